@@ -1,0 +1,14 @@
+#include "league/league_state.h"
+
+#include "league/dice.h"
+#include "league/program_state.h"
+
+namespace league {
+
+// Each shared table of this module is put back here; add new ones below.
+void ResetLeagueState() {
+  ResetProgramVars();
+  ResetDiceState();
+}
+
+}  // namespace league

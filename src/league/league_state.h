@@ -1,0 +1,6 @@
+// Resets every shared table of the league module to its start value.
+#pragma once
+
+namespace league {
+void ResetLeagueState();
+}

@@ -1,0 +1,59 @@
+#include "league/record.h"
+
+#include <cmath>
+
+namespace league {
+
+std::string LTrim(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  return std::string(s.substr(b));
+}
+
+std::string RTrim(std::string_view s) {
+  std::size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return std::string(s.substr(0, e));
+}
+
+std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+std::string TrimText(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (b < e && blank(s[b])) ++b;
+  while (e > b && blank(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+static char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+std::string UpperCase(std::string_view s) {
+  std::string r(s);
+  for (auto& c : r) c = Upper(c);
+  return r;
+}
+
+std::string LowerCase(std::string_view s) {
+  std::string r(s);
+  for (auto& c : r) c = Lower(c);
+  return r;
+}
+
+long long RoundHalfEven(double v) {
+  if (!std::isfinite(v)) return 0;
+  double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even
+  if (r >= 9.2e18) return static_cast<long long>(9.2e18);
+  if (r <= -9.2e18) return static_cast<long long>(-9.2e18);
+  return static_cast<long long>(r);
+}
+
+}  // namespace league

@@ -1,0 +1,298 @@
+// Fixed-length records: field types with the stored units, and the one
+// generic packer that turns a record into its packed little-endian image.
+//
+// A record type lists its fields once, in stored order:
+//   struct EraRecord { float GoalsPerGamePro; ...
+//     template <class V> void Fields(V& v) { v(GoalsPerGamePro); ... } };
+// Pack/Unpack/PackedSize/FieldOffset all walk that one list.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace league {
+
+using Byte = std::uint8_t;
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
+using Double = double;
+
+// A string of exactly N bytes (Windows-1252). Assigning a shorter value pads
+// with blanks, a longer one is cut; bytes never written stay as they were
+// read (a record read from past the end of a file holds NULs).
+template <std::size_t N>
+struct FixedString {
+  std::array<char, N> bytes{};
+
+  FixedString() { bytes.fill(' '); }
+  FixedString(std::string_view s) { Assign(s); }  // NOLINT: implicit like the stored type
+  FixedString& operator=(std::string_view s) {
+    Assign(s);
+    return *this;
+  }
+  void Assign(std::string_view s) {
+    std::size_t n = std::min(N, s.size());
+    std::memcpy(bytes.data(), s.data(), n);
+    std::fill(bytes.begin() + n, bytes.end(), ' ');
+  }
+  // All N bytes, as the stored field holds them.
+  std::string str() const { return std::string(bytes.data(), N); }
+  operator std::string() const { return str(); }  // NOLINT
+  static constexpr std::size_t size() { return N; }
+  char& operator[](std::size_t i) { return bytes[i]; }
+  char operator[](std::size_t i) const { return bytes[i]; }
+  bool operator==(const FixedString& o) const { return bytes == o.bytes; }
+  bool operator==(std::string_view s) const { return str() == s; }
+  // True when every byte is NUL: a slot never written.
+  bool IsNul() const {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+  }
+};
+
+// An array with declared bounds Lo..Hi, indexed by those bounds, stored with
+// all Hi - Lo + 1 elements (element 0 included where Lo is 0).
+template <class T, int Lo, int Hi>
+struct Arr {
+  static_assert(Hi >= Lo);
+  static constexpr int Low = Lo;
+  static constexpr int High = Hi;
+  static constexpr std::size_t Count = static_cast<std::size_t>(Hi - Lo + 1);
+  std::array<T, Count> items{};
+
+  T& operator[](int i) { return items.at(static_cast<std::size_t>(i - Lo)); }
+  const T& operator[](int i) const { return items.at(static_cast<std::size_t>(i - Lo)); }
+  T& operator()(int i) { return (*this)[i]; }
+  const T& operator()(int i) const { return (*this)[i]; }
+  static constexpr bool InRange(int i) { return i >= Lo && i <= Hi; }
+  void Fill(const T& v) { items.fill(v); }
+  auto begin() { return items.begin(); }
+  auto end() { return items.end(); }
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+};
+
+// A two-dimensional array (Lo1 To Hi1, Lo2 To Hi2); the first index varies
+// fastest in storage, as the files hold it.
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2>
+struct Arr2 {
+  static constexpr std::size_t Count1 = static_cast<std::size_t>(Hi1 - Lo1 + 1);
+  static constexpr std::size_t Count2 = static_cast<std::size_t>(Hi2 - Lo2 + 1);
+  std::array<T, Count1 * Count2> items{};
+
+  static std::size_t Index(int a, int b) {
+    if (a < Lo1 || a > Hi1 || b < Lo2 || b > Hi2) throw std::out_of_range("Arr2 index");
+    return static_cast<std::size_t>(a - Lo1) + Count1 * static_cast<std::size_t>(b - Lo2);
+  }
+  T& operator()(int a, int b) { return items[Index(a, b)]; }
+  const T& operator()(int a, int b) const { return items[Index(a, b)]; }
+  static constexpr bool InRange(int a, int b) { return a >= Lo1 && a <= Hi1 && b >= Lo2 && b <= Hi2; }
+  void Fill(const T& v) { items.fill(v); }
+};
+
+// A three-dimensional array, first index fastest.
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
+struct Arr3 {
+  static constexpr std::size_t Count1 = static_cast<std::size_t>(Hi1 - Lo1 + 1);
+  static constexpr std::size_t Count2 = static_cast<std::size_t>(Hi2 - Lo2 + 1);
+  static constexpr std::size_t Count3 = static_cast<std::size_t>(Hi3 - Lo3 + 1);
+  std::array<T, Count1 * Count2 * Count3> items{};
+
+  static std::size_t Index(int a, int b, int c) {
+    if (a < Lo1 || a > Hi1 || b < Lo2 || b > Hi2 || c < Lo3 || c > Hi3) throw std::out_of_range("Arr3 index");
+    return static_cast<std::size_t>(a - Lo1) +
+           Count1 * (static_cast<std::size_t>(b - Lo2) + Count2 * static_cast<std::size_t>(c - Lo3));
+  }
+  T& operator()(int a, int b, int c) { return items[Index(a, b, c)]; }
+  const T& operator()(int a, int b, int c) const { return items[Index(a, b, c)]; }
+  void Fill(const T& v) { items.fill(v); }
+};
+
+// A stored Variant slot that the program always writes Empty: its 2-byte
+// type code. Any code read is kept so the bytes round-trip.
+struct EmptyVariant {
+  Integer TypeCode = 0;
+};
+
+// Raw bytes the program keeps but does not interpret (reserved areas,
+// unnamed gaps between named fields).
+template <std::size_t N>
+struct Filler {
+  std::array<Byte, N> bytes{};
+};
+
+namespace detail {
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// Walks the fields of a record; Leaf is called with each scalar or string.
+template <class Leaf>
+struct Walker {
+  Leaf& leaf;
+
+  template <class T>
+  void operator()(T& f) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      leaf(f);
+    } else if constexpr (requires { f.bytes; T::size(); }) {  // FixedString
+      leaf(f);
+    } else if constexpr (std::is_same_v<T, EmptyVariant>) {
+      leaf(f.TypeCode);
+    } else if constexpr (requires { f.bytes; }) {  // Filler
+      for (auto& b : f.bytes) leaf(b);
+    } else if constexpr (requires { f.items; }) {  // Arr, Arr2, Arr3
+      leaf.Enter(&f);
+      for (auto& e : f.items) (*this)(e);
+    } else if constexpr (IsStdArray<T>::value) {
+      leaf.Enter(&f);
+      for (auto& e : f) (*this)(e);
+    } else {
+      leaf.Enter(&f);
+      f.Fields(*this);
+    }
+  }
+};
+
+struct SizeLeaf {
+  std::size_t size = 0;
+  void Enter(const void*) {}
+  template <class T>
+  void operator()(T&) {
+    if constexpr (std::is_arithmetic_v<T>)
+      size += sizeof(T);
+    else
+      size += T::size();
+  }
+};
+
+struct PackLeaf {
+  std::vector<Byte>& out;
+  void Enter(const void*) {}
+  template <class T>
+  void operator()(T& f) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      // Little-endian host (x86-64, arm64 Linux); the image is the value's bytes.
+      static_assert(std::endian::native == std::endian::little);
+      const Byte* p = reinterpret_cast<const Byte*>(&f);
+      out.insert(out.end(), p, p + sizeof(T));
+    } else {
+      out.insert(out.end(), f.bytes.begin(), f.bytes.end());
+    }
+  }
+};
+
+struct UnpackLeaf {
+  const Byte* data;
+  std::size_t size;
+  std::size_t pos = 0;
+  void Enter(const void*) {}
+  // Bytes past the end of the given image read as zeros.
+  void Take(void* dst, std::size_t n) {
+    auto* d = static_cast<Byte*>(dst);
+    for (std::size_t i = 0; i < n; ++i, ++pos) d[i] = pos < size ? data[pos] : 0;
+  }
+  template <class T>
+  void operator()(T& f) {
+    if constexpr (std::is_arithmetic_v<T>)
+      Take(&f, sizeof(T));
+    else
+      Take(f.bytes.data(), T::size());
+  }
+};
+
+struct OffsetLeaf {
+  const void* target;
+  std::size_t pos = 0;
+  long found = -1;
+  void Enter(const void* p) {
+    if (found < 0 && p == target) found = static_cast<long>(pos);
+  }
+  template <class T>
+  void operator()(T& f) {
+    if (found < 0 && static_cast<const void*>(&f) == target) found = static_cast<long>(pos);
+    if constexpr (std::is_arithmetic_v<T>)
+      pos += sizeof(T);
+    else
+      pos += T::size();
+  }
+};
+
+}  // namespace detail
+
+// Length of the packed image of a record (the sum of its fields).
+template <class R>
+std::size_t PackedSize() {
+  R r{};
+  detail::SizeLeaf leaf;
+  detail::Walker<detail::SizeLeaf> w{leaf};
+  r.Fields(w);
+  return leaf.size;
+}
+
+template <class R>
+std::vector<Byte> Pack(const R& rec) {
+  std::vector<Byte> out;
+  detail::PackLeaf leaf{out};
+  detail::Walker<detail::PackLeaf> w{leaf};
+  const_cast<R&>(rec).Fields(w);
+  return out;
+}
+
+// Fills rec from an image; missing bytes read as zeros.
+template <class R>
+void Unpack(R& rec, const Byte* data, std::size_t size) {
+  detail::UnpackLeaf leaf{data, size};
+  detail::Walker<detail::UnpackLeaf> w{leaf};
+  rec.Fields(w);
+}
+template <class R>
+void Unpack(R& rec, const std::vector<Byte>& image) {
+  Unpack(rec, image.data(), image.size());
+}
+
+// Disk offset of a field (any depth) within the packed image, -1 if the
+// field is not part of the record. Used by the layout tests.
+template <class R, class F>
+long FieldOffset(const R& rec, const F& field) {
+  detail::OffsetLeaf leaf{static_cast<const void*>(&field)};
+  detail::Walker<detail::OffsetLeaf> w{leaf};
+  const_cast<R&>(rec).Fields(w);
+  return leaf.found;
+}
+
+// Trim of blanks only, as the stored texts are compared: NULs are kept.
+std::string Trim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string LTrim(std::string_view s);
+// Trim of blanks and NULs: the text a never-written field holds is empty.
+std::string TrimText(std::string_view s);
+// Case-insensitive (ASCII) comparison, as file names are matched.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+
+// Round to the nearest whole number, halves to the even neighbour: the rule
+// for every fractional value stored in a whole-number field.
+long long RoundHalfEven(double v);
+// The same, saturated into the range of the target field type.
+template <class T>
+T ToWhole(double v) {
+  long long r = RoundHalfEven(v);
+  if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+  if (r > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+
+}  // namespace league

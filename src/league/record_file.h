@@ -1,0 +1,102 @@
+// Fixed-length-record files: records numbered from 1, a missing file created
+// empty, bytes past the end read as zeros.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "league/record.h"
+
+namespace league {
+
+// A file-system error (folder missing, file locked, disk full). It ends the
+// operation; the dispatcher reports it in a message box.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const std::filesystem::path& path, std::size_t recordLength) { Open(path, recordLength); }
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& o) noexcept;
+  RecordFile& operator=(RecordFile&& o) noexcept;
+
+  // Opens for reading and writing; a missing file is created empty.
+  void Open(const std::filesystem::path& path, std::size_t recordLength);
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+  const std::filesystem::path& Path() const { return path_; }
+  std::size_t RecordLength() const { return length_; }
+
+  std::uint64_t Length() const;
+  // Int(Length / L + c): the count constant absorbs a short last image.
+  long Count(double c) const;
+
+  // Reads count raw bytes at the start of slot n; missing bytes are zeros.
+  void GetBytes(long n, void* buffer, std::size_t count);
+  // Writes count raw bytes at the start of slot n (a gap before reads as zeros).
+  void PutBytes(long n, const void* buffer, std::size_t count);
+
+  template <class R>
+  void Get(long n, R& rec) {
+    std::vector<Byte> image(PackedSize<R>());
+    GetBytes(n, image.data(), image.size());
+    Unpack(rec, image);
+  }
+  template <class R>
+  R Get(long n) {
+    R rec{};
+    Get(n, rec);
+    return rec;
+  }
+  template <class R>
+  void Put(long n, const R& rec) {
+    std::vector<Byte> image = Pack(rec);
+    if (image.size() > length_) throw std::logic_error("record image longer than its slot");
+    PutBytes(n, image.data(), image.size());
+  }
+  void Flush();
+
+ private:
+  std::uint64_t SlotOffset(long n) const;
+  std::FILE* file_ = nullptr;
+  std::filesystem::path path_;
+  std::size_t length_ = 0;
+};
+
+// Records a file of length bytes counts with constant c.
+long RecordCount(std::uint64_t length, std::size_t recordLength, double c);
+
+// Leaves the file empty (creates it empty when missing).
+void TruncateFile(const std::filesystem::path& path);
+
+// A whole-file rewrite: records go to a temporary file beside the target,
+// which replaces the target only on Commit. Dropped without Commit, the old
+// file is untouched.
+class FileRewrite {
+ public:
+  FileRewrite(const std::filesystem::path& target, std::size_t recordLength);
+  ~FileRewrite();
+  FileRewrite(const FileRewrite&) = delete;
+  FileRewrite& operator=(const FileRewrite&) = delete;
+  RecordFile& File() { return file_; }
+  void Commit();
+
+ private:
+  std::filesystem::path target_, temp_;
+  RecordFile file_;
+  bool committed_ = false;
+};
+
+// Writes a whole text file through a temporary file and a rename.
+void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
+
+}  // namespace league

@@ -1,0 +1,49 @@
+#include "ui/host.h"
+
+namespace ui {
+
+namespace {
+// Headless default: shows nothing, answers every box with its first button.
+class QuietHost : public Host {
+ public:
+  void ShowForm(Form&, bool) override {}
+  void HideForm(Form&) override {}
+  int MsgBox(const std::string&, int buttons, const std::string&) override {
+    switch (buttons & 7) {
+      case vbOKCancel: return vbOK;
+      case vbAbortRetryIgnore: return vbAbort;
+      case vbYesNoCancel:
+      case vbYesNo: return vbYes;
+      case vbRetryCancel: return vbRetry;
+      default: return vbOK;
+    }
+  }
+  void DoEvents() override {}
+  void Sleep(int) override {}
+  void TimerChanged(Timer&) override {}
+  TextSize MeasureText(const std::string& text, const std::string&, double fontSize, bool) override {
+    // Fixed metrics: an average character is half the font's height wide.
+    int h = static_cast<int>(fontSize * 20 * 1.15);
+    return {static_cast<int>(text.size() * fontSize * 10), h};
+  }
+  bool ChooseColour(long&) override { return false; }
+  bool PrintText(const std::string&, const std::string&) override { return false; }
+  bool OpenDocument(const std::string&) override { return false; }
+  void Refresh(Form&) override {}
+};
+
+Host* current = nullptr;
+}  // namespace
+
+Host& TheHost() {
+  static QuietHost quiet;
+  return current ? *current : quiet;
+}
+
+void SetHost(Host* host) { current = host; }
+
+int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+  return TheHost().MsgBox(prompt, buttons, title);
+}
+
+}  // namespace ui

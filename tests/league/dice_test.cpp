@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "league/dice.h"
+#include "support/fixture.h"
+
+using namespace league;
+
+class DiceTest : public testing_support::ProgramTest {};
+
+TEST_F(DiceTest, RandomIntEdges) {
+  {
+    ScriptedRandom dice{0.0f, 0.5f, 0.99999994f};
+    EXPECT_EQ(RandomInt(0), 1);
+    EXPECT_EQ(RandomInt(1), 1);
+    EXPECT_EQ(RandomInt(1000), 1000);
+  }
+  {
+    // A negative n gives n + 1 .. 1 by the same formula.
+    ScriptedRandom dice{0.0f, 0.99f};
+    EXPECT_EQ(RandomInt(-5), 1);
+    EXPECT_EQ(RandomInt(-5), -4);  // Int(-3.95) = -4
+  }
+  SeedRandom(7);
+  for (int i = 0; i < 20000; ++i) {
+    int v = RandomInt(1000);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 1000);
+  }
+}
+
+TEST_F(DiceTest, SkewedCountBands) {
+  struct Case {
+    std::vector<float> draws;
+    int result;
+    std::size_t used;
+  } cases[] = {
+      {{0.0f}, 1, 1},
+      {{0.29f}, 1, 1},
+      {{0.30f, 0.99f}, 5, 2},
+      {{0.97f, 0.0f}, 11, 2},
+      {{0.80f, 0.0f}, 6, 2},
+      {{0.999f, 0.999f}, 20, 2},
+  };
+  for (const auto& c : cases) {
+    ScriptedRandom dice(c.draws);
+    EXPECT_EQ(RandomSkewedCount(20), c.result) << c.draws[0];
+    EXPECT_EQ(dice.Used(), c.used);
+  }
+}
+
+TEST_F(DiceTest, SkewedCountStaysWithinOneToTwenty) {
+  SeedRandom(11);
+  int counts[21] = {};
+  for (int i = 0; i < 50000; ++i) {
+    int v = RandomSkewedCount(0);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 20);
+    ++counts[v];
+  }
+  // The first variant is heard most: about 40 %.
+  EXPECT_NEAR(counts[1] / 50000.0, 0.40, 0.02);
+}
+
+TEST_F(DiceTest, ScriptRunsOutLoudlyAndRestoresTheGenerator) {
+  SeedRandom(3);
+  DiceState before = Dice();
+  {
+    ScriptedRandom dice{0.5f};
+    RandomInt(2);
+    EXPECT_THROW(RandomInt(2), std::logic_error);
+  }
+  EXPECT_EQ(Dice().engine, before.engine);
+  EXPECT_FALSE(Dice().scripted);
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "league/record.h"
+#include "league/record_file.h"
+#include "league/program_state.h"
+#include "support/fixture.h"
+
+using namespace league;
+using testing_support::ProgramTest;
+using testing_support::ReadFileBytes;
+
+namespace {
+
+struct Inner {
+  Integer A = 0;
+  FixedString<3> B;
+  template <class V>
+  void Fields(V& v) {
+    v(A);
+    v(B);
+  }
+};
+
+struct Sample {
+  Byte Flag = 0;
+  Integer Count = 0;
+  Long Total = 0;
+  Single Rate = 0;
+  Double Precise = 0;
+  FixedString<5> Name;
+  Arr2<Integer, 1, 10, 1, 2> Grid;
+  Arr<Inner, 0, 1> Pairs;
+  EmptyVariant Spare;
+  template <class V>
+  void Fields(V& v) {
+    v(Flag);
+    v(Count);
+    v(Total);
+    v(Rate);
+    v(Precise);
+    v(Name);
+    v(Grid);
+    v(Pairs);
+    v(Spare);
+  }
+};
+
+class RecordFileTest : public ProgramTest {};
+
+}  // namespace
+
+TEST(RecordImage, PacksFieldsWithoutGapsLittleEndian) {
+  Sample s;
+  s.Flag = 7;
+  s.Count = 0x0102;
+  s.Total = -2;
+  s.Name = "AB";
+  s.Grid(2, 1) = 0x0304;
+  s.Grid(1, 2) = 0x0506;
+  s.Pairs[1].B = "xyz";
+  auto img = Pack(s);
+  ASSERT_EQ(img.size(), PackedSize<Sample>());
+  EXPECT_EQ(PackedSize<Sample>(), 1u + 2 + 4 + 4 + 8 + 5 + 40 + 10 + 2);
+  EXPECT_EQ(img[0], 7);
+  EXPECT_EQ(img[1], 0x02);
+  EXPECT_EQ(img[2], 0x01);
+  EXPECT_EQ(img[3], 0xFE);
+  EXPECT_EQ(img[6], 0xFF);
+  // The name is padded with blanks.
+  EXPECT_EQ(std::string(img.begin() + 19, img.begin() + 24), "AB   ");
+  // (1 To 10, 1 To 2): the first index varies fastest.
+  EXPECT_EQ(FieldOffset(s, s.Grid), 24);
+  EXPECT_EQ(FieldOffset(s, s.Grid(2, 1)), 26);
+  EXPECT_EQ(FieldOffset(s, s.Grid(1, 2)), 44);
+  EXPECT_EQ(img[26], 0x04);
+  EXPECT_EQ(img[44], 0x06);
+  EXPECT_EQ(FieldOffset(s, s.Pairs[1].B), 64 + 5 + 2);
+  EXPECT_EQ(FieldOffset(s, s.Spare), 74);
+
+  Sample back;
+  Unpack(back, img);
+  EXPECT_EQ(Pack(back), img);
+  EXPECT_EQ(back.Pairs[1].B.str(), "xyz");
+}
+
+TEST(RecordImage, ShortImageReadsZerosAndNulStrings) {
+  Sample s;
+  std::vector<Byte> img = {9};
+  Unpack(s, img);
+  EXPECT_EQ(s.Flag, 9);
+  EXPECT_EQ(s.Count, 0);
+  EXPECT_TRUE(s.Name.IsNul());
+  // A NUL text is not blanks, and trimming blanks keeps it.
+  EXPECT_NE(s.Name.str(), "     ");
+  EXPECT_EQ(Trim(s.Name.str()).size(), 5u);
+  EXPECT_EQ(TrimText(s.Name.str()), "");
+}
+
+TEST(RecordImage, RoundHalfEven) {
+  struct Case {
+    double in;
+    long long out;
+  } cases[] = {{90.5, 90}, {91.5, 92}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+  for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+  EXPECT_EQ(ToWhole<Byte>(300.0), 255);
+  EXPECT_EQ(ToWhole<Integer>(-40000.0), -32768);
+}
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndCountsZero) {
+  auto path = leagueDir / "NEWFILE";
+  RecordFile f(path, 100);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(f.Length(), 0u);
+  for (double c : {0.5, 0.75, 0.9}) EXPECT_EQ(f.Count(c), 0);
+}
+
+TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroSlots) {
+  auto path = leagueDir / "F";
+  Sample s;
+  s.Flag = 1;
+  const std::size_t L = 200, P = PackedSize<Sample>();
+  {
+    RecordFile f(path, L);
+    f.Put(3, s);
+    EXPECT_EQ(f.Length(), 2 * L + P);
+    Sample r;
+    r.Flag = 5;
+    f.Get(1, r);
+    EXPECT_EQ(r.Flag, 0);
+    f.Get(3, r);
+    EXPECT_EQ(r.Flag, 1);
+    f.Get(9, r);  // past the end: zeros, no error
+    EXPECT_EQ(r.Flag, 0);
+    EXPECT_THROW(f.Get(0, r), std::out_of_range);
+  }
+  auto bytes = ReadFileBytes(path);
+  for (std::size_t i = 0; i < 2 * L; ++i) ASSERT_EQ(bytes[i], 0) << i;
+}
+
+TEST_F(RecordFileTest, CountConstantAbsorbsShortLastImage) {
+  // n full slots count n for any constant below 1; a P-byte last image with
+  // P >= L/2 counts one more with 0.5, 0.75 and 0.9.
+  EXPECT_EQ(RecordCount(5 * 200, 200, 0.5), 5);
+  EXPECT_EQ(RecordCount(5 * 200, 200, 0.9), 5);
+  for (double c : {0.5, 0.75, 0.9}) EXPECT_EQ(RecordCount(4 * 200 + 198, 200, c), 5) << c;
+  EXPECT_EQ(RecordCount(4 * 200 + 50, 200, 0.75), 5);
+  EXPECT_EQ(RecordCount(4 * 200 + 50, 200, 0.5), 4);
+}
+
+TEST_F(RecordFileTest, TruncateThenWriteLeavesGapsZero) {
+  auto path = leagueDir / "T";
+  Sample s;
+  s.Count = 77;
+  {
+    RecordFile f(path, 100);
+    for (int n = 1; n <= 6; ++n) f.Put(n, s);
+  }
+  TruncateFile(path);
+  {
+    RecordFile f(path, 100);
+    EXPECT_EQ(f.Length(), 0u);
+    f.Put(1, s);
+    f.Put(5, s);
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(f.Get<Sample>(n).Count, 0) << n;
+    EXPECT_EQ(f.Get<Sample>(5).Count, 77);
+  }
+}
+
+TEST_F(RecordFileTest, RewriteReplacesOnlyOnCommit) {
+  auto path = leagueDir / "R";
+  Sample s;
+  s.Count = 1;
+  { RecordFile(path, 100).Put(1, s); }
+  {
+    FileRewrite w(path, 100);
+    s.Count = 2;
+    w.File().Put(1, s);
+    // dropped without Commit: the old file stays
+  }
+  EXPECT_EQ(RecordFile(path, 100).Get<Sample>(1).Count, 1);
+  {
+    FileRewrite w(path, 100);
+    s.Count = 3;
+    w.File().Put(1, s);
+    w.Commit();
+  }
+  EXPECT_EQ(RecordFile(path, 100).Get<Sample>(1).Count, 3);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "R.tmp~"));
+}
+
+TEST_F(RecordFileTest, NamesMatchWithoutRegardToCase) {
+  { RecordFile(leagueDir / "QVgameplan", 10); }
+  EXPECT_EQ(ResolveName(leagueDir, "QvGamePlan").filename(), "QVgameplan");
+  EXPECT_EQ(LeagueFile("qvgameplan").filename(), "QVgameplan");
+  EXPECT_EQ(LeagueFile("NotThere").filename(), "NotThere");
+}
+
+TEST_F(RecordFileTest, UnopenableFileIsAFileError) {
+  EXPECT_THROW(RecordFile(root / "no-such-folder" / "X", 10), FileError);
+}

@@ -1,0 +1,32 @@
+// Base fixture: fresh program state and a temporary program folder, league
+// folder and data root, removed afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "league/record.h"
+
+namespace testing_support {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::filesystem::path root;        // temporary folder of this test
+  std::filesystem::path programDir;  // ProgramFolder
+  std::filesystem::path leagueDir;   // LeagueFolder
+  std::filesystem::path dataRoot;    // DataRoot
+};
+
+// Bytes of a whole file.
+std::vector<league::Byte> ReadFileBytes(const std::filesystem::path& p);
+void WriteFileBytes(const std::filesystem::path& p, const std::vector<league::Byte>& bytes);
+// The repository's data/ folder.
+std::filesystem::path SourceDataFolder();
+
+}  // namespace testing_support
