@@ -2,6 +2,7 @@
 
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/team_file.h"
 
 namespace league {
 
@@ -9,6 +10,7 @@ namespace league {
 void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
+  ResetTeamsState();
 }
 
 }  // namespace league

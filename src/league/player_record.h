@@ -173,7 +173,7 @@ struct PlayerRecord {
   FixedString<4> CollegeInfo;
   Byte TeamStrengthCopy = 0;
   Arr<Byte, 1, 6> PositionFlags;  // 1 LW, 2 C, 3 RW, 4 D, 5 G
-  Byte StartMonth = 0;  // availability window
+  Byte StartMonth = 0;            // availability window
   Byte EndMonth = 0;
   Byte StartDay = 0;
   Byte EndDay = 0;

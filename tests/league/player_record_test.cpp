@@ -1,10 +1,11 @@
+#include "league/player_record.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "league/player_record.h"
-#include "league/record_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "support/fixture.h"
 
 using namespace league;
