@@ -3,6 +3,7 @@
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
+#include "league/team_file.h"
 
 namespace league {
 
@@ -11,6 +12,7 @@ void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
   ResetGamePlans();
+  ResetTeamsState();
 }
 
 }  // namespace league
