@@ -10,6 +10,14 @@ TeamSlotState& Slots() {
   return *s;
 }
 
-void ResetTeamSlots() { Slots() = TeamSlotState{}; }
+GameWeightState& Weights() {
+  static auto* s = new GameWeightState();
+  return *s;
+}
+
+void ResetTeamSlots() {
+  Slots() = TeamSlotState{};
+  Weights() = GameWeightState{};
+}
 
 }  // namespace teams

@@ -4,6 +4,8 @@
 // share. The loader's derived game figures live in game_weights.h.
 #pragma once
 
+#include <string>
+
 #include "league/player_record.h"
 #include "league/record.h"
 
@@ -38,7 +40,38 @@ struct TeamSlotState {
   int AutofillAllowInactive = 0;
 };
 
+// Per-player figures the loader derives at every load for the engine's
+// weighted draws. Index order (roster slot 0..51, team slot 0..2, set 0..2);
+// set 1 real-life, set 2 replay.
+struct GameWeightState {
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerWeight;  // ice time per game, minutes
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> EvenStrengthMinutes;
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> PowerPlayMinutes;
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> ShorthandedMinutes;
+  Arr2<double, 0, 51, 0, 2> ShootingPercentage;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerShots;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerWeights;  // assists per 60 minutes
+  Arr3<double, 0, 51, 0, 2, 0, 2> GoalsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> ShotsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> HitsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PenaltyMinutesPer60;
+  Arr2<double, 0, 51, 0, 2> ShotQualityFactor;
+  Arr3<double, 0, 51, 0, 2, 0, 2> FightRate;  // fights per 1000 minutes
+  Arr3<double, 0, 51, 0, 2, 0, 2> OtherPenaltyMinutesPer60;
+  // Rest value (seconds of shift until energy falls below 80) and TOI meter
+  // (energy when fully rested), (roster slot, team slot).
+  Arr2<league::Long, 0, 51, 0, 2> RestSeconds;
+  Arr2<Byte, 0, 100, 0, 2> SideByteTableA;
+  // (team slot, roster slot)
+  Arr2<std::string, 0, 2, 0, 51> PlayerShortNames;
+  Arr2<std::string, 0, 2, 0, 51> RosterGridNames;
+  Arr2<Integer, 0, 2, 0, 51> AvailableGames;
+  // 1 when some league player has real-life fights (kept by the news refresh).
+  int FightDataPresent = 0;
+};
+
 TeamSlotState& Slots();
+GameWeightState& Weights();
 void ResetTeamSlots();
 
 // Convenience: the player in a roster slot of a team slot.
