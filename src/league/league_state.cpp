@@ -1,6 +1,7 @@
 #include "league/league_state.h"
 
 #include "league/dice.h"
+#include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 
@@ -11,6 +12,7 @@ void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
   ResetTeamsState();
+  ResetEraTableState();
 }
 
 }  // namespace league
