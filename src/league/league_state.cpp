@@ -3,6 +3,7 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 
 namespace league {
@@ -13,6 +14,7 @@ void ResetLeagueState() {
   ResetDiceState();
   ResetTeamsState();
   ResetEraTableState();
+  ResetScheduleState();
 }
 
 }  // namespace league
