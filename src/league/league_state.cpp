@@ -2,6 +2,7 @@
 
 #include "league/dice.h"
 #include "league/era_file.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
@@ -15,6 +16,7 @@ void ResetLeagueState() {
   ResetTeamsState();
   ResetEraTableState();
   ResetScheduleState();
+  ResetPlayoffState();
 }
 
 }  // namespace league
