@@ -2,7 +2,10 @@
 
 #include "league/dice.h"
 #include "league/game_plan.h"
+#include "league/era_file.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 
 namespace league {
@@ -13,6 +16,9 @@ void ResetLeagueState() {
   ResetDiceState();
   ResetGamePlans();
   ResetTeamsState();
+  ResetEraTableState();
+  ResetScheduleState();
+  ResetPlayoffState();
 }
 
 }  // namespace league
