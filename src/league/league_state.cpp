@@ -1,6 +1,7 @@
 #include "league/league_state.h"
 
 #include "league/dice.h"
+#include "league/labels.h"
 #include "league/program_state.h"
 
 namespace league {
@@ -9,6 +10,7 @@ namespace league {
 void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
+  ResetLabels();
 }
 
 }  // namespace league
