@@ -32,7 +32,9 @@ TEST_F(LabelsTest, StatLabelsCoverTheirCodesOnly) {
   EXPECT_EQ(t.StatLabelShort[23], "PenA");
   EXPECT_EQ(t.StatLabelShort[47], "PenA");
   for (int code = 311; code <= 337; code += 2) {
-    if (code < 322 || code > 329) EXPECT_EQ(t.StatLabelShort[code], "Rep") << code;
+    if (code < 322 || code > 329) {
+      EXPECT_EQ(t.StatLabelShort[code], "Rep") << code;
+    }
   }
   EXPECT_EQ(t.StatLabelLong[27], "Time on Ice: Penalty Kill");
   EXPECT_EQ(t.StatLabelShort[300], "Hidden Salary");
@@ -62,8 +64,7 @@ TEST_F(LabelsTest, InjuryNamesFillThreeGroups) {
   LoadInjuryNames();
   const LabelTables& t = Labels();
   int named = 0;
-  for (int k = 0; k <= 199; ++k)
-    if (!t.InjuryNames[k].empty()) ++named;
+  for (int k = 0; k <= 199; ++k) named += t.InjuryNames[k].empty() ? 0 : 1;
   EXPECT_EQ(named, 54);  // 53 names and the entry set before, which loading leaves alone
   EXPECT_EQ(t.InjuryNames[150], "kept");
   for (int k : {22, 50, 60, 79, 102, 199}) EXPECT_EQ(t.InjuryNames[k], "") << k;
