@@ -1,6 +1,7 @@
 #include "league/league_state.h"
 
 #include "league/dice.h"
+#include "league/ice_display_file.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 
@@ -11,6 +12,7 @@ void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
   ResetLabels();
+  ResetIceDisplays();
 }
 
 }  // namespace league
