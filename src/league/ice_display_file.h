@@ -8,10 +8,10 @@
 namespace league {
 
 struct IceDisplayRecord {
-  Byte DisplayInUse = 0;          // 1 = holds a display; other values = deleted
-  FixedString<20> DisplayZone;    // "OFFENSE", "NEUTRAL" or "DEFENSE"
-  FixedString<3> DisplayManpower; // "5-5", "5-4", "5-3", "4-5", "3-5"
-  Byte DisplayPuckCarrier = 0;    // the editor's puck-carrier choice 1..5
+  Byte DisplayInUse = 0;           // 1 = holds a display; other values = deleted
+  FixedString<20> DisplayZone;     // "OFFENSE", "NEUTRAL" or "DEFENSE"
+  FixedString<3> DisplayManpower;  // "5-5", "5-4", "5-3", "4-5", "3-5"
+  Byte DisplayPuckCarrier = 0;     // the editor's puck-carrier choice 1..5
   Byte DisplayUsage = 0;
   Byte DisplayShotQuality = 0;
   Byte DisplayForecheckers = 0;

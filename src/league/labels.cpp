@@ -186,24 +186,59 @@ struct InjuryEntry {
 
 // Three groups the injury code draws from by kind and length of injury.
 constexpr InjuryEntry kInjuryNames[] = {
-    {0, "shaken"},       {1, "ankle"},        {2, "knee"},
-    {3, "hamstring"},    {4, "knee"},         {5, "wrist"},
-    {6, "elbow"},        {7, "stinger"},      {8, "finger"},
-    {9, "neck"},         {10, "hand"},        {11, "shoulder"},
-    {12, "arm"},         {13, "groin"},       {14, "triceps"},
-    {15, "thumb"},       {16, "toe"},         {17, "back"},
-    {18, "foot"},        {19, "leg"},         {20, "undisclosed"},
-    {21, "ribs"},        {51, "intestinal"},  {52, "eye"},
-    {53, "stomach"},     {54, "elbow"},       {55, "jaw"},
-    {56, "foot"},        {57, "toe"},         {58, "hip pointer"},
-    {59, "calf"},        {80, "knee"},        {81, "ankle"},
-    {82, "knee"},        {83, "wrist"},       {84, "elbow"},
-    {85, "neck"},        {86, "hand"},        {87, "shoulder"},
-    {88, "hip"},         {89, "back"},        {90, "achilles"},
-    {91, "ACL"},         {92, "concussion"},  {93, "dislocated elbow"},
-    {94, "fractured fibula"}, {95, "torn pectoral"}, {96, "broken foot"},
-    {97, "broken ankle"}, {98, "back"},       {99, "collarbone"},
-    {100, "torn patellar tendon"}, {101, "bruised lung"},
+    {0, "shaken"},
+    {1, "ankle"},
+    {2, "knee"},
+    {3, "hamstring"},
+    {4, "knee"},
+    {5, "wrist"},
+    {6, "elbow"},
+    {7, "stinger"},
+    {8, "finger"},
+    {9, "neck"},
+    {10, "hand"},
+    {11, "shoulder"},
+    {12, "arm"},
+    {13, "groin"},
+    {14, "triceps"},
+    {15, "thumb"},
+    {16, "toe"},
+    {17, "back"},
+    {18, "foot"},
+    {19, "leg"},
+    {20, "undisclosed"},
+    {21, "ribs"},
+    {51, "intestinal"},
+    {52, "eye"},
+    {53, "stomach"},
+    {54, "elbow"},
+    {55, "jaw"},
+    {56, "foot"},
+    {57, "toe"},
+    {58, "hip pointer"},
+    {59, "calf"},
+    {80, "knee"},
+    {81, "ankle"},
+    {82, "knee"},
+    {83, "wrist"},
+    {84, "elbow"},
+    {85, "neck"},
+    {86, "hand"},
+    {87, "shoulder"},
+    {88, "hip"},
+    {89, "back"},
+    {90, "achilles"},
+    {91, "ACL"},
+    {92, "concussion"},
+    {93, "dislocated elbow"},
+    {94, "fractured fibula"},
+    {95, "torn pectoral"},
+    {96, "broken foot"},
+    {97, "broken ankle"},
+    {98, "back"},
+    {99, "collarbone"},
+    {100, "torn patellar tendon"},
+    {101, "bruised lung"},
 };
 
 void SetColumns(Arr2<Integer, 0, 100, 1, 25>& columns, int set, int firstColumn, std::initializer_list<int> codes) {
@@ -238,10 +273,17 @@ void LoadStatLabels() {
   for (int k = 1; k <= 200; ++k) {
     const char* suffix = "th";
     switch (k % 10) {
-      case 1: suffix = "st"; break;
-      case 2: suffix = "nd"; break;
-      case 3: suffix = "rd"; break;
-      default: break;
+      case 1:
+        suffix = "st";
+        break;
+      case 2:
+        suffix = "nd";
+        break;
+      case 3:
+        suffix = "rd";
+        break;
+      default:
+        break;
     }
     if (k % 100 >= 11 && k % 100 <= 19) suffix = "th";
     t.Ordinals[k] = std::to_string(k) + suffix;
@@ -250,7 +292,7 @@ void LoadStatLabels() {
 
 void LoadWordTables() {
   LabelTables& t = Labels();
-  const char* ratings[] = {"Very Poor", "Poor",  "Fair",      "Below Average", "Average",
+  const char* ratings[] = {"Very Poor",     "Poor", "Fair",      "Below Average", "Average",
                            "Above Average", "Good", "Very Good", "Excellent"};
   for (int i = 1; i <= 9; ++i) t.RatingWords[i] = ratings[i - 1];
   const char* zones[] = {"Behind", "Screen", "In", "Mid", "Out"};

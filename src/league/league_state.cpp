@@ -3,6 +3,7 @@
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/setup_file.h"
 #include "league/program_state.h"
 
 namespace league {
@@ -13,6 +14,8 @@ void ResetLeagueState() {
   ResetDiceState();
   ResetLabels();
   ResetIceDisplays();
+  ResetSetup();
+  ResetLineSlots();
 }
 
 }  // namespace league

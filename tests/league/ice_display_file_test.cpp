@@ -1,6 +1,7 @@
+#include "league/ice_display_file.h"
+
 #include <gtest/gtest.h>
 
-#include "league/ice_display_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "support/fixture.h"
@@ -34,14 +35,19 @@ class IceDisplayTest : public testing_support::ProgramTest {
 TEST(IceDisplayRecordLayout, PackedLengthAndOffsets) {
   IceDisplayRecord r;
   EXPECT_EQ(PackedSize<IceDisplayRecord>(), 227u);
-  const std::pair<long, long> offsets[] = {
-      {FieldOffset(r, r.DisplayInUse), 0},        {FieldOffset(r, r.DisplayZone), 1},
-      {FieldOffset(r, r.DisplayManpower), 21},    {FieldOffset(r, r.DisplayPuckCarrier), 24},
-      {FieldOffset(r, r.DisplayUsage), 25},       {FieldOffset(r, r.DisplayShotQuality), 26},
-      {FieldOffset(r, r.DisplayForecheckers), 27}, {FieldOffset(r, r.AttackX), 28},
-      {FieldOffset(r, r.AttackY), 76},            {FieldOffset(r, r.DisplayFlags), 124},
-      {FieldOffset(r, r.DefendX), 130},           {FieldOffset(r, r.DefendY), 178},
-      {FieldOffset(r, r.LastSaved), 226}};
+  const std::pair<long, long> offsets[] = {{FieldOffset(r, r.DisplayInUse), 0},
+                                           {FieldOffset(r, r.DisplayZone), 1},
+                                           {FieldOffset(r, r.DisplayManpower), 21},
+                                           {FieldOffset(r, r.DisplayPuckCarrier), 24},
+                                           {FieldOffset(r, r.DisplayUsage), 25},
+                                           {FieldOffset(r, r.DisplayShotQuality), 26},
+                                           {FieldOffset(r, r.DisplayForecheckers), 27},
+                                           {FieldOffset(r, r.AttackX), 28},
+                                           {FieldOffset(r, r.AttackY), 76},
+                                           {FieldOffset(r, r.DisplayFlags), 124},
+                                           {FieldOffset(r, r.DefendX), 130},
+                                           {FieldOffset(r, r.DefendY), 178},
+                                           {FieldOffset(r, r.LastSaved), 226}};
   for (auto [got, want] : offsets) EXPECT_EQ(got, want);
 }
 
@@ -68,7 +74,7 @@ TEST_F(IceDisplayTest, SortWritesZonesInOrderAndDropsTheRest) {
   Append(Display("SHOOTER", 1, 1, 4));  // no zone of the file
   Append(Display("OFFENSE", 6, 1, 5));  // choice outside 1..5
   Append(Display("NEUTRAL", 1, 1, 6));
-  Append(Display("OFFENSE", 1, 1, 7));  // the display just added
+  Append(Display("OFFENSE", 1, 1, 7));   // the display just added
   Append(Display("OFFENSE ", 3, 1, 8));  // trailing blanks do not count
   SortIceDisplays();
 

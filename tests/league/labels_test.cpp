@@ -1,6 +1,7 @@
+#include "league/labels.h"
+
 #include <gtest/gtest.h>
 
-#include "league/labels.h"
 #include "support/fixture.h"
 
 using namespace league;
