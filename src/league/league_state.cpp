@@ -3,6 +3,7 @@
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/program_state.h"
 
@@ -16,6 +17,7 @@ void ResetLeagueState() {
   ResetIceDisplays();
   ResetSetup();
   ResetLineSlots();
+  ResetRules();
 }
 
 }  // namespace league

@@ -4,6 +4,7 @@
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "ui/host.h"
 
 namespace league {
@@ -175,6 +176,7 @@ void LoadSetup() {
 
   LoadInjuryNames();
   LoadWordTables();
+  LoadRules();
   LoadStatLabels();
 
   for (auto& p : r.PercentTable.items) {
