@@ -1,7 +1,9 @@
 #include "app/program_state.h"
 
 #include "league/league_state.h"
+#include "teams/teams_state.h"
 
 void ResetProgramState() {
   league::ResetLeagueState();
+  teams::ResetTeamsModuleState();
 }

@@ -1,11 +1,13 @@
 #include "league/league_state.h"
 
 #include "league/dice.h"
+#include "league/game_plan.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
-#include "league/program_state.h"
+#include "league/team_file.h"
 
 namespace league {
 
@@ -13,6 +15,8 @@ namespace league {
 void ResetLeagueState() {
   ResetProgramVars();
   ResetDiceState();
+  ResetGamePlans();
+  ResetTeamsState();
   ResetLabels();
   ResetIceDisplays();
   ResetSetup();

@@ -4,6 +4,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 #include "ui/host.h"
 
 namespace league {
@@ -27,10 +28,7 @@ void KeepWithin(Byte& b, int lo, int hi, int fallback) {
   if (b < lo || b > hi) b = static_cast<Byte>(fallback);
 }
 
-int TeamOneSeasonYear() {
-  const RulesState& s = RulesData();
-  return s.TeamOneSeasonYearHook ? s.TeamOneSeasonYearHook() : 0;
-}
+int TeamOneSeasonYear() { return Teams().LeagueTeams[1].SeasonYear; }
 
 void ApplyGameRulesDefaults(RulesRecord& r) {
   r.Injuries = 1;
@@ -208,7 +206,7 @@ bool LoadRules() {
   Marker(r.StandingsScoringMarker, 99, [&] { r.StandingsScoring = 0; });
   Marker(r.CoincidentalMajorsMarker, 55, [&] {
     // Teams of a folder that could not be read cannot be loaded either.
-    if (read && s.LoadTeamsHook) s.LoadTeamsHook();
+    if (read) LoadTeams();
     r.SubOnCoincidentalMajors = TeamOneSeasonYear() <= 1965 ? 0 : 1;
   });
   Marker(r.FightFrequencyMarker, 99, [&] { r.FightFrequency = 3; });

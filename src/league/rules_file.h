@@ -2,7 +2,6 @@
 // folder, held in memory for the whole program to read.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "league/record.h"
@@ -369,12 +368,6 @@ struct RulesState {
   RulesRecord Record;
   // The trimmed schedule file name, the schedule window's working copy.
   std::string ScheduleNameText;
-  // Team access for the season-dependent defaults, set by the start-up code
-  // while the teams file lives outside this file: LoadTeamsHook loads the
-  // league's teams (LoadTeams), TeamOneSeasonYearHook gives team 1's
-  // SeasonYear as it stands. Unset, no teams are loaded and the year is 0.
-  std::function<void()> LoadTeamsHook;
-  std::function<int()> TeamOneSeasonYearHook;
 };
 
 RulesState& RulesData();
@@ -384,7 +377,9 @@ void ResetRules();
 
 // Reads the league folder's rules into Rules(), gives every field group an
 // older file lacks its defaults, repairs invalid values and recomputes
-// PhotoFolder; writes nothing. When the file cannot be read (the league
+// PhotoFolder; writes nothing. Season-dependent defaults follow team 1's
+// SeasonYear as LeagueTeams holds it; a record without its
+// coincidental-majors marker loads the teams (LoadTeams) first. When the file cannot be read (the league
 // folder is gone) it says so in a message, keeps LeagueFolder, puts the
 // default rules in memory and returns false.
 bool LoadRules();

@@ -8,6 +8,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -21,9 +22,12 @@ class RulesTest : public testing_support::ProgramTest {
  protected:
   std::filesystem::path File() const { return leagueDir / "QVRULES"; }
   void Store(const RulesRecord& r) { RecordFile(File(), kRulesRecordLength).Put(1, r); }
-  // Team 1's season year as the teams file would give it.
+  // Team 1's season year, in the teams file and in memory.
   void SeasonYear(int year) {
-    RulesData().TeamOneSeasonYearHook = [year] { return year; };
+    TeamRecord& t = Teams().LeagueTeams[1];
+    t.InUse = 1;
+    t.SeasonYear = static_cast<Integer>(year);
+    SaveTeams();
   }
   // A record as a load of a zero file leaves it: every marker set.
   RulesRecord Settled() {
@@ -268,7 +272,7 @@ TEST_F(RulesTest, ZeroFilledRecordLoadsTheDefaults) {
     EXPECT_EQ(r.SaveGameFilms, 1);
     EXPECT_EQ(r.RecapGameStars, 1);
     EXPECT_EQ(r.StandingsScroll, 1);
-    // No season year known: the era-dependent switches take their old-season values.
+    // An empty teams file gives team 1 an early season: the old-season values.
     EXPECT_EQ(r.TvTimeouts, 0);
     EXPECT_EQ(r.FightInstigator, 0);
     EXPECT_EQ(r.ShowRow, 0);
@@ -488,20 +492,20 @@ TEST_F(RulesTest, OlderRecordGainsOnlyTheMissingGroups) {
     r.Overtime4on4 = 1;
     r.PlayoffOvertime5on5 = 1;
     Store(r);
-    int loads = 0;
-    RulesData().LoadTeamsHook = [&] { ++loads; };
     SeasonYear(c.year);
+    Teams().LeagueTeams[1].SeasonYear = 2020;  // what memory held before the load
     LoadRules();
-    EXPECT_EQ(loads, 1);  // the teams are loaded for the season year
+    // The teams are loaded for the season year before the default is chosen.
+    EXPECT_EQ(Teams().LeagueTeams[1].SeasonYear, c.year);
     EXPECT_EQ(Rules().SubOnCoincidentalMajors, c.wantMajors) << c.year;
     EXPECT_EQ(Rules().Overtime4on4, 1);
     EXPECT_EQ(Rules().Overtime3on3, 0);
     EXPECT_EQ(Rules().PlayoffOvertime5on5, 1);
     // Once the marker is saved, the teams are not loaded again.
     SaveRules();
+    Teams().LeagueTeams[1].SeasonYear = 2020;
     LoadRules();
-    EXPECT_EQ(loads, 1);
-    RulesData().LoadTeamsHook = nullptr;
+    EXPECT_EQ(Teams().LeagueTeams[1].SeasonYear, 2020);
   }
 }
 
@@ -509,13 +513,11 @@ TEST_F(RulesTest, MissingLeagueFolderIsReportedAndKept) {
   testing_support::TestHost host;
   std::string gone = (root / "Seasons" / "Gone League").string();
   Program().LeagueFolder = gone;
-  int loads = 0;
-  RulesData().LoadTeamsHook = [&] { ++loads; };
+  // The teams of a folder that is gone are not loaded (that would fail too).
   EXPECT_FALSE(LoadRules());
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].prompt.find(gone), std::string::npos);
   EXPECT_EQ(Program().LeagueFolder, gone);
-  EXPECT_EQ(loads, 0);
   // The defaults are in memory; nothing is written anywhere.
   EXPECT_EQ(Rules().PeriodMinutes, 20);
   EXPECT_EQ(Text(Rules().ScheduleFileName.str()), "Sked.skd");

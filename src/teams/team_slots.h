@@ -1,0 +1,80 @@
+// The team slots: the players of the loaded teams (slot 1 visitors, slot 2
+// home; one-team windows use slot 1; slot 0 exists but is never loaded) and
+// the per-slot tables that the loader, the roster decisions and the game
+// share. The loader's derived game figures live in game_weights.h.
+#pragma once
+
+#include <string>
+
+#include "league/player_record.h"
+#include "league/record.h"
+
+namespace teams {
+
+using league::Arr;
+using league::Arr2;
+using league::Arr3;
+using league::Byte;
+using league::Integer;
+using league::PlayerRecord;
+
+struct TeamSlotState {
+  // (team slot 0..2, roster slot 0..51)
+  Arr2<PlayerRecord, 0, 2, 0, 51> GamePlayers;
+  // 1 = the player is kept out of the current game (alias Dressed).
+  Arr2<Integer, 0, 2, 0, 51> Scratched;
+  // 1 = available on the league date by window and inactive periods (alias DressedB).
+  Arr2<Integer, 0, 2, 0, 51> AvailableToDress;
+  // Per team slot: availability settled for the game in progress (alias AvailabilityChecked).
+  Arr<Integer, 0, 2> AvailabilitySettled;
+  // Most skaters / goalies the side may dress in the current game, 99 = no limit.
+  Arr<Integer, 0, 2> SideCodeA;
+  Arr<Integer, 0, 2> SideCodeB;
+  // Scheduled season games of the loaded team (0 in the playoffs).
+  Arr<Integer, 0, 2> SeasonGames;
+  // (roster slot 0..51, team slot 0..2, line slot 0..30): forward place 1..3 /
+  // defence place 1..2 of the player in the line slot, 0 = not in it.
+  Arr3<Byte, 0, 51, 0, 2, 0, 30> LineMembers;
+  Arr3<Byte, 0, 51, 0, 2, 0, 30> LineMembersB;
+  // 1 lets the line autofill place players who are not dressed.
+  int AutofillAllowInactive = 0;
+};
+
+// Per-player figures the loader derives at every load for the engine's
+// weighted draws. Index order (roster slot 0..51, team slot 0..2, set 0..2);
+// set 1 real-life, set 2 replay.
+struct GameWeightState {
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerWeight;  // ice time per game, minutes
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> EvenStrengthMinutes;
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> PowerPlayMinutes;
+  Arr3<Integer, 0, 51, 0, 2, 0, 2> ShorthandedMinutes;
+  Arr2<double, 0, 51, 0, 2> ShootingPercentage;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerShots;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerWeights;  // assists per 60 minutes
+  Arr3<double, 0, 51, 0, 2, 0, 2> GoalsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> ShotsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> HitsPer60;
+  Arr3<double, 0, 51, 0, 2, 0, 2> PenaltyMinutesPer60;
+  Arr2<double, 0, 51, 0, 2> ShotQualityFactor;
+  Arr3<double, 0, 51, 0, 2, 0, 2> FightRate;  // fights per 1000 minutes
+  Arr3<double, 0, 51, 0, 2, 0, 2> OtherPenaltyMinutesPer60;
+  // Rest value (seconds of shift until energy falls below 80) and TOI meter
+  // (energy when fully rested), (roster slot, team slot).
+  Arr2<league::Long, 0, 51, 0, 2> RestSeconds;
+  Arr2<Byte, 0, 100, 0, 2> SideByteTableA;
+  // (team slot, roster slot)
+  Arr2<std::string, 0, 2, 0, 51> PlayerShortNames;
+  Arr2<std::string, 0, 2, 0, 51> RosterGridNames;
+  Arr2<Integer, 0, 2, 0, 51> AvailableGames;
+  // 1 when some league player has real-life fights (kept by the news refresh).
+  int FightDataPresent = 0;
+};
+
+TeamSlotState& Slots();
+GameWeightState& Weights();
+void ResetTeamSlots();
+
+// Convenience: the player in a roster slot of a team slot.
+inline PlayerRecord& SlotPlayer(int slot, int rosterSlot) { return Slots().GamePlayers(slot, rosterSlot); }
+
+}  // namespace teams

@@ -1,0 +1,12 @@
+#include "teams/teams_state.h"
+
+#include "teams/team_slots.h"
+
+namespace teams {
+
+// Each shared table of this module is put back here; add new ones below.
+void ResetTeamsModuleState() {
+  ResetTeamSlots();
+}
+
+}  // namespace teams
