@@ -1,10 +1,13 @@
 #include "league/league_state.h"
 
+#include "league/address_book_file.h"
 #include "league/dice.h"
+#include "league/draft_file.h"
 #include "league/game_plan.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
 #include "league/program_state.h"
+#include "league/record_book_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -22,6 +25,9 @@ void ResetLeagueState() {
   ResetSetup();
   ResetLineSlots();
   ResetRules();
+  ResetRecordBooks();
+  ResetDrafts();
+  ResetAddressBooks();
 }
 
 }  // namespace league
