@@ -123,8 +123,8 @@ void SetLineSlotStartValues() {
   auto& flags = LineSlots().LineSlotFlags;
   for (int slot = 1; slot <= 30; ++slot)
     for (int c = 1; c <= 5; ++c) flags(slot, c) = 1;
-  // Power-play-killing and 4-man units have no centre; the 3-man penalty
-  // kills no wings.
+  // Columns 1..5 are LW, C, RW and the two defencemen: penalty-kill and
+  // 4-man units play without a centre, 3-man penalty kills without wings.
   for (int slot : {11, 12, 13, 14, 17, 18, 19, 20, 21}) flags(slot, 2) = 0;
   for (int slot : {15, 16}) {
     flags(slot, 1) = 0;
