@@ -70,6 +70,8 @@ void RepairSetupIndexes(SetupRecord& r) {
     if (code < 0) code = 0;
 }
 
+}  // namespace
+
 void ApplyFirstUseDefaults(SetupRecord& r) {
   if (!StoreLeagueFolder(r, CurrentFolderPath())) r.LeagueFolder = "";
   r.FirstUseMarker = 1;
@@ -80,6 +82,8 @@ void ApplyFirstUseDefaults(SetupRecord& r) {
   r.PercentTable(4, 3) = 10;
   r.PercentTable(5, 3) = 10;
 }
+
+namespace {
 
 // The second column-set table: not read by any window, kept tidy.
 void TidySpareViews(SetupRecord& r) {

@@ -406,6 +406,11 @@ void SetLineSlotStartValues();
 // from it, fills the word tables, injury names and statistics labels, loads
 // the rules, rewrites the built-in column sets and saves the record.
 void LoadSetup();
+// The defaults a setup record gets when the program first uses it (its
+// FirstUseMarker not 1), the active league folder among them: LoadSetup
+// applies them, and so does a tool that prepares the record before the
+// program's first start, which then keeps what the tool stored.
+void ApplyFirstUseDefaults(SetupRecord& r);
 // Plain reload of the options: the second group of markers and repairs, the
 // line-set names and the saved ice displays. Leaves LeagueFolder alone and
 // does not save.

@@ -1,0 +1,215 @@
+#include "tools/league_builder.h"
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "tools/builder_random.h"
+#include "tools/fictional_names.h"
+#include "tools/schedule_maker.h"
+#include "tools/season_figures.h"
+
+namespace tools {
+
+namespace fs = std::filesystem;
+using league::Byte;
+using league::Integer;
+
+namespace {
+
+void Require(bool ok, const std::string& what) {
+  if (!ok) throw std::invalid_argument("league spec: " + what);
+}
+
+void Validate(const LeagueSpec& s) {
+  Require(s.Teams >= 2 && s.Teams <= league::MaxTeams && s.Teams % 2 == 0,
+          "teams must be even and between 2 and 288, not " + std::to_string(s.Teams));
+  Require(s.Divisions >= 1 && s.Divisions <= league::MaxTeamBlocks && s.Divisions <= s.Teams,
+          "divisions must lie between 1 and 24 and not exceed the teams");
+  Require((s.Teams + s.Divisions - 1) / s.Divisions <= league::TeamBlockSize,
+          "at most 12 teams fit in a division");
+  Require(s.PlayersPerTeam >= MinPlayersPerTeam && s.PlayersPerTeam <= 50,
+          "players per team must lie between 20 and 50, not " + std::to_string(s.PlayersPerTeam));
+  Require(s.FreeAgents >= 0 && s.Teams * s.PlayersPerTeam + s.FreeAgents <= league::MaxPlayerNumber,
+          "too many players for the players file");
+  Require(s.SeasonYear >= league::FirstEraYear && s.SeasonYear <= league::LastEraYear,
+          "the season year must lie within the era table's years");
+  Require(s.ScheduleGames >= 2 && s.ScheduleGames % 2 == 0 && s.ScheduleGames <= ScheduleDays(s.SeasonYear),
+          "schedule games must be even and fit the season's days");
+  Require(s.Teams * s.ScheduleGames / 2 <= league::MaxGames, "too many games for the schedule file");
+}
+
+// A league already there is never written over.
+void RefuseLeagueFiles(const fs::path& folder) {
+  const char* names[] = {league::TeamsFileName, league::PlayersFileName, league::kRulesFileName,
+                         league::GamePlanFileName, league::DefaultScheduleFileName, league::ResultsFileName};
+  for (const auto& entry : fs::directory_iterator(folder))
+    for (const char* name : names)
+      if (league::EqualsNoCase(entry.path().filename().string(), name))
+        throw std::invalid_argument("the folder " + folder.string() + " already holds a league (" +
+                                    entry.path().filename().string() + ")");
+}
+
+}  // namespace
+
+LeagueSpec DemoLeagueSpec(const fs::path& eraAverages) {
+  LeagueSpec s;
+  s.Seed = 20181003;
+  s.EraAverages = eraAverages;
+  return s;
+}
+
+std::vector<int> TeamSlots(const LeagueSpec& spec) {
+  std::vector<int> slots;
+  for (int d = 1; d <= spec.Divisions; ++d) {
+    const int teams = spec.Teams / spec.Divisions + (d <= spec.Teams % spec.Divisions ? 1 : 0);
+    for (int k = 1; k <= teams; ++k) slots.push_back((d - 1) * league::TeamBlockSize + k);
+  }
+  return slots;
+}
+
+league::EraRecord ShippedEraRow(const fs::path& eraAverages, int year) {
+  if (year < league::FirstEraYear || year > league::LastEraYear)
+    throw std::invalid_argument("no era row for the season " + std::to_string(year));
+  std::random_device rd;
+  const fs::path temp = fs::temp_directory_path() / ("zz-era-" + std::to_string(rd()) + std::to_string(rd()) + ".tmp");
+  league::EraRecord row;
+  try {
+    league::BuildShippedEraTable(eraAverages, temp);
+    league::RecordFile file(temp, league::EraRecordLength);
+    row = file.Get<league::EraRecord>(year - (league::FirstEraYear - 1));
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    throw;
+  }
+  std::error_code ec;
+  fs::remove(temp, ec);
+  if (row.GamesPro <= 0 || row.GoalsPerGamePro <= 0 || row.AssistsPerGoalPro <= 0 || row.PimPerGamePro <= 0 ||
+      row.PowerPlayPctPro <= 0 || row.SavePctPro < 50 || row.SavePctPro > 99)
+    throw std::invalid_argument("the league averages table has no complete row for the season " +
+                                std::to_string(year));
+  return row;
+}
+
+BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
+  Validate(spec);
+  const league::EraRecord era = ShippedEraRow(spec.EraAverages, spec.SeasonYear);
+  const std::vector<int> slots = TeamSlots(spec);
+  fs::create_directories(folder);
+  RefuseLeagueFiles(folder);
+
+  // Everything is drawn before anything is written.
+  BuilderRandom rnd(spec.Seed);
+  NameMaker names;
+  const std::vector<TeamIdentity> ids = MakeTeamIdentities(spec.Teams, rnd);
+  GeneratedSeason season =
+      MakeSeason({spec.Teams, spec.PlayersPerTeam, spec.FreeAgents, spec.SeasonYear}, era, rnd, names);
+  std::vector<PersonName> coaches;
+  for (int t = 0; t < spec.Teams; ++t) coaches.push_back(names.Next(rnd));
+  const std::vector<ScheduledGame> games = MakeSchedule(spec.Teams, spec.ScheduleGames, spec.SeasonYear, rnd);
+
+  league::ProgramState& program = league::Program();
+  program.LeagueFolder = folder.string();
+  program.SeasonYear = spec.SeasonYear;
+
+  // Teams.
+  league::ResetTeamsState();
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t = 0; t < spec.Teams; ++t) {
+    const TeamIdentity& id = ids[static_cast<std::size_t>(t)];
+    const GeneratedTeamSeason& s = season.Teams[static_cast<std::size_t>(t)];
+    league::TeamRecord& r = teams[slots[static_cast<std::size_t>(t)]];
+    r.InUse = 1;
+    r.City = id.City;
+    r.Nickname = id.Nickname;
+    r.Abbrev = id.Abbrev;
+    r.Kind = std::string(1, league::TeamKindPro);
+    r.SeasonYear = static_cast<Integer>(spec.SeasonYear);
+    r.ArenaName = id.ArenaName;
+    r.HomeForeColor = static_cast<league::Long>(id.HomeForeColor);
+    r.HomeBackColor = static_cast<league::Long>(id.HomeBackColor);
+    r.RoadColorsMarker = league::TeamMarker::RoadColorsMarker;
+    r.RoadForeColor = static_cast<league::Long>(id.RoadForeColor);
+    r.RoadBackColor = static_cast<league::Long>(id.RoadBackColor);
+    r.ThirdColor = static_cast<league::Long>(id.ThirdColor);
+    const PersonName& coach = coaches[static_cast<std::size_t>(t)];
+    std::string coachName = coach.First;
+    coachName.append(" ").append(coach.Last);
+    r.OldCoachName = coachName;
+    r.CoachName = coachName;
+    r.CoachNameMarker = league::TeamMarker::CoachNameMarker;
+    r.RealRecordMarker = league::TeamMarker::RealRecordMarker;
+    r.RealWins = static_cast<Byte>(s.Wins);
+    r.RealLosses = static_cast<Byte>(s.Losses);
+    r.RealOvertimeLosses = static_cast<Byte>(s.OvertimeLosses);
+  }
+
+  // Players: numbered team by team, the free agents last.
+  BuiltLeague built;
+  built.TeamNumbers = slots;
+  std::vector<int> rosterSize(static_cast<std::size_t>(spec.Teams), 0);
+  int number = 0;
+  for (GeneratedPlayer& g : season.Players) {
+    league::PlayerRecord& p = g.Record;
+    const int slot = slots[static_cast<std::size_t>(g.TeamIndex)];
+    p.PlayerNumber = static_cast<Integer>(++number);
+    p.TeamCode = g.FreeAgent ? league::PlayerTeamCode::FreeAgent : static_cast<Integer>(slot);
+    p.OriginalTeam = ids[static_cast<std::size_t>(g.TeamIndex)].Abbrev;
+    p.OriginalTeamMarker = league::PlayerMarker::OriginalTeamMarker;
+    if (g.FreeAgent) {
+      ++built.FreeAgents;
+    } else {
+      int& k = rosterSize[static_cast<std::size_t>(g.TeamIndex)];
+      teams[slot].RosterPlayers[++k] = p.PlayerNumber;
+    }
+  }
+  built.Players = number;
+  league::SaveTeams();
+  for (const GeneratedPlayer& g : season.Players) league::WritePlayerRecord(g.Record);
+
+  // Rules: the defaults of a new league, with its names.
+  league::ResetRules();
+  league::LoadRules();
+  league::RulesRecord& rules = league::Rules();
+  rules.LeagueName = spec.LeagueName;
+  for (int d = 1; d <= spec.Divisions; ++d) rules.GroupNames[d] = DivisionName(d);
+  for (int c = 1; c <= 2; ++c) rules.ConferenceNames[c] = ConferenceName(c);
+  league::SaveRules();
+
+  // Plans left zeroed for the team loader to initialise.
+  const std::vector<Byte> zeroPlan(league::GamePlanImageLength, 0);
+  for (int slot : slots) {
+    league::Unpack(league::GamePlans(slot), zeroPlan);
+    league::SaveGamePlan(slot);
+  }
+
+  // Schedule.
+  league::ResetScheduleState();
+  league::ScheduleState& sched = league::ScheduleTables();
+  int i = 0;
+  for (const ScheduledGame& s : games) {
+    league::GameRecord& g = sched.Schedule[++i];
+    g.SideControl[1] = "C";
+    g.SideControl[2] = "C";
+    g.Month = static_cast<Byte>(s.Month);
+    g.Day = static_cast<Byte>(s.Day);
+    g.Year = static_cast<Integer>(spec.SeasonYear);
+    g.Status = std::string(1, league::GameStatus::Unplayed);
+    g.Team[1] = static_cast<Integer>(slots[static_cast<std::size_t>(s.Visitors)]);
+    g.Team[2] = static_cast<Integer>(slots[static_cast<std::size_t>(s.Home)]);
+  }
+  sched.ScheduleCount = static_cast<Integer>(i);
+  league::SaveSchedule(league::TrimText(rules.ScheduleFileName.str()));
+  built.Games = i;
+  return built;
+}
+
+}  // namespace tools

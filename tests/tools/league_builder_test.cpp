@@ -1,0 +1,347 @@
+#include "tools/league_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "app/program_state.h"
+#include "league/era_file.h"
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+
+using namespace league;
+using testing_support::ProgramTest;
+using testing_support::ReadFileBytes;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path EraCsv() { return testing_support::SourceDataFolder() / "era-averages.csv"; }
+
+class LeagueBuilderTest : public ProgramTest {
+ protected:
+  // A small league for the tests that need no full season.
+  static tools::LeagueSpec SmallSpec() {
+    tools::LeagueSpec s;
+    s.LeagueName = "Test League";
+    s.Teams = 8;
+    s.Divisions = 2;
+    s.PlayersPerTeam = 22;
+    s.FreeAgents = 6;
+    s.Seed = 7;
+    s.ScheduleGames = 20;
+    s.EraAverages = EraCsv();
+    return s;
+  }
+
+  // Every player record of the league folder.
+  std::vector<PlayerRecord> AllPlayers() const {
+    RecordFile f(leagueDir / PlayersFileName, PlayerRecordLength);
+    std::vector<PlayerRecord> out;
+    for (long n = 1; n <= f.Count(PlayerCountConstant); ++n) out.push_back(f.Get<PlayerRecord>(n));
+    return out;
+  }
+
+  // The era row the program itself loads for a year from the shipped table.
+  EraRecord ProgramEraRow(int year) const {
+    BuildShippedEraTable(EraCsv(), programDir / EraFileName);
+    LoadEra();
+    return EraRow(year);
+  }
+
+  // The league's state as the program finds it at start-up.
+  void ReopenLeague() {
+    ResetProgramState();
+    Program().ProgramFolder = programDir.string();
+    Program().CurrentFolder = programDir.string();
+    Program().LeagueFolder = leagueDir.string();
+    Program().DataRoot = dataRoot.string();
+  }
+};
+
+bool IsGoalie(const PlayerRecord& p) { return p.PositionFlags[5] == 1; }
+bool IsDefenseman(const PlayerRecord& p) { return p.PositionFlags[4] == 1; }
+bool IsForward(const PlayerRecord& p) { return !IsGoalie(p) && !IsDefenseman(p); }
+const StatLine& Real(const PlayerRecord& p) { return p.SeasonStats[StatSetReal]; }
+
+TEST_F(LeagueBuilderTest, DemoLeagueTotalsMatchTheEraRow) {
+  const tools::LeagueSpec spec = tools::DemoLeagueSpec(EraCsv());
+  tools::BuildLeague(leagueDir, spec);
+  const EraRecord era = ProgramEraRow(2018);
+  ASSERT_EQ(era.GamesPro, 82);
+
+  double goals = 0, assists = 0, pim = 0, shots = 0, saves = 0, against = 0, skaterGames = 0;
+  double wins = 0, decisions = 0;
+  std::map<std::string, int> decisionsByTeam;  // by the abbreviation of the team played for
+  for (const PlayerRecord& p : AllPlayers()) {
+    ASSERT_TRUE(IsTeamNumber(p.TeamCode) || p.TeamCode == PlayerTeamCode::FreeAgent);
+    const StatLine& s = Real(p);
+    goals += s.Goals;
+    assists += s.Assists;
+    pim += s.PenaltyMinutes;
+    if (IsGoalie(p)) {
+      saves += s.Saves;
+      against += s.GoalsAgainst;
+      wins += s.Wins;
+      decisions += s.Wins + s.Losses + s.OvertimeLosses;
+      decisionsByTeam[TrimText(p.OriginalTeam.str())] += s.Wins + s.Losses + s.OvertimeLosses;
+      EXPECT_LE(s.Shutouts, s.Wins);
+      EXPECT_LE(s.Wins + s.Losses + s.OvertimeLosses, s.GamesPlayed);
+    } else {
+      shots += s.ShotsOnGoal;
+      skaterGames += s.GamesPlayed;
+      // The parts never exceed the whole.
+      EXPECT_GE(s.ShotsOnGoal, s.Goals);
+      EXPECT_LE(s.PowerPlayGoals + s.ShortHandedGoals + s.EmptyNetGoals, s.Goals);
+      EXPECT_LE(s.PowerPlayAssists + s.ShortHandedAssists, s.Assists);
+      EXPECT_LE(s.GameWinningGoals, s.Goals);
+      EXPECT_GE(s.TimeOnIce / 60, s.GamesPlayed);  // the loader drops less than a minute a game
+      EXPECT_LE(s.PowerPlayTimeOnIce + s.ShortHandedTimeOnIce, s.TimeOnIce);
+    }
+  }
+  const double teamGames = spec.Teams * 82.0;
+  auto near = [](double got, double want) { return std::abs(got - want) <= 0.03 * want; };
+  EXPECT_PRED2(near, goals / teamGames, era.GoalsPerGamePro);
+  EXPECT_PRED2(near, assists / goals, era.AssistsPerGoalPro);
+  EXPECT_PRED2(near, pim / teamGames, era.PimPerGamePro / 2);  // the row holds both teams
+  EXPECT_PRED2(near, shots / teamGames, era.GoalsPerGamePro / (1 - era.SavePctPro / 100));
+  EXPECT_NEAR(100 * saves / (saves + against), era.SavePctPro, 0.3);
+  EXPECT_EQ(saves + against, shots);  // every shot on goal was faced by a goalie
+  EXPECT_EQ(against, goals);
+  EXPECT_DOUBLE_EQ(skaterGames / teamGames, 18.0);  // twelve forwards and six defencemen a game
+  EXPECT_DOUBLE_EQ(decisions, teamGames);
+  EXPECT_DOUBLE_EQ(wins, teamGames / 2);
+
+  // Each team's goalies decided its 82 games, and its real record says so.
+  LoadTeams();
+  for (int t = 1; t <= MaxTeams; ++t) {
+    if (!TeamInUse(t)) continue;
+    const TeamRecord& team = Teams().LeagueTeams[t];
+    EXPECT_EQ(decisionsByTeam[TrimText(team.Abbrev.str())], 82) << team.City.str();
+    EXPECT_EQ(team.RealWins + team.RealLosses + team.RealTies + team.RealOvertimeLosses, 82);
+  }
+}
+
+TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  const double savePct = ProgramEraRow(2018).SavePctPro;
+  // Regular forwards: the better quarter by points an hour rates clearly
+  // higher on offence than the worse quarter.
+  std::vector<std::pair<double, int>> forwards;
+  std::vector<std::pair<double, int>> goalies;
+  for (const PlayerRecord& p : AllPlayers()) {
+    const StatLine& s = Real(p);
+    if (IsForward(p) && s.GamesPlayed >= 40)
+      forwards.emplace_back((s.Goals + s.Assists) / (s.TimeOnIce / 3600.0), p.OffenseRating);
+    if (IsGoalie(p) && s.GamesPlayed >= 25) {
+      goalies.emplace_back(100.0 * s.Saves / (s.Saves + s.GoalsAgainst), p.GoalieRating);
+      EXPECT_NEAR(p.GoalieRating, 65 + 10 * (goalies.back().first - savePct), 1.0);
+    }
+    EXPECT_EQ(IsGoalie(p) ? p.OffenseRating : p.GoalieRating, 0);
+  }
+  ASSERT_GE(forwards.size(), 100u);
+  std::sort(forwards.begin(), forwards.end());
+  const std::size_t q = forwards.size() / 4;
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < q; ++i) {
+    low += forwards[i].second;
+    high += forwards[forwards.size() - 1 - i].second;
+  }
+  EXPECT_GT(high / q, low / q + 15);
+  ASSERT_GE(goalies.size(), 24u);
+}
+
+TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
+  tools::LeagueSpec spec = SmallSpec();
+  tools::BuildLeague(root / "a", spec);
+  tools::BuildLeague(root / "b", spec);
+  spec.Seed += 1;
+  tools::BuildLeague(root / "c", spec);
+
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(root / "a")) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"QVPLAYER", "QVRULES", "QVTEAMS", "QVgameplan", "Sked.skd"}));
+  for (const std::string& n : names) {
+    EXPECT_EQ(ReadFileBytes(root / "a" / n), ReadFileBytes(root / "b" / n)) << n;
+    EXPECT_TRUE(fs::exists(root / "c" / n)) << n;
+  }
+  for (const char* n : {"QVPLAYER", "QVTEAMS", "Sked.skd"})
+    EXPECT_NE(ReadFileBytes(root / "a" / n), ReadFileBytes(root / "c" / n)) << n;
+}
+
+TEST_F(LeagueBuilderTest, EveryTeamHasALegalRoster) {
+  const tools::LeagueSpec spec = tools::DemoLeagueSpec(EraCsv());
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, spec);
+  ReopenLeague();
+  LoadTeams();
+  ASSERT_EQ(Teams().TeamsInUse, 24);
+  EXPECT_EQ(built.TeamNumbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18,
+                                                   25, 26, 27, 28, 29, 30, 37, 38, 39, 40, 41, 42}));
+
+  const std::vector<PlayerRecord> players = AllPlayers();
+  std::set<std::string> fullNames;
+  std::map<int, int> listed;  // player number -> times on a roster
+  for (int t : built.TeamNumbers) {
+    const TeamRecord& team = Teams().LeagueTeams[t];
+    int forwards = 0, defense = 0, goalies = 0, count = 0;
+    std::set<std::string> uniforms;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const int n = team.RosterPlayers[slot];
+      if (n == 0) continue;
+      ++count;
+      ++listed[n];
+      ASSERT_TRUE(IsPlayerNumber(n));
+      const PlayerRecord& p = players.at(static_cast<std::size_t>(n - 1));
+      EXPECT_EQ(p.PlayerNumber, n);
+      EXPECT_EQ(p.TeamCode, t) << "roster of team " << t << " lists player " << n;
+      EXPECT_TRUE(uniforms.insert(TrimText(p.UniformNumber.str())).second) << "uniform number twice";
+      (IsGoalie(p) ? goalies : IsDefenseman(p) ? defense : forwards) += 1;
+    }
+    EXPECT_EQ(count, spec.PlayersPerTeam);
+    EXPECT_GE(forwards, 12);
+    EXPECT_GE(defense, 6);
+    EXPECT_GE(goalies, 2);
+    EXPECT_LE(goalies, 3);
+  }
+  int freeAgents = 0;
+  for (const PlayerRecord& p : players) {
+    EXPECT_FALSE(TrimText(p.FirstName.str()).empty());
+    EXPECT_FALSE(TrimText(p.LastName.str()).empty());
+    EXPECT_TRUE(fullNames.insert(p.FirstName.str() + p.LastName.str()).second) << "a name twice";
+    EXPECT_GE(p.Age, 19);
+    EXPECT_LE(p.Age, 39);
+    EXPECT_EQ(p.SeasonYear, 2018);
+    if (p.TeamCode == PlayerTeamCode::FreeAgent) {
+      ++freeAgents;
+      EXPECT_EQ(listed.count(p.PlayerNumber), 0u);
+    } else {
+      EXPECT_EQ(listed[p.PlayerNumber], 1) << "every team player on his team's roster once";
+    }
+  }
+  EXPECT_EQ(freeAgents, spec.FreeAgents);
+  EXPECT_EQ(built.Players, static_cast<int>(players.size()));
+}
+
+TEST_F(LeagueBuilderTest, ScheduleIsBalanced) {
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  ReopenLeague();
+  LoadTeams();
+  LoadRules();
+  LoadSchedule(TrimText(Rules().ScheduleFileName.str()));
+  const ScheduleState& s = ScheduleTables();
+  ASSERT_EQ(s.ScheduleCount, 24 * 82 / 2);
+  EXPECT_EQ(built.Games, s.ScheduleCount);
+
+  std::map<int, int> games, home;
+  std::set<std::tuple<int, int, int>> busy;  // (month, day, team)
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    EXPECT_EQ(g.Status.str(), "U");
+    EXPECT_EQ(g.Year, 2018);
+    EXPECT_NE(g.Team[1], g.Team[2]);
+    // 3 October to 6 April.
+    const bool inSeason = (g.Month == 10 && g.Day >= 3) || g.Month == 11 || g.Month == 12 ||
+                          (g.Month >= 1 && g.Month <= 3) || (g.Month == 4 && g.Day <= 6);
+    EXPECT_TRUE(inSeason) << int(g.Month) << "/" << int(g.Day);
+    for (int side = 1; side <= 2; ++side) {
+      ++games[g.Team[side]];
+      EXPECT_TRUE(busy.insert({g.Month, g.Day, g.Team[side]}).second)
+          << "team " << g.Team[side] << " twice on " << int(g.Month) << "/" << int(g.Day);
+    }
+    ++home[g.Team[2]];
+  }
+  for (int t : built.TeamNumbers) {
+    EXPECT_EQ(games[t], 82) << "team " << t;
+    EXPECT_EQ(home[t], 41) << "team " << t;
+  }
+}
+
+TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
+  const tools::LeagueSpec spec = SmallSpec();
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, spec);
+  const auto teamsFile = ReadFileBytes(leagueDir / "QVTEAMS");
+  const auto rulesFile = ReadFileBytes(leagueDir / "QVRULES");
+  const auto planFile = ReadFileBytes(leagueDir / "QVgameplan");
+  const auto skedFile = ReadFileBytes(leagueDir / "Sked.skd");
+  ReopenLeague();
+
+  // Teams: no repair changes a byte of a team.
+  LoadTeams();
+  EXPECT_EQ(Teams().TeamsInUse, spec.Teams);
+  for (int n : built.TeamNumbers) {
+    const auto image = Pack(Teams().LeagueTeams[n]);
+    const auto begin = teamsFile.begin() + static_cast<long>((n - 1) * TeamRecordLength);
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), begin)) << "team slot " << n;
+  }
+  EXPECT_EQ(built.TeamNumbers, (std::vector<int>{1, 2, 3, 4, 13, 14, 15, 16}));
+  EXPECT_EQ(Teams().TeamBlock[16], 2);
+  EXPECT_EQ(Teams().TeamBlockInUse[1] + Teams().TeamBlockInUse[2] + Teams().TeamBlockInUse[3], 2);
+
+  // Rules: every marker set, nothing for the loader to fill or repair.
+  ASSERT_TRUE(LoadRules());
+  EXPECT_EQ(Pack(Rules()), rulesFile);
+  EXPECT_EQ(TrimText(Rules().LeagueName.str()), "Test League");
+  EXPECT_NE(TrimText(Rules().GroupNames[1].str()), "Division 1");
+  EXPECT_EQ(TrimText(Rules().GroupNames[3].str()), "Division 3");
+
+  // Schedule: loaded and saved back unchanged, no game deleted.
+  LoadSchedule(TrimText(Rules().ScheduleFileName.str()));
+  EXPECT_EQ(ScheduleTables().ScheduleCount, spec.Teams * spec.ScheduleGames / 2);
+  for (int i = 1; i <= ScheduleTables().ScheduleCount; ++i) EXPECT_NE(ScheduleTables().Schedule[i].Status.str(), "D");
+  EXPECT_EQ(ReadFileBytes(leagueDir / "Sked.skd"), skedFile);
+
+  // Plans: zeroed, full length, never taken for the older layout.
+  EXPECT_EQ(planFile.size(), (16 - 1) * GamePlanRecordLength + GamePlanImageLength);
+  EXPECT_TRUE(std::all_of(planFile.begin(), planFile.end(), [](Byte b) { return b == 0; }));
+  EXPECT_EQ(ReadFileBytes(leagueDir / "QVgameplan"), planFile);
+}
+
+TEST_F(LeagueBuilderTest, RefusesBadSpecsAndAnExistingLeague) {
+  struct Bad {
+    const char* what;
+    void (*change)(tools::LeagueSpec&);
+  };
+  const Bad bad[] = {
+      {"odd teams", [](tools::LeagueSpec& s) { s.Teams = 7; }},
+      {"13 teams in a division", [](tools::LeagueSpec& s) { s.Teams = 26, s.Divisions = 2; }},
+      {"19 players", [](tools::LeagueSpec& s) { s.PlayersPerTeam = 19; }},
+      {"51 players", [](tools::LeagueSpec& s) { s.PlayersPerTeam = 51; }},
+      {"odd schedule", [](tools::LeagueSpec& s) { s.ScheduleGames = 21; }},
+      {"more games than days", [](tools::LeagueSpec& s) { s.ScheduleGames = 200; }},
+      {"season without power-play figures", [](tools::LeagueSpec& s) { s.SeasonYear = 1950; }},
+      {"no averages table", [](tools::LeagueSpec& s) { s.EraAverages = "/nonexistent/era.csv"; }},
+  };
+  for (const Bad& b : bad) {
+    tools::LeagueSpec s = SmallSpec();
+    b.change(s);
+    EXPECT_ANY_THROW(tools::BuildLeague(root / "bad", s)) << b.what;
+    EXPECT_FALSE(fs::exists(root / "bad" / "QVTEAMS")) << b.what;
+  }
+
+  tools::BuildLeague(leagueDir, SmallSpec());
+  const auto players = ReadFileBytes(leagueDir / "QVPLAYER");
+  tools::LeagueSpec other = SmallSpec();
+  other.Seed = 99;
+  EXPECT_THROW(tools::BuildLeague(leagueDir, other), std::invalid_argument);
+  EXPECT_EQ(ReadFileBytes(leagueDir / "QVPLAYER"), players);
+}
+
+TEST(TeamSlotsTest, DivisionsFillTheirBlocksFromTheFirstSlot) {
+  tools::LeagueSpec s;
+  s.Teams = 10;
+  s.Divisions = 4;
+  EXPECT_EQ(tools::TeamSlots(s), (std::vector<int>{1, 2, 3, 13, 14, 15, 25, 26, 37, 38}));
+}
+
+}  // namespace
