@@ -20,7 +20,7 @@ const char* const FirstNames[] = {
 const char* const LastNameRoots[] = {
     "Ask",  "Cald", "Dorv", "Elst", "Fask", "Grev", "Hesk", "Ilv",  "Jask",  "Kern",
     "Lusk", "Mord", "Narv", "Ost",  "Pell", "Quell", "Stav", "Tarv", "Ulm",  "Varg",
-    "Wend", "Yrv",  "Zell", "Brom", "Krast", "Thorn", "Gald", "Nesk", "Orm",  "Skarv",
+    "Wend", "Yrv",  "Zell", "Brom", "Krast", "Thorn", "Gald", "Nesk", "Orm",  "Vask",
 };
 const char* const LastNameEndings[] = {
     "ander", "by", "dal", "enko", "ersen", "ik", "ov", "ovic", "rud", "sen",
@@ -66,6 +66,11 @@ const ColourSet Colours[] = {
     {0x000000, 0x00A5FF, 0x000000}, {0xFFFFFF, 0x503000, 0x40C0FF}, {0xFFFFFF, 0x1E6E1E, 0x20A0E0},
 };
 
+template <std::size_t N>
+const char* PickFrom(const char* const (&table)[N], BuilderRandom& rnd) {
+  return table[rnd.Int(0, static_cast<int>(N) - 1)];
+}
+
 std::string Upper3(const std::string& city) {
   std::string a;
   for (char c : city)
@@ -78,13 +83,10 @@ std::string Upper3(const std::string& city) {
 }  // namespace
 
 PersonName NameMaker::Next(BuilderRandom& rnd) {
-  const int firsts = static_cast<int>(std::size(FirstNames));
-  const int roots = static_cast<int>(std::size(LastNameRoots));
-  const int endings = static_cast<int>(std::size(LastNameEndings));
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    std::string root = LastNameRoots[rnd.Int(0, roots - 1)];
-    std::string ending = LastNameEndings[rnd.Int(0, endings - 1)];
-    PersonName n{FirstNames[rnd.Int(0, firsts - 1)], root + ending};
+    const std::string root = PickFrom(LastNameRoots, rnd);
+    const std::string ending = PickFrom(LastNameEndings, rnd);
+    PersonName n{PickFrom(FirstNames, rnd), root + ending};
     if (root.back() == ending.front()) continue;  // no doubled letter at the join
     if (used_.insert(n.First + " " + n.Last).second) return n;
   }
@@ -105,10 +107,9 @@ std::vector<TeamIdentity> MakeTeamIdentities(int count, BuilderRandom& rnd) {
       id.Nickname = Cities[order[static_cast<std::size_t>(t)]].Nickname;
     } else {
       do {
-        id.City = std::string(rnd.Pick(std::vector<const char*>(std::begin(CityStarts), std::end(CityStarts)))) +
-                  rnd.Pick(std::vector<const char*>(std::begin(CityEnds), std::end(CityEnds)));
+        id.City = std::string(PickFrom(CityStarts, rnd)) + PickFrom(CityEnds, rnd);
       } while (cities.count(id.City));
-      id.Nickname = rnd.Pick(std::vector<const char*>(std::begin(Nicknames), std::end(Nicknames)));
+      id.Nickname = PickFrom(Nicknames, rnd);
     }
     cities.insert(id.City);
 
@@ -123,7 +124,7 @@ std::vector<TeamIdentity> MakeTeamIdentities(int count, BuilderRandom& rnd) {
     id.Abbrev = a;
     abbrevs.insert(a);
 
-    id.ArenaName = (id.City + " " + ArenaWords[rnd.Int(0, static_cast<int>(std::size(ArenaWords)) - 1)]).substr(0, 30);
+    id.ArenaName = (id.City + " " + PickFrom(ArenaWords, rnd)).substr(0, 30);
     const ColourSet& c = Colours[static_cast<std::size_t>(t) % std::size(Colours)];
     id.HomeForeColor = c.Fore;
     id.HomeBackColor = c.Back;
