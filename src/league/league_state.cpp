@@ -1,8 +1,18 @@
 #include "league/league_state.h"
 
+#include "league/address_book_file.h"
 #include "league/dice.h"
+#include "league/draft_file.h"
 #include "league/game_plan.h"
+#include "league/era_file.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/ice_display_file.h"
+#include "league/labels.h"
+#include "league/record_book_file.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 
 namespace league {
@@ -13,6 +23,17 @@ void ResetLeagueState() {
   ResetDiceState();
   ResetGamePlans();
   ResetTeamsState();
+  ResetEraTableState();
+  ResetScheduleState();
+  ResetPlayoffState();
+  ResetLabels();
+  ResetIceDisplays();
+  ResetSetup();
+  ResetLineSlots();
+  ResetRules();
+  ResetRecordBooks();
+  ResetDrafts();
+  ResetAddressBooks();
 }
 
 }  // namespace league

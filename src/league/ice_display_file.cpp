@@ -1,0 +1,53 @@
+#include "league/ice_display_file.h"
+
+#include <algorithm>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+
+namespace league {
+
+IceDisplayTable& SavedIceDisplays() {
+  static IceDisplayTable s;
+  return s;
+}
+
+void ResetIceDisplays() {
+  IceDisplayTable& t = SavedIceDisplays();
+  t.IceDisplays.Fill(IceDisplayRecord{});
+  t.IceDisplaysCount = 0;
+}
+
+void LoadIceDisplays() {
+  IceDisplayTable& t = SavedIceDisplays();
+  RecordFile file(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
+  // The table holds at most kMaxIceDisplays; a longer file is read that far.
+  long count = std::min<long>(file.Count(0.9), kMaxIceDisplays);
+  for (long i = 1; i <= count; ++i) file.Get(i, t.IceDisplays[static_cast<int>(i)]);
+  file.Close();
+  for (long i = count + 1; i <= kMaxIceDisplays; ++i) t.IceDisplays[static_cast<int>(i)] = IceDisplayRecord{};
+  t.IceDisplaysCount = static_cast<Integer>(count);
+}
+
+void SortIceDisplays() {
+  IceDisplayTable& t = SavedIceDisplays();
+  int count = std::clamp<int>(t.IceDisplaysCount, 0, kMaxIceDisplays);
+  {
+    // A new file replaces the old one only once it is complete.
+    FileRewrite rewrite(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
+    long n = 0;
+    for (const char* zone : {"OFFENSE", "NEUTRAL", "DEFENSE"}) {
+      for (int carrier = 1; carrier <= 5; ++carrier) {
+        for (int i = 1; i <= count; ++i) {
+          const IceDisplayRecord& d = t.IceDisplays[i];
+          if (d.DisplayInUse == 1 && Trim(d.DisplayZone.str()) == zone && d.DisplayPuckCarrier == carrier)
+            rewrite.File().Put(++n, d);
+        }
+      }
+    }
+    rewrite.Commit();
+  }
+  LoadIceDisplays();
+}
+
+}  // namespace league

@@ -1,0 +1,180 @@
+#include "league/schedule_file.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+
+namespace league {
+
+ScheduleState& ScheduleTables() {
+  static ScheduleState s;
+  return s;
+}
+
+void ResetScheduleState() {
+  ScheduleState& s = ScheduleTables();
+  std::destroy_at(&s);
+  std::construct_at(&s);
+}
+
+std::string SafeScheduleFileName(const std::string& rulesName) {
+  std::string name = TrimText(rulesName);
+  bool bad = name.empty() || name == "." || name == "..";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '/' || c == '\\' || c == ':') bad = true;
+  return bad ? std::string(DefaultScheduleFileName) : name;
+}
+
+namespace {
+
+constexpr double ScheduleCountConstant = 0.75;
+constexpr double ResultsCountConstant = 0.5;
+constexpr std::uint64_t TemplateMinimum = 50;
+constexpr Byte LastPlayoffSeries = 15;
+
+long CountGames(RecordFile& file, double c, const char* what) {
+  long count = file.Count(c);
+  if (count > MaxGames)
+    throw FileError("The " + std::string(what) + " \"" + file.Path().string() + "\" holds " + std::to_string(count) +
+                    " games, more than " + std::to_string(MaxGames) + "; it was not loaded.");
+  return count;
+}
+
+std::vector<Byte> ReadWholeFile(const std::filesystem::path& path) {
+  RecordFile f(path, 1);
+  std::vector<Byte> bytes(f.Length());
+  if (!bytes.empty()) f.GetBytes(1, bytes.data(), bytes.size());
+  return bytes;
+}
+
+bool ValidSide(const GameRecord& g, int side) {
+  const int t = g.Team[side];
+  return t != 0 && TeamInUse(t) && !TrimText(Teams().LeagueTeams[t].City.str()).empty();
+}
+
+bool AnyTeamInUse() {
+  for (int n = 1; n <= MaxTeams; ++n)
+    if (TeamInUse(n)) return true;
+  return false;
+}
+
+}  // namespace
+
+void LoadSchedule(const std::string& scheduleFileName) {
+  ScheduleState& s = ScheduleTables();
+  const TeamsState& teams = Teams();
+  int seasonYear = s.Schedule[1].Year;
+  for (int n = MaxTeams; n >= 1; --n)
+    if (teams.LeagueTeams[n].InUse == 1) seasonYear = teams.LeagueTeams[n].SeasonYear;
+  Program().SeasonYear = seasonYear;
+
+  const std::string name = SafeScheduleFileName(scheduleFileName);
+  const auto path = LeagueFile(name);
+  std::uint64_t length = RecordFile(path, GameRecordLength).Length();
+  if (length < TemplateMinimum && UpperCase(name) == "SKED.SKD") {
+    // A new league starts from the template schedule of its folder.
+    const auto templatePath = LeagueFile(ScheduleTemplateFileName);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(templatePath, ec) &&
+        std::filesystem::file_size(templatePath, ec) > TemplateMinimum && !ec) {
+      std::vector<Byte> bytes = ReadWholeFile(templatePath);
+      WriteTextFileAtomically(path, std::string(bytes.begin(), bytes.end()));
+    }
+  }
+
+  {
+    RecordFile file(path, GameRecordLength);
+    const long count = CountGames(file, ScheduleCountConstant, "schedule file");
+    for (int i = 1; i <= count; ++i) {
+      GameRecord& g = s.Schedule[i];
+      file.Get(i, g);
+      g.Year = static_cast<Integer>(seasonYear);
+      if (!IsTeamNumber(g.Team[1]) || !IsTeamNumber(g.Team[2])) {
+        g.Status = "D";
+        g.Team[1] = 0;
+        g.Team[2] = 0;
+      }
+    }
+    s.ScheduleCount = static_cast<Integer>(count);
+  }
+
+  // A known error of one season's schedule: Washington's home opener date.
+  if (teams.LeagueTeams[1].SeasonYear == 1992) {
+    for (int i = 1; i <= s.ScheduleCount; ++i) {
+      GameRecord& g = s.Schedule[i];
+      if (g.Month == 10 && g.Day == 6 && IsTeamNumber(g.Team[1]) &&
+          Trim(teams.LeagueTeams[g.Team[1]].City.str()) == "Washington")
+        g.Day = 7;
+    }
+  }
+
+  SaveSchedule(name);
+}
+
+void SaveSchedule(const std::string& scheduleFileName) {
+  // Without teams every game would count as invalid and the file would be
+  // emptied: keep it for when the teams are loaded.
+  if (!AnyTeamInUse()) return;
+
+  ScheduleState& s = ScheduleTables();
+  const int seasonYear = Program().SeasonYear;
+  const bool dropDuplicates = Teams().LeagueTeams[1].SeasonYear == 1990;
+  FileRewrite rewrite(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength);
+  long written = 0;
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    GameRecord& g = s.Schedule[i];
+    for (int side = 1; side <= 2; ++side)
+      if (g.Team[side] > MaxTeams) g.Team[side] = 0;
+    // One season's schedule holds every game twice.
+    if (dropDuplicates) {
+      for (int j = i + 1; j <= s.ScheduleCount; ++j) {
+        GameRecord& later = s.Schedule[j];
+        if (later.Month == g.Month && later.Day == g.Day && later.Team[1] == g.Team[1] && later.Team[2] == g.Team[2])
+          later.Status = "D";
+      }
+    }
+    if (!ValidSide(g, 1) || !ValidSide(g, 2)) continue;
+    g.Year = static_cast<Integer>(seasonYear);
+    if (g.Status[0] != GameStatus::Deleted) rewrite.File().Put(++written, g);
+  }
+  rewrite.Commit();
+}
+
+void LoadScores() {
+  ScheduleState& s = ScheduleTables();
+  RecordFile file(LeagueFile(ResultsFileName), GameRecordLength);
+  const long count = CountGames(file, ResultsCountConstant, "results file");
+  for (int i = 1; i <= count; ++i) {
+    GameRecord& g = s.PlayedGames[i];
+    file.Get(i, g);
+    for (int side = 1; side <= 2; ++side)
+      if (!IsTeamNumber(g.Team[side])) g.Team[side] = 0;
+    if (g.PlayoffSeries > LastPlayoffSeries) g.PlayoffSeries = 0;
+  }
+  s.PlayedGamesCount = static_cast<Integer>(count);
+}
+
+void SaveScores() {
+  const ScheduleState& s = ScheduleTables();
+  const auto path = LeagueFile(ResultsFileName);
+  const int count = std::clamp<int>(s.PlayedGamesCount, 0, MaxGames);
+  // Records posted past the table stay: the file is never shortened.
+  std::vector<Byte> tail;
+  {
+    RecordFile old(path, GameRecordLength);
+    const std::uint64_t kept = static_cast<std::uint64_t>(count) * GameRecordLength;
+    if (old.Length() > kept) {
+      tail.resize(old.Length() - kept);
+      old.GetBytes(count + 1, tail.data(), tail.size());
+    }
+  }
+  FileRewrite rewrite(path, GameRecordLength);
+  for (int i = 1; i <= count; ++i) rewrite.File().Put(i, s.PlayedGames[i]);
+  if (!tail.empty()) rewrite.File().PutBytes(count + 1, tail.data(), tail.size());
+  rewrite.Commit();
+}
+
+}  // namespace league

@@ -1,0 +1,348 @@
+#include "league/setup_file.h"
+
+#include "league/ice_display_file.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "ui/host.h"
+
+namespace league {
+
+namespace {
+
+// Sets the marker and applies the group's defaults when the marker does not
+// hold its value yet.
+template <class M, class F>
+void Marker(M& marker, int value, F&& defaults) {
+  if (marker != value) {
+    marker = static_cast<M>(value);
+    defaults();
+  }
+}
+
+std::string CurrentFolderPath() {
+  const ProgramState& p = Program();
+  return p.CurrentFolder.empty() ? p.ProgramFolder : p.CurrentFolder;
+}
+
+// The stored folder field: blank means "the current folder", so a current
+// folder too long for the field is stored as blanks. false when the folder
+// cannot be stored without cutting it.
+bool StoreLeagueFolder(SetupRecord& rec, const std::string& folder) {
+  if (folder.size() <= kLeagueFolderFieldLength) {
+    rec.LeagueFolder = folder;
+    return true;
+  }
+  if (folder == CurrentFolderPath()) {
+    rec.LeagueFolder = "";
+    return true;
+  }
+  return false;
+}
+
+void ReportFolderTooLong(const std::string& folder) {
+  ui::MsgBox("The league folder path is longer than " + std::to_string(kLeagueFolderFieldLength) +
+                 " characters and cannot be kept:\n" + folder +
+                 "\n\nPlease move the league to a folder with a shorter path.",
+             ui::vbOKOnly + ui::vbExclamation, "League Folder");
+}
+
+SetupRecord ReadSetupFile(const char* name) {
+  RecordFile file(ProgramFile(name), kSetupRecordLength);
+  return file.Get<SetupRecord>(1);
+}
+
+void WriteSetupFile(const char* name, const SetupRecord& rec) {
+  RecordFile file(ProgramFile(name), kSetupRecordLength);
+  file.Put(1, rec);
+}
+
+// Fields used as list or table indexes are kept inside their tables.
+void RepairSetupIndexes(SetupRecord& r) {
+  if (r.DatabaseView == 0 || r.DatabaseView > 100) r.DatabaseView = 1;
+  if (r.DatabaseTeamFilter < 0 || r.DatabaseTeamFilter > 36) r.DatabaseTeamFilter = 0;
+  if (r.LeagueReportChoice > 31) r.LeagueReportChoice = 0;
+  if (r.LeaderConference > 30) r.LeaderConference = 0;
+  if (r.CurrentEncyclopedia < 1 || r.CurrentEncyclopedia > 10) r.CurrentEncyclopedia = 1;
+  if (r.ReportOutputMode > 2) r.ReportOutputMode = 1;
+  for (auto& code : r.DatabaseViewColumns.items)
+    if (code < 0) code = 0;
+}
+
+void ApplyFirstUseDefaults(SetupRecord& r) {
+  if (!StoreLeagueFolder(r, CurrentFolderPath())) r.LeagueFolder = "";
+  r.FirstUseMarker = 1;
+  r.SpareByteA = 1;
+  r.DatabaseView = 1;
+  r.PercentTable.Fill(3);
+  r.PercentTable(2, 3) = 10;
+  r.PercentTable(4, 3) = 10;
+  r.PercentTable(5, 3) = 10;
+}
+
+// The second column-set table: not read by any window, kept tidy.
+void TidySpareViews(SetupRecord& r) {
+  for (int set = 7; set <= 50; ++set) {
+    if (TrimText(r.SpareViewNames[set].str()).size() < 3) r.SpareViewNames[set] = "Custom";
+    for (int c = 2; c <= 45; ++c) {
+      Integer& code = r.SpareViewColumns(set, c);
+      if (code < 0 || code > 300) code = 0;
+    }
+  }
+  const char* names[] = {"Basic", "Per Game", "Per 48 Minutes", "At Home", "On Road", "High Games", "Shooting"};
+  const std::pair<int, int> ranges[] = {{1, 13}, {50, 60}, {70, 78}, {79, 94}, {116, 131}, {132, 145}, {0, -1}};
+  for (int set = 1; set <= 7; ++set) {
+    r.SpareViewNames[set] = names[set - 1];
+    for (int c = 0; c <= 45; ++c) r.SpareViewColumns(set, c) = 0;
+    int c = 1;
+    for (int code = ranges[set - 1].first; code <= ranges[set - 1].second; ++code)
+      r.SpareViewColumns(set, c++) = static_cast<Integer>(code);
+  }
+  const int shooting[] = {1, 2, 9, 10, 11, 12, 15};
+  for (int c = 1; c <= 7; ++c) r.SpareViewColumns(7, c) = static_cast<Integer>(shooting[c - 1]);
+}
+
+}  // namespace
+
+SetupState& Settings() {
+  static SetupState s;
+  return s;
+}
+
+void ResetSetup() { Settings() = SetupState{}; }
+
+LineSlotState& LineSlots() {
+  static LineSlotState s;
+  return s;
+}
+
+void ResetLineSlots() { LineSlots() = LineSlotState{}; }
+
+void SetLineSlotStartValues() {
+  auto& flags = LineSlots().LineSlotFlags;
+  for (int slot = 1; slot <= 30; ++slot)
+    for (int c = 1; c <= 5; ++c) flags(slot, c) = 1;
+  // Columns 1..5 are LW, C, RW and the two defencemen: penalty-kill and
+  // 4-man units play without a centre, 3-man penalty kills without wings.
+  for (int slot : {11, 12, 13, 14, 17, 18, 19, 20, 21}) flags(slot, 2) = 0;
+  for (int slot : {15, 16}) {
+    flags(slot, 1) = 0;
+    flags(slot, 3) = 0;
+  }
+}
+
+void LoadSetup() {
+  SetupRecord& r = Settings().ProgramSetup;
+  r = ReadSetupFile(kSetupFileName);
+
+  if (r.FirstUseMarker != 1) ApplyFirstUseDefaults(r);
+
+  if (r.RecapOption > 1) r.RecapOption = 0;
+  Marker(r.ReportModeMarker, 99, [&] {
+    r.ReportOutputMode = 1;
+    r.BoxOutputMode = 0;
+  });
+  Marker(r.RosterOptionAMarker, 111, [&] { r.RosterOptionA = 1; });
+  Marker(r.SpareMarker, 199, [&] { r.SpareByteF = 1; });
+  Marker(r.PbpSpeedMarkerB, 111, [&] {
+    r.PbpSpeed = 5;
+    r.PbpPause = 1;
+  });
+  if (r.PbpSpeed < 0) r.PbpSpeed = 0;
+  if (r.PbpSpeed > 50) r.PbpSpeed = 5;
+  if (r.PbpPause < 0 || r.PbpPause > 30) r.PbpPause = 0;
+  if (r.GameOptionsChoice == 0) r.GameOptionsChoice = 1;
+  if (r.InstantPlay > 1) r.InstantPlay = 0;
+  if (r.SpareByteD > 1) r.SpareByteD = 0;
+
+  // Trailing blanks (and the NULs of a never-written field) are not part of
+  // the path; a blank field means the current folder.
+  std::string folder = r.LeagueFolder.str();
+  while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\0')) folder.pop_back();
+  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : folder;
+
+  Marker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
+  Marker(r.EncyclopediaMarker, 55, [&] {
+    r.EncyclopediaNames[1] = "VUzororizavori";
+    for (int k = 2; k <= 10; ++k) r.EncyclopediaNames[k] = "VUzororizavori" + std::to_string(k);
+    r.CurrentEncyclopedia = 1;
+  });
+  Marker(r.GoalMusicMarker, 99, [&] { r.GoalMusic = 3; });
+  Marker(r.ReportFontMarker, 222, [&] { r.ReportFontSize = 12; });
+  if (r.SoundOn > 1) r.SoundOn = 0;
+
+  SetLineSlotStartValues();
+
+  LoadInjuryNames();
+  LoadWordTables();
+  LoadRules();
+  LoadStatLabels();
+
+  for (auto& p : r.PercentTable.items) {
+    if (p == 0) p = 1;
+    if (p > 10) p = 10;
+  }
+
+  TidySpareViews(r);
+
+  if (r.SpareByteB > 36) r.SpareByteB = 0;
+  for (int k = 1; k <= 50; ++k)
+    if (r.SpareBytesB[k] > 10) r.SpareBytesB[k] = 1;
+
+  WriteBuiltInColumnSets(r.DatabaseViewNames, r.DatabaseViewColumns);
+  for (auto& code : r.DatabaseViewColumns.items)
+    if ((code >= 149 && code <= 264) || code > 400) code = 0;
+  RepairSetupIndexes(r);
+
+  SaveSetup();
+}
+
+void LoadSetupRecord() {
+  SetupState& s = Settings();
+  SetupRecord& r = s.ProgramSetup;
+  r = ReadSetupFile(kSetupFileName);
+  s.ProgramYear = 2020;
+
+  if (r.FixedPlayerDisplayLocations > 1) r.FixedPlayerDisplayLocations = 0;
+  if (r.AutoplayOption > 2) r.AutoplayOption = 0;
+
+  Marker(r.VolumeMarker, 99, [&] {
+    r.NarratorVolume = 50;
+    r.SoundVolume = 50;
+    r.GoalMusicVolume = 50;
+  });
+  Marker(r.BoxTypeMarker, 99, [&] {
+    r.BoxScoreType = 1;
+    r.BoxScoreSort = 0;
+  });
+  Marker(r.AnthemsMarker, 99, [&] { r.Anthems = 1; });
+  Marker(r.ScoringChangesMarker, 99, [&] { r.IndicateScoringChanges = 1; });
+  Marker(r.SportsmanshipMarker, 99, [&] { r.SportsmanshipInFights = 1; });
+  Marker(r.EncyclopediaOptionMarker, 77, [&] { r.EncyclopediaOption = 3; });
+  Marker(r.DisplayOptionMarker, 111, [&] { r.RosterDisplayOption = 1; });
+  Marker(r.AutoBoxMarker, 22, [&] { r.AutoShowBox = 1; });
+  Marker(r.DisplaysMarker, 99, [&] {
+    r.PenaltyGuysLeavingIce = 1;
+    r.FightDisplay = 1;
+    r.FaceoffDisplays = 1;
+    r.GoalCelebration = 1;
+    r.TurnoverIcon = 1;
+  });
+  Marker(r.PenaltyBoxImagesMarker, 99, [&] { r.PenaltyBoxPlayerImages = 1; });
+  Marker(r.PregameLineupsMarker, 99, [&] { r.DisplayPregameLineups = 1; });
+  Marker(r.PeriodRecapsMarker, 99, [&] { r.DisplayPeriodRecaps = 1; });
+  Marker(r.UniformPhotoMarker, 99, [&] { r.DisplayUniformInsteadOfPhoto = 0; });
+  Marker(r.FontMarker, 199, [&] {
+    r.PbpFontSize = 2;
+    r.PbpFontBold = 1;
+    r.TeamColorOptionB = 0;
+  });
+  Marker(r.CardMarker, 77, [&] {
+    r.HistorySeasonsOption = 0;
+    r.CardEncyclopediaOption = 1;
+  });
+  Marker(r.PhotoMarker, 99, [&] {
+    r.DisplayBorderPhotos = 1;
+    r.GoaliePhotos[0] = 1;
+    r.GoaliePhotos[1] = 1;
+    r.SkaterPhotos[0] = 1;
+    r.SkaterPhotos[1] = 2;
+    r.PhotoSize[0] = 0;
+    r.PhotoSize[1] = 0;
+  });
+  Marker(r.PuckColorMarker, 99, [&] {
+    r.PuckBackColor = 0;
+    r.PuckBorderColor = 255;
+  });
+  Marker(r.PuckSizeMarker, 11, [&] { r.PuckSize = 5; });
+  Marker(r.VideoPauseMarker, 99, [&] { r.VideoPause = 10; });
+  Marker(r.NarratorMasterMarker, 99, [&] { r.NarratorOn = 0; });
+  Marker(r.VerticalRinkMarker, 99, [&] { r.VerticalRink = 0; });
+  Marker(r.HorizontalLabelsMarker, 99, [&] { r.HorizontalPlayerLabels = 0; });
+  Marker(r.TeamColorMarker, 99, [&] { r.TeamColorsOnPbp = 1; });
+  Marker(r.ShotVideoMarker, 33, [&] {
+    r.DisplayShotVideo = 1;
+    r.VideoDelayHuman = 1;
+    r.VideoDelayComputer = 1;
+    r.PuckSpeed = 15;
+    r.ShotVideoExtra = 1;
+  });
+  Marker(r.GenericPhotosMarker, 222, [&] { r.UseGenericPhotos = 1; });
+  Marker(r.VoiceResetByte, 0, [&] { r.NarratorVoice = 0; });
+  Marker(r.NewsCounterMarker, 111, [&] { r.NewsCounter = 0; });
+  Marker(r.NarratorMarker, 111, [&] {
+    r.NarratorExtra = 0;
+    r.NarratorStartingLineups = 0;
+    r.NarratorPeriodScores = 0;
+    r.NarratorScoring = 1;
+    r.NarratorFouls = 1;
+    r.NarratorMisc = 0;
+    r.NarratorFullPbp = 0;
+    r.NarratorSpeed = 10;
+  });
+  Marker(r.ScrollingPbpMarker, 99, [&] { r.ScrollingPbp = 1; });
+  Marker(r.PhraseFileMarker, 33, [&] { r.PhraseFileName = "QvPbp.QVp"; });
+  Marker(r.DisplayUniformMarker, 99, [&] { r.DisplayUniform = 1; });
+  Marker(r.GoalieRatingMarker, 99, [&] { r.DisplayGoalieRating = 1; });
+
+  if (r.LeaderStatSet != 1 && r.LeaderStatSet != 2) r.LeaderStatSet = 1;
+  Marker(r.PbpOptionMarker, 33, [&] { r.PbpOption = 2; });
+  if (r.PbpOption == 0 || r.PbpOption > 2) r.PbpOption = 2;
+  Marker(r.PbpSpeedMarker, 222, [&] {
+    r.PbpSpeed = 1;
+    r.PbpPause = 1;
+  });
+  Marker(r.LinesTabMarker, 99, [&] { r.LinesTabOption = 1; });
+  Marker(r.GameFolderMarker, 99, [&] { r.GameFolderChoice = 12; });
+  if (r.RosterViewOption != 1 && r.RosterViewOption != 2) r.RosterViewOption = 1;
+  if (r.GoalSoundEffectsOnly > 1) r.GoalSoundEffectsOnly = 0;
+  if (r.MuteWhistle > 1) r.MuteWhistle = 0;
+  if (r.BoxOutputMode > 2) r.BoxOutputMode = 0;
+  Marker(r.SoundMarker, 99, [&] {
+    r.SoundOn = 1;
+    r.MuteWhistle = 0;
+    r.GoalSoundEffectsOnly = 0;
+  });
+  RepairSetupIndexes(r);
+
+  LoadLineSetNames();
+  LoadIceDisplays();
+}
+
+bool SaveSetup() {
+  SetupRecord& r = Settings().ProgramSetup;
+  const std::string& folder = Program().LeagueFolder;
+  if (!StoreLeagueFolder(r, folder)) {
+    ReportFolderTooLong(folder);
+    return false;
+  }
+  WriteSetupFile(kSetupFileName, r);
+  return true;
+}
+
+void SaveSetupRecord() { WriteSetupFile(kSetupFileName, Settings().ProgramSetup); }
+
+bool SetLeagueFolder(const std::string& path) {
+  std::string folder = path;
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  if (folder.size() > kLeagueFolderFieldLength) {
+    ReportFolderTooLong(folder);
+    return false;
+  }
+  Program().LeagueFolder = folder;
+  return true;
+}
+
+void SaveSetupCopy() { WriteSetupFile(kSetupCopyFileName, Settings().ProgramSetup); }
+
+SetupRecord ReadSetupCopy() { return ReadSetupFile(kSetupCopyFileName); }
+
+std::string ReadExportNameFromCopy() {
+  SetupRecord copy = ReadSetupCopy();
+  std::string name = TrimText(copy.ExportName.str());
+  Settings().ProgramSetup.ExportName = name;
+  return name;
+}
+
+}  // namespace league

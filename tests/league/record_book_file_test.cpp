@@ -1,0 +1,126 @@
+#include "league/record_book_file.h"
+
+#include <gtest/gtest.h>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "support/fixture.h"
+
+using namespace league;
+using testing_support::ReadFileBytes;
+
+namespace {
+
+class RecordBookTest : public testing_support::ProgramTest {
+ protected:
+  std::filesystem::path File() const { return leagueDir / "QvRecords"; }
+};
+
+}  // namespace
+
+TEST(RecordBookRecordLayout, PackedLengthAndOffsets) {
+  RecordBookRecord r;
+  EXPECT_EQ(PackedSize<RecordBookRecord>(), 200u);
+  const std::pair<long, long> offsets[] = {
+      {FieldOffset(r, r.RecordValues), 0},      {FieldOffset(r, r.RecordHolders), 10},
+      {FieldOffset(r, r.RecordTeams), 110},     {FieldOffset(r, r.RecordOpponents), 125},
+      {FieldOffset(r, r.RecordDates), 140},     {FieldOffset(r, r.RecordValues[5]), 8},
+      {FieldOffset(r, r.RecordHolders[2]), 30}, {FieldOffset(r, r.RecordDates[5]), 188}};
+  for (auto [got, want] : offsets) EXPECT_EQ(got, want);
+}
+
+TEST_F(RecordBookTest, EmptyBookLoadsAndSavesAllSlots) {
+  auto& names = RecordBooks().RecordCategoryNames;
+  names[40] = "stale";
+  names[300] = "stale";
+  LoadRecords();
+  EXPECT_EQ(Program().RecordsFolder, Program().LeagueFolder);
+  int named = 0;
+  for (int k = 0; k <= 300; ++k) named += names[k].empty() ? 0 : 1;
+  EXPECT_EQ(named, 45);
+  for (int k : {0, 36, 40, 49, 60, 300}) EXPECT_EQ(names[k], "") << k;
+  EXPECT_EQ(names[1], "Goals");
+  EXPECT_EQ(names[28], "Penalty Shot/Shootout Goals");
+  EXPECT_EQ(names[35], "Penalties Killed");
+  EXPECT_EQ(names[12], "Time On Ice");
+  EXPECT_EQ(names[55], "Time On Ice");
+  EXPECT_EQ(names[59], "Goals Allowed Per Game");
+  EXPECT_EQ(RecordBooks().RecordBook(400, 3).RecordValues[1], 0);
+
+  SaveRecords();
+  EXPECT_EQ(std::filesystem::file_size(File()), 800u * 300 + 200);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "QvRecords.tmp~"));
+}
+
+TEST_F(RecordBookTest, SlotAndKindMapToTheirFileRecord) {
+  const std::tuple<int, int, long> cases[] = {{1, 2, 2}, {1, 3, 3}, {201, 3, 403}, {400, 3, 801}, {200, 2, 400}};
+  for (auto [slot, kind, record] : cases) {
+    EXPECT_EQ(RecordBookRecordNumber(slot, kind), record);
+    RecordBookRecord& r = RecordBooks().RecordBook(slot, kind);
+    r.RecordValues[1] = static_cast<Integer>(record);
+    r.RecordHolders[1] = "Holder " + std::to_string(record);
+  }
+  SaveRecords();
+  RecordFile file(File(), kRecordBookRecordLength);
+  for (auto [slot, kind, record] : cases) {
+    RecordBookRecord r = file.Get<RecordBookRecord>(record);
+    EXPECT_EQ(r.RecordValues[1], record) << slot << "," << kind;
+    EXPECT_EQ(TrimText(r.RecordHolders[1].str()), "Holder " + std::to_string(record));
+  }
+  // Record 1 is a gap of zeros.
+  std::vector<Byte> first(300, 1);
+  file.GetBytes(1, first.data(), first.size());
+  EXPECT_EQ(first, std::vector<Byte>(300, 0));
+}
+
+TEST_F(RecordBookTest, RoundTripKeepsTheBytes) {
+  RecordBookRecord& r = RecordBooks().RecordBook(17, 3);
+  r.RecordValues = {{5, 4, 4, 3, 1}};
+  r.RecordHolders[1] = "Arlo Venn";
+  r.RecordTeams[1] = "NRT";
+  r.RecordOpponents[1] = "SOU";
+  r.RecordDates[1] = "10/14/2021";
+  SaveRecords();
+  auto first = ReadFileBytes(File());
+  ResetRecordBooks();
+  Program().RecordsFolder = "";
+  LoadRecords();
+  EXPECT_EQ(TrimText(RecordBooks().RecordBook(17, 3).RecordHolders[1].str()), "Arlo Venn");
+  SaveRecords();
+  EXPECT_EQ(ReadFileBytes(File()), first);
+}
+
+TEST_F(RecordBookTest, AllTimeBookLivesInItsOwnFolder) {
+  Program().RecordsFolder = dataRoot.string();
+  RecordBooks().RecordBook(201, 2).RecordValues[1] = 62;
+  SaveRecords();
+  EXPECT_TRUE(std::filesystem::exists(dataRoot / "QvRecords"));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  ResetRecordBooks();
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(201, 2).RecordValues[1], 62);
+  EXPECT_EQ(Program().RecordsFolder, dataRoot.string());
+}
+
+TEST_F(RecordBookTest, SaveWithoutAFolderWritesTheLeaguesBook) {
+  Program().RecordsFolder = "";
+  SaveRecords();
+  EXPECT_TRUE(std::filesystem::exists(File()));
+  EXPECT_FALSE(std::filesystem::exists(programDir / "QvRecords"));
+}
+
+TEST_F(RecordBookTest, FailedSaveLeavesTheBookOnDisk) {
+  RecordBooks().RecordBook(1, 2).RecordValues[1] = 9;
+  SaveRecords();
+  auto before = ReadFileBytes(File());
+  std::filesystem::create_directories(leagueDir / "QvRecords.tmp~" / "x");
+  RecordBooks().RecordBook(1, 2).RecordValues[1] = 10;
+  EXPECT_THROW(SaveRecords(), FileError);
+  EXPECT_EQ(ReadFileBytes(File()), before);
+}
+
+TEST_F(RecordBookTest, MissingFolderIsAnError) {
+  Program().RecordsFolder = (root / "no-data-root").string();
+  EXPECT_THROW(LoadRecords(), FileError);
+  EXPECT_THROW(SaveRecords(), FileError);
+}
