@@ -15,12 +15,17 @@ void SetTeamGameOptionCodes(int sideSlot);
 // with the repairs of his window, faceoff rating and injury date. The team of
 // the slot for the schedule search and the daily goalie is CurrentTeam.
 void CheckPlayerAvailability(int rosterSlot, int sideSlot);
+// The same with the team of the slot given.
+void CheckPlayerAvailabilityFor(int rosterSlot, int sideSlot, int team);
 // Counts the available players of the slot, marking inactive ones scratched.
 void CountDressedPlayers(int sideSlot, int currentTeam);
 // The computer general manager dresses the slot's team for its next game.
 // The team is GameTeam(sideSlot) (currentTeam when that is not a team
 // number); it is left in CurrentTeam.
 void AutoDressRoster(int sideSlot, int currentTeam);
+// Defencemen the general manager aims at: 4..7 for the strategy's "Active
+// Defensemen" index 0..3, otherwise a third of the skater limit.
+int DefenseTarget(int skaterLimit, int activeDefensemen);
 
 // Skater limit of a side from the stored "Maximum Players Dressed" entry
 // (list position + 9): "10".."14" give 10..14, "15 Road, 16 Home" 15 for
@@ -42,6 +47,9 @@ void ScratchForward(int sideSlot, int currentTeam);
 void ScratchDefenseman(int sideSlot, int currentTeam);
 void DressGoalie(int sideSlot, int currentTeam);
 void ScratchGoalie(int sideSlot, int currentTeam);
+// The goalie phase that ends AutoDressRoster: rest pass, then the goalies
+// brought to SideCodeB.
+void RunGoaliePhase(int sideSlot, int currentTeam);
 
 // Depth charts (10 first choice .. 1, 0 = not on the chart).
 void AutofillForwardDepth(int sideSlot, int currentTeam);
