@@ -77,7 +77,8 @@ struct TickerGame {
   // Per side (1 visitors, 2 home): the player of that side's team slot in
   // GamePlayers at OnIce position 6. His LastName and the Saves of
   // SeasonStats element 3 (the game in progress) give the saves text; the
-  // records must stay alive for the call. Null when the side has none.
+  // records must stay alive for the call. Null when the side has none (no
+  // saves text is written then).
   std::array<const PlayerRecord*, 3> Goalie{};
 };
 
@@ -86,9 +87,9 @@ struct TickerGame {
 // program and Abbrev and Streak of LeagueTeams; may replace TickerText first:
 // at 0-0 from the second period on with the saves of the busier goalie, and
 // at 0-0 in the first period with more than 3600 seconds left with a team's
-// streak of five or more games. Its callers
-// call it only when the rules' GameScoreTicker is 1, SkipShooterList is 0
-// and the game is not an exhibition. File errors reach the caller.
+// streak of five or more games. Its callers call it only when the rules'
+// GameScoreTicker is 1, SkipShooterList is 0 and the game is not an
+// exhibition. File errors reach the caller; the slot then stays.
 void WriteTicker(const TickerGame& game);
 
 }  // namespace league
