@@ -1,13 +1,22 @@
 #include "ui/host.h"
 
+#include "ui/form.h"
+
 namespace ui {
 
 namespace {
 // Headless default: shows nothing, answers every box with its first button.
 class QuietHost : public Host {
  public:
-  void ShowForm(Form&, bool) override {}
+  void ShowForm(Form&) override {}
+  // Nothing can close a window here: hide it so the caller goes on.
+  void RunModal(Form& form) override;
   void HideForm(Form&) override {}
+  void FormChanged(Form&) override {}
+  void RefreshForm(Form&) override {}
+  void ControlRemoved(Form&, Control&) override {}
+  void FormDestroyed(Form&) override {}
+  void SetFocus(Control&) override {}
   int MsgBox(const std::string&, int buttons, const std::string&) override {
     switch (buttons & 7) {
       case vbOKCancel: return vbOK;
@@ -29,8 +38,9 @@ class QuietHost : public Host {
   bool ChooseColour(long&) override { return false; }
   bool PrintText(const std::string&, const std::string&) override { return false; }
   bool OpenDocument(const std::string&) override { return false; }
-  void Refresh(Form&) override {}
 };
+
+void QuietHost::RunModal(Form& form) { form.Hide(); }
 
 Host* current = nullptr;
 }  // namespace
@@ -45,5 +55,9 @@ void SetHost(Host* host) { current = host; }
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   return TheHost().MsgBox(prompt, buttons, title);
 }
+
+void DoEvents() { TheHost().DoEvents(); }
+
+void Sleep(int milliseconds) { TheHost().Sleep(milliseconds); }
 
 }  // namespace ui

@@ -31,19 +31,37 @@ struct TextSize {
   int Height = 0;  // twips
 };
 
+class Control;
+
 class Host {
  public:
   virtual ~Host() = default;
-  // Shows a form; modal returns only when the form hides itself.
-  virtual void ShowForm(Form& form, bool modal) = 0;
+
+  // Windows. ShowForm makes a loaded form visible and returns; RunModal then
+  // returns only when the form is hidden (the form's own Show calls both).
+  virtual void ShowForm(Form& form) = 0;
+  virtual void RunModal(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
+  // A control of an attached form turned dirty, the first since the last
+  // sync: the host brings the form's dirty controls in step when the running
+  // event is over (Form::TakeDirty).
+  virtual void FormChanged(Form& form) = 0;
+  // Brings the form's widgets in step and paints them now.
+  virtual void RefreshForm(Form& form) = 0;
+  // A control of an attached form, or the form itself, is going away.
+  virtual void ControlRemoved(Form& form, Control& control) = 0;
+  virtual void FormDestroyed(Form& form) = 0;
+  // Gives a shown control the keyboard focus.
+  virtual void SetFocus(Control& control) = 0;
+
   // Prompt, buttons (MsgBoxStyle sum) and title; returns a MsgBoxResult.
   virtual int MsgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
   // Lets pending window events run.
   virtual void DoEvents() = 0;
   // Pacing pause in milliseconds.
   virtual void Sleep(int milliseconds) = 0;
-  // A timer's Enabled or Interval changed.
+  // A timer's Enabled or Interval changed, or the timer is going away
+  // (then it is no longer Running).
   virtual void TimerChanged(Timer& timer) = 0;
   // Width and height of a text in the given font, in twips.
   virtual TextSize MeasureText(const std::string& text, const std::string& fontName, double fontSize,
@@ -54,15 +72,15 @@ class Host {
   virtual bool PrintText(const std::string& title, const std::string& text) = 0;
   // Opens a file or address with the desktop's default program.
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
-  // A model property of a shown form changed; the host brings its widgets in step.
-  virtual void Refresh(Form& form) = 0;
 };
 
 // The program's host; a quiet headless one until the front-end sets its own.
 Host& TheHost();
 void SetHost(Host* host);
 
-// Convenience for the common call.
+// Convenience for the common calls.
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
+void DoEvents();
+void Sleep(int milliseconds);
 
 }  // namespace ui

@@ -1,5 +1,12 @@
 #include "support/test_host.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
 namespace testing_support {
 
 TestHost::TestHost() {
@@ -9,11 +16,34 @@ TestHost::TestHost() {
 
 TestHost::~TestHost() { ui::SetHost(nullptr); }
 
-void TestHost::ShowForm(ui::Form& form, bool modal) {
-  if (modal && onModal) onModal(form);
+void TestHost::ShowForm(ui::Form& form) { shown.push_back(form.Name()); }
+
+void TestHost::RunModal(ui::Form& form) {
+  auto it = modalScripts.find(form.Name());
+  const std::function<void(ui::Form&)>* script = it != modalScripts.end() ? &it->second : onModal ? &onModal : nullptr;
+  if (!script) {
+    ADD_FAILURE() << "modal form " << form.Name() << " shown without a script";
+    form.Hide();
+    throw ui::ControlError("TestHost: no script for modal form " + form.Name());
+  }
+  ++modalDepth;
+  struct Depth {
+    int& d;
+    ~Depth() { --d; }
+  } depth{modalDepth};
+  (*script)(form);
+  if (form.Visible()) {
+    ADD_FAILURE() << "modal form " << form.Name() << " still showing after its script";
+    form.Hide();
+    throw ui::ControlError("TestHost: modal form " + form.Name() + " left showing");
+  }
 }
 
 void TestHost::HideForm(ui::Form&) {}
+
+void TestHost::ControlRemoved(ui::Form&, ui::Control& control) {
+  if (focus == &control) focus = nullptr;
+}
 
 int TestHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   int answer;
@@ -32,6 +62,26 @@ int TestHost::MsgBox(const std::string& prompt, int buttons, const std::string& 
   }
   messages.push_back({prompt, buttons, title, answer});
   return answer;
+}
+
+void TestHost::TimerChanged(ui::Timer& timer) {
+  auto it = std::find(timers_.begin(), timers_.end(), &timer);
+  if (timer.Running() && it == timers_.end()) timers_.push_back(&timer);
+  if (!timer.Running() && it != timers_.end()) timers_.erase(it);
+}
+
+int TestHost::FireTimers() {
+  std::vector<ui::Timer*> snapshot = timers_;
+  int fired = 0;
+  for (ui::Timer* t : snapshot)
+    if (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && FireTimer(*t)) ++fired;
+  return fired;
+}
+
+bool TestHost::FireTimer(ui::Timer& timer) {
+  if (!timer.Running()) return false;
+  timer.Fire();
+  return true;
 }
 
 ui::TextSize TestHost::MeasureText(const std::string& text, const std::string&, double fontSize, bool) {

@@ -1,6 +1,7 @@
 // Headless host for tests: records every message box and answers from a
-// queue, runs a scripted callback when a form is shown modally, fires timers
-// on request and measures text with fixed metrics.
+// queue, runs a scripted callback when a form is shown modally (and fails
+// loudly when the script leaves the form showing), fires timers on request
+// and measures text with fixed metrics.
 #pragma once
 
 #include <deque>
@@ -24,35 +25,65 @@ class TestHost : public ui::Host {
  public:
   TestHost();  // installs itself as the program's host
   ~TestHost() override;
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
 
   // Answers for the next message boxes, in order; an empty queue answers
   // with the box's first button.
   std::deque<int> answers;
   std::vector<MessageBoxCall> messages;
-  // Called when a form is shown modally; the form's handlers may be driven
-  // from it. The form must hide itself (or the script hides it).
-  std::function<void(ui::Form&)> onModal;
-  std::vector<std::string> opened;  // OpenDocument calls
-  int sleeps = 0;
 
-  void ShowForm(ui::Form& form, bool modal) override;
+  // Scripts for modal windows: by form name, else onModal. A script drives
+  // the form's handlers and must leave it hidden; a modal form without a
+  // script, or one still showing after its script, fails the test and is
+  // hidden (with an error thrown into the code that showed it).
+  std::map<std::string, std::function<void(ui::Form&)>> modalScripts;
+  std::function<void(ui::Form&)> onModal;
+  // Names of the forms shown (modal or not), in order.
+  std::vector<std::string> shown;
+  int modalDepth = 0;
+
+  // Timers: the running ones, in the order they started.
+  std::vector<ui::Timer*> RunningTimers() const { return timers_; }
+  // Fires every running timer once, in order (a timer a handler stops is
+  // skipped); returns how many fired.
+  int FireTimers();
+  // Fires one timer; false when it is not running.
+  bool FireTimer(ui::Timer& timer);
+
+  std::vector<std::string> opened;   // OpenDocument calls
+  std::vector<std::string> printed;  // PrintText texts
+  long colourAnswer = -1;            // -1: the colour dialog is cancelled
+  int sleeps = 0;
+  long sleptMilliseconds = 0;
+  int doEvents = 0;
+  int refreshes = 0;
+  ui::Control* focus = nullptr;
+
+  void ShowForm(ui::Form& form) override;
+  void RunModal(ui::Form& form) override;
   void HideForm(ui::Form& form) override;
+  void FormChanged(ui::Form&) override {}
+  void RefreshForm(ui::Form&) override { ++refreshes; }
+  void ControlRemoved(ui::Form&, ui::Control& control) override;
+  void FormDestroyed(ui::Form&) override {}
+  void SetFocus(ui::Control& control) override { focus = &control; }
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
-  void DoEvents() override {}
-  void Sleep(int) override { ++sleeps; }
-  void TimerChanged(ui::Timer&) override {}
+  void DoEvents() override { ++doEvents; }
+  void Sleep(int milliseconds) override {
+    ++sleeps;
+    sleptMilliseconds += milliseconds;
+  }
+  void TimerChanged(ui::Timer& timer) override;
   ui::TextSize MeasureText(const std::string& text, const std::string& fontName, double fontSize,
                            bool bold) override;
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
-  void Refresh(ui::Form&) override {}
-
-  long colourAnswer = -1;  // -1 = the colour dialog is cancelled
-  std::vector<std::string> printed;
 
  private:
   ui::Host* previous_ = nullptr;
+  std::vector<ui::Timer*> timers_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,34 @@
+#include "ui/dispatch.h"
+
+#include <exception>
+#include <string>
+
+#include "ui/host.h"
+
+namespace ui {
+
+namespace {
+int depth = 0;
+
+void Report(const std::string& text) {
+  MsgBox(text.empty() ? std::string("Unexpected error") : text, vbOKOnly + vbCritical, "Vantor Zareze");
+}
+}  // namespace
+
+void Dispatch(const std::function<void()>& handler) {
+  struct Depth {
+    Depth() { ++depth; }
+    ~Depth() { --depth; }
+  } guard;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Report(e.what());
+  } catch (...) {
+    Report("Unexpected error");
+  }
+}
+
+int DispatchDepth() { return depth; }
+
+}  // namespace ui

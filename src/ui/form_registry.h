@@ -1,0 +1,26 @@
+// Windows by name, for showing one on its own (the screenshot tool). Each
+// module registers its windows from its registration function, which the
+// program's start-up calls.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace ui {
+
+using FormFactory = std::function<std::unique_ptr<Form>()>;
+
+void RegisterForm(const std::string& name, FormFactory factory);
+// A new instance of the named window (names ignore case), or nullptr.
+std::unique_ptr<Form> CreateForm(const std::string& name);
+std::vector<std::string> RegisteredForms();
+
+// The control layer's own windows: the placeholder main window and the
+// control gallery.
+void RegisterUiForms();
+
+}  // namespace ui
