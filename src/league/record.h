@@ -282,6 +282,9 @@ std::string TrimText(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+// A number as the texts of the system show it: a leading blank when it is not
+// negative (" 23"), a minus sign otherwise ("-4").
+std::string NumberText(long long n);
 
 // Round to the nearest whole number, halves to the even neighbour: the rule
 // for every fractional value stored in a whole-number field.
