@@ -53,6 +53,10 @@ struct TeamSlotState {
   // 1 while a caller wants only the adjustment to the league limits from
   // AutoDressRoster (no rest scratching); the callers set and clear it.
   int RosterLimitMode = 0;
+  // The game's injury line: the loader appends the names of the players it
+  // keeps out at random (each followed by one blank); the game launchers
+  // empty it before they load the teams of a game.
+  std::string InjuryText;
 };
 
 // Per-player figures the loader derives at every load for the engine's
