@@ -279,6 +279,26 @@ class PlayerPass {
 
 }  // namespace
 
+void ClearPlayerGameWeights(int i, int side) {
+  GameWeightState& w = Weights();
+  for (int set = 0; set <= 2; ++set) {
+    w.PlayerWeight(i, side, set) = 0;
+    w.EvenStrengthMinutes(i, side, set) = 0;
+    w.PowerPlayMinutes(i, side, set) = 0;
+    w.ShorthandedMinutes(i, side, set) = 0;
+    w.PlayerShots(i, side, set) = 0;
+    w.PlayerWeights(i, side, set) = 0;
+    w.GoalsPer60(i, side, set) = 0;
+    w.ShotsPer60(i, side, set) = 0;
+    w.HitsPer60(i, side, set) = 0;
+    w.PenaltyMinutesPer60(i, side, set) = 0;
+    w.FightRate(i, side, set) = 0;
+    w.OtherPenaltyMinutesPer60(i, side, set) = 0;
+  }
+  w.ShootingPercentage(i, side) = 0;
+  w.ShotQualityFactor(i, side) = 0;
+}
+
 void ComputePlayerGameWeights(int currentTeam, int sideSlot) {
   if (currentTeam == 0) return;
   const league::TeamRecord& team = league::Teams().LeagueTeams[currentTeam];

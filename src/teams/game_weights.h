@@ -14,4 +14,8 @@ namespace teams {
 // Nothing happens for team 0.
 void ComputePlayerGameWeights(int currentTeam, int sideSlot);
 
+// Clears every figure above of one roster slot (a slot that holds no
+// player of the loaded team has none of its own).
+void ClearPlayerGameWeights(int rosterSlot, int sideSlot);
+
 }  // namespace teams

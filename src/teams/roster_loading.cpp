@@ -15,6 +15,7 @@
 #include "teams/roster_corrections.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
+#include "teams/team_repairs.h"
 #include "teams/team_slots.h"
 
 namespace teams {
@@ -139,9 +140,8 @@ void PrepareReadPlayer(int team, int side, int i, const TeamRecord& t, int liste
   }
 
   // A player without a photo of a kind the card shows shows his team's logo.
-  const std::string photo = league::UpperCase(league::TrimText(p.PhotoFile.str()));
-  const std::string_view ext = photo.size() >= 3 ? std::string_view(photo).substr(photo.size() - 3) : "";
-  if (ext != "WMF" && ext != "BMP" && ext != "JPG") p.PhotoFile = league::TrimText(t.LogoFile.str()).substr(0, 25);
+  if (!IsKnownPictureName(league::TrimText(p.PhotoFile.str())))
+    p.PhotoFile = league::TrimText(t.LogoFile.str()).substr(0, 25);
 
   if (listed > league::MaxPlayerNumber || p.PlayerNumber > league::MaxPlayerNumber) {
     league::Teams().LeagueTeams[team].RosterPlayers[i] = 0;
@@ -258,17 +258,19 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
 
     for (int i = 1; i <= 50; ++i) {
       PlayerRecord& p = SlotPlayer(sideSlot, i);
-      p.TeamCode = 0;
       const int n = t.RosterPlayers[i];
       // A player listed twice is loaded once: the later entry is dropped.
       bool duplicate = false;
       for (int j = 1; j < i && n > 0 && !duplicate; ++j) duplicate = t.RosterPlayers[j] == n;
-      if (duplicate) {
-        t.RosterPlayers[i] = 0;
-        p.PlayerNumber = 0;
-      } else if (n > 0) {
+      if (duplicate) t.RosterPlayers[i] = 0;
+      if (n > 0 && !duplicate) {
         file.Get(n, p);
         PrepareReadPlayer(currentTeam, sideSlot, i, t, n);
+      } else {
+        // An empty entry empties its slot, as a record past the end of the
+        // file reads: nothing of an earlier occupant stays to be named,
+        // counted or saved.
+        league::Unpack(p, nullptr, 0);
       }
       CheckPlayerAvailabilityFor(i, sideSlot, currentTeam);
       // Loads into a game in which the player may play.

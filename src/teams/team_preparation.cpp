@@ -47,6 +47,9 @@ void PrepareLoadedTeam(int team, int side) {
     if (teamPlayer(i)) return;
     PlayerRecord& p = player(i);
     s.Scratched(side, i) = 1;
+    // No figures left from the slot's earlier occupant: the usage limits and
+    // the salary value below read them.
+    ClearPlayerGameWeights(i, side);
     p.DepthC = p.DepthDef = p.ExtraAttackerRank = p.DepthGoalie = p.DepthLW = p.DepthRW = p.ShootoutRank = 0;
     p.DepthPenaltyKillC = p.DepthPenaltyKillRW = p.DepthPenaltyKillLW = 0;
   });

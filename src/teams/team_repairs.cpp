@@ -144,11 +144,11 @@ void RepairTeamPictureNames(int currentTeam) {
   }
 }
 
-bool IsKnownLogoName(std::string_view name) {
+bool IsKnownPictureName(std::string_view name) {
   const std::string upper = league::UpperCase(name);
   const std::string_view u = upper;
-  if (u.size() >= 3 && (u.ends_with("BMP") || u.ends_with("JPG"))) return true;
-  return u.ends_with(".JPEG") || u.ends_with(".GIF") || u.ends_with(".WMF");
+  return u.ends_with("BMP") || u.ends_with("JPG") || u.ends_with("WMF") || u.ends_with(".JPEG") ||
+         u.ends_with(".GIF");
 }
 
 void RepairTeamLogoAndRink(int currentTeam) {
@@ -158,7 +158,7 @@ void RepairTeamLogoAndRink(int currentTeam) {
     t.LogoMarker = Marker::LogoMarker;
     t.LogoFile = city + "1.jpg";
   }
-  if (!IsKnownLogoName(TrimText(t.LogoFile.str()))) t.LogoFile = city + ".jpg";
+  if (!IsKnownPictureName(TrimText(t.LogoFile.str()))) t.LogoFile = city + ".jpg";
   if (t.VerticalRinkMarker != Marker::VerticalRinkMarker) {
     t.VerticalRinkMarker = Marker::VerticalRinkMarker;
     std::string& r = league::Program().MessageText;

@@ -19,9 +19,10 @@ void RepairTeamPictureNames(int currentTeam);
 // the vertical rink name.
 void RepairTeamLogoAndRink(int currentTeam);
 
-// True for a logo name the program can show: it ends in .bmp, .jpg, .jpeg,
-// .gif or .wmf in any letter case (and, as stored files have always been
-// accepted, any name whose last three letters are BMP or JPG).
-bool IsKnownLogoName(std::string_view trimmedName);
+// True for a picture name the program can show: it ends in .bmp, .jpg,
+// .jpeg, .gif or .wmf in any letter case (and, as stored names have always
+// been accepted so, any name whose last three letters are BMP, JPG or WMF).
+// Used for team logos and player photos.
+bool IsKnownPictureName(std::string_view trimmedName);
 
 }  // namespace teams

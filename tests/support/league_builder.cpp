@@ -142,7 +142,7 @@ league::PlayerRecord& LeagueBuilder::AddPlayer(int team, Position position, bool
   }
   p.Salary = Draw(500, 8000);
 
-  if (listed) {
+  if (listed && league::IsTeamNumber(team)) {
     auto& roster = Team(team).RosterPlayers;
     for (int i = 1; i <= 50; ++i)
       if (roster[i] == 0) {

@@ -47,8 +47,9 @@ class LeagueBuilder {
               int number = 0);
   league::TeamRecord& Team(int number) { return league::Teams().LeagueTeams[number]; }
 
-  // A player with the next player number, listed on the team's roster when
-  // `listed` (and a roster entry is free).
+  // A player with the next player number and TeamCode `team` (a team
+  // number, or a code such as team + 1000), listed on the team's roster when
+  // `listed`, the code is a team number and a roster entry is free.
   league::PlayerRecord& AddPlayer(int team, Position position, bool listed = true);
   league::PlayerRecord& Player(int playerNumber);
   int PlayerCount() const { return static_cast<int>(players_.size()); }

@@ -302,3 +302,98 @@ TEST_F(TeamLoaderTest, RandomAbsencesInAGame) {
   Load(a);
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(Slots().Scratched(1, i), 0) << i;
 }
+
+TEST_F(TeamLoaderTest, NewTeamListsItsUnlistedPlayersUpToFifty) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  for (int k = 0; k < 51; ++k) b.AddPlayer(a, Position(k % 5), false);
+  b.AddPlayer(h, Position::Center, false);  // unlisted too, and Eastmarch has played
+  b.Team(h).Wins = 1;
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], i);
+  Load(h);
+  EXPECT_EQ(Team(h).RosterPlayers[1], 0);
+}
+
+TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.Team(a).LogoFile = "Merrow.gif";
+  b.Team(a).LogoMarker = 11;
+  struct Case {
+    const char* photo;
+    int pull, endMonth, endDay;
+    const char* photoAfter;
+    int pullAfter, endDayAfter;
+  } cases[] = {
+      {"Face.JPG", 9, 3, 31, "Face.JPG", 0, 30},
+      {"Face.wmf", 8, 6, 30, "Face.wmf", 0, 29},
+      {"Face.jpeg", 0, 5, 31, "Face.jpeg", 0, 31},  // kept, as the card shows it
+      {"Face.png", 0, 12, 31, "Merrow.gif", 0, 31},  // the team's logo instead
+      {"", 0, 12, 31, "Merrow.gif", 0, 31},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
+    p.PhotoFile = c.photo;
+    p.GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(c.pull);
+    p.GoaliePullMarker = 11;
+    p.EndMonth = static_cast<league::Byte>(c.endMonth);
+    p.EndDay = static_cast<league::Byte>(c.endDay);
+  }
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= 5; ++i) {
+    const league::PlayerRecord& p = SlotPlayer(1, i);
+    const Case& c = cases[i - 1];
+    EXPECT_EQ(league::TrimText(p.PhotoFile.str()), c.photoAfter) << i;
+    EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << i;
+    EXPECT_EQ(p.EndDay, c.endDayAfter) << i;
+    EXPECT_GE(p.Form, -10);
+    EXPECT_LE(p.Form, 10);
+    EXPECT_EQ(league::TrimText(p.OriginalTeam.str()), "Por");
+  }
+}
+
+TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  league::TeamRecord& t = b.Team(a);
+  t.Wins = 101;
+  t.Losses = t.Ties = t.OvertimeLosses = 10;
+  t.TeamTotals[2].Goals = 250;
+  t.ArenaName = " X ";
+  t.ThirdColor = 100000000;
+  league::PlayerRecord& former = b.AddPlayer(a + 1000, Position::Center, false);
+  b.Team(a).RosterPlayers[22] = former.PlayerNumber;
+  former.DepthC = 7;
+  former.DepthPowerPlayC = 6;
+  b.Player(1).ShortName = "Ab";
+  b.Player(2).ShortName = "Abc";
+  b.Player(3).SeasonStats[1].GamesPlayed = 82;
+  b.Player(3).SeasonStats[1].TimeOnIce = 4000;
+  b.Player(4).SeasonStats[1].GamesPlayed = 82;
+  b.Player(4).SeasonStats[1].TimeOnIce = 4920;
+  b.Write();
+  league::GamePlans(a).InitMarker = league::kInitMarkerDone;  // keeps its depth charts
+  league::SaveGamePlan(a);
+  Load(a);
+  EXPECT_EQ(Team(a).Wins, 0);
+  EXPECT_EQ(Team(a).OvertimeLosses, 0);
+  EXPECT_EQ(Team(a).TeamTotals[2].Goals, 0);
+  EXPECT_EQ(league::TrimText(Team(a).ArenaName.str()), "");
+  EXPECT_EQ(Team(a).ThirdColor, 0);
+  EXPECT_EQ(Slots().Scratched(1, 22), 1);
+  EXPECT_EQ(SlotPlayer(1, 22).DepthC, 0);
+  EXPECT_EQ(SlotPlayer(1, 22).DepthPowerPlayC, 6);
+  EXPECT_EQ(Weights().RosterGridNames(1, 22), league::TrimText(SlotPlayer(1, 22).ShortName.str()));
+  EXPECT_EQ(SlotPlayer(1, 1).ShortName.str(), SlotPlayer(1, 1).LastName.str());
+  EXPECT_EQ(league::TrimText(SlotPlayer(1, 2).ShortName.str()), "Abc");
+  EXPECT_EQ(SlotPlayer(1, 3).SeasonStats[1].TimeOnIce, 0);
+  EXPECT_EQ(SlotPlayer(1, 4).SeasonStats[1].TimeOnIce, 4920);
+  EXPECT_GE(SlotPlayer(1, 5).SalaryValue, 250);
+  EXPECT_EQ(Weights().PlayerShortNames(1, 1), "");  // outside a game: not built
+}
