@@ -13,8 +13,8 @@ std::vector<std::string> SplitTrimmed(std::string_view text, char separator) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find(separator, start);
-    parts.push_back(league::Trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                                                     : end - start)));
+    parts.push_back(
+        league::Trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -24,8 +24,7 @@ std::vector<DataLine> ReadDataTable(const std::filesystem::path& path, std::size
 [[noreturn]] void DataTableError(const std::filesystem::path& path, int line, const std::string& message);
 
 // A whole number lo..hi, or a DataTableError naming `what`.
-long ParseWhole(const std::filesystem::path& path, int line, std::string_view text, long lo, long hi,
-                const char* what);
+long ParseWhole(const std::filesystem::path& path, int line, std::string_view text, long lo, long hi, const char* what);
 
 // Splits on a separator, each part trimmed of blanks.
 std::vector<std::string> SplitTrimmed(std::string_view text, char separator);

@@ -192,20 +192,23 @@ class PlayerPass {
 
   double EstimatedFights() {
     const int b = p_.SportsmanshipRating;
+    // Fights of a player without a count, by sportsmanship 0..10: a fixed
+    // number, plus a die of `faces` faces, or 1 only when that die shows 1.
+    struct Estimate {
+      int base, faces;
+      bool onlyOnOne;
+    };
+    static constexpr Estimate kByRating[11] = {
+        {30, 0, false}, {20, 0, false}, {10, 0, false}, {3, 5, false}, {2, 4, false}, {1, 4, false},
+        {0, 3, false},  {1, 0, false},  {0, 2, true},   {0, 4, true},  {0, 0, false},
+    };
     double f = 0;
-    switch (b) {
-      case 10: f = 0; break;
-      case 9: f = league::RandomInt(4) == 1 ? 1 : 0; break;
-      case 8: f = league::RandomInt(2) == 1 ? 1 : 0; break;
-      case 7: f = 1; break;
-      case 6: f = league::RandomInt(3); break;
-      case 5: f = 1 + league::RandomInt(4); break;
-      case 4: f = 2 + league::RandomInt(4); break;
-      case 3: f = 3 + league::RandomInt(5); break;
-      case 2: f = 10; break;
-      case 1: f = 20; break;
-      case 0: f = 30; break;
-      default: f = 0; break;
+    if (b >= 0 && b <= 10) {
+      const Estimate& e = kByRating[b];
+      if (e.onlyOnOne)
+        f = league::RandomInt(e.faces) == 1 ? 1 : 0;
+      else
+        f = e.base + (e.faces > 0 ? league::RandomInt(e.faces) : 0);
     }
     if (p_.EnforcerFlag == 1 && b < 2) f = std::max(f + 5, 35.0);
     // A rating above 10 would give a negative rate: no fights.

@@ -241,22 +241,32 @@ std::string KeyOf(CorrectionKeyForm form, const PlayerRecord& p) {
   const std::string first = league::TrimText(p.FirstName.str());
   const std::string last = league::TrimText(p.LastName.str());
   switch (form) {
-    case CorrectionKeyForm::FullName: return first + " " + last;
-    case CorrectionKeyForm::JoinedName: return first + last;
-    case CorrectionKeyForm::ShortJoinedName: return first + last.substr(0, 3);
-    case CorrectionKeyForm::LastNameOnly: return last;
-    case CorrectionKeyForm::YearAndFullName: return std::to_string(p.SeasonYear) + " " + first + " " + last;
+    case CorrectionKeyForm::FullName:
+      return first + " " + last;
+    case CorrectionKeyForm::JoinedName:
+      return first + last;
+    case CorrectionKeyForm::ShortJoinedName:
+      return first + last.substr(0, 3);
+    case CorrectionKeyForm::LastNameOnly:
+      return last;
+    case CorrectionKeyForm::YearAndFullName:
+      return std::to_string(p.SeasonYear) + " " + first + " " + last;
   }
   return {};
 }
 
 bool Holds(const CorrectionCondition& c, const PlayerRecord& p, const std::string& city) {
   switch (c.kind) {
-    case CorrectionCondition::None: return true;
-    case CorrectionCondition::CityEquals: return city == c.Text;
-    case CorrectionCondition::CityNotEquals: return city != c.Text;
-    case CorrectionCondition::FirstNameEquals: return league::TrimText(p.FirstName.str()) == c.Text;
-    case CorrectionCondition::FieldEquals: return c.Field->Get(p) == c.Number;
+    case CorrectionCondition::None:
+      return true;
+    case CorrectionCondition::CityEquals:
+      return city == c.Text;
+    case CorrectionCondition::CityNotEquals:
+      return city != c.Text;
+    case CorrectionCondition::FirstNameEquals:
+      return league::TrimText(p.FirstName.str()) == c.Text;
+    case CorrectionCondition::FieldEquals:
+      return c.Field->Get(p) == c.Number;
   }
   return false;
 }

@@ -60,8 +60,7 @@ void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
         s.LineMembersB(i, sideSlot, n) = 0;
         DropFromChart(sideSlot, currentTeam, i, kDef, pp > 0.5);
       }
-      if (p.ForwardLinePositions[n] != 0 || p.DepthPowerPlayLW > 3 || p.DepthPowerPlayC > 3 ||
-          p.DepthPowerPlayRW > 3) {
+      if (p.ForwardLinePositions[n] != 0 || p.DepthPowerPlayLW > 3 || p.DepthPowerPlayC > 3 || p.DepthPowerPlayRW > 3) {
         changed = true;
         p.ForwardLinePositions[n] = 0;
         s.LineMembers(i, sideSlot, n) = 0;

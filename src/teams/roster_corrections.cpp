@@ -58,7 +58,9 @@ RosterCorrection ParseEntry(const std::filesystem::path& path, const DataLine& l
       ParseDate(path, line.Number, ends[1], e.EndMonth, e.EndDay);
       break;
     }
-    case RosterCorrection::EndDate: ParseDate(path, line.Number, f[4], e.EndMonth, e.EndDay); break;
+    case RosterCorrection::EndDate:
+      ParseDate(path, line.Number, f[4], e.EndMonth, e.EndDay);
+      break;
     default:
       if (!f[4].empty()) DataTableError(path, line.Number, "this kind takes no dates");
       break;
@@ -104,7 +106,8 @@ void ApplySeasonWindowCorrections(int currentTeam, int sideSlot) {
         case RosterCorrection::LateStart:
           if (p.StartMonth == 7) p.StartMonth = 8;
           break;
-        case RosterCorrection::LeftWing: break;
+        case RosterCorrection::LeftWing:
+          break;
       }
     }
   }

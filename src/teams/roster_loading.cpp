@@ -10,8 +10,8 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "teams/historical_players.h"
 #include "teams/display_names.h"
+#include "teams/historical_players.h"
 #include "teams/roster_corrections.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
@@ -30,9 +30,7 @@ namespace Marker = league::PlayerMarker;
 constexpr int kAbsenceFallbackYear = 2008;
 constexpr int kMostAbsenceTries = 30;
 
-int StandingsGames(const TeamRecord& t) {
-  return static_cast<int>(t.Wins) + t.Losses + t.Ties + t.OvertimeLosses;
-}
+int StandingsGames(const TeamRecord& t) { return static_cast<int>(t.Wins) + t.Losses + t.Ties + t.OvertimeLosses; }
 
 // A team that has not played adds the players the file holds for it but
 // its roster does not list, in file order, while roster entries are free.

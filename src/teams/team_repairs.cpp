@@ -18,8 +18,8 @@ namespace {
 
 TeamRecord& Team(int n) { return league::Teams().LeagueTeams[n]; }
 
-constexpr std::array<std::string_view, 9> kCanadianCities = {
-    "Canada", "Toronto", "Montreal", "Ottawa", "Winnipeg", "Alberta", "Vancouver", "Calgary", "Edmonton"};
+constexpr std::array<std::string_view, 9> kCanadianCities = {"Canada",  "Toronto",   "Montreal", "Ottawa",  "Winnipeg",
+                                                             "Alberta", "Vancouver", "Calgary",  "Edmonton"};
 
 template <class A>
 void ClearGameElement(A& a) {
@@ -147,8 +147,7 @@ void RepairTeamPictureNames(int currentTeam) {
 bool IsKnownPictureName(std::string_view name) {
   const std::string upper = league::UpperCase(name);
   const std::string_view u = upper;
-  return u.ends_with("BMP") || u.ends_with("JPG") || u.ends_with("WMF") || u.ends_with(".JPEG") ||
-         u.ends_with(".GIF");
+  return u.ends_with("BMP") || u.ends_with("JPG") || u.ends_with("WMF") || u.ends_with(".JPEG") || u.ends_with(".GIF");
 }
 
 void RepairTeamLogoAndRink(int currentTeam) {

@@ -75,7 +75,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
       continue;
     }
     if (league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
-    league::Integer stored[2] = {0, 0};                // PlayerNumber, TeamCode
+    league::Integer stored[2] = {0, 0};              // PlayerNumber, TeamCode
     players.GetBytes(p.PlayerNumber, stored, sizeof stored);
     if (stored[1] == p.TeamCode) toWrite.push_back(i);
   }

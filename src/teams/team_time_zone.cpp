@@ -35,8 +35,8 @@ const std::array<ZoneRow, 3> kCollegeZones = {{
      {"Creighton", "St. Louis", "Marquette", "Xavier", "DePaul", "Eastern Washington", "Wisconsin", "Minnesota",
       "Northwestern", "Ohio State", "Nebraska", "Purdue", "Baylor", "Milwaukee", "Evansville", "Wichita State"}},
     {kMountain,
-     {"Idaho", "Idaho State", "Montana", "Montana State", "North Dakota", "South Dakota", "Arizona",
-      "Northern Arizona", "Arizona State", "Northern Colorado", "TCU", "Air Force", "UNLV", "Wyoming", "BYU"}},
+     {"Idaho", "Idaho State", "Montana", "Montana State", "North Dakota", "South Dakota", "Arizona", "Northern Arizona",
+      "Arizona State", "Northern Colorado", "TCU", "Air Force", "UNLV", "Wyoming", "BYU"}},
     {kPacific,
      {"UCLA", "Hawaii", "Long Beach State", "Fresno State", "San Diego", "San Jose State", "Seattle", "Portland",
       "Portland State"}},
@@ -55,15 +55,15 @@ struct AffixTest {
   int zone;
 };
 constexpr std::array<AffixTest, 27> kAffixTests = {{
-    {"Cal", false, kPacific},        {"UC ", false, kPacific},        {"Arizona", true, kMountain},
-    {"Indiana", true, kCentral},     {"Illinois", true, kCentral},    {"Michigan", true, kCentral},
-    {"Los Angeles", false, kPacific}, {"New York", false, kEastern},  {"Oklahoma", true, kCentral},
-    {"Texas", true, kCentral},       {"Iowa", true, kCentral},        {"Missouri", true, kCentral},
-    {"Chicago", true, kCentral},     {"Kansas", true, kCentral},      {"Colorado", true, kMountain},
-    {"Boise", true, kMountain},      {"New Mexico", true, kMountain}, {"Nevada", true, kMountain},
-    {"Utah", true, kMountain},       {"Florida", true, kEastern},     {"Carolina", true, kMountain},
-    {"Tennessee", true, kCentral},   {"Arkansas", true, kCentral},    {"Georgia", true, kEastern},
-    {"Oregon", true, kPacific},      {"Dakota St", true, kMountain},  {"Dakota", true, kMountain},
+    {"Cal", false, kPacific},         {"UC ", false, kPacific},        {"Arizona", true, kMountain},
+    {"Indiana", true, kCentral},      {"Illinois", true, kCentral},    {"Michigan", true, kCentral},
+    {"Los Angeles", false, kPacific}, {"New York", false, kEastern},   {"Oklahoma", true, kCentral},
+    {"Texas", true, kCentral},        {"Iowa", true, kCentral},        {"Missouri", true, kCentral},
+    {"Chicago", true, kCentral},      {"Kansas", true, kCentral},      {"Colorado", true, kMountain},
+    {"Boise", true, kMountain},       {"New Mexico", true, kMountain}, {"Nevada", true, kMountain},
+    {"Utah", true, kMountain},        {"Florida", true, kEastern},     {"Carolina", true, kMountain},
+    {"Tennessee", true, kCentral},    {"Arkansas", true, kCentral},    {"Georgia", true, kEastern},
+    {"Oregon", true, kPacific},       {"Dakota St", true, kMountain},  {"Dakota", true, kMountain},
 }};
 
 template <std::size_t N>

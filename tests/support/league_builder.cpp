@@ -44,7 +44,8 @@ LeagueBuilder::LeagueBuilder(int seasonYear, unsigned seed) : seasonYear_(season
 int LeagueBuilder::Draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
 std::string LeagueBuilder::MadeUpName(bool first) {
-  static const char* const kStarts[] = {"Bra", "Kel", "Vor", "Tam", "Os", "Ril", "Dun", "Hal", "Mer", "Sto", "Al", "Quin"};
+  static const char* const kStarts[] = {"Bra", "Kel", "Vor", "Tam", "Os", "Ril",
+                                        "Dun", "Hal", "Mer", "Sto", "Al", "Quin"};
   static const char* const kMiddles[] = {"an", "ek", "o", "is", "ar", "ul", "en", "im"};
   static const char* const kEnds[] = {"", "d", "sk", "n", "vik", "ley", "strom", "ow", "er", "at"};
   std::string name = kStarts[Draw(0, 11)];
@@ -53,7 +54,8 @@ std::string LeagueBuilder::MadeUpName(bool first) {
   return name;
 }
 
-int LeagueBuilder::AddTeam(const std::string& city, const std::string& nickname, const std::string& abbrev, int number) {
+int LeagueBuilder::AddTeam(const std::string& city, const std::string& nickname, const std::string& abbrev,
+                           int number) {
   auto& teams = league::Teams();
   if (number == 0)
     for (number = 1; number <= league::MaxTeams && teams.LeagueTeams[number].InUse == 1; ++number) {
@@ -98,20 +100,30 @@ league::PlayerRecord& LeagueBuilder::AddPlayer(int team, Position position, bool
   p.Weight = static_cast<league::Integer>(Draw(175, 225));
   p.ShotAggressionOffensiveZone = p.ShotAggressionPenetrate = p.ShotAggressionDeflect = p.ShotAggressionRush = 3;
   p.PhotoFile = "NoPhoto.jpg";
-  for (league::Byte* r : {&p.PassingRating, &p.ScoringInsideRating, &p.ScoringOutsideRating, &p.SkatingRating,
-                          &p.PenaltyShotRating, &p.ShotBlockingRating, &p.HittingRating, &p.TakeawayRating,
-                          &p.PenaltyKillRating, &p.FaceoffRating})
+  for (league::Byte* r :
+       {&p.PassingRating, &p.ScoringInsideRating, &p.ScoringOutsideRating, &p.SkatingRating, &p.PenaltyShotRating,
+        &p.ShotBlockingRating, &p.HittingRating, &p.TakeawayRating, &p.PenaltyKillRating, &p.FaceoffRating})
     *r = static_cast<league::Byte>(Draw(3, 9));
   p.SportsmanshipRating = static_cast<league::Byte>(Draw(4, 10));
   p.DurabilityRating = static_cast<league::Byte>(Draw(6, 10));
 
   league::StatLine& real = p.SeasonStats[1];
   switch (position) {
-    case Position::LeftWing: p.PositionFlags[1] = 1; break;
-    case Position::Center: p.PositionFlags[2] = 1; break;
-    case Position::RightWing: p.PositionFlags[3] = 1; break;
-    case Position::Defense: p.PositionFlags[4] = 1; break;
-    case Position::Goalie: p.PositionFlags[5] = 1; break;
+    case Position::LeftWing:
+      p.PositionFlags[1] = 1;
+      break;
+    case Position::Center:
+      p.PositionFlags[2] = 1;
+      break;
+    case Position::RightWing:
+      p.PositionFlags[3] = 1;
+      break;
+    case Position::Defense:
+      p.PositionFlags[4] = 1;
+      break;
+    case Position::Goalie:
+      p.PositionFlags[5] = 1;
+      break;
   }
   if (position == Position::Goalie) {
     p.GoalieRating = static_cast<league::Byte>(Draw(60, 95));

@@ -109,10 +109,10 @@ TEST_F(CorrectionTablesTest, TimeOnIceOverridesTheLastThatHoldsWins) {
 TEST_F(CorrectionTablesTest, MalformedTablesNameTheLineAndKeepTheTableInMemory) {
   LoadPlayerCorrectionTable(Write("good.txt", "1 | 2019 | LastNameOnly | Velk | | Age = 30\n"));
   const char* bad[] = {
-      "1 | 2019 | LastNameOnly | Velk | Age = 30\n",                      // five fields
-      "1 | 2019 | NickName | Velk | | Age = 30\n",                        // key form
-      "1 | 2019 | LastNameOnly | Velk | | Shoe = 3\n",                    // field
-      "1 | 2019 | LastNameOnly | Velk | | Age = 300\n",                   // out of range
+      "1 | 2019 | LastNameOnly | Velk | Age = 30\n",                       // five fields
+      "1 | 2019 | NickName | Velk | | Age = 30\n",                         // key form
+      "1 | 2019 | LastNameOnly | Velk | | Shoe = 3\n",                     // field
+      "1 | 2019 | LastNameOnly | Velk | | Age = 300\n",                    // out of range
       "1 | 2019 | LastNameOnly | Velk | | LastName = ABCDEFGHIJKLMNOP\n",  // too long
       "1 | 2019 | LastNameOnly | A | | Age = 1\n2 | 2019 | LastNameOnly | B | | Age = 1\n"
       "1 | 2019 | LastNameOnly | C | | Age = 1\n",  // group split

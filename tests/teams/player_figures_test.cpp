@@ -201,9 +201,8 @@ TEST_F(PlayerFiguresTest, EnforcerFlags) {
     double minutes;
     int flag;
   } cases[] = {
-      {15, 5.1, 0, 60, 15, 1},   {15, 4.9, 0, 60, 15, 0}, {15, 4.9, 16, 60, 15, 1},
-      {40, 9.1, 0, 60, 15, 1},   {40, 8.9, 0, 60, 15, 0}, {15, 50, 0, 20, 15, 0},
-      {15, 50, 0, 60, 0, 0},  // no ice time: no rate, no flag
+      {15, 5.1, 0, 60, 15, 1}, {15, 4.9, 0, 60, 15, 0}, {15, 4.9, 16, 60, 15, 1}, {40, 9.1, 0, 60, 15, 1},
+      {40, 8.9, 0, 60, 15, 0}, {15, 50, 0, 20, 15, 0},  {15, 50, 0, 60, 0, 0},  // no ice time: no rate, no flag
   };
   for (const auto& c : cases) {
     league::EraTable().Era[2005].PimPerGamePro = c.eraPim;
@@ -222,7 +221,10 @@ TEST_F(PlayerFiguresTest, HittingRescale) {
   struct Case {
     int year, hitting, defense, position, expected;
   } cases[] = {
-      {1975, 10, 30, 4, 10}, {1975, 2, 75, 2, 1}, {1976, 7, 30, 4, 7}, {1975, 12, 0, 2, 10},
+      {1975, 10, 30, 4, 10},
+      {1975, 2, 75, 2, 1},
+      {1976, 7, 30, 4, 7},
+      {1975, 12, 0, 2, 10},
   };
   for (const auto& c : cases) {
     PlayerRecord& p = Player(1, c.position, c.year);

@@ -214,9 +214,9 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(takenNo, moved);
   SaveTeam(a, 1);
   EXPECT_EQ(Stored(SlotPlayer(1, 1).PlayerNumber).Age, 99);  // own player
-  EXPECT_NE(Stored(tradedNo).Age, 99);                        // another team's player
-  EXPECT_EQ(Stored(formerNo).Age, 99);                        // former player, record unchanged
-  EXPECT_NE(Stored(takenNo).Age, 99);                         // record taken over meanwhile
+  EXPECT_NE(Stored(tradedNo).Age, 99);                       // another team's player
+  EXPECT_EQ(Stored(formerNo).Age, 99);                       // former player, record unchanged
+  EXPECT_NE(Stored(takenNo).Age, 99);                        // record taken over meanwhile
   EXPECT_EQ(Stored(takenNo).TeamCode, h);
 
   // A player just moved to the team is written although his stored record
@@ -328,9 +328,8 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
     const char* photoAfter;
     int pullAfter, endDayAfter;
   } cases[] = {
-      {"Face.JPG", 9, 3, 31, "Face.JPG", 0, 30},
-      {"Face.wmf", 8, 6, 30, "Face.wmf", 0, 29},
-      {"Face.jpeg", 0, 5, 31, "Face.jpeg", 0, 31},  // kept, as the card shows it
+      {"Face.JPG", 9, 3, 31, "Face.JPG", 0, 30},    {"Face.wmf", 8, 6, 30, "Face.wmf", 0, 29},
+      {"Face.jpeg", 0, 5, 31, "Face.jpeg", 0, 31},   // kept, as the card shows it
       {"Face.png", 0, 12, 31, "Merrow.gif", 0, 31},  // the team's logo instead
       {"", 0, 12, 31, "Merrow.gif", 0, 31},
   };

@@ -110,9 +110,9 @@ TEST_F(TeamRepairsTest, LogoNamesOfEveryShownKindAreKept) {
     const char* stored;
     const char* expected;
   } cases[] = {
-      {"Logo.Jpg", "Logo.Jpg"}, {"Logo.bmp", "Logo.bmp"}, {"Logo.jpeg", "Logo.jpeg"}, {"Logo.GIF", "Logo.GIF"},
-      {"Logo.wmf", "Logo.wmf"}, {"Logo.png", "Harbour.jpg"}, {"", "Harbour.jpg"},     {"Logo", "Harbour.jpg"},
-      {"LogoJPG", "LogoJPG"},
+      {"Logo.Jpg", "Logo.Jpg"}, {"Logo.bmp", "Logo.bmp"}, {"Logo.jpeg", "Logo.jpeg"},
+      {"Logo.GIF", "Logo.GIF"}, {"Logo.wmf", "Logo.wmf"}, {"Logo.png", "Harbour.jpg"},
+      {"", "Harbour.jpg"},      {"Logo", "Harbour.jpg"},  {"LogoJPG", "LogoJPG"},
   };
   for (const auto& c : cases) {
     T().LogoFile = c.stored;

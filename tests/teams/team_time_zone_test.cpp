@@ -33,11 +33,11 @@ const ZoneCase kZoneCases[] = {
     {"TCU", 'P', "", kMountain},
     {"Eastern Washington", 'P', "", kCentral},
     {"UCLA", 'P', "", kPacific},
-    {"  Dallas  ", 'P', "", kCentral},          // compared trimmed
-    {"Lakeview", 'C', "WCC", kPacific},         // conference of a college team
+    {"  Dallas  ", 'P', "", kCentral},   // compared trimmed
+    {"Lakeview", 'C', "WCC", kPacific},  // conference of a college team
     {"Lakeview", 'C', " SEC ", kCentral},
-    {"Lakeview", 'P', "SEC", kEastern},         // conference ignored for a pro team
-    {"Boise State", 'C', "WCC", kMountain},     // name tests come after the conference
+    {"Lakeview", 'P', "SEC", kEastern},      // conference ignored for a pro team
+    {"Boise State", 'C', "WCC", kMountain},  // name tests come after the conference
 };
 
 }  // namespace
