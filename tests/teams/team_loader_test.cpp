@@ -175,6 +175,31 @@ TEST_F(TeamLoaderTest, LoadSaveLoadGivesTheSameRecords) {
   EXPECT_EQ(Bytes("QVPLAYER"), players);
 }
 
+TEST_F(TeamLoaderTest, SameSeedSameLoadWhateverTheSlotHeldBefore) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h, {5, 5, 5, 8, 3});  // more players than Port Merrow
+  b.AddSeason(30, 10, 5, 12);
+  b.Write();
+  Load(a, 1, 21);
+  std::vector<std::vector<league::Byte>> slot;
+  std::vector<double> minutes, fights;
+  for (int i = 1; i <= 50; ++i) {
+    slot.push_back(league::Pack(SlotPlayer(1, i)));
+    minutes.push_back(Weights().PlayerWeight(i, 1, 1));
+    fights.push_back(Weights().FightRate(i, 1, 1));
+  }
+  Load(h, 1, 3);
+  Load(a, 1, 21);
+  for (int i = 1; i <= 50; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    EXPECT_EQ(league::Pack(SlotPlayer(1, i)), slot[k]) << i;
+    EXPECT_EQ(Weights().PlayerWeight(i, 1, 1), minutes[k]) << i;
+    EXPECT_EQ(Weights().FightRate(i, 1, 1), fights[k]) << i;
+  }
+}
+
 TEST_F(TeamLoaderTest, DuplicateRosterEntriesAndBadNumbersAreDropped) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow");
