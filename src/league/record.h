@@ -272,6 +272,16 @@ long FieldOffset(const R& rec, const F& field) {
   return leaf.found;
 }
 
+// A field added in a later version: when its marker does not hold the
+// field's value yet, set the marker and write the field's defaults.
+template <class M, class F>
+void ApplyMarker(M& marker, int value, F&& defaults) {
+  if (marker != value) {
+    marker = static_cast<M>(value);
+    defaults();
+  }
+}
+
 // Trim of blanks only, as the stored texts are compared: NULs are kept.
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);

@@ -75,9 +75,12 @@ double RestScore(const PlayerRecord& p, int slot, int side, int round, const Sea
   return s;
 }
 
-// Rests skaters by dice over up to 15 rounds, then a final sweep; stops
-// after the 6th, 7th or 8th rest.
-void RestScratching(int side, int team, const SeasonFigures& f, Available& avail) {
+}  // namespace
+
+void RestSkaters(int side, int team) {
+  if (side < 1 || side > 2) return;
+  const SeasonFigures f = SeasonFiguresOf(side, team);
+  Available avail = CountAvailableSkaters(side, team);
   TeamSlotState& s = Slots();
   std::array<bool, 51> done{};
   int rested = 0;
@@ -124,8 +127,6 @@ void RestScratching(int side, int team, const SeasonFigures& f, Available& avail
   }
 }
 
-}  // namespace
-
 void AutoDressRoster(int sideSlot, int currentTeam) {
   league::ProgramState& prog = league::Program();
   if (sideSlot < 1 || sideSlot > 2) return;
@@ -138,13 +139,12 @@ void AutoDressRoster(int sideSlot, int currentTeam) {
   const int team = league::IsTeamNumber(gameTeam) ? gameTeam : currentTeam;
   if (!league::IsTeamNumber(team)) return;
   prog.CurrentTeam = team;
-  const SeasonFigures f = SeasonFiguresOf(sideSlot, team);
   const league::GamePlan& plan = league::GamePlans(team);
   const league::RulesRecord& rules = league::Rules();
   TeamSlotState& s = Slots();
 
   CountDressedPlayers(sideSlot, team);
-  Available avail = CountAvailableSkaters(sideSlot, team);
+  const Available avail = CountAvailableSkaters(sideSlot, team);
   const int limit = s.SideCodeA[sideSlot];
 
   bool skatersDone = false;
@@ -157,7 +157,7 @@ void AutoDressRoster(int sideSlot, int currentTeam) {
     }
     if (!skatersDone && plan.UseDailyLineups == 0 && rules.ComputerGmRosterChanges == 1 && (control == "C" || !inGame) &&
         avail.forwards + avail.defensemen >= 3)
-      RestScratching(sideSlot, team, f, avail);
+      RestSkaters(sideSlot, team);
   }
 
   if (!skatersDone) {

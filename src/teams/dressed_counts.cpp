@@ -2,6 +2,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "teams/daily_lineups.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_game.h"
 #include "teams/roster_pick.h"
@@ -58,7 +59,7 @@ void CountDressedPlayers(int sideSlot, int currentTeam) {
   s.DressedCenterCount[sideSlot] = 0;
   const bool inGame = GameInProgress();
   const int gameTeam = prog.GameTeam[static_cast<std::size_t>(sideSlot)];
-  const bool daily = DailyLineupsOn(gameTeam);
+  const bool daily = DailyLineupsApply(gameTeam);
 
   for (int slot = 1; slot <= 50; ++slot) {
     PlayerRecord& p = SlotPlayer(sideSlot, slot);

@@ -7,6 +7,7 @@
 #include "league/schedule_file.h"
 #include "league/season_date.h"
 #include "league/team_file.h"
+#include "teams/daily_lineups.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_game.h"
 #include "teams/team_slots.h"
@@ -156,7 +157,7 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
     }
   }
 
-  if (DailyLineupsOn(gameTeam)) {
+  if (DailyLineupsApply(gameTeam)) {
     if (inGame && prog.GameType != "E" && ScratchedToday(p)) scratched = 1;
     s.GmChangesAllowed(side, rosterSlot) = league::GamePlans(gameTeam).ActivateAdditionalPlayers;
   }

@@ -23,6 +23,14 @@ void CountDressedPlayers(int sideSlot, int currentTeam);
 // The team is GameTeam(sideSlot) (currentTeam when that is not a team
 // number); it is left in CurrentTeam.
 void AutoDressRoster(int sideSlot, int currentTeam);
+// The rest scratching of AutoDressRoster: over up to 15 rounds the skater
+// with the best rest score (games still to miss against his real-life
+// season, with dice) is scratched, ending after the 6th, 7th or 8th rest;
+// when the rounds pass without ending, a final sweep. Neither rests a goalie,
+// a player kept in by the user ("always active"), one already out, or the
+// last available player of his class. Reads the side's counts as
+// CountDressedPlayers left them and keeps them in step.
+void RestSkaters(int sideSlot, int currentTeam);
 // Defencemen the general manager aims at: 4..7 for the strategy's "Active
 // Defensemen" index 0..3, otherwise a third of the skater limit.
 int DefenseTarget(int skaterLimit, int activeDefensemen);

@@ -33,8 +33,6 @@ bool OutsideWindow(const PlayerRecord& p) {
          (m == p.EndMonth && d > p.EndDay);
 }
 
-bool DailyLineupsOn(int team) { return league::IsTeamNumber(team) && league::GamePlans(team).UseDailyLineups == 1; }
-
 bool ScratchedToday(const PlayerRecord& p) {
   // No valid league date, no daily scratch.
   return IsScratchedOn(p.UnavailableDates, league::DateKeyOf(Program().TodayMonth, Program().TodayDay));

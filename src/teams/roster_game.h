@@ -22,8 +22,6 @@ bool InjuredForGame(const league::PlayerRecord& p);   // InjuryReturnMonth above
 
 // True when the league date lies outside the player's transaction window.
 bool OutsideWindow(const league::PlayerRecord& p);
-// The team's daily lineups apply (a team number whose plan has UseDailyLineups 1).
-bool DailyLineupsOn(int team);
 // The player is in his team's daily lineup scratches for the league date.
 bool ScratchedToday(const league::PlayerRecord& p);
 // Roster slot of the team's starting goalie for the league date, 0 for none.

@@ -7,6 +7,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "teams/daily_lineups.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_game.h"
 #include "teams/roster_pick.h"
@@ -28,7 +29,7 @@ struct Choice {
 };
 
 Choice ChoiceFor(int side, int team) {
-  return {side, team, SeasonFiguresOf(side, team), DailyLineupsOn(team) && GameInProgress()};
+  return {side, team, SeasonFiguresOf(side, team), DailyLineupsApply(team) && GameInProgress()};
 }
 
 bool Eligible(int side, int slot, int team) {

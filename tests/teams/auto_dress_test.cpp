@@ -233,3 +233,53 @@ TEST_F(AutoDressTest, DailyStarterIsNeverTheGoalieScratched) {
   DressGoalie(kSide, kTeam);
   EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
 }
+
+TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
+  // Nobody has games still to miss, so the rounds rest nobody and the final
+  // sweep (every die at its top face) takes every skater it may.
+  Teams().LeagueTeams[kTeam].Wins = 40;
+  Teams().LeagueTeams[kTeam].Losses = 20;
+  for (int slot = 1; slot <= 22; ++slot) {
+    SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 30;
+    SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  }
+  SlotPlayer(kSide, 1).AlwaysActiveWhenAvailable = 1;
+  SlotPlayer(kSide, 2).InjuryReturnMonth = 6;
+  CountDressedPlayers(kSide, kTeam);
+  ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
+  ScriptedRandom dice(std::vector<float>(500, 0.99f));
+  RestSkaters(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);  // kept in by the user
+  EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, PlayerActive);
+  EXPECT_EQ(Slots().Scratched(kSide, 2), 1);  // already out: not rested again
+  EXPECT_EQ(SlotPlayer(kSide, 2).InactiveFlag, PlayerActive);
+  for (int slot = 3; slot <= 22; ++slot) EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 1);
+  EXPECT_EQ(Slots().DressedForwardCount[kSide], 1);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
+  for (int slot = 23; slot <= 25; ++slot) EXPECT_EQ(Slots().Scratched(kSide, slot), 0) << slot;  // goalies
+}
+
+TEST_F(AutoDressTest, RoundsRestSixToEightPlayers) {
+  for (int slot = 1; slot <= 25; ++slot) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 50;  // games to miss
+  for (int slot = 23; slot <= 25; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (int slot = 1; slot <= 25; ++slot) SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+    CountDressedPlayers(kSide, kTeam);
+    SeedRandom(seed);
+    RestSkaters(kSide, kTeam);
+    const int rested = 22 - Slots().DressedSkaterCount[kSide];
+    EXPECT_GE(rested, 6) << seed;
+    EXPECT_LE(rested, 8) << seed;
+  }
+  // Players who played their whole real season are never rested.
+  for (int slot = 1; slot <= 25; ++slot) {
+    SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+    SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  }
+  CountDressedPlayers(kSide, kTeam);
+  SeedRandom(1);
+  RestSkaters(kSide, kTeam);
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 22);
+}
