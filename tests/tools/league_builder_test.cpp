@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/program_state.h"
+#include "league/dice.h"
 #include "league/era_file.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"
@@ -18,6 +19,8 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
 
 using namespace league;
 using testing_support::ProgramTest;
@@ -305,6 +308,46 @@ TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
   EXPECT_EQ(planFile.size(), (16 - 1) * GamePlanRecordLength + GamePlanImageLength);
   EXPECT_TRUE(std::all_of(planFile.begin(), planFile.end(), [](Byte b) { return b == 0; }));
   EXPECT_EQ(ReadFileBytes(leagueDir / "QVgameplan"), planFile);
+}
+
+TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  ReopenLeague();
+  ProgramEraRow(2018);
+  LoadTeams();
+  ASSERT_TRUE(LoadRules());
+  LoadSchedule(TrimText(Rules().ScheduleFileName.str()));
+  const std::vector<PlayerRecord> stored = AllPlayers();
+
+  for (int t : built.TeamNumbers) {
+    SeedRandom(static_cast<std::uint32_t>(t));
+    ASSERT_NO_THROW(teams::LoadTeam(t, 1)) << "team " << t;
+    int loaded = 0;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const PlayerRecord& p = teams::SlotPlayer(1, slot);
+      if (p.TeamCode != t) continue;
+      ++loaded;
+      // What the builder wrote is what the loader keeps: nothing to repair.
+      const PlayerRecord& s = stored.at(static_cast<std::size_t>(p.PlayerNumber - 1));
+      EXPECT_EQ(Pack(p.SeasonStats[StatSetReal]), Pack(s.SeasonStats[StatSetReal])) << p.LastName.str();
+      EXPECT_EQ(p.UniformNumber, s.UniformNumber);
+      EXPECT_EQ(p.OffenseRating, s.OffenseRating);
+      EXPECT_EQ(p.DefenseRating, s.DefenseRating);
+      EXPECT_EQ(p.GoalieRating, s.GoalieRating);
+      EXPECT_EQ(p.SportsmanshipRating, s.SportsmanshipRating);
+      EXPECT_EQ(p.MinorPenaltiesReal, s.MinorPenaltiesReal);
+    }
+    EXPECT_EQ(loaded, 26) << "team " << t;
+    EXPECT_EQ(teams::Slots().SeasonGames[1], 82);
+    // The zeroed plan got its defaults, depth charts and lines.
+    EXPECT_EQ(GamePlans(t).InitMarker, kInitMarkerDone);
+    // Healthy, active and available all season: every player can dress.
+    EXPECT_EQ(teams::Slots().DressedSkaterCount[1] + teams::Slots().DressedGoalieCount[1], 26);
+    EXPECT_GE(teams::Slots().DressedGoalieCount[1], 2);
+  }
+  // Loading outside a game moves the date to the team's first game, in October.
+  EXPECT_EQ(Program().TodayMonth, 2);
+  EXPECT_GE(Program().TodayDay, 3);
 }
 
 TEST_F(LeagueBuilderTest, RefusesBadSpecsAndAnExistingLeague) {
