@@ -9,22 +9,22 @@ namespace tools {
 namespace {
 
 const char* const FirstNames[] = {
-    "Arvel",  "Bastin", "Brennic", "Calder", "Corvin", "Darek",  "Dexan",  "Eskel",  "Fenric", "Garrin",
-    "Halvek", "Ivor",   "Joren",   "Kelvar", "Lorik",  "Mavik",  "Norvel", "Orvan",  "Perrin", "Quinlo",
-    "Rosvel", "Sevrin", "Taver",   "Tobin",  "Ulvar",  "Valen",  "Wessel", "Yanek",  "Zevan",  "Berik",
-    "Levan",  "Aurel",  "Cassin",  "Dalric", "Emrik",  "Falko",  "Harlan", "Ilmar",  "Kestin", "Lucan",
+    "Arvel",  "Bastin", "Brennic", "Calder", "Corvin", "Darek",   "Dexan",   "Eskel", "Fenric", "Garrin",
+    "Halvek", "Ivor",   "Joren",   "Kelvar", "Lorik",  "Mavik",   "Norvel",  "Orvan", "Perrin", "Quinlo",
+    "Rosvel", "Sevrin", "Taver",   "Tobin",  "Ulvar",  "Valen",   "Wessel",  "Yanek", "Zevan",  "Berik",
+    "Levan",  "Aurel",  "Cassin",  "Dalric", "Emrik",  "Falko",   "Harlan",  "Ilmar", "Kestin", "Lucan",
     "Mattis", "Nilo",   "Oskel",   "Pavo",   "Renick", "Stellan", "Teodric", "Varek", "Wilem",  "Yorin",
 };
 
 // Last names are a root and an ending, both invented.
 const char* const LastNameRoots[] = {
-    "Ask",  "Cald", "Dorv", "Elst", "Fask", "Grev", "Hesk", "Ilv",  "Jask",  "Kern",
-    "Lusk", "Mord", "Narv", "Ost",  "Pell", "Quell", "Stav", "Tarv", "Ulm",  "Varg",
+    "Ask",  "Cald", "Dorv", "Elst", "Fask",  "Grev",  "Hesk", "Ilv",  "Jask", "Kern",
+    "Lusk", "Mord", "Narv", "Ost",  "Pell",  "Quell", "Stav", "Tarv", "Ulm",  "Varg",
     "Wend", "Yrv",  "Zell", "Brom", "Krast", "Thorn", "Gald", "Nesk", "Orm",  "Vask",
 };
 const char* const LastNameEndings[] = {
-    "ander", "by", "dal", "enko", "ersen", "ik", "ov", "ovic", "rud", "sen",
-    "vik",   "wall", "ard", "mont", "ette", "ington", "ens", "ac",
+    "ander", "by",  "dal",  "enko", "ersen", "ik",   "ov",     "ovic", "rud",
+    "sen",   "vik", "wall", "ard",  "mont",  "ette", "ington", "ens",  "ac",
 };
 
 struct CityRow {
@@ -33,26 +33,23 @@ struct CityRow {
 };
 
 const CityRow Cities[] = {
-    {"Valmora", "Comets"},       {"Kestrin Bay", "Gulls"},      {"Port Dalvey", "Anchors"},
-    {"Harrowmere", "Stags"},     {"Emberlin", "Foxes"},         {"Quellton", "Pikes"},
-    {"Varnhollow", "Owls"},      {"Sablecrest", "Lynx"},        {"Duskmoor", "Ravens"},
-    {"Ironvale", "Forge"},       {"Corvane", "Voyageurs"},      {"Maplewick", "Lumberjacks"},
-    {"Tarrowind", "Gales"},      {"Brisken Falls", "Otters"},   {"Ostrelle", "Badgers"},
-    {"Silverbrook", "Sentinels"}, {"Caldermoor", "Bison"},      {"Wrenfield", "Kestrels"},
-    {"Greyloch", "Wolves"},      {"Ambervale", "Aces"},         {"Frostmere", "Yetis"},
-    {"Lantern Bay", "Lights"},   {"Redhallow", "Hornets"},      {"Kelvaro", "Condors"},
-    {"Norrowick", "Mariners"},   {"Pellham Ridge", "Rams"},     {"Stonecroft", "Granite"},
-    {"Lysmoor", "Herons"},       {"Tavish Point", "Pilots"},    {"Orvane", "Lancers"},
-    {"Glimmerford", "Sparks"},   {"Havelock Flats", "Drovers"},
+    {"Valmora", "Comets"},      {"Kestrin Bay", "Gulls"},    {"Port Dalvey", "Anchors"}, {"Harrowmere", "Stags"},
+    {"Emberlin", "Foxes"},      {"Quellton", "Pikes"},       {"Varnhollow", "Owls"},     {"Sablecrest", "Lynx"},
+    {"Duskmoor", "Ravens"},     {"Ironvale", "Forge"},       {"Corvane", "Voyageurs"},   {"Maplewick", "Lumberjacks"},
+    {"Tarrowind", "Gales"},     {"Brisken Falls", "Otters"}, {"Ostrelle", "Badgers"},    {"Silverbrook", "Sentinels"},
+    {"Caldermoor", "Bison"},    {"Wrenfield", "Kestrels"},   {"Greyloch", "Wolves"},     {"Ambervale", "Aces"},
+    {"Frostmere", "Yetis"},     {"Lantern Bay", "Lights"},   {"Redhallow", "Hornets"},   {"Kelvaro", "Condors"},
+    {"Norrowick", "Mariners"},  {"Pellham Ridge", "Rams"},   {"Stonecroft", "Granite"},  {"Lysmoor", "Herons"},
+    {"Tavish Point", "Pilots"}, {"Orvane", "Lancers"},       {"Glimmerford", "Sparks"},  {"Havelock Flats", "Drovers"},
 };
 
 // Syllables for cities beyond the table.
 const char* const CityStarts[] = {"Bal", "Cor", "Dun", "Eld", "Fal", "Gor", "Hel", "Kar", "Lin", "Mor",
-                                  "Nel", "Ost", "Ral", "Sel", "Tor", "Ul", "Var", "Wyn", "Yar", "Zan"};
-const char* const CityEnds[] = {"brook", "dale", "ford", "haven", "holm", "mere", "mont", "port",
-                                "ridge", "stead", "vale", "wick", "wood", "crest"};
-const char* const Nicknames[] = {"Blades", "Chargers", "Falcons", "Flyers", "Icemen", "Jets", "Knights",
-                                 "Miners", "Pioneers", "Rangers", "Rockets", "Storm", "Thunder", "Titans"};
+                                  "Nel", "Ost", "Ral", "Sel", "Tor", "Ul",  "Var", "Wyn", "Yar", "Zan"};
+const char* const CityEnds[] = {"brook", "dale",  "ford",  "haven", "holm", "mere", "mont",
+                                "port",  "ridge", "stead", "vale",  "wick", "wood", "crest"};
+const char* const Nicknames[] = {"Blades", "Chargers", "Falcons", "Flyers",  "Icemen", "Jets",    "Knights",
+                                 "Miners", "Pioneers", "Rangers", "Rockets", "Storm",  "Thunder", "Titans"};
 const char* const ArenaWords[] = {"Arena", "Coliseum", "Gardens", "Centre", "Forum", "Ice Palace"};
 
 struct ColourSet {
@@ -117,7 +114,8 @@ std::vector<TeamIdentity> MakeTeamIdentities(int count, BuilderRandom& rnd) {
     std::string a = Upper3(id.City);
     std::string letters;
     for (char c : id.City)
-      if (std::isalpha(static_cast<unsigned char>(c))) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (std::isalpha(static_cast<unsigned char>(c)))
+        letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (std::size_t k = 3; abbrevs.count(a) && k < letters.size(); ++k) a[2] = letters[k];
     for (char d = '1'; abbrevs.count(a) && d <= '9'; ++d) a[2] = d;
     for (char d = 'A'; abbrevs.count(a) && d <= 'Z'; ++d) a[1] = d;

@@ -25,7 +25,7 @@ using league::Integer;
 namespace {
 
 void Require(bool ok, const std::string& what) {
-  if (!ok) throw std::invalid_argument("league spec: " + what);
+  if (!ok) throw std::invalid_argument("league builder: " + what);
 }
 
 void Validate(const LeagueSpec& s) {
@@ -33,8 +33,7 @@ void Validate(const LeagueSpec& s) {
           "teams must be even and between 2 and 288, not " + std::to_string(s.Teams));
   Require(s.Divisions >= 1 && s.Divisions <= league::MaxTeamBlocks && s.Divisions <= s.Teams,
           "divisions must lie between 1 and 24 and not exceed the teams");
-  Require((s.Teams + s.Divisions - 1) / s.Divisions <= league::TeamBlockSize,
-          "at most 12 teams fit in a division");
+  Require((s.Teams + s.Divisions - 1) / s.Divisions <= league::TeamBlockSize, "at most 12 teams fit in a division");
   Require(s.PlayersPerTeam >= MinPlayersPerTeam && s.PlayersPerTeam <= 50,
           "players per team must lie between 20 and 50, not " + std::to_string(s.PlayersPerTeam));
   Require(s.FreeAgents >= 0 && s.Teams * s.PlayersPerTeam + s.FreeAgents <= league::MaxPlayerNumber,
@@ -48,7 +47,7 @@ void Validate(const LeagueSpec& s) {
 
 // A league already there is never written over.
 void RefuseLeagueFiles(const fs::path& folder) {
-  const char* names[] = {league::TeamsFileName, league::PlayersFileName, league::kRulesFileName,
+  const char* names[] = {league::TeamsFileName,    league::PlayersFileName,         league::kRulesFileName,
                          league::GamePlanFileName, league::DefaultScheduleFileName, league::ResultsFileName};
   for (const auto& entry : fs::directory_iterator(folder))
     for (const char* name : names)
@@ -94,8 +93,7 @@ league::EraRecord ShippedEraRow(const fs::path& eraAverages, int year) {
   fs::remove(temp, ec);
   if (row.GamesPro <= 0 || row.GoalsPerGamePro <= 0 || row.AssistsPerGoalPro <= 0 || row.PimPerGamePro <= 0 ||
       row.PowerPlayPctPro <= 0 || row.SavePctPro < 50 || row.SavePctPro > 99)
-    throw std::invalid_argument("the league averages table has no complete row for the season " +
-                                std::to_string(year));
+    throw std::invalid_argument("the league averages table has no complete row for the season " + std::to_string(year));
   return row;
 }
 

@@ -36,11 +36,11 @@ namespace tools {
 
 struct LeagueSpec {
   std::string LeagueName = "Demo League";
-  int Teams = 24;          // even, 2..288
-  int Divisions = 4;       // 1..24; at most 12 teams each
-  int PlayersPerTeam = 26; // 20..50
+  int Teams = 24;           // even, 2..288
+  int Divisions = 4;        // 1..24; at most 12 teams each
+  int PlayersPerTeam = 26;  // 20..50
   int FreeAgents = 24;
-  int SeasonYear = 2018;   // its era row must be complete
+  int SeasonYear = 2018;  // its era row must be complete
   std::uint32_t Seed = 1;
   int ScheduleGames = 82;  // games per team in the schedule: even, at most one a day
   // The shipped league averages table ("era-averages.csv" of data/).

@@ -50,7 +50,8 @@ std::vector<std::vector<Pairing>> RoundRobin(const std::vector<int>& teams) {
     auto& round = rounds[static_cast<std::size_t>(r)];
     round.emplace_back(teams[static_cast<std::size_t>(n - 1)], teams[static_cast<std::size_t>(r)]);
     for (int k = 1; k < n / 2; ++k)
-      round.emplace_back(teams[static_cast<std::size_t>((r + k) % m)], teams[static_cast<std::size_t>((r - k + m) % m)]);
+      round.emplace_back(teams[static_cast<std::size_t>((r + k) % m)],
+                         teams[static_cast<std::size_t>((r - k + m) % m)]);
   }
   return rounds;
 }
@@ -65,8 +66,8 @@ std::vector<ScheduledGame> MakeSchedule(int teams, int gamesPerTeam, int seasonY
   const std::vector<Date> days = SeasonDays(seasonYear);
   const int dayCount = static_cast<int>(days.size());
   if (gamesPerTeam < 2 || gamesPerTeam % 2 != 0 || gamesPerTeam > dayCount)
-    throw std::invalid_argument("games per team must be even and between 2 and " + std::to_string(dayCount) +
-                                ", not " + std::to_string(gamesPerTeam));
+    throw std::invalid_argument("games per team must be even and between 2 and " + std::to_string(dayCount) + ", not " +
+                                std::to_string(gamesPerTeam));
 
   std::vector<int> order(static_cast<std::size_t>(teams));
   for (int t = 0; t < teams; ++t) order[static_cast<std::size_t>(t)] = t;

@@ -211,7 +211,7 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
   sk.insert(sk.end(), de.begin(), de.end());
   const double g = static_cast<double>(games);
 
-  // Games: the regulars most nights (some miss weeks hurt), the extras now
+  // Games: the regulars most nights (some miss weeks injured), the extras now
   // and then, a released player for part of the season.
   auto gamesWeight = [&](int regulars) {
     return [&rnd, regulars](const Body& b) {
@@ -240,8 +240,12 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
 
   // Special teams: the best attackers on the power play, the best defenders
   // killing penalties.
-  auto ppWeight = [](const Body& b) { return static_cast<double>(b.toi) * std::pow(std::max(0.05, 1 + 0.8 * b.off), 2); };
-  auto shWeight = [](const Body& b) { return static_cast<double>(b.toi) * std::pow(std::max(0.05, 1 + 0.8 * b.def), 2); };
+  auto ppWeight = [](const Body& b) {
+    return static_cast<double>(b.toi) * std::pow(std::max(0.05, 1 + 0.8 * b.off), 2);
+  };
+  auto shWeight = [](const Body& b) {
+    return static_cast<double>(b.toi) * std::pow(std::max(0.05, 1 + 0.8 * b.def), 2);
+  };
   auto ppCap = [](const Body& b) { return Round(0.35 * static_cast<double>(b.toi)); };
   auto shCap = [](const Body& b) { return Round(0.35 * static_cast<double>(b.toi)) - b.pp; };
   give(fw, Share(3 * t.ppSeconds, fw, ppWeight, ppCap), &Body::pp);
@@ -263,8 +267,9 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
     const double talent = std::max(0.1, 1 + 0.5 * b.off + 0.3 * b.pass);
     return static_cast<double>(b.toi) / 60.0 * talent * (IsForward(b) ? 1.0 : 0.75);
   };
-  give(all, Share(t.assists, all, assistWeight,
-                  [](const Body& b) { return IsGoalie(b) ? std::min(5L, b.gp) : std::min(299L, 3 * b.gp); }),
+  give(all,
+       Share(t.assists, all, assistWeight,
+             [](const Body& b) { return IsGoalie(b) ? std::min(5L, b.gp) : std::min(299L, 3 * b.gp); }),
        &Body::assists);
   auto shotWeight = [](const Body& b) {
     return static_cast<double>(b.toi) * std::max(0.15, 1 + 0.35 * b.shoot + 0.2 * b.off) * (IsForward(b) ? 1.0 : 0.75);
@@ -281,22 +286,27 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
   give(sk, Share(t.ppg, sk, onShare(&Body::pp), [](const Body& b) { return b.goals; }), &Body::ppg);
   give(sk, Share(t.shg, sk, onShare(&Body::sh), [](const Body& b) { return b.goals - b.ppg; }), &Body::shg);
   const long eng = std::min(t.gf - t.ppg - t.shg, Round(static_cast<double>(t.gf) * EmptyNetGoalShare));
-  give(sk, Share(eng, sk, [](const Body& b) { return static_cast<double>(b.goals); },
-                 [](const Body& b) { return b.goals - b.ppg - b.shg; }),
+  give(sk,
+       Share(
+           eng, sk, [](const Body& b) { return static_cast<double>(b.goals); },
+           [](const Body& b) { return b.goals - b.ppg - b.shg; }),
        &Body::eng);
   const long ppa = std::min(t.assists, Round(static_cast<double>(t.ppg) * PowerPlayAssistsPerGoal));
   give(all, Share(ppa, all, onShare(&Body::pp), [](const Body& b) { return std::min(255L, b.assists); }), &Body::ppa);
   const long sha = std::min(t.assists - ppa, t.shg);
   give(all, Share(sha, all, onShare(&Body::sh), [](const Body& b) { return std::min(255L, b.assists - b.ppa); }),
        &Body::sha);
-  give(sk, Share(std::min(t.wins, t.gf), sk, [](const Body& b) { return static_cast<double>(b.goals); },
-                 [](const Body& b) { return b.goals; }),
+  give(sk,
+       Share(
+           std::min(t.wins, t.gf), sk, [](const Body& b) { return static_cast<double>(b.goals); },
+           [](const Body& b) { return b.goals; }),
        &Body::gwg);
 
   // Penalties: fighting majors and misconducts go to the tough ones, the
   // minors to everybody by ice time; the minutes add up to the team's.
   long majors = t.majors, misconducts = t.misconducts;
-  while (5 * majors + 10 * misconducts > t.pim && (majors > 0 || misconducts > 0)) --(misconducts > 0 ? misconducts : majors);
+  while (5 * majors + 10 * misconducts > t.pim && (majors > 0 || misconducts > 0))
+    --(misconducts > 0 ? misconducts : majors);
   long rest = t.pim - 5 * majors - 10 * misconducts;
   if (rest % 2 != 0) {  // minors come in twos: a major more or less evens the rest
     if (majors > 0) {
@@ -308,16 +318,25 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
     }
   }
   const long minors = rest / 2;
-  give(all, Share(minors, all, [](const Body& b) {
-         return IsGoalie(b) ? 0.5 * static_cast<double>(b.gp)
-                            : static_cast<double>(b.toi) / 60.0 * std::max(0.15, 1 + 0.5 * b.tough);
-       }, [](const Body&) { return 200L; }),
+  give(all,
+       Share(
+           minors, all,
+           [](const Body& b) {
+             return IsGoalie(b) ? 0.5 * static_cast<double>(b.gp)
+                                : static_cast<double>(b.toi) / 60.0 * std::max(0.15, 1 + 0.5 * b.tough);
+           },
+           [](const Body&) { return 200L; }),
        &Body::minors);
-  give(sk, Share(majors, sk, [](const Body& b) { return static_cast<double>(b.gp) * std::pow(std::max(0.0, 0.3 + b.tough), 2); },
-                 [](const Body&) { return 100L; }),
+  give(sk,
+       Share(
+           majors, sk,
+           [](const Body& b) { return static_cast<double>(b.gp) * std::pow(std::max(0.0, 0.3 + b.tough), 2); },
+           [](const Body&) { return 100L; }),
        &Body::majors);
-  give(sk, Share(misconducts, sk, [](const Body& b) { return static_cast<double>(b.gp) * std::max(0.05, 1 + 0.6 * b.tough); },
-                 [](const Body&) { return 50L; }),
+  give(sk,
+       Share(
+           misconducts, sk, [](const Body& b) { return static_cast<double>(b.gp) * std::max(0.05, 1 + 0.6 * b.tough); },
+           [](const Body&) { return 50L; }),
        &Body::misconducts);
   for (Body* b : all) b->pim = 2 * b->minors + 5 * b->majors + 10 * b->misconducts;
 
@@ -345,10 +364,13 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
     b->psa = rnd.Chance(0.04) ? 1 : 0;
   }
   // Faceoffs: the centres take most of them.
-  const auto fo = Share(t.faceoffs, fw, [](const Body& b) {
-    const double w = static_cast<double>(b.toi);
-    return b.pos == Position::Center ? w : b.takesFaceoffs ? 0.15 * w : 0.01 * w;
-  }, NoCap);
+  const auto fo = Share(
+      t.faceoffs, fw,
+      [](const Body& b) {
+        const double w = static_cast<double>(b.toi);
+        return b.pos == Position::Center ? w : b.takesFaceoffs ? 0.15 * w : 0.01 * w;
+      },
+      NoCap);
   for (std::size_t i = 0; i < fw.size(); ++i) {
     const double pct = Clamp(t.faceoffShare + 0.035 * rnd.Normal() + 0.01 * fw[i]->off, 0.36, 0.64);
     fw[i]->fow = Round(static_cast<double>(fo[i]) * pct);
@@ -357,10 +379,15 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
 
   // Goalies: the starter most nights; every start is a decision.
   if (go.empty()) throw std::logic_error("a team without a goalie");
-  const auto starts = Share(games, go, [&rnd](const Body& b) {
-    const double w = b.rank == 0 ? rnd.Uniform(0.58, 0.72) : b.rank == 1 ? rnd.Uniform(0.25, 0.38) : rnd.Uniform(0.02, 0.1);
-    return b.freeAgent ? std::min(w, rnd.Uniform(0.03, 0.12)) : w;
-  }, [games](const Body&) { return games; });
+  const auto starts = Share(
+      games, go,
+      [&rnd](const Body& b) {
+        const double w = b.rank == 0   ? rnd.Uniform(0.58, 0.72)
+                         : b.rank == 1 ? rnd.Uniform(0.25, 0.38)
+                                       : rnd.Uniform(0.02, 0.1);
+        return b.freeAgent ? std::min(w, rnd.Uniform(0.03, 0.12)) : w;
+      },
+      [games](const Body&) { return games; });
   for (std::size_t i = 0; i < go.size(); ++i) {
     Body& b = *go[i];
     b.starts = starts[i];
@@ -369,23 +396,36 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
     b.gp = std::min(255L, b.starts + relief);
     b.toi = b.starts * 3600 + (b.gp - b.starts) * rnd.Int(900, 2400);
   }
-  give(go, Share(t.wins, go, [](const Body& b) { return static_cast<double>(b.starts) * std::max(0.3, 1 + 0.12 * b.goalie); },
-                 [](const Body& b) { return std::min(255L, b.starts); }),
+  give(go,
+       Share(
+           t.wins, go, [](const Body& b) { return static_cast<double>(b.starts) * std::max(0.3, 1 + 0.12 * b.goalie); },
+           [](const Body& b) { return std::min(255L, b.starts); }),
        &Body::wins);
-  give(go, Share(t.otl, go, [](const Body& b) { return static_cast<double>(b.starts - b.wins); },
-                 [](const Body& b) { return std::min(255L, b.starts - b.wins); }),
+  give(go,
+       Share(
+           t.otl, go, [](const Body& b) { return static_cast<double>(b.starts - b.wins); },
+           [](const Body& b) { return std::min(255L, b.starts - b.wins); }),
        &Body::otl);
   for (Body* b : go) b->losses = b->starts - b->wins - b->otl;
-  give(go, Share(t.ga, go, [](const Body& b) { return static_cast<double>(b.toi) * std::max(0.5, 1 - 0.1 * b.goalie); }, NoCap),
+  give(go,
+       Share(
+           t.ga, go, [](const Body& b) { return static_cast<double>(b.toi) * std::max(0.5, 1 - 0.1 * b.goalie); },
+           NoCap),
        &Body::ga);
   const double leagueSave = static_cast<double>(t.sa - t.ga) / static_cast<double>(std::max(1L, t.sa));
-  give(go, Share(t.sa - t.ga, go, [leagueSave](const Body& b) {
-         const double sv = Clamp(leagueSave + 0.004 * b.goalie, 0.85, 0.95);
-         return (static_cast<double>(b.ga) + 0.5) * sv / (1 - sv);
-       }, NoCap),
+  give(go,
+       Share(
+           t.sa - t.ga, go,
+           [leagueSave](const Body& b) {
+             const double sv = Clamp(leagueSave + 0.004 * b.goalie, 0.85, 0.95);
+             return (static_cast<double>(b.ga) + 0.5) * sv / (1 - sv);
+           },
+           NoCap),
        &Body::saves);
-  give(go, Share(std::min(t.shutouts, t.wins), go, [](const Body& b) { return static_cast<double>(b.wins); },
-                 [](const Body& b) { return b.wins; }),
+  give(go,
+       Share(
+           std::min(t.shutouts, t.wins), go, [](const Body& b) { return static_cast<double>(b.wins); },
+           [](const Body& b) { return b.wins; }),
        &Body::shutouts);
 }
 
@@ -504,7 +544,8 @@ void RateSkater(const Body& b, const LeagueRates& lr, long games, int teamShortH
   const double d = Clamp(p.DefenseRating, 10, 85) / 10.0;
   const double H = static_cast<double>(b.hits), B = static_cast<double>(b.blocks), T = static_cast<double>(b.takeaways);
   if (H + B + T > 20 && b.toi > 0) {
-    p.HittingRating = ToByte(Clamp((H / (B + T + 1) - 0.613) + 4 + H / (static_cast<double>(b.toi) / 60) * 5, 1, std::min(10.0, d + 3)));
+    p.HittingRating = ToByte(
+        Clamp((H / (B + T + 1) - 0.613) + 4 + H / (static_cast<double>(b.toi) / 60) * 5, 1, std::min(10.0, d + 3)));
     p.TakeawayRating = ToByte(Clamp((T / (B + H + 1) - 0.48) * 2 + d, 0, std::min(10.0, d + 3)));
     p.ShotBlockingRating = ToByte(Clamp((B / (H + T + 1) - 0.6) + d, 0, std::min(10.0, d + 3)));
   } else {
@@ -540,7 +581,8 @@ void RateGoalie(const Body& b, long games, int goaliesOfTeam, double leagueSaveP
   p.ShotBlockingRating = 0;
   p.PenaltyShotRating = 1;
   const double share = static_cast<double>(games) / (goaliesOfTeam > 3 ? 1.4 : 1.7);
-  int durability = goaliesOfTeam < 3 ? 10 : static_cast<int>(std::floor(10.0 * static_cast<double>(b.gp) / share + 0.5));
+  int durability =
+      goaliesOfTeam < 3 ? 10 : static_cast<int>(std::floor(10.0 * static_cast<double>(b.gp) / share + 0.5));
   p.DurabilityRating = static_cast<Byte>(std::clamp(durability, 1, 10));
   p.SportsmanshipRating = b.pim == 0 ? 10 : b.pim <= 4 ? 9 : 8;
 }
@@ -607,14 +649,25 @@ void FillPerson(const Body& b, int seasonYear, NameMaker& names, std::set<int>* 
   p.SeasonYear = static_cast<Integer>(seasonYear);
   p.PlayerKind = "P";
   p.InactiveFlag = league::PlayerActive;
-  p.Age = static_cast<Byte>(std::clamp<long>(Round(27 + 4 * rnd.Normal() + (b.freeAgent ? 1.5 * rnd.Normal() : 0)), 19, 39));
+  p.Age = static_cast<Byte>(
+      std::clamp<long>(Round(27 + 4 * rnd.Normal() + (b.freeAgent ? 1.5 * rnd.Normal() : 0)), 19, 39));
 
   switch (b.pos) {
-    case Position::LeftWing: p.PositionFlags[1] = 1; break;
-    case Position::Center: p.PositionFlags[2] = 1; break;
-    case Position::RightWing: p.PositionFlags[3] = 1; break;
-    case Position::Defense: p.PositionFlags[4] = 1; break;
-    case Position::Goalie: p.PositionFlags[5] = 1; break;
+    case Position::LeftWing:
+      p.PositionFlags[1] = 1;
+      break;
+    case Position::Center:
+      p.PositionFlags[2] = 1;
+      break;
+    case Position::RightWing:
+      p.PositionFlags[3] = 1;
+      break;
+    case Position::Defense:
+      p.PositionFlags[4] = 1;
+      break;
+    case Position::Goalie:
+      p.PositionFlags[5] = 1;
+      break;
   }
   if (IsForward(b)) {
     if (b.takesFaceoffs) p.PositionFlags[2] = 1;
@@ -628,13 +681,18 @@ void FillPerson(const Body& b, int seasonYear, NameMaker& names, std::set<int>* 
   p.HeightFeet = static_cast<Byte>(inches / 12);
   p.HeightInches = static_cast<Byte>(inches % 12);
   p.Weight = static_cast<Integer>(std::clamp<long>(
-      Round(190 + (inches - 72) * 6.5 + (b.pos == Position::Defense ? 7 : 0) + 5 * b.tough + 6 * rnd.Normal()), 160, 260));
+      Round(190 + (inches - 72) * 6.5 + (b.pos == Position::Defense ? 7 : 0) + 5 * b.tough + 6 * rnd.Normal()), 160,
+      260));
 
   // Preferred side: wingers mostly on their own side, the rest either way.
-  if (b.pos == Position::LeftWing) p.PreferredSide = rnd.Chance(0.9) ? 1 : 2;
-  else if (b.pos == Position::RightWing) p.PreferredSide = rnd.Chance(0.9) ? 2 : 1;
-  else if (b.pos == Position::Goalie) p.PreferredSide = 0;
-  else p.PreferredSide = rnd.Chance(0.1) ? 0 : rnd.Chance(0.5) ? 1 : 2;
+  if (b.pos == Position::LeftWing)
+    p.PreferredSide = rnd.Chance(0.9) ? 1 : 2;
+  else if (b.pos == Position::RightWing)
+    p.PreferredSide = rnd.Chance(0.9) ? 2 : 1;
+  else if (b.pos == Position::Goalie)
+    p.PreferredSide = 0;
+  else
+    p.PreferredSide = rnd.Chance(0.1) ? 0 : rnd.Chance(0.5) ? 1 : 2;
 
   // Available all season.
   p.StartMonth = 1;
@@ -669,7 +727,8 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
   for (int t = 0; t < shape.Teams; ++t) releasedBy[static_cast<std::size_t>(t)] = t;
   rnd.Shuffle(releasedBy);
   for (int i = 0; i < shape.FreeAgents; ++i)
-    bodies.push_back(NewBody(FreeAgentPosition(i, rnd), releasedBy[static_cast<std::size_t>(i % shape.Teams)], true, rnd));
+    bodies.push_back(
+        NewBody(FreeAgentPosition(i, rnd), releasedBy[static_cast<std::size_t>(i % shape.Teams)], true, rnd));
 
   for (int t = 0; t < shape.Teams; ++t) {
     std::vector<Body*> members;
@@ -679,7 +738,8 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
   }
 
   const LeagueRates rates = MeasureLeague(bodies);
-  std::vector<int> shortHandedMinutes(static_cast<std::size_t>(shape.Teams), 0), goalies(static_cast<std::size_t>(shape.Teams), 0);
+  std::vector<int> shortHandedMinutes(static_cast<std::size_t>(shape.Teams), 0),
+      goalies(static_cast<std::size_t>(shape.Teams), 0);
   for (const Body& b : bodies) {
     shortHandedMinutes[static_cast<std::size_t>(b.team)] += static_cast<int>(b.sh / 60);
     if (IsGoalie(b) && !b.freeAgent) ++goalies[static_cast<std::size_t>(b.team)];

@@ -18,12 +18,12 @@ struct Case {
 
 TEST(ApportionTest, SharesAddUpWithinCaps) {
   const Case cases[] = {
-      {10, {1, 1, 1}, {10, 10, 10}, {4, 3, 3}},     // the tie goes to the earlier entry
-      {10, {5, 3, 2}, {10, 10, 10}, {5, 3, 2}},     // exact proportions
-      {10, {8, 1, 1}, {4, 10, 10}, {4, 3, 3}},      // a capped share frees the rest for the others
-      {7, {0, 0, 0}, {1, 2, 4}, {1, 2, 4}},         // no weight: the room decides
-      {5, {1, 0, 1}, {1, 9, 1}, {1, 3, 1}},         // weighted entries full: the rest goes where there is room
-      {3, {0.2, 0.45, 0.35}, {9, 9, 9}, {1, 1, 1}}, // largest remainders
+      {10, {1, 1, 1}, {10, 10, 10}, {4, 3, 3}},      // the tie goes to the earlier entry
+      {10, {5, 3, 2}, {10, 10, 10}, {5, 3, 2}},      // exact proportions
+      {10, {8, 1, 1}, {4, 10, 10}, {4, 3, 3}},       // a capped share frees the rest for the others
+      {7, {0, 0, 0}, {1, 2, 4}, {1, 2, 4}},          // no weight: the room decides
+      {5, {1, 0, 1}, {1, 9, 1}, {1, 3, 1}},          // weighted entries full: the rest goes where there is room
+      {3, {0.2, 0.45, 0.35}, {9, 9, 9}, {1, 1, 1}},  // largest remainders
       {0, {1, 2}, {0, 0}, {0, 0}},
   };
   for (const Case& c : cases) {

@@ -189,8 +189,8 @@ TEST_F(LeagueBuilderTest, EveryTeamHasALegalRoster) {
   ReopenLeague();
   LoadTeams();
   ASSERT_EQ(Teams().TeamsInUse, 24);
-  EXPECT_EQ(built.TeamNumbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18,
-                                                   25, 26, 27, 28, 29, 30, 37, 38, 39, 40, 41, 42}));
+  EXPECT_EQ(built.TeamNumbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  13, 14, 15, 16, 17, 18,
+                                                 25, 26, 27, 28, 29, 30, 37, 38, 39, 40, 41, 42}));
 
   const std::vector<PlayerRecord> players = AllPlayers();
   std::set<std::string> fullNames;

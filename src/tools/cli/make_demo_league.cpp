@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
     if (fs::exists(target, ec)) fs::remove(target);
     fs::rename(temp, target);
     std::cout << "Made the demo league in " << target.string() << ": " << built.TeamNumbers.size() << " teams, "
-              << built.Players << " players (" << built.FreeAgents << " free agents), " << built.Games
-              << " games\n";
+              << built.Players << " players (" << built.FreeAgents << " free agents), " << built.Games << " games\n";
   } catch (const std::exception& e) {
     std::error_code ec;
     if (!temp.empty()) fs::remove_all(temp, ec);
