@@ -16,12 +16,55 @@ std::string CurrentFolderPath() {
   return p.CurrentFolder.empty() ? p.ProgramFolder : p.CurrentFolder;
 }
 
+// The setup keeps a folder inside the data root the way the data root is
+// written everywhere in the league files ("C:\wrqsports-data\vevuda\..."),
+// so the field stays short and a setup file reads the same on any machine.
+const char kStoredDataRoot[] = "C:\\wrqsports-data\\vevuda";
+
+std::string StoredFolderText(const std::string& folder) {
+  const std::string& root = Program().DataRoot;
+  if (root.empty()) return folder;
+  std::string base = root;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  if (folder.size() < base.size() || folder.compare(0, base.size(), base) != 0) return folder;
+  std::string rest = folder.substr(base.size());
+  if (!rest.empty() && rest[0] != '/') return folder;
+  for (auto& c : rest)
+    if (c == '/') c = '\\';
+  return kStoredDataRoot + rest;
+}
+
+}  // namespace
+
+std::string FolderFromStoredText(const std::string& stored) {
+  // Any drive letter and either separator: the data root of this machine.
+  std::string tail = "wrqsports-data/vevuda";
+  if (stored.size() >= 3 + tail.size() && stored[1] == ':' && (stored[2] == '\\' || stored[2] == '/')) {
+    std::string head = stored.substr(3, tail.size());
+    for (auto& c : head)
+      if (c == '\\') c = '/';
+    std::string after = stored.substr(3 + tail.size());
+    if (EqualsNoCase(head, tail) && (after.empty() || after[0] == '\\' || after[0] == '/') &&
+        !Program().DataRoot.empty()) {
+      std::string root = Program().DataRoot;
+      while (root.size() > 1 && root.back() == '/') root.pop_back();
+      for (auto& c : after)
+        if (c == '\\') c = '/';
+      return root + after;
+    }
+  }
+  return stored;
+}
+
+namespace {
+
 // The stored folder field: blank means "the current folder", so a current
 // folder too long for the field is stored as blanks. false when the folder
 // cannot be stored without cutting it.
 bool StoreLeagueFolder(SetupRecord& rec, const std::string& folder) {
-  if (folder.size() <= kLeagueFolderFieldLength) {
-    rec.LeagueFolder = folder;
+  std::string stored = StoredFolderText(folder);
+  if (stored.size() <= kLeagueFolderFieldLength) {
+    rec.LeagueFolder = stored;
     return true;
   }
   if (folder == CurrentFolderPath()) {
@@ -154,7 +197,7 @@ void LoadSetup() {
   // the path; a blank field means the current folder.
   std::string folder = r.LeagueFolder.str();
   while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\0')) folder.pop_back();
-  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : folder;
+  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : FolderFromStoredText(folder);
 
   ApplyMarker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
   ApplyMarker(r.EncyclopediaMarker, 55, [&] {
@@ -320,7 +363,7 @@ void SaveSetupRecord() { WriteSetupFile(kSetupFileName, Settings().ProgramSetup)
 bool SetLeagueFolder(const std::string& path) {
   std::string folder = path;
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  if (folder.size() > kLeagueFolderFieldLength) {
+  if (StoredFolderText(folder).size() > kLeagueFolderFieldLength) {
     ReportFolderTooLong(folder);
     return false;
   }

@@ -426,6 +426,9 @@ void SaveSetupRecord();
 // than the record can hold is refused with a message and the active folder
 // stays as it was.
 bool SetLeagueFolder(const std::string& path);
+// A stored league folder as a path of this machine: a folder written under
+// "<drive>:\\wrqsports-data\\vevuda" lies in the data root; others are kept.
+std::string FolderFromStoredText(const std::string& stored);
 
 // The copy of the settings that goes with a game export: ProgramSetup as
 // record 1 of "QVGAMEPSECS" in the program folder.

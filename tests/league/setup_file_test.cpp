@@ -580,3 +580,32 @@ TEST_F(SetupTest, MissingExportCopyGivesAnEmptyName) {
   EXPECT_EQ(ReadExportNameFromCopy(), "");
   EXPECT_EQ(TrimText(Settings().ProgramSetup.ExportName.str()), "");
 }
+
+TEST_F(SetupTest, LeagueFolderInTheDataRootIsStoredAsTheDataRootText) {
+  testing_support::TestHost host;
+  LoadSetup();
+  // A long data root still gives a short stored text: only the part below it counts.
+  std::string root = (this->root / std::string(60, 'u') / "wrqsports-data" / "vevuda").string();
+  std::filesystem::create_directories(std::filesystem::path(root) / "Seasons" / "Demo League");
+  Program().DataRoot = root;
+  ASSERT_TRUE(SetLeagueFolder(root + "/Seasons/Demo League"));
+  ASSERT_TRUE(SaveSetup());
+  EXPECT_EQ(TrimText(Stored().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Demo League");
+  Program().LeagueFolder.clear();
+  LoadSetup();
+  EXPECT_EQ(Program().LeagueFolder, root + "/Seasons/Demo League");
+  EXPECT_TRUE(host.messages.empty());
+
+  struct Case {
+    std::string stored, folder;
+  } cases[] = {
+      {"D:\\WRQSports-Data\\Vevuda\\Seasons\\X", root + "/Seasons/X"},
+      {"c:/wrqsports-data/vevuda", root},
+      {"C:\\wrqsports-data\\vevudaX\\Y", "C:\\wrqsports-data\\vevudaX\\Y"},  // another folder: kept
+      {"/srv/leagues/Y", "/srv/leagues/Y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderFromStoredText(c.stored), c.folder) << c.stored;
+  // A folder beside the data root with the same prefix is not inside it:
+  // too long as it stands, so refused rather than shortened.
+  EXPECT_FALSE(SetLeagueFolder(root + "x/Seasons/Z"));
+}
