@@ -1,0 +1,63 @@
+#include "ui/qt/program.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+
+#include "ui/dispatch.h"
+#include "ui/form.h"
+#include "ui/form_registry.h"
+#include "ui/qt/qt_host.h"
+
+namespace ui::qt {
+
+namespace {
+int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
+  std::unique_ptr<Form> form = CreateForm(name);
+  if (!form) {
+    std::fprintf(stderr, "zareze: no window named %s; the windows are:\n", name.c_str());
+    for (const std::string& n : RegisteredForms()) std::fprintf(stderr, "  %s\n", n.c_str());
+    return 2;
+  }
+  Dispatch([&] { form->Show(); });
+  for (int i = 0; i < 5; ++i) {
+    host.SyncAll();
+    QCoreApplication::processEvents();
+  }
+  QWidget* window = host.WindowOf(*form);
+  if (!window) {
+    std::fprintf(stderr, "zareze: window %s did not show\n", name.c_str());
+    return 1;
+  }
+  if (!window->grab().save(QString::fromLocal8Bit(out.c_str()), "PNG")) {
+    std::fprintf(stderr, "zareze: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv, const std::function<void()>& registerForms,
+               const std::function<void()>& start) {
+  QApplication app(argc, argv);
+  app.setApplicationName("Vantor Zareze");
+  app.setQuitOnLastWindowClosed(false);  // the windows decide, through the host
+  QtHost host;
+  registerForms();
+  QStringList args = app.arguments();
+  int at = static_cast<int>(args.indexOf("--screenshot"));
+  if (at >= 0) {
+    if (at + 2 >= args.size()) {
+      std::fprintf(stderr, "usage: zareze --screenshot FORM OUT.png\n");
+      return 2;
+    }
+    return Screenshot(host, args[at + 1].toStdString(), args[at + 2].toLocal8Bit().toStdString());
+  }
+  Dispatch(start);
+  if (!ActiveForm()) return 0;
+  return app.exec();
+}
+
+}  // namespace ui::qt
