@@ -44,8 +44,10 @@ void RebuildLineMembers(const HaltedGame& halted, int side) {
       slots.LineMembersB(slot, side, unit) = 0;
     }
   for (int unit = 1; unit <= 30; ++unit) {
-    for (int k = 1; k <= 3; ++k) slots.LineMembers(halted.LineChoiceB(k, side, unit), side, unit) = static_cast<league::Byte>(k);
-    for (int k = 1; k <= 2; ++k) slots.LineMembersB(halted.LineChoiceA(k, side, unit), side, unit) = static_cast<league::Byte>(k);
+    for (int k = 1; k <= 3; ++k)
+      slots.LineMembers(halted.LineChoiceB(k, side, unit), side, unit) = static_cast<league::Byte>(k);
+    for (int k = 1; k <= 2; ++k)
+      slots.LineMembersB(halted.LineChoiceA(k, side, unit), side, unit) = static_cast<league::Byte>(k);
   }
 }
 

@@ -11,22 +11,22 @@ namespace app {
 
 enum class Link {
   // Windows, shown modally.
-  QVAUTOPLAY,                        // season console
-  QVGameTeams2008,                   // team chooser of single games
-  QvPlayoffs2011,                    // playoff window
-  QVTEAMORG,                         // organise teams
-  QVLEAGUEREPORTS,                   // league reports
-  QVTEAMREPORTS,                     // team reports
-  VUZORORIZAVORI,                    // encyclopedia (hourglass pointer while it opens)
-  QVRULESFORM,                       // rules editor
-  QVLEAGUETOOLS,                     // league tools
-  QVGAMEsetup,                       // game options
-  QVSETUPFORM,                       // season folder picker
-  QVINSTALLFORM,                     // season installation
-  QVRESUMECHOICES,                   // halted games of the league folder; sets BoxFileName
-  QvUpcomingGamePreview,             // preview of SelectedGame; sets PreviewPlayChoice
-  QvGamescreen,                      // the game screen
-  QVINTCHOOSETEAM,                   // internet opponent's side; sets RemoteSlot
+  QVAUTOPLAY,             // season console
+  QVGameTeams2008,        // team chooser of single games
+  QvPlayoffs2011,         // playoff window
+  QVTEAMORG,              // organise teams
+  QVLEAGUEREPORTS,        // league reports
+  QVTEAMREPORTS,          // team reports
+  VUZORORIZAVORI,         // encyclopedia (hourglass pointer while it opens)
+  QVRULESFORM,            // rules editor
+  QVLEAGUETOOLS,          // league tools
+  QVGAMEsetup,            // game options
+  QVSETUPFORM,            // season folder picker
+  QVINSTALLFORM,          // season installation
+  QVRESUMECHOICES,        // halted games of the league folder; sets BoxFileName
+  QvUpcomingGamePreview,  // preview of SelectedGame; sets PreviewPlayChoice
+  QvGamescreen,           // the game screen
+  QVINTCHOOSETEAM,        // internet opponent's side; sets RemoteSlot
   QvModelLeague,
   QvTransactions,
   QVGameFilmsList,
@@ -36,16 +36,16 @@ enum class Link {
   QVDRAFTGENERALMANAGERS,
   QvDraftEligibility,
   QVADDRESSBOOK,
-  QVDESCRIPS,                        // phrase file editor
+  QVDESCRIPS,  // phrase file editor
   QVIMPORTGAMES,
   QVIMPORTCOACHES,
   QvCreateNewDraftLeagueForm,
   QvDeleteLeagueFolders,
   QvTranslationEditor,
-  QVMODIFYTEAM,                      // team editor
+  QVMODIFYTEAM,  // team editor
   QVSCHEDULE,
   QVERAFORM,
-  QVPLAYERSEARCH,                    // normal pointer set again after it
+  QVPLAYERSEARCH,  // normal pointer set again after it
   QVPLAYERGAMELOGS,
   QVTeamGameLogs,
   QVCREATEWEBSITE,
@@ -53,11 +53,11 @@ enum class Link {
   QVDRAFTFORM,
   QVEXPORTGAMES,
   QvImportTeamColorsNicknamesLogos,
-  QVZIPLEAGUEFILES,                  // made afresh for each use
+  QVZIPLEAGUEFILES,  // made afresh for each use
   QVCOPYDATABASE,
   QVCREATEBLANKLEAGUE,
-  QvVornsToolForm,                   // season-data import tool
-  QVVIEWDATAPLAYER,                  // player database viewer
+  QvVornsToolForm,   // season-data import tool
+  QVVIEWDATAPLAYER,  // player database viewer
   QVLEADERBOARD,
   // Report methods of the league reports window.
   DisplayStandingsDivision,

@@ -32,9 +32,9 @@ constexpr long kWindowColour = ui::RGB(24, 40, 56);
 constexpr double kHiddenAt = -9999;
 constexpr int kFirstRunDone = 129;
 
-const char* const kMainCaptions[] = {"Play",    "Exhibition", "Rosters",      "Standings", "Team Reports",
-                                     "Compare", "Leaders",    "Database",     "Encyclopedia", "Rules",
-                                     "Tools",   "Setup",      "Season",       "Exit"};
+const char* const kMainCaptions[] = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
+                                     "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
+                                     "Tools",   "Setup",      "Season",   "Exit"};
 
 // The player reports at the head of the Players submenu and the database
 // viewer's report each opens.
@@ -43,10 +43,17 @@ struct PlayerReport {
   int report;
 };
 const PlayerReport kPlayerReports[] = {
-    {"Skater Stats - Basic", 1},      {"Skater Stats - Expanded", 2},   {"Scoring", 11},
-    {"Goalie Stats", 6},              {"Special Teams", 4},             {"Penalties", 5},
-    {"Skater Ratings", 3},            {"Goalie Ratings", 14},           {"Real vs Replay - Skaters", 16},
-    {"Real vs Replay - Goalies", 17}, {"Advanced Metrics", 18},
+    {"Skater Stats - Basic", 1},
+    {"Skater Stats - Expanded", 2},
+    {"Scoring", 11},
+    {"Goalie Stats", 6},
+    {"Special Teams", 4},
+    {"Penalties", 5},
+    {"Skater Ratings", 3},
+    {"Goalie Ratings", 14},
+    {"Real vs Replay - Skaters", 16},
+    {"Real vs Replay - Goalies", 17},
+    {"Advanced Metrics", 18},
 };
 
 // The manuals, looked for in the program folder; under 100 bytes counts as missing.
@@ -597,9 +604,8 @@ void QVMAINMENU::FirstRunMedia() {
     const char* name;
     UnpackResult result;
   };
-  const Package packages[] = {{"Rinks.zip", UnzipRinks()},
-                              {"VevudaSoundPackage.zip", UnzipSounds()},
-                              {"VevudaLogos.zip", UnzipLogos()}};
+  const Package packages[] = {
+      {"Rinks.zip", UnzipRinks()}, {"VevudaSoundPackage.zip", UnzipSounds()}, {"VevudaLogos.zip", UnzipLogos()}};
   std::string failed;
   int unpacked = 0;
   for (const Package& package : packages) {
@@ -943,8 +949,8 @@ void QVMAINMENU::SCHEDULEMENU_Click() {
 }
 
 void QVMAINMENU::ERAMENU_Click() {
-  if (ui::MsgBox("Warning: Changing era data affects all aspects of the game! Continue?",
-                 ui::vbYesNo + ui::vbCritical, "Warning!") == ui::vbYes)
+  if (ui::MsgBox("Warning: Changing era data affects all aspects of the game! Continue?", ui::vbYesNo + ui::vbCritical,
+                 "Warning!") == ui::vbYes)
     RunLink(Link::QVERAFORM);
 }
 

@@ -27,8 +27,8 @@ MainButtonBar LayOutMainButtons(double windowWidth, double windowHeight, const s
                                 double designedFontSize);
 
 struct SplashPlaces {
-  ButtonPlace Panel;    // in the window
-  ButtonPlace Logo;     // in the panel, as are the rest
+  ButtonPlace Panel;  // in the window
+  ButtonPlace Logo;   // in the panel, as are the rest
   ButtonPlace Frame;
   double LoadingLeft = 0, LoadingTop = 0;
   double Margin = 0;

@@ -41,7 +41,7 @@ constexpr const char* kShippedEraTable = "era-averages.csv";
 
 // The media folders of the data root, in the order they are made; "Seasons"
 // holds the league folders.
-const char* const kDataRootFolders[] = {"PlayerPhotos", "TeamLogos", "Rinks",   "Sounds",
+const char* const kDataRootFolders[] = {"PlayerPhotos", "TeamLogos", "Rinks", "Sounds",
                                         "Seasons",      "Uniforms",  "Arenas"};
 
 std::string Env(const char* name) {
@@ -96,15 +96,16 @@ void UseProgramFolders(const ProgramFolders& folders) {
 void SeedProgramFolder(const ProgramFolders& folders) {
   std::error_code ec;
   fs::create_directories(folders.ProgramFolder, ec);
-  if (ec) throw league::FileError("Cannot make the program folder " + folders.ProgramFolder.string() + ": " + ec.message());
+  if (ec)
+    throw league::FileError("Cannot make the program folder " + folders.ProgramFolder.string() + ": " + ec.message());
 
   std::string failed;
   for (fs::directory_iterator it(folders.InstalledData, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     if (name == kShippedEraTable) continue;  // installed as the era table below
     std::error_code copyError;
-    fs::copy(it->path(), folders.ProgramFolder / name,
-             fs::copy_options::recursive | fs::copy_options::skip_existing, copyError);
+    fs::copy(it->path(), folders.ProgramFolder / name, fs::copy_options::recursive | fs::copy_options::skip_existing,
+             copyError);
     if (copyError) failed += "\n" + name.string() + " (" + copyError.message() + ")";
   }
   if (ec) failed += "\nthe installed data folder " + folders.InstalledData.string() + " (" + ec.message() + ")";

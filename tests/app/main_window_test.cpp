@@ -104,7 +104,8 @@ TEST_F(MainWindowCommands, CommandsOfPartsNotBuiltSaySo) {
   window.MainCommand[5].UserClick();  // "Compare"
   window.HOSTGAMESESSION.UserClick();
   ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[0].prompt, "The league reports window is not available yet in this version of Vantor Zareze.");
+  EXPECT_EQ(host.messages[0].prompt,
+            "The league reports window is not available yet in this version of Vantor Zareze.");
   EXPECT_NE(host.messages[1].prompt.find("Host Game Session"), std::string::npos);
   EXPECT_TRUE(window.Visible());
 }
@@ -115,8 +116,7 @@ TEST_F(MainWindowCommands, ButtonBarLightsOneButtonAndAClickHidesTheSplash) {
   const long normal = app::MainWindowData().ButtonNormalColor;
   window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
   window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
-  for (int n = 0; n <= 13; ++n)
-    EXPECT_EQ(window.MainCommand[n].BackColor(), n == 13 ? ui::vbWhite : normal) << n;
+  for (int n = 0; n <= 13; ++n) EXPECT_EQ(window.MainCommand[n].BackColor(), n == 13 ? ui::vbWhite : normal) << n;
 
   league::Program().GameInProgress = "Y";
   window.MainCommand[11].UserClick();  // "Setup" does nothing during a game
@@ -174,8 +174,8 @@ TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
 TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
   window.ShopForSeasonsMenu.UserClick();
   window.VisitWRQVADEDE.UserClick();
-  EXPECT_EQ(host.opened, (std::vector<std::string>{"https://vantorzareze.example/seasons",
-                                                   "https://vantorzareze.example/"}));
+  EXPECT_EQ(host.opened,
+            (std::vector<std::string>{"https://vantorzareze.example/seasons", "https://vantorzareze.example/"}));
   EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
   EXPECT_TRUE(host.messages.empty());
 }
@@ -233,7 +233,9 @@ class RecordingGame : public app::GameLink {
  public:
   bool Available() const override { return true; }
   void InitNewGame() override { calls.push_back("InitNewGame"); }
-  void LoadTeam(int team, int side) override { calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side)); }
+  void LoadTeam(int team, int side) override {
+    calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side));
+  }
   bool LoadBoxScore(bool anyName, app::HaltedGame& game) override {
     calls.push_back(anyName ? "LoadBoxScore any" : "LoadBoxScore");
     game = box;
@@ -241,7 +243,9 @@ class RecordingGame : public app::GameLink {
   }
   void MarkResumed() override { calls.push_back("MarkResumed"); }
   void SelectUnits(int side) override { calls.push_back("SelectUnits " + std::to_string(side)); }
-  void RestoreOnIce(const app::HaltedGame&, int side) override { calls.push_back("RestoreOnIce " + std::to_string(side)); }
+  void RestoreOnIce(const app::HaltedGame&, int side) override {
+    calls.push_back("RestoreOnIce " + std::to_string(side));
+  }
   void ResumeIceState() override { calls.push_back("ResumeIceState"); }
   void AfterResumedGameScreen() override { calls.push_back("AfterResumedGameScreen"); }
   app::HaltedGame box;
@@ -277,8 +281,8 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
 
   EXPECT_EQ(game.calls, (std::vector<std::string>{"InitNewGame", "LoadBoxScore any", "LoadTeam 2/1", "LoadTeam 288/2",
                                                   "InitNewGame", "LoadBoxScore any", "MarkResumed", "SelectUnits 1",
-                                                  "RestoreOnIce 1", "SelectUnits 2", "RestoreOnIce 2",
-                                                  "ResumeIceState", "AfterResumedGameScreen"}));
+                                                  "RestoreOnIce 1", "SelectUnits 2", "RestoreOnIce 2", "ResumeIceState",
+                                                  "AfterResumedGameScreen"}));
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(league::Program().GameTeam[2], 288);
   EXPECT_EQ(league::Program().GameInProgress, "Y");
@@ -300,7 +304,8 @@ TEST_F(ResumeTest, RefusesOutOfRangeValues) {
       {"on-ice roster slot 51", [](app::HaltedGame& g) { g.OnIce(2, 3) = 51; }},
       {"forward line slot -1", [](app::HaltedGame& g) { g.LineChoiceB(3, 2, 30) = -1; }},
       {"defence pair slot 60", [](app::HaltedGame& g) { g.LineChoiceA(1, 1, 2) = 60; }},
-      {"playoff series 16", [](app::HaltedGame& g) {
+      {"playoff series 16",
+       [](app::HaltedGame& g) {
          g.PlayoffFlag = "Y";
          g.PlayoffSeries = 16;
        }},

@@ -1,3 +1,5 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,7 +7,6 @@
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/main_menu_layout.h"
-#include "app/startup.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -29,10 +30,10 @@ TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
   window.Form_Initialize();
   window.Show();
 
-  EXPECT_EQ(app::MainWindowData().LoadStepTrace,
-            (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra",
-                                      "LoadSetupRecord", "LoadPhraseTable", "LoadNarratorTranslations",
-                                      "LoadSetupRecord"}));
+  EXPECT_EQ(
+      app::MainWindowData().LoadStepTrace,
+      (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra", "LoadSetupRecord",
+                                "LoadPhraseTable", "LoadNarratorTranslations", "LoadSetupRecord"}));
   EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
   EXPECT_EQ(league::TrimText(league::Rules().LeagueName.str()), "Test League");
   EXPECT_EQ(league::Teams().LeagueTeams[288].InUse, 1);
@@ -64,9 +65,9 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   ASSERT_EQ(window.Width(), 15360);
   ASSERT_EQ(window.Height(), 11520);
 
-  const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",      "Standings", "Team Reports",
-                                             "Compare", "Leaders",    "Database",     "Encyclopedia", "Rules",
-                                             "Tools",   "Setup",      "Season",       "Exit"};
+  const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
+                                             "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
+                                             "Tools",   "Setup",      "Season",   "Exit"};
   const std::vector<double> widths = {936, 1174, 1055, 1293, 1651, 1055, 1055, 1174, 1651, 817, 817, 817, 936, 698};
   ASSERT_EQ(window.MainCommand.Count(), 14);
   double left = 15.36;
@@ -165,7 +166,8 @@ TEST_F(StartUpTest, PhraseFileRepair) {
     app::RepairPhraseFile();
 
     const auto bytes = testing_support::ReadFileBytes(user);
-    const std::size_t expected = c.replaced ? static_cast<std::size_t>(c.builtIn) : static_cast<std::size_t>(std::max(c.user, 0L));
+    const std::size_t expected =
+        c.replaced ? static_cast<std::size_t>(c.builtIn) : static_cast<std::size_t>(std::max(c.user, 0L));
     EXPECT_EQ(bytes.size(), expected) << c.user << "/" << c.builtIn;
     if (c.replaced) {
       ASSERT_FALSE(bytes.empty());
