@@ -2,10 +2,12 @@
 
 #include "app/app_state.h"
 #include "league/league_state.h"
+#include "players/players_state.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
   league::ResetLeagueState();
+  players::ResetPlayersModuleState();
   teams::ResetTeamsModuleState();
   app::ResetAppState();
 }

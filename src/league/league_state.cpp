@@ -4,6 +4,7 @@
 #include "league/dice.h"
 #include "league/draft_file.h"
 #include "league/game_plan.h"
+#include "league/halted_game.h"
 #include "league/era_file.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
@@ -14,6 +15,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "league/ticker_file.h"
 
 namespace league {
 
@@ -34,6 +36,8 @@ void ResetLeagueState() {
   ResetRecordBooks();
   ResetDrafts();
   ResetAddressBooks();
+  ResetTickerState();
+  ResetHaltLabels();
 }
 
 }  // namespace league

@@ -41,6 +41,10 @@ struct ProgramState {
   std::string GameBoxFlag = "N";
   int SelectedGame = 0;
   std::string InternetGame = "N";
+  std::string InternetClient = "N";  // "Y" on the client of an internet game
+  // "Y" once the game screen has been shown (or a play run) for the game in
+  // progress; the game flow sets "N" when it prepares a game.
+  std::string GameScreenShown = "N";
   std::string NewsStale = "N";
   int StatSet = 1;  // 1 Real, 2 Replay, 3 the game in progress
 

@@ -48,6 +48,8 @@ std::string LowerCase(std::string_view s) {
   return r;
 }
 
+std::string NumberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
 long long RoundHalfEven(double v) {
   if (!std::isfinite(v)) return 0;
   double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even

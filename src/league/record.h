@@ -272,6 +272,16 @@ long FieldOffset(const R& rec, const F& field) {
   return leaf.found;
 }
 
+// A field added in a later version: when its marker does not hold the
+// field's value yet, set the marker and write the field's defaults.
+template <class M, class F>
+void ApplyMarker(M& marker, int value, F&& defaults) {
+  if (marker != value) {
+    marker = static_cast<M>(value);
+    defaults();
+  }
+}
+
 // Trim of blanks only, as the stored texts are compared: NULs are kept.
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);
@@ -282,6 +292,9 @@ std::string TrimText(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+// A number as the texts of the system show it: a leading blank when it is not
+// negative (" 23"), a minus sign otherwise ("-4").
+std::string NumberText(long long n);
 
 // Round to the nearest whole number, halves to the even neighbour: the rule
 // for every fractional value stored in a whole-number field.

@@ -11,14 +11,6 @@ namespace league {
 
 namespace {
 
-template <class M, class F>
-void Marker(M& marker, int value, F&& defaults) {
-  if (marker != value) {
-    marker = static_cast<M>(value);
-    defaults();
-  }
-}
-
 void KeepSwitch(Byte& b) {
   if (b > 1) b = 0;
 }
@@ -149,29 +141,29 @@ bool LoadRules() {
                ui::vbOKOnly + ui::vbExclamation, "League Rules");
   }
 
-  Marker(r.HideRealStatsMarker, 99, [&] { r.HideRealStats = 0; });
+  ApplyMarker(r.HideRealStatsMarker, 99, [&] { r.HideRealStats = 0; });
 
   if ((r.PlayoffOvertimeType == 0 || r.PlayoffOvertimeType == 2) && r.PlayoffShootout == 0) r.PlayoffShootout = 4;
   if (r.PlayoffOvertimeType == 1) r.PlayoffShootout = 0;
 
-  Marker(r.ScheduleFileMarker, 99, [&] { r.ScheduleFileName = "Sked.skd"; });
+  ApplyMarker(r.ScheduleFileMarker, 99, [&] { r.ScheduleFileName = "Sked.skd"; });
   s.ScheduleNameText = TrimText(r.ScheduleFileName.str());
   r.ScheduleFileName = s.ScheduleNameText;
 
-  Marker(r.DurabilityMarker, 99, [&] { r.UniversalDurability = 0; });
-  Marker(r.AutolineFaceoffsMarker, 99, [&] { r.AutolineFaceoffs = 1; });
-  Marker(r.RecapMarker, 199, [&] {
+  ApplyMarker(r.DurabilityMarker, 99, [&] { r.UniversalDurability = 0; });
+  ApplyMarker(r.AutolineFaceoffsMarker, 99, [&] { r.AutolineFaceoffs = 1; });
+  ApplyMarker(r.RecapMarker, 199, [&] {
     r.RecapTeamChoice = 0;
     r.RecapGameStars = 1;
     r.RecapBox = 0;
     r.RecapGoals = 0;
   });
-  Marker(r.MyNameMarker, 99, [&] { r.MyName = "MyName"; });
-  Marker(r.LeagueLogoMarker, 199, [&] { r.LeagueLogoFile = "LeagueLogo.jpg"; });
-  Marker(r.SalaryDisplayMarker, 199, [&] { r.SalaryDisplay = 0; });
-  Marker(r.ComputerGmMarker, 33, [&] { r.ComputerGmRosterChanges = 1; });
-  Marker(r.RowMarker, 99, [&] { r.ShowRow = TeamOneSeasonYear() >= 2011 ? 1 : 0; });
-  Marker(r.DraftFilterMarker, 33, [&] {
+  ApplyMarker(r.MyNameMarker, 99, [&] { r.MyName = "MyName"; });
+  ApplyMarker(r.LeagueLogoMarker, 199, [&] { r.LeagueLogoFile = "LeagueLogo.jpg"; });
+  ApplyMarker(r.SalaryDisplayMarker, 199, [&] { r.SalaryDisplay = 0; });
+  ApplyMarker(r.ComputerGmMarker, 33, [&] { r.ComputerGmRosterChanges = 1; });
+  ApplyMarker(r.RowMarker, 99, [&] { r.ShowRow = TeamOneSeasonYear() >= 2011 ? 1 : 0; });
+  ApplyMarker(r.DraftFilterMarker, 33, [&] {
     r.DraftMinutesMin = 0;
     r.DraftMinutesMax = 9999;
     r.DraftGamesMin = 0;
@@ -181,7 +173,7 @@ bool LoadRules() {
     r.DraftYearMin = 0;
     r.DraftYearMax = 9999;
   });
-  Marker(r.PauseSettingsMarker, 22, [&] {
+  ApplyMarker(r.PauseSettingsMarker, 22, [&] {
     for (int t = 1; t <= 288; ++t) r.PauseTeams[t] = 255;
     r.KeyPlayPauseTime = 0;
     r.SkipPausesInBlowouts = 1;
@@ -203,33 +195,33 @@ bool LoadRules() {
     if (name[0] == ' ' || TrimText(name).empty()) r.GroupNames[k] = "Division " + std::to_string(k);
   }
 
-  Marker(r.StandingsScoringMarker, 99, [&] { r.StandingsScoring = 0; });
-  Marker(r.CoincidentalMajorsMarker, 55, [&] {
+  ApplyMarker(r.StandingsScoringMarker, 99, [&] { r.StandingsScoring = 0; });
+  ApplyMarker(r.CoincidentalMajorsMarker, 55, [&] {
     // Teams of a folder that could not be read cannot be loaded either.
     if (read) LoadTeams();
     r.SubOnCoincidentalMajors = TeamOneSeasonYear() <= 1965 ? 0 : 1;
   });
-  Marker(r.FightFrequencyMarker, 99, [&] { r.FightFrequency = 3; });
-  Marker(r.OvertimeFormatMarker, 99, [&] {
+  ApplyMarker(r.FightFrequencyMarker, 99, [&] { r.FightFrequency = 3; });
+  ApplyMarker(r.OvertimeFormatMarker, 99, [&] {
     r.Overtime4on4 = 1;
     r.Overtime3on3 = 0;
   });
-  Marker(r.TickerMarker, 99, [&] { r.GameScoreTicker = 0; });
-  Marker(r.StandingsScrollMarker, 99, [&] { r.StandingsScroll = 1; });
-  Marker(r.ConferenceNamesMarker, 22, [&] {
+  ApplyMarker(r.TickerMarker, 99, [&] { r.GameScoreTicker = 0; });
+  ApplyMarker(r.StandingsScrollMarker, 99, [&] { r.StandingsScroll = 1; });
+  ApplyMarker(r.ConferenceNamesMarker, 22, [&] {
     for (int k = 1; k <= 10; ++k) r.ConferenceNames[k] = "Conference " + std::to_string(k);
   });
-  Marker(r.InjuryLimitMarker, 99, [&] { r.OneGameInjuryLimit = 0; });
+  ApplyMarker(r.InjuryLimitMarker, 99, [&] { r.OneGameInjuryLimit = 0; });
 
   if (r.LeagueState == 0) {
-    Marker(r.UsageLevelsMarker, 66, [&] {
+    ApplyMarker(r.UsageLevelsMarker, 66, [&] {
       r.SkaterUsageLevels = {{104, 114, 124}};
       r.GoalieUsageLevels = {{104, 114, 124}};
       r.SkaterUsagePenalties = 0;
       r.GoalieUsagePenalties = 0;
     });
   } else if (r.LeagueState == 1) {
-    Marker(r.PlayoffUsageMarker, 33, [&] {
+    ApplyMarker(r.PlayoffUsageMarker, 33, [&] {
       r.PlayoffSkaterUsageLevels = {{34, 44, 54}};
       r.PlayoffGoalieUsageLevels = {{34, 44, 54}};
       r.PlayoffSkaterUsagePenalties = 0;
@@ -237,25 +229,25 @@ bool LoadRules() {
     });
   }
 
-  Marker(r.OffensiveZoneCallsMarker, 99, [&] { r.AllowOffensiveZonePlayCalls = 1; });
-  Marker(r.AllTimeRecordMarker, 99, [&] { r.AllTimeRecordBook = 1; });
-  Marker(r.InstigatorMarker, 22, [&] { r.FightInstigator = TeamOneSeasonYear() <= 1991 ? 0 : 1; });
-  Marker(r.HighlightMarker, 22, [&] { r.HighlightAllTeams = 0; });
-  Marker(r.NeutralIceMarker, 99, [&] { r.AllGamesNeutralIce = 0; });
-  Marker(r.FightMajorsMarker, 22, [&] { r.ThreeFightMajorsMisconduct = 1; });
-  Marker(r.AlternateRealityMarker, 99, [&] { r.AlternateReality = 0; });
-  Marker(r.SeasonStateMarker, 99, [&] {
+  ApplyMarker(r.OffensiveZoneCallsMarker, 99, [&] { r.AllowOffensiveZonePlayCalls = 1; });
+  ApplyMarker(r.AllTimeRecordMarker, 99, [&] { r.AllTimeRecordBook = 1; });
+  ApplyMarker(r.InstigatorMarker, 22, [&] { r.FightInstigator = TeamOneSeasonYear() <= 1991 ? 0 : 1; });
+  ApplyMarker(r.HighlightMarker, 22, [&] { r.HighlightAllTeams = 0; });
+  ApplyMarker(r.NeutralIceMarker, 99, [&] { r.AllGamesNeutralIce = 0; });
+  ApplyMarker(r.FightMajorsMarker, 22, [&] { r.ThreeFightMajorsMisconduct = 1; });
+  ApplyMarker(r.AlternateRealityMarker, 99, [&] { r.AlternateReality = 0; });
+  ApplyMarker(r.SeasonStateMarker, 99, [&] {
     r.LeagueState = 0;
     r.PlayoffLeagueCreated = 0;
   });
 
   KeepSwitch(r.StandingsBy);
-  Marker(r.GameFilmsMarker, 22, [&] { r.SaveGameFilms = 1; });
-  Marker(r.TimeoutsMarker, 99, [&] { r.TimeoutsAllowed = 1; });
+  ApplyMarker(r.GameFilmsMarker, 22, [&] { r.SaveGameFilms = 1; });
+  ApplyMarker(r.TimeoutsMarker, 99, [&] { r.TimeoutsAllowed = 1; });
   KeepSwitch(r.NoComputerPlayCalls);
   KeepSwitch(r.ExhibitionRosterLimits);
-  Marker(r.AutoLinesMarker, 99, [&] { r.AutoLinesAlways = 1; });
-  Marker(r.TvTimeoutsMarker, 33, [&] { r.TvTimeouts = TeamOneSeasonYear() < 1980 ? 0 : 1; });
+  ApplyMarker(r.AutoLinesMarker, 99, [&] { r.AutoLinesAlways = 1; });
+  ApplyMarker(r.TvTimeoutsMarker, 33, [&] { r.TvTimeouts = TeamOneSeasonYear() < 1980 ? 0 : 1; });
   KeepSwitch(r.NoGoalieConsecutivePenalty);
   KeepSwitch(r.NoFighting);
   KeepSwitch(r.ReuseShootoutShooters);
@@ -263,9 +255,9 @@ bool LoadRules() {
   if (r.PlayoffOvertimeType > 2) r.PlayoffOvertimeType = 0;
   if (r.OvertimeType > 2) r.OvertimeType = 0;
 
-  Marker(r.GameEraMarker, 98, [&] { r.GameEra = 0; });
-  Marker(r.GameRulesMarker, 98, [&] { ApplyGameRulesDefaults(r); });
-  Marker(r.SuspensionRulesMarker, 99, [&] {
+  ApplyMarker(r.GameEraMarker, 98, [&] { r.GameEra = 0; });
+  ApplyMarker(r.GameRulesMarker, 98, [&] { ApplyGameRulesDefaults(r); });
+  ApplyMarker(r.SuspensionRulesMarker, 99, [&] {
     r.MatchPenalties = 1;
     r.Suspensions = 1;
     r.SuspensionLength = 2;
@@ -274,7 +266,7 @@ bool LoadRules() {
   // The 3-on-3 defaults come after the game-rules block: in a new record the
   // block's overtime formats would otherwise stand beside the 3-on-3 ones
   // (two formats chosen at once).
-  Marker(r.ThreeOnThreeMarker, 99, [&] {
+  ApplyMarker(r.ThreeOnThreeMarker, 99, [&] {
     r.Overtime3on3 = 0;
     r.PlayoffOvertime3on3 = 0;
     if (TeamOneSeasonYear() >= 2015) {

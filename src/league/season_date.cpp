@@ -2,6 +2,13 @@
 
 namespace league {
 
+std::string SeasonMonthName(int seasonMonth) {
+  static const char* const names[] = {"September", "October", "November", "December", "January", "February",
+                                      "March",     "April",   "May",      "June",     "July",    "August"};
+  if (seasonMonth < 1 || seasonMonth > 12) return "";
+  return names[seasonMonth - 1];
+}
+
 int SeasonMonthOf(int calendarMonth) {
   if (calendarMonth < 1 || calendarMonth > 12) return 0;
   return calendarMonth <= 8 ? calendarMonth + 4 : calendarMonth - 8;

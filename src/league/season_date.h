@@ -3,9 +3,15 @@
 // lineups and the player date lists store. A key has no year.
 #pragma once
 
+#include <string>
+
 #include "league/record.h"
 
 namespace league {
+
+// The season calendar's month names, "September" (1) .. "August" (12); an
+// empty text for anything else. The texts that show a league date use these.
+std::string SeasonMonthName(int seasonMonth);
 
 // Calendar month 1..12 to season month; 0 for anything else.
 int SeasonMonthOf(int calendarMonth);

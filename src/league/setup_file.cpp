@@ -11,16 +11,6 @@ namespace league {
 
 namespace {
 
-// Sets the marker and applies the group's defaults when the marker does not
-// hold its value yet.
-template <class M, class F>
-void Marker(M& marker, int value, F&& defaults) {
-  if (marker != value) {
-    marker = static_cast<M>(value);
-    defaults();
-  }
-}
-
 std::string CurrentFolderPath() {
   const ProgramState& p = Program();
   return p.CurrentFolder.empty() ? p.ProgramFolder : p.CurrentFolder;
@@ -139,13 +129,13 @@ void LoadSetup() {
   if (r.FirstUseMarker != 1) ApplyFirstUseDefaults(r);
 
   if (r.RecapOption > 1) r.RecapOption = 0;
-  Marker(r.ReportModeMarker, 99, [&] {
+  ApplyMarker(r.ReportModeMarker, 99, [&] {
     r.ReportOutputMode = 1;
     r.BoxOutputMode = 0;
   });
-  Marker(r.RosterOptionAMarker, 111, [&] { r.RosterOptionA = 1; });
-  Marker(r.SpareMarker, 199, [&] { r.SpareByteF = 1; });
-  Marker(r.PbpSpeedMarkerB, 111, [&] {
+  ApplyMarker(r.RosterOptionAMarker, 111, [&] { r.RosterOptionA = 1; });
+  ApplyMarker(r.SpareMarker, 199, [&] { r.SpareByteF = 1; });
+  ApplyMarker(r.PbpSpeedMarkerB, 111, [&] {
     r.PbpSpeed = 5;
     r.PbpPause = 1;
   });
@@ -162,14 +152,14 @@ void LoadSetup() {
   while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\0')) folder.pop_back();
   Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : folder;
 
-  Marker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
-  Marker(r.EncyclopediaMarker, 55, [&] {
+  ApplyMarker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
+  ApplyMarker(r.EncyclopediaMarker, 55, [&] {
     r.EncyclopediaNames[1] = "VUzororizavori";
     for (int k = 2; k <= 10; ++k) r.EncyclopediaNames[k] = "VUzororizavori" + std::to_string(k);
     r.CurrentEncyclopedia = 1;
   });
-  Marker(r.GoalMusicMarker, 99, [&] { r.GoalMusic = 3; });
-  Marker(r.ReportFontMarker, 222, [&] { r.ReportFontSize = 12; });
+  ApplyMarker(r.GoalMusicMarker, 99, [&] { r.GoalMusic = 3; });
+  ApplyMarker(r.ReportFontMarker, 222, [&] { r.ReportFontSize = 12; });
   if (r.SoundOn > 1) r.SoundOn = 0;
 
   SetLineSlotStartValues();
@@ -207,42 +197,42 @@ void LoadSetupRecord() {
   if (r.FixedPlayerDisplayLocations > 1) r.FixedPlayerDisplayLocations = 0;
   if (r.AutoplayOption > 2) r.AutoplayOption = 0;
 
-  Marker(r.VolumeMarker, 99, [&] {
+  ApplyMarker(r.VolumeMarker, 99, [&] {
     r.NarratorVolume = 50;
     r.SoundVolume = 50;
     r.GoalMusicVolume = 50;
   });
-  Marker(r.BoxTypeMarker, 99, [&] {
+  ApplyMarker(r.BoxTypeMarker, 99, [&] {
     r.BoxScoreType = 1;
     r.BoxScoreSort = 0;
   });
-  Marker(r.AnthemsMarker, 99, [&] { r.Anthems = 1; });
-  Marker(r.ScoringChangesMarker, 99, [&] { r.IndicateScoringChanges = 1; });
-  Marker(r.SportsmanshipMarker, 99, [&] { r.SportsmanshipInFights = 1; });
-  Marker(r.EncyclopediaOptionMarker, 77, [&] { r.EncyclopediaOption = 3; });
-  Marker(r.DisplayOptionMarker, 111, [&] { r.RosterDisplayOption = 1; });
-  Marker(r.AutoBoxMarker, 22, [&] { r.AutoShowBox = 1; });
-  Marker(r.DisplaysMarker, 99, [&] {
+  ApplyMarker(r.AnthemsMarker, 99, [&] { r.Anthems = 1; });
+  ApplyMarker(r.ScoringChangesMarker, 99, [&] { r.IndicateScoringChanges = 1; });
+  ApplyMarker(r.SportsmanshipMarker, 99, [&] { r.SportsmanshipInFights = 1; });
+  ApplyMarker(r.EncyclopediaOptionMarker, 77, [&] { r.EncyclopediaOption = 3; });
+  ApplyMarker(r.DisplayOptionMarker, 111, [&] { r.RosterDisplayOption = 1; });
+  ApplyMarker(r.AutoBoxMarker, 22, [&] { r.AutoShowBox = 1; });
+  ApplyMarker(r.DisplaysMarker, 99, [&] {
     r.PenaltyGuysLeavingIce = 1;
     r.FightDisplay = 1;
     r.FaceoffDisplays = 1;
     r.GoalCelebration = 1;
     r.TurnoverIcon = 1;
   });
-  Marker(r.PenaltyBoxImagesMarker, 99, [&] { r.PenaltyBoxPlayerImages = 1; });
-  Marker(r.PregameLineupsMarker, 99, [&] { r.DisplayPregameLineups = 1; });
-  Marker(r.PeriodRecapsMarker, 99, [&] { r.DisplayPeriodRecaps = 1; });
-  Marker(r.UniformPhotoMarker, 99, [&] { r.DisplayUniformInsteadOfPhoto = 0; });
-  Marker(r.FontMarker, 199, [&] {
+  ApplyMarker(r.PenaltyBoxImagesMarker, 99, [&] { r.PenaltyBoxPlayerImages = 1; });
+  ApplyMarker(r.PregameLineupsMarker, 99, [&] { r.DisplayPregameLineups = 1; });
+  ApplyMarker(r.PeriodRecapsMarker, 99, [&] { r.DisplayPeriodRecaps = 1; });
+  ApplyMarker(r.UniformPhotoMarker, 99, [&] { r.DisplayUniformInsteadOfPhoto = 0; });
+  ApplyMarker(r.FontMarker, 199, [&] {
     r.PbpFontSize = 2;
     r.PbpFontBold = 1;
     r.TeamColorOptionB = 0;
   });
-  Marker(r.CardMarker, 77, [&] {
+  ApplyMarker(r.CardMarker, 77, [&] {
     r.HistorySeasonsOption = 0;
     r.CardEncyclopediaOption = 1;
   });
-  Marker(r.PhotoMarker, 99, [&] {
+  ApplyMarker(r.PhotoMarker, 99, [&] {
     r.DisplayBorderPhotos = 1;
     r.GoaliePhotos[0] = 1;
     r.GoaliePhotos[1] = 1;
@@ -251,27 +241,27 @@ void LoadSetupRecord() {
     r.PhotoSize[0] = 0;
     r.PhotoSize[1] = 0;
   });
-  Marker(r.PuckColorMarker, 99, [&] {
+  ApplyMarker(r.PuckColorMarker, 99, [&] {
     r.PuckBackColor = 0;
     r.PuckBorderColor = 255;
   });
-  Marker(r.PuckSizeMarker, 11, [&] { r.PuckSize = 5; });
-  Marker(r.VideoPauseMarker, 99, [&] { r.VideoPause = 10; });
-  Marker(r.NarratorMasterMarker, 99, [&] { r.NarratorOn = 0; });
-  Marker(r.VerticalRinkMarker, 99, [&] { r.VerticalRink = 0; });
-  Marker(r.HorizontalLabelsMarker, 99, [&] { r.HorizontalPlayerLabels = 0; });
-  Marker(r.TeamColorMarker, 99, [&] { r.TeamColorsOnPbp = 1; });
-  Marker(r.ShotVideoMarker, 33, [&] {
+  ApplyMarker(r.PuckSizeMarker, 11, [&] { r.PuckSize = 5; });
+  ApplyMarker(r.VideoPauseMarker, 99, [&] { r.VideoPause = 10; });
+  ApplyMarker(r.NarratorMasterMarker, 99, [&] { r.NarratorOn = 0; });
+  ApplyMarker(r.VerticalRinkMarker, 99, [&] { r.VerticalRink = 0; });
+  ApplyMarker(r.HorizontalLabelsMarker, 99, [&] { r.HorizontalPlayerLabels = 0; });
+  ApplyMarker(r.TeamColorMarker, 99, [&] { r.TeamColorsOnPbp = 1; });
+  ApplyMarker(r.ShotVideoMarker, 33, [&] {
     r.DisplayShotVideo = 1;
     r.VideoDelayHuman = 1;
     r.VideoDelayComputer = 1;
     r.PuckSpeed = 15;
     r.ShotVideoExtra = 1;
   });
-  Marker(r.GenericPhotosMarker, 222, [&] { r.UseGenericPhotos = 1; });
-  Marker(r.VoiceResetByte, 0, [&] { r.NarratorVoice = 0; });
-  Marker(r.NewsCounterMarker, 111, [&] { r.NewsCounter = 0; });
-  Marker(r.NarratorMarker, 111, [&] {
+  ApplyMarker(r.GenericPhotosMarker, 222, [&] { r.UseGenericPhotos = 1; });
+  ApplyMarker(r.VoiceResetByte, 0, [&] { r.NarratorVoice = 0; });
+  ApplyMarker(r.NewsCounterMarker, 111, [&] { r.NewsCounter = 0; });
+  ApplyMarker(r.NarratorMarker, 111, [&] {
     r.NarratorExtra = 0;
     r.NarratorStartingLineups = 0;
     r.NarratorPeriodScores = 0;
@@ -281,25 +271,25 @@ void LoadSetupRecord() {
     r.NarratorFullPbp = 0;
     r.NarratorSpeed = 10;
   });
-  Marker(r.ScrollingPbpMarker, 99, [&] { r.ScrollingPbp = 1; });
-  Marker(r.PhraseFileMarker, 33, [&] { r.PhraseFileName = "QvPbp.QVp"; });
-  Marker(r.DisplayUniformMarker, 99, [&] { r.DisplayUniform = 1; });
-  Marker(r.GoalieRatingMarker, 99, [&] { r.DisplayGoalieRating = 1; });
+  ApplyMarker(r.ScrollingPbpMarker, 99, [&] { r.ScrollingPbp = 1; });
+  ApplyMarker(r.PhraseFileMarker, 33, [&] { r.PhraseFileName = "QvPbp.QVp"; });
+  ApplyMarker(r.DisplayUniformMarker, 99, [&] { r.DisplayUniform = 1; });
+  ApplyMarker(r.GoalieRatingMarker, 99, [&] { r.DisplayGoalieRating = 1; });
 
   if (r.LeaderStatSet != 1 && r.LeaderStatSet != 2) r.LeaderStatSet = 1;
-  Marker(r.PbpOptionMarker, 33, [&] { r.PbpOption = 2; });
+  ApplyMarker(r.PbpOptionMarker, 33, [&] { r.PbpOption = 2; });
   if (r.PbpOption == 0 || r.PbpOption > 2) r.PbpOption = 2;
-  Marker(r.PbpSpeedMarker, 222, [&] {
+  ApplyMarker(r.PbpSpeedMarker, 222, [&] {
     r.PbpSpeed = 1;
     r.PbpPause = 1;
   });
-  Marker(r.LinesTabMarker, 99, [&] { r.LinesTabOption = 1; });
-  Marker(r.GameFolderMarker, 99, [&] { r.GameFolderChoice = 12; });
+  ApplyMarker(r.LinesTabMarker, 99, [&] { r.LinesTabOption = 1; });
+  ApplyMarker(r.GameFolderMarker, 99, [&] { r.GameFolderChoice = 12; });
   if (r.RosterViewOption != 1 && r.RosterViewOption != 2) r.RosterViewOption = 1;
   if (r.GoalSoundEffectsOnly > 1) r.GoalSoundEffectsOnly = 0;
   if (r.MuteWhistle > 1) r.MuteWhistle = 0;
   if (r.BoxOutputMode > 2) r.BoxOutputMode = 0;
-  Marker(r.SoundMarker, 99, [&] {
+  ApplyMarker(r.SoundMarker, 99, [&] {
     r.SoundOn = 1;
     r.MuteWhistle = 0;
     r.GoalSoundEffectsOnly = 0;

@@ -38,6 +38,25 @@ struct TeamSlotState {
   Arr3<Byte, 0, 51, 0, 2, 0, 30> LineMembersB;
   // 1 lets the line autofill place players who are not dressed.
   int AutofillAllowInactive = 0;
+
+  // Dressed totals of each side, made by CountDressedPlayers and kept in step
+  // by the general manager. Skaters = forwards + defencemen; centres are
+  // forwards with the centre flag.
+  Arr<Integer, 0, 2> DressedSkaterCount;
+  Arr<Integer, 0, 2> DressedGoalieCount;
+  Arr<Integer, 0, 2> DressedForwardCount;
+  Arr<Integer, 0, 2> DressedDefenseCount;
+  Arr<Integer, 0, 2> DressedCenterCount;
+  // (team slot, roster slot): the side team's AllowGmRosterChanges, copied
+  // by the availability check while that team uses its daily lineups.
+  Arr2<Integer, 0, 2, 0, 51> GmChangesAllowed;
+  // 1 while a caller wants only the adjustment to the league limits from
+  // AutoDressRoster (no rest scratching); the callers set and clear it.
+  int RosterLimitMode = 0;
+  // The game's injury line: the loader appends the names of the players it
+  // keeps out at random (each followed by one blank); the game launchers
+  // empty it before they load the teams of a game.
+  std::string InjuryText;
 };
 
 // Per-player figures the loader derives at every load for the engine's

@@ -1,5 +1,7 @@
 #include "teams/teams_state.h"
 
+#include "teams/player_corrections.h"
+#include "teams/roster_corrections.h"
 #include "teams/team_slots.h"
 
 namespace teams {
@@ -7,6 +9,8 @@ namespace teams {
 // Each shared table of this module is put back here; add new ones below.
 void ResetTeamsModuleState() {
   ResetTeamSlots();
+  ResetPlayerCorrections();
+  ResetRosterCorrections();
 }
 
 }  // namespace teams

@@ -186,10 +186,24 @@ struct QtHost::View {
 
 QtHost::QtHost() { SetHost(this); }
 
+// Cuts a widget (and its parts) off from the model before it goes, so that
+// nothing it does while being deleted reaches a control.
+void QtHost::Detach(QWidget* w) {
+  controlOf_.erase(w);
+  w->removeEventFilter(this);
+  disconnect(w, nullptr, this, nullptr);
+  for (QObject* part : w->findChildren<QObject*>()) {
+    controlOf_.erase(part);
+    part->removeEventFilter(this);
+    disconnect(part, nullptr, this, nullptr);
+  }
+}
+
 QtHost::~QtHost() {
   SetHost(nullptr);
   for (auto& [form, view] : views_) {
     const_cast<Form*>(form)->SetAttached(false);
+    Detach(view->window);
     delete view->window;
     delete view;
   }
@@ -407,11 +421,7 @@ void QtHost::FormDestroyed(Form& form) {
   pending_.erase(&form);
   View* view = ViewOf(form);
   if (!view) return;
-  for (auto& [control, widget] : view->widgets) {
-    controlOf_.erase(widget);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) controlOf_.erase(area->viewport());
-  }
-  controlOf_.erase(view->client);
+  Detach(view->window);
   if (view->loop) view->loop->quit();
   views_.erase(&form);
   view->window->hide();
@@ -431,9 +441,11 @@ void QtHost::ForgetWidget(View& view, Control& control) {
   auto it = view.widgets.find(&control);
   if (it == view.widgets.end()) return;
   QWidget* w = it->second;
-  controlOf_.erase(w);
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) controlOf_.erase(area->viewport());
   view.widgets.erase(it);
+  // Controls that sat in it keep their widgets (the model has moved them).
+  for (auto& [other, ow] : view.widgets)
+    if (ow->parentWidget() == w) ow->setParent(view.client);
+  Detach(w);
   view.stack.erase(&control);
   view.pictures.erase(&control);
   view.boldDays.erase(&control);

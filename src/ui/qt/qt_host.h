@@ -85,6 +85,7 @@ class QtHost : public QObject, public Host {
   void AddMenuItems(View& view, QWidget* menu, const Control* parent);
   void Restack(View& view, const Control* container);
   void ForgetWidget(View& view, Control& control);
+  void Detach(QWidget* widget);
   // The user resized a window.
   void WindowResized(Form& form);
   void QuitWhenNothingShows();

@@ -1,0 +1,10 @@
+#include "players/players_state.h"
+
+#include "players/historical_tables.h"
+
+namespace players {
+
+// Each shared table of this module is put back here; add new ones below.
+void ResetPlayersModuleState() { ResetHistoricalTables(); }
+
+}  // namespace players

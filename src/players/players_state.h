@@ -1,0 +1,6 @@
+// Resets every shared table of the players module to its start value.
+#pragma once
+
+namespace players {
+void ResetPlayersModuleState();
+}

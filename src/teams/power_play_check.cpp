@@ -1,0 +1,86 @@
+#include "teams/power_play_check.h"
+
+#include <array>
+
+#include "teams/roster_decisions.h"
+#include "teams/team_slots.h"
+
+namespace teams {
+
+namespace {
+
+constexpr std::array<int, 7> kPowerPlaySlots = {7, 8, 9, 10, 17, 18, 19};
+
+using Chart = league::Byte PlayerRecord::*;
+constexpr Chart kDef = &PlayerRecord::DepthPowerPlayDef;
+constexpr Chart kLW = &PlayerRecord::DepthPowerPlayLW;
+constexpr Chart kC = &PlayerRecord::DepthPowerPlayC;
+constexpr Chart kRW = &PlayerRecord::DepthPowerPlayRW;
+
+bool IsTeamPlayer(int sideSlot, int i, int team) { return SlotPlayer(sideSlot, i).TeamCode == team; }
+
+// Every team player but `except` ranked 1..r-1 in the chart moves up one.
+void MoveUpBelow(int sideSlot, int team, Chart chart, int r, int except) {
+  for (int j = 1; j <= 50; ++j) {
+    if (j == except || !IsTeamPlayer(sideSlot, j, team)) continue;
+    league::Byte& rank = SlotPlayer(sideSlot, j).*chart;
+    if (rank >= 1 && rank <= r - 1) ++rank;
+  }
+}
+
+// Takes the player off one chart: his rank r above 1 frees his place, and he
+// goes last (rank 1) when he plays some power-play time.
+void DropFromChart(int sideSlot, int team, int i, Chart chart, bool staysLast) {
+  league::Byte& rank = SlotPlayer(sideSlot, i).*chart;
+  const int r = rank;
+  if (r <= 1) return;
+  rank = 0;
+  MoveUpBelow(sideSlot, team, chart, r, i);
+  if (staysLast) rank = 1;
+}
+
+}  // namespace
+
+void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
+  TeamSlotState& s = Slots();
+  bool changed = false;
+  for (int i = 1; i <= 50; ++i) {
+    PlayerRecord& p = SlotPlayer(sideSlot, i);
+    if (p.TeamCode != currentTeam || p.PositionFlags[5] != 0) continue;
+    const league::StatLine& real = p.SeasonStats[1];
+    const double pp = real.PowerPlayTimeOnIce / 60.0 / (real.GamesPlayed + 0.1);
+    const bool defence = p.PositionFlags[4] == 1;
+    const double base = defence ? 0.75 : 1.0;
+    const bool off = pp < base || (defence && pp < base + 0.5 && p.DepthPowerPlayDef > 4);
+    if (!off) continue;
+    for (int n : kPowerPlaySlots) {
+      if (p.DefensePairPositions[n] != 0 || p.DepthPowerPlayDef > 3) {
+        changed = true;
+        p.DefensePairPositions[n] = 0;
+        s.LineMembersB(i, sideSlot, n) = 0;
+        DropFromChart(sideSlot, currentTeam, i, kDef, pp > 0.5);
+      }
+      if (p.ForwardLinePositions[n] != 0 || p.DepthPowerPlayLW > 3 || p.DepthPowerPlayC > 3 || p.DepthPowerPlayRW > 3) {
+        changed = true;
+        p.ForwardLinePositions[n] = 0;
+        s.LineMembers(i, sideSlot, n) = 0;
+        for (Chart chart : {kLW, kC, kRW}) DropFromChart(sideSlot, currentTeam, i, chart, pp > 0.75);
+      }
+    }
+  }
+  if (changed) {
+    s.AutofillAllowInactive = 1;
+    RunLineAutofill(sideSlot, currentTeam);
+  }
+  // Ranks in use move up to 10, 9, 8 ... without gaps, in the same order.
+  for (int pass = 0; pass < 22; ++pass)
+    for (int r = 10; r >= 1; --r)
+      for (Chart chart : {kDef, kLW, kRW, kC}) {
+        bool held = false;
+        for (int j = 1; j <= 50 && !held; ++j)
+          held = IsTeamPlayer(sideSlot, j, currentTeam) && SlotPlayer(sideSlot, j).*chart == r;
+        if (!held) MoveUpBelow(sideSlot, currentTeam, chart, r, 0);
+      }
+}
+
+}  // namespace teams

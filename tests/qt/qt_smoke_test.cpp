@@ -1,0 +1,234 @@
+// Smoke test of the desktop front-end, offscreen: the control gallery's
+// widgets stand where the model puts them and show its texts and colours,
+// they follow the model, and their events come back through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "ui/control_gallery.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_text.h"
+
+namespace {
+
+using ui::qt::QtHost;
+
+// Runs the event loop until the condition holds (at most two seconds).
+template <class F>
+bool SpinUntil(F condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+class QtSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = std::make_unique<QtHost>();
+    gallery = std::make_unique<ui::ControlGallery>();
+    ui::Dispatch([&] { gallery->Show(); });
+    host->SyncAll();
+  }
+  void TearDown() override {
+    gallery.reset();
+    host.reset();
+  }
+  template <class W>
+  W* Widget(const ui::Control& c) {
+    return qobject_cast<W*>(host->WidgetOf(c));
+  }
+  std::unique_ptr<QtHost> host;
+  std::unique_ptr<ui::ControlGallery> gallery;
+};
+
+TEST_F(QtSmoke, GalleryWidgetsMatchTheModel) {
+  QWidget* window = host->WindowOf(*gallery);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Control Gallery");
+
+  auto* ask = Widget<QPushButton>(gallery->AskCommand);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->geometry(), QRect(8, 40, 100, 28));  // 120, 600, 1500, 420 twips
+  EXPECT_EQ(ask->text(), "Ask");
+  EXPECT_EQ(ask->toolTip(), "Shows a question");
+
+  auto* title = Widget<QLabel>(gallery->TitleLabel);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->geometry(), QRect(8, 8, 280, 24));
+  EXPECT_EQ(title->text(), "Vantor Zareze Controls");
+  EXPECT_EQ(title->palette().color(QPalette::Window), QColor(0, 128, 128));
+  EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_TRUE(title->font().bold());
+  EXPECT_EQ(title->font().family(), "Liberation Sans");
+
+  // A control inside a frame stands relative to the frame.
+  auto* home = Widget<QRadioButton>(gallery->HomeOption);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->parentWidget(), host->WidgetOf(gallery->SideFrame));
+  EXPECT_EQ(home->geometry().topLeft(), QPoint(8, 20));
+  EXPECT_TRUE(home->isChecked());
+  EXPECT_TRUE(Widget<QCheckBox>(gallery->BoldCheck)->isChecked());
+  EXPECT_EQ(Widget<QGroupBox>(gallery->SideFrame)->title(), "Side");
+
+  auto* grid = Widget<QTableWidget>(gallery->StatsGrid);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 4);
+  EXPECT_EQ(grid->columnCount(), 4);
+  EXPECT_EQ(grid->item(1, 0)->text(), "A. Keller");
+  EXPECT_EQ(grid->columnWidth(0), 120);
+  EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 255, 160));
+  EXPECT_TRUE(grid->item(1, 1)->font().bold());
+  EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 128, 128));  // fixed cells
+  EXPECT_EQ(grid->columnSpan(0, 1), 2);                                     // merged "Totals"
+  EXPECT_EQ(grid->item(1, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);  // a number
+
+  QMenuBar* menus = host->MenuBarOf(*gallery);
+  ASSERT_NE(menus, nullptr);
+  ASSERT_EQ(menus->actions().size(), 2);
+  EXPECT_EQ(menus->actions()[0]->text(), "&File");
+
+  // Run-time elements of a control array, shown by the gallery.
+  auto* third = Widget<QLabel>(gallery->PeriodLabel[2]);
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(third->isVisible());
+  EXPECT_EQ(third->geometry(), QRect(144, 328, 60, 20));
+  EXPECT_EQ(third->text(), "3rd");
+}
+
+TEST_F(QtSmoke, WidgetsFollowTheModelAndEventsComeBack) {
+  auto* title = Widget<QLabel>(gallery->TitleLabel);
+  ui::Dispatch([&] {
+    gallery->TitleLabel.SetCaption("Gagn\xE9 \x80");
+    gallery->TitleLabel.SetLeft(300);
+  });
+  EXPECT_TRUE(SpinUntil([&] { return title->text() == QString::fromUtf8("Gagn\u00e9 \u20ac"); }));
+  EXPECT_EQ(title->x(), 20);
+
+  // A click on a grid cell reaches the model.
+  auto* grid = Widget<QTableWidget>(gallery->StatsGrid);
+  emit grid->cellClicked(3, 2);
+  EXPECT_EQ(gallery->StatsGrid.Row(), 3);
+  EXPECT_EQ(gallery->StatsGrid.Col(), 2);
+
+  // A click on an array element reaches its handler with its index.
+  QLabel* second = Widget<QLabel>(gallery->PeriodLabel[1]);
+  QPoint centre = second->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, centre, second->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, second->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(second, &press);
+  QApplication::sendEvent(second, &release);
+  EXPECT_TRUE(gallery->PeriodLabel[1].FontBold());
+  EXPECT_TRUE(SpinUntil([&] { return second->font().bold(); }));
+
+  // An unloaded element's widget goes; the others stay.
+  gallery->PeriodLabel.Unload(2);
+  EXPECT_EQ(host->WidgetOf(gallery->PeriodLabel[1]), second);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  host->SyncAll();
+  EXPECT_EQ(gallery->StatsGrid.ParentForm().FindControl("PeriodLabel", 2), nullptr);
+
+  // Timers tick through QTimer.
+  gallery->ClockTimer.SetInterval(10);
+  gallery->ClockTimer.SetEnabled(true);
+  EXPECT_TRUE(SpinUntil([&] { return gallery->Ticks >= 2; }));
+  gallery->ClockTimer.SetEnabled(false);
+}
+
+TEST_F(QtSmoke, MessageBoxAnswersWithoutBlocking) {
+  QString seenText, seenTitle;
+  int buttons = 0;
+  host->SetMessageBoxHook([&](QMessageBox& box) {
+    seenText = box.text();
+    seenTitle = box.windowTitle();
+    buttons = static_cast<int>(box.buttons().size());
+    box.button(QMessageBox::No)->click();
+  });
+  Widget<QPushButton>(gallery->AskCommand)->click();
+  EXPECT_EQ(gallery->LastAnswer, ui::vbNo);
+  EXPECT_EQ(seenText, "Play the next game?");
+  EXPECT_EQ(seenTitle, "Vantor Zareze");
+  EXPECT_EQ(buttons, 2);
+  EXPECT_TRUE(SpinUntil([&] { return Widget<QLabel>(gallery->TitleLabel)->text() == "Answer: No"; }));
+
+  // Every button set answers with its own codes.
+  const std::pair<int, QMessageBox::StandardButton> sets[] = {
+      {ui::vbOKCancel, QMessageBox::Cancel},   {ui::vbAbortRetryIgnore, QMessageBox::Ignore},
+      {ui::vbYesNoCancel, QMessageBox::Yes},   {ui::vbRetryCancel, QMessageBox::Retry},
+      {ui::vbOKOnly, QMessageBox::Ok},
+  };
+  const int expected[] = {ui::vbCancel, ui::vbIgnore, ui::vbYes, ui::vbRetry, ui::vbOK};
+  for (std::size_t i = 0; i < std::size(sets); ++i) {
+    host->SetMessageBoxHook([&](QMessageBox& box) { box.button(sets[i].second)->click(); });
+    EXPECT_EQ(ui::MsgBox("?", sets[i].first + ui::vbExclamation, "T"), expected[i]);
+  }
+
+  // A handler's error is shown with its text, and the program goes on.
+  QString error;
+  host->SetMessageBoxHook([&](QMessageBox& box) {
+    error = box.text();
+    box.button(QMessageBox::Ok)->click();
+  });
+  gallery->AskCommand.Click = [] { throw std::runtime_error("Cannot write QVTEAMS"); };
+  Widget<QPushButton>(gallery->AskCommand)->click();
+  EXPECT_EQ(error, "Cannot write QVTEAMS");
+}
+
+TEST_F(QtSmoke, ModalWindowRunsItsOwnLoopUntilHidden) {
+  ui::ControlGallery dialog;
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = host->WindowOf(dialog) && host->WindowOf(dialog)->isVisible();
+    Widget<QPushButton>(dialog.AskCommand);  // the dialog's widgets exist
+    dialog.CloseMenu.UserClick();             // its Close menu hides it
+  });
+  ui::Dispatch([&] { dialog.Show(ui::vbModal); });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_FALSE(host->WindowOf(dialog)->isVisible());
+}
+
+TEST_F(QtSmoke, TextMeasuresAndPrintsToPdf) {
+  ui::TextSize wide = host->MeasureText("MMMMMMMMMM", "Arial", 10, false);
+  ui::TextSize narrow = host->MeasureText("iiiiiiiiii", "Arial", 10, false);
+  ui::TextSize mono = host->MeasureText("iiiiiiiiii", "Courier New", 10, false);
+  EXPECT_GT(wide.Width, narrow.Width);
+  EXPECT_EQ(mono.Width, host->MeasureText("MMMMMMMMMM", "Courier New", 10, false).Width);
+  EXPECT_GT(wide.Height, 150);
+
+  auto folder = std::filesystem::temp_directory_path() / ("zz_pdf_" + std::to_string(::getpid()));
+  host->SetPdfFolder(folder.string());
+  ASSERT_TRUE(host->PrintText("Standings", "Team            GP  W  L\r\nHarbour Gulls   82 50 32\r\n"));
+  if (!host->LastPdf().empty()) {  // no printer here: the text went to a PDF
+    QFile pdf(QString::fromStdString(host->LastPdf()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

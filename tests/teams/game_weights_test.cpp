@@ -1,0 +1,165 @@
+#include "teams/game_weights.h"
+
+#include <gtest/gtest.h>
+
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+
+using namespace teams;
+
+namespace {
+
+constexpr int kTeam = 7;
+constexpr int kSide = 1;
+
+class GameWeightsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    auto& e = league::EraTable().Era[2005];
+    e.GamesPro = 82;
+    e.GoalsPerGamePro = 2.8;
+    e.AssistsPerGoalPro = 1.7;
+    e.SavePctPro = 90;
+    league::Teams().LeagueTeams[kTeam].SeasonYear = 2005;
+    league::Teams().LeagueTeams[kTeam].Kind = "P";
+  }
+  PlayerRecord& Player(int slot, int position) {
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    p = PlayerRecord{};
+    p.TeamCode = kTeam;
+    p.SeasonYear = 2005;
+    p.PlayerKind = "P";
+    p.PositionFlags[position] = 1;
+    p.ShotAggressionOffensiveZone = p.ShotAggressionRush = p.ShotAggressionDeflect = 3;
+    p.SportsmanshipRating = 10;
+    return p;
+  }
+  void Compute() {
+    league::SeedRandom(11);
+    ComputePlayerGameWeights(kTeam, kSide);
+  }
+  GameWeightState& W() { return Weights(); }
+};
+
+}  // namespace
+
+TEST_F(GameWeightsTest, EstimatedIceTimeOfTheWorkedExample) {
+  for (int slot : {1, 2}) {
+    PlayerRecord& p = Player(slot, slot == 1 ? 2 : 4);
+    p.SeasonStats[1].GamesPlayed = 82;
+    p.SeasonStats[1].Goals = 20;
+    p.SeasonStats[1].Assists = 40;
+    p.SeasonStats[1].ShotsOnGoal = 150;
+  }
+  Compute();
+  EXPECT_NEAR(W().PlayerWeight(1, kSide, 1), 16.98, 0.005);
+  EXPECT_EQ(W().EvenStrengthMinutes(1, kSide, 1), 14);
+  EXPECT_EQ(W().PowerPlayMinutes(1, kSide, 1), 2);
+  EXPECT_EQ(W().ShorthandedMinutes(1, kSide, 1), 1);
+  EXPECT_NEAR(W().PlayerWeight(2, kSide, 1), 20.80, 0.005);
+}
+
+TEST_F(GameWeightsTest, KnownTimeOnIceAndBonuses) {
+  PlayerRecord& known = Player(1, 1);  // 40 minutes a game: no bonus, no 28 cap
+  known.SeasonStats[1].GamesPlayed = 10;
+  known.SeasonStats[1].Goals = 60;
+  known.SeasonStats[1].TimeOnIce = 10 * 40 * 60;
+  PlayerRecord& noGames = Player(2, 1);  // time on ice without games counts as one game
+  noGames.SeasonStats[1].TimeOnIce = 90 * 60;
+  PlayerRecord& scorer = Player(3, 3);  // 55 goals, 120 points: +3.5 and +1
+  scorer.SeasonStats[1].GamesPlayed = 82;
+  scorer.SeasonStats[1].Goals = 55;
+  scorer.SeasonStats[1].Assists = 65;
+  PlayerRecord& weak = Player(4, 4);  // defenceman far below average: 15
+  weak.SeasonStats[1].GamesPlayed = 82;
+  weak.SeasonYear = 0;  // takes the team's season
+  Compute();
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(1, kSide, 1), 40);
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(2, kSide, 1), 60);
+  const double ppg = 120.0 / 82, base = 16 + 3 * (ppg - 15.12 / 37.46);
+  EXPECT_NEAR(W().PlayerWeight(3, kSide, 1), std::min(base + 3.5 + 1, 28.0), 1e-9);
+  EXPECT_EQ(W().EvenStrengthMinutes(3, kSide, 1), league::RoundHalfEven((base + 3.5) * 0.8));
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(4, kSide, 1), 20 + 2 * (0 - 15.12 / 45.4));
+  EXPECT_EQ(weak.SeasonYear, 2005);
+}
+
+TEST_F(GameWeightsTest, NoGamesAndEmptyEraRowsDivideByNothing) {
+  league::Teams().LeagueTeams[kTeam].SeasonYear = 1901;  // era row of no games at all
+  for (int slot = 1; slot <= 3; ++slot) {
+    PlayerRecord& p = Player(slot, slot == 1 ? 2 : slot == 2 ? 4 : 5);
+    p.SeasonYear = 1901;
+    p.SeasonStats[1].PenaltyMinutes = 40;  // minutes without games
+    p.SeasonStats[2].PenaltyMinutes = 12;
+  }
+  Compute();
+  for (int slot = 1; slot <= 3; ++slot)
+    for (int set = 1; set <= 2; ++set) {
+      EXPECT_TRUE(std::isfinite(W().PlayerWeight(slot, kSide, set)));
+      EXPECT_TRUE(std::isfinite(W().GoalsPer60(slot, kSide, set)));
+      EXPECT_TRUE(std::isfinite(W().ShotsPer60(slot, kSide, set)));
+      EXPECT_GE(W().OtherPenaltyMinutesPer60(slot, kSide, set), 0);
+      EXPECT_GE(W().FightRate(slot, kSide, set), 0);
+    }
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(3, kSide), 0.001);  // goalie without shots
+}
+
+TEST_F(GameWeightsTest, ShootingPercentageCappedByShotVolume) {
+  PlayerRecord& a = Player(1, 2);
+  a.SeasonStats[1].GamesPlayed = 20;
+  a.SeasonStats[1].Goals = 5;
+  a.SeasonStats[1].ShotsOnGoal = 40;
+  PlayerRecord& b = Player(2, 2);
+  b.SeasonStats[1].GamesPlayed = 40;
+  b.SeasonStats[1].Goals = 1;
+  b.SeasonStats[1].ShotsOnGoal = 5;
+  Compute();
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(1, kSide), 0.125);
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(2, kSide), 0.07);
+}
+
+TEST_F(GameWeightsTest, FightRatesAndPenaltyMinutesOutsideFights) {
+  PlayerRecord& counted = Player(1, 2);  // 10 fights in 1000 minutes
+  counted.SeasonStats[1].GamesPlayed = 50;
+  counted.SeasonStats[1].TimeOnIce = static_cast<league::Long>(50 * 19.98 * 60);
+  counted.Fights[1] = 10;
+  PlayerRecord& brawler = Player(2, 2);  // sportsmanship 0, estimated 30
+  brawler.SportsmanshipRating = 0;
+  brawler.SeasonStats[1].GamesPlayed = 60;
+  brawler.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+  PlayerRecord& replay = Player(3, 2);  // replay penalty minutes below its fight minutes
+  replay.Fights[1] = 1;
+  replay.SeasonStats[1].GamesPlayed = 10;
+  replay.SeasonStats[1].TimeOnIce = 10 * 10 * 60;
+  replay.Fights[2] = 5;
+  replay.SeasonStats[2].GamesPlayed = 2;
+  replay.SeasonStats[2].TimeOnIce = 2 * 10 * 60;
+  replay.SeasonStats[2].PenaltyMinutes = 2;
+  Compute();
+  EXPECT_NEAR(W().FightRate(1, kSide, 1), 10, 1e-9);
+  EXPECT_NEAR(W().FightRate(2, kSide, 1), 30, 1e-9);
+  EXPECT_GT(W().FightRate(3, kSide, 2), 0);
+  EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(3, kSide, 2), 0);  // would be negative
+  EXPECT_GE(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.01);
+}
+
+TEST_F(GameWeightsTest, SameSeedSameFigures) {
+  for (int slot = 1; slot <= 6; ++slot) {
+    PlayerRecord& p = Player(slot, slot % 3 + 1);
+    p.SportsmanshipRating = static_cast<league::Byte>(slot);
+    p.SeasonYear = 2017;
+    p.SeasonStats[1].GamesPlayed = 70;
+    p.SeasonStats[1].Goals = static_cast<league::Byte>(slot * 7);
+  }
+  league::EraTable().Era[2017] = league::EraTable().Era[2005];
+  Compute();
+  const GameWeightState first = W();
+  Compute();
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(W().ShootingPercentage(slot, kSide), first.ShootingPercentage(slot, kSide));
+    EXPECT_EQ(W().FightRate(slot, kSide, 1), first.FightRate(slot, kSide, 1));
+  }
+}

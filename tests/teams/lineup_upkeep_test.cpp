@@ -1,0 +1,170 @@
+// The load-time upkeep of lines and plans: the power-play check and the
+// game-plan defaults.
+#include <gtest/gtest.h>
+
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "teams/lineup_defaults.h"
+#include "teams/power_play_check.h"
+#include "teams/team_slots.h"
+
+using namespace teams;
+
+namespace {
+
+constexpr int kTeam = 4;
+constexpr int kSide = 1;
+
+class LineupUpkeepTest : public testing_support::ProgramTest {
+ protected:
+  PlayerRecord& Player(int slot, std::initializer_list<int> positions, int team = kTeam) {
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    p = PlayerRecord{};
+    p.PlayerNumber = static_cast<league::Integer>(slot);
+    p.TeamCode = static_cast<league::Integer>(team);
+    p.SeasonYear = 2005;
+    for (int k : positions) p.PositionFlags[k] = 1;
+    p.OffenseRating = 60;
+    p.DefenseRating = 50;
+    p.SeasonStats[1].GamesPlayed = 50;
+    p.SeasonStats[1].TimeOnIce = 50 * 18 * 60;
+    Weights().PlayerWeight(slot, kSide, 1) = 18;
+    return p;
+  }
+  // Real power-play minutes a game over 50 games.
+  static void PowerPlayMinutes(PlayerRecord& p, double minutes) {
+    p.SeasonStats[1].PowerPlayTimeOnIce = static_cast<league::Long>(minutes * 60 * 50.1 + 1);
+  }
+};
+
+}  // namespace
+
+TEST_F(LineupUpkeepTest, LowPowerPlayTimeLeavesTheUnitAndTheChartCloses) {
+  PlayerRecord& low = Player(1, {2});
+  PowerPlayMinutes(low, 0.9);
+  low.DepthPowerPlayC = 9;
+  low.ForwardLinePositions[7] = 2;
+  Slots().LineMembers(1, kSide, 7) = 2;
+  PlayerRecord& top = Player(2, {2});
+  PowerPlayMinutes(top, 3);
+  top.DepthPowerPlayC = 10;
+  PlayerRecord& second = Player(3, {2});
+  PowerPlayMinutes(second, 2);
+  second.DepthPowerPlayC = 8;
+  PlayerRecord& third = Player(4, {2});
+  PowerPlayMinutes(third, 2);
+  third.DepthPowerPlayC = 5;
+  PlayerRecord& enough = Player(5, {1});  // a forward with 1.0 minute stays
+  PowerPlayMinutes(enough, 1.0);
+  enough.DepthPowerPlayLW = 10;
+  enough.ForwardLinePositions[7] = 1;
+  Slots().LineMembers(5, kSide, 7) = 1;
+  PlayerRecord& goalie = Player(6, {5});
+  goalie.DepthPowerPlayDef = 3;
+
+  CheckPowerPlayEligibility(kTeam, kSide);
+  EXPECT_EQ(low.ForwardLinePositions[7], 0);
+  EXPECT_NE(Slots().LineMembers(1, kSide, 7), 2);
+  EXPECT_EQ(Slots().LineMembers(5, kSide, 7), 1);
+  EXPECT_EQ(Slots().AutofillAllowInactive, 1);
+  // The autofill gave the unit a centre again.
+  int centres = 0;
+  for (int i = 1; i <= 50; ++i) centres += Slots().LineMembers(i, kSide, 7) == 2;
+  EXPECT_EQ(centres, 1);
+  // 10, 9 (was 8), 6 (was 5), 1 (taken off) close up to 10, 9, 8, 7.
+  EXPECT_EQ(top.DepthPowerPlayC, 10);
+  EXPECT_EQ(second.DepthPowerPlayC, 9);
+  EXPECT_EQ(third.DepthPowerPlayC, 8);
+  EXPECT_EQ(low.DepthPowerPlayC, 7);
+  EXPECT_EQ(goalie.DepthPowerPlayDef, 10);  // goalies count in the closing
+}
+
+TEST_F(LineupUpkeepTest, ChartGapsCloseInOrderAndAboveTenStays) {
+  const int ranks[][3] = {{7, 4, 4}, {12, 2, 1}};
+  const int expected[][3] = {{10, 9, 9}, {12, 10, 9}};
+  for (int c = 0; c < 2; ++c) {
+    for (int k = 0; k < 3; ++k) {
+      PlayerRecord& p = Player(k + 1, {4});
+      PowerPlayMinutes(p, 4);
+      p.DepthPowerPlayDef = static_cast<league::Byte>(ranks[c][k]);
+    }
+    Slots().AutofillAllowInactive = 0;
+    CheckPowerPlayEligibility(kTeam, kSide);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(SlotPlayer(kSide, k + 1).DepthPowerPlayDef, expected[c][k]) << c << k;
+    EXPECT_EQ(Slots().AutofillAllowInactive, 0);  // nothing changed: no autofill
+  }
+}
+
+TEST_F(LineupUpkeepTest, PlanMarkersMakeEachResetOnce) {
+  league::GamePlan& plan = league::GamePlans(kTeam);
+  plan.GoalieHook.items = {3, 4, 2, 1};
+  ResetGoalieHooks(kTeam);
+  EXPECT_EQ(plan.GoalieHook.items, (std::array<league::Byte, 4>{0, 0, 0, 1}));
+  plan.GoalieHook[1] = 2;
+  ResetGoalieHooks(kTeam);
+  EXPECT_EQ(plan.GoalieHook[1], 2);
+
+  DefaultZoneEntry(kTeam);
+  EXPECT_EQ(plan.ZoneEntry, 3);
+
+  plan.LineForecheck[12] = 7;
+  plan.LineForecheck[13] = 3;
+  plan.LineDefaultsMarker = 99;
+  InitialiseLineSettings(kTeam);
+  CapPenaltyKillLineSettings(kTeam);
+  EXPECT_EQ(plan.LineForecheck[12], 1);
+  EXPECT_EQ(plan.LineForecheck[13], 3);
+  plan.LineDefaultsMarker = 0;
+  InitialiseLineSettings(kTeam);
+  EXPECT_EQ(plan.LineForecheck[1], 4);
+  EXPECT_EQ(plan.LineForecheck[15], 0);
+  EXPECT_EQ(plan.LineForecheck[17], 4);
+}
+
+TEST_F(LineupUpkeepTest, NeverInitialisedPlanGetsDefaultsDepthAndLines) {
+  for (int slot = 1; slot <= 20; ++slot) {
+    const int pos = slot <= 4 ? 1 : slot <= 8 ? 2 : slot <= 12 ? 3 : slot <= 18 ? 4 : 5;
+    Player(slot, {pos});
+  }
+  PlayerRecord& former = Player(21, {2}, kTeam + 1000);
+  former.DepthC = 6;
+  Slots().LineMembers(21, kSide, 1) = 2;
+  Slots().Scratched(kSide, 5) = 1;  // inactive players may be placed
+  InitialiseGamePlan(kTeam, kSide);
+  const league::GamePlan& plan = league::GamePlans(kTeam);
+  EXPECT_EQ(plan.InitMarker, 44);
+  EXPECT_EQ(plan.Forecheck, 4);
+  EXPECT_EQ(plan.LineUsage.items, (std::array<league::Byte, 4>{6, 5, 4, 3}));
+  EXPECT_EQ(Slots().AutofillAllowInactive, 1);
+  EXPECT_EQ(former.DepthC, 0);
+  EXPECT_EQ(Slots().LineMembers(21, kSide, 1), 0);
+  int ranked = 0, onLineOne = 0;
+  for (int slot = 1; slot <= 20; ++slot) {
+    const PlayerRecord& p = SlotPlayer(kSide, slot);
+    ranked += p.DepthLW + p.DepthC + p.DepthRW + p.DepthDef + p.DepthGoalie > 0;
+    onLineOne += Slots().LineMembers(slot, kSide, 1) != 0 || Slots().LineMembersB(slot, kSide, 1) != 0;
+  }
+  EXPECT_EQ(ranked, 20);
+  EXPECT_EQ(onLineOne, 5);
+}
+
+TEST_F(LineupUpkeepTest, DefaultLineStrategyOncePerTeamAndSetsTheGameTeam) {
+  league::Program().GameTeam[kSide] = 99;
+  for (int slot = 1; slot <= 3; ++slot) {
+    PlayerRecord& p = Player(slot, {slot});
+    p.OffenseRating = 80;
+    p.DefenseRating = 60;
+    p.ScoringInsideRating = 8;
+    p.ScoringOutsideRating = 2;
+    Slots().LineMembers(slot, kSide, 1) = static_cast<league::Byte>(slot);
+  }
+  ApplyDefaultLineStrategy(kTeam, kSide);
+  EXPECT_EQ(league::Program().GameTeam[kSide], kTeam);
+  EXPECT_EQ(league::Teams().LeagueTeams[kTeam].LineStrategyMarker, 33);
+  EXPECT_EQ(league::GamePlans(kTeam).LineSystem[1], 1);  // point emphasis: outside / inside 0.25
+  league::Program().GameTeam[kSide] = 99;
+  ApplyDefaultLineStrategy(kTeam, kSide);
+  EXPECT_EQ(league::Program().GameTeam[kSide], 99);
+}

@@ -1,0 +1,423 @@
+#include "teams/team_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "league/dice.h"
+#include "league/game_plan.h"
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "teams/team_slots.h"
+
+using namespace teams;
+using testing_support::LeagueBuilder;
+using testing_support::Position;
+
+namespace {
+
+class TeamLoaderTest : public testing_support::ProgramTest {
+ protected:
+  league::ProgramState& P() { return league::Program(); }
+  league::TeamRecord& Team(int n) { return league::Teams().LeagueTeams[n]; }
+  league::PlayerRecord Stored(int number) {
+    return league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Get<league::PlayerRecord>(number);
+  }
+  void Load(int team, int side = 1, unsigned seed = 5) {
+    league::SeedRandom(seed);
+    LoadTeam(team, side);
+  }
+  std::vector<league::Byte> Bytes(const char* name) { return testing_support::ReadFileBytes(leagueDir / name); }
+};
+
+}  // namespace
+
+TEST_F(TeamLoaderTest, LeagueDateMovesToTheTeamsNextGame) {
+  struct Case {
+    const char* what;
+    int games, playedRounds;  // a season of `games` rounds from 5 October
+    int gameMonth, gameDay;   // plus one more game on this calendar date
+    char status;
+    const char* inGame;
+    int todayMonth, todayDay, seasonGames;
+  } cases[] = {
+      {"first open game 5 January", 81, 81, 1, 5, 'U', "N", 5, 5, 82},
+      {"all played, the last 12 April", 81, 81, 4, 12, 'P', "N", 8, 13, 82},
+      {"a game in progress leaves the date", 81, 81, 1, 5, 'U', "Y", 9, 9, 82},
+      {"6 games: the era's season length", 5, 0, 10, 3, 'U', "N", 2, 3, 80},
+      {"marked for the next run counts as open", 81, 10, 12, 31, 'N', "N", 2, 15, 82},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(2005);
+    b.Era(2005).GamesPro = 80;
+    const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+    b.AddRoster(a);
+    b.AddRoster(h);
+    b.AddSeason(c.games, 10, 5, c.playedRounds);
+    b.AddGame(a, h, c.gameMonth, c.gameDay, c.status);
+    b.Write();
+    P().GameInProgress = c.inGame;
+    P().TodayMonth = 9;
+    P().TodayDay = 9;
+    Load(a);
+    EXPECT_EQ(P().TodayMonth, c.todayMonth) << c.what;
+    EXPECT_EQ(P().TodayDay, c.todayDay) << c.what;
+    EXPECT_EQ(Slots().SeasonGames[1], c.seasonGames) << c.what;
+  }
+}
+
+TEST_F(TeamLoaderTest, PlayoffDateAndTeamNumbersOutsideTheLeague) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch"), c = b.AddTeam("Low Fell");
+  b.AddSeason(20, 10, 5, 20);
+  b.Write();
+  league::Rules().LeagueState = 1;
+  auto& bracket = league::Playoffs().Bracket;
+  bracket.TeamA[3] = static_cast<league::Integer>(h);
+  bracket.TeamB[3] = static_cast<league::Integer>(a);
+  bracket.NextGameMonth[3] = 4;  // April
+  bracket.NextGameDay[3] = 20;
+  Load(a);
+  EXPECT_EQ(Slots().SeasonGames[1], 0);
+  EXPECT_EQ(P().TodayMonth, 8);
+  EXPECT_EQ(P().TodayDay, 21);
+  bracket.NextGameDay[3] = 30;  // the day after 30 April is 1 May
+  Load(a);
+  EXPECT_EQ(P().TodayMonth, 9);
+  EXPECT_EQ(P().TodayDay, 1);
+  Load(c);  // in no series
+  EXPECT_EQ(P().TodayMonth, 8);
+  EXPECT_EQ(P().TodayDay, 1);
+
+  for (int team : {0, 289}) {
+    P().TodayMonth = 3;
+    P().TodayDay = 3;
+    Slots().SeasonGames[1] = 7;
+    LoadTeam(team, 1);
+    EXPECT_EQ(P().TodayMonth, 3);
+    EXPECT_EQ(P().TodayDay, 3);
+    EXPECT_EQ(Slots().SeasonGames[1], 7);
+  }
+}
+
+TEST_F(TeamLoaderTest, NeverSavedTeamGetsDefaultsAndComputerLines) {
+  LeagueBuilder b(2005);
+  b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  // Team 5 has players in the players file but was never written to the
+  // teams file or the game-plan file.
+  for (int k = 0; k < 14; ++k) b.AddPlayer(5, k < 12 ? Position(k % 3) : Position::Goalie, false);
+  for (int k = 0; k < 7; ++k) b.AddPlayer(5, Position::Defense, false);
+  b.Write();
+  std::filesystem::resize_file(leagueDir / "QVTEAMS", 2 * league::TeamRecordLength);
+  Load(5);
+
+  const league::TeamRecord& t = Team(5);
+  EXPECT_EQ(league::TrimText(t.ArenaPictureFile.str()), "Arena.jpg");
+  EXPECT_EQ(league::TrimText(t.LogoFile.str()), "1.jpg");
+  EXPECT_EQ(t.TimeZoneMarker, 111);
+  int listed = 0;
+  for (int i = 1; i <= 50; ++i) listed += t.RosterPlayers[i] != 0;
+  EXPECT_EQ(listed, 21);
+
+  const league::GamePlan& plan = league::GamePlans(5);
+  EXPECT_EQ(plan.FormatVersion, 22);
+  EXPECT_EQ(plan.PullTrailingByOne, 80);
+  EXPECT_EQ(plan.PullTrailingByTwo, 100);
+  EXPECT_EQ(plan.Forecheck, 4);
+  EXPECT_EQ(plan.PkForecheck, 1);
+  EXPECT_EQ(plan.InitMarker, 44);
+  EXPECT_EQ(plan.LineUsage.items, (std::array<league::Byte, 4>{6, 5, 4, 3}));
+  EXPECT_EQ(plan.PairUsage.items, (std::array<league::Byte, 3>{5, 4, 3}));
+  EXPECT_EQ(plan.PowerPlayUsage.items, (std::array<league::Byte, 2>{5, 3}));
+  EXPECT_EQ(plan.PenaltyKillUsage.items, (std::array<league::Byte, 2>{5, 3}));
+  EXPECT_EQ(plan.ThreeOnThreeUnit, 2);  // season 0: before 2015
+  EXPECT_EQ(plan.ActivateAdditionalPlayers, 1);
+  EXPECT_EQ(plan.LineForecheck[15], 0);
+
+  int forwardsOnLineOne = 0, pairOne = 0, ranked = 0;
+  for (int i = 1; i <= 50; ++i) {
+    forwardsOnLineOne += Slots().LineMembers(i, 1, 1) != 0;
+    pairOne += Slots().LineMembersB(i, 1, 1) != 0;
+    const league::PlayerRecord& p = SlotPlayer(1, i);
+    ranked += p.TeamCode == 5 && p.DepthLW + p.DepthC + p.DepthRW + p.DepthDef + p.DepthGoalie > 0;
+  }
+  EXPECT_EQ(forwardsOnLineOne, 3);
+  EXPECT_EQ(pairOne, 2);
+  EXPECT_EQ(ranked, 21);
+  EXPECT_EQ(Slots().AutofillAllowInactive, 1);
+}
+
+TEST_F(TeamLoaderTest, LoadSaveLoadGivesTheSameRecords) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  b.AddSeason(30, 10, 5, 12);
+  b.Write();
+  Load(a, 1, 9);
+  SaveTeam(a, 1);
+  const auto teams = Bytes("QVTEAMS"), plans = Bytes("QVgameplan"), players = Bytes("QVPLAYER");
+  std::vector<std::vector<league::Byte>> slot;
+  for (int i = 1; i <= 50; ++i) slot.push_back(league::Pack(SlotPlayer(1, i)));
+
+  Load(a, 1, 9);
+  for (int i = 1; i <= 50; ++i) EXPECT_EQ(league::Pack(SlotPlayer(1, i)), slot[static_cast<std::size_t>(i - 1)]) << i;
+  SaveTeam(a, 1);
+  EXPECT_EQ(Bytes("QVTEAMS"), teams);
+  EXPECT_EQ(Bytes("QVgameplan"), plans);
+  EXPECT_EQ(Bytes("QVPLAYER"), players);
+}
+
+TEST_F(TeamLoaderTest, SameSeedSameLoadWhateverTheSlotHeldBefore) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h, {5, 5, 5, 8, 3});  // more players than Port Merrow
+  b.AddSeason(30, 10, 5, 12);
+  b.Write();
+  Load(a, 1, 21);
+  std::vector<std::vector<league::Byte>> slot;
+  std::vector<double> minutes, fights;
+  for (int i = 1; i <= 50; ++i) {
+    slot.push_back(league::Pack(SlotPlayer(1, i)));
+    minutes.push_back(Weights().PlayerWeight(i, 1, 1));
+    fights.push_back(Weights().FightRate(i, 1, 1));
+  }
+  Load(h, 1, 3);
+  Load(a, 1, 21);
+  for (int i = 1; i <= 50; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    EXPECT_EQ(league::Pack(SlotPlayer(1, i)), slot[k]) << i;
+    EXPECT_EQ(Weights().PlayerWeight(i, 1, 1), minutes[k]) << i;
+    EXPECT_EQ(Weights().FightRate(i, 1, 1), fights[k]) << i;
+  }
+}
+
+TEST_F(TeamLoaderTest, DuplicateRosterEntriesAndBadNumbersAreDropped) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.Team(a).RosterPlayers[30] = 3;      // listed again
+  b.Team(a).RosterPlayers[31] = 30001;  // beyond the player numbers
+  b.Write();
+  Load(a);
+  EXPECT_EQ(SlotPlayer(1, 3).PlayerNumber, 3);
+  EXPECT_EQ(SlotPlayer(1, 30).TeamCode, 0);
+  EXPECT_EQ(Team(a).RosterPlayers[30], 0);
+  EXPECT_EQ(Team(a).RosterPlayers[31], 0);
+  EXPECT_EQ(SlotPlayer(1, 31).PlayerNumber, 0);
+  EXPECT_EQ(Slots().Scratched(1, 30), 1);
+}
+
+TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  league::PlayerRecord& traded = b.AddPlayer(h, Position::Center, false);  // now Eastmarch's
+  league::PlayerRecord& former = b.AddPlayer(a + 1000, Position::Center, false);
+  league::PlayerRecord& takenOver = b.AddPlayer(a + 1000, Position::Center, false);
+  const int tradedNo = traded.PlayerNumber, formerNo = former.PlayerNumber, takenNo = takenOver.PlayerNumber;
+  b.Team(a).RosterPlayers[40] = static_cast<league::Integer>(tradedNo);
+  b.Team(a).RosterPlayers[41] = static_cast<league::Integer>(formerNo);
+  b.Team(a).RosterPlayers[42] = static_cast<league::Integer>(takenNo);
+  b.Write();
+  Load(a);
+  for (int i : {1, 40, 41, 42}) SlotPlayer(1, i).Age = 99;
+  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);  // unchanged owner
+  // Meanwhile the third record was taken over by Eastmarch.
+  league::PlayerRecord moved = Stored(takenNo);
+  moved.TeamCode = static_cast<league::Integer>(h);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(takenNo, moved);
+  SaveTeam(a, 1);
+  EXPECT_EQ(Stored(SlotPlayer(1, 1).PlayerNumber).Age, 99);  // own player
+  EXPECT_NE(Stored(tradedNo).Age, 99);                       // another team's player
+  EXPECT_EQ(Stored(formerNo).Age, 99);                       // former player, record unchanged
+  EXPECT_NE(Stored(takenNo).Age, 99);                        // record taken over meanwhile
+  EXPECT_EQ(Stored(takenNo).TeamCode, h);
+
+  // A player just moved to the team is written although his stored record
+  // still names his old team.
+  SlotPlayer(1, 40).TeamCode = static_cast<league::Integer>(a);
+  SaveTeam(a, 1);
+  EXPECT_EQ(Stored(tradedNo).Age, 99);
+  EXPECT_EQ(Stored(tradedNo).TeamCode, a);
+}
+
+TEST_F(TeamLoaderTest, SaveTeamThatCannotOpenAFileWritesNothing) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.Write();
+  Load(a);
+  const auto teams = Bytes("QVTEAMS");
+  std::filesystem::remove(leagueDir / "QVPLAYER");
+  std::filesystem::create_directory(leagueDir / "QVPLAYER");  // cannot be opened as a file
+  Team(a).Wins = 7;
+  EXPECT_THROW(SaveTeam(a, 1), league::FileError);
+  EXPECT_EQ(Bytes("QVTEAMS"), teams);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "QVgameplan") &&
+               std::filesystem::file_size(leagueDir / "QVgameplan") > 0);
+}
+
+TEST_F(TeamLoaderTest, WindowLoadJudgesPlayersAgainstTheLoadedTeam) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  b.Team(h).LineStrategyMarker = 33;
+  b.Write();
+  P().GameTeam[1] = a;  // the window showed Port Merrow before
+  Load(h);
+  int out = 0;
+  for (int i = 1; i <= 21; ++i) out += Slots().Scratched(1, i);
+  EXPECT_EQ(out, 0);
+  EXPECT_EQ(P().GameTeam[1], a);  // the team's line strategy was set before
+
+  Load(a);  // first line strategy of Port Merrow: the slot's game team becomes it
+  EXPECT_EQ(P().GameTeam[1], a);
+  P().GameTeam[1] = h;
+  Team(a).LineStrategyMarker = 0;
+  league::SaveTeams();
+  Load(a);
+  EXPECT_EQ(P().GameTeam[1], a);
+}
+
+TEST_F(TeamLoaderTest, RandomAbsencesInAGame) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  // Odd player numbers missed every game; the others played them all.
+  for (int n = 1; n <= 21; ++n) b.Player(n).SeasonStats[1].GamesPlayed = n % 2 == 1 ? 0 : 82;
+  b.Rules().Injuries = 2;
+  b.Write();
+  P().GameInProgress = "Y";  // as a game launcher leaves it
+  P().GameTeam[1] = a;
+  P().TodayMonth = 3;
+  P().TodayDay = 10;
+  Load(a);
+  int out = 0;
+  for (int i = 1; i <= 21; ++i) {
+    out += Slots().Scratched(1, i);
+    if (i % 2 == 0) {
+      EXPECT_EQ(Slots().Scratched(1, i), 0) << i;
+    }
+  }
+  EXPECT_GE(out, 1);
+  EXPECT_LE(out, 12);  // 21 available: the draws stop once 9..11 are left
+  int names = 0;
+  for (char c : Slots().InjuryText) names += c == ' ';
+  EXPECT_EQ(names, out);
+  for (int i = 1; i <= 21; ++i)
+    if (Slots().Scratched(1, i) == 1) {
+      EXPECT_EQ(Slots().LineMembers(i, 1, 1) + Slots().LineMembersB(i, 1, 1), 0) << i;
+    }
+
+  P().GameInProgress = "N";  // outside a game nobody is held out
+  Load(a);
+  for (int i = 1; i <= 21; ++i) EXPECT_EQ(Slots().Scratched(1, i), 0) << i;
+}
+
+TEST_F(TeamLoaderTest, NewTeamListsItsUnlistedPlayersUpToFifty) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  for (int k = 0; k < 51; ++k) b.AddPlayer(a, Position(k % 5), false);
+  b.AddPlayer(h, Position::Center, false);  // unlisted too, and Eastmarch has played
+  b.Team(h).Wins = 1;
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], i);
+  Load(h);
+  EXPECT_EQ(Team(h).RosterPlayers[1], 0);
+}
+
+TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.Team(a).LogoFile = "Merrow.gif";
+  b.Team(a).LogoMarker = 11;
+  struct Case {
+    const char* photo;
+    int pull, endMonth, endDay;
+    const char* photoAfter;
+    int pullAfter, endDayAfter;
+  } cases[] = {
+      {"Face.JPG", 9, 3, 31, "Face.JPG", 0, 30},    {"Face.wmf", 8, 6, 30, "Face.wmf", 0, 29},
+      {"Face.jpeg", 0, 5, 31, "Face.jpeg", 0, 31},   // kept, as the card shows it
+      {"Face.png", 0, 12, 31, "Merrow.gif", 0, 31},  // the team's logo instead
+      {"", 0, 12, 31, "Merrow.gif", 0, 31},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
+    p.PhotoFile = c.photo;
+    p.GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(c.pull);
+    p.GoaliePullMarker = 11;
+    p.EndMonth = static_cast<league::Byte>(c.endMonth);
+    p.EndDay = static_cast<league::Byte>(c.endDay);
+  }
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= 5; ++i) {
+    const league::PlayerRecord& p = SlotPlayer(1, i);
+    const Case& c = cases[i - 1];
+    EXPECT_EQ(league::TrimText(p.PhotoFile.str()), c.photoAfter) << i;
+    EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << i;
+    EXPECT_EQ(p.EndDay, c.endDayAfter) << i;
+    EXPECT_GE(p.Form, -10);
+    EXPECT_LE(p.Form, 10);
+    EXPECT_EQ(league::TrimText(p.OriginalTeam.str()), "Por");
+  }
+}
+
+TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  league::TeamRecord& t = b.Team(a);
+  t.Wins = 101;
+  t.Losses = t.Ties = t.OvertimeLosses = 10;
+  t.TeamTotals[2].Goals = 250;
+  t.ArenaName = " X ";
+  t.ThirdColor = 100000000;
+  league::PlayerRecord& former = b.AddPlayer(a + 1000, Position::Center, false);
+  b.Team(a).RosterPlayers[22] = former.PlayerNumber;
+  former.DepthC = 7;
+  former.DepthPowerPlayC = 6;
+  b.Player(1).ShortName = "Ab";
+  b.Player(2).ShortName = "Abc";
+  b.Player(3).SeasonStats[1].GamesPlayed = 82;
+  b.Player(3).SeasonStats[1].TimeOnIce = 4000;
+  b.Player(4).SeasonStats[1].GamesPlayed = 82;
+  b.Player(4).SeasonStats[1].TimeOnIce = 4920;
+  b.Write();
+  league::GamePlans(a).InitMarker = league::kInitMarkerDone;  // keeps its depth charts
+  league::SaveGamePlan(a);
+  Load(a);
+  EXPECT_EQ(Team(a).Wins, 0);
+  EXPECT_EQ(Team(a).OvertimeLosses, 0);
+  EXPECT_EQ(Team(a).TeamTotals[2].Goals, 0);
+  EXPECT_EQ(league::TrimText(Team(a).ArenaName.str()), "");
+  EXPECT_EQ(Team(a).ThirdColor, 0);
+  EXPECT_EQ(Slots().Scratched(1, 22), 1);
+  EXPECT_EQ(SlotPlayer(1, 22).DepthC, 0);
+  EXPECT_EQ(SlotPlayer(1, 22).DepthPowerPlayC, 6);
+  EXPECT_EQ(Weights().RosterGridNames(1, 22), league::TrimText(SlotPlayer(1, 22).ShortName.str()));
+  EXPECT_EQ(SlotPlayer(1, 1).ShortName.str(), SlotPlayer(1, 1).LastName.str());
+  EXPECT_EQ(league::TrimText(SlotPlayer(1, 2).ShortName.str()), "Abc");
+  EXPECT_EQ(SlotPlayer(1, 3).SeasonStats[1].TimeOnIce, 0);
+  EXPECT_EQ(SlotPlayer(1, 4).SeasonStats[1].TimeOnIce, 4920);
+  EXPECT_GE(SlotPlayer(1, 5).SalaryValue, 250);
+  EXPECT_EQ(Weights().PlayerShortNames(1, 1), "");  // outside a game: not built
+}
