@@ -144,6 +144,7 @@ void ResumeSavedGame() {
   p.BoxFileName.clear();
   RunLink(Link::QVRESUMECHOICES);
   game.ClearGameTexts();
+  teams::Slots().InjuryText.clear();
   league::LoadScores();
   ReloadSchedule();
   if (league::TrimText(p.BoxFileName).empty()) return;
@@ -238,6 +239,7 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   p.TodayMonth = date.Month;
   p.TodayYear = date.Year;
   game.ClearGameTexts();
+  teams::Slots().InjuryText.clear();
   p.GameScreenShown = "N";
   p.SideControl[1] = "H";
   p.SideControl[2] = "H";

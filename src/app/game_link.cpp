@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "league/program_state.h"
+#include "teams/team_loader.h"
 
 namespace app {
 
@@ -42,11 +43,10 @@ std::string CheckHaltedGame(const HaltedGame& game) {
 }
 
 void GameLink::LoadTeam(int team, int side) {
-  // The team loader is merged with the game flow's link; until then only the
-  // team and slot it would load are set.
   league::ProgramState& p = league::Program();
   p.CurrentTeam = team;
   p.SideSlot = side;
+  teams::LoadTeam(team, side);
 }
 
 GameLink& GameFlow() {

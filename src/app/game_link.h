@@ -1,7 +1,8 @@
 // What the main window's game launches need of the game flow, the box
 // files, the team loader, the lineups and the game screen. The game flow
 // implements GameLink and installs it with SetGameLink; until it does, the
-// default link does nothing and says it is not available.
+// default link loads teams with the team loader, does nothing else and says
+// it is not available.
 #pragma once
 
 #include <string>
@@ -50,8 +51,8 @@ class GameLink {
   // SideSlot set first).
   virtual void LoadTeam(int team, int side);
   // Before a game is rebuilt: GameOver and GameStopFlag "N", PbpDisplayLine
-  // 0, InjuryText, BoxNoteText and EjectionText empty, NoRinkPictures 0,
-  // NoDisplay 0, PendingAction "NONE".
+  // 0, BoxNoteText and EjectionText empty, NoRinkPictures 0, NoDisplay 0,
+  // PendingAction "NONE". (The launcher empties the injury line itself.)
   virtual void ClearGameTexts() {}
   // LoadBoxScore of the league folder's box file BoxFileName into the live
   // game; anyName accepts a name that does not begin with "B" (a halted

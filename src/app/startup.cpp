@@ -1,8 +1,6 @@
 #include "app/startup.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -19,6 +17,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "platform/clock.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -153,13 +152,9 @@ void SetMediaFolders() {
 }
 
 void SeedRandomFromClock() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto fraction = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  const float seconds =
-      static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) + static_cast<float>(fraction) / 1000;
+  // The time of day as a single-precision value; hundredths keep starts
+  // within one second apart.
+  const float seconds = static_cast<float>(platform::SecondsSinceMidnight());
   league::SeedRandom(static_cast<std::uint32_t>(seconds * 100));
 }
 

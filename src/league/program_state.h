@@ -52,7 +52,6 @@ struct ProgramState {
   // play the games.
   int ScenarioGame = 0;             // 1: the exhibition being chosen is a scenario
   int AutoPlayActive = 0;           // 1 while the season console is open from the main window
-  std::string GameScreenShown = "N";
   int GameLaunchFlag = 0;           // 1 just before a launch shows the game screen
   std::string BoxFileName;          // box file of the league folder to load or store
   int PreviewPlayChoice = 0;        // 1: the upcoming-game preview chose "Play Now!"
@@ -61,7 +60,6 @@ struct ProgramState {
   int PlayoffFlags = 0;
 
   // Internet session (set by the session windows).
-  std::string InternetClient = "N";
   std::string InternetHost = "N";
   int RemoteSlot = 0;  // side the remote player coaches, 0 = none
 
