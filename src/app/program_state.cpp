@@ -1,5 +1,6 @@
 #include "app/program_state.h"
 
+#include "app/app_state.h"
 #include "league/league_state.h"
 #include "players/players_state.h"
 #include "teams/teams_state.h"
@@ -8,4 +9,5 @@ void ResetProgramState() {
   league::ResetLeagueState();
   players::ResetPlayersModuleState();
   teams::ResetTeamsModuleState();
+  app::ResetAppState();
 }

@@ -48,6 +48,35 @@ struct ProgramState {
   std::string NewsStale = "N";
   int StatSet = 1;  // 1 Real, 2 Replay, 3 the game in progress
 
+  // Set by the main window's game launches for the windows that pick and
+  // play the games.
+  int ScenarioGame = 0;             // 1: the exhibition being chosen is a scenario
+  int AutoPlayActive = 0;           // 1 while the season console is open from the main window
+  int GameLaunchFlag = 0;           // 1 just before a launch shows the game screen
+  std::string BoxFileName;          // box file of the league folder to load or store
+  int PreviewPlayChoice = 0;        // 1: the upcoming-game preview chose "Play Now!"
+  std::string GamesMarkedToPlay = "N";
+  int PlayoffGameNumber = 0;
+  int PlayoffFlags = 0;
+
+  // Internet session (set by the session windows).
+  std::string InternetHost = "N";
+  int RemoteSlot = 0;  // side the remote player coaches, 0 = none
+
+  // 1 makes the opening screen's repaint do nothing (report producers set it).
+  int ReportFlagA = 0;
+
+  // Set by the main window's menu commands for the windows they open.
+  int LeaderBoardStartTab = 0;     // 99: open on the first tab
+  int DraftStartTeam = 0;          // 0 = none chosen
+  int RecapsSkipActivation = 0;    // 1: the recaps window's next activation does nothing
+  std::string TeamEditorMode;      // "MODIFY" or "CREATE"
+  std::string TeamEditorScope;     // "LEAGUE" any team, "TEAM" the team in hand
+  std::string ReportKind;          // report-kind keyword of the report pipeline
+  std::string StandingsDateLabel;  // printed after " Standings" when longer than 3 characters
+  // Season folder names of the opening screen's list, entries 1..998 (0 and 999 stay empty).
+  std::array<std::string, 1000> SeasonFolderNames;
+
   // Shared message string and scratch yes/no of the windows.
   std::string MessageText;
   int OkFlag = 0;

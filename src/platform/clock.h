@@ -21,4 +21,8 @@ Clock& TheClock();
 // Installs a clock (a test's fixed date); nullptr restores the system clock.
 void SetClock(Clock* clock);
 
+// Seconds since local midnight, with their fraction: the time of day that
+// seeds the program's generator once at start-up.
+double SecondsSinceMidnight();
+
 }  // namespace platform

@@ -1,0 +1,247 @@
+#include "app/startup.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "app/about_window.h"
+#include "app/main_menu.h"
+#include "app/outside_services.h"
+#include "app/program_state.h"
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/labels.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "platform/clock.h"
+#include "ui/form_registry.h"
+#include "ui/host.h"
+
+#ifndef ZZ_DATA_DIR
+#define ZZ_DATA_DIR "data"
+#endif
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUserPhraseFile = "QVpbp.QVp";
+constexpr const char* kBuiltInPhraseFile = "ZulyPbp";
+constexpr std::size_t kPhraseRecordLength = 40;
+constexpr std::uint64_t kPhraseRepairBelow = 1000;
+constexpr std::uint64_t kBuiltInPhraseAbove = 50000;
+constexpr const char* kShippedEraTable = "era-averages.csv";
+
+// The media folders of the data root, in the order they are made; "Seasons"
+// holds the league folders.
+const char* const kDataRootFolders[] = {"PlayerPhotos", "TeamLogos", "Rinks", "Sounds",
+                                        "Seasons",      "Uniforms",  "Arenas"};
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+std::string FolderWithSeparator(const fs::path& root, const char* name) { return (root / name).string() + "/"; }
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw league::FileError("Cannot read " + path.string());
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(league::ToPath(a), league::ToPath(b), ec) && !ec;
+}
+
+}  // namespace
+
+ProgramFolders ResolveProgramFolders() {
+  ProgramFolders f;
+  const std::string home = Env("VEVUDA_HOME");
+  if (!home.empty()) {
+    f.ProgramFolder = fs::path(home) / "program";
+    f.DataRoot = fs::path(home);
+  } else {
+    fs::path share = Env("XDG_DATA_HOME");
+    if (share.empty()) {
+      const std::string user = Env("HOME");
+      if (user.empty()) throw league::FileError("Neither VEVUDA_HOME, XDG_DATA_HOME nor HOME is set.");
+      share = fs::path(user) / ".local" / "share";
+    }
+    f.ProgramFolder = share / "vevuda" / "program";
+    f.DataRoot = share / "wrqsports-data" / "vevuda";
+  }
+  const std::string data = Env("VEVUDA_DATA_DIR");
+  f.InstalledData = data.empty() ? fs::path(ZZ_DATA_DIR) : fs::path(data);
+  return f;
+}
+
+void UseProgramFolders(const ProgramFolders& folders) {
+  MainWindowData().Folders = folders;
+  league::ProgramState& p = league::Program();
+  p.ProgramFolder = folders.ProgramFolder.string();
+  p.CurrentFolder = p.ProgramFolder;
+  p.DataRoot = folders.DataRoot.string();
+}
+
+void SeedProgramFolder(const ProgramFolders& folders) {
+  std::error_code ec;
+  fs::create_directories(folders.ProgramFolder, ec);
+  if (ec)
+    throw league::FileError("Cannot make the program folder " + folders.ProgramFolder.string() + ": " + ec.message());
+
+  std::string failed;
+  for (fs::directory_iterator it(folders.InstalledData, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path name = it->path().filename();
+    if (name == kShippedEraTable) continue;  // installed as the era table below
+    std::error_code copyError;
+    fs::copy(it->path(), folders.ProgramFolder / name, fs::copy_options::recursive | fs::copy_options::skip_existing,
+             copyError);
+    if (copyError) failed += "\n" + name.string() + " (" + copyError.message() + ")";
+  }
+  if (ec) failed += "\nthe installed data folder " + folders.InstalledData.string() + " (" + ec.message() + ")";
+
+  try {
+    league::InstallShippedEraTable(folders.InstalledData / kShippedEraTable);
+  } catch (const league::FileError& e) {
+    failed += std::string("\nthe era table (") + e.what() + ")";
+  }
+  if (!failed.empty())
+    ui::MsgBox("These files could not be installed in the program folder " + folders.ProgramFolder.string() + ":" +
+                   failed + "\n\nThe program goes on without them.",
+               ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+}
+
+void RepairPhraseFile() {
+  try {
+    const fs::path user = league::ProgramFile(kUserPhraseFile);
+    if (league::RecordFile(user, kPhraseRecordLength).Length() >= kPhraseRepairBelow) return;
+    const fs::path builtIn = league::ProgramFile(kBuiltInPhraseFile);
+    if (league::RecordFile(builtIn, kPhraseRecordLength).Length() <= kBuiltInPhraseAbove) return;
+    league::WriteTextFileAtomically(user, ReadWholeFile(builtIn));
+  } catch (const league::FileError&) {
+    // A program folder that cannot be written keeps its phrase files; the
+    // phrase table then falls back on its built-in phrases.
+  }
+}
+
+void CreateDataRootTree() {
+  const fs::path root = league::ToPath(league::Program().DataRoot);
+  std::error_code ec;  // a folder that exists or cannot be made is passed over
+  fs::create_directories(root, ec);
+  for (const char* name : kDataRootFolders) fs::create_directory(root / name, ec);
+}
+
+void SetMediaFolders() {
+  league::ProgramState& p = league::Program();
+  const fs::path root = league::ToPath(p.DataRoot);
+  p.PhotoFolder = FolderWithSeparator(root, "PlayerPhotos");
+  p.LogoFolder = FolderWithSeparator(root, "TeamLogos");
+  p.RinkFolder = FolderWithSeparator(root, "Rinks");
+  p.SoundFolder = FolderWithSeparator(root, "Sounds");
+  p.UniformFolder = FolderWithSeparator(root, "Uniforms");
+  p.ArenaFolder = FolderWithSeparator(root, "Arenas");
+}
+
+void SeedRandomFromClock() {
+  // The time of day as a single-precision value; hundredths keep starts
+  // within one second apart.
+  const float seconds = static_cast<float>(platform::SecondsSinceMidnight());
+  league::SeedRandom(static_cast<std::uint32_t>(seconds * 100));
+}
+
+std::string NoLeagueReason() {
+  const league::ProgramState& p = league::Program();
+  const std::string folder = league::TrimText(p.LeagueFolder);
+  if (folder.empty() || SameFolder(folder, p.ProgramFolder)) return "No league folder has been chosen yet.";
+  std::error_code ec;
+  if (!fs::is_directory(league::ToPath(folder), ec))
+    return "The league folder " + folder + " named in the setup does not exist.";
+  return "";
+}
+
+void RunLoaders() {
+  auto& trace = MainWindowData().LoadStepTrace;
+  auto run = [&](const char* name, auto&& loader) {
+    trace.push_back(name);
+    loader();
+  };
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  std::string recorded = setup.LeagueFolder.str();
+  while (!recorded.empty() && (recorded.back() == ' ' || recorded.back() == '\0')) recorded.pop_back();
+  std::error_code ec;
+  const bool recordedMissing =
+      setup.FirstUseMarker == 1 && !recorded.empty() && !fs::is_directory(league::ToPath(recorded), ec);
+
+  if (recordedMissing) {
+    // The named league is gone: nothing of it can be read, and reading would
+    // only report the same. The program-wide word tables are still filled.
+    league::Program().LeagueFolder = recorded;
+    league::SetLineSlotStartValues();
+    league::LoadInjuryNames();
+    league::LoadWordTables();
+    league::LoadStatLabels();
+  } else {
+    run("LoadSetup", league::LoadSetup);
+  }
+  if (NoLeagueReason().empty()) {
+    run("LoadRules", league::LoadRules);
+    run("LoadTeams", league::LoadTeams);
+  }
+  run("LoadEra", league::LoadEra);
+  run("LoadSetupRecord", league::LoadSetupRecord);
+  run("LoadPhraseTable", LoadPhraseTable);
+  run("LoadNarratorTranslations", LoadNarratorTranslations);
+}
+
+void BuildActivePlayerList() {
+  ClearPlayerDatabase();
+  if (!NoLeagueReason().empty()) return;
+  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+  const long count = file.Count(league::PlayerCountConstant);
+  league::PlayerRecord player;
+  for (long n = 1; n <= count; ++n) {
+    file.Get(n, player);
+    const int code = player.TeamCode;
+    if (!((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent)) continue;
+    if (!AddToPlayerDatabase(player)) {
+      ui::MsgBox("The league has more than " + std::to_string(MaxActivePlayers) +
+                     " active players. The player lists hold the first " + std::to_string(MaxActivePlayers) + ".",
+                 ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+      return;
+    }
+  }
+}
+
+std::unique_ptr<QVMAINMENU> CreateMainWindow() {
+  if (league::Program().ProgramFolder.empty()) {
+    const ProgramFolders folders = ResolveProgramFolders();
+    UseProgramFolders(folders);
+    SeedProgramFolder(folders);
+  }
+  auto window = std::make_unique<QVMAINMENU>();
+  window->Form_Initialize();
+  return window;
+}
+
+void StartProgram() {
+  static std::unique_ptr<QVMAINMENU> mainWindow;
+  ResetProgramState();
+  mainWindow = CreateMainWindow();
+  mainWindow->Show();
+}
+
+void RegisterAppForms() {
+  ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
+  ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// The program's start: where its folders are, the first-run seeding of the
+// program folder, the steps of the main window's initialise and load events
+// that are not window layout, and the program's entry for main().
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+
+namespace app {
+
+class QVMAINMENU;
+
+// Program folder: $VEVUDA_HOME/program, else
+// ${XDG_DATA_HOME:-~/.local/share}/vevuda/program. Data root: $VEVUDA_HOME,
+// else ${XDG_DATA_HOME:-~/.local/share}/wrqsports-data/vevuda. Installed
+// data: $VEVUDA_DATA_DIR, else the data/ folder the program was built from.
+ProgramFolders ResolveProgramFolders();
+// Keeps the folders and makes the program folder the current one.
+void UseProgramFolders(const ProgramFolders& folders);
+// Creates the program folder and copies into it the installed files it
+// lacks; builds the era table from the shipped league averages when it has
+// none. A file that cannot be installed is reported; the start goes on.
+void SeedProgramFolder(const ProgramFolders& folders);
+
+// The user phrase file "QVpbp.QVp" shorter than 1000 bytes is replaced by
+// the built-in "ZulyPbp" when that is longer than 50000 bytes.
+void RepairPhraseFile();
+// The data root, "Seasons" and the six media folders; errors ignored.
+void CreateDataRootTree();
+// PhotoFolder, LogoFolder ... of the data root, with a trailing separator.
+void SetMediaFolders();
+// Seeds the one generator from the time of day.
+void SeedRandomFromClock();
+
+// Why the active league cannot be used ("" when it can): no league folder
+// named (the program folder stands in for it), or the folder is missing.
+std::string NoLeagueReason();
+// The load step's loaders in their order: the setup, the league's rules and
+// teams, the era table, the setup record, the phrase and pronunciation
+// tables. Without a usable league the league's loaders are left out.
+void RunLoaders();
+// The active players (teams 1..288 and free agents) of the league's players
+// file into the active-player list, in file order, at most 30000.
+void BuildActivePlayerList();
+
+// Makes the main window for the program or the screenshot tool: resolves
+// and seeds the folders when nobody has, then runs its initialise step.
+std::unique_ptr<QVMAINMENU> CreateMainWindow();
+// The program's start: state reset, folders, main window shown.
+void StartProgram();
+// Registers the main window and the about box for showing by name.
+void RegisterAppForms();
+
+}  // namespace app

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "app/app_state.h"
+#include "app/game_launch.h"
+#include "app/game_link.h"
+#include "app/linked_windows.h"
+#include "app/main_menu.h"
+#include "app/outside_services.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "main_window_fixture.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+
+namespace app_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowCommands : public MainWindowTest {
+ protected:
+  // Writes the league and shows the window; beforeShow runs in between
+  // (writing the league resets the program's state).
+  void Start(const std::function<void()>& beforeShow = {}) {
+    WriteLeague({1, 2, 999});
+    WriteSetup(leagueDir.string());
+    if (beforeShow) beforeShow();
+    window.Form_Initialize();
+    window.Show();
+  }
+  league::SetupRecord SetupOnDisk() {
+    return league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength)
+        .Get<league::SetupRecord>(1);
+  }
+  app::QVMAINMENU window;
+};
+
+// First run: the media marker is set only when the packages were unpacked,
+// and a failure is reported as one.
+TEST_F(MainWindowCommands, MediaMarkerSetOnlyWhenThePackagesWereUnpacked) {
+  std::ofstream(programDir / "Rinks.zip") << "zip";
+  std::ofstream(programDir / "VevudaLogos.zip") << "zip";
+  std::vector<fs::path> unpacked;
+  Start([&] {
+    app::SetMediaUnpacker([&](const fs::path& zip, const fs::path& folder) {
+      unpacked.push_back(folder);
+      return zip.filename() != "VevudaLogos.zip";  // the logos fail
+    });
+  });
+
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("could not be installed"), std::string::npos);
+  EXPECT_NE(host.messages[0].prompt.find("VevudaLogos.zip"), std::string::npos);
+  EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
+  EXPECT_EQ(unpacked, (std::vector<fs::path>{dataRoot / "Rinks", dataRoot / "TeamLogos"}));
+
+  // Tried once per run: the next activation does not ask again.
+  host.messages.clear();
+  window.Hide();
+  window.Show();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, MediaInstalledOnceAndReported) {
+  std::ofstream(programDir / "Rinks.zip") << "zip";
+  int calls = 0;
+  Start([&] { app::SetMediaUnpacker([&](const fs::path&, const fs::path&) { return ++calls > 0; }); });
+
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Installation complete!");
+  EXPECT_EQ(host.messages[0].title, "Installation complete!");
+  EXPECT_EQ(SetupOnDisk().UnzipDoneMarker, 129);
+}
+
+TEST_F(MainWindowCommands, NoPackagesNoInstallation) {
+  Start([] { app::SetMediaUnpacker([](const fs::path&, const fs::path&) { return true; }); });
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
+}
+
+TEST_F(MainWindowCommands, SeasonInstallationShownOnceWhenItExists) {
+  Start();  // not built yet: nothing shown, the marker waits
+  EXPECT_NE(SetupOnDisk().InstallDoneMarker, 129);
+
+  int shown = 0;
+  app::SetLinkHandler(app::Link::QVINSTALLFORM, [&] { ++shown; });
+  window.Hide();
+  window.Show();
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
+}
+
+TEST_F(MainWindowCommands, CommandsOfPartsNotBuiltSaySo) {
+  Start();
+  window.MainCommand[5].UserClick();  // "Compare"
+  window.HOSTGAMESESSION.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt,
+            "The league reports window is not available yet in this version of Vantor Zareze.");
+  EXPECT_NE(host.messages[1].prompt.find("Host Game Session"), std::string::npos);
+  EXPECT_TRUE(window.Visible());
+}
+
+TEST_F(MainWindowCommands, ButtonBarLightsOneButtonAndAClickHidesTheSplash) {
+  Start();
+  window.SplashPicture.SetVisible(true);
+  const long normal = app::MainWindowData().ButtonNormalColor;
+  window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
+  window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
+  for (int n = 0; n <= 13; ++n) EXPECT_EQ(window.MainCommand[n].BackColor(), n == 13 ? ui::vbWhite : normal) << n;
+
+  league::Program().GameInProgress = "Y";
+  window.MainCommand[11].UserClick();  // "Setup" does nothing during a game
+  EXPECT_FALSE(window.SplashPicture.Visible());
+  EXPECT_EQ(window.MainCommand[11].BackColor(), normal);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, ExitEndsWithoutSaving) {
+  Start();
+  const auto setup = testing_support::ReadFileBytes(programDir / league::kSetupFileName);
+  const auto teams = testing_support::ReadFileBytes(leagueDir / "QVTEAMS");
+  const auto players = testing_support::ReadFileBytes(leagueDir / "QVPLAYER");
+  ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
+
+  window.EXITMENU.UserClick();
+
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(testing_support::ReadFileBytes(programDir / league::kSetupFileName), setup);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVTEAMS"), teams);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVPLAYER"), players);
+}
+
+// A manual under 100 bytes counts as missing; from 100 bytes it is opened.
+TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
+  struct Case {
+    long bytes;  // -1 missing
+    bool opened;
+  };
+  for (const Case& c : {Case{-1, false}, Case{99, false}, Case{100, true}}) {
+    const fs::path guide = programDir / "2012 Zareze Strategy Guide.pdf";
+    fs::remove(guide);
+    if (c.bytes >= 0) std::ofstream(guide) << std::string(static_cast<std::size_t>(c.bytes), '%');
+    host.messages.clear();
+    host.opened.clear();
+
+    window.VevudaStartegyGuideMenu.UserClick();
+
+    if (c.opened) {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_EQ(host.opened, std::vector<std::string>{guide.string()});
+    } else {
+      ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
+      const std::string expected = "Unable to locate '2012 Zareze Strategy Guide.pdf' in " + programDir.string();
+      EXPECT_EQ(host.messages[0].prompt, expected);
+      EXPECT_EQ(host.messages[0].title, expected);
+      EXPECT_TRUE(host.opened.empty());
+    }
+  }
+}
+
+TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
+  window.ShopForSeasonsMenu.UserClick();
+  window.VisitWRQVADEDE.UserClick();
+  EXPECT_EQ(host.opened,
+            (std::vector<std::string>{"https://vantorzareze.example/seasons", "https://vantorzareze.example/"}));
+  EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, PlayerReportsChooseTheDatabaseReport) {
+  Start();
+  struct Case {
+    int item;
+    int report;
+  };
+  for (const Case& c : {Case{3, 11}, Case{7, 3}, Case{8, 14}}) {
+    window.ReportsPlayerSubMenu[c.item].UserClick();
+    EXPECT_EQ(SetupOnDisk().DatabaseView, c.report) << window.ReportsPlayerSubMenu[c.item].Caption();
+  }
+}
+
+TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {
+  Start();
+  int shown = 0;
+  app::SetLinkHandler(app::Link::QVSCHEDULE, [&] { ++shown; });
+  window.SCHEDULEMENU.UserClick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
+
+  league::Teams().LeagueTeams[2].Ties = 1;
+  league::SaveTeams();
+  host.answers.push_back(ui::vbNo);
+  window.SCHEDULEMENU.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Warning: Games have already been played! Continue?");
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
+  Start();
+  const fs::path other = root / "Seasons" / "2018";
+  fs::create_directories(other);
+  std::ofstream(root / "Seasons" / "readme.txt") << "not a season";
+  window.SetOpeningSeasonList();
+  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 2);
+  EXPECT_EQ(league::Program().SeasonFolderNames[1].empty(), false);
+  EXPECT_EQ(league::Program().SeasonFolderNames[3], "");
+
+  int index = window.OpeningSeasonList.List(0) == "2018" ? 0 : 1;
+  window.OpeningSeasonList.UserSelect(index);
+
+  EXPECT_EQ(league::Program().LeagueFolder, other.string());
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), other.string());
+  EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// A game resumed from a halted game's box file, through a stand-in game flow.
+class RecordingGame : public app::GameLink {
+ public:
+  bool Available() const override { return true; }
+  void InitNewGame() override { calls.push_back("InitNewGame"); }
+  void LoadTeam(int team, int side) override {
+    calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side));
+  }
+  bool LoadBoxScore(bool anyName, app::HaltedGame& game) override {
+    calls.push_back(anyName ? "LoadBoxScore any" : "LoadBoxScore");
+    game = box;
+    return true;
+  }
+  void MarkResumed() override { calls.push_back("MarkResumed"); }
+  void SelectUnits(int side) override { calls.push_back("SelectUnits " + std::to_string(side)); }
+  void RestoreOnIce(const app::HaltedGame&, int side) override {
+    calls.push_back("RestoreOnIce " + std::to_string(side));
+  }
+  void ResumeIceState() override { calls.push_back("ResumeIceState"); }
+  void AfterResumedGameScreen() override { calls.push_back("AfterResumedGameScreen"); }
+  app::HaltedGame box;
+  std::vector<std::string> calls;
+};
+
+class ResumeTest : public MainWindowCommands {
+ protected:
+  void SetUp() override {
+    MainWindowCommands::SetUp();
+    Start();
+    app::SetGameLink(&game);
+    app::SetLinkHandler(app::Link::QVRESUMECHOICES, [] { league::Program().BoxFileName = "Halted1"; });
+    app::SetLinkHandler(app::Link::QvGamescreen, [this] { ++screens; });
+    game.box.Team[1] = 2;
+    game.box.Team[2] = 288;
+    game.box.OnIce(1, 6) = 30;
+    game.box.LineChoiceB(1, 1, 1) = 12;
+    game.box.LineChoiceA(2, 2, 4) = 41;
+  }
+  void TearDown() override {
+    app::SetGameLink(nullptr);
+    MainWindowCommands::TearDown();
+  }
+  RecordingGame game;
+  int screens = 0;
+};
+
+TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
+  // A unit of an earlier game in a roster slot above 30.
+  teams::Slots().LineMembers(45, 1, 9) = 2;
+  window.RESUMEGAMEMENU.UserClick();
+
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"InitNewGame", "LoadBoxScore any", "LoadTeam 2/1", "LoadTeam 288/2",
+                                                  "InitNewGame", "LoadBoxScore any", "MarkResumed", "SelectUnits 1",
+                                                  "RestoreOnIce 1", "SelectUnits 2", "RestoreOnIce 2", "ResumeIceState",
+                                                  "AfterResumedGameScreen"}));
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(league::Program().GameTeam[2], 288);
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+  EXPECT_EQ(league::Program().InternetGame, "N");
+  EXPECT_EQ(teams::Slots().LineMembers(12, 1, 1), 1);
+  EXPECT_EQ(teams::Slots().LineMembersB(41, 2, 4), 2);
+  EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
+}
+
+// Values of the box file used as indexes are checked before anything is resumed.
+TEST_F(ResumeTest, RefusesOutOfRangeValues) {
+  struct Case {
+    const char* what;
+    std::function<void(app::HaltedGame&)> spoil;
+  };
+  const Case cases[] = {
+      {"team number 289", [](app::HaltedGame& g) { g.Team[2] = 289; }},
+      {"team number 0", [](app::HaltedGame& g) { g.Team[1] = 0; }},
+      {"on-ice roster slot 51", [](app::HaltedGame& g) { g.OnIce(2, 3) = 51; }},
+      {"forward line slot -1", [](app::HaltedGame& g) { g.LineChoiceB(3, 2, 30) = -1; }},
+      {"defence pair slot 60", [](app::HaltedGame& g) { g.LineChoiceA(1, 1, 2) = 60; }},
+      {"playoff series 16",
+       [](app::HaltedGame& g) {
+         g.PlayoffFlag = "Y";
+         g.PlayoffSeries = 16;
+       }},
+  };
+  const app::HaltedGame good = game.box;
+  for (const Case& c : cases) {
+    game.box = good;
+    c.spoil(game.box);
+    game.calls.clear();
+    host.messages.clear();
+
+    window.RESUMEGAMEMENU.UserClick();
+
+    ASSERT_EQ(host.messages.size(), 1u) << c.what;
+    EXPECT_NE(host.messages[0].prompt.find(c.what), std::string::npos) << host.messages[0].prompt;
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "SelectUnits 1"), 0) << c.what;
+    EXPECT_EQ(league::Program().GameInProgress, "N");
+    EXPECT_EQ(screens, 0);
+  }
+}
+
+TEST(LeagueDate, ScheduledGameMonths) {
+  EXPECT_EQ(app::LeagueDateOf(2, 2018).Month, 6);
+  EXPECT_EQ(app::LeagueDateOf(2, 2018).Year, 2019);
+  EXPECT_EQ(app::LeagueDateOf(10, 2018).Month, 2);
+  EXPECT_EQ(app::LeagueDateOf(10, 2018).Year, 2018);
+  EXPECT_EQ(app::LeagueDateOf(12, 2018).Year, 2018);
+  EXPECT_EQ(app::LeagueDateOf(1, 2018).Year, 2019);
+}
+
+}  // namespace
+}  // namespace app_tests

@@ -1,0 +1,238 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/app_state.h"
+#include "app/main_menu.h"
+#include "app/main_menu_layout.h"
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+#include "main_window_fixture.h"
+#include "support/fixture.h"
+
+namespace app_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+using StartUpTest = MainWindowTest;
+
+TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
+  // Numbered 1..8 in file order: 1 288 999 listed; 0 289 1005 777 not.
+  WriteLeague({1, 0, 288, 289, 999, 1005, 777, 2});
+  WriteSetup(leagueDir.string());
+  league::InstallShippedEraTable(testing_support::SourceDataFolder() / "era-averages.csv");
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+
+  EXPECT_EQ(
+      app::MainWindowData().LoadStepTrace,
+      (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra", "LoadSetupRecord",
+                                "LoadPhraseTable", "LoadNarratorTranslations", "LoadSetupRecord"}));
+  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
+  EXPECT_EQ(league::TrimText(league::Rules().LeagueName.str()), "Test League");
+  EXPECT_EQ(league::Teams().LeagueTeams[288].InUse, 1);
+  EXPECT_GT(league::EraRow(2019).GoalsPerGamePro, 0);  // the era table was read
+
+  const app::ActivePlayerState& list = app::ActivePlayers();
+  ASSERT_EQ(list.PlayerCount, 4);
+  std::vector<int> numbers, codes;
+  for (int n = 1; n <= list.PlayerCount; ++n) {
+    numbers.push_back(app::PlayerDatabase(n).PlayerNumber);
+    codes.push_back(app::PlayerDatabase(n).TeamCode);
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 3, 5, 8}));
+  EXPECT_EQ(codes, (std::vector<int>{1, 288, 999, 2}));
+
+  for (const char* folder : {"Seasons", "PlayerPhotos", "TeamLogos", "Rinks", "Sounds", "Uniforms", "Arenas"})
+    EXPECT_TRUE(fs::is_directory(dataRoot / folder)) << folder;
+  EXPECT_EQ(league::Program().PhotoFolder, (dataRoot / "PlayerPhotos").string() + "/");
+  EXPECT_EQ(league::Program().NewsStale, "Y");
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
+  WriteLeague({1});
+  WriteSetup(leagueDir.string());
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+  ASSERT_EQ(window.Width(), 15360);
+  ASSERT_EQ(window.Height(), 11520);
+
+  const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
+                                             "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
+                                             "Tools",   "Setup",      "Season",   "Exit"};
+  const std::vector<double> widths = {936, 1174, 1055, 1293, 1651, 1055, 1055, 1174, 1651, 817, 817, 817, 936, 698};
+  ASSERT_EQ(window.MainCommand.Count(), 14);
+  double left = 15.36;
+  for (int n = 0; n <= 13; ++n) {
+    const ui::Label& b = window.MainCommand[n];
+    EXPECT_EQ(b.Caption(), captions[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(b.Width(), widths[static_cast<std::size_t>(n)]) << captions[static_cast<std::size_t>(n)];
+    EXPECT_DOUBLE_EQ(b.Left(), left);
+    EXPECT_EQ(b.Top(), 23);
+    EXPECT_EQ(b.Height(), 312);
+    EXPECT_EQ(b.FontSize(), 12);
+    EXPECT_TRUE(b.Visible());
+    left += b.Width() + 15.36;
+  }
+  EXPECT_NEAR(window.MainCommand[13].Left() + window.MainCommand[13].Width(), 15344, 1);
+}
+
+TEST(MainButtonLayout, LowWindowKeepsTheSmallestScale) {
+  const app::MainButtonBar bar = app::LayOutMainButtons(9000, 2000, {"Play", "Exit"}, 9.75);
+  EXPECT_DOUBLE_EQ(bar.Scale, 0.3);
+  EXPECT_EQ(bar.FontSize, 2);
+}
+
+TEST(SplashLayout, TwoRowsOfEightPhotos) {
+  const app::SplashPlaces s = app::LayOutSplash(19200, 19200, 14400, 2000, 300);
+  EXPECT_DOUBLE_EQ(s.Panel.Width, 7680);
+  EXPECT_DOUBLE_EQ(s.Panel.Height, 5376);
+  EXPECT_DOUBLE_EQ(s.Logo.Width, 4608);
+  EXPECT_DOUBLE_EQ(s.Logo.Left, 1536);
+  EXPECT_NEAR(s.Margin, 161.28, 1e-9);
+  EXPECT_NEAR(s.PhotoWidth, 778.56, 1e-9);
+  EXPECT_NEAR(s.PhotoHeight, 1167.84, 1e-9);
+  EXPECT_EQ(s.PhotoLeft[0], 161);
+  EXPECT_EQ(s.PhotoLeft[8], 161);
+  EXPECT_EQ(s.PhotoLeft[1], 1101);
+  EXPECT_EQ(s.PhotoLeft[7], 6740);
+  EXPECT_EQ(s.PhotoTop[0], 161);
+  EXPECT_EQ(s.PhotoTop[15], 3886);
+}
+
+TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
+  WriteLeague({1});
+  WriteSetup(leagueDir.string());
+  fs::create_directories(dataRoot / "PlayerPhotos");
+  std::ofstream(dataRoot / "PlayerPhotos" / "Keller.jpg") << "a picture of more than ten bytes";
+  std::ofstream(dataRoot / "PlayerPhotos" / "notes.txt") << "not a picture";
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+
+  EXPECT_EQ(window.SplashPhotoList.ListCount(), 1);
+  for (int k = 0; k <= 15; ++k) {
+    EXPECT_TRUE(window.SplashPlayerImage[k].Visible()) << k;
+    EXPECT_EQ(fs::path(window.SplashPlayerImage[k].Picture()).filename(), "Keller.jpg") << k;
+  }
+  // The opening screen's painter hid the panel after about a second.
+  EXPECT_FALSE(window.SplashPicture.Visible());
+  EXPECT_EQ(host.sleptMilliseconds, 1000);
+}
+
+TEST_F(StartUpTest, WithoutALeagueTheProgramStartsAndSaysSo) {
+  WriteSetup((root / "Seasons" / "Gone").string());
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+
+  EXPECT_TRUE(window.Visible());
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("does not exist"), std::string::npos);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+  EXPECT_FALSE(fs::exists(root / "Seasons" / "Gone"));
+  // The season list still offers the leagues there are.
+  EXPECT_EQ(window.OpeningSeasonList.ListCount(), 1);
+  EXPECT_EQ(window.OpeningSeasonList.List(0), "Test League");
+}
+
+// The user phrase file is replaced by the built-in one only when it is
+// shorter than 1000 bytes and the built-in one longer than 50000.
+TEST_F(StartUpTest, PhraseFileRepair) {
+  struct Case {
+    long user;     // bytes; -1 missing
+    long builtIn;  // bytes; -1 missing
+    bool replaced;
+  };
+  const Case cases[] = {
+      {999, 50001, true}, {1000, 50001, false}, {999, 50000, false}, {-1, 50001, true}, {-1, -1, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path user = programDir / "QVpbp.QVp";
+    const fs::path builtIn = programDir / "ZulyPbp";
+    fs::remove(user);
+    fs::remove(builtIn);
+    if (c.user >= 0) std::ofstream(user) << std::string(static_cast<std::size_t>(c.user), 'u');
+    if (c.builtIn >= 0) std::ofstream(builtIn) << std::string(static_cast<std::size_t>(c.builtIn), 'b');
+
+    app::RepairPhraseFile();
+
+    const auto bytes = testing_support::ReadFileBytes(user);
+    const std::size_t expected =
+        c.replaced ? static_cast<std::size_t>(c.builtIn) : static_cast<std::size_t>(std::max(c.user, 0L));
+    EXPECT_EQ(bytes.size(), expected) << c.user << "/" << c.builtIn;
+    if (c.replaced) {
+      ASSERT_FALSE(bytes.empty());
+      EXPECT_EQ(bytes.front(), 'b');
+    }
+    EXPECT_TRUE(fs::exists(user));
+    EXPECT_TRUE(fs::exists(builtIn));
+  }
+}
+
+TEST(ProgramFolders, FollowTheEnvironment) {
+  struct Env {
+    const char* name;
+    std::string saved;
+    bool had;
+  };
+  std::vector<Env> env;
+  for (const char* name : {"VEVUDA_HOME", "XDG_DATA_HOME", "HOME", "VEVUDA_DATA_DIR"}) {
+    const char* v = std::getenv(name);
+    env.push_back({name, v ? v : "", v != nullptr});
+  }
+  setenv("VEVUDA_HOME", "/srv/vz", 1);
+  setenv("VEVUDA_DATA_DIR", "/opt/vz/data", 1);
+  app::ProgramFolders f = app::ResolveProgramFolders();
+  EXPECT_EQ(f.ProgramFolder, fs::path("/srv/vz/program"));
+  EXPECT_EQ(f.DataRoot, fs::path("/srv/vz"));
+  EXPECT_EQ(f.InstalledData, fs::path("/opt/vz/data"));
+
+  unsetenv("VEVUDA_HOME");
+  setenv("XDG_DATA_HOME", "/home/u/share", 1);
+  f = app::ResolveProgramFolders();
+  EXPECT_EQ(f.ProgramFolder, fs::path("/home/u/share/vevuda/program"));
+  EXPECT_EQ(f.DataRoot, fs::path("/home/u/share/wrqsports-data/vevuda"));
+
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/u", 1);
+  f = app::ResolveProgramFolders();
+  EXPECT_EQ(f.ProgramFolder, fs::path("/home/u/.local/share/vevuda/program"));
+  EXPECT_EQ(f.DataRoot, fs::path("/home/u/.local/share/wrqsports-data/vevuda"));
+
+  for (const Env& e : env)
+    if (e.had)
+      setenv(e.name, e.saved.c_str(), 1);
+    else
+      unsetenv(e.name);
+}
+
+TEST_F(StartUpTest, SeedingInstallsTheEraTableAndKeepsTheUsersFiles) {
+  const fs::path installed = root / "installed";
+  fs::create_directories(installed);
+  fs::copy_file(testing_support::SourceDataFolder() / "era-averages.csv", installed / "era-averages.csv");
+  std::ofstream(installed / "ZulyPbp") << "shipped phrases";
+  std::ofstream(programDir / "ZulyPbp") << "the user's own";
+  app::ProgramFolders folders{programDir, dataRoot, installed};
+
+  app::SeedProgramFolder(folders);
+
+  EXPECT_GT(fs::file_size(programDir / league::EraFileName), 0u);
+  EXPECT_FALSE(fs::exists(programDir / "era-averages.csv"));
+  std::ifstream kept(programDir / "ZulyPbp");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "the user's own");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
+}  // namespace app_tests
