@@ -10,6 +10,9 @@ bool MakeActiveLeague(const std::filesystem::path& programFolder, const std::fil
   league::ProgramState& p = league::Program();
   p.ProgramFolder = programFolder.string();
   p.CurrentFolder = programFolder.string();
+  // A league in a data root's "Seasons" folder is stored in the setup by
+  // the data root's short text.
+  if (leagueFolder.parent_path().filename() == "Seasons") p.DataRoot = leagueFolder.parent_path().parent_path().string();
   league::LoadSetupRecord();
   league::SetupRecord& r = league::Settings().ProgramSetup;
   // Applied at the program's first start instead, the first-use defaults

@@ -1,6 +1,9 @@
 #include "ui/qt/program.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -21,6 +24,13 @@ int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
     for (const std::string& n : RegisteredForms()) std::fprintf(stderr, "  %s\n", n.c_str());
     return 2;
   }
+  // Nobody is there to answer: a message box is told on stderr and given
+  // its default answer, so the picture is still taken.
+  host.SetMessageBoxHook([](QMessageBox& box) {
+    std::fprintf(stderr, "zareze: message \"%s\" answered with its default button\n",
+                 box.text().toLocal8Bit().constData());
+    if (QAbstractButton* b = box.defaultButton()) b->click();
+  });
   Dispatch([&] { form->Show(); });
   for (int i = 0; i < 5; ++i) {
     host.SyncAll();
