@@ -19,6 +19,7 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
+#include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -388,3 +389,37 @@ TEST(TeamSlotsTest, DivisionsFillTheirBlocksFromTheFirstSlot) {
 }
 
 }  // namespace
+
+TEST_F(LeagueBuilderTest, ComputerManagerDressesALegalLineupForEveryDemoTeam) {
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  ReopenLeague();
+  ProgramEraRow(2018);
+  LoadTeams();
+  ASSERT_TRUE(LoadRules());
+  LoadSchedule(TrimText(Rules().ScheduleFileName.str()));
+  // As a game launcher does: the date of the league's first game, then a
+  // league game between two loaded teams.
+  Program().TodayMonth = 2;
+  Program().TodayDay = 10;
+  Program().GameInProgress = "Y";
+  Program().GameType = "L";
+  for (int t : built.TeamNumbers) {
+    SeedRandom(static_cast<std::uint32_t>(100 + t));
+    Program().GameTeam[1] = t;
+    teams::Slots().InjuryText.clear();
+    teams::LoadTeam(t, 1);
+    teams::AutoDressRoster(1, t);
+    int skaters = 0, goalies = 0;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const PlayerRecord& p = teams::SlotPlayer(1, slot);
+      if (p.TeamCode != t || teams::Slots().Scratched(1, slot) != 0) continue;
+      (IsGoalie(p) ? goalies : skaters)++;
+    }
+    // The rules' limits: 18 skaters and 2 goalies, and a team of 24 skaters
+    // and 2 or 3 goalies fills them.
+    EXPECT_EQ(teams::Slots().SideCodeA[1], 18);
+    EXPECT_EQ(teams::Slots().SideCodeB[1], 2);
+    EXPECT_EQ(skaters, 18) << "team " << t;
+    EXPECT_EQ(goalies, 2) << "team " << t;
+  }
+}
