@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/data_table.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -25,83 +26,48 @@ void ResetHistoricalTables() { HistoricalTables() = HistoricalTableState{}; }
 
 namespace {
 
-struct TableLine {
-  int number = 0;
-  std::vector<std::string> fields;
-};
-
-[[noreturn]] void Fail(const std::filesystem::path& path, int line, const std::string& message) {
-  throw league::FileError(path.filename().string() + ", line " + std::to_string(line) + ": " + message);
-}
-
-// The entries of a "|"-separated table; a missing file has none.
-std::vector<TableLine> ReadTable(const std::filesystem::path& path, std::size_t fieldCount) {
-  std::vector<TableLine> lines;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (!std::filesystem::exists(path)) return lines;
-    throw league::FileError("Cannot read \"" + path.string() + "\"");
-  }
-  std::string text;
-  int number = 0;
-  while (std::getline(in, text)) {
-    ++number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::string trimmed = league::Trim(text);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
-    TableLine line{number, {}};
-    std::string_view rest = trimmed;
-    while (true) {
-      const std::size_t bar = rest.find('|');
-      line.fields.push_back(league::Trim(rest.substr(0, bar)));
-      if (bar == std::string_view::npos) break;
-      rest.remove_prefix(bar + 1);
-    }
-    if (line.fields.size() != fieldCount)
-      Fail(path, number,
-           "expected " + std::to_string(fieldCount) + " field" + (fieldCount == 1 ? "" : "s") +
-               " separated by \"|\", found " + std::to_string(line.fields.size()));
-    if (line.fields[0].empty()) Fail(path, number, "the full name is empty");
-    lines.push_back(std::move(line));
-  }
-  if (in.bad()) throw league::FileError("Cannot read \"" + path.string() + "\"");
+// The entries of a "|"-separated table whose first field is a full name.
+std::vector<league::DataLine> ReadTable(const std::filesystem::path& path, std::size_t fieldCount) {
+  std::vector<league::DataLine> lines = league::ReadDataTable(path, fieldCount);
+  for (const league::DataLine& line : lines)
+    if (line.Fields[0].empty()) league::DataTableError(path, line.Number, "the full name is empty");
   return lines;
 }
 
-void CheckUnique(const std::filesystem::path& path, const TableLine& line, bool inserted) {
-  if (!inserted) Fail(path, line.number, "\"" + line.fields[0] + "\" is listed twice");
+void CheckUnique(const std::filesystem::path& path, const league::DataLine& line, bool inserted) {
+  if (!inserted) league::DataTableError(path, line.Number, "\"" + line.Fields[0] + "\" is listed twice");
 }
 
 }  // namespace
 
 void LoadUniformNumberTable(const std::filesystem::path& path) {
   std::map<std::string, std::string> table;
-  for (const TableLine& line : ReadTable(path, 2)) {
-    const std::string& text = line.fields[1];
+  for (const league::DataLine& line : ReadTable(path, 2)) {
+    const std::string& text = line.Fields[1];
     int number = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || text.size() > 2 || text[0] == '0' || ec != std::errc() || end != text.data() + text.size() ||
         number < 1 || number > 99)
-      Fail(path, line.number, "the uniform number must be 1 to 99 without a leading zero, found \"" + text + "\"");
-    CheckUnique(path, line, table.emplace(line.fields[0], text.size() == 1 ? text + " " : text).second);
+      league::DataTableError(path, line.Number, "the uniform number must be 1 to 99 without a leading zero, found \"" + text + "\"");
+    CheckUnique(path, line, table.emplace(line.Fields[0], text.size() == 1 ? text + " " : text).second);
   }
   HistoricalTables().UniformNumbers = std::move(table);
 }
 
 void LoadNicknameTable(const std::filesystem::path& path) {
   std::map<std::string, std::string> table;
-  for (const TableLine& line : ReadTable(path, 2)) {
-    const std::string& nickname = line.fields[1];
+  for (const league::DataLine& line : ReadTable(path, 2)) {
+    const std::string& nickname = line.Fields[1];
     if (nickname.empty() || nickname.size() > 24)
-      Fail(path, line.number, "the nickname must have 1 to 24 characters");
-    CheckUnique(path, line, table.emplace(line.fields[0], nickname).second);
+      league::DataTableError(path, line.Number, "the nickname must have 1 to 24 characters");
+    CheckUnique(path, line, table.emplace(line.Fields[0], nickname).second);
   }
   HistoricalTables().Nicknames = std::move(table);
 }
 
 void LoadSportsmanshipNameTable(const std::filesystem::path& path) {
   std::set<std::string> table;
-  for (const TableLine& line : ReadTable(path, 1)) CheckUnique(path, line, table.insert(line.fields[0]).second);
+  for (const league::DataLine& line : ReadTable(path, 1)) CheckUnique(path, line, table.insert(line.Fields[0]).second);
   HistoricalTables().SportsmanshipNames = std::move(table);
 }
 

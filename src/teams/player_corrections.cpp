@@ -35,7 +35,7 @@
 #include <string_view>
 
 #include "league/team_file.h"
-#include "teams/data_table.h"
+#include "league/data_table.h"
 #include "teams/team_slots.h"
 
 namespace teams {
@@ -139,7 +139,7 @@ const std::map<std::string_view, CorrectionKeyForm> kKeyForms = {
 
 class Parser {
  public:
-  Parser(const std::filesystem::path& path, const DataLine& line) : path_(path), line_(line) {}
+  Parser(const std::filesystem::path& path, const league::DataLine& line) : path_(path), line_(line) {}
 
   PlayerCorrection Entry() {
     const auto& f = line_.Fields;
@@ -152,14 +152,14 @@ class Parser {
     if (f[3].empty()) Fail("the key text is empty");
     e.Key = f[3];
     e.Condition = Condition(f[4]);
-    for (const std::string& item : SplitTrimmed(f[5], ';')) e.Changes.push_back(Assignment(item));
+    for (const std::string& item : league::SplitTrimmed(f[5], ';')) e.Changes.push_back(Assignment(item));
     return e;
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) { DataTableError(path_, line_.Number, message); }
+  [[noreturn]] void Fail(const std::string& message) { league::DataTableError(path_, line_.Number, message); }
   long Whole(std::string_view text, long lo, long hi, const char* what) {
-    return ParseWhole(path_, line_.Number, text, lo, hi, what);
+    return league::ParseWhole(path_, line_.Number, text, lo, hi, what);
   }
 
   const CorrectionField& Field(const std::string& name) {
@@ -234,7 +234,7 @@ class Parser {
   }
 
   const std::filesystem::path& path_;
-  const DataLine& line_;
+  const league::DataLine& line_;
 };
 
 std::string KeyOf(CorrectionKeyForm form, const PlayerRecord& p) {
@@ -293,11 +293,11 @@ void ResetPlayerCorrections() { PlayerCorrections() = PlayerCorrectionState{}; }
 void LoadPlayerCorrectionTable(const std::filesystem::path& path) {
   std::vector<PlayerCorrection> table;
   std::vector<int> closedGroups;
-  for (const DataLine& line : ReadDataTable(path, 6)) {
+  for (const league::DataLine& line : league::ReadDataTable(path, 6)) {
     PlayerCorrection e = Parser(path, line).Entry();
     if (!table.empty() && table.back().Group != e.Group) closedGroups.push_back(table.back().Group);
     if (std::find(closedGroups.begin(), closedGroups.end(), e.Group) != closedGroups.end())
-      DataTableError(path, line.Number, "the entries of group " + std::to_string(e.Group) + " must stand together");
+      league::DataTableError(path, line.Number, "the entries of group " + std::to_string(e.Group) + " must stand together");
     table.push_back(std::move(e));
   }
   PlayerCorrections().PlayerCorrectionTable = std::move(table);

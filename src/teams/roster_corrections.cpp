@@ -17,7 +17,7 @@
 #include <map>
 
 #include "league/team_file.h"
-#include "teams/data_table.h"
+#include "league/data_table.h"
 #include "teams/team_slots.h"
 
 namespace teams {
@@ -33,27 +33,27 @@ const std::map<std::string, RosterCorrection::Kind> kKinds = {
 
 // "m/d" into month and day.
 void ParseDate(const std::filesystem::path& path, int line, const std::string& text, int& month, int& day) {
-  const auto parts = SplitTrimmed(text, '/');
-  if (parts.size() != 2) DataTableError(path, line, "a date reads \"month/day\", found \"" + text + "\"");
-  month = static_cast<int>(ParseWhole(path, line, parts[0], 1, 12, "The month"));
-  day = static_cast<int>(ParseWhole(path, line, parts[1], 1, 31, "The day"));
+  const auto parts = league::SplitTrimmed(text, '/');
+  if (parts.size() != 2) league::DataTableError(path, line, "a date reads \"month/day\", found \"" + text + "\"");
+  month = static_cast<int>(league::ParseWhole(path, line, parts[0], 1, 12, "The month"));
+  day = static_cast<int>(league::ParseWhole(path, line, parts[1], 1, 31, "The day"));
 }
 
-RosterCorrection ParseEntry(const std::filesystem::path& path, const DataLine& line) {
+RosterCorrection ParseEntry(const std::filesystem::path& path, const league::DataLine& line) {
   const auto& f = line.Fields;
   RosterCorrection e;
   const auto kind = kKinds.find(f[0]);
-  if (kind == kKinds.end()) DataTableError(path, line.Number, "unknown kind \"" + f[0] + "\"");
+  if (kind == kKinds.end()) league::DataTableError(path, line.Number, "unknown kind \"" + f[0] + "\"");
   e.kind = kind->second;
-  e.Season = static_cast<int>(ParseWhole(path, line.Number, f[1], 1900, 2100, "The season"));
+  e.Season = static_cast<int>(league::ParseWhole(path, line.Number, f[1], 1900, 2100, "The season"));
   e.City = f[2];
   e.LastName = f[3];
-  if (e.LastName.empty()) DataTableError(path, line.Number, "the last name is empty");
-  if (e.kind != RosterCorrection::LeftWing && e.City.empty()) DataTableError(path, line.Number, "the city is empty");
+  if (e.LastName.empty()) league::DataTableError(path, line.Number, "the last name is empty");
+  if (e.kind != RosterCorrection::LeftWing && e.City.empty()) league::DataTableError(path, line.Number, "the city is empty");
   switch (e.kind) {
     case RosterCorrection::Window: {
-      const auto ends = SplitTrimmed(f[4], '-');
-      if (ends.size() != 2) DataTableError(path, line.Number, "a window reads \"m/d - m/d\"");
+      const auto ends = league::SplitTrimmed(f[4], '-');
+      if (ends.size() != 2) league::DataTableError(path, line.Number, "a window reads \"m/d - m/d\"");
       ParseDate(path, line.Number, ends[0], e.StartMonth, e.StartDay);
       ParseDate(path, line.Number, ends[1], e.EndMonth, e.EndDay);
       break;
@@ -62,7 +62,7 @@ RosterCorrection ParseEntry(const std::filesystem::path& path, const DataLine& l
       ParseDate(path, line.Number, f[4], e.EndMonth, e.EndDay);
       break;
     default:
-      if (!f[4].empty()) DataTableError(path, line.Number, "this kind takes no dates");
+      if (!f[4].empty()) league::DataTableError(path, line.Number, "this kind takes no dates");
       break;
   }
   return e;
@@ -79,7 +79,7 @@ void ResetRosterCorrections() { RosterCorrections() = RosterCorrectionState{}; }
 
 void LoadRosterCorrectionTable(const std::filesystem::path& path) {
   std::vector<RosterCorrection> table;
-  for (const DataLine& line : ReadDataTable(path, 5)) table.push_back(ParseEntry(path, line));
+  for (const league::DataLine& line : league::ReadDataTable(path, 5)) table.push_back(ParseEntry(path, line));
   RosterCorrections().RosterCorrectionTable = std::move(table);
 }
 

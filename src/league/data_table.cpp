@@ -1,4 +1,4 @@
-#include "teams/data_table.h"
+#include "league/data_table.h"
 
 #include <charconv>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include "league/record.h"
 #include "league/record_file.h"
 
-namespace teams {
+namespace league {
 
 std::vector<std::string> SplitTrimmed(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -14,7 +14,7 @@ std::vector<std::string> SplitTrimmed(std::string_view text, char separator) {
   while (true) {
     const std::size_t end = text.find(separator, start);
     parts.push_back(
-        league::Trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        Trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -22,7 +22,7 @@ std::vector<std::string> SplitTrimmed(std::string_view text, char separator) {
 }
 
 void DataTableError(const std::filesystem::path& path, int line, const std::string& message) {
-  throw league::FileError(path.filename().string() + ", line " + std::to_string(line) + ": " + message);
+  throw FileError(path.filename().string() + ", line " + std::to_string(line) + ": " + message);
 }
 
 std::vector<DataLine> ReadDataTable(const std::filesystem::path& path, std::size_t fieldCount) {
@@ -30,14 +30,14 @@ std::vector<DataLine> ReadDataTable(const std::filesystem::path& path, std::size
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (!std::filesystem::exists(path)) return lines;
-    throw league::FileError("Cannot read \"" + path.string() + "\"");
+    throw FileError("Cannot read \"" + path.string() + "\"");
   }
   std::string text;
   int number = 0;
   while (std::getline(in, text)) {
     ++number;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::string trimmed = league::Trim(text);
+    const std::string trimmed = Trim(text);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     DataLine line{number, SplitTrimmed(trimmed, '|')};
     if (line.Fields.size() != fieldCount)
@@ -46,7 +46,7 @@ std::vector<DataLine> ReadDataTable(const std::filesystem::path& path, std::size
                          std::to_string(line.Fields.size()));
     lines.push_back(std::move(line));
   }
-  if (in.bad()) throw league::FileError("Cannot read \"" + path.string() + "\"");
+  if (in.bad()) throw FileError("Cannot read \"" + path.string() + "\"");
   return lines;
 }
 
@@ -64,4 +64,4 @@ long ParseWhole(const std::filesystem::path& path, int line, std::string_view te
   return value;
 }
 
-}  // namespace teams
+}  // namespace league

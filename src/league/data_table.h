@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace teams {
+namespace league {
 
 struct DataLine {
   int Number = 0;  // line number in the file, for messages
@@ -29,4 +29,4 @@ long ParseWhole(const std::filesystem::path& path, int line, std::string_view te
 // Splits on a separator, each part trimmed of blanks.
 std::vector<std::string> SplitTrimmed(std::string_view text, char separator);
 
-}  // namespace teams
+}  // namespace league
