@@ -652,23 +652,7 @@ void FillPerson(const Body& b, int seasonYear, NameMaker& names, std::set<int>* 
   p.Age = static_cast<Byte>(
       std::clamp<long>(Round(27 + 4 * rnd.Normal() + (b.freeAgent ? 1.5 * rnd.Normal() : 0)), 19, 39));
 
-  switch (b.pos) {
-    case Position::LeftWing:
-      p.PositionFlags[1] = 1;
-      break;
-    case Position::Center:
-      p.PositionFlags[2] = 1;
-      break;
-    case Position::RightWing:
-      p.PositionFlags[3] = 1;
-      break;
-    case Position::Defense:
-      p.PositionFlags[4] = 1;
-      break;
-    case Position::Goalie:
-      p.PositionFlags[5] = 1;
-      break;
-  }
+  SetPositionFlag(p, b.pos);
   if (IsForward(b)) {
     if (b.takesFaceoffs) p.PositionFlags[2] = 1;
     if (b.pos == Position::Center && rnd.Chance(0.3)) p.PositionFlags[rnd.Chance(0.5) ? 1 : 3] = 1;

@@ -17,6 +17,9 @@ namespace tools {
 
 enum class Position { LeftWing, Center, RightWing, Defense, Goalie };
 
+// Marks the position's flag of the player record (1 LW, 2 C, 3 RW, 4 D, 5 G).
+inline void SetPositionFlag(league::PlayerRecord& p, Position pos) { p.PositionFlags[static_cast<int>(pos) + 1] = 1; }
+
 struct SeasonShape {
   int Teams = 0;
   int PlayersPerTeam = 0;  // roster players of each team

@@ -108,23 +108,7 @@ league::PlayerRecord& LeagueBuilder::AddPlayer(int team, Position position, bool
   p.DurabilityRating = static_cast<league::Byte>(Draw(6, 10));
 
   league::StatLine& real = p.SeasonStats[1];
-  switch (position) {
-    case Position::LeftWing:
-      p.PositionFlags[1] = 1;
-      break;
-    case Position::Center:
-      p.PositionFlags[2] = 1;
-      break;
-    case Position::RightWing:
-      p.PositionFlags[3] = 1;
-      break;
-    case Position::Defense:
-      p.PositionFlags[4] = 1;
-      break;
-    case Position::Goalie:
-      p.PositionFlags[5] = 1;
-      break;
-  }
+  tools::SetPositionFlag(p, position);
   if (position == Position::Goalie) {
     p.GoalieRating = static_cast<league::Byte>(Draw(60, 95));
     real.GamesPlayed = static_cast<league::Byte>(Draw(15, 65));

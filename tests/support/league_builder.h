@@ -20,10 +20,11 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "tools/season_figures.h"
 
 namespace testing_support {
 
-enum class Position { LeftWing, Center, RightWing, Defense, Goalie };
+using Position = tools::Position;
 
 // How many players of each position AddRoster makes.
 struct RosterShape {
