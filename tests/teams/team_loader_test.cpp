@@ -421,3 +421,35 @@ TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
   EXPECT_GE(SlotPlayer(1, 5).SalaryValue, 250);
   EXPECT_EQ(Weights().PlayerShortNames(1, 1), "");  // outside a game: not built
 }
+
+TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
+  struct Case {
+    int year;
+    int forwardGames, defenceGames;  // real-life games of 13 forwards and of 4 defencemen, each
+    int expected;                    // 0 = four .. 3 = seven defencemen kept active
+  } cases[] = {
+      {1949, 10, 10, 0},  {1950, 10, 10, 1}, {1974, 10, 10, 1},
+      {1975, 10, 10, 2},  {1978, 80, 98, 1},  // skaters above 12 seasons, defence 4.9 seasons
+      {1978, 80, 80, 0},                      // defence 4.0 seasons
+      {1978, 80, 120, 2},                     // defence 6.0 seasons
+      {1978, 40, 98, 2},                      // skaters 912 games, not above 12 x 80: no ratio
+      {1990, 80, 80, 2},                      // after 1980 the ratio is not looked at
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(c.year);
+    b.Era(c.year).GamesPro = 80;
+    const int a = b.AddTeam("Port Merrow");
+    b.AddTeam("Eastmarch");
+    for (int i = 0; i < 13; ++i)
+      b.AddPlayer(a, Position::Center).SeasonStats[1].GamesPlayed = league::Byte(c.forwardGames);
+    for (int i = 0; i < 4; ++i)
+      b.AddPlayer(a, Position::Defense).SeasonStats[1].GamesPlayed = league::Byte(c.defenceGames);
+    b.Write();
+    Load(a);
+    const league::GamePlan& plan = league::GamePlans(a);
+    EXPECT_EQ(plan.ActiveDefensemenMarker, league::kActiveDefensemenMarkerDone) << c.year;
+    EXPECT_EQ(plan.ActiveDefensemen, c.expected) << c.year << " " << c.forwardGames << "/" << c.defenceGames;
+  }
+}
