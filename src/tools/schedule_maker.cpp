@@ -20,11 +20,12 @@ struct Date {
   int Year, Month, Day;
 };
 
-// The schedule's days in order.
+// The schedule's days in order; a season spans less than a year.
 std::vector<Date> SeasonDays(int seasonYear) {
+  constexpr int kMostDays = 366;
   std::vector<Date> out;
   Date d{seasonYear, ScheduleFirstMonth, ScheduleFirstDay};
-  for (;;) {
+  for (int n = 0; n < kMostDays; ++n) {
     out.push_back(d);
     if (d.Year == seasonYear + 1 && d.Month == ScheduleLastMonth && d.Day == ScheduleLastDay) break;
     if (++d.Day > DaysInMonth(d.Year, d.Month)) {

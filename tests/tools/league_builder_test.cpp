@@ -22,6 +22,7 @@
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "tools/schedule_maker.h"
 
 using namespace league;
 using testing_support::ProgramTest;
@@ -422,4 +423,9 @@ TEST_F(LeagueBuilderTest, ComputerManagerDressesALegalLineupForEveryDemoTeam) {
     EXPECT_EQ(skaters, 18) << "team " << t;
     EXPECT_EQ(goalies, 2) << "team " << t;
   }
+}
+
+TEST(ScheduleDays, FromTheThirdOfOctoberToTheSixthOfAprilBothIncluded) {
+  EXPECT_EQ(tools::ScheduleDays(2005), 29 + 30 + 31 + 31 + 28 + 31 + 6);
+  EXPECT_EQ(tools::ScheduleDays(2007), 29 + 30 + 31 + 31 + 29 + 31 + 6);  // February of a leap year
 }
