@@ -47,6 +47,11 @@ bool NotGoalie(const PlayerRecord& p) { return !IsGoalie(p); }
 double Off(const PlayerRecord& p) { return p.OffenseRating; }
 double Def(const PlayerRecord& p) { return p.DefenseRating; }
 
+// The ice-time and games factors that most charts apply to a score.
+double WithUsage(int side, int slot, const PlayerRecord& p, double score) {
+  return score * IceTimeFactor(Minutes(side, slot)) * GamesFactor(Real(p).GamesPlayed);
+}
+
 }  // namespace
 
 double IceTimeFactor(double minutesPerGame) {
@@ -79,16 +84,12 @@ void AutofillForwardDepth(int side, int team) {
     if (p.TeamCode != team || Real(p).GamesPlayed == 0 || minutes <= 0) continue;
     rate[slot] = (Real(p).FaceoffsWon + Real(p).FaceoffsLost) / (Real(p).GamesPlayed * minutes) * 60;
   }
-  auto usage = [side](int slot, const PlayerRecord& p, double s) {
-    return s * IceTimeFactor(Minutes(side, slot)) * GamesFactor(Real(p).GamesPlayed);
-  };
-
   FillChart(side, team, &PlayerRecord::DepthC, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
     bool centre = HasFlag(p, 2);
     double s = 1000 + Off(p) / 7 + Def(p) / 30;
     if (centre) s += 100000;
     if (centre && (rate[slot] > 0 || p.SeasonYear >= 1998)) s += FaceoffBonus(rate[slot]);
-    s = usage(slot, p, s);
+    s = WithUsage(side, slot, p, s);
     return centre ? s : 0.0;
   });
   FillChart(side, team, &PlayerRecord::DepthLW, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
@@ -98,7 +99,7 @@ void AutofillForwardDepth(int side, int team) {
     else
       s *= 0.9;
     if (p.PreferredSide == 2) s *= 0.5;
-    s = usage(slot, p, s);
+    s = WithUsage(side, slot, p, s);
     return HasForwardFlag(p) ? s : 0.0;
   });
   FillChart(side, team, &PlayerRecord::DepthRW, true, Anyone, [&](int slot, const PlayerRecord& p, int k) {
@@ -110,7 +111,7 @@ void AutofillForwardDepth(int side, int team) {
     if (!HasFlag(p, 3) && p.DepthLW >= k) s *= 0.7;
     if (p.PreferredSide == 1) s *= 0.5;
     if (!HasForwardFlag(p)) s = 0;
-    return usage(slot, p, s);
+    return WithUsage(side, slot, p, s);
   });
 }
 
@@ -118,7 +119,7 @@ void AutofillDefenseDepth(int side, int team) {
   FillChart(side, team, &PlayerRecord::DepthDef, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
     double s = 10 + (Off(p) / 2 + Def(p)) * 10;
     if (!HasFlag(p, 4)) s = 0;
-    return s * IceTimeFactor(Minutes(side, slot)) * GamesFactor(Real(p).GamesPlayed);
+    return WithUsage(side, slot, p, s);
   });
 }
 
@@ -147,7 +148,7 @@ void AutofillPowerPlayDepth(int side, int team) {
       if (OnlyForwardFlag(p, c.position)) s *= 1.05;
       if (!HasFlag(p, c.position)) s *= 0.7;
       if (c.position == 2 && !HasFlag(p, 2)) s *= 0.1;
-      return s * IceTimeFactor(Minutes(side, slot)) * GamesFactor(Real(p).GamesPlayed);
+      return WithUsage(side, slot, p, s);
     });
   }
   FillChart(side, team, &PlayerRecord::DepthPowerPlayDef, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
@@ -168,13 +169,10 @@ void AutofillPowerPlayDepth(int side, int team) {
 // Byte 776 (stored name DepthPenaltyKillRW) holds the penalty-kill defence
 // chart; 774 the wing chart and 775 the centre chart.
 void AutofillPenaltyKillDepth(int side, int team) {
-  auto usage = [side](int slot, const PlayerRecord& p, double s) {
-    return s * IceTimeFactor(Minutes(side, slot)) * GamesFactor(Real(p).GamesPlayed);
-  };
   FillChart(side, team, &PlayerRecord::DepthPenaltyKillLW, true, NotGoalie, [&](int slot, const PlayerRecord& p, int) {
     double s = (100 + p.PenaltyKillRating * 1000.0 + Off(p) / 5.5 + Def(p)) * 10;
     if (HasForwardFlag(p)) s += 10000;
-    return usage(slot, p, s);
+    return WithUsage(side, slot, p, s);
   });
   FillChart(side, team, &PlayerRecord::DepthPenaltyKillC, true, NotGoalie, [&](int slot, const PlayerRecord& p, int) {
     double s = (Real(p).ShortHandedTimeOnIce / (Real(p).GamesPlayed + 0.1) +
@@ -185,11 +183,11 @@ void AutofillPenaltyKillDepth(int side, int team) {
     if (HasFlag(p, 2)) s += 10000;
     if (OnlyForwardFlag(p, 2)) s *= 1.1;
     if (!HasForwardFlag(p)) s = 0;
-    return usage(slot, p, s);
+    return WithUsage(side, slot, p, s);
   });
   FillChart(side, team, &PlayerRecord::DepthPenaltyKillRW, true, NotGoalie, [&](int slot, const PlayerRecord& p, int) {
     double s = (p.PenaltyKillRating * 3.0 + Weights().ShorthandedMinutes(slot, side, kRealSet)) * 100;
-    s = usage(slot, p, s);
+    s = WithUsage(side, slot, p, s);
     return s * PenaltyKillShareFactor(Real(p).TimeOnIce, Real(p).ShortHandedTimeOnIce);
   });
 }
