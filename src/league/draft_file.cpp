@@ -2,12 +2,11 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 
 namespace league {
 
 namespace {
-
-constexpr int kMaxTeamNumber = 288;
 
 // The draft windows loop over the rounds and index teams by these values.
 void KeepDraftIndexesInRange(DraftTables& d) {
@@ -15,7 +14,7 @@ void KeepDraftIndexesInRange(DraftTables& d) {
   if (s.DraftRounds > kMaxDraftRounds) s.DraftRounds = kMaxDraftRounds;
   Arr2<Integer, 1, 8000, 1, 2>& taken = d.DraftTakenLog[1].TakenPlayers;
   for (int k = 1; k <= 8000; ++k) {
-    if (taken(k, 1) < 0 || taken(k, 1) > kMaxTeamNumber) {
+    if (taken(k, 1) < 0 || taken(k, 1) > MaxTeams) {
       taken(k, 1) = 0;
       taken(k, 2) = 0;
     }

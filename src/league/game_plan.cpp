@@ -4,15 +4,12 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 
 namespace league {
 
 namespace {
-constexpr int kFirstTeam = 1;
-constexpr int kLastTeam = 288;
 constexpr int kRosterSlots = 50;
-
-bool IsLeagueTeam(int team) { return team >= kFirstTeam && team <= kLastTeam; }
 }  // namespace
 
 GamePlanTable& GamePlanState() {
@@ -28,14 +25,14 @@ void ResetGamePlans() {
 }
 
 void LoadGamePlan(int team) {
-  if (!IsLeagueTeam(team)) return;
-  RecordFile file(LeagueFile("QVgameplan"), kGamePlanRecordLength);
+  if (!IsTeamNumber(team)) return;
+  RecordFile file(LeagueFile(GamePlanFileName), kGamePlanRecordLength);
   file.Get(team, GamePlans(team));
 }
 
 void SaveGamePlan(int team) {
-  if (!IsLeagueTeam(team)) return;
-  RecordFile file(LeagueFile("QVgameplan"), kGamePlanRecordLength);
+  if (!IsTeamNumber(team)) return;
+  RecordFile file(LeagueFile(GamePlanFileName), kGamePlanRecordLength);
   file.Put(team, GamePlans(team));
 }
 
@@ -184,7 +181,7 @@ std::vector<PlanRepair> ValidateGamePlan(GamePlan& p) {
   c.Each("ExportPreferredSide", p.ExportPreferredSide, 0, 2, 0);
 
   c.Value("FaceoffTaker", p.FaceoffTaker, 0, 1, 0);
-  c.Each("ShadowOpponent", p.ShadowOpponent, 0, kLastTeam, 0);
+  c.Each("ShadowOpponent", p.ShadowOpponent, 0, MaxTeams, 0);
   c.Each("ShadowTarget", p.ShadowTarget, 0, kRosterSlots, 0);
   c.Each("ShadowPlayer", p.ShadowPlayer, 0, kRosterSlots, 0);
   c.Value("LineupRuleScope", p.LineupRuleScope, 0, 3, 0);

@@ -12,8 +12,16 @@
 
 namespace league {
 
+// The league's game-plan file: record n = team n, a 31337-byte image in each
+// 32000-byte slot.
+inline constexpr const char* GamePlanFileName = "QVgameplan";
 inline constexpr std::size_t kGamePlanRecordLength = 32000;
+inline constexpr std::size_t GamePlanRecordLength = kGamePlanRecordLength;
+inline constexpr std::size_t GamePlanImageLength = 31337;
+// The layout version byte (FormatVersion) and the value of the current layout.
+inline constexpr std::size_t GamePlanFormatVersionOffset = 4949;
 inline constexpr int kGamePlanFormatVersion = 22;
+inline constexpr Byte GamePlanCurrentFormat = kGamePlanFormatVersion;
 
 // Markers: the value a marker holds once its one-time step has run.
 inline constexpr Integer kInitMarkerDone = 44;

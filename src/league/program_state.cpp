@@ -18,6 +18,11 @@ std::filesystem::path ToPath(const std::string& stored) {
   return std::filesystem::path(s);
 }
 
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
   std::filesystem::path direct = folder / ToPath(name);
   std::error_code ec;

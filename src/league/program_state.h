@@ -88,6 +88,9 @@ void ResetProgramVars();
 // A stored folder text as a path (a backslash in a stored name is a separator).
 std::filesystem::path ToPath(const std::string& stored);
 
+// A folder text without trailing separators ("\" or "/"); a bare "/" stays.
+std::string WithoutTrailingSeparator(std::string folder);
+
 // Finds name inside folder without regard to letter case; when no file of
 // any spelling exists, the path with the name as given (to be created).
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name);

@@ -99,8 +99,7 @@ void ComputePhotoFolder(const RulesRecord& r) {
   ProgramState& p = Program();
   std::string folder = (ToPath(p.DataRoot) / "PlayerPhotos").string() + "/";
   if (r.LeaguePhotoFolder == 1) {
-    std::string league = p.LeagueFolder;
-    while (!league.empty() && (league.back() == '/' || league.back() == '\\')) league.pop_back();
+    const std::string league = WithoutTrailingSeparator(p.LeagueFolder);
     std::size_t cut = league.find_last_of("/\\");
     std::string name = cut == std::string::npos ? league : league.substr(cut + 1);
     if (!name.empty()) {

@@ -24,8 +24,7 @@ const char kStoredDataRoot[] = "C:\\wrqsports-data\\vevuda";
 std::string StoredFolderText(const std::string& folder) {
   const std::string& root = Program().DataRoot;
   if (root.empty()) return folder;
-  std::string base = root;
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const std::string base = WithoutTrailingSeparator(root);
   if (folder.size() < base.size() || folder.compare(0, base.size(), base) != 0) return folder;
   std::string rest = folder.substr(base.size());
   if (!rest.empty() && rest[0] != '/') return folder;
@@ -46,8 +45,7 @@ std::string FolderFromStoredText(const std::string& stored) {
     std::string after = stored.substr(3 + tail.size());
     if (EqualsNoCase(head, tail) && (after.empty() || after[0] == '\\' || after[0] == '/') &&
         !Program().DataRoot.empty()) {
-      std::string root = Program().DataRoot;
-      while (root.size() > 1 && root.back() == '/') root.pop_back();
+      const std::string root = WithoutTrailingSeparator(Program().DataRoot);
       for (auto& c : after)
         if (c == '\\') c = '/';
       return root + after;
@@ -361,8 +359,7 @@ bool SaveSetup() {
 void SaveSetupRecord() { WriteSetupFile(kSetupFileName, Settings().ProgramSetup); }
 
 bool SetLeagueFolder(const std::string& path) {
-  std::string folder = path;
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  const std::string folder = WithoutTrailingSeparator(path);
   if (StoredFolderText(folder).size() > kLeagueFolderFieldLength) {
     ReportFolderTooLong(folder);
     return false;

@@ -53,15 +53,11 @@ void RepairTeam(TeamRecord& t) {
   }
 }
 
-void StripTrailingSeparator(std::string& folder) {
-  while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-}
-
 }  // namespace
 
 void LoadTeams() {
   ProgramState& p = Program();
-  StripTrailingSeparator(p.LeagueFolder);
+  p.LeagueFolder = WithoutTrailingSeparator(p.LeagueFolder);
   TeamsState& s = Teams();
   s.TeamsInUse = 0;
   {

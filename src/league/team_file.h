@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/record.h"
 
@@ -17,16 +18,10 @@ inline constexpr int MaxTeams = 288;
 inline constexpr int TeamBlockSize = 12;  // slots 1..12 are block 1, 13..24 block 2 ...
 inline constexpr int MaxTeamBlocks = 24;
 
-// The game-plan file of the league (its records belong to the team loader);
-// the teams loader converts an older layout of it once.
-inline constexpr const char* GamePlanFileName = "QVgameplan";
-inline constexpr std::size_t GamePlanRecordLength = 32000;
-inline constexpr std::size_t GamePlanImageLength = 31337;
+// The older layout of the game-plan file (game_plan.h), which the teams
+// loader converts once.
 inline constexpr std::size_t OldGamePlanRecordLength = 15000;
 inline constexpr std::size_t OldGamePlanImageLength = 5001;
-// The plan's layout version byte and the value of the current layout.
-inline constexpr std::size_t GamePlanFormatVersionOffset = 4949;
-inline constexpr Byte GamePlanCurrentFormat = 22;
 
 // Team kinds (TeamKind).
 inline constexpr char TeamKindPro = 'P';

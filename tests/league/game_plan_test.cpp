@@ -38,6 +38,9 @@ GamePlan UpgradedEmptyPlan(int seasonYear) {
 TEST(GamePlanLayout, PackedLengthAndOffsets) {
   EXPECT_EQ(PackedSize<GamePlan>(), 31337u);
   GamePlan p;
+  // The file constants the teams loader's conversion relies on.
+  EXPECT_EQ(PackedSize<GamePlan>(), GamePlanImageLength);
+  EXPECT_EQ(FieldOffset(p, p.FormatVersion), static_cast<long>(GamePlanFormatVersionOffset));
   struct Case {
     const char* field;
     long actual, expected;
