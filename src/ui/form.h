@@ -61,6 +61,10 @@ class Form : public Control {
   // and menu bar.
   double ClientWidth() const;
   double ClientHeight() const;
+  // What the outer size holds beyond the client area: border and caption
+  // across, border, caption and menu bar down.
+  double FrameWidth() const;
+  double FrameHeight() const;
   // The inner area in scale units: the client size in twips unless a scale
   // was set, which then holds until set again.
   double ScaleWidth() const;

@@ -49,9 +49,6 @@
 namespace ui::qt {
 
 namespace {
-constexpr double kFrameWidth = 240;   // as the model's Form: border and caption
-constexpr double kFrameHeight = 570;
-constexpr double kMenuBarHeight = 300;
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -412,9 +409,7 @@ void QtHost::WindowResized(Form& form) {
   if (!view || view->applyingSize || syncing_) return;
   int cw = view->client->width(), ch = view->client->height();
   if (cw == Px(form.ClientWidth()) && ch == Px(form.ClientHeight())) return;
-  double frameW = form.BorderStyle() == vbBSNone ? 0 : kFrameWidth;
-  double frameH = (form.BorderStyle() == vbBSNone ? 0 : kFrameHeight) + (form.HasMenuBar() ? kMenuBarHeight : 0);
-  form.HostResized(cw * 15.0 + frameW, ch * 15.0 + frameH);
+  form.HostResized(cw * 15.0 + form.FrameWidth(), ch * 15.0 + form.FrameHeight());
 }
 
 void QtHost::FormDestroyed(Form& form) {
@@ -1234,6 +1229,8 @@ bool QtHost::PrintText(const std::string& title, const std::string& text) {
   }
   return painter.end();
 }
+
+void QtHost::Beep() { QApplication::beep(); }
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   if (pathOrUrl.empty()) return false;
