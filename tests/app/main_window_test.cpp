@@ -12,6 +12,8 @@
 #include "app/outside_services.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/playoff_file.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "main_window_fixture.h"
@@ -224,8 +226,201 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
 
   EXPECT_EQ(league::Program().LeagueFolder, other.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
-  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), other.string());
+  // Kept as the data root's text, as every other saver of the setup keeps it.
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\2018");
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// Each launch command leaves the launch state its window expects.
+TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
+  Start();
+  struct Seen {
+    std::string inProgress, type, playoff, news, box, side1, side2;
+    int scenario = -1, autoPlay = -1;
+  };
+  auto look = [] {
+    const league::ProgramState& p = league::Program();
+    return Seen{p.GameInProgress, p.GameType, p.PlayoffGame, p.NewsStale, p.GameBoxFlag,
+                p.SideControl[1], p.SideControl[2], p.ScenarioGame, p.AutoPlayActive};
+  };
+  Seen chooser, console, bracket;
+  int choosers = 0, consoles = 0, brackets = 0;
+  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(); });
+  app::SetLinkHandler(app::Link::QVAUTOPLAY, [&] { ++consoles, console = look(); });
+  app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] { ++brackets, bracket = look(); });
+  auto fresh = [] {
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.GameType = "L";
+    p.PlayoffGame = "N";
+    p.NewsStale = "Y";
+    p.GameBoxFlag = "Y";
+    p.SideControl[1] = p.SideControl[2] = "C";
+    p.ScenarioGame = 7;
+  };
+
+  for (int scenario : {0, 1}) {
+    fresh();
+    (scenario == 0 ? window.EXHIBITIONGAME : window.ScenarioGameMenu).UserClick();
+    EXPECT_EQ(chooser.scenario, scenario);
+    EXPECT_EQ(chooser.inProgress, "Y");
+    EXPECT_EQ(chooser.type, "E");
+    EXPECT_EQ(chooser.playoff, "N");
+    EXPECT_EQ(chooser.news, "N");
+    EXPECT_EQ(chooser.box, "N");
+    EXPECT_EQ(chooser.side1 + chooser.side2, "HH");
+  }
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left for the game's own set-up
+
+  fresh();
+  window.LEAGUEGAME.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
+  EXPECT_EQ(chooser.scenario, 7);  // no game reset here
+  EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
+  fresh();
+  window.UnscheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
+  EXPECT_EQ(choosers, 4);
+
+  fresh();
+  window.MainCommand[0].UserClick();  // "Play": the season console
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.inProgress + console.playoff, "YN");
+  EXPECT_EQ(console.scenario, 0);
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  fresh();
+  league::Program().GameInProgress = "Y";
+  window.ScheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.playoff, "Y");
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left as it was
+  EXPECT_EQ(consoles, 2);
+
+  // The opening screen's button is the menu item; the bracket is written
+  // back even when nothing was played.
+  fs::remove(leagueDir / league::PlayoffFileName);
+  fresh();
+  window.PlayoffBracketCommand.UserClick();
+  EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(bracket.inProgress + bracket.type + bracket.playoff + bracket.box, "YEYN");
+  EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+// Every activation brings the status line, the menus and the line fonts up
+// to date.
+TEST_F(MainWindowCommands, ActivationSetsMenusAndInternetStatus) {
+  Start();
+  league::ProgramState& p = league::Program();
+  ui::Menu* guarded[] = {&window.PLAYGAME, &window.REPORTSMENU, &window.ORGANIZEMENU, &window.UTILITIESMENU,
+                         &window.SETUPMENU};
+  auto enabled = [&] {
+    std::string out;
+    for (ui::Menu* m : guarded) out += m->Enabled() ? "1" : "0";
+    return out;
+  };
+  struct Case {
+    const char* client;
+    const char* hostFlag;
+    const char* inProgress;
+    const char* startMenus;  // "1": enabled before the activation
+    const char* menus;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"N", "N", "N", "0", "11111", ""},
+      {"Y", "N", "N", "1", "00000", "Connected To Internet Game Session"},
+      {"Y", "Y", "N", "1", "00000", "Hosting Internet Game Session"},
+      {"N", "Y", "N", "0", "11111", "Hosting Internet Game Session"},
+      {"N", "N", "Y", "0", "00000", ""},  // a game in progress leaves them
+      {"N", "N", "Y", "1", "11111", ""},
+  };
+  for (const Case& c : cases) {
+    for (ui::Menu* m : guarded) m->SetEnabled(std::string(c.startMenus) == "1");
+    p.InternetClient = c.client;
+    p.InternetHost = c.hostFlag;
+    p.GameInProgress = c.inProgress;
+    p.InternetGame = "Y";
+    window.WinsockLabel.SetCaption("old");
+    window.Hide();
+    window.Show();
+    EXPECT_EQ(enabled(), c.menus) << c.client << c.hostFlag << c.inProgress;
+    EXPECT_EQ(window.WinsockLabel.Caption(), c.status);
+    EXPECT_EQ(p.InternetGame, "N");
+    EXPECT_EQ(window.CurrentLabel.Caption(), " " + leagueDir.string() + " ");
+  }
+  p.InternetClient = p.InternetHost = "N";
+  p.GameInProgress = "N";
+
+  window.CurrentLabel.SetFontSize(14);
+  app::MainWindowData().OpeningFontSize = 15;
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(window.CurrentLabel.FontSize(), 10);
+  EXPECT_EQ(window.StandingsLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.BattingLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.StandingsLabel[0].Top(), 30 - 2 * window.StandingsLabel[0].Height());
+}
+
+// Menu commands that check or prepare something before their window.
+TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
+  Start();
+  league::ProgramState& p = league::Program();
+
+  int eraShown = 0;
+  app::SetLinkHandler(app::Link::QVERAFORM, [&] { ++eraShown; });
+  host.answers = {ui::vbNo, ui::vbYes};
+  window.ERAMENU.UserClick();
+  window.ERAMENU.UserClick();
+  EXPECT_EQ(eraShown, 1);
+  EXPECT_EQ(host.beeps, 2);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "Warning: Changing era data affects all aspects of the game! Continue?");
+  EXPECT_EQ(host.messages[0].title, "Warning!");
+  host.messages.clear();
+
+  // The import needs a team in use.
+  int imports = 0;
+  app::SetLinkHandler(app::Link::QvImportTeamColorsNicknamesLogos, [&] { ++imports; });
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  league::Teams().LeagueTeams.Fill(league::TeamRecord{});
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Your League Must Have Teams In Order To Import Colors, Logos, and Nicknames!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+
+  // The team editor may choose any team while it is open.
+  std::string scopeSeen;
+  app::SetLinkHandler(app::Link::QVMODIFYTEAM, [&] { scopeSeen = p.TeamEditorScope + "/" + p.TeamEditorMode; });
+  p.CurrentTeam = 5;
+  window.TeamInformation.UserClick();
+  EXPECT_EQ(scopeSeen, "LEAGUE/MODIFY");
+  EXPECT_EQ(p.TeamEditorScope, "TEAM");
+  EXPECT_EQ(p.CurrentTeam, 0);
+
+  // The leader boards open on their first tab and leave the player list empty.
+  int leaderTab = 0;
+  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardStartTab; });
+  ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
+  window.MainCommand[6].UserClick();  // "Leaders"
+  EXPECT_EQ(leaderTab, 99);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+
+  // "Standings" by the rules' format.
+  std::string standings;
+  app::SetLinkHandler(app::Link::DisplayStandingsConference, [&] { standings += "C"; });
+  app::SetLinkHandler(app::Link::DisplayStandingsDivision, [&] { standings += "D"; });
+  for (int format : {1, 0, 2}) {
+    league::Rules().StandingsBy = static_cast<league::Byte>(format);
+    p.StandingsDateLabel = "Jan 5";
+    window.MainCommand[3].UserClick();
+    EXPECT_EQ(p.StandingsDateLabel, "");
+  }
+  EXPECT_EQ(standings, "CDD");
 }
 
 // A game resumed from a halted game's box file, through a stand-in game flow.
