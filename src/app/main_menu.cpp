@@ -995,17 +995,7 @@ void QVMAINMENU::LEAGUELEADERS_Click() {
   ClearPlayerDatabase();
 }
 
-void QVMAINMENU::ReadWholePlayersFile() {
-  ClearPlayerDatabase();
-  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  // Player numbers end at 30000, and so does the table.
-  const long count = std::min<long>(file.Count(league::PlayerCountConstant), MaxActivePlayers);
-  league::PlayerRecord player;
-  for (long n = 1; n <= count; ++n) {
-    file.Get(n, player);
-    AddToPlayerDatabase(player);
-  }
-}
+void QVMAINMENU::ReadWholePlayersFile() { ReadPlayersIntoDatabase(false); }
 
 void QVMAINMENU::PLAYERGAMELOGSMENU_Click() {
   if (!RequireLeague()) return;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/about_window.h"
 #include "app/app_state.h"
 #include "app/game_launch.h"
 #include "app/game_link.h"
@@ -12,6 +13,7 @@
 #include "app/outside_services.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/player_record.h"
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -421,6 +423,27 @@ TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
     EXPECT_EQ(p.StandingsDateLabel, "");
   }
   EXPECT_EQ(standings, "CDD");
+}
+
+// "Box Search - Players" hands its window the whole players file, former
+// and empty records included; start-up's list holds only active players.
+TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
+  Start();
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 3);
+  league::PlayerRecord former;
+  former.PlayerNumber = 4;
+  former.TeamCode = 1005;
+  league::WritePlayerRecord(former);
+  int count = 0;
+  app::SetLinkHandler(app::Link::QVPLAYERGAMELOGS, [&] { count = app::ActivePlayers().PlayerCount; });
+  window.PLAYERGAMELOGSMENU.UserClick();
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(app::PlayerDatabase(4).TeamCode, 1005);
+}
+
+TEST(AboutBox, EditionLineFromTheVersion) {
+  EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
+  EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");
 }
 
 // A game resumed from a halted game's box file, through a stand-in game flow.
