@@ -16,6 +16,7 @@
 #include "league/player_record.h"
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "main_window_fixture.h"
@@ -460,6 +461,10 @@ class RecordingGame : public app::GameLink {
     return true;
   }
   void MarkResumed() override { calls.push_back("MarkResumed"); }
+  void StartGame() override { calls.push_back("StartGame"); }
+  void PrepareScheduledGame(bool neutralIce) override {
+    calls.push_back(neutralIce ? "PrepareScheduledGame neutral" : "PrepareScheduledGame");
+  }
   void SelectUnits(int side) override { calls.push_back("SelectUnits " + std::to_string(side)); }
   void RestoreOnIce(const app::HaltedGame&, int side) override {
     calls.push_back("RestoreOnIce " + std::to_string(side));
@@ -543,6 +548,58 @@ TEST_F(ResumeTest, RefusesOutOfRangeValues) {
     EXPECT_EQ(league::Program().GameInProgress, "N");
     EXPECT_EQ(screens, 0);
   }
+}
+
+// A game of the upcoming list: previewed, set up from its schedule record
+// and played on the game screen while a side is coached by hand.
+TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
+  auto& schedule = league::ScheduleTables();
+  schedule.ScheduleCount = 1;
+  league::GameRecord& game1 = schedule.Schedule[1];
+  game1.Team[1] = 2;
+  game1.Team[2] = 288;
+  game1.Month = 2;  // February
+  game1.Day = 14;
+  game1.Year = 2018;
+  game1.NeutralIce = 1;
+  app::MainWindowData().UpcomingGameRows[1] = 1;
+  window.UpcomingGamesGrid.SetRows(2);
+  int choice = 1;
+  app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [&] { league::Program().PreviewPlayChoice = choice; });
+  std::string coaches = "CH";
+  app::SetLinkHandler(app::Link::QVGAMEsetup, [&] {
+    league::Program().SideControl[1] = coaches.substr(0, 1);
+    league::Program().SideControl[2] = coaches.substr(1, 1);
+  });
+
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"LoadTeam 2/1", "LoadTeam 288/2", "PrepareScheduledGame neutral",
+                                                  "InitNewGame", "StartGame"}));
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(p.SelectedGame, 1);
+  EXPECT_EQ(p.TodayMonth, 6);
+  EXPECT_EQ(p.TodayYear, 2019);
+  EXPECT_EQ(p.TodayDay, 14);
+  EXPECT_EQ(p.GameType, "L");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.NewsStale, "Y");
+
+  // Two computer sides play without the game screen; a preview closed
+  // without choosing to play, or the header row, does nothing more.
+  schedule.ScheduleCount = 1;
+  coaches = "CC";
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  EXPECT_EQ(game.calls.back(), "StartGame");
+  EXPECT_EQ(screens, 1);
+  schedule.ScheduleCount = 1;
+  choice = 0;
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  window.UpcomingGamesGrid.UserClickCell(0, 0);
+  EXPECT_TRUE(game.calls.empty());
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 
 TEST(LeagueDate, ScheduledGameMonths) {
