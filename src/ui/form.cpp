@@ -187,6 +187,18 @@ void Form::Hide() {
   if (attached_) TheHost().HideForm(*this);
 }
 
+bool Form::UserPressedButtonKey(bool escape) {
+  for (Control* c : controls_)
+    if (c->Kind() == ControlKind::CommandButton && c->Visible() && c->Enabled()) {
+      auto* b = static_cast<CommandButton*>(c);
+      if (escape ? b->Cancel() : b->Default()) {
+        b->UserClick();
+        return true;
+      }
+    }
+  return false;
+}
+
 void Form::Activate() {
   if (activating_) return;
   activating_ = true;

@@ -148,6 +148,19 @@ TEST_F(MainWindowCommands, ExitEndsWithoutSaving) {
   EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVPLAYER"), players);
 }
 
+// Escape anywhere in the main window, and the "Exit" button, end the program
+// without a question.
+TEST_F(MainWindowCommands, EscapeAndTheExitButtonEndTheProgram) {
+  Start();
+  EXPECT_TRUE(window.UserPressedButtonKey(true));
+  EXPECT_FALSE(window.Visible());
+  window.Show();
+  window.MainCommand[13].UserClick();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // A manual under 100 bytes counts as missing; from 100 bytes it is opened.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   struct Case {

@@ -1068,16 +1068,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
       if (ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
         bool escape = ke->key() == Qt::Key_Escape;
         bool multiLine = c->Kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->MultiLine();
-        if (escape || (!multiLine && c->Kind() != ControlKind::CommandButton)) {
-          for (Control* d : form.Controls())
-            if (d->Kind() == ControlKind::CommandButton && d->Visible() && d->Enabled()) {
-              auto* b = static_cast<CommandButton*>(d);
-              if (escape ? b->Cancel() : b->Default()) {
-                b->UserClick();
-                return true;
-              }
-            }
-        }
+        if ((escape || (!multiLine && c->Kind() != ControlKind::CommandButton)) && form.UserPressedButtonKey(escape))
+          return true;
       }
       int keyCode = KeyCodeOf(ke->key());
       if (keyCode != 0 && c->UserKeyDown(keyCode, ShiftState(ke->modifiers())) == 0) return true;
