@@ -84,21 +84,23 @@ void LaunchExhibitionGame(int scenario) {
   RunLink(Link::QVGameTeams2008);
 }
 
-void LaunchUnscheduledLeagueGame() {
+namespace {
+
+// A league game the team chooser picks; the chooser and the game options
+// set up the rest.
+void LaunchUnscheduledGame(const char* playoffGame) {
   league::ProgramState& p = league::Program();
-  p.PlayoffGame = "N";
+  p.PlayoffGame = playoffGame;
   p.GameInProgress = "Y";
   p.GameType = "L";
   RunLink(Link::QVGameTeams2008);
 }
 
-void LaunchUnscheduledPlayoffGame() {
-  league::ProgramState& p = league::Program();
-  p.GameInProgress = "Y";
-  p.GameType = "L";
-  p.PlayoffGame = "Y";
-  RunLink(Link::QVGameTeams2008);
-}
+}  // namespace
+
+void LaunchUnscheduledLeagueGame() { LaunchUnscheduledGame("N"); }
+
+void LaunchUnscheduledPlayoffGame() { LaunchUnscheduledGame("Y"); }
 
 void LaunchScheduledLeagueGames(const NewsRefresh& refresh) {
   league::ProgramState& p = league::Program();

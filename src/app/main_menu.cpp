@@ -97,7 +97,8 @@ QVMAINMENU::QVMAINMENU() : Form("QVMAINMENU") {
 
 void QVMAINMENU::Design() {
   SetCaption("Vantor Zareze");
-  Move(0, 0, 15360, 11520);
+  // A client area 15360 twips (1024 pixels) wide.
+  Move(0, 0, 15600, 11520);
   SetBackColor(kWindowColour);
 
   struct Caption {
@@ -543,7 +544,10 @@ void QVMAINMENU::PlaceMainButtons() {
   MainWindowData().ButtonNormalColor = MainCommand[0].BackColor();
   std::vector<std::string> captions(std::begin(kMainCaptions), std::end(kMainCaptions));
   for (int n = 0; n <= 13; ++n) MainCommand[n].SetCaption(captions[static_cast<std::size_t>(n)]);
-  const MainButtonBar bar = LayOutMainButtons(Width(), Height(), captions, MainCommand[0].FontSize());
+  // The row spans the width the buttons are drawn in: the client area, which
+  // is the whole window width only for a window without a border. The scale
+  // follows the window's outer height.
+  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), Height(), captions, MainCommand[0].FontSize());
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];
@@ -704,9 +708,10 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
   if (!league::SetLeagueFolder(SeasonsPrefix() + name)) return;
-  league::Settings().ProgramSetup.LeagueFolder = p.LeagueFolder;
   p.ReportFlagA = 0;
-  league::SaveSetupRecord();
+  // SaveSetup stores the folder in the record as the data root's text and
+  // writes the record.
+  league::SaveSetup();
   league::LoadSetupRecord();
   league::LoadRules();
   league::LoadTeams();
@@ -949,6 +954,7 @@ void QVMAINMENU::SCHEDULEMENU_Click() {
 }
 
 void QVMAINMENU::ERAMENU_Click() {
+  ui::Beep();
   if (ui::MsgBox("Warning: Changing era data affects all aspects of the game! Continue?", ui::vbYesNo + ui::vbCritical,
                  "Warning!") == ui::vbYes)
     RunLink(Link::QVERAFORM);
@@ -989,17 +995,7 @@ void QVMAINMENU::LEAGUELEADERS_Click() {
   ClearPlayerDatabase();
 }
 
-void QVMAINMENU::ReadWholePlayersFile() {
-  ClearPlayerDatabase();
-  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  // Player numbers end at 30000, and so does the table.
-  const long count = std::min<long>(file.Count(league::PlayerCountConstant), MaxActivePlayers);
-  league::PlayerRecord player;
-  for (long n = 1; n <= count; ++n) {
-    file.Get(n, player);
-    AddToPlayerDatabase(player);
-  }
-}
+void QVMAINMENU::ReadWholePlayersFile() { ReadPlayersIntoDatabase(false); }
 
 void QVMAINMENU::PLAYERGAMELOGSMENU_Click() {
   if (!RequireLeague()) return;

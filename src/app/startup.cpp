@@ -206,16 +206,22 @@ void RunLoaders() {
 void BuildActivePlayerList() {
   ClearPlayerDatabase();
   if (!NoLeagueReason().empty()) return;
+  ReadPlayersIntoDatabase(true);
+}
+
+void ReadPlayersIntoDatabase(bool activeOnly) {
+  ClearPlayerDatabase();
   league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
   const long count = file.Count(league::PlayerCountConstant);
   league::PlayerRecord player;
   for (long n = 1; n <= count; ++n) {
     file.Get(n, player);
     const int code = player.TeamCode;
-    if (!((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent)) continue;
+    if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent))
+      continue;
     if (!AddToPlayerDatabase(player)) {
-      ui::MsgBox("The league has more than " + std::to_string(MaxActivePlayers) +
-                     " active players. The player lists hold the first " + std::to_string(MaxActivePlayers) + ".",
+      ui::MsgBox("The league has more than " + std::to_string(MaxActivePlayers) + (activeOnly ? " active" : "") +
+                     " players. The player lists hold the first " + std::to_string(MaxActivePlayers) + ".",
                  ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
       return;
     }

@@ -44,6 +44,10 @@ void RunLoaders();
 // The active players (teams 1..288 and free agents) of the league's players
 // file into the active-player list, in file order, at most 30000.
 void BuildActivePlayerList();
+// The league's players file into the active-player list, in file order:
+// every record, or only the active players. A file of more than 30000 is
+// cut there, and the user told.
+void ReadPlayersIntoDatabase(bool activeOnly);
 
 // Makes the main window for the program or the screenshot tool: resolves
 // and seeds the folders when nobody has, then runs its initialise step.

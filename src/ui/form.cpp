@@ -101,15 +101,15 @@ bool Form::HasMenuBar() const {
   });
 }
 
-double Form::ClientWidth() const {
-  double frame = borderStyle_ == vbBSNone ? 0 : kFrameWidth;
-  return std::max(0.0, Width() - frame);
+double Form::FrameWidth() const { return borderStyle_ == vbBSNone ? 0 : kFrameWidth; }
+
+double Form::FrameHeight() const {
+  return (borderStyle_ == vbBSNone ? 0 : kFrameHeight) + (HasMenuBar() ? kMenuBarHeight : 0);
 }
 
-double Form::ClientHeight() const {
-  double frame = borderStyle_ == vbBSNone ? 0 : kFrameHeight;
-  return std::max(0.0, Height() - frame - (HasMenuBar() ? kMenuBarHeight : 0));
-}
+double Form::ClientWidth() const { return std::max(0.0, Width() - FrameWidth()); }
+
+double Form::ClientHeight() const { return std::max(0.0, Height() - FrameHeight()); }
 
 double Form::ScaleWidth() const { return customScaleWidth_ ? scaleWidth_ : ClientWidth(); }
 double Form::ScaleHeight() const { return customScaleHeight_ ? scaleHeight_ : ClientHeight(); }
@@ -185,6 +185,18 @@ void Form::Hide() {
   Control::SetVisible(false);
   Forget(this);
   if (attached_) TheHost().HideForm(*this);
+}
+
+bool Form::UserPressedButtonKey(bool escape) {
+  for (Control* c : controls_)
+    if (c->Kind() == ControlKind::CommandButton && c->Visible() && c->Enabled()) {
+      auto* b = static_cast<CommandButton*>(c);
+      if (escape ? b->Cancel() : b->Default()) {
+        b->UserClick();
+        return true;
+      }
+    }
+  return false;
 }
 
 void Form::Activate() {

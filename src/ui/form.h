@@ -61,6 +61,10 @@ class Form : public Control {
   // and menu bar.
   double ClientWidth() const;
   double ClientHeight() const;
+  // What the outer size holds beyond the client area: border and caption
+  // across, border, caption and menu bar down.
+  double FrameWidth() const;
+  double FrameHeight() const;
   // The inner area in scale units: the client size in twips unless a scale
   // was set, which then holds until set again.
   double ScaleWidth() const;
@@ -92,6 +96,9 @@ class Form : public Control {
   const std::vector<Control*>& Controls() const { return controls_; }
   // The control of that name (and index for array elements), or nullptr.
   Control* FindControl(const std::string& name, int index = -1) const;
+  // The user pressed Escape (escape true) or Enter in the window: clicks its
+  // shown, enabled cancel or default button; false when it has none.
+  bool UserPressedButtonKey(bool escape);
 
   // For the host: the dirty controls since the last call (flags cleared).
   std::vector<Control*> TakeDirty();

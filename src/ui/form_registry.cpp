@@ -5,7 +5,6 @@
 #include <map>
 
 #include "ui/control_gallery.h"
-#include "ui/placeholder_form.h"
 
 namespace ui {
 
@@ -37,7 +36,6 @@ std::vector<std::string> RegisteredForms() {
 
 void RegisterUiForms() {
   RegisterForm("ControlGallery", [] { return std::make_unique<ControlGallery>(); });
-  RegisterForm("Placeholder", [] { return std::make_unique<PlaceholderForm>(); });
 }
 
 }  // namespace ui

@@ -19,8 +19,7 @@ void RegisterForm(const std::string& name, FormFactory factory);
 std::unique_ptr<Form> CreateForm(const std::string& name);
 std::vector<std::string> RegisteredForms();
 
-// The control layer's own windows: the placeholder main window and the
-// control gallery.
+// The control layer's own window: the control gallery.
 void RegisterUiForms();
 
 }  // namespace ui

@@ -60,4 +60,6 @@ void DoEvents() { TheHost().DoEvents(); }
 
 void Sleep(int milliseconds) { TheHost().Sleep(milliseconds); }
 
+void Beep() { TheHost().Beep(); }
+
 }  // namespace ui

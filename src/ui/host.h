@@ -72,6 +72,8 @@ class Host {
   virtual bool PrintText(const std::string& title, const std::string& text) = 0;
   // Opens a file or address with the desktop's default program.
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
+  // The desktop's warning sound; nothing where there is none.
+  virtual void Beep() {}
 };
 
 // The program's host; a quiet headless one until the front-end sets its own.
@@ -82,5 +84,6 @@ void SetHost(Host* host);
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
 void DoEvents();
 void Sleep(int milliseconds);
+void Beep();
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/about_window.h"
 #include "app/app_state.h"
 #include "app/game_launch.h"
 #include "app/game_link.h"
@@ -12,6 +13,10 @@
 #include "app/outside_services.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/player_record.h"
+#include "league/playoff_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "main_window_fixture.h"
@@ -143,6 +148,19 @@ TEST_F(MainWindowCommands, ExitEndsWithoutSaving) {
   EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVPLAYER"), players);
 }
 
+// Escape anywhere in the main window, and the "Exit" button, end the program
+// without a question.
+TEST_F(MainWindowCommands, EscapeAndTheExitButtonEndTheProgram) {
+  Start();
+  EXPECT_TRUE(window.UserPressedButtonKey(true));
+  EXPECT_FALSE(window.Visible());
+  window.Show();
+  window.MainCommand[13].UserClick();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // A manual under 100 bytes counts as missing; from 100 bytes it is opened.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   struct Case {
@@ -224,8 +242,222 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
 
   EXPECT_EQ(league::Program().LeagueFolder, other.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
-  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), other.string());
+  // Kept as the data root's text, as every other saver of the setup keeps it.
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\2018");
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// Each launch command leaves the launch state its window expects.
+TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
+  Start();
+  struct Seen {
+    std::string inProgress, type, playoff, news, box, side1, side2;
+    int scenario = -1, autoPlay = -1;
+  };
+  auto look = [] {
+    const league::ProgramState& p = league::Program();
+    return Seen{p.GameInProgress, p.GameType, p.PlayoffGame, p.NewsStale, p.GameBoxFlag,
+                p.SideControl[1], p.SideControl[2], p.ScenarioGame, p.AutoPlayActive};
+  };
+  Seen chooser, console, bracket;
+  int choosers = 0, consoles = 0, brackets = 0;
+  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(); });
+  app::SetLinkHandler(app::Link::QVAUTOPLAY, [&] { ++consoles, console = look(); });
+  app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] { ++brackets, bracket = look(); });
+  auto fresh = [] {
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.GameType = "L";
+    p.PlayoffGame = "N";
+    p.NewsStale = "Y";
+    p.GameBoxFlag = "Y";
+    p.SideControl[1] = p.SideControl[2] = "C";
+    p.ScenarioGame = 7;
+  };
+
+  for (int scenario : {0, 1}) {
+    fresh();
+    (scenario == 0 ? window.EXHIBITIONGAME : window.ScenarioGameMenu).UserClick();
+    EXPECT_EQ(chooser.scenario, scenario);
+    EXPECT_EQ(chooser.inProgress, "Y");
+    EXPECT_EQ(chooser.type, "E");
+    EXPECT_EQ(chooser.playoff, "N");
+    EXPECT_EQ(chooser.news, "N");
+    EXPECT_EQ(chooser.box, "N");
+    EXPECT_EQ(chooser.side1 + chooser.side2, "HH");
+  }
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left for the game's own set-up
+
+  fresh();
+  window.LEAGUEGAME.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
+  EXPECT_EQ(chooser.scenario, 7);  // no game reset here
+  EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
+  fresh();
+  window.UnscheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
+  EXPECT_EQ(choosers, 4);
+
+  fresh();
+  window.MainCommand[0].UserClick();  // "Play": the season console
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.inProgress + console.playoff, "YN");
+  EXPECT_EQ(console.scenario, 0);
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  fresh();
+  league::Program().GameInProgress = "Y";
+  window.ScheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.playoff, "Y");
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left as it was
+  EXPECT_EQ(consoles, 2);
+
+  // The opening screen's button is the menu item; the bracket is written
+  // back even when nothing was played.
+  fs::remove(leagueDir / league::PlayoffFileName);
+  fresh();
+  window.PlayoffBracketCommand.UserClick();
+  EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(bracket.inProgress + bracket.type + bracket.playoff + bracket.box, "YEYN");
+  EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+// Every activation brings the status line, the menus and the line fonts up
+// to date.
+TEST_F(MainWindowCommands, ActivationSetsMenusAndInternetStatus) {
+  Start();
+  league::ProgramState& p = league::Program();
+  ui::Menu* guarded[] = {&window.PLAYGAME, &window.REPORTSMENU, &window.ORGANIZEMENU, &window.UTILITIESMENU,
+                         &window.SETUPMENU};
+  auto enabled = [&] {
+    std::string out;
+    for (ui::Menu* m : guarded) out += m->Enabled() ? "1" : "0";
+    return out;
+  };
+  struct Case {
+    const char* client;
+    const char* hostFlag;
+    const char* inProgress;
+    const char* startMenus;  // "1": enabled before the activation
+    const char* menus;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"N", "N", "N", "0", "11111", ""},
+      {"Y", "N", "N", "1", "00000", "Connected To Internet Game Session"},
+      {"Y", "Y", "N", "1", "00000", "Hosting Internet Game Session"},
+      {"N", "Y", "N", "0", "11111", "Hosting Internet Game Session"},
+      {"N", "N", "Y", "0", "00000", ""},  // a game in progress leaves them
+      {"N", "N", "Y", "1", "11111", ""},
+  };
+  for (const Case& c : cases) {
+    for (ui::Menu* m : guarded) m->SetEnabled(std::string(c.startMenus) == "1");
+    p.InternetClient = c.client;
+    p.InternetHost = c.hostFlag;
+    p.GameInProgress = c.inProgress;
+    p.InternetGame = "Y";
+    window.WinsockLabel.SetCaption("old");
+    window.Hide();
+    window.Show();
+    EXPECT_EQ(enabled(), c.menus) << c.client << c.hostFlag << c.inProgress;
+    EXPECT_EQ(window.WinsockLabel.Caption(), c.status);
+    EXPECT_EQ(p.InternetGame, "N");
+    EXPECT_EQ(window.CurrentLabel.Caption(), " " + leagueDir.string() + " ");
+  }
+  p.InternetClient = p.InternetHost = "N";
+  p.GameInProgress = "N";
+
+  window.CurrentLabel.SetFontSize(14);
+  app::MainWindowData().OpeningFontSize = 15;
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(window.CurrentLabel.FontSize(), 10);
+  EXPECT_EQ(window.StandingsLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.BattingLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.StandingsLabel[0].Top(), 30 - 2 * window.StandingsLabel[0].Height());
+}
+
+// Menu commands that check or prepare something before their window.
+TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
+  Start();
+  league::ProgramState& p = league::Program();
+
+  int eraShown = 0;
+  app::SetLinkHandler(app::Link::QVERAFORM, [&] { ++eraShown; });
+  host.answers = {ui::vbNo, ui::vbYes};
+  window.ERAMENU.UserClick();
+  window.ERAMENU.UserClick();
+  EXPECT_EQ(eraShown, 1);
+  EXPECT_EQ(host.beeps, 2);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "Warning: Changing era data affects all aspects of the game! Continue?");
+  EXPECT_EQ(host.messages[0].title, "Warning!");
+  host.messages.clear();
+
+  // The import needs a team in use.
+  int imports = 0;
+  app::SetLinkHandler(app::Link::QvImportTeamColorsNicknamesLogos, [&] { ++imports; });
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  league::Teams().LeagueTeams.Fill(league::TeamRecord{});
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Your League Must Have Teams In Order To Import Colors, Logos, and Nicknames!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+
+  // The team editor may choose any team while it is open.
+  std::string scopeSeen;
+  app::SetLinkHandler(app::Link::QVMODIFYTEAM, [&] { scopeSeen = p.TeamEditorScope + "/" + p.TeamEditorMode; });
+  p.CurrentTeam = 5;
+  window.TeamInformation.UserClick();
+  EXPECT_EQ(scopeSeen, "LEAGUE/MODIFY");
+  EXPECT_EQ(p.TeamEditorScope, "TEAM");
+  EXPECT_EQ(p.CurrentTeam, 0);
+
+  // The leader boards open on their first tab and leave the player list empty.
+  int leaderTab = 0;
+  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardStartTab; });
+  ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
+  window.MainCommand[6].UserClick();  // "Leaders"
+  EXPECT_EQ(leaderTab, 99);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+
+  // "Standings" by the rules' format.
+  std::string standings;
+  app::SetLinkHandler(app::Link::DisplayStandingsConference, [&] { standings += "C"; });
+  app::SetLinkHandler(app::Link::DisplayStandingsDivision, [&] { standings += "D"; });
+  for (int format : {1, 0, 2}) {
+    league::Rules().StandingsBy = static_cast<league::Byte>(format);
+    p.StandingsDateLabel = "Jan 5";
+    window.MainCommand[3].UserClick();
+    EXPECT_EQ(p.StandingsDateLabel, "");
+  }
+  EXPECT_EQ(standings, "CDD");
+}
+
+// "Box Search - Players" hands its window the whole players file, former
+// and empty records included; start-up's list holds only active players.
+TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
+  Start();
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 3);
+  league::PlayerRecord former;
+  former.PlayerNumber = 4;
+  former.TeamCode = 1005;
+  league::WritePlayerRecord(former);
+  int count = 0;
+  app::SetLinkHandler(app::Link::QVPLAYERGAMELOGS, [&] { count = app::ActivePlayers().PlayerCount; });
+  window.PLAYERGAMELOGSMENU.UserClick();
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(app::PlayerDatabase(4).TeamCode, 1005);
+}
+
+TEST(AboutBox, EditionLineFromTheVersion) {
+  EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
+  EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");
 }
 
 // A game resumed from a halted game's box file, through a stand-in game flow.
@@ -242,6 +474,10 @@ class RecordingGame : public app::GameLink {
     return true;
   }
   void MarkResumed() override { calls.push_back("MarkResumed"); }
+  void StartGame() override { calls.push_back("StartGame"); }
+  void PrepareScheduledGame(bool neutralIce) override {
+    calls.push_back(neutralIce ? "PrepareScheduledGame neutral" : "PrepareScheduledGame");
+  }
   void SelectUnits(int side) override { calls.push_back("SelectUnits " + std::to_string(side)); }
   void RestoreOnIce(const app::HaltedGame&, int side) override {
     calls.push_back("RestoreOnIce " + std::to_string(side));
@@ -325,6 +561,58 @@ TEST_F(ResumeTest, RefusesOutOfRangeValues) {
     EXPECT_EQ(league::Program().GameInProgress, "N");
     EXPECT_EQ(screens, 0);
   }
+}
+
+// A game of the upcoming list: previewed, set up from its schedule record
+// and played on the game screen while a side is coached by hand.
+TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
+  auto& schedule = league::ScheduleTables();
+  schedule.ScheduleCount = 1;
+  league::GameRecord& game1 = schedule.Schedule[1];
+  game1.Team[1] = 2;
+  game1.Team[2] = 288;
+  game1.Month = 2;  // February
+  game1.Day = 14;
+  game1.Year = 2018;
+  game1.NeutralIce = 1;
+  app::MainWindowData().UpcomingGameRows[1] = 1;
+  window.UpcomingGamesGrid.SetRows(2);
+  int choice = 1;
+  app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [&] { league::Program().PreviewPlayChoice = choice; });
+  std::string coaches = "CH";
+  app::SetLinkHandler(app::Link::QVGAMEsetup, [&] {
+    league::Program().SideControl[1] = coaches.substr(0, 1);
+    league::Program().SideControl[2] = coaches.substr(1, 1);
+  });
+
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"LoadTeam 2/1", "LoadTeam 288/2", "PrepareScheduledGame neutral",
+                                                  "InitNewGame", "StartGame"}));
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(p.SelectedGame, 1);
+  EXPECT_EQ(p.TodayMonth, 6);
+  EXPECT_EQ(p.TodayYear, 2019);
+  EXPECT_EQ(p.TodayDay, 14);
+  EXPECT_EQ(p.GameType, "L");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.NewsStale, "Y");
+
+  // Two computer sides play without the game screen; a preview closed
+  // without choosing to play, or the header row, does nothing more.
+  schedule.ScheduleCount = 1;
+  coaches = "CC";
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  EXPECT_EQ(game.calls.back(), "StartGame");
+  EXPECT_EQ(screens, 1);
+  schedule.ScheduleCount = 1;
+  choice = 0;
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  window.UpcomingGamesGrid.UserClickCell(0, 0);
+  EXPECT_TRUE(game.calls.empty());
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 
 TEST(LeagueDate, ScheduledGameMonths) {

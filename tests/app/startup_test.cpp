@@ -62,7 +62,8 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   app::QVMAINMENU window;
   window.Form_Initialize();
   window.Show();
-  ASSERT_EQ(window.Width(), 15360);
+  // The row is laid out across the client area.
+  ASSERT_EQ(window.ScaleWidth(), 15360);
   ASSERT_EQ(window.Height(), 11520);
 
   const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
@@ -83,6 +84,22 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
     left += b.Width() + 15.36;
   }
   EXPECT_NEAR(window.MainCommand[13].Left() + window.MainCommand[13].Width(), 15344, 1);
+}
+
+TEST(MainButtonLayout, WindowWidthSharedByCaptionLength) {
+  const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
+                                             "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
+                                             "Tools",   "Setup",      "Season",   "Exit"};
+  const app::MainButtonBar bar = app::LayOutMainButtons(15360, 11520, captions, 9.75);
+  EXPECT_DOUBLE_EQ(bar.Scale, 1.28);
+  EXPECT_DOUBLE_EQ(bar.Gap, 15.36);
+  EXPECT_EQ(bar.FontSize, 12);
+  EXPECT_EQ(bar.Total, 129);
+  const std::vector<double> widths = {936, 1174, 1055, 1293, 1651, 1055, 1055, 1174, 1651, 817, 817, 817, 936, 698};
+  ASSERT_EQ(bar.Buttons.size(), widths.size());
+  for (std::size_t n = 0; n < widths.size(); ++n) EXPECT_EQ(bar.Buttons[n].Width, widths[n]) << captions[n];
+  EXPECT_EQ(bar.Buttons[0].Top, 23);
+  EXPECT_EQ(bar.Buttons[0].Height, 312);
 }
 
 TEST(MainButtonLayout, LowWindowKeepsTheSmallestScale) {

@@ -57,6 +57,7 @@ class TestHost : public ui::Host {
   int sleeps = 0;
   long sleptMilliseconds = 0;
   int doEvents = 0;
+  int beeps = 0;
   int refreshes = 0;
   ui::Control* focus = nullptr;
 
@@ -70,6 +71,7 @@ class TestHost : public ui::Host {
   void SetFocus(ui::Control& control) override { focus = &control; }
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   void DoEvents() override { ++doEvents; }
+  void Beep() override { ++beeps; }
   void Sleep(int milliseconds) override {
     ++sleeps;
     sleptMilliseconds += milliseconds;

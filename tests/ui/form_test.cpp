@@ -221,3 +221,29 @@ TEST(Form, SetFocusNeedsAShownEnabledControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape clicks the window's cancel button and Enter its default button,
+// even one kept off the window; a disabled one, or none, takes no key.
+TEST(Form, EscapeAndEnterClickTheCancelAndDefaultButtons) {
+  TestHost host;
+  SaveWindow w;
+  w.Show();
+  EXPECT_FALSE(w.UserPressedButtonKey(true));
+  EXPECT_FALSE(w.UserPressedButtonKey(false));
+
+  w.SaveCommand.SetDefault(true);
+  w.CloseCommand.SetCancel(true);
+  w.CloseCommand.Move(-9999, -9999);
+  EXPECT_TRUE(w.UserPressedButtonKey(false));
+  EXPECT_EQ(w.saves, 1);
+  EXPECT_TRUE(w.Visible());
+  w.SaveCommand.SetEnabled(false);
+  EXPECT_FALSE(w.UserPressedButtonKey(false));
+  EXPECT_EQ(w.saves, 1);
+  EXPECT_TRUE(w.UserPressedButtonKey(true));
+  EXPECT_FALSE(w.Visible());
+}
+
+}  // namespace

@@ -49,9 +49,6 @@
 namespace ui::qt {
 
 namespace {
-constexpr double kFrameWidth = 240;   // as the model's Form: border and caption
-constexpr double kFrameHeight = 570;
-constexpr double kMenuBarHeight = 300;
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -412,9 +409,7 @@ void QtHost::WindowResized(Form& form) {
   if (!view || view->applyingSize || syncing_) return;
   int cw = view->client->width(), ch = view->client->height();
   if (cw == Px(form.ClientWidth()) && ch == Px(form.ClientHeight())) return;
-  double frameW = form.BorderStyle() == vbBSNone ? 0 : kFrameWidth;
-  double frameH = (form.BorderStyle() == vbBSNone ? 0 : kFrameHeight) + (form.HasMenuBar() ? kMenuBarHeight : 0);
-  form.HostResized(cw * 15.0 + frameW, ch * 15.0 + frameH);
+  form.HostResized(cw * 15.0 + form.FrameWidth(), ch * 15.0 + form.FrameHeight());
 }
 
 void QtHost::FormDestroyed(Form& form) {
@@ -1073,16 +1068,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
       if (ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
         bool escape = ke->key() == Qt::Key_Escape;
         bool multiLine = c->Kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->MultiLine();
-        if (escape || (!multiLine && c->Kind() != ControlKind::CommandButton)) {
-          for (Control* d : form.Controls())
-            if (d->Kind() == ControlKind::CommandButton && d->Visible() && d->Enabled()) {
-              auto* b = static_cast<CommandButton*>(d);
-              if (escape ? b->Cancel() : b->Default()) {
-                b->UserClick();
-                return true;
-              }
-            }
-        }
+        if ((escape || (!multiLine && c->Kind() != ControlKind::CommandButton)) && form.UserPressedButtonKey(escape))
+          return true;
       }
       int keyCode = KeyCodeOf(ke->key());
       if (keyCode != 0 && c->UserKeyDown(keyCode, ShiftState(ke->modifiers())) == 0) return true;
@@ -1234,6 +1221,8 @@ bool QtHost::PrintText(const std::string& title, const std::string& text) {
   }
   return painter.end();
 }
+
+void QtHost::Beep() { QApplication::beep(); }
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   if (pathOrUrl.empty()) return false;

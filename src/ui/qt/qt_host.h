@@ -52,6 +52,7 @@ class QtHost : public QObject, public Host {
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
+  void Beep() override;
 
   // Brings every changed form in step now.
   void SyncAll();
