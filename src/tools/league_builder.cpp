@@ -28,7 +28,7 @@ void Require(bool ok, const std::string& what) {
   if (!ok) throw std::invalid_argument("league builder: " + what);
 }
 
-void Validate(const LeagueSpec& s) {
+void Validate(const LeagueOptions& s) {
   Require(s.Teams >= 2 && s.Teams <= league::MaxTeams && s.Teams % 2 == 0,
           "teams must be even and between 2 and 288, not " + std::to_string(s.Teams));
   Require(s.Divisions >= 1 && s.Divisions <= league::MaxTeamBlocks && s.Divisions <= s.Teams,
@@ -58,17 +58,17 @@ void RefuseLeagueFiles(const fs::path& folder) {
 
 }  // namespace
 
-LeagueSpec DemoLeagueSpec(const fs::path& eraAverages) {
-  LeagueSpec s;
+LeagueOptions DemoLeagueOptions(const fs::path& eraAverages) {
+  LeagueOptions s;
   s.Seed = 20181003;
   s.EraAverages = eraAverages;
   return s;
 }
 
-std::vector<int> TeamSlots(const LeagueSpec& spec) {
+std::vector<int> TeamSlots(const LeagueOptions& options) {
   std::vector<int> slots;
-  for (int d = 1; d <= spec.Divisions; ++d) {
-    const int teams = spec.Teams / spec.Divisions + (d <= spec.Teams % spec.Divisions ? 1 : 0);
+  for (int d = 1; d <= options.Divisions; ++d) {
+    const int teams = options.Teams / options.Divisions + (d <= options.Teams % options.Divisions ? 1 : 0);
     for (int k = 1; k <= teams; ++k) slots.push_back((d - 1) * league::TeamBlockSize + k);
   }
   return slots;
@@ -97,31 +97,31 @@ league::EraRecord ShippedEraRow(const fs::path& eraAverages, int year) {
   return row;
 }
 
-BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
-  Validate(spec);
-  const league::EraRecord era = ShippedEraRow(spec.EraAverages, spec.SeasonYear);
-  const std::vector<int> slots = TeamSlots(spec);
+BuiltLeague BuildLeague(const fs::path& folder, const LeagueOptions& options) {
+  Validate(options);
+  const league::EraRecord era = ShippedEraRow(options.EraAverages, options.SeasonYear);
+  const std::vector<int> slots = TeamSlots(options);
   fs::create_directories(folder);
   RefuseLeagueFiles(folder);
 
   // Everything is drawn before anything is written.
-  BuilderRandom rnd(spec.Seed);
+  BuilderRandom rnd(options.Seed);
   NameMaker names;
-  const std::vector<TeamIdentity> ids = MakeTeamIdentities(spec.Teams, rnd);
+  const std::vector<TeamIdentity> ids = MakeTeamIdentities(options.Teams, rnd);
   GeneratedSeason season =
-      MakeSeason({spec.Teams, spec.PlayersPerTeam, spec.FreeAgents, spec.SeasonYear}, era, rnd, names);
+      MakeSeason({options.Teams, options.PlayersPerTeam, options.FreeAgents, options.SeasonYear}, era, rnd, names);
   std::vector<PersonName> coaches;
-  for (int t = 0; t < spec.Teams; ++t) coaches.push_back(names.Next(rnd));
-  const std::vector<ScheduledGame> games = MakeSchedule(spec.Teams, spec.ScheduleGames, spec.SeasonYear, rnd);
+  for (int t = 0; t < options.Teams; ++t) coaches.push_back(names.Next(rnd));
+  const std::vector<ScheduledGame> games = MakeSchedule(options.Teams, options.ScheduleGames, options.SeasonYear, rnd);
 
   league::ProgramState& program = league::Program();
   program.LeagueFolder = folder.string();
-  program.SeasonYear = spec.SeasonYear;
+  program.SeasonYear = options.SeasonYear;
 
   // Teams.
   league::ResetTeamsState();
   auto& teams = league::Teams().LeagueTeams;
-  for (int t = 0; t < spec.Teams; ++t) {
+  for (int t = 0; t < options.Teams; ++t) {
     const TeamIdentity& id = ids[static_cast<std::size_t>(t)];
     const GeneratedTeamSeason& s = season.Teams[static_cast<std::size_t>(t)];
     league::TeamRecord& r = teams[slots[static_cast<std::size_t>(t)]];
@@ -130,7 +130,7 @@ BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
     r.Nickname = id.Nickname;
     r.Abbrev = id.Abbrev;
     r.Kind = std::string(1, league::TeamKindPro);
-    r.SeasonYear = static_cast<Integer>(spec.SeasonYear);
+    r.SeasonYear = static_cast<Integer>(options.SeasonYear);
     r.ArenaName = id.ArenaName;
     r.HomeForeColor = static_cast<league::Long>(id.HomeForeColor);
     r.HomeBackColor = static_cast<league::Long>(id.HomeBackColor);
@@ -153,7 +153,7 @@ BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
   // Players: numbered team by team, the free agents last.
   BuiltLeague built;
   built.TeamNumbers = slots;
-  std::vector<int> rosterSize(static_cast<std::size_t>(spec.Teams), 0);
+  std::vector<int> rosterSize(static_cast<std::size_t>(options.Teams), 0);
   int number = 0;
   for (GeneratedPlayer& g : season.Players) {
     league::PlayerRecord& p = g.Record;
@@ -177,8 +177,8 @@ BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
   league::ResetRules();
   league::LoadRules();
   league::RulesRecord& rules = league::Rules();
-  rules.LeagueName = spec.LeagueName;
-  for (int d = 1; d <= spec.Divisions; ++d) rules.GroupNames[d] = DivisionName(d);
+  rules.LeagueName = options.LeagueName;
+  for (int d = 1; d <= options.Divisions; ++d) rules.GroupNames[d] = DivisionName(d);
   for (int c = 1; c <= 2; ++c) rules.ConferenceNames[c] = ConferenceName(c);
   league::SaveRules();
 
@@ -199,7 +199,7 @@ BuiltLeague BuildLeague(const fs::path& folder, const LeagueSpec& spec) {
     g.SideControl[2] = "C";
     g.Month = static_cast<Byte>(s.Month);
     g.Day = static_cast<Byte>(s.Day);
-    g.Year = static_cast<Integer>(spec.SeasonYear);
+    g.Year = static_cast<Integer>(options.SeasonYear);
     g.Status = std::string(1, league::GameStatus::Unplayed);
     g.Team[1] = static_cast<Integer>(slots[static_cast<std::size_t>(s.Visitors)]);
     g.Team[2] = static_cast<Integer>(slots[static_cast<std::size_t>(s.Home)]);

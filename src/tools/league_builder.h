@@ -34,7 +34,7 @@
 
 namespace tools {
 
-struct LeagueSpec {
+struct LeagueOptions {
   std::string LeagueName = "Demo League";
   int Teams = 24;           // even, 2..288
   int Divisions = 4;        // 1..24; at most 12 teams each
@@ -49,7 +49,7 @@ struct LeagueSpec {
 
 // The demo league: 24 teams in 2 conferences of 2 divisions, 26 players a
 // team, 24 free agents, season 2018, an 82-game schedule.
-LeagueSpec DemoLeagueSpec(const std::filesystem::path& eraAverages);
+LeagueOptions DemoLeagueOptions(const std::filesystem::path& eraAverages);
 
 struct BuiltLeague {
   std::vector<int> TeamNumbers;  // team slots in use, ascending
@@ -60,18 +60,18 @@ struct BuiltLeague {
 
 // Writes the league into folder (created when missing). A folder that
 // already holds league files is refused (std::invalid_argument), as is a
-// spec out of range. Leaves the new league open: LeagueFolder, SeasonYear,
+// options out of range. Leaves the new league open: LeagueFolder, SeasonYear,
 // LeagueTeams, the rules, the schedule and the plans of its teams hold what
 // was written.
-BuiltLeague BuildLeague(const std::filesystem::path& folder, const LeagueSpec& spec);
+BuiltLeague BuildLeague(const std::filesystem::path& folder, const LeagueOptions& options);
 
 // The era row of a season year as the shipped league averages table gives
 // it (through BuildShippedEraTable). A year without games, goals, assists,
 // penalty minutes, power-play or save percentage is std::invalid_argument.
 league::EraRecord ShippedEraRow(const std::filesystem::path& eraAverages, int year);
 
-// The team slots a spec's teams take: division d (1..Divisions) fills
+// The team slots a options's teams take: division d (1..Divisions) fills
 // slots from 12 (d - 1) + 1 on, the teams spread as evenly as possible.
-std::vector<int> TeamSlots(const LeagueSpec& spec);
+std::vector<int> TeamSlots(const LeagueOptions& options);
 
 }  // namespace tools

@@ -25,15 +25,15 @@ class LeagueActivationTest : public testing_support::ProgramTest {
     // The setup record holds 70 characters of path: a short league folder.
     std::random_device rd;
     shortDir = fs::temp_directory_path() / ("zzL" + std::to_string(rd() % 100000));
-    tools::LeagueSpec spec;
-    spec.LeagueName = "Active League";
-    spec.Teams = 4;
-    spec.Divisions = 1;
-    spec.PlayersPerTeam = 20;
-    spec.FreeAgents = 0;
-    spec.ScheduleGames = 6;
-    spec.EraAverages = testing_support::SourceDataFolder() / "era-averages.csv";
-    tools::BuildLeague(shortDir, spec);
+    tools::LeagueOptions options;
+    options.LeagueName = "Active League";
+    options.Teams = 4;
+    options.Divisions = 1;
+    options.PlayersPerTeam = 20;
+    options.FreeAgents = 0;
+    options.ScheduleGames = 6;
+    options.EraAverages = testing_support::SourceDataFolder() / "era-averages.csv";
+    tools::BuildLeague(shortDir, options);
   }
   void TearDown() override {
     std::error_code ec;

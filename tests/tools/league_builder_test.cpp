@@ -37,8 +37,8 @@ fs::path EraCsv() { return testing_support::SourceDataFolder() / "era-averages.c
 class LeagueBuilderTest : public ProgramTest {
  protected:
   // A small league for the tests that need no full season.
-  static tools::LeagueSpec SmallSpec() {
-    tools::LeagueSpec s;
+  static tools::LeagueOptions SmallOptions() {
+    tools::LeagueOptions s;
     s.LeagueName = "Test League";
     s.Teams = 8;
     s.Divisions = 2;
@@ -81,8 +81,8 @@ bool IsForward(const PlayerRecord& p) { return !IsGoalie(p) && !IsDefenseman(p);
 const StatLine& Real(const PlayerRecord& p) { return p.SeasonStats[StatSetReal]; }
 
 TEST_F(LeagueBuilderTest, DemoLeagueTotalsMatchTheEraRow) {
-  const tools::LeagueSpec spec = tools::DemoLeagueSpec(EraCsv());
-  tools::BuildLeague(leagueDir, spec);
+  const tools::LeagueOptions options = tools::DemoLeagueOptions(EraCsv());
+  tools::BuildLeague(leagueDir, options);
   const EraRecord era = ProgramEraRow(2018);
   ASSERT_EQ(era.GamesPro, 82);
 
@@ -115,7 +115,7 @@ TEST_F(LeagueBuilderTest, DemoLeagueTotalsMatchTheEraRow) {
       EXPECT_LE(s.PowerPlayTimeOnIce + s.ShortHandedTimeOnIce, s.TimeOnIce);
     }
   }
-  const double teamGames = spec.Teams * 82.0;
+  const double teamGames = options.Teams * 82.0;
   auto near = [](double got, double want) { return std::abs(got - want) <= 0.03 * want; };
   EXPECT_PRED2(near, goals / teamGames, era.GoalsPerGamePro);
   EXPECT_PRED2(near, assists / goals, era.AssistsPerGoalPro);
@@ -139,7 +139,7 @@ TEST_F(LeagueBuilderTest, DemoLeagueTotalsMatchTheEraRow) {
 }
 
 TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
-  tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
   const double savePct = ProgramEraRow(2018).SavePctPro;
   // Regular forwards: the better quarter by points an hour rates clearly
   // higher on offence than the worse quarter.
@@ -168,11 +168,11 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
 }
 
 TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
-  tools::LeagueSpec spec = SmallSpec();
-  tools::BuildLeague(root / "a", spec);
-  tools::BuildLeague(root / "b", spec);
-  spec.Seed += 1;
-  tools::BuildLeague(root / "c", spec);
+  tools::LeagueOptions options = SmallOptions();
+  tools::BuildLeague(root / "a", options);
+  tools::BuildLeague(root / "b", options);
+  options.Seed += 1;
+  tools::BuildLeague(root / "c", options);
 
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(root / "a")) names.insert(e.path().filename().string());
@@ -186,8 +186,8 @@ TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
 }
 
 TEST_F(LeagueBuilderTest, EveryTeamHasALegalRoster) {
-  const tools::LeagueSpec spec = tools::DemoLeagueSpec(EraCsv());
-  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, spec);
+  const tools::LeagueOptions options = tools::DemoLeagueOptions(EraCsv());
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, options);
   ReopenLeague();
   LoadTeams();
   ASSERT_EQ(Teams().TeamsInUse, 24);
@@ -213,7 +213,7 @@ TEST_F(LeagueBuilderTest, EveryTeamHasALegalRoster) {
       EXPECT_TRUE(uniforms.insert(TrimText(p.UniformNumber.str())).second) << "uniform number twice";
       (IsGoalie(p) ? goalies : IsDefenseman(p) ? defense : forwards) += 1;
     }
-    EXPECT_EQ(count, spec.PlayersPerTeam);
+    EXPECT_EQ(count, options.PlayersPerTeam);
     EXPECT_GE(forwards, 12);
     EXPECT_GE(defense, 6);
     EXPECT_GE(goalies, 2);
@@ -234,12 +234,12 @@ TEST_F(LeagueBuilderTest, EveryTeamHasALegalRoster) {
       EXPECT_EQ(listed[p.PlayerNumber], 1) << "every team player on his team's roster once";
     }
   }
-  EXPECT_EQ(freeAgents, spec.FreeAgents);
+  EXPECT_EQ(freeAgents, options.FreeAgents);
   EXPECT_EQ(built.Players, static_cast<int>(players.size()));
 }
 
 TEST_F(LeagueBuilderTest, ScheduleIsBalanced) {
-  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
   ReopenLeague();
   LoadTeams();
   LoadRules();
@@ -273,8 +273,8 @@ TEST_F(LeagueBuilderTest, ScheduleIsBalanced) {
 }
 
 TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
-  const tools::LeagueSpec spec = SmallSpec();
-  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, spec);
+  const tools::LeagueOptions options = SmallOptions();
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, options);
   const auto teamsFile = ReadFileBytes(leagueDir / "QVTEAMS");
   const auto rulesFile = ReadFileBytes(leagueDir / "QVRULES");
   const auto planFile = ReadFileBytes(leagueDir / "QVgameplan");
@@ -283,7 +283,7 @@ TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
 
   // Teams: no repair changes a byte of a team.
   LoadTeams();
-  EXPECT_EQ(Teams().TeamsInUse, spec.Teams);
+  EXPECT_EQ(Teams().TeamsInUse, options.Teams);
   for (int n : built.TeamNumbers) {
     const auto image = Pack(Teams().LeagueTeams[n]);
     const auto begin = teamsFile.begin() + static_cast<long>((n - 1) * TeamRecordLength);
@@ -302,7 +302,7 @@ TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
 
   // Schedule: loaded and saved back unchanged, no game deleted.
   LoadSchedule(TrimText(Rules().ScheduleFileName.str()));
-  EXPECT_EQ(ScheduleTables().ScheduleCount, spec.Teams * spec.ScheduleGames / 2);
+  EXPECT_EQ(ScheduleTables().ScheduleCount, options.Teams * options.ScheduleGames / 2);
   for (int i = 1; i <= ScheduleTables().ScheduleCount; ++i) EXPECT_NE(ScheduleTables().Schedule[i].Status.str(), "D");
   EXPECT_EQ(ReadFileBytes(leagueDir / "Sked.skd"), skedFile);
 
@@ -313,7 +313,7 @@ TEST_F(LeagueBuilderTest, LoadersKeepWhatWasWritten) {
 }
 
 TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
-  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
   ReopenLeague();
   ProgramEraRow(2018);
   LoadTeams();
@@ -352,38 +352,38 @@ TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
   EXPECT_GE(Program().TodayDay, 3);
 }
 
-TEST_F(LeagueBuilderTest, RefusesBadSpecsAndAnExistingLeague) {
+TEST_F(LeagueBuilderTest, RefusesBadOptionsAndAnExistingLeague) {
   struct Bad {
     const char* what;
-    void (*change)(tools::LeagueSpec&);
+    void (*change)(tools::LeagueOptions&);
   };
   const Bad bad[] = {
-      {"odd teams", [](tools::LeagueSpec& s) { s.Teams = 7; }},
-      {"13 teams in a division", [](tools::LeagueSpec& s) { s.Teams = 26, s.Divisions = 2; }},
-      {"19 players", [](tools::LeagueSpec& s) { s.PlayersPerTeam = 19; }},
-      {"51 players", [](tools::LeagueSpec& s) { s.PlayersPerTeam = 51; }},
-      {"odd schedule", [](tools::LeagueSpec& s) { s.ScheduleGames = 21; }},
-      {"more games than days", [](tools::LeagueSpec& s) { s.ScheduleGames = 200; }},
-      {"season without power-play figures", [](tools::LeagueSpec& s) { s.SeasonYear = 1950; }},
-      {"no averages table", [](tools::LeagueSpec& s) { s.EraAverages = "/nonexistent/era.csv"; }},
+      {"odd teams", [](tools::LeagueOptions& s) { s.Teams = 7; }},
+      {"13 teams in a division", [](tools::LeagueOptions& s) { s.Teams = 26, s.Divisions = 2; }},
+      {"19 players", [](tools::LeagueOptions& s) { s.PlayersPerTeam = 19; }},
+      {"51 players", [](tools::LeagueOptions& s) { s.PlayersPerTeam = 51; }},
+      {"odd schedule", [](tools::LeagueOptions& s) { s.ScheduleGames = 21; }},
+      {"more games than days", [](tools::LeagueOptions& s) { s.ScheduleGames = 200; }},
+      {"season without power-play figures", [](tools::LeagueOptions& s) { s.SeasonYear = 1950; }},
+      {"no averages table", [](tools::LeagueOptions& s) { s.EraAverages = "/nonexistent/era.csv"; }},
   };
   for (const Bad& b : bad) {
-    tools::LeagueSpec s = SmallSpec();
+    tools::LeagueOptions s = SmallOptions();
     b.change(s);
     EXPECT_ANY_THROW(tools::BuildLeague(root / "bad", s)) << b.what;
     EXPECT_FALSE(fs::exists(root / "bad" / "QVTEAMS")) << b.what;
   }
 
-  tools::BuildLeague(leagueDir, SmallSpec());
+  tools::BuildLeague(leagueDir, SmallOptions());
   const auto players = ReadFileBytes(leagueDir / "QVPLAYER");
-  tools::LeagueSpec other = SmallSpec();
+  tools::LeagueOptions other = SmallOptions();
   other.Seed = 99;
   EXPECT_THROW(tools::BuildLeague(leagueDir, other), std::invalid_argument);
   EXPECT_EQ(ReadFileBytes(leagueDir / "QVPLAYER"), players);
 }
 
 TEST(TeamSlotsTest, DivisionsFillTheirBlocksFromTheFirstSlot) {
-  tools::LeagueSpec s;
+  tools::LeagueOptions s;
   s.Teams = 10;
   s.Divisions = 4;
   EXPECT_EQ(tools::TeamSlots(s), (std::vector<int>{1, 2, 3, 13, 14, 15, 25, 26, 37, 38}));
@@ -392,7 +392,7 @@ TEST(TeamSlotsTest, DivisionsFillTheirBlocksFromTheFirstSlot) {
 }  // namespace
 
 TEST_F(LeagueBuilderTest, ComputerManagerDressesALegalLineupForEveryDemoTeam) {
-  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueSpec(EraCsv()));
+  const tools::BuiltLeague built = tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
   ReopenLeague();
   ProgramEraRow(2018);
   LoadTeams();

@@ -1,6 +1,6 @@
 // zareze-make-demo-league FOLDER [--seed N] [--activate PROGRAMFOLDER]
 //
-// Writes the demo league (tools::DemoLeagueSpec, see tools/league_builder.h)
+// Writes the demo league (tools::DemoLeagueOptions, see tools/league_builder.h)
 // into FOLDER, which must not exist yet or be empty. The league is built in
 // a hidden folder beside FOLDER and renamed into place when complete, so an
 // interrupted run never leaves a half league behind. --seed picks another
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
     std::random_device rd;
     temp = target.parent_path() / ("." + target.filename().string() + ".partial-" + std::to_string(rd()));
 
-    tools::LeagueSpec spec = tools::DemoLeagueSpec(fs::path(ZZ_DATA_DIR) / "era-averages.csv");
-    if (seedGiven) spec.Seed = seed;
-    const tools::BuiltLeague built = tools::BuildLeague(temp, spec);
+    tools::LeagueOptions options = tools::DemoLeagueOptions(fs::path(ZZ_DATA_DIR) / "era-averages.csv");
+    if (seedGiven) options.Seed = seed;
+    const tools::BuiltLeague built = tools::BuildLeague(temp, options);
     if (fs::exists(target, ec)) fs::remove(target);
     fs::rename(temp, target);
     std::cout << "Made the demo league in " << target.string() << ": " << built.TeamNumbers.size() << " teams, "
