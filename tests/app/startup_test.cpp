@@ -11,6 +11,9 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "app/program_state.h"
+#include "tools/league_activation.h"
+#include "tools/league_builder.h"
 #include "main_window_fixture.h"
 #include "support/fixture.h"
 
@@ -53,6 +56,43 @@ TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
     EXPECT_TRUE(fs::is_directory(dataRoot / folder)) << folder;
   EXPECT_EQ(league::Program().PhotoFolder, (dataRoot / "PlayerPhotos").string() + "/");
   EXPECT_EQ(league::Program().NewsStale, "Y");
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+TEST_F(StartUpTest, StartsOnTheDemoLeague) {
+  // The demo league as scripts/run makes it: built, then made the active one.
+  fs::path demo = dataRoot / "Seasons" / "Demo League";
+  const tools::BuiltLeague built =
+      tools::BuildLeague(demo, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+  ResetProgramState();
+  UseFolders();
+  ASSERT_TRUE(tools::MakeActiveLeague(programDir, demo));
+  ResetProgramState();
+  UseFolders();
+  league::Program().LeagueFolder.clear();
+  league::InstallShippedEraTable(testing_support::SourceDataFolder() / "era-averages.csv");
+
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+
+  EXPECT_EQ(
+      app::MainWindowData().LoadStepTrace,
+      (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra", "LoadSetupRecord",
+                                "LoadPhraseTable", "LoadNarratorTranslations", "LoadSetupRecord"}));
+  EXPECT_EQ(league::Program().LeagueFolder, demo.string());
+  EXPECT_EQ(league::Teams().TeamsInUse, 24);
+  // 24 teams of 26 players and 24 free agents: all of them are active players.
+  const app::ActivePlayerState& list = app::ActivePlayers();
+  EXPECT_EQ(list.PlayerCount, 24 * 26 + 24);
+  int freeAgents = 0;
+  for (int n = 1; n <= list.PlayerCount; ++n) {
+    const int code = app::PlayerDatabase(n).TeamCode;
+    EXPECT_TRUE((code >= 1 && code <= 288) || code == 999) << code;
+    freeAgents += code == 999;
+  }
+  EXPECT_EQ(freeAgents, 24);
+  EXPECT_EQ(built.TeamNumbers.size(), 24u);
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 
