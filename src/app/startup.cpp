@@ -175,9 +175,7 @@ void RunLoaders() {
     loader();
   };
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  std::string recorded = setup.LeagueFolder.str();
-  while (!recorded.empty() && (recorded.back() == ' ' || recorded.back() == '\0')) recorded.pop_back();
-  recorded = league::FolderFromStoredText(recorded);
+  const std::string recorded = league::StoredLeagueFolder(setup);
   std::error_code ec;
   const bool recordedMissing =
       setup.FirstUseMarker == 1 && !recorded.empty() && !fs::is_directory(league::ToPath(recorded), ec);

@@ -54,6 +54,13 @@ std::string FolderFromStoredText(const std::string& stored) {
   return stored;
 }
 
+std::string StoredLeagueFolder(const SetupRecord& r) {
+  // Trailing blanks (and the NULs of a never-written field) are not part of the path.
+  std::string folder = r.LeagueFolder.str();
+  while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\0')) folder.pop_back();
+  return folder.empty() ? folder : FolderFromStoredText(folder);
+}
+
 namespace {
 
 // The stored folder field: blank means "the current folder", so a current
@@ -191,11 +198,9 @@ void LoadSetup() {
   if (r.InstantPlay > 1) r.InstantPlay = 0;
   if (r.SpareByteD > 1) r.SpareByteD = 0;
 
-  // Trailing blanks (and the NULs of a never-written field) are not part of
-  // the path; a blank field means the current folder.
-  std::string folder = r.LeagueFolder.str();
-  while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\0')) folder.pop_back();
-  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : FolderFromStoredText(folder);
+  // A blank field means the current folder.
+  const std::string folder = StoredLeagueFolder(r);
+  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : folder;
 
   ApplyMarker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
   ApplyMarker(r.EncyclopediaMarker, 55, [&] {

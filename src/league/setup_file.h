@@ -429,6 +429,9 @@ bool SetLeagueFolder(const std::string& path);
 // A stored league folder as a path of this machine: a folder written under
 // "<drive>:\\wrqsports-data\\vevuda" lies in the data root; others are kept.
 std::string FolderFromStoredText(const std::string& stored);
+// The league folder a setup record names, as a path of this machine; empty
+// when the field is blank (the current folder).
+std::string StoredLeagueFolder(const SetupRecord& r);
 
 // The copy of the settings that goes with a game export: ProgramSetup as
 // record 1 of "QVGAMEPSECS" in the program folder.
