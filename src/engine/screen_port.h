@@ -1,0 +1,25 @@
+// What the engine asks of the game screen. The game screen implements it and
+// installs it with SetScreenPort; without display (NoDisplay 1, or no screen
+// installed) the engine calls nothing of it, and every default does nothing,
+// so a game plays to its end without a window.
+#pragma once
+
+namespace engine {
+
+class ScreenPort {
+ public:
+  virtual ~ScreenPort() = default;
+  // Shows the play just resolved (its play text, markers, sounds).
+  virtual void ShowPlay() {}
+  // Redraws the game screen from the game state.
+  virtual void Refresh() {}
+  // The play box is set and waits for a human side's decision.
+  virtual void AwaitDecision(int side) { (void)side; }
+};
+
+// The installed screen, or the one that does nothing.
+ScreenPort& Screen();
+// Installs a screen (nullptr: the one that does nothing); the caller keeps it alive.
+void SetScreenPort(ScreenPort* port);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Live game state of the play-by-play commentary: the play text of the
+// current play, the game's event log, per-play commentary marks. Part of
+// GameState (game_state.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/state_types.h"
+
+namespace engine {
+
+// One row of the game's event log.
+struct EventLogRow {
+  int Period = 0;
+  std::string Time;      // 5 characters or "-----"
+  std::string Team;      // 3 characters
+  std::string Strength;  // "EV", "PP", "PK", "EN"
+  std::string Kind;      // 10 characters
+  std::string Text;      // 60 characters
+  std::string Score;     // running score, 7 characters
+};
+
+struct CommentaryState {
+  // Lines of the current play (1..100; append = raise the count, store at it).
+  Arr<std::string, 0, 100> PlayText;
+  int PlayTextCount = 0;
+  Arr<int, 0, 100> PlayTextSide{};
+  Arr<int, 0, 100> StepSound{};
+  Arr<int, 0, 100> SlotFlagC{};         // presentation marker (2 line change, 101..104 chance bands)
+  Arr<int, 0, 100> PlayTextLineMark{};  // 99 marks the goal line
+
+  // The game's event log: every row of the game.
+  std::vector<EventLogRow> ScoringPlayText;
+  int PlayCount = 0;
+
+  std::string LastNamedPlayer, PrevLastNamedPlayer;
+  int StickBroken = 0;
+  int StickBreakerSlot = 0, StickBreakerSide = 0;
+  std::string StickBreakerName;
+  int PlayFlagF = 0;  // a stick broke this play
+  PlayerInts PlayerGameFlagB{};  // (side, slot) may not touch the puck
+  PlayerInts BrokeStickInGame{};
+  int LastPuckHolderSlot = 0;
+  std::string SetupPasserName, SetupReceiverName;
+  std::string ReceiverName;
+  int ReceiverPosition = 0;
+  int HitDescribed = 0;
+  int NoShotBuildUp = 0;
+  int PuckDumpedIn = 0, DumpAndChaseDone = 0;
+  Arr<int, 0, 100> PbpLineZones{};
+  Arr<int, 0, 100> SideValueB{};  // possession side per line
+  int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
+  int ShotOutOfPlay = 0, ReboundOutOfPlay = 0;
+  int BreakoutCallPending = 0;
+  int TwoLinePassCalled = 0;
+  int GameCounterA = 0;              // power-play shot counter
+  Arr<int, 0, 2> SideWordsB{};       // 1 deflection goals, 2 deflections of the game
+  int BadAngleShot = 0, ShotMoveCode = 0;
+  std::string ShotKind;              // kind word of the current shot
+  std::string SpokenSummaryText;
+  Arr<std::string, 0, 50> VideoStepText;
+  int VideoStepCount = 0;
+
+  // Fields the commentary adds below.
+};
+
+}  // namespace engine
