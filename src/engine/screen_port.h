@@ -15,6 +15,12 @@ class ScreenPort {
   virtual void Refresh() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
+  // A watched computer game waits for its PauseCommand (Game().PauseCaption
+  // "Start", or "Pause" offered for about 1.5 s); the screen calls SetPlayBox
+  // again when the wait is over.
+  virtual void AwaitPause() {}
+  // On an internet host: sends the finished play box to the client.
+  virtual void SendPlayBox() {}
 };
 
 // The installed screen, or the one that does nothing.

@@ -9,6 +9,62 @@
 
 namespace engine {
 
+// What the game screen shows of the play box, decided by the engine before a
+// human side's decision; the game screen only draws it. Sides name the team
+// whose picture or colours a control takes (0 = unchanged).
+struct PlayBoxPanel {
+  // The play-call pictures.
+  int RushPicture = 0, ShooterPicture = 0, OffensePicture = 0, BalancedPicture = 0,
+      PowerPlayPicture = 0, ShortHandPicture = 0, ShootOutPicture = 0, PenaltyShotPicture = 0,
+      EmptyNetPicture = 0, ShootoutContinuePicture = 0, HidePicture = 0;
+  int PictureSide = 0;  // team picture on the panels (BalancedImage .. OffenseZoneImage)
+
+  // Headline and potential line.
+  std::string PlayCallCaption;  // PlayCallLabel
+  int PlayCallColourSide = 0;
+  int PotentialVisible = 0;
+  std::string PotentialCaption;  // "" = the potential figures (ShowPlayPotential)
+  int PotentialColourSide = 0;   // the team whose colours the line takes
+  int PotentialDefenderColours = 0;  // 1 = the defending side's marker colours
+
+  // Common buttons.
+  int ContinueEnabled = 0, ContinueGreen = 0;
+  int TimeoutEnabled = 0;
+  int PullGoalieEnabled = 0;
+  int CpuCommandGreen = 0;
+  int PenaltyCalledVisible = 0;
+  int TurnIndicatorVisible = 0;
+  int TurnIndicatorGreen = 0;
+  std::string ShootCaption = "1-Shoot";
+
+  // Line-change panel.
+  int LineGridsEnabled = 1;
+  std::string LineChangeFrameCaption;
+  int LineChangeFrameVisible = 1;
+  std::string LineChangeLabelCaption;
+  int LineChangeLabelVisible = 0;
+
+  // Special teams and option buttons.
+  Arr<std::string, 0, 2> PowerPlayCaption{};  // PowerPlayCommand(1..2)
+  int PowerPlaySecondVisible = 1;
+  std::string ShortHandThirdCaption = "3-Aggressive";
+  std::string PowerPlayLabel = "Power Play", ShorthandedLabel = "Shorthanded";
+  Arr<int, 0, 4> OptionVisible{};  // OffenseCommand(1..4)
+  std::string SelectHowToProceed;
+
+  // Offensive zone.
+  int PlayCallListVisible = 0, ClearEnabled = 0, PassEnabled = 0, ShootEnabled = 0,
+      RetreatEnabled = 0, ContinueOffenseZoneVisible = 0, OffenseCallsVisible = 0;
+  std::string OffenseShootCaption = "7-Shoot", OffenseShootTip;
+  int ShooterPassEnabled = 0;  // PassCommand of the shooter and offence pictures
+
+  // Special situations.
+  std::string PlayerShootRatingCaption;
+  std::string PenaltyShotPlayerCaption;
+  int RushSetupEnabled = 0;
+  int EmptyNetAdvanceEnabled = 0;
+};
+
 struct PlayBoxState {
   int WatchedComputerGame = 0;  // both sides computer, watched: the play box runs plays itself
   int ShootingLevel = 5;        // 1..9, 5 neutral (alias ShotQuality)
@@ -21,6 +77,54 @@ struct PlayBoxState {
   int ListedShooterSlot = 0;
 
   // Fields the play box adds below.
+
+  // --- the loop ---
+  int ShootingLevelDraw = 1;     // 1 = draw the level afresh at this pass
+  Arr<double, 0, 2> PlayerFactor{};  // shooter's real (1) and replay (2) goals per shot
+  int PlayBoxPassCount = 0;      // passes of the loop in this game
+  int ComputerDecides = 0;       // 1 = the computer makes the coming call
+  int PreviousComputerDecides = 0;
+  std::string PlayCallBeforeCoach, CoachPlayCall;
+  int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
+  PlayerInts PlayerPlayMark{};   // (side, slot) commentary marks, cleared every pass
+  double PlayCallValueBeforeChanges = 0;
+  int StartClicked = 0;          // a watched game's Start was clicked
+  int RebuildBoxOnly = 0;        // the game screen rebuilds the box after its options window
+  int PaceResume = 0;            // the next call goes on after a watched game's pause window
+  std::string PauseCaption;      // the watched game's PauseCommand: "Start", "Pause", "Continue"
+  int PauseVisible = 0;
+  int PauseGreen = 0;
+  int PlayBoxShown = 0;          // the last call built a box for a person
+
+  // --- ratings and potential ---
+  Arr<double, 0, 2> UnitOffense{}, UnitDefense{}, UnitPassing{}, UnitScoreIn{}, UnitScoreOut{},
+      UnitPenalty{};
+
+  // --- attackers' locations, shooter list, shootout list ---
+  Arr<std::string, 0, 6> AttackerSpotText{};
+  Arr<std::string, 0, 5> SpotShortNames{};
+  Arr<int, 0, 6> ShooterStars{};
+  int CallListShooterSlot = 0;
+  Arr<std::string, 0, 6> ShooterListRows{};  // rows of the shooter call list, 1..
+  int ShooterListCount = 0;
+  int ShooterListSelected = 0;               // on-ice position of the selected row, 0 none
+  std::string PuckCarrierName;
+  Arr<int, 0, 50> ShootoutCandidates{};
+  Arr<std::string, 0, 50> ShootoutListItems{};
+  int ShootoutCandidateCount = 0;
+  std::string ShootoutListText;
+
+  PlayBoxPanel Panel;
+
+  // --- fields of other parts, here until merged ---
+  std::string GameStopFlag = "N";   // owned by game flow: "Y" once the game was stopped
+  int GoalChance = 0;               // owned by game flow: shot weight of the last chart (of 1000)
+  int GoalieOveruseSide = 0;        // owned by game flow
+  int ShooterOveruseSide = 0;       // owned by game flow
+  int RefillIcePositions = 0;       // owned by play resolution: refill empty positions
+  PlayerInts NoStick{};             // owned by commentary: (side, slot) playing without a stick
+  PlayerInts ShootoutShotTaken{};   // owned by game screen: (side, slot) took his attempt
+  int LocalSlotA = 0, LocalSlotB = 0;  // owned by internet play: the side coached here
 };
 
 }  // namespace engine

@@ -1,0 +1,179 @@
+// Before the decision: the game screen's standing controls, the line changes
+// of the sides whose lines the computer handles, the deciding side and the
+// lineup snapshot.
+#include "engine/play_box_common.h"
+#include "engine/play_box_links.h"
+#include "engine/play_box_steps.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+
+namespace engine::playbox {
+
+namespace {
+
+void HideDecisionPictures(PlayBoxPanel& panel) {
+  panel.OffensePicture = panel.ShooterPicture = panel.PowerPlayPicture = panel.ShortHandPicture = 0;
+  panel.ShootOutPicture = panel.PenaltyShotPicture = panel.RushPicture = panel.BalancedPicture = 0;
+}
+
+// Shift length after which a player wants a change; longer in older seasons.
+int ShiftLimit(int position, int seasonYear) {
+  int limit = position <= 3 ? 60 : 70;
+  if (seasonYear <= 1969) limit += 15;
+  if (seasonYear <= 1964) limit += 15;
+  if (seasonYear <= 1959) limit += 15;
+  return limit;
+}
+
+}  // namespace
+
+void ShowTurnIndicator() {
+  GameState& g = G();
+  PlayBoxPanel& panel = g.Panel;
+  const auto& program = league::Program();
+  panel.TurnIndicatorVisible = 1;
+  bool green = (program.InternetClient == "Y" && program.RemoteSlot == g.PuckSide) ||
+               (program.InternetHost == "Y" && g.LocalSlotA == g.PuckSide);
+  panel.TurnIndicatorGreen = green ? 1 : 0;
+  panel.HidePicture = 0;
+  if (!green) {
+    panel.HidePicture = 1;
+    HideDecisionPictures(panel);
+    panel.ContinueEnabled = 0;
+    panel.ContinueGreen = 0;
+  }
+}
+
+void RefreshBeforeDecision() {
+  GameState& g = G();
+  PlayBoxPanel& panel = g.Panel;
+  const auto& program = league::Program();
+  if (Displayed()) {
+    panel.ShootCaption = "1-Shoot";
+    panel.OffenseShootCaption = "7-Shoot";
+    panel.OffenseShootTip.clear();
+    if (g.IceState != "SHOOTOUT") panel.CpuCommandGreen = 1;
+    panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
+    panel.TurnIndicatorVisible = 0;
+    if (program.InternetHost == "Y") ShowTurnIndicator();
+    panel.HidePicture = 0;
+    panel.ShortHandThirdCaption = "3-Aggressive";
+    panel.PowerPlayCaption[1] = "1-Power Play";
+    panel.PowerPlaySecondVisible = 1;
+    panel.PowerPlayLabel = "Power Play";
+    panel.ShorthandedLabel = "Shorthanded";
+    bool extraAttackerOn = g.PlaySideTable[1] * g.FaceoffTable[1] == 1 || g.PlaySideTable[2] * g.FaceoffTable[2] == 1;
+    if (extraAttackerOn) {
+      panel.PowerPlayLabel = "* Own Empty Net *";
+      panel.PowerPlayCaption[1] = "Continue";
+      panel.PowerPlaySecondVisible = 0;
+      panel.ShorthandedLabel = "* Opponent Empty Net *";
+    }
+  }
+  if (BothComputer() && PlayMode() == 0) g.NoDisplay = 1;
+  if (Displayed()) {
+    panel.PullGoalieEnabled = (IsFaceoff(g.IceState) || g.IceState == "OFFENSE-ZONE" || FullClock() ||
+                               program.GameScreenShown != "Y" || program.InternetGame == "Y")
+                                  ? 1
+                                  : 0;
+  }
+}
+
+void LineChangesBeforePlay() {
+  GameState& g = G();
+  const auto& control = league::Program().SideControl;
+  if (g.PlayResultB == "PENALTY") {
+    g.SideFlagD[1] = 0;
+    g.SideFlagD[2] = 0;
+  }
+  int ok = 0;
+
+  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+    int margin = g.Goals[1] - g.Goals[2];
+    int absMargin = margin < 0 ? -margin : margin;
+    for (int side = 1; side <= 2; ++side) {
+      if (control[static_cast<std::size_t>(side)] != "C" && g.SideSettingB[side] != 1) continue;
+      int die = league::RandomInt(10);
+      if (absMargin >= 2 && g.ClockSeconds <= 30 + die) break;
+      if (absMargin <= 1 && g.Period >= 3 && g.ClockSeconds <= 180) ok = 1;
+      for (int k = 1; k <= 6; ++k) {
+        int slot = g.OnIce(k, side);
+        if (slot < 1 || slot > 51) continue;
+        const league::PlayerRecord& p = Player(side, slot);
+        int energy = g.Energy(side, slot);
+        if (energy <= 60) ok = 1;
+        if (energy <= p.PullWhenFatigueBelow + 7) ok = 1;
+        if (ok == 0 && k <= 5 && g.ShiftSeconds(side, slot) >= ShiftLimit(k, p.SeasonYear)) ok = 1;
+      }
+    }
+  }
+  {
+    int die = league::RandomInt(2);
+    if (EffectiveSkaters(1) != EffectiveSkaters(2) && die == 1) ok = 0;
+  }
+  if (EffectiveSkaters(g.PuckSide) < EffectiveSkaters(Other(g.PuckSide)) && g.PlayResultB != "CLEAR") ok = 0;
+  if (IsFaceoff(g.IceState)) ok = 1;
+  // An angry response to a hit in the last play.
+  if (g.TensionFlag == 1) ok = 1;
+  if (g.IceState == "SHOOTOUT") {
+    ok = 0;
+    g.PlayerGameFlagB.Fill(0);
+  }
+  if (g.IceState == "CONTINUE-BOX") ok = 0;
+
+  if (ok == 1) {
+    if (IsFaceoff(g.IceState)) {
+      g.PlayerGameFlagB.Fill(0);
+      g.PlayFlagF = 0;
+      for (int side = 1; side <= 2; ++side) {
+        SideSlot() = side;
+        Links().AutoLineChange();
+        Links().ApplyGamePlanAdjustments();
+      }
+    } else {
+      SideSlot() = g.PuckSide;
+      Links().AutoLineChange();
+      Links().DetectLineChange();
+      if (g.LineChangeState == "LINE-CHANGE-MADE") {
+        Links().ApplyGamePlanAdjustments();
+        g.PlayFlagF = 0;
+        SideSlot() = Other(g.PuckSide);
+        Links().AutoLineChange();
+        g.PlayerGameFlagB.Fill(0);
+      }
+    }
+  }
+
+  if (g.IceState == "CONTINUE-BOX") {
+    g.PuckSide = Other(g.HeldPuckSide);
+    g.OtherSide = Other(g.PuckSide);
+    g.PlayCallValueBeforeChanges = g.PlayCallValue;
+    SideSlot() = g.PuckSide;
+    Links().AutoLineChange();
+    Links().DetectLineChange();
+    if (g.LineChangeState == "LINE-CHANGE-MADE") Links().ApplyGamePlanAdjustments();
+  }
+
+  Links().CountAvailableSkaters();
+  if (Displayed()) {
+    Links().DisplayGameLines();
+    SideSlot() = g.PuckSide;
+    Screen().Refresh();
+  }
+  g.TurnSide = g.PuckSide;
+  const auto& program = league::Program();
+  if (program.InternetHost == "Y" && g.TurnSide != g.LocalSlotA) g.Panel.HidePicture = 1;
+  for (int side = 1; side <= 2; ++side) {
+    if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
+  }
+  if (Displayed()) {
+    g.Panel.TurnIndicatorVisible = 0;
+    if (program.InternetHost == "Y") ShowTurnIndicator();
+    g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE" ? 1 : 0;
+    if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") g.Panel.PotentialVisible = 1;
+  }
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) g.PlayBoxOnIce(k, side) = g.OnIce(k, side);
+}
+
+}  // namespace engine::playbox

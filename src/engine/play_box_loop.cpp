@@ -1,0 +1,66 @@
+// SetPlayBox: the game loop between plays.
+#include "engine/play_box_common.h"
+#include "engine/play_box_links.h"
+#include "engine/play_box_steps.h"
+#include "engine/playbox.h"
+#include "engine/screen_port.h"
+
+namespace engine {
+
+namespace {
+// The loop runs at most once: RunPlay's call at the end of a computer play
+// (its tail call) only asks the running loop for another pass.
+bool loopRunning = false;
+bool passRequested = false;
+
+struct LoopGuard {
+  LoopGuard() { loopRunning = true; }
+  ~LoopGuard() { loopRunning = false; }
+};
+}  // namespace
+
+void SetPlayBox() {
+  using namespace playbox;
+  if (loopRunning) {
+    passRequested = true;
+    return;
+  }
+  LoopGuard guard;
+  GameState& g = G();
+  g.PlayBoxShown = 0;
+  bool resumed = g.PaceResume == 1;
+  g.PaceResume = 0;
+
+  for (;;) {
+    if (g.StopRequest == 1) return;
+    if (!resumed) PerPassValues();
+    if (WatchedGamePacing(resumed)) return;
+    resumed = false;
+
+    LineupRepairsFirst();
+    if (league::Program().InternetClient == "Y") return;
+    LineupRepairsSecond();
+    ComputerGoaliePull();
+    RefreshBeforeDecision();
+    LineChangesBeforePlay();
+
+    if (g.GameStopFlag == "Y" || g.GameOver == "Y") return;
+    ComputerDecisionRule();
+    if (g.ComputerDecides != 1) break;
+
+    // The computer's turn: the coach calls the play and runs it.
+    if (Displayed()) HidePlayCallPictures();
+    g.PlayCallBeforeCoach = g.PlayCall;
+    passRequested = false;
+    Links().CpuCoachTurn();
+    g.CoachPlayCall = g.PlayCall;
+    if (g.PendingAction != "NONE" || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
+    return;
+  }
+
+  BuildPlayBox();
+  g.PlayBoxShown = 1;
+  Screen().AwaitDecision(g.TurnSide);
+}
+
+}  // namespace engine

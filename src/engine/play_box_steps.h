@@ -1,0 +1,31 @@
+// The stages of SetPlayBox, each in the file named after what it holds.
+// Internal to the play box.
+#pragma once
+
+namespace engine::playbox {
+
+// per_pass_values.cpp
+void PerPassValues();
+// Watched computer games; true when SetPlayBox must return (waiting for
+// Start, or for the pause window). `resumed`: the call goes on after the
+// pause window.
+bool WatchedGamePacing(bool resumed);
+
+// lineup_repairs.cpp
+void LineupRepairsFirst();
+void LineupRepairsSecond();
+void ComputerGoaliePull();
+
+// line_changes_before_play.cpp
+void RefreshBeforeDecision();
+void LineChangesBeforePlay();
+void ShowTurnIndicator();
+
+// computer_decision.cpp
+void ComputerDecisionRule();
+void HidePlayCallPictures();
+
+// play_box_panels.cpp: steps 14 to 18, the box for a person.
+void BuildPlayBox();
+
+}  // namespace engine::playbox
