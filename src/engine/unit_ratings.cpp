@@ -1,0 +1,129 @@
+// The six unit ratings of each side's skaters on the ice (0..10): offence,
+// defence, passing, scoring in close and from outside, discipline.
+#include <algorithm>
+
+#include "engine/play_box_common.h"
+#include "engine/playbox.h"
+#include "league/era_file.h"
+
+namespace engine {
+
+namespace {
+
+double PositionFactor(const league::PlayerRecord& p, int k, int side) {
+  const auto& flags = p.PositionFlags;
+  bool lw = flags[1] == 1, c = flags[2] == 1, rw = flags[3] == 1, d = flags[4] == 1;
+  double f = 1.0;
+  if (k == 1) {
+    if (!lw) {
+      f = 0.9;
+      if (rw) f = 0.95;
+      if (c) f = 0.98;
+    }
+  } else if (k == 2) {
+    if (!c) f = 0.85;
+  } else if (k == 3) {
+    if (!rw) {
+      f = 0.9;
+      if (lw) f = 0.95;
+      if (c) f = 0.98;
+    }
+  }
+  if (k <= 3 && !lw && !c && !rw) f = 0.66;
+  if ((k == 4 || k == 5) && !d) {
+    const GameState& g = Game();
+    f = g.SkatersOnIce[side] - g.SkatersOnIce[playbox::Other(side)] >= 1 ? 0.95 : 0.66;
+  }
+  return f;
+}
+
+double PenaltyKillFactor(int rating) {
+  switch (rating) {
+    case 0: return 0.6;
+    case 1: return 0.8;
+    case 2: return 1.0;
+    case 3: return 1.1;
+    default: return 1.0;
+  }
+}
+
+}  // namespace
+
+void ComputeEffectiveRatings() {
+  GameState& g = Game();
+  if (g.SkipShooterList == 1) return;
+  for (int s = 1; s <= 2; ++s)
+    if (g.SkatersOnIce[s] == 0) g.SkatersOnIce[s] = 5;
+  for (auto* unit : {&g.UnitOffense, &g.UnitDefense, &g.UnitPassing, &g.UnitScoreIn, &g.UnitScoreOut, &g.UnitPenalty})
+    unit->Fill(0);
+
+  for (int s = 1; s <= 2; ++s) {
+    int o = playbox::Other(s);
+    bool shortHanded = g.SkatersOnIce[s] < g.SkatersOnIce[o];
+    int last = 5 + g.PlaySideTable[s];
+    for (int k = 1; k <= last && k <= 6; ++k) {
+      int slot = g.OnIce(k, s);
+      if (slot <= 0 || slot > 51) continue;
+      const league::PlayerRecord& p = playbox::Player(s, slot);
+
+      double coverageMix = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating + 0.1 * p.HittingRating +
+                           0.1 * p.SkatingRating + p.PenaltyKillRating / 8.0;
+      double forecheckMix = 0.2 * p.ShotBlockingRating + 0.5 * p.TakeawayRating + 0.2 * p.HittingRating +
+                            0.1 * p.SkatingRating + (p.PenaltyKillRating - 2) / 6.0;
+      double d = p.DefenseRating / 10.0;
+      double forecheck, coverage;
+      if (forecheckMix > coverageMix) {
+        forecheck = d + 0.2 * (forecheckMix - coverageMix);
+        coverage = d - 0.5 * (forecheckMix - coverageMix);
+      } else {
+        forecheck = d - 0.5 * (coverageMix - forecheckMix);
+        coverage = d + 0.2 * (coverageMix - forecheckMix);
+      }
+      double z = p.DefenseRating;
+      if (s == g.OtherSide) {
+        if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") z = coverage * 10;
+        else if (g.IceState == "DEFENSE-ZONE") z = forecheck * 10;
+      }
+
+      double fPos = PositionFactor(p, k, s);
+      double fStick = g.NoStick(s, slot) == 1 ? 0.5 : 1.0;
+      double fInjury = g.InjuryState(s, slot) >= 1 ? 0.7 : 1.0;
+
+      double w = p.OffenseRating * fPos * fStick * fInjury;
+      if (w > 60 && (k == 4 || k == 5)) w = 60;
+      g.UnitOffense[s] += w / 10;
+
+      double fPk = shortHanded ? PenaltyKillFactor(p.PenaltyKillRating) : 1.0;
+      w = z * fPos * fPk * fStick * fInjury;
+      if (w > 60 && k <= 3) w = 60;
+      g.UnitDefense[s] += w / 10;
+
+      g.UnitPassing[s] += p.PassingRating;
+      g.UnitScoreIn[s] += p.ScoringInsideRating;
+      g.UnitScoreOut[s] += p.ScoringOutsideRating;
+
+      // Discipline: real-life penalty minutes per 60 against the season's
+      // league figure. A season without a figure adds nothing (never a
+      // division by zero).
+      const league::EraRecord& era = league::EraRow(p.SeasonYear, 2008);
+      double e = era.PimPerGamePro / 5;
+      if (e > 0) {
+        const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+        double minutes = real.GamesPlayed * teams::Weights().PlayerWeight(slot, s, 1);
+        if (minutes == 0) minutes = 1;
+        double r = real.PenaltyMinutes / minutes * 60;
+        g.UnitPenalty[s] += r / e * 5;
+      }
+    }
+    g.UnitOffense[s] /= 5;
+    g.UnitDefense[s] /= 5;
+    g.UnitPassing[s] /= 5;
+    g.UnitPenalty[s] = (10 - g.UnitPenalty[s] / g.SkatersOnIce[s]) * 0.8;
+    g.UnitScoreIn[s] /= 5;
+    g.UnitScoreOut[s] /= 5;
+    for (auto* unit : {&g.UnitOffense, &g.UnitDefense, &g.UnitPassing, &g.UnitScoreIn, &g.UnitScoreOut, &g.UnitPenalty})
+      (*unit)[s] = std::clamp((*unit)[s], 0.0, 10.0);
+  }
+}
+
+}  // namespace engine
