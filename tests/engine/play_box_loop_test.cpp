@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "engine/playbox.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "play_box_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// A computer coach stand-in: one play of one second, faceoffs and zone play
+// alternating, the game over after three periods.
+void OneSecondPlay() {
+  GameState& g = Game();
+  ++Calls().coachTurns;
+  g.IceState = g.IceState == "FACEOFF-CENTER-1" ? "NEUTRAL-ZONE" : "FACEOFF-CENTER-1";
+  g.PuckSide = g.PuckSide == 1 ? 2 : 1;
+  g.OtherSide = g.PuckSide == 1 ? 2 : 1;
+  if (--g.ClockSeconds == 0) {
+    if (g.Period == 3) {
+      g.GameOver = "Y";
+    } else {
+      ++g.Period;
+      g.ClockSeconds = 1200;
+    }
+  }
+}
+
+TEST_F(PlayBoxTest, TwoComputerSidesPlayAWholeGameInOneCallWithoutDisplay) {
+  Game().IceState = "FACEOFF-CENTER-1";
+  Links().CpuCoachTurn = &OneSecondPlay;
+
+  SetPlayBox();
+
+  EXPECT_EQ(Game().GameOver, "Y");
+  EXPECT_EQ(Calls().coachTurns, 3600);  // far past a thousand passes: the game is never left unfinished
+  EXPECT_EQ(Game().PlayBoxPassCount, 3601);
+  EXPECT_EQ(Game().NoDisplay, 1);
+  EXPECT_EQ(Calls().faceoffTakers, 1801);
+  EXPECT_EQ(screen.decisions + screen.refreshes + screen.pauses, 0);
+  EXPECT_EQ(Game().PlayBoxShown, 0);
+}
+
+TEST_F(PlayBoxTest, ExitsBeforeAnyPlay) {
+  Links().CpuCoachTurn = &OneSecondPlay;
+  struct Case {
+    const char* what;
+    int stopRequest;
+    const char* gameOver;
+    const char* client;
+  };
+  for (Case c : {Case{"stop request", 1, "N", "N"}, Case{"game over", 0, "Y", "N"}, Case{"internet client", 0, "N", "Y"}}) {
+    SCOPED_TRACE(c.what);
+    Game().StopRequest = c.stopRequest;
+    Game().GameOver = c.gameOver;
+    league::Program().InternetClient = c.client;
+    Game().PlayBoxPassCount = 0;
+    SetPlayBox();
+    EXPECT_EQ(Calls().coachTurns, 0);
+    EXPECT_EQ(screen.decisions, 0);
+    EXPECT_EQ(Game().PlayBoxPassCount, c.stopRequest == 1 ? 0 : 1);
+  }
+}
+
+// RunPlay stand-in of the shot estimate: changes the game and rolls a die,
+// as a real evaluate-only run may.
+void ChartOfAShot() {
+  GameState& g = Game();
+  ++Calls().runPlays;
+  EXPECT_EQ(g.SkipShooterList, 1);
+  EXPECT_EQ(g.PlayCall, "SHOOT");
+  g.ChartGoal = 100;
+  g.ChartSave = 137;
+  g.IceState = "GOAL";
+  g.Goals[1] = 9;
+  g.Energy(1, 3) = 12;
+  (void)league::RandomDraw();
+}
+
+// The computer's play that gives the puck back to the human side in its own
+// zone; like RunPlay it ends by calling SetPlayBox.
+void PlayBackToAvalon() {
+  ++Calls().coachTurns;
+  Game().IceState = "DEFENSE-ZONE";
+  Game().PuckSide = 1;
+  Game().OtherSide = 2;
+  SetPlayBox();
+}
+
+TEST_F(PlayBoxTest, HumanSideGetsTheOffensiveZoneBoxAndTheGameGoesOnAfterItsCall) {
+  league::Program().SideControl[1] = "H";
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 3;
+  g.AttackerSpot[3] = 5;
+  g.ActorName = "Birch";
+  g.PlayCall = "PASS";
+  Links().RunPlay = &ChartOfAShot;
+  Links().CpuCoachTurn = &PlayBackToAvalon;
+
+  {
+    // Level dice 3, 3, 5, 7; the line-change die; the computer-call die; the
+    // box's pass, power-play and retreat dice. The estimate's die is rolled back.
+    league::ScriptedRandom dice{0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0.0f, 0.0f, 0.85f};
+    SetPlayBox();
+    EXPECT_EQ(dice.Used(), 9u);
+  }
+
+  EXPECT_EQ(screen.decisions, 1);
+  EXPECT_EQ(screen.lastSide, 1);
+  EXPECT_EQ(Calls().coachTurns, 0);
+  EXPECT_EQ(Calls().runPlays, 1);
+  EXPECT_EQ(g.ShootingLevel, 5);
+  EXPECT_EQ(g.PlayBoxShown, 1);
+  // The estimate ran on a copy: only PlayCall is left changed.
+  EXPECT_EQ(g.IceState, "OFFENSE-ZONE");
+  EXPECT_EQ(g.Goals[1], 0);
+  EXPECT_EQ(g.Energy(1, 3), 100);
+  EXPECT_EQ(g.ChartGoal, 0);
+  EXPECT_EQ(g.PlayCall, "SHOOT");
+
+  const PlayBoxPanel& p = g.Panel;
+  EXPECT_EQ(p.OffensePicture, 1);
+  EXPECT_EQ(p.BalancedPicture + p.PowerPlayPicture + p.ShortHandPicture + p.RushPicture + p.ShooterPicture, 0);
+  EXPECT_EQ(p.PlayCallCaption, "Birch has the puck outside");
+  EXPECT_EQ(p.ClearEnabled, 1);
+  EXPECT_EQ(p.PassEnabled, 0);
+  EXPECT_EQ(p.ShootEnabled, 1);
+  EXPECT_EQ(p.OffenseShootCaption, "7-Shoot 24%");
+  EXPECT_EQ(p.OffenseShootTip, " Birch SOG: 24% ");
+  EXPECT_EQ(p.RetreatEnabled, 1);
+  EXPECT_EQ(g.SavedPassEnabled, 0);
+  EXPECT_EQ(g.SavedShootEnabled, -1);
+  EXPECT_EQ(g.SavedRetreatEnabled, -1);
+  EXPECT_EQ(g.LineChangesLocked, 0);
+  EXPECT_EQ(p.LineChangeFrameCaption, "Avalon Line Changes");
+  EXPECT_EQ(p.EmptyNetAdvanceEnabled, 1);
+  EXPECT_EQ(g.TurnSide, 1);
+
+  // The person's call lost the puck; the command runs the play and calls the
+  // loop again. The computer side plays, and the next box is the person's.
+  g.IceState = "NEUTRAL-ZONE";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  SetPlayBox();
+
+  EXPECT_EQ(Calls().coachTurns, 1);
+  EXPECT_EQ(screen.decisions, 2);
+  EXPECT_EQ(g.TurnSide, 1);
+  EXPECT_EQ(p.PlayCallCaption, "Avalon has the puck in their own zone.");
+  EXPECT_EQ(p.BalancedPicture, 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.OptionVisible[k], 1) << k;
+  EXPECT_EQ(p.SelectHowToProceed, "Select how to proceed:");
+  EXPECT_EQ(p.PotentialVisible, 1);
+  EXPECT_EQ(p.EmptyNetAdvanceEnabled, 1);
+}
+
+TEST_F(PlayBoxTest, ComputerDecidesForAHumanSideOnlyOnRoutineCallsAndNeverTwiceInARow) {
+  league::Program().SideControl[1] = "H";
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayCallValue = 5;
+  Links().CpuCoachTurn = [] { ++Calls().coachTurns; };
+
+  // Dice: level 3, 3, 5, 7; the computer side's late-game die of 10 and the
+  // manpower die of the line changes; the routine-call die of 100.
+  auto pass = [](float callDie) {
+    league::ScriptedRandom dice{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, callDie};
+    SetPlayBox();
+  };
+  pass(0.5f);  // 51 > 25: the computer calls the routine play
+  EXPECT_EQ(Calls().coachTurns, 1);
+  pass(0.5f);  // not twice in a row
+  EXPECT_EQ(Calls().coachTurns, 1);
+  EXPECT_EQ(screen.decisions, 1);
+  pass(0.1f);  // 11 <= 25: the person calls
+  EXPECT_EQ(Calls().coachTurns, 1);
+
+  league::Rules().NoComputerPlayCalls = 1;
+  g.PreviousComputerDecides = 0;
+  pass(0.5f);
+  EXPECT_EQ(Calls().coachTurns, 1);
+  EXPECT_EQ(screen.decisions, 3);
+}
+
+TEST_F(PlayBoxTest, WatchedComputerGameWaitsForStartThenForEachPauseWindow) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  Game().IceState = "NEUTRAL-ZONE";
+  Links().CpuCoachTurn = &OneSecondPlay;
+
+  SetPlayBox();
+  EXPECT_EQ(Game().PauseCaption, "Start");
+  EXPECT_EQ(Game().PauseVisible, 1);
+  EXPECT_EQ(screen.pauses, 1);
+  EXPECT_EQ(Calls().coachTurns, 0);
+
+  // Start was clicked and the first play run; every pass now offers Pause.
+  Game().StartClicked = 1;
+  Game().PauseCaption = "Pause";
+  Game().ClockSeconds = 1150;
+  SetPlayBox();
+  EXPECT_EQ(Game().PauseCaption, "Pause");
+  EXPECT_EQ(Game().PaceResume, 1);
+  EXPECT_EQ(Calls().coachTurns, 0);
+  int passes = Game().PlayBoxPassCount;
+
+  // The pause window is over: the same pass goes on and runs one play.
+  SetPlayBox();
+  EXPECT_EQ(Calls().coachTurns, 1);
+  EXPECT_EQ(Game().PlayBoxPassCount, passes + 1);
+  EXPECT_EQ(screen.pauses, 3);
+  EXPECT_EQ(screen.decisions, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
