@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "engine/play_box_steps.h"
+#include "engine/playbox.h"
+#include "league/dice.h"
+#include "league/game_plan.h"
+#include "league/ice_display_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "play_box_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+void DefaultPullPlans() {
+  for (int team = 1; team <= 2; ++team) {
+    league::GamePlan& plan = league::GamePlans(team);
+    plan.PullTrailingByTwo = 100;
+    plan.WaitPossessionTrailingByTwo = 1;
+    plan.PullTrailingByOne = 80;
+    plan.WaitPossessionTrailingByOne = 1;
+  }
+}
+
+TEST_F(PlayBoxTest, ComputerGoaliePullFollowsTheGamePlan) {
+  DefaultPullPlans();
+  GameState& g = Game();
+  g.Period = 3;
+  g.IceState = "NEUTRAL-ZONE";
+  struct Case {
+    const char* what;
+    int visitorGoals, clock, puckSide, waitForPuck, pullByTwo;
+    bool pulled;
+  };
+  for (Case c : {Case{"down two, 1:39, own puck", 1, 99, 1, 1, 100, true},
+                 Case{"down two, 1:25, their puck", 1, 85, 2, 1, 100, false},
+                 Case{"down two, their puck, no waiting", 1, 85, 2, 0, 100, true},
+                 Case{"down one, 1:20 exactly", 2, 80, 1, 1, 100, false},
+                 Case{"down one, 1:19", 2, 79, 1, 1, 100, true},
+                 Case{"plan pull time 150, 2:20 left", 1, 140, 1, 1, 150, true},
+                 Case{"plan pull time 150, 2:40 left", 1, 160, 1, 1, 150, false}}) {
+    SCOPED_TRACE(c.what);
+    PutLinesOnIce();
+    g.PlaySideTable.Fill(0);
+    g.Goals[1] = c.visitorGoals;
+    g.Goals[2] = 3;
+    g.ClockSeconds = c.clock;
+    g.PuckSide = c.puckSide;
+    league::GamePlans(1).WaitPossessionTrailingByTwo = static_cast<league::Byte>(c.waitForPuck);
+    league::GamePlans(1).PullTrailingByTwo = static_cast<league::Integer>(c.pullByTwo);
+    Calls().extraAttackers = 0;
+    playbox::ComputerGoaliePull();
+    EXPECT_EQ(g.PlaySideTable[1], c.pulled ? 1 : 0);
+    EXPECT_EQ(Calls().extraAttackers, c.pulled ? 1 : 0);
+    if (c.pulled) {
+      EXPECT_EQ(g.PulledGoalieSlot[1], 1);
+    }
+    EXPECT_EQ(g.PlaySideTable[2], 0);
+  }
+}
+
+TEST_F(PlayBoxTest, PulledGoalieReturnsWhenLevelThreeDownOrAtAnOwnZoneFaceoff) {
+  DefaultPullPlans();
+  GameState& g = Game();
+  g.Period = 3;
+  g.ClockSeconds = 60;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PuckSide = 1;
+  struct Case {
+    int visitorGoals;
+    const char* state;
+    bool back;
+  };
+  // Level, three down, one down, one down at an own-zone faceoff.
+  for (Case c : {Case{3, "NEUTRAL-ZONE", true}, Case{0, "NEUTRAL-ZONE", true}, Case{2, "NEUTRAL-ZONE", false},
+                 Case{2, "FACEOFF-DEFENSE-1-2", true}}) {
+    SCOPED_TRACE(c.state);
+    g.PlaySideTable[1] = 1;
+    g.PulledGoalieSlot[1] = 1;
+    g.OnIce(6, 1) = 4;  // the extra attacker
+    g.Goals[1] = c.visitorGoals;
+    g.Goals[2] = 3;
+    g.IceState = c.state;
+    playbox::ComputerGoaliePull();
+    EXPECT_EQ(g.PlaySideTable[1], c.back ? 0 : 1);
+    EXPECT_EQ(g.OnIce(6, 1), c.back ? 1 : 4);
+  }
+}
+
+TEST_F(PlayBoxTest, MissingGoalieIsPutBackOrTheLineupIsCompleted) {
+  GameState& g = Game();
+  g.OnIce(6, 2) = 0;
+  playbox::ComputerGoaliePull();
+  EXPECT_EQ(g.OnIce(6, 2), 1);
+  EXPECT_EQ(Calls().lineChanges, 0);
+
+  g.OnIce(6, 2) = 0;
+  teams::Slots().Scratched(2, 1) = 1;
+  playbox::ComputerGoaliePull();
+  EXPECT_EQ(g.OnIce(6, 2), 0);
+  EXPECT_EQ(Calls().lineChanges, 1);
+}
+
+TEST_F(PlayBoxTest, LineupRepairsTakePenalisedSkatersOffAndLoadShadowsOnce) {
+  GameState& g = Game();
+  g.InPenaltyBox(1, 4) = 1;
+  league::GamePlan& plan = league::GamePlans(1);
+  plan.ShadowOpponent[2] = 2;
+  plan.ShadowTarget(2, 1) = 3;
+  plan.ShadowPlayer(2, 1) = 5;
+  plan.ShadowOpponent[4] = 2;
+  plan.ShadowTarget(4, 1) = 4;
+  plan.ShadowPlayer(4, 1) = 6;
+  plan.ShadowTarget(4, 2) = 2;  // a pair with one entry is ignored
+  playbox::LineupRepairsFirst();
+  EXPECT_EQ(g.OnIce(3, 1), 0);
+  EXPECT_EQ(g.ShadowOffenseSlot(1, 1), 4);
+  EXPECT_EQ(g.ShadowDefenseSlot(1, 1), 6);
+  EXPECT_EQ(g.ShadowOffenseSlot(1, 2), 0);
+  EXPECT_EQ(g.ShadowsLoaded, 1);
+
+  // A goal's event-log row takes the next row's time.
+  g.ScoringPlayText.resize(3);
+  g.ScoringPlayText[1].Time = "-----";
+  g.ScoringPlayText[1].Kind = "Goal      ";
+  g.ScoringPlayText[2].Time = "12:34";
+  g.PlayCount = 2;
+  playbox::LineupRepairsSecond();
+  EXPECT_EQ(g.ScoringPlayText[1].Time, "12:34");
+  EXPECT_EQ(g.ScoringPlayText[1].Kind, "Goal");
+}
+
+TEST_F(PlayBoxTest, LineChangesAtEveryFaceoffAndForTiredComputerPlayers) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-CENTER-1";
+  {
+    league::ScriptedRandom dice{0.9f};
+    playbox::LineChangesBeforePlay();
+  }
+  EXPECT_EQ(Calls().lineChanges, 2);
+  EXPECT_EQ(g.TurnSide, g.PuckSide);
+  EXPECT_EQ(g.PlayBoxOnIce(2, 1), g.OnIce(2, 1));
+
+  // A forward of a 1962 season wants a change after 90 seconds.
+  g.IceState = "NEUTRAL-ZONE";
+  teams::Slots().GamePlayers(1, 3).SeasonYear = 1962;
+  for (int shift : {89, 90}) {
+    Calls().lineChanges = 0;
+    g.ShiftSeconds(1, 3) = shift;
+    league::ScriptedRandom dice{0.5f, 0.5f, 0.9f};
+    playbox::LineChangesBeforePlay();
+    EXPECT_EQ(Calls().lineChanges, shift == 90 ? 1 : 0) << shift;
+  }
+}
+
+TEST_F(PlayBoxTest, ShotChanceBands) {
+  struct Case {
+    double x;
+    const char* band;
+  };
+  for (Case c : {Case{-4, "0-10%"}, Case{10, "0-10%"}, Case{15.5, "10-20%"}, Case{20, "10-20%"}, Case{40, "30-40%"},
+                 Case{40.1, "40+%"}}) {
+    EXPECT_EQ(ShotChanceBand(c.x), c.band) << c.x;
+  }
+}
+
+TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
+  auto rate = [](int slot, int pen, int out) {
+    teams::Slots().GamePlayers(1, slot).PenaltyShotRating = static_cast<league::Byte>(pen);
+    teams::Slots().GamePlayers(1, slot).ScoringOutsideRating = static_cast<league::Byte>(out);
+  };
+  rate(2, 7, 3);
+  rate(3, 8, 0);
+  rate(4, 7, 9);
+  rate(5, 9, 9);  // injured
+  rate(6, 9, 9);  // already shot
+  rate(1, 10, 10);  // the goalie
+  PlayBoxTest::AddPlayer(1, 7, 1, "Fry");
+  rate(7, 9, 9);
+  teams::Slots().Scratched(1, 7) = 1;
+  Game().InjuryState(1, 5) = 1;
+  Game().ShootoutShotTaken(1, 6) = 1;
+  Game().PuckSide = 1;
+  Game().ShooterSlot = 5;
+  BuildAvailablePlayerList();
+  EXPECT_EQ(Game().ShootoutCandidateCount, 3);
+  EXPECT_EQ(Game().ShootoutCandidates[1], 3);
+  EXPECT_EQ(Game().ShootoutCandidates[2], 4);
+  EXPECT_EQ(Game().ShootoutCandidates[3], 2);
+  EXPECT_EQ(Game().ShootoutListItems[1], "8 Test Birch");
+  EXPECT_EQ(Game().ShootoutListText, "9 Test Dunn");
+}
+
+TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  league::Program().SideControl[1] = "H";
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 5;
+  league::SeedRandom(7);
+  // No saved displays at all, then a table where none fits.
+  BuildShooterCallList();
+  EXPECT_EQ(Calls().defenders, 1);
+  league::IceDisplayTable& table = league::SavedIceDisplays();
+  table.IceDisplaysCount = 3;
+  for (int d = 1; d <= 3; ++d) table.IceDisplays[d].DisplayZone = "NEUTRAL";
+  BuildShooterCallList();
+  EXPECT_EQ(Calls().defenders, 2);
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_GE(g.AttackerSpot[k], 1) << k;
+    EXPECT_LE(g.AttackerSpot[k], 5) << k;
+    EXPECT_FALSE(g.AttackerSpotText[k].empty()) << k;
+    EXPECT_GE(g.ShooterStars[k], 0);
+    EXPECT_LE(g.ShooterStars[k], 3);
+  }
+  EXPECT_EQ(g.AttackerSpot[6], 5);
+  EXPECT_NE(g.AttackerSpot[5], 2);  // the carrier never screens
+  EXPECT_EQ(g.Manpower, "5-5");
+  EXPECT_EQ(g.ShooterListSelected, 5);
+  EXPECT_EQ(g.ShooterListRows[5].substr(0, 3), "RD ");
+  EXPECT_NE(g.ShooterListRows[5].find("Puck"), std::string::npos);
+
+  // A fitting display sets the locations of positions 1..5.
+  league::IceDisplayRecord& fit = table.IceDisplays[2];
+  fit.DisplayZone = "OFFENSE";
+  fit.DisplayManpower = "5-5";
+  fit.DisplayPuckCarrier = 5;
+  for (int k = 1; k <= 5; ++k) fit.DisplayFlags[k] = static_cast<league::Byte>(k == 5 ? 5 : 1 + k % 4);
+  g.DrawPlayWon = 1;  // the carrier drawn at the point, as the display has him
+  g.DrawCall = "DRAW BACK";
+  BuildShooterCallList();
+  EXPECT_EQ(g.AttackerSpot[1], 2);
+  EXPECT_EQ(g.AttackerSpot[3], 4);
+  EXPECT_EQ(g.AttackerSpot[5], 5);
+}
+
+TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  league::Program().SideControl[1] = "H";
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.PlayStep = 3;
+  g.SkatersOnIce[1] = 4;
+  const char* const names[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
+  for (int k = 1; k <= 5; ++k) g.SpotShortNames[k] = names[k];
+  const int spots[6] = {0, 1, 4, 5, 5, 5};
+  const int stars[6] = {0, 3, 2, 3, 1, 0};
+  for (int k = 1; k <= 5; ++k) {
+    g.AttackerSpot[k] = spots[k];
+    g.ShooterStars[k] = stars[k];
+  }
+  g.NoStick(1, 6) = 1;
+  teams::Slots().GamePlayers(1, 2).ScoringInsideRating = 11;
+  teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 10;
+  teams::Slots().GamePlayers(1, 5).ScoringOutsideRating = 7;
+
+  ShowShooterCallList();
+
+  // Behind the net: no stars, and the stored rating is cleared.
+  EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Ames      " + " " + "Behind" + "  " + "    " + " " + "10+/0");
+  EXPECT_EQ(g.ShooterStars[1], 0);
+  EXPECT_EQ(g.ShooterListRows[2], std::string(99, '-'));  // four skaters: no centre
+  EXPECT_EQ(g.ShooterListRows[3], std::string("RW ") + "Cole      " + " " + "Out   " + "  " + "Puck" + " " + "0/0");
+  EXPECT_EQ(g.ShooterListRows[4], std::string("LD ") + "Dunn      " + " " + "Out   " + "  " + "*   " + " " + "10/7");
+  EXPECT_EQ(g.ShooterListRows[5], std::string("RD ") + "Eads      " + " " + "Out   " + "  " + "NS! " + " " + "0/0");
+  EXPECT_EQ(g.ShooterListCount, 5);
+  EXPECT_EQ(g.ShooterListSelected, 3);
+  EXPECT_EQ(g.PuckCarrierName, "Cole");
+
+  // Without display nothing changes.
+  league::Settings().ProgramSetup.InstantPlay = 0;
+  g.NoDisplay = 1;
+  g.ShooterStars[2] = 2;
+  g.AttackerSpot[2] = 2;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterStars[2], 2);
+}
+
+}  // namespace
+}  // namespace engine::testing
