@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/play_box_steps.h"
+#include "engine/playbox.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "play_box_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+class PlayBoxPanelTest : public PlayBoxTest {
+ protected:
+  void SetUp() override {
+    PlayBoxTest::SetUp();
+    league::Settings().ProgramSetup.InstantPlay = 1;
+    league::Program().SideControl[1] = "H";
+    league::Program().SideControl[2] = "H";
+    Game().PuckSide = 2;
+    Game().OtherSide = 1;
+    Game().ActorName = "Ivey";
+  }
+  const PlayBoxPanel& Build(const std::string& state) {
+    Game().IceState = state;
+    playbox::BuildPlayBox();
+    return Game().Panel;
+  }
+};
+
+TEST_F(PlayBoxPanelTest, HeadlinesBySituation) {
+  struct Case {
+    const char* state;
+    const char* rush;
+    const char* caption;
+  };
+  for (Case c : {Case{"DEFENSE-ZONE", "", "Brixton has the puck in their own zone."},
+                 Case{"NEUTRAL-ZONE", "", "Brixton has the puck in the neutral zone."},
+                 Case{"RUSH", "2-1", "Brixton with a 2-1 rush."}, Case{"RUSH", "4-2", "Brixton"},
+                 Case{"FACEOFF-CENTER-1", "", "Faceoff - Brixton make line changes."}}) {
+    SCOPED_TRACE(c.state);
+    Game().OddManRush = c.rush;
+    const PlayBoxPanel& p = Build(c.state);
+    EXPECT_EQ(p.PlayCallCaption, c.caption);
+    EXPECT_EQ(p.PlayCallColourSide, 2);
+  }
+  EXPECT_EQ(Build("RUSH").PotentialVisible, 0);
+  EXPECT_EQ(Game().LineChangesLocked, 1);
+  EXPECT_EQ(Game().Panel.LineChangeFrameCaption, "Line Changes Locked");
+  EXPECT_EQ(Game().Panel.RushPicture, 1);
+
+  // After a line change the prompt replaces the headline.
+  Game().LineChangeState = "LINE-CHANGE-MADE";
+  const PlayBoxPanel& p = Build("NEUTRAL-ZONE");
+  EXPECT_EQ(p.PlayCallCaption, "Brixton make line changes and click continue.");
+  EXPECT_EQ(p.PotentialVisible, 1);
+  EXPECT_EQ(p.OptionVisible[1], 0);
+  EXPECT_EQ(p.OptionVisible[2], 1);
+}
+
+TEST_F(PlayBoxPanelTest, ShooterBoxDefenderLineAndChanceBand) {
+  GameState& g = Game();
+  g.DefenderSlot = 5;
+  teams::Slots().GamePlayers(1, 5).DefenseRating = 120;
+  g.PlayStep = 2;
+  g.AttackerSpot[2] = 3;
+  g.GoalChance = 155;
+  {
+    // Pass die 1 (disabled), band dice 3 and 3: 15.5.
+    league::ScriptedRandom dice{0.0f, 0.5f, 0.5f};
+    Build("OFFENSE-SHOOTER");
+    EXPECT_EQ(dice.Used(), 3u);
+  }
+  const PlayBoxPanel& p = g.Panel;
+  EXPECT_EQ(p.PotentialCaption, "Defended by Dunn 10+");
+  EXPECT_EQ(p.PlayCallCaption, "Ivey has the puck INSIDE (10-20%)");
+  EXPECT_EQ(p.ShooterPicture, 1);
+  EXPECT_EQ(p.ShooterPassEnabled, 0);
+  EXPECT_EQ(g.LineChangesLocked, 1);
+
+  teams::Slots().GamePlayers(1, 5).DefenseRating = 0;
+  g.AttackerSpot[2] = 1;  // behind the net: the pass is always on offer
+  league::ScriptedRandom dice{0.0f, 0.5f, 0.5f};
+  Build("OFFENSE-SHOOTER");
+  EXPECT_EQ(p.PotentialCaption, "Defended by Dunn 0.0");
+  EXPECT_EQ(p.PlayCallCaption, "Ivey has the puck MID-RANGE (10-20%)");
+  EXPECT_EQ(p.ShooterPassEnabled, 1);
+}
+
+TEST_F(PlayBoxPanelTest, PenaltyShotAndShootoutBoxes) {
+  GameState& g = Game();
+  g.ShooterSlot = 3;
+  teams::Slots().GamePlayers(2, 3).PenaltyShotRating = 75;
+  const PlayBoxPanel& p = Build("PENALTY-SHOT");
+  EXPECT_EQ(p.PlayCallCaption, "Test Jude Shooting");
+  EXPECT_EQ(p.PenaltyShotPlayerCaption, "Test Jude");
+  EXPECT_EQ(p.PlayerShootRatingCaption, "Breakaway 75");
+  EXPECT_EQ(p.PenaltyShotPicture, 1);
+  EXPECT_EQ(p.ShootOutPicture + p.BalancedPicture + p.RushPicture, 0);
+
+  Links().PickPenaltyShooter = [] { Game().ShooterSlot = 4; };
+  Game().LineChangeState = "LINE-CHANGE-MADE";
+  Build("SHOOTOUT");
+  EXPECT_EQ(p.PlayCallCaption, "Brixton now shooting.");
+  EXPECT_EQ(g.LineChangeState, "");
+  EXPECT_EQ(p.ShootOutPicture, 1);
+  EXPECT_EQ(p.PenaltyShotPicture, 0);
+  EXPECT_EQ(g.ShootoutListText, "0 Test Kemp");
+  EXPECT_EQ(g.ShootoutCandidateCount, 5);
+}
+
+TEST_F(PlayBoxPanelTest, ManpowerPicturesAndEmptyNets) {
+  GameState& g = Game();
+  g.SkatersOnIce[1] = 4;
+  const PlayBoxPanel& p = Build("NEUTRAL-ZONE");
+  EXPECT_EQ(p.PowerPlayPicture, 1);
+  EXPECT_EQ(p.PowerPlayCaption[1], "1-Power Play");
+  EXPECT_EQ(p.PowerPlaySecondVisible, 1);
+  EXPECT_EQ(p.BalancedPicture + p.ShortHandPicture, 0);
+  EXPECT_EQ(p.EmptyNetAdvanceEnabled, 0);
+
+  g.SkatersOnIce[1] = 5;
+  g.SkatersOnIce[2] = 4;
+  Build("NEUTRAL-ZONE");
+  EXPECT_EQ(p.ShortHandPicture, 1);
+  EXPECT_EQ(p.PowerPlayPicture + p.BalancedPicture, 0);
+
+  // The defenders' net is empty in the own zone: only the empty-net picture.
+  g.SkatersOnIce[2] = 5;
+  g.PlaySideTable[1] = 1;
+  Build("DEFENSE-ZONE");
+  EXPECT_EQ(p.EmptyNetPicture, 1);
+  EXPECT_EQ(p.BalancedPicture + p.PowerPlayPicture + p.ShortHandPicture + p.OffensePicture, 0);
+  EXPECT_EQ(p.OptionVisible[1], 0);  // no option box was built
+  EXPECT_EQ(p.EmptyNetAdvanceEnabled, 1);
+
+  // Both goalies pulled at a faceoff: the power-play picture with one Continue.
+  g.PlaySideTable[2] = 1;
+  Build("FACEOFF-DEFENSE-1-2");
+  EXPECT_EQ(p.PowerPlayPicture, 1);
+  EXPECT_EQ(p.PowerPlayCaption[1], "Continue");
+  EXPECT_EQ(p.PowerPlaySecondVisible, 0);
+  EXPECT_EQ(p.ShortHandPicture + p.BalancedPicture, 0);
+  EXPECT_EQ(p.EmptyNetAdvanceEnabled, 0);  // side 1's zone, side 2 in possession
+
+  // A computer-coached side never sees the decision picture.
+  league::Program().SideControl[2] = "C";
+  g.PlaySideTable[2] = 0;
+  Build("DEFENSE-ZONE");
+  EXPECT_EQ(p.EmptyNetPicture, 0);
+}
+
+TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.HeldPuckSide = 2;
+  const PlayBoxPanel& p = Build("CONTINUE-BOX");
+  EXPECT_EQ(p.PlayCallCaption, "Avalon make line changes.");
+  EXPECT_EQ(p.LineChangeLabelCaption, "BRX Line Changes");
+  EXPECT_EQ(p.ContinueEnabled, 1);
+  EXPECT_EQ(p.ContinueGreen, 1);
+  EXPECT_EQ(p.PotentialColourSide, 1);
+  EXPECT_EQ(Calls().lineChanges, 1);
+  EXPECT_EQ(g.LineChangesLocked, 0);
+
+  g.LineChangeState = "LINE-CHANGE-MADE";
+  Build("CONTINUE-BOX");
+  EXPECT_EQ(p.LineChangeLabelCaption, "Line Changes");
+}
+
+TEST_F(PlayBoxPanelTest, OffensiveZoneWithoutPlayCallsOffersOnlyContinue) {
+  GameState& g = Game();
+  league::Rules().AllowOffensiveZonePlayCalls = 0;
+  g.PlayStep = 1;
+  g.AttackerSpot[1] = 2;  // screen: no shot, no estimate
+  league::ScriptedRandom dice{0.9f, 0.9f, 0.0f};
+  const PlayBoxPanel& p = Build("OFFENSE-ZONE");
+  EXPECT_EQ(p.ContinueOffenseZoneVisible, 1);
+  EXPECT_EQ(p.PlayCallListVisible + p.OffenseCallsVisible, 0);
+  EXPECT_EQ(p.PlayCallCaption, "Ivey has the puck in the offensive zone");
+  EXPECT_EQ(p.ShootEnabled, 0);
+  EXPECT_EQ(p.RetreatEnabled, 0);  // no retreat from the screen, even on a die of 1
+  EXPECT_EQ(p.OffenseShootCaption, "7-Shoot");
+}
+
+}  // namespace
+}  // namespace engine::testing
