@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/play_box_links.h"
+#include "engine/play_keys.h"
 
 namespace engine {
 

@@ -115,6 +115,7 @@ struct PlayBoxState {
   std::string ShootoutListText;
 
   PlayBoxPanel Panel;
+  int PlayListChoice = 0;  // 1-based entry of the shooter call list chosen by a key
 
   // --- fields of other parts, here until merged ---
   std::string GameStopFlag = "N";   // owned by game flow: "Y" once the game was stopped

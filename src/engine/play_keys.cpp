@@ -1,0 +1,93 @@
+#include "engine/play_keys.h"
+
+#include "engine/game_state.h"
+
+namespace engine {
+
+namespace {
+
+using K = PlayKeyCommand;
+
+PlayKeyCommands One(K command) { return PlayKeyCommands{command, K::None}; }
+
+PlayKeyCommands OffensePanelKey(char key) {
+  GameState& g = Game();
+  const PlayBoxPanel& p = g.Panel;
+  PlayKeyCommands out;
+  int v = key >= '0' && key <= '9' ? key - '0' : 0;
+  if (v >= 1 && v <= g.ShooterListCount) {
+    g.PlayListChoice = v;
+    out.first = K::PlayCallListChosen;
+  }
+  K quick = K::None;
+  if (key == '7' && p.ShootEnabled == 1) {
+    g.PlayCall = "SHOOT";
+    quick = K::OffenseShoot;
+  } else if (key == '8' && p.PassEnabled == 1) {
+    g.PlayCall = "PASS";
+    quick = K::OffensePass;
+  } else if (key == '9' && p.ClearEnabled == 1) {
+    g.PlayCall = "CLEAR";
+    quick = K::OffenseClear;
+  } else if (key == '0' && p.RetreatEnabled == 1) {
+    g.PlayCall = "RETREAT";
+    quick = K::OffenseRetreat;
+  }
+  (out.first == K::None ? out.first : out.second) = quick;
+  return out;
+}
+
+PlayKeyCommands OptionKey(char key, int options, K command, int plus = 0) {
+  if (key < '1' || key > '0' + options) return {};
+  Game().SideFlagE = key - '0' + plus;
+  return One(command);
+}
+
+}  // namespace
+
+PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown) {
+  GameState& g = Game();
+  if (g.KeyWaiting == 0) return {};
+  g.KeyWaiting = 0;
+  if (!listEnabled) return {};
+  if (clickToShootShown) return One(K::DismissClickToShoot);
+  const PlayBoxPanel& p = g.Panel;
+  if (key == 'C' || key == '\r') {
+    if (p.ContinueEnabled == 1) return One(K::Continue);
+    if (p.CpuCommandGreen == 1) return One(K::ComputerCall);
+  }
+  if (p.ShootOutPicture == 1) return key == '1' ? One(K::Shootout) : PlayKeyCommands{};
+  if (p.ShootoutContinuePicture == 1) {
+    if (key != '1') return {};
+    if (g.IceState == "SHOOTOUT") return One(K::Shootout);
+    if (g.IceState == "PENALTY-SHOT") return One(K::PenaltyShot);
+    return {};
+  }
+  if (p.PenaltyShotPicture == 1) return key == '1' ? One(K::PenaltyShot) : PlayKeyCommands{};
+  if (p.EmptyNetPicture == 1) {
+    if (key == '1') return One(K::EmptyNetShoot);
+    if (key == '2') return One(K::EmptyNetAdvance);
+    if (key == '3') return One(K::EmptyNetClear);
+    return {};
+  }
+  if (p.RushPicture == 1) {
+    if (key == '1') return One(K::Rush);
+    if (key == '2' && p.RushSetupEnabled == 1) return One(K::OffensePass);
+    if (key == '3') return One(K::RushClear);
+    return {};
+  }
+  if (p.ShortHandPicture == 1) return OptionKey(key, 3, K::ShortHand);
+  if (p.PowerPlayPicture == 1) return OptionKey(key, 2, K::PowerPlay);
+  if (p.ShooterPicture == 1) {
+    if (key == '1') return One(K::Shoot);
+    if (key == '2') return One(K::Penetrate);
+    if (key == '3') return One(K::Pass);
+    if (key == '4') return One(K::PassSafe);
+    return {};
+  }
+  if (p.BalancedPicture == 1) return OptionKey(key, 4, K::LineOption, g.IceState == "NEUTRAL-ZONE" ? 1 : 0);
+  if (p.OffensePicture == 1) return OffensePanelKey(key);
+  return {};
+}
+
+}  // namespace engine
