@@ -89,13 +89,19 @@ void PlayBackToAvalon() {
   SetPlayBox();
 }
 
-TEST_F(PlayBoxTest, HumanSideGetsTheOffensiveZoneBoxAndTheGameGoesOnAfterItsCall) {
+// A shown game: a person coaches the visitors, who have the puck.
+GameState& HumanVisitorsWithThePuck(const std::string& state) {
   league::Program().SideControl[1] = "H";
   league::Settings().ProgramSetup.InstantPlay = 1;
   GameState& g = Game();
-  g.IceState = "OFFENSE-ZONE";
+  g.IceState = state;
   g.PuckSide = 1;
   g.OtherSide = 2;
+  return g;
+}
+
+TEST_F(PlayBoxTest, HumanSideGetsTheOffensiveZoneBoxAndTheGameGoesOnAfterItsCall) {
+  GameState& g = HumanVisitorsWithThePuck("OFFENSE-ZONE");
   g.PlayStep = 3;
   g.AttackerSpot[3] = 5;
   g.ActorName = "Birch";
@@ -161,12 +167,7 @@ TEST_F(PlayBoxTest, HumanSideGetsTheOffensiveZoneBoxAndTheGameGoesOnAfterItsCall
 }
 
 TEST_F(PlayBoxTest, ComputerDecidesForAHumanSideOnlyOnRoutineCallsAndNeverTwiceInARow) {
-  league::Program().SideControl[1] = "H";
-  league::Settings().ProgramSetup.InstantPlay = 1;
-  GameState& g = Game();
-  g.IceState = "NEUTRAL-ZONE";
-  g.PuckSide = 1;
-  g.OtherSide = 2;
+  GameState& g = HumanVisitorsWithThePuck("NEUTRAL-ZONE");
   g.PlayCallValue = 5;
   Links().CpuCoachTurn = [] { ++Calls().coachTurns; };
 
