@@ -128,11 +128,10 @@ void ComputerGoaliePull() {
     int window = std::max(120, LatestPullSeconds(side));
     if (!(g.Period >= rules.RegulationPeriods && (g.Period > rules.RegulationPeriods || g.ClockSeconds <= window))) continue;
     SideSlot() = side;
-    program.CurrentTeam = program.GameTeam[static_cast<std::size_t>(side)];
     if (program.SideControl[static_cast<std::size_t>(side)] != "C") continue;
     bool opponentAttacks = g.IceState == "OFFENSE-SHOOTER" || g.IceState == "OFFENSE-ZONE" || g.IceState == "RUSH";
     if (g.PuckSide != side && opponentAttacks) continue;
-    const league::GamePlan& plan = league::GamePlans(program.CurrentTeam);
+    const league::GamePlan& plan = league::GamePlans(program.GameTeam[static_cast<std::size_t>(side)]);
     int diff = g.Goals[side] - g.Goals[opponent];
     bool hasPuck = g.PuckSide == side;
     if (g.PlaySideTable[side] == 0) {

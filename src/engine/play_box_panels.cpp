@@ -186,6 +186,7 @@ void ShowSpecialSituationBox() {
     p.ShootOutPicture = 1;
     p.PictureSide = g.PuckSide;
     p.ContinueEnabled = 0;
+    p.TimeoutEnabled = 0;
     p.PotentialVisible = 0;
   } else {
     p.PenaltyShotPicture = 0;
