@@ -192,6 +192,36 @@ TEST_F(PlayBoxTest, ComputerDecidesForAHumanSideOnlyOnRoutineCallsAndNeverTwiceI
   EXPECT_EQ(screen.decisions, 3);
 }
 
+// The clock of a simulate-ahead: the target is reached at 18:20.
+void PlayTowardsTheTarget() {
+  GameState& g = Game();
+  ++Calls().coachTurns;
+  g.ClockSeconds -= 10;
+  if (g.ClockSeconds <= 1100) {
+    g.PendingAction = "NONE";
+    g.StopRequest = 1;
+  }
+}
+
+TEST_F(PlayBoxTest, SimulateAheadMakesEveryCallTheComputersUntilTheTarget) {
+  HumanVisitorsWithThePuck("NEUTRAL-ZONE");
+  Game().PendingAction = "1st Period - 10 Minutes";
+  Links().CpuCoachTurn = &PlayTowardsTheTarget;
+  SetPlayBox();
+  EXPECT_EQ(Calls().coachTurns, 10);
+  EXPECT_EQ(Game().StopRequest, 1);
+  EXPECT_EQ(screen.decisions, 0);
+
+  // Until Continue clears the request, every call returns at once.
+  SetPlayBox();
+  EXPECT_EQ(Calls().coachTurns, 10);
+  Game().StopRequest = 0;
+  league::Rules().NoComputerPlayCalls = 1;  // no routine call: the person decides
+  SetPlayBox();
+  EXPECT_EQ(screen.decisions, 1);
+  EXPECT_EQ(Calls().coachTurns, 10);
+}
+
 TEST_F(PlayBoxTest, WatchedComputerGameWaitsForStartThenForEachPauseWindow) {
   league::Settings().ProgramSetup.InstantPlay = 1;
   Game().IceState = "NEUTRAL-ZONE";
