@@ -54,6 +54,8 @@ void RefreshBeforeDecision() {
     panel.OffenseShootTip.clear();
     if (g.IceState != "SHOOTOUT") panel.CpuCommandGreen = 1;
     panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
+    for (int side = 1; side <= 2; ++side)
+      panel.TeamLabelCaption[side] = " " + City(side) + " " + std::to_string(g.Goals[side]) + " ";
     panel.TurnIndicatorVisible = 0;
     if (program.InternetHost == "Y") ShowTurnIndicator();
     panel.HidePicture = 0;

@@ -74,6 +74,7 @@ void LineupRepairsFirst() {
     }
   }
   if (g.RefillIcePositions == 1) Links().FillOpenIcePositions();
+  g.Panel.ClearPlayByPlay = (Displayed() && g.Period == 1 && FullClock()) ? 1 : 0;
 }
 
 void LineupRepairsSecond() {

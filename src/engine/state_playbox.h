@@ -35,6 +35,8 @@ struct PlayBoxPanel {
   int PenaltyCalledVisible = 0;
   int TurnIndicatorVisible = 0;
   int TurnIndicatorGreen = 0;
+  Arr<std::string, 0, 2> TeamLabelCaption{};  // " city goals " of each side
+  int ClearPlayByPlay = 0;                   // a game starts: the play-by-play lines are emptied
   std::string ShootCaption = "1-Shoot";
 
   // Line-change panel.

@@ -146,6 +146,8 @@ TEST_F(PlayBoxTest, HumanSideGetsTheOffensiveZoneBoxAndTheGameGoesOnAfterItsCall
   EXPECT_EQ(g.LineChangesLocked, 0);
   EXPECT_EQ(p.LineChangeFrameCaption, "Avalon Line Changes");
   EXPECT_EQ(p.EmptyNetAdvanceEnabled, 1);
+  EXPECT_EQ(p.TeamLabelCaption[2], " Brixton 0 ");
+  EXPECT_EQ(p.ClearPlayByPlay, 1);
   EXPECT_EQ(g.TurnSide, 1);
 
   // The person's call lost the puck; the command runs the play and calls the
