@@ -29,9 +29,15 @@ void EndStoppageWait();        // release pass 4
 void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries, offside
 void ApplyClear();
 void CountSave();              // save and its statistics
+void CountSaveStatistics();    // save stage: the shot and the save of both sets
 void AfterSave();
 void ApplyTurnover();
 void CountMissOrBlock();
+void CountBlockStatistics();   // the blocker, the team and the event row
+void CountMissStatistics();    // the shooter and the team
+void SettleMissDestination();  // empty-net icing, neutral zone, delayed penalty
+void PickReboundShooterAfterSave();
+void PickReboundShooterAfterMiss();
 void AfterMissOrBlock();
 void ApplyGoal();              // goal narration, assists, credit, summary
 void SettleAssists();          // goal branch step: who assisted

@@ -80,6 +80,7 @@ struct ResolutionState {
   std::string TurnoverZone = "O";
   int PlayStartCarrier = 0;
   int LoopGoalie = 0;          // defending goalie as the play loop began
+  int BreakoutChance = 0;      // breakout-text chance of the play, percent
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
