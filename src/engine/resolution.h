@@ -30,7 +30,7 @@ void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries,
 void ApplyClear();
 void CountSave();              // save and its statistics
 void CountSaveStatistics();    // save stage: the shot and the save of both sets
-void AfterSave();
+bool AfterSave();          // true when a rebound shot needs another pass
 void ApplyTurnover();
 void CountMissOrBlock();
 void CountBlockStatistics();   // the blocker, the team and the event row
@@ -38,7 +38,7 @@ void CountMissStatistics();    // the shooter and the team
 void SettleMissDestination();  // empty-net icing, neutral zone, delayed penalty
 void PickReboundShooterAfterSave();
 void PickReboundShooterAfterMiss();
-void AfterMissOrBlock();
+bool AfterMissOrBlock();   // true when a rebound shot needs another pass
 void ApplyGoal();              // goal narration, assists, credit, summary
 void SettleAssists();          // goal branch step: who assisted
 void AddAssistLines();         // goal branch step: assist lines of the play text

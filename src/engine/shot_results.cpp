@@ -205,7 +205,7 @@ void FreezeFrom(int step) {
 
 }  // namespace
 
-void AfterSave() {
+bool AfterSave() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   const std::string& dest = g.SaveDestination;
@@ -276,11 +276,13 @@ void AfterSave() {
       if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.LineShooterSlot(g.PlayTextCount) = g.ShooterSlot;
     }
     g.ReboundPass = 1;
+    return true;
   } else {
     DescribeGoalieFreeze();
     LastLineTo(other);
     FreezeFrom(2);
   }
+  return false;
 }
 
 void CountBlockStatistics() {
@@ -346,7 +348,7 @@ void CountMissOrBlock() {
   SettleMissDestination();
 }
 
-void AfterMissOrBlock() {
+bool AfterMissOrBlock() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   const std::string dest = g.MissDestination;
@@ -387,6 +389,7 @@ void AfterMissOrBlock() {
     DrawReboundResult();
     DescribePlay();
     g.ReboundPass = 1;
+    return true;
   } else if (dest == "CLEAR") {
     g.HitPending = 0;
     g.CarrierSide = other;
@@ -427,6 +430,7 @@ void AfterMissOrBlock() {
     g.OtherSide = 2;
     if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.StepSound(g.PlayTextCount) = 2;
   }
+  return false;
 }
 
 }  // namespace engine

@@ -81,6 +81,14 @@ struct ResolutionState {
   int PlayStartCarrier = 0;
   int LoopGoalie = 0;          // defending goalie as the play loop began
   int BreakoutChance = 0;      // breakout-text chance of the play, percent
+  std::string PlayIceState;    // IceState at the play-level reset
+  int PlayPuckSide = 0;
+  int PenaltyTotal = 0;
+  int TurnoverMark = 0;
+  // The rush tables of the play box (SlotFlagA by position - 1, SlotFlagB by
+  // defence position - 4), owned by the play box; here until merged.
+  Arr<int, 0, 5> RushJoinFlags{};
+  Arr<int, 0, 1> DefendersBack{};
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
