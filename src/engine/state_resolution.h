@@ -115,7 +115,43 @@ struct ResolutionState {
   Arr<std::string, 0, 2> SkaterSignature;
   SideInts LineChangedFlags{};
 
+  // --- stage values of the play (set and read within a play) ---
+  int HitVictimSlot = 0;
+  Arr<int, 0, 50> VideoStepClock{};
+  Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
+  Arr<int, 0, 1> PenaltyCallMarks{};       // element 0: minutes of the penalty being called
+  int PenaltyShotFouler = 0;
+  int InstigatorThisGame = 0;
+  IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
+  int FightCount = 0;
+  std::string ManpowerWords;
+  Arr<std::string, 0, 2> GoalieInNetName;
+  std::string OwnGoalieName;
+  int LateGameText = 0;
+  int PlayShown = 0;
+  int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
+  int ShotStruggle = 0;
+  int ShotSetupAssistSlot = 0, ShotSetupShooterSlot = 0, ShotSetupMark = 0, ShotSetupCarrier = 0;
+  std::string ShotSetupAssistName, ShotSetupShooterName;
+  int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
+  int PlayLane = 0;
+  std::string PuckCarrierText;
+  int BreakoutCallDue = 0, BuildUpDue = 0, BreakoutDue = 0;
+  int BenchMinorCount = 0;
+  int LineTextKey = 0;
+  Arr<int, 0, 5> NewLineSlots{};
+
   // owned by the game flow; here until merged
+  std::string GameStopFlag = "N";
+  PlayerInts PlayerGameFlagA{};
+  int ShownLines = 0;
+  int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
+  int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
+  std::string LastFaceoffState;
+  std::string TraceStrength;
+  Arr<int, 0, 100> PlayTextZoneSide{};
+  Arr<std::string, 0, 100> PbpSideCodes;
+  int PassTargetChosen = 0;
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};
   int DrawPlay = 0;                 // a set draw play follows the faceoff just won
