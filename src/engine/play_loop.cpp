@@ -100,11 +100,9 @@ void ApplyNonShotResult() {
   }
 }
 
-void ApplyClear() {
+std::string DrawClearDestination() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
-  g.HitPending = 0;
-  g.IcingCalled = 0;
   bool noIcingRule = league::Rules().Icing == 2;
   bool followUp = !g.MissDestination.empty() || !g.SaveDestination.empty();
   bool delayed = g.DelayedPenalty >= 1;
@@ -147,6 +145,15 @@ void ApplyClear() {
       if (Roll(100) <= chance) dest = "RECOVER";
     }
   }
+  return dest;
+}
+
+void ApplyClear() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  g.HitPending = 0;
+  g.IcingCalled = 0;
+  const std::string dest = DrawClearDestination();
   g.ClearDestination = dest;
   if (dest == "RECOVER") {
     g.IceState = "OFFENSE-ZONE";
@@ -282,7 +289,7 @@ void BuildRush() {
 
 }  // namespace
 
-void ApplyTurnover() {
+void CreditTurnover() {
   auto& g = Game();
   if (!IsSide(g.PuckSide) || !IsSide(g.OtherSide)) throw std::out_of_range("turnover: no side in possession");
   if (g.HitterSlot != 0 && !IsSlot(g.HitterSlot)) throw std::out_of_range("turnover: hitter slot");
@@ -343,6 +350,12 @@ void ApplyTurnover() {
     PickTurnoverPlayer();
     creditTakeaway();
   }
+}
+
+void ApplyTurnover() {
+  auto& g = Game();
+  CreditTurnover();
+  int other = g.OtherSide;
   DescribeTurnover();
   g.PuckSide = other;
   g.CarrierSide = g.PuckSide;

@@ -4,6 +4,8 @@
 // Every routine works on Game(), the team slots and the dice.
 #pragma once
 
+#include <string>
+
 #include "engine/game_state.h"
 
 namespace engine {
@@ -28,10 +30,12 @@ void EndStoppageWait();        // release pass 4
 // --- parts of the play loop ---
 void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries, offside
 void ApplyClear();
+std::string DrawClearDestination();  // where a clear ends ("ICING", "DEFENSE-ZONE" ...)
 void CountSave();              // save and its statistics
 void CountSaveStatistics();    // save stage: the shot and the save of both sets
 bool AfterSave();          // true when a rebound shot needs another pass
 void ApplyTurnover();
+void CreditTurnover();         // hit effects, turnover kind, credit, event row
 void CountMissOrBlock();
 void CountBlockStatistics();   // the blocker, the team and the event row
 void CountMissStatistics();    // the shooter and the team
