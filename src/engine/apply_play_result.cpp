@@ -60,6 +60,22 @@ void CheckPlayState() {
   if (g.PlayStep < 0 || g.PlayStep > 6) throw std::invalid_argument("ApplyPlayResult: carrier position out of range");
 }
 
+// Marks of the shot and its follow-up, cleared at play start and again at
+// the play-level reset.
+void ClearShotMarks() {
+  auto& g = Game();
+  g.ScrumDescribed = 0;
+  g.PenaltyName.clear();
+  g.ReturnNotice.clear();
+  g.PlayFlagF = 0;
+  g.StickBroken = 0;
+  g.HitPost = 0;
+  g.FightInPlay = 0;
+  g.SaveDestination.clear();
+  g.MissDestination.clear();
+  g.ShotOrigin.clear();
+}
+
 // --- early result adjustments ---
 void EarlyAdjustments() {
   auto& g = Game();
@@ -299,23 +315,14 @@ void DelayedPenaltiesAndHits() {
   g.ClearDestination = "DEFENSE-ZONE";
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
-  g.ScrumDescribed = 0;
-  g.PenaltyName.clear();
-  g.ReturnNotice.clear();
-  g.PlayFlagF = 0;
-  g.StickBroken = 0;
-  g.HitPost = 0;
+  ClearShotMarks();
   g.PuckCarrierText.clear();
-  g.FightInPlay = 0;
-  g.SaveDestination.clear();
-  g.MissDestination.clear();
   g.TakeawayName.clear();
   g.ReboundSide = g.RecoverySide = 0;
   g.PeriodEndingFlag = 0;
   g.PeriodEndDescribed = 0;
   g.PenaltyCallMarks.Fill(0);
   g.CarrierSide = 0;
-  g.ShotOrigin.clear();
   g.SecondReceiverSlot = g.ReceiverSlot = 0;
   g.TurnoverList.clear();
   g.ShotSetupAssistName.clear();
@@ -758,20 +765,7 @@ void PlayCallCommentary() {
   row.Team = TeamAbbrev(side);
   row.Strength = StrengthTag(side);
   if (ExtraAttacker(other) == 1) row.Strength = "EN";
-  if (r == "MISS") {
-    row.Kind = "Shot";
-    row.Text = g.ActorName + "(miss)";
-  } else if (r == "SAVE" || r == "CLEAR-SAVE") {
-    row.Kind = "Shot";
-    row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else if (r == "BLOCK") {
-    row.Kind = "Shot";
-    row.Team = TeamAbbrev(other);
-    row.Text = g.ActorName;
-  } else if (r == "GOAL" || r == "CLEAR-GOAL") {
-    row.Kind = "GOAL";
-    row.Text = g.ActorName;
-  }
+  WriteShotRow(row);
 }
 
 // --- after the loop: penalty-shot award, penalised players off, the whistle ---
@@ -1136,22 +1130,13 @@ void ClosingCommentary() {
 
 void ClearPlayMarks() {
   auto& g = Game();
-  g.PlayFlagF = 0;
-  g.StickBroken = 0;
+  ClearShotMarks();
   g.StickBreakerSlot = g.StickBreakerSide = 0;
   g.StickBreakerName.clear();
   g.RefillIcePositions = 0;
-  g.ReturnNotice.clear();
-  g.SaveDestination.clear();
-  g.MissDestination.clear();
-  g.ScrumDescribed = 0;
-  g.PenaltyName.clear();
   g.StoppageWaitCalled = 0;
   g.EmptyNetShot = 0;
   g.BehindNetShotAllowed = 0;
-  g.ShotOrigin.clear();
-  g.HitPost = 0;
-  g.FightInPlay = 0;
   g.ReboundPass = 0;
   g.MissOutOfPlay = 0;
   g.SecondReboundOut = 0;

@@ -59,6 +59,23 @@ int FirstOccupied(int side, int from, int to) {
   return any;
 }
 
+// A player whose replay rate runs ahead of his real one weighs less, one
+// who lags behind weighs more.
+double BalanceByReplay(double w, double real, double replay) {
+  double r = Rnd();
+  if (replay > (1 + 0.1 * r) * real) {
+    double x = Rnd();
+    double y = Rnd();
+    w = RoundEven(w * x * y);
+  }
+  double r2 = Rnd();
+  if ((1 - 0.1 * r2) * real > replay) {
+    double x = Rnd();
+    w = RoundEven(w * (1 + x));
+  }
+  return w;
+}
+
 constexpr int kShooterAttempts = 1000;
 constexpr int kRestarts = 200;
 constexpr int kDrawPasses = 500;
@@ -147,19 +164,8 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
     int roll1 = Roll(50);
     int roll2 = Roll(5);
     double shot2 = ShotRate(side, slot, 2);
-    if (shot1 > 0 && shot2 > 0 && s1.ShotsOnGoal > roll1 + 50 && s2.ShotsOnGoal >= roll2 + 5) {
-      double ra = Rnd();
-      if (shot2 > (1 + 0.1 * ra) * shot1) {
-        double x = Rnd();
-        double y = Rnd();
-        w = RoundEven(w * x * y);
-      }
-      double rb = Rnd();
-      if ((1 - 0.1 * rb) * shot1 > shot2) {
-        double x = Rnd();
-        w = RoundEven(w * (1 + x));
-      }
-    }
+    if (shot1 > 0 && shot2 > 0 && s1.ShotsOnGoal > roll1 + 50 && s2.ShotsOnGoal >= roll2 + 5)
+      w = BalanceByReplay(w, shot1, shot2);
   }
   int energy = g.Energy(side, slot);
   if (energy <= 69) w = RoundEven(w * 0.8);
@@ -258,19 +264,7 @@ long AssistWeight(int side, int position, int slot, bool second) {
   bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
   double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(std::pow(a, 5) + 1);
   if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
-  if (Stats(side, slot, 2).GamesPlayed >= 2) {
-    double r = Rnd();
-    if ((1 + 0.1 * r) * a < a2) {
-      double x = Rnd();
-      double y = Rnd();
-      w = RoundEven(w * x * y);
-    }
-    double r2 = Rnd();
-    if ((1 - 0.1 * r2) * a > a2) {
-      double x = Rnd();
-      w = RoundEven(w * (1 + x));
-    }
-  }
+  if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
   bool halve = !morePlayers || (second && IsDefenceman(side, slot));
   if (halve) {
     w = RoundEven(w * 0.5);

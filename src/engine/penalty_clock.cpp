@@ -41,6 +41,11 @@ void ClearPenalty(int side, int slot) {
   g.ServesFullTime(side, slot) = 0;
 }
 
+void FreeBoxSeat(int side, int slot) {
+  Game().ServingOnly(side, slot) = 0;
+  Game().BoxSeatFlag(side, slot) = 0;
+}
+
 void NewPowerPlay(int side) {
   auto& g = Game();
   g.PowerPlaySide = side;
@@ -115,13 +120,10 @@ void ReleaseAtFaceoff() {
       if (g.GameMisconduct(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
           g.PenaltySeconds(side, s) >= 1)
         continue;
-      g.PenaltySeconds(side, s) = 0;
-      g.InPenaltyBox(side, s) = 0;
-      g.JustPenalized(side, s) = 0;
-      g.ServesFullTime(side, s) = 0;
-      g.CoincidentalPenalty(side, s) = 0;
-      g.ServingOnly(side, s) = 0;
-      g.BoxSeatFlag(side, s) = 0;
+      int misconduct = g.MisconductSeconds(side, s);
+      ClearPenalty(side, s);
+      g.MisconductSeconds(side, s) = misconduct;
+      FreeBoxSeat(side, s);
       if (g.MisconductSeconds(side, s) == 0 && !IsGoalie(side, s)) AddReturnNotice(side, s);
       if (g.MisconductSeconds(side, s) >= 1) {
         // The misconduct now runs as box time the clock does not count.
@@ -150,8 +152,7 @@ void ReturnToIce() {
         continue;
       g.ReturnedFromBox[side] = 1;
       ClearPenalty(side, s);
-      g.ServingOnly(side, s) = 0;
-      g.BoxSeatFlag(side, s) = 0;
+      FreeBoxSeat(side, s);
       bool quiet = g.ShiftSeconds(side, s) >= 1 ||
                    (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE" && g.PuckSide == side);
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TeamAbbrev(side) + ")", g.PuckSide);
@@ -257,8 +258,7 @@ void PowerPlayGoalRelease() {
       break;
   }
   if (g.PenaltySeconds(d, chosen) == 0) {
-    g.ServingOnly(d, chosen) = 0;
-    g.BoxSeatFlag(d, chosen) = 0;
+    FreeBoxSeat(d, chosen);
     AddReturnNotice(d, chosen);
   }
   BackToFullEnergy(d, chosen);

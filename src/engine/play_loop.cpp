@@ -30,21 +30,7 @@ void OpenReboundRow() {
   row.Time = "-----";
   row.Team = TeamAbbrev(g.PuckSide);
   row.Strength = StrengthTag(g.PuckSide);
-  const std::string& r = g.PlayResult;
-  if (r == "MISS") {
-    row.Kind = "Shot";
-    row.Text = g.ActorName + "(miss)";
-  } else if (r == "SAVE" || r == "CLEAR-SAVE") {
-    row.Kind = "Shot";
-    row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else if (r == "BLOCK") {
-    row.Kind = "Shot";
-    row.Text = g.ActorName;
-    row.Team = TeamAbbrev(g.OtherSide);
-  } else if (r == "GOAL" || r == "CLEAR-GOAL") {
-    row.Kind = "GOAL";
-    row.Text = g.ActorName;
-  }
+  WriteShotRow(row);
 }
 
 void CountHit() {

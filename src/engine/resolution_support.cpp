@@ -108,6 +108,25 @@ EventLogRow& OpenEventRow() {
   return row;
 }
 
+void WriteShotRow(EventLogRow& row) {
+  auto& g = Game();
+  const std::string& r = g.PlayResult;
+  if (r == "MISS") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(miss)";
+  } else if (r == "SAVE" || r == "CLEAR-SAVE") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
+  } else if (r == "BLOCK") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName;
+    row.Team = TeamAbbrev(g.OtherSide);
+  } else if (r == "GOAL" || r == "CLEAR-GOAL") {
+    row.Kind = "GOAL";
+    row.Text = g.ActorName;
+  }
+}
+
 std::string StrengthTag(int puckSide) {
   int other = Other(puckSide);
   std::string tag = "EV";

@@ -91,6 +91,8 @@ void ReplaceLastLine(const std::string& text);
 // The event log keeps every row of the game: a new row goes past the last.
 EventLogRow& EventRow(int n);
 EventLogRow& OpenEventRow();
+// Kind, text and (for a block) team of a shot's event row, by PlayResult.
+void WriteShotRow(EventLogRow& row);
 // Strength tag of an event row of the side in possession.
 std::string StrengthTag(int puckSide);
 

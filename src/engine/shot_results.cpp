@@ -109,7 +109,18 @@ void CountSave() {
   CountSaveStatistics();
 }
 
-void PickReboundShooterAfterSave() {
+namespace {
+
+// How the rebound shooter is drawn after a save and after a miss.
+struct ReboundRule {
+  bool firstShooterExcluded;  // after a save the first shooter never shoots again
+  int assistsExcludedUntil;   // attempts during which the assist candidates are passed over
+  int brokenStickAfter;       // attempts after which a player without a stick may shoot
+  double rateBase, rateSpread;
+  bool lateDefenceman;        // after 250 attempts a defenceman may be taken by chance
+};
+
+void PickReboundShooter(const ReboundRule& rule) {
   auto& g = Game();
   int side = g.PuckSide;
   int attempts = 0;
@@ -125,46 +136,27 @@ void PickReboundShooterAfterSave() {
       if (Roll(55) == 1 && Single(ShotRate(side, SlotAt(5, side))) > Single(r5 * 6 + 6)) k = 5;
     }
     int q = SlotAt(k, side);
-    if (q == g.Assist1Slot || q == g.Assist2Slot || q == g.ShooterSlot) q = 0;
-    if (q >= 1 && !StickBroken(side, q)) {
+    if (attempts < rule.assistsExcludedUntil && (q == g.Assist1Slot || q == g.Assist2Slot)) q = 0;
+    if (rule.firstShooterExcluded && q == g.ShooterSlot) q = 0;
+    if (q >= 1 && (attempts > rule.brokenStickAfter || !StickBroken(side, q))) {
       double rq = Rnd();
-      if (Roll(50) == 1 || Single(ShotRate(side, q)) > Single(rq * 8 + 8)) g.PlayStep = k;
+      if (Roll(50) == 1 || Single(ShotRate(side, q)) > Single(rq * rule.rateSpread + rule.rateBase)) g.PlayStep = k;
       if (Roll(5) == 1 && SlotAt(k, side) != 0) g.PlayStep = k;
     }
-    if (Roll(100) == 1 && attempts > 250) g.PlayStep = Roll(2) + 3;
+    if (rule.lateDefenceman && Roll(100) == 1 && attempts > 250) g.PlayStep = Roll(2) + 3;
     if (g.PlayStep != 0 && SlotAt(g.PlayStep, side) == 0) g.PlayStep = 0;  // draw the whole step again
   }
   if (g.PlayStep == 0) g.PlayStep = FallbackPosition(side);
   g.ShooterSlot = SlotAt(g.PlayStep, side);
 }
 
-void PickReboundShooterAfterMiss() {
-  auto& g = Game();
-  int side = g.PuckSide;
-  int attempts = 0;
-  g.PlayStep = 0;
-  while (g.PlayStep == 0 && attempts < kReboundAttempts) {
-    ++attempts;
-    int k = Roll(3);
-    if (Roll(100) == 1) k = Roll(2) + 3;
-    double r = Rnd();
-    if (Roll(50) == 1 && Single(ShotRate(side, SlotAt(4, side))) > Single(r * 6 + 6)) k = 4;
-    if (SlotAt(5, side) != 0) {
-      double r5 = Rnd();
-      if (Roll(55) == 1 && Single(ShotRate(side, SlotAt(5, side))) > Single(r5 * 6 + 6)) k = 5;
-    }
-    int q = SlotAt(k, side);
-    if (attempts < 100 && (q == g.Assist1Slot || q == g.Assist2Slot)) q = 0;
-    if (q >= 1 && (attempts > 150 || !StickBroken(side, q))) {
-      double rq = Rnd();
-      if (Roll(50) == 1 || Single(ShotRate(side, q)) > Single(rq * 10 + 7)) g.PlayStep = k;
-      if (Roll(5) == 1 && SlotAt(k, side) != 0) g.PlayStep = k;
-    }
-    if (g.PlayStep != 0 && SlotAt(g.PlayStep, side) == 0) g.PlayStep = 0;
-  }
-  if (g.PlayStep == 0) g.PlayStep = FallbackPosition(side);
-  g.ShooterSlot = SlotAt(g.PlayStep, side);
+}  // namespace
+
+void PickReboundShooterAfterSave() {
+  PickReboundShooter({true, kReboundAttempts + 1, kReboundAttempts + 1, 8, 8, true});
 }
+
+void PickReboundShooterAfterMiss() { PickReboundShooter({false, 100, 150, 7, 10, false}); }
 
 namespace {
 
