@@ -892,8 +892,9 @@ void MomentumAndRoughing() {
         offender = slot;
     }
     if (offender == 0) {
-      // Nobody on the ice to take the call: the side is spared.
+      // Nobody on the ice to take the call: the side is spared and its line goes.
       g.PlayText(line).clear();
+      if (line == g.PlayTextCount) --g.PlayTextCount;
       continue;
     }
     if (g.ScrumKind == 1) {
