@@ -40,8 +40,8 @@ struct ResolutionState {
 
   PeriodInts PeriodShots{};  // shots on goal (side, period)
   PeriodInts SideTableD{};   // blocked shots (side, period)
-  SideInts SaveStreak{};     // goalie's saves since the last goal against
-  SideInts GoalieWinSlot{}, GoalieLossSlot{};
+  PlayerInts SaveStreak{};   // (side, slot) goalie's saves since the last goal against in this game
+  int GoalieWinSlot = 0, GoalieLossSlot = 0;  // goalies in line for the win and the loss
   SideInts GoaliesUsed{};
   Arr2<int, 0, 2, 0, 10> GoalieSlots{};  // (side, order of use) goalies used
 
@@ -49,10 +49,120 @@ struct ResolutionState {
   std::vector<std::string> ScoringSummaryLines;
   int ScoringSummaryCount = 0;
   std::string LastGoalText;
-  std::string GoalScorers;
+  Arr2<int, 0, 2, 0, 99> GoalScorers{};  // (side, goal number) scorer of each goal
 
   // Fields the play resolution adds below (the per-play marks it clears at
   // play start among them).
+
+  // --- per-play marks, cleared by ClearPlayMarks at play start ---
+  int ShotKindCode = 0;        // shot kind 1..6 indexing the by-kind counters, 0 none
+  int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot
+  std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
+  std::string MissDestination; // what follows a miss or block
+  int MissDefenderSlot = 0;    // defending defenceman drawn by the outcome draws
+  int SaveRecoverySide = 0;
+  int MissOutOfPlay = 0, SecondReboundOut = 0;
+  int EmptyNetShot = 0, HitPost = 0, FightInPlay = 0;
+  int PuckOverGlass = 0, OverGlassSide = 0, PresetPenalty = 0;
+  std::string PresetPenaltyName;
+  int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
+  int ScrumTextGiven = 0, ScrumTextPrev = 0;
+  int RefillIcePositions = 0;
+  int StoppageWaitCalled = 0;
+  std::string ReturnNotice;
+  int PeriodBreak = 0, PeriodEndDescribed = 0;
+  int ReceiverSlot = 0, SecondReceiverSlot = 0;
+  std::string SecondReceiverName;
+  int PassReceiverSlot = 0;
+  std::string BreakoutSkaterName;
+  std::string PuckHandlerName, PrevPuckHandlerName;
+  std::string GoalieName;
+  std::string TurnoverZone = "O";
+  int PlayStartCarrier = 0;
+  int LoopGoalie = 0;          // defending goalie as the play loop began
+  int BreakoutChance = 0;      // breakout-text chance of the play, percent
+  std::string PlayIceState;    // IceState at the play-level reset
+  int PlayPuckSide = 0;
+  int PenaltyTotal = 0;
+  int TurnoverMark = 0;
+  // The rush tables of the play box (SlotFlagA by position - 1, SlotFlagB by
+  // defence position - 4), owned by the play box; here until merged.
+  Arr<int, 0, 5> RushJoinFlags{};
+  Arr<int, 0, 1> DefendersBack{};
+  int ReboundSide = 0, RecoverySide = 0;
+  int PlayEndSide = 0;
+  int QuickStrike = 0;
+  int HitInjuryMark = 0, BenchMinorCalled = 0;
+  int ClockMark = 0, RunPlayMarkA = 0, RunPlayMarkB = 0, PenaltyCallMarkB = 0, PenaltyCallMarkC = 0;
+  int NowPlayingMark = 0, ZoneEntryMark = 0, BreakoutPassMark = 0, FightMark = 0;
+  int StoppageMarkA = 0, StoppageMarkB = 0, FightAnimationMark = 0, GameEndMark = 0;
+  int PenaltyRelayMarkA = 0, PenaltyRelayMarkB = 0, PenaltyRelayMarkC = 0;
+  int IncidentMarkA = 0, IncidentMarkB = 0;
+  std::string ZoneEntryText, TurnoverText;
+  SideInts ScrumCandidate{};
+  SideInts ReturnedFromBox{};
+  Arr<int, 0, 2> LineChangeMarks{};
+  Arr<int, 0, 2> DrawPlayMarks{};  // elements 1 and 2 of the DrawPlay table
+  PlayerInts OnIceMarkB{}, OnIceMarkC{};
+  Arr<int, 0, 100> LineShooterSlot{};  // rebound shooter named on a play-text line
+
+  // --- game values of the resolution ---
+  SideInts StartingGoalie{};
+  PlayerInts PlayerNoteGiven{};     // (side, slot) last-game note given in this game
+  PlayerInts ShootoutShotTaken{};   // (side, slot)
+  std::string TurnoverList;         // " GvA-name(game,season)" / " TkA-..." entries
+  int LoneRusherSlot = 0;
+  Arr<std::string, 0, 2> SkaterSignature;
+  SideInts LineChangedFlags{};
+
+  // --- stage values of the play (set and read within a play) ---
+  int HitVictimSlot = 0;
+  Arr<int, 0, 50> VideoStepClock{};
+  Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
+  Arr<int, 0, 1> PenaltyCallMarks{};       // element 0: minutes of the penalty being called
+  int PenaltyShotFouler = 0;
+  int InstigatorThisGame = 0;
+  IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
+  int FightCount = 0;
+  std::string ManpowerWords;
+  Arr<std::string, 0, 2> GoalieInNetName;
+  std::string OwnGoalieName;
+  int LateGameText = 0;
+  int PlayShown = 0;
+  int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
+  int ShotStruggle = 0;
+  int ShotSetupAssistSlot = 0, ShotSetupShooterSlot = 0, ShotSetupMark = 0, ShotSetupCarrier = 0;
+  std::string ShotSetupAssistName, ShotSetupShooterName;
+  int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
+  int PlayLane = 0;
+  std::string PuckCarrierText;
+  int BreakoutCallDue = 0, BuildUpDue = 0, BreakoutDue = 0;
+  int BenchMinorCount = 0;
+  int LineTextKey = 0;
+  Arr<int, 0, 5> NewLineSlots{};
+
+  // owned by the game flow; here until merged
+  std::string GameStopFlag = "N";
+  PlayerInts PlayerGameFlagA{};
+  int ShownLines = 0;
+  int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
+  int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
+  std::string LastFaceoffState;
+  std::string TraceStrength;
+  Arr<int, 0, 100> PlayTextZoneSide{};
+  Arr<std::string, 0, 100> PbpSideCodes;
+  int PassTargetChosen = 0;
+  int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
+  PeriodInts PowerPlayGoalsByPeriod{};
+  int DrawPlay = 0;                 // a set draw play follows the faceoff just won
+  std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
+  std::string PrevIceState;
+  // owned by the incidents; here until merged
+  PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
+  PlayerInts BoxSeatFlag{};         // (side, slot) held in the box, not an available skater
+  // owned by the lineups; here until merged
+  int LineChangePending = 0;
+  int LineChangeSide = 0;
 };
 
 }  // namespace engine

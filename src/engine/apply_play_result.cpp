@@ -1,0 +1,1399 @@
+// ApplyPlayResult: the stages of one play in their fixed order, from the
+// play start to the closing commentary. The shot loop lives in
+// play_loop.cpp, the goal in goal_credit.cpp, the penalty clock in
+// penalty_clock.cpp.
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/pending_resolution.h"
+#include "engine/resolution.h"
+#include "engine/resolution_support.h"
+#include "engine/screen_port.h"
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+using namespace resolution;
+
+namespace {
+
+bool IsOneOf(const std::string& w, std::initializer_list<const char*> words) {
+  for (const char* x : words)
+    if (w == x) return true;
+  return false;
+}
+
+bool Faceoff(const std::string& w) { return StartsWith(w, "FACEOFF"); }
+
+bool IsShotResult(const std::string& r) { return IsOneOf(r, {"GOAL", "SAVE", "MISS", "BLOCK"}); }
+
+double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
+
+std::string Signature(int side) {
+  std::string sig;
+  for (int p = 1; p <= 5; ++p) sig += " " + std::to_string(SlotAt(p, side)) + "/";
+  return sig;
+}
+
+std::string CarrierLine(const std::string& name) {
+  int number = 99 + Roll(3);
+  int variant = Roll(20);
+  return name + " " + Phrase(number, variant);
+}
+
+// Every index the stages read from the state is checked before the first
+// write, so a bad state never leaves a play half counted.
+void CheckPlayState() {
+  auto& g = Game();
+  if (!IsSide(g.PuckSide)) throw std::invalid_argument("ApplyPlayResult: PuckSide must be 1 or 2");
+  if (g.Period < 0 || g.Period > 20) throw std::invalid_argument("ApplyPlayResult: period out of range");
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 0; p <= 6; ++p)
+      if (g.OnIce(p, side) < 0 || g.OnIce(p, side) > 50)
+        throw std::invalid_argument("ApplyPlayResult: on-ice slot out of range");
+  for (int s : {g.ShooterSlot, g.Assist1Slot, g.Assist2Slot, g.HitterSlot, g.BlockerSlot, g.CarrierSlot})
+    if (s < 0 || s > 50) throw std::invalid_argument("ApplyPlayResult: credited slot out of range");
+  if (g.PlayStep < 0 || g.PlayStep > 6) throw std::invalid_argument("ApplyPlayResult: carrier position out of range");
+}
+
+// Marks of the shot and its follow-up, cleared at play start and again at
+// the play-level reset.
+void ClearShotMarks() {
+  auto& g = Game();
+  g.ScrumDescribed = 0;
+  g.PenaltyName.clear();
+  g.ReturnNotice.clear();
+  g.PlayFlagF = 0;
+  g.StickBroken = 0;
+  g.HitPost = 0;
+  g.FightInPlay = 0;
+  g.SaveDestination.clear();
+  g.MissDestination.clear();
+  g.ShotOrigin.clear();
+}
+
+// --- early result adjustments ---
+void EarlyAdjustments() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  g.PlayStartIceState = g.IceState;
+  g.RefillIcePositions = 0;
+  g.BenchMinorCalled = 0;
+  g.PenaltyCallMarks(0) = 0;
+  g.HitInjuryMark = 0;
+  if (g.PlayResult == "GOAL" && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
+    bool coincidentalEnding = false;
+    for (int s = 1; s <= 50; ++s)
+      if (OnTeam(other, s) && g.CoincidentalPenalty(other, s) != 0 && g.PenaltySeconds(other, s) < 30)
+        coincidentalEnding = true;
+    if (coincidentalEnding) {
+      for (int s = 1; s <= 50; ++s)
+        if (OnTeam(other, s) && g.CoincidentalPenalty(other, s) == 0 && g.PenaltySeconds(other, s) >= 1)
+          g.PlayResult = "SAVE";
+    }
+  }
+  for (int team = 1; team <= 2; ++team) {
+    int goalie = SlotAt(6, team);
+    if (goalie == 0) continue;
+    const auto& s3 = Stats(team, goalie, 3);
+    if (!(Player(team, goalie).PositionFlags(5) == 1 || s3.GoalsAgainst > 0 || s3.Saves > 0)) continue;
+    bool known = false;
+    for (int n = 1; n <= std::min(g.GoaliesUsed[team], 10); ++n)
+      if (g.GoalieSlots(team, n) == goalie) known = true;
+    if (!known && g.GoaliesUsed[team] < 10) {
+      ++g.GoaliesUsed[team];
+      g.GoalieSlots(team, g.GoaliesUsed[team]) = goalie;
+    }
+  }
+  if (g.PlayCall == "CLEAR" && g.PlaySideTable[other] == 0 && g.IceState != "DEFENSE-ZONE" &&
+      g.IceState != "NEUTRAL-ZONE")
+    g.PlayResult = "CLEAR";
+  if (g.EventLineText.empty()) BuildEventLogLine();
+  if ((g.PrevIceState == "DEFENSE-ZONE" || g.PrevIceState == "NEUTRAL-ZONE") && g.PlayResult == "CLEAR" &&
+      g.ClockSeconds >= 61 && g.PlaySideTable[other] == 0) {
+    if (Roll(25000) == 1) g.PlayResult = "CLEAR-GOAL";
+    if (Roll(100) == 1) g.PlayResult = "CLEAR-SAVE";
+  }
+  g.GoalieName = ShortName(other, SlotAt(6, other));
+  g.PuckOverGlass = 0;
+  if (g.PrevIceState == "DEFENSE-ZONE" && league::Rules().MinorPenalties == 1 && g.PlayResult == "CLEAR" &&
+      g.SkatersOnIce[side] >= g.SkatersOnIce[other] && g.ClockSeconds >= 61 && g.PlayCount < 250) {
+    int roll = Roll(25);
+    if (roll == 1 && g.DelayedPenalty == 0 && TeamOf(side).SeasonYear >= 2005) {
+      g.PuckOverGlass = 1;
+      if (Roll(3) == 1) g.PlayResult = "PENALTY";
+      g.OverGlassSide = side;
+    }
+  }
+  g.PresetPenalty = 0;
+}
+
+// --- preset penalties, penalty shots on rushes, involvement ---
+void PresetPenalties() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  int goalie = SlotAt(6, other);
+  bool goalieTest = false;
+  int first = Roll(10);
+  bool anyPulled = g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1;
+  if (goalie != 0) {
+    const auto& real = Stats(other, goalie, 1);
+    const auto& replay = Stats(other, goalie, 2);
+    bool gentle = real.PenaltyMinutes < 1 && Player(other, goalie).SeasonYear < 1967;
+    if (first == 1 && g.PlaySideTable[other] == 0 && !gentle) {
+      int roll = Roll(20);
+      double r1 = Rnd();
+      double r2 = Rnd();
+      if (roll <= real.PenaltyMinutes) {
+        double ratio = (replay.PenaltyMinutes / (replay.GamesPlayed + 1.0)) /
+                       (real.PenaltyMinutes / (real.GamesPlayed + 1.0));
+        goalieTest = r1 + 1 - 0.5 * r2 >= ratio;
+      }
+    }
+  }
+  if (goalieTest && g.PlayResult == "PENALTY" && g.PuckOverGlass == 0 && !anyPulled && g.DelayedPenalty == 0 &&
+      g.InstigatorCalled == 0) {
+    int year = TeamOf(side).SeasonYear;
+    auto preset = [&](const char* name) {
+      g.PresetPenalty = 1;
+      g.PresetPenaltyName = name;
+      g.ScrumKind = 0;
+      g.SidePenaltyCount[other] = 1;
+      g.SidePenaltyCount[side] = 0;
+    };
+    if (year >= 2005 && g.IceState == "DEFENSE-ZONE") preset("DELAY");
+    int third = Roll(3);
+    if ((third == 1 || year < 2005) && (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
+      for (int p = 1; p <= 3; ++p) {
+        if (g.AttackerSpot(p) != 2 || SlotAt(p, side) == 0) continue;
+        int r = Roll(10);
+        preset(r <= 3 ? "SLASHING" : r <= 6 ? "ROUGHING" : "TRIPPING");
+      }
+    }
+  }
+  if (Faceoff(g.IceState)) g.GoaliePullNotice.Fill(0);
+  if (g.IceState == "RUSH" && g.PlayResult != "PENALTY" && g.DelayedPenalty == 0 && !anyPulled) {
+    if (Roll(1000) == 1) g.PlayResult = "PENALTY-SHOT";
+    int limit = g.OddManRush == "1-0" ? 20 : (g.OddManRush == "2-1" || g.OddManRush == "3-1") ? 7
+                : g.OddManRush == "3-2" ? 3 : 0;
+    if (limit > 0 && Roll(1000) <= limit) g.PlayResult = "PENALTY-SHOT";
+  }
+  if (g.DelayedPenalty == 1) {
+    g.DelayedPenalty = 2;
+    g.HitPending = 0;
+  }
+  if (g.PlayResult == "TO-RUSH" && g.DelayedPenalty != 0) g.PlayResult = "TO";
+  if (g.PlayResult == "TO-RUSH") {
+    for (int p = 1; p <= 5; ++p)
+      if (SlotAt(p, other) != 0 && StickBroken(other, SlotAt(p, other))) g.PlayResult = "TO";
+  }
+  for (int p = 0; p <= 6; ++p)
+    for (int s = 0; s <= 2; ++s) g.PenaltyInvolved(p, s) = g.PenaltyMisconduct(p, s) = 0;
+  if (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1) {
+    for (int team = 1; team <= 2; ++team) {
+      for (int p = 1; p <= 6; ++p) {
+        int slot = SlotAt(p, team);
+        if (slot == 0) continue;
+        if (Roll(100) <= 7) g.PenaltyInvolved(p, team) = 1;
+        double r = Rnd();
+        if (Roll(3) == 1 && r * 35 < FightRateOf(team, slot, 1)) g.PenaltyInvolved(p, team) = 1;
+        if (league::Rules().PossibleGameMisconduct == 1 && g.PenaltyInvolved(p, team) == 1 && Roll(100) <= 20)
+          g.PenaltyMisconduct(p, team) = 1;
+      }
+    }
+  }
+}
+
+// --- goalie-started goals, play-start copies, manpower, fight set-up ---
+void GoalieStartedGoals() {
+  auto& g = Game();
+  int side = g.PuckSide, other = Other(side);
+  g.QuickStrike = 0;
+  int goalie = SlotAt(6, side);
+  bool carrierOnIce = false;
+  for (int p = 1; p <= 5; ++p)
+    if (g.CarrierSlot != 0 && SlotAt(p, side) == g.CarrierSlot) carrierOnIce = true;
+  int half = Roll(100);
+  int assistRoll = Roll(3);
+  int rare = Roll(15);
+  int goalieAssists = goalie != 0 ? Stats(side, goalie, 1).Assists : 0;
+  if (carrierOnIce && half <= 50 && !Faceoff(g.PrevIceState) && (goalieAssists >= assistRoll || rare == 1) &&
+      IsShotResult(g.PlayResult)) {
+    if ((g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS") ||
+        (g.PlayResultB == "TO" && g.TurnoverMark == 1)) {
+      int rating = Roll(10);
+      int third = Roll(3);
+      int passing = goalie != 0 ? Player(side, goalie).PassingRating : 0;
+      if (rating <= passing && third == 1) g.PlayResult = "GOAL";
+      if (Roll(30) == 1) g.PlayResult = "GOAL";
+      g.QuickStrike = 1;
+      g.Assist2Slot = goalie;
+      g.Assist1Slot = g.CarrierSlot;
+      g.PuckHandlerName = ShortName(side, g.CarrierSlot);
+    }
+  }
+  g.PlayAttackSide = side;
+  g.PlayDefendSide = other;
+  g.PlayStartShooter = g.ShooterSlot;
+  g.PlayStartAssist1 = g.Assist1Slot;
+  g.PlayStartAssist2 = g.Assist2Slot;
+  g.PlayStartCarrier = g.PlayStep;
+  if (g.PendingAction == "NONE" && g.NoDisplay == 0) {
+    g.PlayShown = 1;
+    Screen().Refresh();
+  }
+  CountAvailableSkaters();
+  int d = g.SkatersOnIce[side] - g.SkatersOnIce[g.OtherSide];
+  g.ManpowerWords = d >= 1 ? " - Power Play" : d <= -1 ? " - Shorthanded" : "";
+  if (g.PlayResult == "PENALTY") {
+    for (int p = 0; p <= 6; ++p)
+      for (int s = 0; s <= 2; ++s) g.PenaltyOffender(p, s) = 0;
+    if (g.ScrumKind == 2) {
+      g.FightCount = g.SidePenaltyCount[1];
+      CheckForFight();
+    } else {
+      PickPenalizedPlayers();
+    }
+  }
+  g.InstigatorCalled = 0;
+  int instigatorRoll = Roll(100);
+  if (league::Rules().FightInstigator == 1 && instigatorRoll <= 3 && g.ScrumKind == 2 && g.PlayResult == "PENALTY" &&
+      g.InstigatorThisGame == 0 && g.SidePenaltyCount[1] == 1 && g.SidePenaltyCount[2] == 1 && g.DelayedPenalty == 0) {
+    int def = g.OtherSide;
+    for (int p = 1; p <= 5; ++p) {
+      int slot = SlotAt(p, def);
+      if (slot == 0 || g.PenaltyOffender(p, def) != 1) continue;
+      const auto& pl = Player(def, slot);
+      if (g.PlayerGameFlagA(def, slot) == 0 && pl.GameFlagTotal <= Roll(2)) {
+        int nine = Roll(9);
+        if (pl.EnforcerFlag == 1 || pl.SportsmanshipRating <= nine) {
+          g.InstigatorCalled = 1;
+          g.InstigatorThisGame = 1;
+          g.PenaltyInvolved(p, def) = 1;
+        }
+      }
+    }
+  }
+}
+
+// --- delayed penalties, play-level resets, hits ---
+void DelayedPenaltiesAndHits() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  bool anyPulled = g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1;
+  int delayRoll = Roll(100);
+  if (g.PlayResult == "PENALTY" && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
+      g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 && g.SidePenaltyCount[side] == 0 &&
+      g.PresetPenalty == 0 && g.BenchMinorCalled == 0 && g.DelayedPenalty == 0 && g.PlayCall != "CLEAR" &&
+      !anyPulled && delayRoll <= 90) {
+    g.DelayedPenalty = 1;
+    g.DelayedFouledSide = side;
+    g.DelayedOffendingSide = other;
+    g.DelayedPenaltyKind = "HIT";
+    g.PlayResult = "PASS";
+    if (Roll(100) <= 80) g.PlayResult = "TO";
+    if (Roll(100) <= 40) {
+      g.DelayedPenaltyKind = "MISC";
+      int r = Roll(100);
+      g.PlayResult = r <= 30 ? "SAVE" : (r >= 40 && r <= 50) ? "BLOCK" : "MISS";
+      if (Roll(100) <= static_cast<int>(g.ShotChance * 100 + 0.5)) g.PlayResult = "GOAL";
+    }
+    if (g.PlayResult == "BLOCK") PickPlayerByStatRate();
+    if (g.PlayResult == "GOAL") {
+      g.PenaltyAnnouncement.clear();
+      g.SidePenaltyCount[other] = 0;
+    }
+  }
+  g.PlayIceState = g.IceState;
+  g.PlayPuckSide = side;
+  g.PlayDefendSide = other;
+  g.PenaltyTotal = g.SidePenaltyCount[1] + g.SidePenaltyCount[2];
+  g.ClearDestination = "DEFENSE-ZONE";
+  g.ShotStruggle = 0;
+  g.IcingCalled = 0;
+  ClearShotMarks();
+  g.PuckCarrierText.clear();
+  g.TakeawayName.clear();
+  g.ReboundSide = g.RecoverySide = 0;
+  g.PeriodEndingFlag = 0;
+  g.PeriodEndDescribed = 0;
+  g.PenaltyCallMarks.Fill(0);
+  g.CarrierSide = 0;
+  g.SecondReceiverSlot = g.ReceiverSlot = 0;
+  g.TurnoverList.clear();
+  g.ShotSetupAssistName.clear();
+  g.ShotSetupShooterName.clear();
+  g.HitterName.clear();
+  int lane = Roll(2);
+  g.PlayLane = lane;
+  if (Roll(2) == 1) {
+    if (g.PlayStep == 1 || g.PlayStep == 4) g.PlayLane = side == 1 ? 2 : 1;
+    if (g.PlayStep == 2 || g.PlayStep == 5) g.PlayLane = side == 1 ? 1 : 2;
+  }
+  g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
+  bool turnover = IsOneOf(g.PlayResult, {"TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH"});
+  int foulRoll = Roll(50);
+  bool turnoverFoul = turnover && foulRoll == 1 && g.SkatersOnIce[other] >= 4;
+  int thirdA = Roll(3);
+  int thirdB = Roll(3);
+  double r = Rnd();
+  if (turnoverFoul || ((thirdA == 1 && g.PlayResult == "PENALTY" && g.ScrumKind == 0) &&
+                       (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor))) {
+    int kind = Roll(10);
+    if (kind <= 3) g.InterferenceCall = 1;
+    else if (kind <= 5) g.SlashingCall = 1;
+    else g.TrippingCall = 1;
+  }
+  g.HitPending = g.HitDescribed = g.HitterSlot = 0;
+  double c = 0;
+  if (g.PlayResult == "PENALTY") c = 10;
+  if (turnover) c = 65;
+  c *= 1.1;
+  bool playoff = league::Program().PlayoffGame == "Y";
+  if (playoff) c *= 1.05;
+  int k = Roll(5);
+  int slot = SlotAt(k, other);
+  if (!playoff && slot != 0) {
+    const auto& s1 = Stats(other, slot, 1);
+    const auto& s2 = Stats(other, slot, 2);
+    if (s1.Hits >= 10 && s2.Hits >= 10 && s1.GamesPlayed >= 5 && s2.GamesPlayed >= 5) {
+      double ratio = (double(s2.Hits) / s2.GamesPlayed) / (double(s1.Hits) / s1.GamesPlayed);
+      if (1 + 0.2 * Rnd() <= ratio) {
+        c *= 0.8;
+      } else if (1 - 0.2 * Rnd() >= ratio) {
+        c *= 1.2;
+      }
+    }
+  }
+  int goalie = SlotAt(6, other);
+  if (goalie != 0 && Player(other, goalie).SeasonYear < 1976) c *= 0.75;
+  if (g.DelayedPenalty != 0 || g.PlayResult == "MOVE-UP" ||
+      (g.IceState == "RUSH" && IsOneOf(g.OddManRush, {"5-1", "4-1", "3-1", "2-1", "1-0"})))
+    c = 0;
+  if (Roll(100) <= c) {
+    g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
+    g.HitPending = 1;
+    PickHitter();
+  }
+  for (int team = 1; team <= 2; ++team) g.FaceoffTable[team] = g.PlaySideTable[team] == 1 ? 1 : 0;
+  g.EmptyNetShot = (ExtraAttacker(other) == 1 && IsShotResult(g.PlayResult)) ? 1 : 0;
+  g.PowerPlaySide = g.SkatersOnIce[other] < g.SkatersOnIce[side] ? side
+                    : g.SkatersOnIce[side] < g.SkatersOnIce[other] ? other : 0;
+  for (int team = 1; team <= 2; ++team) {
+    for (int s = 0; s <= 51; ++s) g.OnIceThisPlay(team, s) = 0;
+    g.SkatersAtPlayStart[team] = g.SkatersOnIce[team];
+    for (int p = 1; p <= 6; ++p) {
+      g.PrevOnIce(p, team) = g.OnIce(p, team);
+      if (SlotAt(p, team) != 0) g.OnIceThisPlay(team, SlotAt(p, team)) = 1;
+    }
+  }
+  if (g.IceState == "RUSH") {
+    PickRushPartners();
+    DescribeRush();
+  }
+  g.OtherSide = Other(g.PuckSide);
+}
+
+// --- shot set-up, the clock running out, goalie-pull texts ---
+void ShotSetupAndClock() {
+  auto& g = Game();
+  if (!IsSide(g.PuckSide)) {
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+  }
+  int side = g.PuckSide, other = g.OtherSide;
+  double era = league::EraRow(TeamOf(side).SeasonYear).AssistsPerGoalPro;
+  double r = Rnd();
+  if (Roll(2) == 1 && 1 + 0.2 * r > era) g.Assist1Slot = g.Assist2Slot = 0;
+  g.ActorName = ShortName(side, g.ShooterSlot);
+  g.Assist1Name = ShortName(side, g.Assist1Slot);
+  g.Assist2Name = ShortName(side, g.Assist2Slot);
+  g.GoalieName = ShortName(other, SlotAt(6, other));
+  g.OwnGoalieName = ShortName(side, SlotAt(6, side));
+  if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
+  if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
+  if (g.Assist1Slot == g.Assist2Slot) g.Assist1Slot = 0;
+  double goalRate = GoalRate(side, g.ShooterSlot);
+  if (g.PlayCall == "PENETRATE" && Roll(10) == 1) {
+    double rp = Rnd();
+    if (rp * 7 < goalRate) {
+      g.Assist1Slot = g.Assist2Slot = 0;
+      g.Assist1Name.clear();
+      g.Assist2Name.clear();
+    }
+  }
+  double rs = Rnd();
+  int solo = Roll(10);
+  if (rs * 10 + 1 < goalRate && g.IceState != "RUSH" && solo == 1) {
+    g.Assist2Slot = 0;
+    g.Assist2Name.clear();
+  }
+  int regulation = league::Rules().RegulationPeriods;
+  const std::string& state = g.IceState;
+  g.ShotStruggle = 0;
+  if (IsShotResult(g.PlayResult)) {
+    int k = 5, n = 6;
+    if (state == "OFFENSE-SHOOTER") k = 1, n = 2;
+    else if (state == "RUSH") k = 2, n = 3;
+    else if (state == "OFFENSE-ZONE") k = 3, n = 4;
+    else if (state == "NEUTRAL-ZONE") k = 4, n = 5;
+    if (g.ClockSeconds <= k + Roll(n)) g.ShotStruggle = 1;
+    bool noPlay = false;
+    if (state == "NEUTRAL-ZONE") {
+      int a = Roll(2);
+      int b = Roll(3);
+      noPlay = g.ClockSeconds <= a && g.Period < regulation && b == 1;
+    } else if (state != "OFFENSE-SHOOTER" && state != "RUSH" && state != "OFFENSE-ZONE") {
+      int a = Roll(3);
+      int b = Roll(2);
+      noPlay = g.ClockSeconds <= 1 + a && g.Period < regulation && b == 1;
+    }
+    if (noPlay) {
+      g.ShotStruggle = 0;
+      g.PlayResult = "NO-PLAY";
+    }
+  }
+  int goalToSave = Roll(10);
+  if (g.PlayResult == "GOAL" && g.ShotStruggle == 1 && goalToSave <= 4) g.PlayResult = "SAVE";
+  int saveToMiss = Roll(10);
+  if (g.PlayResult == "SAVE" && g.ShotStruggle == 1 && saveToMiss <= 6) g.PlayResult = "MISS";
+  int z = 0;
+  if (g.PlayIceState == "DEFENSE-ZONE") z = 3 + Roll(2);
+  else if (g.PlayIceState == "NEUTRAL-ZONE") z = Roll(2);
+  {
+    int k = 5, n = 6, m = 3;
+    if (state == "RUSH") k = 2, n = 4, m = 1;
+    else if (state == "OFFENSE-SHOOTER") k = 1, n = 3, m = 0;
+    else if (state == "OFFENSE-ZONE") k = 2, n = 4, m = 1;
+    else if (state == "NEUTRAL-ZONE") k = 3, n = 4, m = 2;
+    if (g.ClockSeconds < z + k + Roll(n) - m * g.ShotStruggle) g.PlayResult = "NO-PLAY";
+  }
+  {
+    int k = 10, n = 3;
+    if (state == "OFFENSE-SHOOTER") k = 4, n = 2;
+    else if (state == "RUSH") k = 5, n = 2;
+    else if (state == "OFFENSE-ZONE") k = 7, n = 3;
+    else if (state == "NEUTRAL-ZONE") k = 9, n = 3;
+    if (g.ClockSeconds < k + Roll(n)) g.PeriodEndingFlag = 1;
+    int nine = Roll(10);
+    if (g.ShotStruggle == 1 && nine <= 9) g.PeriodEndingFlag = 1;
+    if (g.PlayResult == "NO-PLAY") g.PeriodEndingFlag = 1;
+    if (g.PlayResult == "GOAL") g.PeriodEndingFlag = 0;
+  }
+  int lateRoll = Roll(3);
+  int lateClock = Roll(10);
+  if (g.LateGameText == 0 && lateRoll == 1 && g.Period == 3 && g.ClockSeconds < 20 + lateClock &&
+      g.Goals[side] + 1 == g.Goals[other] && state == "OFFENSE-ZONE") {
+    g.LateGameText = 1;
+    int t = Roll(10);
+    const char* tail = t <= 2 ? " struggling to get a shot off" : t <= 4 ? " trying to tie it"
+                       : t <= 6 ? " trying to get a shot off" : " scrambling to get a shot off";
+    AddLine(TeamCity(side) + tail);
+  }
+  g.ShotSetupAssistSlot = g.Assist1Slot;
+  g.ShotSetupAssistName = g.Assist1Name;
+  g.ShotSetupShooterSlot = g.ShooterSlot;
+  g.ShotSetupShooterName = g.ActorName;
+  g.ShotSetupMark = g.Assist1Position;
+  g.ShotSetupCarrier = g.PlayStep;
+  for (int team = 1; team <= 2; ++team) {
+    int goalie = SlotAt(6, team);
+    if (g.PlaySideTable[team] == 0 && goalie != 0) g.GoalieInNetName(team) = Trim(Player(team, goalie).LastName.str());
+  }
+  for (int team = 1; team <= 2; ++team) {
+    if (g.GoaliePullNotice[team] != 1) continue;
+    g.PbpLines.push_back(TeamCity(team) + " pulls " + g.GoalieInNetName(team) + " for the extra attacker");
+    g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+    if (!Faceoff(g.PrevIceState)) {
+      int t = Roll(10);
+      AddLine(t <= 3 ? g.GoalieInNetName(team) + " is headed for the bench" : TeamCity(team) + " pulls its goalie");
+    }
+    int attacker = SlotAt(6, team);
+    AddLine((attacker != 0 ? Trim(Player(team, attacker).LastName.str()) : std::string()) + " on as an extra attacker");
+    g.GoaliePullNotice[team] = 2;
+  }
+}
+
+// --- line changes, too-many-men bench minors, breakout commentary ---
+void LineChangesAndBreakout() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  for (int team = 1; team <= 2; ++team) {
+    std::string sig = Signature(team);
+    g.LineChanged[team] = sig != g.SkaterSignature(team) ? 1 : 0;
+    if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
+  }
+  if (g.PlayResultB == "PENALTY" || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
+  g.ReturnedFromBox.Fill(0);
+  g.BenchMinorCalled = 0;
+  int textLine = 0;
+  bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
+  if (changed) {
+    if (g.NoDisplay == 1 && g.PlayCount >= 200) {
+      g.LineTextKey = g.ShownLines + 1;
+      std::string text = (g.LineChanged[1] == 1 && g.LineChanged[2] == 1)
+                             ? "both teams change lines"
+                             : TeamCity(g.LineChanged[1] == 1 ? 1 : 2) + " with a line change";
+      AddLine(text, side);
+      g.PlayTextLineMark(g.PlayTextCount) = 2;
+      textLine = g.PlayTextCount;
+    } else {
+      DescribeLineChange();
+    }
+  }
+  if (changed && g.DelayedPenalty == 0 && g.ScrumKind == 0) {
+    for (int team = 1; team <= 2; ++team) {
+      if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.PuckOverGlass != 0)
+        continue;
+      if (g.PlayResult != "PENALTY") continue;
+      if (Roll(100) > 20) continue;
+      ++g.BenchMinorCount;
+      g.BenchMinorCalled = 1;
+      g.DelayedPenalty = 0;
+      for (int p = 0; p <= 6; ++p) g.PenaltyOffender(p, team) = 0;
+      int serve = 0, lowest = 1 << 30;
+      for (int p = 1; p <= 3; ++p) {
+        int s = SlotAt(p, team);
+        if (s != 0 && Player(team, s).DefenseRating < lowest) {
+          lowest = Player(team, s).DefenseRating;
+          serve = p;
+        }
+      }
+      if (serve == 0) serve = 3 + Roll(2);
+      g.PenaltyOffender(serve, team) = 1;
+    }
+  }
+  if (!(g.NoDisplay == 1 && g.PlayCount >= 220)) DescribeOffensiveSetup();
+  PickPassReceivers();
+  const std::string& r = g.PlayResult;
+  bool held999 = g.BreakoutCallDue == 999;
+  g.BreakoutCallDue = held999 ? 999 : 1;
+  if (g.PlayCall == "PASS" || g.EmptyNetShot == 1 ||
+      IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY"}) || held999 ||
+      g.PuckOverGlass == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
+      IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
+      g.IceState == "FACEOFF-DEFENSE-" + std::to_string(side) + "-2" || r == "MOVE-UP")
+    g.BreakoutCallDue = 0;
+  g.BuildUpDue = 0;
+  int c = 0;
+  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+    if (!IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "OFFSIDES"})) g.BuildUpDue = 1;
+    c = 50;
+    if (r == "CLEAR" || r == "CLEAR-SAVE") c = 70;
+    if (r == "TO" || r == "TO-DEFENSE") c = 100;
+  }
+  if (g.IceState == "DEFENSE-ZONE" && g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS")
+    g.BreakoutCallDue = 1;
+  if (textLine != 0) {
+    g.BreakoutCallDue = 1;
+    c = 0;
+  }
+  if (g.PlayIceState == "NEUTRAL-ZONE") c = 40;
+  if ((g.PlayCall == "SHOOT" && g.EmptyNetShot == 1) || g.PlayCall == "RETREAT" || r == "MOVE-UP" ||
+      g.EmptyNetShot == 1 || r == "NO-PLAY" || g.QuickStrike == 1 || g.BreakoutBlock == 1)
+    c = 0;
+  g.BreakoutBlock = 0;
+  g.BreakoutChance = c;
+  g.BreakoutDue = Roll(100) <= c ? 1 : 0;
+  if (IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
+      g.LastFaceoffState == "FACEOFF-DEFENSE-" + std::to_string(other) + "-2" || g.LineChangePending == 1)
+    g.BreakoutDue = 0;
+  g.LastFaceoffState.clear();
+  if (g.BreakoutDue == 1) DescribeBreakout();
+  g.CarrierSlot = 0;
+  if (r == "CLEAR") g.BreakoutCallDue = 0;
+  if (g.LineChangePending == 1 && r != "TO-DEFENSE") g.BreakoutCallDue = 1;
+  if (g.IceState == "RUSH") g.BreakoutCallDue = 0;
+  if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
+      !IsOneOf(r, {"CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP"})) {
+    if (r == "TO-NEUTRAL") {
+      DescribeCarryNeutral();
+    } else if (g.EmptyNetShot == 1) {
+      AddLine("empty " + TeamCity(other) + " net!");
+    }
+  }
+  if (g.BreakoutCallMarkB == 1) g.BreakoutCallDue = 0;
+  if (g.FaceoffCallMark == 1) {
+    g.BreakoutCallDue = 0;
+    g.FaceoffCallMark = 0;
+  }
+  if (g.BreakoutCallDue == 1) {
+    DescribeBreakoutCall();
+    g.ShotSetupAssistName.clear();
+    g.ShotSetupShooterName.clear();
+    if (g.BreakoutCallMark == 1) {
+      g.HitPending = 0;
+      if (g.DelayedPenaltyKind == "HIT") g.DelayedPenaltyKind = "MISC";
+    }
+    if (g.ReceiverSlot == g.ShooterSlot && g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
+  }
+  if (g.LineChangePending == 1) {
+    int line = std::clamp(g.PlayTextCount, 0, 100);
+    g.PlayTextZoneSide(line) = side;
+    int third = Roll(3);
+    if (r == "TO-NEUTRAL" || third == 1) g.PbpSideCodes(line) = "N";
+    g.NewLineSlots.Fill(0);
+    for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
+  }
+  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && r == "TO-NEUTRAL") DescribeCarryNeutral();
+  if ((g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") && g.BreakoutDue == 0 &&
+      g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !StartsWith(r, "TO-") && g.FaceoffMarkB != 1 &&
+      g.EmptyNetShot != 1 && !IsOneOf(r, {"CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT"})) {
+    g.ZoneEntryMark = 1;
+    DescribeBreakoutCall();
+  }
+  if (IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END"})) g.BuildUpDue = 0;
+  bool ownGoaliePulled = g.PlaySideTable[side] == 1;
+  if (g.PlayCall == "PLAY-TO" || (g.PlayCall == "SHOOT" && ownGoaliePulled) || r == "MOVE-UP" || r == "NO-PLAY" ||
+      g.QuickStrike == 1 || g.RunPlayMarkA == 1)
+    g.BuildUpDue = 0;
+  if (g.BuildUpDue == 1) DescribeShotBuildUp();
+  if (r == "MOVE-UP" && g.CarryMark != 1 && g.IceState != "RUSH") {
+    if (g.IceState == "DEFENSE-ZONE") {
+      g.PbpLines.push_back(TeamCity(side) + " advances to the neutral zone");
+      g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+      if (Roll(10) <= 5) {
+        DescribeCarryUpIce();
+      } else {
+        DescribeBreakoutPass();
+      }
+    } else if (g.IceState == "NEUTRAL-ZONE") {
+      DescribeBreakoutCall();
+    }
+  }
+}
+
+// --- play-call commentary, dekes, the shot log ---
+void PlayCallCommentary() {
+  auto& g = Game();
+  int side = g.PuckSide, other = g.OtherSide;
+  const std::string call = g.PlayCall;
+  int foul = Roll(1000);
+  if (g.PlayFlagF == 0 && foul == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4) PickStickBreaker();
+  int mark = 0;
+  if (IsOneOf(g.PlayResult, {"GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO"})) {
+    if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") mark = 1;
+    if (Faceoff(g.IceState) || g.IceState == "NEUTRAL-ZONE") g.PenaltyRelayMarkC = side;
+    if (call == "CLEAR") mark = 0;
+  }
+  if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
+  auto carrier = [&]() {
+    g.PuckCarrierText = g.ActorName;
+    DescribePuckCarrier();
+  };
+  if (call == "PLAY-TO") {
+    carrier();
+  } else if (call != "PLAY-SHOOT") {
+    int roll = Roll(10);
+    if (IsOneOf(g.PlayResult, {"TO", "SAVE", "GOAL", "MISS", "BLOCK"}) && g.ClockSeconds >= 61 && g.QuickStrike != 1 &&
+        roll == 1)
+      carrier();
+  } else if (Roll(3) == 1) {
+    carrier();
+  }
+  if (!(call == "PLAY-SHOOT" || call == "PENETRATE" || IsOneOf(g.PlayResult, {"MOVE-UP", "HOLD", "OFFSIDES"}) ||
+        g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
+    g.ShotSetupAssistName = g.PassTargetChosen == 0 ? std::string() : g.PuckHandlerName;
+    g.ShotSetupShooterName = g.ActorName;
+    int spot = (g.PlayStep >= 0 && g.PlayStep <= 6) ? g.AttackerSpot(g.PlayStep) : 0;
+    if (spot == 3) {
+      DescribeCenteringPass();
+    } else if (spot == 4) {
+      DescribePassToShooter();
+    } else if (spot != 1) {
+      if (Roll(10) < 8) {
+        DescribePassToShooter();
+      } else {
+        DescribePassToPoint();
+      }
+    }
+  }
+  if (call == "RETREAT" && g.PlayResult == "RETREAT") {
+    g.IceState = Roll(100) <= 70 ? "NEUTRAL-ZONE-RETREAT" : "DEFENSE-ZONE-RETREAT";
+    DescribeForcedBack();
+  }
+  if (call == "PENETRATE") DescribePenetration();
+  if (g.PlayResult == "NO-PLAY") DescribeStalling();
+  if (call == "RUSH") {
+    if (g.OddManRush == "1-0") {
+      int roll = Roll(10);
+      if (roll < 6 && g.EmptyNetShot != 1) {
+        int r = Roll(35);
+        if (r < 5) AddLine("makes a move");
+        else if (r < 10) AddLine(Phrase(110, Roll(20)));
+        else if (r < 15) AddLine("moves it to his backhand");
+        else if (r < 20) AddLine("to his forehand");
+        else if (r < 25) AddLine("fakes a shot");
+        else if (r < 27) {
+          AddLine(Phrase(105, Roll(20)));
+          AddLine("dekes again!");
+        } else {
+          AddLine(Phrase(105, Roll(20)));
+        }
+      }
+    } else {
+      int roll = Roll(100);
+      bool pass = g.OddManRush == "2-1" ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
+      if (pass) {
+        g.ShotSetupShooterName = g.ActorName;
+        if (Roll(10) < 7) {
+          DescribeCenteringPass();
+        } else {
+          DescribePassToShooter();
+        }
+      }
+    }
+  }
+  int foul2 = Roll(1000);
+  if (g.PlayFlagF == 0 && foul2 == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4 && g.PlayResult != "TO-RUSH" &&
+      g.IceState != "RUSH")
+    PickStickBreaker();
+  if (g.DelayedPenalty == 1) AnnounceDelayedPenalty();
+  if ((g.PlayResult == "SAVE" || g.PlayResult == "CLEAR-SAVE") && g.EmptyNetShot == 1) g.PlayResult = "MISS";
+  const std::string r = g.PlayResult;
+  if (!IsOneOf(r, {"MISS", "SAVE", "CLEAR-SAVE", "GOAL", "CLEAR-GOAL", "BLOCK", "TO", "TO-NEUTRAL", "TO-DEFENSE",
+                   "TO-RUSH"}))
+    return;
+  g.ActorName = ShortName(side, g.ShooterSlot);
+  EventLogRow& row = OpenEventRow();
+  row.Period = g.Period;
+  row.Time = "-----";
+  row.Team = TeamAbbrev(side);
+  row.Strength = StrengthTag(side);
+  if (ExtraAttacker(other) == 1) row.Strength = "EN";
+  WriteShotRow(row);
+}
+
+// --- after the loop: penalty-shot award, penalised players off, the whistle ---
+void AwardPenaltyShot() {
+  auto& g = Game();
+  int other = g.OtherSide;
+  int d = 3 + Roll(2);
+  if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) d = 4;
+  g.PenaltyShotFouler = SlotAt(d, other);
+  int r = Roll(100);
+  g.PenaltyName = r <= 5 ? "checking from behind" : r <= 9 ? "high sticking" : r <= 40 ? "slashing"
+                  : r <= 70 ? "tripping" : "hooking";
+  g.PenaltyCallMarks(0) = 2;
+  std::string fouler = ShortName(other, g.PenaltyShotFouler);
+  g.PenaltySummaryLines.push_back(TeamOf(other).Abbrev.str() + " " + fouler + " - " + g.PenaltyName +
+                                  " (penalty shot)");
+  g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+  AddLine(Trim(Phrase(199, Roll(20))) + " " + fouler);
+  AddLine(g.ActorName + " will get a penalty shot!");
+  g.PbpLines.push_back(g.ActorName + " is awarded a penalty shot");
+  g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+}
+
+void PenalisedPlayersOff() {
+  auto& g = Game();
+  if (g.PlayResult != "PENALTY") return;
+  for (int team = 1; team <= 2; ++team)
+    for (int p = 1; p <= 6; ++p) {
+      int s = SlotAt(p, team);
+      if (s != 0 && g.InPenaltyBox(team, s) == 1) g.OnIce(p, team) = 0;
+    }
+}
+
+bool IsGoalieAt6(int team) {
+  int s = SlotAt(6, team);
+  return s != 0 && Player(team, s).PositionFlags(5) == 1;
+}
+
+void DelayedPenaltyWhistle() {
+  auto& g = Game();
+  if (g.DelayedPenalty == 0) return;
+  int fouled = g.DelayedFouledSide;
+  bool blows = IsOneOf(g.PlayResult, {"TO", "TO-DEFENSE", "TO-NEUTRAL"}) || g.PuckSide != fouled ||
+               g.PlayResult == "GOAL" || Faceoff(g.IceState);
+  if (!blows) return;
+  if (g.PlayResult != "GOAL" && g.PlayResult != "SAVE") g.PlayResult = "PENALTY";
+  CallPenalty();
+  g.DelayedPenalty = 0;
+  if (IsSide(fouled)) {
+    g.PlaySideTable[fouled] = 0;
+    if (!IsGoalieAt6(fouled)) g.OnIce(6, fouled) = g.PulledGoalieSlot[fouled];
+  }
+  for (int team = 1; team <= 2; ++team) {
+    g.PlaySideTable[team] = 0;
+    g.FaceoffTable[team] = 0;
+    g.GoaliePullNotice[team] = 0;
+    if (!IsGoalieAt6(team) && g.PulledGoalieSlot[team] != 0) g.OnIce(6, team) = g.PulledGoalieSlot[team];
+  }
+}
+
+// --- momentum and roughing after the whistle ---
+void MomentumAndRoughing() {
+  auto& g = Game();
+  double b0 = g.PlayBalance;
+  if (g.PlayResult != "GOAL" && Faceoff(g.IceState) && g.ClockSeconds < 1100 && g.FightInPlay == 0 &&
+      g.DelayedPenalty == 0) {
+    for (int team = 1; team <= 2; ++team)
+      for (int p = 1; p <= 5; ++p) {
+        int s = SlotAt(p, team);
+        if (s == 0) continue;
+        const auto& pl = Player(team, s);
+        double step = team == 1 ? 0.1 : -0.1;
+        if (pl.SportsmanshipRating < 7 && Roll(25) <= 7 - pl.SportsmanshipRating) g.PlayBalance += step;
+        if (pl.EnforcerFlag == 1 && Roll(100) <= 3) g.PlayBalance += step;
+      }
+    g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
+  }
+  const auto& rules = league::Rules();
+  if (g.IceState == "PENALTY-SHOT" || g.ClearDestination == "ICING" || g.IcingCalled != 0 || g.ScrumKind >= 1 ||
+      g.PuckOverGlass != 0 || g.BenchMinorCalled != 0 || g.PlayResult == "PENALTY" || g.DelayedPenalty != 0 ||
+      rules.MinorPenalties != 1 || rules.MajorPenalties != 1)
+    return;
+  int twenty = Roll(20);
+  int fifty = Roll(50);
+  bool scrum = (twenty == 1 && g.ScrumMarkPrev == 1) || g.PlayBalance != b0 || (fifty == 1 && Faceoff(g.IceState));
+  if (g.ClockSeconds < 11 && g.Period >= rules.RegulationPeriods) scrum = false;
+  if (!scrum) return;
+  for (int team = 1; team <= 2; ++team)
+    for (int s = 1; s <= 50; ++s)
+      if (g.PenaltyKind(team, s) >= 2) return;
+  g.ScrumDescribed = 1;
+  DescribeWhistleScrum();
+  int lineAtScrum = std::clamp(g.PlayTextCount, 0, 100);
+  double c = std::pow(g.EraPenaltyFactor, 1.3) * 1.8 + 1;
+  int roll = Roll(100);
+  if (!(roll <= c && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL" &&
+        g.PlayResultB != "PENALTY" && g.PlayResult != "PENALTY" && g.DelayedPenalty == 0 && g.PresetPenalty == 0 &&
+        g.IceState != "PENALTY-SHOT" && g.InstigatorCalled == 0))
+    return;
+  int minutes = rules.MinorLength + 1;
+  g.PenaltyCallMarks(0) = minutes;
+  g.PenaltyName = "roughing";
+  g.ScrumMark = 1;
+  AddLine("penalty called", g.PuckSide);
+  g.LineChangeMarks(1) = g.PlayTextCount - 1;
+  bool penalised[3] = {false, true, true};
+  g.ScrumKind = 1;
+  int spare = Roll(7);
+  if (spare == 1) penalised[1] = false, g.ScrumKind = 0;
+  if (spare == 2) penalised[2] = false, g.ScrumKind = 0;
+  if (penalised[1] && penalised[2]) g.PenaltyTotal = 2;
+  for (int s = 1; s <= 2; ++s) {
+    if (!penalised[s]) continue;
+    AddLine("", s);
+    int line = g.PlayTextCount;
+    int k = 0, offender = 0;
+    for (int tries = 1; offender == 0 && tries <= 200; ++tries) {
+      k = Roll(5);
+      int slot = SlotAt(k, s);
+      if (slot == 0) continue;
+      int d = Player(s, slot).SportsmanshipRating;
+      int a = Roll(3), b = Roll(5), cc = Roll(7), e = Roll(9);
+      if (d <= a || (tries > 5 && d <= b) || (tries > 10 && d <= cc) || (tries > 20 && d <= e) || tries > 30)
+        offender = slot;
+    }
+    if (offender == 0) {
+      // Nobody on the ice to take the call: the side is spared and its line goes.
+      g.PlayText(line).clear();
+      if (line == g.PlayTextCount) --g.PlayTextCount;
+      continue;
+    }
+    if (g.ScrumKind == 1) {
+      g.CoincidentalPenalty(s, offender) = 1;
+      g.ScrumTextGiven = 0;
+      g.FightAnimationMark = 1;
+      g.ScrumDescribed = 0;
+      g.PlayerTableB(s, lineAtScrum) = k;
+    }
+    auto& pl = Player(s, offender);
+    for (int set = 2; set <= 3; ++set) {
+      for (int m = 0; m < minutes; ++m) Bump(pl.SeasonStats(set).PenaltyMinutes);
+      if (g.BenchMinorCalled == 1) continue;
+      if (set == 2) {
+        BumpInt(g.GamePenaltyCount(s, offender));
+        if (minutes == 4) BumpInt(g.GamePenaltyCount(s, offender));
+      } else {
+        g.PenaltyMinutes[s] += minutes;
+      }
+      if (minutes == 2) Bump(pl.MinorPenalties(set));
+      if (minutes == 4) {
+        Bump(pl.MinorPenalties(set));
+        Bump(pl.MinorPenalties(set));
+      }
+      if (minutes == 5) Bump(pl.MajorPenalties(set));
+    }
+    std::string name = ShortName(s, offender);
+    std::string summary = TeamOf(s).Abbrev.str() + " " + name;
+    if (league::Program().GameType != "E")
+      summary += " (" + std::to_string(pl.SeasonStats(2).PenaltyMinutes) + "),";
+    summary += " " + std::to_string(minutes) + ":00 - " + g.PenaltyName;
+    g.PenaltySummaryLines.push_back(summary);
+    g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+    g.PenaltyAnnouncement += " " + TeamCity(s) + " penalty to ";
+    std::string u = Trim(pl.UniformNumber.str());
+    bool numbered = !u.empty() && (u == "0" || u == "00" || std::atoi(u.c_str()) > 0);
+    if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
+    g.PenaltyAnnouncement += Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str()) + " , ";
+    g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
+    g.PenaltyCallMarks(0) = minutes;
+    g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
+    g.FightPenaltyFlag(s, offender) = 1;
+    g.PenaltyKind(s, offender) = 1;
+    g.InPenaltyBox(s, offender) = 1;
+    g.JustPenalized(s, offender) = 0;
+    bool bothSub = rules.SubOnCoincidentalMinors == 1 && penalised[Other(s)];
+    g.SubstituteAllowed(s, offender) = bothSub ? 1 : 0;
+    g.ServesFullTime(s, offender) = bothSub ? 1 : 0;
+    std::string text = name + " " + std::to_string(minutes) + ":00 - " + g.PenaltyName;
+    g.PlayText(line) = text;
+    g.PbpLines.push_back(text);
+    g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+    if (s == 2) g.StepSound(line) = 9;
+  }
+}
+
+// --- post-play incidents: extra attacker, broken stick, big hit ---
+void PostPlayIncidents() {
+  auto& g = Game();
+  int side = g.PuckSide;
+  if (!Faceoff(g.IceState) && g.DelayedPenalty == 1 && g.PlayResult != "GOAL" && IsSide(side) &&
+      g.PlaySideTable[side] == 0) {
+    league::Program().SideSlot = side;
+    g.PlaySideTable[side] = 1;
+    g.PulledGoalieSlot[side] = g.OnIce(6, side);
+    g.OnIce(6, side) = 0;
+    g.GoaliePullNotice[side] = 2;
+    ChooseExtraAttacker();
+    int attacker = SlotAt(6, side);
+    g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
+    g.PlayText(g.PlayTextCount) =
+        (attacker != 0 ? Trim(Player(side, attacker).LastName.str()) : std::string()) + " on as an extra attacker";
+  }
+  int stick = Roll(1000);
+  if (stick == 1 && !Faceoff(g.IceState) && g.PlayFlagF == 0) PickStickBreaker();
+  if (g.GameOver != "Y" && g.PlayFlagF == 1 && g.StickBroken == 0 && g.PeriodEndingFlag != 1)
+    AddLine(g.StickBreakerName + " broke his stick", g.StickBreakerSide);
+  g.HitVictimSlot = 0;
+  int first = Roll(150);
+  int second = Roll(10);
+  bool hit = g.ClockSeconds > 30 && g.DelayedPenalty == 0 && g.PlayResult != "PENALTY" && g.PlayResult != "GOAL" &&
+             (first == 1 || (second == 1 && g.ScrumCandidate[1] >= 1 && g.ScrumCandidate[2] >= 1));
+  if (!hit || !IsSide(side)) return;
+  int victim = SlotAt(Roll(5), side);
+  if (victim == 0) return;
+  g.HitVictimSlot = victim;
+  g.ScrumMark = 1;
+  std::string name = Trim(Player(side, victim).ShortName.str());
+  int r = Roll(10);
+  AddLine(name + (r <= 3 ? " just got run over!" : r <= 5 ? " just got tripped!" : " just got leveled!"), side);
+  AddLine(Trim(Phrase(209, Roll(20))) + "!", side);
+  if (g.PlayResult == "SAVE" || g.PlayResult == "GOAL" || Faceoff(g.IceState)) ReplaceLastLine("no call!");
+  if (Roll(40) == 1) {
+    std::string team = TeamCity(side);
+    int t = Roll(10);
+    std::string line = t == 1 ? "that hit upset " + team + "!" : t == 2 ? team + " is upset with the hit!"
+                       : t <= 4 ? team + " is furious with the hit!" : t <= 6 ? team + " is irate with the hit!"
+                       : t <= 8 ? team + " " + Phrase(202, league::RandomSkewedCount(20))
+                                : team + " didn't like that hit!";
+    AddLine(line, side);
+  }
+}
+
+// --- play time, clock notes, announcer lines ---
+std::string RightFive(const std::string& s) {
+  std::string padded = "     " + s;
+  return padded.substr(padded.size() - 5);
+}
+
+void PlayTimeAndNotes() {
+  auto& g = Game();
+  CheckInGameInjury();
+  if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
+    DescribeEndOfPeriod();
+    g.PeriodEndDescribed = 1;
+  }
+  ComputePlayDuration();
+  int k = g.VideoStepCount;
+  if (k >= 1 && k <= 50) {
+    g.VideoStepClock(k) = static_cast<int>(RoundEven(g.ClockSeconds - g.PlaySeconds));
+    int extra = 0;
+    if (g.PlayResult != "GOAL" && g.PlayResult + "-" + g.SaveDestination != "SAVE-FREEZE") {
+      if (g.PlaySeconds >= 4) extra = Roll(3);
+      else if (g.PlaySeconds >= 3) extra = Roll(2);
+      else if (g.PlaySeconds >= 2) extra = 1;
+    }
+    g.VideoStepClock(k) += extra;
+  }
+  int regulation = league::Rules().RegulationPeriods;
+  if (g.ClockSeconds >= 61 && g.ClockSeconds - g.PlaySeconds <= 60) {
+    static const char* words[] = {"", " first ", " second ", " third ", " fourth ", " fifth "};
+    std::string word = (g.Period >= 1 && g.Period <= 5) ? words[g.Period] : "";
+    int line = g.PlayTextCount;
+    double after = g.ClockSeconds - g.PlaySeconds;
+    if (g.PlaySeconds > 10 && g.PlayTextCount >= 2 && after <= 55) line = g.PlayTextCount - 1;
+    if (g.PlaySeconds > 15 && g.PlayTextCount >= 3 && after <= 50) line = g.PlayTextCount - 2;
+    line = std::clamp(line, 0, 100);
+    g.AnnouncerLines(line) = g.Period > regulation ? " one minute remaining in overtime "
+                                                   : " one minute remaining in the " + word + " period , ";
+    g.OneMinuteLine(line) = 1;
+  }
+  if (g.PlayResult == "PENALTY" && g.NoDisplay == 0) {
+    SpokenEventTime();
+    g.PenaltyAnnouncement +=
+        (g.ScrumKind == 1 || g.ScrumKind == 2) ? " , time of the penalties , " : " , time of the penalty , ";
+    if (g.EventMinutes != 0)
+      g.PenaltyAnnouncement += std::to_string(g.EventMinutes) + (g.EventMinutes == 1 ? " minute " : " minutes ");
+    if (g.EventSeconds != 0)
+      g.PenaltyAnnouncement += std::to_string(g.EventSeconds) + (g.EventSeconds == 1 ? " second " : " seconds ");
+  }
+  if (g.PlayResult == "GOAL") {
+    SpokenEventTime();
+    std::string time = std::to_string(g.Period) + " " + RightFive(g.PlayClockText);
+    if (!g.ScoringSummaryLines.empty()) g.ScoringSummaryLines.back() = time + " " + g.ScoringSummaryLines.back();
+    g.LastGoalText = Trim(time) + " " + g.LastGoalText;
+  }
+  EventLogRow& row = EventRow(g.PlayCount);
+  if (row.Time == "-----") {
+    FormatPlayClock();
+    row.Time = RightFive(g.PlayClockText);
+  }
+}
+
+// --- closing commentary ---
+void ClosingCommentary() {
+  auto& g = Game();
+  int side = g.PuckSide;
+  bool zone = g.IceState == "OFFENSE-SHOOTER" || g.IceState == "OFFENSE-ZONE";
+  auto text = [&](int n) -> std::string& { return g.PlayText(std::clamp(n, 0, 100)); };
+  if (zone) {
+    LastLineTo(side);
+    const std::string& name = g.ActorName;
+    if (text(g.PlayTextCount) == ".." && g.PlayCall != "PENETRATE") {
+      AddLine(CarrierLine(name), side);
+    } else if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == ".." &&
+               (StartsWith(text(g.PlayTextCount), name) || EndsWith(text(g.PlayTextCount), name))) {
+      ReplaceLastLine(CarrierLine(name));
+    }
+  }
+  int four = Roll(4);
+  int sixty = Roll(60);
+  if (four == 1 && g.ClockSeconds >= sixty && zone) {
+    LastLineTo(side);
+    bool go = g.PlayCall != "PASS" || Roll(3) == 1;
+    if (go) {
+      int keptCount = g.PlayTextCount;
+      std::string keptLine = text(g.PlayTextCount);
+      PickAssistingPlayers();
+      if (g.Assist2Slot == g.ShooterSlot) {
+        g.Assist2Slot = 0;
+        g.Assist2Name.clear();
+      }
+      if (g.Assist1Slot == g.ShooterSlot) {
+        g.Assist1Slot = 0;
+        g.Assist1Name.clear();
+      }
+      if (g.Assist2Slot >= 1) ReplaceLastLine(CarrierLine(g.Assist2Name));
+      if (g.Assist1Slot >= 1) {
+        if (g.PlayTextCount == keptCount) AddLine("");
+        int r = Roll(10);
+        std::string line = r <= 2 ? "to " + g.Assist1Name : Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name;
+        ReplaceLastLine(line);
+        if ((g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == "..") || g.PlayTextCount == 1)
+          ReplaceLastLine(CarrierLine(g.Assist1Name));
+        if (g.Assist2Slot == 0) ReplaceLastLine(CarrierLine(g.Assist1Name));
+      }
+      LastLineTo(side);
+      bool present = false;
+      for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n)
+        if (Trim(text(n)) == Trim(keptLine)) present = true;
+      if (!present) AddLine(keptLine, side);
+    }
+  }
+  if (zone && g.PlayCall != "PENETRATE" && !(g.IceState == "OFFENSE-SHOOTER" && g.PlayTextCount == 0)) {
+    std::string last = Trim(text(g.PlayTextCount));
+    if (g.PlayTextCount >= 1) ReplaceLastLine(last);
+    if (!StartsWith(last, g.ActorName) && !EndsWith(last, g.ActorName)) AddLine(CarrierLine(g.ActorName), side);
+  }
+  if (Faceoff(g.IceState) && g.ScrumDescribed == 0 && g.ScrumCandidate[1] >= 1 && g.ScrumCandidate[2] >= 1) {
+    g.ScrumTextGiven = 1;
+    DescribeWhistleScrum();
+  }
+  int two = Roll(2);
+  if (g.PlayResult == "PENALTY" && g.ScrumTextGiven == 0 && two == 1 &&
+      (g.PenaltyName == "boarding" || g.PenaltyName == "charging")) {
+    DescribeWhistleScrum();
+    g.ScrumTextGiven = 1;
+    g.ScrumMark = 1;
+  }
+  CheckStoppageIncidents();
+}
+
+}  // namespace
+
+void ClearPlayMarks() {
+  auto& g = Game();
+  ClearShotMarks();
+  g.StickBreakerSlot = g.StickBreakerSide = 0;
+  g.StickBreakerName.clear();
+  g.RefillIcePositions = 0;
+  g.StoppageWaitCalled = 0;
+  g.EmptyNetShot = 0;
+  g.BehindNetShotAllowed = 0;
+  g.ReboundPass = 0;
+  g.MissOutOfPlay = 0;
+  g.SecondReboundOut = 0;
+  g.MissDefenderSlot = 0;
+  g.PuckOverGlass = 0;
+  g.PresetPenalty = 0;
+  g.HitVictimSlot = 0;
+  g.LineShooterSlot.Fill(0);
+  g.TakeawaySlot = g.TakeawayPosition = 0;
+  g.TakeawayName.clear();
+  g.ReceiverPosition = 0;
+}
+
+void StartPlay() {
+  auto& g = Game();
+  auto& program = league::Program();
+  g.NoDisplay = 0;
+  if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+      league::Settings().ProgramSetup.InstantPlay == 0)
+    g.NoDisplay = 1;
+  auto count = [&](int n) { return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)); };
+  g.TraceStrength = count(g.SkatersOnIce[1]) + "-" + count(g.SkatersOnIce[2]);
+  for (int team = 1; team <= 2; ++team)
+    if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
+  for (int team = 0; team <= 2; ++team)
+    for (int s = 0; s <= 51; ++s) g.OnIceMarkB(team, s) = g.OnIceMarkC(team, s) = 0;
+  for (int team = 1; team <= 2; ++team)
+    for (int p = 1; p <= 5; ++p) {
+      int s = SlotAt(p, team);
+      if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
+    }
+  g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
+  if (g.DrawPlay == 1) g.PlayResult = "OFFENSE-ZONE";
+  g.DrawPlay = 0;
+  g.ScrumMarkPrev = g.ScrumMark;
+  g.ScrumMark = 0;
+  g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;
+  g.PrevPuckHandlerName = g.PuckHandlerName;
+  g.PuckHandlerName.clear();
+  g.TraceFaceoffMarkA = g.FaceoffMarkA;
+  g.TraceFaceoffMarkB = g.FaceoffMarkB;
+  g.StoppageWaitCalled = g.PenaltyCallMarkB = g.NowPlayingMark = g.ZoneEntryMark = 0;
+  g.ZoneEntryText.clear();
+  g.BreakoutPassMark = 0;
+  g.TurnoverText.clear();
+  g.FightMark = g.StoppageMarkA = g.StoppageMarkB = 0;
+  g.DrawPlayMarks(1) = g.DrawPlayMarks(2) = 0;
+  g.LineChangeMarks(1) = 0;
+  g.FightAnimationMark = g.GameEndMark = g.PresetPenalty = 0;
+  g.TwoLinePassCalled = 0;
+  g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
+  int side = g.PuckSide;
+  if (g.LineChangePending == 1 && g.PlayResult == "TO-DEFENSE") {
+    g.LineChangePending = 0;
+    for (int p = 1; p <= 5; ++p) g.OnIce(p, side) = g.PrevOnIce(p, side);
+    g.ShooterSlot = SlotAt(g.PlayStep, side);
+  }
+  g.TurnoverZone = g.PlayResult == "TO-DEFENSE" ? "D" : g.PlayResult == "TO-NEUTRAL" ? "N" : "O";
+  g.PlayFlagA = "N";
+  g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
+  g.ScrumTextPrev = g.ScrumTextGiven;
+  g.ScrumTextGiven = 0;
+  g.BehindNetShotAllowed = g.MissOutOfPlay = g.SecondReboundOut = 0;
+  g.ScrumCandidate.Fill(0);
+  int frequency = league::Rules().FightFrequency;
+  for (int team = 1; team <= 2; ++team) {
+    for (int p = 5; p >= 1; --p) {
+      int slot = SlotAt(p, team);
+      double r = Rnd();
+      int coin = Roll(2);
+      bool eligible = slot >= 1 && g.Energy(team, slot) >= 95 && (coin == 1 || r * 10 + 5 < FightRateOf(team, slot, 1));
+      if (!eligible) continue;
+      double real = FightRateOf(team, slot, 1), replay = FightRateOf(team, slot, 2);
+      int games = Stats(team, slot, 2).GamesPlayed;
+      double ratio = 1.0;
+      int gamesRoll = Roll(3);
+      if (real > 0 && replay > 0 && games >= gamesRoll + 3 && frequency == 3) ratio = replay / real;
+      double r1 = Rnd();
+      double r2 = Rnd();
+      int coin2 = Roll(2);
+      bool qualifies = (r1 * 30 + 10 < games && r2 * 0.4 + 0.9 > ratio) || coin2 == 1;
+      if (!qualifies) continue;
+      double r3 = Rnd();
+      if (r3 * 20 + 5 <= real) g.ScrumCandidate[team] = slot;
+    }
+  }
+  g.PeriodBreak = 0;
+  if (g.PlayStep < 1 || g.PlayStep > 6 || SlotAt(g.PlayStep, side) == 0) {
+    g.PlayStep = Roll(2) == 1 ? 5 : 4;
+    g.ShooterSlot = SlotAt(g.PlayStep, side);
+  }
+}
+
+void FinishPlaySituation() {
+  auto& g = Game();
+  if (!IsSide(g.PuckSide)) g.PuckSide = 1;
+  g.OtherSide = Other(g.PuckSide);
+  int side = g.PuckSide;
+  g.BreakoutCallDue = 0;
+  g.LineChangeState.clear();
+  g.PeriodBreak = (g.GameOver != "Y" && g.PeriodEndingFlag == 1) ? 1 : 0;
+  if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
+    DescribeEndOfPeriod();
+    g.PeriodEndDescribed = 1;
+  }
+  if (g.PeriodEndingFlag == 1) g.IceState = "FACEOFF-CENTER-1";
+  const std::string w = g.IceState;
+  if (w == "RUSH") {
+    // the rush keeps its carrier and partners
+  } else if (w == "DEFENSE-ZONE-RETREAT") {
+    g.IceState = "DEFENSE-ZONE";
+  } else if (w == "NEUTRAL-ZONE-RETREAT") {
+    g.IceState = "NEUTRAL-ZONE";
+  } else if (w == "DEFENSE-ZONE" || w == "NEUTRAL-ZONE") {
+    if (g.SaveDestination != "GOALIE-PASS") {
+      int p0 = g.PlayStep;
+      int keepSlot = g.ShooterSlot, keepStep = g.PlayStep;
+      g.ShooterSlot = 0;
+      int tries = 0;
+      while (g.ShooterSlot == 0 && tries <= 200) {
+        ++tries;
+        g.PlayStep = Roll(5 + g.PlaySideTable[side]);
+        int coin = Roll(2);
+        if (coin == 1 || SlotAt(g.PlayStep, side) == 0) {
+          g.PlayStep = 3 + Roll(2);
+          if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) g.PlayStep = 4;
+        }
+        int spotRoll = Roll(3);
+        int seven = Roll(10);
+        int startSpot = (g.PlayStartCarrier >= 0 && g.PlayStartCarrier <= 6) ? g.AttackerSpot(g.PlayStartCarrier) : 0;
+        if (startSpot >= 2 + spotRoll && seven <= 7) g.PlayStep = Roll(3);
+        int nine = Roll(10);
+        if (g.PlayResult == "TO" && g.PlayStartCarrier >= 4 && nine <= 9) g.PlayStep = Roll(3);
+        if (Roll(5) == 1) g.PlayStep = Roll(3);
+        int s = SlotAt(g.PlayStep, side);
+        if (s >= 1 && !StickBroken(side, s) && g.PlayStep != p0) g.ShooterSlot = s;
+        if (tries > 100) g.PlayStep = 3 + Roll(2);
+      }
+      g.ShooterSlot = SlotAt(g.PlayStep, side);
+      if (g.ShooterSlot == 0) {
+        // Nobody can take the puck: the previous carrier keeps it.
+        g.ShooterSlot = keepSlot;
+        g.PlayStep = keepStep;
+      }
+      if (g.TakeawayPosition >= 1) {
+        g.PlayStep = g.TakeawayPosition;
+        g.ShooterSlot = SlotAt(g.PlayStep, side);
+      }
+      g.ActorName = ShortName(side, g.ShooterSlot);
+      g.PassReceiverSlot = 0;
+      PickAssistingPlayers();
+    }
+  } else if (w == "OFFENSE-ZONE") {
+    g.PassReceiverSlot = 0;
+    g.PasserSlot = 0;
+    bool setupLine = g.PlayCall != "CLEAR";
+    if (g.SaveDestination == "REBOUND-OFFENSE-ZONE") {
+      g.PassReceiverSlot = 0;
+      g.ShooterSlot = 0;
+      setupLine = false;
+    }
+    if (setupLine) DescribeShotSetup();
+    bool shown = g.PendingAction == "NONE" && g.NoDisplay == 0;
+    if (shown) BuildShooterCallList();
+    g.PasserSlot = 0;
+    PickShooter();
+    PickDefendingSkater();
+    SetOffensivePositions();
+    if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
+    if (shown) ShowShooterCallList();
+    if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 1) {
+      std::string last = Trim(g.PlayText(std::min(g.PlayTextCount, 100)));
+      const std::string n = g.ActorName;
+      if (!(StartsWith(last, n) || EndsWith(last, n)) || g.PlayResult == "PASS") {
+        if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".." && g.PlayResult != "SAVE") {
+          ReplaceLastLine(".. ");
+          LastLineTo(side);
+          g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
+        }
+        std::string line = CarrierLine(n);
+        std::string before = g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100));
+        if (StartsWith(before, n) || EndsWith(before, n)) line = "back to " + n;
+        g.PlayText(g.PlayTextCount) = line;
+        g.PuckHandlerName = n;
+        LastLineTo(side);
+      }
+    }
+  } else if (w == "OFFENSE-SHOOTER") {
+    PickAssistingPlayers();
+    if (g.Assist1Slot >= 1 || g.Assist2Slot >= 1) {
+      if (g.Assist1Slot < 1 || g.Assist2Slot < 1) {
+        AddLine(g.Assist1Name + " " + Phrase(99 + Roll(3), Roll(20)));
+      } else {
+        int r = Roll(10);
+        if (r <= 5) {
+          AddLine(g.Assist2Name + " " + Phrase(99 + Roll(3), Roll(20)), side);
+          AddLine("to " + g.Assist1Name);
+          if (Roll(2) == 1) ReplaceLastLine(Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name);
+        } else if (r <= 7) {
+          AddLine(g.Assist2Name + " to " + g.Assist1Name);
+        } else {
+          AddLine(g.Assist2Name + " " + Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name);
+        }
+      }
+      LastLineTo(side);
+    }
+    if (g.PlayStep >= 1 && g.PlayStep <= 6) {
+      g.AttackerSpot(g.PlayStep) = 3 + Roll(2);
+      if (g.PlayStep < 4 && Roll(100) <= 95) g.AttackerSpot(g.PlayStep) = 4;
+    }
+    PickDefendingSkater();
+    SetOffensivePositions();
+    AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
+    g.PassReceiverSlot = g.ShooterSlot;
+  } else if (w == "PENALTY-SHOT") {
+    AwardPenaltyShot();
+  } else {
+    g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
+  }
+  if (g.ShooterSlot >= 1 && g.Assist1Slot >= 1 && g.Assist2Slot >= 1) {
+    if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
+    if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
+  }
+  g.PlayEndSide = g.PuckSide;
+  g.LineChangedFlags.Fill(0);
+  for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = Signature(team);
+  PenalisedPlayersOff();
+  DelayedPenaltyWhistle();
+}
+
+void ApplyPlayResult() {
+  auto& g = Game();
+  CheckPlayState();
+  g.OtherSide = Other(g.PuckSide);
+  StartPlay();
+  if (g.PlayResult == "DELAY") return;
+  EarlyAdjustments();
+  PresetPenalties();
+  GoalieStartedGoals();
+  DelayedPenaltiesAndHits();
+  if (g.GameOver == "Y" || g.GameStopFlag == "Y") return;
+  ShotSetupAndClock();
+  LineChangesAndBreakout();
+  PlayCallCommentary();
+  RunPlayLoop();
+  FinishPlaySituation();
+  MomentumAndRoughing();
+  PostPlayIncidents();
+  PlayTimeAndNotes();
+  RunPenaltyClock();
+  ReleaseAtFaceoff();
+  ReturnToIce();
+  PowerPlayGoalRelease();
+  StoppageRelease();
+  ClosingCommentary();
+  EndStoppageWait();
+}
+
+}  // namespace engine

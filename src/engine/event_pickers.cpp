@@ -1,0 +1,731 @@
+// The event pickers: who shoots, assists, receives, defends, takes the puck
+// away, blocks, hits or is penalised. Every draw loop has a bound; when no
+// eligible player stands on the ice the pick ends with its fallback.
+#include <algorithm>
+#include <array>
+
+#include "engine/resolution.h"
+#include "engine/resolution_support.h"
+#include "league/era_file.h"
+#include "league/rules_file.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+using namespace resolution;
+
+namespace {
+
+using Weights = std::array<long, 7>;  // by on-ice position 0..6
+
+struct PositionDraw {
+  int position = 0;
+  long sumToFive = 0;  // running sum at position 5
+};
+
+// Shared weighted position draw over positions 1..6.
+PositionDraw DrawPosition(Weights w, int defaultPosition) {
+  for (int p = 2; p <= 6; ++p) w[p] += w[p - 1];
+  long total = w[6];
+  if (total > 30000) {
+    double scale = 30000.0 / static_cast<double>(total);
+    for (int p = 1; p <= 6; ++p) w[p] = RoundEven(static_cast<double>(w[p]) * scale);
+    total = w[6];
+  }
+  PositionDraw d;
+  d.position = defaultPosition;
+  d.sumToFive = w[5];
+  int roll = Roll(static_cast<int>(std::clamp<long>(total, 0, 32767)));
+  for (int p = 1; p <= 6; ++p) {
+    if (w[p] >= roll) {
+      d.position = p;
+      break;
+    }
+  }
+  return d;
+}
+
+bool IsDefenceman(int side, int slot) { return IsSlot(slot) && Player(side, slot).PositionFlags(4) == 1; }
+
+// First occupied position in [from, to] of a side, preferring a player with a stick.
+int FirstOccupied(int side, int from, int to) {
+  int any = 0;
+  for (int p = from; p <= to; ++p) {
+    int s = SlotAt(p, side);
+    if (s == 0 || Unavailable(side, s)) continue;
+    if (!StickBroken(side, s)) return p;
+    if (any == 0) any = p;
+  }
+  return any;
+}
+
+// A player whose replay rate runs ahead of his real one weighs less, one
+// who lags behind weighs more.
+double BalanceByReplay(double w, double real, double replay) {
+  double r = Rnd();
+  if (replay > (1 + 0.1 * r) * real) {
+    double x = Rnd();
+    double y = Rnd();
+    w = RoundEven(w * x * y);
+  }
+  double r2 = Rnd();
+  if ((1 - 0.1 * r2) * real > replay) {
+    double x = Rnd();
+    w = RoundEven(w * (1 + x));
+  }
+  return w;
+}
+
+constexpr int kShooterAttempts = 1000;
+constexpr int kRestarts = 200;
+constexpr int kDrawPasses = 500;
+
+bool RulesFormCounts() { return league::Rules().AlternateReality == 1; }
+
+long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal) {
+  auto& g = Game();
+  const auto& s1 = Stats(side, slot, 1);
+  const auto& s2 = Stats(side, slot, 2);
+  double shot1 = ShotRate(side, slot, 1);
+  double assist1 = AssistRate(side, slot, 1);
+  int other = Other(side);
+  bool morePlayers = g.SkatersOnIce[other] < g.SkatersOnIce[side];
+  bool fewerPlayers = g.SkatersOnIce[side] < g.SkatersOnIce[other];
+
+  double share = 0.25;
+  if (ppTotal > 0 && s1.PowerPlayGoals > 0 && s1.Goals > 0) share = double(s1.PowerPlayGoals) / s1.Goals;
+  double w = RoundEven(shot1 * 10 * (1 - share));
+  w = RoundEven(w - 5 * assist1);
+  if (0.1 * shot1 > w) w = RoundEven(0.1 * shot1);
+  double r = Rnd();
+  if (shot1 > 7 + 7 * r) w = RoundEven(w * 0.6);
+  if (position == 4 || position == 5) w = RoundEven(w * 0.65);
+  if (morePlayers) {
+    if (position >= 4) {
+      int r1 = Roll(7);
+      if (s1.PowerPlayGoals >= r1 && Player(side, slot).PositionFlags(4) != 1) w *= 5;
+      w = RoundEven(w * 0.55);
+      double rr = Rnd();
+      int r2 = Roll(7);
+      if (share > 0.2 + 0.2 * rr && s1.PowerPlayGoals >= r2) w *= 3;
+    }
+    if (ppTotal > 0) {
+      if (share < 0.25 - 0.1 * Rnd()) w = RoundEven(w * 0.2);
+      if (share < 0.15 - 0.1 * Rnd()) w = RoundEven(w * 0.2);
+      if (share < 0.1 * Rnd()) w = RoundEven(w * 0.2);
+      if (share > 0.25 + 0.1 * Rnd()) w *= 3;
+      if (share > 0.35 + 0.1 * Rnd()) w *= 3;
+      if (share > 0.45 + 0.1 * Rnd()) w *= 3;
+    }
+  }
+  if (slot == topPlaymaker) {
+    double ra = Rnd();
+    double rb = Rnd();
+    if (g.IceState == "OFFENSE-ZONE" && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
+      w *= 3;
+  }
+  int preference = Player(side, slot).ShotAggressionOffensiveZone;
+  if (preference < 1 || preference > 5) preference = 3;  // usage never set: neutral
+  w = RoundEven(w * (1 + 0.2 * (preference - 3)));
+
+  // Special-teams rates: a real-life specialist shoots more, a replay one
+  // who already outscores his real rate less.
+  auto specialTeams = [&](int real, int replay, int die, double base, double spread, double up) {
+    double realRate = real / (s1.GamesPlayed + 1.0);
+    double replayRate = replay / (s2.GamesPlayed + 1.0);
+    if (real >= Roll(die)) {
+      double q = realRate / (base / 2.67);
+      double ra = Rnd();
+      if (q >= 1 + spread * ra) {
+        w *= up;
+      } else {
+        double rb = Rnd();
+        if (1 - spread * rb >= q) w = RoundEven(w * 0.5);
+      }
+      int gamesRoll = Roll(10);
+      if (s2.GamesPlayed >= gamesRoll + 3 && realRate > 0) {
+        double q2 = replayRate / realRate;
+        double rc = Rnd();
+        if (q2 >= 1 + 0.2 * rc) {
+          w = RoundEven(w * 0.5);
+        } else {
+          double rd = Rnd();
+          if (1 - 0.2 * rd >= q2) w *= up;
+        }
+      }
+    }
+  };
+  if (morePlayers) specialTeams(s1.PowerPlayGoals, s2.PowerPlayGoals, 5, 0.58, 0.2, 3);
+  if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
+
+  const auto& team = TeamOf(side);
+  if (preference == 3 && team.Kind.str() != "D" && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
+      !RulesFormCounts()) {
+    int roll1 = Roll(50);
+    int roll2 = Roll(5);
+    double shot2 = ShotRate(side, slot, 2);
+    if (shot1 > 0 && shot2 > 0 && s1.ShotsOnGoal > roll1 + 50 && s2.ShotsOnGoal >= roll2 + 5)
+      w = BalanceByReplay(w, shot1, shot2);
+  }
+  int energy = g.Energy(side, slot);
+  if (energy <= 69) w = RoundEven(w * 0.8);
+  if (energy <= 49) w = RoundEven(w * 0.8);
+  if (energy <= 29) w = RoundEven(w * 0.8);
+  if (RulesFormCounts()) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (StickBroken(side, slot)) return 0;
+  return w < 1 ? 1 : static_cast<long>(w);
+}
+
+}  // namespace
+
+void PickShooter() {
+  auto& g = Game();
+  if (g.SkipShooterList == 1) return;
+  int side = g.PuckSide;
+  if (!IsSide(side)) return;
+  const int keepSlot = g.ShooterSlot, keepStep = g.PlayStep;
+  const std::string keepName = g.ActorName;
+
+  int topPlaymaker = 0;
+  long best = 0;
+  long ppTotal = 0;
+  for (int p = 1; p <= 5; ++p) {
+    int s = SlotAt(p, side);
+    if (s == 0) continue;
+    if (AssistRate(side, s, 1) > best) {
+      topPlaymaker = s;
+      best = RoundEven(AssistRate(side, s, 1));
+    }
+    ppTotal += Stats(side, s, 1).PowerPlayGoals;
+  }
+
+  for (int attempt = 1; attempt <= kShooterAttempts; ++attempt) {
+    g.ShooterSlot = 0;
+    Weights w{};
+    for (int p = 1; p <= LastPickPosition(side); ++p) {
+      int s = SlotAt(p, side);
+      if (s == 0 || Unavailable(side, s) || s == g.PasserSlot) continue;
+      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal);
+    }
+    int position = DrawPosition(w, Roll(2) + 3).position;
+    int slot = SlotAt(position, side);
+    if (slot == 0) continue;
+    if (attempt < 500 && StickBroken(side, slot)) continue;
+    g.PlayStep = position;
+    g.ShooterSlot = slot;
+    int spot = 5;
+    if (g.IceState == "OFFENSE-SHOOTER") {
+      spot = Roll(10) <= 3 ? 5 : 4;
+    } else if (g.IceState == "OFFENSE-ZONE") {
+      spot = position <= 3 ? 1 : 5;
+    }
+    g.AttackerSpot(position) = spot;
+    if (g.DrawPlay == 1) {
+      if (g.FaceoffCall == "DRAW FORWARD") {
+        int pick = 0;
+        for (int tries = 0; tries < 100 && pick == 0; ++tries) {
+          int p = Roll(3);
+          if (SlotAt(p, side) != 0) pick = p;
+        }
+        if (pick == 0) pick = FirstOccupied(side, 1, 3);
+        if (pick != 0) {
+          g.PlayStep = pick;
+          g.AttackerSpot(pick) = 1;
+        }
+      } else {
+        // A draw back goes to a defenceman who is there.
+        int p = Roll(2) + 3;
+        if (SlotAt(p, side) == 0) p = (p == 4) ? 5 : 4;
+        if (SlotAt(p, side) != 0) {
+          g.PlayStep = p;
+          g.AttackerSpot(p) = 5;
+        }
+      }
+      g.ShooterSlot = SlotAt(g.PlayStep, side);
+    }
+    g.ActorName = ShortName(side, g.ShooterSlot);
+    if (Unavailable(side, g.ShooterSlot)) continue;
+    return;
+  }
+  // Nobody can be drawn: the previous shooter stays.
+  g.ShooterSlot = keepSlot;
+  g.PlayStep = keepStep;
+  g.ActorName = keepName;
+}
+
+namespace {
+
+double EraAssistsPerGoal(int side) { return league::EraRow(TeamOf(side).SeasonYear).AssistsPerGoalPro; }
+
+long AssistWeight(int side, int position, int slot, bool second) {
+  auto& g = Game();
+  double a = AssistRate(side, slot, 1);
+  double a2 = AssistRate(side, slot, 2);
+  bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
+  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(std::pow(a, 5) + 1);
+  if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
+  if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
+  bool halve = !morePlayers || (second && IsDefenceman(side, slot));
+  if (halve) {
+    w = RoundEven(w * 0.5);
+    if (Player(side, slot).SeasonYear <= 1965 + Roll(10)) w = RoundEven(w * 0.5);
+    if (!second) {
+      double r = Rnd();
+      if (0.5 * r > a) w = RoundEven(w * 0.5);
+    }
+  }
+  if (!second && morePlayers && (position == 4 || position == 5)) w = RoundEven(w * 2.5);
+  if (RulesFormCounts()) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (StickBroken(side, slot)) return 0;
+  return w < 1 ? 1 : static_cast<long>(w);
+}
+
+Weights AssistWeights(int side, bool second) {
+  auto& g = Game();
+  Weights w{};
+  for (int p = 1; p <= LastPickPosition(side); ++p) {
+    int s = SlotAt(p, side);
+    if (s == 0 || Unavailable(side, s) || s == g.ShooterSlot || s == g.PasserSlot) continue;
+    if (second && s == g.Assist1Slot) continue;
+    w[p] = AssistWeight(side, p, s, second);
+  }
+  return w;
+}
+
+// A player without a stick hands the assist to the defenceman at 4 (or 5).
+void ReplaceBrokenStick(int side, int& position, int& slot) {
+  if (slot == 0 || !StickBroken(side, slot)) return;
+  position = 4;
+  if (StickBroken(side, SlotAt(4, side))) position = 5;
+  slot = SlotAt(position, side);
+  if (slot == Game().ShooterSlot) slot = 0;
+}
+
+void ClearAssists() {
+  auto& g = Game();
+  g.Assist1Slot = g.Assist2Slot = 0;
+  g.Assist1Name.clear();
+  g.Assist2Name.clear();
+}
+
+}  // namespace
+
+void PickAssistingPlayers() {
+  auto& g = Game();
+  int side = g.PuckSide;
+  if (!IsSide(side)) return;
+  bool clearFirst = true;
+  for (int restart = 0; restart < kRestarts; ++restart) {
+    if (g.SkipShooterList == 1 || g.IceState == "RUSH") return;
+    if (clearFirst) ClearAssists();
+    clearFirst = true;
+    g.Assist1Slot = 0;
+    PositionDraw first = DrawPosition(AssistWeights(side, false), Roll(2) + 3);
+    g.Assist1Position = first.position;
+    if (SlotAt(first.position, side) == 0) continue;
+    g.Assist1Slot = SlotAt(first.position, side);
+    if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
+    if (first.sumToFive >= 1 && g.Assist1Slot == 0) continue;
+    if (Unavailable(side, g.Assist1Slot)) continue;
+    ReplaceBrokenStick(side, g.Assist1Position, g.Assist1Slot);
+
+    bool restartPick = false;
+    for (int again = 0; again < kRestarts; ++again) {
+      g.Assist2Slot = 0;
+      PositionDraw second = DrawPosition(AssistWeights(side, true), Roll(2) + 3);
+      if (SlotAt(second.position, side) == 0) {
+        restartPick = true;
+        break;
+      }
+      g.Assist2Position = second.position;
+      g.Assist2Slot = SlotAt(second.position, side);
+      ReplaceBrokenStick(side, g.Assist2Position, g.Assist2Slot);
+      if (g.Assist2Slot == g.ShooterSlot || g.Assist2Slot == g.Assist1Slot) g.Assist2Slot = 0;
+      bool hasWeight = second.sumToFive >= 1;
+      bool empty = g.Assist2Slot == 0;
+      int roll = Roll(10);
+      if (!(hasWeight && empty && roll <= 9)) break;
+    }
+    if (restartPick) continue;
+    if (Unavailable(side, g.Assist2Slot)) continue;
+    g.Assist1Name = ShortName(side, g.Assist1Slot);
+    g.Assist2Name = ShortName(side, g.Assist2Slot);
+    int keep = Roll(100);
+    if (g.Assist1Slot == 0 && keep <= 99) continue;
+    double era = EraAssistsPerGoal(side);
+    double x = std::clamp((1.72 - era) * 2500, 1.0, 999.0);
+    if (Roll(1000) <= x) {
+      g.Assist2Slot = 0;
+      g.Assist2Name.clear();
+    }
+    if (Unavailable(side, g.Assist1Slot)) {
+      clearFirst = false;
+      continue;
+    }
+    double r = Rnd();
+    int roll = Roll(10);
+    if (roll <= 9 && 1 + 0.5 * r > era) {
+      g.Assist2Slot = 0;
+      g.Assist2Name.clear();
+    }
+    return;
+  }
+  // No assistant can be drawn: the goal stays unassisted.
+  ClearAssists();
+}
+
+void PickPassReceivers() {
+  auto& g = Game();
+  int side = g.PuckSide;
+  if (!IsSide(side)) return;
+  bool fromPrevious = g.LineChangePending == 1 && g.LineChangeSide == side;
+  auto slotAt = [&](int p) {
+    int s = fromPrevious ? g.PrevOnIce(p, side) : g.OnIce(p, side);
+    return IsSlot(s) ? s : 0;
+  };
+  auto candidate = [&](int p, int attempts) {
+    int s = slotAt(p);
+    if (attempts < 100 && s != 0 && StickBroken(side, s)) s = 0;
+    return s;
+  };
+  for (int restart = 0; restart < 20; ++restart) {
+    g.ReceiverSlot = g.SecondReceiverSlot = 0;
+    g.ReceiverName.clear();
+    g.SecondReceiverName.clear();
+    for (int attempts = 1; g.ReceiverSlot == 0 && attempts <= kDrawPasses; ++attempts) {
+      if (g.QuickStrike == 1) g.ReceiverSlot = g.CarrierSlot;
+      int p = Roll(3);
+      if (Roll(10) == 1) p = Roll(LastPickPosition(side));
+      int s = candidate(p, attempts);
+      if (s != 0) {
+        double r = Rnd() * 7;
+        int k = Roll(5);
+        if (AssistRate(side, s, 1) >= r || k == 1) g.ReceiverSlot = s;
+      }
+    }
+    if (g.ReceiverSlot == 0) g.ReceiverSlot = slotAt(FirstOccupied(side, 1, 5));
+    if (g.ReceiverSlot == 0) return;  // nobody on the ice to receive
+    for (int attempts = 1; g.SecondReceiverSlot == 0 && attempts <= kDrawPasses; ++attempts) {
+      int p = Roll(LastPickPosition(side));
+      int s = candidate(p, attempts);
+      if (s != 0) {
+        double weight = s == g.ReceiverSlot ? 0 : AssistRate(side, s, 1);
+        double r = Rnd() * 7;
+        int k = Roll(5);
+        if (weight >= r || k == 1) g.SecondReceiverSlot = s;
+      }
+    }
+    if (g.LineChangePending != 1) {
+      int r1 = Roll(3);
+      int r2 = Roll(2);
+      if (r1 == 1 || (g.ShooterSlot == g.ReceiverSlot && r2 == 1)) g.SecondReceiverSlot = 0;
+    }
+    if (g.SecondReceiverSlot != 0 && StickBroken(side, g.SecondReceiverSlot) && restart < 19) continue;
+    break;
+  }
+  if (g.SecondReceiverSlot != 0 && StickBroken(side, g.SecondReceiverSlot)) g.SecondReceiverSlot = 0;
+  g.ReceiverName = ShortName(side, g.ReceiverSlot);
+  g.SecondReceiverName = ShortName(side, g.SecondReceiverSlot);
+  for (int p = 1; p <= 5; ++p)
+    if (slotAt(p) == g.ReceiverSlot) g.ReceiverPosition = p;
+}
+
+void PickPenaltyShooter() {
+  auto& g = Game();
+  int side = g.PuckSide;
+  if (!IsSide(side)) return;
+  long best = 0;
+  g.ShooterSlot = 0;
+  for (int s = 1; s <= 50; ++s) {
+    if (!OnTeam(side, s) || Unavailable(side, s) || g.InjuryState(side, s) != 0 ||
+        g.ShootoutShotTaken(side, s) != 0)
+      continue;
+    const auto& pl = Player(side, s);
+    long score = 1000L * pl.ShootoutRank + 100L * pl.PenaltyShotRating + pl.ScoringOutsideRating + Roll(5);
+    if (score > best) {
+      g.ShooterSlot = s;
+      best = score;
+    }
+  }
+  g.ActorName = ShortName(side, g.ShooterSlot);
+}
+
+void PickDefendingSkater() {
+  auto& g = Game();
+  int side = g.OtherSide;
+  if (!IsSide(side)) return;
+  int shadow = 0;
+  for (int entry = 1; entry <= 2; ++entry) {
+    if (g.ShadowOffenseSlot(side, entry) == 0 || g.ShadowOffenseSlot(side, entry) != g.ShooterSlot) continue;
+    for (int p = 1; p <= 5; ++p)
+      if (SlotAt(p, side) == g.ShadowDefenseSlot(side, entry)) shadow = p;
+  }
+  for (int tries = 0; tries < kDrawPasses; ++tries) {
+    int p = Roll(2) + 3;
+    if (Roll(3) == 1) p = Roll(5);
+    if (SlotAt(p, side) == 0) p = Roll(2) + 3;
+    int roll = Roll(10);
+    if (roll <= 9 && shadow != 0 && g.SkatersOnIce[g.PuckSide] >= g.SkatersOnIce[side]) p = shadow;
+    if (SlotAt(p, side) == 0) continue;
+    g.DefenderPosition = p;
+    g.DefenderSlot = SlotAt(p, side);
+    g.DefenderName = ShortName(side, g.DefenderSlot);
+    return;
+  }
+  int p = FirstOccupied(side, 1, 5);
+  g.DefenderPosition = p;
+  g.DefenderSlot = SlotAt(p, side);
+  g.DefenderName = ShortName(side, g.DefenderSlot);
+}
+
+void PickRandomSkaterName() {
+  auto& g = Game();
+  int side = g.OtherSide;
+  if (!IsSide(side)) return;
+  for (int tries = 0; tries < kDrawPasses; ++tries) {
+    int p = Roll(2) + 3;
+    if (Roll(3) == 1) p = Roll(5);
+    if (SlotAt(p, side) != 0) {
+      g.BreakoutSkaterName = ShortName(side, SlotAt(p, side));
+      return;
+    }
+  }
+  g.BreakoutSkaterName = ShortName(side, SlotAt(FirstOccupied(side, 1, 5), side));
+}
+
+namespace {
+
+// A statistic per minute played: stat / (games x minutes per game + 1).
+double PerMinute(int side, int slot, int set, int stat) {
+  return stat / (Stats(side, slot, set).GamesPlayed * MinutesPerGame(side, slot, set) + 1);
+}
+
+void SetTakeaway(int side, int slot) {
+  auto& g = Game();
+  g.TakeawaySlot = slot;
+  g.TakeawayName = ShortName(side, slot);
+  g.TakeawayPosition = 0;
+  for (int p = 1; p <= 6; ++p)
+    if (slot != 0 && SlotAt(p, side) == slot) g.TakeawayPosition = p;
+}
+
+}  // namespace
+
+void PickTurnoverPlayer() {
+  auto& g = Game();
+  int side = g.OtherSide;
+  if (!IsSide(side)) return;
+  for (int pass = 0; pass < kDrawPasses; ++pass) {
+    g.TakeawaySlot = 0;
+    int p = Roll(LastPickPosition(side));
+    int s = SlotAt(p, side);
+    if (s == 0) continue;
+    double real = PerMinute(side, s, 1, Stats(side, s, 1).Takeaways);
+    double replay = PerMinute(side, s, 2, Stats(side, s, 2).Takeaways);
+    double w = RoundEven(real) * 10.0;
+    if (p >= 4) w = RoundEven(w * 0.35);
+    w = p <= 3 ? RoundEven(w + 5.3) : w + 2;
+    if (Stats(side, s, 1).Takeaways > Roll(3) && real > 0 && replay > 0) {
+      double n = replay / real;
+      double r = Rnd();
+      if (n > 1 + 0.2 * r) {
+        w = RoundEven(w * 0.5);
+      } else {
+        double r2 = Rnd();
+        if (n < 1 - 0.2 * r2) w = RoundEven(w * 1.5);
+      }
+    }
+    double r = Rnd();
+    int roll = Roll(100);
+    if (!(r * 30 <= w || roll == 1)) continue;
+    if (StickBroken(side, s)) continue;
+    double r2 = Rnd();
+    if (g.PlayResult == "TO-RUSH" && 2 * r2 > AssistRate(side, s, 1)) continue;
+    SetTakeaway(side, s);
+    return;
+  }
+  SetTakeaway(side, SlotAt(FirstOccupied(side, 1, LastPickPosition(side)), side));
+}
+
+void PickPlayerByStatRate() {
+  auto& g = Game();
+  int side = g.OtherSide;
+  if (!IsSide(side)) return;
+  int skaters = g.SkatersOnIce[side];
+  auto unfilled = [&](int p) {
+    if (skaters == 3) {
+      if (g.SkatersOnIce[g.PuckSide] == 3) return p == 2 || p == 5;
+      return p == 1 || p == 3;
+    }
+    return skaters == 4 && p == 2;
+  };
+  g.BlockerSlot = 0;
+  for (int pass = 0; pass < kDrawPasses && g.BlockerSlot == 0; ++pass) {
+    int p = Roll(LastPickPosition(side));
+    int s = unfilled(p) ? 0 : SlotAt(p, side);
+    if (s != 0) {
+      double rate = PerMinute(side, s, 1, Stats(side, s, 1).BlockedShots) * 1.3;
+      rate += p <= 3 ? Roll(3) : 3;
+      double r = Rnd() * 7;
+      int roll = Roll(10);
+      if (rate >= r || roll == 1) {
+        g.BlockerSlot = s;
+        g.BlockerPosition = p;
+      }
+    }
+    if (Roll(10) == 1) {
+      int d = Roll(2) + 3;
+      if (SlotAt(d, side) != 0) {
+        g.BlockerSlot = SlotAt(d, side);
+        g.BlockerPosition = d;
+      }
+    }
+  }
+  if (g.BlockerSlot == 0) {
+    g.BlockerPosition = FirstOccupied(side, 1, LastPickPosition(side));
+    g.BlockerSlot = SlotAt(g.BlockerPosition, side);
+  }
+  g.BlockerName = ShortName(side, g.BlockerSlot);
+}
+
+void PickHitter() {
+  auto& g = Game();
+  int side = g.OtherSide;
+  if (!IsSide(side)) return;
+  bool shooterDefenceman = IsDefenceman(g.PuckSide, g.ShooterSlot);
+  Weights w{};
+  for (int p = 1; p <= LastPickPosition(side); ++p) {
+    int s = SlotAt(p, side);
+    if (s == 0) continue;
+    double hits = HitRate(side, s, 1);
+    double x = 10 * hits + 5;
+    if (hits == 0) {
+      x = 10.0 * Player(side, s).HittingRating;
+      if (p <= 3) {
+        x *= 1.7;
+        if (Player(side, s).SeasonYear >= 1965 + Roll(5)) x *= 0.65;
+      }
+    }
+    if (p <= 3) x *= 0.45;
+    if (shooterDefenceman) x *= (p <= 3 || p == 6) ? 10 : 0.5;
+    const auto& s1 = Stats(side, s, 1);
+    const auto& s2 = Stats(side, s, 2);
+    if (s1.GamesPlayed > 3 && s2.GamesPlayed > 3 && s1.Hits > 10 && s2.Hits > 10) {
+      double a = (double(s2.Hits) / s2.GamesPlayed) / (double(s1.Hits) / s1.GamesPlayed);
+      if (a > 1 + 0.4 * Rnd()) {
+        x *= 0.5;
+      } else if (a > 1 + 0.2 * Rnd()) {
+        x *= 0.75;
+      } else if (a < 1 - 0.4 * Rnd()) {
+        x *= 1.75;
+      } else if (a < 1 - 0.2 * Rnd()) {
+        x *= 1.25;
+      }
+    }
+    w[p] = RoundEven(x);
+  }
+  int p = DrawPosition(w, Roll(5)).position;
+  g.HitterSlot = SlotAt(p, side);
+  g.HitterName = ShortName(side, g.HitterSlot);
+}
+
+namespace {
+
+long PenaltyWeight(int side, int position, int slot) {
+  auto& g = Game();
+  const auto& pl = Player(side, slot);
+  const auto& s2 = Stats(side, slot, 2);
+  double rate1 = PenaltyRate(side, slot, 1), rate2 = PenaltyRate(side, slot, 2);
+  double x = 100 * rate1;
+  if (teams::Slots().SideCodeA(side) <= 16 && position >= 4 && pl.SeasonYear <= 1975) x *= 0.3;
+  int gamesRoll = Roll(3);
+  if (rate1 > 0 && rate2 > 0 && s2.GamesPlayed > 3 + gamesRoll && s2.PenaltyMinutes > 0) {
+    double j = rate2 / rate1;
+    if (j >= 1 + 0.15 * Rnd()) {
+      x *= 0.4;
+    } else if (j <= 1 - 0.15 * Rnd()) {
+      x *= 1.6;
+    }
+  }
+  double pim1 = PimRate(side, slot, 1), pim2 = PimRate(side, slot, 2);
+  int roll1 = Roll(10);
+  int roll2 = Roll(10);
+  if (pim1 >= roll1 && pim2 >= roll2) {
+    double u = pim2 / pim1;
+    if (u >= 1 + 0.3 * Rnd()) {
+      x *= 0.2;
+    } else if (u >= 1 + 0.15 * Rnd()) {
+      x *= 0.4;
+    } else if (u <= 1 - 0.15 * Rnd()) {
+      x *= 1.6;
+    }
+  }
+  if (s2.GamesPlayed >= Roll(10)) {
+    double p = double(pl.MinorPenalties(2)) / s2.GamesPlayed;
+    if (p > 0.6 + 0.3 * Rnd()) {
+      x *= 0.3;
+    } else if (p > 0.4 + 0.3 * Rnd()) {
+      x *= 0.5;
+    } else if (p > 0.2 + 0.3 * Rnd()) {
+      x *= 0.7;
+    }
+  }
+  x = std::max(x + 1, 1.0);
+  if (g.PenaltySeconds(side, slot) > 0 || g.MisconductSeconds(side, slot) > 0 || Unavailable(side, slot)) x = 0;
+  if (RulesFormCounts()) x += 0.05 * pl.Form;
+  return RoundEven(x);
+}
+
+}  // namespace
+
+void PickPenalizedPlayers() {
+  auto& g = Game();
+  if (g.PresetPenalty == 1) {
+    int side = g.OtherSide;
+    if (!IsSide(side)) return;
+    for (int p = 0; p <= 6; ++p)
+      for (int s = 0; s <= 2; ++s) g.PenaltyOffender(p, s) = 0;
+    // The weakest forward on the ice takes the delay-of-game call.
+    int chosen = 0;
+    int key = 999;
+    for (int p = 1; p <= 3; ++p) {
+      int s = SlotAt(p, side);
+      if (s == 0) continue;
+      int k = Player(side, s).OffenseRating + Player(side, s).DefenseRating;
+      if (k < key) {
+        key = k;
+        chosen = p;
+      }
+    }
+    if (chosen == 0) chosen = Roll(2) + 3;
+    g.PenaltyOffender(chosen, side) = 1;
+    return;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 0; n < g.SidePenaltyCount[side]; ++n) {
+      Weights w{};
+      for (int p = 1; p <= LastPickPosition(side); ++p) {
+        int s = SlotAt(p, side);
+        if (s == 0 || !OnTeam(side, s) || g.PenaltyOffender(p, side) == 1 || Unavailable(side, s)) continue;
+        w[p] = PenaltyWeight(side, p, s);
+      }
+      int position = DrawPosition(w, 0).position;
+      for (int tries = 0; position == 0 && tries < kDrawPasses; ++tries) {
+        int p = Roll(5);
+        double r = Rnd();
+        int roll = Roll(10);
+        int s = SlotAt(p, side);
+        if (s != 0 && g.PenaltyOffender(p, side) != 1 && (roll == 1 || r * 5 < PenaltyRate(side, s, 1)))
+          position = p;
+      }
+      if (position == 0) {
+        for (int p = 1; p <= 5 && position == 0; ++p)
+          if (SlotAt(p, side) != 0 && g.PenaltyOffender(p, side) != 1) position = p;
+      }
+      if (position == 0) break;  // nobody left on the ice to penalise
+      g.PenaltyOffender(position, side) = 1;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+// The penalty clock and the release from the penalty box: the play's
+// seconds come off every running penalty, equal penalties end together at
+// a stoppage, players leave the box at a faceoff or return during play,
+// and a power-play goal ends the least-time penalty.
+#include "engine/resolution.h"
+#include "engine/resolution_support.h"
+#include "league/rules_file.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+using namespace resolution;
+
+namespace {
+
+int MinorSeconds() { return league::Rules().MinorLength * 60 + 60; }
+
+bool IsGoalie(int side, int slot) { return Player(side, slot).PositionFlags(5) == 1; }
+
+std::string LastName(int side, int slot) { return Trim(Player(side, slot).LastName.str()); }
+
+void AddReturnNotice(int side, int slot) {
+  auto& g = Game();
+  if (g.ReturnNotice.size() > 10) g.ReturnNotice += '\r';
+  g.ReturnNotice += " " + LastName(side, slot) + " is eligible for " + TeamAbbrev(side);
+}
+
+void BackToFullEnergy(int side, int slot) {
+  auto& g = Game();
+  g.ShiftSeconds(side, slot) = 0;
+  g.Energy(side, slot) = teams::Weights().SideByteTableA(slot, side);
+}
+
+void ClearPenalty(int side, int slot) {
+  auto& g = Game();
+  g.PenaltySeconds(side, slot) = 0;
+  g.MisconductSeconds(side, slot) = 0;
+  g.InPenaltyBox(side, slot) = 0;
+  g.JustPenalized(side, slot) = 0;
+  g.CoincidentalPenalty(side, slot) = 0;
+  g.ServesFullTime(side, slot) = 0;
+}
+
+void FreeBoxSeat(int side, int slot) {
+  Game().ServingOnly(side, slot) = 0;
+  Game().BoxSeatFlag(side, slot) = 0;
+}
+
+void NewPowerPlay(int side) {
+  auto& g = Game();
+  g.PowerPlaySide = side;
+  BumpInt(g.PowerPlayChances[side]);
+  if (g.Period >= 0 && g.Period <= 20) BumpInt(g.GoalieStatA(side, g.Period));
+}
+
+bool AtFaceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
+
+}  // namespace
+
+void RunPenaltyClock() {
+  auto& g = Game();
+  const double play = g.PlaySeconds;
+  if (AtFaceoff() || g.PlayResult == "GOAL") {
+    auto due = [&](int side, int s) {
+      return OnTeam(side, s) && g.InPenaltyBox(side, s) == 1 && g.PenaltyKind(side, s) >= 1 &&
+             g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 &&
+             g.FightPenaltyFlag(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
+             g.PenaltySeconds(side, s) - play <= 0;
+    };
+    for (int i = 1; i <= 50; ++i) {
+      if (!due(1, i)) continue;
+      for (int k = 1; k <= 50; ++k) {
+        if (!due(2, k) || g.PenaltySeconds(1, i) != g.PenaltySeconds(2, k)) continue;
+        ClearPenalty(1, i);
+        ClearPenalty(2, k);
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    int other = Other(side);
+    for (int s = 1; s <= 50; ++s) {
+      if (!OnTeam(side, s)) continue;
+      if (g.PenaltySeconds(side, s) < 1 && g.MisconductSeconds(side, s) < 1 && g.StoppageWait(side, s) == 99)
+        g.StoppageWait(side, s) = 1;
+      if (g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 || g.FightPenaltyFlag(side, s) != 0)
+        continue;
+      double left = play;
+      int& seconds = g.PenaltySeconds(side, s);
+      if (seconds >= 1) {
+        seconds = static_cast<int>(RoundEven(seconds - play));
+        left = 0;
+        if (seconds < 0) left = -seconds;
+      }
+      if (g.PenaltyFlagH(side, s) == 1 && seconds < 301) {
+        g.SubstituteAllowed(side, s) = 1;
+        g.PenaltyFlagH(side, s) = 0;
+      }
+      if (seconds < 1 && g.MisconductSeconds(side, s) >= 1) {
+        int& misconduct = g.MisconductSeconds(side, s);
+        misconduct = static_cast<int>(RoundEven(misconduct - left));
+        if (misconduct < 1 && g.StoppageWait(side, s) == 99) g.StoppageWait(side, s) = 1;
+        seconds = 0;
+        g.SubstituteAllowed(side, s) = 1;
+        g.RefillIcePositions = 1;
+      }
+      if (g.PenaltyKind(side, s) == 5 && seconds <= MinorSeconds()) {
+        g.PenaltyKind(side, s) = 1;
+        if (g.SkatersOnIce[side] < g.SkatersOnIce[other] && g.DelayedPenalty == 0) NewPowerPlay(other);
+      }
+    }
+  }
+}
+
+void ReleaseAtFaceoff() {
+  auto& g = Game();
+  if (!AtFaceoff() || g.PlayResult == "GOAL") return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int s = 1; s <= 50; ++s) {
+      if (!OnTeam(side, s)) continue;
+      if (g.GameMisconduct(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
+          g.PenaltySeconds(side, s) >= 1)
+        continue;
+      int misconduct = g.MisconductSeconds(side, s);
+      ClearPenalty(side, s);
+      g.MisconductSeconds(side, s) = misconduct;
+      FreeBoxSeat(side, s);
+      if (g.MisconductSeconds(side, s) == 0 && !IsGoalie(side, s)) AddReturnNotice(side, s);
+      if (g.MisconductSeconds(side, s) >= 1) {
+        // The misconduct now runs as box time the clock does not count.
+        g.InPenaltyBox(side, s) = 1;
+        g.PenaltySeconds(side, s) = g.MisconductSeconds(side, s);
+        g.MisconductSeconds(side, s) = 0;
+        g.JustPenalized(side, s) = 1;
+        g.ServesFullTime(side, s) = 1;
+        g.SubstituteAllowed(side, s) = 1;
+      }
+      BackToFullEnergy(side, s);
+    }
+  }
+}
+
+void ReturnToIce() {
+  auto& g = Game();
+  const std::string& r = g.PlayResult;
+  if (r == "RUSH" || r == "OFFENSE-SHOOTER" || r == "GOAL") return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int s = 1; s <= 50; ++s) {
+      if (!OnTeam(side, s)) continue;
+      if (g.StoppageWait(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
+          g.MisconductSeconds(side, s) != 0 || g.PenaltySeconds(side, s) >= 1 || g.SubstituteAllowed(side, s) != 0 ||
+          g.GameMisconduct(side, s) != 0)
+        continue;
+      g.ReturnedFromBox[side] = 1;
+      ClearPenalty(side, s);
+      FreeBoxSeat(side, s);
+      bool quiet = g.ShiftSeconds(side, s) >= 1 ||
+                   (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE" && g.PuckSide == side);
+      if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TeamAbbrev(side) + ")", g.PuckSide);
+      BackToFullEnergy(side, s);
+      int count = g.SkatersOnIce[side];
+      if (count == 3) {
+        g.OnIce(3, side) = g.OnIce(2, side);
+        g.OnIce(1, side) = s;
+        g.OnIce(2, side) = 0;
+      } else if (count == 4) {
+        g.OnIce(2, side) = s;
+        int line = std::clamp(g.PlayTextCount, 0, 150);
+        g.AnnouncerLines(line) = TeamCity(side) + " returns to full strength , ";
+        if (line >= 1 && EndsWith(g.AnnouncerLines(line - 1), "strength , ") && side == 2 && !quiet) {
+          g.AnnouncerLines(line - 1).clear();
+          g.AnnouncerLines(line) = "both teams at full strength";
+        }
+      }
+    }
+  }
+}
+
+void StoppageRelease() {
+  auto& g = Game();
+  for (int side = 1; side <= 2; ++side) {
+    for (int s = 1; s <= 50; ++s) {
+      if (!OnTeam(side, s)) continue;
+      if (g.InPenaltyBox(side, s) != 1 || g.PenaltySeconds(side, s) >= 1 || g.MisconductSeconds(side, s) >= 1 ||
+          g.GameMisconduct(side, s) != 0 || g.FightPenaltyFlag(side, s) == 1)
+        continue;
+      if (g.StoppageWait(side, s) == 99) g.StoppageWait(side, s) = 1;
+      if (g.PenaltyKind(side, s) == 2 || g.CoincidentalPenalty(side, s) == 1) {
+        ClearPenalty(side, s);
+        g.StoppageWait(side, s) = 99;
+      }
+    }
+  }
+}
+
+void EndStoppageWait() {
+  auto& g = Game();
+  if (!AtFaceoff() || g.StoppageWaitCalled == 1) return;
+  for (int side = 1; side <= 2; ++side)
+    for (int s = 1; s <= 50; ++s)
+      if (g.StoppageWait(side, s) == 1) g.StoppageWait(side, s) = 0;
+}
+
+void PowerPlayGoalRelease() {
+  auto& g = Game();
+  if (g.PlayResult != "GOAL") return;
+  int d = g.PlayDefendSide;
+  if (!IsSide(d)) return;
+  int o = Other(d);
+  if (g.SkatersOnIce[d] >= g.SkatersOnIce[o]) return;
+  const auto& rules = league::Rules();
+  long best = 99999;
+  int chosen = 0;
+  for (int s = 1; s <= 50; ++s) {
+    if (!OnTeam(d, s) || g.InPenaltyBox(d, s) != 1) continue;
+    int kind = g.PenaltyKind(d, s);
+    int seconds = g.PenaltySeconds(d, s);
+    bool candidate = g.MisconductSeconds(d, s) == 0 && (g.ServesFullTime(d, s) == 0 || seconds < 1) &&
+                     g.CoincidentalPenalty(d, s) != 1 && g.GameMisconduct(d, s) == 0;
+    if (g.PenaltyFlagH(d, s) == 1 || kind == 4) candidate = true;
+    if (g.GameMisconduct(d, s) == 1) candidate = false;
+    if (!candidate) continue;
+    bool ends = (rules.MinorEndsOnGoal == 1 && (kind == 1 || kind == 4 || kind == 5 || g.PenaltyFlagH(d, s) == 1)) ||
+                (kind == 2 && (rules.MajorEndsOnGoal == 1 || seconds < 1));
+    if (!ends) continue;
+    long remaining = seconds - 300L * g.PenaltyFlagH(d, s);
+    if (kind == 5) remaining = seconds - MinorSeconds();
+    if (remaining < best) {
+      best = remaining;
+      chosen = s;
+    }
+  }
+  if (chosen == 0) return;
+  switch (g.PenaltyKind(d, chosen)) {
+    case 1:
+      g.PenaltySeconds(d, chosen) = 0;
+      g.MisconductSeconds(d, chosen) = 0;
+      g.InPenaltyBox(d, chosen) = 0;
+      g.JustPenalized(d, chosen) = 0;
+      g.ServesFullTime(d, chosen) = 0;
+      break;
+    case 3:
+      if (g.PenaltyFlagH(d, chosen) == 1) {
+        g.PenaltySeconds(d, chosen) = 300;
+        g.PenaltyFlagH(d, chosen) = 0;
+      }
+      g.SubstituteAllowed(d, chosen) = 1;
+      break;
+    case 4:
+      g.PenaltySeconds(d, chosen) = 0;
+      g.SubstituteAllowed(d, chosen) = 1;
+      g.PenaltyKind(d, chosen) = 3;
+      break;
+    case 5:
+      g.PenaltySeconds(d, chosen) = MinorSeconds();
+      g.PenaltyKind(d, chosen) = 1;
+      break;
+    default:
+      break;
+  }
+  if (g.PenaltySeconds(d, chosen) == 0) {
+    FreeBoxSeat(d, chosen);
+    AddReturnNotice(d, chosen);
+  }
+  BackToFullEnergy(d, chosen);
+}
+
+}  // namespace engine

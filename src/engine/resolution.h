@@ -1,0 +1,68 @@
+// Play resolution: ApplyPlayResult applies the drawn result of one play to
+// the live game state (statistics, play text, penalty clock, next
+// situation), and the event pickers choose the players an event credits.
+// Every routine works on Game(), the team slots and the dice.
+#pragma once
+
+#include <string>
+
+#include "engine/game_state.h"
+
+namespace engine {
+
+// --- the play ---
+// Applies PlayResult of the play RunPlay has just drawn; called once per play.
+void ApplyPlayResult();
+// Clears the per-play marks of the resolution (play start).
+void ClearPlayMarks();
+
+// --- stages (in the order ApplyPlayResult runs them) ---
+void StartPlay();              // display mode, snapshots, resets, scrum candidates, carrier
+void RunPlayLoop();            // result dispatch, one pass per shot
+void FinishPlaySituation();    // after the loop: period end, next situation and carrier
+void RunPenaltyClock();        // countdown of the play's seconds
+void ReleaseAtFaceoff();       // release pass 1
+void ReturnToIce();            // release pass 2
+void PowerPlayGoalRelease();   // a power-play goal ends the least-time penalty
+void StoppageRelease();        // release pass 3
+void EndStoppageWait();        // release pass 4
+
+// --- parts of the play loop ---
+void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries, offside
+void ApplyClear();
+std::string DrawClearDestination();  // where a clear ends ("ICING", "DEFENSE-ZONE" ...)
+void CountSave();              // save and its statistics
+void CountSaveStatistics();    // save stage: the shot and the save of both sets
+bool AfterSave();          // true when a rebound shot needs another pass
+void ApplyTurnover();
+void CreditTurnover();         // hit effects, turnover kind, credit, event row
+void CountMissOrBlock();
+void CountBlockStatistics();   // the blocker, the team and the event row
+void CountMissStatistics();    // the shooter and the team
+void SettleMissDestination();  // empty-net icing, neutral zone, delayed penalty
+void PickReboundShooterAfterSave();
+void PickReboundShooterAfterMiss();
+bool AfterMissOrBlock();   // true when a rebound shot needs another pass
+void ApplyGoal();              // goal narration, assists, credit, summary
+void SettleAssists();          // goal branch step: who assisted
+void AddAssistLines();         // goal branch step: assist lines of the play text
+void CreditGoal();             // score, goalie decision and every goal counter
+void AddScoringSummaryLine();
+
+// --- event pickers ---
+void PickShooter();
+void PickAssistingPlayers();
+void PickPassReceivers();
+void PickPenaltyShooter();
+void PickDefendingSkater();
+void PickRandomSkaterName();
+void PickTurnoverPlayer();
+void PickPlayerByStatRate();
+void PickHitter();
+void PickPenalizedPlayers();
+
+// --- what follows a miss, a block or a save ---
+void DrawMissOutcome();
+void DrawSaveOutcome();
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/resolution_support.h"
+
+#include "league/program_state.h"
+#include "teams/game_weights.h"
+#include "teams/team_slots.h"
+
+namespace engine::resolution {
+
+int ExtraAttacker(int side) {
+  if (!IsSide(side)) return 0;
+  return Game().PlaySideTable[side] * Game().FaceoffTable[side] == 1 ? 1 : 0;
+}
+
+int EffectiveSkaters(int side) { return Game().SkatersOnIce[side] + ExtraAttacker(side); }
+
+int SlotAt(int position, int side) {
+  if (position < 0 || position > 6 || !IsSide(side)) return 0;
+  int slot = Game().OnIce(position, side);
+  return IsSlot(slot) ? slot : 0;
+}
+
+bool EmptyNet(int side) { return ExtraAttacker(side) == 1; }
+
+league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
+
+league::StatLine& Stats(int side, int slot, int set) { return Player(side, slot).SeasonStats(set); }
+
+bool OnTeam(int side, int slot) {
+  return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
+}
+
+bool Unavailable(int side, int slot) { return teams::Slots().Scratched(side, slot) != 0; }
+
+bool StickBroken(int side, int slot) { return Game().PlayerGameFlagB(side, slot) == 1; }
+
+std::string ShortName(int side, int slot) {
+  if (!IsSide(side) || !IsSlot(slot)) return "";
+  return Trim(teams::Weights().PlayerShortNames(side, slot));
+}
+
+double ShotRate(int side, int slot, int set) { return teams::Weights().ShotsPer60(slot, side, set); }
+double AssistRate(int side, int slot, int set) { return teams::Weights().PlayerWeights(slot, side, set); }
+double GoalRate(int side, int slot, int set) { return teams::Weights().GoalsPer60(slot, side, set); }
+double HitRate(int side, int slot, int set) { return teams::Weights().HitsPer60(slot, side, set); }
+double PimRate(int side, int slot, int set) { return teams::Weights().PenaltyMinutesPer60(slot, side, set); }
+double PenaltyRate(int side, int slot, int set) {
+  return teams::Weights().OtherPenaltyMinutesPer60(slot, side, set);
+}
+double MinutesPerGame(int side, int slot, int set) { return teams::Weights().PlayerWeight(slot, side, set); }
+
+const league::TeamRecord& TeamOf(int side) {
+  int team = league::Program().GameTeam.at(side);
+  if (team < 0 || team > 289) team = 0;
+  return league::Teams().LeagueTeams(team);
+}
+
+std::string TeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
+std::string TeamCity(int side) { return Trim(TeamOf(side).City.str()); }
+
+std::string Trim(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\0' || c == '\t'; };
+  std::size_t b = 0, e = s.size();
+  while (b < e && blank(s[b])) ++b;
+  while (e > b && blank(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool EndsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+
+void AddLine(const std::string& text, int side) {
+  auto& g = Game();
+  if (g.PlayTextCount < 100) ++g.PlayTextCount;
+  if (g.PlayTextCount < 1) g.PlayTextCount = 1;
+  g.PlayText(g.PlayTextCount) = text;
+  if (IsSide(side)) g.PlayTextSide(g.PlayTextCount) = side;
+}
+
+void LastLineTo(int side) {
+  auto& g = Game();
+  if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.PlayTextSide(g.PlayTextCount) = side;
+}
+
+void ReplaceLastLine(const std::string& text) {
+  auto& g = Game();
+  if (g.PlayTextCount < 1) {
+    AddLine(text);
+    return;
+  }
+  g.PlayText(std::min(g.PlayTextCount, 100)) = text;
+}
+
+EventLogRow& EventRow(int n) {
+  auto& log = Game().ScoringPlayText;
+  if (n < 0) n = 0;
+  if (static_cast<std::size_t>(n) >= log.size()) log.resize(static_cast<std::size_t>(n) + 1);
+  return log[static_cast<std::size_t>(n)];
+}
+
+EventLogRow& OpenEventRow() {
+  auto& g = Game();
+  if (g.PlayCount < 0) g.PlayCount = 0;
+  ++g.PlayCount;
+  EventLogRow& row = EventRow(g.PlayCount);
+  row = EventLogRow{};
+  return row;
+}
+
+void WriteShotRow(EventLogRow& row) {
+  auto& g = Game();
+  const std::string& r = g.PlayResult;
+  if (r == "MISS") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(miss)";
+  } else if (r == "SAVE" || r == "CLEAR-SAVE") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
+  } else if (r == "BLOCK") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName;
+    row.Team = TeamAbbrev(g.OtherSide);
+  } else if (r == "GOAL" || r == "CLEAR-GOAL") {
+    row.Kind = "GOAL";
+    row.Text = g.ActorName;
+  }
+}
+
+std::string StrengthTag(int puckSide) {
+  int other = Other(puckSide);
+  std::string tag = "EV";
+  if (Game().SkatersOnIce[other] < Game().SkatersOnIce[puckSide]) tag = "PP";
+  if (Game().SkatersOnIce[puckSide] < Game().SkatersOnIce[other]) tag = "PK";
+  return tag;
+}
+
+std::string FaceoffWord(std::string_view kind, int side) {
+  return std::string(kind) + std::to_string(side) + "-1";
+}
+
+}  // namespace engine::resolution

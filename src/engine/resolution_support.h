@@ -1,0 +1,102 @@
+// Small helpers the play resolution and the event pickers share: players of
+// the two sides and their figures, effective strength, dice, play-text and
+// event-log rows, saturating counters.
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+#include "league/dice.h"
+#include "league/player_record.h"
+#include "league/team_file.h"
+
+namespace engine::resolution {
+
+inline int Other(int side) { return side == 1 ? 2 : 1; }
+inline bool IsSide(int side) { return side == 1 || side == 2; }
+inline bool IsSlot(int slot) { return slot >= 1 && slot <= 50; }
+
+// 1 when the side plays this play with an extra attacker in position 6.
+int ExtraAttacker(int side);
+// Skaters on the ice plus the extra attacker of this play.
+int EffectiveSkaters(int side);
+// Highest on-ice position a weighted pick considers: 5, or 6 with an extra attacker.
+inline int LastPickPosition(int side) { return 5 + ExtraAttacker(side); }
+// Roster slot at an on-ice position of a side (0 = empty).
+int SlotAt(int position, int side);
+// The defending net is empty in this play.
+bool EmptyNet(int side);
+
+league::PlayerRecord& Player(int side, int slot);
+league::StatLine& Stats(int side, int slot, int set);
+// The player belongs to the side's team in this game.
+bool OnTeam(int side, int slot);
+// Kept out of the play (Dressed 1).
+bool Unavailable(int side, int slot);
+bool StickBroken(int side, int slot);
+// Short name, blanks trimmed; empty for slot 0.
+std::string ShortName(int side, int slot);
+
+// Per-60 figures of the team loader (set 1 real life, set 2 replay).
+double ShotRate(int side, int slot, int set = 1);
+double AssistRate(int side, int slot, int set = 1);
+double GoalRate(int side, int slot, int set = 1);
+double HitRate(int side, int slot, int set = 1);
+double PimRate(int side, int slot, int set = 1);
+double PenaltyRate(int side, int slot, int set = 1);
+double MinutesPerGame(int side, int slot, int set = 1);
+
+const league::TeamRecord& TeamOf(int side);
+std::string TeamAbbrev(int side);  // trimmed
+std::string TeamCity(int side);    // trimmed
+
+// Uniform draw 0 <= r < 1 and a die of n faces, each a draw of its own.
+inline double Rnd() { return league::RandomDraw(); }
+inline int Roll(int n) { return league::RandomInt(n); }
+// Rounded to a whole number, halves to the even neighbour.
+inline long RoundEven(double x) { return std::lrint(x); }
+
+std::string Trim(std::string_view s);
+bool StartsWith(std::string_view s, std::string_view p);
+bool EndsWith(std::string_view s, std::string_view p);
+
+// Raises a stored counter by one; it stops at its stored width's top.
+template <class T>
+void Bump(T& counter) {
+  if (counter < std::numeric_limits<T>::max()) ++counter;
+}
+// A byte counter held as int in memory.
+inline void BumpByte(int& counter) {
+  if (counter < 255) ++counter;
+}
+inline void BumpInt(int& counter) {
+  if (counter < std::numeric_limits<int>::max()) ++counter;
+}
+template <class T>
+void Lower(T& counter) {
+  if (counter > std::numeric_limits<T>::min()) --counter;
+}
+
+// Play text of the current play: adds a line (kept at line 100 once the
+// play is full) and gives it to a side when side is 1 or 2.
+void AddLine(const std::string& text, int side = 0);
+// Gives the last line to a side.
+void LastLineTo(int side);
+// Replaces the text of the last line (adds one when the play has none).
+void ReplaceLastLine(const std::string& text);
+
+// The event log keeps every row of the game: a new row goes past the last.
+EventLogRow& EventRow(int n);
+EventLogRow& OpenEventRow();
+// Kind, text and (for a block) team of a shot's event row, by PlayResult.
+void WriteShotRow(EventLogRow& row);
+// Strength tag of an event row of the side in possession.
+std::string StrengthTag(int puckSide);
+
+// A faceoff word with the side ("FACEOFF-DEFENSE-" & side & "-1").
+std::string FaceoffWord(std::string_view kind, int side);
+
+}  // namespace engine::resolution

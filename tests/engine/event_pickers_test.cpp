@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "resolution_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+
+class EventPickersTest : public ResolutionTest {
+ protected:
+  // Every picker below draws as long as it needs: the engine follows the script.
+  ScriptedRandom dice{{}, true};
+};
+
+TEST_F(EventPickersTest, ShooterPickSkipsThePasserAndEmptyPositions) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(1, 1) = 1;
+  g.OnIce(4, 1) = 4;
+  g.PasserSlot = 1;
+  g.IceState = "OFFENSE-ZONE";
+  for (int i = 0; i < 20; ++i) {
+    PickShooter();
+    EXPECT_EQ(g.ShooterSlot, 4);
+    EXPECT_EQ(g.PlayStep, 4);
+    EXPECT_EQ(g.ActorName, "V4");
+    EXPECT_EQ(g.AttackerSpot(4), 5);
+  }
+}
+
+TEST_F(EventPickersTest, ShooterPickWithNobodyOnTheIceKeepsThePreviousShooter) {
+  auto& g = Game();
+  ClearIce(1);
+  g.ShooterSlot = 3;
+  g.ActorName = "V3";
+  g.PlayStep = 3;
+  PickShooter();
+  EXPECT_EQ(g.ShooterSlot, 3);
+  EXPECT_EQ(g.ActorName, "V3");
+  EXPECT_EQ(g.PlayStep, 3);
+}
+
+TEST_F(EventPickersTest, DrawBackWithAnEmptyDefenceNeverGivesAnEmptyShooter) {
+  auto& g = Game();
+  g.OnIce(4, 1) = 0;
+  g.OnIce(5, 1) = 0;
+  g.DrawPlay = 1;
+  g.FaceoffCall = "DRAW BACK";
+  for (int i = 0; i < 20; ++i) {
+    PickShooter();
+    EXPECT_GE(g.ShooterSlot, 1);
+    EXPECT_LE(g.ShooterSlot, 3);
+    EXPECT_FALSE(g.ActorName.empty());
+  }
+  g.OnIce(5, 1) = 5;  // one defenceman back: the draw goes to him
+  PickShooter();
+  EXPECT_EQ(g.ShooterSlot, 5);
+  EXPECT_EQ(g.AttackerSpot(5), 5);
+}
+
+TEST_F(EventPickersTest, AssistPickWithOnlyTheShooterLeavesTheGoalUnassisted) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(1, 1) = 1;
+  g.ShooterSlot = 1;
+  g.Assist1Slot = 2;
+  g.Assist1Name = "V2";
+  PickAssistingPlayers();
+  EXPECT_EQ(g.Assist1Slot, 0);
+  EXPECT_EQ(g.Assist2Slot, 0);
+  EXPECT_EQ(g.Assist1Name, "");
+  EXPECT_EQ(g.Assist2Name, "");
+}
+
+TEST_F(EventPickersTest, AssistPickNeverNamesTheShooterAndLeavesARushAlone) {
+  auto& g = Game();
+  g.ShooterSlot = 1;
+  for (int i = 0; i < 20; ++i) {
+    PickAssistingPlayers();
+    EXPECT_NE(g.Assist1Slot, 1);
+    EXPECT_NE(g.Assist2Slot, 1);
+    if (g.Assist2Slot != 0) {
+      EXPECT_NE(g.Assist2Slot, g.Assist1Slot);
+    }
+  }
+  g.IceState = "RUSH";
+  g.Assist1Slot = 9;
+  g.Assist1Name = "kept";
+  PickAssistingPlayers();
+  EXPECT_EQ(g.Assist1Slot, 9);
+  EXPECT_EQ(g.Assist1Name, "kept");
+}
+
+TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
+  auto& g = Game();
+  ClearIce(1);
+  ClearIce(2);
+  PickPassReceivers();
+  EXPECT_EQ(g.ReceiverSlot, 0);
+  EXPECT_EQ(g.ReceiverName, "");
+  PickDefendingSkater();
+  EXPECT_EQ(g.DefenderSlot, 0);
+  EXPECT_EQ(g.DefenderName, "");
+  g.BreakoutSkaterName = "old";
+  PickRandomSkaterName();
+  EXPECT_EQ(g.BreakoutSkaterName, "");
+  PickTurnoverPlayer();
+  EXPECT_EQ(g.TakeawaySlot, 0);
+  EXPECT_EQ(g.TakeawayPosition, 0);
+  PickPlayerByStatRate();
+  EXPECT_EQ(g.BlockerSlot, 0);
+  EXPECT_EQ(g.BlockerName, "");
+  PickHitter();
+  EXPECT_EQ(g.HitterSlot, 0);
+  g.SidePenaltyCount[2] = 1;
+  PickPenalizedPlayers();
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 2), 0);
+}
+
+TEST_F(EventPickersTest, TakeawayWithEveryStickBrokenFallsOnTheFirstSkater) {
+  auto& g = Game();
+  for (int s = 1; s <= 5; ++s) g.PlayerGameFlagB(2, s) = 1;
+  PickTurnoverPlayer();
+  EXPECT_EQ(g.TakeawaySlot, 1);
+  EXPECT_EQ(g.TakeawayPosition, 1);
+  EXPECT_EQ(g.TakeawayName, "H1");
+}
+
+TEST_F(EventPickersTest, PenalisedPickWithEveryoneInTheBoxStillMarksASkater) {
+  auto& g = Game();
+  for (int s = 1; s <= 5; ++s) g.PenaltySeconds(2, s) = 60;
+  g.SidePenaltyCount[2] = 2;
+  PickPenalizedPlayers();
+  int marked = 0;
+  for (int p = 1; p <= 5; ++p) marked += g.PenaltyOffender(p, 2);
+  EXPECT_EQ(marked, 2);  // two penalties, two different players
+}
+
+TEST_F(EventPickersTest, PresetPenaltyGoesToAForwardOrElseADefenceman) {
+  auto& g = Game();
+  g.PresetPenalty = 1;
+  P(2, 1).OffenseRating = 50;
+  P(2, 2).OffenseRating = 10;
+  P(2, 3).OffenseRating = 40;
+  PickPenalizedPlayers();
+  EXPECT_EQ(g.PenaltyOffender(2, 2), 1);
+  g.OnIce(1, 2) = g.OnIce(2, 2) = g.OnIce(3, 2) = 0;
+  PickPenalizedPlayers();
+  EXPECT_EQ(g.PenaltyOffender(2, 2), 0);
+  EXPECT_EQ(g.PenaltyOffender(4, 2) + g.PenaltyOffender(5, 2), 1);
+}
+
+TEST_F(EventPickersTest, PenaltyShooterOrderAndNobodyLeft) {
+  auto& g = Game();
+  P(1, 5).ShootoutRank = 1;
+  P(1, 2).PenaltyShotRating = 9;
+  PickPenaltyShooter();
+  EXPECT_EQ(g.ShooterSlot, 5);
+  EXPECT_EQ(g.ActorName, "V5");
+  for (int s = 1; s <= 6; ++s) g.ShootoutShotTaken(1, s) = 1;
+  PickPenaltyShooter();
+  EXPECT_EQ(g.ShooterSlot, 0);
+  EXPECT_EQ(g.ActorName, "");
+}
+
+TEST_F(EventPickersTest, ReboundShooterWithNobodyElseEndsOnTheFirstSkater) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(2, 1) = 2;
+  g.ShooterSlot = 2;
+  PickReboundShooterAfterSave();
+  EXPECT_EQ(g.ShooterSlot, 2);
+  EXPECT_EQ(g.PlayStep, 2);
+}
+
+TEST_F(EventPickersTest, CarrierDrawWithOnlyThePreviousCarrierKeepsHim) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(4, 1) = 4;
+  g.IceState = "DEFENSE-ZONE";
+  g.PlayStep = 4;
+  g.ShooterSlot = 4;
+  FinishPlaySituation();
+  EXPECT_EQ(g.PlayStep, 4);
+  EXPECT_EQ(g.ShooterSlot, 4);
+  EXPECT_EQ(g.ActorName, "V4");
+  EXPECT_EQ(g.SkaterSignature(1), " 0/ 0/ 0/ 4/ 0/");
+}
+
+TEST_F(EventPickersTest, HitterOfADefencemanShooterIsAForward) {
+  auto& g = Game();
+  g.ShooterSlot = 4;  // a defenceman shoots: forwards weigh ten times more
+  teams::Weights().HitsPer60(1, 2, 1) = 3;
+  int forwards = 0;
+  for (int i = 0; i < 40; ++i) {
+    PickHitter();
+    if (g.HitterSlot >= 1 && g.HitterSlot <= 3) ++forwards;
+  }
+  EXPECT_GT(forwards, 30);
+}
+
+}  // namespace
+}  // namespace engine::testing

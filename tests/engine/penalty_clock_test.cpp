@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "league/rules_file.h"
+#include "resolution_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+class PenaltyClockTest : public ResolutionTest {
+ protected:
+  void SetUp() override {
+    ResolutionTest::SetUp();
+    league::Rules().MinorLength = 1;  // two-minute minors
+    Game().IceState = "OFFENSE-ZONE";
+    Game().PlayResult = "SAVE";
+  }
+  static void Box(int side, int slot, int seconds, int kind = 1, int misconduct = 0) {
+    auto& g = Game();
+    g.PenaltySeconds(side, slot) = seconds;
+    g.PenaltyKind(side, slot) = kind;
+    g.MisconductSeconds(side, slot) = misconduct;
+    g.InPenaltyBox(side, slot) = 1;
+  }
+};
+
+struct ClockCase {
+  const char* name;
+  int seconds, kind, misconduct, flagH;
+  double play;
+  int expectSeconds, expectMisconduct, expectKind, expectFlagD, expectRefill;
+};
+
+TEST_F(PenaltyClockTest, CountdownCases) {
+  const ClockCase cases[] = {
+      {"minor", 120, 1, 0, 0, 20, 100, 0, 1, 0, 0},
+      {"runs out during the play", 10, 1, 0, 0, 20, -10, 0, 1, 0, 0},
+      {"then the misconduct runs", 10, 4, 600, 0, 20, 0, 590, 4, 1, 1},
+      {"penalty and misconduct", 40, 4, 600, 0, 50, 0, 590, 4, 1, 1},
+      {"double minor becomes a minor", 240, 5, 0, 0, 120, 120, 0, 1, 0, 0},
+      {"major after its extra minor", 420, 3, 0, 1, 120, 300, 0, 3, 1, 0},
+      {"halves to even", 120, 1, 0, 0, 20.5, 100, 0, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    Box(2, 3, c.seconds, c.kind, c.misconduct);
+    g.PenaltyFlagH(2, 3) = c.flagH;
+    g.PlaySeconds = c.play;
+    RunPenaltyClock();
+    EXPECT_EQ(g.PenaltySeconds(2, 3), c.expectSeconds);
+    EXPECT_EQ(g.MisconductSeconds(2, 3), c.expectMisconduct);
+    EXPECT_EQ(g.PenaltyKind(2, 3), c.expectKind);
+    EXPECT_EQ(g.SubstituteAllowed(2, 3), c.expectFlagD);
+    EXPECT_EQ(g.RefillIcePositions, c.expectRefill);
+  }
+}
+
+TEST_F(PenaltyClockTest, DoubleMinorOpensANewPowerPlayOnlyWhileShortHanded) {
+  auto& g = Game();
+  Box(2, 3, 240, 5);
+  g.SkatersOnIce[2] = 4;
+  g.PlaySeconds = 125;
+  RunPenaltyClock();
+  EXPECT_EQ(g.PowerPlayChances[1], 1);
+  EXPECT_EQ(g.GoalieStatA(1, 1), 1);
+  EXPECT_EQ(g.PowerPlaySide, 1);
+
+  SetUp();
+  Box(2, 3, 240, 5);
+  g.SkatersOnIce[2] = 4;
+  g.DelayedPenalty = 2;
+  g.PlaySeconds = 125;
+  RunPenaltyClock();
+  EXPECT_EQ(g.PowerPlayChances[1], 0);
+}
+
+TEST_F(PenaltyClockTest, FightingAndStoppedTimeAreNotCounted) {
+  auto& g = Game();
+  Box(1, 2, 300, 2);
+  g.FightPenaltyFlag(1, 2) = 1;
+  Box(1, 3, 600, 3);
+  g.JustPenalized(1, 3) = 1;
+  g.PlaySeconds = 30;
+  RunPenaltyClock();
+  EXPECT_EQ(g.PenaltySeconds(1, 2), 300);
+  EXPECT_EQ(g.PenaltySeconds(1, 3), 600);
+}
+
+TEST_F(PenaltyClockTest, EqualPenaltiesEndTogetherAtAFaceoff) {
+  auto& g = Game();
+  g.IceState = "FACEOFF-CENTER-1";
+  Box(1, 2, 30);
+  Box(2, 2, 30);
+  g.PlaySeconds = 35;
+  RunPenaltyClock();
+  EXPECT_EQ(g.PenaltySeconds(1, 2), 0);
+  EXPECT_EQ(g.InPenaltyBox(1, 2), 0);
+  EXPECT_EQ(g.InPenaltyBox(2, 2), 0);
+
+  SetUp();
+  g.IceState = "FACEOFF-CENTER-1";
+  Box(1, 2, 30);
+  Box(2, 2, 31);
+  g.PlaySeconds = 35;
+  RunPenaltyClock();
+  EXPECT_EQ(g.InPenaltyBox(1, 2), 1);  // not matched: counted down instead
+  EXPECT_EQ(g.PenaltySeconds(1, 2), -5);
+  EXPECT_EQ(g.PenaltySeconds(2, 2), -4);
+}
+
+TEST_F(PenaltyClockTest, ReleaseAtAFaceoffWritesTheNotices) {
+  auto& g = Game();
+  g.IceState = "FACEOFF-DEFENSE-1-1";
+  Box(2, 3, -2);
+  Box(2, 4, 0);
+  Box(2, 6, 0);                 // a goalie gets no notice
+  Box(1, 5, 0, 4, 600);         // misconduct starts as box time
+  Box(1, 1, 0);
+  g.GameMisconduct(1, 1) = 1;  // never released
+  teams::Weights().SideByteTableA(3, 2) = 97;
+  g.Energy(2, 3) = 40;
+  ReleaseAtFaceoff();
+  EXPECT_EQ(g.ReturnNotice, " H3 is eligible for HOM\r H4 is eligible for HOM");
+  EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
+  EXPECT_EQ(g.Energy(2, 3), 97);
+  EXPECT_EQ(g.InPenaltyBox(1, 5), 1);
+  EXPECT_EQ(g.PenaltySeconds(1, 5), 600);
+  EXPECT_EQ(g.JustPenalized(1, 5), 1);
+  EXPECT_EQ(g.SubstituteAllowed(1, 5), 1);
+  EXPECT_EQ(g.InPenaltyBox(1, 1), 1);
+}
+
+TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
+  auto& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce[2] = 4;
+  g.OnIce(2, 2) = 0;
+  Box(2, 7, -3);
+  P(2, 7).TeamCode = 2;
+  P(2, 7).LastName = "H7";
+  ReturnToIce();
+  EXPECT_EQ(g.ReturnedFromBox[2], 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 7), 0);
+  EXPECT_EQ(g.OnIce(2, 2), 7);
+  ASSERT_EQ(g.PlayTextCount, 1);
+  EXPECT_EQ(g.PlayText(1), "H7 is back on the ice (HOM)");
+  EXPECT_EQ(g.AnnouncerLines(1), "Home returns to full strength , ");
+}
+
+struct GoalReleaseCase {
+  const char* name;
+  int minorEnds;
+  int firstSeconds, firstKind, secondSeconds, secondKind;
+  int expectFirst, expectSecond;
+};
+
+TEST_F(PenaltyClockTest, PowerPlayGoalEndsTheLeastTimePenalty) {
+  const GoalReleaseCase cases[] = {
+      {"two minors", 1, 80, 1, 30, 1, 80, 0},
+      {"minors stay", 0, 80, 1, 30, 1, 80, 30},
+      {"double minor first", 1, 200, 5, 90, 1, 120, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    league::Rules().MinorEndsOnGoal = static_cast<league::Byte>(c.minorEnds);
+    g.PlayResult = "GOAL";
+    g.PlayDefendSide = 2;
+    g.SkatersOnIce[2] = 3;
+    Box(2, 2, c.firstSeconds, c.firstKind);
+    Box(2, 3, c.secondSeconds, c.secondKind);
+    Box(2, 4, 10, 1);
+    g.GameMisconduct(2, 4) = 1;  // a game misconduct is never chosen
+    PowerPlayGoalRelease();
+    EXPECT_EQ(g.PenaltySeconds(2, 2), c.expectFirst);
+    EXPECT_EQ(g.PenaltySeconds(2, 3), c.expectSecond);
+    EXPECT_EQ(g.PenaltySeconds(2, 4), 10);
+  }
+  SetUp();
+  auto& g = Game();
+  league::Rules().MinorEndsOnGoal = 1;
+  g.PlayResult = "GOAL";
+  g.PlayDefendSide = 2;
+  Box(2, 2, 30, 1);  // equal strength: nobody leaves
+  PowerPlayGoalRelease();
+  EXPECT_EQ(g.PenaltySeconds(2, 2), 30);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "league/rules_file.h"
+#include "engine/resolution_support.h"
+#include "resolution_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+using resolution::EventRow;
+
+class ShotResultsTest : public ResolutionTest {
+ protected:
+  void SetUp() override {
+    ResolutionTest::SetUp();
+    auto& g = Game();
+    g.ShooterSlot = 1;
+    g.ActorName = "V1";
+    g.PlayStep = 1;
+    g.LoopGoalie = 6;
+    teams::Weights().PlayerWeights(1, 1, 1) = 1.0;  // shooter's assists per 60
+    P(2, 4).DefenseRating = 100;
+    P(2, 5).DefenseRating = 100;
+  }
+};
+
+struct OutcomeCase {
+  const char* name;
+  int visitors, home;        // SkatersOnIce
+  int penaltyEnds;           // ShortestPenaltyLeft
+  std::vector<float> dice;
+  const char* word;
+  int shiftedAssist;         // Assist1Slot after the draw
+};
+
+TEST_F(ShotResultsTest, MissOutcomeBandsByManpower) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5), rnd = 0.5f;
+  const OutcomeCase cases[] = {
+      // two skaters up: OFFENSE-ZONE 60, REBOUND-SHOT 5, CLEAR 1, OUT-OF-PLAY 3, DEFENSE-ZONE 31
+      {"key 2, 60", 5, 3, 999, {defence, high, low, Die(60, 100), Die(2, 50), Die(2, 6), rnd}, "OFFENSE-ZONE", 1},
+      {"key 2, 61", 5, 3, 999, {defence, high, low, Die(61, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
+      {"key 2, 65 kept back", 5, 3, 999, {defence, high, low, Die(65, 100), Die(6, 10), rnd}, "DEFENSE-ZONE", 0},
+      {"key 2, 66", 5, 3, 999, {defence, high, low, Die(66, 100), rnd}, "CLEAR", 0},
+      {"key 2, 69", 5, 3, 999, {defence, high, low, Die(69, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key 2, 70", 5, 3, 999, {defence, high, low, Die(70, 100), rnd}, "DEFENSE-ZONE", 0},
+      // even strength: a defenceman rated 100 (as stored) cuts OFFENSE-ZONE to 3.5
+      {"key 0, 3", 5, 5, 999, {defence, high, low, Die(3, 100), Die(2, 50), Die(2, 6), rnd}, "OFFENSE-ZONE", 1},
+      {"key 0, 4", 5, 5, 999, {defence, high, low, Die(4, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
+      {"penalty ends", 5, 3, 4, {defence, high, low, Die(60, 100), Die(2, 50), Die(2, 6), rnd}, "DEFENSE-ZONE", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.ShortestPenaltyLeft = c.penaltyEnds;
+    ScriptedRandom dice(c.dice);
+    DrawMissOutcome();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.MissDestination, c.word);
+    EXPECT_EQ(g.Assist1Slot, c.shiftedAssist);
+    EXPECT_EQ(g.MissOutOfPlay, std::string(c.word) == "REBOUND-OUT-OF-PLAY" ? 1 : 0);
+  }
+}
+
+TEST_F(ShotResultsTest, SaveOutcomeBandsAtEvenStrength) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5), noFreeze = Die(50, 100), rnd = 0.5f;
+  // goalie with no assists, defenceman rated 100: GOALIE-PASS 2, REBOUND-SHOT 2,
+  // REBOUND-OFFENSE-ZONE 6, CLEAR 5, DEFENSE-ZONE 25, OUT-OF-PLAY 3, FREEZE 57
+  const OutcomeCase cases[] = {
+      {"2", 5, 5, 999, {defence, high, low, Die(2, 100), noFreeze, rnd}, "GOALIE-PASS", 0},
+      {"3", 5, 5, 999, {defence, high, low, Die(3, 100), Die(7, 10), noFreeze, rnd}, "REBOUND-SHOT", 0},
+      {"4 frozen", 5, 5, 999, {defence, high, low, Die(4, 100), Die(6, 10), noFreeze, rnd}, "FREEZE", 0},
+      {"10", 5, 5, 999, {defence, high, low, Die(10, 100), Die(2, 50), Die(2, 6), noFreeze, rnd},
+       "REBOUND-OFFENSE-ZONE", 1},
+      {"11", 5, 5, 999, {defence, high, low, Die(11, 100), noFreeze, rnd}, "CLEAR", 0},
+      {"40", 5, 5, 999, {defence, high, low, Die(40, 100), noFreeze, rnd}, "DEFENSE-ZONE", 0},
+      {"43", 5, 5, 999, {defence, high, low, Die(43, 100), noFreeze, rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"44", 5, 5, 999, {defence, high, low, Die(44, 100), noFreeze, rnd}, "FREEZE", 0},
+      {"late freeze", 5, 5, 999, {defence, high, low, Die(40, 100), Die(10, 100), rnd}, "FREEZE", 0},
+      {"penalty ends", 5, 5, 4, {defence, high, low, Die(40, 100), noFreeze, rnd}, "FREEZE", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.ShortestPenaltyLeft = c.penaltyEnds;
+    ScriptedRandom dice(c.dice);
+    DrawSaveOutcome();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.SaveDestination, c.word);
+    EXPECT_EQ(g.PrevSaveFollowUp, c.word);
+    EXPECT_EQ(g.Assist1Slot, c.shiftedAssist);
+    EXPECT_EQ(g.SecondReboundOut, std::string(c.word) == "REBOUND-OUT-OF-PLAY" ? 1 : 0);
+  }
+}
+
+TEST_F(ShotResultsTest, GoaliePassBandCapAndRule) {
+  S(2, 6, 1).Assists = 11;  // 3 x 11 + 2, capped at 35
+  {
+    ScriptedRandom dice{Die(1, 2), Die(1, 3), Die(1, 5), Die(35, 100), Die(50, 100), 0.5f};
+    DrawSaveOutcome();
+    EXPECT_EQ(Game().SaveDestination, "GOALIE-PASS");
+  }
+  league::Rules().NoGoaliePassing = 1;
+  ScriptedRandom dice{Die(1, 2), Die(1, 3), Die(1, 5), Die(35, 100), Die(50, 100), 0.5f};
+  DrawSaveOutcome();
+  EXPECT_EQ(Game().SaveDestination, "SAVE");
+}
+
+struct SaveCase {
+  const char* name;
+  int visitors, home, homePulled, shotKind;
+  int kindCounted, goalieSaves, powerPlayShots;
+};
+
+TEST_F(ShotResultsTest, SaveCountsTheShotAndTheSaveInBothSets) {
+  const SaveCase cases[] = {
+      {"even strength, no kind", 5, 5, 0, 0, 3, 1, 0},
+      {"power play, kind 2", 5, 4, 0, 2, 2, 1, 1},
+      {"short-handed", 4, 5, 0, 5, 5, 1, 0},
+      {"empty net", 5, 5, 1, 1, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.PlaySideTable[2] = c.homePulled;
+    g.ShotKindCode = c.shotKind;
+    g.PlayResult = "CLEAR-SAVE";
+    ScriptedRandom noDice{};
+    CountSaveStatistics();
+    EXPECT_EQ(g.PlayResult, "SAVE");
+    EXPECT_EQ(g.ShotsOnGoal[1], 1);
+    EXPECT_EQ(g.PeriodShots(1, 1), 1);
+    for (int set = 2; set <= 3; ++set) {
+      SCOPED_TRACE(set);
+      EXPECT_EQ(S(1, 1, set).ShotsOnGoal, 1);
+      EXPECT_EQ(P(1, 1).ShotsByType(c.kindCounted, set), 1);
+      EXPECT_EQ(S(2, 6, set).Saves, c.goalieSaves);
+      EXPECT_EQ(P(1, 1).PowerPlayShots(set), c.powerPlayShots);
+      EXPECT_EQ(S(1, 1, set).Goals, 0);
+    }
+    EXPECT_EQ(P(2, 6).SaveStreak, c.goalieSaves);
+    EXPECT_EQ(g.SaveStreak(2, 6), c.goalieSaves);
+  }
+}
+
+TEST_F(ShotResultsTest, SaveRunStopsAtItsTop) {
+  P(2, 6).SaveStreak = 255;
+  Game().PeriodShots(1, 1) = 255;
+  ScriptedRandom noDice{};
+  CountSaveStatistics();
+  EXPECT_EQ(P(2, 6).SaveStreak, 255);
+  EXPECT_EQ(Game().PeriodShots(1, 1), 255);
+  EXPECT_EQ(Game().ShotsOnGoal[1], 1);
+}
+
+TEST_F(ShotResultsTest, BlockAndMissCounts) {
+  auto& g = Game();
+  g.BlockerSlot = 4;
+  g.BlockerName = "H4";
+  g.PlayCount = 1;
+  EventRow(1).Text = "V1";
+  CountBlockStatistics();
+  for (int set = 2; set <= 3; ++set) EXPECT_EQ(S(2, 4, set).BlockedShots, 1);
+  EXPECT_EQ(g.BlockedShots[2], 1);
+  EXPECT_EQ(g.SideTableD(2, 1), 1);
+  EXPECT_EQ(EventRow(1).Text, "V1(block-H4)");
+
+  CountMissStatistics();
+  for (int set = 2; set <= 3; ++set) EXPECT_EQ(S(1, 1, set).MissedShots, 1);
+  EXPECT_EQ(g.MissedNet[1], 1);
+}
+
+struct IcingCase {
+  const char* name;
+  const char* iceState;
+  int visitors, home, hitPost, icingRule, delayed;
+  const char* drawn;
+  const char* settled;
+};
+
+TEST_F(ShotResultsTest, MissedShotAtAnEmptyNetFromTheOwnZoneIsIcing) {
+  const IcingCase cases[] = {
+      {"own zone", "DEFENSE-ZONE", 5, 5, 0, 0, 0, "CLEAR", "ICING"},
+      {"short-handed", "DEFENSE-ZONE", 4, 5, 0, 0, 0, "CLEAR", "CLEAR"},
+      {"hit the post", "DEFENSE-ZONE", 5, 5, 1, 0, 0, "CLEAR", "DEFENSE-ZONE"},
+      {"neutral zone", "NEUTRAL-ZONE", 5, 5, 0, 0, 0, "CLEAR", "DEFENSE-ZONE"},
+      {"icing allowed", "DEFENSE-ZONE", 5, 5, 0, 2, 0, "CLEAR", "CLEAR"},
+      {"offensive zone", "OFFENSE-ZONE", 5, 5, 0, 0, 0, "CLEAR", "CLEAR"},
+      {"delayed penalty", "OFFENSE-ZONE", 5, 5, 0, 0, 2, "CLEAR", "DEFENSE-ZONE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "MISS";
+    g.EmptyNetShot = 1;
+    g.IceState = c.iceState;
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.HitPost = c.hitPost;
+    g.DelayedPenalty = c.delayed;
+    league::Rules().Icing = static_cast<league::Byte>(c.icingRule);
+    g.MissDestination = c.drawn;
+    SettleMissDestination();
+    EXPECT_EQ(g.MissDestination, c.settled);
+  }
+}
+
+struct ClearCase {
+  const char* name;
+  const char* iceState;
+  int visitors, home, icingRule, overGlass, forecheckers;
+  std::vector<float> dice;
+  const char* destination;
+};
+
+TEST_F(ShotResultsTest, ClearDestinationsAndIcing) {
+  const ClearCase cases[] = {
+      {"35", "DEFENSE-ZONE", 5, 5, 0, 0, 0, {Die(35, 100)}, "DEFENSE-ZONE"},
+      {"36", "DEFENSE-ZONE", 5, 5, 0, 0, 0, {Die(36, 100), Die(95, 100)}, "NEUTRAL-ZONE"},
+      {"80", "DEFENSE-ZONE", 5, 5, 0, 0, 0, {Die(80, 100), Die(10, 100)}, "NEUTRAL-ZONE"},
+      {"81 icing", "DEFENSE-ZONE", 5, 5, 0, 0, 0, {Die(81, 100)}, "ICING"},
+      {"90 icing", "DEFENSE-ZONE", 5, 5, 0, 0, 0, {Die(90, 100)}, "ICING"},
+      {"short-handed", "DEFENSE-ZONE", 4, 5, 0, 0, 0, {Die(90, 100)}, "DEFENSE-ZONE"},
+      {"icing allowed", "DEFENSE-ZONE", 5, 5, 2, 0, 0, {Die(90, 100)}, "DEFENSE-ZONE"},
+      {"over the glass", "DEFENSE-ZONE", 5, 5, 0, 1, 0, {Die(50, 100), Die(95, 100)}, "FACEOFF-NEUTRAL-1-1"},
+      {"dump, forecheck wins", "OFFENSE-ZONE", 5, 5, 0, 0, 2, {Die(50, 100), Die(20, 100)}, "RECOVER"},
+      {"dump, forecheck loses", "OFFENSE-ZONE", 5, 5, 0, 0, 2, {Die(50, 100), Die(21, 100)}, "DEFENSE-ZONE"},
+      {"dump, no forecheckers", "OFFENSE-ZONE", 5, 5, 0, 0, 0, {Die(50, 100), Die(1, 100)}, "DEFENSE-ZONE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = c.iceState;
+    g.PlayIceState = c.iceState;
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.PuckOverGlass = c.overGlass;
+    g.SideWordsA[1] = c.forecheckers;
+    g.AttackerSpot(1) = 5;
+    league::Rules().Icing = static_cast<league::Byte>(c.icingRule);
+    ScriptedRandom dice(c.dice);
+    EXPECT_EQ(DrawClearDestination(), c.destination);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
+struct TurnoverCase {
+  const char* name;
+  int hitPending;
+  std::vector<float> dice;
+  const char* kind;
+  int playCount;
+  const char* rowKind;
+  const char* rowText;
+  const char* list;
+  int giveaways, takeawaysH4, takeawaysH2;
+  double balance;
+};
+
+TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
+  // takeaway pick: position 4, its weight 2 beats Rnd x 30 = 0.3
+  const std::vector<float> pickH4 = {Die(4, 5), Die(1, 3), 0.01f, Die(50, 100), 0.5f};
+  auto with = [](std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const TurnoverCase cases[] = {
+      {"giveaway", 0, {Die(50, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", " GvA-V1(1,31)", 1, 0, 0, 0},
+      {"takeaway", 0, with({Die(20, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"lost", 0, {Die(5, 100)}, "LOST", 0, "", "", "", 0, 0, 0, 0},
+      {"lost in a hit", 1, {Die(2, 50), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
+      {"hit and takeaway", 1, {Die(3, 50), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2", " TkA-H2(1,1)", 0, 0,
+       1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "TO";
+    g.PlayCount = 1;
+    EventRow(1).Kind = "";
+    g.HitPending = c.hitPending;
+    g.HitDescribed = 1;
+    g.HitterSlot = 2;
+    g.HitterName = "H2";
+    P(2, 2).SportsmanshipRating = 5;
+    S(1, 1, 2).Giveaways = 30;
+    ScriptedRandom dice(c.dice);
+    CreditTurnover();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.TurnoverKind, c.kind);
+    EXPECT_EQ(g.PlayCount, c.playCount);
+    if (c.playCount == 1) {
+      EXPECT_EQ(EventRow(1).Kind, c.rowKind);
+      EXPECT_EQ(EventRow(1).Text, c.rowText);
+    }
+    EXPECT_EQ(g.TurnoverList, c.list);
+    EXPECT_DOUBLE_EQ(g.PlayBalance, c.balance);
+    for (int set = 2; set <= 3; ++set) {
+      EXPECT_EQ(S(1, 1, set).Giveaways, (set == 2 ? 30 : 0) + c.giveaways);
+      EXPECT_EQ(S(2, 4, set).Takeaways, c.takeawaysH4);
+      EXPECT_EQ(S(2, 2, set).Takeaways, c.takeawaysH2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
