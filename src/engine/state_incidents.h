@@ -71,6 +71,7 @@ struct IncidentState {
   int PlayFlagD = 0;  // loser had its extra attacker on when play stopped on a shot or goal
 
   // --- the penalty call's working state (one call) ---
+  int PenaltyTurnSide = 0, PenaltyTurnPosition = 0, PenaltyTurnSlot = 0;  // offender being handled
   int ChargedSlot = 0;           // slot the penalty is charged to (the goalie for his own penalty)
   std::string PenaltySeverity;   // "minor", "double minor", "major", "match"
   int PenaltyLength = 0;         // minutes
