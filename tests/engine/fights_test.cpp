@@ -121,7 +121,7 @@ TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
                 Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
   ScriptedRandom dice(fight);
   RunFight();
-  EXPECT_EQ(g.PlayText[5], "Dunmore will need a quick doctor visit");
+  EXPECT_EQ(g.PlayText[5], "Dunmore has his bell rung");
   EXPECT_EQ(g.PlayTextSide[5], 1);
   EXPECT_EQ(g.PlayFlagA, "Y");
   EXPECT_EQ(g.InjuredSide, 1);
