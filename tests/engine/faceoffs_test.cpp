@@ -116,6 +116,41 @@ TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
   EXPECT_EQ(g.FaceoffCueSteps, 3);
 }
 
+TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-CENTER-2";
+  g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
+  g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 20;
+  g.Period = 3;
+  teams::Weights().FightRate(1, 1, 1) = 20;
+  teams::Weights().FightRate(1, 2, 1) = 20;
+  Dice chippy = {Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(3, 3), Die(1, 3)};
+  Dice result = {Die(2, 6), Die(2, 3), Die(1, 10), Die(8, 113)};
+  {
+    ScriptedRandom dice(chippy + Dice(10, 0.5f) + Dice{Die(1, 10)} + result);
+    NarrateFaceoff();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"angry faces for the faceoff", "Brisk wins the faceoff", ".."}));
+  EXPECT_EQ(g.BadBlood, 1);
+  EXPECT_EQ(g.AngryFaces, 1);
+
+  // A league of two regulation periods: period 3 is overtime.
+  Restart();
+  Game().IceState = "FACEOFF-CENTER-2";
+  Game().FaceoffTakerSlot[1] = Game().FaceoffTakerSlot[2] = 2;
+  Game().PenaltyMinutes[1] = Game().PenaltyMinutes[2] = 20;
+  Game().Period = 3;
+  Game().RegulationPeriods = 2;
+  teams::Weights().FightRate(1, 1, 1) = 20;
+  teams::Weights().FightRate(1, 2, 1) = 20;
+  {
+    ScriptedRandom dice(chippy + Dice{Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)});
+    NarrateFaceoff();
+  }
+  EXPECT_EQ(Game().BadBlood, 0);
+  EXPECT_EQ(Game().PlayText[1], "faceoff upcoming at center ice");
+}
+
 TEST_F(FaceoffTest, TakersByStrengthAndGamePlan) {
   GameState& g = Game();
   P(1, 1).FaceoffRating = 6;

@@ -8,12 +8,6 @@ namespace engine::testing {
 namespace {
 
 using league::ScriptedRandom;
-using Dice = std::vector<float>;
-
-Dice operator+(Dice a, const Dice& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class FightTest : public IncidentTest {
  protected:

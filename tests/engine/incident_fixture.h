@@ -19,6 +19,14 @@
 
 namespace engine::testing {
 
+using Dice = std::vector<float>;
+
+// Scripted dice of consecutive steps.
+inline Dice operator+(Dice a, const Dice& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The draw that makes RandomInt(n) return k.
 inline float Die(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 

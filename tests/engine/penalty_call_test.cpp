@@ -7,12 +7,6 @@ namespace engine::testing {
 namespace {
 
 using league::ScriptedRandom;
-using Dice = std::vector<float>;
-
-Dice operator+(Dice a, const Dice& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Dice of the steps of an ordinary call against the side without the puck.
 const Dice kQuietMisconductRoll = {0.5f, 0.5f, 0.5f, Die(2, 30), Die(2, 500), Die(2, 5)};
@@ -208,6 +202,41 @@ TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyLeavesNoPenaltyBehind) {
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle - tripping - goal scored on delayed penalty");
   EXPECT_EQ(g.PlayCount, 1);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+}
+
+TEST_F(PenaltyCallTest, FullEventLogAndSummaryKeepTheirLimits) {
+  GameState& g = Game();
+  g.PlayCount = 350;
+  g.ScoringPlayText.resize(351);
+  g.PenaltySummaryCount = 99;
+  g.PenaltySummaryLines.assign(100, "earlier");
+  MarkOffender(2, 3);
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.PlayCount, 350);
+  EXPECT_EQ(league::Trim(g.ScoringPlayText.at(350).Text), "Kettle (2), 2:00 - tripping");
+  EXPECT_EQ(g.PenaltySummaryCount, 99);
+  EXPECT_EQ(g.PenaltySummaryLines.at(99), "earlier");
+}
+
+TEST_F(PenaltyCallTest, CalledLineReplacesTheDelayedSignal) {
+  GameState& g = Game();
+  g.DelayedPenaltyKind = "MISC";
+  g.SidePenaltyCount[2] = 1;
+  g.PenaltyOffender(3, 2) = 1;
+  AnnounceDelayedPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"delayed penalty called"}));
+  EXPECT_EQ(g.DelayedPenaltyAnnounced, 1);
+  EXPECT_EQ(g.HitterName, "Kettle");
+  EXPECT_EQ(g.PbpLines.at(1), "delayed penalty called against Southfield");
+
+  g.DelayedPenalty = 1;
+  g.DelayedOffendingSide = 2;
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 2:00, tripping"}));
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(g.StepSound[1], 2);
 }
 
 struct SpotCase {
