@@ -63,38 +63,31 @@ int ChooseServingSkater(int side, int first, int last, const bool (&excluded)[7]
   GameState& g = Game();
   int best = 999;
   int chosen = 0;
-  for (int k = std::max(first, 1); k <= std::min(last, 6); ++k) {
-    int slot = g.OnIce(k, side);
-    if (!ValidSlot(slot) || excluded[k]) continue;
+  auto consider = [&](int slot) {
     int rating = Player(side, slot).DefenseRating;
     if (rating < best) {
       best = rating;
       chosen = slot;
     }
-  }
+  };
+  auto onIce = [&](int from, int to) {
+    for (int k = std::max(from, 1); k <= std::min(to, 6); ++k) {
+      int slot = g.OnIce(k, side);
+      if (ValidSlot(slot) && !excluded[k]) consider(slot);
+    }
+  };
+  onIce(first, last);
   if (chosen != 0) return chosen;
   // Nobody of the range: another skater on the ice, then the bench.
-  for (int k = 1; k <= 5; ++k) {
-    int slot = g.OnIce(k, side);
-    if (!ValidSlot(slot) || excluded[k]) continue;
-    int rating = Player(side, slot).DefenseRating;
-    if (rating < best) {
-      best = rating;
-      chosen = slot;
-    }
-  }
+  onIce(1, 5);
   if (chosen != 0) return chosen;
   int team = league::Program().GameTeam.at(static_cast<std::size_t>(side));
   for (int slot = 1; slot <= 50; ++slot) {
-    bool onIce = false;
-    for (int k = 1; k <= 6; ++k) onIce = onIce || g.OnIce(k, side) == slot;
-    if (onIce || Player(side, slot).TeamCode != team || !CanServe(side, slot)) continue;
+    bool playing = false;
+    for (int k = 1; k <= 6; ++k) playing = playing || g.OnIce(k, side) == slot;
+    if (playing || Player(side, slot).TeamCode != team || !CanServe(side, slot)) continue;
     if (g.InPenaltyBox(side, slot) != 0 || g.GameMisconduct(side, slot) != 0) continue;
-    int rating = Player(side, slot).DefenseRating;
-    if (rating < best) {
-      best = rating;
-      chosen = slot;
-    }
+    consider(slot);
   }
   return chosen;
 }

@@ -11,6 +11,31 @@ using league::ScriptedRandom;
 
 class FaceoffTest : public IncidentTest {
  protected:
+  // The current game in a best-of-seven series of the bracket.
+  static void PlayoffSeries(int series, int round, int teamA, int winsA, int teamB, int winsB) {
+    league::ProgramState& prog = league::Program();
+    prog.PlayoffGame = "Y";
+    prog.PlayoffSeries = series;
+    prog.PlayoffRound = round;
+    league::PlayoffRecord& b = league::Playoffs().Bracket;
+    b.TeamA[series] = static_cast<league::Integer>(teamA);
+    b.TeamB[series] = static_cast<league::Integer>(teamB);
+    b.TeamAWins[series] = static_cast<league::Byte>(winsA);
+    b.TeamBWins[series] = static_cast<league::Byte>(winsB);
+    b.WinsNeeded[round] = 4;
+  }
+
+  // Both teams with 20 penalty minutes and a hot left wing, third period.
+  static void ChippyThirdPeriod() {
+    GameState& g = Game();
+    g.IceState = "FACEOFF-CENTER-2";
+    g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
+    g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 20;
+    g.Period = 3;
+    teams::Weights().FightRate(1, 1, 1) = 20;
+    teams::Weights().FightRate(1, 2, 1) = 20;
+  }
+
   // Dice of a draw with no removal from the circle, then a quiet narration:
   // no optional line, the spot text as the only line, a clean "wins the faceoff".
   static std::vector<float> QuietDraw(int roll, int n) {
@@ -118,12 +143,7 @@ TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
 
 TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
   GameState& g = Game();
-  g.IceState = "FACEOFF-CENTER-2";
-  g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
-  g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 20;
-  g.Period = 3;
-  teams::Weights().FightRate(1, 1, 1) = 20;
-  teams::Weights().FightRate(1, 2, 1) = 20;
+  ChippyThirdPeriod();
   Dice chippy = {Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(3, 3), Die(1, 3)};
   Dice result = {Die(2, 6), Die(2, 3), Die(1, 10), Die(8, 113)};
   {
@@ -136,13 +156,8 @@ TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
 
   // A league of two regulation periods: period 3 is overtime.
   Restart();
-  Game().IceState = "FACEOFF-CENTER-2";
-  Game().FaceoffTakerSlot[1] = Game().FaceoffTakerSlot[2] = 2;
-  Game().PenaltyMinutes[1] = Game().PenaltyMinutes[2] = 20;
-  Game().Period = 3;
+  ChippyThirdPeriod();
   Game().RegulationPeriods = 2;
-  teams::Weights().FightRate(1, 1, 1) = 20;
-  teams::Weights().FightRate(1, 2, 1) = 20;
   {
     ScriptedRandom dice(chippy + Dice{Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)});
     NarrateFaceoff();
@@ -175,16 +190,7 @@ TEST_F(FaceoffTest, TakersByStrengthAndGamePlan) {
 TEST_F(FaceoffTest, OpenerOfAPlayoffDecider) {
   league::TeamRecord& home = league::Teams().LeagueTeams(2);
   home.ArenaName = "Harbour Gardens";
-  league::ProgramState& prog = league::Program();
-  prog.PlayoffGame = "Y";
-  prog.PlayoffSeries = 1;
-  prog.PlayoffRound = 4;
-  league::PlayoffRecord& b = league::Playoffs().Bracket;
-  b.TeamA[1] = 1;
-  b.TeamB[1] = 2;
-  b.TeamAWins[1] = 3;
-  b.TeamBWins[1] = 3;
-  b.WinsNeeded[4] = 4;
+  PlayoffSeries(1, 4, 1, 3, 2, 3);
   Game().NoDisplay = 1;
   ScriptedRandom dice{Die(8, 10), Die(5, 10)};
   WriteGameOpener();
@@ -195,16 +201,7 @@ TEST_F(FaceoffTest, OpenerOfAPlayoffDecider) {
 
 TEST_F(FaceoffTest, OpenerStandingAndShortArena) {
   league::Teams().LeagueTeams(2).ArenaName = "Dome";
-  league::ProgramState& prog = league::Program();
-  prog.PlayoffGame = "Y";
-  prog.PlayoffSeries = 2;
-  prog.PlayoffRound = 1;
-  league::PlayoffRecord& b = league::Playoffs().Bracket;
-  b.TeamA[2] = 2;
-  b.TeamB[2] = 1;
-  b.TeamAWins[2] = 2;
-  b.TeamBWins[2] = 1;
-  b.WinsNeeded[1] = 4;
+  PlayoffSeries(2, 1, 2, 2, 1, 1);
   ScriptedRandom dice{Die(1, 10)};
   WriteGameOpener();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"welcome to tonight's game", "for game 4",
