@@ -332,18 +332,28 @@ void CheckBrawl() {
     w = Rounded(w * 0.1);
   int visitorsPlayed = TeamGamesPlayed(1);
   int homePlayed = TeamGamesPlayed(2);
-  if (visitorsPlayed <= D(7) + 2) {
+  int early = D(7);
+  if (visitorsPlayed <= early + 2) {
     int t = D(7);
     if (static_cast<double>(g.PenaltyMinutes[2]) / period >= t + 7) w = Rounded(w * 0.3);
   }
   if (g.EarlyFightSaid == 0 && g.Period == 1) {
     int t = D(200);
-    if (g.ClockSeconds > t + 1000 && visitorsPlayed >= D(10) + 10 && homePlayed >= D(10) + 10) {
-      double q1 = U();
-      double q2 = U();
-      double rate1 = static_cast<double>(SideTeam(1).Fights[2]) / visitorsPlayed;
-      double rate2 = static_cast<double>(SideTeam(2).Fights[2]) / homePlayed;
-      if (rate1 > 0.5 + 0.8 * q1 && rate2 > 0.5 + 0.8 * q2 && D(30) == 1) w = 750;
+    if (g.ClockSeconds > t + 1000) {
+      int needVisitors = D(10) + 10;
+      if (visitorsPlayed >= needVisitors) {
+        int needHome = D(10) + 10;
+        if (homePlayed >= needHome) {
+          double q1 = U();
+          double q2 = U();
+          double rate1 = static_cast<double>(SideTeam(1).Fights[2]) / visitorsPlayed;
+          double rate2 = static_cast<double>(SideTeam(2).Fights[2]) / homePlayed;
+          if (rate1 > 0.5 + 0.8 * q1 && rate2 > 0.5 + 0.8 * q2) {
+            int staged = D(30);
+            if (staged == 1) w = 750;
+          }
+        }
+      }
     }
   }
   g.FightWeight = std::min(w, 750L);

@@ -182,6 +182,28 @@ TEST_F(FightTest, GoalieFightMajorHasOneLengthEverywhere) {
   EXPECT_EQ(g.PenaltySummaryLines.at(2), "SOU Nolde (8), 8:00 - fighting");
 }
 
+TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
+  GameState& g = Game();
+  league::Teams().LeagueTeams(1).SeasonYear = 1910;  // no era figures
+  league::Teams().LeagueTeams(2).SeasonYear = 1910;
+  teams::Weights().FightRate(1, 1, 1) = 30;
+  teams::Weights().FightRate(1, 2, 1) = 30;
+  Dice dice = {Die(2, 10), Die(2, 10), 0.1f, 0.1f, 0.1f, 0.1f, Die(2, 5), Die(4, 4), Die(300, 300), Die(1, 7),
+               0.5f, 0.5f};
+  {
+    ScriptedRandom script(dice);
+    CheckBrawl();
+  }
+  // (30 + 30) / 2, tripled twice, x 0.2 without bad blood, x 0.6.
+  EXPECT_EQ(g.FightWeight, 32);
+  g.BadBlood = 1;
+  {
+    ScriptedRandom script(dice);
+    CheckBrawl();
+  }
+  EXPECT_EQ(g.FightWeight, 750);  // 1134 is held at the most
+}
+
 TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
   GameState& g = Game();
   g.FightWeight = 99;
