@@ -85,6 +85,39 @@ TEST_F(PenaltyCallTest, MajorServesFullTime) {
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (5), 5:00 - checking from behind");
 }
 
+TEST_F(PenaltyCallTest, BoardingMajorWithGameMisconductAndSuspension) {
+  GameState& g = Game();
+  league::RulesRecord& r = league::Rules();
+  r.Misconducts = 1;
+  r.PossibleGameMisconduct = 1;
+  r.Suspensions = 1;
+  r.SuspensionLength = 2;  // up to 5 games
+  r.MaxSportsmanship = 4;
+  MarkOffender(2, 3);
+  g.GameMisconductCandidate(3, 2) = 1;
+  Dice major = {0.5f, Die(20, 1000), Die(20, 100), Die(2, 2)};
+  Dice hit = {Die(1, 3), Die(1, 3), Die(2, 50), Die(5, 10)};
+  Dice suspension = {Die(2, 10), Die(2, 25), Die(30, 100), Die(3, 5)};
+  ScriptedRandom dice(major + kQuietMisconductRoll + hit + suspension + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 5:00, boarding", "plus game misconduct!",
+                                               "Ivers will serve the 5 minutes"}));
+  EXPECT_EQ(g.PenaltyKind(2, 3), 3);
+  EXPECT_EQ(g.GameMisconduct(2, 3), 1);
+  EXPECT_EQ(g.MisconductSeconds(2, 3), 600);
+  EXPECT_EQ(g.MisconductGiven, 1);
+  EXPECT_EQ(teams::Slots().Scratched(2, 3), 1);
+  EXPECT_EQ(g.PlayedFlag(2, 3), 3);
+  EXPECT_EQ(P(2, 3).SuspensionGames, 3);
+  EXPECT_EQ(g.GameSuspensionText, "SOU Last23(3)");
+  EXPECT_EQ(g.ServingOnly(2, 1), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, 1), 300);
+  EXPECT_EQ(g.PenaltyMinutes[2], 15);
+  EXPECT_EQ(P(2, 3).GameMisconducts[2], 1);
+  EXPECT_EQ(P(2, 3).Misconducts[2], 0);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (15), 5:00/GAME - boarding/misconduct");
+}
+
 TEST_F(PenaltyCallTest, MisconductOnTopOfAMinorWithAServingTeamMate) {
   GameState& g = Game();
   MarkOffender(2, 3);
