@@ -1,6 +1,7 @@
 #include "engine/engine_state.h"
 
 #include "engine/game_state.h"
+#include "engine/incidents.h"
 #include "engine/play_box_links.h"
 #include "engine/screen_port.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 void ResetEngineModuleState() {
   ResetGameState();
+  ResetFightTallies();
   SetScreenPort(nullptr);
   ResetPlayBoxLinks();
 }

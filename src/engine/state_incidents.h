@@ -62,6 +62,72 @@ struct IncidentState {
   int PenaltySummaryCount = 0;
 
   // Fields faceoffs, penalties, injuries and fights add below.
+  // --- faceoffs ---
+  std::string FaceoffSpot;         // faceoff state of the last draw
+  std::string GoalieChangeSpeech;  // announcer's goalie-change sentence
+  Arr<int, 0, 100> FaceoffCueLines{};  // 1 = the faceoff animation runs at this line
+  Arr<int, 0, 100> FaceoffCueSides{};  // winner of the draw, for the animation
+  int FaceoffCueSteps = 1;             // pass steps of the animation, 1..3
+  int PlayFlagD = 0;  // loser had its extra attacker on when play stopped on a shot or goal
+
+  // --- the penalty call's working state (one call) ---
+  int PenaltyTurnSide = 0, PenaltyTurnPosition = 0, PenaltyTurnSlot = 0;  // offender being handled
+  int ChargedSlot = 0;           // slot the penalty is charged to (the goalie for his own penalty)
+  std::string PenaltySeverity;   // "minor", "double minor", "major", "match"
+  int PenaltyLength = 0;         // minutes
+  int SideFightMajors = 0;
+  int IncidentTextStart = 0;     // play-text line before the "penalty called" line
+  int ThirdFightMajor = 0;
+  int MisconductGiven = 0;       // cleared by the resolver at play start
+  int GoalieServerSide = 0, GoalieServerSlot = 0;
+  IceInts MisconductCandidate{};      // (position, side)
+  IceInts GameMisconductCandidate{};  // (position, side)
+  PlayerInts PlayerGameFlagA{};  // instigator penalties in this game
+  PlayerInts PlayedFlag{};       // 1 ejected in this game; after a suspension draw its games
+  PlayerInts FightPenalised{};   // penalised for fighting in the current call
+  int BenchesCleared = 0;
+  SideInts BrawlJoinerCount{};
+  PlayerInts BrawlJoiner{};
+  std::string GameSuspensionText;  // box score "Suspension: "
+  std::string EjectionText;        // box score "Ejections: "
+
+  // --- fights ---
+  long FightWeight = 0;  // 0..750
+  int BadBlood = 0, AngryFaces = 0, EarlyFightSaid = 0;
+  int NumFights = 0;
+  int GoalieFight = 0;   // a skater of PuckSide fights the goalie of OtherSide
+  int FightInPlay = 0;
+  IceInts DoubleFightMajor{};  // (position, side)
+  Arr2<std::string, 0, 2, 0, 99> FighterNames;  // (side, fight)
+  Arr2<int, 0, 2, 0, 99> FighterSlots{};
+  Arr2<int, 0, 2, 0, 99> FighterPositions{};
+  SideInts FirstFighterSlot{};
+
+  // --- injuries ---
+  PlayerInts OneGameInjury{};  // entered in InjuryText as a one-game injury
+  std::string PlayNotice;      // the engine's running notice text
+
+  // --- owned by other parts; here until merged ---
+  std::string PrevIceState;                 // owned by the presentation
+  Arr2<int, 0, 2, 0, 100> PlayerTableB{};   // (side, play-text line) owned by the presentation
+  int HitVictimSlot = 0, EngineWordA = 0;   // owned by commentary (DescribeHit)
+  std::string PuckCarrierName;              // owned by commentary (DescribePuckCarrier input)
+  int HitSlotThisPlay = 0;                  // owned by flow/resolution
+  int RunOverSlot = 0;                      // owned by resolution
+  int SideValueC = 0;                       // owned by resolution: carrier slot of PlayAttackSide
+  int ScrumLastPlay = 0;                    // owned by resolution
+  int SlashCall = 0, TripCall = 0, InterferenceCall = 0;  // owned by resolution
+  int HitOnPlay = 0;                        // owned by resolution
+  int OverGlassSide = 0;                    // owned by resolution
+  std::string GoalieName, PreviousActorName;  // owned by resolution/commentary
+  int FightAtStoppage = 0;                  // owned by flow
+  int GoaliesFighting = 0;                  // owned by flow
+  int FightSceneFlag = 0;                   // owned by flow
+  int StoppageIncidentWeight = 0;           // owned by flow
+  double FightTuningFactor = 1;             // owned by flow (InitNewGame)
+  int BalanceTimer = 0;                     // owned by flow (clock)
+  std::string GameStopFlag = "N";           // owned by flow
+  int PeriodMinutes = 20, RegulationPeriods = 3;  // owned by flow
 };
 
 }  // namespace engine

@@ -1,0 +1,455 @@
+// Faceoffs: the takers, the draw with its narration, the game's opening
+// lines, and the situation the first play after the draw starts from.
+#include <string>
+
+#include "engine/incident_support.h"
+#include "engine/incidents.h"
+#include "engine/pending_incidents.h"
+#include "engine/screen_port.h"
+#include "league/game_plan.h"
+#include "league/playoff_file.h"
+#include "league/setup_file.h"
+
+namespace engine {
+
+using namespace incident;
+
+namespace {
+
+int TakerRating(int side, int position) {
+  int slot = Game().OnIce(position, side);
+  return ValidSlot(slot) ? Player(side, slot).FaceoffRating : 0;
+}
+
+int WingTaker(int side) { return TakerRating(side, 3) > TakerRating(side, 1) ? 3 : 1; }
+
+// The digit of a faceoff state that names a side or the centre spot.
+int SpotDigit(const std::string& state) {
+  std::string head = state.substr(0, std::min<std::size_t>(17, state.size()));
+  if (head.empty() || head.back() < '0' || head.back() > '9') return 0;
+  return head.back() - '0';
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string SpotText() {
+  GameState& g = Game();
+  const std::string& s = g.IceState;
+  if (s == "FACEOFF-CENTER-2") return "faceoff upcoming at center ice";
+  if (s == "FACEOFF-DEFENSE-1-2") return "faceoff in the " + City(1) + " zone";
+  if (s == "FACEOFF-DEFENSE-2-2") return "faceoff in the " + City(2) + " zone";
+  if (s == "FACEOFF-NEUTRAL-1-2" || s == "FACEOFF-NEUTRAL-2-2") return "faceoff in the neutral zone";
+  return "";
+}
+
+std::string MatchupText() {
+  GameState& g = Game();
+  std::string a = LastName(1, g.FaceoffTakerSlot[1]);
+  std::string b = LastName(2, g.FaceoffTakerSlot[2]);
+  return a + "(" + Num(Player(1, g.FaceoffTakerSlot[1]).FaceoffRating) + ")" + " vs. " + b + "(" +
+         Num(Player(2, g.FaceoffTakerSlot[2]).FaceoffRating) + ")";
+}
+
+std::string PuckDropText() {
+  int variant = D(20);
+  std::string text = PhraseText(159, variant);
+  if (!StartsWith(Game().IceState, "FACEOFF-CENTER") && league::Trim(text) == "The ref drops the puck")
+    text = "the linesman drops the puck";
+  return text;
+}
+
+bool Hot(int side) {
+  GameState& g = Game();
+  bool hot = false;
+  for (int k = 1; k <= 5; ++k) {
+    float r = league::RandomDraw();
+    int slot = g.OnIce(k, side);
+    if (ValidSlot(slot) && r * 3.0f + 1.0f < static_cast<float>(FightRating(side, slot))) hot = true;
+  }
+  return hot;
+}
+
+std::string CleanWin(const std::string& city, const std::string& taker) {
+  int w = D(113);
+  switch (w) {
+    case 1: return city + " " + PhraseText(160, D(20));
+    case 2: return city + " wins the draw cleanly";
+    case 3: return city + " wins it cleanly";
+    case 4: return city + " gets possession";
+    case 5: return city + " " + PhraseText(161, D(20));
+    case 6: return city + " wins the draw";
+    case 7: return taker + " " + PhraseText(160, D(20));
+    case 9: return taker + " controls the draw";
+    case 10: return taker + " wins it cleanly";
+    case 11: return taker + " wins it for " + city;
+    case 12: return taker + " draws it back";
+    default: return taker + " wins the faceoff";
+  }
+}
+
+void TiedUpDraw(const std::string& city, const std::string& taker) {
+  GameState& g = Game();
+  int t = D(5);
+  AppendLine(t == 1 ? "tied up" : t == 2 ? "battling in the faceoff circle" : t == 3 ? "tied up in the faceoff circle"
+             : t == 4 ? "still battling for possession" : "battling for possession",
+             0);
+  switch (D(8)) {
+    case 1: AppendLine(city + " comes away with it"); break;
+    case 2: AppendLine(city + " has it now"); break;
+    case 3: AppendLine(city + " gets possession"); break;
+    case 4: AppendLine(city + " gets the puck"); break;
+    case 5: AppendLine(city + " wins it"); break;
+    case 6: AppendLine(taker + " kicks it out"); break;
+    case 7:
+      AppendLine(ShortName(g.OtherSide, g.FaceoffTakerSlot[g.OtherSide]) + " kicks it out", g.OtherSide);
+      AppendLine("but " + city + " comes away with it");
+      break;
+    default: AppendLine(city + " wins the draw"); break;
+  }
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
+}
+
+// The per-line tables of the play text; with the text itself when asked.
+void ClearPlayText(bool withText) {
+  GameState& g = Game();
+  for (int i = 0; i <= PlayTextLines; ++i) {
+    if (withText) g.PlayText[i].clear();
+    g.PlayTextSide[i] = 0;
+    g.StepSound[i] = 0;
+    g.SlotFlagC[i] = 0;
+    g.PlayTextLineMark[i] = 0;
+    g.PbpLineZones[i] = 0;
+    g.SideValueB[i] = 0;
+    g.FaceoffCueLines[i] = 0;
+    g.FaceoffCueSides[i] = 0;
+    g.PlayerTableB(1, i) = 0;
+    g.PlayerTableB(2, i) = 0;
+  }
+  if (withText) g.PlayTextCount = 0;
+}
+
+}  // namespace
+
+void PickFaceoffTakers() {
+  GameState& g = Game();
+  g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+  for (int s = 1; s <= 2; ++s) {
+    if (g.SkatersOnIce[s] == 4 || (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3)) g.FaceoffTakerPosition[s] = WingTaker(s);
+  }
+  for (int s = 1; s <= 2; ++s) {
+    int team = league::Program().GameTeam.at(static_cast<std::size_t>(s));
+    if (league::GamePlans(team).FaceoffTaker != 1) continue;
+    double best = 0;
+    for (int k = 1; k <= 3; ++k) {
+      int slot = g.OnIce(k, s);
+      if (!ValidSlot(slot)) continue;
+      const league::PlayerRecord& p = Player(s, slot);
+      double value = p.FaceoffRating + p.PositionFlags[2] / 10.0;
+      if (value > best) {
+        best = value;
+        g.FaceoffTakerPosition[s] = k;
+      }
+    }
+  }
+}
+
+void ResolveFaceoffDraw() {
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  for (int s = 1; s <= 2; ++s) g.FaceoffTakerSlot[s] = g.OnIce(g.FaceoffTakerPosition[s], s);
+
+  int side = D(2);
+  int r = D(100);
+  int q = D(50);
+  int centre = g.OnIce(2, side);
+  if (r <= 8 && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && ValidSlot(centre) &&
+      g.FaceoffTakerSlot[side] == centre && (q == 1 || !StartsWith(state, "FACEOFF-CENTER"))) {
+    AppendLine(ShortName(side, centre) + " is removed from the circle", 0);
+    g.FaceoffTakerSlot[side] = g.OnIce(WingTaker(side), side);
+    AppendLine(ShortName(side, g.FaceoffTakerSlot[side]) + " will take the draw", 0);
+    AppendLine("..", 0);
+    if (g.NoDisplay == 0) Screen().Refresh();
+  }
+
+  double c[3] = {0, 0, 0};
+  for (int s = 1; s <= 2; ++s) {
+    int slot = g.FaceoffTakerSlot[s];
+    int rating = ValidSlot(slot) ? Player(s, slot).FaceoffRating : 0;
+    c[s] = (rating - 5) * 2.7 + 50;
+  }
+  const auto& control = league::Program().SideControl;
+  for (int s = 1; s <= 2; ++s) {
+    int o = Other(s);
+    c[s] = c[s] - c[o] + 50;
+    if (g.SkatersOnIce[s] > g.SkatersOnIce[o]) c[s] *= 1.05;
+    if (g.SkatersOnIce[s] < g.SkatersOnIce[o]) c[s] *= 0.95;
+    if (control[s] == "H" && control[o] == "C") c[s] *= 1.1;
+  }
+  g.DrawCall = "COMPUTER";
+  if (StartsWith(state, "FACEOFF-DEFENSE")) {
+    g.DrawCallSide = SpotDigit(state) == 1 ? 2 : 1;
+    int a = g.DrawCallSide;
+    if (control[a] == "H") {
+      c[a] += g.FaceoffCalls[a] == "BALANCED" ? 1 : -4;
+      g.DrawCall = g.FaceoffCalls[a];
+    }
+  }
+  int n = static_cast<int>(league::RoundHalfEven(c[1] + c[2]));
+  int roll = D(std::max(n, 1));
+  int winner = roll <= c[1] ? 1 : 2;
+  g.PuckSide = winner;
+  g.OtherSide = Other(winner);
+
+  g.FaceoffsWon[winner] += 1;
+  int won = g.FaceoffTakerSlot[winner];
+  int lost = g.FaceoffTakerSlot[g.OtherSide];
+  for (int set = 2; set <= 3; ++set) {
+    if (ValidSlot(won)) AddCapped(Player(winner, won).SeasonStats[set].FaceoffsWon, 1);
+    if (ValidSlot(lost)) AddCapped(Player(g.OtherSide, lost).SeasonStats[set].FaceoffsLost, 1);
+  }
+  NarrateFaceoff();
+
+  int line = std::clamp(g.PlayTextCount, 0, PlayTextLines);
+  if ((state == "FACEOFF-DEFENSE-1-2" && winner == 1) || (state == "FACEOFF-DEFENSE-2-2" && winner == 2))
+    g.PbpLineZones[line] = 'D';
+  if ((state == "FACEOFF-NEUTRAL-1-2" && winner == 1) || (state == "FACEOFF-NEUTRAL-2-2" && winner == 2))
+    g.PbpLineZones[line] = 'N';
+  g.FaceoffSpot = state;
+  g.OffensiveZoneDraw = 0;
+  if (((state == "FACEOFF-DEFENSE-1-1" || state == "FACEOFF-DEFENSE-1-2") && winner == 2) ||
+      ((state == "FACEOFF-DEFENSE-2-1" || state == "FACEOFF-DEFENSE-2-2") && winner == 1)) {
+    g.PlayFromFaceoff = 999;
+    g.OffensiveZoneDraw = 1;
+  }
+}
+
+void NarrateFaceoff() {
+  GameState& g = Game();
+  int w = g.PuckSide;
+  std::string city = City(w);
+  std::string taker = ShortName(w, g.FaceoffTakerSlot[w]);
+  ClearPbpLines();
+  AddPbpLine(taker + " wins the faceoff for " + city);
+
+  if (D(4) == 1) AppendLine(SpotText(), 0);
+  int a3 = D(3);
+  int a5 = D(5);
+  int b3 = D(3);
+  int b5 = D(5);
+  bool chippy = g.PenaltyMinutes[1] > g.Period * (2 + a3) + a5 && g.PenaltyMinutes[2] > g.Period * (2 + b3) + b5;
+  int c = D(3);
+  int e = D(3);
+  int f = D(3);
+  // Overtime is any period after the regulation ones.
+  if (chippy && (c == 1 || g.ClockSeconds == 1200) && std::abs(g.Goals[1] - g.Goals[2]) <= e && g.Period >= f &&
+      g.Period <= g.RegulationPeriods) {
+    if (Hot(1) && Hot(2)) {
+      g.BadBlood = 1;
+      g.AngryFaces = 1;
+      int t = D(10);
+      if (g.ClockSeconds == 1200)
+        AppendLine(t == 1 ? "angry faces to start the period" : (t == 3 || t == 4) ? "chippy skaters take the ice"
+                                                                                    : "tension on the ice to start the period");
+      else
+        AppendLine(t == 1 ? "angry faces for the faceoff" : (t == 3 || t == 4) ? "chippy skaters take the ice"
+                                                                                : "tension on the ice");
+    }
+  }
+  if (D(6) == 1) AppendLine(MatchupText(), 0);
+  if (D(3) == 1) AppendLine(PuckDropText(), 0);
+  if (g.PlayTextCount == 0) {
+    int t = D(10);
+    AppendLine(t == 1 ? MatchupText() : t == 2 ? PuckDropText() : SpotText(), 0);
+  }
+  int cue = std::clamp(g.PlayTextCount, 0, PlayTextLines);
+  g.FaceoffCueLines[cue] = 1;
+  g.FaceoffCueSides[cue] = w;
+
+  if (D(10) <= 8)
+    AppendLine(CleanWin(city, taker));
+  else
+    TiedUpDraw(city, taker);
+  SetLastLineSide(w);
+  g.LastCarrierSlot = g.FaceoffTakerSlot[w];
+  AppendLine("..", w);
+
+  bool cued = false;
+  for (int i = 1; i <= std::min(g.PlayTextCount, PlayTextLines); ++i) cued = cued || g.FaceoffCueLines[i] == 1;
+  if (!cued) {
+    g.FaceoffCueLines[1] = 1;
+    g.FaceoffCueSides[1] = w;
+  }
+  g.FaceoffCueSteps = std::clamp(g.PlayTextCount - 1, 1, 3);
+}
+
+void WriteGameOpener() {
+  GameState& g = Game();
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1 && g.NoDisplay == 0) return;
+  std::string arena = league::TrimText(SideTeam(2).ArenaName.str());
+  if (arena.size() < 5) {
+    AppendLine("welcome to tonight's game");
+  } else {
+    AppendLine("welcome to " + arena);
+    AppendLine("for tonight's game");
+  }
+  const league::ProgramState& prog = league::Program();
+  bool playoff = prog.PlayoffGame == "Y" && prog.PlayoffSeries >= 0 && prog.PlayoffSeries <= 15 &&
+                 prog.PlayoffRound >= 0 && prog.PlayoffRound <= 5;
+  int wa = 0, wb = 0, game = 0, need = 0, decider = 0;
+  std::string cityA, cityB;
+  if (playoff) {
+    const league::PlayoffRecord& b = league::Playoffs().Bracket;
+    wa = b.TeamAWins[prog.PlayoffSeries];
+    wb = b.TeamBWins[prog.PlayoffSeries];
+    auto cityOf = [](int team) {
+      return league::IsTeamNumber(team) ? league::TrimText(league::Teams().LeagueTeams(team).City.str()) : std::string();
+    };
+    cityA = cityOf(b.TeamA[prog.PlayoffSeries]);
+    cityB = cityOf(b.TeamB[prog.PlayoffSeries]);
+    game = wa + wb + 1;
+    need = b.WinsNeeded[prog.PlayoffRound];
+    decider = 2 * need - 1;
+    int d = D(10);
+    std::string line = d <= 3 ? "for game " + Num(game) : d <= 6 ? "it's game " + Num(game) : "game " + Num(game);
+    if (game == decider) line += "!";
+    AppendLine(line);
+  }
+  AppendLine("between " + City(1) + " and " + " " + City(2));
+  if (playoff) {
+    if (prog.PlayoffRound == 4 && game == decider)
+      AppendLine(D(10) <= 2 ? "the cup is on the line!" : "this one is for the championship!");
+    bool leader = false;
+    if (game < decider && wa != wb) {
+      std::string l, o;
+      if (wa == need - 1) {
+        leader = true;
+        l = cityA;
+        o = cityB;
+      } else if (wb == need - 1) {
+        leader = true;
+        l = cityB;
+        o = cityA;
+      }
+      if (leader) {
+        int d = D(10);
+        AppendLine(d == 1 ? l + " can send " + o + " home" : d <= 4 ? l + " is one win from moving on"
+                   : d <= 6 ? o + " is a loss away from elimination" : l + " can eliminate " + o);
+      }
+    }
+    if (!leader && game > 1 && (wa == wb || game < decider)) {
+      if (wa == wb)
+        AppendLine("all tied at " + Num(wa));
+      else if (wa > wb)
+        AppendLine(cityA + " leads the series " + Num(wa) + "-" + Num(wb));
+      else
+        AppendLine(cityB + " leads the series " + Num(wb) + "-" + Num(wa));
+    }
+  }
+  AppendLine("..");
+}
+
+void RunFaceoff() {
+  GameState& g = Game();
+  g.PlayResultB.clear();
+  g.ShooterSlot = 0;
+  g.EngineWordA = 0;
+  g.HitVictimSlot = 0;
+  g.DelayedPenalty = 0;
+  g.PlayStep = 0;
+  g.PlayAfterFaceoff = 1;
+  ClearPlayText(false);
+  if (g.GameOver == "Y") return;
+  ClearPlayText(true);
+  if (g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60) WriteGameOpener();
+  PickFaceoffTakers();
+  g.CpuCallRequested = 0;
+  g.PbpLineCount = 0;
+
+  if (g.Period < g.RegulationPeriods && g.ClockSeconds < g.PeriodMinutes * 60) {
+    for (int s = 1; s <= 2; ++s) {
+      int goalie = g.OnIce(6, s);
+      if (g.PlaySideTable[s] != 0 || !ValidSlot(goalie) || g.TimeOnIce(s, goalie) != 0) continue;
+      AppendLine(ShortName(s, goalie) + " now in goal for " + City(s), s);
+      g.GoalieChangeSpeech = City(s) + " goalie change , now in goal " + NumberClause(Player(s, goalie)) + " " +
+                             FirstName(s, goalie) + " " + LastName(s, goalie) + " , ";
+    }
+  }
+  g.PrevIceState = "FACEOFF";
+  g.PlayStartIceState = g.IceState;
+  g.ActorName.clear();
+  g.ShooterSlot = 0;
+  g.FaceoffWordA = g.FaceoffWordB = 0;
+  g.PlayFromFaceoff = 1;
+
+  ResolveFaceoffDraw();
+  int winner = g.PuckSide;
+  int loser = g.OtherSide;
+  int d = SpotDigit(g.FaceoffSpot);
+
+  g.IceState = "DEFENSE-ZONE";
+  const std::string& stopped = g.PlayResult;
+  g.PlayFlagD = (g.PlaySideTable[loser] == 1 && g.FaceoffTable[loser] == 1 &&
+                 (stopped == "GOAL" || stopped == "SAVE" || stopped == "MISS" || stopped == "BLOCK"))
+                    ? 1
+                    : 0;
+  PickShooter();
+  PickAssistingPlayers();
+  if (g.PendingAction == "NONE" && g.NoDisplay == 0) BuildShooterCallList();
+  if (winner == g.DrawCallSide && (g.DrawCall == "DRAW FORWARD" || g.DrawCall == "DRAW BACK")) {
+    g.DrawPlayWon = 1;
+    PickShooter();
+    PickAssistingPlayers();
+    BuildShooterCallList();
+    if (ValidSlot(g.ShooterSlot)) g.ActorName = league::TrimText(Player(winner, g.ShooterSlot).ShortName.str());
+  }
+  SetOffensivePositions();
+  const auto& control = league::Program().SideControl;
+  if (control[winner] == "C") {
+    ChooseBreakoutCall();
+    g.FaceoffCalls[winner] = g.PlayCall;
+  }
+  g.PlayCall = g.FaceoffCalls[winner];
+  g.PlayAttackSide = g.PuckSide;
+  g.PlayDefendSide = g.OtherSide;
+
+  EventLogRow& row = NextEventRow();
+  g.PlaySeconds = 0;
+  FormatPlayClock();
+  row.Period = g.Period;
+  row.Time = RightAligned(g.PlayClockText, 5);
+  row.Team = Abbrev(winner);
+  row.Kind = "Faceoff";
+  row.Text = "Win(" + LastName(winner, g.FaceoffTakerSlot[winner]) + ")";
+  row.Strength = "EV";
+  if (g.SkatersOnIce[loser] < g.SkatersOnIce[winner]) row.Strength = "PP";
+  if (g.SkatersOnIce[winner] < g.SkatersOnIce[loser]) row.Strength = "PK";
+
+  CountAvailableSkaters();
+  if (d == loser && g.SkatersOnIce[winner] < g.SkatersOnIce[loser] && g.PlayCall == "CLEAR") g.PlayCall = "BALANCED";
+  BuildEventLogLine();
+  AdjustPlayPotential();
+
+  if (control[winner] == "H" && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
+  if (g.PendingAction != "NONE") g.CpuCallRequested = 1;
+  if (league::Program().InternetHost == "Y" || league::Program().InternetClient == "Y") g.CpuCallRequested = 0;
+  g.PrevIceState = "FACEOFF";
+  g.PlayStartIceState = g.IceState;
+
+  if (g.GameOver == "Y" || g.GameStopFlag == "Y") return;
+  g.KeepPuckInZone = 0;
+  if (StartsWith(g.FaceoffSpot, "FACEOFF-DEFENSE") && g.PlayCall != "CLEAR" && d == loser &&
+      g.SkatersOnIce[winner] >= g.SkatersOnIce[loser]) {
+    if (D(100) <= 20) g.KeepPuckInZone = 1;
+  }
+  int humanRoll = D(10);
+  if (control[winner] == "H" && control[loser] == "C" && humanRoll == 1) g.KeepPuckInZone = 0;
+  int a = D(20);
+  int b = D(40);
+  if (static_cast<double>(g.PlayCount) / std::max(g.Period, 1) >= 60 + a || g.PlayCount > 200 + b) g.KeepPuckInZone = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+// Texts of the penalty call: play-text lines, the announcer's sentence, the
+// play-by-play line, and the delayed-penalty announcement.
+#include <string>
+
+#include "engine/incident_support.h"
+#include "engine/incidents.h"
+#include "engine/pending_incidents.h"
+#include "engine/penalty_steps.h"
+
+namespace engine {
+
+using namespace incident;
+
+namespace incident {
+
+namespace {
+
+std::string GoalieNameOf(int side) {
+  GameState& g = Game();
+  if (!g.GoalieName.empty()) return g.GoalieName;
+  int goalie = g.OnIce(6, side);
+  return ValidSlot(goalie) ? ShortName(side, goalie) : "";
+}
+
+std::string SpokenName(int side, int slot) {
+  return NumberClause(Player(side, slot)) + FirstName(side, slot) + " " + LastName(side, slot) + " , ";
+}
+
+// The sentence says the league's length in words.
+std::string MinutesInWords(int minutes) {
+  static const char* words[] = {"zero", "one", "two", "three", "four", "five",
+                                "six",  "seven", "eight", "nine", "ten"};
+  std::string w = minutes >= 0 && minutes <= 10 ? words[minutes] : Num(minutes);
+  return w + (minutes == 1 ? " minute" : " minutes");
+}
+
+}  // namespace
+
+std::string WillServeLine(int side, int slot, int minutes) {
+  return ShortName(side, slot) + " will serve the" + league::NumberText(minutes) + " minutes";
+}
+
+std::string FighterAnnouncement(int side, int slot, int minutes) {
+  return SpokenName(side, slot) + " , " + league::NumberText(minutes) + " minutes for fighting " + " ,  ";
+}
+
+void GoaliePenaltyLeadIn() {
+  GameState& g = Game();
+  if (g.ActorName != g.PreviousActorName) AppendLine("to " + g.ActorName);
+  const std::string& kind = g.GoaliePenaltyKind;
+  if (kind == "SLASHING" || kind == "TRIPPING" || kind == "ROUGHING") {
+    g.PuckCarrierName = g.ActorName;
+    DescribePuckCarrier();
+  } else if (kind == "DELAY") {
+    AppendLine(g.ActorName + " dumps it in");
+    AppendLine(GoalieNameOf(g.OtherSide) + " plays the puck", g.OtherSide);
+    if (D(10) <= 9) {
+      AppendLine("sends it out", g.OtherSide);
+      AppendLine("and over the glass", g.OtherSide);
+    } else {
+      AppendLine("he was outside the trapezoid", g.OtherSide);
+    }
+  }
+}
+
+void PenaltyCalledLine() {
+  GameState& g = Game();
+  int line = 0;
+  if (g.PlayTextCount >= 1 && g.PlayTextCount <= PlayTextLines && g.PlayText[g.PlayTextCount].rfind("delayed", 0) == 0) {
+    line = g.PlayTextCount;
+    g.PlayText[line] = "penalty called";
+  } else {
+    line = AppendLine("penalty called");
+  }
+  if (line == 0) return;
+  g.IncidentTextStart = line - 1;
+  if (g.DelayedPenalty == 0)
+    g.SlotFlagC[line] = 1;
+  else
+    g.PlayTextSide[line] = g.DelayedOffendingSide;
+  if (g.GoaliePenalty == 1 && g.GoaliePenaltyKind == "DELAY") g.PlayTextSide[line] = g.OtherSide;
+  g.StepSound[line] = 2;
+}
+
+void MatchPenaltyLines() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  int o = Other(s);
+  std::string n1 = LastName(s, g.PenaltyTurnSlot);
+  int victim = g.OnIce(D(5), o);
+  if (!ValidSlot(victim)) victim = g.OnIce(D(2) + 3, o);
+  std::string n2 = ValidSlot(victim) ? LastName(o, victim) : "";
+  std::string s1 = Num(Player(s, g.PenaltyTurnSlot).SportsmanshipRating);
+  std::string s2 = ValidSlot(victim) ? Num(Player(o, victim).SportsmanshipRating) : "0";
+  int r = D(10);
+  std::string verb = r <= 5 ? " took a cheap shot at " : r <= 8 ? " took a shot at " : " took a poke at ";
+  int before = g.PlayTextSide[std::clamp(g.PlayTextCount, 0, PlayTextLines)];
+  AppendLine(n1 + "(" + s1 + ")" + verb + n2 + "(" + s2 + ")" + "!", before);
+  int t = D(10);
+  AppendLine(n1 + (t <= 3 ? " tried to injure " : " tried to hurt ") + n2 + "!", before);
+}
+
+void HighStickingLines() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  if (s != g.OtherSide || g.ScrumKind == 2) return;
+  if (g.PlayResult == "GOAL" && !(g.DelayedPenalty != 0 || league::Rules().MinorEndsOnGoal == 0)) return;
+  int r = D(2);
+  if (g.PenaltySeverity != "double minor" && g.PenaltyName == "high sticking" && r == 1)
+    AppendLine(g.ActorName + " caught a high stick");
+  if (g.PenaltySeverity == "major" && g.PenaltyName == "high sticking") {
+    std::string text = g.ActorName + " caught a high stick";
+    if (D(3) == 1) text = g.ActorName + " is bleeding";
+    if (D(5) == 1) text = "blood on the face of " + g.ActorName;
+    AppendLine(text);
+  }
+}
+
+void OrdinaryPenaltyLine() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  int p = g.PenaltyTurnSlot;
+  AppendLine(ShortName(s, p) + league::NumberText(g.PenaltyLength) + ":00, " + g.PenaltyName, s);
+  g.PenaltyAnnouncement += " " + City(s) + " penalty to " + SpokenName(s, p) + " , " +
+                           league::NumberText(g.PenaltyLength) + " minutes for " + g.PenaltyName + " ";
+}
+
+void GoaliePenaltyLines() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  int p = g.PenaltyTurnSlot;
+  g.GoalieServerSide = s;
+  g.GoalieServerSlot = p;
+  const std::string& kind = g.GoaliePenaltyKind;
+  std::string len = league::NumberText(g.PenaltyLength);
+  if (kind == "TRIPPING" || kind == "ROUGHING" || kind == "SLASHING") {
+    g.PenaltyName = league::LowerCase(kind);
+    AppendLine(GoalieNameOf(s) + len + ":00, " + g.PenaltyName, s);
+    std::string screen;
+    if (ValidSide(g.PuckSide)) {
+      for (int k = 1; k <= 3; ++k) {
+        int a = g.OnIce(k, g.PuckSide);
+        if (g.AttackerSpot[k] == 2 && ValidSlot(a)) screen = ShortName(g.PuckSide, a);
+      }
+    }
+    std::string verb = kind == "TRIPPING" ? "he tripped " : kind == "SLASHING" ? "he slashed " : "he roughed ";
+    AppendLine(verb + screen + " in front of the net", g.OtherSide);
+    AppendLine(WillServeLine(s, p, g.PenaltyLength), s);
+  } else if (kind == "DELAY") {
+    g.PenaltyName = "delay of game";
+    AppendLine(GoalieNameOf(s) + len + ":00, " + g.PenaltyName, s);
+    AppendLine(WillServeLine(s, p, g.PenaltyLength), s);
+  }
+}
+
+void GoaliePenaltyAnnouncement() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  int goalie = g.OnIce(6, s);
+  std::string a = " " + City(s) + " penalty to ";
+  if (ValidSlot(goalie)) a += SpokenName(s, goalie);
+  a += " , " + league::NumberText(g.PenaltyLength) + " minutes for " + g.PenaltyName + ", ";
+  a += " the penalty is served by " + SpokenName(s, g.PenaltyTurnSlot);
+  g.PenaltyAnnouncement += a;
+}
+
+void TooManyMen() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  int p = g.PenaltyTurnSlot;
+  g.PenaltyMinutes[s] += g.PenaltyLength;
+  g.PenaltyName = "too many men on the ice";
+  ReplaceLastLine(g.PenaltyName);
+  AppendLine(WillServeLine(s, p, g.PenaltyLength));
+  if (D(2) == 1) {
+    int r = D(10);
+    AppendLine(r <= 2 ? "confusion on the " + City(s) + " line change"
+               : r <= 4 ? "bad line change there" : "sloppy line change there");
+  }
+  g.PenaltyAnnouncement = City(s) + " penalty , " + MinutesInWords(g.PenaltyLength) + ",  to many men on the ice , " +
+                          " the penalty is served by " + NumberClause(Player(s, p)) + FirstName(s, p) + " " +
+                          LastName(s, p) + " ";
+}
+
+void PenaltyPbpLine() {
+  GameState& g = Game();
+  int s = g.PenaltyTurnSide;
+  std::string tail = league::NumberText(g.PenaltyLength) + ":00, " + g.PenaltyName;
+  if (g.PenaltyName == "too many men on the ice")
+    AddPbpLine(City(s) + tail);
+  else
+    AddPbpLine(ShortName(s, g.PenaltyTurnSlot) + tail);
+}
+
+}  // namespace incident
+
+void AnnounceDelayedPenalty() {
+  GameState& g = Game();
+  int o = g.OtherSide;
+  AddPbpLine("delayed penalty called against " + City(o));
+  for (int k = 1; k <= 6; ++k) {
+    int slot = g.OnIce(k, o);
+    if (g.PenaltyOffender(k, o) == 1 && ValidSlot(slot)) {
+      g.HitterSlot = slot;
+      g.HitterName = ShortName(o, slot);
+    }
+  }
+  if (g.DelayedPenaltyKind != "MISC") {
+    g.HitOnPlay = 1;
+    DescribeHit();
+    SetLastLineSide(g.PuckSide);
+  }
+  int line = AppendLine("delayed penalty called");
+  if (line == 0) line = g.PlayTextCount;
+  g.SlotFlagC[line] = 1;
+  g.DelayedPenaltyAnnounced = 1;
+}
+
+}  // namespace engine

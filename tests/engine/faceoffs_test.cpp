@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "engine/incidents.h"
+#include "engine/screen_port.h"
+#include "engine/incident_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+
+class FaceoffTest : public IncidentTest {
+ protected:
+  // The current game in a best-of-seven series of the bracket.
+  static void PlayoffSeries(int series, int round, int teamA, int winsA, int teamB, int winsB) {
+    league::ProgramState& prog = league::Program();
+    prog.PlayoffGame = "Y";
+    prog.PlayoffSeries = series;
+    prog.PlayoffRound = round;
+    league::PlayoffRecord& b = league::Playoffs().Bracket;
+    b.TeamA[series] = static_cast<league::Integer>(teamA);
+    b.TeamB[series] = static_cast<league::Integer>(teamB);
+    b.TeamAWins[series] = static_cast<league::Byte>(winsA);
+    b.TeamBWins[series] = static_cast<league::Byte>(winsB);
+    b.WinsNeeded[round] = 4;
+  }
+
+  // Both teams with 20 penalty minutes and a hot left wing, third period.
+  static void ChippyThirdPeriod() {
+    GameState& g = Game();
+    g.IceState = "FACEOFF-CENTER-2";
+    g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
+    g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 20;
+    g.Period = 3;
+    teams::Weights().FightRate(1, 1, 1) = 20;
+    teams::Weights().FightRate(1, 2, 1) = 20;
+  }
+
+  // Dice of a draw with no removal from the circle, then a quiet narration:
+  // no optional line, the spot text as the only line, a clean "wins the faceoff".
+  static std::vector<float> QuietDraw(int roll, int n) {
+    return {Die(1, 2), Die(50, 100), Die(2, 50), Die(roll, n),
+            Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 3), Die(1, 3),
+            Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)};
+  }
+};
+
+struct OddsCase {
+  int rating1, rating2, skaters1, skaters2, roll, n, winner;
+};
+
+TEST_F(FaceoffTest, WinChancesFromRatingsManpowerAndOneRoll) {
+  const OddsCase cases[] = {
+      {5, 5, 5, 5, 50, 100, 1}, {5, 5, 5, 5, 51, 100, 2},  // 50 / 50
+      {7, 5, 5, 5, 55, 100, 1}, {7, 5, 5, 5, 56, 100, 2},  // 55.4 / 44.6
+      {5, 7, 5, 5, 44, 105, 1}, {5, 7, 5, 5, 45, 105, 2},  // 44.6 / 60.8
+      {5, 5, 5, 4, 52, 98, 1},  {5, 5, 5, 4, 53, 98, 2},   // power play: 52.5 / 45.125
+  };
+  for (const OddsCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rating1 << "/" << c.rating2 << " roll " << c.roll);
+    Restart();
+    GameState& g = Game();
+    g.IceState = "FACEOFF-CENTER-2";
+    g.SkatersOnIce[1] = c.skaters1;
+    g.SkatersOnIce[2] = c.skaters2;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    P(1, 2).FaceoffRating = static_cast<league::Byte>(c.rating1);
+    P(2, 2).FaceoffRating = static_cast<league::Byte>(c.rating2);
+    ScriptedRandom dice(QuietDraw(c.roll, c.n));
+    ResolveFaceoffDraw();
+    EXPECT_EQ(dice.Used(), 17u);
+    EXPECT_EQ(g.PuckSide, c.winner);
+    EXPECT_EQ(g.OtherSide, 3 - c.winner);
+    EXPECT_EQ(g.FaceoffsWon[c.winner], 1);
+    EXPECT_EQ(P(c.winner, 2).SeasonStats[2].FaceoffsWon, 1);
+    EXPECT_EQ(P(c.winner, 2).SeasonStats[3].FaceoffsWon, 1);
+    EXPECT_EQ(P(3 - c.winner, 2).SeasonStats[3].FaceoffsLost, 1);
+    std::string taker = Short(c.winner, 2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"faceoff upcoming at center ice", taker + " wins the faceoff", ".."}));
+    EXPECT_EQ(g.FaceoffCueLines[1], 1);
+    EXPECT_EQ(g.FaceoffCueSides[1], c.winner);
+    EXPECT_EQ(g.FaceoffCueSteps, 2);
+    EXPECT_EQ(g.PlayTextSide[2], c.winner);
+    EXPECT_EQ(g.PlayTextSide[3], c.winner);
+    EXPECT_EQ(g.PbpLines.at(1), taker + " wins the faceoff for " + (c.winner == 1 ? "Northport" : "Southfield"));
+    EXPECT_EQ(g.FaceoffSpot, "FACEOFF-CENTER-2");
+    EXPECT_EQ(g.OffensiveZoneDraw, 0);
+  }
+}
+
+TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
+  GameState& g = Game();
+  league::Program().SideControl = {"C", "C", "H"};
+  g.IceState = "FACEOFF-DEFENSE-1-2";
+  g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+  g.FaceoffCalls[2] = "DRAW BACK";
+  // Side 2 (human attacker): 50 x 1.1 - 4 = 51 against 50; N = 101.
+  {
+    ScriptedRandom dice(QuietDraw(51, 101));
+    ResolveFaceoffDraw();
+  }
+  EXPECT_EQ(g.PuckSide, 2);
+  EXPECT_EQ(g.DrawCallSide, 2);
+  EXPECT_EQ(g.DrawCall, "DRAW BACK");
+  EXPECT_EQ(g.OffensiveZoneDraw, 1);
+  EXPECT_EQ(g.PlayFromFaceoff, 999);
+  EXPECT_EQ(g.PlayText[1], "faceoff in the Northport zone");
+  EXPECT_EQ(g.PbpLineZones[g.PlayTextCount], 0);
+
+  Restart();
+  league::Program().SideControl = {"C", "C", "H"};
+  Game().IceState = "FACEOFF-DEFENSE-1-2";
+  Game().FaceoffCalls[2] = "DRAW BACK";
+  Game().FaceoffTakerPosition[1] = Game().FaceoffTakerPosition[2] = 2;
+  {
+    ScriptedRandom dice(QuietDraw(50, 101));
+    ResolveFaceoffDraw();
+  }
+  EXPECT_EQ(Game().PuckSide, 1);
+  EXPECT_EQ(Game().OffensiveZoneDraw, 0);
+  EXPECT_EQ(Game().PbpLineZones[Game().PlayTextCount], 'D');
+}
+
+TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-NEUTRAL-2-2";
+  g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+  P(2, 1).FaceoffRating = 4;
+  P(2, 3).FaceoffRating = 8;  // the right wing takes over
+  std::vector<float> dice = QuietDraw(1, 100);
+  dice[0] = Die(2, 2);    // side 2
+  dice[1] = Die(8, 100);  // removal
+  ScriptedRandom script(dice);
+  ResolveFaceoffDraw();
+  EXPECT_EQ(g.FaceoffTakerSlot[2], 3);
+  EXPECT_EQ(g.PlayText[1], "Jorum is removed from the circle");
+  EXPECT_EQ(g.PlayText[2], "Kettle will take the draw");
+  EXPECT_EQ(g.PlayText[3], "..");
+  // Lines before the result: no fallback line, the cue on the last of them.
+  EXPECT_EQ(g.FaceoffCueLines[3], 1);
+  EXPECT_EQ(g.FaceoffCueSteps, 3);
+}
+
+TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
+  GameState& g = Game();
+  ChippyThirdPeriod();
+  Dice chippy = {Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(3, 3), Die(1, 3)};
+  Dice result = {Die(2, 6), Die(2, 3), Die(1, 10), Die(8, 113)};
+  {
+    ScriptedRandom dice(chippy + Dice(10, 0.5f) + Dice{Die(1, 10)} + result);
+    NarrateFaceoff();
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"angry faces for the faceoff", "Brisk wins the faceoff", ".."}));
+  EXPECT_EQ(g.BadBlood, 1);
+  EXPECT_EQ(g.AngryFaces, 1);
+
+  // A league of two regulation periods: period 3 is overtime.
+  Restart();
+  ChippyThirdPeriod();
+  Game().RegulationPeriods = 2;
+  {
+    ScriptedRandom dice(chippy + Dice{Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)});
+    NarrateFaceoff();
+  }
+  EXPECT_EQ(Game().BadBlood, 0);
+  EXPECT_EQ(Game().PlayText[1], "faceoff upcoming at center ice");
+}
+
+TEST_F(FaceoffTest, TakersByStrengthAndGamePlan) {
+  GameState& g = Game();
+  P(1, 1).FaceoffRating = 6;
+  P(1, 3).FaceoffRating = 7;
+  g.SkatersOnIce[1] = 4;
+  g.SkatersOnIce[2] = 5;
+  PickFaceoffTakers();
+  EXPECT_EQ(g.FaceoffTakerPosition[1], 3);
+  EXPECT_EQ(g.FaceoffTakerPosition[2], 2);
+
+  league::GamePlans(2).FaceoffTaker = 1;
+  P(2, 1).FaceoffRating = 5;  // ties the centre, who gains his 0.1 as a natural centre
+  P(2, 2).PositionFlags[2] = 1;
+  P(2, 3).FaceoffRating = 6;
+  PickFaceoffTakers();
+  EXPECT_EQ(g.FaceoffTakerPosition[2], 3);
+  P(2, 3).FaceoffRating = 5;
+  PickFaceoffTakers();
+  EXPECT_EQ(g.FaceoffTakerPosition[2], 2);
+}
+
+TEST_F(FaceoffTest, OpenerOfAPlayoffDecider) {
+  league::TeamRecord& home = league::Teams().LeagueTeams(2);
+  home.ArenaName = "Harbour Gardens";
+  PlayoffSeries(1, 4, 1, 3, 2, 3);
+  Game().NoDisplay = 1;
+  ScriptedRandom dice{Die(8, 10), Die(5, 10)};
+  WriteGameOpener();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"welcome to Harbour Gardens", "for tonight's game", "game 7!",
+                                               "between Northport and  Southfield", "this one is for the championship!",
+                                               "all tied at 3", ".."}));
+}
+
+TEST_F(FaceoffTest, OpenerStandingAndShortArena) {
+  league::Teams().LeagueTeams(2).ArenaName = "Dome";
+  PlayoffSeries(2, 1, 2, 2, 1, 1);
+  ScriptedRandom dice{Die(1, 10)};
+  WriteGameOpener();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"welcome to tonight's game", "for game 4",
+                                               "between Northport and  Southfield",
+                                               "Southfield leads the series 2-1", ".."}));
+}
+
+TEST_F(FaceoffTest, OpenerSilentWhenTheNarratorReadsTheGame) {
+  league::Settings().ProgramSetup.NarratorOn = 1;
+  league::Settings().ProgramSetup.NarratorFullPbp = 1;
+  WriteGameOpener();
+  EXPECT_EQ(Game().PlayTextCount, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "engine/incidents.h"
+#include "engine/penalty_steps.h"
+#include "engine/incident_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+
+class FightTest : public IncidentTest {
+ protected:
+  void PairDefencemen() {
+    GameState& g = Game();
+    g.ScrumKind = 2;
+    g.NumFights = 1;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    for (int s = 1; s <= 2; ++s) {
+      g.PenaltyOffender(4, s) = 1;
+      g.FighterNames(s, 1) = Short(s, 4);
+      g.FighterSlots(s, 1) = 4;
+      g.FighterPositions(s, 1) = 4;
+    }
+  }
+};
+
+TEST_F(FightTest, FightersPickedByFightRating) {
+  GameState& g = Game();
+  g.NumFights = 1;
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+  teams::Weights().FightRate(4, 1, 1) = 10;
+  teams::Weights().FightRate(2, 2, 1) = 20;
+  Dice dice = {Die(1, 5), Die(50, 100)};  // no goalie fight
+  dice.resize(dice.size() + 40, 0.5f);    // four draws for each of the ten candidates
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(script.Used(), 42u);
+  EXPECT_EQ(g.GoalieFight, 0);
+  EXPECT_EQ(g.FighterPositions(1, 1), 4);
+  EXPECT_EQ(g.FighterSlots(2, 1), 2);
+  EXPECT_EQ(g.FighterNames(2, 1), "Jorum");
+  EXPECT_EQ(g.PenaltyOffender(4, 1), 1);
+  EXPECT_EQ(g.PenaltyOffender(2, 2), 1);
+}
+
+TEST_F(FightTest, SideWithoutCandidatesRecordsPositionZero) {
+  GameState& g = Game();
+  g.NumFights = 1;
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+  for (int k = 1; k <= 5; ++k) g.PenaltySeconds(2, k) = 60;  // the whole side in the box
+  Dice dice = {Die(1, 5), Die(50, 100)};
+  dice.resize(dice.size() + 20, 0.5f);
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(g.FighterPositions(2, 1), 0);
+  EXPECT_EQ(g.PenaltyOffender(0, 2), 1);
+}
+
+TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
+  GameState& g = Game();
+  PairDefencemen();
+  teams::Weights().FightRate(4, 1, 1) = 10;
+  teams::Weights().FightRate(4, 2, 1) = 20;
+  Dice fight = {Die(2, 2), Die(1, 2),  // not opened as a brawl
+                Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
+                Die(2, 10), Die(2, 10),            // "we have a fight!"
+                Die(2, 2), Die(2, 2),              // no gloves line, no heavyweights
+                Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),  // side 1 wins
+                Die(2, 50), Die(8, 10), Die(6, 10),             // outcome, separation
+                Die(1, 2), Die(2, 10), Die(50, 100),            // two momentum steps, no injury
+                Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};  // nobody goes after anyone
+  Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
+  Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
+  Dice others(48, 0.5f);
+  Dice aftermath = {Die(1, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
+  ScriptedRandom dice(fight + turn + turn + brawl + others + aftermath);
+  CallPenalty();
+  EXPECT_EQ(dice.Used(), fight.size() + 2 * turn.size() + brawl.size() + others.size() + aftermath.size());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!",
+                                               "they're separated", "the penalties..", "Dunmore 5 minutes, fighting",
+                                               "Lorne 5 minutes, fighting"}));
+  EXPECT_EQ(g.PbpLines.at(1), "Dunmore wins a fight with Lorne");
+  EXPECT_DOUBLE_EQ(g.PlayBalance, 0.2);
+  EXPECT_EQ(g.FightInPlay, 1);
+  EXPECT_EQ(FightTally(), 1);
+  for (int s = 1; s <= 2; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(g.PenaltySeconds(s, 4), 300);
+    EXPECT_EQ(g.PenaltyKind(s, 4), 2);
+    EXPECT_EQ(g.SubstituteAllowed(s, 4), 0);
+    EXPECT_EQ(g.FightPenaltyFlag(s, 4), 1);
+    EXPECT_EQ(g.ServesFullTime(s, 4), 1);
+    EXPECT_EQ(g.FightPenalised(s, 4), 1);
+    EXPECT_EQ(g.PenaltyMinutes[s], 5);
+    EXPECT_EQ(P(s, 4).Fights[3], 1);
+    EXPECT_EQ(P(s, 4).MajorPenalties[2], 1);
+  }
+  EXPECT_DOUBLE_EQ(teams::Weights().FightRate(4, 1, 1), 3.0);  // first fight of the game: 30 %
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "NOR Dunmore (5), 5:00 - fighting");
+  EXPECT_EQ(g.PenaltySummaryLines.at(2), "SOU Lorne (5), 5:00 - fighting");
+  EXPECT_EQ(g.PenaltyAnnouncement,
+            " Northport penalty to   number 14 , First14 Last14 ,  ,  5 minutes for fighting  ,   Southfield penalty to "
+            "  number 14 , First24 Last24 ,  ,  5 minutes for fighting  ,  ");
+  EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+}
+
+TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
+  GameState& g = Game();
+  PairDefencemen();
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+                Die(10, 100), Die(2, 2), Die(2, 2), Die(2, 2),  // side 2 wins
+                Die(2, 50), Die(5, 10), Die(6, 10), Die(2, 2),
+                Die(1, 10), Die(2, 10), Die(50, 100),  // the injury sentence, told
+                Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+  ScriptedRandom dice(fight);
+  RunFight();
+  EXPECT_EQ(g.PlayText[5], "Dunmore has his bell rung");
+  EXPECT_EQ(g.PlayTextSide[5], 1);
+  EXPECT_EQ(g.PlayFlagA, "Y");
+  EXPECT_EQ(g.InjuredSide, 1);
+  EXPECT_EQ(g.InjuredSlot, 4);
+  EXPECT_DOUBLE_EQ(g.PlayBalance, -0.1);
+  EXPECT_EQ(g.IceState, "FACEOFF-OFFENSE-1-1");
+}
+
+TEST_F(FightTest, BrawlEndsWhenTheHomeBenchIsEmpty) {
+  GameState& g = Game();
+  league::Teams().LeagueTeams(2).SeasonYear = 1970;
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 7; slot <= 8; ++slot) {
+      g.TimeOnIce(s, slot) = 300;
+      P(s, slot).SportsmanshipRating = 0;
+    }
+  g.TimeOnIce(2, 8) = 0;  // the home team's last bench player never took a shift
+  Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(3, 3), Die(2, 10), Die(2, 100)};
+  Dice join = {Die(5, 9), Die(4, 10), Die(5, 10)};
+  Dice pass1 = Dice{Die(7, 50)} + join + Dice{Die(8, 50)} + join + Dice(48, Die(50, 50)) + Dice{Die(7, 50)} + join +
+               Dice(49, Die(8, 50)) + Dice{Die(2, 2)};
+  // Visitors 2, home 1: the rules ask for another pass, which finds nobody.
+  Dice pass2 = Dice(50, Die(50, 50)) + Dice(50, Die(8, 50)) + Dice{Die(2, 2)};
+  ScriptedRandom dice(start + pass1 + pass2);
+  incident::BenchClearingBrawl();
+  EXPECT_EQ(dice.Used(), start.size() + pass1.size() + pass2.size());
+  EXPECT_EQ(g.BrawlJoinerCount[1], 2);
+  EXPECT_EQ(g.BrawlJoinerCount[2], 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"and the benches are clearing!", "..", "Garro joins the brawl",
+                                               "Hollin joins the brawl", "Orrin joins the brawl", "the penalties.."}));
+}
+
+TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
+  GameState& g = Game();
+  g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
+  g.BrawlJoiner(1, 7) = 1;
+  g.BrawlJoiner(2, 7) = 1;
+  // Each side spends all its 1000 tries; only the first finds the joiner.
+  Dice tries = Dice{Die(7, 50)} + Dice(999, Die(1, 50));
+  ScriptedRandom dice(tries + tries);
+  incident::BrawlJoinerPenalties();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"and..", "Garro 5 minutes, fighting", "plus game misconduct!",
+                                               "Orrin 5 minutes, fighting", "plus game misconduct!"}));
+  EXPECT_EQ(g.PenaltyMinutes[1], 15);
+  EXPECT_EQ(g.PenaltySeconds(1, 7), 300);
+  EXPECT_EQ(g.GameMisconduct(1, 7), 1);
+  EXPECT_EQ(g.MisconductSeconds(1, 7), 0);
+  EXPECT_EQ(P(1, 7).SeasonStats[2].PenaltyMinutes, 15);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "NOR Garro (15), 5:00/GAME - fighting");
+}
+
+TEST_F(FightTest, GoalieFightMajorHasOneLengthEverywhere) {
+  GameState& g = Game();
+  league::Rules().MajorLength = 6;  // 8-minute majors
+  g.GoaliesFighting = 1;
+  incident::GoalieFightPenalties();
+  EXPECT_EQ(g.PlayText[1], "Last16 8:00, fighting");
+  EXPECT_EQ(g.PlayText[2], "Abel will serve the 8 minutes");
+  EXPECT_EQ(g.PenaltySeconds(1, 1), 480);
+  EXPECT_EQ(g.PenaltyMinutes[1], 8);
+  EXPECT_EQ(P(1, 6).SeasonStats[2].PenaltyMinutes, 8);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "NOR Falk (8), 8:00 - fighting");
+  EXPECT_EQ(g.PenaltySummaryLines.at(2), "SOU Nolde (8), 8:00 - fighting");
+}
+
+TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
+  GameState& g = Game();
+  league::Teams().LeagueTeams(1).SeasonYear = 1910;  // no era figures
+  league::Teams().LeagueTeams(2).SeasonYear = 1910;
+  teams::Weights().FightRate(1, 1, 1) = 30;
+  teams::Weights().FightRate(1, 2, 1) = 30;
+  Dice dice = {Die(2, 10), Die(2, 10), 0.1f, 0.1f, 0.1f, 0.1f, Die(2, 5), Die(4, 4), Die(300, 300), Die(1, 7),
+               0.5f, 0.5f};
+  {
+    ScriptedRandom script(dice);
+    CheckBrawl();
+  }
+  // (30 + 30) / 2, tripled twice, x 0.2 without bad blood, x 0.6.
+  EXPECT_EQ(g.FightWeight, 32);
+  g.BadBlood = 1;
+  {
+    ScriptedRandom script(dice);
+    CheckBrawl();
+  }
+  EXPECT_EQ(g.FightWeight, 750);  // 1134 is held at the most
+}
+
+TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
+  GameState& g = Game();
+  g.FightWeight = 99;
+  league::Rules().NoFighting = 1;
+  CheckBrawl();
+  EXPECT_EQ(g.FightWeight, 0);
+}
+
+TEST_F(FightTest, FightTalliesResetWithTheLeague) {
+  PairDefencemen();
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+                Die(80, 100), Die(6, 10), Die(2, 10), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+  Game().FightAtStoppage = 1;
+  {
+    ScriptedRandom dice(fight);
+    RunFight();
+  }
+  EXPECT_EQ(FightTally(), 1);
+  EXPECT_EQ(PostWhistleFightTally(), 1);
+  EXPECT_EQ(Game().PbpLines.at(1), "Dunmore and Lorne fight to a draw");
+  ResetFightTallies();
+  EXPECT_EQ(FightTally(), 0);
+  EXPECT_EQ(PostWhistleFightTally(), 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/incidents.h"
+#include "engine/incident_fixture.h"
+#include "league/labels.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+
+class InjuryTest : public IncidentTest {
+ protected:
+  void SetUp() override {
+    IncidentTest::SetUp();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearOutcome = "DEFENSE-ZONE";
+  }
+  void Pending(int side, int slot) {
+    Game().PlayFlagA = "Y";
+    Game().InjuredSide = side;
+    Game().InjuredSlot = slot;
+  }
+};
+
+// The gate's dice when nothing stops the check.
+const Dice kOpenGate = {0.5f, 0.5f, Die(2, 2), 0.5f, 0.5f, Die(2, 2)};
+// Severity rules 1..16 that leave a player with no owed games as he is,
+// except rule 2 (the goalie) which draws nothing.
+const Dice kQuietRules = {Die(50, 100), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                          Die(2, 2), 0.5f, 0.5f, 0.5f, Die(3, 3), Die(9, 10), 0.5f, Die(2, 20), 0.5f, 0.5f};
+// Rules 18 and 19 with no change, the injury flag and kind 4.
+const Dice kQuietTail = {0.5f, 0.5f, Die(2, 5), Die(2, 5), 0.5f, Die(2, 3), Die(4, 11), Die(2, 3), Die(2, 10), 0.5f};
+
+TEST_F(InjuryTest, PendingInjuryAppliedAsHurt) {
+  GameState& g = Game();
+  Pending(2, 3);
+  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + kQuietTail + texts);
+  CheckInGameInjury();
+  EXPECT_EQ(dice.Used(), kOpenGate.size() + 1 + kQuietRules.size() + kQuietTail.size() + texts.size());
+  std::string kind = league::InjuryName(4);
+  ASSERT_FALSE(kind.empty());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Kettle is hurt (" + kind + ")", "..", "he should return"}));
+  EXPECT_EQ(g.PlayTextSide[3], 2);
+  EXPECT_EQ(g.InjuryState(2, 3), 2);
+  EXPECT_EQ(P(2, 3).InjuryName, 4);
+  EXPECT_EQ(g.InjuryThisPlay, 1);
+  EXPECT_EQ(g.PlayFlagA, "N");
+  EXPECT_EQ(g.OnIce(3, 2), 0);
+  EXPECT_EQ(g.PbpLines.at(1), "Kettle injured-temp");
+}
+
+TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
+  GameState& g = Game();
+  league::Rules().OneGameInjuryLimit = 1;
+  g.GoalieSlot[2] = 6;
+  Pending(2, 6);
+  Dice rule17 = {Die(5, 10)};  // his own out verdict holds
+  Dice texts = {Die(1, 10), Die(2, 3), Die(7, 10), Die(50, 100), 0.5f};
+  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + rule17 + kQuietTail + texts);
+  CheckInGameInjury();
+  std::string kind = league::InjuryName(4);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Nolde is being helped from the ice (" + kind + ")", "..",
+                                               "he won't be returning"}));
+  EXPECT_EQ(g.InjuryState(2, 6), 99);
+  EXPECT_EQ(g.OneGameInjury(2, 6), 1);
+  EXPECT_EQ(teams::Slots().InjuryText, "Nolde(SOU)-game ");
+  EXPECT_EQ(g.OnIce(6, 2), 0);
+  EXPECT_EQ(g.GoalieSlot[2], 0);
+  EXPECT_EQ(g.PbpLines.at(1), "Nolde injured-out");
+}
+
+TEST_F(InjuryTest, TeamMateOutForTheGameStaysOut) {
+  GameState& g = Game();
+  g.InjuryState(2, 7) = 99;
+  Pending(2, 3);
+  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+  // No die is drawn for the team-mate: nothing can bring him back.
+  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + kQuietTail + texts);
+  CheckInGameInjury();
+  EXPECT_EQ(g.InjuryState(2, 7), 99);
+  EXPECT_EQ(g.InjuryState(2, 3), 2);
+}
+
+TEST_F(InjuryTest, KindsComeOnlyFromNamedOnes) {
+  Pending(2, 3);
+  Dice tail = kQuietTail;
+  tail[8] = Die(1, 10);  // the 50s kinds
+  tail.insert(tail.begin() + 9, Die(9, 9));
+  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
+  CheckInGameInjury();
+  EXPECT_EQ(P(2, 3).InjuryName, 59);
+  EXPECT_FALSE(league::InjuryName(59).empty());
+}
+
+TEST_F(InjuryTest, HurtPlayersReturnByChance) {
+  GameState& g = Game();
+  g.InjuryState(1, 3) = 1;
+  g.InjuryState(2, 5) = 3;
+  Dice tests = {Die(2, 13), 0.5f, 0.5f, 0.5f, Die(2, 300), Die(2, 50)};  // tests A, C, D, E, F fail
+  Dice returns = {Die(1, 3), Die(2, 30)};
+  ScriptedRandom dice(kOpenGate + tests + returns);
+  CheckInGameInjury();
+  EXPECT_EQ(dice.Used(), kOpenGate.size() + tests.size() + returns.size());
+  EXPECT_EQ(g.InjuryState(1, 3), 0);
+  EXPECT_EQ(g.InjuryState(2, 5), 3);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Corder is ready to return"}));
+  EXPECT_EQ(g.PlayTextSide[1], 1);
+  EXPECT_EQ(g.PlayNotice, " Corder is ready to return.");
+}
+
+TEST_F(InjuryTest, NoCheckWithoutInjuriesOrOnAPenalty) {
+  GameState& g = Game();
+  Pending(2, 3);
+  league::Rules().Injuries = 0;
+  CheckInGameInjury();
+  EXPECT_EQ(g.PlayFlagA, "Y");
+  league::Rules().Injuries = 1;
+  g.PlayResult = "PENALTY";
+  CheckInGameInjury();
+  EXPECT_EQ(g.PlayFlagA, "Y");
+  EXPECT_EQ(g.InjuryState(2, 3), 0);
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

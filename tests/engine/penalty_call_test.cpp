@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include "engine/incidents.h"
+#include "engine/incident_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+
+// Dice of the steps of an ordinary call against the side without the puck.
+const Dice kQuietMisconductRoll = {0.5f, 0.5f, 0.5f, Die(2, 30), Die(2, 500), Die(2, 5)};
+const Dice kNoHitMisconduct = {Die(2, 3), Die(2, 3), Die(2, 50)};
+const Dice kQuietAftermath = {Die(2, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
+// Severity: a minor (no double), named "tripping".
+const Dice kTrippingMinor = {0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3)};
+
+class PenaltyCallTest : public IncidentTest {
+ protected:
+  void MarkOffender(int side, int position) {
+    Game().SidePenaltyCount[side] = 1;
+    Game().PenaltyOffender(position, side) = 1;
+  }
+};
+
+TEST_F(PenaltyCallTest, MinorAgainstTheSideWithoutThePuck) {
+  GameState& g = Game();
+  MarkOffender(2, 3);
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(dice.Used(), 21u);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 2:00, tripping"}));
+  EXPECT_EQ(g.SlotFlagC[1], 1);
+  EXPECT_EQ(g.StepSound[1], 2);
+  EXPECT_EQ(g.StepSound[2], 9);  // the home crowd boos its own team's penalty
+  EXPECT_EQ(g.PlayTextSide[2], 2);
+  EXPECT_EQ(g.PenaltyAnnouncement, " Southfield penalty to   number 13 , First23 Last23 ,  ,  2 minutes for tripping ");
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 120);
+  EXPECT_EQ(g.InPenaltyBox(2, 3), 1);
+  EXPECT_EQ(g.PenaltyKind(2, 3), 1);
+  EXPECT_EQ(g.JustPenalized(2, 3), -99);
+  EXPECT_EQ(g.ServesFullTime(2, 3), 0);
+  EXPECT_EQ(g.GamePenaltyCount(2, 3), 1);
+  EXPECT_EQ(g.PenaltyMinutes[2], 2);
+  EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, 2);
+  EXPECT_EQ(P(2, 3).MinorPenalties[3], 1);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (2), 2:00 - tripping");
+  ASSERT_EQ(g.PlayCount, 1);
+  EXPECT_EQ(g.ScoringPlayText.at(1).Kind, "Penalty   ");
+  EXPECT_EQ(g.ScoringPlayText.at(1).Strength, "EV");
+  EXPECT_EQ(league::Trim(g.ScoringPlayText.at(1).Text), "Kettle (2), 2:00 - tripping");
+  EXPECT_EQ(g.PbpLines.at(1), "Kettle 2:00, tripping");
+  EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+  EXPECT_EQ(g.PuckSide, 1);
+}
+
+TEST_F(PenaltyCallTest, DoubleMinorDoublesTheLength) {
+  GameState& g = Game();
+  league::Rules().DoubleMinors = 1;
+  MarkOffender(2, 3);
+  Dice severity = {0.5f, Die(500, 1000), 0.5f, Die(4, 100), Die(50, 100), Die(2, 10)};
+  ScriptedRandom dice(severity + Dice{Die(1, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.PlayText[2], "Kettle 4:00, high sticking");
+  EXPECT_EQ(g.PenaltySeverity, "double minor");
+  EXPECT_EQ(g.PenaltyKind(2, 3), 5);
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 240);
+  EXPECT_EQ(P(2, 3).MinorPenalties[2], 2);
+  EXPECT_EQ(g.GamePenaltyCount(2, 3), 2);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (4), 4:00 - high sticking");
+}
+
+TEST_F(PenaltyCallTest, MajorServesFullTime) {
+  GameState& g = Game();
+  MarkOffender(2, 3);
+  Dice severity = {0.5f, Die(20, 1000), Die(20, 100)};
+  ScriptedRandom dice(severity + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.PlayText[2], "Kettle 5:00, checking from behind");
+  EXPECT_EQ(g.PenaltyKind(2, 3), 2);
+  EXPECT_EQ(g.ServesFullTime(2, 3), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 300);
+  EXPECT_EQ(P(2, 3).MajorPenalties[2], 1);
+  EXPECT_EQ(g.BadBlood, 1);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (5), 5:00 - checking from behind");
+}
+
+TEST_F(PenaltyCallTest, BoardingMajorWithGameMisconductAndSuspension) {
+  GameState& g = Game();
+  league::RulesRecord& r = league::Rules();
+  r.Misconducts = 1;
+  r.PossibleGameMisconduct = 1;
+  r.Suspensions = 1;
+  r.SuspensionLength = 2;  // up to 5 games
+  r.MaxSportsmanship = 4;
+  MarkOffender(2, 3);
+  g.GameMisconductCandidate(3, 2) = 1;
+  Dice major = {0.5f, Die(20, 1000), Die(20, 100), Die(2, 2)};
+  Dice hit = {Die(1, 3), Die(1, 3), Die(2, 50), Die(5, 10)};
+  Dice suspension = {Die(2, 10), Die(2, 25), Die(30, 100), Die(3, 5)};
+  ScriptedRandom dice(major + kQuietMisconductRoll + hit + suspension + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 5:00, boarding", "plus game misconduct!",
+                                               "Ivers will serve the 5 minutes"}));
+  EXPECT_EQ(g.PenaltyKind(2, 3), 3);
+  EXPECT_EQ(g.GameMisconduct(2, 3), 1);
+  EXPECT_EQ(g.MisconductSeconds(2, 3), 600);
+  EXPECT_EQ(g.MisconductGiven, 1);
+  EXPECT_EQ(teams::Slots().Scratched(2, 3), 1);
+  EXPECT_EQ(g.PlayedFlag(2, 3), 3);
+  EXPECT_EQ(P(2, 3).SuspensionGames, 3);
+  EXPECT_EQ(g.GameSuspensionText, "SOU Last23(3)");
+  EXPECT_EQ(g.ServingOnly(2, 1), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, 1), 300);
+  EXPECT_EQ(g.PenaltyMinutes[2], 15);
+  EXPECT_EQ(P(2, 3).GameMisconducts[2], 1);
+  EXPECT_EQ(P(2, 3).Misconducts[2], 0);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (15), 5:00/GAME - boarding/misconduct");
+}
+
+TEST_F(PenaltyCallTest, MisconductOnTopOfAMinorWithAServingTeamMate) {
+  GameState& g = Game();
+  MarkOffender(2, 3);
+  teams::Weights().PenaltyMinutesPer60(3, 2, 1) = 12;
+  Dice misconduct = {0.5f, 0.5f, 0.05f, Die(2, 30), Die(2, 500), Die(1, 5), Die(6, 10)};
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + misconduct + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 2:00, tripping", "plus 10 minute misconduct!",
+                                               "for arguing with the call", "Ivers will serve the 2 minutes"}));
+  EXPECT_EQ(g.MisconductSeconds(2, 3), 600);
+  EXPECT_EQ(g.PenaltyKind(2, 3), 4);
+  EXPECT_EQ(g.StoppageWait(2, 3), 99);
+  EXPECT_EQ(g.MisconductThisGame(2, 3), 1);
+  EXPECT_EQ(g.ServingOnly(2, 1), 1);
+  EXPECT_EQ(g.ServingOnlyB(2, 1), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, 1), 120);
+  EXPECT_EQ(g.PenaltyKind(2, 1), 1);
+  EXPECT_EQ(g.JustPenalized(2, 1), -99);
+  EXPECT_EQ(g.PenaltyMinutes[2], 12);
+  EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, 12);
+  EXPECT_EQ(P(2, 3).Misconducts[2], 1);
+  EXPECT_NE(g.PenaltyAnnouncement.find(" plus 10 minute misconduct , "), std::string::npos);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (12), 2:00/10:00 - tripping + misconduct");
+}
+
+TEST_F(PenaltyCallTest, MatchPenaltyEjectsAndATeamMateServes) {
+  GameState& g = Game();
+  league::Rules().MatchPenalties = 1;
+  MarkOffender(2, 3);
+  Dice severity = {0.5f, Die(1, 1000), Die(1, 2), 0.99f, 0.99f, 0.99f, Die(2, 10), Die(1, 5)};
+  Dice lines = {Die(2, 5), Die(1, 10), Die(1, 10)};
+  ScriptedRandom dice(severity + lines + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Last23(5) took a cheap shot at Last12(5)!",
+                                               "Last23 tried to injure Last12!", "Kettle 10:00, match",
+                                               "Ivers will serve the 5 minutes"}));
+  EXPECT_EQ(g.MatchPenalty, 1);
+  EXPECT_EQ(teams::Slots().Scratched(2, 3), 1);
+  EXPECT_EQ(g.PlayedFlag(2, 3), 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, 1), 300);
+  EXPECT_EQ(g.ServesFullTime(2, 1), 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
+  EXPECT_EQ(P(2, 3).MatchPenalties[2], 1);
+  EXPECT_EQ(g.GameSuspensionText, "SOU Last23(0)");
+  EXPECT_EQ(g.PenaltyMinutes[2], 10);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (10), 10:00 - match");
+}
+
+TEST_F(PenaltyCallTest, GoaliesDelayOfGameServedByASkater) {
+  GameState& g = Game();
+  g.GoaliePenalty = 1;
+  g.GoaliePenaltyKind = "DELAY";
+  g.ActorName = g.PreviousActorName = "Abel";
+  MarkOffender(2, 1);
+  Dice leadIn = {Die(1, 10)};
+  Dice severity = {0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3), Die(3, 5),
+                   Die(5, 10)};
+  ScriptedRandom dice(leadIn + severity + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(dice.Used(), 18u);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Abel dumps it in", "Nolde plays the puck", "sends it out",
+                                               "and over the glass", "penalty called", "Nolde 2:00, delay of game",
+                                               "Ivers will serve the 2 minutes"}));
+  EXPECT_EQ(g.PlayTextSide[5], 2);
+  EXPECT_EQ(g.GoalieServerSide, 2);
+  EXPECT_EQ(g.GoalieServerSlot, 1);
+  EXPECT_EQ(g.ChargedSlot, 6);
+  EXPECT_EQ(g.PenaltySeconds(2, 1), 120);
+  EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
+  EXPECT_EQ(g.PenaltyAnnouncement,
+            " Southfield penalty to   number 16 , First26 Last26 ,  ,  2 minutes for delay of game,  the penalty is "
+            "served by   number 11 , First21 Last21 , ");
+  EXPECT_EQ(P(2, 6).SeasonStats[2].PenaltyMinutes, 2);  // charged to the goalie
+  EXPECT_EQ(P(2, 1).SeasonStats[2].PenaltyMinutes, 0);
+  EXPECT_EQ(g.PbpLines.at(1), "Ivers 2:00, delay of game");
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Nolde (2), 2:00 - delay of game");
+}
+
+TEST_F(PenaltyCallTest, TooManyMenSaysTheLeaguesMinorLength) {
+  GameState& g = Game();
+  league::Rules().MinorLength = 0;  // one-minute minors
+  g.TooManyMenPenalty = 1;
+  MarkOffender(2, 1);
+  Dice remark = {Die(1, 2), Die(1, 10)};
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + remark + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "too many men on the ice", "Ivers will serve the 1 minutes",
+                                               "confusion on the Southfield line change"}));
+  EXPECT_EQ(g.PenaltyAnnouncement,
+            "Southfield penalty , one minute,  to many men on the ice ,  the penalty is served by   number 11 , First21 "
+            "Last21 ");
+  EXPECT_EQ(g.PbpLines.at(1), "Southfield 1:00, too many men on the ice");
+  EXPECT_EQ(g.PenaltyMinutes[2], 1);
+  EXPECT_EQ(P(2, 1).SeasonStats[2].PenaltyMinutes, 0);  // a bench minor
+  EXPECT_EQ(g.GamePenaltyCount(2, 1), 0);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Team, 1:00 - too many men on the ice");
+}
+
+TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyLeavesNoPenaltyBehind) {
+  GameState& g = Game();
+  league::Rules().MinorEndsOnGoal = 1;
+  g.PlayResult = "GOAL";
+  g.DelayedPenalty = 2;
+  MarkOffender(2, 3);
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Kettle 2:00, tripping"}));
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 0);
+  EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
+  EXPECT_EQ(g.PenaltyKind(2, 3), 0);
+  EXPECT_EQ(g.PenaltyMinutes[2], 0);
+  EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, 0);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle - tripping - goal scored on delayed penalty");
+  EXPECT_EQ(g.PlayCount, 1);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+}
+
+TEST_F(PenaltyCallTest, FullEventLogAndSummaryKeepTheirLimits) {
+  GameState& g = Game();
+  g.PlayCount = 350;
+  g.ScoringPlayText.resize(351);
+  g.PenaltySummaryCount = 99;
+  g.PenaltySummaryLines.assign(100, "earlier");
+  MarkOffender(2, 3);
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.PlayCount, 350);
+  EXPECT_EQ(league::Trim(g.ScoringPlayText.at(350).Text), "Kettle (2), 2:00 - tripping");
+  EXPECT_EQ(g.PenaltySummaryCount, 99);
+  EXPECT_EQ(g.PenaltySummaryLines.at(99), "earlier");
+}
+
+TEST_F(PenaltyCallTest, CalledLineReplacesTheDelayedSignal) {
+  GameState& g = Game();
+  g.DelayedPenaltyKind = "MISC";
+  g.SidePenaltyCount[2] = 1;
+  g.PenaltyOffender(3, 2) = 1;
+  AnnounceDelayedPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"delayed penalty called"}));
+  EXPECT_EQ(g.DelayedPenaltyAnnounced, 1);
+  EXPECT_EQ(g.HitterName, "Kettle");
+  EXPECT_EQ(g.PbpLines.at(1), "delayed penalty called against Southfield");
+
+  g.DelayedPenalty = 1;
+  g.DelayedOffendingSide = 2;
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "Kettle 2:00, tripping"}));
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(g.StepSound[1], 2);
+}
+
+struct SpotCase {
+  int puckPenalties, otherPenalties, delayed, overGlass;
+  std::string expected;
+};
+
+TEST_F(PenaltyCallTest, FaceoffSpotAfterTheCall) {
+  const SpotCase cases[] = {
+      {0, 1, 0, 0, "FACEOFF-DEFENSE-2-1"},  // the side without the puck
+      {2, 1, 0, 0, "FACEOFF-DEFENSE-1-1"},  // the side with the puck took more
+      {2, 1, 1, 0, "FACEOFF-DEFENSE-2-1"},  // a delayed penalty
+      {0, 1, 0, 1, "FACEOFF-DEFENSE-1-1"},  // over the glass: the side that shot it
+  };
+  for (const SpotCase& c : cases) {
+    Restart();
+    GameState& g = Game();
+    g.SidePenaltyCount[1] = c.puckPenalties;
+    g.SidePenaltyCount[2] = c.otherPenalties;
+    g.DelayedPenalty = c.delayed;
+    g.OverGlassPenalty = c.overGlass;
+    g.OverGlassSide = 1;
+    ScriptedRandom dice(kQuietAftermath);  // nobody marked: only the aftermath runs
+    CallPenalty();
+    EXPECT_EQ(g.IceState, c.expected);
+    EXPECT_EQ(g.PuckSide, 1);
+  }
+}
+
+TEST_F(PenaltyCallTest, ServingSkaterFallsBackToTheBench) {
+  GameState& g = Game();
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = 0;
+  g.OnIce(3, 2) = 3;
+  bool excluded[7] = {false, false, false, true, false, false, false};
+  // Nobody else on the ice: the bench player with the lowest Defense rating.
+  P(2, 7).DefenseRating = 10;
+  EXPECT_EQ(ChooseServingSkater(2, 1, 3, excluded), 7);
+  teams::Slots().Scratched(2, 7) = 1;
+  g.InjuryState(2, 1) = 2;
+  EXPECT_EQ(ChooseServingSkater(2, 1, 3, excluded), 2);
+  // A skater on the ice outside the range comes before the bench.
+  g.OnIce(5, 2) = 5;
+  EXPECT_EQ(ChooseServingSkater(2, 1, 3, excluded), 5);
+  g.OnIce(2, 2) = 8;
+  EXPECT_EQ(ChooseServingSkater(2, 1, 3, excluded), 8);
+}
+
+}  // namespace
+}  // namespace engine::testing
