@@ -4,6 +4,8 @@
 // so a game plays to its end without a window.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class ScreenPort {
@@ -15,6 +17,15 @@ class ScreenPort {
   virtual void Refresh() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
+  // The game screen is showing (the engine's messages need it).
+  virtual bool Visible() const { return false; }
+  // A message box with an OK button over the game screen.
+  virtual void ShowMessage(const std::string& prompt, const std::string& title) {
+    (void)prompt;
+    (void)title;
+  }
+  // Draws the lines panel from Game().LinesPanel.
+  virtual void ShowGameLines() {}
 };
 
 // The installed screen, or the one that does nothing.
