@@ -37,6 +37,7 @@ struct GameLinesPanel {
   Arr<std::string, 0, 10> DefenceHeader;
   int GroupFirst = 0, GroupLast = 0;
   int Locked = 0;  // grids and commands disabled
+  long TextColour = 0, BackColour = 0;  // the team's colours for the fixed cells
 };
 
 // The game screen's play-call panels as the computer coach's turn leaves
