@@ -13,5 +13,6 @@ void OffenseCalledRetreat() { throw std::logic_error("OffenseCalledRetreat is no
 void PlayCallListDoubleClickCalled() { throw std::logic_error("PlayCallListDoubleClickCalled is not built yet"); }
 void ShootoutCommandClicked() { throw std::logic_error("ShootoutCommandClicked is not built yet"); }
 void PenaltyShotCommandClicked() { throw std::logic_error("PenaltyShotCommandClicked is not built yet"); }
+void ClientSendData(const std::string&) { throw std::logic_error("ClientSendData is not built yet"); }
 
 }  // namespace engine

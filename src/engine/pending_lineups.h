@@ -2,6 +2,8 @@
 // the owner's procedure replaces it at merge.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // --- game flow ---
@@ -19,5 +21,8 @@ void OffenseCalledRetreat();
 void PlayCallListDoubleClickCalled();
 void ShootoutCommandClicked();
 void PenaltyShotCommandClicked();
+
+// --- internet play (subsystem 46): the client's socket, SendData ---
+void ClientSendData(const std::string& message);
 
 }  // namespace engine
