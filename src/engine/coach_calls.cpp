@@ -246,9 +246,7 @@ void CpuCoachTurn() {
     if (g.LineChangeState == "LINE-CHANGE-MADE" && display) g.LineChangeLabelCaption = "Line Changes";
   };
   auto continuePanel = [&](const char* what) {
-    std::string name = league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str();
-    name.erase(name.find_last_not_of(' ') + 1);
-    panel.ShootoutContinueCaption = name + "\r" + what;
+    panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
     panel.ShootoutContinueSide = g.PuckSide;
     panel.ShootoutContinue = 1;
     panel.ShootOut = 0;

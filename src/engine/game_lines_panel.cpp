@@ -18,42 +18,12 @@ const char* const kUnitPlaceholder = "---------------------";
 const char* const kEmptyName = "----------------";
 const char* const kEmptyEnergy = "---";
 
-std::string Trim(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 std::string ListName(int side, int slot) { return Trim(Player(side, slot).ShortName.str()); }
 
 // A player's energy, marked when he is tired.
 std::string EnergyText(int side, int slot) {
   const int e = Game().Energy(side, slot);
   return std::to_string(e) + (e <= 79 ? "*" : "");
-}
-
-// The strength group the panel shows.
-void PanelGroup(int own, int opp, int& first, int& last) {
-  first = 1;
-  last = 4;
-  if (own == 5 && opp < 5) {
-    first = 7;
-    last = 10;
-  } else if (own == 4 && opp == 5) {
-    first = 11;
-    last = 14;
-  } else if (own == 4 && opp == 3) {
-    first = 17;
-    last = 19;
-  } else if (own == 4 && opp == 4) {
-    first = 20;
-    last = 21;
-  } else if (own == 3 && opp > 3) {
-    first = 15;
-    last = 16;
-  } else if (own == 3 && opp == 3) {
-    first = 22;
-    last = 23;
-  }
 }
 
 }  // namespace
@@ -94,7 +64,7 @@ void DisplayGameLines() {
   const int own = g.SkatersOnIce(s), opp = g.SkatersOnIce(Other(s));
   const int formation = Formation(s);
   const bool threeOnThree = own == 3 && opp == 3;
-  PanelGroup(own, opp, panel.GroupFirst, panel.GroupLast);
+  StrengthGroup(own, opp, 4, false, panel.GroupFirst, panel.GroupLast);
   g.UnitGroupFirst = panel.GroupFirst;
   g.UnitGroupLast = panel.GroupLast;
   const auto& abbrev = league::Labels().PositionAbbrev;

@@ -14,11 +14,6 @@ using namespace lineup;
 
 namespace {
 
-std::string Trim(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 const char* const kEmptyRow = "-------------------------------------";
 
 // A skater of the side who was on the ice at the penalty and may take the

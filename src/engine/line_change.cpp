@@ -16,42 +16,12 @@ using namespace lineup;
 
 namespace {
 
-// The group of line slots whose units may go on at a strength.
-void ChangeGroup(int own, int opp, int& first, int& last) {
-  first = 1;
-  last = 6;
-  if (own == 5 && opp < 5) {
-    first = 7;
-    last = 10;
-  } else if (own == 4 && opp == 5) {
-    first = 11;
-    last = 14;
-  } else if (own == 4 && opp == 3) {
-    first = 17;
-    last = 19;
-  } else if (own == 4 && opp == 4) {
-    first = 20;
-    last = 21;
-  } else if (own == 3 && opp > 3) {
-    first = 15;
-    last = 16;
-  } else if (own == 3 && opp == 3) {
-    first = 22;
-    last = 23;
-  }
-}
-
 // The line slot with the best score above 0, the lowest on ties; 0 for none.
 int BestUnit(const Arr2<long, 0, 30, 0, 2>& scores, int side, int first, int last) {
   int best = 0;
   for (int u = first; u <= last; ++u)
     if (scores(u, side) > 0 && (best == 0 || scores(u, side) > scores(best, side))) best = u;
   return best;
-}
-
-std::string Trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
 }
 
 }  // namespace
@@ -127,7 +97,7 @@ void AutoLineChange(int side) {
   }
 
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(o);
-  ChangeGroup(own, opp, g.UnitGroupFirst, g.UnitGroupLast);
+  StrengthGroup(own, opp, 6, false, g.UnitGroupFirst, g.UnitGroupLast);
   g.UnitPositionsRow = g.UnitGroupFirst;
   const bool locked = g.SideFlagD(side) == 1;
   const bool threeOnThree = own == 3 && opp == 3;
@@ -397,7 +367,7 @@ void ValidateLineup() {
   if (g.NoDisplay == 0 && Screen().Visible()) {
     if (g.OnIce(6, s) == 0)
       missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
-    const std::string title = Trimmed(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
+    const std::string title = Trim(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
     g.LineupMessage = title + "\r\r" + missing;
     Screen().ShowMessage(g.LineupMessage, title);
   }

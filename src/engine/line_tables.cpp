@@ -21,6 +21,30 @@ double RestedFactor(int side, int slot, double step) {
   const double f = 1.0 - step * (100 - rested);
   return f > 0.001 ? f : 0.001;
 }
+void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& first, int& last) {
+  first = 1;
+  last = evenLast;
+  if (own == 5 && opp < 5) {
+    first = 7;
+    last = 10;
+  } else if (own == 4 && opp == 5) {
+    first = 11;
+    last = rebuildShortened ? 12 : 14;
+  } else if (own == 4 && opp == 3) {
+    first = 17;
+    last = rebuildShortened ? 18 : 19;
+  } else if (own == 4 && opp == 4) {
+    first = 20;
+    last = 21;
+  } else if (own == 3 && opp > 3) {
+    first = 15;
+    last = 16;
+  } else if (own == 3 && opp == 3) {
+    first = 22;
+    last = 23;
+  }
+}
+
 }  // namespace lineup
 
 void ClearLineWork(int side) {
@@ -206,9 +230,7 @@ void ShowPendingLineChange() {
       if (now > 0 && before > 0 && now != before) {
         g.PlayFlagB = 1;
         g.PendingChangeSide = s;
-        std::string name = Player(s, now).ShortName.str();
-        name.erase(name.find_last_not_of(' ') + 1);
-        names += name + "-";
+        names += Trim(Player(s, now).ShortName.str()) + "-";
       }
     }
   }

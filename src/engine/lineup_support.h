@@ -44,6 +44,17 @@ inline bool AtPosition(int side, int slot, int last = 6) {
   return false;
 }
 
+// A stored text without its trailing blanks.
+inline std::string Trim(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The line slots first..last that serve a strength (own count against the
+// opponent's): even strength 1..evenLast; while the lines are rebuilt from
+// the plan the penalty-kill and 4-man power-play groups may stop early.
+void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& first, int& last);
+
 // The player's rested-energy factor (1 - step x (100 - rested energy)),
 // never below 0.
 double RestedFactor(int side, int slot, double step);

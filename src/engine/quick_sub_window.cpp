@@ -16,11 +16,6 @@ using namespace lineup;
 
 namespace {
 
-std::string Trim(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 std::string Fit(std::string s, std::size_t width) {
   s.resize(width, ' ');
   return s;

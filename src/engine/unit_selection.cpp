@@ -12,32 +12,6 @@ using namespace lineup;
 
 namespace {
 
-// The group of line slots that serves a strength, for the unit selection.
-void SelectionGroup(int own, int opp, int& first, int& last) {
-  const bool rebuild = Game().LineRebuildFlag == 1;
-  first = 1;
-  last = 4;
-  if (own == 5 && opp < 5) {
-    first = 7;
-    last = 10;
-  } else if (own == 4 && opp == 5) {
-    first = 11;
-    last = rebuild ? 12 : 14;
-  } else if (own == 3 && opp > 3) {
-    first = 15;
-    last = 16;
-  } else if (own == 4 && opp == 3) {
-    first = 17;
-    last = rebuild ? 18 : 19;
-  } else if (own == 4 && opp == 4) {
-    first = 20;
-    last = 21;
-  } else if (own == 3 && opp == 3) {
-    first = 22;
-    last = 23;
-  }
-}
-
 // Unit table entry of line slot n at position k (1..3 forwards, 4..5 defence).
 int& Entry(int side, int n, int k) {
   GameState& g = Game();
@@ -320,7 +294,7 @@ void SelectUnitsForSituation(int side) {
       }
   }
   auto pass = [&](int own, int opp) {
-    SelectionGroup(own, opp, g.UnitGroupFirst, g.UnitGroupLast);
+    StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);
     g.UnitPositionsRow = g.UnitGroupFirst;
     for (int n = g.UnitGroupFirst; n < g.UnitGroupLast; ++n)
       if (g.LineChoiceA(1, side, n) == g.LineChoiceA(2, side, n)) g.LineChoiceA(1, side, n) = g.LineChoiceA(2, side, n) = 0;
