@@ -65,6 +65,7 @@ void FillOpenIcePositions() {
 }
 
 void ChooseExtraAttacker(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   g.OnIce(6, side) = 0;
   long best = 0;
@@ -89,6 +90,7 @@ void ChooseExtraAttacker(int side) {
 }
 
 void FillOpenSkaterPositions(int side, int k) {
+  if ((side != 1 && side != 2) || k < 1 || k > 5) return;
   GameState& g = Game();
   const int o = Other(side);
   const bool powerPlay = g.SkatersOnIce(o) < g.SkatersOnIce(side);
@@ -216,6 +218,7 @@ void FillOpenSkaterPositions(int side, int k) {
 }
 
 void ChooseGoalie(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   const auto& prog = league::Program();
   std::string folder = prog.LeagueFolder;

@@ -27,6 +27,7 @@ int BestUnit(const Arr2<long, 0, 30, 0, 2>& scores, int side, int first, int las
 }  // namespace
 
 void AutoLineChange(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   auto& prog = league::Program();
   const auto& rules = league::Rules();

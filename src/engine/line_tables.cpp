@@ -48,6 +48,7 @@ void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& f
 }  // namespace lineup
 
 void ClearLineWork(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   g.ForwardOnDefence.Fill(0);
   g.SkaterRested.Fill(0);

@@ -37,6 +37,7 @@ bool FullPeriodClock() {
 }  // namespace
 
 void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
+  if ((side != 1 && side != 2) || firstSlot < 1 || lastSlot > 30) return;
   GameState& g = Game();
   const int o = Other(side);
   const auto& plan = PlanOf(side);

@@ -197,6 +197,7 @@ double RefillScore(int side, int c, int n, int k, const Situation& sit) {
 }  // namespace
 
 void FillUnitPositions(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   const Situation sit = SituationOf(side);
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
@@ -227,6 +228,7 @@ void FillUnitPositions(int side) {
 }
 
 void RefillUnitPositions(int side) {
+  if (side != 1 && side != 2) return;
   GameState& g = Game();
   if (g.LateSpecialTeamsMode == 1) return;
   const Situation sit = SituationOf(side);

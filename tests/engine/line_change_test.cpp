@@ -170,3 +170,34 @@ TEST_F(LineupTest, InjuriesAndPenaltiesThatLeaveASideShortStillGiveALegalLineup)
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LineupTest, ASideOtherThanOneOrTwoChangesNothing) {
+  const GameState before = Game();
+  for (int side : {0, 3}) {
+    RebuildLinesFromGamePlan(side);
+    SelectUnitsForSituation(side);
+    AutoLineChange(side);
+    ChooseGoalie(side);
+    FillOpenSkaterPositions(side, 1);
+  }
+  EXPECT_EQ(Game().OnIce.items, before.OnIce.items);
+  EXPECT_EQ(Game().LineChoiceB.items, before.LineChoiceB.items);
+  EXPECT_EQ(Game().SkatersOnIce.items, before.SkatersOnIce.items);
+}
+
+TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
+  teams::Slots().LineMembers(20, 1, 2) = 7;   // a forward value above 3: cleared
+  teams::Slots().LineMembersB(21, 1, 2) = 9;  // a defence value above 2: no place
+  Game().NoDisplay = 1;
+  league::SeedRandom(5);
+  SelectUnitsForSituation(1);
+  EXPECT_EQ(teams::Slots().LineMembers(20, 1, 2), 0);
+  for (int k = 1; k <= 2; ++k) EXPECT_NE(Game().LineChoiceA(k, 1, 2), 21);
+  EXPECT_EQ(Game().LineChoiceA(1, 1, 2), 15);
+}
+
+}  // namespace
+}  // namespace engine
