@@ -5,6 +5,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
+#include "league/dice.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 
@@ -40,7 +41,12 @@ void DisplayGameLines() {
   const int s = g.PuckSide;
   prog.SideSlot = s;
   prog.CurrentTeam = TeamOf(s);
-  SelectUnitsForSituation(s);
+  {
+    // Drawn only with display: the game's dice are put back.
+    const league::DiceState dice = league::Dice();
+    SelectUnitsForSituation(s);
+    league::Dice() = dice;
+  }
   if (Computer(s)) return;
 
   EmptyUnusedIcePositions(s);

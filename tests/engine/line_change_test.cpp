@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/lineups.h"
 #include "league/dice.h"
 #include "lineup_fixture.h"
@@ -197,6 +199,54 @@ TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
   EXPECT_EQ(teams::Slots().LineMembers(20, 1, 2), 0);
   for (int k = 1; k <= 2; ++k) EXPECT_NE(Game().LineChoiceA(k, 1, 2), 21);
   EXPECT_EQ(Game().LineChoiceA(1, 1, 2), 15);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A short run of line changes, the lines panel drawn for the human side
+// while the display is on; returns every lineup in turn and the next draw.
+std::vector<int> RunOfLineChanges(int noDisplay) {
+  GameState& g = Game();
+  g.NoDisplay = noDisplay;
+  league::SeedRandom(99);
+  std::vector<int> seen;
+  RebuildLinesFromGamePlan(1);
+  RebuildLinesFromGamePlan(2);
+  AutoLineChange(1);
+  AutoLineChange(2);
+  league::Program().GameScreenShown = "Y";
+  for (int play = 0; play < 30; ++play) {
+    g.ClockSeconds = 1150 - play * 30;
+    g.IceState = play % 3 == 0 ? "FACEOFF-NEUTRAL-1-1" : "NEUTRAL-ZONE";
+    g.PuckSide = 1 + play % 2;
+    g.OtherSide = 3 - g.PuckSide;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k) g.Energy(side, g.OnIce(k, side)) -= 6;
+    g.InPenaltyBox(1, 6) = play >= 10 && play < 16 ? 1 : 0;
+    AutoLineChange(g.PuckSide);
+    AutoLineChange(g.OtherSide);
+    DisplayGameLines();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) seen.push_back(g.OnIce(k, side));
+  }
+  seen.push_back(league::RandomInt(1000000));
+  return seen;
+}
+
+TEST_F(LineupTest, TheSameGameWithAndWithoutDisplay) {
+  league::Program().SideControl = {"C", "C", "H"};
+  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
+  const std::vector<int> shown = RunOfLineChanges(0);
+  TearDown();
+  SetUp();
+  league::Program().SideControl = {"C", "C", "H"};
+  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
+  const std::vector<int> unshown = RunOfLineChanges(1);
+  EXPECT_EQ(shown, unshown);
 }
 
 }  // namespace
