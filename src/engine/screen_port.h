@@ -4,6 +4,8 @@
 // so a game plays to its end without a window.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class ScreenPort {
@@ -21,6 +23,15 @@ class ScreenPort {
   virtual void AwaitPause() {}
   // On an internet host: sends the finished play box to the client.
   virtual void SendPlayBox() {}
+  // The game screen is showing (the engine's messages need it).
+  virtual bool Visible() const { return false; }
+  // A message box with an OK button over the game screen.
+  virtual void ShowMessage(const std::string& prompt, const std::string& title) {
+    (void)prompt;
+    (void)title;
+  }
+  // Draws the lines panel from Game().LinesPanel.
+  virtual void ShowGameLines() {}
 };
 
 // The installed screen, or the one that does nothing.

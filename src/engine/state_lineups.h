@@ -10,6 +10,51 @@
 
 namespace engine {
 
+// The setup's ice positions of every line slot: positions 1..5 everywhere,
+// no centre in the penalty-kill, 4-man power-play and 4-man even units, no
+// wings in the 3-man penalty kill.
+inline Arr2<int, 0, 30, 0, 6> DefaultUnitPositions() {
+  Arr2<int, 0, 30, 0, 6> t{};
+  for (int slot = 1; slot <= 30; ++slot)
+    for (int k = 1; k <= 5; ++k) t(slot, k) = 1;
+  for (int slot = 11; slot <= 21; ++slot)
+    if (slot <= 14 || slot >= 17) t(slot, 2) = 0;
+  for (int slot = 15; slot <= 16; ++slot) t(slot, 1) = t(slot, 3) = 0;
+  return t;
+}
+
+// What the game lines panel shows for the side in possession, worked out by
+// DisplayGameLines; the game screen draws it. Rows: forwards 1..3 (LW, C,
+// RW), defence 0..1 (LD, RD); columns as the grids: 0 position, 1 on-ice
+// name, 2 energy, 4/5, 6/7, 8/9, 10/11 the units' names and energies.
+struct GameLinesPanel {
+  int Side = 0;
+  std::string FrameCaption;
+  int AutoLinesDuringPlay = 0, AutoLinesAtFaceoffs = 0;
+  Arr2<std::string, 0, 3, 0, 11> Forwards;
+  Arr2<std::string, 0, 1, 0, 9> Defence;
+  Arr<std::string, 0, 11> ForwardsHeader;
+  Arr<std::string, 0, 10> DefenceHeader;
+  int GroupFirst = 0, GroupLast = 0;
+  int Locked = 0;  // grids and commands disabled
+  long TextColour = 0, BackColour = 0;  // the team's colours for the fixed cells
+};
+
+// The game screen's play-call panels as the computer coach's turn leaves
+// them (drawn by the game screen).
+struct CoachPanels {
+  int Rush = 0, Shooter = 0, Offense = 0, Balanced = 0, PowerPlay = 0, ShortHand = 0, EmptyNet = 0,
+      ShootOut = 0;
+  std::string PowerPlayCommand1Caption;
+  int PowerPlayCommand2Visible = 1;
+  int EmptyNetColoursSide = 0;  // team colours of the empty-net label
+  int HidePicture = 0;
+  int LineChangeFrameEnabled = 1;
+  int ShootoutContinue = 0;  // PenaltyShootoutContinuePicture shown
+  std::string ShootoutContinueCaption;
+  int ShootoutContinueSide = 0;
+};
+
 struct LineupState {
   // --- strength and manpower ---
   SideInts SkatersOnIce{5, 5, 5};  // skaters allowed on the ice now, extra attacker not counted
@@ -29,7 +74,9 @@ struct LineupState {
   // forward / defence position k of a line slot in this game.
   Arr3<int, 0, 3, 0, 2, 0, 50> LineChoiceB{};
   Arr3<int, 0, 2, 0, 2, 0, 50> LineChoiceA{};
-  Arr2<int, 0, 30, 0, 6> UnitPositions{};  // (line slot, position) 1 = the slot's units use it
+  // (line slot, position) 1 = the slot's units use it; the start value is
+  // the setup's (DefaultUnitPositions).
+  Arr2<int, 0, 30, 0, 6> UnitPositions = DefaultUnitPositions();
 
   // --- line-change work tables (for the side of the last ClearLineWork) ---
   Arr<int, 0, 51> SkaterAvailable{}, SkaterRested{}, ForwardOnDefence{};
@@ -58,6 +105,28 @@ struct LineupState {
   SideInts QuickSubSavedGoalie{};
 
   // Fields the lineups and the computer coach add below.
+  Arr<int, 0, 51> ShadowState{};  // by roster slot: 0 none, 1 target off the ice, 2 on it
+  // (line slot, side) scores of the slot's forward / defence unit.
+  Arr2<long, 0, 30, 0, 2> ForwardUnitScore{}, DefenceUnitScore{};
+  std::string LineChangeLabelCaption;        // "Lines" after a change (label kept hidden)
+  std::string LineChangePendingCaption;      // " * Line Change Pending: " ...
+  int LineChangePendingVisible = 0;
+  std::string LineupMessage;                 // last "Lineup Is Invalid!" text shown
+  GameLinesPanel LinesPanel;
+  CoachPanels CoachPanel;
+  std::string ShownPlayCall;                 // breakout call the play-by-play shows
+  int PassTargetResult = 0;                  // ice position to play to, -99 plain pass
+  int QuickSubPosition = 0;                  // ice position the quick substitution fills
+  SideInts QuickSubSavedEmptyNet{};
+
+  // Owned by the play box; here until merged.
+  double BasePotential = 5;
+  Arr<double, 0, 2> UnitOffence{}, UnitDefence{};  // shown as "O-" and "D-"
+  Arr<int, 0, 6> BoxByteTableA{};         // shot-chance stars by ice position
+  int SituationScale = 5;
+  int PlayCallListEnabled = 1;            // the game screen's play-call list accepts calls
+  // Owned by the play resolution; here until merged.
+  int ReboundFlag = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,339 @@
+// The computer coach's calls: shoot or penetrate, the breakout and
+// zone-entry call, the pass target in the offensive zone, and its turn at
+// every decision point of a play.
+#include <string>
+
+#include "engine/lineup_support.h"
+#include "engine/lineups.h"
+#include "engine/pending_lineups.h"
+#include "league/dice.h"
+#include "league/team_file.h"
+
+namespace engine {
+
+using namespace lineup;
+
+namespace {
+
+// A per-player shot aggressiveness setting as a factor: 0.6 .. 1.4.
+double Aggressiveness(int setting) { return 1 + 0.2 * (setting - 3); }
+// A breakout setting's adjustment, -6 .. +6.
+int Adj(int setting) { return 2 * (setting - 4); }
+
+bool LastPeriod() { return Game().Period == RegulationPeriods(); }
+
+// Most draws the pass-target draw repeats before it gives up.
+constexpr int kPassDrawTries = 100;
+
+}  // namespace
+
+void ChooseShootOrPenetrate() {
+  GameState& g = Game();
+  league::Program().SideSlot = g.PuckSide;
+  g.PlayCall = "SHOOT";
+  const auto& p = Player(g.PuckSide, g.ShooterSlot);
+  const double ratio = (p.SkatingRating + p.ScoringInsideRating) / (p.ScoringOutsideRating + 2.0);
+  const double f = Aggressiveness(p.ShotAggressionPenetrate);
+  const int roll = league::RandomInt(25);
+  if (roll <= ratio * f) g.PlayCall = "PENETRATE";
+}
+
+void ChooseBreakoutCall() {
+  GameState& g = Game();
+  const int s = g.PuckSide, o = Other(s);
+  if (g.PendingAction == "NONE" && !Computer(s) && g.CpuCallRequested != 1) return;
+  league::Program().SideSlot = s;
+  const auto& plan = PlanOf(s);
+  const int S = g.Goals(s), O = g.Goals(o);
+  const double P = g.PlayCallValue;
+  const int clock = g.ClockSeconds;
+  const bool last = LastPeriod();
+  auto die = [](int n) { return league::RandomInt(n); };
+  auto draw = [] { return static_cast<double>(league::RandomDraw()); };
+
+  g.PlayCall = "BALANCED";
+  const int first = die(10);
+  if (first == 1) g.PlayCall = "SAFE";
+  if (first == 2) g.PlayCall = "AGGRESSIVE";
+
+  // Aggression.
+  double A = 30 + Adj(plan.Breakout);
+  if (5 + 5 * draw() < P) A = 50 + Adj(plan.BreakoutAdjHighPotential);
+  if (7 + 3 * draw() < P) A = 80;
+  if (2 + 3 * draw() > P) A = 10 + Adj(plan.BreakoutAdjLowPotential);
+  if (1 + 2 * draw() > P) A = 0;
+  if (S > O) A += Adj(plan.BreakoutAdjLeading);
+  if (S < O) A += Adj(plan.BreakoutAdjTrailing);
+  if (g.UnitOffence(s) > g.UnitDefence(o) + 10 + die(20)) A += Adj(plan.BreakoutAdjOvermatched);
+  if (g.UnitOffence(s) > g.UnitDefence(o) - 10 - die(20)) A += Adj(plan.BreakoutAdjUndermatched);
+  if (S > O + 2 + die(3)) A *= 0.1;
+  if (S > O + 1 + die(3)) A *= 0.5;
+  if (S > O && g.Period >= 2) A *= 0.5;
+  if (S > O + 1 && last) A *= 0.5;
+  if (clock <= 360 + die(360) && S > O + 1 && last) A = 0;
+  if (S > O && last && clock <= 180) A = 0;
+  {
+    const int a = die(3);
+    const int b = die(2);
+    if (S + 1 + a < O && g.Period >= b) A = (A + 3) * 1.1;
+  }
+  if (S + die(2) < O && last) A = (A + 3) * 1.1;
+  if (clock < 480 + die(480) && S < O && g.Period >= 3) A = (A + 3) * 1.1;
+  if (clock <= 90 + die(90) && S + 1 < O && last) A += 20;
+  if (clock <= 60 + die(60) && S < O && last) A = 100;
+  if (die(100) <= A) g.PlayCall = "AGGRESSIVE";
+
+  // Caution.
+  double F = 15;
+  if (5 + 5 * draw() < P) F = 7 - Adj(plan.BreakoutAdjHighPotential);
+  if (7 + 3 * draw() < P) F = 2;
+  if (2 + 3 * draw() > P) F = 1.5 * F - Adj(plan.BreakoutAdjLowPotential);
+  if (5 + 2 * draw() < P) F = 0;
+  if (S > O) F -= Adj(plan.BreakoutAdjLeading);
+  if (S < O) F -= Adj(plan.BreakoutAdjTrailing);
+  if (g.UnitOffence(s) > g.UnitDefence(o) + 10 + die(20)) F -= Adj(plan.BreakoutAdjOvermatched);
+  if (g.UnitOffence(s) > g.UnitDefence(o) - 10 - die(20)) F -= Adj(plan.BreakoutAdjUndermatched);
+  if (S + 2 + die(3) < O) F = 0;
+  if (S + 1 + die(3) < O) F *= 0.5;
+  if (S + 1 < O && last) F *= 0.5;
+  if (clock <= 360 + die(360) && S + 1 < O && last) F = 0;
+  if (S > O + 2 + die(3)) F = 50;
+  if (S > O + 1 + die(3)) F = (F + 5) * 1.5;
+  if (S > O + 1) F = (F + 5) * 1.5;
+  if (S > O) F = (F + 5) * 1.5;
+  if (clock <= 360 + die(360) && S > O && last) F *= 2;
+  if (S > O && last && clock <= 180) F *= 2;
+  if (S > O + 1 && last && clock <= 180) F = 100;
+  if (die(100) <= F) g.PlayCall = "SAFE";
+
+  if (g.SkatersOnIce(s) < g.SkatersOnIce(o)) {
+    g.PlayCall = "SAFE";
+    if (die(100) <= 50) g.PlayCall = "CLEAR";
+    if (g.PlaySideTable(s) == 1) g.PlayCall = "SAFE";
+    if (S < O && last) {
+      const int coin = die(2);
+      if (clock < 360 && coin == 1) g.PlayCall = "SAFE";
+      if (clock < 120) g.PlayCall = "SAFE";
+    }
+  }
+  {
+    const int a = die(2);
+    const int late = die(600);
+    const int b = die(2);
+    if (((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) && S >= O + 3 &&
+        (g.PlayCall == "AGGRESSIVE" || g.PlayCall == "BALANCED"))
+      g.PlayCall = "SAFE";
+  }
+  if (die(2) == 1 && g.Period == 3 && S > O + 4) g.PlayCall = "SAFE";
+  g.ShownPlayCall = g.PlayCall;
+  if (g.IceState == "NEUTRAL-ZONE") {
+    if (g.PlayCall == "SAFE") g.PlayCall = "DUMP/CHASE";
+    if (g.PlayCall == "AGGRESSIVE") g.PlayCall = "SKATE/PASS";
+  }
+  if (g.PlaySideTable(o) == 1) g.PlayCall = "AGGRESSIVE";
+  if (S < O && last) {
+    if (clock < 60 + die(30)) g.PlayCall = "AGGRESSIVE";
+    const int more = die(60);
+    if (S + 1 < O && clock < 120 + more) g.PlayCall = "AGGRESSIVE";
+  }
+}
+
+void ChoosePassTarget() {
+  GameState& g = Game();
+  const int s = g.PuckSide, o = Other(s);
+  league::Program().SideSlot = s;
+  const auto& stat = teams::Weights().ShotsPer60;
+  g.PassTargetResult = 0;
+  Arr<long, 0, 6> W{}, C{};
+  double x = 0;
+  const int n = 5 + g.PlaySideTable(s);
+  for (int k = 1; k <= n; ++k) {
+    const int p = g.OnIce(k, s);
+    if (g.AttackerSpot(k) == 2 || p == 0) {
+      W(k) = 0;
+      C(k) = C(k - 1);
+      continue;
+    }
+    const auto& pl = Player(s, p);
+    const int stars = g.BoxByteTableA(k);
+    W(k) = stars == 3 ? 500 : stars == 2 ? 50 : stars == 1 ? 5 : 1;
+    if (stars == 2) x += 0.3;
+    if (stars == 3) x += 1.0;
+    W(k) = static_cast<long>(Round(W(k) * Aggressiveness(pl.ShotAggressionOffensiveZone)));
+    W(k) = static_cast<long>(Round(W(k) + stat(p, s, 1)));
+    if (g.AttackerSpot(k) == 5) W(k) = static_cast<long>(Round(W(k) * 0.3));
+    if (k == g.PlayStep) {
+      const int spot = g.AttackerSpot(k);
+      if (spot == 3) W(k) = 8000;
+      if (spot == 4) W(k) = 7000;
+      if (spot == 5) W(k) = 2500;
+      if (g.SkatersOnIce(s) > g.SkatersOnIce(o) && spot == 5) {
+        W(k) *= 3;
+        const auto& real = pl.SeasonStats(1);
+        const double y = real.PowerPlayGoals >= 1 && real.Goals >= 1
+                             ? static_cast<double>(real.PowerPlayGoals) / real.Goals
+                             : 0.25;
+        const float r1 = league::RandomDraw();
+        if (0.1 * r1 > y) W(k) = static_cast<long>(Round(W(k) * 0.2));
+        const float r2 = league::RandomDraw();
+        if (0.25 * r2 > y) W(k) = static_cast<long>(Round(W(k) * 0.2));
+        const float r3 = league::RandomDraw();
+        if (0.2 + 0.2 * r3 < y) W(k) *= 3;
+        const int goals = league::RandomInt(7);
+        const float r4 = league::RandomDraw();
+        if (k >= 4 && real.PowerPlayGoals >= 3 + goals && 0.15 + 0.25 * r4 < y) W(k) *= 2;
+      }
+      if (spot == 1 && g.ReboundFlag == 1) {
+        const int v = g.SituationScale;
+        const int z = v >= 6 ? 3 * (v - 5) : v <= 4 ? 8 * (v - 5) : 0;
+        const int roll = league::RandomInt(100);
+        if (roll <= 50 + z) {
+          g.PassTargetResult = k;
+          return;
+        }
+      }
+    }
+    W(k) += 1;
+    C(k) = C(k - 1) + W(k);
+  }
+  // No one to play to (every attacker screening or the ice empty): a plain pass.
+  if (C(n) <= 0) {
+    g.PassTargetResult = -99;
+    return;
+  }
+  if (C(n) > 30000) C(n) = 30000;
+  int chosen = 0;
+  for (int tries = 0; tries < kPassDrawTries && chosen == 0; ++tries) {
+    const int roll = league::RandomInt(static_cast<int>(C(n)));
+    int k = 0;
+    for (int j = 1; j <= n && k == 0; ++j)
+      if (roll <= C(j)) k = j;
+    if (k != 0 && g.OnIce(k, s) != 0 && !PlaysGoal(Player(s, g.OnIce(k, s)))) chosen = k;
+  }
+  if (chosen == 0) {
+    g.PassTargetResult = -99;
+    return;
+  }
+  g.PassTargetResult = chosen;
+  const double f = Aggressiveness(Player(s, g.OnIce(chosen, s)).ShotAggressionOffensiveZone);
+  double c = 0;
+  const float r = league::RandomDraw();
+  if (r > x) c = 5;
+  if (x == 0) c = 15;
+  c *= f;
+  const int S = g.Goals(s), O = g.Goals(o);
+  if (g.Period >= 3) {
+    if (S > O) c = 10;
+    if (LastPeriod() && g.ClockSeconds <= 180) {
+      if (S > O) c = 15;
+      if (S > O + 1) c = 30;
+    }
+  }
+  const int roll = league::RandomInt(100);
+  if (roll <= c) g.PassTargetResult = -99;
+}
+
+void CpuCoachTurn() {
+  GameState& g = Game();
+  auto& prog = league::Program();
+  CoachPanels& panel = g.CoachPanel;
+  g.SideFlagE = 0;  // CommandOptionIndex: the call stands in PlayCall
+  prog.SideSlot = g.PuckSide;
+  const int opponent = Other(g.PuckSide);
+  const bool display = g.NoDisplay == 0;
+  const std::string& state = g.IceState;
+  auto lineChangeLabel = [&] {
+    if (g.LineChangeState == "LINE-CHANGE-MADE" && display) g.LineChangeLabelCaption = "Line Changes";
+  };
+  auto continuePanel = [&](const char* what) {
+    panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
+    panel.ShootoutContinueSide = g.PuckSide;
+    panel.ShootoutContinue = 1;
+    panel.ShootOut = 0;
+  };
+
+  if (state.rfind("FACEOFF", 0) == 0) {
+    g.CpuCallRequested = 1;
+    ChooseBreakoutCall();
+    g.CpuCallRequested = 0;
+    g.FaceoffCalls(g.PuckSide) = g.PlayCall;
+    if (prog.InternetClient == "Y" || prog.InternetHost == "Y") panel.HidePicture = 1;
+    if (display) panel.Rush = panel.Shooter = panel.Offense = panel.Balanced = panel.PowerPlay = panel.ShortHand = 0;
+    prog.SideSlot = g.PuckSide;
+    CountAvailableSkaters();
+    if (display) {
+      const int own = g.SkatersOnIce(g.PuckSide), other = g.SkatersOnIce(opponent);
+      if (own > other) {
+        panel.PowerPlay = 1;
+        panel.PowerPlayCommand1Caption = "1-Power Play";
+        panel.PowerPlayCommand2Visible = 1;
+      } else if (own < other) {
+        panel.ShortHand = 1;
+      } else {
+        panel.Balanced = 1;
+      }
+      if (g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1) panel.Balanced = 0;
+      if (g.PlaySideTable(g.PuckSide) == 1) {
+        panel.EmptyNet = 1;
+        panel.EmptyNetColoursSide = g.PuckSide;
+        panel.PowerPlay = 1;
+        panel.PowerPlayCommand1Caption = "Continue";
+        panel.PowerPlayCommand2Visible = 0;
+        panel.ShortHand = 0;
+      }
+      panel.LineChangeFrameEnabled = 1;
+    }
+    OffenseCommandClicked();
+  } else if (state == "CONTINUE-BOX") {
+    g.PlayCall = g.HeldPlayCall;
+    g.IceState = g.HeldIceState;
+    g.PuckSide = g.HeldPuckSide;
+    ChooseBreakoutCall();
+    lineChangeLabel();
+    ContinueRoutine();
+  } else if (state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE") {
+    DetectLineChange();
+    ChooseBreakoutCall();
+    lineChangeLabel();
+    OffenseCommandClicked();
+  } else if (state == "OFFENSE-SHOOTER") {
+    ChooseShootOrPenetrate();
+    if (g.PlayCall == "PENETRATE") {
+      PenetrateCalled();
+    } else {
+      g.PlayCall = "SHOOT";
+      RunPlay();
+    }
+  } else if (state == "OFFENSE-ZONE") {
+    if (g.PlayCallListEnabled == 0) {
+      g.PlayCall = "RETREAT";
+      OffenseCalledRetreat();
+      return;
+    }
+    ChoosePassTarget();
+    if (g.PassTargetResult == -99) {
+      g.PlayCall = "PASS";
+      RunPlay();
+    } else {
+      PlayCallListDoubleClickCalled();
+    }
+  } else if (state == "RUSH") {
+    g.PlayCall = "RUSH";
+    RunPlay();
+  } else if (state == "SHOOTOUT") {
+    PickPenaltyShooter();
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H" || g.PendingAction != "NONE")
+      ShootoutCommandClicked();
+    else
+      continuePanel("Continue Shootout");
+  } else if (state == "PENALTY-SHOT") {
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H" || g.PendingAction != "NONE") {
+      PenaltyShotCommandClicked();
+    } else if (display) {
+      continuePanel("Penalty Shot");
+      panel.Balanced = panel.Rush = 0;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// The game's line tables: which players of a side may go on now and which
+// should rest, the skater counts of both sides and the pending-change marks.
+#include <cmath>
+#include <string>
+
+#include "engine/lineup_support.h"
+#include "engine/lineups.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+
+namespace engine {
+
+using namespace lineup;
+
+namespace lineup {
+double RestedFactor(int side, int slot, double step) {
+  const int rested = teams::Weights().SideByteTableA(slot, side);
+  if (rested > 99) return 1.0;
+  // A player worn down to 93 or less would score below 0 and could never be
+  // picked, even as the last one left: keep a small positive share.
+  const double f = 1.0 - step * (100 - rested);
+  return f > 0.001 ? f : 0.001;
+}
+void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& first, int& last) {
+  first = 1;
+  last = evenLast;
+  if (own == 5 && opp < 5) {
+    first = 7;
+    last = 10;
+  } else if (own == 4 && opp == 5) {
+    first = 11;
+    last = rebuildShortened ? 12 : 14;
+  } else if (own == 4 && opp == 3) {
+    first = 17;
+    last = rebuildShortened ? 18 : 19;
+  } else if (own == 4 && opp == 4) {
+    first = 20;
+    last = 21;
+  } else if (own == 3 && opp > 3) {
+    first = 15;
+    last = 16;
+  } else if (own == 3 && opp == 3) {
+    first = 22;
+    last = 23;
+  }
+}
+
+}  // namespace lineup
+
+void ClearLineWork(int side) {
+  if (side != 1 && side != 2) return;
+  GameState& g = Game();
+  g.ForwardOnDefence.Fill(0);
+  g.SkaterRested.Fill(0);
+  g.SkaterAvailable.Fill(0);
+  const int o = Other(side);
+
+  int freshForwards = 0, freshDefence = 0;
+  for (int i = 1; i <= 50; ++i) {
+    const auto& p = Player(side, i);
+    if (!OnTeam(side, i) || g.Energy(side, i) < 80 || teams::Slots().Scratched(side, i) != 0 ||
+        g.InjuryState(side, i) != 0 || g.PenaltySeconds(side, i) != 0 || PlaysGoal(p))
+      continue;
+    if (PlaysDefence(p))
+      ++freshDefence;
+    else
+      ++freshForwards;
+  }
+
+  const int regulation = RegulationPeriods();
+  for (int i = 1; i <= 50; ++i) {
+    if (!OnTeam(side, i)) continue;
+    const auto& p = Player(side, i);
+    const bool out = g.PenaltySeconds(side, i) != 0 || g.StoppageWait(side, i) != 0 ||
+                     teams::Slots().Scratched(side, i) == 1 || teams::Slots().AvailableToDress(side, i) == 0 ||
+                     g.InPenaltyBox(side, i) == 1 || g.MisconductSeconds(side, i) != 0 ||
+                     g.GameMisconduct(side, i) >= 1 || p.InjuryReturnMonth != 0 || g.InjuryState(side, i) >= 1;
+    g.SkaterAvailable(i) = out ? 0 : 1;
+
+    if (!PlaysDefence(p) && !PlaysGoal(p)) {
+      bool onDefence = p.DepthPowerPlayDef >= 1;
+      for (int n = 1; n <= 30 && !onDefence; ++n)
+        onDefence = g.LineChoiceA(1, side, n) == i || g.LineChoiceA(2, side, n) == i;
+      if (onDefence) g.ForwardOnDefence(i) = 1;
+    }
+
+    if (!InGame()) continue;
+    if (g.Energy(side, i) < 70) g.SkaterRested(i) = 1;
+    const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
+    if (!skipLimits) {
+      if (p.NeverUseOnPowerPlay == 1 && g.SkatersOnIce(side) > g.SkatersOnIce(o)) g.SkaterRested(i) = 1;
+      if (p.NeverUseOnPenaltyKill == 1 && g.SkatersOnIce(side) < g.SkatersOnIce(o)) g.SkaterRested(i) = 1;
+      if (p.NeverUseLateInGameWithLead == 1 && g.Goals(side) > g.Goals(o) && g.Period == regulation &&
+          g.ClockSeconds <= 300)
+        g.SkaterRested(i) = 1;
+    }
+    // Late in a decided game the computer rests its regulars.
+    if (freshForwards >= 5 && freshDefence >= 3 && g.SkaterRested(i) == 0 && Computer(side) && g.Period > 2 &&
+        g.ClockSeconds < 600) {
+      const auto& real = p.SeasonStats(1);
+      const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
+      const float r1 = league::RandomDraw();
+      const float r2 = league::RandomDraw();
+      const float r3 = league::RandomDraw();
+      const int m = Margin();
+      const int c = g.ClockSeconds;
+      bool rest = false;
+      if (ratio >= 17 + 4 * r1 && ((m >= 4 && c <= 149) || (m >= 3 && c <= 90))) rest = true;
+      if (ratio >= 14 + 4 * r2 && ((m >= 4 && c <= 89) || (m >= 3 && c <= 60))) rest = true;
+      if (ratio >= 11 + 4 * r3 && m >= 3 && c <= 60) rest = true;
+      if (rest) g.SkaterRested(i) = 1;
+    }
+  }
+}
+
+std::string StrengthCode(int side) {
+  return std::to_string(Game().SkatersOnIce(side)) + "-" + std::to_string(Game().SkatersOnIce(Other(side)));
+}
+
+void EmptyUnusedIcePositions(int side) {
+  GameState& g = Game();
+  const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
+  auto clear = [&](int k) { g.OnIce(k, side) = 0; };
+  if (own == 3 && opp == 3) {
+    const int f = Formation(side);
+    if (f == 1) {
+      clear(2);
+      clear(5);
+    } else if (f == 2) {
+      clear(2);
+      clear(3);
+    }
+  } else if (own == 3 && opp > 3) {
+    clear(1);
+    clear(3);
+  } else if (own == 4) {
+    clear(2);
+  }
+}
+
+void CountAvailableSkaters() {
+  GameState& g = Game();
+  if (g.SkipShooterList == 1 || (InGame() && !ScreenShown()) || g.LineRebuildFlag == 1) return;
+  const auto& rules = league::Rules();
+  g.AllowedSkaters = 5;
+  const bool overtime = g.Period > RegulationPeriods();
+  if (overtime) {
+    if (AtFaceoff()) g.OvertimeExtraSkater.Fill(0);
+    // A format is on when its byte is non-zero: the rules loader stores 1,
+    // the rules window 255.
+    const bool playoff = league::Program().PlayoffGame == "Y";
+    const int fourOnFour = playoff ? rules.PlayoffOvertime4on4 : rules.Overtime4on4;
+    const int threeOnThree = playoff ? rules.PlayoffOvertime3on3 : rules.Overtime3on3;
+    if (fourOnFour != 0) g.AllowedSkaters = 4;
+    if (threeOnThree != 0) g.AllowedSkaters = 3;
+  }
+  for (int p = 1; p <= 2; ++p) {
+    int count = 0;
+    for (int i = 1; i <= 50; ++i)
+      if (OnTeam(p, i) && g.InPenaltyBox(p, i) == 1 && g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 &&
+          g.ServingOnlyB(p, i) == 0)
+        ++count;
+    g.PenalisedSkaters(p) = count;
+    g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
+  }
+  if (overtime) {
+    if (g.AllowedSkaters == 3 || g.AllowedSkaters == 4)
+      for (int p = 1; p <= 2; ++p)
+        g.SkatersOnIce(p) =
+            std::min(5, g.AllowedSkaters + g.PenalisedSkaters(Other(p)) + g.OvertimeExtraSkater(p));
+    if (g.PenalisedSkaters(1) == 0 && g.PenalisedSkaters(2) == 0 && g.AllowedSkaters <= 4) {
+      const int fewer = std::min(g.SkatersOnIce(1), g.SkatersOnIce(2));
+      g.SkatersOnIce(1) = g.SkatersOnIce(2) = fewer;
+    }
+    if (g.AllowedSkaters == 4)
+      for (int p = 1; p <= 2; ++p)
+        if (g.SkatersOnIce(p) == 5 && g.SkatersOnIce(Other(p)) == 4) {
+          g.SkatersOnIce(p) = 4;
+          g.SkatersOnIce(Other(p)) = 3;
+          break;
+        }
+  }
+  g.Manpower = std::to_string(g.SkatersOnIce(1) + g.PlaySideTable(1)) + "-" +
+               std::to_string(g.SkatersOnIce(2) + g.PlaySideTable(2));
+  EmptyUnusedIcePositions(1);
+  EmptyUnusedIcePositions(2);
+}
+
+void DetectLineChange() {
+  GameState& g = Game();
+  g.ForwardLineChanged = 0;
+  g.DefencePairChanged = 0;
+  if (AtFaceoff()) {
+    g.LineChangeState = "";
+    return;
+  }
+  const int s = g.PuckSide;
+  for (int k = 1; k <= 3; ++k)
+    if (g.OnIce(k, s) != g.PrevOnIce(k, s)) g.ForwardLineChanged = 1;
+  for (int k = 4; k <= 5; ++k)
+    if (g.OnIce(k, s) != g.PrevOnIce(k, s)) g.DefencePairChanged = 1;
+  const bool forwards = g.ForwardLineChanged == 1, defence = g.DefencePairChanged == 1;
+  g.LineChangeState = forwards || defence ? "LINE-CHANGE-MADE" : "";
+
+  double v = g.PlayCallValue;
+  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+    const double cost = forwards && defence ? 1.0 : forwards ? 0.7 : defence ? 0.6 : 0.0;
+    v = g.BasePotential - cost;
+  } else if (g.IceState == "CONTINUE-BOX" && g.PuckSide != g.HeldPuckSide) {
+    const double gain = forwards && defence ? 1.2 : forwards ? 0.8 : defence ? 0.7 : 0.0;
+    v = g.BasePotential + gain;
+  }
+  if (v > 10) v = 10;
+  if (v < 1) v = 1;
+  if (g.SkatersOnIce(g.PuckSide) == g.SkatersOnIce(g.OtherSide) && v > 4) {
+    if (forwards && defence) v = 4;
+    if ((forwards || defence) && v > 4.5) v = 4.5;
+  }
+  g.PlayCallValue = v;
+  if (g.NoDisplay == 0 && g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Lines";
+}
+
+void ShowPendingLineChange() {
+  GameState& g = Game();
+  g.PlayFlagB = 0;
+  std::string names;
+  const int s = g.PuckSide;
+  if (g.IceState == "DEFENSE-ZONE") {
+    for (int k = 1; k <= 5; ++k) {
+      const int now = g.OnIce(k, s), before = g.PrevOnIce(k, s);
+      if (now > 0 && before > 0 && now != before) {
+        g.PlayFlagB = 1;
+        g.PendingChangeSide = s;
+        names += Trim(Player(s, now).ShortName.str()) + "-";
+      }
+    }
+  }
+  if (names.size() > 2 && g.PlayFlagB == 1 && names.back() == '-') names.pop_back();
+  // The mark is the engine's decision, made alike with or without display;
+  // only the label needs the screen.
+  g.LineChangePendingVisible = 0;
+  if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
+    if (g.PendingAction == "NONE" && g.NoDisplay == 0) {
+      g.LineChangePendingCaption = " * Line Change Pending: " + names + " ";
+      g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
+    }
+  } else {
+    g.PlayFlagB = 0;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// In-game lineups, line changes and the computer coach: the game's line
+// tables and skater counts, filling the ice, the automatic line change, the
+// unit scores, lines from the game plan, lineup validation, the game lines
+// panel, the computer coach's calls and game-plan adjustments.
+//
+// Routines with a side argument work on that side; the others read the side
+// from PuckSide or SideSlot as noted. All work on Game() and the team slots.
+#pragma once
+
+#include <string>
+
+#include "engine/game_state.h"
+
+namespace engine {
+
+// --- line tables, strength ---
+// Recomputes SkaterAvailable, SkaterRested and ForwardOnDefence for a side.
+void ClearLineWork(int side);
+// SkatersOnIce of both sides, AllowedSkaters, PenalisedSkaters, Manpower;
+// empties the ice positions the strength does not use.
+void CountAvailableSkaters();
+// Empties the side's ice positions its strength does not use (3-on-3 by the
+// plan's formation, 3 against more: the wings, 4 skaters: the centre).
+void EmptyUnusedIcePositions(int side);
+// Own count "-" opponent's count, from SkatersOnIce.
+std::string StrengthCode(int side);
+// Did the side in possession change players? LineChangeState, PlayCallValue.
+void DetectLineChange();
+// PlayFlagB / PendingChangeSide for a defensive-zone change of PuckSide.
+void ShowPendingLineChange();
+
+// --- filling the ice ---
+void FillOpenIcePositions();
+void ChooseExtraAttacker(int side);
+void FillOpenSkaterPositions(int side, int position);
+void ChooseGoalie(int side);
+
+// --- units ---
+void SelectUnitsForSituation(int side);
+void FillUnitPositions(int side);
+void RefillUnitPositions(int side);
+void SelectUnitsWorker(int side, int firstSlot, int lastSlot);
+
+// --- line changes ---
+void AutoLineChange(int side);
+void RebuildLinesFromGamePlan(int side);
+// Checks PuckSide's lineup; result in LineupValid.
+void ValidateLineup();
+// Works out LinesPanel for PuckSide (human-coached, display on).
+void DisplayGameLines();
+
+// --- computer coach ---
+void ChooseShootOrPenetrate();
+void ChooseBreakoutCall();
+void ChoosePassTarget();
+// Live tactics of the side in SideSlot from its game plan.
+void ApplyGamePlanAdjustments();
+void CpuCoachTurn();
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+// Scores of the forward and defence units of one strength group: usage
+// weights of the plan, starting and zone-faceoff units, fatigue and shift
+// length, shadows, balance of use, resting the top lines in a decided game.
+#include "engine/lineup_support.h"
+#include "engine/lineups.h"
+#include "league/dice.h"
+
+namespace engine {
+
+using namespace lineup;
+
+namespace {
+
+// One score, rounded to a whole number after every step that is not whole.
+struct Score {
+  long v = 1000;
+  void Add(double x) { v = static_cast<long>(Round(static_cast<double>(v) + x)); }
+  void Times(double x) { v = static_cast<long>(Round(static_cast<double>(v) * x)); }
+};
+
+// Marks a unit down once for each of four thresholds of over-use it passes.
+void BalanceTest(Score& score, double planned, double actual) {
+  for (double c : {1.3, 1.2, 1.1, 1.0}) {
+    const float r = league::RandomDraw();
+    if (planned > 0 && actual > (c + 0.2 * r) * planned) score.Times(0.9);
+  }
+}
+
+bool FullPeriodClock() {
+  const GameState& g = Game();
+  const auto& rules = league::Rules();
+  if (g.Period <= rules.RegulationPeriods) return g.ClockSeconds == rules.PeriodMinutes * 60;
+  const int length = league::Program().PlayoffGame == "Y" ? rules.PlayoffOvertimeLength : rules.OvertimeLength;
+  return length >= 1 && length <= 4 && g.ClockSeconds == 300 * length;
+}
+
+}  // namespace
+
+void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
+  if ((side != 1 && side != 2) || firstSlot < 1 || lastSlot > 30) return;
+  GameState& g = Game();
+  const int o = Other(side);
+  const auto& plan = PlanOf(side);
+  const auto& w = teams::Weights();
+  const int margin = Margin();
+  const bool lateClose = margin <= 3 && g.Period >= 3 && g.ClockSeconds < 240;
+  const int regulation = RegulationPeriods();
+  int lineSum = 0, pairSum = 0;
+  for (int i = 1; i <= 4; ++i) lineSum += plan.LineUsage[i];
+  for (int i = 1; i <= 3; ++i) pairSum += plan.PairUsage[i];
+  const int ppSum = plan.PowerPlayUsage[1] + plan.PowerPlayUsage[2];
+  const int pkSum = plan.PenaltyKillUsage[1] + plan.PenaltyKillUsage[2];
+
+  for (int L = firstSlot; L <= lastSlot; ++L) {
+    Score F, D;
+    int f[4] = {0, g.LineChoiceB(1, side, L), g.LineChoiceB(2, side, L), g.LineChoiceB(3, side, L)};
+    int d[3] = {0, g.LineChoiceA(1, side, L), g.LineChoiceA(2, side, L)};
+    int ef = 0, ed = 0;
+    for (int k = 1; k <= 3; ++k) ef += g.Energy(side, g.OnIce(k, side));
+    for (int k = 4; k <= 5; ++k) ed += g.Energy(side, g.OnIce(k, side));
+    auto energy = [&](int slot) { return g.Energy(side, slot); };
+    auto pull = [&](int slot) { return static_cast<int>(Player(side, slot).PullWhenFatigueBelow); };
+
+    // Planned usage.
+    if (L <= 4) {
+      F.Add(plan.LineUsage[L] * 39.0 / (lineSum + 1));
+      const float r = league::RandomDraw();
+      F.Add(r);
+      if (L <= 3) {
+        D.Add(plan.PairUsage[L] * 0.666 * 43 / (pairSum + 1));
+        const float r2 = league::RandomDraw();
+        D.Add(r2);
+      }
+    } else if (L == 7 || L == 8) {
+      const int u = plan.PowerPlayUsage[L - 6];
+      F.Add(u * 25.0 / (ppSum + 1));
+      D.Add(u * 0.666 * 25 / (ppSum + 1));
+    } else if (L == 11 || L == 12) {
+      const int u = plan.PenaltyKillUsage[L - 10];
+      F.Add(u * 0.666 * 25 / (pkSum + 1));
+      D.Add(u * 0.666 * 25 / (pkSum + 1));
+    }
+    // Start of a period: the plan's starting units.
+    if (FullPeriodClock()) {
+      if (plan.StartingForwardLine == L) F.Times(1000);
+      if (plan.StartingDefensePair == L) D.Times(1000);
+    }
+    // Faceoff in a zone: the plan's zone units.
+    if (g.IceState.size() >= 17 && g.IceState.compare(0, 15, "FACEOFF-DEFENSE") == 0 && g.SkatersOnIce(side) == 5) {
+      const char x = g.IceState[16];
+      if (x == '1' || x == '2') {
+        const bool ownZone = x - '0' == side;
+        const int chosenF = ownZone ? plan.DefZoneFaceoffForwardLine : plan.OffZoneFaceoffForwardLine;
+        const int chosenD = ownZone ? plan.DefZoneFaceoffDefensePair : plan.OffZoneFaceoffDefensePair;
+        const int passedF = ownZone ? plan.OffZoneFaceoffForwardLine : plan.DefZoneFaceoffForwardLine;
+        const int passedD = ownZone ? plan.OffZoneFaceoffDefensePair : plan.DefZoneFaceoffDefensePair;
+        if (chosenF == L && ef >= 279) F.Add(1000);
+        if (chosenD == L && ed >= 186) D.Add(1000);
+        if (passedF == L) F.Add(-30);
+        if (passedD == L) D.Add(-30);
+      }
+    }
+    // Stars in close games.
+    if (margin <= 3 && (L == 1 || L == 7 || L == 11))
+      for (int k = 1; k <= 3; ++k) {
+        const float r = league::RandomDraw();
+        if (f[k] > 0 && static_cast<float>(w.PlayerWeight(f[k], side, 1)) > 24 + 5 * r) F.Add(10);
+      }
+    auto overUse = [&](Score& score, int slot) {
+      const double real = w.PlayerWeight(slot, side, 1), replay = w.PlayerWeight(slot, side, 2);
+      if (real >= 12 && replay >= 18 && replay > real) score.Add(-(replay - real) * 0.5);
+    };
+    auto fatigue = [&](Score& score, const int* members, int count) {
+      for (int k = 1; k <= count; ++k)
+        if (members[k] > 0) score.Add(energy(members[k]) - pull(members[k]));
+      for (int k = 1; k <= count; ++k)
+        if (members[k] > 0 && energy(members[k]) < pull(members[k]))
+          score.Add(-(pull(members[k]) - energy(members[k])) * 0.7 - 1);
+    };
+    auto longShifts = [&](Score& score, const int* members, int count) {
+      if (g.Period <= 2 || g.ClockSeconds > 120)
+        for (int k = 1; k <= count; ++k)
+          if (members[k] > 0 && g.ShiftSeconds(side, members[k]) > 80)
+            score.Add(-(g.ShiftSeconds(side, members[k]) - 80));
+    };
+    if (!lateClose)
+      for (int k = 1; k <= 3; ++k)
+        if (f[k] > 0) overUse(F, f[k]);
+    fatigue(F, f, 3);
+    longShifts(F, f, 3);
+    if ((g.Period < regulation || g.ClockSeconds > 300) && (L == 3 || L == 4))
+      for (int k = 1; k <= 3; ++k)
+        if (f[k] > 0 && Player(side, f[k]).EnforcerFlag == 1) F.Add(3);
+    if (L == 5 || L == 6 || L == 9 || L == 10 || L == 13 || L == 14) F.Times(0.2);
+    bool resting = false;
+    for (int k = 1; k <= 3; ++k)
+      if (g.SkaterRested(f[k]) == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
+    if (resting) F.Times(0.1);
+
+    if (!lateClose)
+      for (int k = 1; k <= 2; ++k)
+        if (d[k] > 0) overUse(D, d[k]);
+    fatigue(D, d, 2);
+    longShifts(D, d, 2);
+    if (g.SkatersOnIce(side) > g.SkatersOnIce(o))
+      for (int k = 1; k <= 2; ++k)
+        if (d[k] > 0 && g.ForwardOnDefence(d[k]) == 1) D.Times(1.5);
+    // Shadows. An empty place and an empty assignment are no match.
+    for (int k = 1; k <= 2; ++k) {
+      const int dk = d[k];
+      if (dk == 0) continue;
+      g.ShadowState(dk) = 0;
+      for (int j = 1; j <= 2; ++j) {
+        const int target = g.ShadowOffenseSlot(side, j);
+        if (g.ShadowDefenseSlot(side, j) != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
+        const bool onIce = AtPosition(o, target, 5);
+        g.ShadowState(dk) = onIce ? 2 : 1;
+        if (onIce)
+          D.Add(10000);
+        else
+          D.Times(0.2);
+      }
+    }
+    // Balance of use against the plan.
+    const bool balanceTime = g.Period <= 2 || g.ClockSeconds >= 300;
+    if (g.SkatersOnIce(side) == 5 && g.SkatersOnIce(o) == 5 && L <= 4 && balanceTime) {
+      int used = 0;
+      for (int i = 1; i <= 4; ++i) used += g.ForwardUnitUsage(i, side);
+      BalanceTest(F, static_cast<double>(plan.LineUsage[L]) / (lineSum + 1),
+                  static_cast<double>(g.ForwardUnitUsage(L, side)) / (used + 1));
+      if (L == 4 && g.ClockSeconds < 600) F.Times(1.2);
+      if (L <= 3) {
+        int pairsUsed = 0;
+        for (int i = 1; i <= 3; ++i) pairsUsed += g.DefenceUnitUsage(i, side);
+        BalanceTest(D, static_cast<double>(plan.PairUsage[L]) / (pairSum + 1),
+                    static_cast<double>(g.DefenceUnitUsage(L, side)) / (pairsUsed + 1));
+        if (g.GameDecided == 1 && g.Period >= 3) {
+          if (L == 1) D.Times(0.3);
+          if (L == 2) D.Times(0.5);
+        }
+      }
+    }
+    if (g.SkatersOnIce(side) == 5 && g.SkatersOnIce(side) == g.SkatersOnIce(o) + 1 && (L == 7 || L == 8) &&
+        balanceTime) {
+      const double planned = static_cast<double>(plan.PowerPlayUsage[L - 6]) / (ppSum + 1);
+      BalanceTest(F, planned,
+                  static_cast<double>(g.ForwardUnitUsage(L, side)) /
+                      (g.ForwardUnitUsage(7, side) + g.ForwardUnitUsage(8, side) + 1));
+      if (g.GameDecided == 1 && L == 7) F.Times(0.3);
+      BalanceTest(D, planned,
+                  static_cast<double>(g.DefenceUnitUsage(L, side)) /
+                      (g.DefenceUnitUsage(7, side) + g.DefenceUnitUsage(8, side) + 1));
+      if (g.GameDecided == 1 && L == 7) D.Times(0.3);
+    }
+    if (g.GameDecided == 1) {
+      if (L == 1) {
+        F.Times(0.01);
+        F.Times(0.01);
+      } else if (L == 2) {
+        F.Times(0.2);
+        F.Times(0.2);
+      } else if (L == 3) {
+        F.Times(0.5);
+      }
+    }
+    if (L <= 4 && plan.LineUsage[L] == 0) F.v = 0;
+    if (L <= 3 && plan.PairUsage[L] == 0) D.v = 0;
+    if ((L == 7 || L == 8) && plan.PowerPlayUsage[L - 6] == 0) F.v = D.v = 0;
+    if ((L == 11 || L == 12) && plan.PenaltyKillUsage[L - 10] == 0) F.v = D.v = 0;
+    g.ForwardUnitScore(L, side) = F.v;
+    g.DefenceUnitScore(L, side) = D.v;
+  }
+}
+
+}  // namespace engine

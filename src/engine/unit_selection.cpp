@@ -1,0 +1,330 @@
+// The units a line change chooses from: rebuilt from the team's lines,
+// rotated, completed by the fills, and scored for every strength.
+#include <string>
+
+#include "engine/lineup_support.h"
+#include "engine/lineups.h"
+#include "league/dice.h"
+
+namespace engine {
+
+using namespace lineup;
+
+namespace {
+
+// Unit table entry of line slot n at position k (1..3 forwards, 4..5 defence).
+int& Entry(int side, int n, int k) {
+  GameState& g = Game();
+  return k <= 3 ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k - 3, side, n);
+}
+
+bool InGroup(int side, int slot) {
+  const GameState& g = Game();
+  for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    for (int k = 1; k <= 3; ++k)
+      if (g.LineChoiceB(k, side, n) == slot) return true;
+    for (int k = 1; k <= 2; ++k)
+      if (g.LineChoiceA(k, side, n) == slot) return true;
+  }
+  return false;
+}
+
+struct Situation {
+  bool powerPlay, shorthanded, lateLead;
+};
+
+Situation SituationOf(int side) {
+  const GameState& g = Game();
+  const int o = Other(side);
+  return {g.SkatersOnIce(side) > g.SkatersOnIce(o), g.SkatersOnIce(side) < g.SkatersOnIce(o),
+          g.Goals(side) > g.Goals(o) && g.Period >= RegulationPeriods() && g.ClockSeconds < 300};
+}
+
+bool MayDefend(int side, int c, const Situation& sit) {
+  return PlaysDefence(Player(side, c)) || (Game().ForwardOnDefence(c) == 1 && sit.powerPlay);
+}
+
+bool Fits(int side, int c, int k, const Situation& sit) {
+  return k <= 3 ? IsForward(Player(side, c)) : MayDefend(side, c, sit);
+}
+
+// Power-play forwards of slots 7..10 and 17 on, penalty-kill defence of
+// 11..16, defence late with a lead: the player's usage limits forbid it.
+bool UsageForbids(int side, int c, int n, int k, const Situation& sit) {
+  const auto& p = Player(side, c);
+  if (k <= 3) return p.NeverUseOnPowerPlay == 1 && ((n >= 7 && n <= 10) || n >= 17);
+  return (p.NeverUseOnPenaltyKill == 1 && n >= 11 && n <= 16) || (p.NeverUseLateInGameWithLead == 1 && sit.lateLead);
+}
+
+double SideFactor(int side, int c, int k) {
+  const int pref = Player(side, c).PreferredSide;
+  if (Game().SkatersOnIce(side) != 5 && k <= 3) return 1;
+  if ((k == 1 || k == 4) && pref == 2) return 0.1;
+  if ((k == 3 || k == 5) && pref == 1) return 0.1;
+  return 1;
+}
+
+double PositionPoints(int side, int c, int k, const Situation& sit) {
+  const auto& p = Player(side, c);
+  if (k <= 3) return (Plays(p, k) ? 10000 : 0) + (IsForward(p) ? 1000 : 0);
+  return MayDefend(side, c, sit) ? 10000 : 0;
+}
+
+double FillScore(int side, int c, int n, int k, const Situation& sit) {
+  const GameState& g = Game();
+  const auto& p = Player(side, c);
+  if (InGroup(side, c)) return 0;
+  const bool fwd = k <= 3;
+  double s = 0;
+  if (fwd)
+    s += (Plays(p, k) ? 1000 : 0) + (IsForward(p) ? 1000 : 0) + (Plays(p, k) ? 100 : 0) + (IsForward(p) ? 100 : 0);
+  else
+    s += MayDefend(side, c, sit) ? 1100 : 0;
+  const int pkWing = p.DepthPenaltyKillLW, pkCentre = p.DepthPenaltyKillC, pkDef = p.DepthPenaltyKillRW;
+  const int ppL = p.DepthPowerPlayLW, ppR = p.DepthPowerPlayRW, ppC = p.DepthPowerPlayC, ppD = p.DepthPowerPlayDef;
+  if (g.LateSpecialTeamsMode == 1) {
+    if (g.Goals(side) > g.Goals(Other(side))) {
+      s += 1000.0 * (k == 2 ? pkCentre : fwd ? pkWing : pkDef);
+      if (fwd) s += 10.0 * (pkCentre + pkWing);
+      s += p.DefenseRating;
+    } else {
+      s += 1000.0 * (k == 1 ? ppL : k == 2 ? ppC : k == 3 ? ppR : ppD);
+      if (fwd) s += 10.0 * (ppL + ppR + ppC);
+      s += p.OffenseRating;
+    }
+  } else {
+    const bool evenRows = n <= 6 || n == 17 || n == 18;
+    if (evenRows && fwd && ppL + ppR + ppC == 0) s *= 0.1;
+    if (evenRows && k == 4 && ppD == 0 && g.ForwardOnDefence(c) != 1) s *= 0.1;
+    if (n >= 11 && n <= 16 && fwd && pkWing + pkCentre == 0) s *= 0.1;
+    if (n >= 11 && n <= 16 && !fwd && pkDef == 0) s *= 0.1;
+    if (n <= 6) {
+      s += 1000.0 * (k == 1 ? p.DepthLW : k == 2 ? p.DepthC : k == 3 ? p.DepthRW : p.DepthDef);
+    } else if (n <= 10) {
+      s += 1000.0 * (k == 1 ? ppL : k == 2 ? ppC : k == 3 ? ppR : ppD);
+      if (!fwd && g.ForwardOnDefence(c) == 1) s += 1500;
+    } else if (n <= 14) {
+      if (k == 1) s += 1000.0 * pkWing;
+      if (k == 3) {
+        if (!Plays(p, 3)) s *= 0.1;
+        s += 1000.0 * pkCentre;
+      }
+      if (!fwd) s += ppD;
+    } else if (n <= 16) {
+      if (k == 2) s += 1000.0 * pkCentre;
+      if (!fwd) s += pkDef;
+    } else {
+      if (k == 1) s += 1000.0 * ppL;
+      if (k == 3) {
+        if (!Plays(p, 3)) s *= 0.1;
+        s += 1000.0 * ppC;
+      }
+      if (!fwd) s += ppD;
+    }
+  }
+  const int scope = PlanOf(side).LineupRuleScope;
+  if (s > 1000 && g.GameDecided == 1 &&
+      (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)))) {
+    const double minutes = teams::Weights().PlayerWeight(c, side, 1);
+    const float r1 = league::RandomDraw();
+    if (18 + 2 * r1 < minutes) {
+      s *= 0.01;
+    } else {
+      const float r2 = league::RandomDraw();
+      if (16 + 2 * r2 < minutes) {
+        s *= 0.4;
+      } else {
+        const float r3 = league::RandomDraw();
+        if (14 + 2 * r3 < minutes) s *= 0.7;
+      }
+    }
+  }
+  s *= SideFactor(side, c, k);
+  if (sit.shorthanded) s += 10.0 * p.PenaltyKillRating;
+  if (g.PlayerGameFlagB(side, c) == 1) s *= 0.0001;
+  if (!Fits(side, c, k, sit)) return 0;
+  if (g.LateSpecialTeamsMode != 1 && UsageForbids(side, c, n, k, sit)) s = 0;
+  s += PositionPoints(side, c, k, sit);
+  if (g.SkaterRested(c) == 1) s *= 0.1;
+  s *= RestedFactor(side, c, 0.16);
+  return s;
+}
+
+double RefillScore(int side, int c, int n, int k, const Situation& sit) {
+  const GameState& g = Game();
+  const auto& p = Player(side, c);
+  const bool fwd = k <= 3;
+  double s = Fits(side, c, k, sit) ? 1000 : 0;
+  const int pkWing = p.DepthPenaltyKillLW, pkCentre = p.DepthPenaltyKillC, pkDef = p.DepthPenaltyKillRW;
+  const int ppD = p.DepthPowerPlayDef;
+  (void)pkDef;
+  if (n <= 6) {
+    s += 1000.0 * (k == 1 ? p.DepthLW : k == 2 ? p.DepthC : k == 3 ? p.DepthRW : p.DepthDef);
+  } else if (n <= 10) {
+    if (fwd)
+      s += 1000.0 * (k == 1 ? p.DepthPowerPlayLW : k == 2 ? p.DepthPowerPlayC : p.DepthPowerPlayRW);
+    else
+      s += ppD;
+  } else if (n <= 14) {
+    if (k == 1) s += 1000.0 * pkWing;
+    if (k == 3) s += 1000.0 * pkCentre;
+    if (!fwd) s += ppD;
+  } else if (n <= 16) {
+    if (k == 2) s += 1000.0 * pkCentre;
+    if (!fwd) s += ppD;
+  } else {
+    if (k == 1) s += 1000.0 * p.DepthPowerPlayLW;
+    if (k == 3) s += 1000.0 * p.DepthPowerPlayC;
+    if (!fwd) s += ppD;
+  }
+  s *= SideFactor(side, c, k);
+  if (sit.shorthanded) s += 10.0 * p.PenaltyKillRating;
+  const int e = g.Energy(side, c) + g.FatigueLeeway;
+  const int late = 15 * g.LateCloseGame;
+  if (e < p.PullWhenFatigueBelow - 7 - late ||
+      (e < 79 - late && teams::Weights().PlayerWeight(c, side, 1) < 23))
+    s *= 0.1;
+  if (g.PlayerGameFlagB(side, c) == 1) s = 0;
+  if (UsageForbids(side, c, n, k, sit)) s = 0;
+  s += PositionPoints(side, c, k, sit);
+  if (g.SkaterRested(c) == 1) s *= 0.1;
+  if (!Fits(side, c, k, sit)) s = 0;
+  for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
+    if (Entry(side, n, j) == c) s = 0;
+  return s;
+}
+
+}  // namespace
+
+void FillUnitPositions(int side) {
+  if (side != 1 && side != 2) return;
+  GameState& g = Game();
+  const Situation sit = SituationOf(side);
+  for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    for (int k = 1; k <= 5; ++k) {
+      int& entry = Entry(side, n, k);
+      if (entry > 0 && UsageForbids(side, entry, n, k, sit)) entry = 0;
+      if (entry != 0 || g.UnitPositions(n, k) != 1) continue;
+      long best = 0;
+      int bestSlot = 0;
+      for (int c = 1; c <= 50; ++c) {
+        if (g.SkaterAvailable(c) != 1) continue;
+        const double s = FillScore(side, c, n, k, sit);
+        if (s > 0 && s > best) {
+          best = static_cast<long>(Round(s));
+          bestSlot = c;
+        }
+      }
+      if (bestSlot == 0) continue;
+      entry = bestSlot;
+      if (!InGame()) {
+        if (k <= 3)
+          teams::Slots().LineMembers(bestSlot, side, n) = static_cast<league::Byte>(k);
+        else
+          teams::Slots().LineMembersB(bestSlot, side, n) = static_cast<league::Byte>(k - 3);
+      }
+    }
+  }
+}
+
+void RefillUnitPositions(int side) {
+  if (side != 1 && side != 2) return;
+  GameState& g = Game();
+  if (g.LateSpecialTeamsMode == 1) return;
+  const Situation sit = SituationOf(side);
+  Arr<int, 0, 51> placed{};
+  for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    for (int k = 1; k <= 5; ++k) {
+      if (Entry(side, n, k) != 0 || g.UnitPositions(n, k) != 1) continue;
+      long best = 0;
+      int bestSlot = 0;
+      for (int c = 1; c <= 50; ++c) {
+        if (g.SkaterAvailable(c) != 1 || placed(c) == 1) continue;
+        const double s = RefillScore(side, c, n, k, sit);
+        if (s > 0 && s > best) {
+          best = static_cast<long>(Round(s));
+          bestSlot = c;
+        }
+      }
+      if (bestSlot == 0) continue;
+      Entry(side, n, k) = bestSlot;
+      placed(bestSlot) = 1;
+    }
+  }
+}
+
+void SelectUnitsForSituation(int side) {
+  if (side != 1 && side != 2) return;
+  GameState& g = Game();
+  ClearLineWork(side);
+  if (AtFaceoff()) g.PlayerGameFlagB.Fill(0);
+  CountAvailableSkaters();
+  for (int n = 1; n <= 30; ++n) {
+    g.ForwardUnitScore(n, side) = 0;
+    g.DefenceUnitScore(n, side) = 0;
+    for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = 0;
+    for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = 0;
+  }
+  auto& slots = teams::Slots();
+  if (g.LateSpecialTeamsMode != 1) {
+    for (int r = 1; r <= 50; ++r) {
+      if (g.SkaterAvailable(r) != 1) continue;
+      for (int n = 1; n <= 30; ++n) {
+        if (slots.LineMembers(r, side, n) > 3) slots.LineMembers(r, side, n) = 0;
+        const int f = slots.LineMembers(r, side, n);
+        if (f > 0) g.LineChoiceB(f, side, n) = r;
+        // A defence place other than 1 or 2 is no place at all.
+        const int d = slots.LineMembersB(r, side, n);
+        if (d == 1 || d == 2) g.LineChoiceA(d, side, n) = r;
+      }
+    }
+  }
+  if (PlanOf(side).RotateLines != 0) {
+    static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
+    for (int sweep = 0; sweep < 5; ++sweep)
+      for (int n : kRotated) {
+        for (int k = 1; k <= 3; ++k)
+          if (g.LineChoiceB(k, side, n) == 0 && g.LineChoiceB(k, side, n + 1) > 0) {
+            g.LineChoiceB(k, side, n) = g.LineChoiceB(k, side, n + 1);
+            g.LineChoiceB(k, side, n + 1) = 0;
+          }
+        for (int k = 1; k <= 2; ++k)
+          if (g.LineChoiceA(k, side, n) == 0 && g.LineChoiceA(k, side, n + 1) > 0) {
+            g.LineChoiceA(k, side, n) = g.LineChoiceA(k, side, n + 1);
+            g.LineChoiceA(k, side, n + 1) = 0;
+          }
+      }
+  }
+  auto pass = [&](int own, int opp) {
+    StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);
+    g.UnitPositionsRow = g.UnitGroupFirst;
+    for (int n = g.UnitGroupFirst; n < g.UnitGroupLast; ++n)
+      if (g.LineChoiceA(1, side, n) == g.LineChoiceA(2, side, n)) g.LineChoiceA(1, side, n) = g.LineChoiceA(2, side, n) = 0;
+    FillUnitPositions(side);
+    RefillUnitPositions(side);
+    SelectUnitsWorker(side, g.UnitGroupFirst, g.UnitGroupLast);
+  };
+  const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
+  if (g.NoDisplay == 0) {
+    // The lines panel shows the units of every strength. Preparing them must
+    // not change the game: their dice come from a saved generator that is put
+    // back, the units of the current strength's group are put back as they
+    // were, and the current strength is prepared last, as without display.
+    const league::DiceState dice = league::Dice();
+    const auto choiceB = g.LineChoiceB;
+    const auto choiceA = g.LineChoiceA;
+    for (int o = 3; o <= 5; ++o)
+      for (int e = 3; e <= 5; ++e)
+        if (o != own || e != opp) pass(o, e);
+    league::Dice() = dice;
+    int first = 0, last = 0;
+    StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, first, last);
+    for (int n = first; n <= last; ++n) {
+      for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = choiceB(k, side, n);
+      for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = choiceA(k, side, n);
+    }
+  }
+  pass(own, opp);
+}
+
+}  // namespace engine

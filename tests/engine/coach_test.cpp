@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/lineups.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/team_file.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class CoachTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    league::Program().GameScreenShown = "Y";
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().PendingAction = "NONE";
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) g().OnIce(k, side) = k == 6 ? 20 : k <= 3 ? 4 * (k - 1) + 1 : 9 + k;
+  }
+  static GameState& g() { return Game(); }
+  // Late in the last regulation period, side 1 scoring `own`, side 2 `other`.
+  void Late(int own, int other, int clock) {
+    g().Period = 3;
+    g().ClockSeconds = clock;
+    g().Goals(1) = own;
+    g().Goals(2) = other;
+  }
+};
+
+TEST_F(CoachTest, ShootOrPenetrateByRatings) {
+  auto& p = P(1, 5);
+  p.SkatingRating = p.ScoringInsideRating = p.ScoringOutsideRating = 5;  // ratio 10/7
+  g().ShooterSlot = 5;
+  {
+    league::ScriptedRandom dice{0.0f};  // a roll of 1
+    ChooseShootOrPenetrate();
+  }
+  EXPECT_EQ(g().PlayCall, "PENETRATE");
+  {
+    league::ScriptedRandom dice{0.05f};  // a roll of 2
+    ChooseShootOrPenetrate();
+  }
+  EXPECT_EQ(g().PlayCall, "SHOOT");
+}
+
+TEST_F(CoachTest, BreakoutCallLateInAGame) {
+  g().PlayCallValue = 5;
+  struct Case {
+    const char* what;
+    int own, other, clock;
+    const char* ice;
+    int ownGoaliePulled, otherGoaliePulled, shorthanded;
+    std::vector<std::string> allowed;
+  } cases[] = {
+      {"trailing by one, under a minute", 1, 2, 55, "DEFENSE-ZONE", 0, 0, 0, {"AGGRESSIVE"}},
+      {"trailing by two, 1:50 left", 1, 3, 110, "NEUTRAL-ZONE", 0, 0, 0, {"AGGRESSIVE"}},
+      {"opposing net empty", 3, 1, 55, "NEUTRAL-ZONE", 0, 1, 0, {"AGGRESSIVE"}},
+      {"leading by two, 2:00 left", 3, 1, 120, "DEFENSE-ZONE", 0, 0, 0, {"SAFE"}},
+      {"short-handed with the own net empty", 2, 2, 900, "DEFENSE-ZONE", 1, 0, 1, {"SAFE"}},
+      {"leading, the neutral zone", 4, 1, 100, "NEUTRAL-ZONE", 0, 0, 0, {"DUMP/CHASE"}},
+  };
+  for (const Case& c : cases)
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+      Late(c.own, c.other, c.clock);
+      g().IceState = c.ice;
+      g().PlaySideTable(1) = c.ownGoaliePulled;
+      g().PlaySideTable(2) = c.otherGoaliePulled;
+      g().SkatersOnIce(1) = c.shorthanded ? 4 : 5;
+      league::SeedRandom(seed);
+      ChooseBreakoutCall();
+      EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), g().PlayCall), c.allowed.end())
+          << c.what << " seed " << seed << ": " << g().PlayCall;
+    }
+}
+
+TEST_F(CoachTest, BreakoutCallLeavesAHumansCallAlone) {
+  league::Program().SideControl[1] = "H";
+  g().PlayCall = "BALANCED";
+  g().ShownPlayCall = "X";
+  Late(1, 2, 30);
+  ChooseBreakoutCall();
+  EXPECT_EQ(g().PlayCall, "BALANCED");
+  EXPECT_EQ(g().ShownPlayCall, "X");
+  g().CpuCallRequested = 1;
+  league::SeedRandom(3);
+  ChooseBreakoutCall();
+  EXPECT_EQ(g().PlayCall, "AGGRESSIVE");
+  EXPECT_NE(g().ShownPlayCall, "X");
+}
+
+TEST_F(CoachTest, PassTargetNeverAScreenerAndAPlainPassWithoutCandidates) {
+  g().IceState = "OFFENSE-ZONE";
+  for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 2;  // everyone screening
+  {
+    league::ScriptedRandom none{};  // no die is needed
+    ChoosePassTarget();
+  }
+  EXPECT_EQ(g().PassTargetResult, -99);
+
+  // Only the right wing free of the goalie: he is the target whenever the
+  // plain-pass roll does not take over.
+  g().AttackerSpot(3) = 4;
+  g().BoxByteTableA(3) = 3;  // x = 1: no plain-pass chance before period 3
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    league::SeedRandom(seed);
+    ChoosePassTarget();
+    EXPECT_EQ(g().PassTargetResult, 3) << seed;
+  }
+}
+
+TEST_F(CoachTest, PassTargetCarrierBehindTheNetOnALooseRebound) {
+  g().IceState = "OFFENSE-ZONE";
+  for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 4;
+  g().AttackerSpot(2) = 1;
+  g().PlayStep = 2;
+  g().ReboundFlag = 1;
+  g().SituationScale = 9;  // 50 + 12
+  {
+    league::ScriptedRandom dice{0.61f};  // roll 62
+    ChoosePassTarget();
+  }
+  EXPECT_EQ(g().PassTargetResult, 2);
+}
+
+TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.IncreaseTrailingByOne[1] = 1;
+  plan.Forecheck = 6;
+  plan.PkForecheck = 2;
+  plan.IgnoreLineStrategies = 1;
+  league::Program().SideSlot = 1;
+  g().StrategyOptionA(1) = 3;
+  g().PlayCallValue = 9;  // no extra forechecker from the die
+  Late(1, 2, 299);        // 4:59 left, trailing by one
+  for (int run = 0; run < 3; ++run) {
+    league::SeedRandom(100 + run);
+    const int before = g().SideWordsA(1);
+    (void)before;
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().Forecheck(1), 7);
+    EXPECT_EQ(g().PkForecheck(1), 3);
+    // The plan's 3 plus one, every run: the change does not pile up.
+    EXPECT_EQ(g().StrategyOptionA(1), 4) << run;
+    EXPECT_GE(g().SideWordsA(1), 1);
+    EXPECT_LE(g().SideWordsA(1), 3);
+  }
+  // Fifteen minutes left: outside the last window, the plan's settings.
+  g().ClockSeconds = 900;
+  league::SeedRandom(5);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 6);
+  EXPECT_EQ(g().PkForecheck(1), 2);
+
+  // Leading late never takes the aggressiveness below 1.
+  plan.DzAggressiveness = 1;
+  plan.DecreaseLeadingByOne[1] = 1;
+  Late(3, 2, 200);
+  league::SeedRandom(6);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().StrategyOptionA(1), 1);
+}
+
+TEST_F(CoachTest, PlanAdjustmentsFromTheLineOnTheIceAndTheHumanGate) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.LineForecheck[2] = 9;
+  plan.LineSystem[2] = 2;
+  plan.LineDzAggressiveness[2] = 1;
+  for (int k = 1; k <= 3; ++k) g().OnIce(k, 1) = 4 * (k - 1) + 2;  // line 2's forwards
+  league::Program().SideSlot = 1;
+  league::SeedRandom(2);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 7);
+  EXPECT_EQ(g().PkForecheck(1), 3);
+  EXPECT_EQ(g().StrategyOptionE(1), 2);
+  EXPECT_EQ(g().StrategyOptionA(1), 4);
+  EXPECT_EQ(g().OtherSide, 2);
+
+  // A human side whose "this shift only" box is unticked keeps its settings.
+  league::Program().SideControl[1] = "H";
+  g().SideFlagA(1) = 0;
+  g().Forecheck(1) = 5;
+  g().OtherSide = 0;
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 5);
+  EXPECT_EQ(g().OtherSide, 0);
+}
+
+// A visible game screen that records its message boxes.
+struct FakeScreen : ScreenPort {
+  bool Visible() const override { return true; }
+  void ShowMessage(const std::string& prompt, const std::string& title) override {
+    prompts.push_back(prompt);
+    titles.push_back(title);
+  }
+  std::vector<std::string> prompts, titles;
+};
+
+TEST_F(CoachTest, LineupCheckMessagesForAHumanCoach) {
+  FakeScreen screen;
+  struct Case {
+    const char* what;
+    int emptyA, emptyB, duplicate, pulled;
+    const char* text;
+  } cases[] = {
+      {"left wing and centre", 1, 2, 0, 0, "Center"},
+      {"goalie pulled, no extra attacker", 6, 0, 0, 1, "You are missing an extra attacker!"},
+      {"no goalie", 6, 0, 0, 0, "You are missing a goalie!"},
+      {"the same player twice", 0, 0, 1, 0, "Duplicate Player"},
+  };
+  auto fresh = [&] {
+    TearDown();
+    SetUp();
+    SetScreenPort(&screen);
+    league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow";
+    league::Program().SideControl[1] = "H";
+    g().NoDisplay = 0;
+    g().IceState = "NEUTRAL-ZONE";
+  };
+  for (const Case& c : cases) {
+    fresh();
+    if (c.emptyA) g().OnIce(c.emptyA, 1) = 0;
+    if (c.emptyB) g().OnIce(c.emptyB, 1) = 0;
+    if (c.duplicate) g().OnIce(5, 1) = g().OnIce(1, 1);
+    g().PlaySideTable(1) = c.pulled;
+    ValidateLineup();
+    EXPECT_EQ(g().LineupValid, 0) << c.what;
+    ASSERT_FALSE(screen.prompts.empty()) << c.what;
+    EXPECT_EQ(screen.prompts.back(), std::string("Port Merrow Lineup Is Invalid!\r\r") + c.text) << c.what;
+    EXPECT_EQ(screen.titles.back(), "Port Merrow Lineup Is Invalid!");
+  }
+  // A valid lineup, and a duplicate not looked for without display.
+  const std::size_t shown = screen.prompts.size();
+  fresh();
+  g().NoDisplay = 1;
+  ValidateLineup();
+  EXPECT_EQ(g().LineupValid, 1);
+  g().OnIce(5, 1) = g().OnIce(1, 1);
+  ValidateLineup();
+  EXPECT_EQ(g().LineupValid, 1);
+  EXPECT_EQ(screen.prompts.size(), shown);
+  SetScreenPort(nullptr);
+}
+
+TEST_F(CoachTest, ComputerSideLineupIsRepairedNotReported) {
+  g().OnIce(2, 1) = 0;
+  league::SeedRandom(7);
+  ValidateLineup();
+  EXPECT_EQ(g().LineupValid, 0);
+  EXPECT_NE(g().OnIce(2, 1), 0);
+  EXPECT_EQ(g().LineupMessage, "");
+}
+
+TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
+  // An unknown situation does nothing.
+  g().IceState = "GAME-OVER";
+  g().PlayCall = "X";
+  CpuCoachTurn();
+  EXPECT_EQ(g().PlayCall, "X");
+
+  // A faceoff: the call is recorded for the side and the panels set before
+  // the offence command runs the play.
+  g().IceState = "FACEOFF-CENTER-1";
+  g().NoDisplay = 0;
+  g().InPenaltyBox(2, 1) = 1;
+  league::SeedRandom(4);
+  EXPECT_THROW(CpuCoachTurn(), std::logic_error);  // the offence command is not in this branch
+  EXPECT_EQ(g().FaceoffCalls(1), g().PlayCall);
+  EXPECT_EQ(g().CpuCallRequested, 0);
+  EXPECT_EQ(g().CoachPanel.PowerPlay, 1);
+  EXPECT_EQ(g().CoachPanel.PowerPlayCommand1Caption, "1-Power Play");
+  EXPECT_EQ(g().CoachPanel.Balanced, 0);
+
+  // A penalty shot against a human coach waits behind the continue panel.
+  league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow";
+  league::Program().SideControl[2] = "H";
+  g().IceState = "PENALTY-SHOT";
+  CpuCoachTurn();
+  EXPECT_EQ(g().CoachPanel.ShootoutContinue, 1);
+  EXPECT_EQ(g().CoachPanel.ShootoutContinueCaption, "Port Merrow\rPenalty Shot");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/lineups.h"
+#include "league/dice.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class IceFillsTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    league::Program().GameScreenShown = "Y";
+    Game().IceState = "NEUTRAL-ZONE";
+    Game().ClockSeconds = 1000;
+  }
+  // Only these roster slots of side 1 are dressed.
+  void DressOnly(std::initializer_list<int> dressed) {
+    for (int r = 1; r <= 50; ++r) teams::Slots().AvailableToDress(1, r) = 0;
+    for (int r : dressed) teams::Slots().AvailableToDress(1, r) = 1;
+  }
+};
+
+TEST_F(IceFillsTest, BestFreeSkaterByDepthChartAndNaturalPosition) {
+  ClearLineWork(1);
+  league::SeedRandom(2);
+  FillOpenSkaterPositions(1, 1);
+  EXPECT_EQ(Game().OnIce(1, 1), 1);  // top of the left-wing chart
+  FillOpenSkaterPositions(1, 4);
+  FillOpenSkaterPositions(1, 5);
+  EXPECT_EQ(Game().OnIce(4, 1), 13);
+  EXPECT_EQ(Game().OnIce(5, 1), 14);  // placed players are no longer candidates
+}
+
+TEST_F(IceFillsTest, LastPlayersStillFillWornDownOrWithoutAStick) {
+  // Left with a goalie, a forward without his stick and a defenceman whose
+  // rested energy is 90: the goalie never plays out, the others still do.
+  DressOnly({5, 13, 20});
+  Game().PlayerGameFlagB(1, 5) = 1;
+  teams::Weights().SideByteTableA(13, 1) = 90;
+  Game().Energy(1, 13) = 90;
+  ClearLineWork(1);
+  league::SeedRandom(2);
+  FillOpenSkaterPositions(1, 1);
+  FillOpenSkaterPositions(1, 4);
+  FillOpenSkaterPositions(1, 2);
+  EXPECT_EQ(Game().OnIce(1, 1), 5);
+  EXPECT_EQ(Game().OnIce(4, 1), 13);
+  EXPECT_EQ(Game().OnIce(2, 1), 0);
+}
+
+TEST_F(IceFillsTest, ExtraAttackerNeedsARankOrAForward) {
+  DressOnly({13, 14, 15, 20});
+  Game().PlaySideTable(1) = 1;
+  league::SeedRandom(2);
+  ChooseExtraAttacker(1);
+  EXPECT_EQ(Game().OnIce(6, 1), 0);  // defencemen of rank 0: nobody beats 0
+
+  DressOnly({1, 2, 13, 20});
+  P(1, 1).NeverUseAsExtraAttacker = 1;
+  {
+    league::ScriptedRandom dice{0.0f, 0.95f};  // slot 1 rolls 1, slot 2 rolls 10
+    ChooseExtraAttacker(1);
+  }
+  EXPECT_EQ(Game().OnIce(6, 1), 2);
+}
+
+TEST_F(IceFillsTest, PenaltyOverRefillsTheOpenPlaces) {
+  GameState& g = Game();
+  g.SkatersOnIce(1) = 4;  // a skater short: the four-skater row
+  g.OnIce(1, 1) = 0;
+  g.OnIce(2, 1) = 0;
+  g.OnIce(3, 1) = 9;
+  g.OnIce(4, 1) = 13;
+  g.OnIce(5, 1) = 14;
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = k;
+  league::SeedRandom(6);
+  FillOpenIcePositions();
+  EXPECT_EQ(g.OnIce(1, 1), 1);
+  EXPECT_EQ(g.OnIce(2, 1), 5);  // filled, and emptied again by the next count
+  g.InPenaltyBox(1, 6) = 1;
+  CountAvailableSkaters();
+  EXPECT_EQ(g.OnIce(2, 1), 0);
+}
+
+TEST_F(IceFillsTest, GoalieByDepthStarterOfTheDateAndRestAfterARun) {
+  GameState& g = Game();
+  auto& prog = league::Program();
+  P(1, 20).DepthGoalie = 10;
+  P(1, 21).DepthGoalie = 9;
+  ClearLineWork(1);
+  league::SeedRandom(1);
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 20);
+
+  // Twenty starts in a row against a limit of twenty: the backup plays.
+  g.OnIce(6, 1) = 0;
+  P(1, 20).ConsecutiveGoalieGames[2] = 20;
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 21);
+  // In the playoffs the run does not count.
+  g.OnIce(6, 1) = 0;
+  prog.PlayoffGame = "Y";
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 20);
+  prog.PlayoffGame = "N";
+
+  // The plan's starter for today, before the first play only.
+  P(1, 20).ConsecutiveGoalieGames[2] = 0;
+  prog.GameScreenShown = "N";
+  prog.TodayMonth = 3;
+  prog.TodayDay = 14;
+  prog.CurrentTeam = lineup_test::kTeam[1];
+  league::GamePlans(lineup_test::kTeam[1]).DailyGoalie(3, 14) = 21;
+  g.OnIce(6, 1) = 0;
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 21);
+  prog.GameScreenShown = "Y";
+  g.OnIce(6, 1) = 0;
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 20);
+
+  // Nobody eligible: the net stays empty.
+  g.OnIce(6, 1) = 0;
+  for (int r = 1; r <= 21; ++r) g.InjuryState(1, r) = 99;
+  ClearLineWork(1);
+  ChooseGoalie(1);
+  EXPECT_EQ(g.OnIce(6, 1), 0);
+}
+
+TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
+  GameState& g = Game();
+  g.Period = 3;
+  P(1, 1).SeasonStats[1].TimeOnIce = 82 * 22 * 60;  // 22 minutes a game
+  P(1, 2).SeasonStats[1].TimeOnIce = 82 * 10 * 60;  // 10 minutes
+  struct Case {
+    int goals1, goals2, clock;
+    int rested1;
+  } cases[] = {{6, 2, 80, 1}, {5, 2, 120, 0}, {2, 2, 80, 0}};
+  for (const Case& c : cases) {
+    g.Goals(1) = c.goals1;
+    g.Goals(2) = c.goals2;
+    g.ClockSeconds = c.clock;
+    league::SeedRandom(9);
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterRested(1), c.rested1) << c.goals1 << "-" << c.goals2;
+    EXPECT_EQ(g.SkaterRested(2), 0);
+  }
+  // Outside a game nobody is rested.
+  league::Program().GameInProgress = "N";
+  g.Energy(1, 3) = 50;
+  ClearLineWork(1);
+  EXPECT_EQ(g.SkaterRested(3), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/lineups.h"
+#include "league/dice.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+int Fwd(int side, int slot, int line) { return teams::Slots().LineMembers(slot, side, line); }
+int Def(int side, int slot, int line) { return teams::Slots().LineMembersB(slot, side, line); }
+// The roster slot listed at a forward / defence place of a line slot.
+int ForwardAt(int side, int line, int place) {
+  for (int r = 1; r <= 50; ++r)
+    if (Fwd(side, r, line) == place) return r;
+  return 0;
+}
+int DefenceAt(int side, int line, int place) {
+  for (int r = 1; r <= 50; ++r)
+    if (Def(side, r, line) == place) return r;
+  return 0;
+}
+
+TEST_F(LineupTest, GameStartPutsTheFirstUnitsOnAndLegalLineups) {
+  league::SeedRandom(11);
+  league::GamePlans(lineup_test::kTeam[1]).StartingForwardLine = 1;
+  league::GamePlans(lineup_test::kTeam[1]).StartingDefensePair = 1;
+  StartGame();
+  GameState& g = Game();
+  EXPECT_EQ(g.SkatersOnIce(1), 5);
+  EXPECT_EQ(g.SkatersOnIce(2), 5);
+  // Line 1 and pair 1 of side 1, the top goalie in net.
+  EXPECT_EQ(g.OnIce(1, 1), 1);
+  EXPECT_EQ(g.OnIce(2, 1), 5);
+  EXPECT_EQ(g.OnIce(3, 1), 9);
+  EXPECT_EQ(g.OnIce(4, 1), 13);
+  EXPECT_EQ(g.OnIce(5, 1), 14);
+  EXPECT_EQ(g.OnIce(6, 1), 20);
+  ExpectLegal(1);
+  ExpectLegal(2);
+}
+
+TEST_F(LineupTest, LinesFromTheGamePlanForEveryStrength) {
+  league::SeedRandom(3);
+  RebuildLinesFromGamePlan(1);
+  // Power play 1: the top of the power-play charts.
+  EXPECT_EQ(ForwardAt(1, 7, 1), 1);
+  EXPECT_EQ(ForwardAt(1, 7, 2), 5);
+  EXPECT_EQ(ForwardAt(1, 7, 3), 9);
+  EXPECT_EQ(DefenceAt(1, 7, 1), 13);
+  EXPECT_EQ(DefenceAt(1, 7, 2), 14);
+  // Penalty kill 1: two forwards, two defencemen, no centre place.
+  EXPECT_NE(ForwardAt(1, 11, 1), 0);
+  EXPECT_NE(ForwardAt(1, 11, 3), 0);
+  EXPECT_EQ(ForwardAt(1, 11, 2), 0);
+  EXPECT_NE(DefenceAt(1, 11, 1), 0);
+  EXPECT_NE(DefenceAt(1, 11, 2), 0);
+  // 3-man penalty kill: a centre and two defencemen.
+  EXPECT_NE(ForwardAt(1, 15, 2), 0);
+  EXPECT_EQ(ForwardAt(1, 15, 1), 0);
+  EXPECT_NE(DefenceAt(1, 15, 2), 0);
+  // Even-strength lines keep the plan's players.
+  EXPECT_EQ(ForwardAt(1, 2, 2), 6);
+  EXPECT_EQ(DefenceAt(1, 3, 1), 17);
+  EXPECT_EQ(Game().SkatersOnIce(1), 5);
+  EXPECT_EQ(Game().SkatersOnIce(2), 5);
+  EXPECT_EQ(Game().LineRebuildFlag, 0);
+}
+
+TEST_F(LineupTest, RebuildMovesPlayersUpIntoHolesAndClearsTheUnavailable) {
+  Game().InjuryState(1, 1) = 99;  // the first-line left wing is out
+  league::SeedRandom(3);
+  RebuildLinesFromGamePlan(1);
+  for (int n = 1; n <= 30; ++n) EXPECT_EQ(Fwd(1, 1, n), 0) << n;
+  EXPECT_EQ(ForwardAt(1, 1, 1), 2);
+  EXPECT_EQ(ForwardAt(1, 2, 1), 3);
+  EXPECT_EQ(ForwardAt(1, 3, 1), 4);
+}
+
+TEST_F(LineupTest, PowerPlayPenaltyKillAndExtraAttackerUnitsGoOn) {
+  league::SeedRandom(21);
+  StartGame();
+  GameState& g = Game();
+  league::Program().GameScreenShown = "Y";
+  g.ClockSeconds = 900;
+  // A side-2 centre goes to the box: five on four.
+  g.InPenaltyBox(2, 5) = 1;
+  g.PenaltySeconds(2, 5) = 120;
+  g.IceState = "FACEOFF-NEUTRAL-1-1";
+  AutoLineChange(1);
+  AutoLineChange(2);
+  EXPECT_EQ(g.Manpower, "5-4");
+  // Side 1 sends its best-scored power-play forward unit (the counts of the
+  // rebuild already mark unit 1 as used above its share).
+  int best = 7;
+  for (int u = 8; u <= 10; ++u)
+    if (g.ForwardUnitScore(u, 1) > g.ForwardUnitScore(best, 1)) best = u;
+  EXPECT_EQ(best, 8);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 1), g.LineChoiceB(k, 1, best)) << k;
+  EXPECT_EQ(g.OnIce(2, 2), 0);
+  EXPECT_EQ(g.OnIce(1, 2), ForwardAt(2, 11, 1));
+  EXPECT_EQ(g.OnIce(3, 2), ForwardAt(2, 11, 3));
+  ExpectLegal(1);
+  ExpectLegal(2);
+
+  // Side 2 pulls its goalie: a ranked forward takes position 6, and is
+  // replaced once he tires.
+  g.PlaySideTable(2) = 1;
+  g.OnIce(6, 2) = 0;
+  AutoLineChange(2);
+  const int extra = g.OnIce(6, 2);
+  ASSERT_NE(extra, 0);
+  EXPECT_EQ(teams::SlotPlayer(2, extra).PositionFlags[5], 0);
+  EXPECT_GT(teams::SlotPlayer(2, extra).ExtraAttackerRank, 0);
+  EXPECT_EQ(g.Manpower, "5-5");
+  g.Energy(2, extra) = 72;
+  AutoLineChange(2);
+  EXPECT_NE(g.OnIce(6, 2), extra);
+  EXPECT_NE(g.OnIce(6, 2), 0);
+}
+
+TEST_F(LineupTest, InjuriesAndPenaltiesThatLeaveASideShortStillGiveALegalLineup) {
+  league::SeedRandom(8);
+  StartGame();
+  GameState& g = Game();
+  league::Program().GameScreenShown = "Y";
+  g.ClockSeconds = 700;
+  g.IceState = "FACEOFF-CENTER-1";
+  // Side 1: all but one left wing and one centre hurt, two players in the
+  // box, the starting goalie hurt too.
+  for (int slot : {2, 3, 4, 6, 7, 8, 10, 11}) g.InjuryState(1, slot) = 99;
+  for (int slot : {9, 13}) {
+    g.InPenaltyBox(1, slot) = 1;
+    g.PenaltySeconds(1, slot) = 120;
+  }
+  g.InjuryState(1, 20) = 99;
+  // The incidents take the hurt and penalised players off the ice.
+  for (int k = 1; k <= 6; ++k) {
+    const int p = g.OnIce(k, 1);
+    if (g.InjuryState(1, p) != 0 || g.PenaltySeconds(1, p) != 0) g.OnIce(k, 1) = 0;
+  }
+  for (int side = 1; side <= 2; ++side) AutoLineChange(side);
+  EXPECT_EQ(g.SkatersOnIce(1), 3);
+  EXPECT_EQ(g.SkatersOnIce(2), 5);
+  ExpectLegal(1);
+  ExpectLegal(2);
+  EXPECT_EQ(g.OnIce(6, 1), 21);  // the backup goalie
+  g.PuckSide = 1;
+  ValidateLineup();
+  EXPECT_EQ(g.LineupValid, 1);
+
+  // Side 2 at three on three overtime with its formation of one forward and
+  // two defencemen.
+  g.Period = 4;
+  g.ClockSeconds = 300;
+  league::Rules().Overtime3on3 = 1;
+  for (int slot : {9, 13}) g.InPenaltyBox(1, slot) = g.PenaltySeconds(1, slot) = 0;
+  league::GamePlans(lineup_test::kTeam[2]).ThreeOnThreeUnit = 2;
+  for (int side = 1; side <= 2; ++side) AutoLineChange(side);
+  CountAvailableSkaters();  // as the play box does next
+  EXPECT_EQ(g.Manpower, "3-3");
+  ExpectLegal(1);
+  ExpectLegal(2);
+  EXPECT_NE(g.OnIce(1, 2), 0);
+  EXPECT_NE(g.OnIce(4, 2), 0);
+  EXPECT_NE(g.OnIce(5, 2), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LineupTest, ASideOtherThanOneOrTwoChangesNothing) {
+  const GameState before = Game();
+  for (int side : {0, 3}) {
+    RebuildLinesFromGamePlan(side);
+    SelectUnitsForSituation(side);
+    AutoLineChange(side);
+    ChooseGoalie(side);
+    FillOpenSkaterPositions(side, 1);
+  }
+  EXPECT_EQ(Game().OnIce.items, before.OnIce.items);
+  EXPECT_EQ(Game().LineChoiceB.items, before.LineChoiceB.items);
+  EXPECT_EQ(Game().SkatersOnIce.items, before.SkatersOnIce.items);
+}
+
+TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
+  teams::Slots().LineMembers(20, 1, 2) = 7;   // a forward value above 3: cleared
+  teams::Slots().LineMembersB(21, 1, 2) = 9;  // a defence value above 2: no place
+  Game().NoDisplay = 1;
+  league::SeedRandom(5);
+  SelectUnitsForSituation(1);
+  EXPECT_EQ(teams::Slots().LineMembers(20, 1, 2), 0);
+  for (int k = 1; k <= 2; ++k) EXPECT_NE(Game().LineChoiceA(k, 1, 2), 21);
+  EXPECT_EQ(Game().LineChoiceA(1, 1, 2), 15);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A short run of line changes, the lines panel drawn for the human side
+// while the display is on; returns every lineup in turn and the next draw.
+std::vector<int> RunOfLineChanges(int noDisplay) {
+  GameState& g = Game();
+  g.NoDisplay = noDisplay;
+  league::SeedRandom(99);
+  std::vector<int> seen;
+  RebuildLinesFromGamePlan(1);
+  RebuildLinesFromGamePlan(2);
+  AutoLineChange(1);
+  AutoLineChange(2);
+  league::Program().GameScreenShown = "Y";
+  for (int play = 0; play < 30; ++play) {
+    g.ClockSeconds = 1150 - play * 30;
+    g.IceState = play % 3 == 0 ? "FACEOFF-NEUTRAL-1-1" : "NEUTRAL-ZONE";
+    g.PuckSide = 1 + play % 2;
+    g.OtherSide = 3 - g.PuckSide;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k) g.Energy(side, g.OnIce(k, side)) -= 6;
+    g.InPenaltyBox(1, 6) = play >= 10 && play < 16 ? 1 : 0;
+    AutoLineChange(g.PuckSide);
+    AutoLineChange(g.OtherSide);
+    DisplayGameLines();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) seen.push_back(g.OnIce(k, side));
+  }
+  seen.push_back(league::RandomInt(1000000));
+  return seen;
+}
+
+TEST_F(LineupTest, TheSameGameWithAndWithoutDisplay) {
+  league::Program().SideControl = {"C", "C", "H"};
+  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
+  const std::vector<int> shown = RunOfLineChanges(0);
+  TearDown();
+  SetUp();
+  league::Program().SideControl = {"C", "C", "H"};
+  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
+  const std::vector<int> unshown = RunOfLineChanges(1);
+  EXPECT_EQ(shown, unshown);
+}
+
+}  // namespace
+}  // namespace engine

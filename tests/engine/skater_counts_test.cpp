@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "engine/lineups.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class SkaterCountsTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    league::Program().GameScreenShown = "Y";
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) Game().OnIce(k, side) = k == 6 ? 20 : k * 2;
+  }
+  void Penalise(int side, int slot) {
+    Game().InPenaltyBox(side, slot) = 1;
+    Game().PenaltySeconds(side, slot) = 120;
+  }
+};
+
+TEST_F(SkaterCountsTest, CountsByPenaltiesAndOvertimeFormat) {
+  struct Case {
+    const char* what;
+    int period;
+    int fourOnFour, threeOnThree;  // rules bytes of the regular season
+    int penalisedSide1, penalisedSide2;
+    int extraSide1;
+    const char* manpower;
+  } cases[] = {
+      {"regulation, side 2 penalised", 1, 0, 0, 0, 1, 0, "5-4"},
+      {"regulation, three in the box: never below 3", 2, 0, 0, 3, 0, 0, "3-5"},
+      {"4-on-4 overtime, side 1 penalised", 4, 255, 0, 1, 0, 0, "3-4"},
+      {"3-on-3 overtime, side 1 penalised twice", 4, 0, 255, 2, 0, 0, "3-5"},
+      {"3-on-3 overtime, extra skater back, nobody penalised", 4, 0, 255, 0, 0, 1, "3-3"},
+      {"both format bytes: three on three", 4, 255, 255, 0, 0, 0, "3-3"},
+      {"the rules loader's 1 is on too", 4, 0, 1, 0, 0, 0, "3-3"},
+      {"no format: five a side in overtime", 4, 0, 0, 0, 0, 0, "5-5"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.Period = c.period;
+    g.IceState = "OFFENSE-ZONE";
+    league::Rules().Overtime4on4 = static_cast<league::Byte>(c.fourOnFour);
+    league::Rules().Overtime3on3 = static_cast<league::Byte>(c.threeOnThree);
+    for (int i = 0; i < c.penalisedSide1; ++i) Penalise(1, 1 + i);
+    for (int i = 0; i < c.penalisedSide2; ++i) Penalise(2, 1 + i);
+    g.OvertimeExtraSkater(1) = c.extraSide1;
+    CountAvailableSkaters();
+    EXPECT_EQ(g.Manpower, c.manpower) << c.what;
+  }
+}
+
+TEST_F(SkaterCountsTest, UnusedPositionsAreEmptiedAndServersDoNotCount) {
+  GameState& g = Game();
+  Penalise(2, 9);
+  Penalise(2, 10);
+  g.ServingOnly(2, 10) = 1;  // serves a team-mate's penalty
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(1), 5);
+  EXPECT_EQ(g.SkatersOnIce(2), 4);
+  EXPECT_EQ(g.Manpower, "5-4");
+  EXPECT_EQ(g.OnIce(2, 2), 0);  // the centre of the four
+  EXPECT_EQ(g.OnIce(1, 2), 2);
+  EXPECT_EQ(g.OnIce(2, 1), 4);
+
+  // Three against more: the centre and both defencemen stay.
+  Penalise(2, 11);
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(2), 3);
+  EXPECT_EQ(g.OnIce(1, 2), 0);
+  EXPECT_EQ(g.OnIce(3, 2), 0);
+  EXPECT_EQ(g.OnIce(4, 2), 8);
+
+  // With the goalie pulled the text counts the extra attacker.
+  g.PlaySideTable(1) = 1;
+  CountAvailableSkaters();
+  EXPECT_EQ(g.Manpower, "6-3");
+}
+
+TEST_F(SkaterCountsTest, NothingCountedBeforeTheGameScreenOrWhileTheLinesAreRebuilt) {
+  GameState& g = Game();
+  Penalise(1, 1);
+  league::Program().GameScreenShown = "N";
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(1), 5);
+  league::Program().GameScreenShown = "Y";
+  g.LineRebuildFlag = 1;
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(1), 5);
+}
+
+TEST_F(SkaterCountsTest, LineChangeDetectionAndItsCostInPotential) {
+  struct Case {
+    const char* iceState;
+    bool forwards, defence;
+    double base;
+    const char* state;
+    double potential;
+  } cases[] = {
+      {"DEFENSE-ZONE", true, false, 5.0, "LINE-CHANGE-MADE", 4.3},
+      {"DEFENSE-ZONE", true, true, 6.0, "LINE-CHANGE-MADE", 4.0},
+      {"NEUTRAL-ZONE", false, true, 8.0, "LINE-CHANGE-MADE", 4.5},
+      {"NEUTRAL-ZONE", false, false, 8.0, "", 8.0},
+      {"FACEOFF-CENTER-1", true, true, 5.0, "", 7.0},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.IceState = c.iceState;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.PrevOnIce = g.OnIce;
+    if (c.forwards) g.OnIce(2, 1) = 7;
+    if (c.defence) g.OnIce(5, 1) = 15;
+    g.BasePotential = c.base;
+    g.PlayCallValue = 7.0;
+    DetectLineChange();
+    EXPECT_EQ(g.LineChangeState, c.state) << c.iceState;
+    EXPECT_DOUBLE_EQ(g.PlayCallValue, c.potential) << c.iceState;
+  }
+}
+
+TEST_F(SkaterCountsTest, ContinueBoxGainGoesOnlyToTheOtherSide) {
+  GameState& g = Game();
+  g.IceState = "CONTINUE-BOX";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.InPenaltyBox(2, 1) = 1;  // not even strength: no limit
+  CountAvailableSkaters();
+  g.PrevOnIce = g.OnIce;
+  g.OnIce(1, 1) = 3;
+  g.BasePotential = 5.0;
+  g.HeldPuckSide = 2;
+  DetectLineChange();
+  EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.8);
+  g.HeldPuckSide = 1;
+  g.PlayCallValue = 5.0;
+  DetectLineChange();
+  EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
+}
+
+TEST_F(SkaterCountsTest, PendingChangeOnlyInTheDefensiveZone) {
+  GameState& g = Game();
+  league::Program().SideSlot = 1;
+  g.PuckSide = 1;
+  g.PrevOnIce = g.OnIce;
+  g.OnIce(2, 1) = 7;
+  g.OnIce(4, 1) = 0;  // a place left empty is no pending change
+  g.IceState = "NEUTRAL-ZONE";
+  ShowPendingLineChange();
+  EXPECT_EQ(g.PlayFlagB, 0);
+  g.IceState = "DEFENSE-ZONE";
+  g.NoDisplay = 0;
+  ShowPendingLineChange();
+  EXPECT_EQ(g.PlayFlagB, 1);
+  EXPECT_EQ(g.PendingChangeSide, 1);
+  EXPECT_EQ(g.LineChangePendingCaption, " * Line Change Pending: P1-7 ");
+  g.OnIce(3, 1) = 12;
+  ShowPendingLineChange();
+  EXPECT_EQ(g.LineChangePendingCaption, " * Line Change Pending: P1-7-P1-12 ");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/lineups.h"
+#include "league/dice.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class UnitScoresTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    league::Program().GameScreenShown = "Y";
+    g().IceState = "NEUTRAL-ZONE";
+    g().ClockSeconds = 1000;
+  }
+  static GameState& g() { return Game(); }
+  // Units of side 1 as the even-strength lines of the fixture.
+  void ListUnits() {
+    for (int n = 1; n <= 4; ++n) {
+      g().LineChoiceB(1, 1, n) = n;
+      g().LineChoiceB(2, 1, n) = 4 + n;
+      g().LineChoiceB(3, 1, n) = 8 + n;
+    }
+    for (int n = 1; n <= 3; ++n) {
+      g().LineChoiceA(1, 1, n) = 11 + 2 * n;
+      g().LineChoiceA(2, 1, n) = 12 + 2 * n;
+    }
+  }
+  // Every player's pull threshold at his energy: fatigue adds nothing.
+  void NeutralFatigue() {
+    for (int slot = 1; slot <= 21; ++slot) P(1, slot).PullWhenFatigueBelow = 100;
+  }
+};
+
+TEST_F(UnitScoresTest, DefaultUsageWeightsOnFreshUnits) {
+  ListUnits();
+  NeutralFatigue();
+  // Draws: F and D jitter per slot (no D for slot 4), three for the stars
+  // of line 1, then the four balance draws of F and of D.
+  std::vector<float> zeros(4 + 3 + 3 + 4 * 4 + 3 * 4, 0.0f);
+  league::ScriptedRandom dice(zeros);
+  SelectUnitsWorker(1, 1, 4);
+  EXPECT_EQ(dice.Used(), zeros.size());
+  EXPECT_EQ(g().ForwardUnitScore(1, 1), 1012);
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 1010);
+  EXPECT_EQ(g().ForwardUnitScore(3, 1), 1008);
+  EXPECT_EQ(g().ForwardUnitScore(4, 1), 1006);
+  EXPECT_EQ(g().DefenceUnitScore(1, 1), 1011);
+  EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009);
+  EXPECT_EQ(g().DefenceUnitScore(3, 1), 1007);
+  EXPECT_EQ(g().DefenceUnitScore(4, 1), 1000);
+}
+
+TEST_F(UnitScoresTest, TiredForwardOnALongShift) {
+  ListUnits();
+  NeutralFatigue();
+  for (int k = 1; k <= 3; ++k) g().LineChoiceB(k, 1, 2) = 0;
+  g().LineChoiceB(2, 1, 2) = 6;
+  P(1, 6).PullWhenFatigueBelow = 70;
+  g().Energy(1, 6) = 60;
+  g().ShiftSeconds(1, 6) = 100;
+  std::vector<float> zeros(2 + 8, 0.0f);
+  league::ScriptedRandom dice(zeros);
+  SelectUnitsWorker(1, 2, 2);
+  // 1010 - 10 - 8 - 20 = 972, then x 0.1 for energy below 80.
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 97);
+}
+
+TEST_F(UnitScoresTest, DecidedGameRestsTheTopLines) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.LineUsage[1] = plan.LineUsage[2] = plan.LineUsage[3] = 1;
+  plan.LineUsage[4] = 250;  // the first three lines' usage term rounds to 0
+  g().GameDecided = 1;
+  g().Period = 3;
+  g().ClockSeconds = 100;
+  std::vector<float> zeros(3 * 2 + 3, 0.0f);
+  league::ScriptedRandom dice(zeros);
+  SelectUnitsWorker(1, 1, 3);
+  EXPECT_EQ(dice.Used(), zeros.size());
+  EXPECT_EQ(g().ForwardUnitScore(1, 1), 0);
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 40);
+  EXPECT_EQ(g().ForwardUnitScore(3, 1), 500);
+}
+
+TEST_F(UnitScoresTest, ZoneFaceoffUnitsAndStartOfPeriod) {
+  ListUnits();
+  NeutralFatigue();
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.DefZoneFaceoffForwardLine = 2;
+  plan.OffZoneFaceoffForwardLine = 1;
+  for (int k = 1; k <= 3; ++k) g().OnIce(k, 1) = 8 + k;  // fresh forwards: 300
+  struct Case {
+    const char* ice;
+    int expected1, expected2;
+  } cases[] = {
+      {"FACEOFF-DEFENSE-1-1", 1012 - 30, 1010 + 1000},  // own zone
+      {"FACEOFF-DEFENSE-2-1", 1012 + 1000, 1010 - 30},  // attacking zone
+  };
+  for (const Case& c : cases) {
+    g().IceState = c.ice;
+    league::ScriptedRandom dice(std::vector<float>(4 * 2 + 3 * 4 + 16, 0.0f));
+    SelectUnitsWorker(1, 1, 2);
+    EXPECT_EQ(g().ForwardUnitScore(1, 1), c.expected1) << c.ice;
+    EXPECT_EQ(g().ForwardUnitScore(2, 1), c.expected2) << c.ice;
+  }
+  // Tired forwards on the ice: the chosen line gains nothing.
+  g().Energy(1, 9) = 78;
+  g().IceState = "FACEOFF-DEFENSE-1-1";
+  {
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    SelectUnitsWorker(1, 1, 2);
+  }
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 1010);
+
+  // The start of a regular-season overtime is timed by its own length.
+  g().Energy(1, 9) = 100;
+  g().IceState = "FACEOFF-CENTER-1";
+  plan.StartingForwardLine = 1;
+  g().Period = 4;
+  g().ClockSeconds = 300;  // OvertimeLength 1
+  {
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    SelectUnitsWorker(1, 1, 1);
+  }
+  EXPECT_EQ(g().ForwardUnitScore(1, 1), 1012000);
+}
+
+TEST_F(UnitScoresTest, ShadowsMatchOnlyRealAssignments) {
+  ListUnits();
+  NeutralFatigue();
+  g().LineChoiceA(2, 1, 3) = 0;  // pair 3 lacks its right defenceman
+  g().ShadowDefenseSlot(1, 1) = 15;  // pair 2's left defenceman shadows
+  g().ShadowOffenseSlot(1, 1) = 5;   // the opponent's slot 5
+  g().OnIce(2, 2) = 5;
+  league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+  SelectUnitsWorker(1, 1, 3);
+  EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009 + 10000);
+  EXPECT_EQ(g().ShadowState(15), 2);
+  // An empty place and the empty second assignment are no match.
+  EXPECT_EQ(g().DefenceUnitScore(3, 1), 1007);
+}
+
+TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
+  struct Case {
+    int period, clock, goals1, goals2;
+    int leeway, decided;
+  } cases[] = {
+      {3, 240, 2, 2, 2, 0},  // tied, 4:00 left
+      {3, 120, 3, 2, 4, 0},  // one goal, 2:00 left: 4.5 rounds to 4
+      {3, 149, 5, 2, 7, 1},  // three goals with 2:29 left: decided
+      {3, 150, 5, 2, 3, 0},  // 2:30 left: not decided yet
+      {4, 240, 1, 1, 4, 0},  // overtime adds one before the doubling
+  };
+  for (const Case& c : cases) {
+    g().Period = c.period;
+    g().ClockSeconds = c.clock;
+    g().Goals(1) = c.goals1;
+    g().Goals(2) = c.goals2;
+    league::SeedRandom(1);
+    AutoLineChange(1);
+    EXPECT_EQ(g().FatigueLeeway, c.leeway) << c.clock;
+    EXPECT_EQ(g().GameDecided, c.decided) << c.clock;
+  }
+}
+
+TEST_F(UnitScoresTest, AutomaticChangeByEnergyAndShiftLength) {
+  league::SeedRandom(4);
+  StartGame();
+  g().IceState = "NEUTRAL-ZONE";
+  g().ClockSeconds = 1000;
+  // Fresh line on the ice stays on.
+  const int c1 = g().OnIce(2, 1);
+  AutoLineChange(1);
+  EXPECT_EQ(g().OnIce(2, 1), c1);
+
+  // Tired: a new line comes on; the line that just had a long shift is
+  // passed over for a rested one.
+  const int onIce[3] = {g().OnIce(1, 1), g().OnIce(2, 1), g().OnIce(3, 1)};
+  for (int k : onIce) g().Energy(1, k) = 74;
+  int longShiftLine = 0;
+  for (int n = 1; n <= 4 && longShiftLine == 0; ++n)
+    if (g().LineChoiceB(2, 1, n) != c1) longShiftLine = n;
+  for (int k = 1; k <= 3; ++k) g().ShiftSeconds(1, g().LineChoiceB(k, 1, longShiftLine)) = 200;
+  AutoLineChange(1);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_NE(g().OnIce(k, 1), onIce[k - 1]);
+    EXPECT_NE(g().OnIce(k, 1), g().LineChoiceB(k, 1, longShiftLine));
+  }
+  ExpectLegal(1);
+}
+
+TEST_F(UnitScoresTest, HumanSideWithAutoLinesOffKeepsItsLineup) {
+  league::SeedRandom(4);
+  StartGame();
+  league::Program().SideControl[1] = "H";
+  g().SideSettingB(1) = 0;
+  g().IceState = "NEUTRAL-ZONE";
+  g().ClockSeconds = 1000;
+  const auto before = g().OnIce;
+  for (int k = 1; k <= 5; ++k) g().Energy(1, before(k, 1)) = 60;
+  AutoLineChange(1);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(g().OnIce(k, 1), before(k, 1));
+  g().SideSettingB(1) = 1;
+  AutoLineChange(1);
+  EXPECT_NE(g().OnIce(1, 1), before(1, 1));
+}
+
+}  // namespace
+}  // namespace engine
