@@ -15,6 +15,10 @@ class ScreenPort {
   virtual void Refresh() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
+  // The game has ended: the "Game Over" message and the result display.
+  virtual void ShowGameOver() {}
+  // A simulate-ahead run reached its target: bring the game screen up.
+  virtual void ShowGameScreen() {}
 };
 
 // The installed screen, or the one that does nothing.

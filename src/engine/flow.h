@@ -1,0 +1,65 @@
+// The game flow: the new game and its start, one play (its outcome chart
+// and roll), what happens around the play, the play's duration, the clock,
+// shifts and energy, and the game's end. Every procedure works on Game().
+#pragma once
+
+#include <string>
+
+#include "engine/game_state.h"
+
+namespace engine {
+
+// --- new game and game start ---
+void InitNewGame();
+void StartGame();
+
+// --- one play ---
+void RunPlay();
+
+// --- event time and event line ---
+void FormatPlayClock();
+void SpokenEventTime();
+void BuildEventLogLine();
+
+// --- puck carrier and rush partners ---
+void PickPuckCarrier();
+void PickRushPartners();
+
+// --- parts of the play, in the order RunPlay runs them ---
+// Era penalty factor and league shooting rates of the play.
+void ComputeEraRates();
+// Zeroes the outcome chart (before the shot chance).
+void ResetOutcomeChart();
+// Probability that a shot on goal by the current shooter scores.
+void ComputeShotChance();
+// Clear weight and the penalty weights (after the shot chance).
+void ComputeClearAndPenaltyWeights();
+// Chart shape by situation and call.
+void ChartBySituation();
+// Last corrections, cumulative chart, the roll and the result word.
+void RollOutcomeChart();
+// The fight's size once the roll fell in the fight band.
+void SetUpFight();
+
+// --- after the play ---
+void CountPowerPlayOpportunity();
+void DatePenaltySummaryLines();
+void AnnounceOvertimeOrShootout();
+void CheckTvTimeout();
+void NarrateRandomStoppage();
+void ShiftPlayBalanceAfterGoal();
+void CheckCoachTimeout();
+void FillInCommentary();
+
+// --- time ---
+void ComputePlayDuration();
+void AdvanceClock();
+void AccountShifts();
+void UpdateEnergy();
+
+// --- game end ---
+void EndGame();
+void AnnounceSeriesStatus();
+void EndSimulateAhead();
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Helpers the game flow's files share but no other part calls.
+#pragma once
+
+#include <string>
+
+namespace engine::flow {
+
+// A shootout follows the period that just ended with the score tied (the
+// one decision the announcement and the clock both use).
+bool ShootoutFollows(bool overtimePeriodJustEnded);
+// Seconds on the clock at the start of an overtime period.
+int OvertimeClockSeconds();
+// A period number as an index of the per-period tables (0..20).
+int PeriodIndex(int period);
+// The visitors' goals right-aligned in 3, "-", the home goals.
+std::string ScoreText();
+// Every player of both teams gets his fresh energy and a new shift.
+void RestEveryone();
+
+}  // namespace engine::flow
