@@ -151,10 +151,13 @@ struct FlowState {
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
   int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
   std::string AnnouncerNoticeText;
+  // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
+  Arr<int, 0, 6> RushParticipant{};
   // Side control saved by the game options when confirmed during a game ("" none).
   Arr<std::string, 0, 2> SavedSideControl;
   // owned by the play box; here until merged
   SideInts SideDisciplineValue{};
+  Arr<double, 0, 2> OnIceOffense{}, OnIceDefense{};  // mean effective ratings / 10 of the skaters on the ice
 };
 
 }  // namespace engine
