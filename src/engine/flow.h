@@ -16,6 +16,17 @@ void StartGame();
 // --- one play ---
 void RunPlay();
 
+// The separate (not cumulative) weights of a play's chart.
+struct ChartWeights {
+  long Advance = 0, PenaltyDefence = 0, PenaltyOffence = 0, PenaltyBoth = 0, Fight = 0, Pass = 0, Goal = 0,
+       Save = 0, Block = 0, Miss = 0, Clear = 0, Offside = 0, Shot = 0, Turnover = 0;
+  double ShotChance = 0;
+};
+// The chart a call would have now, computed on a copy of the game and of the
+// dice (the play box's estimate and the play-call analysis): the game and its
+// random sequence are left exactly as they were.
+ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate);
+
 // --- event time and event line ---
 void FormatPlayClock();
 void SpokenEventTime();

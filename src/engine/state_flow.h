@@ -151,6 +151,7 @@ struct FlowState {
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
   int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
   std::string AnnouncerNoticeText;
+  int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
   // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
   Arr<int, 0, 6> RushParticipant{};
   // Side control saved by the game options when confirmed during a game ("" none).
