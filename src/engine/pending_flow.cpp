@@ -28,3 +28,7 @@ void DescribeEndOfPeriod() { throw std::logic_error("DescribeEndOfPeriod is not 
 void ShowPlayResult() { throw std::logic_error("ShowPlayResult is not built yet"); }
 
 }  // namespace engine
+
+namespace engine {
+std::string Phrase(int, int) { throw std::logic_error("Phrase is not built yet"); }
+}  // namespace engine

@@ -2,6 +2,8 @@
 // in this branch yet. Each is defined in pending_flow.cpp to throw.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // --- play resolution ---
@@ -36,4 +38,9 @@ void DescribeWhistleScrum();
 void DescribeEndOfPeriod();
 void ShowPlayResult();
 
+}  // namespace engine
+
+namespace engine {
+// --- commentary: the phrase table (variant 1..20, phrase number) ---
+std::string Phrase(int variant, int number);
 }  // namespace engine
