@@ -1,5 +1,6 @@
 #include "engine/engine_state.h"
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void ResetEngineModuleState() {
   ResetGameState();
   SetScreenPort(nullptr);
+  SetSpecialSeasonSurname("");
 }
 
 }  // namespace engine

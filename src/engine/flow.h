@@ -12,6 +12,9 @@ namespace engine {
 // --- new game and game start ---
 void InitNewGame();
 void StartGame();
+// The surname that marks the special 1973 season's players file ("" = the
+// case never applies); compared with record 1's trimmed last name.
+void SetSpecialSeasonSurname(const std::string& surname);
 
 // --- one play ---
 void RunPlay();
