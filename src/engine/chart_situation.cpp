@@ -262,7 +262,9 @@ void BranchBackZones() {
 
 }  // namespace
 
-void ChartBySituation() {
+namespace flow {
+
+void ChartBranch() {
   GameState& g = Game();
   if (g.IceState == "OFFENSE-ZONE")
     BranchZone();
@@ -272,6 +274,12 @@ void ChartBySituation() {
     BranchRush();
   else
     BranchBackZones();
+}
+
+}  // namespace flow
+
+void ChartBySituation() {
+  ChartBranch();
   ChartSpecialTeams();
   ChartTeamClockStreak();
   ChartAdvanceAndTurnovers();

@@ -6,6 +6,8 @@ namespace engine::flow {
 
 // B = SkaterCount(P) + E(P) - SkaterCount(O) + E(O).
 int ManpowerBalance();
+// The branch of the situation and call (on a rush also its shooter and chance).
+void ChartBranch();
 // Special-team scorers and the workload of goalie, shooter and defenders.
 void ChartSpecialTeams();
 // Shooting pace, strength on the ice, clock, streak, offside and forecheck.

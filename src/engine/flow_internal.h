@@ -17,4 +17,10 @@ std::string ScoreText();
 // Every player of both teams gets his fresh energy and a new shift.
 void RestEveryone();
 
+// New-game steps: the special-team ranks of the two game teams, each
+// goalie's form for the day, the league calibration factors.
+void SpecialTeamRanks();
+void RollGoalieForm();
+void Calibrate();
+
 }  // namespace engine::flow

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/flow.h"
+#include "engine/flow_internal.h"
 #include "engine/flow_util.h"
 #include "engine/pending_flow.h"
 #include "engine/screen_port.h"
@@ -54,6 +55,10 @@ bool PenaltyKillRate(int t, double& pct) {
   return true;
 }
 
+}  // namespace
+
+namespace flow {
+
 void SpecialTeamRanks() {
   GameState& g = Game();
   g.PowerPlayRank.Fill(0);
@@ -65,6 +70,10 @@ void SpecialTeamRanks() {
     g.PenaltyKillRank[t] = RankOf(t, PenaltyKillRate);
   }
 }
+
+}  // namespace flow
+
+namespace {
 
 void SpecialSeasonCase() {
   GameState& g = Game();
@@ -89,6 +98,10 @@ void ZeroCurrentGameGoals(int team) {
                   &r.GoalsPenaltyShot})
     (*b)[3] = 0;
 }
+
+}  // namespace
+
+namespace flow {
 
 void RollGoalieForm() {
   GameState& g = Game();
@@ -121,6 +134,10 @@ void RollGoalieForm() {
       g.GoalieGameForm(side, slot) = form;
     }
 }
+
+}  // namespace flow
+
+namespace {
 
 int GamesPlayed(const league::TeamRecord& t) { return t.Wins + t.Losses + t.Ties + t.OvertimeLosses; }
 
@@ -160,6 +177,10 @@ int CalibrationYear(const league::TeamRecord& team, int games, std::map<long, le
   }
   return team.SeasonYear;
 }
+
+}  // namespace
+
+namespace flow {
 
 void Calibrate() {
   GameState& g = Game();
@@ -219,6 +240,10 @@ void Calibrate() {
     }
   }
 }
+
+}  // namespace flow
+
+namespace {
 
 void LiveSettingsFromPlans() {
   GameState& g = Game();
