@@ -206,7 +206,7 @@ void CheckCoachTimeout() {
     }
     const bool computer = league::Program().SideControl[static_cast<std::size_t>(side)] == "C";
     if (g.StepValues[side] != 0 && computer && g.TimeoutRest == 0 && (tired || g.Goals[side] <= g.Goals[o])) {
-      const std::string line = "Timeout " + Trim(TeamOf(side).Nickname.str());
+      const std::string line = "Timeout " + TeamName(side);
       AddPlayText(line, side);
       g.AnnouncerNoticeText += " , " + line + " , ";
       g.StepValues[side] = 0;

@@ -56,6 +56,7 @@ void RollOutcomeChart();
 void SetUpFight();
 
 // --- after the play ---
+void ChangeGoalieAfterGoal();
 void CountPowerPlayOpportunity();
 void DatePenaltySummaryLines();
 void AnnounceOvertimeOrShootout();

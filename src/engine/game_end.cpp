@@ -15,8 +15,6 @@ using namespace flow;
 
 namespace {
 
-std::string TeamName(int side) { return Trim(TeamOf(side).Nickname.str()); }
-
 void FinalLine() {
   GameState& g = Game();
   league::Program().MessageText = "Game Over";

@@ -46,8 +46,6 @@ void AddPbpLine(const std::string& text) {
   g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
 }
 
-std::string TeamName(int side) { return Trim(TeamOf(side).Nickname.str()); }
-
 // A. The last corrections of the weights.
 void LastCorrections() {
   GameState& g = Game();

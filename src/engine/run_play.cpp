@@ -229,6 +229,7 @@ void AfterPlay() {
   CountAvailableSkaters();
   CountPowerPlayOpportunity();
   DatePenaltySummaryLines();
+  ChangeGoalieAfterGoal();
   if (g.ClockSeconds - g.PlaySeconds <= 0) g.PeriodEndingFlag = 1;
   AnnounceOvertimeOrShootout();
   CheckTvTimeout();

@@ -34,7 +34,7 @@ class FlowTest : public testing_support::ProgramTest {
     for (int t = 1; t <= 2; ++t) {
       auto& team = league::Teams().LeagueTeams[t];
       team.InUse = 1;
-      team.Nickname = names[t];
+      team.City = names[t];
       team.Abbrev = abbrevs[t];
       team.SeasonYear = 2008;
       team.Kind = "P";
