@@ -75,7 +75,8 @@ void ChangeGoalieAfterGoal() {
   for (int slot = 1; slot <= 50; ++slot) {
     const league::PlayerRecord& p = Player(d, slot);
     double score = 0;
-    if (!(teams::Slots().Scratched(d, slot) == 1 || g.InPenaltyBox(d, slot) == 1 || slot == goalie)) {
+    // Only the team's own players: an empty slot never goes in goal.
+    if (OnSideTeam(d, slot) && !(teams::Slots().Scratched(d, slot) == 1 || g.InPenaltyBox(d, slot) == 1 || slot == goalie)) {
       const bool isGoalie = IsGoalie(p);
       score = isGoalie ? 10.0 * p.GoalieRating : 0;
       score += 1000.0 * p.DepthGoalie;

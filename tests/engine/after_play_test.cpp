@@ -162,3 +162,72 @@ TEST_F(AfterPlayTest, PlayTextNeverPassesItsHundredLines) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class GoalieChangeTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    auto& starter = AddPlayer(2, 1, 5);
+    starter.LastName = "Starter";
+    starter.FirstName = "First";
+    starter.UniformNumber = "00";
+    starter.SeasonStats[3].GoalsAgainst = 4;
+    auto& backup = AddPlayer(2, 2, 5);
+    backup.LastName = "Backup";
+    backup.FirstName = "Second";
+    backup.UniformNumber = "AB";
+    AddPlayer(2, 3, 1);
+    g.OnIce(6, 2) = 1;
+    g.GoalieSlots(2, 1) = 1;
+    g.PlayDefendSide = 2;
+    g.PlayResult = "GOAL";
+    g.ClockSeconds = 600;
+    g.PlaySeconds = 10;
+    league::GamePlans(2).GoalieHook[1] = 4;  // very fast hook: after the 3rd or 4th goal
+  }
+};
+
+TEST_F(GoalieChangeTest, FastHookBringsInTheBackup) {
+  GameState& g = Game();
+  // Threshold 2 + 2, veto roll, then the scores: slot 2 (goalie) and slot 3 (skater).
+  league::ScriptedRandom dice({Face(2, 2), Face(1, 300), Face(1, 3), Face(1, 10), Face(3, 3), Face(3, 10),
+                               Face(10, 10)});
+  ChangeGoalieAfterGoal();
+  EXPECT_EQ(g.OnIce(6, 2), 2);
+  EXPECT_EQ(g.PlayText[1], "Starter is being called to the bench");
+  EXPECT_EQ(g.PlayText[2], "replaced by Backup");
+  EXPECT_EQ(g.AnnouncerLines[2],
+            "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,  Second Backup , ");
+}
+
+TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
+  GameState& g = Game();
+  struct Case {
+    const char* name;
+    int period, clock, goals1;
+    const char* control;
+  };
+  const Case cases[] = {
+      {"last three minutes", 3, 170, 0, "C"},
+      {"decided game, five minutes left", 3, 290, 5, "C"},
+      {"human coach", 1, 600, 0, "H"},
+  };
+  for (const Case& c : cases) {
+    g.OnIce(6, 2) = 1;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.Goals[1] = c.goals1;
+    league::Program().SideControl[2] = c.control;
+    league::GamePlans(2).GoalieHook[3] = 4;
+    league::ScriptedRandom dice({}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), 1) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
