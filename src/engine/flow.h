@@ -55,6 +55,10 @@ void RollOutcomeChart();
 // The fight's size once the roll fell in the fight band.
 void SetUpFight();
 
+// --- scoring chances and stoppage incidents (called by the commentary and the play resolution) ---
+void TallyScoringChance();
+void CheckStoppageIncidents();
+
 // --- after the play ---
 void ChangeGoalieAfterGoal();
 void CountPowerPlayOpportunity();

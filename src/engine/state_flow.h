@@ -151,6 +151,10 @@ struct FlowState {
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
   int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
   std::string AnnouncerNoticeText;
+  // On-ice even-strength counts against (side, slot); the four tables above
+  // (SlotByteTableA goals, PlayerByteTableA shots, SlotByteTableB missed,
+  // PlayerByteTableB blocked) hold the counts for.
+  PlayerInts OnIceGoalsAgainst{}, OnIceShotsAgainst{}, OnIceMissedAgainst{}, OnIceBlockedAgainst{};
   int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
   // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
   Arr<int, 0, 6> RushParticipant{};
