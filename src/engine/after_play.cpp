@@ -158,9 +158,7 @@ void NarrateRandomStoppage() {
   g.TurnSide = 1;
   g.PuckSide = 1;
   g.OtherSide = 2;
-  g.ShiftSeconds = PlayerInts{};
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 50; ++slot) g.Energy(side, slot) = FreshEnergy(side, slot);
+  RestEveryone();
 }
 
 void ShiftPlayBalanceAfterGoal() {

@@ -8,7 +8,6 @@
 #include "engine/flow_util.h"
 #include "engine/pending_flow.h"
 #include "league/dice.h"
-#include "engine/screen_port.h"
 #include "league/game_plan.h"
 #include "league/ticker_file.h"
 
@@ -253,7 +252,6 @@ void AfterPlay() {
   FillInCommentary();
   g.RemarkGuardFlag = 0;
   ShowPlayResult();
-  if (g.NoDisplay == 0 && g.PendingAction == "NONE") Screen().ShowPlay();
   g.PlayTextSide.Fill(0);
   for (int k = 1; k <= 30; ++k) g.PlayTextSide[k] = g.PuckSide;
   g.PlayTextCount = 0;
@@ -269,14 +267,23 @@ void AfterPlay() {
     EndSimulateAhead();
   else if (!g.ScoringPlayText.empty())
     g.ScoringPlayText.back().Score = ScoreText();
-  // The next play box is built after this play has ended, never inside it.
-  if (buildNextBox) SetPlayBox();
+  if (buildNextBox) g.PlayBoxDue = 1;
 }
+
+// Counts the plays under way, also when one ends by an exception.
+class PlayDepth {
+ public:
+  PlayDepth() { ++Game().RunPlayDepth; }
+  ~PlayDepth() { --Game().RunPlayDepth; }
+  PlayDepth(const PlayDepth&) = delete;
+  PlayDepth& operator=(const PlayDepth&) = delete;
+};
 
 }  // namespace
 
 void RunPlay() {
   GameState& g = Game();
+  PlayDepth depth;
   if (!PlayStart()) return;
   ResetOutcomeChart();
   ComputeShotChance();
@@ -288,6 +295,14 @@ void RunPlay() {
   PickScreener();
   if (g.PlayResult == "DELAY") NarrateRandomStoppage();
   AfterPlay();
+  // A play started from a play box that the outermost play built returns
+  // here at once; the outermost play builds each next box in turn, so plays
+  // never nest deeper than one.
+  if (g.RunPlayDepth > 1) return;
+  while (g.PlayBoxDue == 1) {
+    g.PlayBoxDue = 0;
+    SetPlayBox();
+  }
 }
 
 ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate) {

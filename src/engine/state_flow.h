@@ -155,6 +155,8 @@ struct FlowState {
   // (SlotByteTableA goals, PlayerByteTableA shots, SlotByteTableB missed,
   // PlayerByteTableB blocked) hold the counts for.
   PlayerInts OnIceGoalsAgainst{}, OnIceShotsAgainst{}, OnIceMissedAgainst{}, OnIceBlockedAgainst{};
+  int RunPlayDepth = 0;         // plays under way (a play started from the next play box nests once)
+  int PlayBoxDue = 0;           // the next play box is to be built by the outermost play
   int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
   // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
   Arr<int, 0, 6> RushParticipant{};
