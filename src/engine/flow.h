@@ -48,7 +48,7 @@ void ResetOutcomeChart();
 void ComputeShotChance();
 // Clear weight and the penalty weights (after the shot chance).
 void ComputeClearAndPenaltyWeights();
-// Chart shape by situation and call.
+// Chart shape by situation and call, then the modifiers common to all situations.
 void ChartBySituation();
 // Last corrections, cumulative chart, the roll and the result word.
 void RollOutcomeChart();

@@ -60,13 +60,22 @@ void EndGame() {
     g.WinnerSide = g.Goals[2] + g.ShootoutGoals[2] > g.Goals[1] + g.ShootoutGoals[1] ? 2 : 1;
     g.LoserSide = Other(g.WinnerSide);
   }
+  league::ProgramState& program = league::Program();
   if (g.NoDisplay == 0) {
     Screen().ShowGameOver();
     g.StopRequest = 0;
   }
   g.GameStopFlag = "Y";
-  league::Program().GameInProgress = "N";
-  league::Program().NewsStale = "Y";
+  // Games the season console plays unattended return quietly to it.
+  const bool show = program.GameBoxFlag != "Y" || program.GameLaunchFlag == 1 || IsPlayoff() ||
+                    (program.AutoPlayActive == 0 && g.NoDisplay == 1);
+  if (show) {
+    g.NoDisplay = 0;
+    Screen().ShowGameResult();
+    program.GameInProgress = "N";
+    program.NewsStale = "Y";
+    program.GameLaunchFlag = 0;
+  }
 }
 
 void AnnounceSeriesStatus() {

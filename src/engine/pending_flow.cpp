@@ -26,9 +26,6 @@ void CountAvailableSkaters() { throw std::logic_error("CountAvailableSkaters is 
 void DescribeWhistleScrum() { throw std::logic_error("DescribeWhistleScrum is not built yet"); }
 void DescribeEndOfPeriod() { throw std::logic_error("DescribeEndOfPeriod is not built yet"); }
 void ShowPlayResult() { throw std::logic_error("ShowPlayResult is not built yet"); }
-
-}  // namespace engine
-
-namespace engine {
 std::string Phrase(int, int) { throw std::logic_error("Phrase is not built yet"); }
+
 }  // namespace engine

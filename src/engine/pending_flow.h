@@ -33,14 +33,11 @@ void RebuildLinesFromGamePlan();
 void AutoLineChange();
 void CountAvailableSkaters();
 
-// --- commentary ---
+// --- commentary and presentation ---
 void DescribeWhistleScrum();
 void DescribeEndOfPeriod();
 void ShowPlayResult();
-
-}  // namespace engine
-
-namespace engine {
-// --- commentary: the phrase table (variant 1..20, phrase number) ---
+// The phrase table: phrase `number` in variant 1..20.
 std::string Phrase(int variant, int number);
+
 }  // namespace engine

@@ -15,8 +15,10 @@ class ScreenPort {
   virtual void Refresh() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
-  // The game has ended: the "Game Over" message and the result display.
+  // The game has ended: the "Game Over" message.
   virtual void ShowGameOver() {}
+  // The finished game's result: the box score or the game-over window.
+  virtual void ShowGameResult() {}
   // A simulate-ahead run reached its target: bring the game screen up.
   virtual void ShowGameScreen() {}
 };

@@ -2,6 +2,7 @@
 
 #include "engine/flow.h"
 #include "flow_fixture.h"
+#include "engine/screen_port.h"
 #include "league/playoff_file.h"
 
 namespace engine {
@@ -48,6 +49,54 @@ TEST_F(GameEndTest, NothingBeforeTheEndAndNothingTwice) {
   g.GameStopFlag = "Y";
   EndGame();
   EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+struct CountingScreen : ScreenPort {
+  int gameOver = 0, result = 0;
+  void ShowGameOver() override { ++gameOver; }
+  void ShowGameResult() override { ++result; }
+};
+
+TEST_F(GameEndTest, ShootoutWinEndsWithoutAFinalLine) {
+  GameState& g = Game();
+  CountingScreen screen;
+  SetScreenPort(&screen);
+  league::Program().GameInProgress = "Y";
+  g.GameOver = "Y";
+  g.ShootoutRound = 3;
+  g.Goals[1] = g.Goals[2] = 2;
+  g.ShootoutGoals[1] = 1;
+  g.ShootoutGoals[2] = 2;
+  g.StopRequest = 1;
+  EndGame();
+  EndGame();
+  SetScreenPort(nullptr);
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.WinnerSide, 2);
+  EXPECT_EQ(g.LoserSide, 1);
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_EQ(g.StopRequest, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(screen.gameOver, 1);
+  EXPECT_EQ(screen.result, 1);
+}
+
+TEST_F(GameEndTest, UnattendedGameReturnsQuietly) {
+  GameState& g = Game();
+  CountingScreen screen;
+  SetScreenPort(&screen);
+  auto& program = league::Program();
+  program.GameInProgress = "Y";
+  program.GameBoxFlag = "Y";
+  program.AutoPlayActive = 1;
+  g.NoDisplay = 1;
+  g.GameOver = "Y";
+  g.ShootoutRound = 2;
+  EndGame();
+  SetScreenPort(nullptr);
+  EXPECT_EQ(screen.gameOver + screen.result, 0);
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_EQ(program.GameInProgress, "Y");
 }
 
 class SeriesStatusTest : public FlowTest {
