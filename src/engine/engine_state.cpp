@@ -1,5 +1,6 @@
 #include "engine/engine_state.h"
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/incidents.h"
 #include "engine/play_box_links.h"
@@ -12,6 +13,7 @@ void ResetEngineModuleState() {
   ResetFightTallies();
   SetScreenPort(nullptr);
   ResetPlayBoxLinks();
+  SetSpecialSeasonSurname("");
 }
 
 }  // namespace engine

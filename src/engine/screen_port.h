@@ -32,6 +32,12 @@ class ScreenPort {
   }
   // Draws the lines panel from Game().LinesPanel.
   virtual void ShowGameLines() {}
+  // The game has ended: the "Game Over" message.
+  virtual void ShowGameOver() {}
+  // The finished game's result: the box score or the game-over window.
+  virtual void ShowGameResult() {}
+  // A simulate-ahead run reached its target: bring the game screen up.
+  virtual void ShowGameScreen() {}
 };
 
 // The installed screen, or the one that does nothing.

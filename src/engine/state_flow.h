@@ -120,6 +120,51 @@ struct FlowState {
   PlayerInts SlotByteTableA{}, PlayerByteTableA{}, SlotByteTableB{}, PlayerByteTableB{};
 
   // Fields the game flow adds below.
+  int PlayBalanceSeconds = 0;   // played seconds since the balance was last eased
+  int TimeoutRest = 0;          // a team called its timeout at this stoppage
+  int ClockWordA = 10;          // ice condition, 10 fresh, never below 1
+  int PeriodEndedFlag = 0, PeriodEndDescribed = 0, GameContinuesFlag = 0;
+  PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // (side, slot)
+  PlayerInts ShiftCounted{};    // (side, slot) 1 once the current shift is counted
+  int ClockAtLastPlay = -1;     // ClockSeconds at the previous play start
+  std::string PrevIceState;     // situation at the start of the play (kept over faceoffs)
+  double PlayStartPotential = 0, SavedPlayPotential = 0;
+  int ShooterListRebuild = 0;
+  std::string NeutralIce = "N";
+  std::string ResumeIceState;   // situation play resumes with after a period end
+  Arr<int, 0, 4> StoppageKindFlags{};  // 1 fan, 2 scoreboard, 3 horn, 4 lights
+  Arr<int, 0, 1> StoppageTextLine{};   // 0 scoreboard kind, 1 the other kinds
+  Arr2<int, 0, 20, 0, 2> TvTimeoutTaken{};  // (period, window 1..2)
+  // Game end. In a tie WinnerSide and LoserSide are 0: nothing reads a tie as a win.
+  int WinnerSide = 0, LoserSide = 0;
+  SideInts ShootoutBonus{};
+  std::string GameStopFlag = "N";
+  std::string ScoreSentence;
+  std::string MessageText;      // scratch text of the last announcement
+  // Era rates of the play (league goals per shot) and the shooter's figures.
+  double ShooterSeasonRate = 0, GameEraRate = 0.094, ShooterEraRate = 0.09;
+  int ShooterEraRateFromSeason = 0;
+  Arr<double, 0, 2> PlayerFactor{};
+  int ShortHandedGoalsTotal = 0;       // attacking side's real-season short-handed goals
+  double OnGoalShare = 0, MissShare = 0;
+  int GoalieUsageLevel = 0, DefenderUsageLevel = 0, ShooterUsageLevel = 0;
+  int PlayRoll = 0;                    // the roll of 1..1000 of the last play
+  int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
+  std::string AnnouncerNoticeText;
+  // On-ice even-strength counts against (side, slot); the four tables above
+  // (SlotByteTableA goals, PlayerByteTableA shots, SlotByteTableB missed,
+  // PlayerByteTableB blocked) hold the counts for.
+  PlayerInts OnIceGoalsAgainst{}, OnIceShotsAgainst{}, OnIceMissedAgainst{}, OnIceBlockedAgainst{};
+  int RunPlayDepth = 0;         // plays under way (a play started from the next play box nests once)
+  int PlayBoxDue = 0;           // the next play box is to be built by the outermost play
+  int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
+  // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
+  Arr<int, 0, 6> RushParticipant{};
+  // Side control saved by the game options when confirmed during a game ("" none).
+  Arr<std::string, 0, 2> SavedSideControl;
+  // owned by the play box; here until merged
+  SideInts SideDisciplineValue{};
+  Arr<double, 0, 2> OnIceOffense{}, OnIceDefense{};  // mean effective ratings / 10 of the skaters on the ice
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+// Clock texts of an event: the clock after the play, the time into the
+// period (and its words for a goal), the one-line event summary.
+#include <cmath>
+
+#include "engine/flow.h"
+#include "engine/flow_util.h"
+
+namespace engine {
+
+using namespace flow;
+
+namespace {
+
+std::string ClockText(long m, long s, double playSeconds) {
+  std::string t = ":";
+  if (m >= 1) t = std::to_string(m) + t;
+  if (s == 0)
+    t += "00";
+  else if (s >= 1 && s <= 9)
+    t += "0" + std::to_string(s);
+  else
+    t += std::to_string(s).substr(0, 2);
+  if (playSeconds > 0 && t == "20:00") t = "19:59";
+  return t;
+}
+
+std::string ClockTextOfSeconds(double t, double playSeconds) {
+  long m = static_cast<long>(std::floor(t / 60.0));
+  long s = static_cast<long>(std::floor(t - 60.0 * static_cast<double>(m)));
+  return ClockText(m, s, playSeconds);
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string RightAlign(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+void FormatPlayClock() {
+  GameState& g = Game();
+  g.PlayClockText = ClockTextOfSeconds(g.ClockSeconds - g.PlaySeconds, g.PlaySeconds);
+}
+
+void SpokenEventTime() {
+  GameState& g = Game();
+  g.EventElapsed = static_cast<int>(Whole(PeriodMinutes() * 60 - g.ClockSeconds + g.PlaySeconds));
+  if (g.Period > RegulationPeriods()) g.GoalieOtLoss = 1;
+  if (g.GoalieOtLoss == 1) {
+    int l = GameOvertimeLength();
+    // With no overtime length the overtime period has the regulation length
+    // (the clock plays it so), never a negative elapsed time.
+    int periodSeconds = l > 0 ? l * 5 * 60 : PeriodMinutes() * 60;
+    g.EventElapsed = static_cast<int>(Whole(periodSeconds - g.ClockSeconds + g.PlaySeconds));
+  }
+  g.EventMinutes = g.EventElapsed / 60;
+  g.EventSeconds = g.EventElapsed - 60 * g.EventMinutes;
+  g.PlayClockText = ClockText(g.EventMinutes, g.EventSeconds, g.PlaySeconds);
+  if (g.PlayResult == "GOAL") {
+    std::string t = Trim(g.SpokenTimeText);
+    std::string last7 = t.size() >= 7 ? t.substr(t.size() - 7) : t;
+    if (!EndsWith(last7, "minutes") && !EndsWith(last7, "seconds")) {
+      if (g.EventMinutes != 0)
+        g.SpokenTimeText += NumText(g.EventMinutes) + (g.EventMinutes == 1 ? " minute " : " minutes ");
+      if (g.EventSeconds != 0)
+        g.SpokenTimeText += NumText(g.EventSeconds) + (g.EventSeconds == 1 ? " second " : " seconds ");
+    }
+  }
+}
+
+void BuildEventLogLine() {
+  GameState& g = Game();
+  // The whole period number: period 10 and later keep both digits.
+  std::string line = std::to_string(g.Period) + " ";
+  if (g.Period < 10) line = line.substr(line.size() - 2);
+  std::string clock;
+  if (g.ClockSeconds >= 60) {
+    clock = ClockText(g.ClockSeconds / 60, g.ClockSeconds % 60, 0);
+  } else {
+    int s = g.ClockSeconds < 0 ? 0 : g.ClockSeconds;
+    std::string secs = std::to_string(s);
+    if (secs.size() < 2) secs = "0" + secs;
+    clock = secs + "." + std::to_string(g.ClockTenths);
+    if (clock[0] == '0') clock.erase(0, 1);
+  }
+  line += " " + RightAlign(clock, 6);
+  line += "  " + TeamOf(g.PuckSide).Abbrev.str() + "  ";
+  std::string zone = " ";
+  if (g.IceState == "DEFENSE-ZONE")
+    zone = "D";
+  else if (g.IceState == "NEUTRAL-ZONE")
+    zone = "N";
+  else if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH")
+    zone = "O";
+  else if (g.IceState == "PENALTY-SHOT")
+    zone = "P";
+  else if (g.IceState == "SHOOTOUT")
+    zone = "S";
+  line += " " + zone + " ";
+  line += "   " + std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]) + "  ";
+  g.EventLineText = line;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// The game flow: the new game and its start, one play (its outcome chart
+// and roll), what happens around the play, the play's duration, the clock,
+// shifts and energy, and the game's end. Every procedure works on Game().
+#pragma once
+
+#include <string>
+
+#include "engine/game_state.h"
+
+namespace engine {
+
+// --- new game and game start ---
+void InitNewGame();
+void StartGame();
+// The surname that marks the special 1973 season's players file ("" = the
+// case never applies); compared with record 1's trimmed last name.
+void SetSpecialSeasonSurname(const std::string& surname);
+
+// --- one play ---
+void RunPlay();
+
+// The separate (not cumulative) weights of a play's chart.
+struct ChartWeights {
+  long Advance = 0, PenaltyDefence = 0, PenaltyOffence = 0, PenaltyBoth = 0, Fight = 0, Pass = 0, Goal = 0,
+       Save = 0, Block = 0, Miss = 0, Clear = 0, Offside = 0, Shot = 0, Turnover = 0;
+  double ShotChance = 0;
+};
+// The chart a call would have now, computed on a copy of the game and of the
+// dice (the play box's estimate and the play-call analysis): the game and its
+// random sequence are left exactly as they were.
+ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate);
+
+// --- event time and event line ---
+void FormatPlayClock();
+void SpokenEventTime();
+void BuildEventLogLine();
+
+// --- puck carrier and rush partners ---
+void PickPuckCarrier();
+void PickRushPartners();
+
+// --- parts of the play, in the order RunPlay runs them ---
+// Era penalty factor and league shooting rates of the play.
+void ComputeEraRates();
+// Zeroes the outcome chart (before the shot chance).
+void ResetOutcomeChart();
+// Probability that a shot on goal by the current shooter scores.
+void ComputeShotChance();
+// Clear weight and the penalty weights (after the shot chance).
+void ComputeClearAndPenaltyWeights();
+// Chart shape by situation and call, then the modifiers common to all situations.
+void ChartBySituation();
+// Last corrections, cumulative chart, the roll and the result word.
+void RollOutcomeChart();
+// The fight's size once the roll fell in the fight band.
+void SetUpFight();
+
+// --- scoring chances and stoppage incidents (called by the commentary and the play resolution) ---
+void TallyScoringChance();
+void CheckStoppageIncidents();
+
+// --- after the play ---
+void ChangeGoalieAfterGoal();
+void CountPowerPlayOpportunity();
+void DatePenaltySummaryLines();
+void AnnounceOvertimeOrShootout();
+void CheckTvTimeout();
+void NarrateRandomStoppage();
+void ShiftPlayBalanceAfterGoal();
+void CheckCoachTimeout();
+void FillInCommentary();
+
+// --- time ---
+void ComputePlayDuration();
+void AdvanceClock();
+void AccountShifts();
+void UpdateEnergy();
+
+// --- game end ---
+void EndGame();
+void AnnounceSeriesStatus();
+void EndSimulateAhead();
+
+}  // namespace engine

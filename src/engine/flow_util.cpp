@@ -1,0 +1,40 @@
+#include "engine/flow_util.h"
+
+namespace engine::flow {
+
+std::string Trim(const std::string& s) {
+  std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  std::size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+int GameTeamOf(int side) {
+  if (!IsSide(side)) return 0;
+  int t = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(t) ? t : 0;
+}
+
+const league::TeamRecord& TeamOf(int side) { return league::Teams().LeagueTeams[GameTeamOf(side)]; }
+
+bool OnSideTeam(int side, int slot) {
+  if (!IsSide(side) || !IsRosterSlot(slot)) return false;
+  const league::PlayerRecord& p = Player(side, slot);
+  return p.PlayerNumber != 0 && p.TeamCode == GameTeamOf(side) && GameTeamOf(side) != 0;
+}
+
+int OvertimePeriodSeconds() {
+  int l = GameOvertimeLength();
+  if (l <= 0) return 0;
+  return l >= 4 ? 1200 : l * 300;
+}
+
+void AddPlayText(const std::string& text, int side) {
+  GameState& g = Game();
+  if (g.PlayTextCount >= 100) return;
+  ++g.PlayTextCount;
+  g.PlayText[g.PlayTextCount] = text;
+  g.PlayTextSide[g.PlayTextCount] = side;
+}
+
+}  // namespace engine::flow

@@ -1,0 +1,306 @@
+// The outcome chart of a play: its last corrections, the cumulative bands,
+// the one roll of 1..1000 and the result word it gives.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/flow.h"
+#include "engine/flow_util.h"
+#include "engine/pending_flow.h"
+#include "league/dice.h"
+#include "league/setup_file.h"
+
+namespace engine {
+
+using namespace flow;
+
+namespace {
+
+bool DoubleMinorServed(bool bothSides) {
+  GameState& g = Game();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      if (bothSides && !OnSideTeam(side, slot)) continue;
+      if (g.PenaltyKind(side, slot) == 5) return true;
+    }
+  return false;
+}
+
+void ZeroPenalties(bool fight) {
+  GameState& g = Game();
+  g.ChartPenaltyDefence = g.ChartPenaltyOffence = g.ChartPenaltyBoth = 0;
+  if (fight) g.ChartFight = 0;
+}
+
+void ClearPenaltyMarks() {
+  GameState& g = Game();
+  g.SidePenaltyCount.Fill(0);
+  g.PenaltyOffender = IceInts{};
+  g.ScrumKind = 0;
+}
+
+void AddPbpLine(const std::string& text) {
+  GameState& g = Game();
+  if (g.PbpLineCount >= 100) return;
+  ++g.PbpLineCount;
+  if (static_cast<int>(g.PbpLines.size()) <= g.PbpLineCount) g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
+  g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+}
+
+// A. The last corrections of the weights.
+void LastCorrections() {
+  GameState& g = Game();
+  const league::RulesRecord& rules = league::Rules();
+  const int p = g.PuckSide, o = g.OtherSide;
+  if (g.SkatersOnIce[o] == 3) g.ChartPenaltyDefence = 0;
+  if (g.SkatersOnIce[p] == 3) g.ChartPenaltyOffence = 0;
+  if ((g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) && DoubleMinorServed(true)) ZeroPenalties(false);
+  if (g.PlayResultB == "PENALTY") ZeroPenalties(false);
+  if (g.Period >= RegulationPeriods() && std::abs(g.Goals[1] - g.Goals[2]) <= 2 && g.ClockSeconds <= 120)
+    g.ChartPass = Scaled(g.ChartPass, 1.5);
+  if (g.PlaySideTable[o] == 1) g.ChartBlock = Scaled(g.ChartBlock, 0.5);
+  if (ExtraSkater(o) == 1 && (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
+    if (g.PlayCall == "SHOOT") {
+      g.ChartShot = g.IceState == "NEUTRAL-ZONE" ? 900 : 800;
+      g.ChartGoal = Scaled(g.ChartShot, g.ShotChance);
+      if (g.IceState == "DEFENSE-ZONE") g.ChartGoal = Scaled(g.ChartGoal, 0.4);
+      g.ChartBlock = Scaled(g.ChartShot - g.ChartGoal, 0.2);
+      g.ChartMiss = g.ChartShot - g.ChartBlock - g.ChartGoal;
+      g.ChartAdvance = g.ChartPass = g.ChartClear = 0;
+      ZeroPenalties(false);
+    } else if (g.PlayCall == "CLEAR") {
+      g.ChartShot = 0;
+      g.ChartClear = 1000;
+      g.ChartPass = g.ChartGoal = g.ChartMiss = g.ChartBlock = g.ChartSave = 0;
+      ZeroPenalties(false);
+    }
+  }
+  if (g.PlayCall == "SKATE/PASS") g.ChartClear = 0;
+  for (long* w : {&g.ChartShot, &g.ChartAdvance, &g.ChartGoal, &g.ChartMiss, &g.ChartSave, &g.ChartBlock})
+    if (*w < 0) *w = 0;
+  const auto& control = league::Program().SideControl;
+  if (rules.NoComputerPlayCalls == 1 && control[static_cast<std::size_t>(p)] == "H" &&
+      control[static_cast<std::size_t>(o)] == "C") {
+    double factor = 1.0;
+    int roll = league::RandomInt(4);
+    int period = std::clamp(g.Period, 0, 20);
+    if (g.PeriodShots(p, period) > 11 + roll) factor = 0.7;
+    g.ShotChance *= factor;
+    g.ChartShot = Scaled(g.ChartShot, factor);
+    g.ChartAdvance = Scaled(g.ChartAdvance, factor);
+  }
+  if (g.Period > RegulationPeriods() && g.SkatersOnIce[1] != g.SkatersOnIce[2]) ZeroPenalties(true);
+  {
+    int roll = league::RandomInt(120);
+    if (g.Period == 1 && g.ClockSeconds > 900 + roll) {
+      g.ChartPenaltyDefence = Scaled(g.ChartPenaltyDefence, 0.3);
+      g.ChartPenaltyOffence = Scaled(g.ChartPenaltyOffence, 0.3);
+      g.ChartPenaltyBoth = Scaled(g.ChartPenaltyBoth, 0.3);
+    }
+  }
+  if (g.ClockSeconds < 20) ZeroPenalties(true);
+  if (g.PenaltyShotPending != 0) ZeroPenalties(true);
+  const long d0 = g.ChartPenaltyDefence, o0 = g.ChartPenaltyOffence;
+  const bool minors = rules.MinorPenalties == 1, majors = rules.MajorPenalties == 1;
+  if (!minors) {
+    g.ChartPenaltyDefence = Whole(static_cast<double>(g.ChartPenaltyDefence) - 0.9 * static_cast<double>(d0));
+    g.ChartPenaltyOffence = Whole(static_cast<double>(g.ChartPenaltyOffence) - 0.9 * static_cast<double>(o0));
+  }
+  if (!majors) {
+    g.ChartPenaltyDefence = Whole(static_cast<double>(g.ChartPenaltyDefence) - 0.1 * static_cast<double>(d0));
+    g.ChartPenaltyOffence = Whole(static_cast<double>(g.ChartPenaltyOffence) - 0.1 * static_cast<double>(o0));
+  }
+  if (!minors && !majors) g.ChartPenaltyDefence = g.ChartPenaltyOffence = 0;
+  if (!(minors && majors)) g.ChartPenaltyBoth = 0;
+  if (g.ChartPenaltyDefence < 0) g.ChartPenaltyDefence = 0;
+  if (g.ChartPenaltyOffence < 0) g.ChartPenaltyOffence = 0;
+  if (g.SkatersOnIce[1] != g.SkatersOnIce[2] && DoubleMinorServed(false)) ZeroPenalties(true);
+  if (league::Settings().ProgramSetup.DisplayShotVideo == 1 && g.NoDisplay == 0 &&
+      (g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1))
+    ZeroPenalties(true);
+}
+
+// B. The bands: each entry becomes the upper end of its band.
+void MakeCumulative() {
+  GameState& g = Game();
+  g.ChartPenaltyDefence += g.ChartAdvance;
+  g.ChartPenaltyOffence += g.ChartPenaltyDefence;
+  g.ChartPenaltyBoth += g.ChartPenaltyOffence;
+  g.ChartFight += g.ChartPenaltyBoth;
+  if (g.PlaySideTable[g.OtherSide] == 1 && g.PlayCall == "SHOOT") g.ChartOffside = 0;
+  // The fight band overlaps the bottom of the pass band.
+  g.ChartPass += g.ChartPenaltyBoth;
+  g.ChartGoal += g.ChartPass;
+  g.ChartSave += g.ChartGoal;
+  g.ChartBlock += g.ChartSave;
+  g.ChartMiss += g.ChartBlock;
+  g.ChartClear += g.ChartMiss;
+  g.ChartOffside += g.ChartClear;
+}
+
+void Turnover() {
+  GameState& g = Game();
+  g.PlayResult = "TO";
+  float r = league::RandomDraw();
+  const float toD = static_cast<float>(g.ToDefenseShare), toN = static_cast<float>(g.ToNeutralShare),
+              toR = static_cast<float>(g.ToRushShare);
+  if (r <= toD)
+    g.PlayResult = "TO-DEFENSE";
+  else if (r <= toD + toN)
+    g.PlayResult = "TO-NEUTRAL";
+  else if (r <= toD + toN + toR)
+    g.PlayResult = "TO-RUSH";
+  const bool attackingZone = g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH";
+  if ((attackingZone || g.OffensiveZoneDraw == 1) && (g.PlayResult == "TO-DEFENSE" || g.PlayResult == "TO-NEUTRAL"))
+    g.PlayResult = "TO";
+  const int p = g.PuckSide, o = g.OtherSide;
+  if (g.PlayResult == "TO-RUSH" && g.Period >= 3) {
+    int r3 = league::RandomInt(3);
+    int r10 = league::RandomInt(10);
+    if (g.Goals[o] >= g.Goals[p] + r3 && r10 <= 7) g.PlayResult = "TO";
+  }
+  if (g.PlayResult == "TO-RUSH" && g.Period >= 3) {
+    int r4 = league::RandomInt(4);
+    int r10 = league::RandomInt(10);
+    if (g.Goals[o] >= g.Goals[p] + 1 + r4 && r10 <= 7) g.PlayResult = "TO";
+  }
+  int r6 = league::RandomInt(6);
+  if (r6 == 1 && g.SkatersOnIce[o] < g.SkatersOnIce[p]) {
+    if (league::RandomInt(100) <= 20) g.PlayResult = "TO-RUSH";
+    int k = league::RandomInt(3);
+    int slot = g.OnIce(k, o);
+    int r70 = league::RandomInt(70);
+    if (slot > 0 && Player(o, slot).OffenseRating >= 30 + r70) g.PlayResult = "TO-RUSH";
+    int d = 3 + league::RandomInt(2);
+    int dslot = g.OnIce(d, p);
+    int r70b = league::RandomInt(70);
+    if (dslot > 0 && Player(p, dslot).DefenseRating <= r70b) g.PlayResult = "TO-RUSH";
+  }
+}
+
+// D. The tests of the roll, the first that holds decides.
+void ResultOfRoll(int roll) {
+  GameState& g = Game();
+  const int p = g.PuckSide, o = g.OtherSide;
+  if (roll <= g.ChartAdvance) {
+    g.PlayResult = "OFFENSE-ZONE";
+    if (league::RandomInt(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
+    if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
+    g.PasserSlot = 0;
+    AddPbpLine(TeamName(p) + " gains the offensive zone");
+    PickShooter();
+    PickAssistingPlayers();
+    if (g.PlayResult == "OFFENSE-SHOOTER") PickDefendingSkater();
+    if (g.PendingAction == "NONE" && g.NoDisplay == 0) BuildShooterCallList();
+    SetOffensivePositions();
+  } else if (roll <= g.ChartPenaltyDefence) {
+    g.PlayResult = "PENALTY";
+    g.SidePenaltyCount[o] = 1;
+  } else if (roll <= g.ChartPenaltyOffence) {
+    g.PlayResult = "PENALTY";
+    g.SidePenaltyCount[p] = 1;
+  } else if (roll <= g.ChartPenaltyBoth) {
+    g.PlayResult = "PENALTY";
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    g.ScrumKind = 1;
+  } else if (roll <= g.ChartFight) {
+    g.PlayResult = "PENALTY";
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    g.ScrumKind = 2;
+    SetUpFight();
+  } else if (roll <= g.ChartPass) {
+    g.PlayResult = g.PlayCall == "RETREAT" ? "RETREAT" : "PASS";
+    AddPbpLine(TeamName(p) + " cycles the puck");
+  } else if (roll <= g.ChartGoal) {
+    g.PlayResult = "GOAL";
+  } else if (roll <= g.ChartSave) {
+    g.PlayResult = "SAVE";
+  } else if (roll <= g.ChartBlock) {
+    g.PlayResult = "BLOCK";
+    PickPlayerByStatRate();
+  } else if (roll <= g.ChartMiss) {
+    g.PlayResult = "MISS";
+  } else if (roll <= g.ChartClear) {
+    g.PlayResult = "CLEAR";
+    if (g.OffensiveZoneDraw == 1) g.PlayResult = "TO";
+    if (g.PlayCall == "SKATE/PASS") g.PlayResult = "MISS";
+    int r100 = league::RandomInt(100);
+    if (g.PlayCall == "CLEAR" && g.OffensiveZoneDraw != 1 && g.IceState == "DEFENSE-ZONE" && r100 <= 15)
+      g.PlayResult = "TO-DEFENSE";
+  } else if (roll <= g.ChartOffside) {
+    g.PlayResult = g.NoOffsideFlag == 1 ? "TO" : "OFFSIDES";
+  } else {
+    Turnover();
+  }
+}
+
+bool OneOf(const std::string& w, std::initializer_list<const char*> words) {
+  for (const char* x : words)
+    if (w == x) return true;
+  return false;
+}
+
+// E. Corrections of the drawn word.
+void CorrectAfterRoll() {
+  GameState& g = Game();
+  const int o = g.OtherSide;
+  std::string& w = g.PlayResult;
+  int r30 = league::RandomInt(30);
+  if (g.Period == RegulationPeriods() && g.Goals[1] == g.Goals[2] && g.ClockSeconds < 60 + r30) {
+    int r100 = league::RandomInt(100);
+    if (OneOf(w, {"BLOCK", "SAVE", "MISS"}) && r100 <= 5) w = "GOAL";
+  }
+  if (g.PlayCall == "CLEAR" && (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER")) w = "CLEAR";
+  if (g.PlayCall == "CLEAR" && OneOf(w, {"GOAL", "MISS", "SAVE", "BLOCK"})) w = "CLEAR";
+  if (g.IceState == "RUSH" && g.PlaySideTable[o] == 1 && g.OddManRush == "1-0") {
+    w = "GOAL";
+    ClearPenaltyMarks();
+  }
+  if (g.IceState == "DEFENSE-ZONE" && g.PlaySideTable[o] == 1 && g.PlayCall == "CLEAR") w = "CLEAR";
+  if (g.PlayCall == "ADVANCE") {
+    w = "TO-DEFENSE";
+    if (league::RandomInt(100) <= 20) w = "TO-NEUTRAL";
+    if (g.IceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1) w = "TO";
+    int moveUpChance = (g.PlayCount > 200 && g.NoDisplay == 1) ? 0 : 60;
+    if (league::RandomInt(100) <= moveUpChance) w = "MOVE-UP";
+  }
+  const bool late = (g.Period >= RegulationPeriods() && g.ClockSeconds < 121) || g.ClockSeconds < 31;
+  if (late && std::abs(g.Goals[1] - g.Goals[2]) < 3 && g.PlaySideTable[o] != 1 &&
+      (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
+      OneOf(w, {"OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS", "BLOCK", "SAVE", "GOAL", "TO", "TO-RUSH", "TO-NEUTRAL",
+                "OFFSIDES"}) &&
+      !(g.PrevIceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1))
+    w = "MOVE-UP";
+}
+
+// F. A rare random stoppage.
+void RandomStoppage() {
+  GameState& g = Game();
+  int roll = league::RandomInt(10000);
+  if (g.IceState != "DEFENSE-ZONE") return;
+  if (!(g.ClockSeconds > 30 && g.ClockSeconds < g.Period * PeriodMinutes() * 60 - 40)) return;
+  if (!(g.ShortestPenaltyLeft > 10 && g.PlayCount < 150)) return;
+  if (roll != 1) return;
+  g.PlayResult = "DELAY";
+  ClearPenaltyMarks();
+  if (league::RandomInt(4) == 1) {
+    int k = league::RandomInt(10);
+    int flag = k <= 3 ? 1 : k <= 5 ? 2 : k <= 7 ? 3 : 4;
+    g.StoppageKindFlags[flag] = 1;
+  }
+}
+
+}  // namespace
+
+void RollOutcomeChart() {
+  GameState& g = Game();
+  LastCorrections();
+  MakeCumulative();
+  if (g.KeepPuckInZone == 1 || g.DrawPlayWon == 1) g.ChartAdvance = 1000;
+  // One roll of 1..1000 for all the tests; bands past 1000 are never reached.
+  g.PlayRoll = league::RandomInt(1000);
+  ResultOfRoll(g.PlayRoll);
+  CorrectAfterRoll();
+  RandomStoppage();
+}
+
+}  // namespace engine

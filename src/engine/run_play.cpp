@@ -1,0 +1,332 @@
+// One play: the play start and live settings, the chart, the roll, then the
+// play resolution and everything after it up to the next decision.
+#include <cmath>
+
+#include "engine/flow.h"
+#include "engine/flow_chart.h"
+#include "engine/flow_internal.h"
+#include "engine/flow_util.h"
+#include "engine/pending_flow.h"
+#include "league/dice.h"
+#include "league/game_plan.h"
+#include "league/ticker_file.h"
+
+namespace engine {
+
+using namespace flow;
+
+namespace {
+
+bool Shown() { return Game().PendingAction == "NONE" && Game().NoDisplay == 0; }
+
+void ClearPerPlayMarks() {
+  GameState& g = Game();
+  for (auto& line : g.AnnouncerLines) line.clear();
+  g.StoppageKindFlags.Fill(0);
+  g.LineBrawlFlag = g.GoalieFightFlag = 0;
+  g.ShotPhraseFlag = 0;
+  g.RemarkGuardFlag = 0;
+  g.VideoStepText = {};
+  g.VideoStepCount = 0;
+  g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
+}
+
+void ThreeOnThree() {
+  GameState& g = Game();
+  if (!(g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3)) return;
+  for (int side = 1; side <= 2; ++side) {
+    g.OnIce(2, side) = 0;
+    const int unit = GameTeamOf(side) ? league::GamePlans(GameTeamOf(side)).ThreeOnThreeUnit : 0;
+    if (unit == 1) g.OnIce(5, side) = 0;
+    if (unit == 2) g.OnIce(3, side) = 0;
+  }
+}
+
+void NextPenaltyExpiry() {
+  GameState& g = Game();
+  g.ShortestPenaltyLeft = 999;
+  if (g.PenalisedSkaters[1] == 0 && g.PenalisedSkaters[2] == 0) return;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      if (!OnSideTeam(side, slot)) continue;
+      const int left = g.PenaltySeconds(side, slot);
+      if (left > 0 && left < g.ShortestPenaltyLeft) g.ShortestPenaltyLeft = left;
+    }
+}
+
+bool OnIceAnywhere(int side, int slot) {
+  for (int k = 1; k <= 6; ++k)
+    if (Game().OnIce(k, side) == slot) return true;
+  return false;
+}
+
+void RestoreEnergyAtPeriodStart() {
+  GameState& g = Game();
+  const bool periodStart = g.ClockSeconds == PeriodMinutes() * 60 ||
+                           (g.GoalieOtLoss == 1 && OvertimePeriodSeconds() > 0 && g.ClockSeconds == OvertimePeriodSeconds());
+  if (periodStart) RestEveryone();
+}
+
+void ForecheckDrift(bool estimate) {
+  GameState& g = Game();
+  const int p = g.PuckSide, o = g.OtherSide;
+  int& f = g.SideWordsA[o];
+  if (!estimate) {
+    int roll = league::RandomInt(100);
+    if (roll <= 20) {
+      int a = league::RandomInt(2);
+      int b = league::RandomInt(2);
+      f += a - b;
+    }
+  }
+  f = std::min(f, Strength(o) < Strength(p) ? 2 : 3);
+  f = std::max(f, 0);
+  if (g.Goals[o] > g.Goals[p]) f = std::min(f, 2);
+  if (g.PuckSide != g.PlayAttackSide) {
+    if (g.LastPlayCall == "AGGRESSIVE" && f < 2) f = 2;
+    if (g.LastPlayCall == "BALANCED" && f < 1) f = 1;
+  }
+}
+
+void ChooseShooter(bool estimate) {
+  GameState& g = Game();
+  const std::string& call = g.PlayCall;
+  const std::string& ice = g.IceState;
+  int rebuild = 0;
+  if (call != "PASS") g.PasserSlot = 0;
+  if (call == "PASS" || call == "PASS-SAFE") {
+    g.PasserSlot = g.ShooterSlot;
+    rebuild = 1;
+  } else if ((call == "BALANCED" || call == "SAFE" || call == "AGGRESSIVE") && g.AttackerSpot[4] == 0) {
+    rebuild = 1;
+  }
+  if (ice == "DEFENSE-ZONE" || ice == "NEUTRAL-ZONE") rebuild = 1;
+  if (call == "PLAY-SHOOT" || call == "PLAY-TO") rebuild = 0;
+  if (ice == "RUSH") rebuild = 0;
+  if (ice == "DEFENSE-ZONE" && call == "SHOOT") rebuild = 0;
+  if (ice == "DEFENSE-ZONE" && g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS") rebuild = 1;
+  if (ice == "OFFENSE-ZONE" && g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "REBOUND-OFFENSE-ZONE") rebuild = 0;
+  if (ice == "OFFENSE-ZONE" && (g.PlayResultB == "MISS" || g.PlayResultB == "BLOCK")) rebuild = 0;
+  if (ice.rfind("OFFENSE", 0) == 0 && g.RecoveryLineFlag == 1) rebuild = 0;
+  if (estimate) rebuild = 0;
+  g.ShooterListRebuild = rebuild;
+  if (rebuild == 1) {
+    if (g.PendingAction == "NONE") BuildShooterCallList();
+    g.PasserSlot = 0;
+    PickShooter();
+    PickAssistingPlayers();
+    SetOffensivePositions();
+  }
+}
+
+void SetPlayStepFromShooter() {
+  GameState& g = Game();
+  if (g.ShooterSlot == 0) return;
+  for (int k = 1; k <= 6; ++k)
+    if (g.OnIce(k, g.PuckSide) == g.ShooterSlot) g.PlayStep = k;
+}
+
+// Returns false when the play is not run at all.
+bool PlayStart() {
+  GameState& g = Game();
+  league::ProgramState& program = league::Program();
+  const league::RulesRecord& rules = league::Rules();
+  const bool estimate = g.SkipShooterList == 1;
+  g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
+  if (g.StopRequest == 1) return false;
+  g.NeutralIce = rules.AllGamesNeutralIce ? "Y" : "N";
+  {
+    int roll = league::RandomInt(4);
+    if (rules.GameScoreTicker == 1 && !estimate && program.GameType != "E" && roll == 1) {
+      league::TickerGame ticker;
+      ticker.Period = static_cast<league::Integer>(g.Period);
+      ticker.ClockSeconds = g.ClockSeconds;
+      ticker.Goals = {0, static_cast<league::Integer>(g.Goals[1]), static_cast<league::Integer>(g.Goals[2])};
+      ticker.GameOver = g.GameOver;
+      for (int side = 1; side <= 2; ++side)
+        if (g.OnIce(6, side) > 0) ticker.Goalie[static_cast<std::size_t>(side)] = &Player(side, g.OnIce(6, side));
+      league::WriteTicker(ticker);
+    }
+  }
+  g.ShortHandedGoalsTotal = 0;
+  for (int slot = 1; slot <= 50; ++slot)
+    if (OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
+  for (int side = 1; side <= 2; ++side)
+    if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
+  if (g.PlayTextCount > 1 && g.PlayTextCount < 50 && g.NoDisplay == 0)
+    for (int k = g.PlayTextCount + 1; k <= 50; ++k) g.PlayTextSide[k] = g.PuckSide;
+  ThreeOnThree();
+  ClearPerPlayMarks();
+  if (program.InternetClient == "Y") return false;
+  if (!estimate) {
+    int roll = league::RandomInt(10);
+    // The tenths digit stays within 0..9.
+    g.ClockTenths = g.ClockAtLastPlay == g.ClockSeconds ? 0 : roll - 1;
+    g.ClockAtLastPlay = g.ClockSeconds;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    const int slot = g.OnIce(6, side);
+    if (slot > 0 && IsGoalie(Player(side, slot))) g.GoalieSlot[side] = slot;
+  }
+  NextPenaltyExpiry();
+  const bool faceoff = g.IceState.rfind("FACEOFF", 0) == 0;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 0; slot <= 51; ++slot)
+      if (faceoff || !OnIceAnywhere(side, slot)) g.PlayerGameFlagB(side, slot) = 0;
+  RestoreEnergyAtPeriodStart();
+  g.PlayStartSide = g.PuckSide;
+  g.PlayFlagE = g.PuckSide == 1 ? 2 : 1;
+  if (g.PrevIceState.substr(0, 7) != "FACEOFF") {
+    g.PrevIceState = g.IceState;
+    g.PlayStartIceState = g.IceState;
+  }
+  g.PlayStartPotential = g.PlayCallValue;
+  for (int side = 1; side <= 2; ++side) {
+    if (g.PlaySideTable[side] == 0)
+      g.ExtraAttackerState[side] = 0;
+    else if (faceoff)
+      g.ExtraAttackerState[side] = 2;
+    else if (g.ExtraAttackerState[side] != 2)
+      g.ExtraAttackerState[side] = 1;
+  }
+  program.GameScreenShown = "Y";
+  g.PotentialPlay = 1;
+  if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH")
+    g.PotentialPlay = 0;
+  else if (g.PlayCallValue == 0)
+    AdjustPlayPotential();
+  ComputeEraRates();
+  ForecheckDrift(estimate);
+  g.NoDisplay = 0;
+  g.ScrumKind = 0;
+  if (!estimate) g.LastPlayCall = g.PlayCall;
+  if (g.PenaltyShotPending == 0) {
+    g.SidePenaltyCount.Fill(0);
+    g.PenaltyOffender = IceInts{};
+  }
+  g.OtherSide = g.PuckSide == 1 ? 2 : 1;
+  CountAvailableSkaters();
+  ComputeEffectiveRatings();
+  g.StepSound.Fill(0);
+  if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeState = "";
+  ChooseShooter(estimate);
+  SetPlayStepFromShooter();
+  return true;
+}
+
+void AfterPlay() {
+  GameState& g = Game();
+  g.SkaterCountBefore[1] = g.SkatersOnIce[1];
+  g.SkaterCountBefore[2] = g.SkatersOnIce[2];
+  ApplyPlayResult();
+  if (league::RandomInt(35) == 1) g.OpenShotFlag = 1;
+  CountAvailableSkaters();
+  AdjustPlayPotential();
+  g.SavedPlayPotential = g.PlayCallValue;
+  g.PlayFromFaceoff = 1;
+  g.PlayResultB = g.PlayResult;
+  CountAvailableSkaters();
+  CountPowerPlayOpportunity();
+  DatePenaltySummaryLines();
+  ChangeGoalieAfterGoal();
+  if (g.ClockSeconds - g.PlaySeconds <= 0) g.PeriodEndingFlag = 1;
+  AnnounceOvertimeOrShootout();
+  CheckTvTimeout();
+  if (g.NoDisplay == 0) ShiftPlayBalanceAfterGoal();
+  for (int side = 1; side <= 2; ++side) {
+    bool changed = false;
+    for (int k = 1; k <= 5; ++k)
+      if (g.OnIce(k, side) != g.PrevOnIce(k, side)) changed = true;
+    if ((changed && g.SideFlagA[side] == 1) || g.SkatersAtPlayStart[1] != g.SkatersAtPlayStart[2]) {
+      league::Program().SideSlot = side;
+      ApplyGamePlanAdjustments();
+    }
+  }
+  g.OffensiveZoneDraw = 0;
+  if (Strength(g.OtherSide) < Strength(g.PuckSide)) {
+    if (g.PuckSide == 1 && g.PlayBalance > 0) g.PlayBalance = 0;
+    if (g.PuckSide == 2 && g.PlayBalance < 0) g.PlayBalance = 0;
+  }
+  CheckCoachTimeout();
+  AdvanceClock();
+  FillInCommentary();
+  g.RemarkGuardFlag = 0;
+  ShowPlayResult();
+  g.PlayTextSide.Fill(0);
+  for (int k = 1; k <= 30; ++k) g.PlayTextSide[k] = g.PuckSide;
+  g.PlayTextCount = 0;
+  for (auto& line : g.PlayText) line.clear();
+  g.PbpLineCount = 0;
+  g.PbpLines.clear();
+  g.SideValueB.Fill(0);
+  g.SlotFlagC.Fill(0);
+  g.PlayTextLineMark.Fill(0);
+  const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && g.GameOver != "Y";
+  if (g.IceState == "OFFENSE") SetPlayStepFromShooter();
+  if (g.StopRequest == 1)
+    EndSimulateAhead();
+  else if (!g.ScoringPlayText.empty())
+    g.ScoringPlayText.back().Score = ScoreText();
+  if (buildNextBox) g.PlayBoxDue = 1;
+}
+
+// Counts the plays under way, also when one ends by an exception.
+class PlayDepth {
+ public:
+  PlayDepth() { ++Game().RunPlayDepth; }
+  ~PlayDepth() { --Game().RunPlayDepth; }
+  PlayDepth(const PlayDepth&) = delete;
+  PlayDepth& operator=(const PlayDepth&) = delete;
+};
+
+}  // namespace
+
+void RunPlay() {
+  GameState& g = Game();
+  PlayDepth depth;
+  if (!PlayStart()) return;
+  ResetOutcomeChart();
+  ComputeShotChance();
+  ComputeClearAndPenaltyWeights();
+  ChartBySituation();
+  CompleteChart();
+  if (g.SkipShooterList == 1) return;
+  RollOutcomeChart();
+  PickScreener();
+  if (g.PlayResult == "DELAY") NarrateRandomStoppage();
+  AfterPlay();
+  // A play started from a play box that the outermost play built returns
+  // here at once; the outermost play builds each next box in turn, so plays
+  // never nest deeper than one.
+  if (g.RunPlayDepth > 1) return;
+  while (g.PlayBoxDue == 1) {
+    g.PlayBoxDue = 0;
+    SetPlayBox();
+  }
+}
+
+ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate) {
+  // On a copy of the game and of the dice: an estimate changes nothing.
+  const GameState savedGame = Game();
+  const league::DiceState savedDice = league::Dice();
+  GameState& g = Game();
+  g.PlayCall = call;
+  g.SkipShooterList = 1;
+  g.EstimateRun = playBoxEstimate ? 1 : 0;
+  ChartWeights w;
+  try {
+    RunPlay();
+    w = {g.ChartAdvance, g.ChartPenaltyDefence, g.ChartPenaltyOffence, g.ChartPenaltyBoth, g.ChartFight,
+         g.ChartPass,    g.ChartGoal,           g.ChartSave,           g.ChartBlock,       g.ChartMiss,
+         g.ChartClear,   g.ChartOffside,        g.ChartShot,           g.ChartTurnover,    g.ShotChance};
+  } catch (...) {
+    Game() = savedGame;
+    league::Dice() = savedDice;
+    throw;
+  }
+  Game() = savedGame;
+  league::Dice() = savedDice;
+  return w;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+// Shift and ice-time accounting of every play: the shift length the fatigue
+// model sees, time on ice by manpower, shifts and games played, and the
+// nudge that keeps simulated minutes near the real ones.
+#include "engine/flow.h"
+#include "engine/flow_util.h"
+#include "league/dice.h"
+
+namespace engine {
+
+using namespace flow;
+
+namespace {
+
+double StintFactor(int energy) {
+  if (energy == 100) return 0.5;
+  if (energy >= 90) return 1.1 - (energy - 90) * 0.05;
+  if (energy >= 80) return 1.6 - (energy - 80) * 0.04;
+  return 1.7;
+}
+
+void AccountSide(int side) {
+  GameState& g = Game();
+  const auto& w = teams::Weights();
+  const int other = Other(side);
+  int heavyForward = 0;
+  for (int k = 1; k <= 3; ++k) {
+    double u = league::RandomDraw();
+    int slot = g.OnIce(k, side);
+    if (22 + 4 * u < w.PlayerWeight(slot, side, 1)) heavyForward = 1;
+  }
+  const bool faceoffRest = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds != PeriodMinutes() * 60;
+  for (int slot = 1; slot <= 50; ++slot) {
+    if (!OnSideTeam(side, slot) || w.RestSeconds(slot, side) <= 0) continue;
+    league::PlayerRecord& p = Player(side, slot);
+    const double rest = static_cast<double>(w.RestSeconds(slot, side));
+    const double weightReal = w.PlayerWeight(slot, side, 1), weightReplay = w.PlayerWeight(slot, side, 2);
+    const int replayGames = p.SeasonStats[2].GamesPlayed;
+    int& shift = g.ShiftSeconds(side, slot);
+    const bool onIce = g.OnIceThisPlay(side, slot) == 1;
+    if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
+    if (g.PlayResultB == "PENALTY") shift -= 2;
+    if (onIce) {
+      if (league::Program().GameType != "E") p.SeasonStats[3].GamesPlayed = 1;
+      double f = StintFactor(g.Energy(side, slot));
+      double u = league::RandomDraw();
+      if (90 + 20 * u < rest) {
+        double k = 1 - (rest - 90) * (IsDefence(p) ? 0.006 : 0.003);
+        f *= std::clamp(k, 0.5, 0.9);
+      }
+      if (!IsDefence(p) && heavyForward == 1) f *= 0.9;
+      if (weightReal >= 10 && replayGames >= 5) {
+        double ratio = weightReplay / weightReal;
+        double u1 = league::RandomDraw();
+        if (0.92 + 0.05 * u1 > ratio) f *= 0.95;
+        double x = league::RandomDraw();
+        int r = league::RandomInt(10);
+        if (replayGames >= 10 + r && weightReal >= 18 && 0.95 + 0.04 * x > ratio) f *= 0.9;
+      }
+      shift = static_cast<int>(Whole(shift + g.PlaySeconds * f));
+      g.TimeOnIce(side, slot) = static_cast<int>(Whole(g.TimeOnIce(side, slot) + g.PlaySeconds));
+      if (!IsGoalie(p)) {
+        int d = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
+        if (d >= 1) g.PowerPlaySeconds(side, slot) = static_cast<int>(Whole(g.PowerPlaySeconds(side, slot) + g.PlaySeconds));
+        if (d <= -1)
+          g.ShorthandedSeconds(side, slot) = static_cast<int>(Whole(g.ShorthandedSeconds(side, slot) + g.PlaySeconds));
+      }
+      if (g.ShiftCounted(side, slot) == 0) {
+        g.ShiftCounted(side, slot) = 1;
+        if (!IsGoalie(p)) {
+          ++p.SeasonStats[2].Shifts;
+          ++p.SeasonStats[3].Shifts;
+        }
+      }
+    } else {
+      double r = 0.5;
+      const int code = teams::Slots().SideCodeA[side];
+      if (code <= 17) r += 0.05;
+      if (code <= 16) r += 0.05;
+      const int fresh = FreshEnergy(side, slot);
+      if (fresh <= 99) r -= (100 - fresh) * 0.01;
+      shift = static_cast<int>(Whole(shift - g.PlaySeconds * r));
+      g.ShiftCounted(side, slot) = 0;
+      if (g.PenaltySeconds(side, slot) > 0) {
+        shift = 0;
+        g.Energy(side, slot) = fresh;
+      }
+    }
+    g.JustPenalized(side, slot) = 0;
+    if (weightReal >= 10 && g.PlaySeconds >= 5 && shift >= 5 && replayGames >= 3) {
+      double ratio = weightReplay / weightReal;
+      double u1 = league::RandomDraw();
+      if (ratio >= 1 + 0.07 * u1) {
+        if (onIce) shift += 1;
+      } else {
+        double u2 = league::RandomDraw();
+        if (ratio <= 0.98 - 0.03 * u2) {
+          shift -= 2;
+        } else {
+          double u3 = league::RandomDraw();
+          if (ratio <= 1 - 0.07 * u3) shift -= 1;
+        }
+      }
+    }
+    if (shift < 0) shift = 0;
+    if (g.TimeoutRest == 1) shift = 0;
+  }
+}
+
+}  // namespace
+
+void AccountShifts() {
+  AccountSide(1);
+  AccountSide(2);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/flow.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+class EnergyTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    Game().ClockSeconds = 900;
+    AddPlayer(1, 1, 1, 100, 40);
+  }
+};
+
+TEST_F(EnergyTest, ShiftLengthBecomesEnergy) {
+  struct Case {
+    int shift, before, energy;
+  };
+  const Case cases[] = {
+      {0, 60, 100},   // no shift: fresh
+      {20, 100, 90},  // half the allowance
+      {40, 100, 80},  // the whole allowance
+      {52, 70, 76},   // 12 s past: 80 - 3.6
+      {400, 50, 0},   // far past: never below 0
+  };
+  for (const Case& c : cases) {
+    Game().ShiftSeconds(1, 1) = c.shift;
+    Game().Energy(1, 1) = c.before;
+    UpdateEnergy();
+    EXPECT_EQ(Game().Energy(1, 1), c.energy) << c.shift;
+  }
+}
+
+TEST_F(EnergyTest, AFreshPlayerTiresGradually) {
+  Game().ShiftSeconds(1, 1) = 52;
+  Game().Energy(1, 1) = 82;
+  league::ScriptedRandom dice({Face(4, 5), Face(1, 5)});  // 82 - 5 + 4 - 1
+  UpdateEnergy();
+  EXPECT_EQ(Game().Energy(1, 1), 80);
+}
+
+TEST_F(EnergyTest, FullRestInTheBoxAtPeriodStartAndAfterATimeout) {
+  GameState& g = Game();
+  g.ShiftSeconds(1, 1) = 60;
+  g.PenaltySeconds(1, 1) = 30;
+  UpdateEnergy();
+  EXPECT_EQ(g.Energy(1, 1), 100);
+  EXPECT_EQ(g.ShiftSeconds(1, 1), 0);
+
+  g.PenaltySeconds(1, 1) = 90;  // more than a minute left: not yet
+  g.ShiftSeconds(1, 1) = 60;
+  league::ScriptedRandom dice({}, true);
+  UpdateEnergy();
+  EXPECT_LT(g.Energy(1, 1), 80);
+
+  g.ShiftSeconds(1, 1) = 60;
+  g.TimeoutRest = 1;
+  UpdateEnergy();
+  EXPECT_EQ(g.Energy(1, 1), 100);
+}
+
+TEST_F(EnergyTest, InternetClientKeepsTheHostsEnergies) {
+  league::Program().InternetClient = "Y";
+  Game().ShiftSeconds(1, 1) = 20;
+  Game().Energy(1, 1) = 55;
+  UpdateEnergy();
+  EXPECT_EQ(Game().Energy(1, 1), 55);
+}
+
+class ShiftTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    Game().ClockSeconds = 900;
+    Game().IceState = "NEUTRAL-ZONE";
+    for (int slot = 1; slot <= 4; ++slot) AddPlayer(1, slot, 1, 100, 40);
+    AddPlayer(1, 5, 5, 100, 40);
+    Game().SkatersAtPlayStart[1] = 5;
+    Game().SkatersAtPlayStart[2] = 4;
+    teams::Slots().SideCodeA[1] = 18;  // a bench recovers at half the clock
+  }
+  void Account(double seconds) {
+    Game().PlaySeconds = seconds;
+    league::ScriptedRandom dice({}, true);
+    AccountShifts();
+  }
+};
+
+TEST_F(ShiftTest, StintFactorFollowsEnergy) {
+  struct Case {
+    int energy, shift;
+  };
+  const Case cases[] = {{100, 10}, {99, 13}, {90, 22}, {85, 28}, {79, 34}};
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    g.OnIceThisPlay(1, 1) = 1;
+    g.ShiftSeconds(1, 1) = 0;
+    g.Energy(1, 1) = c.energy;
+    Account(20);
+    EXPECT_EQ(g.ShiftSeconds(1, 1), c.shift) << c.energy;
+  }
+}
+
+TEST_F(ShiftTest, IceTimeByManpowerAndShiftsCounted) {
+  GameState& g = Game();
+  g.OnIceThisPlay(1, 1) = 1;
+  g.OnIceThisPlay(1, 5) = 1;
+  g.Energy(1, 1) = g.Energy(1, 5) = 100;
+  g.ShiftSeconds(1, 2) = 30;
+  Account(20);
+  Account(10);
+  EXPECT_EQ(g.TimeOnIce(1, 1), 30);
+  EXPECT_EQ(g.PowerPlaySeconds(1, 1), 30);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Shifts, 1);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed, 1);
+  // The goalie collects ice time only.
+  EXPECT_EQ(g.TimeOnIce(1, 5), 30);
+  EXPECT_EQ(g.PowerPlaySeconds(1, 5), 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 5).SeasonStats[3].Shifts, 0);
+  // On the bench the shift winds down at half the clock: 30 - 10 - 5.
+  EXPECT_EQ(g.ShiftSeconds(1, 2), 15);
+  EXPECT_EQ(g.TimeOnIce(1, 2), 0);
+}
+
+TEST_F(ShiftTest, StoppageRestAtLaterFaceoffsOnly) {
+  GameState& g = Game();
+  g.ShiftSeconds(1, 2) = 30;
+  g.OnIceThisPlay(1, 1) = 1;
+  g.ShiftSeconds(1, 1) = 30;
+  g.Energy(1, 1) = 100;
+  g.IceState = "FACEOFF-CENTER-1";
+  Account(0);
+  EXPECT_EQ(g.ShiftSeconds(1, 2), 23);
+  EXPECT_EQ(g.ShiftSeconds(1, 1), 25);  // 25.1
+  g.ClockSeconds = 1200;                 // the opening faceoff: no rest
+  Account(0);
+  EXPECT_EQ(g.ShiftSeconds(1, 2), 23);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/flow.h"
+#include "engine/flow_internal.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+class NewGameTest : public FlowTest {};
+
+TEST_F(NewGameTest, GoalieFormKeepsRatingWithinBounds) {
+  struct Case {
+    int rating;
+    int first, second;  // rolls of 1..10
+    int form;
+  };
+  const Case cases[] = {{95, 9, 1, 5}, {3, 1, 8, -3}, {50, 6, 2, 4}};
+  for (const Case& c : cases) {
+    ResetGameState();
+    teams::ResetTeamSlots();
+    AddPlayer(1, 1, 5).GoalieRating = static_cast<league::Byte>(c.rating);
+    league::ScriptedRandom dice({Face(c.first, 10), Face(c.second, 10), Face(2, 3), Face(2, 5), Face(2, 7)});
+    flow::RollGoalieForm();
+    EXPECT_EQ(Game().GoalieGameForm(1, 1), c.form) << c.rating;
+    EXPECT_EQ(dice.Used(), 5u);
+  }
+}
+
+TEST_F(NewGameTest, CalibrationNeedsEnoughLeagueGames) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto& era = league::EraTable().Era;
+  era[2008].GoalsPerGamePro = 3;
+  era[2008].SavePctPro = 90;  // 30 shots a team-game
+  era[2008].PimPerGamePro = 20;
+  era[2008].FightsPerGame = 0.5;
+  league::Rules().GameEra = 60;  // 2008
+  struct Case {
+    int games;
+    float roll;
+    const char* type;
+    bool calibrated;
+  };
+  const Case cases[] = {{5, Face(1, 10), "L", false},  {15, Face(10, 10), "L", true}, {8, Face(3, 10), "L", true},
+                        {8, Face(4, 10), "L", false},  {20, Face(1, 10), "E", false}};
+  for (const Case& c : cases) {
+    teams[1].Wins = static_cast<league::Integer>(c.games);
+    for (int t = 1; t <= 2; ++t) teams[t].TeamTotals[2].ShotsOnGoal = static_cast<league::Integer>(c.games * 33);
+    league::Program().GameType = c.type;
+    league::ScriptedRandom dice({c.roll}, true);
+    flow::Calibrate();
+    if (c.calibrated) {
+      // 66 shots a team-game against 30: squared and held at 1.15.
+      EXPECT_DOUBLE_EQ(Game().ShotRateFactor, 1.15) << c.games;
+    } else {
+      EXPECT_DOUBLE_EQ(Game().ShotRateFactor, 1.0) << c.games;
+    }
+    // Nothing recorded: the factors without a figure stay at 1.0.
+    EXPECT_DOUBLE_EQ(Game().FightRateFactor, 1.0);
+    EXPECT_DOUBLE_EQ(Game().PowerPlayFactor, 1.0);
+  }
+}
+
+TEST_F(NewGameTest, SpecialTeamRanksCountOnlyStrictlyBetterTeams) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto setPp = [&](int t, int chances, int goals) {
+    teams[t].InUse = 1;
+    teams[t].PowerPlayChancesTotal[2] = static_cast<league::Integer>(chances);
+    teams[t].PowerPlayGoalsTotal[2] = static_cast<league::Integer>(goals);
+  };
+  setPp(1, 100, 20);
+  setPp(2, 0, 0);
+  setPp(3, 100, 25);
+  setPp(4, 50, 10);  // the same rate as team 1
+  flow::SpecialTeamRanks();
+  EXPECT_EQ(Game().PowerPlayRank[1], 2);
+  EXPECT_EQ(Game().PowerPlayRank[2], 0);
+  EXPECT_EQ(Game().PowerPlayRank[3], 0);  // not a game team
+}
+
+TEST_F(NewGameTest, StartGameAfterTheEndDoesNothing) {
+  Game().GameOver = "Y";
+  Game().TurnSide = 1;
+  StartGame();
+  EXPECT_EQ(Game().TurnSide, 1);
+}
+
+}  // namespace
+}  // namespace engine

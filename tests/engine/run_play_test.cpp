@@ -1,0 +1,93 @@
+#include <stdexcept>
+
+#include "engine/flow.h"
+#include "flow_fixture.h"
+#include "league/game_plan.h"
+
+namespace engine {
+namespace {
+
+class RunPlayTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        AddPlayer(side, k, k <= 3 ? k : k == 6 ? 5 : 4);
+        g.OnIce(k, side) = k;
+      }
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+  }
+};
+
+TEST_F(RunPlayTest, StopRequestRunsNothing) {
+  GameState& g = Game();
+  g.StopRequest = 1;
+  g.ShooterUsageLevel = 2;
+  const GameState before = g;
+  league::ScriptedRandom dice({});
+  RunPlay();
+  EXPECT_EQ(dice.Used(), 0u);
+  EXPECT_EQ(g.ShooterUsageLevel, 0);
+  EXPECT_EQ(g.IceState, before.IceState);
+  EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
+}
+
+TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";
+  league::GamePlans(1).ThreeOnThreeUnit = 2;  // one forward, two defencemen
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 3;
+  g.ClockTenths = 4;
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  EXPECT_EQ(g.OnIce(2, 1), 0);
+  EXPECT_EQ(g.OnIce(3, 1), 0);
+  EXPECT_EQ(g.OnIce(4, 1), 4);
+  EXPECT_EQ(g.OnIce(2, 2), 0);
+  EXPECT_EQ(g.OnIce(3, 2), 3);
+  EXPECT_EQ(g.ClockTenths, 4);
+}
+
+TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
+  GameState& g = Game();
+  struct Case {
+    int roll, lastClock, tenths;
+  };
+  for (const Case& c : {Case{1, 900, 0}, Case{10, 900, 9}, Case{7, 1200, 0}}) {
+    g.ClockAtLastPlay = c.lastClock;
+    league::ScriptedRandom dice({Face(2, 4), Face(c.roll, 10), Face(50, 100)}, true);
+    // The skater recount further on is the lineups part's, not in this branch yet.
+    EXPECT_THROW(RunPlay(), std::logic_error);
+    EXPECT_EQ(g.ClockTenths, c.tenths) << c.roll;
+    EXPECT_EQ(g.ClockAtLastPlay, 1200);
+    EXPECT_EQ(g.RunPlayDepth, 0);
+  }
+}
+
+TEST_F(RunPlayTest, EstimateLeavesTheGameAndTheDiceAsTheyWere) {
+  GameState& g = Game();
+  g.SideWordsA[2] = 1;
+  g.LastPlayCall = "SAFE";
+  league::SeedRandom(11);
+  const float next = [] {
+    const league::DiceState saved = league::Dice();
+    float r = league::RandomDraw();
+    league::Dice() = saved;
+    return r;
+  }();
+  // The skater recount is the lineups part's, not in this branch yet: the
+  // estimate stops there, and the game must still be as it was.
+  EXPECT_THROW(EvaluatePlayCall("SHOOT", true), std::logic_error);
+  EXPECT_EQ(g.PlayCall, "BALANCED");
+  EXPECT_EQ(g.LastPlayCall, "SAFE");
+  EXPECT_EQ(g.SkipShooterList, 0);
+  EXPECT_EQ(g.EstimateRun, 0);
+  EXPECT_EQ(g.RunPlayDepth, 0);
+  EXPECT_EQ(league::RandomDraw(), next);
+}
+
+}  // namespace
+}  // namespace engine
