@@ -36,7 +36,7 @@ void Severity(int s, int k, int p) {
   if (u * 0.3 + 0.2 < realRate) m *= 1.5;
   if (g.ScrumKind == 1) m = 0;
   if (g.ScrumKind == 2) m = 1000;
-  if (g.SlashCall == 1 || g.TripCall == 1 || g.InterferenceCall == 1) m = 0;
+  if (g.SlashingCall == 1 || g.TrippingCall == 1 || g.InterferenceCall == 1) m = 0;
   if (g.PlayResult == "GOAL") m = 0;
   g.SubstituteAllowed(s, p) = 0;
   if (g.TooManyMenPenalty == 1 || g.OverGlassPenalty == 1 || g.GoaliePenalty == 1) m = 0;
@@ -97,7 +97,7 @@ void Severity(int s, int k, int p) {
     int roll100 = D(100);
     if (r.DoubleMinors == 1 && g.TooManyMenPenalty == 0 && g.GoaliePenalty == 0 && g.SidePenaltyCount[Other(s)] == 0 &&
         roll100 <= chance && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL" &&
-        g.TripCall != 1 && g.InterferenceCall != 1 && g.OverGlassPenalty != 1) {
+        g.TrippingCall != 1 && g.InterferenceCall != 1 && g.OverGlassPenalty != 1) {
       g.PenaltyKind(s, p) = 5;
       g.PenaltyName = "double minor";
       g.PenaltyLength *= 2;

@@ -76,8 +76,8 @@ void ChoosePenaltyName() {
     int d10 = D(10);
     int d3 = D(3);
     if (d10 == 1 && g.Period >= d3) name = "roughing";
-    if (g.SlashCall == 1) name = "slashing";
-    if (g.TripCall == 1) name = "tripping";
+    if (g.SlashingCall == 1) name = "slashing";
+    if (g.TrippingCall == 1) name = "tripping";
     if (g.InterferenceCall == 1) name = "interference";
     if (g.ScrumKind == 1) {
       name = "roughing";

@@ -62,7 +62,7 @@ struct ResolutionState {
   int MissDefenderSlot = 0;    // defending defenceman drawn by the outcome draws
   int SaveRecoverySide = 0;
   int MissOutOfPlay = 0, SecondReboundOut = 0;
-  int EmptyNetShot = 0, HitPost = 0, FightInPlay = 0;
+  int EmptyNetShot = 0, HitPost = 0;
   int PuckOverGlass = 0, OverGlassSide = 0, PresetPenalty = 0;
   std::string PresetPenaltyName;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
@@ -70,7 +70,7 @@ struct ResolutionState {
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
-  int PeriodBreak = 0, PeriodEndDescribed = 0;
+  int PeriodBreak = 0;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
   std::string SecondReceiverName;
   int PassReceiverSlot = 0;
@@ -142,8 +142,6 @@ struct ResolutionState {
   Arr<int, 0, 5> NewLineSlots{};
 
   // owned by the game flow; here until merged
-  std::string GameStopFlag = "N";
-  PlayerInts PlayerGameFlagA{};
   int ShownLines = 0;
   int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
   int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
@@ -156,7 +154,6 @@ struct ResolutionState {
   PeriodInts PowerPlayGoalsByPeriod{};
   int DrawPlay = 0;                 // a set draw play follows the faceoff just won
   std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
-  std::string PrevIceState;
   // owned by the incidents; here until merged
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
   PlayerInts BoxSeatFlag{};         // (side, slot) held in the box, not an available skater
