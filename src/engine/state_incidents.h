@@ -108,25 +108,20 @@ struct IncidentState {
   std::string PlayNotice;      // the engine's running notice text
 
   // --- owned by other parts; here until merged ---
-  std::string PrevIceState;                 // owned by the presentation
-  Arr2<int, 0, 2, 0, 100> PlayerTableB{};   // (side, play-text line) owned by the presentation
-  int HitVictimSlot = 0, EngineWordA = 0;   // owned by commentary (DescribeHit)
-  std::string PuckCarrierName;              // owned by commentary (DescribePuckCarrier input)
+  int EngineWordA = 0;   // owned by commentary (DescribeHit)
   int HitSlotThisPlay = 0;                  // owned by flow/resolution
   int RunOverSlot = 0;                      // owned by resolution
   int SideValueC = 0;                       // owned by resolution: carrier slot of PlayAttackSide
   int ScrumLastPlay = 0;                    // owned by resolution
-  int SlashCall = 0, TripCall = 0, InterferenceCall = 0;  // owned by resolution
+  int SlashCall = 0, TripCall = 0;  // owned by resolution
   int HitOnPlay = 0;                        // owned by resolution
-  int OverGlassSide = 0;                    // owned by resolution
-  std::string GoalieName, PreviousActorName;  // owned by resolution/commentary
+  std::string PreviousActorName;  // owned by resolution/commentary
   int FightAtStoppage = 0;                  // owned by flow
   int GoaliesFighting = 0;                  // owned by flow
   int FightSceneFlag = 0;                   // owned by flow
   int StoppageIncidentWeight = 0;           // owned by flow
   double FightTuningFactor = 1;             // owned by flow (InitNewGame)
   int BalanceTimer = 0;                     // owned by flow (clock)
-  std::string GameStopFlag = "N";           // owned by flow
   int PeriodMinutes = 20, RegulationPeriods = 3;  // owned by flow
 };
 

@@ -120,13 +120,9 @@ struct PlayBoxState {
   int PlayListChoice = 0;  // 1-based entry of the shooter call list chosen by a key
 
   // --- fields of other parts, here until merged ---
-  std::string GameStopFlag = "N";   // owned by game flow: "Y" once the game was stopped
-  int GoalChance = 0;               // owned by game flow: shot weight of the last chart (of 1000)
   int GoalieOveruseSide = 0;        // owned by game flow
   int ShooterOveruseSide = 0;       // owned by game flow
-  int RefillIcePositions = 0;       // owned by play resolution: refill empty positions
   PlayerInts NoStick{};             // owned by commentary: (side, slot) playing without a stick
-  PlayerInts ShootoutShotTaken{};   // owned by game screen: (side, slot) took his attempt
   int LocalSlotA = 0, LocalSlotB = 0;  // owned by internet play: the side coached here
 };
 

@@ -62,7 +62,7 @@ struct ResolutionState {
   int MissDefenderSlot = 0;    // defending defenceman drawn by the outcome draws
   int SaveRecoverySide = 0;
   int MissOutOfPlay = 0, SecondReboundOut = 0;
-  int EmptyNetShot = 0, HitPost = 0, FightInPlay = 0;
+  int EmptyNetShot = 0, HitPost = 0;
   int PuckOverGlass = 0, OverGlassSide = 0, PresetPenalty = 0;
   std::string PresetPenaltyName;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
@@ -143,7 +143,6 @@ struct ResolutionState {
 
   // owned by the game flow; here until merged
   std::string GameStopFlag = "N";
-  PlayerInts PlayerGameFlagA{};
   int ShownLines = 0;
   int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
   int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
