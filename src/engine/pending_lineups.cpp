@@ -5,7 +5,6 @@
 namespace engine {
 
 void RunPlay() { throw std::logic_error("RunPlay is not built yet"); }
-void PickPenaltyShooter() { throw std::logic_error("PickPenaltyShooter is not built yet"); }
 void OffenseCommandClicked() { throw std::logic_error("OffenseCommandClicked is not built yet"); }
 void ContinueRoutine() { throw std::logic_error("ContinueRoutine is not built yet"); }
 void PenetrateCalled() { throw std::logic_error("PenetrateCalled is not built yet"); }
