@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/state_commands.h"
 #include "engine/state_commentary.h"
 #include "engine/state_flow.h"
 #include "engine/state_incidents.h"
@@ -45,6 +46,7 @@ struct GameState : FlowState,
                    IncidentState,
                    LineupState,
                    CommentaryState,
+                   CommandState,
                    ScreenState {};
 
 // The game in progress.

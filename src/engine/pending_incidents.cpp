@@ -6,11 +6,6 @@ namespace engine {
 
 void BuildShooterCallList() { throw std::logic_error("BuildShooterCallList is not built yet"); }
 void SetOffensivePositions() { throw std::logic_error("SetOffensivePositions is not built yet"); }
-void AdjustPlayPotential() { throw std::logic_error("AdjustPlayPotential is not built yet"); }
-void PickShooter() { throw std::logic_error("PickShooter is not built yet"); }
-void PickAssistingPlayers() { throw std::logic_error("PickAssistingPlayers is not built yet"); }
-void ChooseBreakoutCall() { throw std::logic_error("ChooseBreakoutCall is not built yet"); }
-void CountAvailableSkaters() { throw std::logic_error("CountAvailableSkaters is not built yet"); }
 void FormatPlayClock() { throw std::logic_error("FormatPlayClock is not built yet"); }
 void BuildEventLogLine() { throw std::logic_error("BuildEventLogLine is not built yet"); }
 void DescribePuckCarrier() { throw std::logic_error("DescribePuckCarrier is not built yet"); }

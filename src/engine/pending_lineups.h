@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/play_commands.h"
+
 namespace engine {
 
 // --- game flow ---
@@ -12,15 +14,6 @@ void RunPlay();
 // --- play resolution ---
 void PickPenaltyShooter();
 
-// --- game screen entry points the computer coach invokes as a human's
-// clicks would (reached without display as well) ---
-void OffenseCommandClicked();
-void ContinueRoutine();
-void PenetrateCalled();
-void OffenseCalledRetreat();
-void PlayCallListDoubleClickCalled();
-void ShootoutCommandClicked();
-void PenaltyShotCommandClicked();
 
 // --- internet play (subsystem 46): the client's socket, SendData ---
 void ClientSendData(const std::string& message);

@@ -7,18 +7,8 @@ namespace engine {
 void PickPuckCarrier() { throw std::logic_error("PickPuckCarrier is not built yet"); }
 void ComputePlayDuration() { throw std::logic_error("ComputePlayDuration is not built yet"); }
 void CheckStoppageIncidents() { throw std::logic_error("CheckStoppageIncidents is not built yet"); }
-void BuildEventLogLine() { throw std::logic_error("BuildEventLogLine is not built yet"); }
 void PickRushPartners() { throw std::logic_error("PickRushPartners is not built yet"); }
 void SpokenEventTime() { throw std::logic_error("SpokenEventTime is not built yet"); }
-void FormatPlayClock() { throw std::logic_error("FormatPlayClock is not built yet"); }
-void CallPenalty() { throw std::logic_error("CallPenalty is not built yet"); }
-void AnnounceDelayedPenalty() { throw std::logic_error("AnnounceDelayedPenalty is not built yet"); }
-void CheckForFight() { throw std::logic_error("CheckForFight is not built yet"); }
-void CheckInGameInjury() { throw std::logic_error("CheckInGameInjury is not built yet"); }
-void CountAvailableSkaters() { throw std::logic_error("CountAvailableSkaters is not built yet"); }
-void ChooseExtraAttacker() { throw std::logic_error("ChooseExtraAttacker is not built yet"); }
-void SetOffensivePositions() { throw std::logic_error("SetOffensivePositions is not built yet"); }
-void BuildShooterCallList() { throw std::logic_error("BuildShooterCallList is not built yet"); }
 void ShowShooterCallList() { throw std::logic_error("ShowShooterCallList is not built yet"); }
 void DescribePlay() { throw std::logic_error("DescribePlay is not built yet"); }
 void DescribeClearAttempt() { throw std::logic_error("DescribeClearAttempt is not built yet"); }
@@ -33,7 +23,6 @@ void DescribePossessionAfterShot() { throw std::logic_error("DescribePossessionA
 void DescribeClear() { throw std::logic_error("DescribeClear is not built yet"); }
 void DescribeGoalieFreeze() { throw std::logic_error("DescribeGoalieFreeze is not built yet"); }
 void DescribeScramble() { throw std::logic_error("DescribeScramble is not built yet"); }
-void DescribeHit() { throw std::logic_error("DescribeHit is not built yet"); }
 void DescribeTurnover() { throw std::logic_error("DescribeTurnover is not built yet"); }
 void DescribeLoosePuck() { throw std::logic_error("DescribeLoosePuck is not built yet"); }
 void DescribeBlockedShot() { throw std::logic_error("DescribeBlockedShot is not built yet"); }
@@ -53,7 +42,6 @@ void DescribeBreakoutPass() { throw std::logic_error("DescribeBreakoutPass is no
 void DescribeCarryNeutral() { throw std::logic_error("DescribeCarryNeutral is not built yet"); }
 void DescribeCarryUpIce() { throw std::logic_error("DescribeCarryUpIce is not built yet"); }
 void DescribeShotBuildUp() { throw std::logic_error("DescribeShotBuildUp is not built yet"); }
-void DescribePuckCarrier() { throw std::logic_error("DescribePuckCarrier is not built yet"); }
 void DescribeCenteringPass() { throw std::logic_error("DescribeCenteringPass is not built yet"); }
 void DescribePassToShooter() { throw std::logic_error("DescribePassToShooter is not built yet"); }
 void DescribePassToPoint() { throw std::logic_error("DescribePassToPoint is not built yet"); }

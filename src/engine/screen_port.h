@@ -38,6 +38,16 @@ class ScreenPort {
   virtual void ShowGameResult() {}
   // A simulate-ahead run reached its target: bring the game screen up.
   virtual void ShowGameScreen() {}
+  // A Yes/No question over the game screen; without a window the engine
+  // goes on with the default answer.
+  virtual bool AskYesNo(const std::string& prompt, bool defaultAnswer) {
+    (void)prompt;
+    return defaultAnswer;
+  }
+  // The system beep of a refused click.
+  virtual void Beep() {}
+  // Plays sound effect step StepIndex (anthems: sound code 81 and up).
+  virtual void PlaySound(int soundCode) { (void)soundCode; }
 };
 
 // The installed screen, or the one that does nothing.

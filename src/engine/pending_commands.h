@@ -1,0 +1,24 @@
+// Procedures of other parts that the play commands call, declared here until
+// their owners' headers are merged. Those another part's pending file
+// already defines are only declared (one definition per program).
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// --- game flow ---
+void RunPlay();            // defined in pending_lineups.cpp
+void BuildEventLogLine();  // defined in pending_incidents.cpp
+void SpokenEventTime();    // defined in pending_resolution.cpp
+void EndGame();
+
+// --- commentary and presentation ---
+std::string Phrases(int phrase, int variant);  // defined in pending_playbox.cpp
+void DescribeShotAndSave();                    // defined in pending_resolution.cpp
+void RecordVideoStep();                        // defined in pending_resolution.cpp
+
+// --- internet play: sends SentCallWord (Game().RemoteCommand) to the host ---
+void SendPlayCall();
+
+}  // namespace engine

@@ -1,0 +1,450 @@
+// Play calls of the game screen's panels and the central offence call.
+#include "engine/play_commands.h"
+
+#include <cctype>
+
+#include "engine/command_support.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/pending_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution_support.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "teams/roster_decisions.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+using namespace resolution;
+
+namespace commands {
+using namespace resolution;
+
+bool Client() { return league::Program().InternetClient == "Y"; }
+
+void SendWord(const std::string& word) {
+  Game().RemoteCommand = word;
+  SendPlayCall();
+}
+
+void RunOrSend(const std::string& word) {
+  Game().PlayCall = word;
+  if (!Client())
+    RunPlay();
+  else
+    SendWord(word);
+}
+
+void EmptyNetShot() {
+  GameState& g = Game();
+  int position = league::RandomInt(5);
+  if (g.OnIce(position, g.PuckSide) == 0) {
+    const int defenceman = league::RandomInt(2);
+    position = 3 + defenceman;
+  }
+  g.PlayStep = position;
+  g.FaceoffWordA = g.FaceoffWordB = 0;
+  g.PlayCall = "SHOOT";
+}
+
+void SetEmptyNetAdvance() {
+  GameState& g = Game();
+  const std::string& s = g.IceState;
+  bool enabled = true;
+  if (s == "FACEOFF-CENTER-1" || s == "FACEOFF-CENTER-2") enabled = false;
+  if ((s == "FACEOFF-DEFENSE-1-1" || s == "FACEOFF-DEFENSE-1-2") && g.PuckSide != 1) enabled = false;
+  if ((s == "FACEOFF-DEFENSE-2-1" || s == "FACEOFF-DEFENSE-2-2") && g.PuckSide != 2) enabled = false;
+  g.Panel.EmptyNetAdvanceEnabled = enabled ? 1 : 0;
+  g.Panel.HidePicture = 0;
+}
+
+void ClearPlayText() {
+  GameState& g = Game();
+  g.PlayTextCount = 0;
+  g.PbpLineCount = 0;
+  g.PbpLines.clear();
+  g.PlayTextSide = {};
+  g.StepSound = {};
+  g.SlotFlagC = {};
+  g.PlayTextLineMark = {};
+}
+
+void AddText(const std::string& text, int side) {
+  AddLine(text, side);
+}
+
+}  // namespace commands
+
+using namespace commands;
+
+namespace {
+
+bool Faceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
+
+// Checks the lineup of PuckSide: false when it is not playable.
+bool LineupPlayable() {
+  GameState& g = Game();
+  g.LineupValid = 1;
+  ValidateLineup();
+  league::Program().SideSlot = g.PuckSide;
+  return g.LineupValid != 0;
+}
+
+void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
+  GameState& g = Game();
+  if (!LineupPlayable()) return;
+  g.Panel.OptionVisible = {};  // extra-unit frames hidden with the option panel redrawn
+  const int option = g.SideFlagE;
+  if (option >= 1 && option <= count) g.PlayCall = words[option - 1];
+  if (shortHanded && g.PlayCall == "CLEAR") {
+    g.OtherSide = Other(g.PuckSide);
+    if (g.PlaySideTable(g.OtherSide) == 1) EmptyNetShot();
+  }
+  if (!Client())
+    OffenseCommandClicked();
+  else
+    SendWord(g.PlayCall);
+}
+
+void ClearDrawPlay() {
+  GameState& g = Game();
+  g.DrawPlayWon = 0;
+  g.DrawPlay = 0;
+}
+
+std::string CallWordOf(const std::string& caption) {
+  if (caption.size() <= 2) return "";
+  std::string word = caption.substr(2);
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (word == "DUMP AND CHASE") return "DUMP/CHASE";
+  if (word == "SKATE OR PASS") return "SKATE/PASS";
+  return word;
+}
+
+// The dressed-player limits at the start of a game (asked only on a shown
+// game screen; without a window the default answers go on).
+bool DressLimitsAccepted() {
+  GameState& g = Game();
+  const auto& prog = league::Program();
+  const auto& rules = league::Rules();
+  const int periodLength = g.PeriodMinutes * 60;
+  if (g.PendingAction != "NONE" || !Screen().Visible() || g.NoDisplay == 1 || g.Period != 1 ||
+      g.ClockSeconds < periodLength - 10 || (prog.GameType != "L" && rules.ExhibitionRosterLimits != 1))
+    return true;
+  auto& slots = teams::Slots();
+  const int side = g.PuckSide;
+  const bool over = (slots.SideCodeA(side) > 0 && slots.SideCodeA(side) < slots.DressedSkaterCount(side)) ||
+                    g.GoalieDressLimit(side) < slots.DressedGoalieCount(side);
+  if (over) {
+    if (!Screen().AskYesNo(TeamCity(side) + " is over the skater or goalie limit. Allow?", true)) return false;
+    slots.SideCodeA(side) = 99;
+    g.GoalieDressLimit(side) = 99;
+  } else if (g.ClockSeconds == periodLength && slots.DressedSkaterCount(side) < slots.SideCodeA(side) &&
+             slots.SideCodeA(side) < 99) {
+    if (!Screen().AskYesNo(TeamCity(side) + " is under the skater limit. Continue?", true)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PowerPlayCommandCalled() {
+  static const char* const words[] = {"BALANCED", "SAFE"};
+  SpecialTeamsCall(words, 2, false);
+}
+
+void ShortHandCommandCalled() {
+  static const char* const words[] = {"CLEAR", "SAFE", "AGGRESSIVE"};
+  SpecialTeamsCall(words, 3, true);
+}
+
+void ShootCalled() {
+  Game().PlayCall = "SHOOT";
+  ClearDrawPlay();
+  RunPlay();
+}
+
+void PenetrateCalled() {
+  Game().PlayCall = "PENETRATE";
+  ClearDrawPlay();
+  RunPlay();
+}
+
+void PassCommandCalled() { RunOrSend("PASS"); }
+void PassSafeCommandCalled() { RunOrSend("CLEAR"); }
+void RushCommandClicked() { RunOrSend("RUSH"); }
+void OffenseCalledPass() { RunOrSend("PASS"); }
+void RushClearCalled() { RunOrSend("CLEAR"); }
+void OffensePlayCallClearCommandCalled() { RunOrSend("CLEAR"); }
+void OffenseCalledRetreat() { RunOrSend("RETREAT"); }
+
+void OffensePlayCallShootCommandCalled() {
+  GameState& g = Game();
+  g.PlayCall = "SHOOT";
+  ClearDrawPlay();
+  if (Client())
+    SendWord(g.PlayCall);
+  else if (g.PauseVisible != 1)
+    RunPlay();
+}
+
+bool OffenseShotAllowed() {
+  GameState& g = Game();
+  const int spot = g.PlayStep >= 1 && g.PlayStep <= 6 ? g.AttackerSpot(g.PlayStep) : 0;
+  const bool allowed = spot == 1 ? g.BehindNetShotAllowed == 1 : spot != 2;
+  if (!allowed) {
+    ++g.CommandBeeps;
+    Screen().Beep();
+  }
+  return allowed;
+}
+
+bool PlayCallListChosen() {
+  GameState& g = Game();
+  const int row = g.ChosenListRow;
+  if (row < 1 || row > 6) return false;
+  ClearDrawPlay();
+  league::Program().OkFlag = 1;
+  const int own = g.SkatersOnIce(g.PuckSide), opponent = g.SkatersOnIce(Other(g.PuckSide));
+  if (own == 3 && opponent == 3 && (row == 2 || row == 5)) return false;
+  if (own == 3 && opponent > 3 && (row == 1 || row == 3)) return false;
+  if (own == 4 && row == 2) return false;
+  if (g.AttackerSpot(row) == 1 || g.AttackerSpot(row) == 2) return false;
+  g.Panel.OffensePicture = 0;
+  if (!Client())
+    PlayCallListDoubleClickCalled();
+  else
+    SendWord("PlayCallListDoubleClickCalled");
+  return true;
+}
+
+void PlayCallListDoubleClickCalled() {
+  GameState& g = Game();
+  const int row = g.ChosenListRow;
+  if (row < 1 || row > 6 || !IsSide(g.PuckSide)) return;  // a row from the wire out of range
+  g.PrevCarrierPosition = g.PlayStep;
+  g.PrevCarrierSlot = g.ShooterSlot;
+  g.SideValueC = g.ShooterSlot;
+  g.PassChainTextA.clear();
+  g.PassChainTextB.clear();
+  g.PlayCall = "PLAY-TO";
+
+  int target = row == g.PlayStep ? row : 0;
+  if (target == 0 && g.AttackerSpot(row) > 2) {
+    const int roll = league::RandomInt(100);
+    const int band = g.BoxByteTableA(row);
+    const int allowed = band == 1 ? 30 : band == 2 ? 60 : band == 3 ? 90 : 1;
+    if (roll <= allowed) {
+      target = row;
+      g.PlayCall = "PLAY-SHOOT";
+    }
+  }
+  if (target != 0 && g.OnIce(target, g.PuckSide) == 0) target = 0;
+
+  if (target == 0) {
+    g.PlayCall = "PLAY-TO";
+  } else {
+    if (target == g.PlayStep) g.PlayCall = "PLAY-SHOOT";
+    g.PlayStep = target;
+    g.ShooterSlot = g.OnIce(target, g.PuckSide);
+    g.ActorName = Trim(Player(g.PuckSide, g.ShooterSlot).LastName.str());
+    if (g.ShooterSlot != g.PrevCarrierSlot) {
+      g.FaceoffWordB = g.FaceoffWordA;
+      g.FaceoffWordA = g.PrevCarrierSlot;
+    }
+  }
+  if (g.FaceoffWordB == g.ShooterSlot) {
+    g.FaceoffWordB = 0;
+    g.Assist2Name.clear();
+  }
+  if (g.FaceoffWordA == g.ShooterSlot) {
+    g.FaceoffWordA = 0;
+    g.Assist1Name.clear();
+  }
+  if (g.FaceoffWordB == g.FaceoffWordA) {
+    g.FaceoffWordB = 0;
+    g.Assist2Name.clear();
+  }
+  RunPlay();
+}
+
+void OffenseCommandClicked() {
+  GameState& g = Game();
+  auto& prog = league::Program();
+  if (!IsSide(g.PuckSide)) return;
+  g.PlayFlagC = 0;
+  const int option = g.SideFlagE;
+  prog.SideSlot = g.PuckSide;
+  teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
+  if (!DressLimitsAccepted()) return;
+  if (!LineupPlayable()) return;
+
+  const bool shortHandShown = g.Panel.ShortHandPicture == 1 || g.CoachPanel.ShortHand == 1;
+  if (option > 0) {
+    std::string caption;
+    if (shortHandShown && option <= 3)
+      caption = g.ShortHandCaptions(option);
+    else if (!shortHandShown && option <= 4)
+      caption = g.OffenseCaptions(option);
+    const std::string word = CallWordOf(caption);
+    if (!word.empty()) g.PlayCall = word;
+  }
+  if (shortHandShown && g.PlayCall == "CLEAR" && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
+  g.LastPlayCall = g.PlayCall;
+  DetectLineChange();
+  if (Client()) {
+    SendWord(g.PlayCall);
+    return;
+  }
+
+  if (g.NoDisplay != 1) {
+    PlayBoxPanel& p = g.Panel;
+    p.ContinueEnabled = 0;
+    p.ShortHandThirdCaption = "3-Aggressive";
+    p.PowerPlayCaption(1) = "1-Power Play";
+    const bool emptyNet = g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1;
+    p.PowerPlayLabel = emptyNet ? "* Own Empty Net *" : "Power Play";
+    p.ShorthandedLabel = emptyNet ? "* Opponent Empty Net *" : "Shorthanded";
+    if (Faceoff()) {
+      p.PowerPlayPicture = p.ShortHandPicture = 0;
+      p.TimeoutEnabled = g.StepValues(g.PuckSide) != 0 ? 1 : 0;
+    }
+  }
+  g.FaceoffCalls(g.PuckSide) = g.PlayCall;
+
+  if (StartsWith(g.IceState, "FACEOFF-DEFENSE-") && g.NoDisplay == 0 && g.IceState.size() >= 19) {
+    const int zoneSide = g.IceState[16] - '0';
+    const int attacking = zoneSide == 1 ? 2 : 1;
+    const int changing = g.IceState[18] - '0';
+    const bool drawCalls = attacking != g.PuckSide && changing == g.PuckSide;
+    g.OffenseCaptions(1) = drawCalls ? "1-Normal" : "1-Balanced";
+    g.OffenseCaptions(2) = drawCalls ? "2-Draw Back" : "2-Aggressive";
+    g.OffenseCaptions(3) = drawCalls ? "3-Draw Forward" : "3-Safe";
+  }
+
+  if (Faceoff()) {
+    g.LineChangeState.clear();
+    ContinueRoutine();
+    return;
+  }
+  g.LastFaceoffState.clear();
+  bool held = g.LineChangeState == "LINE-CHANGE-MADE";
+  if (g.SkatersOnIce(g.PuckSide) > g.SkatersOnIce(Other(g.PuckSide))) held = held && g.IceState == "DEFENSE-ZONE";
+  if (held) {
+    g.HeldIceState = g.IceState;
+    g.HeldPlayCall = g.PlayCall;
+    g.HeldPuckSide = g.PuckSide;
+    g.HeldPuckSideB = g.PuckSide;
+    g.IceState = "CONTINUE-BOX";
+    if (g.PendingAction == "NONE" && g.NoDisplay != 1) SetPlayBox();
+    return;
+  }
+  RunPlay();
+}
+
+void ContinueRoutine() {
+  GameState& g = Game();
+  auto& prog = league::Program();
+  if (Client()) {
+    SendWord("CONTINUE");
+    return;
+  }
+  g.PuckSide = g.OtherSide;
+  g.OtherSide = g.PuckSide == 1 ? 2 : 1;
+  const bool display = g.NoDisplay != 1;
+
+  if (Faceoff() && g.PendingAction == "NONE") {
+    CountAvailableSkaters();
+    if (display) {
+      PlayBoxPanel& p = g.Panel;
+      const int side = g.PuckSide, opponent = g.OtherSide;
+      p.TimeoutEnabled = g.StepValues(side) != 0 ? 1 : 0;
+      p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = 0;
+      if (g.SkatersOnIce(side) == g.SkatersOnIce(opponent)) p.BalancedPicture = 1;
+      else if (g.SkatersOnIce(side) < g.SkatersOnIce(opponent)) p.ShortHandPicture = 1;
+      else {
+        p.PowerPlayPicture = 1;
+        p.PowerPlayCaption(1) = "1-Power Play";
+        p.PowerPlaySecondVisible = 1;
+      }
+      if (g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1) p.BalancedPicture = 0;
+      if (g.PlaySideTable(opponent) == 1) {
+        p.PowerPlayPicture = p.ShortHandPicture = 0;
+        const int local = g.LocalSlotB;
+        p.EmptyNetPicture = prog.SideControl.at(static_cast<std::size_t>(side)) == "H" && !(local >= 1 && local != side);
+      }
+      if (g.PlaySideTable(side) == 1) {
+        p.PowerPlayPicture = 1;
+        p.PowerPlayCaption(1) = "Continue";
+        p.PowerPlaySecondVisible = 0;
+        p.ShortHandPicture = 0;
+      }
+      p.PictureSide = side;
+      p.PlayCallCaption = "Faceoff - " + TeamCity(side) + " make line changes.";
+      p.PlayCallColourSide = side;
+      prog.CurrentTeam = prog.GameTeam.at(static_cast<std::size_t>(side));
+      Screen().Refresh();
+    }
+  }
+
+  // At most the two phases of one faceoff in one call.
+  for (int phase = 0; phase < 2; ++phase) {
+    SetEmptyNetAdvance();
+    const std::string& s = g.IceState;
+    if (Faceoff() && (s.back() == '1')) {
+      g.PuckSide = 1;
+      if (s == "FACEOFF-CENTER-1" && prog.SideControl.at(1) == "C") AutoLineChange(1);
+      if (!LineupPlayable()) return;
+      g.IceState.back() = '2';
+      g.TurnSide = 2;
+      g.PuckSide = 2;
+      if (display) {
+        Screen().Refresh();
+        DisplayGameLines();
+      }
+      if (prog.SideControl.at(2) == "H") break;
+      AutoLineChange(2);
+      if (display) Screen().Refresh();
+      continue;
+    }
+    if (Faceoff() && s.back() == '2') {
+      g.PuckSide = 2;
+      if (!LineupPlayable()) return;
+      const std::string state = g.IceState;
+      if (state == "FACEOFF-DEFENSE-1-2" || state == "FACEOFF-NEUTRAL-1-2") g.LineChangeState.clear();
+      if (state != "FACEOFF-DEFENSE-2-2") g.FaceoffCalls(2) = g.PlayCall;
+      if (display) {
+        Screen().Refresh();
+        DisplayGameLines();
+      }
+      RunFaceoff();
+      RunPlay();
+      if (g.PendingAction != "NONE") SetPlayBox();
+      break;
+    }
+    // The parked play.
+    g.IceState = g.HeldIceState;
+    g.PlayCall = g.HeldPlayCall;
+    g.PuckSide = g.HeldPuckSide;
+    g.OtherSide = g.PuckSide == 1 ? 2 : 1;
+    RunPlay();
+    break;
+  }
+  if (prog.InternetHost == "Y") Screen().SendPlayBox();
+}
+
+void CPUcommandCalled() {
+  GameState& g = Game();
+  g.CpuCallRequested = 1;
+  CpuCoachTurn();
+  g.CpuCallRequested = 0;
+  g.ShownPlayCall = g.PlayCall;
+  if (Faceoff() && IsSide(g.PuckSide)) g.FaceoffCalls(g.PuckSide) = g.PlayCall;
+  SetEmptyNetAdvance();
+  if (Faceoff() && IsSide(g.PuckSide)) g.Panel.TimeoutEnabled = g.StepValues(g.PuckSide) != 0 ? 1 : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,375 @@
+// Shootout attempts, the penalty shot, and the narration both share.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/command_support.h"
+#include "engine/pending_commands.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution_support.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+
+namespace engine {
+
+using namespace resolution;
+
+using namespace commands;
+
+namespace {
+
+std::string Fit(const std::string& text, std::size_t width) {
+  std::string out = text.substr(0, std::min(text.size(), width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string SignForm(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string PhraseOf(int phrase) {
+  const int variant = league::RandomInt(20);
+  return Phrases(phrase, variant);
+}
+
+// Credits one attempt or shot faced to the goalie's and shooter's sets 2 and 3.
+template <class F>
+void ForGameSets(F&& credit) {
+  for (int set = league::StatSetReplay; set <= league::StatSetGame; ++set) credit(set);
+}
+
+// The end-of-game texts: "Game Over", the final-score sentence, winner and loser.
+void GameOverTexts() {
+  GameState& g = Game();
+  if (g.PlayTextCount == 0 || Trim(g.PlayText(g.PlayTextCount)) != "Game Over") {
+    AddLine("Game Over", 0);
+    g.SlotFlagC(g.PlayTextCount) = 1;
+    g.PlayTextSide(g.PlayTextCount) = 0;
+  }
+  const bool level = g.Goals(1) == g.Goals(2);
+  g.FinalScoreSpeech = !level                             ? " the final score , "
+                       : g.Period <= g.RegulationPeriods ? " at the end of regulation , the score , "
+                                                         : " at the end of overtime , the score , ";
+  // The bonus goal goes only to a side with strictly more shootout goals.
+  g.ShootoutWinGoal = {};
+  if (g.ShootoutGoals(1) > g.ShootoutGoals(2)) g.ShootoutWinGoal(1) = 1;
+  if (g.ShootoutGoals(2) > g.ShootoutGoals(1)) g.ShootoutWinGoal(2) = 1;
+  g.WinnerSide = g.Goals(1) + g.ShootoutGoals(1) < g.Goals(2) + g.ShootoutGoals(2) ? 2 : 1;
+  g.LoserSide = Other(g.WinnerSide);
+  for (int side : {g.WinnerSide, g.LoserSide})
+    g.FinalScoreSpeech += " " + TeamCity(side) + " " + SignForm(g.Goals(side) + g.ShootoutWinGoal(side)) + " , ";
+}
+
+void ShowResult() {
+  if (Game().NoDisplay == 1) return;
+  Screen().ShowPlay();
+  Screen().Refresh();
+}
+
+}  // namespace
+
+void ShootoutCommandClicked() {
+  GameState& g = Game();
+  if (g.ShooterSlot == 0) {
+    g.CommandMessage = "You must select a shooter!";
+    Screen().ShowMessage(g.CommandMessage, "");
+    return;
+  }
+  if (Client()) {
+    SendWord("SHOOTOUT");
+    return;
+  }
+  const int side = g.PuckSide;
+  if (!IsSide(side) || !IsSlot(g.ShooterSlot)) return;
+  ClearPlayText();
+  g.OtherSide = Other(side);
+  const int goalie = g.OnIce(6, g.OtherSide);
+  const auto& shooter = Player(side, g.ShooterSlot);
+  const double goalieRating = IsSlot(goalie) ? Player(g.OtherSide, goalie).GoalieRating : 0;
+
+  double chance = (shooter.PenaltyShotRating - 6.2) * 45 + 300 + (6.5 - goalieRating / 10) * 20;
+  chance = std::clamp(chance, 100.0, 600.0);
+  const int lateRound = league::RandomInt(3);
+  if (g.ShootoutRound >= 2 + lateRound) chance *= side == 1 ? 0.5 : 1.5;
+  const int forcedRound = league::RandomInt(3);
+  if (g.ShootoutRound >= 4 + forcedRound && side == 2) chance = g.ShootoutGoals(1) == g.ShootoutGoals(2) ? 1000 : 0;
+  const int playLimit = league::RandomInt(20);
+  const int roundLimit = league::RandomInt(3);
+  if (g.PlayCount > 230 + playLimit && g.ShootoutRound >= roundLimit)
+    chance = side == g.ShootoutFavouredSide ? 1000 : 0;
+  g.ShootoutChance = chance;
+
+  g.PlayResult = "SHOOTOUT-MISS";
+  const int roll = league::RandomInt(1000);
+  if (roll <= chance) g.PlayResult = "SHOOTOUT-GOAL";
+  const bool goal = g.PlayResult == "SHOOTOUT-GOAL";
+
+  g.ShootoutShotTaken(side, g.ShooterSlot) = 1;
+  ForGameSets([&](int set) {
+    Bump(Stats(side, g.ShooterSlot, set).PenaltyShotAttempts);
+    if (IsSlot(goalie)) Bump(Stats(g.OtherSide, goalie, set).PenaltyShotsFaced);
+  });
+  const int round = std::min(std::max(g.ShootoutRound, 0), 50);
+  std::string& line = g.ShootoutLines(round, side);
+  line = TeamAbbrev(side) + " " + Fit(Trim(shooter.ShortName.str()), 15) + " " +
+         Fit(IsSlot(goalie) ? Trim(Player(g.OtherSide, goalie).ShortName.str()) : "", 15);
+  if (!goal) {
+    g.BoxLines(round, side) = "X";
+    line += " X";
+  } else {
+    g.BoxLines(round, side) = "G";
+    ++g.ShootoutGoals(side);
+    const int goalNumber = g.Goals(side) + g.ShootoutGoals(side);
+    if (goalNumber >= 0 && goalNumber <= 99) g.GoalScorers(side, goalNumber) = g.ShooterSlot;
+    ForGameSets([&](int set) {
+      Bump(Stats(side, g.ShooterSlot, set).PenaltyShotGoals);
+      if (IsSlot(goalie)) Bump(Stats(g.OtherSide, goalie, set).PenaltyShotGoalsAgainst);
+    });
+    line += " G";
+  }
+  if (g.ShootoutGoals(1) != g.ShootoutGoals(2)) {
+    const int leader = g.ShootoutGoals(1) > g.ShootoutGoals(2) ? 1 : 2;
+    g.GoalieWinSlot = g.GoalieSlot(leader);
+    g.GoalieLossSlot = g.GoalieSlot(Other(leader));
+  } else {
+    g.GoalieWinSlot = g.GoalieLossSlot = 0;
+  }
+
+  const auto& rules = league::Rules();
+  const int rounds = (league::Program().PlayoffGame == "Y" ? rules.PlayoffShootout : rules.Shootout) + 2;
+  const int left = std::max(rounds - g.ShootoutRound, 0);
+  const int leftVisitors = left, leftHome = left + (side == 1 ? 1 : 0);
+  const bool over = g.ShootoutGoals(1) + leftVisitors < g.ShootoutGoals(2) ||
+                    g.ShootoutGoals(2) + leftHome < g.ShootoutGoals(1);
+  g.GameOver = over ? "Y" : "N";
+
+  DesShootOut();
+  if (over) GameOverTexts();
+  ShowResult();
+  if (over) {
+    EndGame();
+    return;
+  }
+  if (side == 1) {
+    g.PuckSide = 2;
+  } else {
+    g.PuckSide = 1;
+    g.ShootoutRound = std::min(g.ShootoutRound + 1, 50);
+  }
+  g.NextShooterSide = g.PuckSide;
+  SetPlayBox();
+  if (g.NoDisplay != 1) Screen().Refresh();
+}
+
+void DesShootOut() {
+  GameState& g = Game();
+  const int side = g.PuckSide;
+  if (!IsSide(side) || !IsSlot(g.ShooterSlot)) return;
+  const bool penaltyShot = g.IceState == "PENALTY-SHOT";
+  const auto& shooter = Player(side, g.ShooterSlot);
+  const int rating = shooter.PenaltyShotRating;
+  const std::string& name = g.ActorName;
+  const int goalieSlot = g.OnIce(6, Other(side));
+  const std::string goalie = IsSlot(goalieSlot) ? ShortName(Other(side), goalieSlot) : "";
+
+  g.VideoStepText = {};
+  g.VideoStepCount = 0;
+  BuildEventLogLine();
+  for (int k = 1; k <= 31; ++k) g.PlayTextSide(k) = side;
+  AddLine(name + " will shoot against " + goalie, side);
+
+  const int remark = league::RandomInt(10);
+  if (remark < 5) {
+    if (rating >= 9) {
+      const int k = league::RandomInt(10);
+      const std::string texts[] = {"he can score", "a dangerous scorer", "definitely a threat to score",
+                                   goalie + " will be very happy with a save", name + " is a great scorer",
+                                   "he's an excellent scorer"};
+      AddLine(k <= 6 ? texts[k - 1] : "he's a great scorer", side);
+    } else if (rating == 8) {
+      AddLine("he's a good scorer", side);
+    } else if (rating <= 1) {
+      const int k = league::RandomInt(10);
+      AddLine(k == 1   ? "nobody expects a goal here"
+              : k == 2 ? name + " doesn't usually do this"
+              : k == 3 ? "not known for his scoring ability"
+                       : "not much of a scorer",
+              side);
+    }
+  }
+
+  const int approach = league::RandomInt(150);
+  std::string text = approach < 10    ? "he has it on his stick"
+                     : approach < 20  ? "skates over the line"
+                     : approach < 30  ? "skates out wide"
+                     : approach < 40  ? "here we go!"
+                     : approach < 50  ? "he skates in on net"
+                     : approach < 60  ? "he starts in"
+                     : approach < 65  ? "the crowd is on its feet"
+                     : approach < 80  ? "circles and starts in"
+                     : approach < 90  ? "in skates " + name
+                     : approach < 100 ? name + " " + PhraseOf(115)
+                     : approach < 110 ? name + " glides in on net"
+                                      : "he skates in";
+  AddLine(text, side);
+
+  const int dekeRoll = league::RandomInt(1000);
+  std::string kind = dekeRoll < rating * 60 + 100 ? "DEKESHOOT" : "WRIST";
+  const int slapRoll = league::RandomInt(25);
+  if (shooter.ScoringOutsideRating < shooter.ScoringInsideRating && slapRoll < shooter.ScoringOutsideRating)
+    kind = "SLAPSHOT";
+
+  if (g.PlayFlagD == 0) {
+    const int deke = league::RandomInt(35);
+    if (deke < 5) AddLine("makes a move", side);
+    else if (deke < 10) AddLine(PhraseOf(110), side);
+    else if (deke < 15) AddLine("moves it to his backhand", side);
+    else if (deke < 20) AddLine("to his forehand", side);
+    else if (deke < 25) AddLine("fakes a shot", side);
+    else {
+      AddLine(PhraseOf(105), side);
+      if (deke < 27) AddLine("dekes again!", side);
+    }
+  }
+
+  const bool noShot = g.PlayResult == "NO-SHOT";
+  if (noShot) {
+    const int fall = league::RandomInt(2);
+    AddLine(fall == 1 ? name + " lost the puck!" : name + " slipped and fell!", side);
+    AddLine("he won't get a shot off", side);
+    kind = "NO-SHOT";
+  } else {
+    RecordVideoStep();
+  }
+  g.VideoStepCount = std::min(g.VideoStepCount + 1, 50);
+  g.VideoStepText(g.VideoStepCount) = penaltyShot ? "PENALTY-SHOT" : "SHOOTOUT";
+
+  if (kind == "WRIST") {
+    g.ShotTypeWord = "WRIST";
+    const int k = league::RandomInt(100);
+    AddLine(PhraseOf(k < 30 ? 29 : k < 50 ? 24 : 33), side);
+    g.StepSound(g.PlayTextCount) = 7;
+  } else if (kind == "DEKESHOOT") {
+    const int k = league::RandomInt(10);
+    if (k == 2) AddLine(PhraseOf(24) + " " + name, side);
+    else if (k == 1 || (k >= 3 && k <= 6)) AddLine(PhraseOf(k == 1 ? 24 : k == 3 ? 29 : k == 4 ? 30 : k == 5 ? 33 : 34), side);
+    else AddLine("he shoots", side);
+    g.StepSound(g.PlayTextCount) = 5;
+  } else if (kind == "SLAPSHOT") {
+    g.ShotTypeWord = "DEFLECTION";
+    const int k = league::RandomInt(100);
+    AddLine(PhraseOf(k < 30 ? 32 : k < 50 ? 31 : 32), side);
+    g.StepSound(g.PlayTextCount) = 5;
+  }
+
+  const bool goal = g.PlayResult == "SHOOTOUT-GOAL" || g.PlayResult == "GOAL";
+  if (!noShot) {
+    if (goal) {
+      AddLine(name + " scores!", side);
+    } else {
+      const int r = league::RandomInt(1000);
+      if (r < 200) g.PbpLines.push_back(name + (penaltyShot ? " missed the net on penalty shot" : " missed the net"));
+      else if (r < 235) g.PbpLines.push_back(name + (penaltyShot ? " penalty shot poke checked" : " shot poke checked"));
+      else if (r < 240) g.PbpLines.push_back(name + (penaltyShot ? " no shot on penalty shot" : " no shot"));
+      g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+      if (r < 40) {
+        AddLine(PhraseOf(42), side);
+        g.StepSound(g.PlayTextCount) = 21;
+      } else if (r < 60) {
+        AddLine(PhraseOf(43), side);
+        g.StepSound(g.PlayTextCount) = 21;
+      } else if (r < 160) AddLine("he missed the net!", side);
+      else if (r < 180) AddLine("just wide!", side);
+      else if (r < 230) AddLine("missed the net!", side);
+      else DescribeShotAndSave();
+    }
+  }
+  if (goal && rating < 2) {
+    const int surprise = league::RandomInt(2);
+    if (surprise == 1) AddLine("nobody expected that!", side);
+  }
+}
+
+void PenaltyShotCommandClicked() {
+  GameState& g = Game();
+  if (Client()) {
+    SendWord("PENALTY-SHOT");
+    return;
+  }
+  const int side = g.PuckSide, defending = Other(side);
+  if (!IsSide(side) || !IsSlot(g.ShooterSlot)) return;
+  const int goalie = g.OnIce(6, defending);
+  BuildEventLogLine();
+  const double goalieRating = IsSlot(goalie) ? Player(defending, goalie).GoalieRating : 0;
+  g.PenaltyShotChance = std::clamp(
+      (Player(side, g.ShooterSlot).PenaltyShotRating - 6.2) * 45 + 300 + (6.5 - goalieRating / 10) * 20, 100.0, 600.0);
+  g.PlayResult = "SAVE";
+  const int roll = league::RandomInt(1000);
+  if (roll <= g.PenaltyShotChance) g.PlayResult = "GOAL";
+  const int slip = league::RandomInt(100);
+  if (slip == 1) g.PlayResult = "NO-SHOT";
+
+  ClearPlayText();
+  g.PlaySeconds = 0;
+  SpokenEventTime();
+  char clock[8];
+  std::snprintf(clock, sizeof clock, "%5s", g.PlayClockText.substr(0, 5).c_str());
+  const std::string stamp = SignForm(g.Period) + " " + clock;
+  const int summary = g.PenaltySummaryCount;
+  if (summary >= 1 && summary <= static_cast<int>(g.PenaltySummaryLines.size()))
+    g.PenaltySummaryLines[static_cast<std::size_t>(summary - 1)] =
+        stamp + " " + g.PenaltySummaryLines[static_cast<std::size_t>(summary - 1)];
+
+  const int period = std::clamp(g.Period, 0, 20);
+  if (g.PlayResult == "SAVE" || g.PlayResult == "GOAL") {
+    const bool goal = g.PlayResult == "GOAL";
+    ++g.ShotsOnGoal(side);
+    ++g.PeriodShots(side, period);
+    if (goal) {
+      ++g.Goals(side);
+      ++g.PeriodGoals(side, period);
+    }
+    ForGameSets([&](int set) {
+      auto& s = Stats(side, g.ShooterSlot, set);
+      Bump(s.PenaltyShotAttempts);
+      Bump(s.ShotsOnGoal);
+      if (goal) {
+        Bump(s.PenaltyShotGoals);
+        Bump(s.Goals);
+      }
+      if (!IsSlot(goalie)) return;
+      auto& gs = Stats(defending, goalie, set);
+      Bump(gs.PenaltyShotsFaced);
+      if (goal) {
+        Bump(gs.GoalsAgainst);
+        Bump(gs.PenaltyShotGoalsAgainst);
+      } else {
+        Bump(gs.Saves);
+      }
+    });
+    if (IsSlot(goalie)) g.SaveStreak(defending, goalie) = goal ? 0 : g.SaveStreak(defending, goalie) + 1;
+    if (goal) {
+      if (g.Goals(side) <= 99) g.GoalScorers(side, g.Goals(side)) = g.ShooterSlot;
+      league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(side));
+      const auto& p = Player(side, g.ShooterSlot);
+      g.ScoringSummaryLines.push_back(stamp + "  PN  " + Fit(TeamAbbrev(side), 3) + " " + Trim(p.FirstName.str()) +
+                                      " " + Trim(p.LastName.str()) + "(" +
+                                      std::to_string(Stats(side, g.ShooterSlot, league::StatSetReplay).Goals) +
+                                      ") - Penalty Shot");
+      g.ScoringSummaryCount = static_cast<int>(g.ScoringSummaryLines.size());
+    }
+  }
+  DesShootOut();
+  const bool over = g.GameOver == "Y";
+  if (over) GameOverTexts();
+  ShowResult();
+  if (over) {
+    EndGame();
+    return;
+  }
+  g.IceState = g.PlayResult == "GOAL" ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-" + std::to_string(defending) + "-1";
+  SetPlayBox();
+}
+
+}  // namespace engine

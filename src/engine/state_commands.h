@@ -1,0 +1,41 @@
+// Live game state kept by the play commands: the calls the game screen's
+// buttons, the keyboard, the computer coach and the internet host make
+// through the same entry points. Part of GameState (game_state.h).
+#pragma once
+
+#include <string>
+
+#include "engine/state_types.h"
+
+namespace engine {
+
+struct CommandState {
+  // --- the option buttons as the engine reads them ---
+  // OffenseCommand(1..4) and ShortHandCommand(1..3) captions; the call word
+  // is taken from them ("2-Aggressive" gives "AGGRESSIVE").
+  Arr<std::string, 0, 4> OffenseCaptions{{"", "1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"}};
+  Arr<std::string, 0, 3> ShortHandCaptions{{"", "1-Clear", "2-Safe", "3-Aggressive"}};
+  // --- pass list ---
+  int ChosenListRow = 0;        // 1..6, an ice position
+  int PrevCarrierPosition = 0;  // PlayStep as a pass-list call began
+  int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
+  std::string PassChainTextA, PassChainTextB;
+  // --- shootout and penalty shot ---
+  double ShootoutChance = 0;
+  double PenaltyShotChance = 0;
+  Arr2<std::string, 0, 50, 0, 2> ShootoutLines;  // (round, side) summary line of each attempt
+  int NextShooterSide = 0;
+  std::string FinalScoreSpeech;
+  SideInts ShootoutWinGoal{};
+  std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
+  // --- pre-game ceremony and dress limits ---
+  SideInts AnthemPlayed{};
+  SideInts GoalieDressLimit{99, 99, 99};  // owned by automatic roster decisions; here until merged
+  // --- simulate ahead ---
+  std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
+  // --- refusals the game screen shows (message box or beep) ---
+  std::string CommandMessage;
+  int CommandBeeps = 0;
+};
+
+}  // namespace engine

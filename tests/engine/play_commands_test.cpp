@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/play_commands.h"
+#include "league/dice.h"
+#include "league/rules_file.h"
+#include "lineup_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class CommandsTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().NoDisplay = 1;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) g().OnIce(k, side) = k == 6 ? 20 : k <= 3 ? 4 * (k - 1) + 1 : 9 + k;
+  }
+  static GameState& g() { return Game(); }
+  // Runs a command up to the first procedure of a part not merged yet; its name, or "" when none was reached.
+  static std::string UpToPending(const std::function<void()>& command) {
+    try {
+      command();
+    } catch (const std::logic_error& e) {
+      const std::string what = e.what();
+      return what.substr(0, what.find(' '));
+    }
+    return "";
+  }
+};
+
+TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
+  g().PlayStep = 2;
+  g().ShooterSlot = g().OnIce(2, 1);
+  g().FaceoffWordA = g().OnIce(4, 1);
+  g().AttackerSpot(2) = 3;
+  g().AttackerSpot(3) = 4;
+  g().BoxByteTableA(3) = 3;
+
+  g().ChosenListRow = 2;  // his own row: he shoots, no die
+  {
+    league::ScriptedRandom dice{};
+    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+    EXPECT_EQ(dice.Used(), 0u);
+  }
+  EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
+  EXPECT_EQ(g().FaceoffWordA, g().OnIce(4, 1));
+
+  g().ChosenListRow = 3;  // band 3: 90 in 100 pass and shoot
+  {
+    league::ScriptedRandom dice{0.895f};  // 90
+    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+  }
+  EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
+  EXPECT_EQ(g().PlayStep, 3);
+  EXPECT_EQ(g().ShooterSlot, g().OnIce(3, 1));
+  EXPECT_EQ(g().FaceoffWordA, g().OnIce(2, 1));
+  EXPECT_EQ(g().FaceoffWordB, g().OnIce(4, 1));
+
+  g().ChosenListRow = 2;  // roll 91: a plain pass, the carrier stays
+  g().AttackerSpot(2) = 3;
+  g().BoxByteTableA(2) = 3;
+  {
+    league::ScriptedRandom dice{0.905f};
+    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+  }
+  EXPECT_EQ(g().PlayCall, "PLAY-TO");
+  EXPECT_EQ(g().PlayStep, 3);
+}
+
+TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
+  struct Case { int own, other, row, spot; bool taken; };
+  const Case cases[] = {{3, 3, 2, 3, false}, {3, 3, 5, 3, false}, {3, 5, 1, 3, false}, {4, 5, 2, 3, false},
+                        {5, 5, 4, 1, false}, {5, 5, 4, 2, false}, {5, 5, 7, 3, false}, {5, 5, 4, 3, true}};
+  for (const Case& c : cases) {
+    g().SkatersOnIce(1) = c.own;
+    g().SkatersOnIce(2) = c.other;
+    g().ChosenListRow = c.row;
+    if (c.row <= 6) g().AttackerSpot(c.row) = c.spot;
+    g().PlayStep = c.row;
+    bool taken = false;
+    EXPECT_EQ(UpToPending([&] { taken = PlayCallListChosen(); }), c.taken ? "RunPlay" : "") << c.row;
+    EXPECT_EQ(taken, false);
+  }
+}
+
+TEST_F(CommandsTest, OffenseShotBehindTheNetOnlyWhenAllowed) {
+  g().PlayStep = 1;
+  g().AttackerSpot(1) = 1;
+  EXPECT_FALSE(OffenseShotAllowed());
+  g().BehindNetShotAllowed = 1;
+  EXPECT_TRUE(OffenseShotAllowed());
+  g().AttackerSpot(1) = 2;
+  EXPECT_FALSE(OffenseShotAllowed());
+  EXPECT_EQ(g().CommandBeeps, 2);
+}
+
+TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
+  league::Rules().Shootout = 1;  // 3 shooters
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = 10;
+  teams::Slots().GamePlayers(2, goalie).GoalieRating = 90;
+  g().ShooterSlot = shooter;
+  g().ActorName = "Shooter";
+  g().ShootoutRound = 2;
+  g().ShootoutGoals(2) = 2;
+  g().PlayCount = 0;
+  // late round 3 (not yet), forced 3, plays 1, rounds 1, roll 999: a miss
+  league::ScriptedRandom dice{0.9f, 0.9f, 0.0f, 0.0f, 0.9985f};
+  EXPECT_EQ(UpToPending(ShootoutCommandClicked), "BuildEventLogLine");
+  EXPECT_DOUBLE_EQ(g().ShootoutChance, 421);
+  EXPECT_EQ(g().PlayResult, "SHOOTOUT-MISS");
+  EXPECT_EQ(g().GameOver, "Y");  // 0 + 1 left cannot reach 2
+  EXPECT_EQ(g().BoxLines(2, 1), "X");
+  EXPECT_EQ(g().ShootoutLines(2, 1).substr(g().ShootoutLines(2, 1).size() - 2), " X");
+  EXPECT_EQ(teams::Slots().GamePlayers(1, shooter).SeasonStats(3).PenaltyShotAttempts, 1);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, goalie).SeasonStats(2).PenaltyShotsFaced, 1);
+  EXPECT_EQ(g().ShootoutShotTaken(1, shooter), 1);
+}
+
+TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
+  g().ShooterSlot = 0;
+  ShootoutCommandClicked();
+  EXPECT_EQ(g().CommandMessage, "You must select a shooter!");
+}
+
+TEST_F(CommandsTest, OverlongShootoutGoesToTheFavouredSide) {
+  g().ShooterSlot = g().OnIce(1, 2);
+  g().PuckSide = 2;
+  g().ShootoutFavouredSide = 1;
+  g().ShootoutRound = 3;
+  g().PlayCount = 260;
+  league::ScriptedRandom dice{0.9f, 0.9f, 0.99f, 0.9f, 0.0f};  // plays 250, rounds 3; roll 1
+  UpToPending(ShootoutCommandClicked);
+  EXPECT_DOUBLE_EQ(g().ShootoutChance, 0);
+  EXPECT_EQ(g().PlayResult, "SHOOTOUT-MISS");
+}
+
+TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
+  league::Rules().TimeoutsAllowed = 1;
+  g().IceState = "FACEOFF-NEUTRAL-2-2";
+  g().StepValues(1) = 1;
+  g().Energy(2, 5) = 10;
+  g().ShiftSeconds(2, 5) = 90;
+  teams::Weights().SideByteTableA(5, 2) = 97;
+  g().PlayBalance = -1.5;
+  UpToPending(TimeoutCalled);
+  EXPECT_EQ(g().IceState, "FACEOFF-NEUTRAL-2-1");
+  EXPECT_EQ(g().StepValues(1), 0);
+  EXPECT_EQ(g().Energy(2, 5), 97);
+  EXPECT_EQ(g().ShiftSeconds(2, 5), 0);
+  EXPECT_DOUBLE_EQ(g().PlayBalance, 0);
+  EXPECT_EQ(g().PlayText(1).substr(g().PlayText(1).size() - 17), " uses its timeout");
+  EXPECT_EQ(TimeoutRefusal(), "Not Available!");  // none left
+
+  g().StepValues(1) = 1;
+  g().PlayBalance = 0.5;
+  g().IceState = "FACEOFF-CENTER-2";
+  UpToPending(TimeoutCalled);
+  EXPECT_DOUBLE_EQ(g().PlayBalance, 0.3);
+  EXPECT_EQ(g().IceState, "FACEOFF-CENTER-1");
+
+  g().StepValues(1) = 1;
+  g().IceState = "OFFENSE-ZONE";
+  EXPECT_EQ(TimeoutRefusal(), "Not Available!");
+  TimeoutCalled();  // refused on the engine side too
+  EXPECT_EQ(g().StepValues(1), 1);
+  league::Rules().TimeoutsAllowed = 0;
+  EXPECT_EQ(TimeoutRefusal(), "Your league rules do not allow timeouts!");
+}
+
+TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
+  league::Program().GameScreenShown = "Y";
+  struct Case { int period, clock; const char* caption; bool valid; };
+  const Case cases[] = {{2, 700, "2nd Period - 10 Minutes", true}, {2, 500, "2nd Period - 10 Minutes", false},
+                        {1, 100, "2nd Period - 10 Minutes", true}, {2, 1200, "End 1st Period", false},
+                        {1, 5, "End 1st Period", true},           {1, 100, "1st Period - 2 Minutes", false},
+                        {3, 59, "3rd Period - 1 Minute", false},  {3, 61, "3rd Period - 1 Minute", true},
+                        {4, 300, "End 3rd Period", false}};
+  for (const Case& c : cases) {
+    g().Period = c.period;
+    g().ClockSeconds = c.clock;
+    EXPECT_EQ(ZoomTargetValid(c.caption), c.valid) << c.caption << " " << c.period << " " << c.clock;
+  }
+  league::Program().GameScreenShown = "N";
+  EXPECT_TRUE(ZoomTargetValid("End 1st Period"));
+
+  league::Program().GameScreenShown = "Y";
+  g().Period = 2;
+  ZoomMenuChosen(3);
+  EXPECT_EQ(g().PendingAction, "NONE");
+  EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");
+}
+
+}  // namespace
+}  // namespace engine
