@@ -962,7 +962,7 @@ void PostPlayIncidents() {
     g.PulledGoalieSlot[side] = g.OnIce(6, side);
     g.OnIce(6, side) = 0;
     g.GoaliePullNotice[side] = 2;
-    ChooseExtraAttacker();
+    ChooseExtraAttacker(side);
     int attacker = SlotAt(6, side);
     g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
     g.PlayText(g.PlayTextCount) =

@@ -338,12 +338,12 @@ void StartGame() {
   if (program.InternetGame == "Y" && program.RemoteSlot > 0) g.TurnSide = program.RemoteSlot;
   for (int side = 1; side <= 2; ++side) {
     program.SideSlot = side;
-    RebuildLinesFromGamePlan();
+    RebuildLinesFromGamePlan(side);
   }
   for (int side = 1; side <= 2; ++side) {
     g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
     program.SideSlot = side;
-    AutoLineChange();
+    AutoLineChange(side);
   }
   if (g.NoDisplay == 0) Screen().Refresh();
   g.IceState = "FACEOFF-CENTER-1";

@@ -3,15 +3,18 @@
 // already defines are only declared (one definition per program).
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 namespace engine {
 
 // --- game flow ---
-void RunPlay();            // defined in pending_lineups.cpp
-void BuildEventLogLine();  // defined in pending_incidents.cpp
-void SpokenEventTime();    // defined in pending_resolution.cpp
-void EndGame();
 
 // --- commentary and presentation ---
 std::string Phrases(int phrase, int variant);  // defined in pending_playbox.cpp

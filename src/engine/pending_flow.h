@@ -2,36 +2,24 @@
 // in this branch yet. Each is defined in pending_flow.cpp to throw.
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 namespace engine {
 
 // --- play resolution ---
-void ApplyPlayResult();
-void PickShooter();
-void PickAssistingPlayers();
-void PickDefendingSkater();
-void PickPlayerByStatRate();
-void PickPenaltyShooter();
 
 // --- play box ---
-void SetPlayBox();
-void BuildShooterCallList();
-void SetOffensivePositions();
-void AdjustPlayPotential();
-void ComputeEffectiveRatings();
-void BuildAvailablePlayerList();
 
 // --- faceoffs, incidents ---
-void CheckBrawl();
-void CheckForFight();
-void CallPenalty();
 
 // --- lineups, computer coach (each for the side in league::Program().SideSlot) ---
-void ApplyGamePlanAdjustments();
-void RebuildLinesFromGamePlan();
-void AutoLineChange();
-void CountAvailableSkaters();
 
 // --- commentary and presentation ---
 void DescribeWhistleScrum();

@@ -2,26 +2,24 @@
 // here until their owners' headers are merged. Each throws until then.
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 namespace engine {
 
 // --- play box ---
-void BuildShooterCallList();
-void SetOffensivePositions();
-void AdjustPlayPotential();
 
 // --- play resolution ---
-void PickShooter();
-void PickAssistingPlayers();
 
 // --- lineups and computer coach ---
-void ChooseBreakoutCall();
-void CountAvailableSkaters();
 
 // --- game flow ---
-void FormatPlayClock();
-void BuildEventLogLine();
 
 // --- commentary (with the phrase table) ---
 void DescribePuckCarrier();

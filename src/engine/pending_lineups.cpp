@@ -4,7 +4,6 @@
 
 namespace engine {
 
-void RunPlay() { throw std::logic_error("RunPlay is not built yet"); }
 void ClientSendData(const std::string&) { throw std::logic_error("ClientSendData is not built yet"); }
 
 }  // namespace engine

@@ -2,6 +2,13 @@
 // the owner's procedure replaces it at merge.
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 #include "engine/play_commands.h"
@@ -9,10 +16,8 @@
 namespace engine {
 
 // --- game flow ---
-void RunPlay();
 
 // --- play resolution ---
-void PickPenaltyShooter();
 
 
 // --- internet play (subsystem 46): the client's socket, SendData ---

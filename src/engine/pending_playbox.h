@@ -3,6 +3,13 @@
 // live game state (SideSlot = league::Program().SideSlot where a Part says so).
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 namespace engine {
@@ -11,37 +18,25 @@ namespace engine {
 // Runs one play: builds the outcome chart, draws and applies the result.
 // With SkipShooterList 1 it builds the chart of the call and returns before
 // the roll.
-void RunPlay();
 
 // --- play resolution ---
 // Picks the shooter of a penalty shot or shootout attempt for PuckSide
 // (ShooterSlot, ActorName).
-void PickPenaltyShooter();
 // Picks the defending skater who covers the shooter (DefenderSlot ...).
-void PickDefendingSkater();
 
 // --- faceoffs and incidents ---
 // Chooses each side's faceoff taker for the coming faceoff.
-void PickFaceoffTakers();
 
 // --- lineups and computer coach ---
 // For the side SideSlot: puts the next line and pair on the ice.
-void AutoLineChange();
 // For the side SideSlot: copies its game-plan tactics into the live settings.
-void ApplyGamePlanAdjustments();
 // Recounts SkatersOnIce of both sides and the Manpower text.
-void CountAvailableSkaters();
 // The computer coach's call for the deciding side, carried out (runs the play).
-void CpuCoachTurn();
 // For the side with the puck: sets LineChangeState after a change and
 // recomputes PlayCallValue from PlayCallValueBeforeChanges.
-void DetectLineChange();
 // Redraws the lines panel and writes LineChangesLocked.
-void DisplayGameLines();
 // Fills empty skater positions of both sides.
-void FillOpenIcePositions();
 // For the side SideSlot: puts the best available extra attacker in position 6.
-void ChooseExtraAttacker();
 
 // --- commentary (phrase table) ---
 // Phrase `phrase` of variant 1..20 of the play-by-play phrase table.

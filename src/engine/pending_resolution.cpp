@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void PickPuckCarrier() { throw std::logic_error("PickPuckCarrier is not built yet"); }
-void ComputePlayDuration() { throw std::logic_error("ComputePlayDuration is not built yet"); }
-void CheckStoppageIncidents() { throw std::logic_error("CheckStoppageIncidents is not built yet"); }
-void PickRushPartners() { throw std::logic_error("PickRushPartners is not built yet"); }
-void SpokenEventTime() { throw std::logic_error("SpokenEventTime is not built yet"); }
-void ShowShooterCallList() { throw std::logic_error("ShowShooterCallList is not built yet"); }
 void DescribePlay() { throw std::logic_error("DescribePlay is not built yet"); }
 void DescribeClearAttempt() { throw std::logic_error("DescribeClearAttempt is not built yet"); }
 void DescribeOffside() { throw std::logic_error("DescribeOffside is not built yet"); }

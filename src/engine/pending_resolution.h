@@ -2,33 +2,24 @@
 // their owners' code is merged (each defined in pending_resolution.cpp).
 #pragma once
 
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 #include <string>
 
 namespace engine {
 
 // --- game flow ---
-void PickPuckCarrier();         // carrier of CarrierSide: PlayStep, ShooterSlot, ActorName
-void ComputePlayDuration();     // PlaySeconds of the play
-void CheckStoppageIncidents();  // scrums, fights, penalties after the whistle
-void BuildEventLogLine();       // EventLineText of the current event
-void PickRushPartners();
-void SpokenEventTime();         // EventMinutes, EventSeconds of the current event
-void FormatPlayClock();         // PlayClockText: clock left after the play
 
 // --- faceoffs, incidents ---
-void CallPenalty();
-void AnnounceDelayedPenalty();
-void CheckForFight();
-void CheckInGameInjury();
 
 // --- lineups ---
-void CountAvailableSkaters();
-void ChooseExtraAttacker();     // for the side in SideSlot: a skater on position 6
 
 // --- play box ---
-void SetOffensivePositions();
-void BuildShooterCallList();
-void ShowShooterCallList();
 
 // --- commentary ---
 void DescribePlay();

@@ -1,6 +1,7 @@
 #include "engine/play_box_links.h"
 
 #include "engine/pending_playbox.h"
+#include "league/program_state.h"
 
 namespace engine {
 
@@ -11,13 +12,13 @@ PlayBoxLinks Owners() {
                       &PickPenaltyShooter,
                       &PickDefendingSkater,
                       &PickFaceoffTakers,
-                      &AutoLineChange,
+                      [] { AutoLineChange(league::Program().SideSlot); },
                       &ApplyGamePlanAdjustments,
                       &CountAvailableSkaters,
                       &DetectLineChange,
                       &DisplayGameLines,
                       &FillOpenIcePositions,
-                      &ChooseExtraAttacker,
+                      [] { ChooseExtraAttacker(league::Program().SideSlot); },
                       &Phrases};
 }
 PlayBoxLinks links = Owners();
