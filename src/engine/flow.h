@@ -78,6 +78,8 @@ void UpdateEnergy();
 
 // --- game end ---
 void EndGame();
+// Shows the play just resolved (nothing without display).
+void ShowPlayResult();
 void AnnounceSeriesStatus();
 void EndSimulateAhead();
 

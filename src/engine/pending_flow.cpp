@@ -4,6 +4,5 @@
 
 namespace engine {
 
-void ShowPlayResult() { throw std::logic_error("ShowPlayResult is not built yet"); }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ namespace engine {
 // --- commentary and presentation ---
 void DescribeWhistleScrum();
 void DescribeEndOfPeriod();
-void ShowPlayResult();
 // The phrase table: phrase `number` in variant 1..20.
 std::string Phrase(int variant, int number);
 
