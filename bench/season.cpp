@@ -1,0 +1,142 @@
+// The season benchmark: the demo league's schedule played without display
+// and without posting, from a fixed seed, on one thread. Prints the speed,
+// the peak memory, the league's rates beside the season's era row, and a
+// signature that any change of the engine's behaviour changes.
+//
+//   bench-season [--games N] [--seed S]
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/startup.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "tools/league_activation.h"
+#include "tools/league_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Totals {
+  long games = 0, unfinished = 0, plays = 0;
+  long goals = 0, assists = 0, shots = 0, saves = 0, penaltyMinutes = 0;
+  long powerPlayGoals = 0, powerPlayChances = 0, overtimeGames = 0, shootoutGames = 0;
+};
+
+void Add(Totals& t, const engine::HeadlessGameResult& r) {
+  const engine::GameState& g = engine::Game();
+  ++t.games;
+  if (!r.Finished) ++t.unfinished;
+  t.plays += g.PlayBoxPassCount;
+  for (int side = 1; side <= 2; ++side) {
+    t.goals += g.Goals[side];
+    t.assists += g.GameAssists[side];
+    t.shots += g.ShotsOnGoal[side];
+    t.penaltyMinutes += g.PenaltyMinutes[side];
+    t.powerPlayGoals += g.PowerPlayGoals[side];
+    t.powerPlayChances += g.PowerPlayChances[side];
+  }
+  // Saves: shots on goal that were not goals (empty-net goals have no save).
+  for (int side = 1; side <= 2; ++side) {
+    int saved = 0;
+    for (int period = 0; period <= 20; ++period) saved += g.PeriodShots(side, period);
+    t.saves += saved - g.Goals[side] > 0 ? saved - g.Goals[side] : 0;
+  }
+  if (g.Period > league::Rules().RegulationPeriods && g.ShootoutRound < 2) ++t.overtimeGames;
+  if (g.ShootoutRound >= 2) ++t.shootoutGames;
+}
+
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long maxGames = -1;
+  unsigned seed = 20180101u;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--games" || a == "--seed") && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long v = std::strtoul(argv[++i], &end, 10);
+      if (*end != '\0') return Usage();
+      if (a == "--games") maxGames = static_cast<long>(v);
+      else seed = static_cast<unsigned>(v);
+    } else {
+      return Usage();
+    }
+  }
+
+  // A fresh home for the program and the demo league, removed at the end.
+  char pattern[] = "/tmp/zz-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path home = pattern;
+  setenv("VEVUDA_HOME", home.c_str(), 1);
+  setenv("VEVUDA_DATA_DIR", ZZ_DATA_DIR, 1);
+  const fs::path leagueFolder = home / "Seasons" / "Demo League";
+  int status = 0;
+  try {
+    app::ProgramFolders folders = app::ResolveProgramFolders();
+    app::UseProgramFolders(folders);
+    app::SeedProgramFolder(folders);
+    tools::BuildLeague(leagueFolder, tools::DemoLeagueOptions(fs::path(ZZ_DATA_DIR) / "era-averages.csv"));
+    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueFolder);
+    app::RunLoaders();
+    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+    league::SeedRandom(seed);
+
+    const league::ScheduleState& sked = league::ScheduleTables();
+    Totals t;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || t.games < maxGames); ++i) {
+      const league::GameRecord& game = sked.Schedule[i];
+      if (game.Status.str() == "D") continue;
+      Add(t, engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const league::EraRecord& era = league::EraRow(league::Program().SeasonYear);
+    const double teamGames = 2.0 * static_cast<double>(t.games);
+    std::printf("games %ld (unfinished %ld) in %.2f s: %.1f games/s, %.0f plays/s, peak memory %ld KiB\n", t.games,
+                t.unfinished, seconds, t.games / seconds, t.plays / seconds, PeakMemoryKb());
+    std::printf("%-28s %10s %10s\n", "per team-game", "season", "era row");
+    std::printf("%-28s %10.3f %10.3f\n", "goals", t.goals / teamGames, era.GoalsPerGamePro);
+    std::printf("%-28s %10.3f %10.3f\n", "assists per goal", t.goals ? double(t.assists) / t.goals : 0.0,
+                era.AssistsPerGoalPro);
+    std::printf("%-28s %10.2f %10s\n", "shots on goal", t.shots / teamGames, "-");
+    std::printf("%-28s %10.2f %10.2f\n", "save %", t.shots ? 100.0 * t.saves / t.shots : 0.0, era.SavePctPro);
+    std::printf("%-28s %10.2f %10.2f\n", "power-play %", t.powerPlayChances ? 100.0 * t.powerPlayGoals / t.powerPlayChances : 0.0,
+                era.PowerPlayPctPro);
+    std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", t.penaltyMinutes / teamGames, era.PimPerGamePro / 2);
+    std::printf("%-28s %10.3f %10s\n", "games to overtime", t.games ? double(t.overtimeGames + t.shootoutGames) / t.games : 0.0, "-");
+    std::printf("%-28s %10.3f %10s\n", "games to a shootout", t.games ? double(t.shootoutGames) / t.games : 0.0, "-");
+    std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
+                t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
+    if (t.unfinished > 0) status = 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench-season: %s\n", e.what());
+    status = 1;
+  }
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  return status;
+}

@@ -1,0 +1,47 @@
+#include "engine/headless_game.h"
+
+#include "engine/flow.h"
+#include "engine/game_state.h"
+#include "engine/playbox.h"
+#include "league/program_state.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+namespace {
+// The play box returns only at a human decision, a pause or the game's end;
+// a computer game that keeps returning without ending is a fault, not a
+// reason to loop for ever.
+constexpr int MaxPlayBoxCalls = 100;
+}  // namespace
+
+HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
+  league::ProgramState& program = league::Program();
+  program.GameInProgress = "N";
+  program.GameScreenShown = "N";
+  program.SideControl = {"C", "C", "C"};
+  program.GameTeam = {0, visitors, home};
+  teams::Slots().InjuryText.clear();
+  teams::LoadTeam(visitors, 1);
+  teams::LoadTeam(home, 2);
+  GameState& g = Game();
+  g.GameOver = "N";
+  g.GameStopFlag = "N";
+  g.PendingAction = "NONE";
+  InitNewGame();
+  g.NoDisplay = 1;
+  HeadlessGameResult result;
+  StartGame();
+  result.PlayBoxCalls = 1;
+  while (g.GameOver != "Y" && result.PlayBoxCalls < MaxPlayBoxCalls) {
+    g.StopRequest = 0;
+    SetPlayBox();
+    ++result.PlayBoxCalls;
+  }
+  result.Finished = g.GameOver == "Y";
+  program.GameInProgress = "N";
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// A game between two computer-coached teams played to its end without
+// display: what the season console's quick path, the season benchmark and
+// the tests run. The game ends with its final state in Game().
+#pragma once
+
+namespace engine {
+
+struct HeadlessGameResult {
+  bool Finished = false;  // GameOver "Y" within the bound of play-box calls
+  int PlayBoxCalls = 0;   // calls of SetPlayBox it took (1 when nothing paused)
+};
+
+// Loads league team `visitors` into slot 1 and `home` into slot 2, resets
+// the game state, starts the game and runs the play box until the game is
+// over. Both sides are computer-coached and nothing is shown. The dice are
+// the program's: seed them first for a reproducible game.
+HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home);
+
+}  // namespace engine
