@@ -1,5 +1,6 @@
 #include "engine/engine_state.h"
 
+#include "engine/commentary_lines.h"
 #include "engine/game_state.h"
 #include "engine/phrase_table.h"
 #include "engine/screen_port.h"
@@ -9,6 +10,7 @@ namespace engine {
 void ResetEngineModuleState() {
   ResetGameState();
   ResetPhraseTable();
+  ResetCommentaryServices();
   SetScreenPort(nullptr);
 }
 

@@ -15,6 +15,10 @@ class ScreenPort {
   virtual void Refresh() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
+  // Records the shot video's step for the shot being told (sets VideoStep).
+  virtual void RecordVideoStep() {}
+  // Attaches the crowd's reaction to the last play-text line.
+  virtual void SetCrowdReaction() {}
 };
 
 // The installed screen, or the one that does nothing.

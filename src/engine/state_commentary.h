@@ -23,7 +23,8 @@ struct EventLogRow {
 
 struct CommentaryState {
   // Lines of the current play (1..100; append = raise the count, store at it).
-  Arr<std::string, 0, 100> PlayText;
+  // Lines -5..0 stay empty so a look-back from the first line reads "".
+  Arr<std::string, -5, 100> PlayText;
   int PlayTextCount = 0;
   Arr<int, 0, 100> PlayTextSide{};
   Arr<int, 0, 100> StepSound{};
@@ -63,6 +64,32 @@ struct CommentaryState {
   int VideoStepCount = 0;
 
   // Fields the commentary adds below.
+  int PlayTextDropped = 0;                // lines past the 100th not written this play
+  Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
+  Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
+  Arr<int, 0, 100> PlayTextClockOut{};    // 1: the clock shows the period run out from this line
+  std::string PuckCarrierName;            // carrier DescribePuckCarrier tells
+  std::string MessageText;                // scratch copy of ActorName the lines compose from
+  int LastShotChancePct = 0;              // goal chance of the last shot line, whole percent
+  Arr<int, 0, 1> SideValueC{};            // 0 shooter shown for the play, 1 the shooter whiffed
+  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;  // assists the now-playing panel shows
+  int FreezeDescribed = 0;                // the save line told the goalie held the puck
+  int GoalReviewed = 0;                   // a goal of this play went to video review
+  int AcrobaticSave = 0;                  // the save line used the acrobatic phrase
+  // Animation step of the shot (the step RecordVideoStep left, 0..50).
+  int VideoStep = 0;
+  Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
+  Arr<std::string, 0, 50> StepResult;
+
+  // owned by play resolution; here until merged
+  int PossessionSide = 0;        // side with the puck after a shot, rebound or loose puck
+  std::string GoalieName;        // defending goalie's short name
+  int GoaliePassPlay = 0;        // shot follows the defending goalie's outlet pass
+  int LastSecondsShot = 0;       // shot in the last seconds of the period
+  int BreakoutPlay = 0;          // breakout the breakout commentary tells
+  int PlayFlagD = 0;             // shot at a net whose goalie is pulled
+  int PenaltyOnPlay = 0;         // foul drawn by the side in possession
+  int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+// The play-by-play commentary: the routines the play resolution, the game
+// flow and the game screen call to tell a play. Each works on Game() and the
+// phrase table.
+#pragma once
+
+#include "engine/commentary_lines.h"
+#include "engine/phrase_table.h"
+
+namespace engine {
+
+// Possession and the puck carrier.
+void DescribeGoalieFreeze();
+void DescribePossession();
+void DescribePossessionAfterShot();
+void DescribePuckCarrier();
+
+// The description of a shot: build-up, shot line, weak shot, deflection,
+// broken stick; ends with the scoring-chance count.
+void DescribePlay();
+// The line naming the player who redirected a shot (ActorName).
+void DescribeDeflection();
+
+// Saves.
+void DescribeShotAndSave();
+void DescribeShotsWithoutGoal();
+
+}  // namespace engine

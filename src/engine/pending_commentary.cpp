@@ -1,0 +1,11 @@
+#include "engine/pending_commentary.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+void TallyScoringChance() { throw std::logic_error("TallyScoringChance is not built yet"); }
+
+void DescribeGoalDisallowed() { throw std::logic_error("DescribeGoalDisallowed is not built yet"); }
+
+}  // namespace engine
