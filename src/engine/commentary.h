@@ -20,6 +20,11 @@ void DescribePlay();
 // The line naming the player who redirected a shot (ActorName).
 void DescribeDeflection();
 
+// Goals and their video review.
+void DescribeGoal();
+void DescribeGoalReview();
+void DescribeGoalDisallowed();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

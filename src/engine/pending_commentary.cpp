@@ -6,6 +6,4 @@ namespace engine {
 
 void TallyScoringChance() { throw std::logic_error("TallyScoringChance is not built yet"); }
 
-void DescribeGoalDisallowed() { throw std::logic_error("DescribeGoalDisallowed is not built yet"); }
-
 }  // namespace engine

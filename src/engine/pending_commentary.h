@@ -8,8 +8,4 @@ namespace engine {
 // Counts the shot just told as a scoring chance when it is one.
 void TallyScoringChance();
 
-// --- commentary (this part's own, not built yet) ---
-// A goal told and then taken away by video review.
-void DescribeGoalDisallowed();
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 // milestone saves of a shutout.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
-#include "engine/pending_commentary.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/rules_file.h"

@@ -81,6 +81,9 @@ struct CommentaryState {
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
 
+  // owned by game flow; here until merged
+  std::string NeutralIce = "N";  // "Y": the game is played on neutral ice
+
   // owned by play resolution; here until merged
   int PossessionSide = 0;        // side with the puck after a shot, rebound or loose puck
   std::string GoalieName;        // defending goalie's short name
