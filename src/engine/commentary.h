@@ -25,6 +25,10 @@ void DescribeGoal();
 void DescribeGoalReview();
 void DescribeGoalDisallowed();
 
+// The end of a period (play line, log line, spoken summary) and stalling.
+void DescribeEndOfPeriod();
+void DescribeStalling();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

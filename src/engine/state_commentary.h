@@ -67,7 +67,7 @@ struct CommentaryState {
   int PlayTextDropped = 0;                // lines past the 100th not written this play
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
-  Arr<int, 0, 100> PlayTextClockOut{};    // 1: the clock shows the period run out from this line
+  Arr<int, 0, 100> PlayTextClockOut{};    // 1: the clock shows the period run out from this line (every line has a slot)
   std::string PuckCarrierName;            // carrier DescribePuckCarrier tells
   std::string MessageText;                // scratch copy of ActorName the lines compose from
   int LastShotChancePct = 0;              // goal chance of the last shot line, whole percent
@@ -80,6 +80,9 @@ struct CommentaryState {
   int VideoStep = 0;
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
+
+  // owned by the game screen; here until merged
+  int ShootoutUnderway = 0;      // the shootout has started
 
   // owned by game flow; here until merged
   std::string NeutralIce = "N";  // "Y": the game is played on neutral ice
