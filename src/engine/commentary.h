@@ -29,6 +29,12 @@ void DescribeGoalDisallowed();
 void DescribeEndOfPeriod();
 void DescribeStalling();
 
+// Forced retreats, the forecheck, a defender's broken stick, whistle scrums.
+void DescribeForcedBack();
+void DescribeForecheck();
+void PickStickBreaker();
+void DescribeWhistleScrum();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -114,13 +114,14 @@ bool NamedInLines(const std::string& name, int first, int last) {
   return false;
 }
 
-void AppendPbpLine(const std::string& text) {
+bool AppendPbpLine(const std::string& text) {
   GameState& g = Game();
-  if (g.PbpLineCount >= kPbpLogLines) return;
+  if (g.PbpLineCount >= kPbpLogLines) return false;
   ++g.PbpLineCount;
   if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
     g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
   g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+  return true;
 }
 
 bool AddEventLogRow(const EventLogRow& row) {

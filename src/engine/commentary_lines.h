@@ -57,8 +57,9 @@ bool LineNamesPlayer(int n, const std::string& name);
 // LineNamesPlayer for some line first..last (first at least 1).
 bool NamedInLines(const std::string& name, int first, int last);
 
-// Appends a short sentence to the play's play-by-play log (at most 100).
-void AppendPbpLine(const std::string& text);
+// Appends a short sentence to the play's play-by-play log (at most 100;
+// false when the log is full and the sentence is dropped).
+bool AppendPbpLine(const std::string& text);
 // Adds a row to the game's event log; rows past 350 are dropped, never
 // written over another (false then).
 bool AddEventLogRow(const EventLogRow& row);

@@ -96,6 +96,8 @@ struct CommentaryState {
   int PlayFlagD = 0;             // shot at a net whose goalie is pulled
   int PenaltyOnPlay = 0;         // foul drawn by the side in possession
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
+  SideInts ScrumPlayerSlot{};    // player of each side picked for post-whistle jawing
+  int ScrumSuppressed = 0;       // penalties to both sides at the stoppage: no scrum lines
 };
 
 }  // namespace engine
