@@ -35,6 +35,11 @@ void DescribeForecheck();
 void PickStickBreaker();
 void DescribeWhistleScrum();
 
+// Rebounds, and the loose puck that starts a rush (picks its shooter and
+// carrier).
+void DescribeRebound();
+void DescribeLoosePuck();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -76,6 +76,8 @@ struct CommentaryState {
   int FreezeDescribed = 0;                // the save line told the goalie held the puck
   int GoalReviewed = 0;                   // a goal of this play went to video review
   int AcrobaticSave = 0;                  // the save line used the acrobatic phrase
+  int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
+  std::string RushCarrierName;
   // Animation step of the shot (the step RecordVideoStep left, 0..50).
   int VideoStep = 0;
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
@@ -96,6 +98,8 @@ struct CommentaryState {
   int PlayFlagD = 0;             // shot at a net whose goalie is pulled
   int PenaltyOnPlay = 0;         // foul drawn by the side in possession
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
+  int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
+  int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
   SideInts ScrumPlayerSlot{};    // player of each side picked for post-whistle jawing
   int ScrumSuppressed = 0;       // penalties to both sides at the stoppage: no scrum lines
 };
