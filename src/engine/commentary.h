@@ -40,6 +40,9 @@ void DescribeWhistleScrum();
 void DescribeRebound();
 void DescribeLoosePuck();
 
+// A body check on the puck carrier (ShooterSlot of PuckSide) by HitterName.
+void DescribeHit();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -49,7 +49,7 @@ struct CommentaryState {
   int HitDescribed = 0;
   int NoShotBuildUp = 0;
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;
-  Arr<int, 0, 100> PbpLineZones{};
+  Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};  // possession side per line
   int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
   int ShotOutOfPlay = 0, ReboundOutOfPlay = 0;
@@ -76,12 +76,16 @@ struct CommentaryState {
   int FreezeDescribed = 0;                // the save line told the goalie held the puck
   int GoalReviewed = 0;                   // a goal of this play went to video review
   int AcrobaticSave = 0;                  // the save line used the acrobatic phrase
+  int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
   std::string RushCarrierName;
   // Animation step of the shot (the step RecordVideoStep left, 0..50).
   int VideoStep = 0;
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
+
+  // owned by faceoffs and incidents; here until merged
+  int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
 
   // owned by the game screen; here until merged
   int ShootoutUnderway = 0;      // the shootout has started
@@ -100,6 +104,7 @@ struct CommentaryState {
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
+  std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
   SideInts ScrumPlayerSlot{};    // player of each side picked for post-whistle jawing
   int ScrumSuppressed = 0;       // penalties to both sides at the stoppage: no scrum lines
 };
