@@ -43,6 +43,12 @@ void DescribeLoosePuck();
 // A body check on the puck carrier (ShooterSlot of PuckSide) by HitterName.
 void DescribeHit();
 
+// Dump-ins, the goalie playing the puck, the outlet and puck battles.
+void DescribeDumpAndChase();
+void DescribeGoaliePlaysDump();
+void DescribeOutlet();
+void DescribePuckBattle();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -76,6 +76,9 @@ struct CommentaryState {
   int FreezeDescribed = 0;                // the save line told the goalie held the puck
   int GoalReviewed = 0;                   // a goal of this play went to video review
   int AcrobaticSave = 0;                  // the save line used the acrobatic phrase
+  int NewCarrierSlot = 0, NewCarrierPosition = 0;  // player who came out with the puck
+  int ChaseRecovered = 0, ChaseRecoveryLine = 0;  // the dumping side won its dump back (and on which line)
+  int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
   std::string RushCarrierName;
