@@ -49,6 +49,12 @@ void DescribeGoaliePlaysDump();
 void DescribeOutlet();
 void DescribePuckBattle();
 
+// Penetration, blocked and missed shots; a missed shot out of the rink.
+void DescribePenetration();
+void DescribeBlockedShot();
+void DescribeMissedShot();
+void DescribeShotOutOfPlay();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

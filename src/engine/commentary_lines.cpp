@@ -4,7 +4,9 @@
 #include "engine/phrase_table.h"
 #include "engine/pending_commentary.h"
 #include "league/dice.h"
+#include "engine/screen_port.h"
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
@@ -30,7 +32,12 @@ CommentaryCalls& CommentaryServices() {
   return calls;
 }
 
-void ResetCommentaryServices() { CommentaryServices().TallyScoringChance = [] { TallyScoringChance(); }; }
+void ResetCommentaryServices() {
+  CommentaryCalls& calls = CommentaryServices();
+  calls.TallyScoringChance = [] { TallyScoringChance(); };
+  calls.SpokenEventTime = [] { SpokenEventTime(); };
+  calls.PickDefendingSkater = [] { PickDefendingSkater(); };
+}
 
 std::string RandomPhrase(int phrase) {
   const int variant = league::RandomInt(kPhraseVariants);
@@ -193,6 +200,21 @@ void ApplyOpeningRule(const std::string& receiver) {
 
 void ApplySeparatorCheck(const std::string& receiver) {
   if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLine(PossessionLine(receiver));
+}
+
+std::string ShotWords(const std::string& kind) {
+  if (kind == "DEFLECTION") return " deflection";
+  if (kind == "REBOUND" || kind == "REBOUND-SHOT") return " rebound shot";
+  if (kind == "RUSH") return " odd-man rush shot";
+  if (kind == "ONETIMER") return " one-timer";
+  if (kind == "SLAP") return " slap shot";
+  if (kind == "BREAKAWAY") return " breakaway shot";
+  if (kind == "WRIST") return " wrist shot";
+  return " shot";
+}
+
+void CrowdReaction() {
+  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) Screen().SetCrowdReaction();
 }
 
 std::string StrengthText() {

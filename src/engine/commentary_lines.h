@@ -18,6 +18,8 @@ inline constexpr std::size_t kEventLogRows = 350;
 // test can stand in for a part that is not built yet.
 struct CommentaryCalls {
   std::function<void()> TallyScoringChance;
+  std::function<void()> SpokenEventTime;
+  std::function<void()> PickDefendingSkater;
 };
 CommentaryCalls& CommentaryServices();
 void ResetCommentaryServices();
@@ -87,6 +89,11 @@ bool RerollPassLine(const std::string& receiver);
 void ApplyOpeningRule(const std::string& receiver);
 // After "..", the line becomes the receiver's possession line (no mark).
 void ApplySeparatorCheck(const std::string& receiver);
+
+// The kind of a shot in the log lines (" wrist shot", " shot" ...).
+std::string ShotWords(const std::string& shotKind);
+// The crowd's reaction on the last line, with all sounds on and display.
+void CrowdReaction();
 
 // Strength of the attacking side for the logs: "EV", "PP", "PK" or "EN".
 std::string StrengthText();

@@ -2,7 +2,6 @@
 // remarks, and the video review of a goal.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
-#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -29,10 +28,6 @@ std::string GoalLogText(const std::string& shotType) {
 int GoalSound() {
   const GameState& g = Game();
   return g.NeutralIce != "Y" && g.PuckSide == 2 ? 99 : 98;
-}
-
-void CrowdStep() {
-  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) Screen().SetCrowdReaction();
 }
 
 void GoalLogEntry() {
@@ -131,7 +126,7 @@ void TellGoal(bool counts) {
     const int roll = Roll(10);
     AppendPlayLine(roll == 1 ? TeamName(g.PuckSide) + " with the short handed goal! " : "short handed goal!");
   }
-  CrowdStep();
+  CrowdReaction();
   SetLineSound(g.GoalReviewed == 1 ? 0 : GoalSound());
   LateGameRemark();
 }

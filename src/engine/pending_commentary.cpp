@@ -6,4 +6,8 @@ namespace engine {
 
 void TallyScoringChance() { throw std::logic_error("TallyScoringChance is not built yet"); }
 
+void SpokenEventTime() { throw std::logic_error("SpokenEventTime is not built yet"); }
+
+void PickDefendingSkater() { throw std::logic_error("PickDefendingSkater is not built yet"); }
+
 }  // namespace engine

@@ -2,10 +2,8 @@
 // milestone saves of a shutout.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
-#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
-#include "league/setup_file.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -25,21 +23,6 @@ const league::PlayerRecord& Goalie() { return teams::Slots().GamePlayers(Game().
 bool GoalieWithoutStick() {
   const int slot = GoalieSlotOf();
   return slot > 0 && Game().PlayerGameFlagB(Game().OtherSide, slot) == 1;
-}
-
-std::string ShotWord(const std::string& kind) {
-  if (kind == "DEFLECTION") return " deflection";
-  if (kind == "REBOUND" || kind == "REBOUND-SHOT") return " rebound shot";
-  if (kind == "RUSH") return " odd-man rush shot";
-  if (kind == "ONETIMER") return " one-timer";
-  if (kind == "SLAP") return " slap shot";
-  if (kind == "BREAKAWAY") return " breakaway shot";
-  if (kind == "WRIST") return " wrist shot";
-  return " shot";
-}
-
-void CrowdStep() {
-  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) Screen().SetCrowdReaction();
 }
 
 // The upgrade chain that opens every repertoire.
@@ -122,7 +105,7 @@ bool Repertoire(const std::string& name) {
 
 void SaveText(const std::string& name) {
   for (int tries = 0; tries < kMaxSaveRedraws; ++tries) {
-    CrowdStep();
+    CrowdReaction();
     if (Repertoire(name)) return;
   }
   SetPlayLine(RandomPhrase(50));
@@ -170,7 +153,7 @@ void DescribeShotAndSave() {
     DescribeGoalDisallowed();
     return;
   }
-  const std::string word = ShotWord(g.ShotKind);
+  const std::string word = ShotWords(g.ShotKind);
   AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE" ? " saved and held by " : " saved by ") + g.GoalieName);
   if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT" && g.IceState != "PENALTY-SHOT") return;
 
@@ -192,7 +175,7 @@ void DescribeShotAndSave() {
                 : roll == 3 ? G + " makes the save and holds on"
                 : roll == 4 ? G + " saves it and freezes the puck"
                             : "saved and held by " + G);
-    CrowdStep();
+    CrowdReaction();
     return;
   }
   SetLineSound(8);

@@ -79,6 +79,7 @@ struct CommentaryState {
   int NewCarrierSlot = 0, NewCarrierPosition = 0;  // player who came out with the puck
   int ChaseRecovered = 0, ChaseRecoveryLine = 0;  // the dumping side won its dump back (and on which line)
   int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
+  int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
   std::string RushCarrierName;
@@ -107,6 +108,7 @@ struct CommentaryState {
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
+  std::string ReboundOutcome;    // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
   SideInts ScrumPlayerSlot{};    // player of each side picked for post-whistle jawing
   int ScrumSuppressed = 0;       // penalties to both sides at the stoppage: no scrum lines
