@@ -169,6 +169,11 @@ std::string TeamAbbrev(int side) {
   return t ? t->Abbrev.str() : "   ";
 }
 
+std::string TeamNickname(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  return t ? league::TrimText(t->Nickname.str()) : "";
+}
+
 std::string FullPassLine(const std::string& passer, const std::string& receiver) {
   return passer + " " + RandomPhrase(64) + " " + receiver;
 }

@@ -73,6 +73,8 @@ std::string OnIceName(int side, int position);
 // The team name of a side (first name field, trimmed).
 std::string TeamName(int side);
 std::string TeamAbbrev(int side);
+// The team's nickname (second name field, trimmed).
+std::string TeamNickname(int side);
 
 // Pass lines: full "passer passes-to receiver", short "passes-to receiver",
 // bare "to receiver".

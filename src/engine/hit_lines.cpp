@@ -17,12 +17,6 @@ const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().G
 
 std::string ListName(int side, int slot) { return league::TrimText(Player(side, slot).ShortName.str()); }
 
-std::string TeamNickname(int side) {
-  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  auto& teams = league::Teams().LeagueTeams;
-  return teams.InRange(team) ? league::TrimText(teams[team].Nickname.str()) : "";
-}
-
 std::string Pass64() { return league::Trim(RandomPhrase(64)); }
 
 // The team-mate at position p who may hand the puck on; empty positions

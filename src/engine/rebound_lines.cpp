@@ -17,12 +17,6 @@ constexpr int kRushDraws = 1000;
 // The rush flag of on-ice position k (bit k - 1 of SlotFlagA).
 bool InRush(int k) { return (Game().SlotFlagA >> (k - 1)) & 1; }
 
-std::string NicknameOf(int side) {
-  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  auto& teams = league::Teams().LeagueTeams;
-  return teams.InRange(team) ? league::TrimText(teams[team].Nickname.str()) : "";
-}
-
 // A flagged rush position that holds a player, drawn at most kRushDraws
 // times; 0 when none came up.
 int DrawRushPosition() {
@@ -54,7 +48,7 @@ void BreakawayLine() {
     return Phrase(213, variant);
   };
   AppendPlayLine(TeamName(g.PuckSide) + " " + breakaway());
-  if (Roll(4) == 1) SetPlayLine(NicknameOf(g.PuckSide) + " breakaway!");
+  if (Roll(4) == 1) SetPlayLine(TeamNickname(g.PuckSide) + " breakaway!");
   for (int k = 1; k <= 6; ++k) {
     if (g.BreakawaySlot < 1 || g.OnIce(k, g.PuckSide) != g.BreakawaySlot) continue;
     g.PlayStep = k;
