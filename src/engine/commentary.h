@@ -55,6 +55,9 @@ void DescribeBlockedShot();
 void DescribeMissedShot();
 void DescribeShotOutOfPlay();
 
+// A scramble for a loose puck, won by ScrambleSide.
+void DescribeScramble();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -79,6 +79,8 @@ struct CommentaryState {
   int NewCarrierSlot = 0, NewCarrierPosition = 0;  // player who came out with the puck
   int ChaseRecovered = 0, ChaseRecoveryLine = 0;  // the dumping side won its dump back (and on which line)
   int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
+  int ScrambleSide = 0;                   // side that comes out of a scramble with the puck
+  std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked

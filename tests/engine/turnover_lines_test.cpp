@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class TurnoverLinesTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    AddPlayer(2, 4, "Nils", "Dahl");
+    AddPlayer(2, 5, "Ove", "Falk");
+    Game().OnIce(4, 2) = 4;
+    Game().OnIce(5, 2) = 5;
+    teams::Slots().GamePlayers(2, 4).DefenseRating = 60;
+    teams::Slots().GamePlayers(2, 5).DefenseRating = 80;
+  }
+};
+
+TEST_F(TurnoverLinesTest, ScrambleWonByTheDefenders) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  g.ScrambleSide = 2;
+  ScriptedRandom dice{
+      Roll(3, 3), Roll(5, 10), Roll(1, 20), Roll(5, 10), Roll(1, 3), Roll(4, 10), Roll(1, 20), Roll(2, 2),
+      // visitors' battler (losing side): centre Tarvo on the one-in-three roll
+      Roll(2, 3), Roll(1, 3),
+      // home battler (winning side): left defence Dahl, rated above nobody
+      Roll(1, 2), Roll(2, 4), Roll(2, 3),
+      Roll(4, 10), Roll(5, 10), Roll(7, 10)};
+  DescribeScramble();
+  EXPECT_EQ(Lines(), (Strings{"loose puck in the corner", "Tarvo and Dahl..", "battling for the puck", "won by Dahl"}));
+  EXPECT_EQ(g.PlayTextSide[4], 2);
+  EXPECT_EQ(dice.Used(), 16u);
+}
+
+TEST_F(TurnoverLinesTest, NoScrambleInTheLastSeconds) {
+  Game().ClockSeconds = 5;
+  ScriptedRandom dice{Roll(3, 3)};
+  DescribeScramble();
+  EXPECT_EQ(Game().PlayTextCount, 0);
+}
+
+TEST_F(TurnoverLinesTest, ScrambleWithNobodyToBattleNamesNobody) {
+  GameState& g = Game();
+  g.ScrambleSide = 1;
+  for (int pos = 1; pos <= 5; ++pos) g.OnIce(pos, 2) = 0;
+  ScriptedRandom dice({}, true);
+  DescribeScramble();
+  ASSERT_GE(g.PlayTextCount, 3);
+  const std::string names = LineText(g.PlayTextCount - 2);
+  EXPECT_EQ(names.substr(names.size() - 7), " and ..");
+}
+
+}  // namespace
+}  // namespace engine
