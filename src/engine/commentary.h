@@ -58,6 +58,11 @@ void DescribeShotOutOfPlay();
 // A scramble for a loose puck, won by ScrambleSide.
 void DescribeScramble();
 
+// The carrier beating a defender; a defender pressuring the carrier (once a
+// play, PressuredCarrierName and PressureDefenderName set by the caller).
+void DescribeDekePast();
+void DescribeDefensivePressure();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

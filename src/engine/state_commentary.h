@@ -81,6 +81,7 @@ struct CommentaryState {
   int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
   int ScrambleSide = 0;                   // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
+  int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
