@@ -63,6 +63,14 @@ void DescribeScramble();
 void DescribeDekePast();
 void DescribeDefensivePressure();
 
+// Passes from SetupPasserName to SetupReceiverName, and the build-up of a
+// shot that chooses which passes to tell.
+void DescribePassToShooter();
+void DescribeCenteringPass();
+void DescribePassToMidRange();
+void DescribePassToPoint();
+void DescribeShotBuildUp();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

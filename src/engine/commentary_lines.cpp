@@ -37,6 +37,9 @@ void ResetCommentaryServices() {
   calls.TallyScoringChance = [] { TallyScoringChance(); };
   calls.SpokenEventTime = [] { SpokenEventTime(); };
   calls.PickDefendingSkater = [] { PickDefendingSkater(); };
+  calls.PickAssistingPlayers = [] { PickAssistingPlayers(); };
+  calls.PickTurnoverPlayer = [] { PickTurnoverPlayer(); };
+  calls.SetOffensivePositions = [] { SetOffensivePositions(); };
 }
 
 std::string RandomPhrase(int phrase) {

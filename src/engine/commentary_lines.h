@@ -20,6 +20,9 @@ struct CommentaryCalls {
   std::function<void()> TallyScoringChance;
   std::function<void()> SpokenEventTime;
   std::function<void()> PickDefendingSkater;
+  std::function<void()> PickAssistingPlayers;
+  std::function<void()> PickTurnoverPlayer;
+  std::function<void()> SetOffensivePositions;
 };
 CommentaryCalls& CommentaryServices();
 void ResetCommentaryServices();

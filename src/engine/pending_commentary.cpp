@@ -10,4 +10,10 @@ void SpokenEventTime() { throw std::logic_error("SpokenEventTime is not built ye
 
 void PickDefendingSkater() { throw std::logic_error("PickDefendingSkater is not built yet"); }
 
+void PickAssistingPlayers() { throw std::logic_error("PickAssistingPlayers is not built yet"); }
+
+void PickTurnoverPlayer() { throw std::logic_error("PickTurnoverPlayer is not built yet"); }
+
+void SetOffensivePositions() { throw std::logic_error("SetOffensivePositions is not built yet"); }
+
 }  // namespace engine

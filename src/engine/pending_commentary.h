@@ -15,5 +15,13 @@ void SpokenEventTime();
 // Picks the defending skater facing the carrier into DefenderSlot,
 // DefenderPosition and DefenderName.
 void PickDefendingSkater();
+// Picks the assist candidates of the shot (Assist1Slot, Assist2Slot ...).
+void PickAssistingPlayers();
+// Draws the next turnover's taker on OtherSide (TakeawaySlot, TakeawayName).
+void PickTurnoverPlayer();
+
+// --- play box ---
+// Gives every on-ice attacker of PuckSide its location code in AttackerSpot.
+void SetOffensivePositions();
 
 }  // namespace engine

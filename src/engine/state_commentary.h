@@ -81,6 +81,7 @@ struct CommentaryState {
   int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
   int ScrambleSide = 0;                   // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
+  int SetupReceiverSlot = 0;              // roster slot of SetupReceiverName (alias PassToSlot)
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
@@ -92,6 +93,7 @@ struct CommentaryState {
   Arr<std::string, 0, 50> StepResult;
 
   // owned by faceoffs and incidents; here until merged
+  int FaceoffQuickPlay = 0;      // a quick play off the faceoff win
   int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
 
   // owned by the game screen; here until merged
@@ -111,6 +113,8 @@ struct CommentaryState {
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
+  int DelayOfGameCall = 0;       // a delay-of-game call on this play
+  std::string OwnGoalieName;     // the side in possession's own goalie
   std::string ReboundOutcome;    // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
   SideInts ScrumPlayerSlot{};    // player of each side picked for post-whistle jawing
