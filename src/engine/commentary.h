@@ -71,6 +71,17 @@ void DescribePassToMidRange();
 void DescribePassToPoint();
 void DescribeShotBuildUp();
 
+// The receiver of a pass (ReceiverName, ReceiverPosition), a pass back to
+// restart the play, and the pass that sets up a shot.
+void PickPassReceiverName();
+void DescribeBackPass();
+void DescribeShotSetup();
+
+// Clears, clear attempts and dump-ins, icing.
+void DescribeClear();
+void DescribeClearAttempt();
+void DescribeIcing();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -81,6 +81,7 @@ struct CommentaryState {
   int DumpOutletTold = 0;                 // the goalie played the dump and made the outlet
   int ScrambleSide = 0;                   // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
+  int BreakoutPassing = 0;                // breakout passes are being told
   int SetupReceiverSlot = 0;              // roster slot of SetupReceiverName (alias PassToSlot)
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
@@ -113,6 +114,8 @@ struct CommentaryState {
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
+  std::string CarrierName;       // the play's puck carrier (short name)
+  std::string PrevIceState;      // IceState before the play's last change
   int DelayOfGameCall = 0;       // a delay-of-game call on this play
   std::string OwnGoalieName;     // the side in possession's own goalie
   std::string ReboundOutcome;    // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
