@@ -82,6 +82,16 @@ void DescribeClear();
 void DescribeClearAttempt();
 void DescribeIcing();
 
+// Breakout calls, zone entries, carries up the ice, the follow-up of a
+// giveaway.
+void DescribeBreakoutCall();
+// The chance in per cent that a breakout call is told as a dump-and-chase.
+int BreakoutDumpChance();
+void DescribeZoneEntry();
+void DescribeCarryNeutral();
+void DescribeCarryUpIce();
+void DescribeTurnoverFollowUp();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

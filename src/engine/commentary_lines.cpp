@@ -39,6 +39,7 @@ void ResetCommentaryServices() {
   calls.PickDefendingSkater = [] { PickDefendingSkater(); };
   calls.PickAssistingPlayers = [] { PickAssistingPlayers(); };
   calls.PickTurnoverPlayer = [] { PickTurnoverPlayer(); };
+  calls.PickRandomSkaterName = [] { PickRandomSkaterName(); };
   calls.SetOffensivePositions = [] { SetOffensivePositions(); };
 }
 

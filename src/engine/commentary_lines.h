@@ -22,6 +22,7 @@ struct CommentaryCalls {
   std::function<void()> PickDefendingSkater;
   std::function<void()> PickAssistingPlayers;
   std::function<void()> PickTurnoverPlayer;
+  std::function<void()> PickRandomSkaterName;
   std::function<void()> SetOffensivePositions;
 };
 CommentaryCalls& CommentaryServices();

@@ -14,6 +14,8 @@ void PickAssistingPlayers() { throw std::logic_error("PickAssistingPlayers is no
 
 void PickTurnoverPlayer() { throw std::logic_error("PickTurnoverPlayer is not built yet"); }
 
+void PickRandomSkaterName() { throw std::logic_error("PickRandomSkaterName is not built yet"); }
+
 void SetOffensivePositions() { throw std::logic_error("SetOffensivePositions is not built yet"); }
 
 }  // namespace engine

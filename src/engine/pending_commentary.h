@@ -19,6 +19,8 @@ void PickDefendingSkater();
 void PickAssistingPlayers();
 // Draws the next turnover's taker on OtherSide (TakeawaySlot, TakeawayName).
 void PickTurnoverPlayer();
+// Picks a skater of OtherSide into RandomDefenderName.
+void PickRandomSkaterName();
 
 // --- play box ---
 // Gives every on-ice attacker of PuckSide its location code in AttackerSpot.

@@ -83,6 +83,9 @@ struct CommentaryState {
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
   int BreakoutPassing = 0;                // breakout passes are being told
   int SetupReceiverSlot = 0;              // roster slot of SetupReceiverName (alias PassToSlot)
+  int BreakoutCallDone = 0, ZoneEntryDone = 0;     // told once a play
+  int CarryNeutralDone = 0, CarryUpIceDone = 0;
+  Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
@@ -94,6 +97,7 @@ struct CommentaryState {
   Arr<std::string, 0, 50> StepResult;
 
   // owned by faceoffs and incidents; here until merged
+  int FaceoffBadBlood = 0;       // the faceoff set-up told bad blood on the ice
   int FaceoffQuickPlay = 0;      // a quick play off the faceoff win
   int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
 
@@ -115,6 +119,8 @@ struct CommentaryState {
   int BreakawaySlot = 0;         // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;   // defenceman who reaches the rebound
   std::string CarrierName;       // the play's puck carrier (short name)
+  std::string RandomDefenderName;  // skater of OtherSide PickRandomSkaterName picked
+  int ZoneEntryForced = 0;       // the zone entry is told without its entry test
   std::string PrevIceState;      // IceState before the play's last change
   int DelayOfGameCall = 0;       // a delay-of-game call on this play
   std::string OwnGoalieName;     // the side in possession's own goalie
