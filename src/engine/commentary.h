@@ -55,6 +55,8 @@ void DescribeBlockedShot();
 void DescribeMissedShot();
 void DescribeShotOutOfPlay();
 
+// A turnover (log entry and the lines by call and TurnoverKind).
+void DescribeTurnover();
 // A scramble for a loose puck, won by ScrambleSide.
 void DescribeScramble();
 

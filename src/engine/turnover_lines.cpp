@@ -2,6 +2,7 @@
 #include "engine/commentary.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
+#include "league/setup_file.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -40,7 +41,165 @@ std::string Battler(int side) {
   return ShortNameOf(side, pick);
 }
 
+void Banner(const std::string& kind) {
+  const GameState& g = Game();
+  SetLineBanner(kind, g.PuckSide);
+  if (g.PbpLineZones.InRange(g.PlayTextCount)) Game().PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
+}
+
+void SetLogEntry(const std::string& text) {
+  GameState& g = Game();
+  if (g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+}
+
+// The taker's first and last name.
+std::string TakerFullName() {
+  const GameState& g = Game();
+  const league::PlayerRecord& p = teams::Slots().GamePlayers(g.OtherSide, g.TakeawaySlot);
+  return league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+}
+
+void ChosenPassTurnover() {
+  GameState& g = Game();
+  CommentaryServices().PickTurnoverPlayer();
+  if (g.HitDescribed != 0) return;
+  const std::string& taker = g.TakeawayName;
+  const int r = Roll(10);
+  AppendPlayLine(r <= 2   ? RandomPhrase(177) + " " + taker
+                 : r <= 4 ? taker + " " + RandomPhrase(190)
+                          : g.ActorName + " " + RandomPhrase(123));
+  MarkLineSide(g.OtherSide);
+  if (Roll(10) == 1) {
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(g.OtherSide, g.TakeawaySlot);
+    SetPlayLine(league::TrimText(p.FirstName.str()) + " " + ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " +
+                RandomPhrase(190));
+    if (Roll(2) == 1) SetPlayLine(RandomPhrase(177) + " " + TakerFullName());
+  }
+}
+
+void LostPuck() {
+  GameState& g = Game();
+  if (g.HitPending == 1 && g.HitDescribed == 1) return;
+  static const char* const kLines[] = {"lost the puck",  "they'll turn it over", "they lost possession",
+                                       "loose puck",     "lost the puck",        "lost control",
+                                       "puck is loose"};
+  const int r = Roll(10);
+  AppendPlayLine(r <= 7 ? kLines[r - 1] : "they lost the puck");
+  if (g.PlayTextCount <= 2) SetPlayLine(g.ActorName + " lost the puck");
+  if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1))
+    SetPlayLine(g.ActorName + " lost the puck" + (g.PlayResult == "TO-NEUTRAL" ? " in the neutral zone" : ""));
+  MarkLineSide(g.OtherSide);
+}
+
+void Giveaway(const std::string& place) {
+  GameState& g = Game();
+  SetLogEntry("giveaway by " + g.ActorName + place);
+  DescribeTurnoverFollowUp();
+  const int trouble = Roll(10);
+  if (trouble < 4 && g.HitPending != 1) {
+    const std::string phrase = RandomPhrase(122);
+    AppendPlayLine(LineNamesPlayer(g.PlayTextCount, g.ActorName) ? phrase : g.ActorName + " " + phrase);
+    MarkLineSide(g.PuckSide);
+  }
+  const std::string lost = RandomPhrase(123);
+  AppendPlayLine(LineNamesPlayer(g.PlayTextCount, g.ActorName) ? "he " + lost : g.ActorName + " " + lost);
+  MarkLineSide(g.OtherSide);
+  Banner("G");
+}
+
+void HitTakeaway(const std::string& place) {
+  GameState& g = Game();
+  const std::string& h = g.HitterName;
+  SetLogEntry("turnover, hit by " + h + place);
+  if (g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
+  const int r = Roll(10);
+  AppendPlayLine(r <= 3   ? "taken away by " + h
+                 : r == 4 ? h + " with the puck"
+                 : r == 5 ? h + " has it"
+                 : r <= 8 ? "stolen by " + h
+                          : "turnover");
+  MarkLineSide(g.OtherSide);
+}
+
+void Takeaway(const std::string& place) {
+  GameState& g = Game();
+  const std::string& taker = g.TakeawayName;
+  SetLogEntry("takeaway by " + taker + place);
+  const int pressure = Roll(2);
+  if (pressure == 1 && g.PlayResult != "TO" && g.HitPending != 1) {
+    g.PressureDefenderName = taker;
+    g.PressuredCarrierName = g.ActorName;
+    DescribeDefensivePressure();
+  }
+  AppendPlayLine("");
+  MarkLineSide(g.OtherSide);
+  const int r = Roll(10);
+  if (r == 1) {
+    SetPlayLine(Roll(30) == 1 ? taker + " with a diving poke check!" : taker + " " + RandomPhrase(182));
+  } else if (r == 2) {
+    SetPlayLine(RandomPhrase(177) + " " + taker);
+    g.ScrambleSide = g.OtherSide;
+    DescribeScramble();
+  } else if (r <= 5) {
+    SetPlayLine(taker + " " + RandomPhrase(190));
+    if (Roll(3) == 1) {
+      SetPlayLine(ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " + RandomPhrase(190));
+      if (Roll(2) == 1) SetPlayLine(RandomPhrase(177) + " " + TakerFullName());
+    }
+  } else if (r == 6) {
+    TakeBackLine();
+    if (g.PlayResult == "TO") {
+      const int pass = Roll(20);
+      if (pass <= 9) DescribeCenteringPass();
+      else if (pass <= 14) DescribePassToPoint();
+      else DescribePassToShooter();
+    } else {
+      DescribeBackPass();
+    }
+    SetPlayLine(taker + " " + RandomPhrase(189));
+  } else {
+    SetPlayLine(RandomPhrase(176) + " " + taker);
+  }
+  g.LastNamedPlayer = taker;
+  Banner("T");
+}
+
 }  // namespace
+
+void DescribeTurnover() {
+  GameState& g = Game();
+  g.OtherSide = 3 - g.PuckSide;
+  const std::string& r = g.PlayResult;
+  const std::string place = r == "TO-NEUTRAL"   ? " in the neutral zone"
+                            : r == "TO-DEFENSE" ? " in the " + TeamName(g.PuckSide) + " zone"
+                            : r == "TO-RUSH"    ? ", odd man rush"
+                                                : " in the " + TeamName(g.OtherSide) + " zone";
+  AppendPbpLine("turnover" + place);
+  if (g.DumpRecovered == 1) {
+    SetLogEntry(TeamName(g.PuckSide) + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
+    return;
+  }
+  if (g.PlayCall == "PENETRATE") {
+    SetLogEntry(g.ActorName + " failed to penetrate against " + g.DefenderName);
+    return;
+  }
+  const bool shortStyle = league::Settings().ProgramSetup.PbpOption == 1;
+  auto logSide = [&] {
+    if (shortStyle && g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.OtherSide;
+  };
+  logSide();
+  if (g.PlayCall == "PLAY-TO") {
+    ChosenPassTurnover();
+    return;
+  }
+  const std::string& kind = g.TurnoverKind;
+  if (kind == "LOST") LostPuck();
+  else if (kind == "GIVEAWAY") Giveaway(place);
+  else if (kind == "HIT/TAKEAWAY") HitTakeaway(place);
+  else if (kind == "TAKEAWAY") Takeaway(place);
+  MarkLineSide(g.OtherSide);
+  logSide();
+}
 
 void DescribeScramble() {
   GameState& g = Game();

@@ -59,3 +59,71 @@ TEST_F(TurnoverLinesTest, ScrambleWithNobodyToBattleNamesNobody) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class DescribeTurnoverTest : public TurnoverLinesTest {
+ protected:
+  void SetUp() override {
+    TurnoverLinesTest::SetUp();
+    GameState& g = Game();
+    g.PlayResult = "TO";
+    g.PlayZoneLetter = "O";
+    g.TakeawaySlot = 4;
+    g.TakeawayName = "Dahl";
+  }
+  const std::string& Log() const { return Game().PbpLines.at(static_cast<std::size_t>(Game().PbpLineCount)); }
+};
+
+TEST_F(DescribeTurnoverTest, LogOnlyAfterARecoveredDumpOrAFailedPenetration) {
+  GameState& g = Game();
+  g.DumpRecovered = 1;
+  DescribeTurnover();
+  EXPECT_EQ(Log(), "Kestrel dumps the puck in, recovered by Osprey");
+  g.DumpRecovered = 0;
+  g.PlayCall = "PENETRATE";
+  g.DefenderName = "Dahl";
+  DescribeTurnover();
+  EXPECT_EQ(Log(), "Tarvo failed to penetrate against Dahl");
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+TEST_F(DescribeTurnoverTest, TakeawayCarriesTheBanner) {
+  GameState& g = Game();
+  g.TurnoverKind = "TAKEAWAY";
+  g.PlayResult = "TO-NEUTRAL";
+  ScriptedRandom dice{Roll(2, 2), Roll(8, 10), Roll(1, 20)};
+  DescribeTurnover();
+  EXPECT_EQ(Lines(), (Strings{"stolen by Dahl"}));
+  EXPECT_EQ(Log(), "takeaway by Dahl in the neutral zone");
+  EXPECT_EQ(g.PbpLineKinds[1], "T");
+  EXPECT_EQ(g.PbpLineValues[1], 1);
+  EXPECT_EQ(g.PbpLineZones[1], "O");
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(g.LastNamedPlayer, "Dahl");
+}
+
+TEST_F(DescribeTurnoverTest, GiveawayAndLostPuck) {
+  GameState& g = Game();
+  g.TurnoverKind = "GIVEAWAY";
+  AppendPlayLine("Kaare passes to Tarvo");
+  {
+    ScriptedRandom dice{Roll(2, 10), Roll(1, 20), Roll(1, 20)};
+    DescribeTurnover();
+  }
+  EXPECT_EQ(Lines(), (Strings{"Kaare passes to Tarvo", "in trouble", "Tarvo lost the puck"}));
+  EXPECT_EQ(Log(), "giveaway by Tarvo in the Osprey zone");
+  EXPECT_EQ(g.PbpLineKinds[3], "G");
+  EXPECT_EQ(g.PlayTextSide[2], 1);
+  EXPECT_EQ(g.PlayTextSide[3], 2);
+
+  g.PlayTextCount = 0;
+  g.TurnoverKind = "LOST";
+  ScriptedRandom dice{Roll(9, 10)};
+  DescribeTurnover();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo lost the puck"}));
+}
+
+}  // namespace
+}  // namespace engine
