@@ -94,6 +94,12 @@ void DescribeCarryNeutral();
 void DescribeCarryUpIce();
 void DescribeTurnoverFollowUp();
 
+// A line change of one or both sides; offside calls; the game situation as
+// a possession starts.
+void DescribeLineChange();
+void DescribeOffside();
+void DescribeOffensiveSetup();
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

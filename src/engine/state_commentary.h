@@ -86,6 +86,7 @@ struct CommentaryState {
   int BreakoutCallDone = 0, ZoneEntryDone = 0;     // told once a play
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
   Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
+  int LineChangeTextPlay = 0;             // the play whose text announces the line change
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
@@ -100,6 +101,9 @@ struct CommentaryState {
   int FaceoffBadBlood = 0;       // the faceoff set-up told bad blood on the ice
   int FaceoffQuickPlay = 0;      // a quick play off the faceoff win
   int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
+
+  // owned by the presentation; here until merged
+  int ShownPlayCount = 0;        // plays shown so far in the game
 
   // owned by the game screen; here until merged
   int ShootoutUnderway = 0;      // the shootout has started
