@@ -100,6 +100,12 @@ void DescribeLineChange();
 void DescribeOffside();
 void DescribeOffensiveSetup();
 
+// An odd-man rush up to the shooter; an attacker beating the defenders back;
+// a skater falling.
+void DescribeRush();
+void DescribeSkatePast(const std::string& skater);
+void DescribeFall(const std::string& player);
+
 // Saves.
 void DescribeShotAndSave();
 void DescribeShotsWithoutGoal();

@@ -86,6 +86,7 @@ struct CommentaryState {
   int BreakoutCallDone = 0, ZoneEntryDone = 0;     // told once a play
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
   Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
+  std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
   int LineChangeTextPlay = 0;             // the play whose text announces the line change
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
