@@ -76,6 +76,9 @@ void DescribeShotBuildUp();
 // The receiver of a pass (ReceiverName, ReceiverPosition), a pass back to
 // restart the play, and the pass that sets up a shot.
 void PickPassReceiverName();
+// The line of a team-mate other than the receiver who has the puck before a
+// pass (skipped when no such skater is on the ice); returns his name.
+std::string AppendPasserLine(const std::string& receiver);
 void DescribeBackPass();
 void DescribeShotSetup();
 
@@ -105,6 +108,11 @@ void DescribeOffensiveSetup();
 void DescribeRush();
 void DescribeSkatePast(const std::string& skater);
 void DescribeFall(const std::string& player);
+
+// Who holds the puck in the defensive end and how the breakout goes; one
+// pass up ice.
+void DescribeBreakout();
+void DescribeBreakoutPass();
 
 // Saves.
 void DescribeShotAndSave();

@@ -23,6 +23,20 @@ void CarrierAsReceiver() {
 
 }  // namespace
 
+std::string AppendPasserLine(const std::string& receiver) {
+  GameState& g = Game();
+  std::string passer;
+  for (int draw = 0; draw < kPasserDraws && passer.empty(); ++draw) {
+    const std::string p = OnIceName(g.PuckSide, Roll(5));
+    if (!p.empty() && p != receiver) passer = p;
+  }
+  if (passer.empty()) return passer;
+  AppendPlayLine(PossessionLine(passer));
+  MarkLineSide(g.PuckSide);
+  g.LastNamedPlayer = passer;
+  return passer;
+}
+
 void PickPassReceiverName() {
   GameState& g = Game();
   g.ReceiverPosition = 0;
@@ -52,17 +66,8 @@ void DescribeBackPass() {
   PickPassReceiverName();
   const std::string r = g.ReceiverName;
   if (g.PlayTextCount <= 2) {
-    std::string passer;
-    for (int draw = 0; draw < kPasserDraws && passer.empty(); ++draw) {
-      const std::string p = OnIceName(g.PuckSide, Roll(5));
-      if (!p.empty() && p != r) passer = p;
-    }
-    if (!passer.empty()) {
-      AppendPlayLine(PossessionLine(passer));
-      MarkLineSide(g.PuckSide);
-      g.LastNamedPlayer = passer;
-      if (g.PlayTextCount >= 2 && LineNamesPlayer(g.PlayTextCount - 1, passer)) TakeBackLine();
-    }
+    const std::string passer = AppendPasserLine(r);
+    if (!passer.empty() && g.PlayTextCount >= 2 && LineNamesPlayer(g.PlayTextCount - 1, passer)) TakeBackLine();
   }
   const std::string team = TeamName(g.PuckSide);
   const int roll = Roll(20);

@@ -87,6 +87,8 @@ struct CommentaryState {
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
   Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
   std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
+  std::string BreakoutHolderName;         // the holder the defensive-end line told
+  PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
   int LineChangeTextPlay = 0;             // the play whose text announces the line change
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
