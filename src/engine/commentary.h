@@ -24,6 +24,10 @@ void DescribeDeflection();
 void DescribeGoal();
 void DescribeGoalReview();
 void DescribeGoalDisallowed();
+// The colour lines after a goal; the home crowd's catchphrases.
+void DescribeScoringChance();
+void ShoutCatchphraseA();
+void ShoutCatchphraseB();
 
 // The end of a period (play line, log line, spoken summary) and stalling.
 void DescribeEndOfPeriod();

@@ -129,6 +129,7 @@ struct CommentaryState {
   std::string RandomDefenderName;  // skater of OtherSide PickRandomSkaterName picked
   int ZoneEntryForced = 0;       // the zone entry is told without its entry test
   std::string PrevIceState;      // IceState before the play's last change
+  int ReboundShot = 0;           // the scoring shot was a rebound shot
   int DelayOfGameCall = 0;       // a delay-of-game call on this play
   std::string OwnGoalieName;     // the side in possession's own goalie
   std::string ReboundOutcome;    // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
