@@ -54,7 +54,9 @@ void TagUp() {
   g.BreakoutPassing = 1;
   if (Roll(2) == 1) DescribeBackPass();
   const int r = Roll(4);
-  AppendPlayLine(r == 1 ? team + " " + RandomPhrase(150) : r == 2 ? RandomPhrase(148) : team + " has a player over the line");
+  AppendPlayLine(r == 1   ? team + " " + RandomPhrase(150)
+                 : r == 2 ? RandomPhrase(148)
+                          : team + " has a player over the line");
   if (Roll(4) == 1) {
     const int t = Roll(10);
     AppendPlayLine(t <= 3   ? RandomPhrase(120)
@@ -87,8 +89,10 @@ void ForcedRetreat() {
 int PassCountByResult(int count) {
   const GameState& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "CLEAR" || r == "OFFSIDES" || r == "TO-DEFENSE") count = Roll(10) == 1 ? 1 : 0;
-  else if (r == "TO-NEUTRAL") count = Roll(10) <= 2 ? 1 : 0;
+  if (r == "CLEAR" || r == "OFFSIDES" || r == "TO-DEFENSE")
+    count = Roll(10) == 1 ? 1 : 0;
+  else if (r == "TO-NEUTRAL")
+    count = Roll(10) <= 2 ? 1 : 0;
   if (g.PlayStartIceState == "NEUTRAL-ZONE") count = 0;
   return count;
 }
@@ -107,9 +111,12 @@ void Passes(int count) {
   const int roll = Roll(10);
   if (count == 1) {
     g.BreakoutPassing = 1;
-    if (roll <= 2) DescribeBackPass();
-    else if (roll <= 7) DescribeBreakoutPass();
-    else DescribeCarryUpIce();
+    if (roll <= 2)
+      DescribeBackPass();
+    else if (roll <= 7)
+      DescribeBreakoutPass();
+    else
+      DescribeCarryUpIce();
   } else if (roll <= 6) {
     DescribeBackPass();
     g.BreakoutPassing = 1;
@@ -124,8 +131,10 @@ void Passes(int count) {
 std::string LastGameWords(int goals, int assists) {
   if (goals == 0) return "he tallied " + std::to_string(assists) + " assists";
   std::string w = goals == 1 ? "he scored a goal" : "he scored " + std::to_string(goals) + " goals";
-  if (assists == 1) w += " with an assist";
-  else if (assists >= 2) w += " and " + std::to_string(assists) + " assists";
+  if (assists == 1)
+    w += " with an assist";
+  else if (assists >= 2)
+    w += " and " + std::to_string(assists) + " assists";
   return w;
 }
 
@@ -148,10 +157,14 @@ std::string BreakoutPassLine(const std::string& r) {
   const std::string& call = g.PlayCall;
   const int roll = Roll(33);
   switch (roll) {
-    case 1: return RandomPhrase(67) + " " + r;
-    case 2: return RandomPhrase(77) + " " + r;
-    case 3: return g.ReceiverPosition == 4 || g.ReceiverPosition == 5 ? "plays it to " + r : RandomPhrase(68) + " " + r;
-    case 4: return RandomPhrase(70) + " " + r;
+    case 1:
+      return RandomPhrase(67) + " " + r;
+    case 2:
+      return RandomPhrase(77) + " " + r;
+    case 3:
+      return g.ReceiverPosition == 4 || g.ReceiverPosition == 5 ? "plays it to " + r : RandomPhrase(68) + " " + r;
+    case 4:
+      return RandomPhrase(70) + " " + r;
     case 5:
       if (call == "AGGRESSIVE") return RandomPhrase(72) + " " + r;
       if (call == "SAFE" || call == "CLEAR") return RandomPhrase(77) + " " + r;
@@ -160,31 +173,56 @@ std::string BreakoutPassLine(const std::string& r) {
       if (call == "AGGRESSIVE") return RandomPhrase(76) + " " + r;
       if (call == "SAFE" || call == "CLEAR") return "played ahead along the boards to " + r;
       return "passed ahead to " + r;
-    case 7: return "";  // two lines, written by the caller
-    case 8: return "able to chip the puck to " + r;
-    case 9: return "chipped on ahead to " + r;
-    case 10: return "rink-wide pass to " + r;
-    case 11: return "slides it on ahead to " + r;
-    case 12: return "slides it to " + r;
-    case 13: return r + " receives the puck";
-    case 14: return r + " gets the puck off the boards";
-    case 15: return "played along the wall to " + r;
-    case 16: return "drop pass for " + r;
-    case 17: return "the puck is played to " + r;
-    case 19: return "pass gets through to " + r;
-    case 20: return "breakout pass to " + r;
-    case 21: return "long breakout pass to " + r;
-    case 22: return "passed out of the zone to " + r;
-    case 23: return "passed ahead to " + r + " in the neutral zone";
-    case 24: return r + " receives a pass by the bench";
-    case 25: return "moved out with a pass to " + r;
-    case 26: return "to " + r + " at center";
-    case 27: return "to " + r + " in the neutral zone";
-    case 28: return "saucer pass to " + r;
-    case 29: return "hard pass to " + r;
-    case 30: return "long saucer pass to " + r;
-    case 31: return "stretch pass to " + r;
-    default: return "to " + r;
+    case 7:
+      return "";  // two lines, written by the caller
+    case 8:
+      return "able to chip the puck to " + r;
+    case 9:
+      return "chipped on ahead to " + r;
+    case 10:
+      return "rink-wide pass to " + r;
+    case 11:
+      return "slides it on ahead to " + r;
+    case 12:
+      return "slides it to " + r;
+    case 13:
+      return r + " receives the puck";
+    case 14:
+      return r + " gets the puck off the boards";
+    case 15:
+      return "played along the wall to " + r;
+    case 16:
+      return "drop pass for " + r;
+    case 17:
+      return "the puck is played to " + r;
+    case 19:
+      return "pass gets through to " + r;
+    case 20:
+      return "breakout pass to " + r;
+    case 21:
+      return "long breakout pass to " + r;
+    case 22:
+      return "passed out of the zone to " + r;
+    case 23:
+      return "passed ahead to " + r + " in the neutral zone";
+    case 24:
+      return r + " receives a pass by the bench";
+    case 25:
+      return "moved out with a pass to " + r;
+    case 26:
+      return "to " + r + " at center";
+    case 27:
+      return "to " + r + " in the neutral zone";
+    case 28:
+      return "saucer pass to " + r;
+    case 29:
+      return "hard pass to " + r;
+    case 30:
+      return "long saucer pass to " + r;
+    case 31:
+      return "stretch pass to " + r;
+    default:
+      return "to " + r;
   }
 }
 

@@ -1,10 +1,10 @@
 #include "engine/commentary_lines.h"
 
 #include "engine/game_state.h"
-#include "engine/phrase_table.h"
 #include "engine/pending_commentary.h"
-#include "league/dice.h"
+#include "engine/phrase_table.h"
 #include "engine/screen_port.h"
+#include "league/dice.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -113,11 +113,12 @@ const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
 bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."; }
 
-bool LineNamesPlayer(int n, const std::string& name) {
-  const std::string& line = LineText(n);
-  if (line.size() < name.size()) return false;
-  return line.compare(0, name.size(), name) == 0 || line.compare(line.size() - name.size(), name.size(), name) == 0;
+bool TextNamesPlayer(const std::string& text, const std::string& name) {
+  if (text.size() < name.size()) return false;
+  return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
 }
+
+bool LineNamesPlayer(int n, const std::string& name) { return TextNamesPlayer(LineText(n), name); }
 
 bool NamedInLines(const std::string& name, int first, int last) {
   for (int n = std::max(1, first); n <= last; ++n)

@@ -57,6 +57,9 @@ void AppendSeparatorOnce();
 const std::string& LineText(int n);
 const std::string& LastLine();
 bool IsPauseLine(int n);
+// True when the text begins or ends with the name (as many characters as
+// the name has, compared exactly).
+bool TextNamesPlayer(const std::string& text, const std::string& name);
 // True when line n begins or ends with the name (as many characters as the
 // name has, compared exactly).
 bool LineNamesPlayer(int n, const std::string& name);

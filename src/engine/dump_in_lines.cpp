@@ -184,21 +184,51 @@ void DescribeOutlet() {
 void DescribePuckBattle() {
   const int r = Roll(20);
   switch (r) {
-    case 1: AppendPlayLine("battling for it " + RandomPhrase(12)); break;
-    case 2: AppendPlayLine("fighting for the puck " + RandomPhrase(12)); break;
-    case 3: AppendPlayLine(RandomPhrase(12) + " battling for the puck"); break;
-    case 4: AppendPlayLine(RandomPhrase(12) + " trying to win the puck"); break;
-    case 5: AppendPlayLine("battling for it " + RandomPhrase(13)); break;
-    case 6: AppendPlayLine("fighting for the puck " + RandomPhrase(13)); break;
-    case 7: AppendPlayLine(RandomPhrase(13) + " battling for the puck"); break;
-    case 8: AppendPlayLine(RandomPhrase(13) + " trying to win the puck"); break;
-    case 9: AppendPlayLine("bouncing puck " + RandomPhrase(12)); break;
-    case 10: AppendPlayLine("the puck is moving along the boards"); break;
-    case 11: AppendPlayLine("pinned " + RandomPhrase(13)); break;
-    case 12: AppendPlayLine("a scrum now " + RandomPhrase(13)); break;
-    case 13: AppendPlayLine("trying to kick it out " + RandomPhrase(13)); break;
-    case 14: AppendPlayLine("play is tied up " + RandomPhrase(13)); break;
-    default: AppendPlayLine("battling for the puck " + RandomPhrase(12)); break;
+    case 1:
+      AppendPlayLine("battling for it " + RandomPhrase(12));
+      break;
+    case 2:
+      AppendPlayLine("fighting for the puck " + RandomPhrase(12));
+      break;
+    case 3:
+      AppendPlayLine(RandomPhrase(12) + " battling for the puck");
+      break;
+    case 4:
+      AppendPlayLine(RandomPhrase(12) + " trying to win the puck");
+      break;
+    case 5:
+      AppendPlayLine("battling for it " + RandomPhrase(13));
+      break;
+    case 6:
+      AppendPlayLine("fighting for the puck " + RandomPhrase(13));
+      break;
+    case 7:
+      AppendPlayLine(RandomPhrase(13) + " battling for the puck");
+      break;
+    case 8:
+      AppendPlayLine(RandomPhrase(13) + " trying to win the puck");
+      break;
+    case 9:
+      AppendPlayLine("bouncing puck " + RandomPhrase(12));
+      break;
+    case 10:
+      AppendPlayLine("the puck is moving along the boards");
+      break;
+    case 11:
+      AppendPlayLine("pinned " + RandomPhrase(13));
+      break;
+    case 12:
+      AppendPlayLine("a scrum now " + RandomPhrase(13));
+      break;
+    case 13:
+      AppendPlayLine("trying to kick it out " + RandomPhrase(13));
+      break;
+    case 14:
+      AppendPlayLine("play is tied up " + RandomPhrase(13));
+      break;
+    default:
+      AppendPlayLine("battling for the puck " + RandomPhrase(12));
+      break;
   }
 }
 

@@ -140,10 +140,10 @@ void DescribeGoalReview() {
   if (g.PlaySideTable[g.OtherSide] == 1 || g.ShotKind == "REBOUND" || g.ShotKind == "REBOUND-SHOT" ||
       g.ShotKind == "DEFLECTION")
     return;
-  static const char* const kAnnouncements[] = {
-      "they will review this one",        "this one might not count",  "the ref wants to see the replay",
-      "they're going to take another look", "but this might not count", "they'll view the replay on this one",
-      "this might be disallowed"};
+  static const char* const kAnnouncements[] = {"they will review this one",       "this one might not count",
+                                               "the ref wants to see the replay", "they're going to take another look",
+                                               "but this might not count",        "they'll view the replay on this one",
+                                               "this might be disallowed"};
   const int roll = Roll(12);
   AppendPlayLine(roll <= 7 ? kAnnouncements[roll - 1] : "this one is under review");
   AppendSeparator();

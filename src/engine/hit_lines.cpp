@@ -30,14 +30,22 @@ bool Qualifies(int p) {
 std::string Emphatic(const std::string& x) {
   const int r = Roll(10);
   switch (r) {
-    case 1: return x + " checks him into the boards!";
-    case 2: return x + " with a big hit!";
-    case 3: return "hit hard by " + x + "!";
-    case 4: return "hit by " + x + "!";
-    case 5: return x + " nails him!";
-    case 6: return "checked hard by " + x + "!";
-    case 7: return x + " knocks him off the puck!";
-    default: return x + " drills him!";
+    case 1:
+      return x + " checks him into the boards!";
+    case 2:
+      return x + " with a big hit!";
+    case 3:
+      return "hit hard by " + x + "!";
+    case 4:
+      return "hit by " + x + "!";
+    case 5:
+      return x + " nails him!";
+    case 6:
+      return "checked hard by " + x + "!";
+    case 7:
+      return x + " knocks him off the puck!";
+    default:
+      return x + " drills him!";
   }
 }
 
@@ -56,13 +64,8 @@ void CarrierLines() {
   if (!g.PrevLastNamedPlayer.empty() && g.PlayTextCount == 1 && LineNamesPlayer(1, g.PrevLastNamedPlayer))
     TakeBackLine();
   const int n = g.PlayTextCount;
-  const bool justNamed = (n == 0 && actor == g.PrevLastNamedPlayer) ||
-                         (n >= 1 && [&] {
-                           const std::string last = league::Trim(LastLine());
-                           return last.size() >= actor.size() &&
-                                  (last.compare(0, actor.size(), actor) == 0 ||
-                                   last.compare(last.size() - actor.size(), actor.size(), actor) == 0);
-                         }());
+  const bool justNamed =
+      (n == 0 && actor == g.PrevLastNamedPlayer) || (n >= 1 && TextNamesPlayer(league::Trim(LastLine()), actor));
   if (justNamed && n != 0) return;
 
   const int p = Roll(5);
@@ -120,18 +123,24 @@ void NamedHitter() {
   if (Roll(10) != 1) return;
   g.TensionFlag = 1;
   std::string n = g.HitterName;
-  const std::string nickname = g.HitterSlot > 0 ? league::TrimText(Player(g.OtherSide, g.HitterSlot).Nickname.str()) : "";
+  const std::string nickname =
+      g.HitterSlot > 0 ? league::TrimText(Player(g.OtherSide, g.HitterSlot).Nickname.str()) : "";
   if (!nickname.empty() && g.OtherSide == 2) n = nickname;
   if (n.size() <= 3) n = g.HitterName;
   const int r = Roll(10);
-  if (r == 1) SetPlayLine("hit by " + n);
-  else if (r == 2) SetPlayLine(RandomPhrase(185) + " " + n);
-  else if (r == 3) SetPlayLine(n + " " + RandomPhrase(187));
+  if (r == 1)
+    SetPlayLine("hit by " + n);
+  else if (r == 2)
+    SetPlayLine(RandomPhrase(185) + " " + n);
+  else if (r == 3)
+    SetPlayLine(n + " " + RandomPhrase(187));
   else if (r == 4) {
     SetPlayLine(n + " " + RandomPhrase(186));
     IntoTheBench();
-  } else if (r <= 8) SetPlayLine(RandomPhrase(184) + " " + n);
-  else SetPlayLine("nailed by " + n);
+  } else if (r <= 8)
+    SetPlayLine(RandomPhrase(184) + " " + n);
+  else
+    SetPlayLine("nailed by " + n);
   if (Roll(2) == 1) SetPlayLine(Emphatic(n));
   AddToLastLine("!");
   g.HitPlayerSlot = g.ShooterSlot;
@@ -144,16 +153,26 @@ void ChosenPass() {
   const int chance = Roll(10);
   if (g.PlayCall != "PLAY-TO" || chance > 3) return;
   const int r = Roll(10);
-  if (r <= 2 || r == 10) SetPlayLine(a + " is hit by " + h);
-  else if (r <= 4) SetPlayLine(a + " checked by " + h);
-  else if (r == 5) SetPlayLine(h + " checks " + a);
-  else if (r == 6) SetPlayLine(h + " drills " + a);
-  else if (r == 7) SetPlayLine(h + " knocks " + a + " off the puck");
-  else if (r == 8) SetPlayLine("bumped off the puck by " + h);
-  else SetPlayLine(h + " checks " + a + " off the puck");
+  if (r <= 2 || r == 10)
+    SetPlayLine(a + " is hit by " + h);
+  else if (r <= 4)
+    SetPlayLine(a + " checked by " + h);
+  else if (r == 5)
+    SetPlayLine(h + " checks " + a);
+  else if (r == 6)
+    SetPlayLine(h + " drills " + a);
+  else if (r == 7)
+    SetPlayLine(h + " knocks " + a + " off the puck");
+  else if (r == 8)
+    SetPlayLine("bumped off the puck by " + h);
+  else
+    SetPlayLine(h + " checks " + a + " off the puck");
   if (Roll(30) == 1) {
     const int w = Roll(10);
-    SetPlayLine(h + " checks " + a + (w <= 2 ? " into the glass" : w <= 4 ? " against the boards" : " into the boards"));
+    SetPlayLine(h + " checks " + a +
+                (w <= 2   ? " into the glass"
+                 : w <= 4 ? " against the boards"
+                          : " into the boards"));
     IntoTheBench();
   }
 }
@@ -162,7 +181,8 @@ void InjuryMark() {
   GameState& g = Game();
   const league::RulesRecord& rules = league::Rules();
   if (rules.Injuries != 1) return;
-  const int d = rules.UniversalDurability > 0 ? rules.UniversalDurability : Player(g.PuckSide, g.ShooterSlot).DurabilityRating;
+  const int d =
+      rules.UniversalDurability > 0 ? rules.UniversalDurability : Player(g.PuckSide, g.ShooterSlot).DurabilityRating;
   const int r10 = Roll(10);
   const int r9 = Roll(9);
   const int r4 = Roll(4);
@@ -215,13 +235,20 @@ void DescribeHit() {
     g.TensionFlag = 1;
     const std::string u = TeamName(g.PuckSide);
     const int w = Roll(10);
-    if (w <= 2) AppendPlayLine("that hit upset " + u + "!");
-    else if (w == 3) AppendPlayLine(u + " is upset with the hit!");
-    else if (w <= 5) AppendPlayLine(u + " is furious with the hit!");
-    else if (w == 6) AppendPlayLine(u + " is irate with the hit!");
-    else if (w == 7) AppendPlayLine("the " + u + " bench is chirping!");
-    else if (w == 8) AppendPlayLine(u + " " + SkewedPhrase(202));
-    else AppendPlayLine(u + " didn't like that hit!");
+    if (w <= 2)
+      AppendPlayLine("that hit upset " + u + "!");
+    else if (w == 3)
+      AppendPlayLine(u + " is upset with the hit!");
+    else if (w <= 5)
+      AppendPlayLine(u + " is furious with the hit!");
+    else if (w == 6)
+      AppendPlayLine(u + " is irate with the hit!");
+    else if (w == 7)
+      AppendPlayLine("the " + u + " bench is chirping!");
+    else if (w == 8)
+      AppendPlayLine(u + " " + SkewedPhrase(202));
+    else
+      AppendPlayLine(u + " didn't like that hit!");
     MarkLineSide(g.OtherSide);
   }
 }

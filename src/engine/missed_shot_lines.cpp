@@ -16,11 +16,11 @@ constexpr std::size_t kPenaltySummaryRows = 99;
 constexpr int kMaxMissDraws = 1000;
 
 using WordList = std::initializer_list<std::pair<const char*, const char*>>;
-const WordList kListA = {{"left", "LEFT"}, {"right", "RIGHT"}, {"high", "HIGH"},
+const WordList kListA = {{"left", "LEFT"}, {"right", "RIGHT"},  {"high", "HIGH"},
                          {"weak", "WEAK"}, {"nothing", "WEAK"}, {"out of play", "HIGH"}};
-const WordList kListC = {{"left", "LEFT"},           {"right", "RIGHT"},       {"high", "HIGH"},
-                         {"weak", "WEAK"},           {"nothing", "WEAK"},      {"cross", "CROSS"},
-                         {"off the post", "POST"},   {"off the iron", "POST"}, {"hits the post", "POST"},
+const WordList kListC = {{"left", "LEFT"},         {"right", "RIGHT"},       {"high", "HIGH"},
+                         {"weak", "WEAK"},         {"nothing", "WEAK"},      {"cross", "CROSS"},
+                         {"off the post", "POST"}, {"off the iron", "POST"}, {"hits the post", "POST"},
                          {"out of play", "OUT"}};
 
 std::string* VideoWord() {
@@ -50,11 +50,6 @@ void ReplaceLastLog(const std::string& text) {
   if (g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
 }
 
-bool Names(const std::string& line, const std::string& name) {
-  return line.size() >= name.size() &&
-         (line.compare(0, name.size(), name) == 0 || line.compare(line.size() - name.size(), name.size(), name) == 0);
-}
-
 enum class Outcome { KnockedLoose, Takeaway, BeatsHim, HeldUp };
 
 Outcome PenetrationOutcome() {
@@ -72,15 +67,24 @@ std::string HeldUpLine(bool named) {
   const std::string& d = g.DefenderName;
   const int r = Roll(10);
   switch (r) {
-    case 1: return named ? "he drives around him" : "drives around " + d;
-    case 2: return named ? "he's forced wide" : "forced wide by " + d;
-    case 3: return d + " stays in front of him";
-    case 4: return "forced outside by " + d;
-    case 5: return d + " stays with him";
-    case 6: return d + " won't let him by";
-    case 7: return named ? "he can't get by him" : "he can't get by " + d;
-    case 8: return named ? "can't get around him" : "can't get around " + d;
-    default: return named ? g.ActorName + " protects the puck" : "can't get around " + d;
+    case 1:
+      return named ? "he drives around him" : "drives around " + d;
+    case 2:
+      return named ? "he's forced wide" : "forced wide by " + d;
+    case 3:
+      return d + " stays in front of him";
+    case 4:
+      return "forced outside by " + d;
+    case 5:
+      return d + " stays with him";
+    case 6:
+      return d + " won't let him by";
+    case 7:
+      return named ? "he can't get by him" : "he can't get by " + d;
+    case 8:
+      return named ? "can't get around him" : "can't get around " + d;
+    default:
+      return named ? g.ActorName + " protects the puck" : "can't get around " + d;
   }
 }
 
@@ -91,18 +95,27 @@ std::string BeatsHimLine(bool named) {
   if (r == 1) return RandomPhrase(106) + " " + g.ActorName + "!";
   if (named) {
     switch (r) {
-      case 2: return RandomPhrase(107);
-      case 3: return "gets around him";
-      case 4: return "nice move to beat him";
-      case 5: return "dekes past him!";
-      default: return "gets by him!";
+      case 2:
+        return RandomPhrase(107);
+      case 3:
+        return "gets around him";
+      case 4:
+        return "nice move to beat him";
+      case 5:
+        return "dekes past him!";
+      default:
+        return "gets by him!";
     }
   }
   switch (r) {
-    case 2: return "gets around " + d;
-    case 3: return "nice move to beat " + d + "!";
-    case 4: return "dekes past " + d + "!";
-    default: return "gets by " + d + "!";
+    case 2:
+      return "gets around " + d;
+    case 3:
+      return "nice move to beat " + d + "!";
+    case 4:
+      return "dekes past " + d + "!";
+    default:
+      return "gets by " + d + "!";
   }
 }
 
@@ -152,7 +165,7 @@ void DescribePenetration() {
   g.MessageText = g.ActorName;
   if (g.PlayTextCount >= 1) {
     SetPlayLine(league::Trim(LastLine()));
-    if (Names(LastLine(), g.ActorName)) g.MessageText.clear();
+    if (TextNamesPlayer(LastLine(), g.ActorName)) g.MessageText.clear();
   }
   const std::string& m = g.MessageText;
   const std::string& d = g.DefenderName;
@@ -176,8 +189,12 @@ void DescribePenetration() {
                               : g.ActorName + " " + RandomPhrase(123));
       break;
     }
-    case Outcome::HeldUp: AppendPlayLine(HeldUpLine(named)); break;
-    case Outcome::BeatsHim: AppendPlayLine(BeatsHimLine(named)); break;
+    case Outcome::HeldUp:
+      AppendPlayLine(HeldUpLine(named));
+      break;
+    case Outcome::BeatsHim:
+      AppendPlayLine(BeatsHimLine(named));
+      break;
     case Outcome::Takeaway: {
       AppendPlayLine("");
       MarkLineSide(g.OtherSide);

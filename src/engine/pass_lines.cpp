@@ -92,19 +92,35 @@ void DescribeCenteringPass() {
   const std::string& from = g.SetupPasserName;
   const int r = Roll(10);
   switch (r) {
-    case 1: AppendPlayLine(from + " " + RandomPhrase(64) + " " + to + " inside!"); break;
-    case 2: AppendPlayLine("to " + to + " " + RandomPhrase(6)); break;
+    case 1:
+      AppendPlayLine(from + " " + RandomPhrase(64) + " " + to + " inside!");
+      break;
+    case 2:
+      AppendPlayLine("to " + to + " " + RandomPhrase(6));
+      break;
     case 3: {
       const std::string pass = RandomPhrase(64);
       AppendPlayLine(pass + " " + to + " " + RandomPhrase(8) + "!");
       break;
     }
-    case 4: AppendPlayLine("to " + to + " " + RandomPhrase(10) + "!"); break;
-    case 5: AppendPlayLine("centers it for " + to); break;
-    case 6: AppendPlayLine("centering pass for " + to); break;
-    case 7: AppendPlayLine("cross-crease pass to " + to); break;
-    case 8: AppendPlayLine("centering pass!"); break;
-    default: AppendPlayLine(RandomPhrase(64) + " " + to + " inside!"); break;
+    case 4:
+      AppendPlayLine("to " + to + " " + RandomPhrase(10) + "!");
+      break;
+    case 5:
+      AppendPlayLine("centers it for " + to);
+      break;
+    case 6:
+      AppendPlayLine("centering pass for " + to);
+      break;
+    case 7:
+      AppendPlayLine("cross-crease pass to " + to);
+      break;
+    case 8:
+      AppendPlayLine("centering pass!");
+      break;
+    default:
+      AppendPlayLine(RandomPhrase(64) + " " + to + " inside!");
+      break;
   }
   ThreeRerolls();
   g.LastNamedPlayer = to;
@@ -157,14 +173,22 @@ void DescribePassToPoint() {
     const std::string pass = RandomPhrase(64);
     return pass + " " + to + " " + RandomPhrase(phrase);
   };
-  if (r <= 3) AppendPlayLine(passThen(r));
-  else if (r == 4) AppendPlayLine(from + " to " + to + " " + RandomPhrase(5));
-  else if (r <= 10) AppendPlayLine(RandomPhrase(64) + " " + to);
-  else if (r == 11) AppendPlayLine("back to " + to + " at the point");
-  else if (r == 12) AppendPlayLine("played back to " + to + " at the point");
-  else if (r == 13) AppendPlayLine("sent back to " + to + " at the point");
-  else if (r == 14) AppendPlayLine("steered back to " + to + " at the point");
-  else AppendPlayLine(passThen(5));
+  if (r <= 3)
+    AppendPlayLine(passThen(r));
+  else if (r == 4)
+    AppendPlayLine(from + " to " + to + " " + RandomPhrase(5));
+  else if (r <= 10)
+    AppendPlayLine(RandomPhrase(64) + " " + to);
+  else if (r == 11)
+    AppendPlayLine("back to " + to + " at the point");
+  else if (r == 12)
+    AppendPlayLine("played back to " + to + " at the point");
+  else if (r == 13)
+    AppendPlayLine("sent back to " + to + " at the point");
+  else if (r == 14)
+    AppendPlayLine("steered back to " + to + " at the point");
+  else
+    AppendPlayLine(passThen(5));
   if (g.PlayResult == "CLEAR" || g.PlayResult == "OFFSIDES" || g.PlayResult == "TO-NEUTRAL") {
     const int phrase = 99 + Roll(3);
     SetPlayLine(to + " " + RandomPhrase(phrase));
@@ -210,8 +234,10 @@ void DescribeShotBuildUp() {
     if (spot == 4) {
       DescribePassToMidRange();
     } else if (spot == 5) {
-      if (Roll(10) <= 5) DescribePassToPoint();
-      else DescribePassToShooter();
+      if (Roll(10) <= 5)
+        DescribePassToPoint();
+      else
+        DescribePassToShooter();
     } else {
       DescribePassToShooter();
     }
@@ -222,10 +248,14 @@ void DescribeShotBuildUp() {
     g.SetupReceiverName = g.ActorName;
     g.SetupReceiverSlot = g.ShooterSlot;
     const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
-    if (spot == 3) DescribeCenteringPass();
-    else if (spot == 4) DescribePassToMidRange();
-    else if (spot == 5) DescribePassToPoint();
-    else DescribePassToShooter();
+    if (spot == 3)
+      DescribeCenteringPass();
+    else if (spot == 4)
+      DescribePassToMidRange();
+    else if (spot == 5)
+      DescribePassToPoint();
+    else
+      DescribePassToShooter();
   }
   g.LastPuckHolderSlot = g.ShooterSlot;
   if (g.Assist1Slot == 0 && g.Assist2Slot == 0) CommentaryServices().PickAssistingPlayers();

@@ -1,5 +1,6 @@
 // The end of a period and a side letting the clock run.
 #include <array>
+
 #include "engine/commentary.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
@@ -69,7 +70,8 @@ void DescribeEndOfPeriod() {
       AppendPlayLine(line);
       ClockOutAtLastLine();
       std::string spoken = " the final score , ";
-      if (tied && !endsTied) spoken = overtime ? " at the end of overtime , the score , " : " at the end of regulation , the score , ";
+      if (tied && !endsTied)
+        spoken = overtime ? " at the end of overtime , the score , " : " at the end of regulation , the score , ";
       SideInts point{};
       if (g.ShootoutGoals[1] > 0 || g.ShootoutGoals[2] > 0) {
         if (g.ShootoutGoals[1] > g.ShootoutGoals[2]) point[1] = 1;
@@ -89,7 +91,7 @@ void DescribeStalling() {
   GameState& g = Game();
   const std::string team = TeamName(g.PuckSide);
   const int roll = Roll(10);
-  AppendPlayLine(roll <= 2 ? g.ActorName + " will let time expire"
+  AppendPlayLine(roll <= 2   ? g.ActorName + " will let time expire"
                  : roll <= 6 ? team + " will let time expire"
                              : g.ActorName + " will just hold the puck");
   const int regulation = league::Rules().RegulationPeriods;
@@ -97,7 +99,7 @@ void DescribeStalling() {
   if (!notAhead && g.Period >= regulation) return;
   auto noShot = [&] {
     const int r = Roll(10);
-    SetPlayLine(r <= 2 ? g.ActorName + " can't get a shot off"
+    SetPlayLine(r <= 2   ? g.ActorName + " can't get a shot off"
                 : r <= 4 ? team + " can't get a shot off"
                          : team + " won't get a shot off");
   };

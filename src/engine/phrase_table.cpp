@@ -245,10 +245,18 @@ struct FixedCell {
 };
 // Cells every load restores, whatever the file holds.
 constexpr FixedCell kFixedCells[] = {
-    {5, 10, "at the point"},          {12, 8, "up against the boards"}, {25, 12, "shoots a tough shot"},
-    {25, 13, "fires a tough shot"},   {34, 8, "quick shot"},            {61, 15, "pass to the corner for"},
-    {64, 11, "passes it to"},         {64, 14, "gives to"},             {101, 7, "has it"},
-    {131, 7, "sends it hard around the boards"}, {213, 10, "with a breakaway!"}, {213, 20, "with a breakaway!"},
+    {5, 10, "at the point"},
+    {12, 8, "up against the boards"},
+    {25, 12, "shoots a tough shot"},
+    {25, 13, "fires a tough shot"},
+    {34, 8, "quick shot"},
+    {61, 15, "pass to the corner for"},
+    {64, 11, "passes it to"},
+    {64, 14, "gives to"},
+    {101, 7, "has it"},
+    {131, 7, "sends it hard around the boards"},
+    {213, 10, "with a breakaway!"},
+    {213, 20, "with a breakaway!"},
 };
 
 constexpr std::size_t kMinimumPhraseLength = 5;
@@ -310,8 +318,7 @@ void ReadUserFile(const std::string& name) {
 }
 
 void ReportLoadProblem(const std::string& what) {
-  ui::MsgBox("The play-by-play phrases could not be read or written:\n" + what +
-                 "\n\nThe built-in phrases are used.",
+  ui::MsgBox("The play-by-play phrases could not be read or written:\n" + what + "\n\nThe built-in phrases are used.",
              ui::vbOKOnly + ui::vbExclamation, "Play-By-Play");
 }
 

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-inline constexpr int kPhraseCount = 250;        // phrases 1..250 in a file
-inline constexpr int kPhraseVariants = 20;      // variants 1..20
-inline constexpr int kDefaultPhraseCount = 224; // built-in texts 0..223
+inline constexpr int kPhraseCount = 250;         // phrases 1..250 in a file
+inline constexpr int kPhraseVariants = 20;       // variants 1..20
+inline constexpr int kDefaultPhraseCount = 224;  // built-in texts 0..223
 inline constexpr std::size_t kPhraseRecordLength = 40;
 inline constexpr std::size_t kPhraseFileLength = kPhraseCount * kPhraseVariants * kPhraseRecordLength;
 inline constexpr const char* kBuiltInPhraseFile = "ZulyPbp";

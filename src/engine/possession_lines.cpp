@@ -1,7 +1,6 @@
 // Who has the puck: the goalie's freeze, possession after a shot, plain
 // possession and the opening puck-carrier line.
 #include "engine/commentary.h"
-
 #include "engine/game_state.h"
 #include "league/dice.h"
 #include "teams/team_slots.h"
@@ -51,9 +50,9 @@ void DescribePuckCarrier() {
     onIce = g.PuckCarrierName == ShortNameOf(g.PuckSide, slot) || g.PuckCarrierName == full;
   }
   if (!onIce) g.PuckCarrierName = ShortNameOf(g.PuckSide, g.ShooterSlot);
-  static const char* const kCarrying[] = {" with the puck",      " trying to create", " trying to make a play",
-                                          " is being pressured", " getting pressured", " looks for help",
-                                          " with the puck",      " in control",        " looking to make a play",
+  static const char* const kCarrying[] = {" with the puck",         " trying to create",  " trying to make a play",
+                                          " is being pressured",    " getting pressured", " looks for help",
+                                          " with the puck",         " in control",        " looking to make a play",
                                           " looking to make a play"};
   const int roll = league::RandomInt(10);
   AppendPlayLine(g.PuckCarrierName + kCarrying[roll - 1]);

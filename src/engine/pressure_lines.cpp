@@ -33,9 +33,7 @@ void DescribeDefensivePressure() {
   if (Silenced() || g.PressureDescribed == 1) return;
   const std::string& carrier = g.PressuredCarrierName;
   const std::string last = league::Trim(LastLine());
-  const bool named = last.size() >= carrier.size() &&
-                     (last.compare(0, carrier.size(), carrier) == 0 ||
-                      last.compare(last.size() - carrier.size(), carrier.size(), carrier) == 0);
+  const bool named = TextNamesPlayer(last, carrier);
   if (g.PlayTextCount == 0 || !named || last.starts_with("..")) {
     const int phrase = 99 + Roll(2);
     AppendPlayLine(carrier + " " + RandomPhrase(phrase));

@@ -72,29 +72,67 @@ void DescribeBackPass() {
   const std::string team = TeamName(g.PuckSide);
   const int roll = Roll(20);
   switch (roll) {
-    case 1: AppendPlayLine(RandomPhrase(73) + " " + r); break;
-    case 2: AppendPlayLine(RandomPhrase(77) + " " + r); break;
-    case 3: AppendPlayLine("to " + r); break;
-    case 4: AppendPlayLine(RandomPhrase(70) + " " + r); break;
+    case 1:
+      AppendPlayLine(RandomPhrase(73) + " " + r);
+      break;
+    case 2:
+      AppendPlayLine(RandomPhrase(77) + " " + r);
+      break;
+    case 3:
+      AppendPlayLine("to " + r);
+      break;
+    case 4:
+      AppendPlayLine(RandomPhrase(70) + " " + r);
+      break;
     case 5:
       AppendPlayLine("sent back safely to open ice");
       AppendPlayLine("picked up by " + r);
       break;
-    case 6: AppendPlayLine(RandomPhrase(75) + " " + r); break;
-    case 7: AppendPlayLine("able to chip it back to " + r); break;
-    case 8: AppendPlayLine("chipped back along the boards to " + r); break;
-    case 9: AppendPlayLine("to " + r + " behind the " + team + " net"); break;
-    case 10: AppendPlayLine("to " + r + " behind the " + team + " goal"); break;
-    case 11: AppendPlayLine("back to " + r + " behind the " + team + " net"); break;
-    case 12: AppendPlayLine("slides it to " + r); break;
-    case 13: AppendPlayLine(r + " receives the puck"); break;
-    case 14: AppendPlayLine(r + " gets the puck off the boards"); break;
-    case 15: AppendPlayLine("plays it along the wall to " + r); break;
-    case 16: AppendPlayLine("left back for " + r); break;
-    case 17: AppendPlayLine("able to play the puck to " + r); break;
-    case 18: AppendPlayLine("able to play the puck back to " + r); break;
-    case 19: AppendPlayLine("his pass gets through to " + r); break;
-    default: AppendPlayLine("turns and steers it back for " + r); break;
+    case 6:
+      AppendPlayLine(RandomPhrase(75) + " " + r);
+      break;
+    case 7:
+      AppendPlayLine("able to chip it back to " + r);
+      break;
+    case 8:
+      AppendPlayLine("chipped back along the boards to " + r);
+      break;
+    case 9:
+      AppendPlayLine("to " + r + " behind the " + team + " net");
+      break;
+    case 10:
+      AppendPlayLine("to " + r + " behind the " + team + " goal");
+      break;
+    case 11:
+      AppendPlayLine("back to " + r + " behind the " + team + " net");
+      break;
+    case 12:
+      AppendPlayLine("slides it to " + r);
+      break;
+    case 13:
+      AppendPlayLine(r + " receives the puck");
+      break;
+    case 14:
+      AppendPlayLine(r + " gets the puck off the boards");
+      break;
+    case 15:
+      AppendPlayLine("plays it along the wall to " + r);
+      break;
+    case 16:
+      AppendPlayLine("left back for " + r);
+      break;
+    case 17:
+      AppendPlayLine("able to play the puck to " + r);
+      break;
+    case 18:
+      AppendPlayLine("able to play the puck back to " + r);
+      break;
+    case 19:
+      AppendPlayLine("his pass gets through to " + r);
+      break;
+    default:
+      AppendPlayLine("turns and steers it back for " + r);
+      break;
   }
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = r;
@@ -110,8 +148,10 @@ void DescribeShotSetup() {
   if (g.PlayResult == "MISS" || g.PlayResult == "BLOCK") return;
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (spot == 5) {
-    if (Roll(10) < 5) DescribePassToPoint();
-    else DescribePassToShooter();
+    if (Roll(10) < 5)
+      DescribePassToPoint();
+    else
+      DescribePassToShooter();
   } else {
     DescribePassToShooter();
   }

@@ -92,8 +92,10 @@ struct RushLines {
         const int anyRoll = Roll(50);
         if ((r == "TO" && toRoll == 1) || anyRoll == 1) {
           const int c = Roll(10);
-          if (digit == '1') SetPlayLine(names + (c <= 2 ? " slows them down" : " slows things down"));
-          else if (digit == '2') SetPlayLine(names + (c <= 2 ? " slow them down" : " slow things down"));
+          if (digit == '1')
+            SetPlayLine(names + (c <= 2 ? " slows them down" : " slows things down"));
+          else if (digit == '2')
+            SetPlayLine(names + (c <= 2 ? " slow them down" : " slow things down"));
         }
       }
     }
@@ -106,8 +108,9 @@ struct RushLines {
     if (!ChanceByResult()) return false;
     if (Roll(3) == 1) {
       const int r = Roll(10);
-      g.RushDefenderNames = r <= 4 ? DefenderLastName(4) : r <= 8 ? DefenderLastName(5)
-                                                          : DefenderLastName(5) + " and " + DefenderLastName(4);
+      g.RushDefenderNames = r <= 4   ? DefenderLastName(4)
+                            : r <= 8 ? DefenderLastName(5)
+                                     : DefenderLastName(5) + " and " + DefenderLastName(4);
       DescribeSkatePast(g.ActorName);
       g.RushDefenderNames.clear();
     }
@@ -145,8 +148,10 @@ struct RushLines {
     }
     if (Roll(3) == 1) DescribeFall(g.RushCarrierName);
     bool buildUp = r == "GOAL";
-    if (r == "SAVE" || r == "MISS") buildUp = Roll(3) == 1;
-    else if (r != "GOAL") buildUp = Roll(50) == 1;
+    if (r == "SAVE" || r == "MISS")
+      buildUp = Roll(3) == 1;
+    else if (r != "GOAL")
+      buildUp = Roll(50) == 1;
     const int giveGo = Roll(20);
     const int giveGoAny = Roll(5);
     if (giveGo == 1 && (giveGoAny == 1 || !buildUp)) {
@@ -196,11 +201,14 @@ void DescribeRush() {
   if (g.OddManRush == "1-0" && g.RushCarrierSlot == g.ShooterSlot) return;
   bool quick = ChanceByResult();
   const int both = Roll(2);
-  if (g.OddManRush == "1-0" || g.RushCarrierSlot == g.ShooterSlot || (both == 1 && g.Assist1Slot > 0 && g.Assist2Slot > 0))
+  if (g.OddManRush == "1-0" || g.RushCarrierSlot == g.ShooterSlot ||
+      (both == 1 && g.Assist1Slot > 0 && g.Assist2Slot > 0))
     quick = false;
   const int quickRoll = Roll(3);
-  if (quick && quickRoll == 1) rush.Quick();
-  else rush.BuildUp();
+  if (quick && quickRoll == 1)
+    rush.Quick();
+  else
+    rush.BuildUp();
 }
 
 void DescribeSkatePast(const std::string& skater) {

@@ -63,26 +63,42 @@ bool Repertoire(const std::string& name) {
   };
   if (outcome == "FREEZE" || outcome == "GOALIE-PASS") {
     const int roll = Roll(100);
-    if (roll <= 5) UpgradeChain(name);
-    else if (roll <= 25) SetPlayLine(RandomPhrase(49));
-    else if (roll <= 35) SetPlayLine(RandomPhrase(56) + " " + name);
-    else if (roll <= 40) SetPlayLine(name + " covers up the five hole");
-    else if (roll == 41) return stickSave();
-    else if (roll == 42) SetPlayLine(RandomPhrase(50));
-    else if (roll <= 70) SetPlayLine(name + " " + RandomPhrase(53));
-    else HomeUpgrade(name);
+    if (roll <= 5)
+      UpgradeChain(name);
+    else if (roll <= 25)
+      SetPlayLine(RandomPhrase(49));
+    else if (roll <= 35)
+      SetPlayLine(RandomPhrase(56) + " " + name);
+    else if (roll <= 40)
+      SetPlayLine(name + " covers up the five hole");
+    else if (roll == 41)
+      return stickSave();
+    else if (roll == 42)
+      SetPlayLine(RandomPhrase(50));
+    else if (roll <= 70)
+      SetPlayLine(name + " " + RandomPhrase(53));
+    else
+      HomeUpgrade(name);
     return true;
   }
   if (outcome == "SHOOTOUT-SAVE") {
     const int roll = Roll(100);
-    if (roll <= 15) UpgradeChain(name);
-    else if (roll <= 17) SetPlayLine(RandomPhrase(49));
-    else if (roll <= 35) SetPlayLine(RandomPhrase(56) + " " + name);
-    else if (roll <= 40) SetPlayLine(name + " covers up the five hole");
-    else if (roll <= 46) return stickSave();
-    else if (roll <= 51) SetPlayLine(RandomPhrase(50));
-    else if (roll <= 66) SetPlayLine(name + " " + RandomPhrase(53));
-    else SetPlayLine(RandomPhrase(52) + " " + name);
+    if (roll <= 15)
+      UpgradeChain(name);
+    else if (roll <= 17)
+      SetPlayLine(RandomPhrase(49));
+    else if (roll <= 35)
+      SetPlayLine(RandomPhrase(56) + " " + name);
+    else if (roll <= 40)
+      SetPlayLine(name + " covers up the five hole");
+    else if (roll <= 46)
+      return stickSave();
+    else if (roll <= 51)
+      SetPlayLine(RandomPhrase(50));
+    else if (roll <= 66)
+      SetPlayLine(name + " " + RandomPhrase(53));
+    else
+      SetPlayLine(RandomPhrase(52) + " " + name);
     return true;
   }
   const int roll = Roll(110);
@@ -90,16 +106,27 @@ bool Repertoire(const std::string& name) {
     UpgradeChain(name);
   } else if (roll <= 10) {
     const int glove = Roll(10);
-    SetPlayLine(glove <= 2 ? name + " with a glove save" : glove <= 4 ? name + " got a glove on it" : "glove save by " + name);
-  } else if (roll <= 30) SetPlayLine(RandomPhrase(56) + " " + name);
-  else if (roll <= 32) SetPlayLine(name + " covers up the five hole");
-  else if (roll <= 43) return stickSave();
-  else if (roll <= 50) SetPlayLine(RandomPhrase(50));
-  else if (roll <= 75) SetPlayLine(name + " " + RandomPhrase(53));
-  else if (roll <= 79) SetPlayLine(name + " kicks it away");
-  else if (roll <= 82) SetPlayLine(name + " with a kick save");
-  else if (roll <= 86) SetPlayLine("kick save " + g.GoalieName);
-  else SetPlayLine(RandomPhrase(52) + " " + name);
+    SetPlayLine(glove <= 2   ? name + " with a glove save"
+                : glove <= 4 ? name + " got a glove on it"
+                             : "glove save by " + name);
+  } else if (roll <= 30)
+    SetPlayLine(RandomPhrase(56) + " " + name);
+  else if (roll <= 32)
+    SetPlayLine(name + " covers up the five hole");
+  else if (roll <= 43)
+    return stickSave();
+  else if (roll <= 50)
+    SetPlayLine(RandomPhrase(50));
+  else if (roll <= 75)
+    SetPlayLine(name + " " + RandomPhrase(53));
+  else if (roll <= 79)
+    SetPlayLine(name + " kicks it away");
+  else if (roll <= 82)
+    SetPlayLine(name + " with a kick save");
+  else if (roll <= 86)
+    SetPlayLine("kick save " + g.GoalieName);
+  else
+    SetPlayLine(RandomPhrase(52) + " " + name);
   return true;
 }
 
@@ -154,7 +181,8 @@ void DescribeShotAndSave() {
     return;
   }
   const std::string word = ShotWords(g.ShotKind);
-  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE" ? " saved and held by " : " saved by ") + g.GoalieName);
+  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE" ? " saved and held by " : " saved by ") +
+                g.GoalieName);
   if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT" && g.IceState != "PENALTY-SHOT") return;
 
   g.MessageText = g.GoalieName;

@@ -220,7 +220,8 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
     if (roll <= 2) {
       const int phrase = 32 + Roll(2);
       SetPlayLine(RandomPhrase(phrase) + "!");
-      CarrierRule(shooter, [] { return 32 + Roll(2); }, false);
+      CarrierRule(
+          shooter, [] { return 32 + Roll(2); }, false);
       SetLineSound(7);
     } else if (roll == 3) {
       OneTimer(name, true);
@@ -236,7 +237,8 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
         g.ShotKind = "SLAP";
       } else if (roll <= 3) {
         SetPlayLine(RandomPhrase(32));
-        CarrierRule(shooter, [] { return 32; }, false);
+        CarrierRule(
+            shooter, [] { return 32; }, false);
         g.ShotKind = "SLAP";
       } else if (roll == 4) {
         OneTimerFromPoint(name);
@@ -268,7 +270,8 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
   if (roll == 1) {
     const int phrase = 31 + Roll(3);
     SetPlayLine(RandomPhrase(phrase));
-    CarrierRule(shooter, [] { return 31 + Roll(3); }, true);
+    CarrierRule(
+        shooter, [] { return 31 + Roll(3); }, true);
     if (Roll(5) == 1) SetPlayLine(name + " " + RandomPhrase(31));
   } else if (roll == 2) {
     SetPlayLine(name + " " + RandomPhrase(28));
@@ -400,9 +403,9 @@ void BrokenStick() {
   g.StickBroken = 1;
   g.PlayerGameFlagB(g.PuckSide, g.ShooterSlot) = 1;
   g.BrokeStickInGame(g.PuckSide, g.ShooterSlot) = 1;
-  static const char* const kLines[] = {"he lost his stick", "his stick shatters on the shot", " broke his stick",
-                                       " snapped his stick", "his stick snapped on the shot",
-                                       " broke his stick in two"};
+  static const char* const kLines[] = {
+      "he lost his stick",  "his stick shatters on the shot", " broke his stick",
+      " snapped his stick", "his stick snapped on the shot",  " broke his stick in two"};
   const int roll = Roll(12);
   if (roll == 3 || roll == 4 || roll == 6)
     AppendPlayLine(shooter + kLines[roll - 1]);
@@ -413,7 +416,9 @@ void BrokenStick() {
   const int n = g.PlayTextCount;
   if (n >= 2 && !LineNamesPlayer(n, shooter) && !LineNamesPlayer(n - 1, shooter)) {
     const int again = Roll(10);
-    SetPlayLine(shooter + (again <= 2 ? " snapped his stick" : again <= 5 ? " broke his stick in two" : " broke his stick"));
+    SetPlayLine(shooter + (again <= 2   ? " snapped his stick"
+                           : again <= 5 ? " broke his stick in two"
+                                        : " broke his stick"));
   }
   MarkLineSide(g.PuckSide);
 }
@@ -433,8 +438,7 @@ void DescribePlay() {
   const std::string shooter = g.ActorName;
 
   // Power-play shots on goal.
-  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE" || g.PlayResult == "GOAL"))
-    ++g.GameCounterA;
+  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE" || g.PlayResult == "GOAL")) ++g.GameCounterA;
   if (g.SkatersOnIce[us] == g.SkatersOnIce[them]) g.GameCounterA = 0;
 
   bool announce = true;
@@ -509,8 +513,7 @@ void DescribePlay() {
     name = shooter;
     const int firstNameRoll = Roll(10);
     const int lineRoll = Roll(4);
-    if (firstNameRoll == 1 && n >= 4 + lineRoll)
-      name = league::TrimText(Player(us, g.ShooterSlot).FirstName.str());
+    if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.str());
   }
   AppendPlayLine("");
   if (g.ShotKind != "REBOUND" && g.ShotKind != "REBOUND-SHOT") {

@@ -72,7 +72,9 @@ std::string ScoreLine() {
   const int r = Roll(10);
   if (lg == tg) {
     if (lg == 0) return r <= 4 ? "no score yet in this one" : "still looking for the first goal";
-    return r <= 5 ? "we're tied at " + std::to_string(lg) : r <= 7 ? "tie game" : "the score is tied at " + std::to_string(lg);
+    return r <= 5   ? "we're tied at " + std::to_string(lg)
+           : r <= 7 ? "tie game"
+                    : "the score is tied at " + std::to_string(lg);
   }
   const std::string lead = std::to_string(lg - tg);
   std::string line = r <= 2   ? lc + " " + std::to_string(lg) + ", " + tc + " " + std::to_string(tg)
@@ -152,11 +154,15 @@ void DescribeOffensiveSetup() {
     const int d = g.SkatersOnIce[g.PuckSide] - g.SkatersOnIce[g.OtherSide];
     if (d < 0) {
       const int r = Roll(10);
-      AppendPlayLine(r <= 2 ? pc + " is short handed" : r <= 4 ? pc + " trying to kill the penalty" : pc + " is on the penalty kill");
+      AppendPlayLine(r <= 2   ? pc + " is short handed"
+                     : r <= 4 ? pc + " trying to kill the penalty"
+                              : pc + " is on the penalty kill");
       AppendSeparator();
     } else if (d > 0) {
       const int r = Roll(10);
-      AppendPlayLine(r <= 2 ? pc + " on the powerplay" : r <= 4 ? "the powerplay continues for " + pc : pc + " is on the powerplay");
+      AppendPlayLine(r <= 2   ? pc + " on the powerplay"
+                     : r <= 4 ? "the powerplay continues for " + pc
+                              : pc + " is on the powerplay");
       if (Roll(3) == 1) SetPlayLine(TeamNickname(g.PuckSide) + " powerplay");
       AppendSeparator();
     }

@@ -29,11 +29,11 @@ void DescribeForcedBack() {
   static const char* const kPlain[] = {"forced to turn back with it", "forced back out of the zone"};
   static const char* const kTeam[] = {" is forced out of the zone", " turns it back towards center",
                                       " couldn't hold the zone", " is forced out but keeps possession"};
-  AppendPlayLine(roll <= 2   ? std::string(kPlain[roll - 1])
-                 : roll <= 6 ? team + kTeam[roll - 3]
-                 : roll == 7 ? "forced to regroup"
-                 : roll == 8 ? "forced out and they'll need to tag up"
-                 : roll == 9 ? team + " retreats with the puck"
+  AppendPlayLine(roll <= 2    ? std::string(kPlain[roll - 1])
+                 : roll <= 6  ? team + kTeam[roll - 3]
+                 : roll == 7  ? "forced to regroup"
+                 : roll == 8  ? "forced out and they'll need to tag up"
+                 : roll == 9  ? team + " retreats with the puck"
                  : roll == 10 ? team + " retreating"
                               : team + " retreats back to center");
   std::string unlogged;
@@ -41,9 +41,9 @@ void DescribeForcedBack() {
   if (g.IceState == "NEUTRAL-ZONE-RETREAT") {
     log = team + " regroups to the neutral zone";
     if (Roll(10) <= 5) {
-      static const char* const kCenter[] = {"regroups at center ice",   "regroups in the neutral zone",
-                                            "played back to center",    "skates with it at center",
-                                            "moved back to center ice", "controlled at center",
+      static const char* const kCenter[] = {"regroups at center ice",        "regroups in the neutral zone",
+                                            "played back to center",         "skates with it at center",
+                                            "moved back to center ice",      "controlled at center",
                                             "looks back up ice from center", "looking to regain the zone from center"};
       const int r = Roll(11);
       AppendPlayLine(r <= 8 ? kCenter[r - 1] : "played back to the neutral zone");
@@ -105,14 +105,11 @@ void DescribeWhistleScrum() {
   if (g.ScrumSuppressed == 1) return;
   g.PlayWordC = 1;
   if (g.IceState.substr(0, 7) != "FACEOFF") return;
-  static const char* const kLines[] = {"some pushing after the whistle",
-                                       "some post whistle shoving",
-                                       "a little shoving after the whistle",
-                                       "a little jawing after the whistle",
-                                       "some action after the whistle",
-                                       "some shoving after the whistle",
-                                       "tempers flaring on the ice",
-                                       "some pushing and shoving after the whistle"};
+  static const char* const kLines[] = {
+      "some pushing after the whistle",     "some post whistle shoving",
+      "a little shoving after the whistle", "a little jawing after the whistle",
+      "some action after the whistle",      "some shoving after the whistle",
+      "tempers flaring on the ice",         "some pushing and shoving after the whistle"};
   const int roll = Roll(10);
   std::string line = roll <= 8 ? kLines[roll - 1] : SkewedPhrase(210);
   line = league::Trim(line);
@@ -143,7 +140,10 @@ void DescribeWhistleScrum() {
     const std::string b = ListNameOf(defending, g.ScrumPlayerSlot[defending]);
     const int r = Roll(10);
     AppendPlayLine(a + " and " + b +
-                   (r <= 2 ? " jawing" : r <= 4 ? " getting heated" : r <= 6 ? " are upset" : " exchanging words"));
+                   (r <= 2   ? " jawing"
+                    : r <= 4 ? " getting heated"
+                    : r <= 6 ? " are upset"
+                             : " exchanging words"));
     MarkLineSide(g.PuckSide);
   }
 }

@@ -35,7 +35,8 @@ std::string Battler(int side) {
     if (p < 1) continue;
     const int take = Roll(3);
     const bool winner = side == g.ScrambleSide;
-    if (take == 1 || (winner && Rating(side, p) > Rating(side, pick)) || (!winner && Rating(side, p) < Rating(side, pick)))
+    if (take == 1 || (winner && Rating(side, p) > Rating(side, pick)) ||
+        (!winner && Rating(side, p) < Rating(side, pick)))
       pick = p;
   }
   return ShortNameOf(side, pick);
@@ -47,9 +48,10 @@ void Banner(const std::string& kind) {
   if (g.PbpLineZones.InRange(g.PlayTextCount)) Game().PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
 }
 
-void SetLogEntry(const std::string& text) {
+// Rewrites the turnover's own log entry (none when the log was full).
+void SetLogEntry(bool logged, const std::string& text) {
   GameState& g = Game();
-  if (g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+  if (logged && g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
 }
 
 // The taker's first and last name.
@@ -80,9 +82,8 @@ void ChosenPassTurnover() {
 void LostPuck() {
   GameState& g = Game();
   if (g.HitPending == 1 && g.HitDescribed == 1) return;
-  static const char* const kLines[] = {"lost the puck",  "they'll turn it over", "they lost possession",
-                                       "loose puck",     "lost the puck",        "lost control",
-                                       "puck is loose"};
+  static const char* const kLines[] = {"lost the puck", "they'll turn it over", "they lost possession", "loose puck",
+                                       "lost the puck", "lost control",         "puck is loose"};
   const int r = Roll(10);
   AppendPlayLine(r <= 7 ? kLines[r - 1] : "they lost the puck");
   if (g.PlayTextCount <= 2) SetPlayLine(g.ActorName + " lost the puck");
@@ -91,9 +92,9 @@ void LostPuck() {
   MarkLineSide(g.OtherSide);
 }
 
-void Giveaway(const std::string& place) {
+void Giveaway(bool logged, const std::string& place) {
   GameState& g = Game();
-  SetLogEntry("giveaway by " + g.ActorName + place);
+  SetLogEntry(logged, "giveaway by " + g.ActorName + place);
   DescribeTurnoverFollowUp();
   const int trouble = Roll(10);
   if (trouble < 4 && g.HitPending != 1) {
@@ -107,10 +108,10 @@ void Giveaway(const std::string& place) {
   Banner("G");
 }
 
-void HitTakeaway(const std::string& place) {
+void HitTakeaway(bool logged, const std::string& place) {
   GameState& g = Game();
   const std::string& h = g.HitterName;
-  SetLogEntry("turnover, hit by " + h + place);
+  SetLogEntry(logged, "turnover, hit by " + h + place);
   if (g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   const int r = Roll(10);
   AppendPlayLine(r <= 3   ? "taken away by " + h
@@ -121,10 +122,10 @@ void HitTakeaway(const std::string& place) {
   MarkLineSide(g.OtherSide);
 }
 
-void Takeaway(const std::string& place) {
+void Takeaway(bool logged, const std::string& place) {
   GameState& g = Game();
   const std::string& taker = g.TakeawayName;
-  SetLogEntry("takeaway by " + taker + place);
+  SetLogEntry(logged, "takeaway by " + taker + place);
   const int pressure = Roll(2);
   if (pressure == 1 && g.PlayResult != "TO" && g.HitPending != 1) {
     g.PressureDefenderName = taker;
@@ -150,9 +151,12 @@ void Takeaway(const std::string& place) {
     TakeBackLine();
     if (g.PlayResult == "TO") {
       const int pass = Roll(20);
-      if (pass <= 9) DescribeCenteringPass();
-      else if (pass <= 14) DescribePassToPoint();
-      else DescribePassToShooter();
+      if (pass <= 9)
+        DescribeCenteringPass();
+      else if (pass <= 14)
+        DescribePassToPoint();
+      else
+        DescribePassToShooter();
     } else {
       DescribeBackPass();
     }
@@ -174,13 +178,13 @@ void DescribeTurnover() {
                             : r == "TO-DEFENSE" ? " in the " + TeamName(g.PuckSide) + " zone"
                             : r == "TO-RUSH"    ? ", odd man rush"
                                                 : " in the " + TeamName(g.OtherSide) + " zone";
-  AppendPbpLine("turnover" + place);
+  const bool logged = AppendPbpLine("turnover" + place);
   if (g.DumpRecovered == 1) {
-    SetLogEntry(TeamName(g.PuckSide) + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
+    SetLogEntry(logged, TeamName(g.PuckSide) + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
     return;
   }
   if (g.PlayCall == "PENETRATE") {
-    SetLogEntry(g.ActorName + " failed to penetrate against " + g.DefenderName);
+    SetLogEntry(logged, g.ActorName + " failed to penetrate against " + g.DefenderName);
     return;
   }
   const bool shortStyle = league::Settings().ProgramSetup.PbpOption == 1;
@@ -193,10 +197,14 @@ void DescribeTurnover() {
     return;
   }
   const std::string& kind = g.TurnoverKind;
-  if (kind == "LOST") LostPuck();
-  else if (kind == "GIVEAWAY") Giveaway(place);
-  else if (kind == "HIT/TAKEAWAY") HitTakeaway(place);
-  else if (kind == "TAKEAWAY") Takeaway(place);
+  if (kind == "LOST")
+    LostPuck();
+  else if (kind == "GIVEAWAY")
+    Giveaway(logged, place);
+  else if (kind == "HIT/TAKEAWAY")
+    HitTakeaway(logged, place);
+  else if (kind == "TAKEAWAY")
+    Takeaway(logged, place);
   MarkLineSide(g.OtherSide);
   logSide();
 }

@@ -9,11 +9,6 @@ namespace {
 
 int Roll(int n) { return league::RandomInt(n); }
 
-bool BeginsOrEnds(const std::string& line, const std::string& name) {
-  return line.size() >= name.size() &&
-         (line.compare(0, name.size(), name) == 0 || line.compare(line.size() - name.size(), name.size(), name) == 0);
-}
-
 }  // namespace
 
 int BreakoutDumpChance() {
@@ -82,8 +77,10 @@ bool OddManCount() {
   if (Roll(5) == 1 && r == "GOAL") SetPlayLine("3 on 2");
   if (Roll(10) == 1 && r == "GOAL") SetPlayLine("3 on 1");
   const int tail = Roll(10);
-  if (tail < 4) AddToLastLine(" rush");
-  else if (tail <= 5) AddToLastLine(" over the line");
+  if (tail < 4)
+    AddToLastLine(" rush");
+  else if (tail <= 5)
+    AddToLastLine(" over the line");
   if (Roll(3) == 1) AddToLastLine("!");
   return true;
 }
@@ -108,7 +105,7 @@ void DescribeBreakoutCall() {
   }
   const int c = BreakoutDumpChance();
   if (Roll(100) < c) {
-    if (g.PlayTextCount == 0 || !BeginsOrEnds(league::Trim(LastLine()), g.CarrierName)) {
+    if (g.PlayTextCount == 0 || !TextNamesPlayer(league::Trim(LastLine()), g.CarrierName)) {
       if (g.PrevIceState == "NEUTRAL-ZONE") {
         const int phrase = 99 + Roll(3);
         AppendPlayLine(g.CarrierName + " " + RandomPhrase(phrase));
@@ -174,13 +171,17 @@ void DescribeZoneEntry() {
   const int near = Roll(3);
   if (remark == 1 && g.PlayTextCount <= 2 + near && g.PlayResult != "OFFSIDES") {
     const int o = Roll(7);
-    if (o == 1) AppendPlayLine("the play is onside");
+    if (o == 1)
+      AppendPlayLine("the play is onside");
     else if (o == 2) {
       AppendPlayLine("the play is offside");
       AppendPlayLine("no call from the linesman");
-    } else if (o == 3) AppendPlayLine("might have been offside, no call");
-    else if (o == 4) AppendPlayLine("just avoids an offside call");
-    else AppendPlayLine("just barely onside");
+    } else if (o == 3)
+      AppendPlayLine("might have been offside, no call");
+    else if (o == 4)
+      AppendPlayLine("just avoids an offside call");
+    else
+      AppendPlayLine("just barely onside");
   }
   const bool counted = OddManCount();
   const int step = g.PlayTextCount + 1;
@@ -210,32 +211,59 @@ void DescribeCarryUpIce() {
   g.CarryUpIceDone = 1;
   if (g.ReceiverName.empty()) PickPassReceiverName();
   const std::string& n = g.ReceiverName;
-  static const char* const kAfter[] = {
-      " skates up ice", " skates up ice", " skates up ice", " skates up ice", " skates up ice",
-      " starts up ice", " carries the puck up ice", " stickhandles his way up ice", " speeds up the right wing",
-      " carries the puck through the middle", " skates down the right side", " carries the puck on his stick",
-      " speeds up the left wing", " advances with the puck", " skates down the left side", " stickhandles up ice",
-      " protects the puck", " circles and skates it ahead"};
+  static const char* const kAfter[] = {" skates up ice",
+                                       " skates up ice",
+                                       " skates up ice",
+                                       " skates up ice",
+                                       " skates up ice",
+                                       " starts up ice",
+                                       " carries the puck up ice",
+                                       " stickhandles his way up ice",
+                                       " speeds up the right wing",
+                                       " carries the puck through the middle",
+                                       " skates down the right side",
+                                       " carries the puck on his stick",
+                                       " speeds up the left wing",
+                                       " advances with the puck",
+                                       " skates down the left side",
+                                       " stickhandles up ice",
+                                       " protects the puck",
+                                       " circles and skates it ahead"};
   const int r = Roll(45);
-  if (r <= 18) AppendPlayLine(n + kAfter[r - 1]);
-  else if (r == 19 || r == 30) AppendPlayLine("carried ahead by " + n);
-  else if (r == 20) AppendPlayLine("moved up ice by " + n);
-  else if (r == 21) AppendPlayLine(n + " carries it down the right side");
-  else if (r == 22) AppendPlayLine(n + " carries it down the left side");
-  else if (r == 23) AppendPlayLine(n + " skates out");
-  else if (r == 24) AppendPlayLine(n + " maneuvers up ice");
-  else if (r == 25) AppendPlayLine("dashing down the right side is " + n);
-  else if (r == 26) AppendPlayLine("dashing down the left side is " + n);
-  else if (r == 27) AppendPlayLine(n + " turns up ice");
-  else if (r == 28) AppendPlayLine(n + " turns and skates up ice");
-  else if (r == 29) AppendPlayLine(n + " accelerates up ice");
+  if (r <= 18)
+    AppendPlayLine(n + kAfter[r - 1]);
+  else if (r == 19 || r == 30)
+    AppendPlayLine("carried ahead by " + n);
+  else if (r == 20)
+    AppendPlayLine("moved up ice by " + n);
+  else if (r == 21)
+    AppendPlayLine(n + " carries it down the right side");
+  else if (r == 22)
+    AppendPlayLine(n + " carries it down the left side");
+  else if (r == 23)
+    AppendPlayLine(n + " skates out");
+  else if (r == 24)
+    AppendPlayLine(n + " maneuvers up ice");
+  else if (r == 25)
+    AppendPlayLine("dashing down the right side is " + n);
+  else if (r == 26)
+    AppendPlayLine("dashing down the left side is " + n);
+  else if (r == 27)
+    AppendPlayLine(n + " turns up ice");
+  else if (r == 28)
+    AppendPlayLine(n + " turns and skates up ice");
+  else if (r == 29)
+    AppendPlayLine(n + " accelerates up ice");
   else if (r <= 34) {
     AppendPlayLine(n + " circles behind the net");
     MarkLineSide(g.PuckSide);
     AppendPlayLine("and skates up ice");
-  } else if (r == 35) AppendPlayLine(n + " carries it out of the zone");
-  else if (r == 36) AppendPlayLine("carried out of the zone by " + n);
-  else AppendPlayLine(n + " skates up ice");
+  } else if (r == 35)
+    AppendPlayLine(n + " carries it out of the zone");
+  else if (r == 36)
+    AppendPlayLine("carried out of the zone by " + n);
+  else
+    AppendPlayLine(n + " skates up ice");
   g.LastNamedPlayer = n;
   MarkLineSide(g.PuckSide);
   if (g.ReceiverPosition > 0) g.PlayStep = g.ReceiverPosition;
@@ -252,8 +280,10 @@ void DescribeTurnoverFollowUp() {
   if (!found) AppendPlayLine("to " + g.ActorName);
   if (IsPauseLine(g.PlayTextCount - 1) && g.PlayTextCount <= 5) {
     TakeBackLine();
-    if (g.PlayResult == "TO-NEUTRAL") DescribeCarryNeutral();
-    else DescribePossession();
+    if (g.PlayResult == "TO-NEUTRAL")
+      DescribeCarryNeutral();
+    else
+      DescribePossession();
     g.LastNamedPlayer = g.ActorName;
   }
 }

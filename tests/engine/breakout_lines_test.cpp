@@ -20,7 +20,8 @@ TEST_F(BreakoutLinesTest, BreakoutPassWithTheReceiversLastGameOncePerGame) {
     ScriptedRandom dice{Roll(3, 3), Roll(4, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20), Roll(20, 33), Roll(1, 3)};
     DescribeBreakoutPass();
   }
-  EXPECT_EQ(Lines(), (Strings{"Ilves has control", "breakout pass to Mikko", "he scored 2 goals with an assist last game"}));
+  EXPECT_EQ(Lines(),
+            (Strings{"Ilves has control", "breakout pass to Mikko", "he scored 2 goals with an assist last game"}));
   EXPECT_EQ(g.LastGameTold(1, 11), 1);
   EXPECT_EQ(g.LastNamedPlayer, "Mikko");
   g.PlayTextCount = 0;
@@ -37,16 +38,16 @@ TEST_F(BreakoutLinesTest, HolderOffTheIceIsReplacedByADrawnDefencemanAndTheDefen
   g.PlayStartIceState = "DEFENSE-ZONE";
   g.ShooterSlot = 30;  // no longer on the ice
   g.PlayCall = "SAFE";
-  ScriptedRandom dice{Roll(3, 3),                            // time left
-                      Roll(2, 5), Roll(3, 10), Roll(2, 2),   // holder: right defence Oskari
-                      Roll(1, 3), Roll(12, 70),              // "sets up the breakout"
-                      Roll(2, 2), Roll(1, 3),                // no power play
-                      Roll(50, 100), Roll(1, 3),             // no call line
-                      Roll(50, 100), Roll(50, 100),          // pass count 0
-                      Roll(2, 200),                          // no tag-up
+  ScriptedRandom dice{Roll(3, 3),                                   // time left
+                      Roll(2, 5),    Roll(3, 10),   Roll(2, 2),     // holder: right defence Oskari
+                      Roll(1, 3),    Roll(12, 70),                  // "sets up the breakout"
+                      Roll(2, 2),    Roll(1, 3),                    // no power play
+                      Roll(50, 100), Roll(1, 3),                    // no call line
+                      Roll(50, 100), Roll(50, 100),                 // pass count 0
+                      Roll(2, 200),                                 // no tag-up
                       Roll(50, 100), Roll(50, 100), Roll(50, 100),  // no forced retreat
-                      Roll(5, 10),                           // TO-DEFENSE: no pass
-                      Roll(2, 100), Roll(1, 3), Roll(2, 150), Roll(2, 200)};
+                      Roll(5, 10),                                  // TO-DEFENSE: no pass
+                      Roll(2, 100),  Roll(1, 3),    Roll(2, 150),  Roll(2, 200)};
   DescribeBreakout();
   EXPECT_EQ(Lines(), (Strings{"Oskari sets up the breakout", ".."}));
   EXPECT_EQ(g.NewCarrierSlot, 12);

@@ -27,8 +27,8 @@ TEST_F(ClearLinesTest, ReceiverWithoutAStickIsNeverPicked) {
 TEST_F(ClearLinesTest, BackPassWithItsPasserLine) {
   GameState& g = Game();
   g.CarrierName = "Tarvo";
-  ScriptedRandom dice{Roll(3, 3),  Roll(3, 5),  // receiver: Kaare
-                      Roll(3, 5),  Roll(1, 5),  Roll(1, 3), Roll(1, 20),  // passer: Ilves (after Kaare again)
+  ScriptedRandom dice{Roll(3, 3), Roll(3, 5),                           // receiver: Kaare
+                      Roll(3, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20),  // passer: Ilves (after Kaare again)
                       Roll(3, 20)};
   DescribeBackPass();
   EXPECT_EQ(Lines(), (Strings{"Ilves has control", "to Kaare"}));

@@ -22,8 +22,8 @@ class DumpInLinesTest : public CommentaryTest {
 TEST_F(DumpInLinesTest, DumperChasesHisOwnDump) {
   GameState& g = Game();
   g.PlayResult = "TO-NEUTRAL";
-  ScriptedRandom dice{Roll(2, 3),   Roll(100, 100), Roll(50, 100), Roll(60, 85), Roll(50, 100),
-                      Roll(50, 100), Roll(2, 12),   Roll(2, 10)};
+  ScriptedRandom dice{Roll(2, 3),    Roll(100, 100), Roll(50, 100), Roll(60, 85),
+                      Roll(50, 100), Roll(50, 100),  Roll(2, 12),   Roll(2, 10)};
   DescribeDumpAndChase();
   EXPECT_EQ(Lines(), (Strings{"shot in by Tarvo", "Tarvo hustles to get it back"}));
   EXPECT_EQ(g.StepSound[1], 3);
@@ -36,11 +36,12 @@ TEST_F(DumpInLinesTest, DumperChasesHisOwnDump) {
 TEST_F(DumpInLinesTest, GoaliePlaysTheDumpAndMakesTheOutlet) {
   GameState& g = Game();
   g.PlayResult = "TO";
-  ScriptedRandom dice{Roll(1, 3),   Roll(5, 100), Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100),
-                      Roll(9, 12),  Roll(50, 100), Roll(3, 10),  Roll(1, 10),  Roll(1, 20),   Roll(1, 5),
-                      Roll(5, 10),  Roll(1, 2),    Roll(1, 20),  Roll(2, 10)};
+  ScriptedRandom dice{Roll(1, 3),  Roll(5, 100),  Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100),
+                      Roll(9, 12), Roll(50, 100), Roll(3, 10),   Roll(1, 10),  Roll(1, 20),   Roll(1, 5),
+                      Roll(5, 10), Roll(1, 2),    Roll(1, 20),   Roll(2, 10)};
   DescribeDumpAndChase();
-  EXPECT_EQ(Lines(), (Strings{"shot in behind the Osprey net", "Rask will play it", "leaves it behind the net for Dahl"}));
+  EXPECT_EQ(Lines(),
+            (Strings{"shot in behind the Osprey net", "Rask will play it", "leaves it behind the net for Dahl"}));
   EXPECT_EQ(g.PlayTextSide[2], 2);
   EXPECT_EQ(g.PlayTextSide[3], 2);
   EXPECT_EQ(g.StepSound[3], 3);

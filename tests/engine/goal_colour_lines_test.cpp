@@ -30,8 +30,16 @@ TEST_F(GoalColourTest, GoalCountsSeasonLineAndTheTie) {
     std::vector<float> countDice;
     Strings lines;
   } cases[] = {
-      {2, "L", "N", {Roll(5, 10)}, {"a hat trick for Tarvo!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
-      {5, "L", "N", {}, {"what a game for Tarvo!", "6 goals today!!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
+      {2,
+       "L",
+       "N",
+       {Roll(5, 10)},
+       {"a hat trick for Tarvo!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
+      {5,
+       "L",
+       "N",
+       {},
+       {"what a game for Tarvo!", "6 goals today!!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
       {3, "E", "N", {}, {"4 goals today for Tarvo!", "that ties the game at 2"}},
       {0, "P", "Y", {}, {"goal #10 of the playoffs for Tarvo", "that ties the game at 2"}},
   };
@@ -40,8 +48,8 @@ TEST_F(GoalColourTest, GoalCountsSeasonLineAndTheTie) {
     teams::Slots().GamePlayers(1, 7).SeasonStats[3].Goals = static_cast<league::Byte>(c.before);
     league::Program().GameType = c.gameType;
     league::Program().PlayoffGame = c.playoff;
-    std::vector<float> script = {Roll(2, 25), Roll(2, 25), Roll(2, 5), Roll(2, 10), Roll(2, 5),
-                                 Roll(2, 10), Roll(8, 10), Roll(2, 5)};
+    std::vector<float> script = {Roll(2, 25), Roll(2, 25), Roll(2, 5),  Roll(2, 10),
+                                 Roll(2, 5),  Roll(2, 10), Roll(8, 10), Roll(2, 5)};
     script.insert(script.end(), c.countDice.begin(), c.countDice.end());
     ScriptedRandom dice(script);
     DescribeScoringChance();
@@ -53,8 +61,8 @@ TEST_F(GoalColourTest, GoalCountsSeasonLineAndTheTie) {
 TEST_F(GoalColourTest, OvertimeWinnerEndsTheColour) {
   GameState& g = Game();
   g.GoalieOtLoss = 1;
-  ScriptedRandom dice{Roll(2, 25), Roll(2, 25), Roll(2, 5), Roll(2, 10), Roll(2, 5), Roll(2, 10), Roll(8, 10),
-                      Roll(2, 5), Roll(5, 10)};
+  ScriptedRandom dice{Roll(2, 25), Roll(2, 25), Roll(2, 5), Roll(2, 10), Roll(2, 5),
+                      Roll(2, 10), Roll(8, 10), Roll(2, 5), Roll(5, 10)};
   DescribeScoringChance();
   EXPECT_EQ(Lines(), (Strings{"Kestrel wins!"}));
 }
@@ -70,18 +78,17 @@ TEST_F(GoalColourTest, CornerRefinedFromTheShotLine) {
   AppendPlayLine("GOAL!");
   // Nobody holds the first assist, and the empty name is found in every line:
   // the great-pass rolls are drawn though they cannot apply.
-  ScriptedRandom dice{Roll(1, 8), Roll(1, 3), Roll(1, 5),
-                      Roll(2, 25), Roll(1, 25),                          // no bad defence; catchphrase roll, but down by 4
-                      Roll(2, 5), Roll(2, 10), Roll(2, 5),               // no announcer calls
-                      Roll(2, 10),                                       // short name
-                      Roll(1, 10), Roll(1, 6), Roll(1, 20),              // generic: "glove side"
-                      Roll(1, 20), Roll(2, 2),                           // refined high: phrase 168
-                      Roll(2, 5),                                        // no power play
-                      Roll(1, 3)};                                       // down by three after it
+  ScriptedRandom dice{Roll(1, 8),  Roll(1, 3),  Roll(1, 5),
+                      Roll(2, 25), Roll(1, 25),               // no bad defence; catchphrase roll, but down by 4
+                      Roll(2, 5),  Roll(2, 10), Roll(2, 5),   // no announcer calls
+                      Roll(2, 10),                            // short name
+                      Roll(1, 10), Roll(1, 6),  Roll(1, 20),  // generic: "glove side"
+                      Roll(1, 20), Roll(2, 2),                // refined high: phrase 168
+                      Roll(2, 5),                             // no power play
+                      Roll(1, 3)};                            // down by three after it
   DescribeScoringChance();
   EXPECT_EQ(Lines(), (Strings{"Rask fires it glove side high", "GOAL!", "Mikko got beat glove side high",
-                              "goal #1 on the year for Rask",
-                              "but they're still way behind"}));
+                              "goal #1 on the year for Rask", "but they're still way behind"}));
 }
 
 }  // namespace
@@ -97,8 +104,8 @@ TEST_F(GoalColourTest, HomeAnnouncerCalls) {
   g.ActorName = "Rask";
   g.Goals[1] = 5;
   teams::Slots().GamePlayers(2, 1).UniformNumber = "31";
-  league::ScriptedRandom dice{Roll(2, 25), Roll(2, 25), Roll(1, 5), Roll(1, 10), Roll(1, 10), Roll(2, 5),
-                              Roll(2, 10), Roll(8, 10), Roll(2, 5), Roll(2, 3)};
+  league::ScriptedRandom dice{Roll(2, 25), Roll(2, 25), Roll(1, 5),  Roll(1, 10), Roll(1, 10),
+                              Roll(2, 5),  Roll(2, 10), Roll(8, 10), Roll(2, 5),  Roll(2, 3)};
   DescribeScoringChance();
   EXPECT_EQ(Lines(), (Strings{"HANNU RASK!", "number 31!", "goal #1 on the year for Rask"}));
 }

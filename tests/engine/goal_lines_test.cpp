@@ -60,7 +60,10 @@ TEST_F(GoalLinesTest, GoalCalls) {
     int lastSound;
   } cases[] = {
       {{Roll(2, 300), Roll(1, 20), Roll(1, 60), Roll(1, 20), Roll(1, 20)},
-       0, 0, {"off the post!", "off the other post!", "and in the net!", "GOAL!"}, 98},
+       0,
+       0,
+       {"off the post!", "off the other post!", "and in the net!", "GOAL!"},
+       98},
       {{Roll(1, 300), Roll(1, 20), Roll(1, 20)}, 0, 0, {"off the crossbar!", "and in the net!"}, 98},
       {{Roll(1, 300), Roll(15, 300), Roll(1, 20)}, 1, 0, {"HE SCORES!"}, 98},  // empty net: never the crossbar
       {{Roll(200, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
@@ -129,7 +132,8 @@ TEST_F(GoalLinesTest, FrozenShotToldAsAGoalReviewTakesAway) {
   g.Goals[1] = 1;
   ScriptedRandom dice{Roll(1, 200), Roll(1, 10), Roll(200, 300), Roll(1, 20), Roll(7, 10), Roll(3, 10)};
   DescribeShotAndSave();
-  EXPECT_EQ(Lines(), (Strings{"GOAL!", "this one is under review", "..", "..", "..", "no goal!", "Rask barely kept it out!"}));
+  EXPECT_EQ(Lines(),
+            (Strings{"GOAL!", "this one is under review", "..", "..", "..", "no goal!", "Rask barely kept it out!"}));
   EXPECT_EQ(g.SlotFlagC[1], 99);
   EXPECT_EQ(g.PlayTextSide[6], 2);
   // The log never shows the overturned goal as scored.

@@ -25,9 +25,9 @@ class HitLinesTest : public CommentaryTest {
 
 TEST_F(HitLinesTest, CarrierNamedThenCheckedIntoTheBoardsAndThePuckChangesHands) {
   GameState& g = Game();
-  ScriptedRandom dice{Roll(2, 5),  Roll(2, 5),  Roll(2, 3), Roll(1, 20), Roll(2, 5), Roll(2, 100), Roll(7, 20),
-                      Roll(1, 20), Roll(2, 100), Roll(2, 10), Roll(5, 10), Roll(5, 10), Roll(1, 20), Roll(2, 6),
-                      Roll(2, 40)};
+  ScriptedRandom dice{Roll(2, 5),   Roll(2, 5),  Roll(2, 3),  Roll(1, 20),  Roll(2, 5),
+                      Roll(2, 100), Roll(7, 20), Roll(1, 20), Roll(2, 100), Roll(2, 10),
+                      Roll(5, 10),  Roll(5, 10), Roll(1, 20), Roll(2, 6),   Roll(2, 40)};
   DescribeHit();
   EXPECT_EQ(Lines(), (Strings{"Tarvo has the puck", "Dahl checks him into the boards", "Osprey in possession"}));
   EXPECT_EQ(g.StepSound[2], 16);
@@ -49,9 +49,9 @@ TEST_F(HitLinesTest, HomeHitterByNicknameHurtsTheCarrier) {
   teams::Slots().GamePlayers(1, 7).DurabilityRating = 5;
   league::Teams().LeagueTeams[2].Nickname = "Owls";
   g.LastNamedPlayer = "Tarvo";
-  ScriptedRandom dice{Roll(2, 5),  Roll(2, 5), Roll(2, 5),  Roll(2, 100), Roll(16, 20), Roll(1, 10), Roll(9, 10),
-                      Roll(1, 2),  Roll(5, 10), Roll(5, 10), Roll(1, 10),  Roll(6, 9),   Roll(2, 4),  Roll(2, 10),
-                      Roll(1, 2),  Roll(2, 10), Roll(1, 10), Roll(1, 20),  Roll(1, 6),   Roll(2, 40)};
+  ScriptedRandom dice{Roll(2, 5), Roll(2, 5),  Roll(2, 5),  Roll(2, 100), Roll(16, 20), Roll(1, 10), Roll(9, 10),
+                      Roll(1, 2), Roll(5, 10), Roll(5, 10), Roll(1, 10),  Roll(6, 9),   Roll(2, 4),  Roll(2, 10),
+                      Roll(1, 2), Roll(2, 10), Roll(1, 10), Roll(1, 20),  Roll(1, 6),   Roll(2, 40)};
   DescribeHit();
   EXPECT_EQ(Lines(), (Strings{"Dahl with a big hit!", "Owls in control"}));
   EXPECT_EQ(g.PlayFlagA, "Y");

@@ -102,10 +102,22 @@ TEST_F(MissedShotTest, PenetrationLines) {
     int side2;
   } cases[] = {
       // The line before ends with the carrier: the first line starts with the verb.
-      {"SAVE", "passes to Tarvo", {Roll(5, 10), Roll(1, 10), Roll(6, 7)}, {"passes to Tarvo", "tries to get past Dahl", "gets by him!"}, 0},
+      {"SAVE",
+       "passes to Tarvo",
+       {Roll(5, 10), Roll(1, 10), Roll(6, 7)},
+       {"passes to Tarvo", "tries to get past Dahl", "gets by him!"},
+       0},
       {"SAVE", "", {Roll(2, 10), Roll(2, 10), Roll(3, 7)}, {"Tarvo makes a move", "nice move to beat Dahl!"}, 0},
-      {"TO", "", {Roll(7, 10), Roll(8, 10), Roll(4, 6), Roll(1, 20)}, {"Tarvo tries to get around Dahl", "Dahl takes it away"}, 2},
-      {"GOAL", "", {Roll(9, 10), Roll(4, 10), Roll(9, 10)}, {"Tarvo  attempts to get to the net", "can't get around Dahl"}, 0},
+      {"TO",
+       "",
+       {Roll(7, 10), Roll(8, 10), Roll(4, 6), Roll(1, 20)},
+       {"Tarvo tries to get around Dahl", "Dahl takes it away"},
+       2},
+      {"GOAL",
+       "",
+       {Roll(9, 10), Roll(4, 10), Roll(9, 10)},
+       {"Tarvo  attempts to get to the net", "can't get around Dahl"},
+       0},
   };
   for (const Case& c : cases) {
     g.PlayTextCount = 0;

@@ -31,8 +31,9 @@ TEST_F(PeriodEndTest, EndOfAPeriodSpeaksScoreAndShotsLeaderFirst) {
   DescribeEndOfPeriod();
   EXPECT_EQ(Lines(), (Strings{"that wraps up period 1"}));
   EXPECT_EQ(LastLog(), "end of period 1");
-  EXPECT_EQ(g.SpokenSummaryText,
-            " Score after the  first  period ,  H  2 ,  V  0 ,  shots on goal in the  first  period ,  H  12 ,  V  9 , ");
+  EXPECT_EQ(
+      g.SpokenSummaryText,
+      " Score after the  first  period ,  H  2 ,  V  0 ,  shots on goal in the  first  period ,  H  12 ,  V  9 , ");
   EXPECT_EQ(g.PlayTextClockOut[1], 1);
   EXPECT_EQ(g.StepSound[1], 10);
 }
@@ -45,15 +46,20 @@ TEST_F(PeriodEndTest, EndOfRegulationAndOvertime) {
     std::string line, log, spoken;
   } cases[] = {
       // A tied game that goes on to overtime is not over.
-      {3, 2, 2, 1, 0, 0, "N", "end of regulation", "End Of Regulation", " at the end of regulation , the score ,  V  2 ,  H  2 , "},
+      {3, 2, 2, 1, 0, 0, "N", "end of regulation", "End Of Regulation",
+       " at the end of regulation , the score ,  V  2 ,  H  2 , "},
       {3, 2, 2, 0, 0, 0, "N", "Game Over", "End Of Regulation", " the final score ,  V  2 ,  H  2 , "},
-      {3, 2, 2, 0, 0, 0, "Y", "end of regulation", "End Of Regulation", " at the end of regulation , the score ,  V  2 ,  H  2 , "},
-      {4, 3, 3, 1, 0, 0, "N", "end of overtime", "End Of Overtime", " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+      {3, 2, 2, 0, 0, 0, "Y", "end of regulation", "End Of Regulation",
+       " at the end of regulation , the score ,  V  2 ,  H  2 , "},
+      {4, 3, 3, 1, 0, 0, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
       {3, 1, 4, 1, 0, 0, "N", "Game Over", "Game Over", " the final score ,  H  4 ,  V  1 , "},
       // Decided in the shootout: the winner of the shootout gets the extra goal.
-      {4, 3, 3, 1, 1, 2, "N", "end of overtime", "End Of Overtime", " at the end of overtime , the score ,  H  4 ,  V  3 , "},
+      {4, 3, 3, 1, 1, 2, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  H  4 ,  V  3 , "},
       // Equal shootout goals credit nobody.
-      {4, 3, 3, 1, 2, 2, "N", "end of overtime", "End Of Overtime", " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+      {4, 3, 3, 1, 2, 2, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
   };
   for (const Case& c : cases) {
     g.PlayTextCount = 0;

@@ -65,8 +65,8 @@ TEST_F(PhraseTableTest, MissingFilesGiveDefaultsAndAFullBuiltInFile) {
 
 TEST_F(PhraseTableTest, UserFileVariantsShortTextsVariantOneAndFixedCells) {
   WritePhraseFile(kStandardPhraseFile, 5000, [](int p, int v) {
-    if (v == 2) return std::string("abcd");     // 4 characters: default
-    if (v == 3) return std::string("  abcde "); // 5 once trimmed: kept
+    if (v == 2) return std::string("abcd");      // 4 characters: default
+    if (v == 3) return std::string("  abcde ");  // 5 once trimmed: kept
     return "p" + std::to_string(p) + " v" + std::to_string(v);
   });
   LoadPhraseTable();
@@ -105,7 +105,7 @@ TEST_F(PhraseTableTest, IncompleteBuiltInFileIsRewrittenCompleteOneKept) {
 TEST_F(PhraseTableTest, FileNamesWithoutTheExtensionOrOutsideTheFolderBecomeTheStandardFile) {
   struct Case {
     std::string stored, used;
-  } cases[] = {{"", "QVpbp.QVp"},          {"Mine.qvp", "Mine.qvp"},     {"MineQVP", "MineQVP"},
+  } cases[] = {{"", "QVpbp.QVp"},         {"Mine.qvp", "Mine.qvp"},    {"MineQVP", "MineQVP"},
                {"Mine.txt", "QVpbp.QVp"}, {"../Out.QVp", "QVpbp.QVp"}, {"/tmp/Out.QVp", "QVpbp.QVp"},
                {" Pad.QVp ", "Pad.QVp"}};
   for (const Case& c : cases) {

@@ -29,12 +29,9 @@ TEST_F(ReboundLinesTest, RushLineByItsKind) {
     std::string line;
     int sound;
   } cases[] = {
-      {"3-1", 1, 7, "3 on 1 rush!", 0},
-      {"3-1", 2, 7, "3 on 1 rush!", 1},
-      {"2-1", 1, 6, "2 on 1 rush", 0},
-      {"3-2", 2, 6, "3 on 2 rush", 0},
-      {"2-1", 1, 1, "Kestrel on the rush", 0},
-      {"4-2", 2, 0, "Osprey on a 4-2 rush!", 0},
+      {"3-1", 1, 7, "3 on 1 rush!", 0},        {"3-1", 2, 7, "3 on 1 rush!", 1},
+      {"2-1", 1, 6, "2 on 1 rush", 0},         {"3-2", 2, 6, "3 on 2 rush", 0},
+      {"2-1", 1, 1, "Kestrel on the rush", 0}, {"4-2", 2, 0, "Osprey on a 4-2 rush!", 0},
   };
   for (const Case& c : cases) {
     g.PlayTextCount = 0;
@@ -62,8 +59,8 @@ TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
   g.OddManRush = "1-0";
   g.BreakawaySlot = 7;
   g.Assist1Slot = 9, g.Assist1Name = "Kaare";
-  ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(5, 20), Roll(1, 5), Roll(2, 4), Roll(1, 5),
-                      Roll(2, 5)};
+  ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(5, 20),
+                      Roll(1, 5), Roll(2, 4), Roll(1, 5),  Roll(2, 5)};
   DescribeLoosePuck();
   EXPECT_EQ(Lines(), (Strings{"Tarvo with the puck", "Tarvo with a breakaway!"}));
   EXPECT_EQ(g.ShotKind, "BREAKAWAY");

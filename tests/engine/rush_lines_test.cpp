@@ -28,9 +28,8 @@ TEST_F(RushLinesTest, TwoOnOneWithTheLoneDefenderNamed) {
   g.SlotFlagB = 0b10000;  // right defence back
   g.Assist1Slot = 5, g.Assist1Name = "Ilves";
   g.PlayResult = "SAVE";
-  ScriptedRandom dice{Roll(1, 2), Roll(3, 10), Roll(5, 10), Roll(2, 3), Roll(2, 5), Roll(2, 50),
-                      Roll(5, 10), Roll(1, 2), Roll(1, 3),
-                      Roll(2, 5), Roll(3, 10), Roll(2, 5), Roll(2, 20), Roll(2, 20)};
+  ScriptedRandom dice{Roll(1, 2), Roll(3, 10), Roll(5, 10), Roll(2, 3),  Roll(2, 5), Roll(2, 50), Roll(5, 10),
+                      Roll(1, 2), Roll(1, 3),  Roll(2, 5),  Roll(3, 10), Roll(2, 5), Roll(2, 20), Roll(2, 20)};
   DescribeRush();
   EXPECT_EQ(Lines(), (Strings{"Falk back to defend", "Ilves to Tarvo"}));
   EXPECT_EQ(g.LastNamedPlayer, "Tarvo");

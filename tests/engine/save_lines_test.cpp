@@ -43,8 +43,8 @@ TEST_F(SaveLinesTest, MilestoneSavesOfAShutout) {
     Game().Period = c.period;
     GoalieGame().Saves = static_cast<league::Integer>(c.savesBefore);
     GoalieGame().GoalsAgainst = static_cast<league::Integer>(c.goalsAgainst);
-    ScriptedRandom dice{Roll(2, 200), Roll(2, 10), Roll(2, 7),      Roll(2, 3),
-                        Roll(100, 110), Roll(1, 20), Roll(50, 100), Roll(2, 1000), Roll(5, 10)};
+    ScriptedRandom dice{Roll(2, 200), Roll(2, 10),   Roll(2, 7),    Roll(2, 3), Roll(100, 110),
+                        Roll(1, 20),  Roll(50, 100), Roll(2, 1000), Roll(5, 10)};
     DescribeShotAndSave();
     EXPECT_EQ(Lines(), c.lines) << c.savesBefore << " " << c.period;
     EXPECT_EQ(Game().StepSound[1], 8);
@@ -70,8 +70,8 @@ TEST_F(SaveLinesTest, HeldSaveIsOneLineWithoutTheSaveSound) {
 
 TEST_F(SaveLinesTest, GoalieWithoutHisStickMakesNoStickSave) {
   Game().PlayerGameFlagB(2, 1) = 1;
-  ScriptedRandom dice{Roll(2, 200),  Roll(2, 10),  Roll(2, 7),     Roll(2, 3),   Roll(40, 110),
-                      Roll(1, 20),   Roll(100, 110), Roll(1, 20), Roll(50, 100), Roll(2, 1000)};
+  ScriptedRandom dice{Roll(2, 200), Roll(2, 10),    Roll(2, 7),  Roll(2, 3),    Roll(40, 110),
+                      Roll(1, 20),  Roll(100, 110), Roll(1, 20), Roll(50, 100), Roll(2, 1000)};
   DescribeShotAndSave();
   EXPECT_EQ(Lines(), (Strings{"saved by Rask"}));
   EXPECT_EQ(dice.Used(), 10u);
@@ -82,9 +82,8 @@ TEST_F(SaveLinesTest, AcrobaticSaveRaisesTheGreatSaveBanner) {
   g.SaveDestination = "GOALIE-PASS";
   g.OtherSide = 2;
   // Upgrade chain: rating 50 beats the roll of 30, then the acrobatic phrase.
-  ScriptedRandom dice{Roll(2, 200), Roll(2, 10), Roll(2, 7), Roll(2, 3),   Roll(3, 100), Roll(1, 20),
-                      Roll(30, 100), Roll(1, 20), Roll(1, 3), Roll(1, 20), Roll(2, 10),  Roll(1, 80),
-                      Roll(5, 100),  Roll(2, 1000)};
+  ScriptedRandom dice{Roll(2, 200), Roll(2, 10), Roll(2, 7),  Roll(2, 3),  Roll(3, 100), Roll(1, 20),  Roll(30, 100),
+                      Roll(1, 20),  Roll(1, 3),  Roll(1, 20), Roll(2, 10), Roll(1, 80),  Roll(5, 100), Roll(2, 1000)};
   DescribeShotAndSave();
   EXPECT_EQ(Lines(), (Strings{"Rask with an acrobatic save!!"}));
   EXPECT_EQ(g.AcrobaticSave, 1);

@@ -108,10 +108,9 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     g.SideWordsB.Fill(0);
     g.LastShotChancePct = 50;
     tallies = 0;
-    std::vector<float> script = {Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(6, 10), Roll(1, 20),
-                                 Roll(2, 60), Roll(2, 30), Roll(1, 10), Roll(1, 10), Roll(1, 5),
-                                 0.5f,        Roll(10, 100), Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10),
-                                 Roll(3, 10), Roll(1, 20)};
+    std::vector<float> script = {Roll(2, 40), Roll(5, 10),         Roll(1, 4),  Roll(6, 10), Roll(1, 20), Roll(2, 60),
+                                 Roll(2, 30), Roll(1, 10),         Roll(1, 10), Roll(1, 5),  0.5f,        Roll(10, 100),
+                                 Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)};
     if (goalRoll == 99) script.push_back(Roll(2, 50));  // a miss may break a stick
     ScriptedRandom dice(script);
     DescribePlay();

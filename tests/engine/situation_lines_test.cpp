@@ -22,9 +22,9 @@ TEST_F(SituationLinesTest, LineThreeOfATwentyCharacterCityFallsBackToTheShortFor
   for (int pos = 1; pos <= 3; ++pos) teams::Slots().LineMembers(g.OnIce(pos, 1), 1, 3) = static_cast<league::Byte>(pos);
   teams::Slots().GamePlayers(1, 7).SeasonStats[1].Goals = 50;
   teams::Slots().GamePlayers(1, 7).SeasonStats[1].Assists = 70;
-  ScriptedRandom dice{Roll(7, 10), Roll(2, 3),                            // "with a line change", no nickname
-                      Roll(1, 20), Roll(2, 2), Roll(1, 40), Roll(5, 10),  // the star names the line
-                      Roll(1, 3), Roll(1, 10), Roll(2, 3)};               // "line three on the ice for"
+  ScriptedRandom dice{Roll(7, 10), Roll(2, 3),                             // "with a line change", no nickname
+                      Roll(1, 20), Roll(2, 2),  Roll(1, 40), Roll(5, 10),  // the star names the line
+                      Roll(1, 3),  Roll(1, 10), Roll(2, 3)};               // "line three on the ice for"
   DescribeLineChange();
   EXPECT_EQ(Lines(), (Strings{"three line on the ice for Kestrel Harbour City", ".."}));
   EXPECT_EQ(g.SlotFlagC[1], 2);
@@ -74,7 +74,7 @@ TEST_F(SituationLinesTest, SituationAsAPossessionStarts) {
   g.Goals[1] = 2, g.Goals[2] = 1;
   g.SkatersOnIce[2] = 4;
   ScriptedRandom dice{Roll(3, 3), Roll(1, 17), Roll(1, 500), Roll(7, 10), Roll(2, 3),  // score
-                      Roll(2, 4), Roll(1, 2), Roll(1, 10)};                            // no manpower; time
+                      Roll(2, 4), Roll(1, 2),  Roll(1, 10)};                           // no manpower; time
   DescribeOffensiveSetup();
   EXPECT_EQ(Lines(), (Strings{"Kestrel leads 2-1", ":45 until the horn sounds"}));
   g.PlayTextCount = 0;

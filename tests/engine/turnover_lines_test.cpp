@@ -26,13 +26,12 @@ TEST_F(TurnoverLinesTest, ScrambleWonByTheDefenders) {
   GameState& g = Game();
   g.PlayResult = "SAVE";
   g.ScrambleSide = 2;
-  ScriptedRandom dice{
-      Roll(3, 3), Roll(5, 10), Roll(1, 20), Roll(5, 10), Roll(1, 3), Roll(4, 10), Roll(1, 20), Roll(2, 2),
-      // visitors' battler (losing side): centre Tarvo on the one-in-three roll
-      Roll(2, 3), Roll(1, 3),
-      // home battler (winning side): left defence Dahl, rated above nobody
-      Roll(1, 2), Roll(2, 4), Roll(2, 3),
-      Roll(4, 10), Roll(5, 10), Roll(7, 10)};
+  ScriptedRandom dice{Roll(3, 3), Roll(5, 10), Roll(1, 20), Roll(5, 10), Roll(1, 3), Roll(4, 10), Roll(1, 20),
+                      Roll(2, 2),
+                      // visitors' battler (losing side): centre Tarvo on the one-in-three roll
+                      Roll(2, 3), Roll(1, 3),
+                      // home battler (winning side): left defence Dahl, rated above nobody
+                      Roll(1, 2), Roll(2, 4), Roll(2, 3), Roll(4, 10), Roll(5, 10), Roll(7, 10)};
   DescribeScramble();
   EXPECT_EQ(Lines(), (Strings{"loose puck in the corner", "Tarvo and Dahl..", "battling for the puck", "won by Dahl"}));
   EXPECT_EQ(g.PlayTextSide[4], 2);

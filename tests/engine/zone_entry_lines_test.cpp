@@ -18,14 +18,10 @@ TEST_F(ZoneEntryTest, DumpChanceByCallZoneResultAndManpower) {
     const char* result;
     int ourSkaters, theirGoaliePulled, chance;
   } cases[] = {
-      {"AGGRESSIVE", "NEUTRAL-ZONE", "TO", 5, 0, 35},
-      {"SAFE", "DEFENSE-ZONE", "TO", 5, 0, 80},
-      {"", "NEUTRAL-ZONE", "TO-NEUTRAL", 5, 0, 35},
-      {"SAFE", "DEFENSE-ZONE", "TO-RUSH", 5, 0, 0},
-      {"DUMP/CHASE", "DEFENSE-ZONE", "TO", 4, 0, 100},
-      {"SAFE", "DEFENSE-ZONE", "TO", 4, 0, 1},
-      {"SAFE", "DEFENSE-ZONE", "TO", 5, 1, 0},
-      {"SKATE/PASS", "DEFENSE-ZONE", "TO", 5, 0, 0},
+      {"AGGRESSIVE", "NEUTRAL-ZONE", "TO", 5, 0, 35},  {"SAFE", "DEFENSE-ZONE", "TO", 5, 0, 80},
+      {"", "NEUTRAL-ZONE", "TO-NEUTRAL", 5, 0, 35},    {"SAFE", "DEFENSE-ZONE", "TO-RUSH", 5, 0, 0},
+      {"DUMP/CHASE", "DEFENSE-ZONE", "TO", 4, 0, 100}, {"SAFE", "DEFENSE-ZONE", "TO", 4, 0, 1},
+      {"SAFE", "DEFENSE-ZONE", "TO", 5, 1, 0},         {"SKATE/PASS", "DEFENSE-ZONE", "TO", 5, 0, 0},
   };
   for (const Case& c : cases) {
     g.PlayCall = c.call;
