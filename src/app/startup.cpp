@@ -215,7 +215,8 @@ void ReadPlayersIntoDatabase(bool activeOnly) {
   for (long n = 1; n <= count; ++n) {
     file.Get(n, player);
     const int code = player.TeamCode;
-    if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent)) continue;
+    if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent))
+      continue;
     if (!AddToPlayerDatabase(player)) {
       ui::MsgBox("The league has more than " + std::to_string(MaxActivePlayers) + (activeOnly ? " active" : "") +
                      " players. The player lists hold the first " + std::to_string(MaxActivePlayers) + ".",

@@ -11,10 +11,10 @@
 #include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
-#include "league/player_record.h"
-#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/player_record.h"
+#include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -256,7 +256,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   };
   auto look = [] {
     const league::ProgramState& p = league::Program();
-    return Seen{p.GameInProgress, p.GameType,       p.PlayoffGame,  p.NewsStale,     p.GameBoxFlag,
+    return Seen{p.GameInProgress, p.GameType, p.PlayoffGame, p.NewsStale, p.GameBoxFlag,
                 p.SideControl[1], p.SideControl[2], p.ScenarioGame, p.AutoPlayActive};
   };
   Seen chooser, console, bracket;

@@ -7,15 +7,15 @@
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/main_menu_layout.h"
-#include "app/program_state.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "main_window_fixture.h"
-#include "support/fixture.h"
+#include "app/program_state.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
+#include "main_window_fixture.h"
+#include "support/fixture.h"
 
 namespace app_tests {
 namespace {

@@ -94,8 +94,8 @@ TEST_F(QtSmoke, GalleryWidgetsMatchTheModel) {
   EXPECT_EQ(grid->columnWidth(0), 120);
   EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 255, 160));
   EXPECT_TRUE(grid->item(1, 1)->font().bold());
-  EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 128, 128));         // fixed cells
-  EXPECT_EQ(grid->columnSpan(0, 1), 2);                                           // merged "Totals"
+  EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 128, 128));  // fixed cells
+  EXPECT_EQ(grid->columnSpan(0, 1), 2);                                     // merged "Totals"
   EXPECT_EQ(grid->item(1, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);  // a number
 
   QMenuBar* menus = host->MenuBarOf(*gallery);
@@ -131,8 +131,8 @@ TEST_F(QtSmoke, WidgetsFollowTheModelAndEventsComeBack) {
   QPoint centre = second->rect().center();
   QMouseEvent press(QEvent::MouseButtonPress, centre, second->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, centre, second->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, second->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(second, &press);
   QApplication::sendEvent(second, &release);
   EXPECT_TRUE(gallery->PeriodLabel[1].FontBold());
@@ -170,8 +170,8 @@ TEST_F(QtSmoke, MessageBoxAnswersWithoutBlocking) {
 
   // Every button set answers with its own codes.
   const std::pair<int, QMessageBox::StandardButton> sets[] = {
-      {ui::vbOKCancel, QMessageBox::Cancel}, {ui::vbAbortRetryIgnore, QMessageBox::Ignore},
-      {ui::vbYesNoCancel, QMessageBox::Yes}, {ui::vbRetryCancel, QMessageBox::Retry},
+      {ui::vbOKCancel, QMessageBox::Cancel},   {ui::vbAbortRetryIgnore, QMessageBox::Ignore},
+      {ui::vbYesNoCancel, QMessageBox::Yes},   {ui::vbRetryCancel, QMessageBox::Retry},
       {ui::vbOKOnly, QMessageBox::Ok},
   };
   const int expected[] = {ui::vbCancel, ui::vbIgnore, ui::vbYes, ui::vbRetry, ui::vbOK};
@@ -197,7 +197,7 @@ TEST_F(QtSmoke, ModalWindowRunsItsOwnLoopUntilHidden) {
   QTimer::singleShot(0, [&] {
     shown = host->WindowOf(dialog) && host->WindowOf(dialog)->isVisible();
     Widget<QPushButton>(dialog.AskCommand);  // the dialog's widgets exist
-    dialog.CloseMenu.UserClick();            // its Close menu hides it
+    dialog.CloseMenu.UserClick();             // its Close menu hides it
   });
   ui::Dispatch([&] { dialog.Show(ui::vbModal); });
   EXPECT_TRUE(shown);

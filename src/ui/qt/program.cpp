@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -49,7 +49,8 @@ int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
 }
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void()>& registerForms, const std::function<void()>& start) {
+int RunProgram(int argc, char** argv, const std::function<void()>& registerForms,
+               const std::function<void()>& start) {
   QApplication app(argc, argv);
   app.setApplicationName("Vantor Zareze");
   app.setQuitOnLastWindowClosed(false);  // the windows decide, through the host

@@ -10,6 +10,7 @@
 
 namespace ui::qt {
 
-int RunProgram(int argc, char** argv, const std::function<void()>& registerForms, const std::function<void()>& start);
+int RunProgram(int argc, char** argv, const std::function<void()>& registerForms,
+               const std::function<void()>& start);
 
 }  // namespace ui::qt

@@ -72,37 +72,24 @@ std::string FromQLines(const QString& text) {
 
 Qt::Alignment TextAlignment(int alignment) {
   switch (alignment) {
-    case vbRightJustify:
-      return Qt::AlignRight;
-    case vbCenter:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
+    case vbRightJustify: return Qt::AlignRight;
+    case vbCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
   }
 }
 
 Qt::Alignment CellAlignment(int alignment, const std::string& text) {
   switch (alignment) {
-    case flexAlignLeftTop:
-      return Qt::AlignLeft | Qt::AlignTop;
-    case flexAlignLeftCenter:
-      return Qt::AlignLeft | Qt::AlignVCenter;
-    case flexAlignLeftBottom:
-      return Qt::AlignLeft | Qt::AlignBottom;
-    case flexAlignCenterTop:
-      return Qt::AlignHCenter | Qt::AlignTop;
-    case flexAlignCenterCenter:
-      return Qt::AlignCenter;
-    case flexAlignCenterBottom:
-      return Qt::AlignHCenter | Qt::AlignBottom;
-    case flexAlignRightTop:
-      return Qt::AlignRight | Qt::AlignTop;
-    case flexAlignRightCenter:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case flexAlignRightBottom:
-      return Qt::AlignRight | Qt::AlignBottom;
-    default:
-      return (ReadsAsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    case flexAlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case flexAlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case flexAlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case flexAlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case flexAlignCenterCenter: return Qt::AlignCenter;
+    case flexAlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case flexAlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case flexAlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default: return (ReadsAsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
   }
 }
 
@@ -137,42 +124,24 @@ int KeyCodeOf(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vbKeyF1 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return vbKeyReturn;
-    case Qt::Key_Escape:
-      return vbKeyEscape;
-    case Qt::Key_Tab:
-      return vbKeyTab;
-    case Qt::Key_Backspace:
-      return vbKeyBack;
-    case Qt::Key_Space:
-      return vbKeySpace;
-    case Qt::Key_Left:
-      return vbKeyLeft;
-    case Qt::Key_Up:
-      return vbKeyUp;
-    case Qt::Key_Right:
-      return vbKeyRight;
-    case Qt::Key_Down:
-      return vbKeyDown;
-    case Qt::Key_PageUp:
-      return vbKeyPageUp;
-    case Qt::Key_PageDown:
-      return vbKeyPageDown;
-    case Qt::Key_Home:
-      return vbKeyHome;
-    case Qt::Key_End:
-      return vbKeyEnd;
-    case Qt::Key_Insert:
-      return vbKeyInsert;
-    case Qt::Key_Delete:
-      return vbKeyDelete;
-    case Qt::Key_Shift:
-      return vbKeyShift;
-    case Qt::Key_Control:
-      return vbKeyControl;
-    default:
-      return 0;
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Tab: return vbKeyTab;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    default: return 0;
   }
 }
 
@@ -186,10 +155,8 @@ bool ClicksOnRelease(ControlKind kind) {
     case ControlKind::Label:
     case ControlKind::PictureBox:
     case ControlKind::Image:
-    case ControlKind::Frame:
-      return true;
-    default:
-      return false;
+    case ControlKind::Frame: return true;
+    default: return false;
   }
 }
 
@@ -578,21 +545,11 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
       w = combo;
       break;
     }
-    case ControlKind::Frame:
-      w = new QGroupBox(parent);
-      break;
-    case ControlKind::PictureBox:
-      w = new PictureView(parent);
-      break;
-    case ControlKind::Image:
-      w = new QLabel(parent);
-      break;
-    case ControlKind::Shape:
-      w = new ShapeView(parent);
-      break;
-    case ControlKind::Line:
-      w = new LineView(parent);
-      break;
+    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::PictureBox: w = new PictureView(parent); break;
+    case ControlKind::Image: w = new QLabel(parent); break;
+    case ControlKind::Shape: w = new ShapeView(parent); break;
+    case ControlKind::Line: w = new LineView(parent); break;
     case ControlKind::ScrollBar: {
       auto* sb = static_cast<ScrollBar*>(c);
       auto* bar = new QScrollBar(sb->Horizontal() ? Qt::Horizontal : Qt::Vertical, parent);
@@ -653,8 +610,7 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
       w = cal;
       break;
     }
-    default:
-      return nullptr;  // form, menus, timers and dialogs have no widget here
+    default: return nullptr;  // form, menus, timers and dialogs have no widget here
   }
   w->setObjectName(ToQ(control.Name()));
   w->setMouseTracking(true);
@@ -906,9 +862,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
       bar->setValue(s.Value());
       break;
     }
-    case ControlKind::Grid:
-      ApplyGrid(static_cast<Grid&>(control), w);
-      break;
+    case ControlKind::Grid: ApplyGrid(static_cast<Grid&>(control), w); break;
     case ControlKind::TabControl: {
       auto& t = static_cast<TabControl&>(control);
       auto* tv = static_cast<TabView*>(w);
@@ -946,8 +900,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -1124,14 +1077,9 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
       if (text.size() == 1 && c->UserKeyPress(static_cast<unsigned char>(text[0])) == 0) return true;
       return false;
     }
-    case QEvent::FocusIn:
-      c->UserGotFocus();
-      return false;
-    case QEvent::FocusOut:
-      c->UserLostFocus();
-      return false;
-    default:
-      return QObject::eventFilter(watched, event);
+    case QEvent::FocusIn: c->UserGotFocus(); return false;
+    case QEvent::FocusOut: c->UserLostFocus(); return false;
+    default: return QObject::eventFilter(watched, event);
   }
 }
 
@@ -1144,40 +1092,24 @@ int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& ti
   box.setWindowTitle(ToQ(title.empty() ? std::string("Vantor Zareze") : title));
   box.setText(ToQ(prompt));
   switch (buttons & 0x70) {
-    case vbCritical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case vbQuestion:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case vbExclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case vbInformation:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      box.setIcon(QMessageBox::NoIcon);
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon);
   }
   std::vector<std::pair<QMessageBox::StandardButton, int>> set;
   switch (buttons & 7) {
-    case vbOKCancel:
-      set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-      break;
+    case vbOKCancel: set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
     case vbAbortRetryIgnore:
       set = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
       break;
     case vbYesNoCancel:
       set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
       break;
-    case vbYesNo:
-      set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-      break;
-    case vbRetryCancel:
-      set = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-      break;
-    default:
-      set = {{QMessageBox::Ok, vbOK}};
+    case vbYesNo: set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: set = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: set = {{QMessageBox::Ok, vbOK}};
   }
   std::vector<QAbstractButton*> added;
   for (auto& [standard, code] : set) added.push_back(box.addButton(standard));

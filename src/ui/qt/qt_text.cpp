@@ -10,7 +10,8 @@ namespace ui::qt {
 QString ToQ(const std::string& text) {
   QString out(static_cast<qsizetype>(text.size()), QChar(' '));
   for (std::size_t i = 0; i < text.size(); ++i)
-    out[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(text[i]))));
+    out[static_cast<qsizetype>(i)] =
+        QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(text[i]))));
   return out;
 }
 
