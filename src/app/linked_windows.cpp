@@ -1,6 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "engine/phrase_editor_window.h"
 #include "ui/host.h"
 
 namespace app {
@@ -41,7 +42,7 @@ const LinkEntry kLinks[] = {
     {Link::QVDRAFTGENERALMANAGERS, "The draft general managers window", nullptr},
     {Link::QvDraftEligibility, "The draft eligibility rules", nullptr},
     {Link::QVADDRESSBOOK, "The league address book", nullptr},
-    {Link::QVDESCRIPS, "The play-by-play phrase editor", nullptr},
+    {Link::QVDESCRIPS, "The play-by-play phrase editor", engine::ShowPhraseEditor},
     {Link::QVIMPORTGAMES, "The import of games", nullptr},
     {Link::QVIMPORTCOACHES, "The import of coaches", nullptr},
     {Link::QvCreateNewDraftLeagueForm, "The new draft league window", nullptr},

@@ -1,12 +1,11 @@
 #include "app/outside_services.h"
 
 #include "app/app_state.h"
+#include "engine/phrase_table.h"
 
 namespace app {
 
-// The phrase tables come with the play-by-play presentation, which is not
-// built yet: nothing to load.
-void LoadPhraseTable() {}
+void LoadPhraseTable() { engine::LoadPhraseTable(); }
 
 // The pronunciation table comes with the announcer, which is not built yet.
 void LoadNarratorTranslations() {}

@@ -10,7 +10,7 @@
 
 namespace app {
 
-// The play-by-play phrase tables (presentation).
+// The play-by-play phrase table (the engine's commentary).
 void LoadPhraseTable();
 // The announcer's pronunciation table (shot video, sound and announcer).
 void LoadNarratorTranslations();

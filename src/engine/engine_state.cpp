@@ -1,8 +1,10 @@
 #include "engine/engine_state.h"
 
+#include "engine/commentary_lines.h"
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/incidents.h"
+#include "engine/phrase_table.h"
 #include "engine/play_box_links.h"
 #include "engine/screen_port.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 void ResetEngineModuleState() {
   ResetGameState();
   ResetFightTallies();
+  ResetPhraseTable();
+  ResetCommentaryServices();
   SetScreenPort(nullptr);
   ResetPlayBoxLinks();
   SetSpecialSeasonSurname("");

@@ -23,7 +23,8 @@ struct EventLogRow {
 
 struct CommentaryState {
   // Lines of the current play (1..100; append = raise the count, store at it).
-  Arr<std::string, 0, 100> PlayText;
+  // Lines -5..0 stay empty so a look-back from the first line reads "".
+  Arr<std::string, -5, 100> PlayText;
   int PlayTextCount = 0;
   Arr<int, 0, 100> PlayTextSide{};
   Arr<int, 0, 100> StepSound{};
@@ -38,7 +39,7 @@ struct CommentaryState {
   int StickBroken = 0;
   int StickBreakerSlot = 0, StickBreakerSide = 0;
   std::string StickBreakerName;
-  int PlayFlagF = 0;  // a stick broke this play
+  int PlayFlagF = 0;             // a stick broke this play
   PlayerInts PlayerGameFlagB{};  // (side, slot) may not touch the puck
   PlayerInts BrokeStickInGame{};
   int LastPuckHolderSlot = 0;
@@ -48,21 +49,93 @@ struct CommentaryState {
   int HitDescribed = 0;
   int NoShotBuildUp = 0;
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;
-  Arr<int, 0, 100> PbpLineZones{};
-  Arr<int, 0, 100> SideValueB{};  // possession side per line
+  Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
+  Arr<int, 0, 100> SideValueB{};          // possession side per line
   int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
   int ShotOutOfPlay = 0, ReboundOutOfPlay = 0;
   int BreakoutCallPending = 0;
   int TwoLinePassCalled = 0;
-  int GameCounterA = 0;              // power-play shot counter
-  Arr<int, 0, 2> SideWordsB{};       // 1 deflection goals, 2 deflections of the game
+  int GameCounterA = 0;         // power-play shot counter
+  Arr<int, 0, 2> SideWordsB{};  // 1 deflection goals, 2 deflections of the game
   int BadAngleShot = 0, ShotMoveCode = 0;
-  std::string ShotKind;              // kind word of the current shot
+  std::string ShotKind;  // kind word of the current shot
   std::string SpokenSummaryText;
   Arr<std::string, 0, 50> VideoStepText;
   int VideoStepCount = 0;
 
   // Fields the commentary adds below.
+  int PlayTextDropped = 0;                // lines past the 100th not written this play
+  Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
+  Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
+  Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
+  std::string PuckCarrierName;          // carrier DescribePuckCarrier tells
+  std::string MessageText;              // scratch copy of ActorName the lines compose from
+  int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
+  Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
+  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;          // assists the now-playing panel shows
+  int FreezeDescribed = 0;                                 // the save line told the goalie held the puck
+  int GoalReviewed = 0;                                    // a goal of this play went to video review
+  int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase
+  int NewCarrierSlot = 0, NewCarrierPosition = 0;          // player who came out with the puck
+  int ChaseRecovered = 0, ChaseRecoveryLine = 0;           // the dumping side won its dump back (and on which line)
+  int DumpOutletTold = 0;                                  // the goalie played the dump and made the outlet
+  int ScrambleSide = 0;                                    // side that comes out of a scramble with the puck
+  std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
+  int BreakoutPassing = 0;                                 // breakout passes are being told
+  int SetupReceiverSlot = 0;                               // roster slot of SetupReceiverName (alias PassToSlot)
+  int BreakoutCallDone = 0, ZoneEntryDone = 0;             // told once a play
+  int CarryNeutralDone = 0, CarryUpIceDone = 0;
+  Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
+  std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
+  std::string BreakoutHolderName;         // the holder the defensive-end line told
+  PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
+  int LineChangeTextPlay = 0;             // the play whose text announces the line change
+  int PressureDescribed = 0;              // the pressure lines were told this play
+  int ShotHitPost = 0;                    // the missed shot went off the post
+  int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
+  int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
+  std::string RushCarrierName;
+  // Animation step of the shot (the step RecordVideoStep left, 0..50).
+  int VideoStep = 0;
+  Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
+  Arr<std::string, 0, 50> StepResult;
+
+  // owned by faceoffs and incidents; here until merged
+  int FaceoffBadBlood = 0;                       // the faceoff set-up told bad blood on the ice
+  int FaceoffQuickPlay = 0;                      // a quick play off the faceoff win
+  int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
+
+  // owned by the presentation; here until merged
+  int ShownPlayCount = 0;  // plays shown so far in the game
+
+  // owned by the game screen; here until merged
+  int ShootoutUnderway = 0;  // the shootout has started
+
+  // owned by game flow; here until merged
+  std::string NeutralIce = "N";  // "Y": the game is played on neutral ice
+
+  // owned by play resolution; here until merged
+  int PossessionSide = 0;            // side with the puck after a shot, rebound or loose puck
+  std::string GoalieName;            // defending goalie's short name
+  int GoaliePassPlay = 0;            // shot follows the defending goalie's outlet pass
+  int LastSecondsShot = 0;           // shot in the last seconds of the period
+  int BreakoutPlay = 0;              // breakout the breakout commentary tells
+  int PlayFlagD = 0;                 // shot at a net whose goalie is pulled
+  int PenaltyOnPlay = 0;             // foul drawn by the side in possession
+  int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
+  int BreakawaySlot = 0;             // lone attacker of a "1-0" rush
+  int ReboundDefenderSlot = 0;       // defenceman who reaches the rebound
+  std::string CarrierName;           // the play's puck carrier (short name)
+  std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked
+  int ZoneEntryForced = 0;           // the zone entry is told without its entry test
+  std::string PrevIceState;          // IceState before the play's last change
+  int ReboundShot = 0;               // the scoring shot was a rebound shot
+  int DelayOfGameCall = 0;           // a delay-of-game call on this play
+  std::string OwnGoalieName;         // the side in possession's own goalie
+  std::string ReboundOutcome;        // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
+  std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
+  SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing
+  int ScrumSuppressed = 0;           // penalties to both sides at the stoppage: no scrum lines
 };
 
 }  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/commentary_lines.h"
+
+#include "engine/game_state.h"
+#include "engine/pending_commentary.h"
+#include "engine/phrase_table.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+namespace {
+
+const std::string kEmpty;
+
+// The last line is one past the 100th that was not written.
+bool LastLineDropped() { return Game().PlayTextDropped > 0 && Game().PlayTextCount == kPlayTextLines; }
+
+template <class T, int Lo, int Hi>
+void SetAtLast(Arr<T, Lo, Hi>& table, const T& value) {
+  const int n = Game().PlayTextCount;
+  if (LastLineDropped() || !table.InRange(n)) return;
+  table[n] = value;
+}
+
+}  // namespace
+
+CommentaryCalls& CommentaryServices() {
+  static CommentaryCalls calls;
+  return calls;
+}
+
+void ResetCommentaryServices() {
+  CommentaryCalls& calls = CommentaryServices();
+  calls.TallyScoringChance = [] { TallyScoringChance(); };
+  calls.SpokenEventTime = [] { SpokenEventTime(); };
+  calls.PickDefendingSkater = [] { PickDefendingSkater(); };
+  calls.PickAssistingPlayers = [] { PickAssistingPlayers(); };
+  calls.PickTurnoverPlayer = [] { PickTurnoverPlayer(); };
+  calls.PickRandomSkaterName = [] { PickRandomSkaterName(); };
+  calls.SetOffensivePositions = [] { SetOffensivePositions(); };
+}
+
+std::string RandomPhrase(int phrase) {
+  const int variant = league::RandomInt(kPhraseVariants);
+  return Phrase(phrase, variant);
+}
+
+std::string SkewedPhrase(int phrase) {
+  const int variant = league::RandomSkewedCount(kPhraseVariants);
+  return Phrase(phrase, variant);
+}
+
+void AppendPlayLine(const std::string& text) {
+  GameState& g = Game();
+  if (g.PlayTextCount >= kPlayTextLines) {
+    g.PlayTextCount = kPlayTextLines;
+    ++g.PlayTextDropped;
+    return;
+  }
+  g.PlayTextDropped = 0;
+  ++g.PlayTextCount;
+  g.PlayText[g.PlayTextCount] = text;
+}
+
+void SetPlayLine(const std::string& text) {
+  GameState& g = Game();
+  if (LastLineDropped() || g.PlayTextCount < 1) return;
+  g.PlayText[g.PlayTextCount] = text;
+}
+
+void AddToLastLine(const std::string& text) {
+  GameState& g = Game();
+  if (LastLineDropped() || g.PlayTextCount < 1) return;
+  g.PlayText[g.PlayTextCount] += text;
+}
+
+void TakeBackLine() {
+  GameState& g = Game();
+  if (LastLineDropped()) {
+    --g.PlayTextDropped;
+    return;
+  }
+  if (g.PlayTextCount > 0) --g.PlayTextCount;
+}
+
+void MarkLineSide(int side) { SetAtLast(Game().PlayTextSide, side); }
+void SetLineSound(int code) { SetAtLast(Game().StepSound, code); }
+void SetLineFlag(int code) { SetAtLast(Game().SlotFlagC, code); }
+
+void SetLineKind(const std::string& kind) { SetAtLast(Game().PbpLineKinds, kind); }
+
+void SetLineBanner(const std::string& kind, int side) {
+  SetLineKind(kind);
+  SetAtLast(Game().PbpLineValues, side);
+}
+
+void AppendSeparator() { AppendPlayLine(".."); }
+
+void AppendSeparatorOnce() {
+  if (!IsPauseLine(Game().PlayTextCount)) AppendSeparator();
+}
+
+const std::string& LineText(int n) {
+  const GameState& g = Game();
+  if (n < 1 || n > g.PlayTextCount) return kEmpty;
+  return g.PlayText[n];
+}
+
+const std::string& LastLine() { return LineText(Game().PlayTextCount); }
+
+bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."; }
+
+bool TextNamesPlayer(const std::string& text, const std::string& name) {
+  if (text.size() < name.size()) return false;
+  return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
+}
+
+bool LineNamesPlayer(int n, const std::string& name) { return TextNamesPlayer(LineText(n), name); }
+
+bool NamedInLines(const std::string& name, int first, int last) {
+  for (int n = std::max(1, first); n <= last; ++n)
+    if (LineNamesPlayer(n, name)) return true;
+  return false;
+}
+
+bool AppendPbpLine(const std::string& text) {
+  GameState& g = Game();
+  if (g.PbpLineCount >= kPbpLogLines) return false;
+  ++g.PbpLineCount;
+  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
+    g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
+  g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+  return true;
+}
+
+bool AddEventLogRow(const EventLogRow& row) {
+  GameState& g = Game();
+  if (g.ScoringPlayText.size() >= kEventLogRows) return false;
+  g.ScoringPlayText.push_back(row);
+  g.PlayCount = static_cast<int>(g.ScoringPlayText.size());
+  return true;
+}
+
+std::string ShortNameOf(int side, int slot) {
+  const auto& names = teams::Weights().PlayerShortNames;
+  if (slot < 1 || !names.InRange(side, slot)) return "";
+  return names(side, slot);
+}
+
+std::string OnIceName(int side, int position) {
+  if (!Game().OnIce.InRange(position, side)) return "";
+  return ShortNameOf(side, Game().OnIce(position, side));
+}
+
+namespace {
+const league::TeamRecord* TeamOf(int side) {
+  if (side < 1 || side > 2) return nullptr;
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  auto& teams = league::Teams().LeagueTeams;
+  return teams.InRange(team) ? &teams[team] : nullptr;
+}
+}  // namespace
+
+std::string TeamName(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  return t ? league::TrimText(t->City.str()) : "";
+}
+
+std::string TeamAbbrev(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  return t ? t->Abbrev.str() : "   ";
+}
+
+std::string TeamNickname(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  return t ? league::TrimText(t->Nickname.str()) : "";
+}
+
+std::string FullPassLine(const std::string& passer, const std::string& receiver) {
+  return passer + " " + RandomPhrase(64) + " " + receiver;
+}
+
+std::string ShortPassLine(const std::string& receiver) { return RandomPhrase(64) + " " + receiver; }
+
+std::string BarePassLine(const std::string& receiver) { return "to " + receiver; }
+
+std::string PossessionLine(const std::string& name) {
+  const int phrase = 99 + league::RandomInt(3);
+  return name + " " + RandomPhrase(phrase);
+}
+
+bool RerollPassLine(const std::string& receiver) {
+  const int shortRoll = league::RandomInt(3);
+  if (shortRoll == 1) SetPlayLine(ShortPassLine(receiver));
+  const int bareRoll = league::RandomInt(3);
+  if (bareRoll == 1) SetPlayLine(BarePassLine(receiver));
+  return bareRoll == 1;
+}
+
+void ApplyOpeningRule(const std::string& receiver) {
+  const int n = Game().PlayTextCount;
+  if (n == 1 || IsPauseLine(n - 1)) {
+    SetPlayLine(PossessionLine(receiver));
+    MarkLineSide(Game().PuckSide);
+  }
+}
+
+void ApplySeparatorCheck(const std::string& receiver) {
+  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLine(PossessionLine(receiver));
+}
+
+std::string ShotWords(const std::string& kind) {
+  if (kind == "DEFLECTION") return " deflection";
+  if (kind == "REBOUND" || kind == "REBOUND-SHOT") return " rebound shot";
+  if (kind == "RUSH") return " odd-man rush shot";
+  if (kind == "ONETIMER") return " one-timer";
+  if (kind == "SLAP") return " slap shot";
+  if (kind == "BREAKAWAY") return " breakaway shot";
+  if (kind == "WRIST") return " wrist shot";
+  return " shot";
+}
+
+void CrowdReaction() {
+  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) Screen().SetCrowdReaction();
+}
+
+std::string StrengthText() {
+  const GameState& g = Game();
+  const int us = g.PuckSide, them = g.OtherSide;
+  if (g.PlaySideTable[them] == 1 && g.FaceoffTable[them] == 1) return "EN";
+  if (g.SkatersOnIce[us] > g.SkatersOnIce[them]) return "PP";
+  if (g.SkatersOnIce[us] < g.SkatersOnIce[them]) return "PK";
+  return "EV";
+}
+
+}  // namespace engine

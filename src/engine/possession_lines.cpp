@@ -1,0 +1,64 @@
+// Who has the puck: the goalie's freeze, possession after a shot, plain
+// possession and the opening puck-carrier line.
+#include "engine/commentary.h"
+#include "engine/game_state.h"
+#include "league/dice.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+
+void DescribeGoalieFreeze() {
+  GameState& g = Game();
+  if (g.GoalReviewed == 1 || g.FreezeDescribed == 1) return;
+  AppendPlayLine(RandomPhrase(57));
+  SetLineSound(2);
+}
+
+void DescribePossession() {
+  GameState& g = Game();
+  g.MessageText = g.ActorName;
+  AppendPlayLine(PossessionLine(g.MessageText));
+  g.LastNamedPlayer = g.ActorName;
+  MarkLineSide(g.PossessionSide);
+}
+
+void DescribePossessionAfterShot() {
+  GameState& g = Game();
+  const std::string& r = g.PlayResult;
+  if (r != "MISS" && r != "BLOCK" && r != "SAVE" && r != "HIT") return;
+  g.MessageText = g.ActorName;
+  const int roll = league::RandomInt(10);
+  const int phrase = roll <= 2 ? 100 : roll <= 4 ? 101 : 102;
+  AppendPlayLine(g.MessageText + " " + RandomPhrase(phrase));
+  MarkLineSide(g.PossessionSide);
+  g.LastNamedPlayer = g.ActorName;
+  if (r != "BLOCK" && g.PlayTextCount >= 3 && LineNamesPlayer(g.PlayTextCount - 1, g.ActorName)) TakeBackLine();
+}
+
+void DescribePuckCarrier() {
+  GameState& g = Game();
+  const std::string& r = g.PlayResult;
+  if (r == "MOVE-UP" || r == "CLEAR-SAVE" || r == "CLEAR-GOAL" || r == "NO-PLAY") return;
+  if (g.PlayFlagD == 1 || g.PenaltyOnPlay == 1 || g.PlayFlagH == 1 || g.PlayFlagG == 1) return;
+  if (g.PlayTextCount >= 3) return;
+  bool onIce = false;
+  for (int pos = 1; pos <= 5 && !onIce; ++pos) {
+    const int slot = g.OnIce(pos, g.PuckSide);
+    if (slot < 1) continue;  // an empty position names nobody
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, slot);
+    const std::string full = league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+    onIce = g.PuckCarrierName == ShortNameOf(g.PuckSide, slot) || g.PuckCarrierName == full;
+  }
+  if (!onIce) g.PuckCarrierName = ShortNameOf(g.PuckSide, g.ShooterSlot);
+  static const char* const kCarrying[] = {" with the puck",         " trying to create",  " trying to make a play",
+                                          " is being pressured",    " getting pressured", " looks for help",
+                                          " with the puck",         " in control",        " looking to make a play",
+                                          " looking to make a play"};
+  const int roll = league::RandomInt(10);
+  AppendPlayLine(g.PuckCarrierName + kCarrying[roll - 1]);
+  MarkLineSide(g.PuckSide);
+  if (g.PuckCarrierName.empty()) SetPlayLine(TeamName(g.PuckSide) + " in control");
+  g.LastNamedPlayer = g.PuckCarrierName;
+}
+
+}  // namespace engine

@@ -1,0 +1,546 @@
+// DescribePlay: the commentary of a shot, from its build-up to the broken
+// stick, and the deflection that may hand it to a screening attacker.
+#include <algorithm>
+
+#include "engine/commentary.h"
+#include "engine/game_state.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+namespace {
+
+int Roll(int n) { return league::RandomInt(n); }
+
+const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
+
+bool Is(const std::string& word, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
+}
+
+void Tally() { CommentaryServices().TallyScoringChance(); }
+
+void RecordStep() {
+  if (Game().NoDisplay != 1) Screen().RecordVideoStep();
+}
+
+// The shot's animation step, when RecordVideoStep left one in range.
+template <class T>
+void SetStep(Arr<T, 0, 50>& table, const T& value) {
+  if (table.InRange(Game().VideoStep)) table[Game().VideoStep] = value;
+}
+
+int AttackingTeamYear() {
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(Game().PuckSide)];
+  auto& teams = league::Teams().LeagueTeams;
+  return teams.InRange(team) ? teams[team].SeasonYear : 0;
+}
+
+// The aside after a pass: phrase 104 or 105 alone.
+void AsideLine(int chance, bool marked) {
+  const int roll = Roll(chance);
+  if (roll != 1) return;
+  const int phrase = 103 + Roll(2);
+  AppendPlayLine(RandomPhrase(phrase));
+  if (marked) MarkLineSide(Game().PuckSide);
+}
+
+// The pass to the shooter of the goal build-up (3a item 3).
+void PassToShooter(const std::string& shooter) {
+  const int roll = Roll(10);
+  if (roll <= 2) {
+    AppendPlayLine(BarePassLine(shooter));
+    ApplyOpeningRule(shooter);
+  } else if (roll <= 5) {
+    AppendPlayLine(ShortPassLine(shooter));
+  } else {
+    const int phrase = 73 + Roll(2);
+    AppendPlayLine(SkewedPhrase(phrase) + " " + shooter);
+  }
+}
+
+void BareOrShortPass(const std::string& receiver) {
+  const int roll = Roll(10);
+  AppendPlayLine(roll <= 4 ? BarePassLine(receiver) : ShortPassLine(receiver));
+}
+
+// Keeps LastNamedPlayer only when it names an attacking skater on the ice.
+void CheckLastCarrier() {
+  GameState& g = Game();
+  for (int pos = 1; pos <= 5; ++pos) {
+    const int slot = g.OnIce(pos, g.PuckSide);
+    if (slot < 1) continue;
+    const league::PlayerRecord& p = Player(g.PuckSide, slot);
+    if (g.LastNamedPlayer == ShortNameOf(g.PuckSide, slot) || g.LastNamedPlayer == league::TrimText(p.LastName.str()) ||
+        g.LastNamedPlayer == league::TrimText(p.ShortName.str()))
+      return;
+  }
+  g.LastNamedPlayer.clear();
+}
+
+void PassChain(const std::string& shooter) {
+  GameState& g = Game();
+  if (g.Assist2Slot > 0 && g.Assist2Name != g.LastNamedPlayer) {
+    if (!g.LastNamedPlayer.empty()) {
+      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist2Name));
+      RerollPassLine(g.Assist2Name);
+      ApplyOpeningRule(g.Assist2Name);
+    } else {
+      AppendPlayLine(PossessionLine(g.Assist2Name));
+    }
+    ApplySeparatorCheck(g.Assist2Name);
+    MarkLineSide(g.PuckSide);
+    AsideLine(20, true);
+    g.LastNamedPlayer = g.Assist2Name;
+  }
+  if (g.Assist1Slot > 0 && g.Assist1Name != g.LastNamedPlayer) {
+    if (!g.LastNamedPlayer.empty()) {
+      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist1Name));
+      if (g.Assist2Name.empty()) SetPlayLine(BarePassLine(g.Assist1Name));
+      RerollPassLine(g.Assist1Name);
+      ApplyOpeningRule(g.Assist1Name);
+    } else {
+      AppendPlayLine(PossessionLine(g.Assist1Name));
+    }
+    MarkLineSide(g.PuckSide);
+    AsideLine(30, true);
+  }
+  if (g.Assist1Slot > 0) {
+    AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+    if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
+    ApplySeparatorCheck(shooter);
+    const int roll = Roll(40);
+    if (roll == 1 && g.ShotKind != "ONETIMER") {
+      const int phrase = 103 + Roll(2);
+      AppendPlayLine(RandomPhrase(phrase));
+    }
+    g.LastNamedPlayer = shooter;
+  }
+}
+
+// Step 3; false when step 4 is to be skipped.
+bool GoalBuildUp(const std::string& shooter) {
+  GameState& g = Game();
+  const int n = g.PlayTextCount;
+  if (g.PlayResult != "GOAL" || g.PlayCall == "SHOOT" || n < 4) return true;
+  if (g.Assist1Slot >= 1) {
+    if (NamedInLines(g.Assist1Name, std::max(1, n - 5), n)) return false;
+    BareOrShortPass(g.Assist1Name);
+    ApplySeparatorCheck(g.Assist1Name);
+    if (g.Assist2Slot > 0 && !NamedInLines(g.Assist2Name, 1, g.PlayTextCount)) BareOrShortPass(g.Assist2Name);
+    PassToShooter(shooter);
+    return false;
+  }
+  if (g.Assist2Slot >= 1) {
+    if (NamedInLines(g.Assist2Name, std::max(1, n - 5), n)) return true;
+    AppendPlayLine(BarePassLine(g.Assist2Name));
+    PassToShooter(shooter);
+    return false;
+  }
+  return true;
+}
+
+void CarrierAnnouncement(const std::string& shooter) {
+  GameState& g = Game();
+  if (g.IceState == "RUSH" && g.OddManRush == "1-0") return;
+  if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE" &&
+      g.PlayCall != "SHOOT") {
+    AppendSeparator();
+    AppendPlayLine(PossessionLine(shooter));
+    MarkLineSide(g.PuckSide);
+  }
+}
+
+bool PassedToShooter() { return Game().CarrierSlot > 0 && Game().CarrierSlot != Game().ShooterSlot; }
+
+// The carrier rule: a shooter who took a pass "with a" shot of the phrase.
+void CarrierRule(const std::string& shooter, const std::function<int()>& phrase, bool sound7) {
+  if (!PassedToShooter()) return;
+  const int p = phrase();
+  SetPlayLine(shooter + " with a " + RandomPhrase(p));
+  if (sound7) SetLineSound(7);
+}
+
+void WristCarrierRule(const std::string& shooter) {
+  if (!PassedToShooter()) return;
+  SetPlayLine(shooter + " with a wrist shot");
+  SetLineSound(7);
+}
+
+bool OneTimerUndone(bool fromPoint) {
+  const GameState& g = Game();
+  return g.PlayCall == "PENETRATE" || (fromPoint && (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT")) ||
+         g.OddManRush == "1-0" || g.ShooterSlot == g.CarrierSlot || g.PlayStartIceState == "RUSH";
+}
+
+void OneTimer(const std::string& name, bool sound7) {
+  GameState& g = Game();
+  g.ShotKind = "ONETIMER";
+  SetPlayLine(name + " " + RandomPhrase(27));
+  if (sound7) SetLineSound(7);
+  if (OneTimerUndone(false)) {
+    g.ShotKind = "SLAP";
+    SetPlayLine(name + " " + RandomPhrase(24));
+  }
+}
+
+void OneTimerFromPoint(const std::string& name) {
+  GameState& g = Game();
+  SetPlayLine(RandomPhrase(35));
+  const int n = g.PlayTextCount;
+  if (n > 2 && !LineNamesPlayer(n - 1, name)) SetPlayLine(name + " " + RandomPhrase(27));
+  if (Roll(2) == 1) SetPlayLine(name + " " + RandomPhrase(27));
+  g.ShotKind = "ONETIMER";
+  if (OneTimerUndone(true)) {
+    g.ShotKind = "SLAP";
+    SetPlayLine(name + " " + RandomPhrase(24));
+  }
+}
+
+void ShotLineByLocation(const std::string& name, const std::string& shooter, int screeners) {
+  GameState& g = Game();
+  const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
+  if (spot == 1) {
+    SetPlayLine(name + " " + RandomPhrase(24));
+    if (g.ShotMoveCode == 1) {
+      const int roll = Roll(10);
+      SetPlayLine(roll <= 3   ? shooter + " with the wraparound shot"
+                  : roll <= 5 ? "wraparound by " + shooter
+                              : shooter + " with the wraparound");
+      SetLineSound(7);
+      MarkLineSide(g.PuckSide);
+    }
+    return;
+  }
+  const int roll = Roll(10);
+  if (spot == 3) {
+    if (roll <= 2) {
+      const int phrase = 32 + Roll(2);
+      SetPlayLine(RandomPhrase(phrase) + "!");
+      CarrierRule(
+          shooter, [] { return 32 + Roll(2); }, false);
+      SetLineSound(7);
+    } else if (roll == 3) {
+      OneTimer(name, true);
+    } else {
+      SetPlayLine(name + " " + RandomPhrase(24) + "!");
+    }
+    return;
+  }
+  if (spot == 5) {
+    if (AttackingTeamYear() > 1939) {
+      if (roll == 1) {
+        SetPlayLine(name + " " + RandomPhrase(31));
+        g.ShotKind = "SLAP";
+      } else if (roll <= 3) {
+        SetPlayLine(RandomPhrase(32));
+        CarrierRule(
+            shooter, [] { return 32; }, false);
+        g.ShotKind = "SLAP";
+      } else if (roll == 4) {
+        OneTimerFromPoint(name);
+      } else if (roll <= 7) {
+        SetPlayLine(name + " " + RandomPhrase(24));
+      } else if (roll == 8) {
+        SetPlayLine(RandomPhrase(33));
+        g.ShotKind = "WRIST";
+        WristCarrierRule(shooter);
+      } else {
+        const int traffic = Roll(20);
+        if (traffic < 5 * screeners + 2) {
+          SetPlayLine(name + " " + RandomPhrase(26));
+        } else {
+          SetPlayLine(name + " " + RandomPhrase(28));
+          g.ShotKind = "SLAP";
+        }
+      }
+    } else {
+      SetPlayLine(name + " " + RandomPhrase(24));
+      if (Roll(5) == 1) {
+        SetPlayLine(RandomPhrase(33));
+        g.ShotKind = "WRIST";
+        WristCarrierRule(shooter);
+      }
+    }
+    return;
+  }
+  if (roll == 1) {
+    const int phrase = 31 + Roll(3);
+    SetPlayLine(RandomPhrase(phrase));
+    CarrierRule(
+        shooter, [] { return 31 + Roll(3); }, true);
+    if (Roll(5) == 1) SetPlayLine(name + " " + RandomPhrase(31));
+  } else if (roll == 2) {
+    SetPlayLine(name + " " + RandomPhrase(28));
+    g.ShotKind = "SLAP";
+  } else if (roll == 3) {
+    OneTimer(name, false);
+  } else {
+    SetPlayLine(name + " " + RandomPhrase(24));
+  }
+}
+
+void WeakShot() {
+  GameState& g = Game();
+  const int r60 = Roll(60);
+  const int r30 = Roll(30);
+  const int r10 = Roll(10);
+  const league::PlayerRecord& shooter = Player(g.PuckSide, g.ShooterSlot);
+  if (g.PlayResult != "GOAL" && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
+    g.ShotKind = "WEAK";
+    const int roll = Roll(250);
+    if (roll == 1) {
+      AppendPlayLine(RandomPhrase(41));
+    } else if (roll <= 4 && g.PlayResult == "MISS") {
+      AppendPlayLine(RandomPhrase(40));
+      g.SideValueC[1] = 1;
+    } else {
+      AppendPlayLine(RandomPhrase(39));
+    }
+  }
+  if (g.PlayResult == "GOAL" && Roll(500) == 1) {
+    AppendPlayLine(RandomPhrase(39));
+    g.ShotKind = "WEAK";
+  }
+  MarkLineSide(g.PuckSide);
+}
+
+double DeflectionChance() {
+  GameState& g = Game();
+  const int side = g.PuckSide;
+  double c = 0;
+  const int screenSpot = g.AttackerSpot.InRange(g.ScreenerPosition) ? g.AttackerSpot[g.ScreenerPosition] : 0;
+  if (screenSpot == 2 && g.ScreenerSlot != g.ShooterSlot && g.ScreenerSlot > 0 && g.ScreenerPosition <= 5) {
+    const league::PlayerRecord& s = Player(side, g.ScreenerSlot);
+    c = ((s.ShotAggressionDeflect - 3) * 0.2 + 1) * s.ScoringInsideRating / 2.0 * 5.4;
+  }
+  if (g.PlayResult == "MISS") c *= 1.3;
+  const int extraSlot = g.OnIce(6, side);
+  const int shotSpot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
+  const int midRangeRoll = Roll(10);
+  const int penaltyRoll = Roll(5);
+  if ((extraSlot > 0 && Player(side, extraSlot).SeasonYear <= 1930) || shotSpot <= 3 ||
+      (shotSpot == 4 && midRangeRoll <= 8) || g.PlayResult == "BLOCK" || g.PlayCall == "PENETRATE" ||
+      g.PlaySideTable[g.OtherSide] == 1 || g.ShortestPenaltyLeft <= 5 + penaltyRoll ||
+      Is(g.ShotKind, {"DEFLECTION", "REBOUND", "REBOUND-SHOT", "WRAP-AROUND"}) || g.SideValueC[1] == 1 ||
+      g.IceState == "PENALTY-SHOT" || g.ScreenerSlot == 0 || g.ScreenerPosition == 0)
+    c = 0;
+  c *= 1.3;
+  if (g.ScreenerSlot == g.ShooterSlot || g.ScreenerSlot == g.Assist1Slot) {
+    g.ScreenerSlot = 0;
+    c = 0;
+  }
+  const double w = teams::Weights().PlayerWeights(g.ShooterSlot, side, 1);
+  const float u = league::RandomDraw();
+  if (u * 0.5 > w) {
+    c *= 0.1;
+    const float u2 = league::RandomDraw();
+    if (u2 * 0.5 > w) c *= 0.1;
+  } else {
+    c *= 1.25;
+  }
+  return c;
+}
+
+void Deflect() {
+  GameState& g = Game();
+  const int side = g.PuckSide;
+  g.ShownAssistSlotA = g.Assist1Slot;
+  g.ShownAssistSlotB = g.Assist2Slot;
+  g.SideValueC[0] = g.ShooterSlot;
+  g.Assist2Slot = g.Assist1Slot;
+  g.Assist1Slot = g.ShooterSlot;
+  g.ShooterSlot = g.ScreenerSlot;
+  g.Assist1Name = ShortNameOf(side, g.Assist1Slot);
+  g.Assist2Name = ShortNameOf(side, g.Assist2Slot);
+  g.ActorName = ShortNameOf(side, g.ShooterSlot);
+  g.ShotKind = "DEFLECTION";
+  SetStep(g.StepDeflected, 1);
+  SetStep(g.StepDeflectorSpot, g.ScreenerPosition);
+  g.ShotMoveCode = 5;
+
+  g.PlayResult = "MISS";
+  if (Roll(10) == 1) g.PlayResult = "SAVE";
+  ++g.SideWordsB[2];
+  const int goalRoll = Roll(100);
+  if (goalRoll <= 2 * Player(side, g.ShooterSlot).ScoringInsideRating + 7) g.PlayResult = "GOAL";
+  const int tallyRoll = Roll(10);
+  if (tallyRoll == 1 || g.PlayResult == "GOAL" || g.PlayResult == "SAVE") Tally();
+  if (g.PlayResult == "GOAL") ++g.SideWordsB[1];
+  SetStep(g.StepResult, g.PlayResult);
+  DescribeDeflection();
+
+  // A deflected miss leaves no row: only shots on goal are logged.
+  if (g.PlayResult == "MISS") return;
+  EventLogRow row;
+  row.Period = g.Period;
+  row.Time = "-----";
+  row.Team = TeamAbbrev(side);
+  row.Strength = StrengthText();
+  if (g.PlayResult == "SAVE") {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
+  } else {
+    row.Kind = "GOAL";
+    row.Text = g.ActorName;
+  }
+  AddEventLogRow(row);
+}
+
+void BrokenStick() {
+  GameState& g = Game();
+  if (g.PlayResult != "MISS" || g.PlayFlagF != 0) return;
+  if (Roll(50) == 1) g.PlayFlagF = 1;
+  for (int pos = 1; pos <= 6; ++pos) {
+    const int slot = g.OnIce(pos, g.PuckSide);
+    if (slot > 0 && g.PlayerGameFlagB(g.PuckSide, slot) == 1) g.PlayFlagF = 0;
+  }
+  if (g.GameOver == "Y" || g.PlayFlagF != 1 || g.PeriodEndingFlag == 1) return;
+  const std::string shooter = g.ActorName;
+  g.StickBroken = 1;
+  g.PlayerGameFlagB(g.PuckSide, g.ShooterSlot) = 1;
+  g.BrokeStickInGame(g.PuckSide, g.ShooterSlot) = 1;
+  static const char* const kLines[] = {
+      "he lost his stick",  "his stick shatters on the shot", " broke his stick",
+      " snapped his stick", "his stick snapped on the shot",  " broke his stick in two"};
+  const int roll = Roll(12);
+  if (roll == 3 || roll == 4 || roll == 6)
+    AppendPlayLine(shooter + kLines[roll - 1]);
+  else if (roll == 7)
+    AppendPlayLine("a broken stick for " + shooter);
+  else
+    AppendPlayLine(roll <= 5 ? kLines[roll - 1] : "he broke his stick");
+  const int n = g.PlayTextCount;
+  if (n >= 2 && !LineNamesPlayer(n, shooter) && !LineNamesPlayer(n - 1, shooter)) {
+    const int again = Roll(10);
+    SetPlayLine(shooter + (again <= 2   ? " snapped his stick"
+                           : again <= 5 ? " broke his stick in two"
+                                        : " broke his stick"));
+  }
+  MarkLineSide(g.PuckSide);
+}
+
+}  // namespace
+
+void DescribeDeflection() {
+  GameState& g = Game();
+  const int roll = Roll(10);
+  AppendPlayLine(roll <= 4 ? g.ActorName + " " + RandomPhrase(38) : RandomPhrase(37) + " " + g.ActorName);
+  MarkLineSide(g.PuckSide);
+}
+
+void DescribePlay() {
+  GameState& g = Game();
+  const int us = g.PuckSide, them = g.OtherSide;
+  const std::string shooter = g.ActorName;
+
+  // Power-play shots on goal.
+  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE" || g.PlayResult == "GOAL")) ++g.GameCounterA;
+  if (g.SkatersOnIce[us] == g.SkatersOnIce[them]) g.GameCounterA = 0;
+
+  bool announce = true;
+  if ((g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
+      !Is(g.ShotKind, {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) && g.PlayCall != "PENETRATE" &&
+      g.PlayCall != "SHOOT") {
+    if (g.GoaliePassPlay == 1) {
+      if (shooter == g.LastNamedPlayer) {
+        g.PuckCarrierName = shooter;
+        DescribePuckCarrier();
+      } else {
+        AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+        if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
+        const int roll = Roll(40);
+        if (roll == 1 && g.ShotKind != "ONETIMER") {
+          const int phrase = 103 + Roll(2);
+          AppendPlayLine(shooter + " " + RandomPhrase(phrase));
+        }
+      }
+    } else {
+      const int longRoll = Roll(10);
+      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL")) {
+        g.ShotKind = "LONG";
+        if (shooter != g.LastNamedPlayer) {
+          AppendPlayLine(BarePassLine(shooter));
+          Roll(10);  // drawn here, told nothing
+          ApplyOpeningRule(shooter);
+          const int roll = Roll(10);
+          AppendPlayLine(shooter + (roll <= 2   ? " lets it fly from center ice"
+                                    : roll <= 4 ? " shoots from the red line"
+                                                : " shoots from center ice"));
+          RecordStep();
+          Tally();
+          return;
+        }
+      }
+      CheckLastCarrier();
+      if (g.PlayCall != "SHOOT" && shooter != g.LastNamedPlayer) PassChain(shooter);
+    }
+  }
+  announce = GoalBuildUp(shooter);
+  if (announce) CarrierAnnouncement(shooter);
+
+  // The shot.
+  int screeners = 0;
+  for (int pos = 1; pos <= 5; ++pos)
+    if (g.AttackerSpot[pos] == 2) ++screeners;
+  RecordStep();
+  if (g.PlaySideTable[them] == 1) {
+    AppendPlayLine(shooter + " " + RandomPhrase(36));
+    MarkLineSide(us);
+    if (Roll(2) == 1) {
+      AppendSeparator();
+      MarkLineSide(us);
+    }
+    Tally();
+    return;
+  }
+  const int scoringIn = Player(us, g.ShooterSlot).ScoringInsideRating;
+  if (g.LastShotChancePct < 2 * scoringIn) {
+    if (Roll(15) == 1) g.BadAngleShot = 1;
+  } else {
+    g.BadAngleShot = 0;
+    if (Roll(40) == 1) g.BadAngleShot = 1;
+  }
+  if (g.ShotMoveCode == 1 || g.PlayStartIceState == "RUSH") g.BadAngleShot = 0;
+
+  const int n = g.PlayTextCount;
+  if (n >= 1) g.PlayText[n] = league::Trim(g.PlayText[n]);
+  std::string name;
+  if (!LineNamesPlayer(n, shooter)) {
+    name = shooter;
+    const int firstNameRoll = Roll(10);
+    const int lineRoll = Roll(4);
+    if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.str());
+  }
+  AppendPlayLine("");
+  if (g.ShotKind != "REBOUND" && g.ShotKind != "REBOUND-SHOT") {
+    g.LastShotChancePct = static_cast<int>(league::RoundHalfEven(g.ShotChance * 100));
+    const int pct = g.LastShotChancePct;
+    SetLineFlag(pct <= 5 ? 101 : pct <= 15 ? 102 : pct <= 25 ? 103 : 104);
+    if (g.BadAngleShot == 1) SetLineFlag(101);
+  }
+  SetLineSound(5);
+  if (g.BadAngleShot == 1) {
+    SetPlayLine(name + " " + RandomPhrase(25));
+    MarkLineSide(us);
+    SetStep(g.StepBadAngle, 1);
+  } else {
+    ShotLineByLocation(name, shooter, screeners);
+  }
+  SetPlayLine(league::Trim(LastLine()));
+  MarkLineSide(us);
+
+  WeakShot();
+
+  // Deflection, broken stick, and the scoring-chance count.
+  const double chance = DeflectionChance();
+  const int deflectRoll = Roll(100);
+  if (deflectRoll < chance) Deflect();
+  BrokenStick();
+  Tally();
+}
+
+}  // namespace engine

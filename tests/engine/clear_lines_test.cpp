@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+using ClearLinesTest = CommentaryTest;
+
+TEST_F(ClearLinesTest, ReceiverWithoutAStickIsNeverPicked) {
+  GameState& g = Game();
+  g.CarrierName = "Tarvo";
+  for (int slot : {5, 9, 11, 12}) g.PlayerGameFlagB(1, slot) = 1;
+  ScriptedRandom dice(std::vector<float>(101, Roll(1, 5)));
+  PickPassReceiverName();
+  EXPECT_EQ(g.ReceiverName, "Tarvo");
+  EXPECT_EQ(g.ReceiverPosition, 2);
+  EXPECT_EQ(g.BreakoutPassing, 1);
+  EXPECT_EQ(dice.Used(), 101u);
+}
+
+TEST_F(ClearLinesTest, BackPassWithItsPasserLine) {
+  GameState& g = Game();
+  g.CarrierName = "Tarvo";
+  ScriptedRandom dice{Roll(3, 3), Roll(3, 5),                           // receiver: Kaare
+                      Roll(3, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20),  // passer: Ilves (after Kaare again)
+                      Roll(3, 20)};
+  DescribeBackPass();
+  EXPECT_EQ(Lines(), (Strings{"Ilves has control", "to Kaare"}));
+  EXPECT_EQ(g.LastNamedPlayer, "Kaare");
+  EXPECT_EQ(g.PlayTextSide[2], 1);
+}
+
+TEST_F(ClearLinesTest, ClearOverTheGlassWithoutAPenalty) {
+  GameState& g = Game();
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.PenaltyOnPlay = 1;
+  g.PlayResult = "CLEAR";
+  g.PlayAttackSide = 2;
+  ScriptedRandom dice{};
+  DescribeClearAttempt();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo clears it", "and it's over the glass", "the puck was deflected out of play",
+                              "no penalty"}));
+  EXPECT_EQ(g.PlayTextSide[4], 2);
+  EXPECT_EQ(g.PbpLines[1], "Kestrel clears the puck over the glass");
+  EXPECT_EQ(g.NoShotBuildUp, 1);
+}
+
+TEST_F(ClearLinesTest, ClearAllTheWayDownWithTheIcingWavedOff) {
+  GameState& g = Game();
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.IceState = "DEFENSE-ZONE";
+  g.PlayResult = "CLEAR";
+  g.SkatersOnIce[1] = 4;
+  g.PlaySideTable[2] = 1;  // short one skater against an extra attacker
+  ScriptedRandom dice{Roll(7, 25), Roll(1, 7), Roll(10, 100), Roll(1, 20)};
+  DescribeClearAttempt();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo sends it clear", "it goes all the way down", "the icing is waved off"}));
+  EXPECT_EQ(g.StepSound[1], 3);
+  EXPECT_EQ(g.PbpLines[1], "Kestrel clears the puck all the way down");
+}
+
+TEST_F(ClearLinesTest, IcingReplacesTheLastLogEntry) {
+  GameState& g = Game();
+  league::Rules().Icing = 0;
+  AppendPbpLine("Kestrel clears the puck all the way down");
+  ScriptedRandom dice{Roll(1, 6), Roll(5, 10)};
+  DescribeIcing();
+  EXPECT_EQ(Lines(), (Strings{"touched up for icing"}));
+  EXPECT_EQ(g.PbpLineCount, 1);
+  EXPECT_EQ(g.PbpLines[1], "icing called against Kestrel");
+  EXPECT_EQ(g.StepSound[1], 2);
+}
+
+TEST_F(ClearLinesTest, ShortPlayByPlayClearWritesOnlyTheLog) {
+  GameState& g = Game();
+  league::Settings().ProgramSetup.PbpOption = 1;
+  g.IceState = "NEUTRAL-ZONE";
+  ScriptedRandom dice{};
+  DescribeClear();
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.PbpLines[1], "Osprey clears the puck to the neutral zone");
+  EXPECT_EQ(g.PlayTextSide[1], 1);
+}
+
+}  // namespace
+}  // namespace engine

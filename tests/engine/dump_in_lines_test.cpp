@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+#include "league/rules_file.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class DumpInLinesTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    AddPlayer(2, 4, "Nils", "Dahl");
+    Game().OnIce(4, 2) = 4;
+    Game().CarrierSlot = 7;
+  }
+};
+
+TEST_F(DumpInLinesTest, DumperChasesHisOwnDump) {
+  GameState& g = Game();
+  g.PlayResult = "TO-NEUTRAL";
+  ScriptedRandom dice{Roll(2, 3),    Roll(100, 100), Roll(50, 100), Roll(60, 85),
+                      Roll(50, 100), Roll(50, 100),  Roll(2, 12),   Roll(2, 10)};
+  DescribeDumpAndChase();
+  EXPECT_EQ(Lines(), (Strings{"shot in by Tarvo", "Tarvo hustles to get it back"}));
+  EXPECT_EQ(g.StepSound[1], 3);
+  EXPECT_EQ(g.ChaseRecovered, 1);
+  EXPECT_EQ(g.ChaseRecoveryLine, 2);
+  EXPECT_EQ(g.NewCarrierSlot, 7);
+  EXPECT_EQ(dice.Used(), 8u);
+}
+
+TEST_F(DumpInLinesTest, GoaliePlaysTheDumpAndMakesTheOutlet) {
+  GameState& g = Game();
+  g.PlayResult = "TO";
+  ScriptedRandom dice{Roll(1, 3),  Roll(5, 100),  Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100),
+                      Roll(9, 12), Roll(50, 100), Roll(3, 10),   Roll(1, 10),  Roll(1, 20),   Roll(1, 5),
+                      Roll(5, 10), Roll(1, 2),    Roll(1, 20),   Roll(2, 10)};
+  DescribeDumpAndChase();
+  EXPECT_EQ(Lines(),
+            (Strings{"shot in behind the Osprey net", "Rask will play it", "leaves it behind the net for Dahl"}));
+  EXPECT_EQ(g.PlayTextSide[2], 2);
+  EXPECT_EQ(g.PlayTextSide[3], 2);
+  EXPECT_EQ(g.StepSound[3], 3);
+  EXPECT_EQ(g.NoShotBuildUp, 1);
+  EXPECT_EQ(g.DumpRecovered, 1);
+  EXPECT_EQ(g.DumpOutletTold, 1);
+  EXPECT_EQ(g.NewCarrierSlot, 4);
+  EXPECT_EQ(g.ShooterSlot, 4);
+  EXPECT_EQ(g.PlayStep, 4);
+  EXPECT_EQ(g.LastNamedPlayer, "Dahl");
+  EXPECT_EQ(dice.Used(), 16u);
+}
+
+TEST_F(DumpInLinesTest, DrawsEndWhenNobodyIsOnTheIce) {
+  GameState& g = Game();
+  for (int pos = 1; pos <= 5; ++pos) g.OnIce(pos, 1) = g.OnIce(pos, 2) = 0;
+  g.PlayResult = "TO";
+  league::Rules().NoGoaliePassing = 1;
+  ScriptedRandom dice({}, true);
+  DescribeDumpAndChase();
+  EXPECT_EQ(g.NewCarrierSlot, 0);
+  EXPECT_EQ(LastLine().find(' '), 0u);  // no name before the recovery words
+}
+
+}  // namespace
+}  // namespace engine

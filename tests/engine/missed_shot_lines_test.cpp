@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class MissedShotTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    Game().PlayResult = "MISS";
+    Game().VideoStep = 3;
+  }
+  std::string LastLog() const { return Game().PbpLines.at(static_cast<std::size_t>(Game().PbpLineCount)); }
+};
+
+TEST_F(MissedShotTest, MissedPenaltyShotWritesTheSummaryLine) {
+  GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.Period = 2;
+  for (const char* time : {"4:05", "12:34"}) {
+    CommentaryServices().SpokenEventTime = [time] { Game().PlayClockText = time; };
+    ScriptedRandom dice{Roll(10, 300), Roll(1, 20)};
+    DescribeMissedShot();
+  }
+  ASSERT_EQ(g.PenaltySummaryCount, 2);
+  EXPECT_EQ(g.PenaltySummaryLines[0], " 2  4:05 KTR Tarvo misses penalty shot");
+  EXPECT_EQ(g.PenaltySummaryLines[1], " 2 12:34 KTR Tarvo misses penalty shot");
+  EXPECT_EQ(LastLog(), "Tarvo penalty shot missed the net");
+  EXPECT_EQ(Lines(), (Strings{"missed the net", "missed the net"}));
+}
+
+TEST_F(MissedShotTest, OffThePost) {
+  GameState& g = Game();
+  g.ShotKind = "WRIST";
+  ScriptedRandom dice{Roll(61, 300), Roll(1, 20)};
+  DescribeMissedShot();
+  EXPECT_EQ(Lines(), (Strings{"off the post!"}));
+  EXPECT_EQ(LastLog(), "Tarvo wrist shot hit the post");
+  EXPECT_EQ(g.ShotHitPost, 1);
+  EXPECT_EQ(g.StepSound[1], 21);
+  EXPECT_EQ(g.VideoStepText[3], "POST");
+  EXPECT_EQ(g.PlayTextSide[1], 1);
+}
+
+TEST_F(MissedShotTest, EmptyNetNeverHighOrOffTheBarAndTheVideoWordComesFromTheLine) {
+  GameState& g = Game();
+  g.PlayFlagD = 1;
+  PhraseTable().Phrases(45, 2) = "just right of the net";
+  ScriptedRandom dice{Roll(1, 300), Roll(66, 300), Roll(3, 300), Roll(100, 300), Roll(2, 20), Roll(5, 10)};
+  DescribeMissedShot();
+  EXPECT_EQ(Lines(), (Strings{"just right of the net"}));
+  EXPECT_EQ(g.VideoStepText[3], "RIGHT");
+  EXPECT_EQ(dice.Used(), 6u);
+}
+
+TEST_F(MissedShotTest, BrokenStickWinsOverOutOfPlay) {
+  GameState& g = Game();
+  g.StickBroken = 1;
+  g.ReboundOutcome = "REBOUND-OUT-OF-PLAY";
+  g.VideoStepText[3] = "LEFT";
+  ScriptedRandom dice{Roll(2, 12)};
+  DescribeMissedShot();
+  EXPECT_EQ(Lines(), (Strings{"the weak shot won't get to the net"}));
+  EXPECT_EQ(LastLog(), "Tarvo breaks his stick on a shot");
+  EXPECT_EQ(g.VideoStepText[3], "WEAK");
+  EXPECT_EQ(g.PuckOutOfPlay, 0);
+
+  g.StickBroken = 0;
+  g.PlayTextCount = 0;
+  ScriptedRandom dice2{Roll(2, 10)};
+  DescribeMissedShot();
+  EXPECT_EQ(Lines(), (Strings{"over the glass!"}));
+  EXPECT_EQ(g.PuckOutOfPlay, 1);
+  EXPECT_EQ(g.StepSound[1], 2);
+}
+
+TEST_F(MissedShotTest, BlockedShotOnTheBlockersSide) {
+  GameState& g = Game();
+  g.PlayResult = "BLOCK";
+  g.BlockerName = "Dahl";
+  ScriptedRandom dice{Roll(5, 12)};
+  DescribeBlockedShot();
+  EXPECT_EQ(Lines(), (Strings{"it didn't get past Dahl"}));
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(LastLog(), "Tarvo shot blocked by Dahl");
+}
+
+TEST_F(MissedShotTest, PenetrationLines) {
+  GameState& g = Game();
+  g.PlayCall = "PENETRATE";
+  g.DefenderName = "Dahl";
+  struct Case {
+    const char* result;
+    std::string before;
+    std::vector<float> dice;
+    Strings lines;
+    int side2;
+  } cases[] = {
+      // The line before ends with the carrier: the first line starts with the verb.
+      {"SAVE",
+       "passes to Tarvo",
+       {Roll(5, 10), Roll(1, 10), Roll(6, 7)},
+       {"passes to Tarvo", "tries to get past Dahl", "gets by him!"},
+       0},
+      {"SAVE", "", {Roll(2, 10), Roll(2, 10), Roll(3, 7)}, {"Tarvo makes a move", "nice move to beat Dahl!"}, 0},
+      {"TO",
+       "",
+       {Roll(7, 10), Roll(8, 10), Roll(4, 6), Roll(1, 20)},
+       {"Tarvo tries to get around Dahl", "Dahl takes it away"},
+       2},
+      {"GOAL",
+       "",
+       {Roll(9, 10), Roll(4, 10), Roll(9, 10)},
+       {"Tarvo  attempts to get to the net", "can't get around Dahl"},
+       0},
+  };
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    g.PlayResult = c.result;
+    g.HitPending = 1;
+    if (!c.before.empty()) AppendPlayLine(c.before);
+    ScriptedRandom dice(c.dice);
+    DescribePenetration();
+    EXPECT_EQ(Lines(), c.lines) << c.result;
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], c.side2);
+    EXPECT_EQ(g.HitPending, c.side2 == 2 ? 0 : 1);
+    EXPECT_EQ(g.ShotKind, "");
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class PeriodEndTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    league::Teams().LeagueTeams[1].City = "V";
+    league::Teams().LeagueTeams[2].City = "H";
+    league::Rules().RegulationPeriods = 3;
+    league::Rules().OvertimeLength = 1;
+  }
+  std::string LastLog() const { return Game().PbpLines.at(static_cast<std::size_t>(Game().PbpLineCount)); }
+};
+
+TEST_F(PeriodEndTest, EndOfAPeriodSpeaksScoreAndShotsLeaderFirst) {
+  GameState& g = Game();
+  g.Goals[1] = 0, g.Goals[2] = 2;
+  g.PeriodShots(1, 1) = 9, g.PeriodShots(2, 1) = 12;
+  ScriptedRandom dice{Roll(6, 15)};
+  DescribeEndOfPeriod();
+  EXPECT_EQ(Lines(), (Strings{"that wraps up period 1"}));
+  EXPECT_EQ(LastLog(), "end of period 1");
+  EXPECT_EQ(
+      g.SpokenSummaryText,
+      " Score after the  first  period ,  H  2 ,  V  0 ,  shots on goal in the  first  period ,  H  12 ,  V  9 , ");
+  EXPECT_EQ(g.PlayTextClockOut[1], 1);
+  EXPECT_EQ(g.StepSound[1], 10);
+}
+
+TEST_F(PeriodEndTest, EndOfRegulationAndOvertime) {
+  GameState& g = Game();
+  struct Case {
+    int period, visitors, home, overtimeLength, soVisitors, soHome;
+    const char* playoff;
+    std::string line, log, spoken;
+  } cases[] = {
+      // A tied game that goes on to overtime is not over.
+      {3, 2, 2, 1, 0, 0, "N", "end of regulation", "End Of Regulation",
+       " at the end of regulation , the score ,  V  2 ,  H  2 , "},
+      {3, 2, 2, 0, 0, 0, "N", "Game Over", "End Of Regulation", " the final score ,  V  2 ,  H  2 , "},
+      {3, 2, 2, 0, 0, 0, "Y", "end of regulation", "End Of Regulation",
+       " at the end of regulation , the score ,  V  2 ,  H  2 , "},
+      {4, 3, 3, 1, 0, 0, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+      {3, 1, 4, 1, 0, 0, "N", "Game Over", "Game Over", " the final score ,  H  4 ,  V  1 , "},
+      // Decided in the shootout: the winner of the shootout gets the extra goal.
+      {4, 3, 3, 1, 1, 2, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  H  4 ,  V  3 , "},
+      // Equal shootout goals credit nobody.
+      {4, 3, 3, 1, 2, 2, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+  };
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.PbpLineCount = 0;
+    g.Period = c.period;
+    g.Goals[1] = c.visitors, g.Goals[2] = c.home;
+    g.ShootoutGoals[1] = c.soVisitors, g.ShootoutGoals[2] = c.soHome;
+    league::Rules().OvertimeLength = static_cast<league::Byte>(c.overtimeLength);
+    league::Program().PlayoffGame = c.playoff;
+    ScriptedRandom dice{};
+    DescribeEndOfPeriod();
+    EXPECT_EQ(Lines(), (Strings{c.line})) << c.period << " " << c.visitors << "-" << c.home;
+    EXPECT_EQ(LastLog(), c.log);
+    EXPECT_EQ(g.SpokenSummaryText, c.spoken);
+    EXPECT_EQ(g.StepSound[1], 10);
+    // A second call at the same end writes no second line.
+    g.SpokenSummaryText.clear();
+    DescribeEndOfPeriod();
+    EXPECT_EQ(g.PlayTextCount, 1);
+    EXPECT_EQ(g.SpokenSummaryText, "");
+  }
+}
+
+TEST_F(PeriodEndTest, Stalling) {
+  GameState& g = Game();
+  struct Case {
+    int period, us, them;
+    const char* ice;
+    std::vector<float> dice;
+    std::string line;
+  } cases[] = {
+      {3, 2, 1, "OFFENSE-ZONE", {Roll(1, 10)}, "Tarvo will let time expire"},
+      {3, 1, 1, "DEFENSE-ZONE", {Roll(3, 10), Roll(6, 10)}, "V won't get a shot off"},
+      {2, 2, 1, "OFFENSE-ZONE", {Roll(8, 10), Roll(1, 10)}, "Tarvo can't get a shot off"},
+      {2, 2, 1, "NEUTRAL-ZONE", {Roll(8, 10)}, "Tarvo will just hold the puck"},
+      {3, 0, 1, "OFFENSE-ZONE", {Roll(4, 10), Roll(1, 10), Roll(3, 10)}, "V can't get a shot off"},
+  };
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.Period = c.period;
+    g.Goals[1] = c.us, g.Goals[2] = c.them;
+    g.IceState = c.ice;
+    ScriptedRandom dice(c.dice);
+    DescribeStalling();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
+}  // namespace
+}  // namespace engine

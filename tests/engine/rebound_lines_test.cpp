@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class ReboundLinesTest : public CommentaryTest {
+ protected:
+  std::vector<float> With(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+};
+
+TEST_F(ReboundLinesTest, RushLineByItsKind) {
+  GameState& g = Game();
+  g.SlotFlagA = 0b111;  // both wings and the centre
+  // The same three forwards for the home side.
+  AddPlayer(2, 5, "Jussi", "Ilves");
+  AddPlayer(2, 7, "Tuomo", "Tarvo");
+  AddPlayer(2, 9, "Aki", "Kaare");
+  struct Case {
+    const char* rush;
+    int side, roll;
+    std::string line;
+    int sound;
+  } cases[] = {
+      {"3-1", 1, 7, "3 on 1 rush!", 0},        {"3-1", 2, 7, "3 on 1 rush!", 1},
+      {"2-1", 1, 6, "2 on 1 rush", 0},         {"3-2", 2, 6, "3 on 2 rush", 0},
+      {"2-1", 1, 1, "Kestrel on the rush", 0}, {"4-2", 2, 0, "Osprey on a 4-2 rush!", 0},
+  };
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.StepSound.Fill(0);
+    g.PuckSide = c.side, g.OtherSide = 3 - c.side;
+    for (int k = 1; k <= 3; ++k) g.OnIce(k, c.side) = g.OnIce(k, 1);
+    g.OddManRush = c.rush;
+    std::vector<float> script = {Roll(2, 6), Roll(1, 6), Roll(3, 10)};
+    if (c.roll > 0) script = With(script, {Roll(c.roll, 10), Roll(1, 20)});
+    ScriptedRandom dice(script);
+    DescribeLoosePuck();
+    EXPECT_EQ(Lines(), (Strings{"controlled by Ilves", c.line})) << c.rush << " " << c.side;
+    EXPECT_EQ(g.StepSound[2], c.sound);
+    EXPECT_EQ(g.ShooterSlot, 7);
+    EXPECT_EQ(g.ActorName, "Tarvo");
+    EXPECT_EQ(g.PlayStep, 2);
+    EXPECT_EQ(g.RushCarrierSlot, 5);
+    EXPECT_EQ(g.ShotKind, "RUSH");
+  }
+}
+
+TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
+  GameState& g = Game();
+  g.SlotFlagA = 0b10;
+  g.OddManRush = "1-0";
+  g.BreakawaySlot = 7;
+  g.Assist1Slot = 9, g.Assist1Name = "Kaare";
+  ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(5, 20),
+                      Roll(1, 5), Roll(2, 4), Roll(1, 5),  Roll(2, 5)};
+  DescribeLoosePuck();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo with the puck", "Tarvo with a breakaway!"}));
+  EXPECT_EQ(g.ShotKind, "BREAKAWAY");
+  EXPECT_EQ(g.PlayStep, 2);
+  EXPECT_EQ(g.Assist1Slot, 0);
+  EXPECT_EQ(g.Assist1Name, "");
+  EXPECT_EQ(dice.Used(), 9u);
+}
+
+TEST_F(ReboundLinesTest, RushWithNobodyToPickEndsItsDrawsAndNamesNobody) {
+  GameState& g = Game();
+  g.SlotFlagA = 0b1000;  // left defence flagged, but the position is empty
+  g.OnIce(4, 1) = 0;
+  g.OddManRush = "4-2";
+  g.ShooterSlot = 7;
+  ScriptedRandom dice(With(std::vector<float>(2000, Roll(4, 6)), {Roll(9, 10)}));
+  DescribeLoosePuck();
+  EXPECT_EQ(g.PlayStep, 0);
+  EXPECT_EQ(g.RushCarrierSlot, 0);
+  EXPECT_EQ(g.RushCarrierName, "");
+  EXPECT_EQ(dice.Used(), 2001u);
+  EXPECT_EQ(g.PlayTextCount, 2);
+}
+
+TEST_F(ReboundLinesTest, Rebounds) {
+  GameState& g = Game();
+  AddPlayer(2, 4, "Nils", "Dahl");
+  g.ReboundDefenderSlot = 4;
+  g.SaveDestination = "REBOUND-NEUTRAL-ZONE";
+  {
+    ScriptedRandom dice{Roll(8, 10), Roll(3, 5), Roll(1, 3), Roll(2, 3), 0.0f, Roll(5, 10), Roll(5, 100)};
+    DescribeRebound();
+  }
+  EXPECT_EQ(Lines(), (Strings{"rebound", "loose puck in front of the net", "knocked away by Dahl!"}));
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(g.PlayTextSide[3], 2);
+
+  g.PlayTextCount = 0;
+  g.ReboundDefenderSlot = 0;
+  g.SaveDestination = "REBOUND-SHOT";
+  {
+    ScriptedRandom dice{Roll(3, 10), Roll(1, 5), Roll(49, 100)};
+    DescribeRebound();
+  }
+  EXPECT_EQ(Lines(), (Strings{"Rask leaves a rebound!"}));
+  EXPECT_EQ(g.ShotKind, "REBOUND");
+}
+
+}  // namespace
+}  // namespace engine

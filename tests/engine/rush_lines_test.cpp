@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class RushLinesTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    AddPlayer(2, 4, "Nils", "Dahl");
+    AddPlayer(2, 5, "Ove", "Falk");
+    GameState& g = Game();
+    g.OnIce(4, 2) = 4;
+    g.OnIce(5, 2) = 5;
+    g.RushCarrierSlot = 5;
+    g.RushCarrierName = "Ilves";
+  }
+};
+
+TEST_F(RushLinesTest, TwoOnOneWithTheLoneDefenderNamed) {
+  GameState& g = Game();
+  g.OddManRush = "2-1";
+  g.SlotFlagB = 0b10000;  // right defence back
+  g.Assist1Slot = 5, g.Assist1Name = "Ilves";
+  g.PlayResult = "SAVE";
+  ScriptedRandom dice{Roll(1, 2), Roll(3, 10), Roll(5, 10), Roll(2, 3),  Roll(2, 5), Roll(2, 50), Roll(5, 10),
+                      Roll(1, 2), Roll(1, 3),  Roll(2, 5),  Roll(3, 10), Roll(2, 5), Roll(2, 20), Roll(2, 20)};
+  DescribeRush();
+  EXPECT_EQ(Lines(), (Strings{"Falk back to defend", "Ilves to Tarvo"}));
+  EXPECT_EQ(g.LastNamedPlayer, "Tarvo");
+  EXPECT_EQ(g.RushDefenderNames, "");
+  EXPECT_EQ(dice.Used(), 14u);
+}
+
+TEST_F(RushLinesTest, BreakawayNamesTheShooterAfterALineThatDoesNot) {
+  GameState& g = Game();
+  g.OddManRush = "1-0";
+  g.RushCarrierSlot = 7;
+  g.RushCarrierName = "Tarvo";
+  g.PlayResult = "GOAL";
+  {
+    ScriptedRandom dice{Roll(1, 2), Roll(2, 3), Roll(5, 10)};
+    DescribeRush();
+  }
+  EXPECT_EQ(Lines(), (Strings{"he splits the defense!"}));
+  g.PlayTextCount = 0;
+  AppendPlayLine("Kestrel with a breakaway! ");
+  {
+    ScriptedRandom dice{Roll(1, 2), Roll(2, 3), Roll(5, 10)};
+    DescribeRush();
+  }
+  EXPECT_EQ(Lines(), (Strings{"Kestrel with a breakaway!", "Tarvo will go end to end!"}));
+
+  // The go-chance fails and the carrier shoots: nothing at all.
+  g.PlayTextCount = 0;
+  g.PlayResult = "TO";
+  ScriptedRandom dice{Roll(1, 2), Roll(5, 10)};
+  DescribeRush();
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+TEST_F(RushLinesTest, SkatePastAndFall) {
+  GameState& g = Game();
+  g.OddManRush = "3-2";
+  g.PlayResult = "TO";
+  g.RushDefenderNames = "Dahl and Falk";
+  {
+    ScriptedRandom dice{Roll(2, 10), Roll(2, 4)};
+    DescribeSkatePast("Kaare");
+  }
+  {
+    ScriptedRandom dice{Roll(1, 20), Roll(5, 20), Roll(2, 10), Roll(2, 10)};
+    DescribeFall("Kaare");
+  }
+  EXPECT_EQ(Lines(), (Strings{"Kaare jets past Dahl and Falk!", "Kaare tripped and fell!"}));
+}
+
+}  // namespace
+}  // namespace engine

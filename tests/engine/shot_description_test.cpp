@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "app/program_state.h"
+#include "commentary_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class ShotDescriptionTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    GameState& g = Game();
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "SHOOT";
+    g.PlayResult = "SAVE";
+    g.PlayStep = 2;
+    g.LastShotChancePct = 50;
+    g.ShotChance = 0.12;
+  }
+  // The draws from the weak-shot check to the deflection roll when nothing
+  // is weak and nothing is deflected.
+  static std::vector<float> QuietEnd() {
+    return {Roll(2, 60), Roll(2, 30), Roll(1, 10), Roll(1, 10), Roll(1, 5), 0.5f, Roll(50, 100)};
+  }
+  static std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+};
+
+TEST_F(ShotDescriptionTest, EmptyNetShotEndsTheDescription) {
+  Game().PlaySideTable[2] = 1;
+  PhraseTable().Phrases(36, 4) = "fires at the open net";
+  ScriptedRandom dice{Roll(4, 20), Roll(1, 2)};
+  DescribePlay();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo fires at the open net", ".."}));
+  EXPECT_EQ(Game().PlayTextSide[1], 1);
+  EXPECT_EQ(tallies, 1);
+  EXPECT_EQ(dice.Used(), 2u);
+}
+
+TEST_F(ShotDescriptionTest, SlapShotFromThePointAfterAPass) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 5;
+  g.CarrierSlot = 9;
+  ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)}, QuietEnd()));
+  DescribePlay();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo with a slap shot"}));
+  EXPECT_EQ(g.ShotKind, "SLAP");
+  EXPECT_EQ(g.SlotFlagC[1], 102);  // 12 per cent
+  EXPECT_EQ(g.StepSound[1], 5);
+  EXPECT_EQ(g.LastShotChancePct, 12);
+  EXPECT_EQ(tallies, 1);
+  EXPECT_EQ(dice.Used(), 13u);
+}
+
+TEST_F(ShotDescriptionTest, PassChainOpensWithPossessionAndTheShotLineDropsTheName) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "PASS";
+  g.PlayResult = "MISS";
+  g.LastNamedPlayer = "Ilves";
+  g.Assist1Slot = 9;
+  g.Assist1Name = "Kaare";
+  g.Assist2Slot = 5;
+  g.Assist2Name = "Ilves";
+  g.AttackerSpot[2] = 4;
+  g.CarrierSlot = 7;
+  g.ShotChance = 0.03;
+  ScriptedRandom dice(Join({Roll(5, 10), Roll(11, 20), Roll(2, 3), Roll(2, 3), Roll(2, 3), Roll(7, 20), Roll(2, 30),
+                            Roll(14, 20), Roll(2, 3), Roll(2, 3), Roll(2, 40), Roll(2, 40), Roll(5, 10), Roll(1, 20)},
+                           Join(QuietEnd(), {Roll(2, 50)})));
+  DescribePlay();
+  // The pass "Ilves passes it to Kaare" opens the play, so it is told as
+  // possession; "gives to" is the fixed variant 14 of the pass phrase.
+  EXPECT_EQ(Lines(), (Strings{"Kaare has it", "Kaare gives to Tarvo", "shoots"}));
+  EXPECT_EQ(g.PlayTextSide[1], 1);
+  EXPECT_EQ(g.SlotFlagC[3], 101);
+  EXPECT_EQ(g.LastNamedPlayer, "Tarvo");
+  EXPECT_EQ(dice.Used(), 22u);
+}
+
+TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
+  GameState& g = Game();
+  g.PlayStep = 4;
+  g.ShooterSlot = 11;
+  g.ActorName = "Mikko";
+  g.CarrierSlot = 11;
+  g.Assist1Slot = 9;
+  g.Assist1Name = "Kaare";
+  g.AttackerSpot[4] = 5;
+  g.AttackerSpot[1] = 2;
+  g.ScreenerSlot = 5;
+  g.ScreenerPosition = 1;
+  g.ShotChance = 0.04;
+  teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 8;  // deflection chance 35.1 per cent, goal at 23
+  for (int goalRoll : {20, 99}) {
+    g.PlayTextCount = 0;
+    g.ScoringPlayText.clear();
+    g.PlayCount = 0;
+    g.PlayResult = "SAVE";
+    g.ShooterSlot = 11, g.ActorName = "Mikko", g.Assist1Slot = 9, g.Assist2Slot = 0, g.ShotKind.clear();
+    g.SideWordsB.Fill(0);
+    g.LastShotChancePct = 50;
+    tallies = 0;
+    std::vector<float> script = {Roll(2, 40), Roll(5, 10),         Roll(1, 4),  Roll(6, 10), Roll(1, 20), Roll(2, 60),
+                                 Roll(2, 30), Roll(1, 10),         Roll(1, 10), Roll(1, 5),  0.5f,        Roll(10, 100),
+                                 Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)};
+    if (goalRoll == 99) script.push_back(Roll(2, 50));  // a miss may break a stick
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(Lines(), (Strings{"Mikko shoots", "Ilves with the deflection"}));
+    EXPECT_EQ(g.ShotKind, "DEFLECTION");
+    EXPECT_EQ(g.ShooterSlot, 5);
+    EXPECT_EQ(g.ActorName, "Ilves");
+    EXPECT_EQ(g.Assist1Slot, 11);
+    EXPECT_EQ(g.Assist1Name, "Mikko");
+    EXPECT_EQ(g.Assist2Slot, 9);
+    EXPECT_EQ(g.ShownAssistSlotA, 9);
+    EXPECT_EQ(g.SideValueC[0], 11);
+    EXPECT_EQ(g.SideWordsB[2], 1);
+    EXPECT_EQ(dice.Used(), script.size());
+    if (goalRoll == 20) {
+      EXPECT_EQ(g.PlayResult, "GOAL");
+      EXPECT_EQ(g.SideWordsB[1], 1);
+      EXPECT_EQ(tallies, 2);
+      ASSERT_EQ(g.PlayCount, 1);
+      const EventLogRow& row = g.ScoringPlayText[0];
+      EXPECT_EQ(row.Period, 1);
+      EXPECT_EQ(row.Time, "-----");
+      EXPECT_EQ(row.Team, "KTR");
+      EXPECT_EQ(row.Strength, "EV");
+      EXPECT_EQ(row.Kind, "GOAL");
+      EXPECT_EQ(row.Text, "Ilves");
+    } else {
+      // A deflected miss leaves no half-filled log row.
+      EXPECT_EQ(g.PlayResult, "MISS");
+      EXPECT_EQ(g.PlayCount, 0);
+      EXPECT_TRUE(g.ScoringPlayText.empty());
+      EXPECT_EQ(tallies, 1);
+    }
+  }
+}
+
+TEST_F(ShotDescriptionTest, MissedShotBreaksTheShootersStick) {
+  GameState& g = Game();
+  g.PlayResult = "MISS";
+  g.AttackerSpot[2] = 5;
+  g.CarrierSlot = 9;
+  struct Case {
+    int roll12;
+    Strings lines;
+  } cases[] = {{3, {"Tarvo with a slap shot", "Tarvo broke his stick"}},
+               {7, {"Tarvo with a slap shot", "a broken stick for Tarvo"}},
+               {9, {"Tarvo with a slap shot", "he broke his stick"}}};
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.PlayFlagF = 0;
+    g.PlayerGameFlagB(1, 7) = 0;
+    ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
+                             Join(QuietEnd(), {Roll(1, 50), Roll(c.roll12, 12)})));
+    DescribePlay();
+    EXPECT_EQ(Lines(), c.lines) << c.roll12;
+    EXPECT_EQ(g.StickBroken, 1);
+    EXPECT_EQ(g.PlayerGameFlagB(1, 7), 1);
+    EXPECT_EQ(g.BrokeStickInGame(1, 7), 1);
+  }
+  // A player of the unit already without his stick: no second one breaks.
+  g.PlayTextCount = 0;
+  g.PlayFlagF = 0;
+  ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
+                           Join(QuietEnd(), {Roll(1, 50)})));
+  DescribePlay();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo with a slap shot"}));
+  EXPECT_EQ(g.PlayFlagF, 0);
+}
+
+TEST_F(ShotDescriptionTest, PuckCarrierLine) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  g.PuckCarrierName = "Nobody";  // not on the ice: the shooter is named
+  {
+    ScriptedRandom dice{Roll(6, 10)};
+    DescribePuckCarrier();
+  }
+  g.ShooterSlot = 0;
+  g.PuckCarrierName = "";
+  {
+    ScriptedRandom dice{Roll(1, 10)};
+    DescribePuckCarrier();
+  }
+  EXPECT_EQ(Lines(), (Strings{"Tarvo looks for help", "Kestrel in control"}));
+  EXPECT_EQ(g.LastNamedPlayer, "");
+  AppendPlayLine("third line");
+  DescribePuckCarrier();  // three lines: silent, no dice
+  EXPECT_EQ(g.PlayTextCount, 3);
+}
+
+TEST(CommentaryLinesTest, LinesPastTheHundredthAreDropped) {
+  ResetProgramState();
+  for (int n = 1; n <= 101; ++n) AppendPlayLine("line " + std::to_string(n));
+  EXPECT_EQ(Game().PlayTextCount, 100);
+  SetPlayLine("rewrite of the dropped line");
+  MarkLineSide(2);
+  EXPECT_EQ(Game().PlayText[100], "line 100");
+  EXPECT_EQ(Game().PlayTextSide[100], 0);
+  TakeBackLine();  // takes back the dropped line
+  EXPECT_EQ(Game().PlayTextCount, 100);
+  SetPlayLine("last");
+  EXPECT_EQ(Game().PlayText[100], "last");
+  Game().PlayTextCount = 0;
+  AppendPlayLine("Tarvo breaks his stick");
+  EXPECT_TRUE(LineNamesPlayer(1, "Tarvo"));
+  EXPECT_TRUE(LineNamesPlayer(1, "his stick"));
+  EXPECT_FALSE(LineNamesPlayer(1, "breaks"));
+  EXPECT_FALSE(LineNamesPlayer(0, "Tarvo"));  // before the first line: ""
+  EXPECT_FALSE(NamedInLines("Ilves", 1, 1));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+
+namespace engine {
+namespace {
+
+using league::ScriptedRandom;
+using Strings = std::vector<std::string>;
+
+class StoppageLinesTest : public CommentaryTest {
+ protected:
+  void SetUp() override {
+    CommentaryTest::SetUp();
+    // The home side defends with a goalie and skaters in slots 2..6.
+    const char* names[] = {"", "", "Berg", "Dahl", "Eklund", "Falk", "Grahn"};
+    for (int pos = 1; pos <= 5; ++pos) {
+      AddPlayer(2, pos + 1, "First", names[pos + 1]);
+      Game().OnIce(pos, 2) = pos + 1;
+    }
+  }
+};
+
+TEST_F(StoppageLinesTest, WhistleScrumMendsACutPhraseAndNamesTheJawingPair) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-CENTER-1";
+  PhraseTable().Phrases(210, 1) = "some pushing and shoving after the whist";
+  g.ScrumPlayerSlot[1] = 7, g.ScrumPlayerSlot[2] = 3;
+  ScriptedRandom dice{Roll(9, 10), 0.0f, Roll(2, 20), Roll(3, 10)};  // variant 1 of phrase 210
+  DescribeWhistleScrum();
+  EXPECT_EQ(Lines(), (Strings{"some pushing and shoving after the whistle", "Tarvo and Dahl getting heated"}));
+  EXPECT_EQ(g.PlayWordC, 1);
+  EXPECT_EQ(dice.Used(), 4u);
+}
+
+TEST_F(StoppageLinesTest, WhistleScrumOutsideAFaceoffOnlyMarksThePlay) {
+  Game().IceState = "OFFENSE-ZONE";
+  ScriptedRandom dice{};
+  DescribeWhistleScrum();
+  EXPECT_EQ(Game().PlayTextCount, 0);
+  EXPECT_EQ(Game().PlayWordC, 1);
+  Game().PlayWordC = 0;
+  Game().ScrumSuppressed = 1;
+  DescribeWhistleScrum();
+  EXPECT_EQ(Game().PlayWordC, 0);
+}
+
+TEST_F(StoppageLinesTest, GoalieRunOverAfterASave) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-DEFENSE-2-1";
+  g.PlayResult = "SAVE";
+  ScriptedRandom dice{Roll(1, 10), Roll(1, 3), Roll(6, 10), Roll(1, 20), Roll(5, 10)};
+  DescribeWhistleScrum();
+  EXPECT_EQ(Lines(), (Strings{"a little scrum in front of the net", "Rask just got leveled!"}));
+}
+
+TEST_F(StoppageLinesTest, StickBreakerSkipsEmptyPositionsAndGivesUpAfterNineDraws) {
+  GameState& g = Game();
+  g.OnIce(1, 2) = 0;  // left wing empty
+  {
+    ScriptedRandom dice{Roll(1, 5), Roll(3, 5)};
+    PickStickBreaker();
+  }
+  EXPECT_EQ(g.StickBreakerSlot, 4);
+  EXPECT_EQ(g.StickBreakerSide, 2);
+  EXPECT_EQ(g.StickBreakerName, "Eklund");
+  EXPECT_EQ(g.PlayFlagF, 1);
+  EXPECT_EQ(g.PlayerGameFlagB(2, 4), 1);
+  EXPECT_EQ(g.BrokeStickInGame(2, 4), 1);
+
+  // A marked player on the ice: no second break for the side.
+  g.PlayFlagF = 0;
+  PickStickBreaker();
+  EXPECT_EQ(g.PlayFlagF, 0);
+
+  // Nobody to pick: nine draws, then nothing.
+  g.PlayerGameFlagB(2, 4) = 0;
+  for (int pos = 1; pos <= 5; ++pos) g.OnIce(pos, 2) = 0;
+  g.StickBreakerSlot = 0;
+  ScriptedRandom dice(std::vector<float>(9, Roll(2, 5)));
+  PickStickBreaker();
+  EXPECT_EQ(dice.Used(), 9u);
+  EXPECT_EQ(g.PlayFlagF, 0);
+  EXPECT_EQ(g.StickBreakerSlot, 0);
+}
+
+TEST_F(StoppageLinesTest, ForcedBackToTheDefensiveZoneIsOneLine) {
+  GameState& g = Game();
+  g.IceState = "DEFENSE-ZONE-RETREAT";
+  {
+    ScriptedRandom dice{Roll(3, 12), Roll(4, 8)};
+    DescribeForcedBack();
+  }
+  EXPECT_EQ(Lines(), (Strings{"forced back to the Kestrel end"}));
+  EXPECT_EQ(g.PbpLines[1], "Kestrel regroups to the defensive zone");
+  g.PlayTextCount = 0;
+  g.IceState = "NEUTRAL-ZONE-RETREAT";
+  {
+    ScriptedRandom dice{Roll(11, 12), Roll(5, 10), Roll(9, 11)};
+    DescribeForcedBack();
+  }
+  EXPECT_EQ(Lines(), (Strings{"Kestrel retreats back to center", "played back to the neutral zone"}));
+  EXPECT_EQ(g.PbpLines[2], "Kestrel regroups to the neutral zone");
+}
+
+}  // namespace
+}  // namespace engine
