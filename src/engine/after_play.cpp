@@ -204,7 +204,7 @@ void CheckCoachTimeout() {
     }
     const bool computer = league::Program().SideControl[static_cast<std::size_t>(side)] == "C";
     if (g.StepValues[side] != 0 && computer && g.TimeoutRest == 0 && (tired || g.Goals[side] <= g.Goals[o])) {
-      const std::string line = "Timeout " + TeamName(side);
+      const std::string line = "Timeout " + CityName(side);
       AddPlayText(line, side);
       g.AnnouncerNoticeText += " , " + line + " , ";
       g.StepValues[side] = 0;
@@ -220,7 +220,7 @@ void FillInCommentary() {
   auto possession = [] {
     int n = league::RandomInt(3);
     int v = league::RandomInt(20);
-    return Trim(Phrase(v, 99 + n));
+    return Trim(Phrase(99 + n, v));
   };
   if (g.GameOver != "Y" && g.PlayTextCount == 0) {
     g.ActorName = names(g.PuckSide, std::clamp(g.ShooterSlot, 0, 51));
@@ -246,10 +246,14 @@ void FillInCommentary() {
       if (r <= 5) {
         AddPlayText(g.Assist2Name + " " + possession(), g.PuckSide);
         std::string line = "to " + g.Assist1Name;
-        if (league::RandomInt(2) == 1) line = Trim(Phrase(league::RandomInt(20), 64)) + " " + g.Assist1Name;
+        if (league::RandomInt(2) == 1) {
+          int v = league::RandomInt(20);
+          line = Trim(Phrase(64, v)) + " " + g.Assist1Name;
+        }
         AddPlayText(line, g.PuckSide);
       } else if (r <= 7) {
-        AddPlayText(g.Assist2Name + " " + Trim(Phrase(league::RandomInt(20), 64)) + " " + g.Assist1Name, g.PuckSide);
+        int v = league::RandomInt(20);
+        AddPlayText(g.Assist2Name + " " + Trim(Phrase(64, v)) + " " + g.Assist1Name, g.PuckSide);
       } else {
         AddPlayText(g.Assist2Name + " to " + g.Assist1Name, g.PuckSide);
       }

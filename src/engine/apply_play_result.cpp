@@ -762,7 +762,7 @@ void PlayCallCommentary() {
   EventLogRow& row = OpenEventRow();
   row.Period = g.Period;
   row.Time = "-----";
-  row.Team = TeamAbbrev(side);
+  row.Team = TrimmedTeamAbbrev(side);
   row.Strength = StrengthTag(side);
   if (ExtraAttacker(other) == 1) row.Strength = "EN";
   WriteShotRow(row);

@@ -27,13 +27,10 @@ void SetAtLast(Arr<T, Lo, Hi>& table, const T& value) {
 
 }  // namespace
 
-CommentaryCalls& CommentaryServices() {
-  static CommentaryCalls calls;
-  return calls;
-}
-
-void ResetCommentaryServices() {
-  CommentaryCalls& calls = CommentaryServices();
+namespace {
+// Every entry starts at the owning part's procedure; tests put recorders in.
+CommentaryCalls Owners() {
+  CommentaryCalls calls;
   calls.TallyScoringChance = [] { TallyScoringChance(); };
   calls.SpokenEventTime = [] { SpokenEventTime(); };
   calls.PickDefendingSkater = [] { PickDefendingSkater(); };
@@ -41,7 +38,16 @@ void ResetCommentaryServices() {
   calls.PickTurnoverPlayer = [] { PickTurnoverPlayer(); };
   calls.PickRandomSkaterName = [] { PickRandomSkaterName(); };
   calls.SetOffensivePositions = [] { SetOffensivePositions(); };
+  return calls;
 }
+}  // namespace
+
+CommentaryCalls& CommentaryServices() {
+  static CommentaryCalls calls = Owners();
+  return calls;
+}
+
+void ResetCommentaryServices() { CommentaryServices() = Owners(); }
 
 std::string RandomPhrase(int phrase) {
   const int variant = league::RandomInt(kPhraseVariants);

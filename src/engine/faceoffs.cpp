@@ -52,7 +52,7 @@ std::string MatchupText() {
 
 std::string PuckDropText() {
   int variant = D(20);
-  std::string text = PhraseText(159, variant);
+  std::string text = Phrase(159, variant);
   if (!StartsWith(Game().IceState, "FACEOFF-CENTER") && league::Trim(text) == "The ref drops the puck")
     text = "the linesman drops the puck";
   return text;
@@ -72,13 +72,13 @@ bool Hot(int side) {
 std::string CleanWin(const std::string& city, const std::string& taker) {
   int w = D(113);
   switch (w) {
-    case 1: return city + " " + PhraseText(160, D(20));
+    case 1: return city + " " + Phrase(160, D(20));
     case 2: return city + " wins the draw cleanly";
     case 3: return city + " wins it cleanly";
     case 4: return city + " gets possession";
-    case 5: return city + " " + PhraseText(161, D(20));
+    case 5: return city + " " + Phrase(161, D(20));
     case 6: return city + " wins the draw";
-    case 7: return taker + " " + PhraseText(160, D(20));
+    case 7: return taker + " " + Phrase(160, D(20));
     case 9: return taker + " controls the draw";
     case 10: return taker + " wins it cleanly";
     case 11: return taker + " wins it for " + city;
@@ -121,7 +121,7 @@ void ClearPlayText(bool withText) {
     g.StepSound[i] = 0;
     g.SlotFlagC[i] = 0;
     g.PlayTextLineMark[i] = 0;
-    g.PbpLineZones[i] = 0;
+    g.PbpLineZones[i].clear();
     g.SideValueB[i] = 0;
     g.FaceoffCueLines[i] = 0;
     g.FaceoffCueSides[i] = 0;
@@ -214,9 +214,9 @@ void ResolveFaceoffDraw() {
 
   int line = std::clamp(g.PlayTextCount, 0, PlayTextLines);
   if ((state == "FACEOFF-DEFENSE-1-2" && winner == 1) || (state == "FACEOFF-DEFENSE-2-2" && winner == 2))
-    g.PbpLineZones[line] = 'D';
+    g.PbpLineZones[line] = "D";
   if ((state == "FACEOFF-NEUTRAL-1-2" && winner == 1) || (state == "FACEOFF-NEUTRAL-2-2" && winner == 2))
-    g.PbpLineZones[line] = 'N';
+    g.PbpLineZones[line] = "N";
   g.FaceoffSpot = state;
   g.OffensiveZoneDraw = 0;
   if (((state == "FACEOFF-DEFENSE-1-1" || state == "FACEOFF-DEFENSE-1-2") && winner == 2) ||

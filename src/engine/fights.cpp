@@ -103,7 +103,7 @@ std::string Gloves() {
   if (d <= 4) return "gloves are off!";
   if (d <= 6) return "they're really going at it!";
   int variant = D(20);
-  return "they " + PhraseText(211, variant);
+  return "they " + Phrase(211, variant);
 }
 
 void Heavyweights() {

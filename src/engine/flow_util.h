@@ -53,7 +53,7 @@ int GameTeamOf(int side);
 // The team record of a side's game team (an empty record when none).
 const league::TeamRecord& TeamOf(int side);
 // The trimmed team name of a side's game team.
-inline std::string TeamName(int side) { return Trim(TeamOf(side).City.str()); }
+inline std::string CityName(int side) { return Trim(TeamOf(side).City.str()); }
 // The roster slot belongs to the side's game team.
 bool OnSideTeam(int side, int slot);
 // The player's fresh energy (the loader's table, by roster slot and side).

@@ -40,7 +40,7 @@ void FinalLine() {
   g.LoserSide = decided ? Other(first) : 0;
   std::string sentence = prefix;
   for (int side : {first, Other(first)})
-    sentence += " " + TeamName(side) + " " + NumText(g.Goals[side] + g.ShootoutBonus[side]) + " , ";
+    sentence += " " + CityName(side) + " " + NumText(g.Goals[side] + g.ShootoutBonus[side]) + " , ";
   g.ScoreSentence = sentence;
   g.StepSound[g.PlayTextCount] = g.Goals[2] > g.Goals[1] ? 99 : 10;
   g.PlayTextSide[g.PlayTextCount] = 0;
@@ -86,7 +86,7 @@ void AnnounceSeriesStatus() {
   if (series < 0 || series > 15 || round < 1 || round > 4) return;
   const int winnerSide = g.Goals[2] + g.ShootoutGoals[2] > g.Goals[1] + g.ShootoutGoals[1] ? 2 : 1;
   const bool winnerIsFirst = GameTeamOf(winnerSide) == bracket.TeamA[series];
-  const std::string winner = TeamName(winnerSide), loser = TeamName(Other(winnerSide));
+  const std::string winner = CityName(winnerSide), loser = CityName(Other(winnerSide));
   const std::string first = winnerIsFirst ? winner : loser, second = winnerIsFirst ? loser : winner;
   int w1 = bracket.TeamAWins[series], w2 = bracket.TeamBWins[series];
   (winnerIsFirst ? w1 : w2) += 1;

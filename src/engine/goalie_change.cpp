@@ -95,7 +95,7 @@ void ChangeGoalieAfterGoal() {
   if (chosen == 0 || g.GoalieOtLoss != 0) return;
   g.OnIce(6, d) = chosen;
   const league::PlayerRecord& next = Player(d, chosen);
-  const std::string teamName = TeamName(d);
+  const std::string teamName = CityName(d);
   const std::string oldName = Trim(inNet.LastName.str()), newName = Trim(next.LastName.str());
   auto addLine = [&](const std::string& text) {
     if (g.PlayTextCount >= 100) return;

@@ -38,12 +38,6 @@ void SetLastLineSide(int side) {
   if (g.PlayTextCount >= 0 && g.PlayTextCount <= PlayTextLines) g.PlayTextSide[g.PlayTextCount] = side;
 }
 
-std::string LastLine() {
-  GameState& g = Game();
-  if (g.PlayTextCount >= 1 && g.PlayTextCount <= PlayTextLines) return g.PlayText[g.PlayTextCount];
-  return "";
-}
-
 void AddPbpLine(const std::string& text) {
   GameState& g = Game();
   if (g.PbpLineCount < 0) g.PbpLineCount = 0;

@@ -3,6 +3,8 @@
 // spoken number clause, and saturating counters for the stored statistics.
 #pragma once
 
+#include "engine/commentary_lines.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -50,7 +52,6 @@ int AppendLine(const std::string& text, int side = -1);
 void ReplaceLastLine(const std::string& text);
 void AppendToLastLine(const std::string& text);
 void SetLastLineSide(int side);
-std::string LastLine();
 // Appends a play-by-play description line (dropped past 100).
 void AddPbpLine(const std::string& text);
 void ClearPbpLines();

@@ -379,9 +379,9 @@ void CheckInGameInjury() {
     }
     if (!named) {
       int d20 = D(20);
-      if (d20 == 1 && g.HitSlotThisPlay == g.SideValueC && g.OtherSide == g.PlayAttackSide &&
+      if (d20 == 1 && g.HitSlotThisPlay == g.SideValueC[0] && g.OtherSide == g.PlayAttackSide &&
           g.PlayResult.rfind("TO", 0) == 0 && g.DelayedPenalty == 0 && g.ScrumKind == 0)
-        named = Name(g.PlayAttackSide, g.SideValueC);
+        named = Name(g.PlayAttackSide, g.SideValueC[0]);
     }
     if (!named) {
       int d50 = D(50);

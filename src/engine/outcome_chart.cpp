@@ -186,7 +186,7 @@ void ResultOfRoll(int roll) {
     if (league::RandomInt(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
     if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
     g.PasserSlot = 0;
-    AddPbpLine(TeamName(p) + " gains the offensive zone");
+    AddPbpLine(CityName(p) + " gains the offensive zone");
     PickShooter();
     PickAssistingPlayers();
     if (g.PlayResult == "OFFENSE-SHOOTER") PickDefendingSkater();
@@ -209,7 +209,7 @@ void ResultOfRoll(int roll) {
     SetUpFight();
   } else if (roll <= g.ChartPass) {
     g.PlayResult = g.PlayCall == "RETREAT" ? "RETREAT" : "PASS";
-    AddPbpLine(TeamName(p) + " cycles the puck");
+    AddPbpLine(CityName(p) + " cycles the puck");
   } else if (roll <= g.ChartGoal) {
     g.PlayResult = "GOAL";
   } else if (roll <= g.ChartSave) {

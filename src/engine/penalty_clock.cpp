@@ -22,7 +22,7 @@ std::string LastName(int side, int slot) { return Trim(Player(side, slot).LastNa
 void AddReturnNotice(int side, int slot) {
   auto& g = Game();
   if (g.ReturnNotice.size() > 10) g.ReturnNotice += '\r';
-  g.ReturnNotice += " " + LastName(side, slot) + " is eligible for " + TeamAbbrev(side);
+  g.ReturnNotice += " " + LastName(side, slot) + " is eligible for " + TrimmedTeamAbbrev(side);
 }
 
 void BackToFullEnergy(int side, int slot) {
@@ -155,7 +155,7 @@ void ReturnToIce() {
       FreeBoxSeat(side, s);
       bool quiet = g.ShiftSeconds(side, s) >= 1 ||
                    (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE" && g.PuckSide == side);
-      if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TeamAbbrev(side) + ")", g.PuckSide);
+      if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
       int count = g.SkatersOnIce[side];
       if (count == 3) {

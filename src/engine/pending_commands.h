@@ -3,9 +3,11 @@
 // already defines are only declared (one definition per program).
 #pragma once
 
+#include "engine/commentary.h"
 #include "engine/flow.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
+#include "engine/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"
@@ -17,8 +19,6 @@ namespace engine {
 // --- game flow ---
 
 // --- commentary and presentation ---
-std::string Phrases(int phrase, int variant);  // defined in pending_playbox.cpp
-void DescribeShotAndSave();                    // defined in pending_resolution.cpp
 void RecordVideoStep();                        // defined in pending_resolution.cpp
 
 // --- internet play: sends SentCallWord (Game().RemoteCommand) to the host ---

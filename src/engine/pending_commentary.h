@@ -2,28 +2,30 @@
 // their owners' headers are merged. Each throws until then.
 #pragma once
 
+#include "engine/commentary.h"
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/lineups.h"
+#include "engine/phrase_table.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+
 namespace engine {
 
 // --- game flow ---
 // Counts the shot just told as a scoring chance when it is one.
-void TallyScoringChance();
 // Leaves the event's elapsed time of the period, m:ss, in PlayClockText
 // (and the announcer's sentence for it).
-void SpokenEventTime();
 
 // --- play resolution ---
 // Picks the defending skater facing the carrier into DefenderSlot,
 // DefenderPosition and DefenderName.
-void PickDefendingSkater();
 // Picks the assist candidates of the shot (Assist1Slot, Assist2Slot ...).
-void PickAssistingPlayers();
 // Draws the next turnover's taker on OtherSide (TakeawaySlot, TakeawayName).
-void PickTurnoverPlayer();
 // Picks a skater of OtherSide into RandomDefenderName.
-void PickRandomSkaterName();
 
 // --- play box ---
 // Gives every on-ice attacker of PuckSide its location code in AttackerSpot.
-void SetOffensivePositions();
 
 }  // namespace engine

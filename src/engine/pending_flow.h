@@ -2,9 +2,11 @@
 // in this branch yet. Each is defined in pending_flow.cpp to throw.
 #pragma once
 
+#include "engine/commentary.h"
 #include "engine/flow.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
+#include "engine/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"
@@ -22,9 +24,6 @@ namespace engine {
 // --- lineups, computer coach (each for the side in league::Program().SideSlot) ---
 
 // --- commentary and presentation ---
-void DescribeWhistleScrum();
-void DescribeEndOfPeriod();
 // The phrase table: phrase `number` in variant 1..20.
-std::string Phrase(int variant, int number);
 
 }  // namespace engine

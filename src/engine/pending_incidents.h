@@ -2,9 +2,11 @@
 // here until their owners' headers are merged. Each throws until then.
 #pragma once
 
+#include "engine/commentary.h"
 #include "engine/flow.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
+#include "engine/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"
@@ -22,9 +24,6 @@ namespace engine {
 // --- game flow ---
 
 // --- commentary (with the phrase table) ---
-void DescribePuckCarrier();
-void DescribeHit();
 // Phrase `phrase` of variant 1..20 of the play-by-play phrase table.
-std::string PhraseText(int phrase, int variant);
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // the owner's procedure replaces it at merge.
 #pragma once
 
+#include "engine/commentary.h"
 #include "engine/flow.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
+#include "engine/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"

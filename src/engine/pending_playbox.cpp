@@ -4,6 +4,5 @@
 
 namespace engine {
 
-std::string Phrases(int, int) { throw std::logic_error("Phrases is not built yet"); }
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 // live game state (SideSlot = league::Program().SideSlot where a Part says so).
 #pragma once
 
+#include "engine/commentary.h"
 #include "engine/flow.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
+#include "engine/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"
@@ -40,6 +42,5 @@ namespace engine {
 
 // --- commentary (phrase table) ---
 // Phrase `phrase` of variant 1..20 of the play-by-play phrase table.
-std::string Phrases(int phrase, int variant);
 
 }  // namespace engine

@@ -227,7 +227,7 @@ void PlayCallListDoubleClickCalled() {
   if (row < 1 || row > 6 || !IsSide(g.PuckSide)) return;  // a row from the wire out of range
   g.PrevCarrierPosition = g.PlayStep;
   g.PrevCarrierSlot = g.ShooterSlot;
-  g.SideValueC = g.ShooterSlot;
+  g.SideValueC[0] = g.ShooterSlot;
   g.PassChainTextA.clear();
   g.PassChainTextB.clear();
   g.PlayCall = "PLAY-TO";

@@ -28,7 +28,7 @@ void OpenReboundRow() {
   EventLogRow& row = OpenEventRow();
   row.Period = g.Period;
   row.Time = "-----";
-  row.Team = TeamAbbrev(g.PuckSide);
+  row.Team = TrimmedTeamAbbrev(g.PuckSide);
   row.Strength = StrengthTag(g.PuckSide);
   WriteShotRow(row);
 }
@@ -303,7 +303,7 @@ void CreditTurnover() {
     EventLogRow& row = EventRow(g.PlayCount);
     row.Kind = "Takeaway";
     row.Text = g.TakeawayName;
-    row.Team = TeamAbbrev(other);
+    row.Team = TrimmedTeamAbbrev(other);
     if (IsSlot(g.TakeawaySlot)) {
       Bump(Stats(other, g.TakeawaySlot, 2).Takeaways);
       Bump(Stats(other, g.TakeawaySlot, 3).Takeaways);

@@ -54,7 +54,7 @@ const league::TeamRecord& TeamOf(int side) {
   return league::Teams().LeagueTeams(team);
 }
 
-std::string TeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
+std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
 std::string TeamCity(int side) { return Trim(TeamOf(side).City.str()); }
 
 std::string Trim(std::string_view s) {
@@ -120,7 +120,7 @@ void WriteShotRow(EventLogRow& row) {
   } else if (r == "BLOCK") {
     row.Kind = "Shot";
     row.Text = g.ActorName;
-    row.Team = TeamAbbrev(g.OtherSide);
+    row.Team = TrimmedTeamAbbrev(g.OtherSide);
   } else if (r == "GOAL" || r == "CLEAR-GOAL") {
     row.Kind = "GOAL";
     row.Text = g.ActorName;

@@ -50,7 +50,7 @@ double PenaltyRate(int side, int slot, int set = 1);
 double MinutesPerGame(int side, int slot, int set = 1);
 
 const league::TeamRecord& TeamOf(int side);
-std::string TeamAbbrev(int side);  // trimmed
+std::string TrimmedTeamAbbrev(int side);
 std::string TeamCity(int side);    // trimmed
 
 // Uniform draw 0 <= r < 1 and a die of n faces, each a draw of its own.

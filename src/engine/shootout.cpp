@@ -30,7 +30,7 @@ std::string SignForm(int n) { return n < 0 ? std::to_string(n) : " " + std::to_s
 
 std::string PhraseOf(int phrase) {
   const int variant = league::RandomInt(20);
-  return Phrases(phrase, variant);
+  return Phrase(phrase, variant);
 }
 
 // Credits one attempt or shot faced to the goalie's and shooter's sets 2 and 3.
@@ -112,7 +112,7 @@ void ShootoutCommandClicked() {
   });
   const int round = std::min(std::max(g.ShootoutRound, 0), 50);
   std::string& line = g.ShootoutLines(round, side);
-  line = TeamAbbrev(side) + " " + Fit(Trim(shooter.ShortName.str()), 15) + " " +
+  line = TrimmedTeamAbbrev(side) + " " + Fit(Trim(shooter.ShortName.str()), 15) + " " +
          Fit(IsSlot(goalie) ? Trim(Player(g.OtherSide, goalie).ShortName.str()) : "", 15);
   if (!goal) {
     g.BoxLines(round, side) = "X";
@@ -353,7 +353,7 @@ void PenaltyShotCommandClicked() {
       if (g.Goals(side) <= 99) g.GoalScorers(side, g.Goals(side)) = g.ShooterSlot;
       league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(side));
       const auto& p = Player(side, g.ShooterSlot);
-      g.ScoringSummaryLines.push_back(stamp + "  PN  " + Fit(TeamAbbrev(side), 3) + " " + Trim(p.FirstName.str()) +
+      g.ScoringSummaryLines.push_back(stamp + "  PN  " + Fit(TrimmedTeamAbbrev(side), 3) + " " + Trim(p.FirstName.str()) +
                                       " " + Trim(p.LastName.str()) + "(" +
                                       std::to_string(Stats(side, g.ShooterSlot, league::StatSetReplay).Goals) +
                                       ") - Penalty Shot");

@@ -68,8 +68,6 @@ struct CommentaryState {
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
   Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
-  std::string PuckCarrierName;          // carrier DescribePuckCarrier tells
-  std::string MessageText;              // scratch copy of ActorName the lines compose from
   int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
   Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
   int ShownAssistSlotA = 0, ShownAssistSlotB = 0;          // assists the now-playing panel shows
@@ -112,15 +110,12 @@ struct CommentaryState {
   int ShootoutUnderway = 0;  // the shootout has started
 
   // owned by game flow; here until merged
-  std::string NeutralIce = "N";  // "Y": the game is played on neutral ice
 
   // owned by play resolution; here until merged
   int PossessionSide = 0;            // side with the puck after a shot, rebound or loose puck
-  std::string GoalieName;            // defending goalie's short name
   int GoaliePassPlay = 0;            // shot follows the defending goalie's outlet pass
   int LastSecondsShot = 0;           // shot in the last seconds of the period
   int BreakoutPlay = 0;              // breakout the breakout commentary tells
-  int PlayFlagD = 0;                 // shot at a net whose goalie is pulled
   int PenaltyOnPlay = 0;             // foul drawn by the side in possession
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int BreakawaySlot = 0;             // lone attacker of a "1-0" rush
@@ -128,10 +123,8 @@ struct CommentaryState {
   std::string CarrierName;           // the play's puck carrier (short name)
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
-  std::string PrevIceState;          // IceState before the play's last change
   int ReboundShot = 0;               // the scoring shot was a rebound shot
   int DelayOfGameCall = 0;           // a delay-of-game call on this play
-  std::string OwnGoalieName;         // the side in possession's own goalie
   std::string ReboundOutcome;        // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
   SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing

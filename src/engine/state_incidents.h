@@ -108,10 +108,8 @@ struct IncidentState {
   std::string PlayNotice;      // the engine's running notice text
 
   // --- owned by other parts; here until merged ---
-  int EngineWordA = 0;   // owned by commentary (DescribeHit)
   int HitSlotThisPlay = 0;                  // owned by flow/resolution
   int RunOverSlot = 0;                      // owned by resolution
-  int SideValueC = 0;                       // owned by resolution: carrier slot of PlayAttackSide
   int ScrumLastPlay = 0;                    // owned by resolution
   int HitOnPlay = 0;                        // owned by resolution
   std::string PreviousActorName;  // owned by resolution/commentary

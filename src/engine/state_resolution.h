@@ -148,7 +148,6 @@ struct ResolutionState {
   std::string LastFaceoffState;
   std::string TraceStrength;
   Arr<int, 0, 100> PlayTextZoneSide{};
-  Arr<std::string, 0, 100> PbpSideCodes;
   int PassTargetChosen = 0;
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};

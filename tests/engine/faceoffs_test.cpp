@@ -105,7 +105,7 @@ TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
   EXPECT_EQ(g.OffensiveZoneDraw, 1);
   EXPECT_EQ(g.PlayFromFaceoff, 999);
   EXPECT_EQ(g.PlayText[1], "faceoff in the Northport zone");
-  EXPECT_EQ(g.PbpLineZones[g.PlayTextCount], 0);
+  EXPECT_EQ(g.PbpLineZones[g.PlayTextCount], "");
 
   Restart();
   league::Program().SideControl = {"C", "C", "H"};
@@ -118,7 +118,7 @@ TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
   }
   EXPECT_EQ(Game().PuckSide, 1);
   EXPECT_EQ(Game().OffensiveZoneDraw, 0);
-  EXPECT_EQ(Game().PbpLineZones[Game().PlayTextCount], 'D');
+  EXPECT_EQ(Game().PbpLineZones[Game().PlayTextCount], "D");
 }
 
 TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
