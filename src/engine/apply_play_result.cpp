@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/pending_resolution.h"
+#include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"

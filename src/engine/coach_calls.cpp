@@ -5,7 +5,7 @@
 
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
-#include "engine/pending_lineups.h"
+#include "engine/engine.h"
 #include "league/dice.h"
 #include "league/team_file.h"
 

@@ -1,7 +1,7 @@
 #include "engine/commentary_lines.h"
 
 #include "engine/game_state.h"
-#include "engine/pending_commentary.h"
+#include "engine/engine.h"
 #include "engine/phrase_table.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"

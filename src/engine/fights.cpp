@@ -4,7 +4,7 @@
 
 #include "engine/incident_support.h"
 #include "engine/incidents.h"
-#include "engine/pending_incidents.h"
+#include "engine/engine.h"
 #include "league/era_file.h"
 #include "league/setup_file.h"
 

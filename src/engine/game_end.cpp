@@ -4,7 +4,7 @@
 // Game() for the game-end processing.
 #include "engine/flow.h"
 #include "engine/flow_util.h"
-#include "engine/pending_flow.h"
+#include "engine/engine.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/playoff_file.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/lineup_support.h"
-#include "engine/pending_lineups.h"
+#include "engine/engine.h"
 #include "league/labels.h"
 #include "ui/host.h"
 

@@ -7,7 +7,7 @@
 #include "engine/flow.h"
 #include "engine/flow_internal.h"
 #include "engine/flow_util.h"
-#include "engine/pending_flow.h"
+#include "engine/engine.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/era_file.h"

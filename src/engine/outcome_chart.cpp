@@ -5,7 +5,7 @@
 
 #include "engine/flow.h"
 #include "engine/flow_util.h"
-#include "engine/pending_flow.h"
+#include "engine/engine.h"
 #include "league/dice.h"
 #include "league/setup_file.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/incident_support.h"
 #include "engine/incidents.h"
-#include "engine/pending_incidents.h"
+#include "engine/engine.h"
 #include "engine/penalty_steps.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/play_box_links.h"
 
-#include "engine/pending_playbox.h"
+#include "engine/engine.h"
 #include "league/program_state.h"
 
 namespace engine {

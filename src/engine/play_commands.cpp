@@ -6,7 +6,7 @@
 #include "engine/command_support.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
-#include "engine/pending_commands.h"
+#include "engine/engine.h"
 #include "engine/playbox.h"
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"

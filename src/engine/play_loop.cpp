@@ -2,7 +2,7 @@
 // word; a rebound shot draws a new word and runs another pass.
 #include <stdexcept>
 
-#include "engine/pending_resolution.h"
+#include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "league/rules_file.h"

@@ -6,7 +6,7 @@
 #include "engine/flow_chart.h"
 #include "engine/flow_internal.h"
 #include "engine/flow_util.h"
-#include "engine/pending_flow.h"
+#include "engine/engine.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/ticker_file.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/command_support.h"
-#include "engine/pending_commands.h"
+#include "engine/engine.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution_support.h"
@@ -240,7 +240,7 @@ void DesShootOut() {
     AddLine("he won't get a shot off", side);
     kind = "NO-SHOT";
   } else {
-    RecordVideoStep();
+    if (Game().NoDisplay != 1) Screen().RecordVideoStep();
   }
   g.VideoStepCount = std::min(g.VideoStepCount + 1, 50);
   g.VideoStepText(g.VideoStepCount) = penaltyShot ? "PENALTY-SHOT" : "SHOOTOUT";

@@ -3,7 +3,7 @@
 // its own result and asks the play loop for another pass.
 #include <stdexcept>
 
-#include "engine/pending_resolution.h"
+#include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "league/program_state.h"
@@ -254,7 +254,7 @@ bool AfterSave() {
       if (Roll(5) == 1) g.PlayResult = "MISS";
       if (Roll(100) <= 30) g.PlayResult = "GOAL";
       AddLine("he dropped it in front of the net!");
-      RecordVideoStep();
+      if (Game().NoDisplay != 1) Screen().RecordVideoStep();
       AddLine(g.ActorName + " shoots!");
     } else {
       DescribeRebound();

@@ -1,0 +1,15 @@
+// Every part of the engine: the game flow, play resolution, the play box,
+// faceoffs and incidents, lineups and the computer coach, the play
+// commands, the commentary and its phrase table.
+#pragma once
+
+#include "engine/commentary.h"
+#include "engine/flow.h"
+#include "engine/incidents.h"
+#include "engine/internet_calls.h"
+#include "engine/lineups.h"
+#include "engine/phrase_table.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
+#include "engine/screen_port.h"

@@ -1,8 +1,0 @@
-#include "engine/pending_flow.h"
-
-#include <stdexcept>
-
-namespace engine {
-
-
-}  // namespace engine

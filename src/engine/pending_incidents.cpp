@@ -1,8 +1,0 @@
-#include "engine/pending_incidents.h"
-
-#include <stdexcept>
-
-namespace engine {
-
-
-}  // namespace engine
