@@ -15,9 +15,25 @@ using namespace flow;
 
 namespace {
 
+// Winner and loser of a finished game (0 and 0 in a tie).
+void SetDecision() {
+  GameState& g = Game();
+  g.ShootoutBonus.Fill(0);
+  if (g.ShootoutGoals[1] > 0 || g.ShootoutGoals[2] > 0)
+    g.ShootoutBonus[g.ShootoutGoals[1] > g.ShootoutGoals[2] ? 1 : 2] = 1;
+  const int home = g.Goals[2] + g.ShootoutGoals[2], visitors = g.Goals[1] + g.ShootoutGoals[1];
+  const bool decided = home != visitors || g.ShootoutBonus[1] + g.ShootoutBonus[2] > 0;
+  int first = home > visitors ? 2 : 1;
+  if (g.ShootoutBonus[2] == 1 && home == visitors) first = 2;
+  g.WinnerSide = decided ? first : 0;
+  g.LoserSide = decided ? Other(first) : 0;
+}
+
 void FinalLine() {
   GameState& g = Game();
   league::Program().MessageText = "Game Over";
+  // The decision stands even when the end of the period already wrote the line.
+  SetDecision();
   if (g.PlayTextCount >= 1 && g.PlayText[g.PlayTextCount] == "Game Over") return;
   AddPlayText("Game Over", g.PlayTextSide[std::min(g.PlayTextCount + 1, 100)]);
   const bool tied = g.Goals[1] == g.Goals[2];
@@ -28,16 +44,8 @@ void FinalLine() {
     if (g.Period > RegulationPeriods() && !IsPlayoff() && league::Rules().OvertimeLength == 0)
       prefix = " the final score , ";
   }
-  g.ShootoutBonus.Fill(0);
-  if (g.ShootoutGoals[1] > 0 || g.ShootoutGoals[2] > 0)
-    g.ShootoutBonus[g.ShootoutGoals[1] > g.ShootoutGoals[2] ? 1 : 2] = 1;
-  const int home = g.Goals[2] + g.ShootoutGoals[2], visitors = g.Goals[1] + g.ShootoutGoals[1];
-  const bool decided = home != visitors || g.ShootoutBonus[1] + g.ShootoutBonus[2] > 0;
   // A tie names no winner: the sentence reads visitors first.
-  int first = home > visitors ? 2 : 1;
-  if (g.ShootoutBonus[2] == 1 && home == visitors) first = 2;
-  g.WinnerSide = decided ? first : 0;
-  g.LoserSide = decided ? Other(first) : 0;
+  const int first = g.WinnerSide != 0 ? g.WinnerSide : 1;
   std::string sentence = prefix;
   for (int side : {first, Other(first)})
     sentence += " " + CityName(side) + " " + NumText(g.Goals[side] + g.ShootoutBonus[side]) + " , ";

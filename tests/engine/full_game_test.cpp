@@ -1,0 +1,117 @@
+// Whole games between computer-coached teams of a generated league, played
+// without display from start to end: they finish, their books balance, and
+// the same seed plays the same game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/startup.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+#include "tools/league_activation.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+using engine::Game;
+
+class FullGameTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    setenv("VEVUDA_HOME", root.c_str(), 1);
+    setenv("VEVUDA_DATA_DIR", testing_support::SourceDataFolder().c_str(), 1);
+    app::ProgramFolders folders = app::ResolveProgramFolders();
+    app::UseProgramFolders(folders);
+    app::SeedProgramFolder(folders);
+    tools::LeagueOptions options = tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv");
+    options.Teams = 4;
+    options.Divisions = 1;
+    options.FreeAgents = 0;
+    options.ScheduleGames = 6;
+    tools::BuildLeague(leagueDir, options);
+    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);
+    app::RunLoaders();
+    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+  }
+  void TearDown() override {
+    unsetenv("VEVUDA_HOME");
+    unsetenv("VEVUDA_DATA_DIR");
+    ProgramTest::TearDown();
+  }
+
+  // Goals, goals against, shots and saves of one side's players in this game.
+  struct SideBook {
+    int goals = 0, goalsAgainst = 0, shots = 0, saves = 0;
+  };
+  static SideBook Book(int side) {
+    SideBook b;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::StatLine& s = teams::SlotPlayer(side, slot).SeasonStats[3];
+      b.goals += s.Goals;
+      b.goalsAgainst += s.GoalsAgainst;
+      b.shots += s.ShotsOnGoal;
+      b.saves += s.Saves;
+    }
+    return b;
+  }
+  static std::string Signature() {
+    const engine::GameState& g = Game();
+    std::string s;
+    for (int side = 1; side <= 2; ++side)
+      s += std::to_string(g.Goals[side]) + "/" + std::to_string(g.ShotsOnGoal[side]) + "/" +
+           std::to_string(g.PenaltyMinutes[side]) + " ";
+    return s + std::to_string(g.Period) + " " + std::to_string(g.ShootoutRound);
+  }
+};
+
+TEST_F(FullGameTest, ScheduledGamesFinishWithBalancedBooks) {
+  const league::ScheduleState& sked = league::ScheduleTables();
+  ASSERT_GE(sked.ScheduleCount, 4);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE("game " + std::to_string(i));
+    league::SeedRandom(1000u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    const engine::HeadlessGameResult result = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
+    ASSERT_TRUE(result.Finished);
+    const engine::GameState& g = Game();
+    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_GE(g.Period, league::Rules().RegulationPeriods);
+    for (int side = 1; side <= 2; ++side) {
+      const int other = 3 - side;
+      const SideBook mine = Book(side), theirs = Book(other);
+      EXPECT_EQ(mine.goals, g.Goals[side]) << "side " << side;
+      EXPECT_EQ(theirs.goalsAgainst, g.Goals[side]) << "side " << side;
+      EXPECT_EQ(mine.shots, g.ShotsOnGoal[side]) << "side " << side;
+      // No player stands at two places of his side's ice at once.
+      std::set<int> onIce;
+      for (int pos = 1; pos <= 6; ++pos) {
+        const int slot = g.OnIce(pos, side);
+        if (slot != 0) EXPECT_TRUE(onIce.insert(slot).second) << "slot " << slot << " twice";
+      }
+    }
+    // A decided game names its winner; a tie names none.
+    if (g.Goals[1] != g.Goals[2]) EXPECT_EQ(g.WinnerSide, g.Goals[1] > g.Goals[2] ? 1 : 2);
+  }
+}
+
+TEST_F(FullGameTest, SameSeedPlaysTheSameGame) {
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(77);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  const std::string first = Signature();
+  league::SeedRandom(77);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  EXPECT_EQ(Signature(), first);
+}
+
+}  // namespace
