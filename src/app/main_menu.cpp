@@ -71,6 +71,16 @@ fs::path SeasonsRoot() { return DataRootPath() / "Seasons"; }
 // The seasons root as the prefix of league folders below it.
 std::string SeasonsPrefix() { return SeasonsRoot().string() + "/"; }
 
+// The active league's folder name below the seasons root; "" for a league
+// kept elsewhere.
+std::string CurrentSeasonName() {
+  const std::string& folder = league::Program().LeagueFolder;
+  const std::string prefix = SeasonsPrefix();
+  if (folder.size() > prefix.size() && folder.compare(0, prefix.size(), prefix) == 0)
+    return folder.substr(prefix.size());
+  return "";
+}
+
 bool AnyTeamHasPlayed() {
   const auto& teams = league::Teams().LeagueTeams;
   for (int n = 1; n <= league::MaxTeams; ++n) {
@@ -437,8 +447,6 @@ void QVMAINMENU::Form_Initialize() {
 
 void QVMAINMENU::Form_Load() {
   league::ProgramState& p = league::Program();
-  auto& trace = MainWindowData().LoadStepTrace;
-  trace.clear();
   SeedRandomFromClock();
   p.GameScreenShown = "N";
   WinsockLabel.SetCaption("");
@@ -446,7 +454,6 @@ void QVMAINMENU::Form_Load() {
   PlaceFixedParts();
   FillVoiceList();
   GrowTextPools();
-  trace.push_back("LoadSetupRecord");
   league::LoadSetupRecord();
   PlaceOpeningLines();
   PlaceMainButtons();
@@ -461,7 +468,6 @@ void QVMAINMENU::Form_Load() {
                "Vantor Zareze");
   }
   p.CurrentFolder = p.ProgramFolder;
-  trace.push_back("LoadSetupRecord");
   league::LoadSetupRecord();
   LoadSplashScreen();
   if (const std::string reason = NoLeagueReason(); !reason.empty())
@@ -685,10 +691,7 @@ void QVMAINMENU::SetOpeningSeasonList() {
     if (OpeningSeasonList.ListCount() < 999)
       p.SeasonFolderNames[static_cast<std::size_t>(OpeningSeasonList.ListCount())] = name;
   }
-  const std::string prefix = SeasonsPrefix();
-  if (OpeningSeasonList.Text().empty() && p.LeagueFolder.size() > prefix.size() &&
-      p.LeagueFolder.compare(0, prefix.size(), prefix) == 0)
-    OpeningSeasonList.SetText(p.LeagueFolder.substr(prefix.size()));
+  if (OpeningSeasonList.Text().empty()) OpeningSeasonList.SetText(CurrentSeasonName());
 }
 
 void QVMAINMENU::OpeningSeasonList_Click() {
@@ -707,7 +710,14 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // League folders are composed below the seasons root itself, so a league
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
-  if (!league::SetLeagueFolder(SeasonsPrefix() + name)) return;
+  const std::string folder = SeasonsPrefix() + name;
+  if (!league::HoldsLeague(folder)) {
+    // Nothing is read from it or written into it; the league in use stays.
+    ui::MsgBox("The folder " + folder + " holds no league.", ui::vbOKOnly + ui::vbExclamation, "Seasons");
+    OpeningSeasonList.SetText(CurrentSeasonName());
+    return;
+  }
+  if (!league::SetLeagueFolder(folder)) return;
   p.ReportFlagA = 0;
   // SaveSetup stores the folder in the record as the data root's text and
   // writes the record.

@@ -230,15 +230,30 @@ TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   Start();
   const fs::path other = root / "Seasons" / "2018";
+  const fs::path empty = root / "Seasons" / "Empty";
   fs::create_directories(other);
+  fs::create_directories(empty);
+  std::ofstream(other / "qvteams");  // a league: its teams file, in any letter case
   std::ofstream(root / "Seasons" / "readme.txt") << "not a season";
   window.SetOpeningSeasonList();
-  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 2);
+  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 3);
   EXPECT_EQ(league::Program().SeasonFolderNames[1].empty(), false);
-  EXPECT_EQ(league::Program().SeasonFolderNames[3], "");
+  EXPECT_EQ(league::Program().SeasonFolderNames[4], "");
+  auto indexOf = [&](const std::string& name) {
+    for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n)
+      if (window.OpeningSeasonList.List(n) == name) return n;
+    return -1;
+  };
 
-  int index = window.OpeningSeasonList.List(0) == "2018" ? 0 : 1;
-  window.OpeningSeasonList.UserSelect(index);
+  // A folder without a league is not taken, and nothing is written into it.
+  window.OpeningSeasonList.UserSelect(indexOf("Empty"));
+  ASSERT_EQ(Prompts(), (std::vector<std::string>{"The folder " + empty.string() + " holds no league."}));
+  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
+  EXPECT_EQ(window.OpeningSeasonList.Text(), "Test League");
+  EXPECT_TRUE(fs::is_empty(empty));
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Test League");
+
+  window.OpeningSeasonList.UserSelect(indexOf("2018"));
 
   EXPECT_EQ(league::Program().LeagueFolder, other.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
