@@ -262,6 +262,42 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
 }
 
+// The league-folder line shows the whole folder: a longer path takes a
+// smaller font (10 points at most), one too long even at 7 points two lines.
+TEST_F(MainWindowCommands, LeagueFolderLineShowsTheWholeFolder) {
+  Start();
+  struct Case {
+    std::size_t length;
+    double size;
+    int lines;
+  } cases[] = {{60, 10, 1}, {80, 8, 1}, {150, 7, 2}};
+  for (const Case& c : cases) {
+    std::string folder = "/leagues";
+    while (folder.size() < c.length) folder += "/Season " + std::to_string(folder.size());
+    folder.resize(c.length);
+    league::Program().LeagueFolder = folder;
+    window.Hide();
+    window.Show();  // activation shows the folder
+
+    const ui::Label& line = window.CurrentLabel;
+    EXPECT_EQ(line.FontSize(), c.size) << c.length;
+    std::vector<std::string> parts{""};
+    for (char ch : line.Caption())
+      if (ch == '\n')
+        parts.emplace_back();
+      else
+        parts.back() += ch;
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.lines)) << c.length;
+    std::string whole;
+    for (const std::string& part : parts) {
+      EXPECT_LE(host.MeasureText(part, "Arial", c.size, true).Width, line.Width()) << part;
+      whole += part;
+    }
+    EXPECT_EQ(whole, " " + folder + " ");
+    EXPECT_LE(line.Top() + line.Height(), window.NewsPicture.Top());
+  }
+}
+
 // Each launch command leaves the launch state its window expects.
 TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   Start();
@@ -473,6 +509,18 @@ TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
 TEST(AboutBox, EditionLineFromTheVersion) {
   EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
   EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");
+}
+
+// No empty picture place shows: without pictures the text starts at the top.
+TEST(AboutBox, NoEmptyRoomAboveTheText) {
+  app::QVabout box;
+  for (const ui::Image* image : {&box.Image1, &box.Image2})
+    EXPECT_TRUE(!image->Visible() || !image->Picture().empty()) << image->Name();
+  double top = box.Height();
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
+                                                                         &box.CurrentFileLabel, &box.Command1})
+    top = std::min(top, c->Top());
+  EXPECT_EQ(top, 240);
 }
 
 // A game resumed from a halted game's box file, through a stand-in game flow.

@@ -137,7 +137,10 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
     EXPECT_DOUBLE_EQ(b.Left(), left);
     EXPECT_EQ(b.Top(), 23);
     EXPECT_EQ(b.Height(), 312);
-    EXPECT_EQ(b.FontSize(), 12);
+    // The test host draws 10 twips a point per character: "Exhibition" needs
+    // 1200 twips at 12 points, more than its 1174, so the row takes 11.
+    EXPECT_EQ(b.FontSize(), 11);
+    EXPECT_LE(host.MeasureText(b.Caption(), "Arial", 11, true).Width + 2 * app::kCaptionMargin, b.Width());
     EXPECT_TRUE(b.Visible());
     left += b.Width() + 15.36;
   }
@@ -158,6 +161,22 @@ TEST(MainButtonLayout, WindowWidthSharedByCaptionLength) {
   for (std::size_t n = 0; n < widths.size(); ++n) EXPECT_EQ(bar.Buttons[n].Width, widths[n]) << captions[n];
   EXPECT_EQ(bar.Buttons[0].Top, 23);
   EXPECT_EQ(bar.Buttons[0].Height, 312);
+}
+
+// Measured captions: the font steps down from the computed size only until
+// every caption fits its button with a margin on each side.
+TEST(MainButtonLayout, FontStepsDownUntilEveryCaptionFits) {
+  const std::vector<std::string> captions = {"Play", "Exhibition", "Exit"};
+  // 960 twips of caption at 12 points, 880 at 11, 800 at 10.
+  auto exhibitionWide = [](const std::string& c, double size) { return c == "Exhibition" ? size * 80 : 100.0; };
+  struct Case {
+    double width, want;
+  } cases[] = {{2600, 12}, {2400, 11}, {2200, 10}, {300, 2}};
+  for (const Case& c : cases) {
+    const app::MainButtonBar bar = app::LayOutMainButtons(c.width, 11520, captions, 9.75, exhibitionWide);
+    EXPECT_EQ(bar.FontSize, c.want) << c.width << ": Exhibition is " << bar.Buttons[1].Width << " wide";
+    EXPECT_EQ(bar.Buttons[1].Width, app::LayOutMainButtons(c.width, 11520, captions, 9.75).Buttons[1].Width);
+  }
 }
 
 TEST(MainButtonLayout, LowWindowKeepsTheSmallestScale) {
