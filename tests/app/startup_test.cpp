@@ -260,7 +260,9 @@ TEST_F(StartUpTest, NoLeagueChosenLeavesTheDefaultsAndMakesNoFile) {
   EXPECT_EQ(league::Teams().TeamsInUse, 0);
   EXPECT_EQ(league::Teams().LeagueTeams[5].InUse, 0);
   EXPECT_EQ(LeagueFilesUnder(root), std::vector<fs::path>{});
-  EXPECT_EQ(LeagueFilesUnder(fs::current_path()), std::vector<fs::path>{});
+  // Nor beside the process, where a league file of an empty folder would go.
+  for (const char* name : {"QVRULES", "QVTEAMS", "QVPLAYER", "Sked.skd"})
+    EXPECT_FALSE(fs::exists(league::ResolveName(fs::current_path(), name))) << name;
   EXPECT_EQ(Prompts(), (std::vector<std::string>{"No league folder has been chosen yet.\n\nThe program starts without "
                                                  "a league. Choose a season from the Seasons list to begin."}));
 }
