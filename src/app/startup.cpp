@@ -56,11 +56,6 @@ std::string ReadWholeFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool SameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(league::ToPath(a), league::ToPath(b), ec) && !ec;
-}
-
 }  // namespace
 
 ProgramFolders ResolveProgramFolders() {
@@ -159,46 +154,27 @@ void SeedRandomFromClock() {
 }
 
 std::string NoLeagueReason() {
-  const league::ProgramState& p = league::Program();
-  const std::string folder = league::TrimText(p.LeagueFolder);
-  if (folder.empty() || SameFolder(folder, p.ProgramFolder)) return "No league folder has been chosen yet.";
+  // Without a league chosen, the folder the settings name tells why.
+  const bool chosen = league::LeagueChosen();
+  const std::string folder =
+      chosen ? league::TrimText(league::Program().LeagueFolder) : league::Settings().NamedFolderWithoutLeague;
+  if (folder.empty()) return "No league folder has been chosen yet.";
   std::error_code ec;
   if (!fs::is_directory(league::ToPath(folder), ec))
-    return "The league folder " + folder + " named in the setup does not exist.";
-  return "";
+    return "The league folder " + folder + " named in the settings does not exist.";
+  if (!league::HoldsLeague(folder)) return "The folder " + folder + " holds no league.";
+  return chosen ? "" : "No league folder has been chosen yet.";
 }
 
 void RunLoaders() {
-  auto& trace = MainWindowData().LoadStepTrace;
-  auto run = [&](const char* name, auto&& loader) {
-    trace.push_back(name);
-    loader();
-  };
-  const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  const std::string recorded = league::StoredLeagueFolder(setup);
-  std::error_code ec;
-  const bool recordedMissing =
-      setup.FirstUseMarker == 1 && !recorded.empty() && !fs::is_directory(league::ToPath(recorded), ec);
-
-  if (recordedMissing) {
-    // The named league is gone: nothing of it can be read, and reading would
-    // only report the same. The program-wide word tables are still filled.
-    league::Program().LeagueFolder = recorded;
-    league::SetLineSlotStartValues();
-    league::LoadInjuryNames();
-    league::LoadWordTables();
-    league::LoadStatLabels();
-  } else {
-    run("LoadSetup", league::LoadSetup);
-  }
-  if (NoLeagueReason().empty()) {
-    run("LoadRules", league::LoadRules);
-    run("LoadTeams", league::LoadTeams);
-  }
-  run("LoadEra", league::LoadEra);
-  run("LoadSetupRecord", league::LoadSetupRecord);
-  run("LoadPhraseTable", LoadPhraseTable);
-  run("LoadNarratorTranslations", LoadNarratorTranslations);
+  // Without a league the league's loaders leave their defaults in memory.
+  league::LoadSetup();
+  league::LoadRules();
+  league::LoadTeams();
+  league::LoadEra();
+  league::LoadSetupRecord();
+  LoadPhraseTable();
+  LoadNarratorTranslations();
 }
 
 void BuildActivePlayerList() {

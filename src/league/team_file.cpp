@@ -5,6 +5,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 
 namespace league {
 
@@ -61,10 +62,15 @@ void LoadTeams() {
   TeamsState& s = Teams();
   s.TeamsInUse = 0;
   {
-    RecordFile file(LeagueFile(TeamsFileName), TeamRecordLength);
+    // No league chosen: empty slots, and no file.
+    RecordFile file;
+    if (LeagueChosen()) file.Open(LeagueFile(TeamsFileName), TeamRecordLength);
     for (int n = 1; n <= MaxTeams; ++n) {
       TeamRecord& t = s.LeagueTeams[n];
-      file.Get(n, t);
+      if (file.IsOpen())
+        file.Get(n, t);
+      else
+        Unpack(t, nullptr, 0);
       if (t.InUse == 1) ++s.TeamsInUse;
       RepairTeam(t);
     }

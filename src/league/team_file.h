@@ -374,7 +374,8 @@ bool TeamInUse(long n);
 // Reads all 288 slots of the league's teams file into LeagueTeams with their
 // repairs, counts the teams in use, sets HistoricalLeagueSize from team 1's
 // season and the blocks of 12, and converts an older game-plan file once.
-// Leaves LeagueFolder without a trailing separator.
+// Leaves LeagueFolder without a trailing separator. With no league chosen
+// every slot is empty and no file is touched.
 void LoadTeams();
 // Writes LeagueTeams 1..288 as the whole teams file (temporary file + rename).
 void SaveTeams();
