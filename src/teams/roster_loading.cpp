@@ -87,7 +87,12 @@ void UpgradeRecord(PlayerRecord& p) {
   }
 }
 
-int FormRoll() { return league::RandomInt(3) - league::RandomInt(3); }
+// Two dice, the first less the second, drawn in that order.
+int FormRoll() {
+  const int first = league::RandomInt(3);
+  const int second = league::RandomInt(3);
+  return first - second;
+}
 
 // Repairs and upgrades of one listed player just read into roster slot i.
 void PrepareReadPlayer(int team, int side, int i, const TeamRecord& t, int listed) {
