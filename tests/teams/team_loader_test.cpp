@@ -12,6 +12,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
+#include "support/test_host.h"
 #include "teams/team_slots.h"
 
 using namespace teams;
@@ -225,14 +226,18 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   league::PlayerRecord& traded = b.AddPlayer(h, Position::Center, false);  // now Eastmarch's
   league::PlayerRecord& former = b.AddPlayer(a + 1000, Position::Center, false);
   league::PlayerRecord& takenOver = b.AddPlayer(a + 1000, Position::Center, false);
+  league::PlayerRecord& agent = b.AddPlayer(league::PlayerTeamCode::FreeAgent, Position::Center, false);
   const int tradedNo = traded.PlayerNumber, formerNo = former.PlayerNumber, takenNo = takenOver.PlayerNumber;
+  const int agentNo = agent.PlayerNumber;
   b.Team(a).RosterPlayers[40] = static_cast<league::Integer>(tradedNo);
   b.Team(a).RosterPlayers[41] = static_cast<league::Integer>(formerNo);
   b.Team(a).RosterPlayers[42] = static_cast<league::Integer>(takenNo);
+  b.Team(a).RosterPlayers[43] = static_cast<league::Integer>(agentNo);
   b.Write();
   Load(a);
-  for (int i : {1, 40, 41, 42}) SlotPlayer(1, i).Age = 99;
-  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);  // unchanged owner
+  for (int i : {1, 40, 41, 42, 43}) SlotPlayer(1, i).Age = 99;
+  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);   // unchanged owner
+  SlotPlayer(1, 43).TeamCode = static_cast<league::Integer>(a);  // signed here
   // Meanwhile the third record was taken over by Eastmarch.
   league::PlayerRecord moved = Stored(takenNo);
   moved.TeamCode = static_cast<league::Integer>(h);
@@ -243,13 +248,65 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   EXPECT_EQ(Stored(formerNo).Age, 99);                       // former player, record unchanged
   EXPECT_NE(Stored(takenNo).Age, 99);                        // record taken over meanwhile
   EXPECT_EQ(Stored(takenNo).TeamCode, h);
+  EXPECT_EQ(Stored(agentNo).TeamCode, a);  // a free agent signed: written
+  EXPECT_EQ(Stored(agentNo).Age, 99);
 
-  // A player just moved to the team is written although his stored record
-  // still names his old team.
+  // Another window moves the team's first player to Eastmarch and saves
+  // him there: saving this team again leaves his record alone. So it does a
+  // player moved here in memory only, whose record still names Eastmarch.
+  const int ownNo = SlotPlayer(1, 1).PlayerNumber;
+  league::PlayerRecord left = Stored(ownNo);
+  left.TeamCode = static_cast<league::Integer>(h);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(ownNo, left);
+  SlotPlayer(1, 1).Age = 55;
   SlotPlayer(1, 40).TeamCode = static_cast<league::Integer>(a);
+  SlotPlayer(1, 40).Age = 55;
+  SlotPlayer(1, 3).Age = 55;
   SaveTeam(a, 1);
-  EXPECT_EQ(Stored(tradedNo).Age, 99);
-  EXPECT_EQ(Stored(tradedNo).TeamCode, a);
+  EXPECT_EQ(Stored(ownNo).TeamCode, h);
+  EXPECT_EQ(Stored(ownNo).Age, 99);
+  EXPECT_EQ(Stored(tradedNo).TeamCode, h);
+  EXPECT_NE(Stored(tradedNo).Age, 55);
+  EXPECT_EQ(Stored(SlotPlayer(1, 3).PlayerNumber).Age, 55);  // still the team's: written
+}
+
+TEST_F(TeamLoaderTest, PlayerIsSavedAtTheRecordHeWasReadFrom) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  const int other = b.Team(h).RosterPlayers[1];
+  b.Write();
+  league::PlayerRecord edited = Stored(3);  // record 3 numbered as Eastmarch's player
+  edited.PlayerNumber = static_cast<league::Integer>(other);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(3, edited);
+  const league::PlayerRecord before = Stored(other);
+  Load(a);
+  EXPECT_EQ(SlotPlayer(1, 3).PlayerNumber, 3);
+  SaveTeam(a, 1);
+  EXPECT_EQ(league::Pack(Stored(other)), league::Pack(before));
+  EXPECT_EQ(Stored(3).PlayerNumber, 3);
+  EXPECT_EQ(Stored(3).TeamCode, a);
+}
+
+TEST_F(TeamLoaderTest, PlayersFileIsReadNoFurtherThanTheLastPlayerNumber) {
+  testing_support::TestHost host;
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddPlayer(a, Position::Center, false);
+  b.Write();
+  // A record far past the format's limit names the new team (a sparse file).
+  league::PlayerRecord far;
+  far.PlayerNumber = 1;
+  far.TeamCode = static_cast<league::Integer>(a);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(40000, far);
+  Load(a);
+  Load(a);
+  EXPECT_EQ(Team(a).RosterPlayers[1], 1);
+  for (int i = 2; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], 0) << i;
+  ASSERT_EQ(host.messages.size(), 1u);  // once, naming the file
+  EXPECT_NE(host.messages[0].prompt.find((leagueDir / "QVPLAYER").string()), std::string::npos);
 }
 
 TEST_F(TeamLoaderTest, SaveTeamThatCannotOpenAFileWritesNothing) {
@@ -374,9 +431,33 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
     EXPECT_EQ(league::TrimText(p.PhotoFile.str()), c.photoAfter) << i;
     EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << i;
     EXPECT_EQ(p.EndDay, c.endDayAfter) << i;
-    EXPECT_GE(p.Form, -10);
-    EXPECT_LE(p.Form, 10);
     EXPECT_EQ(league::TrimText(p.OriginalTeam.str()), "Por");
+  }
+}
+
+TEST_F(TeamLoaderTest, FormOfAPlayerWithoutReplayGamesIsRolledAtLoad) {
+  // Gates RandomInt(2), (4), (10) each open on 1; an open gate adds the
+  // first of two RandomInt(3) less the second. The load's first dice are the
+  // Form's of its first player.
+  struct Case {
+    std::vector<float> draws;
+    int form;
+  } cases[] = {
+      {{0.5f, 0.5f, 0.5f}, 0},                                     // no gate opens
+      {{0.0f, 0.0f, 0.9f, 0.0f, 0.9f, 0.5f, 0.0f, 0.0f, 0.5f}, -2},  // (1-3) + (3-2) + (1-2)
+      {{0.9f, 0.0f, 0.9f, 0.0f, 0.9f}, 2},                         // the second gate only: 3-1
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(2005);
+    const int a = b.AddTeam("Port Merrow");
+    b.AddTeam("Eastmarch");
+    b.AddPlayer(a, Position::Center);
+    b.Write();
+    league::ScriptedRandom dice(c.draws, true);
+    LoadTeam(a, 1);
+    EXPECT_EQ(SlotPlayer(1, 1).Form, c.form) << c.draws.size();
   }
 }
 
