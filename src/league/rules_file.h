@@ -383,7 +383,8 @@ void ResetRules();
 // folder is gone) it says so in a message, keeps LeagueFolder, puts the
 // default rules in memory and returns false.
 bool LoadRules();
-// Writes Rules() as record 1 of the league folder's "QVRULES".
+// Writes Rules() as record 1 of the league folder's "QVRULES", the whole
+// file replaced at once.
 void SaveRules();
 
 }  // namespace league
