@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/playoff_file.h"
@@ -459,6 +461,40 @@ TEST_F(TeamLoaderTest, FormOfAPlayerWithoutReplayGamesIsRolledAtLoad) {
     LoadTeam(a, 1);
     EXPECT_EQ(SlotPlayer(1, 1).Form, c.form) << c.draws.size();
   }
+}
+
+TEST_F(TeamLoaderTest, StatisticsAtTheEndsOfTheirFieldsLoadWithFiguresInRange) {
+  // Every statistic of two players at the lowest and at the highest value
+  // its field holds (a damaged file): the load's arithmetic stays defined
+  // and its figures meaningful.
+  struct Extreme {
+    bool high;
+    void operator()(league::Byte& v) const { v = high ? 255 : 0; }
+    void operator()(league::Integer& v) const { v = high ? 32767 : -32768; }
+    void operator()(league::Long& v) const { v = high ? 2147483647 : -2147483647 - 1; }
+  };
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  for (int n : {1, 20}) {  // a forward and a goalie
+    for (int set = 1; set <= 3; ++set) {
+      Extreme e{n == 1 ? set != 2 : set == 2};
+      b.Player(n).SeasonStats[set].Fields(e);
+    }
+  }
+  b.Write();
+  Load(a);
+  for (int i : {1, 20})
+    for (int set = 1; set <= 2; ++set) {
+      EXPECT_GE(Weights().PlayerWeight(i, 1, set), 0) << i;
+      EXPECT_LE(Weights().PlayerWeight(i, 1, set), 60) << i;
+      EXPECT_GE(Weights().EvenStrengthMinutes(i, 1, set), 0) << i;
+      EXPECT_LE(Weights().EvenStrengthMinutes(i, 1, set), 180) << i;
+      EXPECT_TRUE(std::isfinite(Weights().GoalsPer60(i, 1, set))) << i;
+      EXPECT_GE(Weights().HitsPer60(i, 1, set), 0) << i;
+    }
+  EXPECT_GE(Weights().RestSeconds(1, 1), 60);
 }
 
 TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
