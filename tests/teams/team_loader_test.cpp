@@ -387,6 +387,64 @@ TEST_F(TeamLoaderTest, RandomAbsencesInAGame) {
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(Slots().Scratched(1, i), 0) << i;
 }
 
+TEST_F(TeamLoaderTest, RandomAbsencesWorkedCases) {
+  // Each try draws a roster slot (RandomInt(50): draw (s - 0.5) / 50 for
+  // slot s), a roll of the season length and the stop die; the load's first
+  // dice are these (no player has a Form to roll).
+  constexpr float kRoll = 0.5f;  // 41 of 80 games, 21 of 40
+  auto slot = [](int s) { return (static_cast<float>(s) - 0.5f) / 50; };
+  struct Row {
+    const char* what;
+    int players;             // of the team, all available
+    int year;                // season of slot 1, who played 30 real games
+    std::vector<int> noGames;  // slots that played none (any roll keeps them out)
+    std::vector<float> draws;
+    std::vector<int> out;
+  } rows[] = {
+      // 1920 and before take 2008's 80 games: 41 > 30. 10 - 1 <= 8 + 1 stops.
+      {"1920", 10, 1920, {2}, {slot(1), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {1}},
+      // 1921 keeps its 40 games: 21 is not above 30; 10 - 0 goes on.
+      {"1921", 10, 1921, {2}, {slot(1), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {2}},
+      // 10 - 0 <= 8 + 1 does not stop: the second try holds one out.
+      {"no stop at 10", 10, 2005, {2}, {slot(3), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {2}},
+      // A die of three faces: 12 - 1 <= 8 + 3 stops, 13 - 1 does not.
+      {"stop at 11", 12, 2005, {2, 3}, {slot(2), kRoll, 0.9f, slot(3), kRoll, 0.9f}, {2}},
+      {"no stop at 12", 13, 2005, {2, 3}, {slot(2), kRoll, 0.9f, slot(3), kRoll, 0.9f}, {2, 3}},
+  };
+  for (const Row& row : rows) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(2005);
+    b.Era(2005).GamesPro = 82;
+    b.Era(2008).GamesPro = 80;
+    b.Era(1920).GamesPro = b.Era(1921).GamesPro = 40;
+    const int a = b.AddTeam("Port Merrow");
+    b.AddTeam("Eastmarch");
+    for (int k = 1; k <= row.players; ++k) {
+      league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
+      p.FormMarker = league::PlayerMarker::FormMarker;
+      p.SeasonStats[2].GamesPlayed = 1;
+      p.SeasonStats[1].GamesPlayed = 82;
+    }
+    b.Player(1).SeasonYear = static_cast<league::Integer>(row.year);
+    b.Player(1).SeasonStats[1].GamesPlayed = 30;
+    for (int n : row.noGames) b.Player(n).SeasonStats[1].GamesPlayed = 0;
+    b.Rules().Injuries = 2;
+    b.Write();
+    P().GameInProgress = "Y";
+    P().GameTeam[1] = a;
+    P().TodayMonth = 3;
+    P().TodayDay = 10;
+    league::SeedRandom(5);
+    league::ScriptedRandom dice(row.draws, true);
+    LoadTeam(a, 1);
+    std::vector<int> out;
+    for (int i = 1; i <= row.players; ++i)
+      if (Slots().Scratched(1, i) != 0) out.push_back(i);
+    EXPECT_EQ(out, row.out) << row.what;
+  }
+}
+
 TEST_F(TeamLoaderTest, NewTeamListsItsUnlistedPlayersUpToFifty) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
@@ -548,6 +606,8 @@ TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
       {1949, 10, 10, 0},  {1950, 10, 10, 1}, {1974, 10, 10, 1},
       {1975, 10, 10, 2},  {1978, 80, 98, 1},  // skaters above 12 seasons, defence 4.9 seasons
       {1978, 80, 80, 0},                      // defence 4.0 seasons
+      {1978, 80, 104, 1}, {1978, 80, 106, 2},  // 5.2 and 5.3 seasons: below 5.3 five
+      {1978, 80, 84, 0},  {1978, 80, 86, 1},   // 4.2 and 4.3 seasons: below 4.3 four
       {1978, 80, 120, 2},                     // defence 6.0 seasons
       {1978, 40, 98, 2},                      // skaters 912 games, not above 12 x 80: no ratio
       {1990, 80, 80, 2},                      // after 1980 the ratio is not looked at
