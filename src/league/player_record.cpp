@@ -24,7 +24,8 @@ void RequirePlayerNumber(long n) {
 void GetPlayer(RecordFile& file, long n, PlayerRecord& player) {
   RequirePlayerNumber(n);
   file.Get(n, player);
-  if (player.PlayerNumber != 0) player.PlayerNumber = static_cast<Integer>(n);
+  if (player.PlayerNumber != 0 || player.TeamCode != PlayerTeamCode::NoPlayer)
+    player.PlayerNumber = static_cast<Integer>(n);
 }
 
 Integer StoredTeamCode(RecordFile& file, long n) {

@@ -547,7 +547,7 @@ class RecordFile;
 // Reads record n (1..30000) of an open players file. Record n holds player
 // n: a stored PlayerNumber that differs (a damaged or hand-edited record) is
 // repaired to n, so the player's next save goes back where he was read. A
-// record numbered 0 is an empty slot and stays so.
+// record of neither number nor team code is an empty slot and stays so.
 void GetPlayer(RecordFile& file, long n, PlayerRecord& player);
 
 // The TeamCode stored now in record n (1..30000) of an open players file,

@@ -282,13 +282,19 @@ TEST_F(TeamLoaderTest, PlayerIsSavedAtTheRecordHeWasReadFrom) {
   league::PlayerRecord edited = Stored(3);  // record 3 numbered as Eastmarch's player
   edited.PlayerNumber = static_cast<league::Integer>(other);
   league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(3, edited);
+  league::PlayerRecord unnumbered = Stored(4);  // a team player whose number was lost
+  unnumbered.PlayerNumber = 0;
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(4, unnumbered);
   const league::PlayerRecord before = Stored(other);
   Load(a);
   EXPECT_EQ(SlotPlayer(1, 3).PlayerNumber, 3);
+  EXPECT_EQ(SlotPlayer(1, 4).PlayerNumber, 4);
   SaveTeam(a, 1);
   EXPECT_EQ(league::Pack(Stored(other)), league::Pack(before));
   EXPECT_EQ(Stored(3).PlayerNumber, 3);
   EXPECT_EQ(Stored(3).TeamCode, a);
+  EXPECT_EQ(Stored(4).PlayerNumber, 4);
+  EXPECT_EQ(Team(a).RosterPlayers[4], 4);
 }
 
 TEST_F(TeamLoaderTest, PlayersFileIsReadNoFurtherThanTheLastPlayerNumber) {
