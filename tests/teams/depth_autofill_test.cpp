@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "teams/roster_decisions.h"
@@ -147,7 +150,7 @@ TEST_F(DepthAutofillTest, WorkedCasesOfTheWeightedCharts) {
   // factors) and the charts they end with, slot by slot.
   using Chart = Byte PlayerRecord::*;
   struct Skater {
-    std::initializer_list<int> positions;
+    std::vector<int> positions;
     int offense, penaltyKill;
   };
   struct Row {
@@ -179,7 +182,11 @@ TEST_F(DepthAutofillTest, WorkedCasesOfTheWeightedCharts) {
   for (const Row& row : rows) {
     for (int slot = 1; slot <= 50; ++slot) P(slot) = PlayerRecord{};
     int slot = 0;
-    for (const Skater& s : row.players) Put(kSide, ++slot, kTeam, s.positions, s.offense).PenaltyKillRating = Byte(s.penaltyKill);
+    for (const Skater& s : row.players) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {}, s.offense);
+      for (int k : s.positions) p.PositionFlags[k] = 1;
+      p.PenaltyKillRating = Byte(s.penaltyKill);
+    }
     row.fill(kSide, kTeam);
     for (const auto& [chart, expected] : row.charts)
       for (std::size_t k = 0; k < expected.size(); ++k)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "league/program_state.h"
 #include "roster_builders.h"
 #include "support/fixture.h"
@@ -159,7 +161,7 @@ TEST_F(LineAutofillTest, SpecialUnitScores) {
   // A few players with chosen ratings and the place each ends with in one
   // line slot (0 = none there). Forwards are left wings unless said.
   struct Player {
-    std::initializer_list<int> positions;
+    std::vector<int> positions;
     int offense, penaltyKill, side, penaltyKillWingDepth;
   };
   struct Row {
@@ -190,7 +192,8 @@ TEST_F(LineAutofillTest, SpecialUnitScores) {
     Slots().LineMembersB.Fill(0);
     int slot = 0;
     for (const Player& pl : row.players) {
-      PlayerRecord& p = Put(kSide, ++slot, kTeam, pl.positions, pl.offense);
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {}, pl.offense);
+      for (int k : pl.positions) p.PositionFlags[k] = 1;
       p.PenaltyKillRating = Byte(pl.penaltyKill);
       p.PreferredSide = Byte(pl.side);
       p.DepthPenaltyKillLW = Byte(pl.penaltyKillWingDepth);
