@@ -186,10 +186,10 @@ void BuildActivePlayerList() {
 void ReadPlayersIntoDatabase(bool activeOnly) {
   ClearPlayerDatabase();
   league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  const long count = file.Count(league::PlayerCountConstant);
+  const long count = league::PlayersToRead(file);
   league::PlayerRecord player;
   for (long n = 1; n <= count; ++n) {
-    file.Get(n, player);
+    league::GetPlayer(file, n, player);
     const int code = player.TeamCode;
     if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent))
       continue;

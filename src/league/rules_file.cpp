@@ -288,8 +288,9 @@ bool LoadRules() {
 }
 
 void SaveRules() {
-  RecordFile file(LeagueFile(kRulesFileName), kRulesRecordLength);
-  file.Put(1, Rules());
+  FileRewrite rewrite(LeagueFile(kRulesFileName), kRulesRecordLength);
+  rewrite.File().Put(1, Rules());
+  rewrite.Commit();
 }
 
 }  // namespace league

@@ -384,7 +384,8 @@ void ResetRules();
 // default rules in memory and returns false. With no league chosen it puts
 // the defaults in memory, touches no file and returns false.
 bool LoadRules();
-// Writes Rules() as record 1 of the league folder's "QVRULES".
+// Writes Rules() as record 1 of the league folder's "QVRULES", the whole
+// file replaced at once.
 void SaveRules();
 
 }  // namespace league

@@ -115,12 +115,13 @@ bool ConvertOldGamePlanFile() {
   int highest = 0;
   for (int n = MaxTeams; n >= 1 && highest == 0; --n)
     if (s.LeagueTeams[n].InUse == 1) highest = n;
-  if (highest == 0) return false;  // no team in use: nothing to keep, leave the file alone
 
   const auto path = LeagueFile(GamePlanFileName);
   std::vector<std::vector<Byte>> plans(static_cast<std::size_t>(highest) + 1);
   {
+    // Opened on every load, so a missing file is created empty.
     RecordFile file(path, OldGamePlanRecordLength);
+    if (highest == 0) return false;  // no team in use: nothing to keep, leave the file alone
     std::vector<Byte> first(OldGamePlanImageLength);
     file.GetBytes(1, first.data(), first.size());
     const Byte version = first[GamePlanFormatVersionOffset];

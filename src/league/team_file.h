@@ -394,7 +394,8 @@ bool IsOldGamePlanFile(std::uint64_t length, Byte firstPlanFormatVersion);
 // Converts the league's game-plan file when it has the older layout: each
 // team in use keeps its plan, now in 32000-byte slots, the bytes beyond the
 // old image zero. Returns true when it converted. A converted file never
-// passes the test again.
+// passes the test again. A missing file is created empty, teams in use or
+// not.
 bool ConvertOldGamePlanFile();
 
 }  // namespace league
