@@ -1,6 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "season/schedule_window.h"
 #include "ui/host.h"
 
 namespace app {
@@ -48,7 +49,7 @@ const LinkEntry kLinks[] = {
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
     {Link::QvTranslationEditor, "The narrator translation editor", nullptr},
     {Link::QVMODIFYTEAM, "The team editor", nullptr},
-    {Link::QVSCHEDULE, "The schedule window", nullptr},
+    {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},
     {Link::QVPLAYERSEARCH, "The player search", nullptr},
     {Link::QVPLAYERGAMELOGS, "The player box search", nullptr},

@@ -25,6 +25,9 @@ struct SeasonState {
   int HideDayResults = 0;
   int SeasonComplete = 0;
 
+  // The theme colour of heading cells (the main window's current-label colour).
+  long ThemeColor = 0x00804000;
+
   // Schedule naming.
   std::string CurrentScheduleName;  // trimmed name of the schedule file in use
   std::string ScheduleNameMode;     // "NEW" or "MODIFY"
