@@ -5,6 +5,7 @@
 #include "league/league_state.h"
 #include "players/players_state.h"
 #include "season/season_state.h"
+#include "season/season_windows.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
@@ -13,5 +14,6 @@ void ResetProgramState() {
   teams::ResetTeamsModuleState();
   engine::ResetEngineModuleState();
   season::ResetSeasonState();
+  season::ResetSeasonWindows();
   app::ResetAppState();
 }

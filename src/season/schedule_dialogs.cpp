@@ -53,11 +53,6 @@ QVNEWSCHEDULE::QVNEWSCHEDULE() : Form("QVNEWSCHEDULE") {
   Command2.Click = [this] { Command2_Click(); };
 }
 
-QVNEWSCHEDULE& NewScheduleWindow() {
-  static ui::FormSlot<QVNEWSCHEDULE> slot;
-  return slot();
-}
-
 void QVNEWSCHEDULE::Command1_Click() {
   SeasonState& st = Season();
   const std::string stem = league::Trim(Text1.Text());
@@ -135,11 +130,6 @@ QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
   StepTimer.SetInterval(1);
   StepTimer.SetEnabled(false);
   StepTimer.Tick = [this] { StepTimer_Timer(); };
-}
-
-QVCOMPUTERSCHEDULE& GeneratorWindow() {
-  static ui::FormSlot<QVCOMPUTERSCHEDULE> slot;
-  return slot();
 }
 
 void QVCOMPUTERSCHEDULE::Form_Load() {
@@ -244,11 +234,6 @@ QvImportCsvSchedule::QvImportCsvSchedule() : Form("QvImportCsvSchedule") {
   Label3.Move(2640, 4320, 5400, 900);
 }
 
-QvImportCsvSchedule& ImportWindow() {
-  static ui::FormSlot<QvImportCsvSchedule> slot;
-  return slot();
-}
-
 void QvImportCsvSchedule::Dir1_Change() {
   std::error_code ec;
   if (fs::is_directory(league::ToPath(Dir1.Text()), ec)) File1.SetPath(Dir1.Text());
@@ -289,11 +274,6 @@ QvCsv::QvCsv() : Form("QvCsv") {
   CancelCommand.SetCancel(true);
   CancelCommand.Move(6120, 1200, 1200, 375);
   CancelCommand.Click = [this] { Hide(); };
-}
-
-QvCsv& CsvWindow() {
-  static ui::FormSlot<QvCsv> slot;
-  return slot();
 }
 
 void QvCsv::SaveCommand_Click() {

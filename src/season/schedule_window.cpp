@@ -140,11 +140,6 @@ QVSCHEDULE::QVSCHEDULE() : Form("QVSCHEDULE") {
   SETALLHUMAN.Click = [this] { SETALLHUMAN_Click(); };
 }
 
-QVSCHEDULE& ScheduleWindow() {
-  static ui::FormSlot<QVSCHEDULE> slot;
-  return slot();
-}
-
 void ShowScheduleWindow() {
   league::LoadSchedule(ScheduleFile());
   ScheduleWindow().Show(ui::vbModal);
@@ -260,12 +255,12 @@ void QVSCHEDULE::DisplaySked() {
     if (g.Status[0] == 'P') t += " (" + league::Trim(g.StandingText[side].str());
     return t;
   };
-  for (int i = 1; i <= s.ScheduleCount; ++i) {
-    GameRecord& g = s.Schedule[i];
-    if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) continue;
-    const int r = Grid.Rows();
-    Grid.SetRows(r + 1);
-    GridGames.push_back(i);
+  for (int i = 1; i <= s.ScheduleCount; ++i)
+    if (s.Schedule[i].Month == p.SelectedMonth && s.Schedule[i].Day == p.TodayDay) GridGames.push_back(i);
+  Grid.SetRows(static_cast<int>(GridGames.size()));
+  for (std::size_t row = 1; row < GridGames.size(); ++row) {
+    const int r = static_cast<int>(row);
+    GameRecord& g = s.Schedule[GridGames[row]];
     std::string status;
     switch (g.Status[0]) {
       case 'D': status = "Deleted"; break;
