@@ -1,6 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
 
@@ -17,7 +18,7 @@ struct LinkEntry {
 };
 
 const LinkEntry kLinks[] = {
-    {Link::QVAUTOPLAY, "The season console", nullptr},
+    {Link::QVAUTOPLAY, "The season console", season::ShowConsole},
     {Link::QVGameTeams2008, "The team chooser", nullptr},
     {Link::QvPlayoffs2011, "The playoff window", nullptr},
     {Link::QVTEAMORG, "The organize-teams window", nullptr},

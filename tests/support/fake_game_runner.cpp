@@ -5,6 +5,7 @@
 
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "season/leaders_file.h"
@@ -58,9 +59,14 @@ bool FakeGameRunner::Post(int game) {
     std::ofstream box(league::LeagueFile("BOX" + std::to_string(n) + ".BOX"), std::ios::binary);
     box << "Box score of game " << game << "\r\n" << v << "-" << h << "\r\n";
   }
-  league::SaveScores();
-  league::SaveTeams();
-  league::SaveSchedule(season::ScheduleFile());
+  // The records this game changed, written in place.
+  league::RecordFile(league::LeagueFile(league::ResultsFileName), league::GameRecordLength).Put(n, g);
+  {
+    league::RecordFile teamsFile(league::LeagueFile(league::TeamsFileName), league::TeamRecordLength);
+    teamsFile.Put(g.Team[1], teams[g.Team[1]]);
+    teamsFile.Put(g.Team[2], teams[g.Team[2]]);
+  }
+  league::RecordFile(league::LeagueFile(season::ScheduleFile()), league::GameRecordLength).Put(game, g);
   // The leaders: the league's goals so far on the first place of "Goals".
   season::LeadersRecord leaders = season::ReadLeaders();
   leaders.LeadersMarker = 99;
