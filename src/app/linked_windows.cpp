@@ -1,6 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "gamesetup/game_options_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
@@ -27,7 +28,7 @@ const LinkEntry kLinks[] = {
     {Link::VUZORORIZAVORI, "The encyclopedia", nullptr},
     {Link::QVRULESFORM, "The rules editor", nullptr},
     {Link::QVLEAGUETOOLS, "The league tools", nullptr},
-    {Link::QVGAMEsetup, "The game options window", nullptr},
+    {Link::QVGAMEsetup, "The game options window", gamesetup::ShowGameOptions},
     {Link::QVSETUPFORM, "The season folder picker", nullptr},
     {Link::QVINSTALLFORM, "The season installation window", nullptr},
     {Link::QVRESUMECHOICES, "The list of saved games", nullptr},

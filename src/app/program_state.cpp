@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/league_state.h"
 #include "players/players_state.h"
 #include "season/season_state.h"
@@ -13,6 +15,8 @@ void ResetProgramState() {
   players::ResetPlayersModuleState();
   teams::ResetTeamsModuleState();
   engine::ResetEngineModuleState();
+  gamesetup::ResetGameSetupState();
+  gamesetup::ResetGameSetupWindows();
   season::ResetSeasonState();
   season::ResetSeasonWindows();
   app::ResetAppState();

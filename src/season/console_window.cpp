@@ -23,15 +23,16 @@ constexpr int kStatLines = 25;
 
 }  // namespace
 
-void ShowConsole() {
-  league::Program().AutoPlayActive = 1;
-  ConsoleWindow().Show(ui::vbModal);
-  league::Program().AutoPlayActive = 0;
-}
+void ShowConsole() { ConsoleWindow().Show(ui::vbModal); }
 
 QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   SetCaption("Vantor Zareze Scheduled Games");
   Move(0, 0, 19200, 11400);
+
+  // Moving over the bare window hides the hover box.
+  MouseMove = [this](int, int, double, double) {
+    if (MouseBox.Visible()) MouseBox.SetVisible(false);
+  };
 
   // Main command panel.
   Frame1.Move(120, 120, 4080, 10500);
@@ -125,9 +126,6 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   GameShapeHomeImage.Add(0).Move(0, 0, 420, kBarHeight);
   GameShapeVisitorImage[0].SetStretch(true);
   GameShapeHomeImage[0].SetStretch(true);
-  GameShape.On(&ui::Shape::MouseMove, [this](int, int, int, double, double) {
-    if (MouseBox.Visible()) MouseBox.SetVisible(false);
-  });
   GamePlayCommand.On(&ui::CommandButton::Click, [this](int k) { GamePlayCommand_Click(k); });
   GameAutoCommand.On(&ui::CommandButton::Click, [this](int k) { GameAutoCommand_Click(k); });
   GameBoxCommand.On(&ui::CommandButton::Click, [this](int k) { GameBoxCommand_Click(k); });
