@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "gamesetup/game_options_window.h"
+#include "gamesetup/quick_game_chooser.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
@@ -20,7 +21,7 @@ struct LinkEntry {
 
 const LinkEntry kLinks[] = {
     {Link::QVAUTOPLAY, "The season console", season::ShowConsole},
-    {Link::QVGameTeams2008, "The team chooser", nullptr},
+    {Link::QVGameTeams2008, "The team chooser", gamesetup::ShowChooser},
     {Link::QvPlayoffs2011, "The playoff window", nullptr},
     {Link::QVTEAMORG, "The organize-teams window", nullptr},
     {Link::QVLEAGUEREPORTS, "The league reports window", nullptr},

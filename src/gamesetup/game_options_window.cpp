@@ -494,7 +494,7 @@ ui::FormSlot<QVGAMEsetup>& Slot() {
 }  // namespace
 
 QVGAMEsetup& GameOptionsWindow() { return Slot()(); }
-void ResetGameSetupWindows() { Slot().Reset(); }
+void ResetGameOptionsWindow() { Slot().Reset(); }
 void ShowGameOptions() { GameOptionsWindow().Show(ui::vbModal); }
 
 }  // namespace gamesetup

@@ -85,6 +85,8 @@ class QVGAMEsetup : public ui::Form {
 };
 
 QVGAMEsetup& GameOptionsWindow();
+void ResetGameOptionsWindow();
+// Drops the options window and the chooser; the next use makes new ones.
 void ResetGameSetupWindows();
 // The main window's Game Preferences and the launchers: shows it modally.
 void ShowGameOptions();

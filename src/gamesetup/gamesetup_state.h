@@ -17,6 +17,12 @@ struct GameSetupState {
   std::string GameStopFlag = "N";
   // InitNewGame of the game flow; empty until the engine is wired in.
   std::function<void()> InitNewGame;
+  // "Y" when an exhibition's two teams come from different folders.
+  std::string MixedFolderGame = "N";
+  // Starts the game the chooser prepared (teams in their slots, options
+  // chosen): the game flow's start and the game screen; false with a
+  // message when it cannot. Empty until the engine is wired in.
+  std::function<bool(std::string& message)> StartChosenGame;
   // The game screen's redraw before a zoom-ahead; empty without a game screen.
   std::function<void()> RefreshGameScreen;
 };
