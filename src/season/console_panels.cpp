@@ -256,15 +256,17 @@ void QVAUTOPLAY::DisplayGame2019Format() {
 }
 
 void QVAUTOPLAY::DisplayStandings() {
-  SSTab1.SetLeft(Width() / 2 - SSTab1.Width() / 2);
-  StandingsGrid.SetLeft(Width() / 2 - StandingsGrid.Width() / 2);
+  // Centred in the window's area beside the command panel.
+  const double areaLeft = Frame1.Left() + Frame1.Width(), areaWidth = ClientWidth() - areaLeft;
+  SSTab1.SetLeft(areaLeft + areaWidth / 2 - SSTab1.Width() / 2);
+  StandingsGrid.SetLeft(areaLeft + areaWidth / 2 - StandingsGrid.Width() / 2);
   StandingsGrid.Clear();
   StandingsGrid.SetCols(36);
   StandingsGrid.SetRows(13);
   const bool wide = static_cast<float>(Width() / Height()) > 1.3f;
   static const char* const narrow[] = {" W", " L", " T", "OL", "  Pts"};
   static const char* const wider[] = {"  W", "   L", "   T", " OL", "   Pts"};
-  const double u = StandingsGrid.Width() / 6;
+  const double u = (StandingsGrid.Width() - 300) / 6;  // the vertical scroll bar's room left out
   static const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
   auto& teams = league::Teams();
   league::LoadTeams();

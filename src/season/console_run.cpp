@@ -153,6 +153,7 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.TodayMonth = SeasonMonthIndex(g.Month);
     DisplaySked();
   }
+  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
   const int card = PanelOfGame[static_cast<std::size_t>(game)];
   if (card >= 0 && card <= LastCard) {
     const int row = card / 3 + 1;

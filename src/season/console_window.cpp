@@ -27,7 +27,7 @@ void ShowConsole() { ConsoleWindow().Show(ui::vbModal); }
 
 QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   SetCaption("Vantor Zareze Scheduled Games");
-  Move(0, 0, 19200, 11400);
+  Move(0, 0, 19200, 12360);
 
   // Moving over the bare window hides the hover box.
   MouseMove = [this](int, int, double, double) {
@@ -149,7 +149,7 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetFontSize(7);
-    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1260, 2670, 1230);
+    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1680, 2670, 1650);
   }
   PointsLeaderImage.Move(60, 5160, 1000, 1500);
   GoalsLeaderImage.Move(1140, 5160, 1000, 1500);
@@ -233,11 +233,11 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   first.Move(120, 1440, 5400, 210);
 
   // Standings and the hidden day grid.
-  SSTab1.Move(4320, 7440, 14640, 3660);
+  SSTab1.Move(4320, 7440, 14640, 4080);
   static const char* const tabs[] = {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"};
   for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, tabs[t]);
   SSTab1.Click = [this] { SSTab1_Click(); };
-  StandingsGrid.Move(4380, 7800, 14520, 3240);
+  StandingsGrid.Move(4380, 7800, 14520, 3660);
   StandingsGrid.SetRows(12);
   StandingsGrid.SetCols(36);
   StandingsGrid.SetFixedCols(0);
@@ -362,7 +362,7 @@ void QVAUTOPLAY::MoveCalendar(int month, int day) {
     if (team.InUse == 1 && team.SeasonYear > 1900) seasonYear = team.SeasonYear;
   }
   if (seasonYear < 1800) seasonYear = 2000;
-  MonthView.SetValue(ui::Date{seasonYear + (month <= 6 ? 1 : 0), month, day});
+  MonthView.SetValue(ui::Date{seasonYear + (month <= 8 ? 1 : 0), month, day});
 }
 
 void QVAUTOPLAY::Form_Activate() {

@@ -247,7 +247,7 @@ void QVSCHEDULE::DisplaySked() {
   for (int w : widths) sum += w;
   for (int c = 0; c < 8; ++c) {
     Grid.SetTextMatrix(0, c, titles[c]);
-    Grid.SetColWidth(c, static_cast<int>(Grid.Width() * widths[c] / (sum + 1)));
+    Grid.SetColWidth(c, static_cast<int>((Grid.Width() - 300) * widths[c] / (sum + 1)));  // room for the scroll bar
   }
   GridGames.assign(1, 0);
   auto teamText = [](const GameRecord& g, int side) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "season/season_state.h"
+#include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
@@ -64,6 +66,7 @@ TEST_F(SeasonWindowsOnScreen, ConsoleInTheMiddleOfARun) {
   EXPECT_TRUE(grabbed);
   ui::Dispatch([&] { console.PauseCommand.UserClick(); });
   console.Hide();
+  season::ResetSeasonWindows();  // before the host goes
 }
 
 }  // namespace
