@@ -1,6 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
 #include "season/console_window.h"
@@ -38,7 +39,7 @@ const LinkEntry kLinks[] = {
     {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
     {Link::QvModelLeague, "The model league window", nullptr},
     {Link::QvTransactions, "The transactions and roster tools", nullptr},
-    {Link::QVGameFilmsList, "The game films", nullptr},
+    {Link::QVGameFilmsList, "The game films", gamesetup::ShowGameFilms},
     {Link::QvStandingsByDate, "The standings by date", nullptr},
     {Link::QvLeadersByDate, "The leaders by date", nullptr},
     {Link::QVDRAFTORDER, "The draft order window", nullptr},

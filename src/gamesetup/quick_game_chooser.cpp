@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/player_record.h"
@@ -375,6 +376,7 @@ QVGameTeams2008& ChooserWindow() { return ChooserSlot()(); }
 void ResetGameSetupWindows() {
   ChooserSlot().Reset();
   ResetGameOptionsWindow();
+  ResetFilmWindows();
 }
 void ShowChooser() { ChooserWindow().Show(ui::vbModal); }
 

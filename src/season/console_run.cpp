@@ -19,7 +19,6 @@ using league::GameRecord;
 
 namespace {
 
-void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 
 GameRecord& Game(int n) { return league::ScheduleTables().Schedule[n]; }
 

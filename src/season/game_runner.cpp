@@ -12,6 +12,8 @@ GameRunner defaultRunner;
 GameRunner* installed = nullptr;
 }  // namespace
 
+void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
+
 std::string NotAvailableText(const std::string& what) {
   return what + " is not available yet in this version of Vantor Zareze.";
 }

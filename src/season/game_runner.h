@@ -49,6 +49,9 @@ GameRunner& Runner();
 // nullptr puts the default runner back.
 void SetRunner(GameRunner* runner);
 
+// A message box with an OK button whose text is also its title.
+void Message(const std::string& text);
+
 // The message of a part of the program that is not built yet.
 std::string NotAvailableText(const std::string& what);
 

@@ -7,6 +7,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/season_date.h"
+#include "season/game_runner.h"
 #include "season/schedule_order.h"
 #include "season/season_state.h"
 #include "ui/host.h"
@@ -14,10 +15,6 @@
 namespace season {
 
 namespace fs = std::filesystem;
-
-namespace {
-void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
-}  // namespace
 
 std::string CheckScheduleName(const std::string& name) {
   if (name.empty()) return "Please enter a name for the schedule.";

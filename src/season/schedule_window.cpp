@@ -20,7 +20,6 @@ namespace {
 
 const char* const kMsgNotPlayed = "This game has not been played";
 
-void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 
 std::string City(int team) {
   return league::IsTeamNumber(team) ? league::TrimText(league::Teams().LeagueTeams[team].City.str()) : std::string();
