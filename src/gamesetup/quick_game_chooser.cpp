@@ -229,7 +229,8 @@ void QVGameTeams2008::Form_Activate() {
     for (const std::string& f : folders) TeamDir[side]->AddItem(f);
     TeamDir[side]->SetEnabled(!league);
     ResetSide(side);
-    FillSideTeamList(side, p.LeagueFolder);
+    TeamDir[side]->SetListIndex(-1);
+    TeamDir[side]->SetListIndex(0);  // the open league: fills the side's list
   }
   const int year = league::Teams().LeagueTeams[1].SeasonYear;
   ui::Date d = MonthView.Value();

@@ -227,3 +227,51 @@ TEST_F(ConsoleTest, HiddenScoresHideTheReloadedHighlights) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
+  // Records in placing order: the last record is not the last date.
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+  Sked().Schedule[7].Month = 4;
+  Sked().Schedule[7].Day = 20;
+  Sked().Schedule[Sked().ScheduleCount].Month = 10;
+  Sked().Schedule[Sked().ScheduleCount].Day = 9;
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_TRUE(c.SeasonCompleteLabel.Visible());
+    EXPECT_EQ(Program().SelectedMonth, 4);
+    EXPECT_EQ(Program().TodayDay, 20);
+    EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
+  // Team 1: one regulation win and one shootout win.
+  const int t = built.TeamNumbers[0];
+  TeamOf(t).Wins = 2;
+  SaveTeams();
+  GameRecord g;
+  g.Team[1] = static_cast<Integer>(t);
+  g.Team[2] = static_cast<Integer>(built.TeamNumbers[1]);
+  g.Goals[1] = 3;
+  g.Goals[2] = 2;
+  g.Decision = 2;
+  Sked().PlayedGames[1] = g;
+  Sked().PlayedGamesCount = 1;
+  auto pointsOf = [&](QVAUTOPLAY& c) {
+    for (int r = 1; r <= 12; ++r)
+      if (Trim(c.StandingsGrid.TextMatrix(r, 0)) == Trim(TeamOf(t).City.str())) return c.StandingsGrid.TextMatrix(r, 5);
+    return std::string("?");
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    Rules().StandingsScoring = 1;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "5");
+    Rules().StandingsScoring = 0;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "4");
+  });
+}
+
+}  // namespace
