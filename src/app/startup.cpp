@@ -8,6 +8,9 @@
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
+#include "gamesetup/film_windows.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/quick_game_chooser.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/labels.h"
@@ -18,6 +21,8 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "season/console_window.h"
+#include "season/schedule_window.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -223,6 +228,24 @@ void StartProgram() {
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+  // The season and game set-up windows over the active league, as the
+  // program opens it.
+  auto withLeague = [](auto make) {
+    return [make]() -> std::unique_ptr<ui::Form> {
+      if (league::Program().ProgramFolder.empty()) {
+        const ProgramFolders folders = ResolveProgramFolders();
+        UseProgramFolders(folders);
+        SeedProgramFolder(folders);
+        RunLoaders();
+      }
+      return make();
+    };
+  };
+  ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
+  ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
+  ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
+  ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
+  ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
 }
 
 }  // namespace app
