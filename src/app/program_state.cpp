@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "league/league_state.h"
 #include "players/players_state.h"
+#include "postgame/postgame_state.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
@@ -11,5 +12,6 @@ void ResetProgramState() {
   players::ResetPlayersModuleState();
   teams::ResetTeamsModuleState();
   engine::ResetEngineModuleState();
+  postgame::ResetPostgameState();
   app::ResetAppState();
 }
