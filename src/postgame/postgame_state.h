@@ -34,6 +34,7 @@ struct PostgameState {
 
   // --- game values kept by engine parts on their branches ---
   PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // game flow
+  std::string NeutralIce = "N";                         // game flow
   SideInts StartingGoalie{};                            // play resolution (alias SideFlagC)
   Arr2<int, 0, 2, 0, 99> GoalScorers{};                 // play resolution (alias SlotByRowA)
   PlayerInts PlayerGameFlagA{};                         // incidents: instigator penalties
@@ -54,6 +55,9 @@ struct PostgameState {
   // --- the box ---
   std::string BoxFileName;
   std::vector<std::string> BoxTextLines;  // the box score text last written, as in "VZ.txt"
+  Arr<std::string, 0, 2> BoxNotables;
+  std::string BoxLayout = "BASIC";
+  int BoxSummaryOnly = 0;
   // Messages the posting gave (also shown to the user).
   std::vector<std::string> Messages;
 };
