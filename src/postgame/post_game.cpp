@@ -12,6 +12,8 @@
 #include "postgame/box_store.h"
 #include "postgame/game_records.h"
 #include "postgame/injuries_highlights.h"
+#include "postgame/leaders_top40.h"
+#include "postgame/record_book.h"
 #include "postgame/postgame_state.h"
 #include "postgame/season_posting.h"
 #include "postgame/three_stars.h"
@@ -136,12 +138,16 @@ void PostFinishedGame() {
     }
     PostStandings();
   }
+  if (league) UpdateRecordBooks();
   if (league) {
     for (int side = 1; side <= 2; ++side) {
       prog.SideSlot = side;
       prog.CurrentTeam = prog.GameTeam[side];
       teams::SaveTeam(prog.GameTeam[side], side);
     }
+    UpdateLeaders();
+    Post().BoxFileName = BoxNameOf(PlayedGameFileCount() + 1);
+    UpdateTop40(Post().BoxFileName);
   }
   if (prog.GameBoxFlag == "Y" && !exhibition) MarkScheduleEntry();
   if (league || prog.PlayoffGame == "Y") AppendPlayedGame();

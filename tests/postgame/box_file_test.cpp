@@ -4,6 +4,7 @@
 
 #include "league/program_state.h"
 #include "postgame/box_file.h"
+#include "postgame/leaders_top40.h"
 #include "support/fixture.h"
 
 using namespace postgame;
@@ -96,6 +97,25 @@ TEST(BoxFileLayout, FieldOffsetsOfTheFourRecords) {
       {"Marker99C", FieldOffset(s, s.Marker99C), 28082},
       {"PlayerScoringChances", FieldOffset(s, s.PlayerScoringChances), 28483},
       {"record 3 size", static_cast<long>(PackedSize<BoxTeamRecord>()), 29533},
+  };
+  for (const Layout& row : table) EXPECT_EQ(row.offset, row.expected) << row.field;
+}
+
+TEST(LeadersAndTop40Layout, FieldOffsets) {
+  LeadersRecord l;
+  Top40Record t;
+  const Layout table[] = {
+      {"LeaderName(0,0)", FieldOffset(l, l.LeaderName(0, 0)), 1},
+      {"LeaderName(3,2)", FieldOffset(l, l.LeaderName(3, 2)), 1 + (3 + 31 * 2) * 25},
+      {"LeaderTeam", FieldOffset(l, l.LeaderTeam), 8526},
+      {"LeaderValue", FieldOffset(l, l.LeaderValue), 9549},
+      {"LeaderPlayer", FieldOffset(l, l.LeaderPlayer), 10231},
+      {"leaders size", static_cast<long>(PackedSize<LeadersRecord>()), 10913},
+      {"Top40Value(2,3)", FieldOffset(t, t.Top40Value(2, 3)), 1 + (1 + 12 * 2) * 4},
+      {"Top40Name", FieldOffset(t, t.Top40Name), 1921},
+      {"Top40Game", FieldOffset(t, t.Top40Game), 9121},
+      {"Top40BoxFile", FieldOffset(t, t.Top40BoxFile), 18721},
+      {"top-40 size", static_cast<long>(PackedSize<Top40Record>()), 28321},
   };
   for (const Layout& row : table) EXPECT_EQ(row.offset, row.expected) << row.field;
 }

@@ -64,10 +64,14 @@ class PostingTest : public testing_support::ProgramTest {
     g.Goals[side] += 1;
     g.PeriodGoals(side, period) += 1;
     Post().GoalScorers(side, g.Goals[side]) = scorer;
-    Line(side, scorer).Goals += 1;
-    Line(side, scorer).ShotsOnGoal += 1;
-    if (assist) Line(side, assist).Assists += 1;
-    Line(3 - side, goalie[3 - side]).GoalsAgainst += 1;
+    // The engine credits each event to the game line and the season line.
+    for (int set : {2, 3}) {
+      auto& players = teams::Slots().GamePlayers;
+      players(side, scorer).SeasonStats[set].Goals += 1;
+      players(side, scorer).SeasonStats[set].ShotsOnGoal += 1;
+      if (assist) players(side, assist).SeasonStats[set].Assists += 1;
+      players(3 - side, goalie[3 - side]).SeasonStats[set].GoalsAgainst += 1;
+    }
     league::Teams().LeagueTeams[league::Program().GameTeam[side]].GoalsFiveOnFive[3] += 1;
   }
 

@@ -8,7 +8,9 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "postgame/box_file.h"
+#include "league/record_book_file.h"
 #include "postgame/box_score_text.h"
+#include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
@@ -74,6 +76,24 @@ TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
   std::string text = FileText(leagueDir / "VZ.txt");
   EXPECT_NE(text.find("Star 1: "), std::string::npos);
   EXPECT_NE(text.find("GWG: "), std::string::npos);
+  // Leaders, record book and top-40 hold the game's scorer.
+  league::RecordFile leadersFile(leagueDir / LeadersFileName, 30000);
+  auto leaders = std::make_unique<LeadersRecord>();
+  leadersFile.Get(1, *leaders);
+  EXPECT_EQ(leaders->LeadersMarker, LeadersMarkerValue);
+  EXPECT_EQ(leaders->LeaderValue(2, 1), 2);  // goals
+  EXPECT_EQ(leaders->LeaderValue(1, 1), 3);  // points
+  EXPECT_EQ(leaders->LeaderPlayer(1, 1), scorer.PlayerNumber);
+  league::RecordFile topFile(leagueDir / Top40FileName, 30000);
+  auto top = std::make_unique<Top40Record>();
+  topFile.Get(1, *top);
+  EXPECT_EQ(top->Top40Value(1, 1), 3.0f);
+  EXPECT_EQ(league::Trim(top->Top40BoxFile(1, 1).str()), "BOX1.BOX");
+  EXPECT_EQ(top->Top40Game(1, 1).str().substr(0, 16), "EAS vs PMG 10/5 ");
+  league::Program().RecordsFolder = leagueDir.string();
+  league::LoadRecords();
+  EXPECT_EQ(league::RecordBooks().RecordBook(4, 3).RecordValues[1], 3);  // points in a game
+  EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(4, 3).RecordDates[1].str()), "10/5/2005");
 }
 
 TEST_F(PostingTest, StoredBoxReloadsIntoTheSameBoxScoreText) {
