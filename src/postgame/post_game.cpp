@@ -10,6 +10,7 @@
 #include "league/ticker_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/box_store.h"
+#include "postgame/game_film.h"
 #include "postgame/game_records.h"
 #include "postgame/injuries_highlights.h"
 #include "postgame/leaders_top40.h"
@@ -130,6 +131,10 @@ void PostFinishedGame() {
   AddHighlights(GameHighlights());
   WriteBoxScoreText();
 
+  if (!exhibition && league::Rules().SaveGameFilms == 1) {
+    Post().FilmFileName = FilmFileNameOfGame();
+    WriteGameFilm(Post().FilmFileName, Post().GameFilm);
+  }
   if (!exhibition) {
     for (int side = 1; side <= 2; ++side) {
       PostTeamGameTotals(side);

@@ -11,6 +11,7 @@
 
 #include "engine/state_types.h"
 #include "league/record.h"
+#include "postgame/game_film.h"
 
 namespace postgame {
 
@@ -51,6 +52,10 @@ struct PostgameState {
   PeriodInts GoalieStatB{};
   SideInts ScoreDiffSetting{};
   PlayerInts PlayerGameFlagC{}, PlayerGameFlagE{}, PlayerGameFlagF{};
+
+  // --- the film of the game, recorded by the play-by-play presentation ---
+  std::vector<FilmFrame> GameFilm;
+  std::string FilmFileName;
 
   // --- the box ---
   std::string BoxFileName;
