@@ -108,3 +108,24 @@ TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
 }
 
 }  // namespace
+
+#include "postgame/game_reports.h"
+
+namespace {
+
+TEST_F(BoxTextTest, SummaryAndPlayByPlayReports) {
+  std::vector<std::string> summary = ScoringSummaryLines();
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_EQ(summary[0], "P  Time St     Event");
+  EXPECT_EQ(summary[1].size(), 87u);
+  EXPECT_EQ(summary[1].substr(0, 26), "1 15:00 EV PMG GOAL       ");
+  league::Teams().LeagueTeams[visitors].Abbrev = "PM";
+  std::vector<std::string> pbp = PlayByPlayLines();
+  EXPECT_EQ(pbp[0], "Per  Time Team Zone  PM-EAS  Play");
+  EXPECT_EQ(pbp[0].find("Play"), 29u);
+  EXPECT_EQ(pbp.size(), 3u);
+  WritePlayByPlayText();
+  EXPECT_EQ(league::Program().ReportKind, "PLAYBYPLAY");
+}
+
+}  // namespace
