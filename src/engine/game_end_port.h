@@ -14,6 +14,8 @@ class GameEndPort {
   // Posts the finished game: schedule entry, results, statistics,
   // standings, box file. Returns when done; it never waits for a window.
   virtual void PostGame() {}
+  // Shows the game-over window modally (returns when it closes).
+  virtual void ShowGameOver() {}
 };
 
 // The installed game-end processing, or the one that does nothing.

@@ -11,6 +11,7 @@
 #include "postgame/box_score_text.h"
 #include "postgame/box_store.h"
 #include "postgame/game_film.h"
+#include "postgame/game_over_window.h"
 #include "postgame/game_records.h"
 #include "postgame/injuries_highlights.h"
 #include "postgame/leaders_top40.h"
@@ -90,6 +91,7 @@ class GameEndProcessing : public engine::GameEndPort, public league::BoxScoreWri
  public:
   void SelectStars() override { SelectThreeStars(); }
   void PostGame() override { PostFinishedGame(); }
+  void ShowGameOver() override { postgame::ShowGameOver(); }
   void WriteBoxScoreText() override { postgame::WriteBoxScoreText(); }
   void SaveBoxScore(const std::string& boxFileName) override { postgame::SaveBoxScore(boxFileName); }
 };

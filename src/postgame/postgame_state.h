@@ -22,6 +22,12 @@ using engine::PeriodInts;
 using engine::PlayerInts;
 using engine::SideInts;
 
+// The mail commands' flags: set once a mail has gone, for the rest of the run.
+struct MailFlags {
+  int BoxScoreMailed = 0;
+  int StatisticianMailed = 0;
+};
+
 struct PostgameState {
   // --- the three stars (star 1..3; side 0 = no star) ---
   Arr<std::string, 0, 3> StarNames;
@@ -63,6 +69,7 @@ struct PostgameState {
   Arr<std::string, 0, 2> BoxNotables;
   std::string BoxLayout = "BASIC";
   int BoxSummaryOnly = 0;
+  MailFlags Mail;
   // Messages the posting gave (also shown to the user).
   std::vector<std::string> Messages;
 };
