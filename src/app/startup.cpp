@@ -18,6 +18,8 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -241,12 +243,24 @@ void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
   mainWindow = CreateMainWindow();
+  // The game end posts games and writes boxes for the engine and the league
+  // store; its window opens reports and hands game mode back to the menus.
+  postgame::InstallGameEnd();
+  QVMAINMENU* menus = mainWindow.get();
+  postgame::GameOverLinks().ShowReport = [] {
+    ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
+  };
+  postgame::GameOverLinks().GameModeEnded = [menus] {
+    for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
+      m->SetEnabled(true);
+  };
   mainWindow->Show();
 }
 
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+  ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 
 }  // namespace app
