@@ -23,10 +23,6 @@ namespace {
 
 using league::Trim;
 
-const league::TeamRecord& TeamOf(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
-}
 const league::PlayerRecord& PlayerAt(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
 bool OwnPlayer(int side, int slot) { return PlayerAt(side, slot).TeamCode == league::Program().GameTeam[side]; }
 
@@ -61,12 +57,6 @@ std::string TeamSeasonLabel(const league::TeamRecord& t) {
   return year + "-" + next + " " + name.substr(0, 13);
 }
 
-std::string TodayText() {
-  platform::CalendarDate d = platform::TheClock().Today();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.Month % 100, d.Day % 100, d.Year % 10000);
-  return text;
-}
 
 void Notables() {
   PostgameState& p = Post();
@@ -112,7 +102,7 @@ void LineScore(TextLines& t) {
   if (shootout) t.Put("  SO");
   t.Line("     F");
   for (int side = 1; side <= 2; ++side) {
-    const league::TeamRecord& team = TeamOf(side);
+    const league::TeamRecord& team = TeamOfSide(side);
     t.Put(TeamSeasonLabel(team)).Tab(22);
     if (prog.GameType == "L" && g.GameOver == "Y") {
       t.Put(std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + "-" + std::to_string(team.Ties));
@@ -129,7 +119,7 @@ void LineScore(TextLines& t) {
 void TeamTotals(TextLines& t) {
   const engine::GameState& g = engine::Game();
   t.Line();
-  t.Tab(14).Put(Right(Trim(TeamOf(1).Abbrev.str()), 6)).Tab(25).Line(Right(Trim(TeamOf(2).Abbrev.str()), 6));
+  t.Tab(14).Put(Right(Trim(TeamOfSide(1).Abbrev.str()), 6)).Tab(25).Line(Right(Trim(TeamOfSide(2).Abbrev.str()), 6));
   auto row = [&](const std::string& label, int c1, int c2, auto value) {
     t.Put(label).Tab(c1).Put(value(1)).Tab(c2).Line(value(2));
   };
@@ -157,7 +147,7 @@ void GoalieLines(TextLines& t, int side) {
   const int otRule = league::Rules().OvertimeLossRule;
   const bool rating = league::Settings().ProgramSetup.DisplayGoalieRating == 1;
   t.Line();
-  t.Put("  " + TeamOf(side).City.str().substr(0, 13)).Tab(17);
+  t.Put("  " + TeamOfSide(side).City.str().substr(0, 13)).Tab(17);
   if (otRule == 1) t.Put(" GA SV  Save%    TOI    W  L OL");
   if (otRule == 0) t.Put(" GA SV  Save%    TOI    W  L  T");
   if (rating) t.Put("   Rate");
@@ -251,7 +241,7 @@ void SkaterLines(TextLines& t, int side) {
   const engine::GameState& g = engine::Game();
   const bool expanded = Post().BoxLayout != "BASIC";
   t.Line();
-  t.Tab(10).Put(TeamOf(side).City.str().substr(0, 13)).Tab(25);
+  t.Tab(10).Put(TeamOfSide(side).City.str().substr(0, 13)).Tab(25);
   t.Line(expanded ? "G A P +/-  PIM P#   S SC Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV"
                   : "G A P +/-  PIM   S Hit  FW FL    TOI Shft");
   // Skaters by descending time on ice, equal times in slot order.
@@ -300,8 +290,8 @@ std::vector<std::string> BoxScoreLines() {
   if (prog.SelectedGame > 0 && league::GameTable::InRange(prog.SelectedGame) &&
       league::ScheduleTables().Schedule[prog.SelectedGame].NeutralIce == 1)
     neutral = true;
-  t.Put(neutral ? "Neutral Ice" : TeamOf(2).ArenaName.str());
-  t.Tab(70).Line(TodayText());
+  t.Put(neutral ? "Neutral Ice" : TeamOfSide(2).ArenaName.str());
+  t.Tab(70).Line(ComputerDateText());
 
   LineScore(t);
   if (g.ScoringSummaryCount > 0) {
@@ -316,7 +306,7 @@ std::vector<std::string> BoxScoreLines() {
   }
   if (!p.ShootoutLines(1, 1).empty() && g.ShootoutRound > 1) {
     t.Line();
-    t.Line("Shootout: " + Trim(TeamOf(1).City.str()) + Signed(g.ShootoutGoals[1]) + "-" + Trim(TeamOf(2).City.str()) +
+    t.Line("Shootout: " + Trim(TeamOfSide(1).City.str()) + Signed(g.ShootoutGoals[1]) + "-" + Trim(TeamOfSide(2).City.str()) +
            Signed(g.ShootoutGoals[2]));
     t.Tab(5).Put("Shooter").Tab(21).Put("Goaltender").Tab(37).Line("Result");
     for (int k = 1; k <= 30; ++k)
@@ -328,7 +318,7 @@ std::vector<std::string> BoxScoreLines() {
   for (int k = 1; k <= g.Period; ++k) t.Put(Right("SOG" + Signed(k), 5)).Tab(17 + 7 * k);
   t.End();
   for (int side = 1; side <= 2; ++side) {
-    t.Put(league::RTrim(TeamOf(side).City.str()).substr(0, 13)).Tab(14).Tab(15);
+    t.Put(league::RTrim(TeamOfSide(side).City.str()).substr(0, 13)).Tab(14).Tab(15);
     for (int k = 1; k <= g.Period; ++k) t.Put(Right(Signed(k <= 20 ? g.PeriodShots(side, k) : 0), 5)).Tab(15 + 7 * k);
     t.End();
   }
@@ -351,7 +341,7 @@ std::vector<std::string> BoxScoreLines() {
     for (int side = 1; side <= 2; ++side) {
       std::string notes = p.BoxNotables[side].empty() ? "None," : p.BoxNotables[side];
       notes.pop_back();
-      t.Line(std::string(side == 1 ? "Notables: " : "          ") + TeamOf(side).Abbrev.str() + " " + Trim(notes));
+      t.Line(std::string(side == 1 ? "Notables: " : "          ") + TeamOfSide(side).Abbrev.str() + " " + Trim(notes));
     }
     t.Line();
   }

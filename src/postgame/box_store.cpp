@@ -16,17 +16,7 @@ namespace {
 Byte B(long long v) { return Clamp<Byte>(v); }
 Integer I(long long v) { return Clamp<Integer>(v); }
 
-std::string TeamRecordText(const league::TeamRecord& t) {
-  return std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + "-" +
-         std::to_string(t.OvertimeLosses);
-}
 
-std::string StoredDate() {
-  platform::CalendarDate d = platform::TheClock().Today();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.Month % 100, d.Day % 100, d.Year % 10000);
-  return text;
-}
 
 BoxPlayerLine GameLine(const league::StatLine& s) {
   BoxPlayerLine l;
@@ -75,7 +65,7 @@ void FillSide(BoxFile& box, int side) {
   t.SideFlagC[side] = B(p.StartingGoalie[side]);
   box.Score.SideControl[side] = prog.SideControl[side];
   t.GoalieSlot[side] = B(g.GoalieSlot[side]);
-  h.TeamRecordText[side] = TeamRecordText(rec);
+  h.TeamRecordText[side] = TeamRecordText(team);
   for (int k = 1; k <= 5; ++k) {
     t.LineSetB(side, k) = B(p.LineSetB(side, k));
     t.LineSetA(side, k) = B(p.LineSetA(side, k));
@@ -264,7 +254,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   h.GameDay = B(prog.TodayDay);
   h.GameMonth = B(prog.TodayMonth);
   h.GameYear = I(prog.TodayYear);
-  h.StoredDate = StoredDate();
+  h.StoredDate = ComputerDateText();
   h.IceState = g.IceState;
   h.GameType = prog.GameType;
   h.ScheduleGame = prog.GameBoxFlag == "Y" ? I(prog.SelectedGame) : 0;

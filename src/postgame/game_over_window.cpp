@@ -26,10 +26,6 @@ using league::Trim;
 
 constexpr const char* kUnableToSend = "Unable to send boxscore!";
 
-const league::TeamRecord& TeamOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
-}
 
 int ShownScore(int side) {
   const engine::GameState& g = engine::Game();

@@ -23,12 +23,6 @@ namespace {
 using league::Byte;
 using league::GameRecord;
 
-std::string RecordText(int team) {
-  if (!league::IsTeamNumber(team)) return "0-0-0-0";
-  const league::TeamRecord& t = league::Teams().LeagueTeams[team];
-  return std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + "-" +
-         std::to_string(t.OvertimeLosses);
-}
 
 // Goals as both game records store them: the shootout winner one up.
 int StoredGoals(int side) {
@@ -69,7 +63,7 @@ void MarkScheduleEntry() {
   if (g.GoalieOtLoss == 1) e.Decision = g.ShootoutRound >= 2 ? 2 : 1;
   for (int side = 1; side <= 2; ++side) {
     e.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
-    e.StandingText[side] = RecordText(prog.GameTeam[side]);
+    e.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
   }
   e.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
   WriteBoxScoreText();
@@ -105,10 +99,7 @@ int AppendPlayedGame() {
   r.MonthFormat = league::CalendarMonthFormat;
   r.Day = Clamp<Byte>(prog.TodayDay);
   r.Year = Clamp<league::Integer>(prog.TodayYear);
-  platform::CalendarDate d = platform::TheClock().Today();
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", d.Month % 100, d.Day % 100, d.Year % 10000);
-  r.PostedOn = std::string(date) + "  ";
+  r.PostedOn = ComputerDateText() + "  ";
   for (int side = 1; side <= 2; ++side) {
     const int other = 3 - side;
     const int team = prog.GameTeam[side];
@@ -134,7 +125,7 @@ int AppendPlayedGame() {
   r.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
   r.PlayoffSeries = prog.PlayoffGame == "Y" ? Clamp<Byte>(prog.PlayoffSeries) : 0;
   for (int side = 1; side <= 2; ++side) {
-    r.StandingText[side] = RecordText(prog.GameTeam[side]);
+    r.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
     r.Team[side] = Clamp<league::Integer>(prog.GameTeam[side]);
     r.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
   }

@@ -3,16 +3,10 @@
 #include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
+#include "postgame/postgame_state.h"
 #include "postgame/text_lines.h"
 
 namespace postgame {
-
-namespace {
-std::string AbbrevOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].Abbrev.str() : "   ";
-}
-}  // namespace
 
 std::vector<std::string> ScoringSummaryLines() {
   const engine::GameState& g = engine::Game();
@@ -28,8 +22,8 @@ std::vector<std::string> ScoringSummaryLines() {
 
 std::vector<std::string> PlayByPlayLines() {
   const engine::GameState& g = engine::Game();
-  std::vector<std::string> lines{"Per  Time Team Zone " + Right(league::Trim(AbbrevOfSide(1)), 3) + "-" +
-                                 AbbrevOfSide(2) + "  Play"};
+  std::vector<std::string> lines{"Per  Time Team Zone " + Right(league::Trim(SideAbbrev(1)), 3) + "-" +
+                                 SideAbbrev(2) + "  Play"};
   const int count = std::min<int>(g.PbpLineCount, static_cast<int>(g.PbpLines.size()));
   lines.insert(lines.end(), g.PbpLines.begin(), g.PbpLines.begin() + count);
   return lines;

@@ -27,10 +27,6 @@ using league::Trim;
 long long Nearest(double x) { return league::RoundHalfEven(x); }
 double Rnd() { return league::RandomDraw(); }
 
-const league::TeamRecord& TeamOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
-}
 
 bool IsForward(const PlayerRecord& p) { return p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1; }
 

@@ -16,10 +16,6 @@ using league::Trim;
 
 constexpr std::size_t kRecordLength = 30000;
 
-const league::TeamRecord& TeamOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
-}
 
 int LeaderValueOf(const PlayerRecord& p, int category, int teamGames) {
   const league::StatLine& s = p.SeasonStats[2];

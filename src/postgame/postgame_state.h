@@ -11,6 +11,7 @@
 
 #include "engine/state_types.h"
 #include "league/record.h"
+#include "league/team_file.h"
 #include "postgame/game_film.h"
 
 namespace postgame {
@@ -76,6 +77,15 @@ struct PostgameState {
 
 PostgameState& Post();
 void ResetPostgameState();
+
+// The league team record of a game side (the empty record 0 for a side
+// without a team).
+league::TeamRecord& TeamOfSide(int side);
+inline std::string SideAbbrev(int side) { return TeamOfSide(side).Abbrev.str(); }
+// A team's wins, losses, ties and overtime losses joined by "-".
+std::string TeamRecordText(int team);
+// The computer's date as "MM-DD-YYYY".
+std::string ComputerDateText();
 
 // Tells the user and keeps the message in Post().Messages.
 void Report(const std::string& message);

@@ -52,10 +52,6 @@ const std::map<std::string, ValueOf>& Categories() {
   return table;
 }
 
-std::string AbbrevOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].Abbrev.str() : "";
-}
 
 void SwapPlaces(RecordBookRecord& r, int a, int b) {
   std::swap(r.RecordValues[a], r.RecordValues[b]);
@@ -83,8 +79,8 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
     r.RecordValues[place] = Clamp<league::Integer>(value);
     r.RecordHolders[place] = pl.ShortName.str();
     r.RecordDates[place] = date;
-    r.RecordTeams[place] = AbbrevOfSide(side);
-    r.RecordOpponents[place] = AbbrevOfSide(3 - side);
+    r.RecordTeams[place] = SideAbbrev(side);
+    r.RecordOpponents[place] = SideAbbrev(3 - side);
   };
   if (set == league::kSingleGameRecords) {
     fill(5, std::to_string(prog.SelectedMonth) + "/" + std::to_string(prog.TodayDay) + "/" + year);
@@ -95,7 +91,7 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
   int match = 0;
   for (int k = 1; k <= 5; ++k) {
     if (league::RTrim(r.RecordHolders[k].str()) == league::RTrim(pl.ShortName.str()) &&
-        league::RTrim(r.RecordTeams[k].str()) == league::RTrim(AbbrevOfSide(side))) {
+        league::RTrim(r.RecordTeams[k].str()) == league::RTrim(SideAbbrev(side))) {
       r.RecordValues[k] = Clamp<league::Integer>(value);
       match = k;
     }

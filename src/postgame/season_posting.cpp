@@ -14,10 +14,6 @@ namespace {
 using league::StatLine;
 using league::TeamRecord;
 
-TeamRecord& TeamOfSide(int side) {
-  int team = league::Program().GameTeam[side];
-  return league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
-}
 
 bool OvertimeReached() { return engine::Game().GoalieOtLoss != 0; }
 
