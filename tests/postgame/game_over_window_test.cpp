@@ -154,4 +154,17 @@ TEST_F(GameOverTest, StatisticianGetsTheZippedGameFileWithASafeName) {
   EXPECT_EQ(std::filesystem::file_size(zipper.zipped[0]), 4 * BoxRecordLength);
 }
 
+TEST_F(GameOverTest, StarPhotoFromThePhotoFolder) {
+  league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
+  star.PhotoFile = "star1.jpg";
+  league::Program().PhotoFolder = (root / "photos").string();
+  std::filesystem::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "star1.jpg") << std::string(64, 'x');
+  Open();
+  EXPECT_EQ(window->Silhouette[1], 0);
+  EXPECT_TRUE(window->StarPicture[1].Visible());
+  EXPECT_NE(window->StarPicture[1].Picture(), "");
+}
+
 }  // namespace
+

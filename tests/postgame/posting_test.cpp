@@ -149,4 +149,30 @@ TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
   EXPECT_FALSE(Post().Messages.empty());
 }
 
+TEST_F(PostingTest, InternetClientPostsNothing) {
+  league::Program().InternetClient = "Y";
+  PostFinishedGame();
+  EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 0);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "VZ.txt"));
+  EXPECT_EQ(league::Program().SelectedGame, 0);
+}
+
+TEST_F(PostingTest, TheLaterOfTwoMatchingEntriesIsPosted) {
+  auto& sched = league::ScheduleTables();
+  sched.Schedule[2] = sched.Schedule[1];  // the same teams on the same day
+  league::SaveSchedule();
+  PostFinishedGame();
+  EXPECT_EQ(league::Program().SelectedGame, 2);
+  EXPECT_EQ(sched.Schedule[2].Status.str(), "P");
+  EXPECT_EQ(sched.Schedule[1].Status.str(), "U");
+}
+
+TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
+  league::PlayerRecord& scorer = teams::Slots().GamePlayers(2, skater(2, 1));
+  scorer.LastName = "O\"Dare";
+  PostFinishedGame();
+  std::string text = FileText(leagueDir / "QvHighlights.txt");
+  EXPECT_NE(text.find("O\"\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << text;
+}
+
 }  // namespace
