@@ -140,4 +140,26 @@ TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
   EXPECT_EQ(league::ScheduleTables().PlayedGames[1].GameKind.str(), "P");
 }
 
+TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
+  auto& prog = league::Program();
+  auto& b = league::Playoffs().Bracket;
+  prog.PlayoffGame = "Y";
+  prog.PlayoffSeries = 2;
+  prog.PlayoffRound = 1;
+  prog.SelectedMonth = 12;
+  prog.TodayDay = 30;
+  b.WinsNeeded[1] = 4;
+  b.TeamA[2] = static_cast<league::Integer>(visitors);
+  b.TeamB[2] = static_cast<league::Integer>(home);
+  b.TeamBWins[2] = 3;
+  b.TeamA[9] = 7;
+  b.TeamB[9] = 8;
+  AdvancePlayoffSeries();  // home wins its fourth
+  EXPECT_EQ(b.TeamA[10], home);
+  EXPECT_EQ(b.TeamB[9], 8);
+  EXPECT_EQ(b.NextGameMonth[2], 12);  // the series is over: one day on, no second
+  EXPECT_EQ(b.NextGameDay[2], 31);
+}
+
 }  // namespace
+
