@@ -65,12 +65,12 @@ void InjuryLength(int side, int slot, bool replayMark, int teamGamesPlayed) {
   const int D = U != 0 ? U : pl.DurabilityRating;
   long long missed;
   if (team.Kind.str() != "C") {
-    const double ratio = static_cast<double>(teams::Slots().SeasonGames[side]) / EraGames(year);
-    long long base = U != 0 ? Nearest((10 - U) * EraGames(year) * ratio)
-                            : Nearest((EraGames(year) - pl.SeasonStats[1].GamesPlayed) * ratio);
+    const double ratio = static_cast<double>(teams::Slots().SeasonGames[side]) / EraGames(year, teams::Slots().SeasonGames[side]);
+    long long base = U != 0 ? Nearest((10 - U) * EraGames(year, teams::Slots().SeasonGames[side]) * ratio)
+                            : Nearest((EraGames(year, teams::Slots().SeasonGames[side]) - pl.SeasonStats[1].GamesPlayed) * ratio);
     missed = Nearest(base * share);
   } else {
-    missed = Nearest(share * EraGames(year, true) * (10 - D) / 10.0);
+    missed = Nearest(share * EraGames(year, teams::Slots().SeasonGames[side], true) * (10 - D) / 10.0);
   }
   if (missed < 0) missed = 0;
   long long toMiss = missed - (teamGamesPlayed - pl.SeasonStats[2].GamesPlayed);
@@ -134,11 +134,12 @@ void InjuryLength(int side, int slot, bool replayMark, int teamGamesPlayed) {
 
 }  // namespace
 
-int EraGames(int year, bool college) {
+int EraGames(int year, int seasonGames, bool college) {
   year = std::clamp(year, league::FirstEraYear, league::LastEraYear);
   const league::EraRecord& era = league::EraTable().Era[year];
   int games = college ? era.GamesCollege : era.GamesPro;
-  return games > 0 ? games : 82;  // a year without data never divides by zero
+  // A year without era games is taken as this league's season, never 0.
+  return games > 0 ? games : std::max(seasonGames, 1);
 }
 
 void ApplyPostGameInjuries(const league::Arr<int, 0, 2>& injured) {
@@ -161,9 +162,9 @@ void ApplyPostGameInjuries(const league::Arr<int, 0, 2>& injured) {
         const int seasonGames = std::max<int>(teams::Slots().SeasonGames[side], 10);
         const int played = std::max(teamGamesPlayed, 1);
         const int left = seasonGames - played;
-        const double ratio = static_cast<double>(seasonGames) / EraGames(pl.SeasonYear);
-        long long realMissed = U != 0 ? Nearest((10 - U) * EraGames(pl.SeasonYear) * ratio)
-                                      : Nearest((EraGames(pl.SeasonYear) - pl.SeasonStats[1].GamesPlayed) * ratio);
+        const double ratio = static_cast<double>(seasonGames) / EraGames(pl.SeasonYear, seasonGames);
+        long long realMissed = U != 0 ? Nearest((10 - U) * EraGames(pl.SeasonYear, seasonGames) * ratio)
+                                      : Nearest((EraGames(pl.SeasonYear, seasonGames) - pl.SeasonStats[1].GamesPlayed) * ratio);
         const long long toMiss = realMissed - (played - pl.SeasonStats[2].GamesPlayed);
         bool hurt = false;
         // Every die is rolled, whether or not an earlier chance already hit.

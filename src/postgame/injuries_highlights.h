@@ -19,7 +19,8 @@ std::vector<std::string> GameHighlights();
 // with the quotes it contains doubled.
 void AddHighlights(const std::vector<std::string>& lines);
 
-// Era games of a season year, the year kept within the table and never 0.
-int EraGames(int year, bool college = false);
+// Era games of a season year, the year kept within the table; a year
+// without era games counts as seasonGames (never 0).
+int EraGames(int year, int seasonGames, bool college = false);
 
 }  // namespace postgame
