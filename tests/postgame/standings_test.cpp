@@ -21,7 +21,24 @@ struct Outcome {
   const char *ten1, *ten2;
 };
 
-class StandingsTest : public PostingTest {};
+class StandingsTest : public PostingTest {
+ protected:
+  // The game as one of a first-round series between the two teams, played
+  // on calendar month/day.
+  league::PlayoffRecord& InSeries(int series, int winsNeeded, int month, int day) {
+    auto& prog = league::Program();
+    auto& b = league::Playoffs().Bracket;
+    prog.PlayoffGame = "Y";
+    prog.PlayoffSeries = series;
+    prog.PlayoffRound = 1;
+    prog.SelectedMonth = month;
+    prog.TodayDay = day;
+    b.WinsNeeded[1] = static_cast<league::Byte>(winsNeeded);
+    b.TeamA[series] = static_cast<league::Integer>(visitors);
+    b.TeamB[series] = static_cast<league::Integer>(home);
+    return b;
+  }
+};
 
 TEST_F(StandingsTest, EveryGameGivesEachTeamOneResult) {
   const Outcome cases[] = {
@@ -116,17 +133,8 @@ TEST(PlayoffDates, NextGameDayByTheBracketRules) {
 }
 
 TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
-  auto& prog = league::Program();
-  auto& b = league::Playoffs().Bracket;
-  prog.PlayoffGame = "Y";
-  prog.PlayoffSeries = 1;
-  prog.PlayoffRound = 1;
-  prog.TodayMonth = 6;
-  prog.TodayDay = 28;
-  prog.SelectedMonth = 2;
-  b.WinsNeeded[1] = 1;
-  b.TeamA[1] = static_cast<league::Integer>(visitors);
-  b.TeamB[1] = static_cast<league::Integer>(home);
+  auto& b = InSeries(1, 1, 2, 28);
+  league::Program().TodayMonth = 6;
   b.TeamA[9] = 7;  // series 2's winner is already there
   PostFinishedGame();  // home wins 3-2: the series ends
   EXPECT_EQ(b.TeamBWins[1], 1);
@@ -141,16 +149,7 @@ TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
 }
 
 TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
-  auto& prog = league::Program();
-  auto& b = league::Playoffs().Bracket;
-  prog.PlayoffGame = "Y";
-  prog.PlayoffSeries = 2;
-  prog.PlayoffRound = 1;
-  prog.SelectedMonth = 12;
-  prog.TodayDay = 30;
-  b.WinsNeeded[1] = 4;
-  b.TeamA[2] = static_cast<league::Integer>(visitors);
-  b.TeamB[2] = static_cast<league::Integer>(home);
+  auto& b = InSeries(2, 4, 12, 30);
   b.TeamBWins[2] = 3;
   b.TeamA[9] = 7;
   b.TeamB[9] = 8;
