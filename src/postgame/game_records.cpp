@@ -72,7 +72,7 @@ void MarkScheduleEntry() {
   // A game played by a person or shown on the screen ends the console's
   // marked run.
   if (prog.SideControl[1] == "H" || prog.SideControl[2] == "H" ||
-      league::Settings().ProgramSetup.GameOptionsChoice == 1) {
+      league::Settings().ProgramSetup.InstantPlay == 1) {
     for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k) {
       GameRecord& other = league::ScheduleTables().Schedule[k];
       if (other.Status == std::string(1, league::GameStatus::Marked))
