@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "league/halted_game.h"
 #include "league/schedule_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
@@ -132,4 +133,19 @@ TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 1);
 }
 
+TEST_F(BoxLoadTest, TheLeagueStoresAHaltedGameThroughTheInstalledWriter) {
+  InstallGameEnd();
+  league::HaltedGameInput input;
+  input.Period = 2;
+  input.ClockSeconds = 600;
+  const std::string name = league::SaveHaltedGame(input);
+  UninstallGameEnd();
+  ASSERT_TRUE(name.ends_with(" Oct-5 PMG at EAS.HAL")) << name;
+  std::string error;
+  auto box = ReadBoxFile(name, error);
+  ASSERT_TRUE(box) << error;
+  EXPECT_EQ(box->Score.Head.BoxTextCount, static_cast<int>(Post().BoxTextLines.size()));
+}
+
 }  // namespace
+
