@@ -8,6 +8,7 @@
 #include "players/players_state.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
+#include "postgame/postgame_state.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
@@ -19,5 +20,6 @@ void ResetProgramState() {
   gamesetup::ResetGameSetupWindows();
   season::ResetSeasonState();
   season::ResetSeasonWindows();
+  postgame::ResetPostgameState();
   app::ResetAppState();
 }

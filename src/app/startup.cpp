@@ -23,6 +23,8 @@
 #include "platform/clock.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -222,6 +224,17 @@ void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
   mainWindow = CreateMainWindow();
+  // The game end posts games and writes boxes for the engine and the league
+  // store; its window opens reports and hands game mode back to the menus.
+  postgame::InstallGameEnd();
+  QVMAINMENU* menus = mainWindow.get();
+  postgame::GameOverLinks().ShowReport = [] {
+    ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
+  };
+  postgame::GameOverLinks().GameModeEnded = [menus] {
+    for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
+      m->SetEnabled(true);
+  };
   mainWindow->Show();
 }
 
@@ -246,6 +259,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
+  ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 
 }  // namespace app
