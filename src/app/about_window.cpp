@@ -25,27 +25,31 @@ std::string EditionLine(const ProgramVersion& version) {
 QVabout::QVabout() : Form("QVabout") {
   SetCaption("Vantor Zareze");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 7200, 4800);
+  Move(0, 0, 7200, 3240);
 
+  // The program ships no logo or second picture: their places stay hidden
+  // and the text starts at the top of the box instead of below empty room.
   Image2.Move(240, 240, 2865, 705);
   Image2.SetStretch(true);
+  Image2.SetVisible(false);
   Image1.Move(5280, 240, 1560, 1560);
   Image1.SetStretch(true);
+  Image1.SetVisible(false);
 
-  Label1.Move(240, 1920, 6600, 480);
+  Label1.Move(240, 240, 6600, 480);
   Label1.SetWordWrap(true);
   Label1.SetCaption(std::string("For game and season disk information logon to ") + kHomePageAddress + ".");
 
-  OwnershipLabel.Move(240, 2460, 6600, 1080);
+  OwnershipLabel.Move(240, 780, 6600, 1080);
   OwnershipLabel.SetWordWrap(true);
 
-  CurrentFileLabel.Move(240, 3600, 4200, 285);
+  CurrentFileLabel.Move(240, 1980, 4200, 285);
   CurrentFileLabel.SetFontBold(true);
 
   Command1.SetCaption("Ok");
   Command1.SetDefault(true);
   Command1.SetCancel(true);
-  Command1.Move(5640, 3600, 1200, 420);
+  Command1.Move(5640, 1920, 1200, 420);
   Command1.Click = [this] { Command1_Click(); };
 }
 

@@ -52,8 +52,6 @@ struct MainWindowState {
   // Schedule game of each row (1..999) of the opening screen's upcoming-games
   // grid; the opening screen's news fill it.
   std::array<int, 1000> UpcomingGameRows{};
-  // Names of the loaders the last load step ran, in order.
-  std::vector<std::string> LoadStepTrace;
   // The first-run media step is tried once per run; a failure is retried at
   // the next start, not after every window.
   bool MediaStepTried = false;

@@ -2,6 +2,11 @@
 
 #include "app/app_state.h"
 #include "engine/phrase_editor_window.h"
+#include "gamesetup/film_windows.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/quick_game_chooser.h"
+#include "season/console_window.h"
+#include "season/schedule_window.h"
 #include "ui/host.h"
 
 namespace app {
@@ -17,8 +22,8 @@ struct LinkEntry {
 };
 
 const LinkEntry kLinks[] = {
-    {Link::QVAUTOPLAY, "The season console", nullptr},
-    {Link::QVGameTeams2008, "The team chooser", nullptr},
+    {Link::QVAUTOPLAY, "The season console", season::ShowConsole},
+    {Link::QVGameTeams2008, "The team chooser", gamesetup::ShowChooser},
     {Link::QvPlayoffs2011, "The playoff window", nullptr},
     {Link::QVTEAMORG, "The organize-teams window", nullptr},
     {Link::QVLEAGUEREPORTS, "The league reports window", nullptr},
@@ -26,7 +31,7 @@ const LinkEntry kLinks[] = {
     {Link::VUZORORIZAVORI, "The encyclopedia", nullptr},
     {Link::QVRULESFORM, "The rules editor", nullptr},
     {Link::QVLEAGUETOOLS, "The league tools", nullptr},
-    {Link::QVGAMEsetup, "The game options window", nullptr},
+    {Link::QVGAMEsetup, "The game options window", gamesetup::ShowGameOptions},
     {Link::QVSETUPFORM, "The season folder picker", nullptr},
     {Link::QVINSTALLFORM, "The season installation window", nullptr},
     {Link::QVRESUMECHOICES, "The list of saved games", nullptr},
@@ -35,7 +40,7 @@ const LinkEntry kLinks[] = {
     {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
     {Link::QvModelLeague, "The model league window", nullptr},
     {Link::QvTransactions, "The transactions and roster tools", nullptr},
-    {Link::QVGameFilmsList, "The game films", nullptr},
+    {Link::QVGameFilmsList, "The game films", gamesetup::ShowGameFilms},
     {Link::QvStandingsByDate, "The standings by date", nullptr},
     {Link::QvLeadersByDate, "The leaders by date", nullptr},
     {Link::QVDRAFTORDER, "The draft order window", nullptr},
@@ -49,7 +54,7 @@ const LinkEntry kLinks[] = {
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
     {Link::QvTranslationEditor, "The narrator translation editor", nullptr},
     {Link::QVMODIFYTEAM, "The team editor", nullptr},
-    {Link::QVSCHEDULE, "The schedule window", nullptr},
+    {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},
     {Link::QVPLAYERSEARCH, "The player search", nullptr},
     {Link::QVPLAYERGAMELOGS, "The player box search", nullptr},

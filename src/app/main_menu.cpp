@@ -68,8 +68,21 @@ fs::path DataRootPath() { return league::ToPath(league::Program().DataRoot); }
 
 fs::path SeasonsRoot() { return DataRootPath() / "Seasons"; }
 
+// The league-folder line's designed height (one line of 10 points).
+constexpr double kLeagueLineHeight = 285;
+
 // The seasons root as the prefix of league folders below it.
 std::string SeasonsPrefix() { return SeasonsRoot().string() + "/"; }
+
+// The active league's folder name below the seasons root; "" for a league
+// kept elsewhere.
+std::string CurrentSeasonName() {
+  const std::string& folder = league::Program().LeagueFolder;
+  const std::string prefix = SeasonsPrefix();
+  if (folder.size() > prefix.size() && folder.compare(0, prefix.size(), prefix) == 0)
+    return folder.substr(prefix.size());
+  return "";
+}
 
 bool AnyTeamHasPlayed() {
   const auto& teams = league::Teams().LeagueTeams;
@@ -233,7 +246,7 @@ void QVMAINMENU::Design() {
   button.SetAlignment(ui::vbCenter);
   button.SetCaption("Play");
 
-  CurrentLabel.Move(120, 420, 7260, 285);
+  CurrentLabel.Move(120, 420, 7260, kLeagueLineHeight);
   CurrentLabel.SetBackStyle(ui::vbTransparent);
   CurrentLabel.SetForeColor(ui::vbWhite);
   CurrentLabel.SetFontSize(10);
@@ -267,6 +280,9 @@ void QVMAINMENU::Design() {
       cell.SetFontName("Courier New");
     }
 
+  // The opening-screen pages caption and place it; till then it would stand
+  // as a blank patch behind the first main button.
+  UpcomingGamesLabel.SetVisible(false);
   UpcomingGamesGrid.Move(120, 7260, 12000, 3000);
   UpcomingGamesGrid.SetRows(1);
   UpcomingGamesGrid.SetCols(1);
@@ -437,8 +453,6 @@ void QVMAINMENU::Form_Initialize() {
 
 void QVMAINMENU::Form_Load() {
   league::ProgramState& p = league::Program();
-  auto& trace = MainWindowData().LoadStepTrace;
-  trace.clear();
   SeedRandomFromClock();
   p.GameScreenShown = "N";
   WinsockLabel.SetCaption("");
@@ -446,7 +460,6 @@ void QVMAINMENU::Form_Load() {
   PlaceFixedParts();
   FillVoiceList();
   GrowTextPools();
-  trace.push_back("LoadSetupRecord");
   league::LoadSetupRecord();
   PlaceOpeningLines();
   PlaceMainButtons();
@@ -461,7 +474,6 @@ void QVMAINMENU::Form_Load() {
                "Vantor Zareze");
   }
   p.CurrentFolder = p.ProgramFolder;
-  trace.push_back("LoadSetupRecord");
   league::LoadSetupRecord();
   LoadSplashScreen();
   if (const std::string reason = NoLeagueReason(); !reason.empty())
@@ -547,7 +559,11 @@ void QVMAINMENU::PlaceMainButtons() {
   // The row spans the width the buttons are drawn in: the client area, which
   // is the whole window width only for a window without a border. The scale
   // follows the window's outer height.
-  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), Height(), captions, MainCommand[0].FontSize());
+  const ui::Label& design = MainCommand[0];
+  const MainButtonBar bar =
+      LayOutMainButtons(ScaleWidth(), Height(), captions, design.FontSize(), [&](const std::string& c, double size) {
+        return ui::TheHost().MeasureText(c, design.FontName(), size, design.FontBold()).Width;
+      });
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];
@@ -561,12 +577,40 @@ void QVMAINMENU::PlaceMainButtons() {
 
 // ---- Activation and first run
 
+void QVMAINMENU::ShowLeagueFolder() {
+  // The line is designed for 10 points; a longer path takes a smaller font,
+  // and one too long even at 7 points goes on two lines, broken after a
+  // separator, so that the whole folder shows.
+  constexpr double kLargest = 10, kSmallest = 7;
+  const std::string caption = " " + league::Program().LeagueFolder + " ";
+  const double room = CurrentLabel.Width();
+  auto measure = [&](const std::string& text, double size) {
+    return ui::TheHost().MeasureText(text, CurrentLabel.FontName(), size, CurrentLabel.FontBold());
+  };
+  double size = kLargest;
+  while (size > kSmallest && measure(caption, size).Width > room) size -= 1;
+  std::string shown = caption;
+  int lines = 1;
+  if (measure(caption, size).Width > room) {
+    std::size_t cut = std::string::npos;
+    for (std::size_t at = caption.find_first_of("/\\"); at != std::string::npos;
+         at = caption.find_first_of("/\\", at + 1))
+      if (measure(caption.substr(0, at + 1), size).Width <= room) cut = at;
+    if (cut != std::string::npos) {
+      shown = caption.substr(0, cut + 1) + "\n" + caption.substr(cut + 1);
+      lines = 2;
+    }
+  }
+  CurrentLabel.SetFontSize(size);
+  CurrentLabel.SetHeight(std::max(kLeagueLineHeight, lines * measure(caption, size).Height + 0.0));
+  CurrentLabel.SetCaption(shown);
+}
+
 void QVMAINMENU::Form_Activate() {
   league::ProgramState& p = league::Program();
   MainWindowState& state = MainWindowData();
   if (!state.Folders.DataRoot.empty()) p.DataRoot = state.Folders.DataRoot.string();
-  CurrentLabel.SetCaption(" " + p.LeagueFolder + " ");
-  if (CurrentLabel.FontSize() > 10) CurrentLabel.SetFontSize(10);
+  ShowLeagueFolder();
   LeaderPicture.SetWidth(NewsPicture.Width());
   LeaderPicture.SetHeight(NewsPicture.Height());
   LeaderPicture.SetTop(NewsPicture.Top());
@@ -685,10 +729,7 @@ void QVMAINMENU::SetOpeningSeasonList() {
     if (OpeningSeasonList.ListCount() < 999)
       p.SeasonFolderNames[static_cast<std::size_t>(OpeningSeasonList.ListCount())] = name;
   }
-  const std::string prefix = SeasonsPrefix();
-  if (OpeningSeasonList.Text().empty() && p.LeagueFolder.size() > prefix.size() &&
-      p.LeagueFolder.compare(0, prefix.size(), prefix) == 0)
-    OpeningSeasonList.SetText(p.LeagueFolder.substr(prefix.size()));
+  if (OpeningSeasonList.Text().empty()) OpeningSeasonList.SetText(CurrentSeasonName());
 }
 
 void QVMAINMENU::OpeningSeasonList_Click() {
@@ -707,7 +748,14 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // League folders are composed below the seasons root itself, so a league
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
-  if (!league::SetLeagueFolder(SeasonsPrefix() + name)) return;
+  const std::string folder = SeasonsPrefix() + name;
+  if (!league::HoldsLeague(folder)) {
+    // Nothing is read from it or written into it; the league in use stays.
+    ui::MsgBox("The folder " + folder + " holds no league.", ui::vbOKOnly + ui::vbExclamation, "Seasons");
+    OpeningSeasonList.SetText(CurrentSeasonName());
+    return;
+  }
+  if (!league::SetLeagueFolder(folder)) return;
   p.ReportFlagA = 0;
   // SaveSetup stores the folder in the record as the data root's text and
   // writes the record.
@@ -720,7 +768,7 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   p.NewsStale = "Y";
   SetNews();
   PaintNews();
-  CurrentLabel.SetCaption(" " + p.LeagueFolder + " ");
+  ShowLeagueFolder();
 }
 
 void QVMAINMENU::UpcomingGamesGrid_Click() {

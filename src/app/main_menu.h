@@ -215,6 +215,8 @@ class QVMAINMENU : public ui::Form {
   void GrowTextPools();
   void PlaceOpeningLines();
   void PlaceMainButtons();
+  // " " & LeagueFolder & " " in CurrentLabel, the whole folder shown.
+  void ShowLeagueFolder();
   // Activation's first-run steps.
   void FirstRunMedia();
   void FirstRunSeason();

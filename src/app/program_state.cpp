@@ -2,8 +2,13 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/league_state.h"
 #include "players/players_state.h"
+#include "season/season_state.h"
+#include "season/season_windows.h"
+#include "postgame/postgame_state.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
@@ -11,5 +16,10 @@ void ResetProgramState() {
   players::ResetPlayersModuleState();
   teams::ResetTeamsModuleState();
   engine::ResetEngineModuleState();
+  gamesetup::ResetGameSetupState();
+  gamesetup::ResetGameSetupWindows();
+  season::ResetSeasonState();
+  season::ResetSeasonWindows();
+  postgame::ResetPostgameState();
   app::ResetAppState();
 }

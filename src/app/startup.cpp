@@ -8,6 +8,9 @@
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
+#include "gamesetup/film_windows.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/quick_game_chooser.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/labels.h"
@@ -18,6 +21,10 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "season/console_window.h"
+#include "season/schedule_window.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -54,11 +61,6 @@ std::string ReadWholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw league::FileError("Cannot read " + path.string());
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool SameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(league::ToPath(a), league::ToPath(b), ec) && !ec;
 }
 
 }  // namespace
@@ -159,46 +161,27 @@ void SeedRandomFromClock() {
 }
 
 std::string NoLeagueReason() {
-  const league::ProgramState& p = league::Program();
-  const std::string folder = league::TrimText(p.LeagueFolder);
-  if (folder.empty() || SameFolder(folder, p.ProgramFolder)) return "No league folder has been chosen yet.";
+  // Without a league chosen, the folder the settings name tells why.
+  const bool chosen = league::LeagueChosen();
+  const std::string folder =
+      chosen ? league::TrimText(league::Program().LeagueFolder) : league::Settings().NamedFolderWithoutLeague;
+  if (folder.empty()) return "No league folder has been chosen yet.";
   std::error_code ec;
   if (!fs::is_directory(league::ToPath(folder), ec))
-    return "The league folder " + folder + " named in the setup does not exist.";
-  return "";
+    return "The league folder " + folder + " named in the settings does not exist.";
+  if (!league::HoldsLeague(folder)) return "The folder " + folder + " holds no league.";
+  return chosen ? "" : "No league folder has been chosen yet.";
 }
 
 void RunLoaders() {
-  auto& trace = MainWindowData().LoadStepTrace;
-  auto run = [&](const char* name, auto&& loader) {
-    trace.push_back(name);
-    loader();
-  };
-  const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  const std::string recorded = league::StoredLeagueFolder(setup);
-  std::error_code ec;
-  const bool recordedMissing =
-      setup.FirstUseMarker == 1 && !recorded.empty() && !fs::is_directory(league::ToPath(recorded), ec);
-
-  if (recordedMissing) {
-    // The named league is gone: nothing of it can be read, and reading would
-    // only report the same. The program-wide word tables are still filled.
-    league::Program().LeagueFolder = recorded;
-    league::SetLineSlotStartValues();
-    league::LoadInjuryNames();
-    league::LoadWordTables();
-    league::LoadStatLabels();
-  } else {
-    run("LoadSetup", league::LoadSetup);
-  }
-  if (NoLeagueReason().empty()) {
-    run("LoadRules", league::LoadRules);
-    run("LoadTeams", league::LoadTeams);
-  }
-  run("LoadEra", league::LoadEra);
-  run("LoadSetupRecord", league::LoadSetupRecord);
-  run("LoadPhraseTable", LoadPhraseTable);
-  run("LoadNarratorTranslations", LoadNarratorTranslations);
+  // Without a league the league's loaders leave their defaults in memory.
+  league::LoadSetup();
+  league::LoadRules();
+  league::LoadTeams();
+  league::LoadEra();
+  league::LoadSetupRecord();
+  LoadPhraseTable();
+  LoadNarratorTranslations();
 }
 
 void BuildActivePlayerList() {
@@ -210,10 +193,10 @@ void BuildActivePlayerList() {
 void ReadPlayersIntoDatabase(bool activeOnly) {
   ClearPlayerDatabase();
   league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  const long count = file.Count(league::PlayerCountConstant);
+  const long count = league::PlayersToRead(file);
   league::PlayerRecord player;
   for (long n = 1; n <= count; ++n) {
-    file.Get(n, player);
+    league::GetPlayer(file, n, player);
     const int code = player.TeamCode;
     if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent))
       continue;
@@ -241,12 +224,42 @@ void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
   mainWindow = CreateMainWindow();
+  // The game end posts games and writes boxes for the engine and the league
+  // store; its window opens reports and hands game mode back to the menus.
+  postgame::InstallGameEnd();
+  QVMAINMENU* menus = mainWindow.get();
+  postgame::GameOverLinks().ShowReport = [] {
+    ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
+  };
+  postgame::GameOverLinks().GameModeEnded = [menus] {
+    for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
+      m->SetEnabled(true);
+  };
   mainWindow->Show();
 }
 
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+  // The season and game set-up windows over the active league, as the
+  // program opens it.
+  auto withLeague = [](auto make) {
+    return [make]() -> std::unique_ptr<ui::Form> {
+      if (league::Program().ProgramFolder.empty()) {
+        const ProgramFolders folders = ResolveProgramFolders();
+        UseProgramFolders(folders);
+        SeedProgramFolder(folders);
+        RunLoaders();
+      }
+      return make();
+    };
+  };
+  ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
+  ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
+  ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
+  ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
+  ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
+  ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 
 }  // namespace app

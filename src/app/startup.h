@@ -34,12 +34,13 @@ void SetMediaFolders();
 // Seeds the one generator from the time of day.
 void SeedRandomFromClock();
 
-// Why the active league cannot be used ("" when it can): no league folder
-// named (the program folder stands in for it), or the folder is missing.
+// Why no league is in use ("" when one is): none chosen (the program folder
+// stands in for it), or the folder chosen or named in the settings is missing
+// or holds no league.
 std::string NoLeagueReason();
 // The load step's loaders in their order: the setup, the league's rules and
 // teams, the era table, the setup record, the phrase and pronunciation
-// tables. Without a usable league the league's loaders are left out.
+// tables.
 void RunLoaders();
 // The active players (teams 1..288 and free agents) of the league's players
 // file into the active-player list, in file order, at most 30000.

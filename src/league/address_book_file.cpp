@@ -33,8 +33,9 @@ bool LoadAddressBook() {
 }
 
 void SaveAddressBook() {
-  RecordFile file(LeagueFile(kAddressBookFileName), kAddressBookRecordLength);
-  file.Put(1, AddressBooks());
+  FileRewrite rewrite(LeagueFile(kAddressBookFileName), kAddressBookRecordLength);
+  rewrite.File().Put(1, AddressBooks());
+  rewrite.Commit();
 }
 
 }  // namespace league

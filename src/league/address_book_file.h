@@ -50,6 +50,7 @@ void ResetAddressBooks();
 // in a message, leaves the book empty and LeagueFolder as it is, and returns
 // false.
 bool LoadAddressBook();
+// Replaces the whole file at once with the book.
 void SaveAddressBook();
 
 }  // namespace league

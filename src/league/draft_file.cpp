@@ -55,13 +55,15 @@ void LoadDraftFiles() {
 void SaveDraftFiles() {
   const DraftTables& d = Drafts();
   {
-    RecordFile log(LeagueFile(kDraftLogFileName), kDraftRecordLength);
-    log.Put(1, d.DraftSettings[1]);
-    log.Put(2, d.DraftTakenLog[1]);
+    FileRewrite log(LeagueFile(kDraftLogFileName), kDraftRecordLength);
+    log.File().Put(1, d.DraftSettings[1]);
+    log.File().Put(2, d.DraftTakenLog[1]);
+    log.Commit();
   }
   {
-    RecordFile reg(LeagueFile(kDraftRegisterFileName), kDraftRecordLength);
-    reg.Put(1, d.DraftGrid[1]);
+    FileRewrite reg(LeagueFile(kDraftRegisterFileName), kDraftRecordLength);
+    reg.File().Put(1, d.DraftGrid[1]);
+    reg.Commit();
   }
 }
 

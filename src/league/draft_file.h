@@ -74,6 +74,7 @@ DraftTables& Drafts();
 void ResetDrafts();
 
 void LoadDraftFiles();
+// Replaces each of the two files whole, at once.
 void SaveDraftFiles();
 
 // Logs a player taken in the lowest free entry of TakenPlayers; returns the

@@ -1,9 +1,11 @@
 #include "league/player_record.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "ui/host.h"
 
 namespace league {
 
@@ -13,16 +15,50 @@ long PlayerRecordCount(std::uint64_t fileLength) {
   return RecordCount(fileLength, PlayerRecordLength, PlayerCountConstant);
 }
 
+namespace {
+void RequirePlayerNumber(long n) {
+  if (!IsPlayerNumber(n)) throw std::out_of_range("player number " + std::to_string(n) + " outside 1..30000");
+}
+}  // namespace
+
+void GetPlayer(RecordFile& file, long n, PlayerRecord& player) {
+  RequirePlayerNumber(n);
+  file.Get(n, player);
+  if (player.PlayerNumber != 0 || player.TeamCode != PlayerTeamCode::NoPlayer)
+    player.PlayerNumber = static_cast<Integer>(n);
+}
+
+Integer StoredTeamCode(RecordFile& file, long n) {
+  RequirePlayerNumber(n);
+  Byte head[4] = {0, 0, 0, 0};  // PlayerNumber, TeamCode: little-endian Integers
+  file.GetBytes(n, head, sizeof head);
+  return static_cast<Integer>(head[2] | head[3] << 8);
+}
+
+long PlayersToRead(const RecordFile& file) {
+  const long count = PlayerRecordCount(file.Length());
+  if (count <= MaxPlayerNumber) return count;
+  // Once per file and run: a batch over the league loads every team.
+  static std::set<std::string> reported;
+  if (reported.insert(file.Path().string()).second)
+    ui::MsgBox("The players file\n" + file.Path().string() + "\nholds " + std::to_string(count) +
+                   " records, more than the " + std::to_string(MaxPlayerNumber) +
+                   " players a league can have. The records past player " + std::to_string(MaxPlayerNumber) +
+                   " are not read.",
+               ui::vbOKOnly + ui::vbExclamation, "Players File");
+  return MaxPlayerNumber;
+}
+
 PlayerRecord ReadPlayerRecord(long playerNumber) {
-  if (!IsPlayerNumber(playerNumber))
-    throw std::out_of_range("player number " + std::to_string(playerNumber) + " outside 1..30000");
+  RequirePlayerNumber(playerNumber);
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
-  return file.Get<PlayerRecord>(playerNumber);
+  PlayerRecord player;
+  GetPlayer(file, playerNumber, player);
+  return player;
 }
 
 void WritePlayerRecord(const PlayerRecord& player) {
-  if (!IsPlayerNumber(player.PlayerNumber))
-    throw std::out_of_range("player number " + std::to_string(player.PlayerNumber) + " outside 1..30000");
+  RequirePlayerNumber(player.PlayerNumber);
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
   file.Put(player.PlayerNumber, player);
 }

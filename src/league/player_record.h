@@ -542,6 +542,24 @@ long PlayerRecordCount(std::uint64_t fileLength);
 // True for a player number that names a record of the players file.
 constexpr bool IsPlayerNumber(long n) { return n >= 1 && n <= MaxPlayerNumber; }
 
+class RecordFile;
+
+// Reads record n (1..30000) of an open players file. Record n holds player
+// n: a stored PlayerNumber that differs (a damaged or hand-edited record) is
+// repaired to n, so the player's next save goes back where he was read. A
+// record of neither number nor team code is an empty slot and stays so.
+void GetPlayer(RecordFile& file, long n, PlayerRecord& player);
+
+// The TeamCode stored now in record n (1..30000) of an open players file,
+// read without the rest of the record.
+Integer StoredTeamCode(RecordFile& file, long n);
+
+// How many records of an open players file a reader of the whole file
+// looks at: its record count, never more than the last player number.
+// Records past it are not players (a damaged file, or one far too long to
+// read); the first time a file is seen so, a message names it.
+long PlayersToRead(const RecordFile& file);
+
 // Reads player n of the league's players file; a number outside 1..30000 is
 // refused (std::out_of_range), a record past the end reads as zeros.
 PlayerRecord ReadPlayerRecord(long playerNumber);

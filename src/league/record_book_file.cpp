@@ -1,5 +1,8 @@
 #include "league/record_book_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "league/program_state.h"
 #include "league/record_file.h"
 
@@ -61,6 +64,15 @@ constexpr CategoryName kCategoryNames[] = {
     {59, "Goals Allowed Per Game"},
 };
 
+const std::size_t kRecordBookImageLength = PackedSize<RecordBookRecord>();
+
+std::size_t RecordBookOffset(int slot, int kind) {
+  return static_cast<std::size_t>(RecordBookRecordNumber(slot, kind) - 1) * kRecordBookRecordLength;
+}
+
+// From the start of record 1 to the end of the last image.
+std::size_t RecordBookBytes() { return RecordBookOffset(400, kSingleGameRecords) + kRecordBookImageLength; }
+
 std::filesystem::path RecordBookPath() {
   ProgramState& p = Program();
   if (p.RecordsFolder.empty()) p.RecordsFolder = p.LeagueFolder;
@@ -83,10 +95,13 @@ void ResetRecordBooks() {
 void LoadRecords() {
   RecordBookTables& t = RecordBooks();
   {
+    // The whole book in one read: a game posts it twice per game.
     RecordFile file(RecordBookPath(), kRecordBookRecordLength);
+    std::vector<Byte> all(RecordBookBytes());
+    file.GetBytes(1, all.data(), all.size());
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
-        file.Get(RecordBookRecordNumber(slot, kind), t.RecordBook(slot, kind));
+        Unpack(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind), kRecordBookImageLength);
   }
   t.RecordCategoryNames.Fill(std::string());
   for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
@@ -95,9 +110,14 @@ void LoadRecords() {
 void SaveRecords() {
   const RecordBookTables& t = RecordBooks();
   FileRewrite rewrite(RecordBookPath(), kRecordBookRecordLength);
+  // One write of the same bytes the records would give one by one.
+  std::vector<Byte> all(RecordBookBytes(), 0);
   for (int slot = 1; slot <= 400; ++slot)
-    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
-      rewrite.File().Put(RecordBookRecordNumber(slot, kind), t.RecordBook(slot, kind));
+    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
+      std::vector<Byte> image = Pack(t.RecordBook(slot, kind));
+      std::copy(image.begin(), image.end(), all.begin() + static_cast<long>(RecordBookOffset(slot, kind)));
+    }
+  rewrite.File().PutBytes(1, all.data(), all.size());
   rewrite.Commit();
 }
 

@@ -1,9 +1,11 @@
 #include "league/record_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace league {
 
@@ -12,6 +14,31 @@ std::string Why(const std::string& what, const std::filesystem::path& p) {
   std::string msg = what + " \"" + p.string() + "\"";
   if (errno) msg += ": " + std::string(std::strerror(errno));
   return msg;
+}
+
+// fflush then fsync: the stream's bytes reach the disk.
+bool SyncStream(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0; }
+
+// Puts the folder's entries on the disk, so a rename in it lasts. Not every
+// file system lets a folder be synced; the rename itself stands either way.
+void SyncFolder(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Renames a temporary file that is on the disk over its target.
+void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+  }
+  SyncFolder(target);
 }
 }  // namespace
 
@@ -57,6 +84,11 @@ void RecordFile::Flush() {
   if (file_ && std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
 }
 
+void RecordFile::Sync() {
+  errno = 0;
+  if (file_ && !SyncStream(file_)) throw FileError(Why("Cannot write", path_));
+}
+
 std::uint64_t RecordFile::Length() const {
   if (!file_) throw std::logic_error("record file not open");
   std::error_code ec;
@@ -90,11 +122,20 @@ void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
-  std::uint64_t off = SlotOffset(n);
+  const std::uint64_t off = SlotOffset(n);
   errno = 0;
-  if (fseeko(file_, static_cast<off_t>(off), SEEK_SET) != 0 || std::fwrite(buffer, 1, count, file_) != count ||
-      std::fflush(file_) != 0)
-    throw FileError(Why("Cannot write", path_));
+  // Past the stream's buffer, straight to the file: the stream may not split
+  // the record into several writes. Reads seek first, so none sees stale
+  // buffered bytes.
+  if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  const auto* bytes = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::pwrite(::fileno(file_), bytes + done, count - done, static_cast<off_t>(off + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) throw FileError(Why("Cannot write", path_));
+    done += static_cast<std::size_t>(put);  // short only when the disk is full: the next write says so
+  }
 }
 
 long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
@@ -124,31 +165,27 @@ FileRewrite::~FileRewrite() {
 }
 
 void FileRewrite::Commit() {
-  file_.Flush();
+  file_.Sync();
   file_.Close();
-  std::error_code ec;
-  std::filesystem::rename(temp_, target_, ec);
-  if (ec) throw FileError("Cannot replace \"" + target_.string() + "\": " + ec.message());
+  ReplaceWith(temp_, target_);
   committed_ = true;
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
   std::filesystem::path temp = target;
   temp += ".tmp~";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError("Cannot write \"" + temp.string() + "\"");
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      throw FileError("Cannot write \"" + target.string() + "\"");
-    }
+  errno = 0;
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out) throw FileError(Why("Cannot write", temp));
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && SyncStream(out);
+  const bool closed = std::fclose(out) == 0;
+  if (!written || !closed) {
+    const std::string why = Why("Cannot write", target);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    throw FileError(why);
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+  ReplaceWith(temp, target);
 }
 
 }  // namespace league

@@ -42,7 +42,8 @@ class RecordFile {
 
   // Reads count raw bytes at the start of slot n; missing bytes are zeros.
   void GetBytes(long n, void* buffer, std::size_t count);
-  // Writes count raw bytes at the start of slot n (a gap before reads as zeros).
+  // Writes count raw bytes at the start of slot n (a gap before reads as
+  // zeros), in one write: a kill leaves the record old or new, not half.
   void PutBytes(long n, const void* buffer, std::size_t count);
 
   template <class R>
@@ -64,6 +65,8 @@ class RecordFile {
     PutBytes(n, image.data(), image.size());
   }
   void Flush();
+  // Flushes and has the system put the file on the disk (fsync).
+  void Sync();
 
  private:
   std::uint64_t SlotOffset(long n) const;
@@ -79,8 +82,9 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c);
 void TruncateFile(const std::filesystem::path& path);
 
 // A whole-file rewrite: records go to a temporary file beside the target,
-// which replaces the target only on Commit. Dropped without Commit, the old
-// file is untouched.
+// which replaces the target only on Commit, after it is on the disk (fsync):
+// a kill or a power cut leaves the old file or the new one. Dropped without
+// Commit, the old file is untouched.
 class FileRewrite {
  public:
   FileRewrite(const std::filesystem::path& target, std::size_t recordLength);
@@ -96,7 +100,8 @@ class FileRewrite {
   bool committed_ = false;
 };
 
-// Writes a whole text file through a temporary file and a rename.
+// Writes a whole file through a temporary file put on the disk (fsync) and
+// a rename, as FileRewrite does.
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
 
 }  // namespace league

@@ -4,6 +4,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "ui/host.h"
 
@@ -126,10 +127,13 @@ void ResetRules() { RulesData() = RulesState{}; }
 bool LoadRules() {
   RulesState& s = RulesData();
   RulesRecord& r = s.Record;
-  bool read = true;
+  bool read = LeagueChosen();
+  if (!read) Unpack(r, nullptr, 0);  // no league: the defaults, and no file
   try {
-    RecordFile file(LeagueFile(kRulesFileName), kRulesRecordLength);
-    file.Get(1, r);
+    if (read) {
+      RecordFile file(LeagueFile(kRulesFileName), kRulesRecordLength);
+      file.Get(1, r);
+    }
   } catch (const FileError& e) {
     // The league folder stays what it is: saving the rules of this league
     // anywhere else would hide the fault and scatter league files.
@@ -284,8 +288,9 @@ bool LoadRules() {
 }
 
 void SaveRules() {
-  RecordFile file(LeagueFile(kRulesFileName), kRulesRecordLength);
-  file.Put(1, Rules());
+  FileRewrite rewrite(LeagueFile(kRulesFileName), kRulesRecordLength);
+  rewrite.File().Put(1, Rules());
+  rewrite.Commit();
 }
 
 }  // namespace league

@@ -381,9 +381,11 @@ void ResetRules();
 // SeasonYear as LeagueTeams holds it; a record without its
 // coincidental-majors marker loads the teams (LoadTeams) first. When the file cannot be read (the league
 // folder is gone) it says so in a message, keeps LeagueFolder, puts the
-// default rules in memory and returns false.
+// default rules in memory and returns false. With no league chosen it puts
+// the defaults in memory, touches no file and returns false.
 bool LoadRules();
-// Writes Rules() as record 1 of the league folder's "QVRULES".
+// Writes Rules() as record 1 of the league folder's "QVRULES", the whole
+// file replaced at once.
 void SaveRules();
 
 }  // namespace league

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -123,7 +124,11 @@ void SaveSchedule(const std::string& scheduleFileName) {
   const int seasonYear = Program().SeasonYear;
   const bool dropDuplicates = Teams().LeagueTeams[1].SeasonYear == 1990;
   FileRewrite rewrite(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength);
+  // The kept games' images in their slots, written at once; the gap after
+  // each image reads as zeros as before, and the file ends after the last.
+  std::vector<Byte> images;
   long written = 0;
+  images.reserve(static_cast<std::size_t>(s.ScheduleCount) * GameRecordLength);
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     GameRecord& g = s.Schedule[i];
     for (int side = 1; side <= 2; ++side)
@@ -138,8 +143,13 @@ void SaveSchedule(const std::string& scheduleFileName) {
     }
     if (!ValidSide(g, 1) || !ValidSide(g, 2)) continue;
     g.Year = static_cast<Integer>(seasonYear);
-    if (g.Status[0] != GameStatus::Deleted) rewrite.File().Put(++written, g);
+    if (g.Status[0] != GameStatus::Deleted) {
+      std::vector<Byte> image = Pack(g);
+      images.resize(static_cast<std::size_t>(written++) * GameRecordLength, 0);
+      images.insert(images.end(), image.begin(), image.end());
+    }
   }
+  if (!images.empty()) rewrite.File().PutBytes(1, images.data(), images.size());
   rewrite.Commit();
 }
 

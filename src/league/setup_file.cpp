@@ -1,10 +1,13 @@
 #include "league/setup_file.h"
 
+#include <filesystem>
+
 #include "league/ice_display_file.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/team_file.h"
 #include "ui/host.h"
 
 namespace league {
@@ -34,6 +37,25 @@ std::string StoredFolderText(const std::string& folder) {
 }
 
 }  // namespace
+
+bool IsProgramFolder(const std::string& folder) {
+  const std::string& program = Program().ProgramFolder;
+  if (program.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::equivalent(ToPath(folder), ToPath(program), ec) && !ec) return true;
+  return WithoutTrailingSeparator(TrimText(folder)) == WithoutTrailingSeparator(program);
+}
+
+bool HoldsLeague(const std::string& folder) {
+  if (TrimText(folder).empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ResolveName(ToPath(folder), TeamsFileName), ec);
+}
+
+bool LeagueChosen() {
+  const std::string& folder = Program().LeagueFolder;
+  return !TrimText(folder).empty() && !IsProgramFolder(folder);
+}
 
 std::string FolderFromStoredText(const std::string& stored) {
   // Any drive letter and either separator: the data root of this machine.
@@ -86,14 +108,93 @@ void ReportFolderTooLong(const std::string& folder) {
              ui::vbOKOnly + ui::vbExclamation, "League Folder");
 }
 
-SetupRecord ReadSetupFile(const char* name) {
-  RecordFile file(ProgramFile(name), kSetupRecordLength);
+SetupRecord ZeroSetupRecord() {
+  SetupRecord rec;
+  Unpack(rec, nullptr, 0);
+  return rec;
+}
+
+// A missing file reads as zeros (a first start) and is not created: the
+// first save writes it. length: the file's, 0 when missing.
+SetupRecord ReadSetupFile(const char* name, std::uint64_t& length, bool& missing) {
+  const std::filesystem::path path = ProgramFile(name);
+  std::error_code ec;
+  length = 0;
+  missing = !std::filesystem::exists(path, ec);
+  if (missing) return ZeroSetupRecord();
+  RecordFile file(path, kSetupRecordLength);
+  length = file.Length();
   return file.Get<SetupRecord>(1);
 }
 
+SetupRecord ReadSetupFile(const char* name) {
+  std::uint64_t length = 0;
+  bool missing = false;
+  return ReadSetupFile(name, length, missing);
+}
+
+// Through a temporary file and a rename: a save cut short leaves the old
+// settings whole.
 void WriteSetupFile(const char* name, const SetupRecord& rec) {
-  RecordFile file(ProgramFile(name), kSetupRecordLength);
-  file.Put(1, rec);
+  FileRewrite rewrite(ProgramFile(name), kSetupRecordLength);
+  rewrite.File().Put(1, rec);
+  rewrite.Commit();
+}
+
+// Every marker with the one value its loader sets. A file the program wrote
+// holds each of them at 0 (never applied) or at that value.
+using MarkerField = Byte SetupRecord::*;
+struct MarkerValue {
+  MarkerField field;
+  Byte value;
+};
+const MarkerValue kSetupMarkers[] = {
+    {&SetupRecord::FirstUseMarker, 1},          {&SetupRecord::GameFolderMarker, 99},
+    {&SetupRecord::LeaderConferenceMarker, 99}, {&SetupRecord::LinesTabMarker, 99},
+    {&SetupRecord::PbpSpeedMarker, 222},        {&SetupRecord::GoalieRatingMarker, 99},
+    {&SetupRecord::PbpSpeedMarkerB, 111},       {&SetupRecord::PhraseFileMarker, 33},
+    {&SetupRecord::DisplayUniformMarker, 99},   {&SetupRecord::ScrollingPbpMarker, 99},
+    {&SetupRecord::ReportFontMarker, 222},      {&SetupRecord::EncyclopediaMarker, 55},
+    {&SetupRecord::NarratorMarker, 111},        {&SetupRecord::ShotVideoMarker, 33},
+    {&SetupRecord::SoundMarker, 99},            {&SetupRecord::NewsCounterMarker, 111},
+    {&SetupRecord::VerticalRinkMarker, 99},     {&SetupRecord::HorizontalLabelsMarker, 99},
+    {&SetupRecord::GenericPhotosMarker, 222},   {&SetupRecord::PhotoMarker, 99},
+    {&SetupRecord::PuckSizeMarker, 11},         {&SetupRecord::NarratorMasterMarker, 99},
+    {&SetupRecord::VideoPauseMarker, 99},       {&SetupRecord::PuckColorMarker, 99},
+    {&SetupRecord::CardMarker, 77},             {&SetupRecord::UniformPhotoMarker, 99},
+    {&SetupRecord::PeriodRecapsMarker, 99},     {&SetupRecord::PregameLineupsMarker, 99},
+    {&SetupRecord::GoalMusicMarker, 99},        {&SetupRecord::RosterOptionAMarker, 111},
+    {&SetupRecord::SpareMarker, 199},           {&SetupRecord::DisplaysMarker, 99},
+    {&SetupRecord::PenaltyBoxImagesMarker, 99}, {&SetupRecord::FontMarker, 199},
+    {&SetupRecord::AutoBoxMarker, 22},          {&SetupRecord::TeamColorMarker, 99},
+    {&SetupRecord::SportsmanshipMarker, 99},    {&SetupRecord::RosterOptionBMarker, 99},
+    {&SetupRecord::DisplayOptionMarker, 111},   {&SetupRecord::EncyclopediaOptionMarker, 77},
+    {&SetupRecord::VolumeMarker, 99},           {&SetupRecord::ReportModeMarker, 99},
+    {&SetupRecord::AnthemsMarker, 99},          {&SetupRecord::ScoringChangesMarker, 99},
+    {&SetupRecord::BoxTypeMarker, 99},          {&SetupRecord::PbpOptionMarker, 33},
+};
+
+// The damaged settings file moves aside as "<name>.bad" and the defaults
+// take its place; the user is told.
+void SetAsideDamagedSettings(const std::filesystem::path& path) {
+  std::filesystem::path bad = path;
+  bad += ".bad";
+  std::error_code ec;
+  std::filesystem::rename(path, bad, ec);
+  ui::MsgBox("The settings file " + path.string() + " was damaged. The default settings have been restored." +
+                 (ec ? "\n\nThe damaged file could not be kept (" + ec.message() + ")."
+                     : "\n\nThe damaged file is kept as " + bad.string() + "."),
+             ui::vbOKOnly + ui::vbExclamation, "Settings");
+}
+
+// The settings, a damaged file set aside.
+SetupRecord ReadSettings() {
+  std::uint64_t length = 0;
+  bool missing = false;
+  SetupRecord rec = ReadSetupFile(kSetupFileName, length, missing);
+  if (missing || !SetupFileDamaged(length, rec)) return rec;
+  SetAsideDamagedSettings(ProgramFile(kSetupFileName));
+  return ZeroSetupRecord();
 }
 
 // Fields used as list or table indexes are kept inside their tables.
@@ -109,6 +210,20 @@ void RepairSetupIndexes(SetupRecord& r) {
 }
 
 }  // namespace
+
+bool SetupFileDamaged(std::uint64_t length, const SetupRecord& r) {
+  // Saved records are one image long; a whole slot is a record written with
+  // its padding.
+  if (length < PackedSize<SetupRecord>() || length > kSetupRecordLength) return true;
+  int foreign = 0;
+  for (const MarkerValue& m : kSetupMarkers) {
+    const Byte b = r.*m.field;
+    if (b != 0 && b != m.value) ++foreign;
+  }
+  // Markers the loaders never write: more than half of them make a record
+  // whose options cannot be repaired one by one.
+  return foreign * 2 > static_cast<int>(std::size(kSetupMarkers));
+}
 
 void ApplyFirstUseDefaults(SetupRecord& r) {
   if (!StoreLeagueFolder(r, CurrentFolderPath())) r.LeagueFolder = "";
@@ -176,7 +291,7 @@ void SetLineSlotStartValues() {
 
 void LoadSetup() {
   SetupRecord& r = Settings().ProgramSetup;
-  r = ReadSetupFile(kSetupFileName);
+  r = ReadSettings();
 
   if (r.FirstUseMarker != 1) ApplyFirstUseDefaults(r);
 
@@ -198,9 +313,19 @@ void LoadSetup() {
   if (r.InstantPlay > 1) r.InstantPlay = 0;
   if (r.SpareByteD > 1) r.SpareByteD = 0;
 
-  // A blank field means the current folder.
-  const std::string folder = StoredLeagueFolder(r);
-  Program().LeagueFolder = folder.empty() ? CurrentFolderPath() : folder;
+  // A blank field means the current folder, which stands for no league. A
+  // named folder is taken only when it holds a league; otherwise the program
+  // goes on without one, and the record keeps naming the folder.
+  const std::string stored = StoredLeagueFolder(r);
+  const std::string named = stored.empty() ? CurrentFolderPath() : stored;
+  SetupState& state = Settings();
+  state.NamedFolderWithoutLeague.clear();
+  if (IsProgramFolder(named) || HoldsLeague(named)) {
+    Program().LeagueFolder = named;
+  } else {
+    state.NamedFolderWithoutLeague = named;
+    Program().LeagueFolder = CurrentFolderPath();
+  }
 
   ApplyMarker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });
   ApplyMarker(r.EncyclopediaMarker, 55, [&] {
@@ -241,7 +366,7 @@ void LoadSetup() {
 void LoadSetupRecord() {
   SetupState& s = Settings();
   SetupRecord& r = s.ProgramSetup;
-  r = ReadSetupFile(kSetupFileName);
+  r = ReadSettings();
   s.ProgramYear = 2020;
 
   if (r.FixedPlayerDisplayLocations > 1) r.FixedPlayerDisplayLocations = 0;
@@ -353,7 +478,9 @@ void LoadSetupRecord() {
 bool SaveSetup() {
   SetupRecord& r = Settings().ProgramSetup;
   const std::string& folder = Program().LeagueFolder;
-  if (!StoreLeagueFolder(r, folder)) {
+  // Until a league is chosen the record keeps the folder it named.
+  const bool keepNamed = !Settings().NamedFolderWithoutLeague.empty() && !LeagueChosen();
+  if (!keepNamed && !StoreLeagueFolder(r, folder)) {
     ReportFolderTooLong(folder);
     return false;
   }
@@ -370,6 +497,7 @@ bool SetLeagueFolder(const std::string& path) {
     return false;
   }
   Program().LeagueFolder = folder;
+  Settings().NamedFolderWithoutLeague.clear();
   return true;
 }
 

@@ -3,6 +3,7 @@
 // copy in "QVGAMEPSECS" that the game export writes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "league/record.h"
@@ -386,6 +387,10 @@ inline constexpr const char* kSetupCopyFileName = "QVGAMEPSECS";
 struct SetupState {
   SetupRecord ProgramSetup;
   Integer ProgramYear = 0;  // preselected year of the new-draft-league window
+  // The folder the record names when LoadSetup did not take it (missing, or
+  // holding no league); empty otherwise. The record keeps naming it until
+  // another league is chosen.
+  std::string NamedFolderWithoutLeague;
 };
 
 SetupState& Settings();
@@ -401,10 +406,27 @@ LineSlotState& LineSlots();
 void ResetLineSlots();
 void SetLineSlotStartValues();
 
+// No league is chosen while LeagueFolder is empty or the program folder (a
+// blank setup field stands for it); the league loaders then leave their
+// defaults in memory and touch no file.
+bool LeagueChosen();
+bool IsProgramFolder(const std::string& folder);
+// Whether a folder holds a league: its teams file exists (the name matched
+// without regard to case).
+bool HoldsLeague(const std::string& folder);
+
+// Whether a settings file of this length holding this record is damaged: a
+// length no save writes (under one record image or over a whole slot), or
+// most markers at values no loader sets. Every file the program saves passes.
+bool SetupFileDamaged(std::uint64_t length, const SetupRecord& r);
+
 // Start-up and league-change load: reads the record, applies the first-use
 // defaults and the first group of markers and repairs, takes LeagueFolder
-// from it, fills the word tables, injury names and statistics labels, loads
-// the rules, rewrites the built-in column sets and saves the record.
+// from it when that folder holds a league (else no league is chosen and
+// NamedFolderWithoutLeague names it), fills the word tables, injury names and
+// statistics labels, loads the rules, rewrites the built-in column sets and
+// saves the record. A damaged settings file (both loaders) is kept as
+// "<name>.bad", the user told, and the defaults used.
 void LoadSetup();
 // The defaults a setup record gets when the program first uses it (its
 // FirstUseMarker not 1), the active league folder among them: LoadSetup
@@ -415,16 +437,17 @@ void ApplyFirstUseDefaults(SetupRecord& r);
 // line-set names and the saved ice displays. Leaves LeagueFolder alone and
 // does not save.
 void LoadSetupRecord();
-// Stores LeagueFolder in the record and saves it. A folder path that does not
-// fit the record's 70 characters is refused with a message (false); nothing
-// is written then.
+// Stores LeagueFolder in the record (unless no league is chosen and the
+// record names a folder without one) and saves it through a temporary file.
+// A folder path that does not fit the record's 70 characters is refused with
+// a message (false); nothing is written then.
 bool SaveSetup();
 // Saves the record as it stands.
 void SaveSetupRecord();
 
 // Makes path the active league folder (no trailing separator). A path longer
 // than the record can hold is refused with a message and the active folder
-// stays as it was.
+// stays as it was. Whether the folder holds a league is the caller's check.
 bool SetLeagueFolder(const std::string& path);
 // A stored league folder as a path of this machine: a folder written under
 // "<drive>:\\wrqsports-data\\vevuda" lies in the data root; others are kept.

@@ -5,6 +5,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 
 namespace league {
 
@@ -61,10 +62,15 @@ void LoadTeams() {
   TeamsState& s = Teams();
   s.TeamsInUse = 0;
   {
-    RecordFile file(LeagueFile(TeamsFileName), TeamRecordLength);
+    // No league chosen: empty slots, and no file.
+    RecordFile file;
+    if (LeagueChosen()) file.Open(LeagueFile(TeamsFileName), TeamRecordLength);
     for (int n = 1; n <= MaxTeams; ++n) {
       TeamRecord& t = s.LeagueTeams[n];
-      file.Get(n, t);
+      if (file.IsOpen())
+        file.Get(n, t);
+      else
+        Unpack(t, nullptr, 0);
       if (t.InUse == 1) ++s.TeamsInUse;
       RepairTeam(t);
     }
@@ -109,12 +115,13 @@ bool ConvertOldGamePlanFile() {
   int highest = 0;
   for (int n = MaxTeams; n >= 1 && highest == 0; --n)
     if (s.LeagueTeams[n].InUse == 1) highest = n;
-  if (highest == 0) return false;  // no team in use: nothing to keep, leave the file alone
 
   const auto path = LeagueFile(GamePlanFileName);
   std::vector<std::vector<Byte>> plans(static_cast<std::size_t>(highest) + 1);
   {
+    // Opened on every load, so a missing file is created empty.
     RecordFile file(path, OldGamePlanRecordLength);
+    if (highest == 0) return false;  // no team in use: nothing to keep, leave the file alone
     std::vector<Byte> first(OldGamePlanImageLength);
     file.GetBytes(1, first.data(), first.size());
     const Byte version = first[GamePlanFormatVersionOffset];

@@ -374,7 +374,8 @@ bool TeamInUse(long n);
 // Reads all 288 slots of the league's teams file into LeagueTeams with their
 // repairs, counts the teams in use, sets HistoricalLeagueSize from team 1's
 // season and the blocks of 12, and converts an older game-plan file once.
-// Leaves LeagueFolder without a trailing separator.
+// Leaves LeagueFolder without a trailing separator. With no league chosen
+// every slot is empty and no file is touched.
 void LoadTeams();
 // Writes LeagueTeams 1..288 as the whole teams file (temporary file + rename).
 void SaveTeams();
@@ -393,7 +394,8 @@ bool IsOldGamePlanFile(std::uint64_t length, Byte firstPlanFormatVersion);
 // Converts the league's game-plan file when it has the older layout: each
 // team in use keeps its plan, now in 32000-byte slots, the bytes beyond the
 // old image zero. Returns true when it converted. A converted file never
-// passes the test again.
+// passes the test again. A missing file is created empty, teams in use or
+// not.
 bool ConvertOldGamePlanFile();
 
 }  // namespace league

@@ -1,6 +1,7 @@
 #include "teams/game_weights.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "league/dice.h"
@@ -28,11 +29,31 @@ bool IsForward(const PlayerRecord& p) { return p.PositionFlags[4] != 1 && p.Posi
 
 double Aggression(int setting) { return (setting - 3) * 0.2 + 1; }
 
+// The longest a game is taken to last, overtime included.
+constexpr league::Long kMostSecondsAGame = 3 * 60 * 60;
+
+// A statistic outside its meaningful range (a damaged or hand-edited
+// record) counts as the nearest value within it, before any formula: counts
+// are never negative, a season's ice time is at most kMostSecondsAGame a
+// game (a game without games counted as one, as the formulas do), and the
+// power-play and short-handed times fit within it together.
+StatLine InRange(StatLine s) {
+  for (league::Integer* count : {&s.Assists, &s.PenaltyMinutes, &s.ShotsOnGoal, &s.Hits})
+    *count = std::max<league::Integer>(*count, 0);
+  const league::Long most = std::max<league::Long>(s.GamesPlayed, 1) * kMostSecondsAGame;
+  s.TimeOnIce = std::clamp<league::Long>(s.TimeOnIce, 0, most);
+  s.PowerPlayTimeOnIce = std::clamp<league::Long>(s.PowerPlayTimeOnIce, 0, s.TimeOnIce);
+  s.ShortHandedTimeOnIce = std::clamp<league::Long>(s.ShortHandedTimeOnIce, 0, s.TimeOnIce - s.PowerPlayTimeOnIce);
+  return s;
+}
+
 // One player of one pass. s is the statistics set (1 real, 2 replay).
 class PlayerPass {
  public:
   PlayerPass(int slot, int side, int set, const league::TeamRecord& team)
-      : i_(slot), side_(side), s_(set), team_(team), p_(SlotPlayer(side, slot)), w_(Weights()) {}
+      : i_(slot), side_(side), s_(set), team_(team), p_(SlotPlayer(side, slot)), w_(Weights()) {
+    for (int k = 1; k <= 2; ++k) stats_[k] = InRange(p_.SeasonStats[k]);
+  }
 
   void Run() {
     if (p_.SeasonYear == 0) p_.SeasonYear = team_.SeasonYear;
@@ -46,8 +67,9 @@ class PlayerPass {
   }
 
  private:
-  const StatLine& S() const { return p_.SeasonStats[s_]; }
-  const StatLine& S1() const { return p_.SeasonStats[1]; }
+  // The statistics of this pass's set and of set 1, within their ranges.
+  const StatLine& S() const { return stats_[s_]; }
+  const StatLine& S1() const { return stats_[1]; }
   bool College() const { return league::TrimText(p_.PlayerKind.str()) == "C"; }
   double& PW(int set) { return w_.PlayerWeight(i_, side_, set); }
 
@@ -113,7 +135,7 @@ class PlayerPass {
     PW(s_) = std::min(PW(s_), 60.0);
   }
 
-  double MinutesOnIce(int set) { return p_.SeasonStats[set].GamesPlayed * PW(set) + 0.1; }
+  double MinutesOnIce(int set) { return stats_[set].GamesPlayed * PW(set) + 0.1; }
 
   void ShootingPercentage() {
     double& pct = w_.ShootingPercentage(i_, side_);
@@ -275,6 +297,7 @@ class PlayerPass {
   }
 
   int i_, side_, s_;
+  std::array<StatLine, 3> stats_{};
   const league::TeamRecord& team_;
   PlayerRecord& p_;
   GameWeightState& w_;

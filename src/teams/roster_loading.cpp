@@ -35,11 +35,10 @@ int StandingsGames(const TeamRecord& t) { return static_cast<int>(t.Wins) + t.Lo
 // A team that has not played adds the players the file holds for it but
 // its roster does not list, in file order, while roster entries are free.
 void AddUnlistedPlayers(int team, TeamRecord& t, league::RecordFile& file) {
-  const long count = file.Count(league::PlayerCountConstant);
+  // No further than the last player number: k always fits a roster entry.
+  const long count = league::PlayersToRead(file);
   for (long k = 1; k <= count; ++k) {
-    league::Integer head[2] = {0, 0};  // PlayerNumber, TeamCode
-    file.GetBytes(k, head, sizeof head);
-    if (head[1] != team) continue;
+    if (league::StoredTeamCode(file, k) != team) continue;
     const auto& roster = t.RosterPlayers;
     if (std::find(roster.begin(), roster.end(), k) != roster.end()) continue;
     const auto free = std::find(t.RosterPlayers.begin(), t.RosterPlayers.end(), 0);
@@ -87,10 +86,15 @@ void UpgradeRecord(PlayerRecord& p) {
   }
 }
 
-int FormRoll() { return league::RandomInt(3) - league::RandomInt(3); }
+// Two dice, the first less the second, drawn in that order.
+int FormRoll() {
+  const int first = league::RandomInt(3);
+  const int second = league::RandomInt(3);
+  return first - second;
+}
 
 // Repairs and upgrades of one listed player just read into roster slot i.
-void PrepareReadPlayer(int team, int side, int i, const TeamRecord& t, int listed) {
+void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
   PlayerRecord& p = SlotPlayer(side, i);
   UpgradeRecord(p);
   if (p.InactiveFlag != league::PlayerActive && p.InactiveFlag != league::PlayerInactive)
@@ -141,11 +145,6 @@ void PrepareReadPlayer(int team, int side, int i, const TeamRecord& t, int liste
   if (!IsKnownPictureName(league::TrimText(p.PhotoFile.str())))
     p.PhotoFile = league::TrimText(t.LogoFile.str()).substr(0, 25);
 
-  if (listed > league::MaxPlayerNumber || p.PlayerNumber > league::MaxPlayerNumber) {
-    league::Teams().LeagueTeams[team].RosterPlayers[i] = 0;
-    p.TeamCode = 0;
-    p.PlayerNumber = 0;
-  }
   if (p.GamesWithoutMisconduct > 99) p.GamesWithoutMisconduct = 99;
   if (p.SeasonYear < 1900) p.SeasonYear = t.SeasonYear;
 }
@@ -260,10 +259,11 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
       // A player listed twice is loaded once: the later entry is dropped.
       bool duplicate = false;
       for (int j = 1; j < i && n > 0 && !duplicate; ++j) duplicate = t.RosterPlayers[j] == n;
-      if (duplicate) t.RosterPlayers[i] = 0;
-      if (n > 0 && !duplicate) {
-        file.Get(n, p);
-        PrepareReadPlayer(currentTeam, sideSlot, i, t, n);
+      // An entry past the player numbers is dropped unread.
+      if (duplicate || n > league::MaxPlayerNumber) t.RosterPlayers[i] = 0;
+      if (n > 0 && !duplicate && league::IsPlayerNumber(n)) {
+        league::GetPlayer(file, n, p);
+        PrepareReadPlayer(sideSlot, i, t);
       } else {
         // An empty entry empties its slot, as a record past the end of the
         // file reads: nothing of an earlier occupant stays to be named,

@@ -2,28 +2,31 @@
 // into the league folder.
 //
 // Which players are written. A roster entry above 0 whose slot holds a
-// player number 1..30000 is written at that number when
-//  - the slot's player belongs to the saved team (TeamCode = the team): the
-//    team's own player, whose record in memory is the one to keep (also a
-//    player just moved to the team, whose stored record still names his old
-//    team); or
+// player number 1..30000 is written at that number (the record he was read
+// from: the loader repairs a stored number that differs from the record's
+// place) when
+//  - the slot's player belongs to the saved team (TeamCode = the team) and
+//    the stored record does not name another league team: a player whom
+//    another window has since moved to another team keeps that move; or
 //  - he does not belong to a league team (a former player, TeamCode team +
 //    1000, a free agent ...) and the stored record still carries the
 //    TeamCode the slot holds, so nobody has taken the record over since.
-// A slot whose player belongs to another league team is never written, nor
-// one whose stored record has moved on: that record is newer than the copy
-// in this slot. Slots without a valid player number clear their roster
+// A slot whose player belongs to another league team is never written. So
+// a player moved to this team in memory only while his stored record still
+// names his old team is not written either: whoever moves a player writes
+// his record first. Slots without a valid player number clear their roster
 // entry in memory (it reaches the teams file with the next save).
 //
-// Safety. The record files are written in place, one fixed-length record
-// at a time. Everything is prepared first: the three files are opened, the
-// line bytes copied back and the stored records of the players examined,
-// before the first byte is written; a folder or file that cannot be opened
-// or read therefore leaves all three files as they were. The team record,
-// the plan and the players then follow, each flushed.
+// Safety. The record files are written in place, each record in one write.
+// Everything is prepared first: the three files are opened, the line bytes
+// copied back and the stored records of the players examined, before the
+// first byte is written; a folder or file that cannot be opened or read
+// therefore leaves all three files as they were. The team record, the plan
+// and the players then follow, each flushed.
 #include <vector>
 
 #include "league/game_plan.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
@@ -70,14 +73,12 @@ void SaveTeam(int currentTeam, int sideSlot) {
       toClear.push_back(i);
       continue;
     }
-    if (p.TeamCode == currentTeam) {
-      toWrite.push_back(i);
-      continue;
-    }
-    if (league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
-    league::Integer stored[2] = {0, 0};              // PlayerNumber, TeamCode
-    players.GetBytes(p.PlayerNumber, stored, sizeof stored);
-    if (stored[1] == p.TeamCode) toWrite.push_back(i);
+    if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
+    const league::Integer storedCode = league::StoredTeamCode(players, p.PlayerNumber);
+    const bool write = p.TeamCode == currentTeam
+                           ? !(league::IsTeamNumber(storedCode) && storedCode != currentTeam)
+                           : storedCode == p.TeamCode;
+    if (write) toWrite.push_back(i);
   }
 
   teams.Put(currentTeam, team);

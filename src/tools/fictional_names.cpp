@@ -104,7 +104,8 @@ std::vector<TeamIdentity> MakeTeamIdentities(int count, BuilderRandom& rnd) {
       id.Nickname = Cities[order[static_cast<std::size_t>(t)]].Nickname;
     } else {
       do {
-        id.City = std::string(PickFrom(CityStarts, rnd)) + PickFrom(CityEnds, rnd);
+        const std::string start = PickFrom(CityStarts, rnd);
+        id.City = start + PickFrom(CityEnds, rnd);
       } while (cities.count(id.City));
       id.Nickname = PickFrom(Nicknames, rnd);
     }

@@ -215,8 +215,15 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
   // and then, a released player for part of the season.
   auto gamesWeight = [&](int regulars) {
     return [&rnd, regulars](const Body& b) {
-      double w = b.rank < regulars ? rnd.Uniform(0.82, 1.0) * (rnd.Chance(0.18) ? rnd.Uniform(0.45, 0.85) : 1.0)
-                                   : rnd.Uniform(0.06, 0.4);
+      // One draw at a time, in this order, so a seed gives the same league
+      // whatever order a compiler evaluates operands in.
+      double w;
+      if (b.rank < regulars) {
+        w = rnd.Uniform(0.82, 1.0);
+        if (rnd.Chance(0.18)) w *= rnd.Uniform(0.45, 0.85);
+      } else {
+        w = rnd.Uniform(0.06, 0.4);
+      }
       return b.freeAgent ? 0.5 * w : w;
     };
   };
@@ -649,8 +656,9 @@ void FillPerson(const Body& b, int seasonYear, NameMaker& names, std::set<int>* 
   p.SeasonYear = static_cast<Integer>(seasonYear);
   p.PlayerKind = "P";
   p.InactiveFlag = league::PlayerActive;
-  p.Age = static_cast<Byte>(
-      std::clamp<long>(Round(27 + 4 * rnd.Normal() + (b.freeAgent ? 1.5 * rnd.Normal() : 0)), 19, 39));
+  const double ageSpread = 4 * rnd.Normal();
+  const double freeAgentSpread = b.freeAgent ? 1.5 * rnd.Normal() : 0;
+  p.Age = static_cast<Byte>(std::clamp<long>(Round(27 + ageSpread + freeAgentSpread), 19, 39));
 
   SetPositionFlag(p, b.pos);
   if (IsForward(b)) {

@@ -18,8 +18,7 @@ Control::Control(ControlKind kind, Control& container, std::string name)
   Register();
 }
 
-Control::Control(ControlKind kind, std::string name)
-    : kind_(kind), form_(static_cast<Form*>(this)), name_(std::move(name)) {}
+Control::Control(Form* self, std::string name) : kind_(ControlKind::Form), form_(self), name_(std::move(name)) {}
 
 Control::Control(const Control& other)
     : Tag(other.Tag),

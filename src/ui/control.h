@@ -180,8 +180,9 @@ class Control {
 
  private:
   friend class Form;
-  // The form itself.
-  Control(ControlKind kind, std::string name);
+  // The form itself, passed in by the Form constructor: a Control under
+  // construction is not yet a Form, so it must not cast itself to one.
+  Control(Form* self, std::string name);
   template <class T>
   friend class ControlArray;
   void Register();

@@ -28,7 +28,7 @@ void Forget(Form* form) {
 
 Form* ActiveForm() { return ShownForms().empty() ? nullptr : ShownForms().back(); }
 
-Form::Form(std::string name) : Control(ControlKind::Form, std::move(name)), caption_(Name()) {
+Form::Form(std::string name) : Control(this, std::move(name)), caption_(Name()) {
   Control::SetVisible(false);
   Control::SetWidth(4800);
   Control::SetHeight(3600);

@@ -230,21 +230,72 @@ TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   Start();
   const fs::path other = root / "Seasons" / "2018";
+  const fs::path empty = root / "Seasons" / "Empty";
   fs::create_directories(other);
+  fs::create_directories(empty);
+  std::ofstream(other / "qvteams");  // a league: its teams file, in any letter case
   std::ofstream(root / "Seasons" / "readme.txt") << "not a season";
   window.SetOpeningSeasonList();
-  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 2);
+  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 3);
   EXPECT_EQ(league::Program().SeasonFolderNames[1].empty(), false);
-  EXPECT_EQ(league::Program().SeasonFolderNames[3], "");
+  EXPECT_EQ(league::Program().SeasonFolderNames[4], "");
+  auto indexOf = [&](const std::string& name) {
+    for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n)
+      if (window.OpeningSeasonList.List(n) == name) return n;
+    return -1;
+  };
 
-  int index = window.OpeningSeasonList.List(0) == "2018" ? 0 : 1;
-  window.OpeningSeasonList.UserSelect(index);
+  // A folder without a league is not taken, and nothing is written into it.
+  window.OpeningSeasonList.UserSelect(indexOf("Empty"));
+  ASSERT_EQ(Prompts(), (std::vector<std::string>{"The folder " + empty.string() + " holds no league."}));
+  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
+  EXPECT_EQ(window.OpeningSeasonList.Text(), "Test League");
+  EXPECT_TRUE(fs::is_empty(empty));
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Test League");
+
+  window.OpeningSeasonList.UserSelect(indexOf("2018"));
 
   EXPECT_EQ(league::Program().LeagueFolder, other.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
   // Kept as the data root's text, as every other saver of the setup keeps it.
   EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\2018");
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// The league-folder line shows the whole folder: a longer path takes a
+// smaller font (10 points at most), one too long even at 7 points two lines.
+TEST_F(MainWindowCommands, LeagueFolderLineShowsTheWholeFolder) {
+  Start();
+  struct Case {
+    std::size_t length;
+    double size;
+    int lines;
+  } cases[] = {{60, 10, 1}, {80, 8, 1}, {150, 7, 2}};
+  for (const Case& c : cases) {
+    std::string folder = "/leagues";
+    while (folder.size() < c.length) folder += "/Season " + std::to_string(folder.size());
+    folder.resize(c.length);
+    league::Program().LeagueFolder = folder;
+    window.Hide();
+    window.Show();  // activation shows the folder
+
+    const ui::Label& line = window.CurrentLabel;
+    EXPECT_EQ(line.FontSize(), c.size) << c.length;
+    std::vector<std::string> parts{""};
+    for (char ch : line.Caption())
+      if (ch == '\n')
+        parts.emplace_back();
+      else
+        parts.back() += ch;
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.lines)) << c.length;
+    std::string whole;
+    for (const std::string& part : parts) {
+      EXPECT_LE(host.MeasureText(part, "Arial", c.size, true).Width, line.Width()) << part;
+      whole += part;
+    }
+    EXPECT_EQ(whole, " " + folder + " ");
+    EXPECT_LE(line.Top() + line.Height(), window.NewsPicture.Top());
+  }
 }
 
 // Each launch command leaves the launch state its window expects.
@@ -458,6 +509,18 @@ TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
 TEST(AboutBox, EditionLineFromTheVersion) {
   EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
   EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");
+}
+
+// No empty picture place shows: without pictures the text starts at the top.
+TEST(AboutBox, NoEmptyRoomAboveTheText) {
+  app::QVabout box;
+  for (const ui::Image* image : {&box.Image1, &box.Image2})
+    EXPECT_TRUE(!image->Visible() || !image->Picture().empty()) << image->Name();
+  double top = box.Height();
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
+                                                                         &box.CurrentFileLabel, &box.Command1})
+    top = std::min(top, c->Top());
+  EXPECT_EQ(top, 240);
 }
 
 // A game resumed from a halted game's box file, through a stand-in game flow.

@@ -9,7 +9,9 @@
 #include "app/main_menu_layout.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "app/program_state.h"
 #include "tools/league_activation.h"
@@ -24,23 +26,43 @@ namespace fs = std::filesystem;
 
 using StartUpTest = MainWindowTest;
 
+// The league files of any folder under root (names without regard to case).
+std::vector<fs::path> LeagueFilesUnder(const fs::path& root) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    for (const char* name : {"QVRULES", "QVTEAMS", "QVPLAYER", "Sked.skd"})
+      if (league::EqualsNoCase(entry.path().filename().string(), name)) found.push_back(entry.path());
+  return found;
+}
+
 TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
   // Numbered 1..8 in file order: 1 288 999 listed; 0 289 1005 777 not.
   WriteLeague({1, 0, 288, 289, 999, 1005, 777, 2});
   WriteSetup(leagueDir.string());
+  league::Program().LeagueFolder.clear();  // only the setup names the league
   league::InstallShippedEraTable(testing_support::SourceDataFolder() / "era-averages.csv");
   app::QVMAINMENU window;
   window.Form_Initialize();
   window.Show();
 
-  EXPECT_EQ(
-      app::MainWindowData().LoadStepTrace,
-      (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra", "LoadSetupRecord",
-                                "LoadPhraseTable", "LoadNarratorTranslations", "LoadSetupRecord"}));
+  // LoadSetup saved the record with its defaults; LoadSetupRecord came after
+  // it and changed memory only.
+  const league::SetupRecord saved =
+      league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength).Get<league::SetupRecord>(1);
+  EXPECT_EQ(saved.PbpSpeedMarkerB, 111);
+  EXPECT_EQ(saved.PbpSpeed, 5);
+  EXPECT_EQ(saved.PbpSpeedMarker, 0);
+  const league::SetupRecord& memory = league::Settings().ProgramSetup;
+  EXPECT_EQ(memory.PbpSpeedMarker, 222);
+  EXPECT_EQ(memory.PbpSpeed, 1);
+  // The league's rules and teams were read from the folder LoadSetup took.
   EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
   EXPECT_EQ(league::TrimText(league::Rules().LeagueName.str()), "Test League");
+  EXPECT_EQ(league::Teams().TeamsInUse, 3);
   EXPECT_EQ(league::Teams().LeagueTeams[288].InUse, 1);
-  EXPECT_GT(league::EraRow(2019).GoalsPerGamePro, 0);  // the era table was read
+  EXPECT_EQ(league::Teams().HistoricalLeagueSize, 30);
+  EXPECT_DOUBLE_EQ(league::EraRow(2019).GoalsPerGamePro, 2.98);  // the era table as shipped
+  EXPECT_EQ(LeagueFilesUnder(programDir), std::vector<fs::path>{});
 
   const app::ActivePlayerState& list = app::ActivePlayers();
   ASSERT_EQ(list.PlayerCount, 4);
@@ -76,10 +98,6 @@ TEST_F(StartUpTest, StartsOnTheDemoLeague) {
   window.Form_Initialize();
   window.Show();
 
-  EXPECT_EQ(
-      app::MainWindowData().LoadStepTrace,
-      (std::vector<std::string>{"LoadSetupRecord", "LoadSetup", "LoadRules", "LoadTeams", "LoadEra", "LoadSetupRecord",
-                                "LoadPhraseTable", "LoadNarratorTranslations", "LoadSetupRecord"}));
   EXPECT_EQ(league::Program().LeagueFolder, demo.string());
   EXPECT_EQ(league::Teams().TeamsInUse, 24);
   // 24 teams of 26 players and 24 free agents: all of them are active players.
@@ -119,7 +137,10 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
     EXPECT_DOUBLE_EQ(b.Left(), left);
     EXPECT_EQ(b.Top(), 23);
     EXPECT_EQ(b.Height(), 312);
-    EXPECT_EQ(b.FontSize(), 12);
+    // The test host draws 10 twips a point per character: "Exhibition" needs
+    // 1200 twips at 12 points, more than its 1174, so the row takes 11.
+    EXPECT_EQ(b.FontSize(), 11);
+    EXPECT_LE(host.MeasureText(b.Caption(), "Arial", 11, true).Width + 2 * app::kCaptionMargin, b.Width());
     EXPECT_TRUE(b.Visible());
     left += b.Width() + 15.36;
   }
@@ -140,6 +161,22 @@ TEST(MainButtonLayout, WindowWidthSharedByCaptionLength) {
   for (std::size_t n = 0; n < widths.size(); ++n) EXPECT_EQ(bar.Buttons[n].Width, widths[n]) << captions[n];
   EXPECT_EQ(bar.Buttons[0].Top, 23);
   EXPECT_EQ(bar.Buttons[0].Height, 312);
+}
+
+// Measured captions: the font steps down from the computed size only until
+// every caption fits its button with a margin on each side.
+TEST(MainButtonLayout, FontStepsDownUntilEveryCaptionFits) {
+  const std::vector<std::string> captions = {"Play", "Exhibition", "Exit"};
+  // 960 twips of caption at 12 points, 880 at 11, 800 at 10.
+  auto exhibitionWide = [](const std::string& c, double size) { return c == "Exhibition" ? size * 80 : 100.0; };
+  struct Case {
+    double width, want;
+  } cases[] = {{2600, 12}, {2400, 11}, {2200, 10}, {300, 2}};
+  for (const Case& c : cases) {
+    const app::MainButtonBar bar = app::LayOutMainButtons(c.width, 11520, captions, 9.75, exhibitionWide);
+    EXPECT_EQ(bar.FontSize, c.want) << c.width << ": Exhibition is " << bar.Buttons[1].Width << " wide";
+    EXPECT_EQ(bar.Buttons[1].Width, app::LayOutMainButtons(c.width, 11520, captions, 9.75).Buttons[1].Width);
+  }
 }
 
 TEST(MainButtonLayout, LowWindowKeepsTheSmallestScale) {
@@ -186,19 +223,77 @@ TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
 }
 
 TEST_F(StartUpTest, WithoutALeagueTheProgramStartsAndSaysSo) {
-  WriteSetup((root / "Seasons" / "Gone").string());
+  const std::string gone = (root / "Seasons" / "Gone").string();
+  WriteSetup(gone);
   app::QVMAINMENU window;
   window.Form_Initialize();
   window.Show();
 
   EXPECT_TRUE(window.Visible());
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].prompt.find("does not exist"), std::string::npos);
+  EXPECT_NE(host.messages[0].prompt.find("The league folder " + gone + " named in the settings does not exist."),
+            std::string::npos);
   EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
   EXPECT_FALSE(fs::exists(root / "Seasons" / "Gone"));
   // The season list still offers the leagues there are.
   EXPECT_EQ(window.OpeningSeasonList.ListCount(), 1);
   EXPECT_EQ(window.OpeningSeasonList.List(0), "Test League");
+}
+
+// With no league chosen the league's loaders still run: the rules and teams
+// in memory are the defaults, whatever was there, and no file is made.
+TEST_F(StartUpTest, NoLeagueChosenLeavesTheDefaultsAndMakesNoFile) {
+  WriteSetup("");
+  league::Rules().PeriodMinutes = 12;
+  league::Rules().LeagueName = "Stale";
+  league::Teams().LeagueTeams[5].InUse = 1;
+  league::Teams().TeamsInUse = 1;
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+
+  EXPECT_EQ(league::Program().LeagueFolder, programDir.string());
+  EXPECT_EQ(league::Rules().PeriodMinutes, 20);
+  EXPECT_EQ(league::Rules().RegulationPeriods, 3);
+  EXPECT_EQ(league::TrimText(league::Rules().ScheduleFileName.str()), "Sked.skd");
+  EXPECT_EQ(league::TrimText(league::Rules().LeagueName.str()), "");
+  EXPECT_EQ(league::Teams().TeamsInUse, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[5].InUse, 0);
+  EXPECT_EQ(LeagueFilesUnder(root), std::vector<fs::path>{});
+  // Nor beside the process, where a league file of an empty folder would go.
+  for (const char* name : {"QVRULES", "QVTEAMS", "QVPLAYER", "Sked.skd"})
+    EXPECT_FALSE(fs::exists(league::ResolveName(fs::current_path(), name))) << name;
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"No league folder has been chosen yet.\n\nThe program starts without "
+                                                 "a league. Choose a season from the Seasons list to begin."}));
+}
+
+// A folder named in the setup that holds no league is not taken: the program
+// starts as with no league chosen, says so, writes nothing there and keeps
+// the setup naming it.
+TEST_F(StartUpTest, SetupNamingAFolderWithoutALeague) {
+  const fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(root / "Seasons" / "Empty");
+  for (const fs::path& folder : {root / "Seasons" / "Empty", elsewhere, leagueDir / ".." / "Empty", programDir / ".."}) {
+    ResetProgramState();
+    UseFolders();
+    WriteSetup(folder.string());
+    host.messages.clear();
+    app::QVMAINMENU window;
+    window.Form_Initialize();
+    window.Show();
+
+    ASSERT_EQ(host.messages.size(), 1u) << folder;
+    EXPECT_EQ(host.messages[0].prompt.substr(0, host.messages[0].prompt.find('\n')),
+              "The folder " + folder.string() + " holds no league.");
+    EXPECT_EQ(league::Program().LeagueFolder, programDir.string());
+    EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+    EXPECT_EQ(LeagueFilesUnder(root), std::vector<fs::path>{}) << folder;
+    const league::SetupRecord saved =
+        league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength)
+            .Get<league::SetupRecord>(1);
+    EXPECT_EQ(league::StoredLeagueFolder(saved), folder.string());
+  }
 }
 
 // The user phrase file is replaced by the built-in one only when it is

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
+#include "league/address_book_file.h"
+#include "league/draft_file.h"
 #include "league/record.h"
 #include "league/record_file.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "support/fixture.h"
 
 using namespace league;
@@ -197,4 +203,67 @@ TEST_F(RecordFileTest, NamesMatchWithoutRegardToCase) {
 
 TEST_F(RecordFileTest, UnopenableFileIsAFileError) {
   EXPECT_THROW(RecordFile(root / "no-such-folder" / "X", 10), FileError);
+}
+
+namespace {
+// Write calls (write, pwrite ...) the process has made, or -1 when the
+// system does not count them.
+long WriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value)
+    if (key == "syscw:") return value;
+  return -1;
+}
+}  // namespace
+
+TEST_F(RecordFileTest, RecordIsPutInOneWrite) {
+  // A kill between two writes would leave a record half old, half new.
+  if (WriteCalls() < 0) GTEST_SKIP() << "no write count in /proc/self/io";
+  const auto path = leagueDir / "QVgameplan";
+  RecordFile file(path, 32000);
+  std::vector<Byte> image(31337, 7);
+  for (long n = 1; n <= 6; ++n) file.PutBytes(n, image.data(), image.size());
+  image.assign(image.size(), 9);
+  const long before = WriteCalls();
+  file.PutBytes(3, image.data(), image.size());
+  EXPECT_EQ(WriteCalls() - before, 1);
+  std::vector<Byte> back(image.size());
+  file.GetBytes(3, back.data(), back.size());
+  EXPECT_EQ(back, image);
+}
+
+TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
+  // Each save writes a new file and renames it over the old one: a second
+  // name of the old file keeps the old bytes, the file's name the new ones.
+  struct Case {
+    std::vector<const char*> files;
+    std::function<void()> change, save;
+  } cases[] = {
+      {{"QVRULES"}, [] { Rules().LeagueName = "Renamed"; }, SaveRules},
+      {{"QVADDRESSBOOK"}, [] { AddressBooks().AddressBook[1].MemberName[1] = "Someone"; }, SaveAddressBook},
+      {{"DraftLog", "DraftRegister"},
+       [] {
+         Drafts().DraftSettings[1].DraftRounds = 3;
+         Drafts().DraftGrid[1].PickPlayer(1, 1) = 5;
+       },
+       SaveDraftFiles},
+  };
+  for (const Case& c : cases) {
+    c.save();
+    std::vector<std::vector<Byte>> old;
+    for (const char* name : c.files) {
+      old.push_back(ReadFileBytes(leagueDir / name));
+      std::filesystem::create_hard_link(leagueDir / name, root / (std::string(name) + ".old"));
+    }
+    c.change();
+    c.save();
+    for (std::size_t k = 0; k < c.files.size(); ++k) {
+      const std::string name = c.files[k];
+      EXPECT_EQ(ReadFileBytes(root / (name + ".old")), old[k]) << name;
+      EXPECT_NE(ReadFileBytes(leagueDir / name), old[k]) << name;
+      EXPECT_FALSE(std::filesystem::exists(leagueDir / (name + ".tmp~"))) << name;
+    }
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "league/ice_display_file.h"
@@ -314,21 +315,44 @@ TEST_F(SetupTest, LoadSetupRepairsOutOfRangeOptions) {
   }
 }
 
+// The folder the record names is taken when it holds a league (its teams
+// file, in any letter case); a missing folder or one without a league leaves
+// no league chosen, and the record keeps naming it.
 TEST_F(SetupTest, LeagueFolderComesFromTheRecord) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", programDir.string()},
-      {"          ", programDir.string()},
-      {"/leagues/Ice Kings   ", "/leagues/Ice Kings"},
-      {"/leagues/Ice Kings", "/leagues/Ice Kings"},
+  std::ofstream(leagueDir / "qvTeams");
+  const std::string league = leagueDir.string(), empty = (root / "Empty").string();
+  std::filesystem::create_directories(empty);
+  // Folders in the data root, as the record keeps them.
+  const std::string storedLeague = "C:\\wrqsports-data\\vevuda\\Seasons\\Test League";
+  struct Case {
+    std::string stored, want, without;
+  } cases[] = {
+      {"", programDir.string(), ""},
+      {"          ", programDir.string(), ""},
+      {storedLeague + "   ", league, ""},
+      {storedLeague, league, ""},
+      {"C:\\wrqsports-data\\vevuda\\Empty", programDir.string(), empty},
+      {"/leagues/Ice Kings   ", programDir.string(), "/leagues/Ice Kings"},
   };
-  for (const auto& [stored, want] : cases) {
+  for (const Case& c : cases) {
     SetupRecord r = WithLoadSetupMarkers();
-    r.LeagueFolder = stored;
+    r.LeagueFolder = c.stored;
     Store(r);
     Program().LeagueFolder = "unchanged";
     LoadSetup();
-    EXPECT_EQ(Program().LeagueFolder, want) << "'" << stored << "'";
+    EXPECT_EQ(Program().LeagueFolder, c.want) << "'" << c.stored << "'";
+    EXPECT_EQ(Settings().NamedFolderWithoutLeague, c.without) << "'" << c.stored << "'";
+    EXPECT_EQ(LeagueChosen(), c.want == league);
+    if (!c.without.empty()) {
+      EXPECT_EQ(StoredLeagueFolder(Stored()), c.without);
+      EXPECT_TRUE(SaveSetup());  // until another league is chosen
+      EXPECT_EQ(StoredLeagueFolder(Stored()), c.without);
+    }
   }
+  ASSERT_TRUE(SetLeagueFolder(league));
+  EXPECT_EQ(Settings().NamedFolderWithoutLeague, "");
+  ASSERT_TRUE(SaveSetup());
+  EXPECT_EQ(StoredLeagueFolder(Stored()), league);
 }
 
 TEST_F(SetupTest, ColumnSetsOfTheUserLoseOnlyUnknownCodes) {
@@ -539,8 +563,8 @@ TEST_F(SetupTest, LeagueFolderLongerThanItsFieldIsRefused) {
   EXPECT_TRUE(SaveSetup());
   EXPECT_EQ(Stored().LeagueFolder.str(), fits);
   EXPECT_EQ(host.messages.size(), 2u);
-  LoadSetup();
-  EXPECT_EQ(Program().LeagueFolder, fits);
+  LoadSetup();  // read back whole (the folder holds no league, so it is not taken)
+  EXPECT_EQ(Settings().NamedFolderWithoutLeague, fits);
 }
 
 TEST_F(SetupTest, ProgramFolderTooLongForTheFieldIsStoredAsBlank) {
@@ -587,6 +611,7 @@ TEST_F(SetupTest, LeagueFolderInTheDataRootIsStoredAsTheDataRootText) {
   // A long data root still gives a short stored text: only the part below it counts.
   std::string root = (this->root / std::string(60, 'u') / "wrqsports-data" / "vevuda").string();
   std::filesystem::create_directories(std::filesystem::path(root) / "Seasons" / "Demo League");
+  std::ofstream(std::filesystem::path(root) / "Seasons" / "Demo League" / "QVTEAMS");
   Program().DataRoot = root;
   ASSERT_TRUE(SetLeagueFolder(root + "/Seasons/Demo League"));
   ASSERT_TRUE(SaveSetup());
@@ -608,4 +633,93 @@ TEST_F(SetupTest, LeagueFolderInTheDataRootIsStoredAsTheDataRootText) {
   // A folder beside the data root with the same prefix is not inside it:
   // too long as it stands, so refused rather than shortened.
   EXPECT_FALSE(SetLeagueFolder(root + "x/Seasons/Z"));
+}
+
+// A settings file no save of the program writes is kept aside as ".bad", the
+// user is told, and the defaults take its place; no league file appears in
+// the program folder.
+TEST_F(SetupTest, DamagedSettingsAreKeptAsideAndTheDefaultsRestored) {
+  testing_support::TestHost host;
+  const std::filesystem::path bad = programDir / "QuarnoSetup2020.dat.bad";
+  std::mt19937 gen(3);
+  std::vector<Byte> random(13541);
+  for (auto& b : random) b = static_cast<Byte>(gen());
+  const std::vector<Byte> valid = Pack(WithLoadSetupMarkers());
+  std::vector<Byte> tooLong = valid;
+  tooLong.resize(100000, 0);
+  const struct {
+    const char* what;
+    std::vector<Byte> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"random", random},
+      {"all 0xFF", std::vector<Byte>(13541, 0xFF)},
+      {"far too long", tooLong},
+      {"cut short", std::vector<Byte>(valid.begin(), valid.begin() + 12288)},
+  };
+  for (const auto& c : cases) {
+    testing_support::WriteFileBytes(File(), c.bytes);
+    std::filesystem::remove(bad);
+    host.messages.clear();
+    LoadSetup();
+
+    ASSERT_EQ(host.messages.size(), 1u) << c.what;
+    EXPECT_EQ(host.messages[0].prompt, "The settings file " + File().string() +
+                                           " was damaged. The default settings have been restored.\n\n"
+                                           "The damaged file is kept as " + bad.string() + ".");
+    EXPECT_EQ(ReadFileBytes(bad), c.bytes) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(File()), 13541u) << c.what;
+    EXPECT_EQ(Stored().FirstUseMarker, 1) << c.what;
+    EXPECT_EQ(Program().LeagueFolder, programDir.string()) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(programDir / "QVRULES")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(programDir / "QVTEAMS")) << c.what;
+    LoadSetupRecord();  // the restored file reads without a word
+    EXPECT_EQ(host.messages.size(), 1u) << c.what;
+  }
+}
+
+// Whatever the program saves, and what older or tool-made files hold, reads
+// as it is.
+TEST_F(SetupTest, SettingsTheProgramWritesAreNeverCalledDamaged) {
+  testing_support::TestHost host;
+  LoadSetup();
+  LoadSetupRecord();
+  Settings().ProgramSetup.UnzipDoneMarker = 129;
+  Settings().ProgramSetup.LeaderConferenceMarker = 99;
+  SaveSetupRecord();
+  const std::vector<Byte> cycled = ReadFileBytes(File());
+  std::vector<Byte> wholeSlot = cycled;
+  wholeSlot.resize(kSetupRecordLength, 0);
+  SetupRecord bare;  // a record no loader has seen yet
+  bare.FirstUseMarker = 1;
+  bare.LeagueFolder = "/leagues/Old";
+  SetupRecord older = WithLoadSetupMarkers();  // one option initialised by hand
+  older.PuckSizeMarker = 12;
+  for (const auto& bytes : {cycled, wholeSlot, Pack(bare), Pack(older), std::vector<Byte>(13541, 0)}) {
+    testing_support::WriteFileBytes(File(), bytes);
+    LoadSetupRecord();
+    LoadSetup();
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+    EXPECT_FALSE(std::filesystem::exists(programDir / "QuarnoSetup2020.dat.bad"));
+  }
+}
+
+// A save replaces the file whole, through a temporary file and a rename: the
+// old file is never written in place, so a save cut short leaves it intact.
+TEST_F(SetupTest, SaveReplacesTheFileWhole) {
+  LoadSetup();
+  const std::vector<Byte> before = ReadFileBytes(File());
+  const std::filesystem::path old = programDir / "settings-before";
+  std::filesystem::create_hard_link(File(), old);  // the old file's bytes, wherever they go
+  Settings().ProgramSetup.PuckSize = 4;
+  SaveSetupRecord();
+  EXPECT_EQ(ReadFileBytes(old), before);
+  EXPECT_EQ(Stored().PuckSize, 4);
+
+  // A save that cannot be written leaves the settings as they were.
+  const std::vector<Byte> saved = ReadFileBytes(File());
+  std::filesystem::create_directory(programDir / "QuarnoSetup2020.dat.tmp~");
+  Settings().ProgramSetup.PuckSize = 2;
+  EXPECT_THROW(SaveSetup(), FileError);
+  EXPECT_EQ(ReadFileBytes(File()), saved);
 }

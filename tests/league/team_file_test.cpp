@@ -238,8 +238,9 @@ TEST_F(TeamFileTest, MissingAndZeroFilledFilesLoadAsEmptySlots) {
       EXPECT_TRUE(t.Abbrev.IsNul()) << "NULs are not blanks: no abbreviation is made";
       EXPECT_EQ(s.TeamBlock[n], 0);
     }
-    // No team in use: no game plan to convert.
-    EXPECT_FALSE(std::filesystem::exists(PlansPath()));
+    // No team in use: no game plan to convert, but the file is there.
+    ASSERT_TRUE(std::filesystem::exists(PlansPath()));
+    EXPECT_EQ(std::filesystem::file_size(PlansPath()), 0u);
   }
 }
 

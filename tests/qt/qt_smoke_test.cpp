@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -203,6 +204,24 @@ TEST_F(QtSmoke, ModalWindowRunsItsOwnLoopUntilHidden) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(host->WindowOf(dialog)->isVisible());
+}
+
+// The windows are laid out for Windows fonts: each is drawn in its
+// metric-compatible Liberation family, menus and message boxes included.
+TEST_F(QtSmoke, DesignFontsResolveToTheirLiberationFamilies) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
+      {"Courier New", "Liberation Mono"},    {"Times New Roman", "Liberation Serif"},
+      {"Arial Narrow", "Liberation Sans Narrow"}, {"Tahoma", "Liberation Sans"},
+  };
+  for (const auto& [name, family] : cases) {
+    EXPECT_EQ(QFontInfo(ui::qt::MakeFont(name, 9.75, true)).family().toStdString(), family) << name;
+    EXPECT_EQ(QFontInfo(QFont(name)).family().toStdString(), family) << name;  // a font named directly
+  }
+  EXPECT_EQ(QFontInfo(host->MenuBarOf(*gallery)->font()).family().toStdString(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(host->WidgetOf(gallery->PeriodLabel[1])->font()).family().toStdString(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(QApplication::font()).pixelSize(), 11);  // 8.25 points
+  EXPECT_TRUE(ui::qt::MissingDesignFonts().empty());
 }
 
 TEST_F(QtSmoke, TextMeasuresAndPrintsToPdf) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "teams/roster_decisions.h"
@@ -140,4 +143,53 @@ TEST_F(DepthAutofillTest, PenaltyKillCharts) {
   EXPECT_EQ(P(3).DepthPenaltyKillRW, 0);  // goalies are never on the penalty kill
   EXPECT_EQ(P(3).DepthPenaltyKillLW, 0);
   EXPECT_EQ(P(1).DepthPenaltyKillC, 0);  // the centre chart needs a forward
+}
+
+TEST_F(DepthAutofillTest, WorkedCasesOfTheWeightedCharts) {
+  // A few players with chosen ratings (82 games, 20 minutes: no usage
+  // factors) and the charts they end with, slot by slot.
+  using Chart = Byte PlayerRecord::*;
+  struct Skater {
+    std::vector<int> positions;
+    int offense, penaltyKill;
+  };
+  struct Row {
+    const char* what;
+    void (*fill)(int, int);
+    std::vector<Skater> players;
+    std::vector<std::pair<Chart, std::vector<int>>> charts;
+  } rows[] = {
+      // Right wing (no natural one): 2340, 1935, 1665; a left wing ranked k
+      // or higher counts 0.7 for value k: 1638 for the first.
+      {"right wing", AutofillForwardDepth, {{{1}, 90, 0}, {{1}, 60, 0}, {{1}, 40, 0}}, {{&PlayerRecord::DepthRW, {8, 10, 9}}}},
+      // Power play: (Off + 10) x 10, x 0.7 per other chart ranked k or
+      // higher, x 1.05 on the only flag's chart, x 0.7 without the chart's
+      // flag, x 0.1 more on the centre chart. Centre: 39.9, 62.3, 62.3 (the
+      // later one beats the rounded 62), 32.9.
+      {"power play",
+       AutofillPowerPlayDepth,
+       {{{1}, 47, 0}, {{3}, 79, 0}, {{3}, 79, 0}, {{1, 3}, 37, 0}},
+       {{&PlayerRecord::DepthPowerPlayC, {8, 9, 10, 7}},
+        {&PlayerRecord::DepthPowerPlayLW, {9, 10, 7, 8}},
+        {&PlayerRecord::DepthPowerPlayRW, {7, 8, 10, 9}}}},
+      // Penalty-kill centre: Def x PK x 10 + 15000 for centres, x 1.1 for a
+      // centre only: 19250 between 19500 and 18500.
+      {"penalty-kill centre",
+       AutofillPenaltyKillDepth,
+       {{{2}, 50, 5}, {{1, 2}, 50, 7}, {{2, 3}, 50, 9}},
+       {{&PlayerRecord::DepthPenaltyKillC, {9, 8, 10}}}},
+  };
+  for (const Row& row : rows) {
+    for (int slot = 1; slot <= 50; ++slot) P(slot) = PlayerRecord{};
+    int slot = 0;
+    for (const Skater& s : row.players) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {}, s.offense);
+      for (int k : s.positions) p.PositionFlags[k] = 1;
+      p.PenaltyKillRating = Byte(s.penaltyKill);
+    }
+    row.fill(kSide, kTeam);
+    for (const auto& [chart, expected] : row.charts)
+      for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(P(static_cast<int>(k) + 1).*chart, expected[k]) << row.what << ", slot " << k + 1;
+  }
 }

@@ -107,6 +107,54 @@ TEST_F(GameWeightsTest, NoGamesAndEmptyEraRowsDivideByNothing) {
   EXPECT_DOUBLE_EQ(W().ShootingPercentage(3, kSide), 0.001);  // goalie without shots
 }
 
+TEST_F(GameWeightsTest, StatisticsOutOfRangeCountAsTheNearestMeaningfulValue) {
+  // Each damaged player (odd slot) gets the figures of his twin (next slot)
+  // whose statistics hold the values the damaged ones count as.
+  struct Case {
+    int position;
+    league::Long toi, pp, sh;        // as stored
+    league::Long toiAs, ppAs, shAs;  // as counted
+    league::Integer count;           // assists, penalty minutes and hits
+  } cases[] = {
+      {2, -2147483647 - 1, 2147483647, 2147483647, 0, 0, 0, -32768},
+      {4, 12000, 2147483647, 2147483647, 12000, 12000, 0, 5},
+      {1, 2147483647, -5, 2147483647, 10 * 3 * 3600, 0, 10 * 3 * 3600, 5},
+  };
+  int slot = 1;
+  for (const Case& c : cases) {
+    for (bool damaged : {true, false}) {
+      PlayerRecord& p = Player(slot++, c.position);
+      for (int set = 1; set <= 2; ++set) {
+        league::StatLine& st = p.SeasonStats[set];
+        st.GamesPlayed = 10;
+        st.Goals = 4;
+        st.TimeOnIce = damaged ? c.toi : c.toiAs;
+        st.PowerPlayTimeOnIce = damaged ? c.pp : c.ppAs;
+        st.ShortHandedTimeOnIce = damaged ? c.sh : c.shAs;
+        st.ShotsOnGoal = 30;  // no estimate: the twins draw no dice
+        st.Assists = st.PenaltyMinutes = st.Hits = damaged ? c.count : std::max<league::Integer>(c.count, 0);
+      }
+    }
+  }
+  Compute();
+  for (int damaged = 1; damaged < slot; damaged += 2)
+    for (int set = 1; set <= 2; ++set) {
+      const int twin = damaged + 1;
+      const std::string at = std::to_string(damaged) + "/" + std::to_string(set);
+      EXPECT_EQ(W().PlayerWeight(damaged, kSide, set), W().PlayerWeight(twin, kSide, set)) << at;
+      EXPECT_GE(W().PlayerWeight(damaged, kSide, set), 0) << at;
+      EXPECT_LE(W().PlayerWeight(damaged, kSide, set), 60) << at;
+      EXPECT_EQ(W().EvenStrengthMinutes(damaged, kSide, set), W().EvenStrengthMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PowerPlayMinutes(damaged, kSide, set), W().PowerPlayMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().ShorthandedMinutes(damaged, kSide, set), W().ShorthandedMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PlayerWeights(damaged, kSide, set), W().PlayerWeights(twin, kSide, set)) << at;
+      EXPECT_EQ(W().ShotsPer60(damaged, kSide, set), W().ShotsPer60(twin, kSide, set)) << at;
+      EXPECT_EQ(W().HitsPer60(damaged, kSide, set), W().HitsPer60(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PenaltyMinutesPer60(damaged, kSide, set), W().PenaltyMinutesPer60(twin, kSide, set)) << at;
+    }
+  EXPECT_EQ(W().PowerPlayMinutes(4, kSide, 1), 20);  // all his 20 minutes a game on the power play
+}
+
 TEST_F(GameWeightsTest, ShootingPercentageCappedByShotVolume) {
   PlayerRecord& a = Player(1, 2);
   a.SeasonStats[1].GamesPlayed = 20;

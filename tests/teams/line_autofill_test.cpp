@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "league/program_state.h"
 #include "roster_builders.h"
 #include "support/fixture.h"
@@ -112,9 +114,15 @@ TEST_F(LineAutofillTest, DefencePairs) {
   EXPECT_EQ(Def(12, 2), 2);
   for (int slot = 10; slot <= 13; ++slot) EXPECT_EQ(Def(slot, 3), 0) << slot;
   EXPECT_EQ(Def(13, 1), 0);
-  // Power-play pairs use the defence rating, penalty-kill pairs the side rule.
-  EXPECT_NE(Def(10, 7), 0);
-  EXPECT_NE(Def(10, 11), 0);
+  // Special pairs: equal ratings and no special-unit depth give 14500 each,
+  // so the lower slots take unit 1 and unit 1 shuts them out of unit 2 (the
+  // worked cases of the scores are in SpecialUnitScores).
+  EXPECT_EQ(Def(10, 7), 1);
+  EXPECT_EQ(Def(11, 7), 2);
+  EXPECT_EQ(Def(12, 8), 1);
+  EXPECT_EQ(Def(10, 8) + Def(11, 8), 0);
+  EXPECT_EQ(Def(10, 11), 1);
+  EXPECT_EQ(Def(11, 11), 2);
 }
 
 TEST_F(LineAutofillTest, Ranks) {
@@ -147,4 +155,56 @@ TEST_F(LineAutofillTest, Ranks) {
   Program().GameInProgress = "Y";
   RankShootoutShooters(kSide, kTeam);
   EXPECT_EQ(P(5).ShootoutRank, 15);
+}
+
+TEST_F(LineAutofillTest, SpecialUnitScores) {
+  // A few players with chosen ratings and the place each ends with in one
+  // line slot (0 = none there). Forwards are left wings unless said.
+  struct Player {
+    std::vector<int> positions;
+    int offense, penaltyKill, side, penaltyKillWingDepth;
+  };
+  struct Row {
+    const char* what;
+    bool defence;
+    int line;
+    std::vector<Player> players;
+    std::vector<int> places;  // by roster slot 1..
+  } rows[] = {
+      // 100 x PK (+100 with the place's flag), halved above 70 offence:
+      // 300 against 500; the first is left the right wing (250).
+      {"penalty kill, above 70", false, 11, {{{1}, 71, 5, 0, 0}, {{1}, 70, 4, 0, 0}}, {3, 1}},
+      // Halved again above 90: 275, 550 and 500 at the left wing.
+      {"penalty kill, above 90", false, 11, {{{1}, 91, 10, 0, 0}, {{1}, 90, 10, 0, 0}, {{1}, 80, 9, 0, 0}}, {0, 1, 3}},
+      // Three-man unit: 100 x Off + 100 + 100 x the penalty-kill wing rank:
+      // 5200 against 5300, then 5500 against 5300.
+      {"three-man penalty kill", false, 15, {{{2}, 51, 0, 0, 0}, {{2}, 49, 0, 0, 3}}, {0, 2}},
+      {"three-man penalty kill", false, 15, {{{2}, 54, 0, 0, 0}, {{2}, 49, 0, 0, 3}}, {2, 0}},
+      // Four-man power play: no side rule for forwards (160 against 150).
+      {"four-man power play", false, 17, {{{1}, 60, 0, 2, 0}, {{1}, 50, 0, 1, 0}}, {1, 3}},
+      // But for defencemen: a right-side one at the left place counts a
+      // tenth (1540 against 14500) and takes the right place.
+      {"four-man power play", true, 17, {{{4}, 60, 0, 2, 0}, {{4}, 50, 0, 0, 0}}, {2, 1}},
+  };
+  for (const Row& row : rows) {
+    for (int slot = 1; slot <= 50; ++slot) P(slot) = PlayerRecord{};
+    Slots().LineMembers.Fill(0);
+    Slots().LineMembersB.Fill(0);
+    int slot = 0;
+    for (const Player& pl : row.players) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {}, pl.offense);
+      for (int k : pl.positions) p.PositionFlags[k] = 1;
+      p.PenaltyKillRating = Byte(pl.penaltyKill);
+      p.PreferredSide = Byte(pl.side);
+      p.DepthPenaltyKillLW = Byte(pl.penaltyKillWingDepth);
+    }
+    if (row.defence)
+      AutofillDefensePairs(kSide, kTeam);
+    else
+      AutofillForwardLines(kSide, kTeam);
+    for (std::size_t k = 0; k < row.places.size(); ++k) {
+      const int s = static_cast<int>(k) + 1;
+      EXPECT_EQ(row.defence ? Def(s, row.line) : Fwd(s, row.line), row.places[k]) << row.what << ", slot " << s;
+    }
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/playoff_file.h"
@@ -12,6 +14,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
+#include "support/test_host.h"
 #include "teams/team_slots.h"
 
 using namespace teams;
@@ -225,14 +228,18 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   league::PlayerRecord& traded = b.AddPlayer(h, Position::Center, false);  // now Eastmarch's
   league::PlayerRecord& former = b.AddPlayer(a + 1000, Position::Center, false);
   league::PlayerRecord& takenOver = b.AddPlayer(a + 1000, Position::Center, false);
+  league::PlayerRecord& agent = b.AddPlayer(league::PlayerTeamCode::FreeAgent, Position::Center, false);
   const int tradedNo = traded.PlayerNumber, formerNo = former.PlayerNumber, takenNo = takenOver.PlayerNumber;
+  const int agentNo = agent.PlayerNumber;
   b.Team(a).RosterPlayers[40] = static_cast<league::Integer>(tradedNo);
   b.Team(a).RosterPlayers[41] = static_cast<league::Integer>(formerNo);
   b.Team(a).RosterPlayers[42] = static_cast<league::Integer>(takenNo);
+  b.Team(a).RosterPlayers[43] = static_cast<league::Integer>(agentNo);
   b.Write();
   Load(a);
-  for (int i : {1, 40, 41, 42}) SlotPlayer(1, i).Age = 99;
-  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);  // unchanged owner
+  for (int i : {1, 40, 41, 42, 43}) SlotPlayer(1, i).Age = 99;
+  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);   // unchanged owner
+  SlotPlayer(1, 43).TeamCode = static_cast<league::Integer>(a);  // signed here
   // Meanwhile the third record was taken over by Eastmarch.
   league::PlayerRecord moved = Stored(takenNo);
   moved.TeamCode = static_cast<league::Integer>(h);
@@ -243,13 +250,71 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   EXPECT_EQ(Stored(formerNo).Age, 99);                       // former player, record unchanged
   EXPECT_NE(Stored(takenNo).Age, 99);                        // record taken over meanwhile
   EXPECT_EQ(Stored(takenNo).TeamCode, h);
+  EXPECT_EQ(Stored(agentNo).TeamCode, a);  // a free agent signed: written
+  EXPECT_EQ(Stored(agentNo).Age, 99);
 
-  // A player just moved to the team is written although his stored record
-  // still names his old team.
+  // Another window moves the team's first player to Eastmarch and saves
+  // him there: saving this team again leaves his record alone. So it does a
+  // player moved here in memory only, whose record still names Eastmarch.
+  const int ownNo = SlotPlayer(1, 1).PlayerNumber;
+  league::PlayerRecord left = Stored(ownNo);
+  left.TeamCode = static_cast<league::Integer>(h);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(ownNo, left);
+  SlotPlayer(1, 1).Age = 55;
   SlotPlayer(1, 40).TeamCode = static_cast<league::Integer>(a);
+  SlotPlayer(1, 40).Age = 55;
+  SlotPlayer(1, 3).Age = 55;
   SaveTeam(a, 1);
-  EXPECT_EQ(Stored(tradedNo).Age, 99);
-  EXPECT_EQ(Stored(tradedNo).TeamCode, a);
+  EXPECT_EQ(Stored(ownNo).TeamCode, h);
+  EXPECT_EQ(Stored(ownNo).Age, 99);
+  EXPECT_EQ(Stored(tradedNo).TeamCode, h);
+  EXPECT_NE(Stored(tradedNo).Age, 55);
+  EXPECT_EQ(Stored(SlotPlayer(1, 3).PlayerNumber).Age, 55);  // still the team's: written
+}
+
+TEST_F(TeamLoaderTest, PlayerIsSavedAtTheRecordHeWasReadFrom) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  const int other = b.Team(h).RosterPlayers[1];
+  b.Write();
+  league::PlayerRecord edited = Stored(3);  // record 3 numbered as Eastmarch's player
+  edited.PlayerNumber = static_cast<league::Integer>(other);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(3, edited);
+  league::PlayerRecord unnumbered = Stored(4);  // a team player whose number was lost
+  unnumbered.PlayerNumber = 0;
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(4, unnumbered);
+  const league::PlayerRecord before = Stored(other);
+  Load(a);
+  EXPECT_EQ(SlotPlayer(1, 3).PlayerNumber, 3);
+  EXPECT_EQ(SlotPlayer(1, 4).PlayerNumber, 4);
+  SaveTeam(a, 1);
+  EXPECT_EQ(league::Pack(Stored(other)), league::Pack(before));
+  EXPECT_EQ(Stored(3).PlayerNumber, 3);
+  EXPECT_EQ(Stored(3).TeamCode, a);
+  EXPECT_EQ(Stored(4).PlayerNumber, 4);
+  EXPECT_EQ(Team(a).RosterPlayers[4], 4);
+}
+
+TEST_F(TeamLoaderTest, PlayersFileIsReadNoFurtherThanTheLastPlayerNumber) {
+  testing_support::TestHost host;
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddPlayer(a, Position::Center, false);
+  b.Write();
+  // A record far past the format's limit names the new team (a sparse file).
+  league::PlayerRecord far;
+  far.PlayerNumber = 1;
+  far.TeamCode = static_cast<league::Integer>(a);
+  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(40000, far);
+  Load(a);
+  Load(a);
+  EXPECT_EQ(Team(a).RosterPlayers[1], 1);
+  for (int i = 2; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], 0) << i;
+  ASSERT_EQ(host.messages.size(), 1u);  // once, naming the file
+  EXPECT_NE(host.messages[0].prompt.find((leagueDir / "QVPLAYER").string()), std::string::npos);
 }
 
 TEST_F(TeamLoaderTest, SaveTeamThatCannotOpenAFileWritesNothing) {
@@ -328,6 +393,64 @@ TEST_F(TeamLoaderTest, RandomAbsencesInAGame) {
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(Slots().Scratched(1, i), 0) << i;
 }
 
+TEST_F(TeamLoaderTest, RandomAbsencesWorkedCases) {
+  // Each try draws a roster slot (RandomInt(50): draw (s - 0.5) / 50 for
+  // slot s), a roll of the season length and the stop die; the load's first
+  // dice are these (no player has a Form to roll).
+  constexpr float kRoll = 0.5f;  // 41 of 80 games, 21 of 40
+  auto slot = [](int s) { return (static_cast<float>(s) - 0.5f) / 50; };
+  struct Row {
+    const char* what;
+    int players;             // of the team, all available
+    int year;                // season of slot 1, who played 30 real games
+    std::vector<int> noGames;  // slots that played none (any roll keeps them out)
+    std::vector<float> draws;
+    std::vector<int> out;
+  } rows[] = {
+      // 1920 and before take 2008's 80 games: 41 > 30. 10 - 1 <= 8 + 1 stops.
+      {"1920", 10, 1920, {2}, {slot(1), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {1}},
+      // 1921 keeps its 40 games: 21 is not above 30; 10 - 0 goes on.
+      {"1921", 10, 1921, {2}, {slot(1), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {2}},
+      // 10 - 0 <= 8 + 1 does not stop: the second try holds one out.
+      {"no stop at 10", 10, 2005, {2}, {slot(3), kRoll, 0.0f, slot(2), kRoll, 0.0f}, {2}},
+      // A die of three faces: 12 - 1 <= 8 + 3 stops, 13 - 1 does not.
+      {"stop at 11", 12, 2005, {2, 3}, {slot(2), kRoll, 0.9f, slot(3), kRoll, 0.9f}, {2}},
+      {"no stop at 12", 13, 2005, {2, 3}, {slot(2), kRoll, 0.9f, slot(3), kRoll, 0.9f}, {2, 3}},
+  };
+  for (const Row& row : rows) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(2005);
+    b.Era(2005).GamesPro = 82;
+    b.Era(2008).GamesPro = 80;
+    b.Era(1920).GamesPro = b.Era(1921).GamesPro = 40;
+    const int a = b.AddTeam("Port Merrow");
+    b.AddTeam("Eastmarch");
+    for (int k = 1; k <= row.players; ++k) {
+      league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
+      p.FormMarker = league::PlayerMarker::FormMarker;
+      p.SeasonStats[2].GamesPlayed = 1;
+      p.SeasonStats[1].GamesPlayed = 82;
+    }
+    b.Player(1).SeasonYear = static_cast<league::Integer>(row.year);
+    b.Player(1).SeasonStats[1].GamesPlayed = 30;
+    for (int n : row.noGames) b.Player(n).SeasonStats[1].GamesPlayed = 0;
+    b.Rules().Injuries = 2;
+    b.Write();
+    P().GameInProgress = "Y";
+    P().GameTeam[1] = a;
+    P().TodayMonth = 3;
+    P().TodayDay = 10;
+    league::SeedRandom(5);
+    league::ScriptedRandom dice(row.draws, true);
+    LoadTeam(a, 1);
+    std::vector<int> out;
+    for (int i = 1; i <= row.players; ++i)
+      if (Slots().Scratched(1, i) != 0) out.push_back(i);
+    EXPECT_EQ(out, row.out) << row.what;
+  }
+}
+
 TEST_F(TeamLoaderTest, NewTeamListsItsUnlistedPlayersUpToFifty) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
@@ -374,10 +497,68 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
     EXPECT_EQ(league::TrimText(p.PhotoFile.str()), c.photoAfter) << i;
     EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << i;
     EXPECT_EQ(p.EndDay, c.endDayAfter) << i;
-    EXPECT_GE(p.Form, -10);
-    EXPECT_LE(p.Form, 10);
     EXPECT_EQ(league::TrimText(p.OriginalTeam.str()), "Por");
   }
+}
+
+TEST_F(TeamLoaderTest, FormOfAPlayerWithoutReplayGamesIsRolledAtLoad) {
+  // Gates RandomInt(2), (4), (10) each open on 1; an open gate adds the
+  // first of two RandomInt(3) less the second. The load's first dice are the
+  // Form's of its first player.
+  struct Case {
+    std::vector<float> draws;
+    int form;
+  } cases[] = {
+      {{0.5f, 0.5f, 0.5f}, 0},                                     // no gate opens
+      {{0.0f, 0.0f, 0.9f, 0.0f, 0.9f, 0.5f, 0.0f, 0.0f, 0.5f}, -2},  // (1-3) + (3-2) + (1-2)
+      {{0.9f, 0.0f, 0.9f, 0.0f, 0.9f}, 2},                         // the second gate only: 3-1
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    LeagueBuilder b(2005);
+    const int a = b.AddTeam("Port Merrow");
+    b.AddTeam("Eastmarch");
+    b.AddPlayer(a, Position::Center);
+    b.Write();
+    league::ScriptedRandom dice(c.draws, true);
+    LoadTeam(a, 1);
+    EXPECT_EQ(SlotPlayer(1, 1).Form, c.form) << c.draws.size();
+  }
+}
+
+TEST_F(TeamLoaderTest, StatisticsAtTheEndsOfTheirFieldsLoadWithFiguresInRange) {
+  // Every statistic of two players at the lowest and at the highest value
+  // its field holds (a damaged file): the load's arithmetic stays defined
+  // and its figures meaningful.
+  struct Extreme {
+    bool high;
+    void operator()(league::Byte& v) const { v = high ? 255 : 0; }
+    void operator()(league::Integer& v) const { v = high ? 32767 : -32768; }
+    void operator()(league::Long& v) const { v = high ? 2147483647 : -2147483647 - 1; }
+  };
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  for (int n : {1, 20}) {  // a forward and a goalie
+    for (int set = 1; set <= 3; ++set) {
+      Extreme e{n == 1 ? set != 2 : set == 2};
+      b.Player(n).SeasonStats[set].Fields(e);
+    }
+  }
+  b.Write();
+  Load(a);
+  for (int i : {1, 20})
+    for (int set = 1; set <= 2; ++set) {
+      EXPECT_GE(Weights().PlayerWeight(i, 1, set), 0) << i;
+      EXPECT_LE(Weights().PlayerWeight(i, 1, set), 60) << i;
+      EXPECT_GE(Weights().EvenStrengthMinutes(i, 1, set), 0) << i;
+      EXPECT_LE(Weights().EvenStrengthMinutes(i, 1, set), 180) << i;
+      EXPECT_TRUE(std::isfinite(Weights().GoalsPer60(i, 1, set))) << i;
+      EXPECT_GE(Weights().HitsPer60(i, 1, set), 0) << i;
+    }
+  EXPECT_GE(Weights().RestSeconds(1, 1), 60);
 }
 
 TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
@@ -431,6 +612,8 @@ TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
       {1949, 10, 10, 0},  {1950, 10, 10, 1}, {1974, 10, 10, 1},
       {1975, 10, 10, 2},  {1978, 80, 98, 1},  // skaters above 12 seasons, defence 4.9 seasons
       {1978, 80, 80, 0},                      // defence 4.0 seasons
+      {1978, 80, 104, 1}, {1978, 80, 106, 2},  // 5.2 and 5.3 seasons: below 5.3 five
+      {1978, 80, 84, 0},  {1978, 80, 86, 1},   // 4.2 and 4.3 seasons: below 4.3 four
       {1978, 80, 120, 2},                     // defence 6.0 seasons
       {1978, 40, 98, 2},                      // skaters 912 games, not above 12 x 80: no ratio
       {1990, 80, 80, 2},                      // after 1980 the ratio is not looked at

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ui/dispatch.h"
@@ -17,6 +18,30 @@
 namespace ui::qt {
 
 namespace {
+
+// Qt ends the process when it finds no display; a platform chosen by hand
+// (QT_QPA_PLATFORM) is the user's to answer for.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: zareze                          start the program (needs a desktop session;\n"
+               "                                       without one: xvfb-run zareze)\n"
+               "       zareze --screenshot FORM OUT.png\n"
+               "                                       show the window FORM and write a PNG of it\n"
+               "                                       (with QT_QPA_PLATFORM=offscreen, no display needed)\n"
+               "       zareze --help                   this text\n"
+               "windows for --screenshot:");
+  for (const std::string& n : RegisteredForms()) std::fprintf(out, " %s", n.c_str());
+  std::fprintf(out, "\n");
+}
+
 int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
   std::unique_ptr<Form> form = CreateForm(name);
   if (!form) {
@@ -51,16 +76,32 @@ int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
 
 int RunProgram(int argc, char** argv, const std::function<void()>& registerForms,
                const std::function<void()>& start) {
+  // Before the application: it needs a display, the usage does not.
+  registerForms();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintUsage(stdout);
+      return 0;
+    }
+  }
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "zareze: this is a desktop program and needs a desktop session, but neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set.\nStart it from a desktop session, or on a virtual display: xvfb-run %s\n"
+                 "(--screenshot needs no display with QT_QPA_PLATFORM=offscreen.)\n",
+                 argv[0]);
+    return 1;
+  }
   QApplication app(argc, argv);
   app.setApplicationName("Vantor Zareze");
   app.setQuitOnLastWindowClosed(false);  // the windows decide, through the host
   QtHost host;
-  registerForms();
   QStringList args = app.arguments();
   int at = static_cast<int>(args.indexOf("--screenshot"));
   if (at >= 0) {
     if (at + 2 >= args.size()) {
-      std::fprintf(stderr, "usage: zareze --screenshot FORM OUT.png\n");
+      PrintUsage(stderr);
       return 2;
     }
     return Screenshot(host, args[at + 1].toStdString(), args[at + 2].toLocal8Bit().toStdString());

@@ -4,6 +4,7 @@
 //   zareze                          runs the program
 //   zareze --screenshot FORM OUT    shows the registered window FORM and
 //                                   writes a PNG of it to OUT
+//   zareze --help                   prints the usage (no display needed)
 #pragma once
 
 #include <functional>

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -181,7 +182,20 @@ struct QtHost::View {
   double clientWidth = -1, clientHeight = -1;
 };
 
-QtHost::QtHost() { SetHost(this); }
+QtHost::QtHost() {
+  SetHost(this);
+  UseDesignFonts();
+  // Without them the layout's widths do not hold: captions spill and wrap.
+  static bool told = false;
+  const std::vector<std::string> missing = MissingDesignFonts();
+  if (!missing.empty() && !told) {
+    told = true;
+    std::string names;
+    for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
+    std::fprintf(stderr, "zareze: the fonts %s are not installed; captions may not fit (scripts/setup installs "
+                         "fonts-liberation).\n", names.c_str());
+  }
+}
 
 // Cuts a widget (and its parts) off from the model before it goes, so that
 // nothing it does while being deleted reaches a control.

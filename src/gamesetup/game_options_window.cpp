@@ -1,0 +1,500 @@
+#include "gamesetup/game_options_window.h"
+
+#include <filesystem>
+#include <type_traits>
+
+#include "engine/game_state.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "ui/host.h"
+
+namespace gamesetup {
+
+using league::SetupRecord;
+
+#define FIELD(f)                                                                    \
+  [](const SetupRecord& r) { return static_cast<int>(r.f); },                       \
+      [](SetupRecord& r, int v) { r.f = static_cast<std::remove_cvref_t<decltype(r.f)>>(v); }
+
+namespace {
+
+std::vector<std::string> Numbers(int from, int to) {
+  std::vector<std::string> out;
+  for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+  return out;
+}
+
+std::vector<std::string> GoalMusicEntries() {
+  std::vector<std::string> out{"None", "1 second"};
+  for (int n = 2; n <= 120; ++n) out.push_back(std::to_string(n) + " seconds");
+  return out;
+}
+
+std::vector<std::string> VideoDelayEntries() {
+  std::vector<std::string> out{"None", "Click To Shoot"};
+  for (int d = 1; d <= 9; ++d) out.push_back(" 0." + std::to_string(d) + " seconds");
+  out.push_back("  1 second");
+  return out;
+}
+
+const std::vector<std::string> kReportModes{"Traditional", "Document", "Html"};
+
+}  // namespace
+
+const std::vector<Setting>& Settings() {
+  using S = Setting;
+  static const std::vector<Setting> table = {
+      // Game Setup
+      {S::Scroll, "PBPscroll", "Play-By-Play Speed", 0, FIELD(PbpSpeed), true, 50, {}, 0},
+      {S::Scroll, "PBPdelayscroll", "Pause Between Plays", 0, FIELD(PbpPause), true, 30, {}, 0},
+      {S::Check, "IndicateScoringChangesCheck", "Indicate Scoring Chance (SC)", 0, FIELD(IndicateScoringChanges), false, 0, {}, 0},
+      {S::Check, "SportsmanshipInFightsCheck", "Sportsmanship Rating In Fights", 0, FIELD(SportsmanshipInFights), false, 0, {}, 0},
+      {S::Check, "ComputerCheck", "View Computer vs Computer Plays", 0, FIELD(InstantPlay), false, 0, {}, 0},
+      {S::Check, "TeamColorCheck", "Team Color Play-By-Play", 0, FIELD(TeamColorsOnPbp), false, 0, {}, 0},
+      {S::Check, "ScrollingPbpCheck", "Scrolling Play-By-Play", 0, FIELD(ScrollingPbp), false, 0, {}, 0},
+      {S::Check, "FontBoldCheck", "Bold", 0, FIELD(PbpFontBold), false, 0, {}, 0},
+      {S::List, "PbpFontSize", "Play-By-Play Font", 0, FIELD(PbpFontSize), false, 0,
+       {"Very Small", "Small", "Medium", "Large", "Very Large"}, 0},
+      {S::Check, "AutomaticallyDisplayBoxAfterGameDoneCheck", "Automatically Display Box After Game", 0, FIELD(AutoShowBox), false, 0, {}, 0},
+      {S::Check, "PenaltyBoxPlayerImagesCheck", "Penalty Box Player Images", 0, FIELD(PenaltyBoxPlayerImages), false, 0, {}, 0},
+      {S::Check, "DisplayGoalieRatingCheck", "Display Goalie Game Rating In Box Score", 0, FIELD(DisplayGoalieRating), false, 0, {}, 0},
+      {S::Check, "DisplayPeriodRecapsCheck", "Display Period Recaps", 0, FIELD(DisplayPeriodRecaps), false, 0, {}, 0},
+      {S::Check, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", 0, FIELD(DisplayPregameLineups), false, 0, {}, 0},
+      {S::Check, "GoalCelebrationCheck", "Goal Celebration Displays", 0, FIELD(GoalCelebration), false, 0, {}, 0},
+      {S::Check, "TurnoverIconCheck", "Turnover Icon", 0, FIELD(TurnoverIcon), false, 0, {}, 0},
+      {S::Check, "FaceoffDisplaysCheck", "Faceoff Displays", 0, FIELD(FaceoffDisplays), false, 0, {}, 0},
+      {S::Check, "FightDisplayCheck", "Fight Displays", 0, FIELD(FightDisplay), false, 0, {}, 0},
+      {S::Check, "PenaltyGuysLeavingIceCheck", "Penalized Players Leaving The Ice", 0, FIELD(PenaltyGuysLeavingIce), false, 0, {}, 0},
+      {S::List, "ScreenLayoutList", "Rink Display", 0, FIELD(VerticalRink), false, 0, {"Horizontal", "Vertical"}, 0},
+      {S::Check, "GoaliePhotosCheck0", "Goalie Photos (Horizontal)", 0, FIELD(GoaliePhotos[0]), false, 0, {}, 0},
+      {S::Check, "GoaliePhotosCheck1", "Goalie Photos (Vertical)", 0, FIELD(GoaliePhotos[1]), false, 0, {}, 0},
+      {S::List, "SkaterPhotoList0", "Skater Photos (Horizontal)", 0, FIELD(SkaterPhotos[0]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "SkaterPhotoList1", "Skater Photos (Vertical)", 0, FIELD(SkaterPhotos[1]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "PhotoSizeList0", "Photo Size (Horizontal)", 0, FIELD(PhotoSize[0]), false, 0, {"Small", "Medium", "Large"}, 0},
+      {S::List, "PhotoSizeList1", "Photo Size (Vertical)", 0, FIELD(PhotoSize[1]), false, 0, {"Small", "Medium", "Large"}, 0},
+      // Graphics and Sound
+      {S::Check, "NarratorMasterCheck", "Narrator", 1, FIELD(NarratorOn), false, 0, {}, 0},
+      {S::Check, "NarratorScoringCheck", "Scoring", 1, FIELD(NarratorScoring), false, 0, {}, 0},
+      {S::Check, "NarratorFoulsCheck", "Penalties", 1, FIELD(NarratorFouls), false, 0, {}, 0},
+      {S::Check, "NarratorMiscCheck", "Misc", 1, FIELD(NarratorMisc), false, 0, {}, 0},
+      {S::Check, "NarratorFullPbpCheck", "Full PBP", 1, FIELD(NarratorFullPbp), false, 0, {}, 0},
+      {S::Check, "NarratorQuarterScoresCheck", "Period Scores", 1, FIELD(NarratorPeriodScores), false, 0, {}, 0},
+      {S::Check, "NarratorStartingLineupsCheck", "Starting Lineups", 1, FIELD(NarratorStartingLineups), false, 0, {}, 0},
+      {S::List, "VoiceList", "Voice", 1, FIELD(NarratorVoice), false, 0, {}, 0},
+      {S::Scroll, "NarratorScroll", "Voice Speed", 1, FIELD(NarratorSpeed), false, 20, {}, 0},
+      {S::Scroll, "NarratorVolScroll", "Narrator Vol", 1, FIELD(NarratorVolume), false, 100, {}, 0},
+      {S::Check, "DisplayShotVideoCheck", "Display Shot Video", 1, FIELD(DisplayShotVideo), false, 0, {}, 0},
+      {S::List, "VideoDelayListHuman", "Human Coached", 1, FIELD(VideoDelayHuman), false, 0, VideoDelayEntries(), 0},
+      {S::List, "VideoDelayListComputer", "Computer Coached", 1, FIELD(VideoDelayComputer), false, 0, VideoDelayEntries(), 0},
+      {S::Scroll, "ShotSpeedScroll", "Fast        <Puck Speed>        Slow", 1, FIELD(PuckSpeed), true, 30, {}, 0},
+      {S::Scroll, "VideoPauseScroll", "Short     <Pause After Video>     Long", 1, FIELD(VideoPause), true, 50, {}, 0},
+      {S::Check, "SoundCheck", "Sound - All Sounds", 1, FIELD(SoundOn), false, 0, {}, 0},
+      {S::Check, "GoalSoundEffectsOnlyCheck", "Sound  - Home Goals Only", 1, FIELD(GoalSoundEffectsOnly), false, 0, {}, 0},
+      {S::Check, "MuteWhistleSoundEffectCheck", "Mute Whistle Sound Effect", 1, FIELD(MuteWhistle), false, 0, {}, 0},
+      {S::Check, "AnthemsCheck", "National Anthem", 1, FIELD(Anthems), false, 0, {}, 0},
+      {S::Scroll, "SoundVolScroll", "Sound Vol", 1, FIELD(SoundVolume), false, 100, {}, 0},
+      {S::Scroll, "GoalMusicVolScroll", "Goal Music Vol", 1, FIELD(GoalMusicVolume), false, 100, {}, 0},
+      {S::List, "GoalMusicList", "Home Goal Music Length", 1, FIELD(GoalMusic), false, 0, GoalMusicEntries(), 0},
+      {S::List, "PuckSizeList", "Puck Size", 1, FIELD(PuckSize), true, 0, Numbers(1, 10), 1},
+      {S::Check, "DisplayBorderPhotosCheck", "Display Border Photos", 1, FIELD(DisplayBorderPhotos), false, 0, {}, 0},
+      {S::List, "HorizontalPlayerLabelsList", "Player Labels", 1, FIELD(HorizontalPlayerLabels), false, 0,
+       {"Rating", "Initials", "Uniform", "Position", "Name"}, 0},
+      {S::Check, "DisplayUniformCheck", "Display Uniform Numbers (If Available)", 1, FIELD(DisplayUniform), false, 0, {}, 0},
+      {S::Check, "FixedPlayerDisplayLocationsCheck", "Lock Player Display Locations", 1, FIELD(FixedPlayerDisplayLocations), false, 0, {}, 0},
+      {S::Check, "UseGenericPhotosCheck", "Display Generic Photo If Player Photo Not Available", 1, FIELD(UseGenericPhotos), false, 0, {}, 0},
+      {S::Check, "DisplayUniformInsteadOfPhotoCheck", "Display Uniform Instead Of Photo", 1, FIELD(DisplayUniformInsteadOfPhoto), false, 0, {}, 0},
+      // Reports
+      {S::List, "ReportStyleList", "Report Format", 2, FIELD(ReportOutputMode), true, 0, kReportModes, 0},
+      {S::List, "BoxReportStyleList", "Box Score Format", 2, FIELD(BoxOutputMode), true, 0, kReportModes, 0},
+      {S::List, "BoxscoreTypeList", "Box Score Type", 2, FIELD(BoxScoreType), false, 0, {"Basic", "Expanded"}, 0},
+      {S::List, "BoxScoreSortList", "Box Score Sort", 2, FIELD(BoxScoreSort), false, 0, {"Position + TOI", "TOI"}, 0},
+  };
+  return table;
+}
+
+#undef FIELD
+
+const std::vector<std::string>& ZoomTargets() {
+  static const std::vector<std::string> targets = {
+      "1st Period - 10 Minutes", "1st Period - 5 Minutes", "1st Period - 2 Minutes", "End 1st Period",
+      "2nd Period - 10 Minutes", "2nd Period - 5 Minutes", "2nd Period - 2 Minutes", "End 2nd Period",
+      "3rd Period - 10 Minutes", "3rd Period - 5 Minutes", "3rd Period - 2 Minutes", "3rd Period - 1 Minute",
+      "End 3rd Period"};
+  return targets;
+}
+
+bool ZoomTargetPassed(const std::string& target, int period, int clockSeconds) {
+  const bool end = target.rfind("End ", 0) == 0;
+  const int p = (end ? target[4] : target[0]) - '0';
+  if (period > p) return true;
+  if (end) return false;
+  const int minutes = std::stoi(target.substr(target.find(" - ") + 3));
+  return period > p - 1 && clockSeconds < minutes * 60;
+}
+
+int PuckSampleSize(int size) { return static_cast<int>(size / 10.0 * 330 + 60); }
+
+QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
+  SetCaption("Vantor Zareze Preferences");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 16200, 9300);
+  SSTab1.Move(120, 120, 11280, 8160);
+  SSTab1.SetTabCaption(0, "Game Setup");
+  SSTab1.SetTabCaption(1, "Graphics and Sound");
+  SSTab1.SetTabCaption(2, "Reports");
+
+  // Settings flow down two columns per tab.
+  double y[3][2] = {{480, 480}, {480, 480}, {480, 480}};
+  int column[3] = {0, 0, 0};
+  const double kColumnWidth = 5280, kBottom = 7800;
+  for (const Setting& s : Settings()) {
+    const double height = s.kind == Setting::Check ? 300 : 600;
+    int& c = column[s.tab];
+    if (y[s.tab][c] + height > kBottom && c == 0) c = 1;
+    const double left = 240 + c * (kColumnWidth + 240), top = y[s.tab][c];
+    y[s.tab][c] += height + 45;
+    std::unique_ptr<ui::Control> control;
+    if (s.kind == Setting::Check) {
+      auto box = std::make_unique<ui::CheckBox>(SSTab1, s.control);
+      box->SetCaption(s.caption);
+      box->Move(left, top, kColumnWidth, 300);
+      control = std::move(box);
+    } else {
+      auto label = std::make_unique<ui::Label>(SSTab1, std::string(s.control) + "Label");
+      label->SetCaption(s.caption);
+      label->Move(left, top, kColumnWidth, 255);
+      label->SetContainer(&SSTab1, s.tab);
+      settingLabels_.push_back(std::move(label));
+      if (s.kind == Setting::List) {
+        auto list = std::make_unique<ui::ComboBox>(SSTab1, s.control);
+        list->SetStyle(2);
+        list->Move(left, top + 270, 3000, 315);
+        control = std::move(list);
+      } else {
+        auto bar = std::make_unique<ui::ScrollBar>(SSTab1, s.control, true);
+        bar->SetMax(s.maximum);
+        bar->Move(left, top + 285, 4200, 255);
+        control = std::move(bar);
+      }
+    }
+    control->SetContainer(&SSTab1, s.tab);
+    settingControls_.push_back(std::move(control));
+  }
+  // The value labels beside their scroll bars, and the handlers that act at once.
+  auto place = [&](ui::Label& label, const char* bar) {
+    ui::Control* c = SettingControl(bar);
+    label.SetContainer(&SSTab1, c->ContainerTab());
+    label.Move(c->Left() + c->Width() + 120, c->Top(), 600, 255);
+  };
+  place(PlaySpeedLabel, "PBPscroll");
+  place(PbpPauseLabel, "PBPdelayscroll");
+  place(PuckSpeedLabel, "ShotSpeedScroll");
+  place(VideoPauseLabel, "VideoPauseScroll");
+  struct Immediate {
+    const char* bar;
+    ui::Label* label;
+  };
+  for (const Immediate& im : {Immediate{"PBPscroll", &PlaySpeedLabel}, Immediate{"PBPdelayscroll", &PbpPauseLabel},
+                              Immediate{"ShotSpeedScroll", &PuckSpeedLabel},
+                              Immediate{"VideoPauseScroll", &VideoPauseLabel}}) {
+    auto* bar = static_cast<ui::ScrollBar*>(SettingControl(im.bar));
+    const Setting* s = nullptr;
+    for (const Setting& t : Settings())
+      if (std::string(t.control) == im.bar) s = &t;
+    bar->Change = [bar, s, label = im.label] {
+      s->set(league::Settings().ProgramSetup, bar->Value());
+      label->SetCaption(std::to_string(bar->Value()));
+    };
+  }
+  auto* puckSize = static_cast<ui::ComboBox*>(SettingControl("PuckSizeList"));
+  puckSize->Click = [this, puckSize] {
+    if (puckSize->ListIndex() < 0) return;
+    league::Settings().ProgramSetup.PuckSize = static_cast<league::Byte>(puckSize->ListIndex() + 1);
+    DrawPuck();
+  };
+  auto* report = static_cast<ui::ComboBox*>(SettingControl("ReportStyleList"));
+  report->Click = [report] {
+    if (report->ListIndex() >= 0) league::Settings().ProgramSetup.ReportOutputMode = static_cast<league::Byte>(report->ListIndex());
+  };
+  auto* box = static_cast<ui::ComboBox*>(SettingControl("BoxReportStyleList"));
+  box->Click = [box] {
+    if (box->ListIndex() >= 0) league::Settings().ProgramSetup.BoxOutputMode = static_cast<league::Byte>(box->ListIndex());
+  };
+  SettingControl("SoundCheck")->MouseUp = [this](int, int, double, double) { SoundBox_MouseUp(true); };
+  SettingControl("GoalSoundEffectsOnlyCheck")->MouseUp = [this](int, int, double, double) { SoundBox_MouseUp(false); };
+  SettingControl("NarratorMasterCheck")->SetToolTipText(" Master Switch For All Narrator Options ");
+  SettingControl("NarratorMiscCheck")->SetToolTipText(" Timeouts, possessions, etc. ");
+  SettingControl("NarratorFullPbpCheck")->SetToolTipText(" Full Play-By-Play ");
+  SettingControl("FixedPlayerDisplayLocationsCheck")->SetToolTipText(" Lock Player Display Locations Into Standard Positions ");
+  SettingControl("UseGenericPhotosCheck")->SetToolTipText(" Use Generic Player Photos If Player Photo Was Not Assigned");
+  SettingControl("DisplayBorderPhotosCheck")->SetToolTipText(" Display Player Photos On The Edge Of The Rink ");
+  SettingControl("GoalMusicList")->SetToolTipText(" Duration Of Goal Music. ");
+
+  ui::OptionButton& shortPbp = PBPOption.Add(1);
+  shortPbp.SetCaption("Short ");
+  ui::OptionButton& longPbp = PBPOption.Add(2);
+  longPbp.SetCaption("Long");
+  for (int i = 1; i <= 2; ++i) {
+    PBPOption[i].SetContainer(&SSTab1, 0);
+    PBPOption[i].Move(240 + (kColumnWidth + 240) + (i - 1) * 1500, 7500, 1400, 300);
+  }
+  PuckBackgroundCommand.SetCaption("Background");
+  PuckBorderCommand.SetCaption("Border");
+  PuckBackgroundCommand.SetContainer(&SSTab1, 2);
+  PuckBorderCommand.SetContainer(&SSTab1, 2);
+  PuckShape.SetContainer(&SSTab1, 2);
+  PuckBackgroundCommand.Move(240, 3000, 1500, 375);
+  PuckBorderCommand.Move(1860, 3000, 1500, 375);
+  PuckShape.SetShapeType(3);  // circle
+  PuckShape.SetFillStyle(0);
+  PuckShape.Move(3600, 3000, 225, 225);
+  PuckBackgroundCommand.Click = [this] { PuckColourCommand_Click(false); };
+  PuckBorderCommand.Click = [this] { PuckColourCommand_Click(true); };
+
+  // Per-game controls.
+  TeamLabel.resize(3);
+  HumanOption.resize(3);
+  ComputerOption.resize(3);
+  for (int side = 1; side <= 2; ++side) {
+    ui::Frame& f = CoachFrame.Add(side);
+    f.SetCaption(side == 1 ? "Visitors" : "Home");
+    f.Move(11520, 120 + (side - 1) * 1380, 4440, 1260);
+    TeamLabel[side] = std::make_unique<ui::Label>(f, "TeamLabel");
+    TeamLabel[side]->Move(120, 300, 4200, 300);
+    TeamLabel[side]->SetAlignment(ui::vbCenter);
+    TeamLabel[side]->SetFontBold(true);
+    HumanOption[side] = std::make_unique<ui::OptionButton>(f, "HumanOption");
+    HumanOption[side]->SetCaption("Human");
+    HumanOption[side]->Move(360, 780, 1500, 300);
+    ComputerOption[side] = std::make_unique<ui::OptionButton>(f, "ComputerOption");
+    ComputerOption[side]->SetCaption("Computer");
+    ComputerOption[side]->Move(2280, 780, 1800, 300);
+  }
+  NeutralCheck.SetCaption("Play This Game On Neutral Ice");
+  NeutralCheck.Move(11520, 2880, 4440, 300);
+  Frame4.SetCaption("Zoom");
+  Frame4.Move(11520, 3300, 4440, 4200);
+  ZoomOption.Add(1).SetCaption("No");
+  ZoomOption.Add(2).SetCaption("Yes");
+  ZoomOption[1].Move(360, 300, 1200, 300);
+  ZoomOption[2].Move(1800, 300, 1200, 300);
+  ZoomOption.On(&ui::OptionButton::Click, [this](int i) { ZoomOption_Click(i); });
+  ZoomList.Move(120, 720, 4200, 3360);
+  ZoomList.Click = [this] { ZoomList_Click(); };
+  SaveGameSetupCommand.SetCaption("&Ok");
+  SaveGameSetupCommand.SetDefault(true);
+  SaveGameSetupCommand.Move(13200, 7740, 1560, 420);
+  SaveGameSetupCommand.Click = [this] { SaveGameSetupCommand_Click(); };
+  GameFolderLabel.Move(120, 8400, 11280, 255);
+}
+
+ui::Control* QVGAMEsetup::SettingControl(const std::string& name) const {
+  for (const auto& c : settingControls_)
+    if (c->Name() == name) return c.get();
+  return nullptr;
+}
+
+void QVGAMEsetup::Form_Load() {
+  for (std::size_t i = 0; i < Settings().size(); ++i) {
+    const Setting& s = Settings()[i];
+    if (s.kind != Setting::List) continue;
+    auto* list = static_cast<ui::ComboBox*>(settingControls_[i].get());
+    list->Clear();
+    for (const std::string& e : s.entries) list->AddItem(e);
+  }
+  SSTab1.SetTab(0);
+}
+
+void QVGAMEsetup::DrawPuck() {
+  const league::SetupRecord& r = league::Settings().ProgramSetup;
+  const int size = PuckSampleSize(std::clamp<int>(r.PuckSize, 1, 10));
+  PuckShape.SetFillColor(r.PuckBackColor);
+  PuckShape.SetBackColor(r.PuckBackColor);
+  PuckShape.SetBorderColor(r.PuckBorderColor);
+  PuckShape.Move(PuckShape.Left(), PuckShape.Top(), size, size);
+}
+
+void QVGAMEsetup::FillFromSetup() {
+  league::SetupRecord& r = league::Settings().ProgramSetup;
+  // Out-of-range speeds and pauses are put to 0 before their bars take them.
+  if (r.PbpSpeed < 0 || r.PbpSpeed > 50) r.PbpSpeed = 0;
+  if (r.PbpPause < 0 || r.PbpPause > 30) r.PbpPause = 0;
+  if (r.PuckSpeed > 30) r.PuckSpeed = 0;
+  if (r.VideoPause > 50) r.VideoPause = 0;
+  if (r.TeamColorsOnPbp > 1) r.TeamColorsOnPbp = 1;
+  for (std::size_t i = 0; i < Settings().size(); ++i) {
+    const Setting& s = Settings()[i];
+    ui::Control* c = settingControls_[i].get();
+    const int v = s.get(r);
+    switch (s.kind) {
+      case Setting::Check:
+        static_cast<ui::CheckBox*>(c)->SetValue(v == 1 ? 1 : 0);
+        break;
+      case Setting::List: {
+        auto* list = static_cast<ui::ComboBox*>(c);
+        const int index = v - s.offset;
+        // A value outside the list shows no entry.
+        if (index >= 0 && index < list->ListCount()) list->SetListIndex(index);
+        break;
+      }
+      case Setting::Scroll: {
+        auto* bar = static_cast<ui::ScrollBar*>(c);
+        bar->SetValue(std::clamp(v, 0, s.maximum));
+        if (bar->Change) bar->Change();
+        break;
+      }
+    }
+  }
+  PBPOption[r.PbpOption == 1 ? 1 : 2].SetValue(true);
+  DrawPuck();
+}
+
+void QVGAMEsetup::Form_Activate() {
+  auto& p = league::Program();
+  GameFolderLabel.SetCaption("Game Folder: " + p.ProgramFolder);
+  GameSetupState& gs = GameSetup();
+  gs.GameStopFlag = "N";
+  league::LoadSetupRecord();
+  if (p.GameInProgress == "Y") league::LoadRules();
+  const bool inGame = p.GameInProgress == "Y";
+  NeutralCheck.SetVisible(inGame);
+  for (int side = 1; side <= 2; ++side) CoachFrame[side].SetVisible(inGame);
+  ZoomOption[1].SetEnabled(inGame);
+  ZoomOption[2].SetEnabled(inGame);
+  ZoomList.SetEnabled(inGame);
+  if (inGame) {
+    gs.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
+    if (league::Rules().AllGamesNeutralIce == 1) {
+      NeutralCheck.SetValue(1);
+      gs.NeutralIce = "Y";
+    }
+    const int game = p.SelectedGame;
+    if (game > 0 && game <= league::ScheduleTables().ScheduleCount && league::ScheduleTables().Schedule[game].NeutralIce == 1)
+      gs.NeutralIce = "Y";
+    NeutralCheck.SetEnabled(p.GameScreenShown != "Y");
+  }
+  engine::Game().PendingAction = "NONE";
+  FillFromSetup();
+  SetMousePointer(ui::vbDefault);
+  ZoomOption[1].SetValue(true);
+  ZoomOption_Click(1);
+  Frame4.SetEnabled(!(gs.ZoomLocked == 1 || p.InternetClient == "Y"));
+  for (int side = 1; side <= 2; ++side) {
+    const int team = p.GameTeam[static_cast<std::size_t>(side)];
+    if (league::IsTeamNumber(team)) {
+      const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+      TeamLabel[side]->SetCaption(league::Trim(t.City.str()));
+      TeamLabel[side]->SetBackColor(t.HomeBackColor);
+      TeamLabel[side]->SetForeColor(t.HomeForeColor);
+    }
+    if (p.SideControl[static_cast<std::size_t>(side)] == "C")
+      ComputerOption[side]->SetValue(true);
+    else
+      HumanOption[side]->SetValue(true);
+    CoachFrame[side].SetEnabled(!(p.InternetHost == "Y" || p.InternetClient == "Y"));
+  }
+  ZoomList.Clear();
+  for (const std::string& t : ZoomTargets()) ZoomList.AddItem(t);
+  ZoomList.SetEnabled(false);
+}
+
+void QVGAMEsetup::ZoomOption_Click(int index) {
+  if (index == 1) {
+    engine::Game().PendingAction = "NONE";
+    ZoomList.SetEnabled(false);
+  } else {
+    ZoomList.SetEnabled(true);
+  }
+}
+
+void QVGAMEsetup::ZoomList_Click() {
+  if (ZoomList.ListIndex() < 0) return;
+  engine::GameState& g = engine::Game();
+  g.PendingAction = ZoomList.List(ZoomList.ListIndex());
+  if (league::Program().GameScreenShown == "Y" && ZoomTargetPassed(g.PendingAction, g.Period, g.ClockSeconds)) {
+    ui::MsgBox("Invalid Zoom Choice!", ui::vbOKOnly, "Invalid Zoom Choice!");
+    g.PendingAction = "NONE";
+  }
+}
+
+void QVGAMEsetup::PuckColourCommand_Click(bool border) {
+  league::SetupRecord& r = league::Settings().ProgramSetup;
+  long colour = border ? r.PuckBorderColor : r.PuckBackColor;
+  CommonDialog1.SetColor(colour);
+  if (ui::TheHost().ChooseColour(colour)) (border ? r.PuckBorderColor : r.PuckBackColor) = static_cast<league::Long>(colour);
+  DrawPuck();
+}
+
+void QVGAMEsetup::SoundBox_MouseUp(bool allSounds) {
+  auto* all = static_cast<ui::CheckBox*>(SettingControl("SoundCheck"));
+  auto* home = static_cast<ui::CheckBox*>(SettingControl("GoalSoundEffectsOnlyCheck"));
+  if (allSounds && all->Value() == 1) home->SetValue(0);
+  if (!allSounds && home->Value() == 1) all->SetValue(0);
+}
+
+void QVGAMEsetup::SaveGameSetupCommand_Click() {
+  auto& p = league::Program();
+  engine::GameState& g = engine::Game();
+  GameSetupState& gs = GameSetup();
+  league::SetupRecord& r = league::Settings().ProgramSetup;
+  p.NewsStale = "Y";
+  r.PbpOption = static_cast<league::Byte>(PBPOption[1].Value() ? 1 : 2);
+  if (g.PendingAction != "NONE") {
+    SetMousePointer(ui::vbHourglass);
+    const std::string pending = g.PendingAction;
+    g.PendingAction = "NONE";
+    if (gs.RefreshGameScreen) gs.RefreshGameScreen();
+    g.PendingAction = pending;
+    for (int side = 1; side <= 2; ++side) {
+      g.SideSettingB[side] = 1;
+      g.SideSettingC[side] = 1;
+    }
+  }
+  for (std::size_t i = 0; i < Settings().size(); ++i) {
+    const Setting& s = Settings()[i];
+    if (s.atOnce && s.kind == Setting::Scroll) continue;
+    ui::Control* c = settingControls_[i].get();
+    switch (s.kind) {
+      case Setting::Check:
+        s.set(r, static_cast<ui::CheckBox*>(c)->Value() == 1 ? 1 : 0);
+        break;
+      case Setting::List: {
+        const int index = static_cast<ui::ComboBox*>(c)->ListIndex();
+        if (index >= 0) s.set(r, index + s.offset);
+        break;
+      }
+      case Setting::Scroll:
+        s.set(r, static_cast<ui::ScrollBar*>(c)->Value());
+        break;
+    }
+  }
+  for (int side = 1; side <= 2; ++side)
+    p.SideControl[static_cast<std::size_t>(side)] = ComputerOption[side]->Value() ? "C" : "H";
+  if (p.GameInProgress == "Y" && p.GameScreenShown != "Y" && gs.InitNewGame) gs.InitNewGame();
+  g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
+  league::SaveSetup();
+  gs.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
+  league::LoadRules();
+  if (p.GameInProgress == "Y") {
+    gs.ChosenSideControl[1] = p.SideControl[1];
+    gs.ChosenSideControl[2] = p.SideControl[2];
+  }
+  Hide();
+}
+
+namespace {
+ui::FormSlot<QVGAMEsetup>& Slot() {
+  static ui::FormSlot<QVGAMEsetup> slot;
+  return slot;
+}
+}  // namespace
+
+QVGAMEsetup& GameOptionsWindow() { return Slot()(); }
+void ResetGameOptionsWindow() { Slot().Reset(); }
+void ShowGameOptions() { GameOptionsWindow().Show(ui::vbModal); }
+
+}  // namespace gamesetup

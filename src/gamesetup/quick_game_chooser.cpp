@@ -1,0 +1,384 @@
+#include "gamesetup/quick_game_chooser.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "gamesetup/film_windows.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/season_date.h"
+#include "teams/team_loader.h"
+#include "ui/host.h"
+
+namespace gamesetup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
+
+std::string Right(const std::string& s, std::size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
+
+// A whole number from a box: digits only (blanks around allowed); -1 otherwise.
+long WholeNumber(const std::string& text) {
+  const std::string t = league::Trim(text);
+  if (t.empty() || t.size() > 6 || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return -1;
+  return std::stol(t);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, league::TeamRecord>> FolderTeams(const std::string& folder) {
+  std::vector<std::pair<int, league::TeamRecord>> out;
+  const fs::path path = league::ResolveName(league::ToPath(folder), league::TeamsFileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return out;
+  league::RecordFile file(path, league::TeamRecordLength);
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    league::TeamRecord t;
+    file.Get(n, t);
+    if (t.InUse == 1) out.emplace_back(n, t);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second.City.str() < b.second.City.str(); });
+  return out;
+}
+
+std::string GoalieRatingText(int rating) {
+  if (rating > 100) return "10+";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f", rating / 10.0);
+  return buf;
+}
+
+std::vector<std::string> RosterPreview(const std::string& folder, int team) {
+  std::vector<std::string> lines{"", "", std::string(27, ' ') + "GP   G   A  Pts   +/-   PIM"};
+  const fs::path path = league::ResolveName(league::ToPath(folder), league::PlayersFileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return lines;
+  std::vector<league::PlayerRecord> players;
+  {
+    league::RecordFile file(path, league::PlayerRecordLength);
+    const long count = file.Count(league::PlayerCountConstant);
+    for (long n = 1; n <= count; ++n) {
+      league::PlayerRecord p;
+      file.Get(n, p);
+      if (p.TeamCode == team) players.push_back(p);
+    }
+  }
+  static const char* const abbrev[] = {"", "LW", "C", "RW", "LD", "RD", "G"};
+  std::vector<bool> listed(players.size(), false);
+  struct Pass {
+    int flagFrom, flagTo, most;
+    bool goalie;
+  } passes[] = {{1, 3, 5, false}, {4, 4, 3, false}, {5, 5, 1, true}};
+  for (const Pass& pass : passes) {
+    int shown = 0;
+    for (int key = 199; key >= 0 && shown < pass.most; --key)
+      for (std::size_t i = 0; i < players.size() && shown < pass.most; ++i) {
+        const league::PlayerRecord& p = players[i];
+        const league::StatLine& s = p.SeasonStats[1];
+        bool qualifies = false;
+        for (int f = pass.flagFrom; f <= pass.flagTo; ++f) qualifies = qualifies || p.PositionFlags[f] == 1;
+        const int k = pass.goalie ? s.GamesPlayed : s.Goals + s.Assists;
+        if (listed[i] || !qualifies || k != key) continue;
+        listed[i] = true;
+        ++shown;
+        const std::string name = league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+        if (pass.goalie) {
+          lines.push_back(std::string(15, ' ') + "Goalie: " + name + " " + GoalieRatingText(p.GoalieRating));
+          continue;
+        }
+        std::string text = " " + name + " ";
+        if (pass.flagFrom == 1) {
+          for (int f = 1; f <= 5; ++f)
+            if (p.PositionFlags[f] == 1) text += std::string(abbrev[f]) + " ";
+        } else {
+          text += "D ";
+        }
+        text.resize(25, ' ');
+        const std::string pm = (s.PlusMinus > 0 ? "+" : s.PlusMinus < 0 ? "-" : " ") + std::to_string(std::abs(s.PlusMinus));
+        text += Right(std::to_string(s.GamesPlayed), 4) + Right(std::to_string(s.Goals), 4) +
+                Right(std::to_string(s.Assists), 4) + Right(std::to_string(s.Goals + s.Assists), 5) + Right(pm, 6) +
+                Right(std::to_string(s.PenaltyMinutes), 6);
+        lines.push_back(text);
+      }
+  }
+  return lines;
+}
+
+QVGameTeams2008::QVGameTeams2008() : Form("QVGameTeams2008") {
+  SetCaption("Choose teams for an exhibition game.");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 15000, 9600);
+  ui::Frame* frames[] = {nullptr, &Frame1, &Frame3};
+  Frame1.SetCaption("Visiting Team");
+  Frame3.SetCaption("Home Team");
+  for (int side = 1; side <= 2; ++side) {
+    ui::Frame& f = *frames[side];
+    f.Move(120 + (side - 1) * 5880, 120, 5760, 8760);
+    auto dir = std::make_unique<ui::ComboBox>(f, "TeamDir");
+    dir->SetStyle(2);
+    dir->Move(120, 300, 5520, 315);
+    dir->Click = [this, side] { ListFolderTeams(side); };
+    auto list = std::make_unique<ui::ListBox>(f, "TeamList");
+    list->Move(120, 720, 5520, 2880);
+    list->Click = [this, side] { TeamList_Click(side); };
+    auto label = std::make_unique<ui::Label>(f, "TeamLabel");
+    label->Move(120, 3720, 5520, 315);
+    label->SetAlignment(ui::vbCenter);
+    label->SetFontBold(true);
+    auto roster = std::make_unique<ui::Label>(f, "TeamRosterPicture");
+    roster->Move(120, 4080, 5520, 4560);
+    roster->SetFontName("Courier New");
+    roster->SetFontSize(7);
+    TeamDir[side] = dir.get();
+    TeamList[side] = list.get();
+    TeamLabel[side] = label.get();
+    TeamRosterPicture[side] = roster.get();
+    own_.push_back(std::move(dir));
+    own_.push_back(std::move(list));
+    own_.push_back(std::move(label));
+    own_.push_back(std::move(roster));
+  }
+  MonthView.Move(11880, 120, 2880, 2400);
+  MonthView.DateClick = [this](ui::Date) { ReadCalendarDate(); };
+  ScenarioFrame.SetCaption("Game Scenario");
+  ScenarioFrame.Move(11880, 2640, 2880, 3960);
+  ScenarioPeriodList.SetStyle(2);
+  ScenarioPeriodList.Move(120, 300, 2640, 315);
+  ScenarioMinutesText.Move(120, 780, 900, 315);
+  ScenarioSecondsText.Move(1200, 780, 900, 315);
+  for (int side = 1; side <= 2; ++side) {
+    ui::Label& l = ScenarioPointsLabel.Add(side);
+    l.SetCaption(side == 1 ? "Visitor Goals" : "Home Goals");
+    l.Move(120, 1260 + (side - 1) * 660, 1800, 255);
+    ScenarioPointsText.Add(side).Move(1980, 1230 + (side - 1) * 660, 780, 315);
+  }
+  ScenarioSituationList.SetStyle(2);
+  ScenarioSituationList.Move(120, 2700, 2640, 315);
+  LeagueGameLabel.SetCaption("League Game: All teams must come from the league folder.");
+  LeagueGameLabel.SetWordWrap(true);
+  LeagueGameLabel.Move(11880, 6720, 2880, 600);
+  PlayCommand.SetCaption("&Play");
+  PlayCommand.SetDefault(true);
+  PlayCommand.Move(11880, 8400, 1380, 420);
+  PlayCommand.Click = [this] { PlayCommand_Click(); };
+  CancelCommand.SetCaption("&Cancel");
+  CancelCommand.SetCancel(true);
+  CancelCommand.Move(13380, 8400, 1380, 420);
+  CancelCommand.Click = [this] { CancelCommand_Click(); };
+}
+
+void QVGameTeams2008::ResetSide(int side) {
+  TeamList[side]->Clear();
+  TeamIndex[side].clear();
+  TeamRosterPicture[side]->SetCaption("");
+  TeamRosterPicture[side]->SetBackColor(ui::RGB(255, 255, 255));
+  TeamLabel[side]->SetCaption(side == 1 ? "Visiting Team" : "Home Team");
+  TeamLabel[side]->SetBackColor(255);
+  TeamLabel[side]->SetForeColor(16777215);
+  league::Program().GameTeam[static_cast<std::size_t>(side)] = 0;
+}
+
+void QVGameTeams2008::FillSideTeamList(int side, const std::string& folder) {
+  for (const auto& [number, team] : FolderTeams(folder)) {
+    TeamIndex[side].push_back(number);
+    TeamList[side]->AddItem(team.City.str());
+  }
+}
+
+void QVGameTeams2008::Form_Activate() {
+  auto& p = league::Program();
+  const auto& rules = league::Rules();
+  ScenarioPeriodList.Clear();
+  for (int n = 1; n <= rules.RegulationPeriods + 1; ++n) ScenarioPeriodList.AddItem("Period: " + std::to_string(n));
+  if (ScenarioPeriodList.ListCount() > 0) ScenarioPeriodList.SetListIndex(0);
+  ScenarioMinutesText.SetText(std::to_string(rules.PeriodMinutes));
+  ScenarioSecondsText.SetText("0");
+  ScenarioPointsText[1].SetText("0");
+  ScenarioPointsText[2].SetText("0");
+  ScenarioSituationList.Clear();
+  for (const char* s : {"Faceoff", "Visitor Possession", "Home Possession"}) ScenarioSituationList.AddItem(s);
+  ScenarioSituationList.SetListIndex(0);
+  ScenarioFrame.SetVisible(p.ScenarioGame != 0);
+  const bool league = p.GameType != "E";
+  SetCaption(league ? "Choose teams for an unscheduled league game."
+                    : p.ScenarioGame == 1 ? "Choose teams for a scenario game." : "Choose teams for an exhibition game.");
+  p.MessageText = Caption();
+  LeagueGameLabel.SetVisible(league);
+  engine::Game().PendingAction = "NONE";
+  p.GameScreenShown = "N";
+  // Folders offered: the open league and, for an exhibition, every league
+  // folder beside it.
+  std::vector<std::string> folders{p.LeagueFolder};
+  std::error_code ec;
+  const fs::path seasons = league::ToPath(p.LeagueFolder).parent_path();
+  if (!league && fs::is_directory(seasons, ec))
+    for (const auto& e : fs::directory_iterator(seasons, ec))
+      if (e.is_directory() && e.path().string() != p.LeagueFolder) folders.push_back(e.path().string());
+  std::sort(folders.begin() + 1, folders.end());
+  for (int side = 1; side <= 2; ++side) {
+    TeamDir[side]->Clear();
+    for (const std::string& f : folders) TeamDir[side]->AddItem(f);
+    TeamDir[side]->SetEnabled(!league);
+    ResetSide(side);
+    TeamDir[side]->SetListIndex(-1);
+    TeamDir[side]->SetListIndex(0);  // the open league: fills the side's list
+  }
+  const int year = league::Teams().LeagueTeams[1].SeasonYear;
+  ui::Date d = MonthView.Value();
+  d.Year = year >= 1920 && year <= 2050 ? year : 2011;
+  d.Day = std::min(d.Day, ui::Date::DaysInMonth(d.Year, d.Month));
+  MonthView.SetValue(d);
+  ReadCalendarDate();
+}
+
+void QVGameTeams2008::ReadCalendarDate() {
+  auto& p = league::Program();
+  p.TodayDay = MonthView.Day();
+  p.TodayYear = MonthView.Year();
+  p.SelectedMonth = MonthView.Month();
+  p.TodayMonth = league::SeasonMonthOf(p.SelectedMonth);
+}
+
+void QVGameTeams2008::ListFolderTeams(int side) {
+  ResetSide(side);
+  if (TeamDir[side]->ListIndex() < 0) return;
+  FillSideTeamList(side, TeamDir[side]->List(TeamDir[side]->ListIndex()));
+}
+
+void QVGameTeams2008::TeamList_Click(int side) {
+  auto& p = league::Program();
+  p.GameInProgress = "N";
+  TeamRosterPicture[side]->SetCaption("");
+  const int index = TeamList[side]->ListIndex();
+  const int team = index >= 0 && index < static_cast<int>(TeamIndex[side].size()) ? TeamIndex[side][static_cast<std::size_t>(index)] : 0;
+  p.GameTeam[static_cast<std::size_t>(side)] = team;
+  if (team == 0) return;
+  const std::string folder =
+      TeamDir[side]->ListIndex() >= 0 ? TeamDir[side]->List(TeamDir[side]->ListIndex()) : p.LeagueFolder;
+  league::TeamRecord t;
+  for (const auto& [number, record] : FolderTeams(folder))
+    if (number == team) t = record;
+  std::string text = std::to_string(t.SeasonYear) + " " + league::Trim(t.City.str());
+  if (p.GameType == "L" && t.Wins + t.Losses > 0)
+    text += "  (" + std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + "-" +
+            std::to_string(t.OvertimeLosses) + ")";
+  TeamLabel[side]->SetCaption(text);
+  TeamLabel[side]->SetForeColor(t.HomeForeColor);
+  TeamLabel[side]->SetBackColor(t.HomeBackColor);
+  TeamRosterPicture[side]->SetBackColor(t.HomeForeColor);
+  TeamRosterPicture[side]->SetForeColor(t.HomeBackColor);
+  p.StatSet = p.GameType == "E" ? 1 : 2;
+  std::string preview;
+  for (const std::string& l : RosterPreview(folder, team)) preview += l + "\n";
+  TeamRosterPicture[side]->SetCaption(preview);
+  ScenarioPointsLabel[side].SetCaption(text);
+  ScenarioSituationList.Clear();
+  ScenarioSituationList.AddItem("Faceoff");
+  ScenarioSituationList.AddItem(TeamLabel[1]->Caption() + " Possession");
+  ScenarioSituationList.AddItem(TeamLabel[2]->Caption() + " Possession");
+  ScenarioSituationList.SetListIndex(0);
+}
+
+std::string QVGameTeams2008::CheckScenario() const {
+  const int periodSeconds = league::Rules().PeriodMinutes * 60;
+  const long minutes = WholeNumber(ScenarioMinutesText.Text()), seconds = WholeNumber(ScenarioSecondsText.Text());
+  if (minutes < 0 || seconds < 0 || seconds > 59 || minutes * 60 + seconds > periodSeconds ||
+      minutes * 60 + seconds == 0)
+    return "The time left must be from 0:01 to " + std::to_string(league::Rules().PeriodMinutes) + ":00.";
+  for (int side = 1; side <= 2; ++side) {
+    const long goals = WholeNumber(ScenarioPointsText[side].Text());
+    if (goals < 0 || goals > 99) return "Goals must be whole numbers from 0 to 99.";
+  }
+  return "";
+}
+
+void QVGameTeams2008::PlayCommand_Click() {
+  auto& p = league::Program();
+  engine::GameState& g = engine::Game();
+  GameSetupState& gs = GameSetup();
+  g.PendingAction = "NONE";
+  p.GameScreenShown = "N";
+  g.GameOver = "N";
+  gs.GameStopFlag = "N";
+  p.GameLaunchFlag = 0;
+  if (p.TodayDay == 0 || p.TodayMonth == 0 || p.TodayYear == 0)
+    return Message("You must select a month, day, and year for this game!");
+  if (p.GameTeam[1] == 0 || p.GameTeam[2] == 0) return Message("You must select two teams!");
+  if (p.GameType == "L" && p.GameTeam[1] == p.GameTeam[2])
+    return Message("You must select two different teams for a league game!");
+  if (p.ScenarioGame == 1)
+    if (const std::string bad = CheckScenario(); !bad.empty()) return Message(bad);
+  p.GameInProgress = "Y";
+  p.SelectedGame = 0;
+  const std::string home = p.LeagueFolder;
+  std::string folders[3];
+  for (int side = 1; side <= 2; ++side) {
+    folders[side] = TeamDir[side]->ListIndex() >= 0 ? TeamDir[side]->List(TeamDir[side]->ListIndex()) : home;
+    league::Program().LeagueFolder = folders[side];
+    teams::LoadTeam(p.GameTeam[static_cast<std::size_t>(side)], side);
+  }
+  // The slots hold the chosen teams; the team table is the open league's again.
+  p.LeagueFolder = home;
+  league::LoadTeams();
+  gs.MixedFolderGame = folders[1] != folders[2] && p.GameType == "E" ? "Y" : "N";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  if (p.ScenarioGame == 1) {
+    p.GameScreenShown = "Y";
+    g.Period = ScenarioPeriodList.ListIndex() + 1;
+    g.ClockSeconds = static_cast<int>(WholeNumber(ScenarioMinutesText.Text()) * 60 + WholeNumber(ScenarioSecondsText.Text()));
+    g.Goals[1] = static_cast<int>(WholeNumber(ScenarioPointsText[1].Text()));
+    g.Goals[2] = static_cast<int>(WholeNumber(ScenarioPointsText[2].Text()));
+    const int situation = ScenarioSituationList.ListIndex();
+    if (situation >= 1) {
+      g.PuckSide = situation;
+      g.OtherSide = 3 - situation;
+      g.IceState = "OFFENSE-ZONE";
+    } else {
+      g.IceState = "FACEOFF-CENTER-1";
+    }
+  }
+  Hide();
+  g.NoDisplay = 0;
+  gs.ZoomLocked = 1;
+  ShowGameOptions();
+  gs.ZoomLocked = 0;
+  std::string message;
+  if (!gs.StartChosenGame) message = "The game engine is not available yet in this version of Vantor Zareze.";
+  else gs.StartChosenGame(message);
+  if (!message.empty()) ui::MsgBox(message, ui::vbOKOnly + ui::vbInformation, "Vantor Zareze");
+}
+
+void QVGameTeams2008::CancelCommand_Click() {
+  auto& p = league::Program();
+  p.GameInProgress = "N";
+  p.NewsStale = "Y";
+  Hide();
+}
+
+namespace {
+ui::FormSlot<QVGameTeams2008>& ChooserSlot() {
+  static ui::FormSlot<QVGameTeams2008> slot;
+  return slot;
+}
+}  // namespace
+
+QVGameTeams2008& ChooserWindow() { return ChooserSlot()(); }
+
+void ResetGameSetupWindows() {
+  ChooserSlot().Reset();
+  ResetGameOptionsWindow();
+  ResetFilmWindows();
+}
+void ShowChooser() { ChooserWindow().Show(ui::vbModal); }
+
+}  // namespace gamesetup

@@ -1,0 +1,102 @@
+#include "postgame/box_file.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+
+namespace postgame {
+
+namespace {
+
+void PutText(std::vector<Byte>& out, const std::string& text) {
+  auto n = static_cast<Integer>(std::min<std::size_t>(text.size(), 32767));
+  const Byte* p = reinterpret_cast<const Byte*>(&n);
+  out.insert(out.end(), p, p + 2);
+  out.insert(out.end(), text.begin(), text.begin() + n);
+}
+
+std::string TakeText(const std::vector<Byte>& image, std::size_t& pos) {
+  Integer n = 0;
+  if (pos + 2 <= image.size()) std::memcpy(&n, image.data() + pos, 2);
+  pos += 2;
+  std::string text;
+  for (int i = 0; i < n && pos < image.size(); ++i, ++pos) text += static_cast<char>(image[pos]);
+  return text;
+}
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::vector<Byte> PackBoxScore(const BoxScoreRecord& rec) {
+  std::vector<Byte> out = league::Pack(rec.Head);
+  PutText(out, rec.SideControl[1]);
+  PutText(out, rec.SideControl[2]);
+  std::vector<Byte> tail = league::Pack(rec.Tail);
+  out.insert(out.end(), tail.begin(), tail.end());
+  return out;
+}
+
+void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image) {
+  league::Unpack(rec.Head, image);
+  std::size_t pos = league::PackedSize<BoxScoreHead>();
+  rec.SideControl[1] = TakeText(image, pos);
+  rec.SideControl[2] = TakeText(image, pos);
+  if (pos < image.size())
+    league::Unpack(rec.Tail, image.data() + pos, image.size() - pos);
+  else
+    league::Unpack(rec.Tail, image.data(), 0);
+}
+
+bool IsBoxFileName(const std::string& name) {
+  if (name == "BOX-EX.box" || name == "TempBox" || name == "Temp.box") return true;
+  if (name.size() > 7 && name.starts_with("BOX") && name.ends_with(".BOX"))
+    return AllDigits(std::string_view(name).substr(3, name.size() - 7));
+  const std::string hal = league::HaltedGameExtension;
+  if (name.size() > hal.size() && name.ends_with(hal)) {
+    return name.find("..") == std::string::npos && league::FileNameSafe(name) == name;
+  }
+  return false;
+}
+
+void WriteBoxFile(const std::string& name, const BoxFile& box) {
+  league::RecordFile file(league::LeagueFile(name), BoxRecordLength);
+  std::vector<Byte> image = PackBoxScore(box.Score);
+  if (image.size() > BoxRecordLength) image.resize(BoxRecordLength);  // side-control texts past the record
+  file.PutBytes(1, image.data(), image.size());
+  file.Put(2, box.Events);
+  file.Put(3, box.Sides[1]);
+  file.Put(4, box.Sides[2]);
+}
+
+std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick) {
+  error.clear();
+  if (!IsBoxFileName(name)) {
+    error = "box file name not accepted";
+    return std::nullopt;
+  }
+  std::filesystem::path path = league::LeagueFile(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "box file missing";
+    return std::nullopt;
+  }
+  std::optional<BoxFile> box(std::in_place);
+  league::RecordFile file(path, BoxRecordLength);
+  std::vector<Byte> image(BoxRecordLength);
+  file.GetBytes(1, image.data(), image.size());
+  UnpackBoxScore(box->Score, image);
+  file.Get(2, box->Events);
+  if (!quick) {
+    file.Get(3, box->Sides[1]);
+    file.Get(4, box->Sides[2]);
+  }
+  return box;
+}
+
+}  // namespace postgame

@@ -1,0 +1,33 @@
+// Bringing a stored game back. A report reads a box into its own object
+// (ReadBoxFile) and shows its stored text: nothing of the league date, the
+// selected game, the team slots or a game in progress changes. Only the
+// resume of a halted game restores a box into the live game, once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "postgame/box_file.h"
+
+namespace postgame {
+
+// The stored box score text of a box (lines 1..BoxTextCount, right-trimmed)
+// for a report; empty with error set when the box is refused or missing.
+std::vector<std::string> BoxReportLines(const std::string& name, std::string& error);
+
+// Restores a stored game into the live game state and the players of the
+// two team slots (which must hold the box's teams). With addToSeason the
+// part already played is added to the players' season statistics.
+void RestoreGameFromBox(const BoxFile& box, bool addToSeason);
+
+// Resumes a halted game: reads "name.HAL", loads its two teams, restores the
+// game with its part already played added to the season, and marks the
+// file resumed (renamed to name + ".resumed"), so that it can be neither
+// resumed nor posted twice. Returns false with error set, changing nothing,
+// when the name is not a halted game's, the file is missing or already
+// resumed, or cannot be marked.
+bool ResumeHaltedGame(const std::string& name, std::string& error);
+
+inline constexpr const char* ResumedSuffix = ".resumed";
+
+}  // namespace postgame

@@ -1,0 +1,31 @@
+// Storing the game in hand as a box file. The store reads the game and never
+// changes it: the box is built fresh (nothing of an earlier box shows),
+// values wider than their field saturate, and lists longer than the format
+// holds lose their last entries.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "postgame/box_file.h"
+
+namespace postgame {
+
+// The box of the game in hand with the given box score text lines.
+std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText);
+
+// Stores the game under name in the league folder, with the box score text
+// last written (Post().BoxTextLines: write the text first). Returns false,
+// after telling the user, when the box cannot hold the game (a team numbered
+// above 255) or the name is not a box name; nothing is written then.
+bool SaveBoxScore(const std::string& name);
+
+// The decision slot of a goalie whichever way the engine keeps it.
+inline int DecisionSlot(int slot) { return slot; }
+template <class Sides>
+int DecisionSlot(const Sides& bySide) {
+  return bySide[1] ? bySide[1] : bySide[2];
+}
+
+}  // namespace postgame

@@ -1,0 +1,81 @@
+#include "postgame/game_film.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/season_date.h"
+#include "league/team_file.h"
+
+namespace postgame {
+
+namespace {
+
+std::string CleanTeamName(int side) {
+  int team = league::Program().GameTeam[side];
+  std::string name = league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].City.str()) : "";
+  std::string kept;
+  for (char c : name)
+    if (std::string("/\\*-@#!&%$").find(c) == std::string::npos) kept += c;
+  return league::FileNameSafe(kept);
+}
+
+}  // namespace
+
+std::string FilmFileNameOfGame() {
+  const league::ProgramState& prog = league::Program();
+  const engine::GameState& g = engine::Game();
+  char date[8];
+  std::snprintf(date, sizeof date, "%02d%02d", prog.TodayMonth % 100, prog.TodayDay % 100);
+  return std::to_string(prog.SelectedGame) + " " + date + " " + league::SeasonMonthName(prog.TodayMonth).substr(0, 3) +
+         league::NumberText(prog.TodayDay) + " " + CleanTeamName(1) + league::NumberText(g.Goals[1]) + " " +
+         CleanTeamName(2) + league::NumberText(g.Goals[2]) + ".flm";
+}
+
+void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
+  league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
+  long n = 0;
+  for (FilmFrame& frame : frames) {
+    frame.Version = FilmVersion;
+    rewrite.File().Put(++n, frame);
+  }
+  rewrite.Commit();
+}
+
+std::vector<FilmFrame> ReadGameFilm(const std::string& name) {
+  std::vector<FilmFrame> frames;
+  std::filesystem::path path = league::LeagueFile(name);
+  if (!std::filesystem::exists(path)) return frames;
+  const auto length = std::filesystem::file_size(path);
+  league::RecordFile file(path, FilmRecordLength);
+  if (file.Get<FilmFrame>(1).Version == FilmVersion) {
+    const long count = std::min<long>(league::RecordCount(length, FilmRecordLength, 0.9), MaxFilmFrames);
+    for (long k = 1; k <= count; ++k) frames.push_back(file.Get<FilmFrame>(k));
+    return frames;
+  }
+  file.Close();
+  league::RecordFile old(path, OldFilmRecordLength);
+  const long count = std::min<long>(league::RecordCount(length, OldFilmRecordLength, 0.9), MaxFilmFrames);
+  for (long k = 1; k <= count; ++k) {
+    OldFilmFrame o = old.Get<OldFilmFrame>(k);
+    FilmFrame f;
+    f.TeamName = o.TeamName;
+    f.Period = o.Period;
+    f.Clock = o.Clock;
+    f.Score = o.Score;
+    f.LineCount = o.LineCount;
+    for (int i = 1; i <= 20; ++i) {
+      f.Line[i] = o.Line[i].str();
+      f.LineSide[i] = o.LineSide[i];
+    }
+    f.FrameMark = o.FrameMark;
+    f.Version = o.Version;
+    frames.push_back(f);
+  }
+  return frames;
+}
+
+}  // namespace postgame

@@ -1,0 +1,214 @@
+#include "postgame/game_records.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "platform/clock.h"
+#include "postgame/box_score_text.h"
+#include "postgame/box_store.h"
+#include "postgame/postgame_state.h"
+
+namespace postgame {
+
+namespace {
+
+using league::Byte;
+using league::GameRecord;
+
+
+// Goals as both game records store them: the shootout winner one up.
+int StoredGoals(int side) {
+  const engine::GameState& g = engine::Game();
+  int goals = g.Goals[side];
+  if (g.ShootoutRound >= 2 && side == Post().GoalieWinCredit) ++goals;
+  return goals;
+}
+
+std::string ScheduleFileName() {
+  return league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
+}
+
+}  // namespace
+
+int PlayedGameFileCount() {
+  std::error_code ec;
+  std::filesystem::path path = league::LeagueFile(league::ResultsFileName);
+  auto length = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  return static_cast<int>(league::RecordCount(ec ? 0 : length, league::GameRecordLength, 0.5));
+}
+
+std::string BoxNameOf(int n) { return "BOX" + std::to_string(n) + ".BOX"; }
+
+void MarkScheduleEntry() {
+  const engine::GameState& g = engine::Game();
+  const league::ProgramState& prog = league::Program();
+  PostgameState& p = Post();
+  if (!league::GameTable::InRange(prog.SelectedGame) || prog.SelectedGame < 1) return;
+  GameRecord& e = league::ScheduleTables().Schedule[prog.SelectedGame];
+  e.Decision = 0;
+  for (int side = 1; side <= 2; ++side) {
+    e.ShotsOnGoal[side] = Clamp<Byte>(g.ShotsOnGoal[side]);
+    e.PenaltyMinutes[side] = Clamp<Byte>(g.PenaltyMinutes[side]);
+  }
+  for (int k = 1; k <= 3; ++k) e.Stars[k] = p.StarNames[k];
+  e.Status = std::string(1, league::GameStatus::Played);
+  if (g.GoalieOtLoss == 1) e.Decision = g.ShootoutRound >= 2 ? 2 : 1;
+  for (int side = 1; side <= 2; ++side) {
+    e.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
+    e.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
+  }
+  e.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
+  WriteBoxScoreText();
+  e.BoxFile = BoxNameOf(PlayedGameFileCount() + 1);
+  e.GameKind = prog.PlayoffGame == "Y" ? "P" : "L";
+  // A game played by a person or shown on the screen ends the console's
+  // marked run.
+  if (prog.SideControl[1] == "H" || prog.SideControl[2] == "H" ||
+      league::Settings().ProgramSetup.InstantPlay == 1) {
+    for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k) {
+      GameRecord& other = league::ScheduleTables().Schedule[k];
+      if (other.Status == std::string(1, league::GameStatus::Marked))
+        other.Status = std::string(1, league::GameStatus::Unplayed);
+    }
+    league::Program().GamesMarkedToPlay = "N";
+  }
+  league::SaveSchedule(ScheduleFileName());
+}
+
+int AppendPlayedGame() {
+  const engine::GameState& g = engine::Game();
+  league::ProgramState& prog = league::Program();
+  const int n = PlayedGameFileCount() + 1;
+  if (n > league::MaxGames) {
+    Report("The results file holds " + std::to_string(league::MaxGames) +
+           " games, its most; this game was not added to it and its box was not stored.");
+    return 0;
+  }
+  league::ScheduleTables().PlayedGamesCount = static_cast<league::Integer>(n);
+  GameRecord& r = league::ScheduleTables().PlayedGames[n];
+  r = GameRecord{};
+  r.Month = Clamp<Byte>(prog.SelectedMonth);
+  r.MonthFormat = league::CalendarMonthFormat;
+  r.Day = Clamp<Byte>(prog.TodayDay);
+  r.Year = Clamp<league::Integer>(prog.TodayYear);
+  r.PostedOn = ComputerDateText() + "  ";
+  for (int side = 1; side <= 2; ++side) {
+    const int other = 3 - side;
+    const int team = prog.GameTeam[side];
+    if (league::IsTeamNumber(team)) {
+      const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+      r.ShorthandedGoals[side] =
+          Clamp<Byte>(t.GoalsThreeOnFour[3] + t.GoalsThreeOnFive[3] + t.GoalsFourOnFive[3]);
+    }
+    r.Assists[side] = Clamp<Byte>(g.GameAssists[side]);
+    r.ShotsOnGoal[side] = Clamp<Byte>(g.ShotsOnGoal[side]);
+    r.PenaltyMinutes[side] = Clamp<Byte>(g.PenaltyMinutes[side]);
+    r.PowerPlayChances[side] = Clamp<Byte>(g.PowerPlayChances[side]);
+    r.PowerPlayGoals[side] = Clamp<Byte>(g.PowerPlayGoals[side]);
+    r.TimesShorthanded[side] = Clamp<Byte>(g.PowerPlayChances[other]);
+    r.PowerPlayGoalsAgainst[side] = Clamp<Byte>(g.PowerPlayGoals[other]);
+    r.TimeOfAttack[side] = Clamp<league::Integer>(g.TimeOfAttack[side]);
+    r.FaceoffsWon[side] = Clamp<Byte>(g.FaceoffsWon[side]);
+  }
+  r.ShorthandedMarker = league::ShorthandedFilled;
+  r.Decision = 0;
+  r.GameKind = prog.PlayoffGame == "Y" ? "P" : "L";
+  if (league::Rules().RegulationPeriods < g.Period) r.Decision = g.ShootoutRound >= 2 ? 2 : 1;
+  r.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
+  r.PlayoffSeries = prog.PlayoffGame == "Y" ? Clamp<Byte>(prog.PlayoffSeries) : 0;
+  for (int side = 1; side <= 2; ++side) {
+    r.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
+    r.Team[side] = Clamp<league::Integer>(prog.GameTeam[side]);
+    r.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
+  }
+  const std::string name = BoxNameOf(n);
+  r.BoxFile = name;
+  {
+    // One record appended; the rest of the file stays as it is.
+    league::RecordFile scores(league::LeagueFile(league::ResultsFileName), league::GameRecordLength);
+    scores.Put(n, r);
+  }
+  Post().BoxFileName = name;
+  SaveBoxScore(name);
+  return n;
+}
+
+void NextPlayoffDay(int& month, int& day) {
+  ++day;
+  const bool longMonth = month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 ||
+                         month == 12;
+  const int last = month == 2 ? 28 : longMonth ? 31 : 30;
+  if (day > last) {
+    ++month;
+    day = 1;
+  }
+  if (month > 12) month -= 12;
+}
+
+void AdvancePlayoffSeries() {
+  const engine::GameState& g = engine::Game();
+  const league::ProgramState& prog = league::Program();
+  league::PlayoffRecord& b = league::Playoffs().Bracket;
+  const int s = prog.PlayoffSeries;
+  if (s < 0 || s > 15) return;
+  const int r = std::clamp(prog.PlayoffRound, 0, 5);
+  const int winSide = g.Goals[2] + g.ShootoutGoals[2] > g.Goals[1] + g.ShootoutGoals[1] ? 2 : 1;
+  int visitors = g.Goals[1], home = g.Goals[2];
+  if (g.ShootoutGoals[1] != g.ShootoutGoals[2]) (winSide == 1 ? visitors : home) += 1;
+  b.LastGameGoals(s, 1) = Clamp<Byte>(visitors);
+  b.LastGameGoals(s, 2) = Clamp<Byte>(home);
+  b.LastGameMonth[s] = Clamp<Byte>(prog.SelectedMonth);
+  b.LastGameDay[s] = Clamp<Byte>(prog.TodayDay);
+  int month = prog.SelectedMonth, day = prog.TodayDay;
+  NextPlayoffDay(month, day);
+  b.NextGameMonth[s] = Clamp<Byte>(month);
+  b.NextGameDay[s] = Clamp<Byte>(day);
+
+  const int winner = prog.GameTeam[winSide];
+  bool seriesWon = false;
+  if (winner == b.TeamB[s]) {
+    b.TeamBWins[s] = Clamp<Byte>(b.TeamBWins[s] + 1);
+    seriesWon = b.TeamBWins[s] == b.WinsNeeded[r];
+  } else if (winner == b.TeamA[s]) {
+    b.TeamAWins[s] = Clamp<Byte>(b.TeamAWins[s] + 1);
+    seriesWon = b.TeamAWins[s] == b.WinsNeeded[r];
+  }
+  const int game = std::clamp(b.TeamAWins[s] + b.TeamBWins[s], 0, 7);
+  auto cityOf = [](int team) {
+    return league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].City.str()) : std::string();
+  };
+  b.GameResultText(s, game) = cityOf(prog.GameTeam[1]) + league::NumberText(g.Goals[1]) + " " +
+                              cityOf(prog.GameTeam[2]) + league::NumberText(g.Goals[2]);
+  b.GameBoxFile(s, game) = Post().BoxFileName;
+  b.GameMonth(s, game) = Clamp<Byte>(prog.TodayMonth);
+  b.GameDay(s, game) = Clamp<Byte>(prog.TodayDay);
+  if (!seriesWon) {
+    NextPlayoffDay(month, day);
+    b.NextGameMonth[s] = Clamp<Byte>(month);
+    b.NextGameDay[s] = Clamp<Byte>(day);
+  } else if (s >= 1 && s <= 14) {
+    // Where a series winner goes, with the other series of the pair when the
+    // first is full.
+    static const int next[15][2] = {{0, 0},   {9, 10},  {9, 10},  {10, 9},  {10, 9},  {11, 12}, {11, 12}, {12, 11},
+                                    {12, 11}, {13, 13}, {13, 13}, {14, 14}, {14, 14}, {15, 15}, {15, 15}};
+    auto full = [&](int n) { return b.TeamA[n] >= 1 && b.TeamB[n] >= 1; };
+    int n = full(next[s][0]) ? next[s][1] : next[s][0];
+    if (b.TeamA[n] >= 1)
+      b.TeamB[n] = static_cast<league::Integer>(winner);
+    else
+      b.TeamA[n] = static_cast<league::Integer>(winner);
+    b.NextGameMonth[n] = 0;
+    b.NextGameDay[n] = 0;
+  }
+  league::SavePlayoffs();
+}
+
+}  // namespace postgame

@@ -1,0 +1,42 @@
+#include "postgame/game_reports.h"
+
+#include "engine/game_state.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "postgame/postgame_state.h"
+#include "postgame/text_lines.h"
+
+namespace postgame {
+
+std::vector<std::string> ScoringSummaryLines() {
+  const engine::GameState& g = engine::Game();
+  std::vector<std::string> lines{"P  Time St     Event"};
+  const int count = std::min<int>(g.PlayCount, static_cast<int>(g.ScoringPlayText.size()));
+  for (int i = 0; i < count; ++i) {
+    const engine::EventLogRow& e = g.ScoringPlayText[static_cast<std::size_t>(i)];
+    lines.push_back(std::to_string(e.Period) + " " + Left(e.Time, 5) + " " + Left(e.Strength, 2) + " " +
+                    Left(e.Team, 3) + " " + Left(e.Kind, 10) + " " + Left(e.Text, 60) + " ");
+  }
+  return lines;
+}
+
+std::vector<std::string> PlayByPlayLines() {
+  const engine::GameState& g = engine::Game();
+  std::vector<std::string> lines{"Per  Time Team Zone " + Right(league::Trim(SideAbbrev(1)), 3) + "-" +
+                                 SideAbbrev(2) + "  Play"};
+  const int count = std::min<int>(g.PbpLineCount, static_cast<int>(g.PbpLines.size()));
+  lines.insert(lines.end(), g.PbpLines.begin(), g.PbpLines.begin() + count);
+  return lines;
+}
+
+void WriteScoringSummaryText() {
+  league::Program().ReportKind = "SUMMARY";
+  WriteReportFile(ScoringSummaryLines());
+}
+
+void WritePlayByPlayText() {
+  league::Program().ReportKind = "PLAYBYPLAY";
+  WriteReportFile(PlayByPlayLines());
+}
+
+}  // namespace postgame

@@ -1,0 +1,174 @@
+#include "postgame/post_game.h"
+
+#include "engine/game_end_port.h"
+#include "engine/game_state.h"
+#include "league/dice.h"
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/ticker_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/box_store.h"
+#include "postgame/game_film.h"
+#include "postgame/game_over_window.h"
+#include "postgame/game_records.h"
+#include "postgame/injuries_highlights.h"
+#include "postgame/leaders_top40.h"
+#include "postgame/record_book.h"
+#include "postgame/postgame_state.h"
+#include "postgame/season_posting.h"
+#include "postgame/three_stars.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace postgame {
+
+namespace {
+
+// Finds the game's schedule entry when the launcher did not give it. With no
+// match the game belongs to no entry: GameBoxFlag "N", and it is reported.
+void FindScheduleEntry() {
+  league::ProgramState& prog = league::Program();
+  if (prog.GameType == "E" || prog.SelectedGame != 0) return;
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  prog.GameBoxFlag = "N";
+  const auto& sched = league::ScheduleTables();
+  for (int k = 1; k <= sched.ScheduleCount; ++k) {
+    const league::GameRecord& e = sched.Schedule[k];
+    if (e.Status.str() != "P" && e.Month == prog.SelectedMonth && e.Day == prog.TodayDay &&
+        e.Team[1] == prog.GameTeam[1] && e.Team[2] == prog.GameTeam[2]) {
+      prog.GameBoxFlag = "Y";
+      prog.SelectedGame = k;  // the last match wins
+    }
+  }
+  if (prog.GameBoxFlag != "Y")
+    Report("This game has no unplayed entry in the schedule; no schedule entry was marked played.");
+}
+
+void WriteGameTicker() {
+  const engine::GameState& g = engine::Game();
+  league::TickerGame t;
+  t.Period = Clamp<league::Integer>(g.Period);
+  t.ClockSeconds = g.ClockSeconds;
+  t.Goals = {0, Clamp<league::Integer>(g.Goals[1]), Clamp<league::Integer>(g.Goals[2])};
+  t.GameOver = g.GameOver;
+  for (int side = 1; side <= 2; ++side) {
+    int slot = g.OnIce(6, side);
+    if (slot >= 1 && slot <= 50) t.Goalie[side] = &teams::Slots().GamePlayers(side, slot);
+  }
+  league::WriteTicker(t);
+}
+
+void SetGameWinningGoal() {
+  const engine::GameState& g = engine::Game();
+  PostgameState& p = Post();
+  p.GwgScorer = 0;
+  const int total1 = g.Goals[1] + g.ShootoutGoals[1], total2 = g.Goals[2] + g.ShootoutGoals[2];
+  if (total1 == total2) return;
+  const int winner = total1 > total2 ? 1 : 2;
+  const int goal = std::min(total1, total2) + 1;
+  if (goal >= 1 && goal <= 99) p.GwgScorer = p.GoalScorers(winner, goal);
+}
+
+void Milestones() {
+  const engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+      const league::StatLine& game = pl.SeasonStats[3];
+      if (game.Goals >= 3) {
+        AddTo(pl.HatTricks, 1);
+        pl.HatTricksMarker = league::PlayerMarker::HatTricksMarker;
+      }
+      if (pl.PositionFlags[5] == 1 && g.TimeOnIce(side, slot) >= 3001 && game.Saves >= 10)
+        pl.ShutoutStreak = game.GoalsAgainst == 0 ? Clamp<league::Byte>(pl.ShutoutStreak + 1) : 0;
+    }
+  }
+}
+
+class GameEndProcessing : public engine::GameEndPort, public league::BoxScoreWriter {
+ public:
+  void SelectStars() override { SelectThreeStars(); }
+  void PostGame() override { PostFinishedGame(); }
+  void ShowGameOver() override { postgame::ShowGameOver(); }
+  void WriteBoxScoreText() override { postgame::WriteBoxScoreText(); }
+  void SaveBoxScore(const std::string& boxFileName) override { postgame::SaveBoxScore(boxFileName); }
+};
+
+GameEndProcessing& Processing() {
+  static GameEndProcessing processing;
+  return processing;
+}
+
+}  // namespace
+
+void PostFinishedGame() {
+  league::ProgramState& prog = league::Program();
+  if (prog.InternetClient == "Y") return;
+  engine::GameState& g = engine::Game();
+  const bool exhibition = prog.GameType == "E";
+  const bool league = prog.GameType == "L";
+
+  FindScheduleEntry();
+  if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
+
+  for (int side = 1; side <= 2; ++side) {
+    const int starter = Post().StartingGoalie[side];
+    if (starter >= 1 && starter <= 50) {
+      league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
+      AddTo(goalie.GamesStarted, 1);
+      goalie.GoaliePullMarker = league::PlayerMarker::GoaliePullMarker;
+    }
+  }
+  SetGameWinningGoal();
+  league::Arr<int, 0, 2> injured{};
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+      if (pl.TeamCode == prog.GameTeam[side] && pl.InjuryReturnMonth != 0) ++injured[side];
+    }
+  Milestones();
+  if (!exhibition && league::RandomInt(3) == 1) ApplyPostGameInjuries(injured);
+  AddHighlights(GameHighlights());
+  WriteBoxScoreText();
+
+  if (!exhibition && league::Rules().SaveGameFilms == 1) {
+    Post().FilmFileName = FilmFileNameOfGame();
+    WriteGameFilm(Post().FilmFileName, Post().GameFilm);
+  }
+  if (!exhibition) {
+    for (int side = 1; side <= 2; ++side) {
+      PostTeamGameTotals(side);
+      PostPlayerSeasonStatistics(side);
+      for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
+    }
+    PostStandings();
+  }
+  if (league) UpdateRecordBooks();
+  if (league) {
+    for (int side = 1; side <= 2; ++side) {
+      prog.SideSlot = side;
+      prog.CurrentTeam = prog.GameTeam[side];
+      teams::SaveTeam(prog.GameTeam[side], side);
+    }
+    UpdateLeaders();
+    Post().BoxFileName = BoxNameOf(PlayedGameFileCount() + 1);
+    UpdateTop40(Post().BoxFileName);
+  }
+  if (prog.GameBoxFlag == "Y" && !exhibition) MarkScheduleEntry();
+  if (league || prog.PlayoffGame == "Y") AppendPlayedGame();
+  if (prog.PlayoffGame == "Y") AdvancePlayoffSeries();
+}
+
+void InstallGameEnd() {
+  engine::SetGameEndPort(&Processing());
+  league::SetBoxScoreWriter(&Processing());
+}
+
+void UninstallGameEnd() {
+  engine::SetGameEndPort(nullptr);
+  league::SetBoxScoreWriter(nullptr);
+}
+
+}  // namespace postgame

@@ -1,0 +1,106 @@
+// What the game end keeps of the game beside the engine's live state: the
+// three stars, the decision of the last posted or loaded game, and the game
+// values the box file stores that no engine part holds yet. Fields that an
+// engine part keeps on its own branch carry that part's name; they move
+// into the engine's state when it is merged.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/state_types.h"
+#include "league/record.h"
+#include "league/team_file.h"
+#include "postgame/game_film.h"
+
+namespace postgame {
+
+using engine::IceInts;
+using league::Arr;
+using league::Arr2;
+using engine::PeriodInts;
+using engine::PlayerInts;
+using engine::SideInts;
+
+// The mail commands' flags: set once a mail has gone, for the rest of the run.
+struct MailFlags {
+  int BoxScoreMailed = 0;
+  int StatisticianMailed = 0;
+};
+
+struct PostgameState {
+  // --- the three stars (star 1..3; side 0 = no star) ---
+  Arr<std::string, 0, 3> StarNames;
+  Arr<int, 0, 3> StarSide{}, StarSlot{}, StarScore{};
+
+  // --- the decision, set by the standings and by a box load; a new game
+  // does not reset them ---
+  int GoalieWinCredit = 0, GoalieLossCredit = 0;
+  int GwgScorer = 0;          // roster slot of the winning goal's scorer, 0 none
+  SideInts PlayerGameFlagD{}; // slot of the goalie credited with a shutout
+
+  // --- game values kept by engine parts on their branches ---
+  PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // game flow
+  std::string NeutralIce = "N";                         // game flow
+  SideInts StartingGoalie{};                            // play resolution (alias SideFlagC)
+  Arr2<int, 0, 2, 0, 99> GoalScorers{};                 // play resolution (alias SlotByRowA)
+  PlayerInts PlayerGameFlagA{};                         // incidents: instigator penalties
+  // --- game values no engine part names yet ---
+  PlayerInts SuspensionImposed{};  // games of suspension given in this game
+  PlayerInts InjuryNoted{};
+  std::string EjectionText, GameSuspensionText, GameNoteText;
+  Arr2<std::string, 0, 2, 0, 50> ShootoutLines;  // (side, attempt)
+  int GameWordC = 0, GameWordD = 0, GameWordE = 0, GameWordF = 0, GameWordG = 0, GameWordA = 0;
+  int SetupWordA = 0, GoalieSlotC = 0, PlayBoxSide = 0, PendingIceDisplay = 0;
+  Arr2<int, 0, 2, 0, 9> SideTableE{};
+  Arr<int, 0, 6> BoxByteTableA{};
+  Arr2<int, 0, 2, 0, 5> LineSetA{}, LineSetB{};
+  PeriodInts GoalieStatB{};
+  SideInts ScoreDiffSetting{};
+  PlayerInts PlayerGameFlagC{}, PlayerGameFlagE{}, PlayerGameFlagF{};
+
+  // --- the film of the game, recorded by the play-by-play presentation ---
+  std::vector<FilmFrame> GameFilm;
+  std::string FilmFileName;
+
+  // --- the box ---
+  std::string BoxFileName;
+  std::vector<std::string> BoxTextLines;  // the box score text last written, as in "VZ.txt"
+  Arr<std::string, 0, 2> BoxNotables;
+  std::string BoxLayout = "BASIC";
+  int BoxSummaryOnly = 0;
+  MailFlags Mail;
+  // Messages the posting gave (also shown to the user).
+  std::vector<std::string> Messages;
+};
+
+PostgameState& Post();
+void ResetPostgameState();
+
+// The league team record of a game side (the empty record 0 for a side
+// without a team).
+league::TeamRecord& TeamOfSide(int side);
+inline std::string SideAbbrev(int side) { return TeamOfSide(side).Abbrev.str(); }
+// A team's wins, losses, ties and overtime losses joined by "-".
+std::string TeamRecordText(int team);
+// The computer's date as "MM-DD-YYYY".
+std::string ComputerDateText();
+
+// Tells the user and keeps the message in Post().Messages.
+void Report(const std::string& message);
+
+// Saturating conversion into a stored field's range.
+template <class T>
+T Clamp(long long v) {
+  if (v < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+  if (v > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+  return static_cast<T>(v);
+}
+// Adds to a stored counter, saturating at its range.
+template <class T>
+void AddTo(T& counter, long long v) {
+  counter = Clamp<T>(static_cast<long long>(counter) + v);
+}
+
+}  // namespace postgame

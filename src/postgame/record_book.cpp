@@ -1,0 +1,131 @@
+#include "postgame/record_book.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/game_state.h"
+#include "league/program_state.h"
+#include "league/record_book_file.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+#include "postgame/postgame_state.h"
+#include "teams/team_slots.h"
+
+namespace postgame {
+
+namespace {
+
+using league::RecordBookRecord;
+using league::StatLine;
+
+using ValueOf = int (*)(const league::PlayerRecord&, int set);
+
+// Player categories a game fills, by their names in capitals; every other
+// category gives 0 and never receives an entry from a game.
+const std::map<std::string, ValueOf>& Categories() {
+  static const std::map<std::string, ValueOf> table = {
+      {"GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Goals); }},
+      {"ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Assists); }},
+      {"SHOTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShotsOnGoal); }},
+      {"POINTS", [](const league::PlayerRecord& p, int s) { return p.SeasonStats[s].Goals + p.SeasonStats[s].Assists; }},
+      {"PIM", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PenaltyMinutes); }},
+      {"PLUS/MINUS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PlusMinus); }},
+      {"FACEOFFS WON", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsWon); }},
+      {"FACEOFFS LOST", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsLost); }},
+      {"HITS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Hits); }},
+      {"BLOCKS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].BlockedShots); }},
+      {"TAKEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Takeaways); }},
+      {"MISSED NET", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].MissedShots); }},
+      {"SHIFTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Shifts); }},
+      {"GIVEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Giveaways); }},
+      {"POWER PLAY GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayGoals); }},
+      {"POWER PLAY ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayAssists); }},
+      {"SHORTHAND GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedGoals); }},
+      {"SHORTHAND ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedAssists); }},
+      {"FIGHTS", [](const league::PlayerRecord& p, int s) { return int(p.Fights[s]); }},
+      {"TOTAL PENALTIES", [](const league::PlayerRecord& p, int s) { return p.MinorPenalties[s] + p.MajorPenalties[s]; }},
+      {"MINOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MinorPenalties[s]); }},
+      {"MAJOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MajorPenalties[s]); }},
+      {"SAVES", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Saves); }},
+      {"GOALS ALLOWED", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].GoalsAgainst); }},
+  };
+  return table;
+}
+
+
+void SwapPlaces(RecordBookRecord& r, int a, int b) {
+  std::swap(r.RecordValues[a], r.RecordValues[b]);
+  std::swap(r.RecordHolders[a], r.RecordHolders[b]);
+  std::swap(r.RecordTeams[a], r.RecordTeams[b]);
+  std::swap(r.RecordOpponents[a], r.RecordOpponents[b]);
+  std::swap(r.RecordDates[a], r.RecordDates[b]);
+}
+
+void RunBook(const std::string& folder) {
+  league::Program().RecordsFolder = folder;
+  league::LoadRecords();
+  CheckPlayerGameRecords();
+  league::SaveRecords();
+}
+
+}  // namespace
+
+void CheckRecordCategory(int side, int slot, int category, int set, int value) {
+  const league::ProgramState& prog = league::Program();
+  const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+  RecordBookRecord& r = league::RecordBooks().RecordBook(category, set);
+  const std::string year = std::to_string(prog.TodayYear);
+  auto fill = [&](int place, const std::string& date) {
+    r.RecordValues[place] = Clamp<league::Integer>(value);
+    r.RecordHolders[place] = pl.ShortName.str();
+    r.RecordDates[place] = date;
+    r.RecordTeams[place] = SideAbbrev(side);
+    r.RecordOpponents[place] = SideAbbrev(3 - side);
+  };
+  if (set == league::kSingleGameRecords) {
+    fill(5, std::to_string(prog.SelectedMonth) + "/" + std::to_string(prog.TodayDay) + "/" + year);
+    for (int i = 5; i >= 2; --i)
+      if (r.RecordValues[i - 1] < r.RecordValues[i]) SwapPlaces(r, i - 1, i);
+    return;
+  }
+  int match = 0;
+  for (int k = 1; k <= 5; ++k) {
+    if (league::RTrim(r.RecordHolders[k].str()) == league::RTrim(pl.ShortName.str()) &&
+        league::RTrim(r.RecordTeams[k].str()) == league::RTrim(SideAbbrev(side))) {
+      r.RecordValues[k] = Clamp<league::Integer>(value);
+      match = k;
+    }
+  }
+  if (match == 0 || match == 5) fill(5, year);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = i; j <= 5; ++j)
+      if (r.RecordValues[i] < r.RecordValues[j]) SwapPlaces(r, i, j);
+}
+
+void CheckPlayerGameRecords() {
+  const league::ProgramState& prog = league::Program();
+  if (prog.PlayoffGame == "Y") return;
+  const auto& names = league::RecordBooks().RecordCategoryNames;
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+      if (engine::Game().TimeOnIce(side, slot) == 0 || pl.TeamCode != prog.GameTeam[side]) continue;
+      for (int set = 2; set <= 3; ++set) {
+        for (int category = 1; category <= 300; ++category) {
+          if (names[category].empty()) continue;
+          auto it = Categories().find(league::UpperCase(names[category]));
+          const int value = it == Categories().end() ? 0 : it->second(pl, set);
+          if (value > league::RecordBooks().RecordBook(category, set).RecordValues[5])
+            CheckRecordCategory(side, slot, category, set, value);
+        }
+      }
+    }
+  }
+}
+
+void UpdateRecordBooks() {
+  RunBook(league::Program().LeagueFolder);
+  if (league::Rules().AllTimeRecordBook == 1) RunBook(league::Program().DataRoot);
+}
+
+}  // namespace postgame

@@ -1,0 +1,70 @@
+#include "postgame/text_lines.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/record_file.h"
+
+namespace postgame {
+
+TextLines& TextLines::Tab(int col) {
+  const std::size_t want = static_cast<std::size_t>(std::max(col - 1, 0));
+  if (cur_.size() > want) End();
+  cur_.append(want - cur_.size(), ' ');
+  return *this;
+}
+
+TextLines& TextLines::Put(const std::string& text) {
+  cur_ += text;
+  return *this;
+}
+
+TextLines& TextLines::Line(const std::string& text) {
+  cur_ += text;
+  End();
+  return *this;
+}
+
+void TextLines::End() {
+  lines_.push_back(cur_);
+  cur_.clear();
+}
+
+std::string Right(const std::string& text, int w) {
+  const auto n = static_cast<std::size_t>(w);
+  if (text.size() >= n) return text.substr(text.size() - n);
+  return std::string(n - text.size(), ' ') + text;
+}
+
+std::string Signed(long long n) { return league::NumberText(n); }
+
+std::string MinSec(long long seconds, int minutesWidth) {
+  if (seconds < 0) seconds = 0;
+  std::string minutes = std::to_string(seconds / 60);
+  if (minutesWidth > 0) minutes = Right(minutes, minutesWidth);
+  char sec[4];
+  std::snprintf(sec, sizeof sec, "%02lld", seconds % 60);
+  return minutes + ":" + sec;
+}
+
+std::string OneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+std::string Left(const std::string& text, std::size_t n) {
+  std::string s = text.substr(0, n);
+  s.append(n - s.size(), ' ');
+  return s;
+}
+
+void WriteReportFile(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), content);
+}
+
+}  // namespace postgame

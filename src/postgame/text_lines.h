@@ -1,0 +1,42 @@
+// Fixed-width report lines: columns from 1, tabs that move to the next line
+// when the line already reaches past the column, right-aligned values that
+// keep their last characters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace postgame {
+
+class TextLines {
+ public:
+  // Pads to column col, or ends the line and pads the next one when the
+  // line already reaches past it.
+  TextLines& Tab(int col);
+  TextLines& Put(const std::string& text);
+  TextLines& Line(const std::string& text = "");  // puts text and ends the line
+  void End();
+  std::vector<std::string>& Lines() { return lines_; }
+  int Column() const { return static_cast<int>(cur_.size()) + 1; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string cur_;
+};
+
+// The text right-aligned in w: blanks before it, or only its last w characters.
+std::string Right(const std::string& text, int w);
+// A number with its sign position (" 5", "-3").
+std::string Signed(long long n);
+// Seconds as M:SS; with minutesWidth above 0 the minutes right-aligned in it.
+std::string MinSec(long long seconds, int minutesWidth = 0);
+// A value with one decimal ("##0.0").
+std::string OneDecimal(double v);
+// The first n characters of a text, padded with blanks to n.
+std::string Left(const std::string& text, std::size_t n);
+
+// Writes lines to the league's report text file "VZ.txt" (CR LF line ends),
+// replacing what it held.
+void WriteReportFile(const std::vector<std::string>& lines);
+
+}  // namespace postgame

@@ -1,0 +1,62 @@
+// What the season windows need of the game engine, the game screen, the
+// posting of a finished game and the report viewer, behind one small
+// interface. The program installs the real runner once those parts are
+// built; until then the default runner tells the user the game engine is not
+// available yet. Tests install a fake.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace season {
+
+class GameRunner {
+ public:
+  virtual ~GameRunner() = default;
+
+  // Plays schedule record `game` with both sides coached by the computer,
+  // without display, to its end, and posts it: the record's status "P",
+  // score, decision, stars, records and box file name, the teams' and
+  // players' figures, "SCORES", the leaders and highlights files. A plain
+  // call that returns when the game is over. False, with a message for the
+  // user, when the game could not be played (nothing posted then).
+  virtual bool PlayWithoutDisplay(int game, std::string& message);
+
+  // Plays it on the game screen: a watched computer game, or a game with a
+  // human side through the game options window (SideControl holds the
+  // coaches). Returns when the screen closes: true when the game ended (and
+  // was posted), false when it was left unfinished or could not start
+  // (message set then).
+  virtual bool PlayOnScreen(int game, std::string& message);
+
+  // True while a game is being played (the console's timer starts no game then).
+  virtual bool GamePlaying() const { return false; }
+
+  // The text lines of a stored box file of the league folder; false with a
+  // message when it cannot be loaded.
+  virtual bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message);
+
+  // The box score of the game in progress, from the live game (no file).
+  virtual bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message);
+
+  // Shows the league folder's report text file "VZ.txt" of the given kind
+  // ("BOX", "DATA"). The default opens it with the desktop's program.
+  virtual void ShowReport(const std::string& kind);
+};
+
+// The installed runner (the default one until SetRunner is called).
+GameRunner& Runner();
+// nullptr puts the default runner back.
+void SetRunner(GameRunner* runner);
+
+// A message box with an OK button whose text is also its title.
+void Message(const std::string& text);
+
+// The message of a part of the program that is not built yet.
+std::string NotAvailableText(const std::string& what);
+
+// Rewrites the league folder's "VZ.txt" with the lines (trailing blanks
+// dropped), sets ReportKind and shows it through the runner.
+void ShowReportLines(const std::vector<std::string>& lines, const std::string& kind);
+
+}  // namespace season

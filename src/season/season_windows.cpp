@@ -1,0 +1,41 @@
+#include "season/season_windows.h"
+
+#include "season/console_window.h"
+#include "season/schedule_dialogs.h"
+#include "season/schedule_window.h"
+
+namespace season {
+
+namespace {
+struct Slots {
+  ui::FormSlot<QVAUTOPLAY> console;
+  ui::FormSlot<QVSCHEDULE> schedule;
+  ui::FormSlot<QVNEWSCHEDULE> name;
+  ui::FormSlot<QVCOMPUTERSCHEDULE> generator;
+  ui::FormSlot<QvImportCsvSchedule> import;
+  ui::FormSlot<QvCsv> csv;
+};
+Slots& TheSlots() {
+  static Slots s;
+  return s;
+}
+}  // namespace
+
+QVAUTOPLAY& ConsoleWindow() { return TheSlots().console(); }
+QVSCHEDULE& ScheduleWindow() { return TheSlots().schedule(); }
+QVNEWSCHEDULE& NewScheduleWindow() { return TheSlots().name(); }
+QVCOMPUTERSCHEDULE& GeneratorWindow() { return TheSlots().generator(); }
+QvImportCsvSchedule& ImportWindow() { return TheSlots().import(); }
+QvCsv& CsvWindow() { return TheSlots().csv(); }
+
+void ResetSeasonWindows() {
+  Slots& s = TheSlots();
+  s.console.Reset();
+  s.schedule.Reset();
+  s.name.Reset();
+  s.generator.Reset();
+  s.import.Reset();
+  s.csv.Reset();
+}
+
+}  // namespace season

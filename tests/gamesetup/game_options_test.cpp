@@ -1,0 +1,104 @@
+#include "gamesetup/game_options_window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+using namespace gamesetup;
+
+namespace {
+
+class GameOptionsTest : public testing_support::ProgramTest {
+ protected:
+  void WithWindow(const std::function<void(QVGAMEsetup&)>& body) {
+    host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+      body(static_cast<QVGAMEsetup&>(f));
+      if (f.Visible()) f.Hide();
+    };
+    ShowGameOptions();
+  }
+  testing_support::TestHost host;
+};
+
+TEST(ZoomTargetTest, PassedTargetsAndPuckSizes) {
+  EXPECT_TRUE(ZoomTargetPassed("End 1st Period", 2, 1000));
+  EXPECT_FALSE(ZoomTargetPassed("End 1st Period", 1, 10));
+  EXPECT_TRUE(ZoomTargetPassed("3rd Period - 2 Minutes", 3, 90));
+  EXPECT_FALSE(ZoomTargetPassed("3rd Period - 2 Minutes", 3, 121));
+  EXPECT_FALSE(ZoomTargetPassed("3rd Period - 2 Minutes", 2, 10));
+  EXPECT_TRUE(ZoomTargetPassed("1st Period - 10 Minutes", 1, 599));
+  EXPECT_EQ(ZoomTargets().size(), 13u);
+  EXPECT_EQ(PuckSampleSize(1), 93);
+  EXPECT_EQ(PuckSampleSize(5), 225);
+  EXPECT_EQ(PuckSampleSize(10), 390);
+}
+
+TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  p.SideControl = {"C", "H", "C"};
+  int inits = 0;
+  GameSetup().InitNewGame = [&] { ++inits; };
+  WithWindow([&](QVGAMEsetup& w) {
+    EXPECT_TRUE(w.CoachFrame[1].Visible());
+    EXPECT_TRUE(w.HumanOption[1]->Value());
+    w.ComputerOption[1]->UserClick();
+    static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(0);
+    static_cast<ui::ComboBox*>(w.SettingControl("BoxScoreSortList"))->SetListIndex(1);
+    w.NeutralCheck.SetValue(1);
+    w.SaveGameSetupCommand.UserClick();
+  });
+  EXPECT_EQ(p.SideControl[1], "C");
+  EXPECT_EQ(p.SideControl[2], "C");
+  EXPECT_EQ(engine::Game().NoDisplay, 1);
+  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(GameSetup().NeutralIce, "Y");
+  EXPECT_EQ(GameSetup().ChosenSideControl[1], "C");
+  // Stored in the setup file.
+  league::Settings().ProgramSetup.BoxScoreSort = 0;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.BoxScoreSort, 1);
+}
+
+TEST_F(GameOptionsTest, PassedZoomTargetsAreRefusedOnceTheGameIsShown) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "Y";
+  engine::Game().Period = 2;
+  engine::Game().ClockSeconds = 500;
+  WithWindow([&](QVGAMEsetup& w) {
+    w.ZoomOption[2].UserClick();
+    w.ZoomList.UserSelect(3);  // End 1st Period
+    EXPECT_EQ(host.messages.back().prompt, "Invalid Zoom Choice!");
+    EXPECT_EQ(engine::Game().PendingAction, "NONE");
+    w.ZoomList.UserSelect(7);  // End 2nd Period
+    EXPECT_EQ(engine::Game().PendingAction, "End 2nd Period");
+  });
+}
+
+TEST_F(GameOptionsTest, WithoutAGameThePerGameControlsAreHiddenAndSoundBoxesExclude) {
+  league::Settings().ProgramSetup.VideoPause = 55;
+  WithWindow([&](QVGAMEsetup& w) {
+    EXPECT_FALSE(w.CoachFrame[1].Visible());
+    EXPECT_FALSE(w.NeutralCheck.Visible());
+    EXPECT_FALSE(w.ZoomOption[2].Enabled());
+    auto* all = static_cast<ui::CheckBox*>(w.SettingControl("SoundCheck"));
+    auto* home = static_cast<ui::CheckBox*>(w.SettingControl("GoalSoundEffectsOnlyCheck"));
+    all->SetValue(0);
+    home->SetValue(1);
+    all->UserClick();
+    ASSERT_EQ(all->Value(), 1);
+    all->UserMouseUp(1, 0, 1, 1);
+    EXPECT_EQ(home->Value(), 0);
+    auto* size = static_cast<ui::ComboBox*>(w.SettingControl("PuckSizeList"));
+    size->UserSelect(9);
+    EXPECT_EQ(w.PuckShape.Width(), 390);
+  });
+}
+
+}  // namespace

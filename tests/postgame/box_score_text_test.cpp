@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/text_lines.h"
+#include "postgame/three_stars.h"
+#include "posting_fixture.h"
+
+using namespace postgame;
+using posting_test::PostingTest;
+
+namespace {
+
+class BoxTextTest : public PostingTest {
+ protected:
+  std::vector<std::string> lines;
+  void Write() { lines = BoxScoreLines(); }
+  const std::string* Find(const std::string& start) const {
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+    return it == lines.end() ? nullptr : &*it;
+  }
+};
+
+TEST(TextLines, TabsRightAlignmentAndTimes) {
+  TextLines t;
+  t.Put("abc").Tab(6).Put("x").Tab(3).Put("y").End();
+  EXPECT_EQ(t.Lines(), (std::vector<std::string>{"abc  x", "  y"}));
+  EXPECT_EQ(Right("12345", 3), "345");
+  EXPECT_EQ(Right("7", 3), "  7");
+  EXPECT_EQ(MinSec(65), "1:05");
+  EXPECT_EQ(MinSec(3600, 3), " 60:00");
+}
+
+TEST_F(BoxTextTest, StarsPickedByRoundedScoresAndWrittenAsLines) {
+  SelectThreeStars();
+  // Home skater 1: 2 goals and an assist in a win.
+  EXPECT_EQ(Post().StarSide[1], 2);
+  EXPECT_EQ(Post().StarSlot[1], skater(2, 1));
+  EXPECT_NE(Post().StarNames[1].find(" 2 G, 3 Pts"), std::string::npos);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).Stars[1], 1);
+  // A player who did not play is never a star.
+  engine::Game().TimeOnIce(2, skater(2, 1)) = 0;
+  EXPECT_EQ(StarGameScore(2, skater(2, 1)), -999);
+}
+
+TEST_F(BoxTextTest, AssistsOnlyStarLineAndGoalieSaves) {
+  auto& g = engine::Game();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) g.TimeOnIce(side, slot) = 0;
+  g.TimeOnIce(1, skater(1, 2)) = 600;  // 1 assist
+  g.TimeOnIce(2, goalie[2]) = 3600;    // 23 saves, 2 against
+  SelectThreeStars();
+  EXPECT_EQ(Post().StarSide[3], 0);
+  const std::string assists = Post().StarSide[1] == 1 ? Post().StarNames[1] : Post().StarNames[2];
+  const std::string saves = Post().StarSide[1] == 2 ? Post().StarNames[1] : Post().StarNames[2];
+  EXPECT_TRUE(assists.ends_with("  1 A")) << assists;
+  EXPECT_TRUE(saves.ends_with(" 23 saves")) << saves;
+}
+
+TEST_F(BoxTextTest, FinishedGameShowsStarsNotablesAndDecisions) {
+  SelectThreeStars();
+  Post().GoalieWinCredit = 2;
+  Post().GoalieLossCredit = 1;
+  Write();
+  ASSERT_TRUE(Find("Star 1: "));
+  ASSERT_TRUE(Find("Notables: PMG None"));
+  const std::string* heading = Find("         Port Merrow    G A P +/-");
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->substr(24), "G A P +/-  PIM   S Hit  FW FL    TOI Shft");
+  auto decision = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("G ") && l.find(" -W") != std::string::npos; });
+  EXPECT_NE(decision, lines.end());
+  // The line score: periods 1 to 3 in columns 35 to 46, the final under "F".
+  const std::string* score = Find("2005-06 Eastmarch");
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->substr(34), "   1   1   1     3");
+}
+
+TEST_F(BoxTextTest, BoxDuringPlayHasNoEndOfGameLines) {
+  engine::Game().GameOver = "N";
+  engine::Game().FaceoffsWon = {0, 0, 0};
+  league::Settings().ProgramSetup.DisplayGoalieRating = 1;
+  Write();
+  EXPECT_FALSE(Find("Star 1: "));
+  EXPECT_FALSE(Find("GWG: "));
+  EXPECT_FALSE(Find("Notables: "));
+  const std::string* fo = Find("FO%");
+  ASSERT_TRUE(fo);
+  EXPECT_EQ(*fo, "FO%             0.0        0.0");
+  auto goalie = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("G "); });
+  ASSERT_NE(goalie, lines.end());
+  EXPECT_TRUE(goalie->ends_with("   ----"));
+}
+
+TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
+  league::Settings().ProgramSetup.BoxScoreType = 1;
+  Line(1, skater(1, 3)).PlusMinus = -2;
+  Post().PowerPlaySeconds(1, skater(1, 3)) = 120;
+  Write();
+  const std::string name = teams::Slots().GamePlayers(1, skater(1, 3)).ShortName.str().substr(0, 12);
+  auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() > 21 && l.substr(9, 12) == name; });
+  ASSERT_NE(line, lines.end());
+  EXPECT_EQ(line->size(), 115u);
+  EXPECT_EQ(line->substr(29, 4), "  -2");  // +/- ends in column 33
+  EXPECT_EQ(line->substr(95, 7), "   2:00");  // PP
+}
+
+}  // namespace
+
+#include "postgame/game_reports.h"
+
+namespace {
+
+TEST_F(BoxTextTest, SummaryAndPlayByPlayReports) {
+  std::vector<std::string> summary = ScoringSummaryLines();
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_EQ(summary[0], "P  Time St     Event");
+  EXPECT_EQ(summary[1].size(), 87u);
+  EXPECT_EQ(summary[1].substr(0, 26), "1 15:00 EV PMG GOAL       ");
+  league::Teams().LeagueTeams[visitors].Abbrev = "PM";
+  std::vector<std::string> pbp = PlayByPlayLines();
+  EXPECT_EQ(pbp[0], "Per  Time Team Zone  PM-EAS  Play");
+  EXPECT_EQ(pbp[0].find("Play"), 29u);
+  EXPECT_EQ(pbp.size(), 3u);
+  WritePlayByPlayText();
+  EXPECT_EQ(league::Program().ReportKind, "PLAYBYPLAY");
+}
+
+}  // namespace

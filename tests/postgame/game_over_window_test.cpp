@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/address_book_file.h"
+#include "platform/mail.h"
+#include "postgame/box_file.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
+#include "postgame/three_stars.h"
+#include "posting_fixture.h"
+#include "support/test_host.h"
+
+using namespace postgame;
+using posting_test::PostingTest;
+
+namespace {
+
+struct FakeMailer : platform::Mailer {
+  std::vector<platform::MailMessage> sent;
+  bool fail = false;
+  void Send(const platform::MailMessage& m) override {
+    if (fail) throw platform::MailError("no mail client");
+    sent.push_back(m);
+  }
+};
+
+struct FakeZipper : platform::Zipper {
+  std::vector<std::filesystem::path> zipped;
+  void ZipOneFile(const std::filesystem::path& zip, const std::filesystem::path& file) override {
+    zipped.push_back(file);
+    std::ofstream(zip) << "zip";
+  }
+};
+
+class GameOverTest : public PostingTest {
+ protected:
+  testing_support::TestHost host;
+  FakeMailer mailer;
+  FakeZipper zipper;
+  std::unique_ptr<QVGAMEDONE> window;
+  int reportsShown = 0, gameModeEnded = 0;
+
+  void SetUp() override {
+    PostingTest::SetUp();
+    platform::SetMailer(&mailer);
+    platform::SetZipper(&zipper);
+    GameOverLinks().ShowReport = [this] { ++reportsShown; };
+    GameOverLinks().GameModeEnded = [this] { ++gameModeEnded; };
+    SelectThreeStars();
+    PostFinishedGame();
+    auto& book = league::AddressBooks().AddressBook[1];
+    AddMember(book, 1, "Member One", "one@example.org", 1, 0);
+    AddMember(book, 2, "Al", "two@example.org", 1, 0);       // name too short
+    AddMember(book, 3, "Member Three", "a@b.c", 1, 0);       // address too short
+    AddMember(book, 4, "Member Four", "four@example.org", 1, 1);
+    league::SaveAddressBook();
+    window = std::make_unique<QVGAMEDONE>();
+  }
+  void TearDown() override {
+    window.reset();
+    platform::SetMailer(nullptr);
+    platform::SetZipper(nullptr);
+    GameOverLinks() = GameOverHooks{};
+    PostingTest::TearDown();
+  }
+  static void AddMember(league::AddressBookRecord& b, int k, const std::string& name, const std::string& mail,
+                        int reports, int statistician) {
+    b.MemberInUse[k] = 1;
+    b.MemberName[k] = name;
+    b.MemberEmail[k] = mail;
+    b.AutoReport[k] = static_cast<league::Byte>(reports);
+    b.LeagueStatistician[k] = static_cast<league::Byte>(statistician);
+  }
+  void Open() {
+    window->Load();
+    window->Activate();
+  }
+};
+
+TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
+  teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile = "x";  // not a usable photo name
+  Open();
+  EXPECT_EQ(window->TeamLabel[2].Caption(), " Eastmarch");
+  EXPECT_EQ(window->PointsLabel[2].Caption(), "  3");
+  EXPECT_EQ(window->StarLabel[1].Caption(), league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).LastName.str()));
+  EXPECT_EQ(window->Silhouette[1], 1);  // no photo: the forward's silhouette
+  // The fallback photo name is never written into the player record.
+  EXPECT_EQ(league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile.str()), "x");
+  EXPECT_TRUE(window->SendBoxScoreCommand.Enabled());
+  window->Command1_Click();
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(gameModeEnded, 1);
+}
+
+TEST_F(GameOverTest, ClosingByTheTitleBarDoesWhatOkDoes) {
+  Open();
+  window->UserClose();
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(gameModeEnded, 1);
+}
+
+TEST_F(GameOverTest, ExhibitionHasNoMailOptions) {
+  league::Program().GameType = "E";
+  Open();
+  EXPECT_FALSE(window->EmailFrame.Enabled());
+  EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+}
+
+TEST_F(GameOverTest, BoxCommandStoresThisGamesBoxText) {
+  Open();
+  window->Command3_Click();  // the summary goes to the report file first
+  window->Command2_Click();
+  EXPECT_EQ(league::Program().ReportKind, "BOX");
+  EXPECT_EQ(reportsShown, 2);
+  std::string error;
+  auto box = ReadBoxFile("BOX-EX.box", error);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Score.Head.BoxText[1].str().substr(0, 15), " October 5 2005");
+}
+
+TEST_F(GameOverTest, BoxScoreMailGoesToQualifyingMembersAfterTheyAreShown) {
+  Open();
+  window->Command3_Click();  // whatever report was shown last, the body is the box score
+  window->SendBoxScoreCommand_Click();
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].Recipients, (std::vector<std::string>{"one@example.org", "four@example.org"}));
+  EXPECT_EQ(mailer.sent[0].Subject, "Port Merrow 2 Eastmarch 3");
+  EXPECT_NE(mailer.sent[0].Body.find("Star 1: "), std::string::npos);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("four@example.org"), std::string::npos);
+  EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+}
+
+TEST_F(GameOverTest, FailedMailLeavesTheButtonUsable) {
+  mailer.fail = true;
+  Open();
+  window->SendBoxScoreCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "Unable to send boxscore!");
+  EXPECT_TRUE(window->SendBoxScoreCommand.Enabled());
+  EXPECT_EQ(Mailed().BoxScoreMailed, 0);
+}
+
+TEST_F(GameOverTest, StatisticianGetsTheZippedGameFileWithASafeName) {
+  league::Teams().LeagueTeams[visitors].City = "..\\Port/Merrow";
+  Open();
+  window->StatisticianCommand_Click();
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].Recipients, (std::vector<std::string>{"four@example.org"}));
+  ASSERT_EQ(zipper.zipped.size(), 1u);
+  EXPECT_EQ(zipper.zipped[0].parent_path(), leagueDir);
+  EXPECT_EQ(zipper.zipped[0].filename().string(), "..PortMerrow 2 Eastmarch 3.QVX");
+  EXPECT_EQ(std::filesystem::file_size(zipper.zipped[0]), 4 * BoxRecordLength);
+}
+
+TEST_F(GameOverTest, StarPhotoFromThePhotoFolder) {
+  league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
+  star.PhotoFile = "star1.jpg";
+  league::Program().PhotoFolder = (root / "photos").string();
+  std::filesystem::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "star1.jpg") << std::string(64, 'x');
+  Open();
+  EXPECT_EQ(window->Silhouette[1], 0);
+  EXPECT_TRUE(window->StarPicture[1].Visible());
+  EXPECT_NE(window->StarPicture[1].Picture(), "");
+}
+
+}  // namespace
+

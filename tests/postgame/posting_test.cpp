@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "postgame/box_file.h"
+#include "league/record_book_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/leaders_top40.h"
+#include "postgame/post_game.h"
+#include "postgame/three_stars.h"
+#include "posting_fixture.h"
+
+using namespace postgame;
+using posting_test::PostingTest;
+
+namespace {
+
+std::string FileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
+  SelectThreeStars();
+  PostFinishedGame();
+  auto& prog = league::Program();
+  auto& sched = league::ScheduleTables();
+  // The schedule entry found by date and teams, marked played.
+  EXPECT_EQ(prog.SelectedGame, 1);
+  EXPECT_EQ(prog.GameBoxFlag, "Y");
+  EXPECT_EQ(sched.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(sched.Schedule[1].Goals[2], 3);
+  EXPECT_EQ(sched.Schedule[1].BoxFile.str().substr(0, 8), "BOX1.BOX");
+  EXPECT_EQ(sched.Schedule[2].Status.str(), "U");
+  // "SCORES" holds the game as record 1, naming its box, which exists.
+  league::RecordFile scores(leagueDir / "SCORES", league::GameRecordLength);
+  auto played = scores.Get<league::GameRecord>(1);
+  EXPECT_EQ(played.Team[1], visitors);
+  EXPECT_EQ(played.Goals[1], 2);
+  EXPECT_EQ(played.Goals[2], 3);
+  EXPECT_EQ(played.Assists[2], 2);
+  EXPECT_EQ(league::Trim(played.BoxFile.str()), "BOX1.BOX");
+  EXPECT_EQ(league::Trim(played.StandingText[2].str()), "1-0-0-0");
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+  // Standings and team totals.
+  auto& teamsTable = league::Teams().LeagueTeams;
+  EXPECT_EQ(teamsTable[home].Wins, 1);
+  EXPECT_EQ(teamsTable[home].HomeWins, 1);
+  EXPECT_EQ(teamsTable[visitors].Losses, 1);
+  EXPECT_EQ(teamsTable[home].RecentResults[1].str(), "W");
+  EXPECT_EQ(teamsTable[visitors].RecentResults[1].str(), "L");
+  EXPECT_EQ(teamsTable[home].TeamTotals[2].Goals, 3);
+  EXPECT_EQ(teamsTable[visitors].OpponentTotals[2].Goals, 3);
+  EXPECT_EQ(teamsTable[home].GoalsFiveOnFive[2], 3);
+  EXPECT_EQ(Post().GoalieWinCredit, 2);
+  // Players: the winning goal is the home side's third, scored by skater 1.
+  EXPECT_EQ(Post().GwgScorer, skater(2, 1));
+  const league::PlayerRecord& scorer = teams::Slots().GamePlayers(2, skater(2, 1));
+  EXPECT_EQ(scorer.SeasonStats[2].GameWinningGoals, 1);
+  EXPECT_EQ(scorer.SeasonStats[2].GamesPlayed, 1);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, goalie[2]).SeasonStats[2].Wins, 1);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, goalie[1]).SeasonStats[2].Losses, 1);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, goalie[2]).GamesStarted, 1);
+  // Saved: the players file holds the posted season line.
+  league::PlayerRecord saved = league::ReadPlayerRecord(scorer.PlayerNumber);
+  EXPECT_EQ(saved.SeasonStats[2].GameWinningGoals, 1);
+  EXPECT_EQ(league::Trim(saved.LastOpponent.str()), "Port Merrow");
+  // The box score text went to "VZ.txt" with the stars and the winning goal.
+  std::string text = FileText(leagueDir / "VZ.txt");
+  EXPECT_NE(text.find("Star 1: "), std::string::npos);
+  EXPECT_NE(text.find("GWG: "), std::string::npos);
+  // Leaders, record book and top-40 hold the game's scorer.
+  league::RecordFile leadersFile(leagueDir / LeadersFileName, 30000);
+  auto leaders = std::make_unique<LeadersRecord>();
+  leadersFile.Get(1, *leaders);
+  EXPECT_EQ(leaders->LeadersMarker, LeadersMarkerValue);
+  EXPECT_EQ(leaders->LeaderValue(2, 1), 2);  // goals
+  EXPECT_EQ(leaders->LeaderValue(1, 1), 3);  // points
+  EXPECT_EQ(leaders->LeaderPlayer(1, 1), scorer.PlayerNumber);
+  league::RecordFile topFile(leagueDir / Top40FileName, 30000);
+  auto top = std::make_unique<Top40Record>();
+  topFile.Get(1, *top);
+  EXPECT_EQ(top->Top40Value(1, 1), 3.0f);
+  EXPECT_EQ(league::Trim(top->Top40BoxFile(1, 1).str()), "BOX1.BOX");
+  EXPECT_EQ(top->Top40Game(1, 1).str().substr(0, 16), "EAS vs PMG 10/5 ");
+  league::Program().RecordsFolder = leagueDir.string();
+  league::LoadRecords();
+  EXPECT_EQ(league::RecordBooks().RecordBook(4, 3).RecordValues[1], 3);  // points in a game
+  EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(4, 3).RecordDates[1].str()), "10/5/2005");
+}
+
+TEST_F(PostingTest, StoredBoxReloadsIntoTheSameBoxScoreText) {
+  SelectThreeStars();
+  PostFinishedGame();
+  std::string error;
+  auto box = ReadBoxFile("BOX1.BOX", error);
+  ASSERT_TRUE(box.has_value()) << error;
+  const std::vector<std::string>& written = Post().BoxTextLines;
+  ASSERT_EQ(box->Score.Head.BoxTextCount, static_cast<int>(written.size()));
+  for (int k = 1; k <= box->Score.Head.BoxTextCount; ++k)
+    EXPECT_EQ(league::RTrim(box->Score.Head.BoxText[k].str()), league::RTrim(written[static_cast<size_t>(k - 1)]))
+        << "line " << k;
+  EXPECT_EQ(box->Score.Head.Goals[2], 3);
+  EXPECT_EQ(box->Score.Head.Team[1], visitors);
+  EXPECT_EQ(box->Score.Head.GoalieWinCredit, 2);
+  EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(2, 1), 2).Goals, 2);
+  EXPECT_EQ(box->Events.EventCount, 1);
+  EXPECT_EQ(league::Trim(box->Sides[1].PbpTextLinesStored[2].str()), "second line");
+  EXPECT_EQ(box->Score.Tail.FormatStamp, BoxFormatStamp);
+}
+
+TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {
+  league::Program().GameType = "E";
+  Line(2, skater(2, 1)).Goals = 3;  // a hat trick still counts
+  SelectThreeStars();
+  PostFinishedGame();
+  EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 0);
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "SCORES") && std::filesystem::file_size(leagueDir / "SCORES") > 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).SeasonStats[2].GamesPlayed, 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).HatTricks, 1);
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "VZ.txt"));
+}
+
+TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
+  league::Program().TodayDay = 6;  // no game that day
+  league::Program().GameBoxFlag = "Y";  // left from an earlier game
+  PostFinishedGame();
+  EXPECT_EQ(league::Program().GameBoxFlag, "N");
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+  EXPECT_EQ(league::ScheduleTables().Schedule[2].Status.str(), "U");
+  ASSERT_FALSE(Post().Messages.empty());
+  // The league game is still a result with its box.
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+}
+
+TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
+  std::ofstream(leagueDir / "SCORES", std::ios::binary) << std::string(10000 * 200, '\0');
+  PostFinishedGame();
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / "SCORES"), 10000u * 200u);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX10001.BOX"));
+  EXPECT_FALSE(Post().Messages.empty());
+}
+
+TEST_F(PostingTest, InternetClientPostsNothing) {
+  league::Program().InternetClient = "Y";
+  PostFinishedGame();
+  EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 0);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "VZ.txt"));
+  EXPECT_EQ(league::Program().SelectedGame, 0);
+}
+
+TEST_F(PostingTest, TheLaterOfTwoMatchingEntriesIsPosted) {
+  auto& sched = league::ScheduleTables();
+  sched.Schedule[2] = sched.Schedule[1];  // the same teams on the same day
+  league::SaveSchedule();
+  PostFinishedGame();
+  EXPECT_EQ(league::Program().SelectedGame, 2);
+  EXPECT_EQ(sched.Schedule[2].Status.str(), "P");
+  EXPECT_EQ(sched.Schedule[1].Status.str(), "U");
+}
+
+TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
+  league::PlayerRecord& scorer = teams::Slots().GamePlayers(2, skater(2, 1));
+  scorer.LastName = "O\"Dare";
+  PostFinishedGame();
+  std::string text = FileText(leagueDir / "QvHighlights.txt");
+  EXPECT_NE(text.find("O\"\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "league/playoff_file.h"
+#include "league/rules_file.h"
+#include "postgame/game_records.h"
+#include "postgame/post_game.h"
+#include "postgame/season_posting.h"
+#include "postgame/three_stars.h"
+#include "posting_fixture.h"
+
+using namespace postgame;
+using posting_test::PostingTest;
+
+namespace {
+
+struct Outcome {
+  const char* name;
+  int goals1, goals2, shootout1, shootout2, shootoutTurn, overtime, otRule;
+  // Expected: visitors W L T OTL, home W L T OTL, home HomeLosses, HomeOTL, last-ten marks.
+  int w1, l1, t1, o1, w2, l2, t2, o2, homeLosses, homeOtLosses;
+  const char *ten1, *ten2;
+};
+
+class StandingsTest : public PostingTest {
+ protected:
+  // The game as one of a first-round series between the two teams, played
+  // on calendar month/day.
+  league::PlayoffRecord& InSeries(int series, int winsNeeded, int month, int day) {
+    auto& prog = league::Program();
+    auto& b = league::Playoffs().Bracket;
+    prog.PlayoffGame = "Y";
+    prog.PlayoffSeries = series;
+    prog.PlayoffRound = 1;
+    prog.SelectedMonth = month;
+    prog.TodayDay = day;
+    b.WinsNeeded[1] = static_cast<league::Byte>(winsNeeded);
+    b.TeamA[series] = static_cast<league::Integer>(visitors);
+    b.TeamB[series] = static_cast<league::Integer>(home);
+    return b;
+  }
+};
+
+TEST_F(StandingsTest, EveryGameGivesEachTeamOneResult) {
+  const Outcome cases[] = {
+      {"home regulation win", 2, 4, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, "L", "W"},
+      {"home overtime loss, rule 1", 3, 2, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, "W", "O"},
+      {"home overtime loss, rule 0", 3, 2, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, "W", "O"},
+      {"overtime loss, any other rule", 3, 2, 0, 0, 1, 1, 2, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, "W", "O"},
+      {"shootout, visitors lose", 2, 2, 1, 2, 3, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, "O", "W"},
+      {"tie", 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, "T", "T"},
+  };
+  for (const Outcome& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& teamsTable = league::Teams().LeagueTeams;
+    for (int t : {visitors, home}) {
+      auto& r = teamsTable[t];
+      r.Wins = r.Losses = r.Ties = r.OvertimeLosses = 0;
+      r.HomeLosses = r.HomeOvertimeLosses = 0;
+    }
+    auto& g = engine::Game();
+    g.Goals = {0, c.goals1, c.goals2};
+    g.ShootoutGoals = {0, c.shootout1, c.shootout2};
+    g.ShootoutRound = c.shootoutTurn;
+    g.GoalieOtLoss = c.overtime;
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.otRule);
+    PostStandings();
+    const auto& v = teamsTable[visitors];
+    const auto& h = teamsTable[home];
+    EXPECT_EQ((std::array<int, 4>{v.Wins, v.Losses, v.Ties, v.OvertimeLosses}),
+              (std::array<int, 4>{c.w1, c.l1, c.t1, c.o1}));
+    EXPECT_EQ((std::array<int, 4>{h.Wins, h.Losses, h.Ties, h.OvertimeLosses}),
+              (std::array<int, 4>{c.w2, c.l2, c.t2, c.o2}));
+    EXPECT_EQ(v.Wins + v.Losses + v.Ties + v.OvertimeLosses, 1);
+    EXPECT_EQ(h.HomeLosses, c.homeLosses);
+    EXPECT_EQ(h.HomeOvertimeLosses, c.homeOtLosses);
+    EXPECT_EQ(v.RecentResults[1].str(), c.ten1);
+    EXPECT_EQ(h.RecentResults[1].str(), c.ten2);
+  }
+}
+
+TEST_F(StandingsTest, StreaksAndDivisions) {
+  auto& teamsTable = league::Teams().LeagueTeams;
+  teamsTable[home].Streak = 98;
+  teamsTable[visitors].Streak = league::TiedStreak;
+  PostStandings();  // home wins 3-2
+  EXPECT_EQ(teamsTable[home].Streak, 99);
+  EXPECT_EQ(teamsTable[visitors].Streak, -1);
+  EXPECT_EQ(teamsTable[home].DivisionWins, 1);  // teams 1 and 2: the same block of twelve
+  PostStandings();
+  EXPECT_EQ(teamsTable[home].Streak, 1);
+}
+
+TEST_F(StandingsTest, CountersSaturateAtTheirWidth) {
+  auto& t = league::Teams().LeagueTeams[home];
+  t.HomeWins = 255;
+  t.Wins = 32767;
+  PostStandings();
+  EXPECT_EQ(t.HomeWins, 255);
+  EXPECT_EQ(t.Wins, 32767);
+}
+
+TEST_F(StandingsTest, ShootoutGameIsStoredWithTheWinnerOneUp) {
+  auto& g = engine::Game();
+  g.Goals = {0, 3, 3};
+  g.ShootoutGoals = {0, 2, 1};
+  g.ShootoutRound = 3;
+  g.GoalieOtLoss = 1;
+  g.Period = 5;
+  g.PenaltyMinutes[1] = 260;
+  league::Rules().RegulationPeriods = 3;
+  PostStandings();
+  EXPECT_EQ(Post().GoalieWinCredit, 1);
+  EXPECT_EQ(league::Teams().LeagueTeams[visitors].ShootoutWins, 0);  // counted by the team totals
+  const int n = AppendPlayedGame();
+  ASSERT_EQ(n, 1);
+  const auto& r = league::ScheduleTables().PlayedGames[1];
+  EXPECT_EQ(r.Goals[1], 4);
+  EXPECT_EQ(r.Goals[2], 3);
+  EXPECT_EQ(r.Decision, 2);
+  EXPECT_EQ(r.PenaltyMinutes[1], 255);
+}
+
+TEST(PlayoffDates, NextGameDayByTheBracketRules) {
+  struct Case {
+    int month, day, nextMonth, nextDay;
+  } cases[] = {{2, 28, 3, 1}, {2, 27, 2, 28}, {12, 31, 1, 1}, {4, 30, 5, 1}, {3, 30, 3, 31}};
+  for (const Case& c : cases) {
+    int m = c.month, d = c.day;
+    NextPlayoffDay(m, d);
+    EXPECT_EQ(m, c.nextMonth) << c.month << "/" << c.day;
+    EXPECT_EQ(d, c.nextDay) << c.month << "/" << c.day;
+  }
+}
+
+TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
+  auto& b = InSeries(1, 1, 2, 28);
+  league::Program().TodayMonth = 6;
+  b.TeamA[9] = 7;  // series 2's winner is already there
+  PostFinishedGame();  // home wins 3-2: the series ends
+  EXPECT_EQ(b.TeamBWins[1], 1);
+  EXPECT_EQ(b.TeamB[9], home);
+  EXPECT_EQ(league::Trim(b.GameResultText(1, 1).str()), "Port Merrow 2 Eastmarch 3");
+  EXPECT_EQ(league::Trim(b.GameBoxFile(1, 1).str()), "BOX1.BOX");
+  EXPECT_EQ(b.NextGameMonth[1], 3);
+  EXPECT_EQ(b.NextGameDay[1], 1);
+  // Appended once to the results, marked as a playoff game.
+  EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
+  EXPECT_EQ(league::ScheduleTables().PlayedGames[1].GameKind.str(), "P");
+}
+
+TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
+  auto& b = InSeries(2, 4, 12, 30);
+  b.TeamBWins[2] = 3;
+  b.TeamA[9] = 7;
+  b.TeamB[9] = 8;
+  AdvancePlayoffSeries();  // home wins its fourth
+  EXPECT_EQ(b.TeamA[10], home);
+  EXPECT_EQ(b.TeamB[9], 8);
+  EXPECT_EQ(b.NextGameMonth[2], 12);  // the series is over: one day on, no second
+  EXPECT_EQ(b.NextGameDay[2], 31);
+}
+
+}  // namespace
+

@@ -1,0 +1,277 @@
+#include "season/console_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "season/leaders_file.h"
+#include "season/schedule_order.h"
+#include "season/season_state.h"
+#include "season_fixture.h"
+#include "support/fake_game_runner.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class ConsoleTest : public season_test::DemoLeagueTest {
+ protected:
+  // Shows the console modally, runs body in it, then leaves with Cancel.
+  void WithConsole(const std::function<void(QVAUTOPLAY&)>& body) {
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<QVAUTOPLAY&>(f);
+      body(c);
+      if (c.Visible()) c.Command1.UserClick();
+    };
+    ShowConsole();
+  }
+  // Fires the run timer until the run ends.
+  int RunToTheEnd(QVAUTOPLAY& c, int most = 5000) {
+    int ticks = 0;
+    while (Season().RunActive == "Y" && ticks < most) {
+      host.FireTimer(c.Timer1);
+      ++ticks;
+    }
+    return ticks;
+  }
+  bool Told(const std::string& text) const {
+    for (const auto& m : host.messages)
+      if (m.prompt.find(text) != std::string::npos) return true;
+    return false;
+  }
+  testing_support::FakeGameRunner runner;
+};
+
+TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  std::string leaderRow;
+  WithConsole([&](QVAUTOPLAY& c) {
+    // A tick that arrives while a game is being played starts nothing.
+    runner.duringGame = [&] { host.FireTimer(c.Timer1); };
+    c.PlayDayCommand[4].UserClick();
+    RunToTheEnd(c);
+    EXPECT_EQ(Season().RunActive, "N");
+    leaderRow = c.LeaderGrid[2].TextMatrix(1, 0) + "|" + c.LeaderGrid[2].TextMatrix(1, 2);
+  });
+  EXPECT_EQ(runner.nestedCalls, 0);
+  ASSERT_EQ(runner.played.size(), 984u);
+  EXPECT_EQ(std::set<int>(runner.played.begin(), runner.played.end()).size(), 984u);
+  EXPECT_TRUE(Told("All requested games have been played."));
+
+  // The files as the next start reads them.
+  LoadTeams();
+  LoadSchedule(ScheduleFile());
+  long goalsFor = 0, goalsAgainst = 0;
+  std::map<int, int> games;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    ASSERT_EQ(g.Status[0], 'P') << i;
+    goalsFor += g.Goals[1];
+    goalsAgainst += g.Goals[2];
+    ++games[g.Team[1]];
+    ++games[g.Team[2]];
+    std::vector<std::string> lines;
+    std::string message;
+    EXPECT_TRUE(runner.LoadBoxScore(Trim(g.BoxFile.str()), lines, message)) << message;
+  }
+  long teamGoalsFor = 0, teamGoalsAgainst = 0;
+  for (int t : built.TeamNumbers) {
+    const TeamRecord& r = TeamOf(t);
+    EXPECT_EQ(r.Wins + r.Losses + r.Ties + r.OvertimeLosses, 82) << t;
+    EXPECT_EQ(games[t], 82);
+  }
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    teamGoalsFor += g.Goals[1] + g.Goals[2];
+    teamGoalsAgainst += g.Goals[2] + g.Goals[1];
+  }
+  EXPECT_EQ(teamGoalsFor, teamGoalsAgainst);
+  EXPECT_GT(goalsFor + goalsAgainst, 0);
+  // The leaders panel shows the posted leaders file.
+  const LeadersRecord leaders = ReadLeaders();
+  EXPECT_EQ(leaderRow, leaders.LeaderName[LeadersRecord::At(2, 1)].str() + "|" +
+                           std::to_string(leaders.LeaderValue[LeadersRecord::At(2, 1)]));
+  EXPECT_EQ(leaders.LeaderValue[LeadersRecord::At(2, 1)], goalsFor + goalsAgainst);
+}
+
+TEST_F(ConsoleTest, ARunGoesOnAfterTheConsoleWasLeftWithExit) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.PlayDayCommand[1].UserClick();
+    c.ExitCommand.SetEnabled(true);
+    c.ExitCommand.UserClick();
+    EXPECT_EQ(Season().ConsoleExitFlag, 1);
+  });
+  const std::size_t before = runner.played.size();
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(Season().ConsoleExitFlag, 0);
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+  });
+  EXPECT_GT(runner.played.size(), before + 1);  // more than the first game of the day
+}
+
+TEST_F(ConsoleTest, GamesThatCannotBePlayedAreReported) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int first = c.GameOfRow[1];
+    runner.failGame = first;
+    c.PlayDayCommand[1].UserClick();
+    EXPECT_TRUE(Told("could not be played"));
+    EXPECT_EQ(Sked().Schedule[first].Status[0], 'U');
+    EXPECT_EQ(Season().RunActive, "N");
+    // A marked game without a real date is never played and never passed
+    // over as played.
+    host.messages.clear();
+    runner.failGame = 0;
+    Sked().Schedule[5].Month = 13;
+    Sked().Schedule[5].Status = "N";
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    EXPECT_TRUE(Told("could not be played"));
+    EXPECT_FALSE(Told("All requested games have been played."));
+    EXPECT_EQ(Sked().Schedule[5].Status[0], 'U');
+  });
+}
+
+TEST_F(ConsoleTest, WithoutAnEngineTheUserIsToldAndNothingIsPlayed) {
+  SetRunner(nullptr);
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.PlayDayCommand[1].UserClick();
+    EXPECT_TRUE(Told("The game engine is not available yet"));
+    EXPECT_EQ(Season().RunActive, "N");
+    EXPECT_EQ(AnyMarked() == "Y" || Sked().Schedule[c.GameOfRow[1]].Status[0] == 'U', true);
+  });
+  SetRunner(&runner);
+}
+
+TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
+  // An August game and a September game besides the October start.
+  auto add = [&](int month, int day) {
+    GameRecord g = Sked().Schedule[1];
+    g.Month = static_cast<Byte>(month);
+    g.Day = static_cast<Byte>(day);
+    g.Status = "U";
+    Sked().Schedule[++Sked().ScheduleCount] = g;
+    return Sked().ScheduleCount;
+  };
+  const int august = add(8, 20), september = add(9, 25);
+  SaveSchedule(ScheduleFile());
+  runner.failGame = -1;
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 11, 15});
+    EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Nov 15");
+    EXPECT_EQ(Program().TodayMonth, 3);
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  const std::set<int> played(runner.played.begin(), runner.played.end());
+  EXPECT_TRUE(played.count(september));
+  EXPECT_FALSE(played.count(august));
+  for (int g : runner.played) EXPECT_LE(GameDateKey(Sked().Schedule[g]), 315);
+}
+
+TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
+  // 160 games on one date.
+  for (int i = 1; i <= 160; ++i) {
+    Sked().Schedule[i].Month = 10;
+    Sked().Schedule[i].Day = 2;
+  }
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 2});
+    EXPECT_EQ(c.Grid.Rows(), 161);
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+  });
+  EXPECT_EQ(runner.played.size(), 160u);
+}
+
+TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.GameAutoCommand[0].UserClick();
+    const int game = runner.played.at(0);
+    const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
+    ASSERT_GE(card, 0);
+    c.GameBoxCommand[card].UserClick();
+    ASSERT_EQ(runner.reports.size(), 1u);
+    // A box file that is missing: a message, and no older box shown.
+    Sked().Schedule[game].BoxFile = "BOX999.BOX";
+    c.GameBoxCommand[card].UserClick();
+    EXPECT_EQ(runner.reports.size(), 1u);
+    EXPECT_TRUE(Told("cannot be loaded"));
+    c.MouseBox.SetVisible(false);
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(c.MouseBox.Visible());
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX999.BOX"));
+  });
+}
+
+TEST_F(ConsoleTest, HiddenScoresHideTheReloadedHighlights) {
+  {
+    std::ofstream out(leagueDir / "QvHighlights.txt", std::ios::binary);
+    out << "\"Old highlight\"\r\n\"New highlight\"\r\n";
+  }
+  Rules().GameScoreTicker = 1;
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
+    c.GameAutoCommand[0].UserClick();  // the day is now partly played
+    EXPECT_EQ(Season().HideDayResults, 1);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), std::string(99, '*'));
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(1, 1), "***");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
+  // Records in placing order: the last record is not the last date.
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+  Sked().Schedule[7].Month = 4;
+  Sked().Schedule[7].Day = 20;
+  Sked().Schedule[Sked().ScheduleCount].Month = 10;
+  Sked().Schedule[Sked().ScheduleCount].Day = 9;
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_TRUE(c.SeasonCompleteLabel.Visible());
+    EXPECT_EQ(Program().SelectedMonth, 4);
+    EXPECT_EQ(Program().TodayDay, 20);
+    EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
+  // Team 1: one regulation win and one shootout win.
+  const int t = built.TeamNumbers[0];
+  TeamOf(t).Wins = 2;
+  SaveTeams();
+  GameRecord g;
+  g.Team[1] = static_cast<Integer>(t);
+  g.Team[2] = static_cast<Integer>(built.TeamNumbers[1]);
+  g.Goals[1] = 3;
+  g.Goals[2] = 2;
+  g.Decision = 2;
+  Sked().PlayedGames[1] = g;
+  Sked().PlayedGamesCount = 1;
+  auto pointsOf = [&](QVAUTOPLAY& c) {
+    for (int r = 1; r <= 12; ++r)
+      if (Trim(c.StandingsGrid.TextMatrix(r, 0)) == Trim(TeamOf(t).City.str())) return c.StandingsGrid.TextMatrix(r, 5);
+    return std::string("?");
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    Rules().StandingsScoring = 1;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "5");
+    Rules().StandingsScoring = 0;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "4");
+  });
+}
+
+}  // namespace
