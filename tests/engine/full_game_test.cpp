@@ -96,11 +96,15 @@ TEST_F(FullGameTest, ScheduledGamesFinishWithBalancedBooks) {
       std::set<int> onIce;
       for (int pos = 1; pos <= 6; ++pos) {
         const int slot = g.OnIce(pos, side);
-        if (slot != 0) EXPECT_TRUE(onIce.insert(slot).second) << "slot " << slot << " twice";
+        if (slot != 0) {
+          EXPECT_TRUE(onIce.insert(slot).second) << "slot " << slot << " twice";
+        }
       }
     }
     // A decided game names its winner; a tie names none.
-    if (g.Goals[1] != g.Goals[2]) EXPECT_EQ(g.WinnerSide, g.Goals[1] > g.Goals[2] ? 1 : 2);
+    if (g.Goals[1] != g.Goals[2]) {
+      EXPECT_EQ(g.WinnerSide, g.Goals[1] > g.Goals[2] ? 1 : 2);
+    }
   }
 }
 

@@ -106,8 +106,8 @@ class PostingTest : public testing_support::ProgramTest {
     Goal(2, skater(2, 1), skater(2, 3), 3);
     Line(1, goalie[1]).Saves = 24;
     Line(2, goalie[2]).Saves = 23;
-    g.GoalieWinSlot[2] = goalie[2];
-    g.GoalieLossSlot[1] = goalie[1];
+    g.GoalieWinSlot = goalie[2];
+    g.GoalieLossSlot = goalie[1];
     g.PenaltyMinutes[2] = 2;
     Line(2, skater(2, 4)).PenaltyMinutes = 2;
     g.GamePenaltyCount(2, skater(2, 4)) = 1;
