@@ -18,9 +18,6 @@ namespace engine {
 
 // --- game flow ---
 
-// --- commentary and presentation ---
-void RecordVideoStep();                        // defined in pending_resolution.cpp
-
 // --- internet play: sends SentCallWord (Game().RemoteCommand) to the host ---
 void SendPlayCall();
 

@@ -5,6 +5,5 @@
 namespace engine {
 
 void BuildGoalCall() { throw std::logic_error("BuildGoalCall is not built yet"); }
-void RecordVideoStep() { throw std::logic_error("RecordVideoStep is not built yet"); }
 
 }  // namespace engine

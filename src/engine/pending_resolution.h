@@ -27,6 +27,5 @@ namespace engine {
 
 // --- presentation, shot video and announcer ---
 void BuildGoalCall();
-void RecordVideoStep();
 
 }  // namespace engine

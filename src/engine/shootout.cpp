@@ -240,7 +240,7 @@ void DesShootOut() {
     AddLine("he won't get a shot off", side);
     kind = "NO-SHOT";
   } else {
-    RecordVideoStep();
+    Screen().RecordVideoStep();
   }
   g.VideoStepCount = std::min(g.VideoStepCount + 1, 50);
   g.VideoStepText(g.VideoStepCount) = penaltyShot ? "PENALTY-SHOT" : "SHOOTOUT";

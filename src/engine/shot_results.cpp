@@ -6,6 +6,7 @@
 #include "engine/pending_resolution.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
+#include "engine/screen_port.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
@@ -254,7 +255,7 @@ bool AfterSave() {
       if (Roll(5) == 1) g.PlayResult = "MISS";
       if (Roll(100) <= 30) g.PlayResult = "GOAL";
       AddLine("he dropped it in front of the net!");
-      RecordVideoStep();
+      Screen().RecordVideoStep();
       AddLine(g.ActorName + " shoots!");
     } else {
       DescribeRebound();
