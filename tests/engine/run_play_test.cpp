@@ -53,9 +53,10 @@ TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
 
 TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
   GameState& g = Game();
-  // Both sides coached by people: the next play waits for a call, so only
-  // this one runs and the clock it started from stays the last one.
+  // People coach both sides and make every call: the next play waits for
+  // one, so only this play runs and its start stays the last play's clock.
   league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;
   struct Case {
     int roll, lastClock, tenths;
   };
@@ -67,7 +68,7 @@ TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
     league::ScriptedRandom dice({Face(2, 4), Face(c.roll, 10), Face(50, 100)}, true);
     RunPlay();
     EXPECT_EQ(g.ClockTenths, c.tenths) << c.roll;
-    EXPECT_EQ(g.ClockAtLastPlay, 1200);
+    EXPECT_EQ(g.ClockAtLastPlay, 1200) << c.roll;
     EXPECT_EQ(g.RunPlayDepth, 0);
   }
 }
