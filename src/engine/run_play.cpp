@@ -133,7 +133,12 @@ bool PlayStart() {
   const league::RulesRecord& rules = league::Rules();
   const bool estimate = g.SkipShooterList == 1;
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
-  if (g.StopRequest == 1) return false;
+  if (g.StopRequest == 1) {
+    // The play waits for the user's Continue.
+    g.PauseCaption = "Continue";
+    g.PauseVisible = 1;
+    return false;
+  }
   g.NeutralIce = rules.AllGamesNeutralIce ? "Y" : "N";
   {
     int roll = league::RandomInt(4);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
+#include "engine/screen_port.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"

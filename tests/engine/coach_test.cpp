@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -267,12 +266,17 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   EXPECT_EQ(g().PlayCall, "X");
 
   // A faceoff: the call is recorded for the side and the panels set before
-  // the offence command runs the play.
+  // the offence command runs. With a human coach on side 2 the faceoff
+  // waits for that side's call, so no play runs and nothing is overwritten.
+  league::Program().SideControl[2] = "H";
   g().IceState = "FACEOFF-CENTER-1";
   g().NoDisplay = 0;
   g().InPenaltyBox(2, 1) = 1;
   league::SeedRandom(4);
-  EXPECT_THROW(CpuCoachTurn(), std::logic_error);  // the offence command is not in this branch
+  CpuCoachTurn();
+  EXPECT_EQ(g().IceState, "FACEOFF-CENTER-2");
+  EXPECT_EQ(g().PuckSide, 2);
+  EXPECT_NE(g().PlayCall, "X");
   EXPECT_EQ(g().FaceoffCalls(1), g().PlayCall);
   EXPECT_EQ(g().CpuCallRequested, 0);
   EXPECT_EQ(g().CoachPanel.PowerPlay, 1);
@@ -281,7 +285,7 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
 
   // A penalty shot against a human coach waits behind the continue panel.
   league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow";
-  league::Program().SideControl[2] = "H";
+  g().PuckSide = 1;
   g().IceState = "PENALTY-SHOT";
   CpuCoachTurn();
   EXPECT_EQ(g().CoachPanel.ShootoutContinue, 1);

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/flow.h"
 #include "flow_fixture.h"
 #include "engine/screen_port.h"
@@ -8,11 +6,27 @@
 namespace engine {
 namespace {
 
+struct CountingScreen : ScreenPort {
+  int gameOver = 0, result = 0;
+  void ShowGameOver() override { ++gameOver; }
+  void ShowGameResult() override { ++result; }
+};
+
 class GameEndTest : public FlowTest {
  protected:
-  // The end of the game; the result display is the presentation's, not in
-  // this branch yet, and is the last call before the stars and posting.
-  void End() { EXPECT_THROW(EndGame(), std::logic_error); }
+  // The whole end of a game in regulation or overtime: the final line, the
+  // result display, and the game stopped. A person coaches the hosts, so the
+  // play stays shown and the game-over message comes before the result.
+  void End() {
+    league::Program().SideControl[2] = "H";
+    CountingScreen screen;
+    SetScreenPort(&screen);
+    EndGame();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(Game().GameStopFlag, "Y");
+    EXPECT_EQ(screen.gameOver, 1);
+    EXPECT_EQ(screen.result, 1);
+  }
 };
 
 TEST_F(GameEndTest, FinalLineAndScoreSentence) {
@@ -50,12 +64,6 @@ TEST_F(GameEndTest, NothingBeforeTheEndAndNothingTwice) {
   EndGame();
   EXPECT_EQ(g.PlayTextCount, 0);
 }
-
-struct CountingScreen : ScreenPort {
-  int gameOver = 0, result = 0;
-  void ShowGameOver() override { ++gameOver; }
-  void ShowGameResult() override { ++result; }
-};
 
 TEST_F(GameEndTest, ShootoutWinEndsWithoutAFinalLine) {
   GameState& g = Game();

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/flow.h"
 #include "flow_fixture.h"
 
@@ -157,12 +155,24 @@ TEST_F(OutcomeChartTest, SituationCorrectionsOfTheWord) {
 
 TEST_F(OutcomeChartTest, AdvanceBandCallsThePlayResolutionPickers) {
   Weights(300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  GameState& g = Game();
+  g.PasserSlot = 7;
+  // Past the script the generator draws for the pickers.
   league::ScriptedRandom dice({Face(1, 120), Face(100, 1000), Face(50, 100)}, true);
-  // The shooter pick belongs to the play resolution, not in this branch yet.
-  EXPECT_THROW(RollOutcomeChart(), std::logic_error);
-  EXPECT_EQ(Game().PlayResult, "OFFENSE-ZONE");
-  ASSERT_GE(Game().PbpLineCount, 1);
-  EXPECT_EQ(Game().PbpLines[1], "Visitors gains the offensive zone");
+  RollOutcomeChart();
+  EXPECT_EQ(g.PlayResult, "OFFENSE-ZONE");
+  ASSERT_GE(g.PbpLineCount, 1);
+  EXPECT_EQ(g.PbpLines[1], "Visitors gains the offensive zone");
+  EXPECT_EQ(g.PasserSlot, 0);
+  // The shooter is a skater of the attacking side at the carrier's position.
+  ASSERT_TRUE(g.PlayStep >= 1 && g.PlayStep <= 5) << g.PlayStep;
+  EXPECT_EQ(g.ShooterSlot, g.OnIce(g.PlayStep, 1));
+  // The assists are someone other than the shooter.
+  EXPECT_NE(g.Assist1Slot, 0);
+  EXPECT_NE(g.Assist1Slot, g.ShooterSlot);
+  // Every attacker has a spot in the zone; the goalie's is the crease.
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(g.AttackerSpot[k] >= 1 && g.AttackerSpot[k] <= 6) << k;
+  EXPECT_EQ(g.AttackerSpot[6], 5);
 }
 
 }  // namespace

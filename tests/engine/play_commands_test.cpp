@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/play_commands.h"
@@ -26,15 +25,14 @@ class CommandsTest : public LineupTest {
       for (int k = 1; k <= 6; ++k) g().OnIce(k, side) = k == 6 ? 20 : k <= 3 ? 4 * (k - 1) + 1 : 9 + k;
   }
   static GameState& g() { return Game(); }
-  // Runs a command up to the first procedure of a part not merged yet; its name, or "" when none was reached.
-  static std::string UpToPending(const std::function<void()>& command) {
-    try {
-      command();
-    } catch (const std::logic_error& e) {
-      const std::string what = e.what();
-      return what.substr(0, what.find(' '));
-    }
-    return "";
+  // Runs a command with a stop requested, so a play it starts returns at once
+  // and what the command set stays to be seen; true when it started a play.
+  static bool StartsPlay(const std::function<void()>& command) {
+    g().StopRequest = 1;
+    g().PauseCaption = "Pause";
+    command();
+    g().StopRequest = 0;
+    return g().PauseCaption == "Continue";
   }
 };
 
@@ -49,7 +47,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().ChosenListRow = 2;  // his own row: he shoots, no die
   {
     league::ScriptedRandom dice{};
-    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+    EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));
     EXPECT_EQ(dice.Used(), 0u);
   }
   EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
@@ -58,7 +56,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().ChosenListRow = 3;  // band 3: 90 in 100 pass and shoot
   {
     league::ScriptedRandom dice{0.895f};  // 90
-    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+    EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));
   }
   EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
   EXPECT_EQ(g().PlayStep, 3);
@@ -71,7 +69,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().BoxByteTableA(2) = 3;
   {
     league::ScriptedRandom dice{0.905f};
-    EXPECT_EQ(UpToPending(PlayCallListDoubleClickCalled), "RunPlay");
+    EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));
   }
   EXPECT_EQ(g().PlayCall, "PLAY-TO");
   EXPECT_EQ(g().PlayStep, 3);
@@ -87,9 +85,9 @@ TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
     g().ChosenListRow = c.row;
     if (c.row <= 6) g().AttackerSpot(c.row) = c.spot;
     g().PlayStep = c.row;
-    bool taken = false;
-    EXPECT_EQ(UpToPending([&] { taken = PlayCallListChosen(); }), c.taken ? "RunPlay" : "") << c.row;
-    EXPECT_EQ(taken, false);
+    bool taken = !c.taken;
+    EXPECT_EQ(StartsPlay([&] { taken = PlayCallListChosen(); }), c.taken) << c.row;
+    EXPECT_EQ(taken, c.taken) << c.row;
   }
 }
 
@@ -115,8 +113,9 @@ TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
   g().ShootoutGoals(2) = 2;
   g().PlayCount = 0;
   // late round 3 (not yet), forced 3, plays 1, rounds 1, roll 999: a miss
-  league::ScriptedRandom dice{0.9f, 0.9f, 0.0f, 0.0f, 0.9985f};
-  EXPECT_EQ(UpToPending(ShootoutCommandClicked), "BuildEventLogLine");
+  // Past the script the generator draws for the commentary.
+  league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, 0.9985f}, true);
+  ShootoutCommandClicked();
   EXPECT_DOUBLE_EQ(g().ShootoutChance, 421);
   EXPECT_EQ(g().PlayResult, "SHOOTOUT-MISS");
   EXPECT_EQ(g().GameOver, "Y");  // 0 + 1 left cannot reach 2
@@ -125,6 +124,10 @@ TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
   EXPECT_EQ(teams::Slots().GamePlayers(1, shooter).SeasonStats(3).PenaltyShotAttempts, 1);
   EXPECT_EQ(teams::Slots().GamePlayers(2, goalie).SeasonStats(2).PenaltyShotsFaced, 1);
   EXPECT_EQ(g().ShootoutShotTaken(1, shooter), 1);
+  // The game ends at once with the home side the winner.
+  EXPECT_EQ(g().GameStopFlag, "Y");
+  EXPECT_EQ(g().WinnerSide, 2);
+  EXPECT_EQ(g().LoserSide, 1);
 }
 
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
@@ -139,21 +142,23 @@ TEST_F(CommandsTest, OverlongShootoutGoesToTheFavouredSide) {
   g().ShootoutFavouredSide = 1;
   g().ShootoutRound = 3;
   g().PlayCount = 260;
-  league::ScriptedRandom dice{0.9f, 0.9f, 0.99f, 0.9f, 0.0f};  // plays 250, rounds 3; roll 1
-  UpToPending(ShootoutCommandClicked);
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  league::ScriptedRandom dice({0.9f, 0.9f, 0.99f, 0.9f, 0.0f}, true);  // plays 250, rounds 3; roll 1
+  ShootoutCommandClicked();
   EXPECT_DOUBLE_EQ(g().ShootoutChance, 0);
   EXPECT_EQ(g().PlayResult, "SHOOTOUT-MISS");
 }
 
 TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
   league::Rules().TimeoutsAllowed = 1;
+  league::Program().SideControl = {"C", "H", "H"};  // the faceoff after waits for the coaches
   g().IceState = "FACEOFF-NEUTRAL-2-2";
   g().StepValues(1) = 1;
   g().Energy(2, 5) = 10;
   g().ShiftSeconds(2, 5) = 90;
   teams::Weights().SideByteTableA(5, 2) = 97;
   g().PlayBalance = -1.5;
-  UpToPending(TimeoutCalled);
+  TimeoutCalled();
   EXPECT_EQ(g().IceState, "FACEOFF-NEUTRAL-2-1");
   EXPECT_EQ(g().StepValues(1), 0);
   EXPECT_EQ(g().Energy(2, 5), 97);
@@ -165,7 +170,7 @@ TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
   g().StepValues(1) = 1;
   g().PlayBalance = 0.5;
   g().IceState = "FACEOFF-CENTER-2";
-  UpToPending(TimeoutCalled);
+  TimeoutCalled();
   EXPECT_DOUBLE_EQ(g().PlayBalance, 0.3);
   EXPECT_EQ(g().IceState, "FACEOFF-CENTER-1");
 

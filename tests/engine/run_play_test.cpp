@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/flow.h"
 #include "flow_fixture.h"
 #include "league/game_plan.h"
@@ -31,6 +29,8 @@ TEST_F(RunPlayTest, StopRequestRunsNothing) {
   RunPlay();
   EXPECT_EQ(dice.Used(), 0u);
   EXPECT_EQ(g.ShooterUsageLevel, 0);
+  EXPECT_EQ(g.PauseCaption, "Continue");
+  EXPECT_EQ(g.PauseVisible, 1);
   EXPECT_EQ(g.IceState, before.IceState);
   EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
 }
@@ -53,16 +53,22 @@ TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
 
 TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
   GameState& g = Game();
+  // People coach both sides and make every call: the next play waits for
+  // one, so only this play runs and its start stays the last play's clock.
+  league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;
   struct Case {
     int roll, lastClock, tenths;
   };
   for (const Case& c : {Case{1, 900, 0}, Case{10, 900, 9}, Case{7, 1200, 0}}) {
+    g.ClockSeconds = 1200;
     g.ClockAtLastPlay = c.lastClock;
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
     league::ScriptedRandom dice({Face(2, 4), Face(c.roll, 10), Face(50, 100)}, true);
-    // The skater recount further on is the lineups part's, not in this branch yet.
-    EXPECT_THROW(RunPlay(), std::logic_error);
+    RunPlay();
     EXPECT_EQ(g.ClockTenths, c.tenths) << c.roll;
-    EXPECT_EQ(g.ClockAtLastPlay, 1200);
+    EXPECT_EQ(g.ClockAtLastPlay, 1200) << c.roll;
     EXPECT_EQ(g.RunPlayDepth, 0);
   }
 }
@@ -78,9 +84,17 @@ TEST_F(RunPlayTest, EstimateLeavesTheGameAndTheDiceAsTheyWere) {
     league::Dice() = saved;
     return r;
   }();
-  // The skater recount is the lineups part's, not in this branch yet: the
-  // estimate stops there, and the game must still be as it was.
-  EXPECT_THROW(EvaluatePlayCall("SHOOT", true), std::logic_error);
+  const GameState before = g;
+  const ChartWeights w = EvaluatePlayCall("SHOOT", true);
+  // The estimate computed a chart, yet the game still holds the one before.
+  EXPECT_GT(w.Goal + w.Save, 0);
+  EXPECT_EQ(g.ChartGoal, before.ChartGoal);
+  EXPECT_EQ(g.ChartSave, before.ChartSave);
+  EXPECT_DOUBLE_EQ(g.ShotChance, before.ShotChance);
+  EXPECT_EQ(g.IceState, before.IceState);
+  EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
+  EXPECT_EQ(g.PlayTextCount, before.PlayTextCount);
+  EXPECT_EQ(g.OnIce(1, 1), before.OnIce(1, 1));
   EXPECT_EQ(g.PlayCall, "BALANCED");
   EXPECT_EQ(g.LastPlayCall, "SAFE");
   EXPECT_EQ(g.SkipShooterList, 0);
