@@ -21,6 +21,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "teams/team_slots.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
 
@@ -41,12 +42,14 @@ void Add(Totals& t, const engine::HeadlessGameResult& r) {
   t.plays += g.PlayBoxPassCount;
   for (int side = 1; side <= 2; ++side) {
     t.goals += g.Goals[side];
-    t.assists += g.GameAssists[side];
     t.shots += g.ShotsOnGoal[side];
     t.penaltyMinutes += g.PenaltyMinutes[side];
     t.powerPlayGoals += g.PowerPlayGoals[side];
     t.powerPlayChances += g.PowerPlayChances[side];
   }
+  // Assists as credited to the players (the team total is the posting's).
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) t.assists += teams::SlotPlayer(side, slot).SeasonStats[3].Assists;
   // Saves: shots on goal that were not goals (empty-net goals have no save).
   for (int side = 1; side <= 2; ++side) {
     int saved = 0;

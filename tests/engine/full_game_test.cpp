@@ -118,4 +118,19 @@ TEST_F(FullGameTest, SameSeedPlaysTheSameGame) {
   EXPECT_EQ(Signature(), first);
 }
 
+// The engine's behaviour pinned: a handful of scheduled games from one seed
+// give this signature (goals/shots/penalty minutes per side, last period,
+// shootout round). A change of any rule, die or order of draws shows here;
+// when the change is meant, the new signature replaces this one.
+TEST_F(FullGameTest, FixedScheduleSignature) {
+  league::SeedRandom(20180101u);
+  std::string all;
+  for (int i = 1; i <= 4; ++i) {
+    const league::GameRecord game = league::ScheduleTables().Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    all += Signature() + "; ";
+  }
+  EXPECT_EQ(all, "6/17/8 5/23/6 3 1; 3/19/6 2/21/6 4 1; 1/6/4 3/13/2 3 1; 3/16/6 2/22/6 3 1; ");
+}
+
 }  // namespace
