@@ -53,8 +53,8 @@ void FillGame() {
     g.ShotsOnGoal[side] = 30;
   }
   g.Goals = {0, 2, 3};
-  g.GoalieWinSlot[2] = g.GoalieSlot[2];
-  g.GoalieLossSlot[1] = g.GoalieSlot[1];
+  g.GoalieWinSlot = g.GoalieSlot[2];
+  g.GoalieLossSlot = g.GoalieSlot[1];
 }
 
 void BM_PostSeasonGame(benchmark::State& state) {
