@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "league/dice.h"
@@ -131,6 +132,23 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     all += Signature() + "; ";
   }
   EXPECT_EQ(all, "6/17/8 5/23/6 3 1; 3/19/6 2/21/6 4 1; 1/6/4 3/13/2 3 1; 3/16/6 2/22/6 3 1; ");
+}
+
+// The finished game's stars and posting are asked for once each, stars
+// first, when the game ends (and not before).
+TEST_F(FullGameTest, EndOfGameAsksForStarsThenPosting) {
+  struct Recorder : engine::GameEndPort {
+    std::string calls;
+    void SelectStars() override { calls += Game().GameOver == "Y" ? "stars;" : "early-stars;"; }
+    void PostGame() override { calls += "post;"; }
+  } recorder;
+  engine::SetGameEndPort(&recorder);
+  const league::GameRecord game = league::ScheduleTables().Schedule[2];
+  league::SeedRandom(5);
+  const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+  engine::SetGameEndPort(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(recorder.calls, "stars;post;");
 }
 
 }  // namespace
