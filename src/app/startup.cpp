@@ -8,6 +8,7 @@
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
+#include "app/season_runner.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -227,6 +228,7 @@ void StartProgram() {
   // The game end posts games and writes boxes for the engine and the league
   // store; its window opens reports and hands game mode back to the menus.
   postgame::InstallGameEnd();
+  InstallSeasonRunner();
   QVMAINMENU* menus = mainWindow.get();
   postgame::GameOverLinks().ShowReport = [] {
     ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());

@@ -1,0 +1,21 @@
+// The season console's game runner over the engine and the posting: a
+// computer game is played without display and posted; games on the game
+// screen wait for the game screen.
+#pragma once
+
+#include "season/game_runner.h"
+
+namespace app {
+
+class EngineGameRunner : public season::GameRunner {
+ public:
+  bool PlayWithoutDisplay(int game, std::string& message) override;
+  bool PlayOnScreen(int game, std::string& message) override;
+  bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
+  bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
+};
+
+// Installs the runner (start-up).
+void InstallSeasonRunner();
+
+}  // namespace app

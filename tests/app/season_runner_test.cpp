@@ -1,0 +1,77 @@
+// The season console's real runner: a scheduled game of a generated league
+// played by the engine without display and posted into the league.
+#include "app/season_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/startup.h"
+#include "engine/game_state.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "postgame/post_game.h"
+#include "support/fixture.h"
+#include "tools/league_activation.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+class SeasonRunnerTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    setenv("VEVUDA_HOME", root.c_str(), 1);
+    setenv("VEVUDA_DATA_DIR", testing_support::SourceDataFolder().c_str(), 1);
+    app::ProgramFolders folders = app::ResolveProgramFolders();
+    app::UseProgramFolders(folders);
+    app::SeedProgramFolder(folders);
+    tools::LeagueOptions options = tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv");
+    options.Teams = 4;
+    options.Divisions = 1;
+    options.FreeAgents = 0;
+    options.ScheduleGames = 6;
+    tools::BuildLeague(leagueDir, options);
+    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);
+    app::RunLoaders();
+    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    unsetenv("VEVUDA_HOME");
+    unsetenv("VEVUDA_DATA_DIR");
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
+  app::EngineGameRunner runner;
+  league::SeedRandom(11);
+  std::string message;
+  ASSERT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const league::GameRecord& played = sked.Schedule[1];
+  EXPECT_EQ(played.Status.str(), "P");
+  EXPECT_EQ(played.Goals[1], engine::Game().Goals[1]);
+  EXPECT_EQ(played.Goals[2], engine::Game().Goals[2]);
+  ASSERT_EQ(sked.PlayedGamesCount, 1);
+  const std::string box = league::TrimText(played.BoxFile.str());
+  ASSERT_FALSE(box.empty());
+  std::vector<std::string> lines;
+  ASSERT_TRUE(runner.LoadBoxScore(box, lines, message)) << message;
+  EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
+  app::EngineGameRunner runner;
+  std::string message;
+  EXPECT_FALSE(runner.PlayWithoutDisplay(9999, message));
+  EXPECT_EQ(message, "Game 9999 is not in the schedule.");
+  EXPECT_FALSE(runner.PlayOnScreen(1, message));
+}
+
+}  // namespace
