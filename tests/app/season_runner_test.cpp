@@ -15,7 +15,10 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "postgame/post_game.h"
+#include "season/console_window.h"
+#include "season/season_state.h"
 #include "support/fixture.h"
+#include "support/test_host.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
 
@@ -72,6 +75,27 @@ TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
   EXPECT_FALSE(runner.PlayWithoutDisplay(9999, message));
   EXPECT_EQ(message, "Game 9999 is not in the schedule.");
   EXPECT_FALSE(runner.PlayOnScreen(1, message));
+}
+
+// The console marks the whole (small) season and plays it "Instant" with
+// the real runner: every game is played and posted once.
+TEST_F(SeasonRunnerTest, ConsolePlaysTheSeasonWithTheEngine) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(3);
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[4].UserClick();
+    for (int ticks = 0; season::Season().RunActive == "Y" && ticks < 500; ++ticks) host.FireTimer(c.Timer1);
+    EXPECT_EQ(season::Season().RunActive, "N");
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::SetRunner(nullptr);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  ASSERT_GT(sked.ScheduleCount, 0);
+  for (int i = 1; i <= sked.ScheduleCount; ++i) EXPECT_EQ(sked.Schedule[i].Status.str(), "P") << "game " << i;
+  EXPECT_EQ(sked.PlayedGamesCount, sked.ScheduleCount);
 }
 
 }  // namespace
