@@ -17,6 +17,7 @@
 #include "postgame/post_game.h"
 #include "season/console_window.h"
 #include "season/season_state.h"
+#include "season/season_windows.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "tools/league_activation.h"
@@ -96,6 +97,8 @@ TEST_F(SeasonRunnerTest, ConsolePlaysTheSeasonWithTheEngine) {
   ASSERT_GT(sked.ScheduleCount, 0);
   for (int i = 1; i <= sked.ScheduleCount; ++i) EXPECT_EQ(sked.Schedule[i].Status.str(), "P") << "game " << i;
   EXPECT_EQ(sked.PlayedGamesCount, sked.ScheduleCount);
+  // The console is kept between showings: let it go while its host lives.
+  season::ResetSeasonWindows();
 }
 
 }  // namespace
