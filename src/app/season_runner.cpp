@@ -9,7 +9,6 @@
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
-#include "postgame/post_game.h"
 
 namespace app {
 
@@ -30,7 +29,6 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
   program.GameType = "L";
   program.PlayoffGame = record.PlayoffFlag.str() == "Y" ? "Y" : "N";
   program.GameBoxFlag = "Y";  // the game is the schedule entry chosen
-  postgame::InstallGameEnd();
   try {
     if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
       message = "Game " + std::to_string(game) + " did not come to an end and was not posted.";

@@ -1,6 +1,6 @@
 // The season console's game runner over the engine and the posting: a
-// computer game is played without display and posted; games on the game
-// screen wait for the game screen.
+// computer game is played without display and posted (through the game-end
+// processing start-up installs); games on the game screen wait for it.
 #pragma once
 
 #include "season/game_runner.h"

@@ -1,13 +1,10 @@
 #include "engine/flow_util.h"
 
+#include "league/record.h"
+
 namespace engine::flow {
 
-std::string Trim(const std::string& s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  std::size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
+std::string Trim(const std::string& s) { return league::TrimText(s); }
 
 int GameTeamOf(int side) {
   if (!IsSide(side)) return 0;

@@ -1,6 +1,7 @@
 #include "engine/resolution_support.h"
 
 #include "league/program_state.h"
+#include "league/record.h"
 #include "teams/game_weights.h"
 #include "teams/team_slots.h"
 
@@ -57,13 +58,7 @@ const league::TeamRecord& TeamOf(int side) {
 std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
 std::string TeamCity(int side) { return Trim(TeamOf(side).City.str()); }
 
-std::string Trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\0' || c == '\t'; };
-  std::size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) ++b;
-  while (e > b && blank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string Trim(std::string_view s) { return league::TrimText(s); }
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool EndsWith(std::string_view s, std::string_view p) {

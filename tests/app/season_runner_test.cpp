@@ -4,51 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
-#include "app/startup.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
-#include "league/record_file.h"
 #include "league/schedule_file.h"
-#include "league/setup_file.h"
 #include "postgame/post_game.h"
 #include "season/console_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
-#include "support/fixture.h"
+#include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
 
 namespace {
 
-class SeasonRunnerTest : public testing_support::ProgramTest {
+class SeasonRunnerTest : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    setenv("VEVUDA_HOME", root.c_str(), 1);
-    setenv("VEVUDA_DATA_DIR", testing_support::SourceDataFolder().c_str(), 1);
-    app::ProgramFolders folders = app::ResolveProgramFolders();
-    app::UseProgramFolders(folders);
-    app::SeedProgramFolder(folders);
-    tools::LeagueOptions options = tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv");
-    options.Teams = 4;
-    options.Divisions = 1;
-    options.FreeAgents = 0;
-    options.ScheduleGames = 6;
-    tools::BuildLeague(leagueDir, options);
-    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);
-    app::RunLoaders();
-    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();  // start-up installs the posting
   }
   void TearDown() override {
     postgame::UninstallGameEnd();
-    unsetenv("VEVUDA_HOME");
-    unsetenv("VEVUDA_DATA_DIR");
-    ProgramTest::TearDown();
+    GeneratedLeagueTest::TearDown();
   }
 };
 

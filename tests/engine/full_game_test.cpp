@@ -3,11 +3,9 @@
 // the same seed plays the same game.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
-#include "app/startup.h"
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
@@ -15,41 +13,15 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
-#include "league/setup_file.h"
-#include "support/fixture.h"
+#include "support/generated_league.h"
 #include "teams/team_slots.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
 
 namespace {
 
 using engine::Game;
 
-class FullGameTest : public testing_support::ProgramTest {
+class FullGameTest : public testing_support::GeneratedLeagueTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    setenv("VEVUDA_HOME", root.c_str(), 1);
-    setenv("VEVUDA_DATA_DIR", testing_support::SourceDataFolder().c_str(), 1);
-    app::ProgramFolders folders = app::ResolveProgramFolders();
-    app::UseProgramFolders(folders);
-    app::SeedProgramFolder(folders);
-    tools::LeagueOptions options = tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv");
-    options.Teams = 4;
-    options.Divisions = 1;
-    options.FreeAgents = 0;
-    options.ScheduleGames = 6;
-    tools::BuildLeague(leagueDir, options);
-    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);
-    app::RunLoaders();
-    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
-  }
-  void TearDown() override {
-    unsetenv("VEVUDA_HOME");
-    unsetenv("VEVUDA_DATA_DIR");
-    ProgramTest::TearDown();
-  }
-
   // Goals, goals against, shots and saves of one side's players in this game.
   struct SideBook {
     int goals = 0, goalsAgainst = 0, shots = 0, saves = 0;
