@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
+#include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/league_state.h"
@@ -21,5 +22,6 @@ void ResetProgramState() {
   season::ResetSeasonState();
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
+  gamescreen::ResetViewState();
   app::ResetAppState();
 }

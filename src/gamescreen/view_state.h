@@ -1,0 +1,21 @@
+// The game screen's run-time state: what it shows and remembers between
+// plays, apart from the game state (engine::Game()), which it only reads
+// (drawing makes no engine decision). Each part of the screen keeps its own
+// fields in its own struct; ViewState joins them.
+#pragma once
+
+#include "gamescreen/state_panels.h"
+#include "gamescreen/state_show.h"
+#include "gamescreen/state_video.h"
+#include "gamescreen/state_window.h"
+
+namespace gamescreen {
+
+struct ViewState : WindowState, ShowState, PanelState, VideoState {};
+
+// The game screen's state.
+ViewState& View();
+// Back to the start value (a new program state, or a test).
+void ResetViewState();
+
+}  // namespace gamescreen
