@@ -1196,6 +1196,7 @@ void StartPlay() {
     g.ShooterSlot = SlotAt(g.PlayStep, side);
   }
   g.TurnoverZone = g.PlayResult == "TO-DEFENSE" ? "D" : g.PlayResult == "TO-NEUTRAL" ? "N" : "O";
+  g.PlayZoneLetter = g.TurnoverZone;
   g.PlayFlagA = "N";
   g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
   g.ScrumTextPrev = g.ScrumTextGiven;

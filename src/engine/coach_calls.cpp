@@ -237,7 +237,7 @@ void CpuCoachTurn() {
   GameState& g = Game();
   auto& prog = league::Program();
   CoachPanels& panel = g.CoachPanel;
-  g.SideFlagE = 0;  // CommandOptionIndex: the call stands in PlayCall
+  g.SideFlagE[0] = 0;  // CommandOptionIndex: the call stands in PlayCall
   prog.SideSlot = g.PuckSide;
   const int opponent = Other(g.PuckSide);
   const bool display = g.NoDisplay == 0;

@@ -2,6 +2,7 @@
 // the fights themselves with their narration, winner, momentum and injury.
 #include <string>
 
+#include "engine/flow_util.h"
 #include "engine/incident_support.h"
 #include "engine/incidents.h"
 #include "engine/engine.h"
@@ -308,6 +309,9 @@ void CheckBrawl() {
   w = Rounded(w * 0.6);
   if (ValidSide(g.OtherSide) && SideTeam(g.OtherSide).SeasonYear > 2016) w = Rounded(w * 0.8);
   w = Rounded(w * era);
+  // Projection leagues of the 2013 season see half the fights.
+  const bool projection = flow::ProjectionLeague() && ValidSide(g.PuckSide) && SideTeam(g.PuckSide).SeasonYear == 2013;
+  if (projection) w = Rounded(w * 0.5);
   if (g.FightTuningFactor > 0) w = Rounded(w / g.FightTuningFactor);
   w = Rounded(w * rules.FightFrequency / 3.0);
   if (league::Program().PlayoffGame == "Y") {
@@ -322,6 +326,7 @@ void CheckBrawl() {
   int n2 = Strength(2);
   if (ValidSide(g.PuckSide) && ValidSide(g.OtherSide) && Strength(g.OtherSide) != Strength(g.PuckSide))
     w = Rounded(w * 0.5);
+  if (projection) w = Rounded(w * 0.5);
   if (g.Period == 1) {
     int d4 = D(4);
     if (g.ClockSeconds > (d4 + 13) * 60) w = Rounded(w * 0.7);

@@ -1,5 +1,8 @@
 #include "engine/flow_util.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "league/record.h"
 
 namespace engine::flow {
@@ -32,6 +35,16 @@ void AddPlayText(const std::string& text, int side) {
   ++g.PlayTextCount;
   g.PlayText[g.PlayTextCount] = text;
   g.PlayTextSide[g.PlayTextCount] = side;
+}
+
+bool ProjectionLeague() {
+  std::string folder = league::Program().LeagueFolder;
+  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  constexpr std::string_view tail = "PROJECTION";
+  if (folder.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(folder[folder.size() - tail.size() + i])) != tail[i]) return false;
+  return true;
 }
 
 }  // namespace engine::flow

@@ -26,6 +26,10 @@ inline std::string NumText(long n) { return n >= 0 ? " " + std::to_string(n) : s
 
 std::string Trim(const std::string& s);
 
+// A league kept for projections: its folder name ends in "PROJECTION", in any
+// letter case, with or without a closing backslash.
+bool ProjectionLeague();
+
 inline bool IsPlayoff() { return league::Program().PlayoffGame == "Y"; }
 inline int RegulationPeriods() { return league::Rules().RegulationPeriods; }
 inline int PeriodMinutes() { return league::Rules().PeriodMinutes; }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/flow_util.h"
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "league/dice.h"
@@ -221,12 +222,7 @@ void ChooseGoalie(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
   const auto& prog = league::Program();
-  std::string folder = prog.LeagueFolder;
-  for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto endsWith = [&](const std::string& tail) {
-    return folder.size() >= tail.size() && folder.compare(folder.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  const bool projection = endsWith("PROJECTION") || endsWith("PROJECTION\\");
+  const bool projection = flow::ProjectionLeague();
   const auto& team = league::Teams().LeagueTeams[TeamOf(side)];
   const int teamGames = team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
   long best = 0;

@@ -278,6 +278,7 @@ void InitNewGame() {
   ResetGameState();
   GameState& g = Game();
   SpecialTeamRanks();
+  g.SideFlagE[1] = 1;
   SpecialSeasonCase();
   league::StartGameTicker(TeamOf(2).TimeZone);
   league::ResetHaltLabels();
@@ -321,7 +322,10 @@ void InitNewGame() {
   g.ClockWordA = 10;
   g.PlayTextCount = 0;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 0; slot <= 50; ++slot) g.Energy(side, slot) = FreshEnergy(side, slot);
+    for (int slot = 0; slot <= 50; ++slot) {
+      g.Energy(side, slot) = FreshEnergy(side, slot);
+      Player(side, slot).ConsecutiveGoalieGames[3] = 0;  // in goal in this game
+    }
   g.Period = 1;
   g.ClockSeconds = PeriodMinutes() * 60;
 }

@@ -240,6 +240,17 @@ void SummaryAndEventLog(int s, int p) {
   }
 }
 
+// A side that has taken more than one fighting major in this call loses the
+// fighter for the rest of the game.
+void EjectionStep(int s, int p) {
+  GameState& g = Game();
+  if (g.SideFightMajors <= 1) return;
+  teams::Slots().Scratched(s, p) = 1;
+  g.PenaltyFlagF(s, p) = 1;
+  g.EjectionText += " " + ShortName(s, g.ChargedSlot) + "(" + Abbrev(s) + ")";
+  AppendLine(LastName(s, p) + " will be ejected!");
+}
+
 void PlayerTurn(int s, int k, int p) {
   GameState& g = Game();
   g.PenaltyTurnSide = s;
@@ -270,6 +281,7 @@ void PlayerTurn(int s, int k, int p) {
   HitMisconduct();
   FightLengthsAndStatistics(s, k, p);
   SummaryAndEventLog(s, p);
+  EjectionStep(s, p);
 }
 
 // The next faceoff, the delayed-penalty goal note, the coach's complaint and

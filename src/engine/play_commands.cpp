@@ -97,7 +97,7 @@ void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
   GameState& g = Game();
   if (!LineupPlayable()) return;
   g.Panel.OptionVisible = {};  // extra-unit frames hidden with the option panel redrawn
-  const int option = g.SideFlagE;
+  const int option = g.SideFlagE[0];
   if (option >= 1 && option <= count) g.PlayCall = words[option - 1];
   if (shortHanded && g.PlayCall == "CLEAR") {
     g.OtherSide = Other(g.PuckSide);
@@ -276,7 +276,7 @@ void OffenseCommandClicked() {
   auto& prog = league::Program();
   if (!IsSide(g.PuckSide)) return;
   g.PlayFlagC = 0;
-  const int option = g.SideFlagE;
+  const int option = g.SideFlagE[0];
   prog.SideSlot = g.PuckSide;
   teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
   if (!DressLimitsAccepted()) return;

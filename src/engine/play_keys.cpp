@@ -39,7 +39,7 @@ PlayKeyCommands OffensePanelKey(char key) {
 
 PlayKeyCommands OptionKey(char key, int options, K command, int plus = 0) {
   if (key < '1' || key > '0' + options) return {};
-  Game().SideFlagE = key - '0' + plus;
+  Game().SideFlagE[0] = key - '0' + plus;
   return One(command);
 }
 

@@ -19,8 +19,28 @@ namespace {
 
 bool Shown() { return Game().PendingAction == "NONE" && Game().NoDisplay == 0; }
 
+// The commentary's silencing flags: each keeps a line from being told twice
+// in one play, never longer. PlayFlagD stays: the faceoff just before the
+// play sets it.
+void ClearCommentaryMarks() {
+  GameState& g = Game();
+  g.PrevLastNamedPlayer = g.LastNamedPlayer;
+  g.LastNamedPlayer.clear();
+  g.GoalReviewed = g.FreezeDescribed = g.PuckOutOfPlay = 0;
+  g.DelayedPenaltyAnnounced = g.DumpRecovered = g.ScrambleSide = 0;
+  g.BreakoutHolderName.clear();
+  g.PlayFlagG = g.PlayFlagH = 0;
+  g.ShotHitPost = 0;
+  g.ReboundOutcome.clear();
+  g.ChaseRecovered = g.ChaseRecoveryLine = 0;
+  g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;
+  g.ZoneEntryForced = g.PressureDescribed = g.PlayWordC = 0;
+}
+
 void ClearPerPlayMarks() {
   GameState& g = Game();
+  ClearPlayMarks();
+  ClearCommentaryMarks();
   for (auto& line : g.AnnouncerLines) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
@@ -29,6 +49,8 @@ void ClearPerPlayMarks() {
   g.VideoStepText = {};
   g.VideoStepCount = 0;
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
+  g.GameContinuesFlag = 0;
+  g.PlayerTableB.Fill(0);
 }
 
 void ThreeOnThree() {
@@ -202,6 +224,9 @@ bool PlayStart() {
     AdjustPlayPotential();
   ComputeEraRates();
   ForecheckDrift(estimate);
+  // The box file keeps the mark; the posting counts the goalie's games in a row by it.
+  for (int side = 1; side <= 2; ++side)
+    if (g.PlaySideTable[side] == 0 && g.OnIce(6, side) > 0) Player(side, g.OnIce(6, side)).ConsecutiveGoalieGames[3] = 1;
   g.NoDisplay = 0;
   g.ScrumKind = 0;
   if (!estimate) g.LastPlayCall = g.PlayCall;
@@ -257,6 +282,7 @@ void AfterPlay() {
   FillInCommentary();
   g.RemarkGuardFlag = 0;
   ShowPlayResult();
+  g.SideFlagE[1] = 1;
   g.PlayTextSide.Fill(0);
   for (int k = 1; k <= 30; ++k) g.PlayTextSide[k] = g.PuckSide;
   g.PlayTextCount = 0;

@@ -98,7 +98,9 @@ struct LineupState {
   SideInts StrategyOptionA{}, StrategyOptionB{}, StrategyOptionC{}, StrategyOptionD{},
       StrategyOptionE{};
   SideInts SideWordsA{};  // forecheckers sent 0..3
-  int SideFlagE = 0;      // special-teams option chosen for the play
+  // 0 special-teams option chosen for the play (alias CommandOptionIndex),
+  // 1 a fresh play box is due
+  Arr<int, 0, 1> SideFlagE{};
 
   // --- goalie penalty served by a skater ---
   int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;

@@ -105,6 +105,110 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
   EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
 }
 
+// The fighters' penalties with an instigator (the home side, without the
+// puck) and a double fighting major (the visitors' fighter went after a
+// second opponent), from the same fight and the same dice.
+TEST_F(FightTest, InstigatorAndDoubleFightingMajorLengths) {
+  struct Case {
+    bool instigator, doubleMajor;
+    int seconds1, minutes1, majors1, minors1, fights1;
+    int seconds2, minutes2, majors2, minors2, gameCount2;
+    std::string summary1, summary2, ejections;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {true, false, 300, 5, 1, 0, 1, 300, 7, 0, 1, 2, "NOR Dunmore (5), 5:00 - fighting", "SOU Lorne (7), 7:00 - fighting",
+       "",
+       {"Dunmore 5 minutes, fighting", "Lorne 5 minutes, fighting", "plus 2 minutes instigating"}},
+      {false, true, 600, 10, 2, 0, 2, 300, 5, 1, 0, 1, "NOR Dunmore (10), 10:00 - fighting",
+       "SOU Lorne (5), 5:00 - fighting", " Dunmore(NOR)",
+       {"Last14 will be ejected!", "Dunmore 10 minutes, fighting", "Lorne 5 minutes, fighting"}},
+      {true, true, 600, 10, 2, 0, 2, 300, 7, 0, 1, 2, "NOR Dunmore (10), 10:00 - fighting",
+       "SOU Lorne (7), 7:00 - fighting", " Dunmore(NOR)",
+       {"Last14 will be ejected!", "Dunmore 10 minutes, fighting", "Lorne 5 minutes, fighting",
+        "plus 2 minutes instigating"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.instigator) + std::to_string(c.doubleMajor));
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    g.InstigatorCalled = c.instigator ? 1 : 0;
+    g.DoubleFightMajor(4, 1) = c.doubleMajor ? 1 : 0;
+    teams::Weights().FightRate(4, 1, 1) = 10;
+    teams::Weights().FightRate(4, 2, 1) = 20;
+    Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+                  Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2), Die(2, 50), Die(8, 10), Die(6, 10),
+                  Die(1, 2), Die(2, 10), Die(50, 100), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+    Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
+    Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
+    Dice rest(60, 0.5f);
+    ScriptedRandom dice(fight + turn + turn + brawl + rest);
+    CallPenalty();
+    EXPECT_EQ(g.PenaltySeconds(1, 4), c.seconds1);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.minutes1);
+    EXPECT_EQ(P(1, 4).MajorPenalties[2], c.majors1);
+    EXPECT_EQ(P(1, 4).MinorPenalties[2], c.minors1);
+    EXPECT_EQ(P(1, 4).Fights[3], c.fights1);
+    EXPECT_EQ(g.PenaltySeconds(2, 4), c.seconds2);
+    EXPECT_EQ(g.PenaltyMinutes[2], c.minutes2);
+    EXPECT_EQ(P(2, 4).MajorPenalties[2], c.majors2);
+    EXPECT_EQ(P(2, 4).MinorPenalties[2], c.minors2);
+    EXPECT_EQ(g.GamePenaltyCount(2, 4), c.gameCount2);
+    EXPECT_EQ(g.PlayerGameFlagA(2, 4), c.instigator ? 1 : 0);
+    EXPECT_EQ(g.SubstituteAllowed(2, 4), 0);
+    EXPECT_EQ(g.PenaltySummaryLines.at(1), c.summary1);
+    EXPECT_EQ(g.PenaltySummaryLines.at(2), c.summary2);
+    EXPECT_EQ(g.EjectionText, c.ejections);
+    EXPECT_EQ(teams::Slots().Scratched(1, 4), c.doubleMajor ? 1 : 0);
+    EXPECT_EQ(g.PenaltyFlagF(1, 4), c.doubleMajor ? 1 : 0);
+    EXPECT_EQ(teams::Slots().Scratched(2, 4), 0);
+    std::vector<std::string> lines = Lines();
+    std::vector<std::string> told;
+    for (const std::string& line : lines)
+      if (line.find("fighting") != std::string::npos || line.find("plus") != std::string::npos ||
+          line.find("ejected") != std::string::npos)
+        told.push_back(line);
+    EXPECT_EQ(told, c.lines);
+  }
+}
+
+// The listing block of one fighter by the misconduct rule and flags.
+TEST_F(FightTest, FightListingMisconductLines) {
+  struct Case {
+    int rule;  // 0 game only, 1 five, 2 ten, 3 twenty minutes
+    bool gameMisconduct, instigator;
+    std::vector<std::string> lines;
+    int secondsLeft;
+    std::string announced;
+  };
+  const Case cases[] = {
+      {0, false, false, {"Lorne 5 minutes, fighting", "plus game misconduct!"}, 600, " , plus game misconduct , "},
+      {1, false, false, {"Lorne 5 minutes, fighting", "plus 5 minutes misconduct"}, 600, " , plus 5 minutes misconduct , "},
+      {2, true, false, {"Lorne 5 minutes, fighting", "plus game misconduct!"}, 0,
+       " , plus 10 minutes misconduct ,  , plus game misconduct , "},
+      {3, false, true, {"Lorne 5 minutes, fighting", "plus 2 minutes instigating", "plus 20 minutes misconduct"}, 600,
+       " , plus two minutes instigating ,  , plus 20 minutes misconduct , "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    Restart();
+    GameState& g = Game();
+    g.ScrumKind = 2;
+    g.PenaltyOffender(4, 2) = 1;
+    g.MisconductSeconds(2, 4) = 600;
+    g.GameMisconduct(2, 4) = c.gameMisconduct ? 1 : 0;
+    g.InstigatorCalled = c.instigator ? 1 : 0;
+    league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
+    FightPenaltyListing();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.MisconductSeconds(2, 4), c.secondsLeft);
+    ASSERT_GE(g.PbpLines.size(), 2u);
+    EXPECT_EQ(g.PbpLines[1], "Lorne 5 minutes, fighting");
+    EXPECT_NE(g.PenaltyAnnouncement.find(c.announced), std::string::npos) << g.PenaltyAnnouncement;
+  }
+}
+
 TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
   GameState& g = Game();
   PairDefencemen();
@@ -202,6 +306,31 @@ TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
     CheckBrawl();
   }
   EXPECT_EQ(g.FightWeight, 750);  // 1134 is held at the most
+}
+
+TEST_F(FightTest, ProjectionLeaguesOf2013HalveTheFightWeightTwice) {
+  struct Case {
+    const char* folder;
+    int attackersYear;
+    long weight;
+  };
+  const Case cases[] = {{"C:\\Leagues\\Projection\\", 2013, 8},
+                        {"c:\\leagues\\projection", 2013, 8},
+                        {"C:\\Leagues\\Projection2", 2013, 32},
+                        {"C:\\Leagues\\Projection", 2012, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Restart();
+    league::Program().LeagueFolder = c.folder;
+    league::Teams().LeagueTeams(1).SeasonYear = static_cast<league::Integer>(c.attackersYear);
+    league::Teams().LeagueTeams(2).SeasonYear = 1910;  // no era figures
+    teams::Weights().FightRate(1, 1, 1) = 30;
+    teams::Weights().FightRate(1, 2, 1) = 30;
+    ScriptedRandom script({Die(2, 10), Die(2, 10), 0.1f, 0.1f, 0.1f, 0.1f, Die(2, 5), Die(4, 4), Die(300, 300),
+                           Die(1, 7), 0.5f, 0.5f});
+    CheckBrawl();
+    EXPECT_EQ(Game().FightWeight, c.weight);
+  }
 }
 
 TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {

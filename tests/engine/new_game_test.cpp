@@ -76,6 +76,19 @@ TEST_F(NewGameTest, SpecialTeamRanksCountOnlyStrictlyBetterTeams) {
   EXPECT_EQ(Game().PowerPlayRank[3], 0);  // not a game team
 }
 
+TEST_F(NewGameTest, NewGameDuesAFreshPlayBoxAndClearsTheInGoalMarks) {
+  AddPlayer(1, 1, 5).ConsecutiveGoalieGames[3] = 1;
+  AddPlayer(2, 2, 5).ConsecutiveGoalieGames[3] = 1;
+  teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[2] = 4;  // the run so far stays
+  league::ScriptedRandom dice({}, true);
+  InitNewGame();
+  EXPECT_EQ(Game().SideFlagE[1], 1);
+  EXPECT_EQ(Game().SideFlagE[0], 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[3], 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, 2).ConsecutiveGoalieGames[3], 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[2], 4);
+}
+
 TEST_F(NewGameTest, StartGameAfterTheEndDoesNothing) {
   Game().GameOver = "Y";
   Game().TurnSide = 1;

@@ -18,13 +18,13 @@ TEST_F(PlayBoxTest, KeysRunTheCommandOfThePanelOnShow) {
   p.BalancedPicture = 1;
   Game().IceState = "NEUTRAL-ZONE";
   EXPECT_EQ(Key('2').first, K::LineOption);
-  EXPECT_EQ(Game().SideFlagE, 3);
+  EXPECT_EQ(Game().SideFlagE[0], 3);
   EXPECT_EQ(Key('5').first, K::None);
 
   p.PowerPlayPicture = 1;  // before the balanced panel in the order
   EXPECT_EQ(Key('4').first, K::None);
   EXPECT_EQ(Key('1').first, K::PowerPlay);
-  EXPECT_EQ(Game().SideFlagE, 1);
+  EXPECT_EQ(Game().SideFlagE[0], 1);
 
   p.ContinueEnabled = 1;
   EXPECT_EQ(Key('C').first, K::Continue);

@@ -51,6 +51,49 @@ TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
   EXPECT_EQ(g.ClockTenths, 4);
 }
 
+TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";  // the play stops once the marks are cleared
+  g.LastNamedPlayer = "Abel";
+  g.BreakoutCallDone = g.CarryUpIceDone = g.PressureDescribed = g.GoalReviewed = g.DelayedPenaltyAnnounced = 1;
+  g.ReboundOutcome = "REBOUND-OUT-OF-PLAY";
+  g.PlayerTableB(1, 3) = 4;
+  g.PlayFlagD = 1;  // set by the faceoff just before this play
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  EXPECT_EQ(g.PrevLastNamedPlayer, "Abel");
+  EXPECT_EQ(g.LastNamedPlayer, "");
+  for (int mark : {g.BreakoutCallDone, g.CarryUpIceDone, g.PressureDescribed, g.GoalReviewed, g.DelayedPenaltyAnnounced,
+                   g.PlayerTableB(1, 3)})
+    EXPECT_EQ(mark, 0);
+  EXPECT_EQ(g.ReboundOutcome, "");
+  EXPECT_EQ(g.PlayFlagD, 1);
+}
+
+TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
+  GameState& g = Game();
+  league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;
+  AddPlayer(2, 7, 1);
+  struct Case {
+    bool homeGoaliePulled;
+    int homeGoalieMark, extraAttackerMark;
+  };
+  for (const Case& c : {Case{false, 1, 0}, Case{true, 0, 0}}) {
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 7; ++slot) teams::Slots().GamePlayers(side, slot).ConsecutiveGoalieGames[3] = 0;
+    g.OnIce(6, 2) = c.homeGoaliePulled ? 7 : 6;
+    g.PlaySideTable[2] = c.homeGoaliePulled ? 1 : 0;
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+    league::ScriptedRandom dice({Face(2, 4), Face(5, 10), Face(50, 100)}, true);
+    RunPlay();
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 6).ConsecutiveGoalieGames[3], 1) << c.homeGoaliePulled;
+    EXPECT_EQ(teams::Slots().GamePlayers(2, 6).ConsecutiveGoalieGames[3], c.homeGoalieMark) << c.homeGoaliePulled;
+    EXPECT_EQ(teams::Slots().GamePlayers(2, 7).ConsecutiveGoalieGames[3], c.extraAttackerMark) << c.homeGoaliePulled;
+  }
+}
+
 TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
   GameState& g = Game();
   // People coach both sides and make every call: the next play waits for
