@@ -486,11 +486,11 @@ void PickRandomSkaterName() {
     int p = Roll(2) + 3;
     if (Roll(3) == 1) p = Roll(5);
     if (SlotAt(p, side) != 0) {
-      g.BreakoutSkaterName = ShortName(side, SlotAt(p, side));
+      g.RandomDefenderName = ShortName(side, SlotAt(p, side));
       return;
     }
   }
-  g.BreakoutSkaterName = ShortName(side, SlotAt(FirstOccupied(side, 1, 5), side));
+  g.RandomDefenderName = ShortName(side, SlotAt(FirstOccupied(side, 1, 5), side));
 }
 
 namespace {

@@ -211,14 +211,14 @@ void FightResult(int f) {
   g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
   bool told = false;
   int tell = D(10);
-  if (tell == 1 && g.PlayFlagA != "Y" && g.ClearOutcome != "ICING") {
+  if (tell == 1 && g.PlayFlagA != "Y" && g.ClearDestination != "ICING") {
     told = true;
     AppendLine(InjurySentence(g.FighterNames(l, f)), l);
   }
   int loser = FighterSlot(l, f);
   int chance = D(100);
   bool hurt = told || (chance <= 10 && loser > 0 && g.DelayedPenalty == 0 && league::Rules().Injuries != 0 &&
-                       g.PlayFlagA != "Y" && g.ClearOutcome != "ICING");
+                       g.PlayFlagA != "Y" && g.ClearDestination != "ICING");
   if (hurt && ValidSlot(loser)) {
     g.InjuredSlot = loser;
     g.InjuredSide = l;

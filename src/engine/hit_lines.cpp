@@ -186,7 +186,7 @@ void InjuryMark() {
   const int r10 = Roll(10);
   const int r9 = Roll(9);
   const int r4 = Roll(4);
-  if (r10 == 1 && g.ClockSeconds > 60 && g.DelayedPenalty == 0 && g.PlayFlagA == "N" && g.ClearOutcome != "ICING" &&
+  if (r10 == 1 && g.ClockSeconds > 60 && g.DelayedPenalty == 0 && g.PlayFlagA == "N" && g.ClearDestination != "ICING" &&
       g.ActorName == g.LastNamedPlayer && (d <= r9 || r4 == 1)) {
     g.PlayFlagA = "Y";
     g.InjuredSide = g.PuckSide;

@@ -92,7 +92,7 @@ bool TestA(const int (&listed)[3]) {
   GameState& g = Game();
   int d13 = D(13);
   if (!(d13 == 1 && g.SkatersOnIce[1] > 3 && g.SkatersOnIce[2] > 3 && g.DelayedPenalty == 0 &&
-        g.PlayResult != "PENALTY" && g.PlayResult != "ICING" && g.ScrumKind == 0 && g.ClearOutcome != "ICING" &&
+        g.PlayResult != "PENALTY" && g.PlayResult != "ICING" && g.ScrumKind == 0 && g.ClearDestination != "ICING" &&
         g.IceState.rfind("FACEOFF", 0) == 0))
     return false;
   int s = D(2);
@@ -344,7 +344,7 @@ void CheckInGameInjury() {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
   if (r.Injuries == 0 || g.PlayResult == "PENALTY" || g.IceState.rfind("FACEOFF", 0) != 0) return;
-  if (g.PlayResult == "CLEAR" && g.ClearOutcome != "DEFENSE-ZONE") return;
+  if (g.PlayResult == "CLEAR" && g.ClearDestination != "DEFENSE-ZONE") return;
   if (g.SideFlagD[1] == 1 || g.SideFlagD[2] == 1 || g.GameOver == "Y") return;
   std::size_t injuryTextLength = teams::Slots().InjuryText.size();
   if (static_cast<int>(injuryTextLength) > 30 + D(10)) return;
@@ -387,7 +387,7 @@ void CheckInGameInjury() {
       int d50 = D(50);
       int defend = g.PlayDefendSide;
       if (d50 == 1 && g.PlayResult == "BLOCK" && ValidSide(defend) && g.SkatersOnIce[defend] > 3 &&
-          g.ClearOutcome != "ICING" && g.PlayTextCount < 13 && g.BlockerSlot > 0 && g.DelayedPenalty == 0 &&
+          g.ClearDestination != "ICING" && g.PlayTextCount < 13 && g.BlockerSlot > 0 && g.DelayedPenalty == 0 &&
           g.ScrumKind == 0 && ValidSlot(g.BlockerSlot)) {
         int luck = D(4);
         int limit = 5 + D(5);

@@ -99,6 +99,24 @@ void ZeroCurrentGameGoals(int team) {
     (*b)[3] = 0;
 }
 
+// The current game's statistics (set 3) of a player start at zero: his
+// game line and every per-set counter the game raises.
+void ZeroCurrentGameStatistics(league::PlayerRecord& p) {
+  p.SeasonStats[3] = league::StatLine{};
+  p.GameHighs[3] = league::StatLine{};
+  p.Fights[3] = 0;
+  p.MajorPenalties[3] = p.MinorPenalties[3] = 0;
+  p.Misconducts[3] = p.GameMisconducts[3] = p.MatchPenalties[3] = 0;
+  p.ConsecutiveGoalieGames[3] = 0;  // in goal in this game
+  for (int kind = 1; kind <= 6; ++kind) {
+    p.ShotsByType(kind, 3) = 0;
+    p.GoalsByType(kind, 3) = 0;
+  }
+  p.PowerPlayShots[3] = 0;
+  p.GreatGames[3] = 0;
+  p.GoalieEmptyNetGoals[3] = 0;
+}
+
 }  // namespace
 
 namespace flow {
@@ -309,7 +327,7 @@ void InitNewGame() {
   g.PlayBalance = 0;
   g.ShootoutRound = 1;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 50; ++slot) Player(side, slot).SeasonStats[3] = league::StatLine{};
+    for (int slot = 1; slot <= 50; ++slot) ZeroCurrentGameStatistics(Player(side, slot));
   g.StepValues[1] = g.StepValues[2] = 1;
   program.GameInProgress = "Y";
   g.IceState = "FACEOFF-CENTER-1";
@@ -324,7 +342,7 @@ void InitNewGame() {
   for (int side = 1; side <= 2; ++side)
     for (int slot = 0; slot <= 50; ++slot) {
       g.Energy(side, slot) = FreshEnergy(side, slot);
-      Player(side, slot).ConsecutiveGoalieGames[3] = 0;  // in goal in this game
+      Player(side, slot).ConsecutiveGoalieGames[3] = 0;
     }
   g.Period = 1;
   g.ClockSeconds = PeriodMinutes() * 60;

@@ -240,11 +240,11 @@ void SummaryAndEventLog(int s, int p) {
   }
 }
 
-// A side that has taken more than one fighting major in this call loses the
-// fighter for the rest of the game.
-void EjectionStep(int s, int p) {
+// A fighter who took two fighting majors in this call (he went after a
+// second opponent) is put out of the game.
+void EjectionStep(int s, int k, int p) {
   GameState& g = Game();
-  if (g.SideFightMajors <= 1) return;
+  if (g.ScrumKind != 2 || g.DoubleFightMajor(k, s) != 1 || GoalOnDelayedPenalty()) return;
   teams::Slots().Scratched(s, p) = 1;
   g.PenaltyFlagF(s, p) = 1;
   g.EjectionText += " " + ShortName(s, g.ChargedSlot) + "(" + Abbrev(s) + ")";
@@ -281,7 +281,7 @@ void PlayerTurn(int s, int k, int p) {
   HitMisconduct();
   FightLengthsAndStatistics(s, k, p);
   SummaryAndEventLog(s, p);
-  EjectionStep(s, p);
+  EjectionStep(s, k, p);
 }
 
 // The next faceoff, the delayed-penalty goal note, the coach's complaint and

@@ -154,6 +154,7 @@ bool PlayStart() {
   league::ProgramState& program = league::Program();
   const league::RulesRecord& rules = league::Rules();
   const bool estimate = g.SkipShooterList == 1;
+  g.ClearDestination = "DEFENSE-ZONE";
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
   if (g.StopRequest == 1) {
     // The play waits for the user's Continue.

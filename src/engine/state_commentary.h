@@ -121,7 +121,7 @@ struct CommentaryState {
   int BreakawaySlot = 0;             // lone attacker of a "1-0" rush
   int ReboundDefenderSlot = 0;       // defenceman who reaches the rebound
   std::string CarrierName;           // the play's puck carrier (short name)
-  std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked
+  std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
   int ReboundShot = 0;               // the scoring shot was a rebound shot
   int DelayOfGameCall = 0;           // a delay-of-game call on this play

@@ -35,7 +35,7 @@ struct ResolutionState {
   std::string SaveDestination;   // what follows a save ("FREEZE", "REBOUND-SHOT" ...)
   std::string PrevSaveFollowUp;  // the previous play's save follow-up (alias ReboundResult)
   int IcingCalled = 0;
-  std::string ClearOutcome, ClearDestination;
+  std::string ClearDestination;  // where a clear ends (alias ClearOutcome)
   int BehindNetShotAllowed = 0;
 
   PeriodInts PeriodShots{};  // shots on goal (side, period)
@@ -74,7 +74,6 @@ struct ResolutionState {
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
   std::string SecondReceiverName;
   int PassReceiverSlot = 0;
-  std::string BreakoutSkaterName;
   std::string PuckHandlerName, PrevPuckHandlerName;
   std::string GoalieName;
   std::string TurnoverZone = "O";

@@ -92,6 +92,12 @@ void DescribeBreakoutCall() {
   if (g.BreakoutCallDone == 1) return;
   g.BreakoutCallDone = 1;
   if (g.PlayResult == "CLEAR") return;
+  // Without a carrier picked for the play, the player with the puck carries
+  // it: the lines always name somebody and the shooter is never lost.
+  if (g.CarrierSlot == 0 && g.ShooterSlot >= 1 && g.ShooterSlot <= 50) {
+    g.CarrierSlot = g.ShooterSlot;
+    g.CarrierName = ShortNameOf(g.PuckSide, g.CarrierSlot);
+  }
   const int a = Roll(100);
   const int b = Roll(35);
   if (a == 1 || (b == 1 && g.PlayResult.starts_with("TO"))) {
@@ -99,7 +105,7 @@ void DescribeBreakoutCall() {
     g.PressureDefenderName = g.RandomDefenderName;
     g.ActorName = g.CarrierName;
     g.LastNamedPlayer = g.PressuredCarrierName = g.ActorName;
-    g.ShooterSlot = g.CarrierSlot;
+    if (g.CarrierSlot > 0) g.ShooterSlot = g.CarrierSlot;
     DescribeDefensivePressure();
     if (Roll(3) == 1) DescribeDekePast();
   }

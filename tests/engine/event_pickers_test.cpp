@@ -103,9 +103,9 @@ TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
   PickDefendingSkater();
   EXPECT_EQ(g.DefenderSlot, 0);
   EXPECT_EQ(g.DefenderName, "");
-  g.BreakoutSkaterName = "old";
+  g.RandomDefenderName = "old";
   PickRandomSkaterName();
-  EXPECT_EQ(g.BreakoutSkaterName, "");
+  EXPECT_EQ(g.RandomDefenderName, "");
   PickTurnoverPlayer();
   EXPECT_EQ(g.TakeawaySlot, 0);
   EXPECT_EQ(g.TakeawayPosition, 0);

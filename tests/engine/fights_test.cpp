@@ -137,14 +137,18 @@ TEST_F(FightTest, InstigatorAndDoubleFightingMajorLengths) {
     g.DoubleFightMajor(4, 1) = c.doubleMajor ? 1 : 0;
     teams::Weights().FightRate(4, 1, 1) = 10;
     teams::Weights().FightRate(4, 2, 1) = 20;
-    Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
-                  Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2), Die(2, 50), Die(8, 10), Die(6, 10),
-                  Die(1, 2), Die(2, 10), Die(50, 100), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+    Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10)};
+    // The instigator's cheap shot: calm, wording, no enforcer line, "they'll fight!".
+    if (c.instigator) fight = fight + Dice{Die(1, 5), Die(1, 10), Die(2, 3), Die(1, 10)};
+    fight = fight + Dice{Die(2, 2), Die(2, 2), Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2), Die(2, 50), Die(8, 10),
+                         Die(6, 10), Die(1, 2), Die(2, 10), Die(50, 100), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
     Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
     Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
-    Dice rest(60, 0.5f);
-    ScriptedRandom dice(fight + turn + turn + brawl + rest);
+    Dice others(48, 0.5f);
+    Dice aftermath = {Die(1, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
+    ScriptedRandom dice(fight + turn + turn + brawl + others + aftermath);
     CallPenalty();
+    EXPECT_EQ(dice.Used(), fight.size() + 2 * turn.size() + brawl.size() + others.size() + aftermath.size());
     EXPECT_EQ(g.PenaltySeconds(1, 4), c.seconds1);
     EXPECT_EQ(g.PenaltyMinutes[1], c.minutes1);
     EXPECT_EQ(P(1, 4).MajorPenalties[2], c.majors1);
@@ -200,7 +204,7 @@ TEST_F(FightTest, FightListingMisconductLines) {
     g.GameMisconduct(2, 4) = c.gameMisconduct ? 1 : 0;
     g.InstigatorCalled = c.instigator ? 1 : 0;
     league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
-    FightPenaltyListing();
+    incident::FightPenaltyListing();
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_EQ(g.MisconductSeconds(2, 4), c.secondsLeft);
     ASSERT_GE(g.PbpLines.size(), 2u);

@@ -24,7 +24,7 @@ class FullGameTest : public testing_support::GeneratedLeagueTest {
  protected:
   // Goals, goals against, shots and saves of one side's players in this game.
   struct SideBook {
-    int goals = 0, goalsAgainst = 0, shots = 0, saves = 0;
+    int goals = 0, goalsAgainst = 0, emptyNetAgainst = 0, shots = 0, saves = 0;
   };
   static SideBook Book(int side) {
     SideBook b;
@@ -32,6 +32,7 @@ class FullGameTest : public testing_support::GeneratedLeagueTest {
       const league::StatLine& s = teams::SlotPlayer(side, slot).SeasonStats[3];
       b.goals += s.Goals;
       b.goalsAgainst += s.GoalsAgainst;
+      b.emptyNetAgainst += teams::SlotPlayer(side, slot).GoalieEmptyNetGoals[3];
       b.shots += s.ShotsOnGoal;
       b.saves += s.Saves;
     }
@@ -63,7 +64,8 @@ TEST_F(FullGameTest, ScheduledGamesFinishWithBalancedBooks) {
       const int other = 3 - side;
       const SideBook mine = Book(side), theirs = Book(other);
       EXPECT_EQ(mine.goals, g.Goals[side]) << "side " << side;
-      EXPECT_EQ(theirs.goalsAgainst, g.Goals[side]) << "side " << side;
+      // An empty-net goal is charged to no goalie's goals against.
+      EXPECT_EQ(theirs.goalsAgainst + theirs.emptyNetAgainst, g.Goals[side]) << "side " << side;
       EXPECT_EQ(mine.shots, g.ShotsOnGoal[side]) << "side " << side;
       // No player stands at two places of his side's ice at once.
       std::set<int> onIce;
@@ -103,7 +105,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "6/17/8 5/23/6 3 1; 3/19/6 2/21/6 4 1; 1/6/4 3/13/2 3 1; 3/16/6 2/22/6 3 1; ");
+  EXPECT_EQ(all, "0/10/2 5/19/2 3 1; 2/8/2 4/14/0 3 1; 3/12/4 0/9/4 3 1; 0/7/6 4/32/2 3 1; ");
 }
 
 // The finished game's stars and posting are asked for once each, stars

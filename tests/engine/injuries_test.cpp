@@ -17,7 +17,7 @@ class InjuryTest : public IncidentTest {
     GameState& g = Game();
     g.PlayResult = "SAVE";
     g.IceState = "FACEOFF-DEFENSE-2-1";
-    g.ClearOutcome = "DEFENSE-ZONE";
+    g.ClearDestination = "DEFENSE-ZONE";
   }
   void Pending(int side, int slot) {
     Game().PlayFlagA = "Y";

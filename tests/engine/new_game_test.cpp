@@ -76,17 +76,35 @@ TEST_F(NewGameTest, SpecialTeamRanksCountOnlyStrictlyBetterTeams) {
   EXPECT_EQ(Game().PowerPlayRank[3], 0);  // not a game team
 }
 
-TEST_F(NewGameTest, NewGameDuesAFreshPlayBoxAndClearsTheInGoalMarks) {
-  AddPlayer(1, 1, 5).ConsecutiveGoalieGames[3] = 1;
-  AddPlayer(2, 2, 5).ConsecutiveGoalieGames[3] = 1;
-  teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[2] = 4;  // the run so far stays
+TEST_F(NewGameTest, NewGameDuesAFreshPlayBoxAndStartsEveryGameCountAtZero) {
+  league::PlayerRecord& goalie = AddPlayer(1, 1, 5);
+  league::PlayerRecord& skater = AddPlayer(2, 2, 1);
+  goalie.ConsecutiveGoalieGames[3] = 1;
+  goalie.ConsecutiveGoalieGames[2] = 4;  // the run so far stays
+  goalie.GreatGames[3] = 3;
+  goalie.GoalieEmptyNetGoals[3] = 1;
+  skater.SeasonStats[3].Goals = 2;
+  skater.Fights[3] = 2;
+  skater.Fights[2] = 7;
+  skater.MajorPenalties[3] = skater.MinorPenalties[3] = 1;
+  skater.Misconducts[3] = skater.GameMisconducts[3] = skater.MatchPenalties[3] = 1;
+  skater.ShotsByType(4, 3) = 3;
+  skater.GoalsByType(4, 3) = 1;
+  skater.PowerPlayShots[3] = 2;
   league::ScriptedRandom dice({}, true);
   InitNewGame();
   EXPECT_EQ(Game().SideFlagE[1], 1);
   EXPECT_EQ(Game().SideFlagE[0], 0);
-  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[3], 0);
-  EXPECT_EQ(teams::Slots().GamePlayers(2, 2).ConsecutiveGoalieGames[3], 0);
-  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).ConsecutiveGoalieGames[2], 4);
+  for (int count : {static_cast<int>(goalie.ConsecutiveGoalieGames[3]), static_cast<int>(goalie.GreatGames[3]),
+                    static_cast<int>(goalie.GoalieEmptyNetGoals[3]), static_cast<int>(skater.SeasonStats[3].Goals),
+                    static_cast<int>(skater.Fights[3]), static_cast<int>(skater.MajorPenalties[3]),
+                    static_cast<int>(skater.MinorPenalties[3]), static_cast<int>(skater.Misconducts[3]),
+                    static_cast<int>(skater.GameMisconducts[3]), static_cast<int>(skater.MatchPenalties[3]),
+                    static_cast<int>(skater.ShotsByType(4, 3)), static_cast<int>(skater.GoalsByType(4, 3)),
+                    static_cast<int>(skater.PowerPlayShots[3])})
+    EXPECT_EQ(count, 0);
+  EXPECT_EQ(goalie.ConsecutiveGoalieGames[2], 4);
+  EXPECT_EQ(skater.Fights[2], 7);
 }
 
 TEST_F(NewGameTest, StartGameAfterTheEndDoesNothing) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "league/program_state.h"
 #include "league/record.h"
@@ -160,6 +161,12 @@ TEST_F(PhraseTableTest, ShippedFilesAreCompleteAndLoadWithVariants) {
   for (int p = 1; p <= 223; ++p)
     for (int v = 1; v <= kPhraseVariants; ++v) ASSERT_GE(Phrase(p, v).size(), 5u) << p << " " << v;
   EXPECT_NE(Phrase(24, 2), Phrase(24, 1));  // the standard file words phrases its own way
+  // Every phrase has wordings beyond its built-in text.
+  for (int p = 1; p <= 223; ++p) {
+    std::set<std::string> wordings;
+    for (int v = 1; v <= kPhraseVariants; ++v) wordings.insert(Phrase(p, v));
+    EXPECT_GE(wordings.size(), 3u) << p;
+  }
 }
 
 }  // namespace

@@ -59,6 +59,30 @@ TEST_F(ZoneEntryTest, ForcedEntryAfterACarryHasNoName) {
   EXPECT_EQ(dice.Used(), 22u);
 }
 
+// No carrier picked for the play: the player with the puck is the carrier,
+// the pressure lines name him and the defender, and the shooter stays his.
+TEST_F(ZoneEntryTest, BreakoutCallWithoutACarrierNamesThePlayerWithThePuck) {
+  GameState& g = Game();
+  AddPlayer(2, 4, "Bo", "Lund");
+  g.OnIce(4, 2) = 4;
+  g.CarrierSlot = 0;
+  g.CarrierName.clear();
+  g.PlayResult = "TO";
+  g.PlayCall = "SKATE/PASS";
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.ClockSeconds = 3;
+  ScriptedRandom dice{Roll(1, 100), Roll(2, 35),               // pressure first
+                      Roll(1, 2), Roll(2, 3),                  // the defender at position 4
+                      Roll(1, 2), Roll(1, 20), Roll(5, 10), Roll(1, 20),  // "has control", "tightly checked by"
+                      Roll(2, 3), Roll(50, 100), Roll(1, 3)};  // no deke, no dump, no time for an entry
+  DescribeBreakoutCall();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo has control", "tightly checked by Lund"}));
+  EXPECT_EQ(g.ShooterSlot, 7);
+  EXPECT_EQ(g.CarrierSlot, 7);
+  EXPECT_EQ(g.CarrierName, "Tarvo");
+  EXPECT_EQ(dice.Used(), 11u);
+}
+
 TEST_F(ZoneEntryTest, CarryUpIceCirclingBehindTheNet) {
   GameState& g = Game();
   g.ReceiverName = "Mikko";
