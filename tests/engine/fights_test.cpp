@@ -23,6 +23,27 @@ class FightTest : public IncidentTest {
       g.FighterPositions(s, 1) = 4;
     }
   }
+
+  // The dice of the whole call for the paired defencemen: side 1 wins a
+  // single fight that nobody joins, no misconducts, a quiet aftermath. With
+  // an instigator, his cheap shot draws four dice of its own.
+  static Dice PairedFightCall(bool instigator = false) {
+    Dice fight = {Die(2, 2), Die(1, 2),             // not opened as a brawl
+                  Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
+                  Die(2, 10), Die(2, 10)};           // "we have a fight!"
+    // Calm, wording, no enforcer line, "they'll fight!".
+    if (instigator) fight = fight + Dice{Die(1, 5), Die(1, 10), Die(2, 3), Die(1, 10)};
+    fight = fight + Dice{Die(2, 2), Die(2, 2),                             // no gloves line, no heavyweights
+                         Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),    // side 1 wins
+                         Die(2, 50), Die(8, 10), Die(6, 10),               // outcome, separation
+                         Die(1, 2), Die(2, 10), Die(50, 100),              // two momentum steps, no injury
+                         Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};    // nobody goes after anyone
+    Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
+    Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
+    Dice others(48, 0.5f);
+    Dice aftermath = {Die(1, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
+    return fight + turn + turn + brawl + others + aftermath;
+  }
 };
 
 TEST_F(FightTest, FightersPickedByFightRating) {
@@ -62,21 +83,10 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
   PairDefencemen();
   teams::Weights().FightRate(4, 1, 1) = 10;
   teams::Weights().FightRate(4, 2, 1) = 20;
-  Dice fight = {Die(2, 2), Die(1, 2),  // not opened as a brawl
-                Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
-                Die(2, 10), Die(2, 10),            // "we have a fight!"
-                Die(2, 2), Die(2, 2),              // no gloves line, no heavyweights
-                Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),  // side 1 wins
-                Die(2, 50), Die(8, 10), Die(6, 10),             // outcome, separation
-                Die(1, 2), Die(2, 10), Die(50, 100),            // two momentum steps, no injury
-                Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};  // nobody goes after anyone
-  Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
-  Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
-  Dice others(48, 0.5f);
-  Dice aftermath = {Die(1, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
-  ScriptedRandom dice(fight + turn + turn + brawl + others + aftermath);
+  const Dice script = PairedFightCall();
+  ScriptedRandom dice(script);
   CallPenalty();
-  EXPECT_EQ(dice.Used(), fight.size() + 2 * turn.size() + brawl.size() + others.size() + aftermath.size());
+  EXPECT_EQ(dice.Used(), script.size());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!",
                                                "they're separated", "the penalties..", "Dunmore 5 minutes, fighting",
                                                "Lorne 5 minutes, fighting"}));
@@ -137,18 +147,10 @@ TEST_F(FightTest, InstigatorAndDoubleFightingMajorLengths) {
     g.DoubleFightMajor(4, 1) = c.doubleMajor ? 1 : 0;
     teams::Weights().FightRate(4, 1, 1) = 10;
     teams::Weights().FightRate(4, 2, 1) = 20;
-    Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10)};
-    // The instigator's cheap shot: calm, wording, no enforcer line, "they'll fight!".
-    if (c.instigator) fight = fight + Dice{Die(1, 5), Die(1, 10), Die(2, 3), Die(1, 10)};
-    fight = fight + Dice{Die(2, 2), Die(2, 2), Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2), Die(2, 50), Die(8, 10),
-                         Die(6, 10), Die(1, 2), Die(2, 10), Die(50, 100), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
-    Dice turn = {0.5f, Die(500, 1000), Die(50, 100), Die(2, 3), Die(2, 3), Die(2, 50)};
-    Dice brawl = {Die(50, 100), Die(1, 3), Die(1, 3)};
-    Dice others(48, 0.5f);
-    Dice aftermath = {Die(1, 2), Die(2, 3), Die(1, 10), Die(1, 10)};
-    ScriptedRandom dice(fight + turn + turn + brawl + others + aftermath);
+    const Dice script = PairedFightCall(c.instigator);
+    ScriptedRandom dice(script);
     CallPenalty();
-    EXPECT_EQ(dice.Used(), fight.size() + 2 * turn.size() + brawl.size() + others.size() + aftermath.size());
+    EXPECT_EQ(dice.Used(), script.size());
     EXPECT_EQ(g.PenaltySeconds(1, 4), c.seconds1);
     EXPECT_EQ(g.PenaltyMinutes[1], c.minutes1);
     EXPECT_EQ(P(1, 4).MajorPenalties[2], c.majors1);
