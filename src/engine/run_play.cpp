@@ -226,7 +226,8 @@ bool PlayStart() {
   ComputeEraRates();
   ForecheckDrift(estimate);
   // The box file keeps the mark; the posting counts the goalie's games in a row by it.
-  for (int side = 1; side <= 2; ++side)
+  // The player records lie outside the game state an estimate restores.
+  for (int side = 1; side <= 2 && !estimate; ++side)
     if (g.PlaySideTable[side] == 0 && g.OnIce(6, side) > 0) Player(side, g.OnIce(6, side)).ConsecutiveGoalieGames[3] = 1;
   g.NoDisplay = 0;
   g.ScrumKind = 0;

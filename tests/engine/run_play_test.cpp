@@ -79,6 +79,11 @@ TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
     bool homeGoaliePulled;
     int homeGoalieMark, extraAttackerMark;
   };
+  {
+    league::ScriptedRandom dice({}, true);
+    EvaluatePlayCall("BALANCED", true);
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 6).ConsecutiveGoalieGames[3], 0);  // an estimate marks nobody
+  }
   for (const Case& c : {Case{false, 1, 0}, Case{true, 0, 0}}) {
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 7; ++slot) teams::Slots().GamePlayers(side, slot).ConsecutiveGoalieGames[3] = 0;
