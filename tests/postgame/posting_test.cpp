@@ -127,6 +127,13 @@ TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {
   EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).SeasonStats[2].GamesPlayed, 0);
   EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).HatTricks, 1);
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "VZ.txt"));
+  // Nothing of the league's files: no box, leaders, top-40, and the players
+  // file keeps its records.
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / LeadersFileName));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / Top40FileName));
+  const int number = teams::Slots().GamePlayers(2, skater(2, 1)).PlayerNumber;
+  EXPECT_EQ(league::ReadPlayerRecord(number).HatTricks, 0);
 }
 
 TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
