@@ -14,9 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
 #include <ctime>
+#include <string>
 
 #include "app/program_state.h"
 #include "app/season_runner.h"
