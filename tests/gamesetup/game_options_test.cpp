@@ -57,8 +57,8 @@ TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
   EXPECT_EQ(p.SideControl[2], "C");
   EXPECT_EQ(engine::Game().NoDisplay, 1);
   EXPECT_EQ(inits, 1);
-  EXPECT_EQ(GameSetup().NeutralIce, "Y");
-  EXPECT_EQ(GameSetup().ChosenSideControl[1], "C");
+  EXPECT_EQ(engine::Game().NeutralIce, "Y");
+  EXPECT_EQ(engine::Game().SavedSideControl[1], "C");
   // Stored in the setup file.
   league::Settings().ProgramSetup.BoxScoreSort = 0;
   league::LoadSetupRecord();
