@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/game_state.h"
+#include "gamesetup/game_options_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -60,6 +61,41 @@ TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
   EXPECT_FALSE(runner.PlayWithoutDisplay(9999, message));
   EXPECT_EQ(message, "Game 9999 is not in the schedule.");
   EXPECT_FALSE(runner.PlayOnScreen(1, message));
+}
+
+// A marked game with a person coaching goes through the game options
+// window: handed to the computer there it is played and posted; left to the
+// person it needs the game screen and stays unplayed.
+TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(4);
+  league::ScheduleState& sked = league::ScheduleTables();
+  bool giveToComputer = true;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    auto& w = static_cast<gamesetup::QVGAMEsetup&>(f);
+    EXPECT_TRUE(w.HumanOption[2]->Value());
+    if (giveToComputer) w.ComputerOption[2]->UserClick();
+    w.SaveGameSetupCommand.UserClick();
+  };
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    for (int n : {1, 2}) {
+      giveToComputer = n == 1;
+      sked.Schedule[n].SideControl[2] = "H";
+      sked.Schedule[n].Status = "N";
+      c.PlayCommandChosen();
+    }
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(sked.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(sked.Schedule[2].Status.str(), "U");
+  EXPECT_EQ(sked.PlayedGamesCount, 1);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "The game screen is not available yet in this version of Vantor Zareze.");
 }
 
 // The console marks the whole season and plays it "Instant" with the real
