@@ -476,7 +476,12 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
   }
   for (int side = 1; side <= 2; ++side)
     p.SideControl[static_cast<std::size_t>(side)] = ComputerOption[side]->Value() ? "C" : "H";
-  if (p.GameInProgress == "Y" && p.GameScreenShown != "Y" && gs.InitNewGame) gs.InitNewGame();
+  if (p.GameInProgress == "Y" && p.GameScreenShown != "Y" && gs.InitNewGame) {
+    // The new game keeps the zoom target just chosen for it.
+    const std::string pending = g.PendingAction;
+    gs.InitNewGame();
+    g.PendingAction = pending;
+  }
   g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
   league::SaveSetup();
   g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
