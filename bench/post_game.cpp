@@ -41,7 +41,7 @@ void FillGame() {
         p.SeasonStats[3].Shifts = 20;
         if (skaters <= 3 - (side == 1)) {
           p.SeasonStats[3].Goals = 1;
-          postgame::Post().GoalScorers(side, skaters) = slot;
+          engine::Game().GoalScorers(side, skaters) = slot;
         }
       }
       if (g.TimeOnIce(side, slot) > 0) p.SeasonStats[3].GamesPlayed = 1;
@@ -49,7 +49,7 @@ void FillGame() {
     g.GoalieSlot[side] = goalie;
     g.GoaliesUsed[side] = 1;
     g.GoalieSlots(side, 1) = goalie;
-    postgame::Post().StartingGoalie[side] = goalie;
+    engine::Game().StartingGoalie[side] = goalie;
     g.ShotsOnGoal[side] = 30;
   }
   g.Goals = {0, 2, 3};

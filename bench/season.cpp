@@ -3,16 +3,24 @@
 // the peak memory, the league's rates beside the season's era row, and a
 // signature that any change of the engine's behaviour changes.
 //
-//   bench-season [--games N] [--seed S]
+//   bench-season [--games N] [--seed S] [--post DIR]
+//
+// --post DIR then plays the same schedule again with every game posted into
+// a fresh copy of the demo league built in DIR (kept for inspection), and
+// prints that speed beside the engine-only one.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <string>
 
+#include "app/program_state.h"
+#include "app/season_runner.h"
 #include "app/startup.h"
+#include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "league/dice.h"
@@ -21,6 +29,9 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "postgame/post_game.h"
+#include "postgame/postgame_state.h"
+#include "season/schedule_order.h"
 #include "teams/team_slots.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
@@ -67,8 +78,97 @@ long PeakMemoryKb() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S]\n");
+  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S] [--post DIR]\n");
   return 2;
+}
+
+// The posting run's folder must be new or empty: a league left there by an
+// earlier run is never played into again.
+bool PostFolderUsable(const fs::path& dir) {
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) return true;
+  if (fs::is_directory(dir, ec) && fs::is_empty(dir, ec)) return true;
+  std::fprintf(stderr, "bench-season: %s exists and is not empty; give a new or empty folder to --post\n",
+               dir.c_str());
+  return false;
+}
+
+struct PostedRun {
+  long games = 0, failed = 0;
+  double seconds = 0, postSeconds = 0, postCpuSeconds = 0;
+};
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The installed game end, with the time its posting takes (wall and CPU).
+class TimedGameEnd : public engine::GameEndPort {
+ public:
+  explicit TimedGameEnd(engine::GameEndPort& inner) : inner_(inner) {}
+  void SelectStars() override { inner_.SelectStars(); }
+  void PostGame() override {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = CpuSeconds();
+    inner_.PostGame();
+    cpuSeconds += CpuSeconds() - cpu;
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  void ShowGameOver() override { inner_.ShowGameOver(); }
+  double seconds = 0, cpuSeconds = 0;
+
+ private:
+  engine::GameEndPort& inner_;
+};
+
+// Plays and posts the schedule as the season console does, into a demo
+// league built in `dir`, with the game end installed as at start-up.
+PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
+  ResetProgramState();
+  fs::create_directories(dir);
+  setenv("VEVUDA_HOME", fs::absolute(dir).c_str(), 1);
+  app::ProgramFolders folders = app::ResolveProgramFolders();
+  app::UseProgramFolders(folders);
+  app::SeedProgramFolder(folders);
+  const fs::path leagueFolder = fs::absolute(dir) / "Seasons" / "Demo League";
+  tools::BuildLeague(leagueFolder, tools::DemoLeagueOptions(fs::path(ZZ_DATA_DIR) / "era-averages.csv"));
+  tools::MakeActiveLeague(league::Program().ProgramFolder, leagueFolder);
+  app::RunLoaders();
+  league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+  postgame::InstallGameEnd();
+  TimedGameEnd timed(engine::GameEnd());
+  engine::SetGameEndPort(&timed);
+  league::SeedRandom(seed);
+
+  app::EngineGameRunner runner;
+  league::ProgramState& p = league::Program();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  PostedRun run;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || run.games < maxGames); ++i) {
+    const league::GameRecord& game = sked.Schedule[i];
+    if (game.Status.str() == "D" || game.Status.str() == "P") continue;
+    p.SelectedMonth = game.Month;
+    p.TodayDay = game.Day;
+    p.TodayMonth = season::SeasonMonthIndex(game.Month);
+    p.GameInProgress = "Y";
+    p.GameScreenShown = "N";
+    std::string message;
+    ++run.games;
+    if (!runner.PlayWithoutDisplay(i, message)) {
+      if (++run.failed <= 5) std::fprintf(stderr, "bench-season: %s\n", message.c_str());
+    }
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.postSeconds = timed.seconds;
+  run.postCpuSeconds = timed.cpuSeconds;
+  postgame::UninstallGameEnd();
+  const auto& messages = postgame::Post().Messages;
+  for (std::size_t k = 0; k < messages.size() && k < 5; ++k)
+    std::fprintf(stderr, "bench-season: posting said: %s\n", messages[k].c_str());
+  return run;
 }
 
 }  // namespace
@@ -76,9 +176,13 @@ int Usage() {
 int main(int argc, char** argv) {
   long maxGames = -1;
   unsigned seed = 20180101u;
+  fs::path postDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--games" || a == "--seed") && i + 1 < argc) {
+    if (a == "--post" && i + 1 < argc) {
+      postDir = argv[++i];
+      if (postDir.empty()) return Usage();
+    } else if ((a == "--games" || a == "--seed") && i + 1 < argc) {
       char* end = nullptr;
       unsigned long v = std::strtoul(argv[++i], &end, 10);
       if (*end != '\0') return Usage();
@@ -88,6 +192,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  if (!postDir.empty() && !PostFolderUsable(postDir)) return 2;
 
   // A fresh home for the program and the demo league, removed at the end.
   char pattern[] = "/tmp/zz-bench-XXXXXX";
@@ -135,6 +240,16 @@ int main(int argc, char** argv) {
     std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
                 t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
     if (t.unfinished > 0) status = 1;
+    if (!postDir.empty()) {
+      const PostedRun posted = PlayAndPostSeason(postDir, seed, maxGames);
+      std::printf("posted games %ld (not posted %ld) in %.2f s: %.1f games/s with posting, %.1f games/s engine only\n",
+                  posted.games, posted.failed, posted.seconds, posted.games / posted.seconds, t.games / seconds);
+      const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
+      std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor)\n", posted.postSeconds * perGame,
+                  posted.postCpuSeconds * perGame);
+      std::printf("league kept in %s\n", (fs::absolute(postDir) / "Seasons" / "Demo League").c_str());
+      if (posted.failed > 0) status = 1;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench-season: %s\n", e.what());
     status = 1;

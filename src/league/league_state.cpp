@@ -8,6 +8,7 @@
 #include "league/era_file.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
@@ -38,6 +39,7 @@ void ResetLeagueState() {
   ResetAddressBooks();
   ResetTickerState();
   ResetHaltLabels();
+  ForgetWholeImages();
 }
 
 }  // namespace league

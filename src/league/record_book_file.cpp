@@ -102,6 +102,8 @@ void LoadRecords() {
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
         Unpack(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind), kRecordBookImageLength);
+    file.Close();
+    NoteWholeImage(RecordBookPath(), all);
   }
   t.RecordCategoryNames.Fill(std::string());
   for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
@@ -109,7 +111,6 @@ void LoadRecords() {
 
 void SaveRecords() {
   const RecordBookTables& t = RecordBooks();
-  FileRewrite rewrite(RecordBookPath(), kRecordBookRecordLength);
   // One write of the same bytes the records would give one by one.
   std::vector<Byte> all(RecordBookBytes(), 0);
   for (int slot = 1; slot <= 400; ++slot)
@@ -117,8 +118,8 @@ void SaveRecords() {
       std::vector<Byte> image = Pack(t.RecordBook(slot, kind));
       std::copy(image.begin(), image.end(), all.begin() + static_cast<long>(RecordBookOffset(slot, kind)));
     }
-  rewrite.File().PutBytes(1, all.data(), all.size());
-  rewrite.Commit();
+  // Records a game does not change are not written again.
+  SaveWholeImage(RecordBookPath(), kRecordBookRecordLength, all);
 }
 
 }  // namespace league

@@ -1,11 +1,14 @@
 #include "league/record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace league {
 
@@ -107,17 +110,19 @@ std::uint64_t RecordFile::SlotOffset(long n) const {
 
 void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
-  std::uint64_t off = SlotOffset(n);
+  const std::uint64_t off = SlotOffset(n);
   std::memset(buffer, 0, count);
-  std::fflush(file_);
-  if (fseeko(file_, static_cast<off_t>(off), SEEK_SET) != 0) return;  // beyond the end: zeros
-  std::size_t got = std::fread(buffer, 1, count, file_);
-  (void)got;
-  if (std::ferror(file_)) {
-    std::clearerr(file_);
-    throw FileError(Why("Cannot read", path_));
+  // Straight from the file in one call (writes go the same way): no stream
+  // buffer to flush or re-position for each record.
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(::fileno(file_), bytes + done, count - done, static_cast<off_t>(off + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw FileError(Why("Cannot read", path_));
+    if (got == 0) break;  // beyond the end: zeros
+    done += static_cast<std::size_t>(got);
   }
-  std::clearerr(file_);
 }
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
@@ -187,5 +192,92 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
   }
   ReplaceWith(temp, target);
 }
+
+namespace {
+
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return true;
+}
+
+struct NotedImage {
+  FileStamp stamp;
+  std::vector<Byte> image;
+};
+
+std::map<std::filesystem::path, NotedImage>& NotedImages() {
+  static std::map<std::filesystem::path, NotedImage> images;
+  return images;
+}
+
+void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
+  FileStamp stamp;
+  if (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size()) {
+    NotedImages().erase(path);
+    return;
+  }
+  NotedImages()[path] = {stamp, image};
+}
+
+// The one record slot (from 1) where the images differ: 0 when they are
+// equal, -1 when more than one differs.
+long OnlyChangedRecord(const std::vector<Byte>& before, const std::vector<Byte>& after, std::size_t recordLength) {
+  long changed = 0;
+  for (std::size_t off = 0; off < after.size(); off += recordLength) {
+    const std::size_t n = std::min(recordLength, after.size() - off);
+    if (std::memcmp(before.data() + off, after.data() + off, n) == 0) continue;
+    if (changed != 0) return -1;
+    changed = static_cast<long>(off / recordLength) + 1;
+  }
+  return changed;
+}
+
+}  // namespace
+
+void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image) {
+  auto it = NotedImages().find(path);
+  FileStamp now;
+  if (it != NotedImages().end() && it->second.image.size() == image.size() && StampOf(path, now) &&
+      now == it->second.stamp) {
+    const long slot = OnlyChangedRecord(it->second.image, image, recordLength);
+    if (slot == 0) return;
+    if (slot > 0) {
+      const std::size_t off = static_cast<std::size_t>(slot - 1) * recordLength;
+      const std::size_t n = std::min(recordLength, image.size() - off);
+      RecordFile file(path, recordLength);
+      std::vector<Byte> onDisk(n);
+      file.GetBytes(slot, onDisk.data(), n);
+      if (std::memcmp(onDisk.data(), it->second.image.data() + off, n) == 0) {
+        file.PutBytes(slot, image.data() + off, n);
+        file.Close();
+        Note(path, image);
+        return;
+      }
+    }
+  }
+  {
+    FileRewrite rewrite(path, recordLength);
+    if (!image.empty()) rewrite.File().PutBytes(1, image.data(), image.size());
+    rewrite.Commit();
+  }
+  Note(path, image);
+}
+
+void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
+
+void ForgetWholeImages() { NotedImages().clear(); }
 
 }  // namespace league

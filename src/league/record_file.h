@@ -104,4 +104,20 @@ class FileRewrite {
 // a rename, as FileRewrite does.
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
 
+// Whole-file saves of record files a game rewrites every time (schedule,
+// record book) at the cost of the records that changed. The image of each
+// such file as this program last read or wrote it is kept, with the file's
+// identity then (inode, size, modification time). SaveWholeImage writes:
+// - nothing when the image is unchanged;
+// - the one changed record in place, in one write, when only one differs and
+//   the file is still as last seen (that record on the disk is checked too);
+// - otherwise the whole file through FileRewrite.
+// Each way a kill leaves the old file or the new one.
+void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image);
+// Notes the image of a file just read whole (its first image.size() bytes;
+// shorter files read as zeros past their end are not noted).
+void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);
+// Forgets every image noted (program reset).
+void ForgetWholeImages();
+
 }  // namespace league

@@ -123,9 +123,9 @@ void SaveSchedule(const std::string& scheduleFileName) {
   ScheduleState& s = ScheduleTables();
   const int seasonYear = Program().SeasonYear;
   const bool dropDuplicates = Teams().LeagueTeams[1].SeasonYear == 1990;
-  FileRewrite rewrite(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength);
-  // The kept games' images in their slots, written at once; the gap after
-  // each image reads as zeros as before, and the file ends after the last.
+  // The kept games' images in their slots, saved as one image (a posted
+  // game rewrites only its own entry); the gap after each image reads as
+  // zeros as before, and the file ends after the last.
   std::vector<Byte> images;
   long written = 0;
   images.reserve(static_cast<std::size_t>(s.ScheduleCount) * GameRecordLength);
@@ -149,8 +149,7 @@ void SaveSchedule(const std::string& scheduleFileName) {
       images.insert(images.end(), image.begin(), image.end());
     }
   }
-  if (!images.empty()) rewrite.File().PutBytes(1, images.data(), images.size());
-  rewrite.Commit();
+  SaveWholeImage(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength, images);
 }
 
 void LoadScores() {

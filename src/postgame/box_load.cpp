@@ -109,22 +109,22 @@ void RestorePlayer(const BoxFile& box, int side, int slot) {
 
   pl.GoalieEmptyNetGoals[3] = box.Events.PlayerGameByteA(slot, side);
   if (t.PlayerGameWordB(slot, side) <= 30) pl.GreatGames[3] = t.PlayerGameWordB(slot, side);
-  p.PlayerGameFlagA(side, slot) = t.PlayerGameFlagA(slot, side);
+  g.PlayerGameFlagA(side, slot) = t.PlayerGameFlagA(slot, side);
   for (int k = 1; k <= 6; ++k) {
     pl.ShotsByType(k, 3) = t.PlayerGameTableA(slot, side, k);
     pl.GoalsByType(k, 3) = t.PlayerGameTableB(slot, side, k);
   }
   g.InjuryState(side, slot) = t.InjuryState(slot, side);
   p.PlayerGameFlagC(side, slot) = t.PlayerGameFlagC(slot, side);
-  p.SuspensionImposed(side, slot) = h.SuspensionImposed(slot, side);
+  g.PlayedFlag(side, slot) = h.SuspensionImposed(slot, side);
   if (h.SuspensionImposed(slot, side) != 0) scratched = 1;
   p.PlayerGameFlagF(side, slot) = h.PlayerGameFlagF(slot, side);
   p.PlayerGameFlagE(side, slot) = h.PlayerGameFlagE(slot, side);
   pl.ConsecutiveGoalieGames[3] = h.GoalieGameFlag(slot, side);
   g.TimeOnIce(side, slot) = h.TimeOnIce(slot, side);
   g.ShiftSeconds(side, slot) = h.ShiftSeconds(slot, side);
-  p.PowerPlaySeconds(side, slot) = h.PowerPlaySeconds(slot, side);
-  p.ShorthandedSeconds(side, slot) = h.ShorthandedSeconds(slot, side);
+  g.PowerPlaySeconds(side, slot) = h.PowerPlaySeconds(slot, side);
+  g.ShorthandedSeconds(side, slot) = h.ShorthandedSeconds(slot, side);
   g.PenaltySeconds(side, slot) = h.PenaltySeconds(slot, side);
   g.MisconductSeconds(side, slot) = h.MisconductSeconds(slot, side);
   g.GameMisconduct(side, slot) = h.GameMisconduct(slot, side);
@@ -158,11 +158,11 @@ void RestoreSide(const BoxFile& box, int side) {
   league::ProgramState& prog = league::Program();
   const BoxScoreHead& h = box.Score.Head;
   const BoxScoreTail& t = box.Score.Tail;
-  p.StartingGoalie[side] = t.SideFlagC[side];
+  g.StartingGoalie[side] = t.SideFlagC[side];
   prog.SideControl[side] = box.Score.SideControl[side];
   for (int k = 1; k <= 5; ++k) {
-    p.LineSetB(side, k) = t.LineSetB(side, k);
-    p.LineSetA(side, k) = t.LineSetA(side, k);
+    g.ShadowOffenseSlot(side, k) = t.LineSetB(side, k);
+    g.ShadowDefenseSlot(side, k) = t.LineSetA(side, k);
   }
   g.GoaliesUsed[side] = t.GoaliesUsed[side];
   for (int k = 1; k <= 3; ++k) g.GoalieSlots(side, k) = t.GoalieSlots(k, side);
@@ -193,10 +193,10 @@ void RestoreSide(const BoxFile& box, int side) {
                                                &team.GoalsFourOnFive,   &team.GoalsEmptyNet,    &team.GoalsPenaltyShot};
     for (int k = 0; k < 9; ++k) (*rest[k])[3] = t.SituationGoals(side, k + 2);
   }
-  for (int k = 1; k <= 29; ++k) p.GoalScorers(side, k) = t.SlotByRowA(side, k);
+  for (int k = 1; k <= 29; ++k) g.GoalScorers(side, k) = t.SlotByRowA(side, k);
   for (int k = 1; k <= 50; ++k) {
     g.BoxLines(k, side) = RTrim(h.PlayerMark(side, k).str());
-    p.ShootoutLines(side, k) = k <= 10 ? league::Trim(h.ShootoutLines(side, k).str()) : "";
+    g.ShootoutLines(k, side) = k <= 10 ? league::Trim(h.ShootoutLines(side, k).str()) : "";
   }
   for (int pos = 1; pos <= 6; ++pos) g.OnIce(pos, side) = h.OnIce(pos, side);
   for (int k = 1; k <= 20; ++k) g.PeriodShots(side, k) = h.PeriodShots(k, side);
@@ -264,7 +264,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     }
   for (int k = 1; k <= 6; ++k) {
     g.AttackerSpot[k] = h.AttackerSpot[k];
-    p.BoxByteTableA[k] = h.BoxByteTableA[k];
+    g.BoxByteTableA[k] = h.BoxByteTableA[k];
   }
   g.SideWordsB[0] = t.SideWordsB;
   p.GameWordG = t.GameWordG;
@@ -273,7 +273,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   g.PlayStep = t.PlayStep;
   p.SetupWordA = t.SetupWordA;
   for (int side = 1; side <= 2; ++side) {
-    p.ScoreDiffSetting[side] = t.ScoreDiffSetting[side];
+    g.SkatersOnIce[side] = t.ScoreDiffSetting[side];
     g.PlaySideTable[side] = t.PlaySideTable[side] > 1 ? 0 : t.PlaySideTable[side];
   }
   p.GwgScorer = h.GwgScorer;
@@ -286,7 +286,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   p.GameWordF = t.GameWordF;
   teams::Slots().InjuryText = RTrim(h.InjuryText.str());
   p.GameNoteText = RTrim(h.GameNoteText.str());
-  p.EjectionText = RTrim(h.EjectionText.str());
+  g.EjectionText = RTrim(h.EjectionText.str());
   p.GameWordD = h.GameWordD;
   g.ShootoutRound = h.ShootoutTurn;
   prog.SelectedMonth = prog.TodayMonth = h.GameMonth;
@@ -304,11 +304,11 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     p.StarSlot[k] = h.StarSlot[k];
     p.StarSide[k] = h.StarSide[k];
   }
-  p.PlayBoxSide = h.PlayBoxSide;
+  g.TurnSide = h.PlayBoxSide;
   g.ShooterSlot = h.ShooterSlot;
   g.PlayResult = RTrim(h.PlayResult.str());
   g.PlayResultB = RTrim(h.PlayResultB.str());
-  p.GameSuspensionText = league::Trim(h.GameSuspensionText.str());
+  g.GameSuspensionText = league::Trim(h.GameSuspensionText.str());
 
   g.ScoringSummaryCount = std::min<int>(e.ScoringSummaryCount, BoxScoringLinesHeld);
   g.ScoringSummaryLines.clear();

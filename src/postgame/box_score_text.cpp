@@ -211,7 +211,7 @@ void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
   const PostgameState& p = Post();
   const league::StatLine& s = PlayerAt(side, slot).SeasonStats[3];
   const long long toi = g.TimeOnIce(side, slot);
-  const long long pp = p.PowerPlaySeconds(side, slot), sh = p.ShorthandedSeconds(side, slot);
+  const long long pp = g.PowerPlaySeconds(side, slot), sh = g.ShorthandedSeconds(side, slot);
   std::string pm = s.PlusMinus > 0 ? "+" + std::to_string(s.PlusMinus) : s.PlusMinus < 0 ? "-" + std::to_string(-s.PlusMinus) : "";
   t.Put(OrDash(s.Goals, 3, "  -")).Put(OrDash(s.Assists, 2, " -")).Put(OrDash(s.Goals + s.Assists, 2, " -"));
   t.Put(s.PlusMinus == 0 ? "   0" : Right(pm, 4)).Put("   ").Put(OrDash(s.PenaltyMinutes, 2, " -"));
@@ -286,7 +286,7 @@ std::vector<std::string> BoxScoreLines() {
   t.Put(" " + league::SeasonMonthName(prog.TodayMonth) + Signed(prog.TodayDay) + Signed(prog.TodayYear));
   if (prog.PlayoffGame == "Y") t.Put(" Playoff Game: " + SeriesText() + "  ");
   t.Tab(35);
-  bool neutral = p.NeutralIce == "Y";
+  bool neutral = g.NeutralIce == "Y";
   if (prog.SelectedGame > 0 && league::GameTable::InRange(prog.SelectedGame) &&
       league::ScheduleTables().Schedule[prog.SelectedGame].NeutralIce == 1)
     neutral = true;
@@ -304,14 +304,14 @@ std::vector<std::string> BoxScoreLines() {
     for (int k = 0; k < g.PenaltySummaryCount && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
       t.Line(g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
   }
-  if (!p.ShootoutLines(1, 1).empty() && g.ShootoutRound > 1) {
+  if (!g.ShootoutLines(1, 1).empty() && g.ShootoutRound > 1) {
     t.Line();
     t.Line("Shootout: " + Trim(TeamOfSide(1).City.str()) + Signed(g.ShootoutGoals[1]) + "-" + Trim(TeamOfSide(2).City.str()) +
            Signed(g.ShootoutGoals[2]));
     t.Tab(5).Put("Shooter").Tab(21).Put("Goaltender").Tab(37).Line("Result");
     for (int k = 1; k <= 30; ++k)
       for (int side = 1; side <= 2; ++side)
-        if (!p.ShootoutLines(side, k).empty()) t.Line(p.ShootoutLines(side, k));
+        if (!g.ShootoutLines(k, side).empty()) t.Line(g.ShootoutLines(k, side));
   }
   t.Line();
   t.Tab(17);
@@ -325,9 +325,9 @@ std::vector<std::string> BoxScoreLines() {
   TeamTotals(t);
 
   t.Line();
-  if (p.EjectionText.size() > 5) t.Line("Ejections: " + p.EjectionText);
+  if (g.EjectionText.size() > 5) t.Line("Ejections: " + g.EjectionText);
   if (teams::Slots().InjuryText.size() > 5) t.Line("Injuries: " + teams::Slots().InjuryText);
-  if (g.GameOver == "Y" && p.GameSuspensionText.size() > 5) t.Line("Suspension: " + p.GameSuspensionText);
+  if (g.GameOver == "Y" && g.GameSuspensionText.size() > 5) t.Line("Suspension: " + g.GameSuspensionText);
   t.Line();
   if (g.GameOver == "Y") {
     for (int k = 1; k <= 3; ++k) t.Line("Star " + std::to_string(k) + ": " + p.StarNames[k]);

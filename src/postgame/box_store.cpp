@@ -62,13 +62,13 @@ void FillSide(BoxFile& box, int side) {
   const int team = prog.GameTeam[side];
   const league::TeamRecord& rec = league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
 
-  t.SideFlagC[side] = B(p.StartingGoalie[side]);
+  t.SideFlagC[side] = B(g.StartingGoalie[side]);
   box.Score.SideControl[side] = prog.SideControl[side];
   t.GoalieSlot[side] = B(g.GoalieSlot[side]);
   h.TeamRecordText[side] = TeamRecordText(team);
   for (int k = 1; k <= 5; ++k) {
-    t.LineSetB(side, k) = B(p.LineSetB(side, k));
-    t.LineSetA(side, k) = B(p.LineSetA(side, k));
+    t.LineSetB(side, k) = B(g.ShadowOffenseSlot(side, k));
+    t.LineSetA(side, k) = B(g.ShadowDefenseSlot(side, k));
   }
   // The game's situation goals as the team record counts them (read only).
   t.EvenStrengthGoals[side] = B(rec.GoalsFiveOnFive[3]);
@@ -90,10 +90,10 @@ void FillSide(BoxFile& box, int side) {
   h.StrategyOptionD[side] = B(g.StrategyOptionD[side]);
   h.StrategyOptionA[side] = B(g.StrategyOptionA[side]);
   h.StrategyOptionB[side] = B(g.StrategyOptionB[side]);
-  for (int k = 1; k <= 29; ++k) t.SlotByRowA(side, k) = B(p.GoalScorers(side, k));
+  for (int k = 1; k <= 29; ++k) t.SlotByRowA(side, k) = B(g.GoalScorers(side, k));
 
   for (int slot = 1; slot <= 50; ++slot) h.PlayerMark(side, slot) = g.BoxLines(slot, side).substr(0, 1);
-  for (int k = 1; k <= 10; ++k) h.ShootoutLines(side, k) = p.ShootoutLines(side, k);
+  for (int k = 1; k <= 10; ++k) h.ShootoutLines(side, k) = g.ShootoutLines(k, side);
 
   for (int k = 1; k <= 20; ++k) h.PeriodShots(k, side) = B(g.PeriodShots(side, k));
   h.StepValues[side] = B(g.StepValues[side]);
@@ -123,18 +123,18 @@ void FillSide(BoxFile& box, int side) {
       t.PlayerGameTableB(slot, side, k) = pl.GoalsByType(k, 3);
     }
     t.PlayerGameWordB(slot, side) = B(pl.GreatGames[3]);
-    t.PlayerGameFlagA(slot, side) = B(p.PlayerGameFlagA(side, slot));
+    t.PlayerGameFlagA(slot, side) = B(g.PlayerGameFlagA(side, slot));
     t.InjuryState(slot, side) = B(g.InjuryState(side, slot));
     t.PlayerGameFlagC(slot, side) = B(p.PlayerGameFlagC(side, slot));
-    h.SuspensionImposed(slot, side) = B(p.SuspensionImposed(side, slot));
+    h.SuspensionImposed(slot, side) = B(g.PlayedFlag(side, slot));
     h.PenaltyFlagF(slot, side) = B(g.PenaltyFlagF(side, slot));
     h.Fights(slot, side) = pl.Fights[3];
     h.PlayerGameFlagF(slot, side) = B(p.PlayerGameFlagF(side, slot));
     h.PlayerGameFlagE(slot, side) = B(p.PlayerGameFlagE(side, slot));
     h.GoalieGameFlag(slot, side) = B(pl.ConsecutiveGoalieGames[3]);
     h.TimeOnIce(slot, side) = g.TimeOnIce(side, slot);
-    h.PowerPlaySeconds(slot, side) = p.PowerPlaySeconds(side, slot);
-    h.ShorthandedSeconds(slot, side) = p.ShorthandedSeconds(side, slot);
+    h.PowerPlaySeconds(slot, side) = g.PowerPlaySeconds(side, slot);
+    h.ShorthandedSeconds(slot, side) = g.ShorthandedSeconds(side, slot);
     h.ShiftSeconds(slot, side) = g.ShiftSeconds(side, slot);
     h.PenaltySeconds(slot, side) = I(g.PenaltySeconds(side, slot));
     h.PenaltyFlagB(slot, side) = B(g.InPenaltyBox(side, slot));
@@ -207,7 +207,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
 
   for (int k = 1; k <= 6; ++k) {
     h.AttackerSpot[k] = B(g.AttackerSpot[k]);
-    h.BoxByteTableA[k] = B(p.BoxByteTableA[k]);
+    h.BoxByteTableA[k] = B(g.BoxByteTableA[k]);
   }
   t.GameWordG = B(p.GameWordG);
   t.SideWordsB = B(g.SideWordsB[0]);
@@ -215,7 +215,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   t.SetupWordA = B(p.SetupWordA);
   t.PlaySideTable[1] = B(g.PlaySideTable[1]), t.PlaySideTable[2] = B(g.PlaySideTable[2]);
   t.PlayStep = B(g.PlayStep);
-  t.ScoreDiffSetting[1] = B(p.ScoreDiffSetting[1]), t.ScoreDiffSetting[2] = B(p.ScoreDiffSetting[2]);
+  t.ScoreDiffSetting[1] = B(g.SkatersOnIce[1]), t.ScoreDiffSetting[2] = B(g.SkatersOnIce[2]);
   t.Marker99A = BoxMarker;
   h.GwgScorer = B(p.GwgScorer);
   h.GameWordC = B(p.GameWordC);
@@ -229,18 +229,18 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   h.GoalieSlotC = B(p.GoalieSlotC);
   h.InjuryText = teams::Slots().InjuryText;
   h.GameNoteText = p.GameNoteText;
-  h.EjectionText = p.EjectionText;
+  h.EjectionText = g.EjectionText;
   h.Period = B(g.Period);
   h.ClockSeconds = g.ClockSeconds;
   h.PuckSide = B(g.PuckSide);
   h.OtherSide = B(g.OtherSide);
-  h.PlayBoxSide = B(p.PlayBoxSide);
+  h.PlayBoxSide = B(g.TurnSide);
   h.ShooterSlot = B(g.ShooterSlot);
   h.PlayResult = g.PlayResult;
   h.PlayResultB = g.PlayResultB;
   h.GameWordD = B(p.GameWordD);
   h.ShootoutTurn = B(g.ShootoutRound);
-  h.GameSuspensionText = p.GameSuspensionText;
+  h.GameSuspensionText = g.GameSuspensionText;
   h.OvertimeReached = B(g.GoalieOtLoss);
   for (int k = 1; k <= 3; ++k) {
     h.StarSlot[k] = B(p.StarSlot[k]);
@@ -291,18 +291,21 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   return box;
 }
 
+bool BoxHoldsGameTeams() {
+  const auto& team = league::Program().GameTeam;
+  return team[1] <= 255 && team[2] <= 255;
+}
+
 bool SaveBoxScore(const std::string& name) {
   if (!IsBoxFileName(name)) {
     Report("The box file name \"" + name + "\" is not one the league writes; the box was not stored.");
     return false;
   }
-  const league::ProgramState& prog = league::Program();
-  for (int side = 1; side <= 2; ++side) {
-    if (prog.GameTeam[side] > 255) {
-      Report("Team " + std::to_string(prog.GameTeam[side]) +
-             " is numbered above what a box file holds (255); the box of this game was not stored.");
-      return false;
-    }
+  if (!BoxHoldsGameTeams()) {
+    const auto& team = league::Program().GameTeam;
+    Report("Team " + std::to_string(std::max(team[1], team[2])) +
+           " is numbered above what a box file holds (255); the box of this game was not stored.");
+    return false;
   }
   Post().BoxFileName = name;
   WriteBoxFile(name, *BuildBox(Post().BoxTextLines));

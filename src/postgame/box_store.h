@@ -20,6 +20,8 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText);
 // after telling the user, when the box cannot hold the game (a team numbered
 // above 255) or the name is not a box name; nothing is written then.
 bool SaveBoxScore(const std::string& name);
+// Whether both teams' numbers fit the box's one-byte team field.
+bool BoxHoldsGameTeams();
 
 // The decision slot of a goalie whichever way the engine keeps it.
 inline int DecisionSlot(int slot) { return slot; }

@@ -47,6 +47,11 @@ int PlayedGameFileCount() {
 
 std::string BoxNameOf(int n) { return "BOX" + std::to_string(n) + ".BOX"; }
 
+std::string NextBoxName() {
+  const int n = PlayedGameFileCount() + 1;
+  return n <= league::MaxGames && BoxHoldsGameTeams() ? BoxNameOf(n) : std::string();
+}
+
 void MarkScheduleEntry() {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
@@ -67,7 +72,7 @@ void MarkScheduleEntry() {
   }
   e.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
   WriteBoxScoreText();
-  e.BoxFile = BoxNameOf(PlayedGameFileCount() + 1);
+  e.BoxFile = NextBoxName();
   e.GameKind = prog.PlayoffGame == "Y" ? "P" : "L";
   // A game played by a person or shown on the screen ends the console's
   // marked run.
@@ -129,15 +134,16 @@ int AppendPlayedGame() {
     r.Team[side] = Clamp<league::Integer>(prog.GameTeam[side]);
     r.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
   }
+  // The box first: the record names it only once it exists.
   const std::string name = BoxNameOf(n);
-  r.BoxFile = name;
+  const bool stored = SaveBoxScore(name);
+  r.BoxFile = stored ? name : std::string();
   {
     // One record appended; the rest of the file stays as it is.
     league::RecordFile scores(league::LeagueFile(league::ResultsFileName), league::GameRecordLength);
     scores.Put(n, r);
   }
-  Post().BoxFileName = name;
-  SaveBoxScore(name);
+  Post().BoxFileName = stored ? name : std::string();
   return n;
 }
 

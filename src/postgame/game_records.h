@@ -11,13 +11,19 @@ namespace postgame {
 int PlayedGameFileCount();
 // "BOX" & n & ".BOX".
 std::string BoxNameOf(int playedGameNumber);
+// The box name the game being posted will get, or "" (the format's blank,
+// "no box") when it gets none: "SCORES" is full or a team's number does not
+// fit the box. Records that name the box use this, so none names a missing
+// file.
+std::string NextBoxName();
 
 // Fills and marks played the schedule entry SelectedGame and rewrites the
 // schedule file. Needs the standings posted (the teams' record texts).
 void MarkScheduleEntry();
-// Appends the game to "SCORES" as its next record (that one record is
-// written) and stores the box under its name. Returns the record number, or
-// 0 when "SCORES" is full (the user is told; nothing is written).
+// Stores the game's box and appends the game to "SCORES" as its next record
+// (that one record is written), naming the box only when it was stored.
+// Returns the record number, or 0 when "SCORES" is full (the user is told;
+// nothing is written).
 int AppendPlayedGame();
 // Advances the game's series of the playoff bracket and saves the bracket.
 void AdvancePlayoffSeries();

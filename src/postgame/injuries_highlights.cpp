@@ -186,7 +186,7 @@ void ApplyPostGameInjuries(const league::Arr<int, 0, 2>& injured) {
       }
       if (!own || g.InjuryState(side, slot) != 99) continue;
       if (rules.OneGameInjuryLimit == 1) {
-        if (Post().InjuryNoted(side, slot) == 0)
+        if (g.OneGameInjury(side, slot) == 0)
           teams::Slots().InjuryText += Trim(pl.ShortName.str()) + "(" + Trim(TeamOfSide(side).Abbrev.str()) + ")-game ";
       } else {
         InjuryLength(side, slot, replayMark, teamGamesPlayed);

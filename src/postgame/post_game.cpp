@@ -68,7 +68,7 @@ void SetGameWinningGoal() {
   if (total1 == total2) return;
   const int winner = total1 > total2 ? 1 : 2;
   const int goal = std::min(total1, total2) + 1;
-  if (goal >= 1 && goal <= 99) p.GwgScorer = p.GoalScorers(winner, goal);
+  if (goal >= 1 && goal <= 99) p.GwgScorer = g.GoalScorers(winner, goal);
 }
 
 void Milestones() {
@@ -114,7 +114,7 @@ void PostFinishedGame() {
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
 
   for (int side = 1; side <= 2; ++side) {
-    const int starter = Post().StartingGoalie[side];
+    const int starter = g.StartingGoalie[side];
     if (starter >= 1 && starter <= 50) {
       league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
       AddTo(goalie.GamesStarted, 1);
@@ -131,7 +131,10 @@ void PostFinishedGame() {
   Milestones();
   if (!exhibition && league::RandomInt(3) == 1) ApplyPostGameInjuries(injured);
   AddHighlights(GameHighlights());
-  WriteBoxScoreText();
+  // Marking the schedule entry writes the text again, with the standings
+  // posted: only the last of the two would be seen.
+  const bool marksEntry = prog.GameBoxFlag == "Y" && !exhibition;
+  if (!marksEntry) WriteBoxScoreText();
 
   if (!exhibition && league::Rules().SaveGameFilms == 1) {
     Post().FilmFileName = FilmFileNameOfGame();
@@ -153,10 +156,10 @@ void PostFinishedGame() {
       teams::SaveTeam(prog.GameTeam[side], side);
     }
     UpdateLeaders();
-    Post().BoxFileName = BoxNameOf(PlayedGameFileCount() + 1);
+    Post().BoxFileName = NextBoxName();
     UpdateTop40(Post().BoxFileName);
   }
-  if (prog.GameBoxFlag == "Y" && !exhibition) MarkScheduleEntry();
+  if (marksEntry) MarkScheduleEntry();
   if (league || prog.PlayoffGame == "Y") AppendPlayedGame();
   if (prog.PlayoffGame == "Y") AdvancePlayoffSeries();
 }

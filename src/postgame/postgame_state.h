@@ -1,8 +1,7 @@
 // What the game end keeps of the game beside the engine's live state: the
-// three stars, the decision of the last posted or loaded game, and the game
-// values the box file stores that no engine part holds yet. Fields that an
-// engine part keeps on its own branch carry that part's name; they move
-// into the engine's state when it is merged.
+// three stars, the decision of the last posted or loaded game, and the few
+// game values the box file stores that no engine part keeps (the engine's
+// own are read from engine::Game(), under the engine's names).
 #pragma once
 
 #include <limits>
@@ -40,24 +39,12 @@ struct PostgameState {
   int GwgScorer = 0;          // roster slot of the winning goal's scorer, 0 none
   SideInts PlayerGameFlagD{}; // slot of the goalie credited with a shutout
 
-  // --- game values kept by engine parts on their branches ---
-  PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // game flow
-  std::string NeutralIce = "N";                         // game flow
-  SideInts StartingGoalie{};                            // play resolution (alias SideFlagC)
-  Arr2<int, 0, 2, 0, 99> GoalScorers{};                 // play resolution (alias SlotByRowA)
-  PlayerInts PlayerGameFlagA{};                         // incidents: instigator penalties
-  // --- game values no engine part names yet ---
-  PlayerInts SuspensionImposed{};  // games of suspension given in this game
-  PlayerInts InjuryNoted{};
-  std::string EjectionText, GameSuspensionText, GameNoteText;
-  Arr2<std::string, 0, 2, 0, 50> ShootoutLines;  // (side, attempt)
+  // --- game values the box file stores that no engine part keeps ---
+  std::string GameNoteText;
   int GameWordC = 0, GameWordD = 0, GameWordE = 0, GameWordF = 0, GameWordG = 0, GameWordA = 0;
-  int SetupWordA = 0, GoalieSlotC = 0, PlayBoxSide = 0, PendingIceDisplay = 0;
+  int SetupWordA = 0, GoalieSlotC = 0, PendingIceDisplay = 0;
   Arr2<int, 0, 2, 0, 9> SideTableE{};
-  Arr<int, 0, 6> BoxByteTableA{};
-  Arr2<int, 0, 2, 0, 5> LineSetA{}, LineSetB{};
   PeriodInts GoalieStatB{};
-  SideInts ScoreDiffSetting{};
   PlayerInts PlayerGameFlagC{}, PlayerGameFlagE{}, PlayerGameFlagF{};
 
   // --- the film of the game, recorded by the play-by-play presentation ---

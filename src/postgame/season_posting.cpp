@@ -116,7 +116,7 @@ void PostPlayerSeasonStatistics(int side) {
       AddTo(season.GameWinningGoals, 1);
       game.GameWinningGoals = 1;
     }
-    AddTo(pl.GameFlagTotal, p.PlayerGameFlagA(side, slot));
+    AddTo(pl.GameFlagTotal, g.PlayerGameFlagA(side, slot));
     if (game.GamesPlayed != 0) {
       pl.GoalStreak = game.Goals != 0 ? Clamp<league::Byte>(pl.GoalStreak + 1) : 0;
       pl.AssistStreak = game.Assists < 1 ? 0 : Clamp<league::Byte>(pl.AssistStreak + 1);
@@ -124,7 +124,7 @@ void PostPlayerSeasonStatistics(int side) {
     }
     if (game.GamesPlayed == 1)
       pl.GamesWithoutMisconduct = g.GamePenaltyCount(side, slot) != 0 ? 0 : Clamp<league::Byte>(pl.GamesWithoutMisconduct + 1);
-    if (p.SuspensionImposed(side, slot) == 0 && pl.SuspensionGames != 0) --pl.SuspensionGames;
+    if (g.PlayedFlag(side, slot) == 0 && pl.SuspensionGames != 0) --pl.SuspensionGames;
     if (pl.InjuryReturnMonth != 0 &&
         (pl.InjuryReturnMonth < prog.TodayMonth ||
          (pl.InjuryReturnMonth == prog.TodayMonth && prog.TodayDay >= pl.InjuryReturnDay))) {
@@ -140,8 +140,8 @@ void PostPlayerSeasonStatistics(int side) {
     if (game.StatReserved == 1) AddTo(season.StatReserved, 1);
     if (toi >= 1) AddTo(season.GamesPlayed, 1);
     AddTo(season.TimeOnIce, toi);
-    AddTo(season.ShortHandedTimeOnIce, p.ShorthandedSeconds(side, slot));
-    AddTo(season.PowerPlayTimeOnIce, p.PowerPlaySeconds(side, slot));
+    AddTo(season.ShortHandedTimeOnIce, g.ShorthandedSeconds(side, slot));
+    AddTo(season.PowerPlayTimeOnIce, g.PowerPlaySeconds(side, slot));
 
     // Two goalies who both played share no shutout.
     if (g.Goals[other] == 0 && toi >= 1 && pl.PositionFlags[5] == 1 && goaliesPlayed == 1) {
@@ -257,7 +257,7 @@ void PostStandings() {
   }
   if (level && !shootout) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
 
-  if (p.NeutralIce != "Y") {
+  if (g.NeutralIce != "Y") {
     TeamRecord& home = TeamOfSide(2);
     if (win == 1 && (otRule == 0 || !overtime)) AddTo(home.HomeLosses, 1);
     if (win == 2) AddTo(home.HomeWins, 1);

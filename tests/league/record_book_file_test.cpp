@@ -114,7 +114,9 @@ TEST_F(RecordBookTest, FailedSaveLeavesTheBookOnDisk) {
   SaveRecords();
   auto before = ReadFileBytes(File());
   std::filesystem::create_directories(leagueDir / "QvRecords.tmp~" / "x");
+  // Two records changed: the book is rewritten whole (one alone is written in place).
   RecordBooks().RecordBook(1, 2).RecordValues[1] = 10;
+  RecordBooks().RecordBook(2, 2).RecordValues[1] = 10;
   EXPECT_THROW(SaveRecords(), FileError);
   EXPECT_EQ(ReadFileBytes(File()), before);
 }

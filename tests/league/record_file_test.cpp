@@ -267,3 +267,71 @@ TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
     }
   }
 }
+
+TEST_F(RecordFileTest, WholeImageSavesWriteOneChangedRecordInPlace) {
+  // A save that changes one record writes it where it is; any other change
+  // replaces the file whole (a second name of the old file keeps the old
+  // bytes); an unchanged image writes nothing. The file always ends up as
+  // the image.
+  const auto path = leagueDir / "Sked.skd";
+  const auto old = root / "Sked.old";
+  auto image = [](int first, int third) {
+    std::vector<Byte> bytes(4 * 50, 1);
+    bytes[0] = static_cast<Byte>(first);
+    bytes[100] = static_cast<Byte>(third);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Byte> next;
+    std::function<void()> behind;  // a change of the file not made through the save
+    bool inPlace;
+  } cases[] = {
+      {"unchanged", image(1, 1), nullptr, true},
+      {"one record", image(2, 1), nullptr, true},
+      {"two records", image(3, 3), nullptr, false},
+      {"shorter", std::vector<Byte>(150, 1), nullptr, false},
+      {"file rewritten behind the save", image(1, 1),
+       [&] {
+         FileRewrite w(path, 50);
+         std::vector<Byte> other(200, 5);
+         w.File().PutBytes(1, other.data(), other.size());
+         w.Commit();
+       },
+       false},
+      {"record changed behind the save", image(2, 1),
+       [&] {
+         Byte b = 9;
+         RecordFile(path, 50).PutBytes(1, &b, 1);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    ForgetWholeImages();
+    std::filesystem::remove(path);
+    std::filesystem::remove(old);
+    SaveWholeImage(path, 50, image(1, 1));
+    if (c.behind) c.behind();
+    const std::vector<Byte> before = ReadFileBytes(path);
+    std::filesystem::create_hard_link(path, old);
+    SaveWholeImage(path, 50, c.next);
+    EXPECT_EQ(ReadFileBytes(path), c.next) << c.name;
+    EXPECT_EQ(ReadFileBytes(old) == c.next, c.inPlace) << c.name;
+    if (!c.inPlace) {
+      EXPECT_EQ(ReadFileBytes(old), before) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~")) << c.name;
+  }
+}
+
+TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
+  const auto path = leagueDir / "QvRecords";
+  std::vector<Byte> image(3 * 40, 4);
+  SaveWholeImage(path, 40, image);
+  ForgetWholeImages();  // as after a restart: the next save learns the file from a read
+  NoteWholeImage(path, ReadFileBytes(path));
+  std::filesystem::create_hard_link(path, root / "QvRecords.old");
+  image[45] = 8;
+  SaveWholeImage(path, 40, image);
+  EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
+}

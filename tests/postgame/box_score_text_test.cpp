@@ -97,7 +97,7 @@ TEST_F(BoxTextTest, BoxDuringPlayHasNoEndOfGameLines) {
 TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
   league::Settings().ProgramSetup.BoxScoreType = 1;
   Line(1, skater(1, 3)).PlusMinus = -2;
-  Post().PowerPlaySeconds(1, skater(1, 3)) = 120;
+  engine::Game().PowerPlaySeconds(1, skater(1, 3)) = 120;
   Write();
   const std::string name = teams::Slots().GamePlayers(1, skater(1, 3)).ShortName.str().substr(0, 12);
   auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() > 21 && l.substr(9, 12) == name; });

@@ -23,7 +23,7 @@ TEST_F(InjuriesTest, GameLengthInjuryIsNotedOnceAndStoresNoReturn) {
   auto& g = engine::Game();
   g.InjuryState(1, skater(1, 4)) = 2;   // played hurt: now out
   g.InjuryState(2, skater(2, 4)) = 99;  // already in the game's injury line
-  Post().InjuryNoted(2, skater(2, 4)) = 1;
+  g.OneGameInjury(2, skater(2, 4)) = 1;
   league::Arr<int, 0, 2> injured{};
   league::ScriptedRandom dice({0.5f}, true);
   ApplyPostGameInjuries(injured);

@@ -20,6 +20,7 @@ using postgame::Post;
 class PostingTest : public testing_support::ProgramTest {
  protected:
   int visitors = 0, home = 0;
+  int homeNumber = 0;  // the home team's number, 0 for the next free one
   // First skaters and the goalie of each side, by roster slot.
   league::Arr<int, 0, 2> goalie{};
   league::Arr2<int, 0, 2, 0, 5> skater{};
@@ -28,7 +29,7 @@ class PostingTest : public testing_support::ProgramTest {
     ProgramTest::SetUp();
     testing_support::LeagueBuilder b(2005);
     visitors = b.AddTeam("Port Merrow", "Gulls", "PMG");
-    home = b.AddTeam("Eastmarch", "Stags", "EAS");
+    home = b.AddTeam("Eastmarch", "Stags", "EAS", homeNumber);
     b.AddRoster(visitors);
     b.AddRoster(home);
     b.AddGame(visitors, home, 10, 5);
@@ -63,7 +64,7 @@ class PostingTest : public testing_support::ProgramTest {
     auto& g = engine::Game();
     g.Goals[side] += 1;
     g.PeriodGoals(side, period) += 1;
-    Post().GoalScorers(side, g.Goals[side]) = scorer;
+    engine::Game().GoalScorers(side, g.Goals[side]) = scorer;
     // The engine credits each event to the game line and the season line.
     for (int set : {2, 3}) {
       auto& players = teams::Slots().GamePlayers;
@@ -93,7 +94,7 @@ class PostingTest : public testing_support::ProgramTest {
       g.GoalieSlot[side] = goalie[side];
       g.GoaliesUsed[side] = 1;
       g.GoalieSlots(side, 1) = goalie[side];
-      Post().StartingGoalie[side] = goalie[side];
+      engine::Game().StartingGoalie[side] = goalie[side];
       g.ShotsOnGoal[side] = 25 + side;
       g.FaceoffsWon[side] = 20 + side;
       g.ScoringChances[side] = 8;

@@ -127,6 +127,13 @@ TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {
   EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).SeasonStats[2].GamesPlayed, 0);
   EXPECT_EQ(teams::Slots().GamePlayers(2, skater(2, 1)).HatTricks, 1);
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "VZ.txt"));
+  // Nothing of the league's files: no box, leaders, top-40, and the players
+  // file keeps its records.
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / LeadersFileName));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / Top40FileName));
+  const int number = teams::Slots().GamePlayers(2, skater(2, 1)).PlayerNumber;
+  EXPECT_EQ(league::ReadPlayerRecord(number).HatTricks, 0);
 }
 
 TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
@@ -147,6 +154,36 @@ TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
   EXPECT_EQ(std::filesystem::file_size(leagueDir / "SCORES"), 10000u * 200u);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX10001.BOX"));
   EXPECT_FALSE(Post().Messages.empty());
+}
+
+// The box's team field is one byte: a team numbered above 255 has its game
+// posted without a box, and no record names one.
+class HighNumberedTeamTest : public PostingTest {
+ protected:
+  HighNumberedTeamTest() { homeNumber = 260; }
+};
+
+TEST_F(HighNumberedTeamTest, GameIsPostedAndNothingNamesAMissingBox) {
+  ASSERT_EQ(home, 260);
+  SelectThreeStars();
+  PostFinishedGame();
+  const league::GameRecord& entry = league::ScheduleTables().Schedule[1];
+  EXPECT_EQ(entry.Status.str(), "P");
+  EXPECT_EQ(league::Trim(entry.BoxFile.str()), "");
+  league::RecordFile scores(leagueDir / "SCORES", league::GameRecordLength);
+  auto played = scores.Get<league::GameRecord>(1);
+  EXPECT_EQ(played.Team[2], 260);
+  EXPECT_EQ(played.Goals[2], 3);
+  EXPECT_EQ(league::Trim(played.BoxFile.str()), "");
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+  league::RecordFile topFile(leagueDir / Top40FileName, 30000);
+  auto top = std::make_unique<Top40Record>();
+  topFile.Get(1, *top);
+  EXPECT_EQ(top->Top40Value(1, 1), 3.0f);
+  EXPECT_EQ(league::Trim(top->Top40BoxFile(1, 1).str()), "");
+  EXPECT_EQ(league::Teams().LeagueTeams[260].Wins, 1);
+  ASSERT_FALSE(Post().Messages.empty());
+  EXPECT_NE(Post().Messages.back().find("260"), std::string::npos);
 }
 
 TEST_F(PostingTest, InternetClientPostsNothing) {

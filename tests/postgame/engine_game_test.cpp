@@ -1,0 +1,102 @@
+// A game the engine plays, posted: the values only the engine keeps (the
+// starting goalies, the scorer of each goal, power-play time) reach the
+// league, and the stored box reloads into the text that was written.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "postgame/box_file.h"
+#include "postgame/box_load.h"
+#include "postgame/post_game.h"
+#include "postgame/postgame_state.h"
+#include "support/generated_league.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace {
+
+using postgame::Post;
+
+class EngineGamePostingTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
+  const league::GameRecord entry = league::ScheduleTables().Schedule[1];
+  league::ProgramState& prog = league::Program();
+  // The players' season lines before the game, by player number.
+  std::map<int, league::PlayerRecord> before;
+  for (int side = 1; side <= 2; ++side) {
+    teams::LoadTeam(entry.Team[side], side);
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+      if (p.TeamCode == entry.Team[side]) before[p.PlayerNumber] = p;
+    }
+  }
+  prog.SelectedGame = 1;
+  prog.GameType = "L";
+  prog.PlayoffGame = "N";
+  prog.GameBoxFlag = "Y";
+  prog.SelectedMonth = entry.Month;
+  prog.TodayDay = entry.Day;
+  league::SeedRandom(11);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(entry.Team[1], entry.Team[2]).Finished);
+  const engine::GameState& g = engine::Game();
+  auto player = [](int side, int slot) -> const league::PlayerRecord& {
+    return teams::Slots().GamePlayers(side, slot);
+  };
+
+  for (int side = 1; side <= 2; ++side) {
+    const int starter = g.StartingGoalie[side];
+    ASSERT_GE(starter, 1) << side;
+    const league::PlayerRecord& goalie = player(side, starter);
+    EXPECT_EQ(goalie.GamesStarted, before[goalie.PlayerNumber].GamesStarted + 1) << side;
+  }
+
+  ASSERT_NE(g.Goals[1], g.Goals[2]) << "the seed gives a game decided in play";
+  const int winner = g.Goals[2] > g.Goals[1] ? 2 : 1;
+  const int scorer = g.GoalScorers(winner, g.Goals[3 - winner] + 1);
+  ASSERT_GE(scorer, 1);
+  EXPECT_EQ(Post().GwgScorer, scorer);
+  const league::PlayerRecord& gwg = player(winner, scorer);
+  EXPECT_EQ(gwg.SeasonStats[2].GameWinningGoals, before[gwg.PlayerNumber].SeasonStats[2].GameWinningGoals + 1);
+
+  int ppSide = 0, ppSlot = 0;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      if (player(side, slot).TeamCode == entry.Team[side] &&
+          (ppSide == 0 || g.PowerPlaySeconds(side, slot) > g.PowerPlaySeconds(ppSide, ppSlot)))
+        ppSide = side, ppSlot = slot;
+  ASSERT_GT(g.PowerPlaySeconds(ppSide, ppSlot), 0) << "the seed gives a power play";
+  const league::PlayerRecord& pp = player(ppSide, ppSlot);
+  EXPECT_EQ(pp.SeasonStats[2].PowerPlayTimeOnIce,
+            before[pp.PlayerNumber].SeasonStats[2].PowerPlayTimeOnIce + g.PowerPlaySeconds(ppSide, ppSlot));
+
+  // The box holds the engine's values and the text as written.
+  const std::string boxName = league::TrimText(league::ScheduleTables().Schedule[1].BoxFile.str());
+  ASSERT_EQ(boxName, "BOX1.BOX");
+  std::string error;
+  auto box = postgame::ReadBoxFile(boxName, error);
+  ASSERT_TRUE(box.has_value()) << error;
+  EXPECT_EQ(box->Score.Head.PowerPlaySeconds(ppSlot, ppSide), g.PowerPlaySeconds(ppSide, ppSlot));
+  EXPECT_EQ(box->Score.Tail.SideFlagC[1], g.StartingGoalie[1]);
+  EXPECT_EQ(box->Score.Tail.SlotByRowA(winner, g.Goals[3 - winner] + 1), scorer);
+  std::vector<std::string> written;
+  for (const std::string& line : Post().BoxTextLines) written.push_back(league::RTrim(line));
+  EXPECT_EQ(postgame::BoxReportLines(boxName, error), written) << error;
+}
+
+}  // namespace
