@@ -2,35 +2,59 @@
 
 #include <exception>
 
+#include "app/linked_windows.h"
+#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
 
 namespace app {
 
-bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
+namespace {
+
+// The schedule record `game` when it names two teams of the league; null
+// with the message otherwise.
+const league::GameRecord* PlayableGame(int game, std::string& message) {
   league::ScheduleState& sked = league::ScheduleTables();
   if (game < 1 || game > sked.ScheduleCount) {
     message = "Game " + std::to_string(game) + " is not in the schedule.";
-    return false;
+    return nullptr;
   }
   const league::GameRecord& record = sked.Schedule[game];
   const int visitors = record.Team[1], home = record.Team[2];
   if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
     message = "Game " + std::to_string(game) + " does not name two teams of the league.";
-    return false;
+    return nullptr;
   }
   league::ProgramState& program = league::Program();
   program.SelectedGame = game;
   program.GameType = "L";
   program.PlayoffGame = record.PlayoffFlag.str() == "Y" ? "Y" : "N";
   program.GameBoxFlag = "Y";  // the game is the schedule entry chosen
+  return &record;
+}
+
+bool Posted(int game, std::string& message) {
+  if (league::ScheduleTables().Schedule[game].Status.str() == "P") return true;
+  message = "Game " + std::to_string(game) + " was played but could not be posted.";
+  return false;
+}
+
+}  // namespace
+
+bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
+  const league::GameRecord* record = PlayableGame(game, message);
+  if (!record) return false;
   try {
-    if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
+    if (!engine::PlayGameWithoutDisplay(record->Team[1], record->Team[2]).Finished) {
       message = "Game " + std::to_string(game) + " did not come to an end and was not posted.";
       return false;
     }
@@ -38,16 +62,46 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
     message = "Game " + std::to_string(game) + " could not be played: " + e.what();
     return false;
   }
-  if (sked.Schedule[game].Status.str() != "P") {
-    message = "Game " + std::to_string(game) + " was played but could not be posted.";
-    return false;
-  }
-  return true;
+  return Posted(game, message);
 }
 
-bool EngineGameRunner::PlayOnScreen(int, std::string& message) {
-  message = season::NotAvailableText("The game screen");
-  return false;
+bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
+  league::ProgramState& program = league::Program();
+  // A watched computer game is played on the game screen alone.
+  if (program.SideControl[1] == "C" && program.SideControl[2] == "C") {
+    message = season::NotAvailableText("The game screen");
+    return false;
+  }
+  const league::GameRecord* record = PlayableGame(game, message);
+  if (!record) return false;
+  // A game with a person coaching goes through the game options window,
+  // where both sides may still be given to the computer.
+  engine::GameState& g = engine::Game();
+  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
+  gs.ZoomLocked = 1;
+  g.PendingAction = "NONE";
+  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
+  teams::Slots().InjuryText.clear();
+  program.GameInProgress = "Y";
+  program.GameScreenShown = "N";
+  g.GameOver = "N";
+  g.GameStopFlag = "N";
+  program.GameTeam = {0, record->Team[1], record->Team[2]};
+  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
+  gs.InitNewGame();
+  gamesetup::ShowGameOptions();
+  gs.ZoomLocked = 0;
+  engine::StartGame();
+  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
+  if (g.GameStopFlag == "N") {
+    program.GameLaunchFlag = 1;
+    RunLink(Link::QvGamescreen);
+  }
+  if (g.GameOver != "Y") {
+    program.GameInProgress = "N";
+    return false;  // the user has been told why
+  }
+  return Posted(game, message);
 }
 
 bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines,

@@ -1,6 +1,8 @@
 // The season console's game runner over the engine and the posting: a
 // computer game is played without display and posted (through the game-end
-// processing start-up installs); games on the game screen wait for it.
+// processing start-up installs); a game with a person coaching passes
+// through the game options window, and goes on to the game screen unless
+// both sides were given to the computer there.
 #pragma once
 
 #include "season/game_runner.h"

@@ -7,11 +7,13 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
+#include "app/linked_windows.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/labels.h"
@@ -229,6 +231,8 @@ void StartProgram() {
   // store; its window opens reports and hands game mode back to the menus.
   postgame::InstallGameEnd();
   InstallSeasonRunner();
+  // The chooser's games go to the game screen through the main window's link.
+  gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
   postgame::GameOverLinks().ShowReport = [] {
     ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());

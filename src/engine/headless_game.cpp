@@ -31,16 +31,23 @@ HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
   g.PendingAction = "NONE";
   InitNewGame();
   g.NoDisplay = 1;
-  HeadlessGameResult result;
   StartGame();
-  result.PlayBoxCalls = 1;
-  while (g.GameOver != "Y" && result.PlayBoxCalls < MaxPlayBoxCalls) {
+  HeadlessGameResult result = FinishGameWithoutDisplay();
+  ++result.PlayBoxCalls;  // StartGame's own
+  program.GameInProgress = "N";
+  return result;
+}
+
+HeadlessGameResult FinishGameWithoutDisplay() {
+  GameState& g = Game();
+  g.NoDisplay = 1;
+  HeadlessGameResult result;
+  while (g.GameOver != "Y" && result.PlayBoxCalls < MaxPlayBoxCalls - 1) {
     g.StopRequest = 0;
     SetPlayBox();
     ++result.PlayBoxCalls;
   }
   result.Finished = g.GameOver == "Y";
-  program.GameInProgress = "N";
   return result;
 }
 

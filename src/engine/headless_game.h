@@ -16,4 +16,9 @@ struct HeadlessGameResult {
 // the program's: seed them first for a reproducible game.
 HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home);
 
+// Runs the play box of a started game without display until the game is
+// over, within the bound of calls (a launcher's game once both sides are
+// computer-coached).
+HeadlessGameResult FinishGameWithoutDisplay();
+
 }  // namespace engine

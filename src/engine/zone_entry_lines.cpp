@@ -105,6 +105,8 @@ void DescribeBreakoutCall() {
     g.PressureDefenderName = g.RandomDefenderName;
     g.ActorName = g.CarrierName;
     g.LastNamedPlayer = g.PressuredCarrierName = g.ActorName;
+    // The play's carrier is cleared once its breakout text is told; the
+    // shooter stays then, so a goal that follows still has its scorer.
     if (g.CarrierSlot > 0) g.ShooterSlot = g.CarrierSlot;
     DescribeDefensivePressure();
     if (Roll(3) == 1) DescribeDekePast();

@@ -357,7 +357,8 @@ void QVGAMEsetup::Form_Activate() {
   auto& p = league::Program();
   GameFolderLabel.SetCaption("Game Folder: " + p.ProgramFolder);
   GameSetupState& gs = GameSetup();
-  gs.GameStopFlag = "N";
+  engine::GameState& g = engine::Game();
+  g.GameStopFlag = "N";
   league::LoadSetupRecord();
   if (p.GameInProgress == "Y") league::LoadRules();
   const bool inGame = p.GameInProgress == "Y";
@@ -367,17 +368,17 @@ void QVGAMEsetup::Form_Activate() {
   ZoomOption[2].SetEnabled(inGame);
   ZoomList.SetEnabled(inGame);
   if (inGame) {
-    gs.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
+    g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
     if (league::Rules().AllGamesNeutralIce == 1) {
       NeutralCheck.SetValue(1);
-      gs.NeutralIce = "Y";
+      g.NeutralIce = "Y";
     }
     const int game = p.SelectedGame;
     if (game > 0 && game <= league::ScheduleTables().ScheduleCount && league::ScheduleTables().Schedule[game].NeutralIce == 1)
-      gs.NeutralIce = "Y";
+      g.NeutralIce = "Y";
     NeutralCheck.SetEnabled(p.GameScreenShown != "Y");
   }
-  engine::Game().PendingAction = "NONE";
+  g.PendingAction = "NONE";
   FillFromSetup();
   SetMousePointer(ui::vbDefault);
   ZoomOption[1].SetValue(true);
@@ -450,6 +451,7 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     if (gs.RefreshGameScreen) gs.RefreshGameScreen();
     g.PendingAction = pending;
     for (int side = 1; side <= 2; ++side) {
+      if (g.SkatersOnIce[side] == 0) g.SkatersOnIce[side] = 5;  // the engine's name for the coach's setting
       g.SideSettingB[side] = 1;
       g.SideSettingC[side] = 1;
     }
@@ -474,14 +476,31 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
   }
   for (int side = 1; side <= 2; ++side)
     p.SideControl[static_cast<std::size_t>(side)] = ComputerOption[side]->Value() ? "C" : "H";
-  if (p.GameInProgress == "Y" && p.GameScreenShown != "Y" && gs.InitNewGame) gs.InitNewGame();
+  if (p.GameInProgress == "Y" && p.GameScreenShown != "Y" && gs.InitNewGame) {
+    // The new game keeps the zoom target just chosen for it.
+    const std::string pending = g.PendingAction;
+    gs.InitNewGame();
+    g.PendingAction = pending;
+  }
   g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
   league::SaveSetup();
-  gs.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
+  g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
   league::LoadRules();
+  // The game screen's start command: offered for a watched computer game
+  // and for a zoom-ahead; a game in progress with a human side waits for a call.
+  const bool watchedComputerGame = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 1;
+  auto offerStart = [&] {
+    g.PauseVisible = 1;
+    g.PauseCaption = p.GameScreenShown == "Y" ? "Continue" : "Start";
+  };
   if (p.GameInProgress == "Y") {
-    gs.ChosenSideControl[1] = p.SideControl[1];
-    gs.ChosenSideControl[2] = p.SideControl[2];
+    g.PauseVisible = 0;
+    if (watchedComputerGame || g.PendingAction != "NONE") offerStart();
+  }
+  if (watchedComputerGame) offerStart();
+  if (p.GameInProgress == "Y") {
+    g.SavedSideControl[1] = p.SideControl[1];
+    g.SavedSideControl[2] = p.SideControl[2];
   }
   Hide();
 }

@@ -2,7 +2,18 @@
 
 #include <memory>
 
+#include "engine/flow.h"
+#include "ui/host.h"
+
 namespace gamesetup {
+
+void EngineInitNewGame() { engine::InitNewGame(); }
+
+bool GameScreenNotAvailable() {
+  ui::MsgBox("The game screen is not available yet in this version of Vantor Zareze.",
+             ui::vbOKOnly + ui::vbInformation, "Vantor Zareze");
+  return false;
+}
 
 GameSetupState& GameSetup() {
   static GameSetupState s;

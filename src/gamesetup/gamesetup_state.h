@@ -1,28 +1,28 @@
-// Launch state of the game options window that the game flow does not keep
-// (yet): the neutral-ice choice, the zoom lock of the launchers, the sides'
-// control chosen for a zoom-ahead, the options window's stop flag, and the
-// game-flow steps the window runs once the engine provides them.
+// Launch state of the game options window and the chooser that the game
+// flow does not keep: the zoom lock of the launchers, the options window's
+// stop flag, the exhibition's folders, and the steps of the game flow and
+// the game screen the launches call through (tests replace them).
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 
 namespace gamesetup {
 
+// The defaults of the hooks below: the engine's InitNewGame, and a game
+// screen that tells the user it is not available.
+void EngineInitNewGame();
+bool GameScreenNotAvailable();
+
 struct GameSetupState {
-  std::string NeutralIce = "N";  // "Y": the game is played on neutral ice
-  int ZoomLocked = 0;            // 1 while the console or the chooser shows the options window
-  std::array<std::string, 3> ChosenSideControl{"", "C", "C"};
-  std::string GameStopFlag = "N";
-  // InitNewGame of the game flow; empty until the engine is wired in.
-  std::function<void()> InitNewGame;
+  int ZoomLocked = 0;  // 1 while the console or the chooser shows the options window
+  // InitNewGame of the game flow (on the two loaded team slots).
+  std::function<void()> InitNewGame = EngineInitNewGame;
   // "Y" when an exhibition's two teams come from different folders.
   std::string MixedFolderGame = "N";
-  // Starts the game the chooser prepared (teams in their slots, options
-  // chosen): the game flow's start and the game screen; false with a
-  // message when it cannot. Empty until the engine is wired in.
-  std::function<bool(std::string& message)> StartChosenGame;
+  // Shows the game screen modally for the game in progress; false with the
+  // user told when it cannot be shown.
+  std::function<bool()> ShowGameScreen = GameScreenNotAvailable;
   // The game screen's redraw before a zoom-ahead; empty without a game screen.
   std::function<void()> RefreshGameScreen;
 };

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/lineups.h"
+#include "engine/playbox.h"
+#include "engine/resolution.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
@@ -12,7 +17,9 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
+#include "league/setup_file.h"
 #include "teams/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/host.h"
 
 namespace gamesetup {
@@ -308,7 +315,9 @@ void QVGameTeams2008::PlayCommand_Click() {
   g.PendingAction = "NONE";
   p.GameScreenShown = "N";
   g.GameOver = "N";
-  gs.GameStopFlag = "N";
+  g.GameStopFlag = "N";
+  teams::Slots().InjuryText.clear();
+  g.EjectionText.clear();
   p.GameLaunchFlag = 0;
   if (p.TodayDay == 0 || p.TodayMonth == 0 || p.TodayYear == 0)
     return Message("You must select a month, day, and year for this game!");
@@ -329,33 +338,87 @@ void QVGameTeams2008::PlayCommand_Click() {
   // The slots hold the chosen teams; the team table is the open league's again.
   p.LeagueFolder = home;
   league::LoadTeams();
+  // The new game is prepared on the teams just loaded, never on the slots
+  // of an earlier game (the options window may be closed without Ok).
+  gs.InitNewGame();
   gs.MixedFolderGame = folders[1] != folders[2] && p.GameType == "E" ? "Y" : "N";
   g.PuckSide = 1;
   g.OtherSide = 2;
-  if (p.ScenarioGame == 1) {
-    p.GameScreenShown = "Y";
-    g.Period = ScenarioPeriodList.ListIndex() + 1;
-    g.ClockSeconds = static_cast<int>(WholeNumber(ScenarioMinutesText.Text()) * 60 + WholeNumber(ScenarioSecondsText.Text()));
-    g.Goals[1] = static_cast<int>(WholeNumber(ScenarioPointsText[1].Text()));
-    g.Goals[2] = static_cast<int>(WholeNumber(ScenarioPointsText[2].Text()));
-    const int situation = ScenarioSituationList.ListIndex();
-    if (situation >= 1) {
-      g.PuckSide = situation;
-      g.OtherSide = 3 - situation;
-      g.IceState = "OFFENSE-ZONE";
-    } else {
-      g.IceState = "FACEOFF-CENTER-1";
-    }
-  }
+  p.SideSlot = 1;
+  if (p.ScenarioGame == 1) SetUpScenario();
   Hide();
   g.NoDisplay = 0;
   gs.ZoomLocked = 1;
   ShowGameOptions();
   gs.ZoomLocked = 0;
-  std::string message;
-  if (!gs.StartChosenGame) message = "The game engine is not available yet in this version of Vantor Zareze.";
-  else gs.StartChosenGame(message);
-  if (!message.empty()) ui::MsgBox(message, ui::vbOKOnly + ui::vbInformation, "Vantor Zareze");
+  StartChosenGame();
+}
+
+void QVGameTeams2008::SetUpScenario() {
+  auto& p = league::Program();
+  engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) {
+    p.SideSlot = side;
+    engine::AutoLineChange(side);
+  }
+  // The options window then keeps this game as set up here.
+  p.GameScreenShown = "Y";
+  g.Period = ScenarioPeriodList.ListIndex() + 1;
+  g.ClockSeconds = static_cast<int>(WholeNumber(ScenarioMinutesText.Text()) * 60 + WholeNumber(ScenarioSecondsText.Text()));
+  g.Goals[1] = static_cast<int>(WholeNumber(ScenarioPointsText[1].Text()));
+  g.Goals[2] = static_cast<int>(WholeNumber(ScenarioPointsText[2].Text()));
+  const int situation = ScenarioSituationList.ListIndex();
+  if (situation >= 1) {
+    g.PuckSide = situation;
+    g.OtherSide = 3 - situation;
+    g.IceState = "OFFENSE-ZONE";
+    p.SideSlot = situation;
+    engine::PickShooter();
+    engine::PickAssistingPlayers();
+    engine::BuildShooterCallList();
+  } else {
+    g.IceState = "FACEOFF-CENTER-1";
+  }
+  engine::SetPlayBox();
+}
+
+void QVGameTeams2008::StartChosenGame() {
+  auto& p = league::Program();
+  engine::GameState& g = engine::Game();
+  GameSetupState& gs = GameSetup();
+  const bool computerGame = p.SideControl[1] == "C" && p.SideControl[2] == "C";
+  const bool watched = league::Settings().ProgramSetup.InstantPlay == 1;
+  if (watched && computerGame) {
+    for (int side = 1; side <= 2; ++side) {
+      g.SkatersOnIce[side] = 5;  // the engine's name for the coach's setting
+      p.SideSlot = side;
+      engine::AutoLineChange(side);
+    }
+    g.PuckSide = 1;
+    p.GameLaunchFlag = 1;
+    g.PauseVisible = 1;
+    // A watched game is played on the game screen from its first showing.
+    if (!gs.ShowGameScreen()) return AbandonGame();
+  }
+  if (g.GameOver != "Y" && p.ScenarioGame != 1) engine::StartGame();
+  if (computerGame && !watched) g.NoDisplay = 1;
+  if (g.NoDisplay == 1 && g.GameOver != "Y" && !engine::FinishGameWithoutDisplay().Finished) {
+    ui::MsgBox("The game did not come to an end and was not posted.", ui::vbOKOnly + ui::vbExclamation,
+               "Vantor Zareze");
+    return AbandonGame();
+  }
+  if ((g.GameOver != "Y" && g.NoDisplay == 0) || p.ScenarioGame == 1) {
+    p.GameLaunchFlag = 1;
+    if (!gs.ShowGameScreen()) return AbandonGame();
+    if (gs.RefreshGameScreen) gs.RefreshGameScreen();
+  }
+}
+
+void QVGameTeams2008::AbandonGame() {
+  auto& p = league::Program();
+  p.GameInProgress = "N";
+  p.GameLaunchFlag = 0;
+  p.NewsStale = "Y";
 }
 
 void QVGameTeams2008::CancelCommand_Click() {

@@ -60,6 +60,13 @@ class QVGameTeams2008 : public ui::Form {
   void Form_Activate() override;
 
  private:
+  // The scenario's situation on the prepared game (Play, before the options).
+  void SetUpScenario();
+  // After the options window: the game played without display, or shown on
+  // the game screen.
+  void StartChosenGame();
+  // A game that could not be started or finished: no game in progress.
+  void AbandonGame();
   void FillSideTeamList(int side, const std::string& folder);
   void ResetSide(int side);
   std::vector<std::unique_ptr<ui::Control>> own_;

@@ -150,6 +150,8 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.SelectedMonth = g.Month;
     p.TodayDay = g.Day;
     p.TodayMonth = SeasonMonthIndex(g.Month);
+    // The day commands follow the run's date: they mark that date's games.
+    ShowDayCommandCaptions();
     DisplaySked();
   }
   if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);

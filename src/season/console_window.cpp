@@ -423,6 +423,15 @@ void QVAUTOPLAY::MonthView_SelChange() {
   UpdateAutoplayCalendarDates();
 }
 
+void QVAUTOPLAY::ShowDayCommandCaptions() {
+  const auto& p = league::Program();
+  const std::string name = league::SeasonMonthName(p.TodayMonth);
+  const std::string dd = std::to_string(p.TodayDay);
+  PlayDayCommand[1].SetCaption("Play " + name.substr(0, 3) + " " + dd);
+  PlayDayCommand[2].SetCaption("Play Through " + name.substr(0, 3) + " " + dd);
+  PlayDayCommand[3].SetCaption("Play " + name);
+}
+
 void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
   if (busy_) return;
   auto& p = league::Program();
@@ -430,10 +439,7 @@ void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
   p.TodayDay = MonthView.Day();
   p.TodayMonth = SeasonMonthIndex(p.SelectedMonth);
   const std::string name = league::SeasonMonthName(p.TodayMonth);
-  const std::string dd = std::to_string(p.TodayDay);
-  PlayDayCommand[1].SetCaption("Play " + name.substr(0, 3) + " " + dd);
-  PlayDayCommand[2].SetCaption("Play Through " + name.substr(0, 3) + " " + dd);
-  PlayDayCommand[3].SetCaption("Play " + name);
+  ShowDayCommandCaptions();
   DisplaySked();
   std::string caption = name + league::NumberText(p.TodayDay);
   if (caption.size() < 5) caption = "Today";

@@ -176,6 +176,8 @@ class QVAUTOPLAY : public ui::Form {
   void ReleaseHold();
   int CardsInUse() const;
   void MoveCalendar(int month, int day);
+  // The day commands name the console's date (TodayMonth, TodayDay).
+  void ShowDayCommandCaptions();
   void SetSeasonCompleteDate();
   void CoachButtonLook(ui::CommandButton& b);
   void ToggleCoach(int k, int side);

@@ -53,5 +53,18 @@ TEST_F(PressureLinesTest, DekeNamesTheCarrierOnlyAsTheFirstLine) {
   EXPECT_EQ(Game().PlayTextCount, 2);
 }
 
+// The breakout call's pressure text after the play's carrier was cleared:
+// the shooter stays, so a goal on the play is credited to a player.
+TEST_F(PressureLinesTest, BreakoutCallWithoutACarrierKeepsTheShooter) {
+  GameState& g = Game();
+  g.PlayResult = "PASS";
+  g.CarrierSlot = 0;
+  g.ShooterSlot = 7;
+  ScriptedRandom dice({Roll(1, 100), Roll(2, 35)}, true);  // the pressure text is told
+  DescribeBreakoutCall();
+  EXPECT_EQ(g.ShooterSlot, 7);
+  EXPECT_EQ(g.BreakoutCallDone, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -57,8 +57,8 @@ TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
   EXPECT_EQ(p.SideControl[2], "C");
   EXPECT_EQ(engine::Game().NoDisplay, 1);
   EXPECT_EQ(inits, 1);
-  EXPECT_EQ(GameSetup().NeutralIce, "Y");
-  EXPECT_EQ(GameSetup().ChosenSideControl[1], "C");
+  EXPECT_EQ(engine::Game().NeutralIce, "Y");
+  EXPECT_EQ(engine::Game().SavedSideControl[1], "C");
   // Stored in the setup file.
   league::Settings().ProgramSetup.BoxScoreSort = 0;
   league::LoadSetupRecord();
@@ -79,6 +79,28 @@ TEST_F(GameOptionsTest, PassedZoomTargetsAreRefusedOnceTheGameIsShown) {
     w.ZoomList.UserSelect(7);  // End 2nd Period
     EXPECT_EQ(engine::Game().PendingAction, "End 2nd Period");
   });
+}
+
+// Ok for a game prepared but not yet shown, with a zoom target and both
+// sides computer-coached: the new game keeps the target, so it is not played
+// without display, and the game screen offers its start command.
+TEST_F(GameOptionsTest, AZoomTargetSurvivesTheNewGameAndOffersTheStart) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  p.SideControl = {"C", "C", "C"};
+  GameSetup().InitNewGame = [] { engine::Game() = engine::GameState{}; };  // the new game starts afresh
+  WithWindow([&](QVGAMEsetup& w) {
+    static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(0);
+    w.ZoomOption[2].UserClick();
+    w.ZoomList.UserSelect(7);  // End 2nd Period
+    w.SaveGameSetupCommand.UserClick();
+  });
+  const engine::GameState& g = engine::Game();
+  EXPECT_EQ(g.PendingAction, "End 2nd Period");
+  EXPECT_EQ(g.NoDisplay, 0);
+  EXPECT_EQ(g.PauseVisible, 1);
+  EXPECT_EQ(g.PauseCaption, "Start");
+  EXPECT_EQ(g.SavedSideControl[2], "C");
 }
 
 TEST_F(GameOptionsTest, WithoutAGameThePerGameControlsAreHiddenAndSoundBoxesExclude) {

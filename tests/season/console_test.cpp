@@ -175,6 +175,22 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
   for (int g : runner.played) EXPECT_LE(GameDateKey(Sked().Schedule[g]), 315);
 }
 
+// The day commands name the date the run has reached, the date whose games
+// they mark.
+TEST_F(ConsoleTest, DayCommandsFollowTheRunsDate) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Oct 3");
+    c.PlayDayCommand[3].UserClick();  // the month of October
+    RunToTheEnd(c);
+    const GameRecord& last = Sked().Schedule[runner.played.back()];
+    ASSERT_EQ(last.Month, 10);
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Oct " + std::to_string(last.Day));
+    EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Oct " + std::to_string(last.Day));
+    EXPECT_EQ(Program().TodayDay, last.Day);
+  });
+}
+
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   // 160 games on one date.
   for (int i = 1; i <= 160; ++i) {

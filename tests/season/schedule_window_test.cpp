@@ -169,6 +169,30 @@ TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
   });
 }
 
+// A rename whose copy fails stops with a message: the league keeps its
+// schedule file and the rules their name.
+TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
+  const auto sked = leagueDir / "Sked.skd";
+  const auto bytes = testing_support::ReadFileBytes(sked);
+  std::filesystem::create_directory(leagueDir / "Blocked.skd");  // no file can be copied onto it
+  WithWindow([&](QVSCHEDULE& w) {
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Blocked");
+      host.answers = {ui::vbYes};  // replace it
+      n.Command1.UserClick();
+      EXPECT_TRUE(n.Visible());
+      n.Command2.UserClick();
+    };
+    w.EditScheduleNameMenu.UserClick();
+  });
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt.rfind("The schedule could not be copied to Blocked.skd", 0), 0u)
+      << host.messages.back().prompt;
+  EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+  EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+}
+
 TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
   SeedRandom(11);
   WithWindow([&](QVSCHEDULE& w) {

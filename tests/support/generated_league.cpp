@@ -18,10 +18,12 @@ void GeneratedLeagueTest::SetUp() {
   app::UseProgramFolders(folders);
   app::SeedProgramFolder(folders);
   tools::LeagueOptions options = tools::DemoLeagueOptions(SourceDataFolder() / "era-averages.csv");
-  options.Teams = 4;
-  options.Divisions = 1;
-  options.FreeAgents = 0;
-  options.ScheduleGames = 6;
+  if (!WholeDemoLeague()) {
+    options.Teams = 4;
+    options.Divisions = 1;
+    options.FreeAgents = 0;
+    options.ScheduleGames = 6;
+  }
   tools::BuildLeague(leagueDir, options);
   tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);
   app::RunLoaders();
