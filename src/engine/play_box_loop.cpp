@@ -2,6 +2,7 @@
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
+#include "engine/play_observer.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
 
@@ -50,6 +51,7 @@ void SetPlayBox() {
 
     // The computer's turn: the coach calls the play and runs it.
     if (Displayed()) HidePlayCallPictures();
+    if (PlayObserver* observer = ActivePlayObserver()) observer->PlayStarting();
     g.PlayCallBeforeCoach = g.PlayCall;
     passRequested = false;
     Links().CpuCoachTurn();
