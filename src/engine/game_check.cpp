@@ -88,9 +88,12 @@ void GameChecker::PlayStarting() {
       if (pos <= 5 || !IsGoalie(side, slot)) ++skaters;
     }
     const int allowed = g.SkatersOnIce[side] + g.PlaySideTable[side];
-    if (g.SkatersOnIce[side] < 3 || g.SkatersOnIce[side] > 5 || skaters != allowed)
-      Fail("skaters for the manpower", SideText(side) + " has " + Num(skaters) + " skaters on the ice, manpower " +
-                                           g.Manpower + " allows " + Num(allowed) + " at " + at);
+    if (g.SkatersOnIce[side] < 3 || g.SkatersOnIce[side] > 5 || skaters != allowed) {
+      std::string slots;
+      for (int pos = 1; pos <= 6; ++pos) slots += " " + Num(g.OnIce(pos, side));
+      Fail("skaters for the manpower", SideText(side) + " has " + Num(skaters) + " skaters on the ice (slots" + slots +
+                                           "), manpower " + g.Manpower + " allows " + Num(allowed) + " at " + at);
+    }
   }
 }
 
@@ -215,8 +218,15 @@ void GameChecker::CheckEventLog() {
       }
       if (!named) Fail("penalty summary", who + " " + name + " has " + Num(minutes) + " minutes and no summary line");
     }
+    // A penalty that a goal on the delayed call wiped out keeps its row but
+    // carries no minutes: its summary line gives no time ("ABR name - kind").
+    auto wipedOut = [&](const std::string& name) {
+      for (const std::string& line : g.PenaltySummaryLines)
+        if (line.find(prefix + name + " - ") != std::string::npos) return true;
+      return false;
+    };
     for (const auto& [name, rows] : log.penaltiesByName)
-      if (!penalised.contains(name))
+      if (!penalised.contains(name) && !wipedOut(name))
         Fail("event log penalties", who + " row names " + name + " who has no penalty minutes");
   }
 }

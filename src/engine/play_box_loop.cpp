@@ -2,7 +2,6 @@
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
-#include "engine/play_observer.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
 
@@ -51,7 +50,6 @@ void SetPlayBox() {
 
     // The computer's turn: the coach calls the play and runs it.
     if (Displayed()) HidePlayCallPictures();
-    if (PlayObserver* observer = ActivePlayObserver()) observer->PlayStarting();
     g.PlayCallBeforeCoach = g.PlayCall;
     passRequested = false;
     Links().CpuCoachTurn();

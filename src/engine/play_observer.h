@@ -1,6 +1,6 @@
 // A watcher of the games the engine plays without display: told when the
-// teams of a game are loaded and before each play the computer runs. With
-// none installed the engine only tests one pointer per play.
+// teams of a game are loaded and before each play is rolled. With none
+// installed the engine only tests one pointer per play.
 #pragma once
 
 namespace engine {
@@ -10,7 +10,7 @@ class PlayObserver {
   virtual ~PlayObserver() = default;
   // Both teams are loaded into their slots; nothing is played yet.
   virtual void GameStarting() {}
-  // The coming play's players are on the ice (line changes done).
+  // A play is about to be rolled: its players are on the ice.
   virtual void PlayStarting() {}
 };
 
