@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     engine::GameChecker checker;
     if (check) engine::SetPlayObserver(&checker);
     Totals t;
-    long checkedPlays = 0;
+    long checkedPlays = 0, shortPlays = 0;
     const auto start = std::chrono::steady_clock::now();
     // The schedule once, or round again until N games are played.
     for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || t.games < maxGames); ++i) {
@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
         Add(t, engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]));
         if (check) {
           checkedPlays += checker.Plays();
+          shortPlays += checker.ShortPlays();
           const std::string failure = checker.Finish();
           if (!failure.empty()) {
             std::printf("game %ld (schedule entry %d, teams %d at %d, seed %u) fails: %s\n", t.games, i,
@@ -168,7 +169,9 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10s\n", "games to a shootout", t.games ? double(t.shootoutGames) / t.games : 0.0, "-");
     std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
                 t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
-    if (check && status == 0) std::printf("checked %ld games, %ld plays: every invariant holds\n", t.games, checkedPlays);
+    if (check && status == 0)
+      std::printf("checked %ld games, %ld plays: every invariant holds (%ld plays with a side short of its manpower)\n",
+                  t.games, checkedPlays, shortPlays);
     if (t.unfinished > 0) status = 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench-season: %s\n", e.what());

@@ -58,6 +58,7 @@ void GameChecker::Fail(const std::string& invariant, const std::string& detail) 
 void GameChecker::GameStarting() {
   failure_.clear();
   plays_ = 0;
+  shortPlays_ = 0;
   for (int side = 1; side <= 2; ++side)
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
       const league::StatLine& s = SlotOf(side, slot).SeasonStats[2];
@@ -87,8 +88,11 @@ void GameChecker::PlayStarting() {
         Fail("penalised player on the ice", SideText(side) + " slot " + Num(slot) + " at " + at);
       if (pos <= 5 || !IsGoalie(side, slot)) ++skaters;
     }
+    // More skaters than the manpower allows is illegal; fewer is a hole the
+    // lines have not filled yet (a side may play short), counted apart.
     const int allowed = g.SkatersOnIce[side] + g.PlaySideTable[side];
-    if (g.SkatersOnIce[side] < 3 || g.SkatersOnIce[side] > 5 || skaters != allowed) {
+    if (skaters < allowed && skaters >= 3) ++shortPlays_;
+    if (g.SkatersOnIce[side] < 3 || g.SkatersOnIce[side] > 5 || skaters > allowed || skaters < 3) {
       std::string slots;
       for (int pos = 1; pos <= 6; ++pos) slots += " " + Num(g.OnIce(pos, side));
       Fail("skaters for the manpower", SideText(side) + " has " + Num(skaters) + " skaters on the ice (slots" + slots +

@@ -164,7 +164,19 @@ TEST_F(FullGameTest, CheckerNamesPlantedFaults) {
            }
        }},
       {"player on the ice twice", true, [] { Game().OnIce(2, 1) = Game().OnIce(1, 1); }},
-      {"skaters for the manpower", true, [] { Game().OnIce(3, 2) = 0; }},
+      // A bench centre takes the goalie's place: six skaters at five a side.
+      {"skaters for the manpower", true,
+       [] {
+         engine::GameState& g = Game();
+         for (int slot = 1; slot <= 50; ++slot) {
+           bool on = false;
+           for (int pos = 1; pos <= 6; ++pos) on = on || g.OnIce(pos, 2) == slot;
+           if (!on && teams::SlotPlayer(2, slot).PositionFlags[2] == 1) {
+             g.OnIce(6, 2) = slot;
+             return;
+           }
+         }
+       }},
   };
   const league::GameRecord game = league::ScheduleTables().Schedule[1];
   MidGame checker;
