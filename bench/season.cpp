@@ -3,7 +3,12 @@
 // the peak memory, the league's rates beside the season's era row, and a
 // signature that any change of the engine's behaviour changes.
 //
-//   bench-season [--games N] [--seed S] [--post DIR]
+//   bench-season [--games N] [--seed S] [--check] [--post DIR]
+//
+// --check plays each game from its own seed (S plus the game's number) and
+// checks its books, its event log and every play's ice; the first broken
+// invariant ends the run with its game named. N may pass the schedule's
+// end: the schedule then starts again.
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
@@ -21,8 +26,10 @@
 #include "app/season_runner.h"
 #include "app/startup.h"
 #include "engine/game_end_port.h"
+#include "engine/game_check.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
@@ -78,7 +85,7 @@ long PeakMemoryKb() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S] [--post DIR]\n");
+  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S] [--check] [--post DIR]\n");
   return 2;
 }
 
@@ -177,9 +184,12 @@ int main(int argc, char** argv) {
   long maxGames = -1;
   unsigned seed = 20180101u;
   fs::path postDir;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--post" && i + 1 < argc) {
+    if (a == "--check") {
+      check = true;
+    } else if (a == "--post" && i + 1 < argc) {
       postDir = argv[++i];
       if (postDir.empty()) return Usage();
     } else if ((a == "--games" || a == "--seed") && i + 1 < argc) {
@@ -213,13 +223,38 @@ int main(int argc, char** argv) {
     league::SeedRandom(seed);
 
     const league::ScheduleState& sked = league::ScheduleTables();
+    engine::GameChecker checker;
+    if (check) engine::SetPlayObserver(&checker);
     Totals t;
+    long checkedPlays = 0, shortPlays = 0;
     const auto start = std::chrono::steady_clock::now();
+    // The schedule once, or round again until N games are played.
     for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || t.games < maxGames); ++i) {
       const league::GameRecord& game = sked.Schedule[i];
-      if (game.Status.str() == "D") continue;
-      Add(t, engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]));
+      if (game.Status.str() != "D") {
+        const unsigned gameSeed = seed + static_cast<unsigned>(t.games + 1);
+        if (check) league::SeedRandom(gameSeed);
+        Add(t, engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]));
+        if (check) {
+          checkedPlays += checker.Plays();
+          shortPlays += checker.ShortPlays();
+          const std::string failure = checker.Finish();
+          if (!failure.empty()) {
+            std::printf("game %ld (schedule entry %d, teams %d at %d, seed %u) fails: %s\n", t.games, i,
+                        int(game.Team[1]), int(game.Team[2]), gameSeed, failure.c_str());
+            // The failing game's event log, for the one who mends it.
+            for (const engine::EventLogRow& row : engine::Game().ScoringPlayText)
+              std::fprintf(stderr, "%d %5s %-3s %-2s %-10s %s\n", row.Period, row.Time.c_str(), row.Team.c_str(),
+                           row.Strength.c_str(), row.Kind.c_str(), row.Text.c_str());
+            engine::SetPlayObserver(nullptr);
+            status = 1;
+            break;
+          }
+        }
+      }
+      if (i == sked.ScheduleCount && maxGames > t.games && t.games > 0) i = 0;
     }
+    engine::SetPlayObserver(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const league::EraRecord& era = league::EraRow(league::Program().SeasonYear);
@@ -239,6 +274,9 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10s\n", "games to a shootout", t.games ? double(t.shootoutGames) / t.games : 0.0, "-");
     std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
                 t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
+    if (check && status == 0)
+      std::printf("checked %ld games, %ld plays: every invariant holds (%ld plays with a side short of its manpower)\n",
+                  t.games, checkedPlays, shortPlays);
     if (t.unfinished > 0) status = 1;
     if (!postDir.empty()) {
       const PostedRun posted = PlayAndPostSeason(postDir, seed, maxGames);

@@ -144,9 +144,13 @@ bool AppendPbpLine(const std::string& text) {
 
 bool AddEventLogRow(const EventLogRow& row) {
   GameState& g = Game();
-  if (g.ScoringPlayText.size() >= kEventLogRows) return false;
-  g.ScoringPlayText.push_back(row);
-  g.PlayCount = static_cast<int>(g.ScoringPlayText.size());
+  if (g.PlayCount >= static_cast<int>(kEventLogRows)) return false;
+  // Entry n sits at index n, as every writer of the log keeps it: the
+  // count names the last entry.
+  ++g.PlayCount;
+  if (g.ScoringPlayText.size() <= static_cast<std::size_t>(g.PlayCount))
+    g.ScoringPlayText.resize(static_cast<std::size_t>(g.PlayCount) + 1);
+  g.ScoringPlayText[static_cast<std::size_t>(g.PlayCount)] = row;
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/play_observer.h"
 #include "engine/playbox.h"
 #include "league/program_state.h"
+#include "teams/display_names.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -25,6 +27,11 @@ HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
   teams::Slots().InjuryText.clear();
   teams::LoadTeam(visitors, 1);
   teams::LoadTeam(home, 2);
+  // The game's names, as a load for a game builds them: the play-by-play
+  // and the event log name players by them.
+  teams::BuildPlayerDisplayNames(1);
+  teams::BuildPlayerDisplayNames(2);
+  if (PlayObserver* observer = ActivePlayObserver()) observer->GameStarting();
   GameState& g = Game();
   g.GameOver = "N";
   g.GameStopFlag = "N";

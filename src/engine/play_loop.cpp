@@ -381,7 +381,10 @@ void RunPlayLoop() {
   g.LoopGoalie = SlotAt(6, g.OtherSide);
   const std::string first = g.PlayResult;
   if (IsOneOf(first, {"GOAL", "SAVE", "MISS", "BLOCK"})) {
+    // The shot's entry is already in the log; a deflection rewrites it.
+    g.ShotLogEntry = g.PlayCount;
     DescribePlay();
+    g.ShotLogEntry = 0;
   } else if (first == "CLEAR-GOAL" || first == "CLEAR-SAVE") {
     DescribeClearAttempt();
     g.ShotOrigin = "CLEAR-GOAL";

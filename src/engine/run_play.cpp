@@ -7,6 +7,7 @@
 #include "engine/flow_internal.h"
 #include "engine/flow_util.h"
 #include "engine/engine.h"
+#include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/ticker_file.h"
@@ -324,6 +325,7 @@ void RunPlay() {
   ChartBySituation();
   CompleteChart();
   if (g.SkipShooterList == 1) return;
+  if (PlayObserver* observer = ActivePlayObserver()) observer->PlayStarting();
   RollOutcomeChart();
   PickScreener();
   if (g.PlayResult == "DELAY") NarrateRandomStoppage();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/command_support.h"
+#include "engine/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
@@ -349,6 +350,16 @@ void PenaltyShotCommandClicked() {
       }
     });
     if (IsSlot(goalie)) g.SaveStreak(defending, goalie) = goal ? 0 : g.SaveStreak(defending, goalie) + 1;
+    // The event log tells the penalty shot as it tells every shot on goal.
+    EventLogRow row;
+    row.Period = g.Period;
+    row.Time = clock;
+    row.Team = TrimmedTeamAbbrev(side);
+    row.Strength = "EV";
+    const std::string shooterName = ShortNameOf(side, g.ShooterSlot);
+    row.Kind = goal ? "GOAL" : "Shot";
+    row.Text = goal ? shooterName : shooterName + "(save-" + ShortNameOf(defending, goalie) + ")";
+    AddEventLogRow(row);
     if (goal) {
       if (g.Goals(side) <= 99) g.GoalScorers(side, g.Goals(side)) = g.ShooterSlot;
       league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(side));

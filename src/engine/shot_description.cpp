@@ -373,21 +373,26 @@ void Deflect() {
   SetStep(g.StepResult, g.PlayResult);
   DescribeDeflection();
 
-  // A deflected miss leaves no row: only shots on goal are logged.
-  if (g.PlayResult == "MISS") return;
-  EventLogRow row;
-  row.Period = g.Period;
-  row.Time = "-----";
+  // The deflection decides the shot, so the log tells its result in the
+  // shot's own entry: the entry the play opened for its first shot is
+  // rewritten; a rebound's entry is written after this with the result.
+  // A second entry would count the shot twice, or count a save that the
+  // deflection turned into a miss.
+  const int entry = g.ShotLogEntry;
+  if (entry < 1 || static_cast<std::size_t>(entry) >= g.ScoringPlayText.size()) return;
+  EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(entry)];
   row.Team = TeamAbbrev(side);
   row.Strength = StrengthText();
   if (g.PlayResult == "SAVE") {
     row.Kind = "Shot";
     row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else {
+  } else if (g.PlayResult == "GOAL") {
     row.Kind = "GOAL";
     row.Text = g.ActorName;
+  } else {
+    row.Kind = "Shot";
+    row.Text = g.ActorName + "(miss)";
   }
-  AddEventLogRow(row);
 }
 
 void BrokenStick() {

@@ -6,9 +6,11 @@
 #include <set>
 #include <string>
 
+#include "engine/game_check.h"
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -105,7 +107,100 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "0/10/2 5/19/2 3 1; 2/8/2 4/14/0 3 1; 3/12/4 0/9/4 3 1; 0/7/6 4/32/2 3 1; ");
+  EXPECT_EQ(all, "4/14/6 7/17/2 3 1; 3/24/6 4/18/4 4 1; 4/20/10 3/15/6 3 1; 4/14/6 3/14/10 3 1; ");
+}
+
+// The checker watches whole games: every play's ice and the final books
+// hold in a handful of games from their own seeds.
+TEST_F(FullGameTest, CheckedGamesKeepEveryInvariant) {
+  engine::GameChecker checker;
+  engine::SetPlayObserver(&checker);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 6 && i <= sked.ScheduleCount; ++i) {
+    league::SeedRandom(500u + static_cast<unsigned>(i));
+    const bool finished = engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]).Finished;
+    EXPECT_TRUE(finished) << "game " << i;
+    EXPECT_GT(checker.Plays(), 50) << "game " << i;
+    EXPECT_EQ(checker.Finish(), "") << "game " << i;
+  }
+  engine::SetPlayObserver(nullptr);
+}
+
+// The checker finds a broken book or a broken ice: each fault planted in a
+// finished game (books) or in the ice before a play in mid-game is named by
+// its invariant.
+TEST_F(FullGameTest, CheckerNamesPlantedFaults) {
+  // Keeps the game as it stood before its 40th play.
+  struct MidGame : engine::GameChecker {
+    engine::GameState game;
+    void PlayStarting() override {
+      engine::GameChecker::PlayStarting();
+      if (Plays() == 40) game = Game();
+    }
+  };
+  const struct {
+    const char* invariant;
+    bool beforePlay;
+    void (*plant)();
+  } cases[] = {
+      {"score equals goals credited", false, [] { ++Game().Goals[1]; }},
+      {"shots equal saves plus goals", false, [] { ++Game().ShotsOnGoal[2]; }},
+      {"goals against add up to the score", false,
+       [] {
+         for (int slot = 1; slot <= 50; ++slot) {
+           auto& s = teams::SlotPlayer(2, slot).SeasonStats[3];
+           if (s.Saves > 0) {
+             ++s.GoalsAgainst;
+             return;
+           }
+         }
+       }},
+      {"penalty minutes credited", false, [] { Game().PenaltyMinutes[1] += 2; }},
+      {"replay season matches the game", false, [] { ++teams::SlotPlayer(1, 1).SeasonStats[2].Assists; }},
+      {"event log goals", false,
+       [] {
+         for (auto& row : Game().ScoringPlayText)
+           if (row.Kind.starts_with("GOAL")) {
+             row.Kind = "Faceoff";
+             return;
+           }
+       }},
+      {"player on the ice twice", true, [] { Game().OnIce(2, 1) = Game().OnIce(1, 1); }},
+      // A bench centre takes the goalie's place: six skaters at five a side.
+      {"skaters for the manpower", true,
+       [] {
+         engine::GameState& g = Game();
+         for (int slot = 1; slot <= 50; ++slot) {
+           bool on = false;
+           for (int pos = 1; pos <= 6; ++pos) on = on || g.OnIce(pos, 2) == slot;
+           if (!on && teams::SlotPlayer(2, slot).PositionFlags[2] == 1) {
+             g.OnIce(6, 2) = slot;
+             return;
+           }
+         }
+       }},
+  };
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  MidGame checker;
+  engine::SetPlayObserver(&checker);
+  league::SeedRandom(20180101u);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  engine::SetPlayObserver(nullptr);
+  ASSERT_EQ(checker.Finish(), "");
+  ASSERT_GT(Game().Goals[1], 0);
+  ASSERT_GT(Game().PenaltyMinutes[1], 0);
+  const engine::GameState finished = Game();
+  const teams::TeamSlotState slots = teams::Slots();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.invariant);
+    Game() = c.beforePlay ? checker.game : finished;
+    teams::Slots() = slots;
+    engine::GameChecker planted = checker;
+    c.plant();
+    if (c.beforePlay) planted.PlayStarting();
+    const std::string failure = planted.Finish();
+    EXPECT_EQ(failure.substr(0, failure.find(':')), c.invariant) << failure;
+  }
 }
 
 // The finished game's stars and posting are asked for once each, stars

@@ -130,6 +130,34 @@ TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
   EXPECT_EQ(g().LoserSide, 1);
 }
 
+// A penalty shot in the game is a shot on goal: the books and the event log
+// both count it, a goal as a GOAL row, a save as a save row.
+TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  teams::Weights().PlayerShortNames(1, shooter) = "Shooter";
+  teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
+  for (const bool scores : {true, false}) {
+    SCOPED_TRACE(scores ? "goal" : "save");
+    g().Goals.Fill(0);
+    g().ShotsOnGoal.Fill(0);
+    g().ScoringPlayText.clear();
+    g().PlayCount = 0;
+    g().ShooterSlot = shooter;
+    g().PuckSide = 1;
+    g().StopRequest = 1;  // the play box after it returns at once
+    // The roll of 1..1000 against the chance (at least 100), then no slip.
+    league::ScriptedRandom dice({scores ? 0.0f : 0.999f, 0.5f}, true);
+    PenaltyShotCommandClicked();
+    g().StopRequest = 0;
+    EXPECT_EQ(g().ShotsOnGoal(1), 1);
+    EXPECT_EQ(g().Goals(1), scores ? 1 : 0);
+    ASSERT_GE(g().PlayCount, 1);
+    const EventLogRow& row = g().ScoringPlayText.at(static_cast<std::size_t>(g().PlayCount));
+    EXPECT_EQ(row.Kind, scores ? "GOAL" : "Shot");
+    EXPECT_EQ(row.Text, scores ? "Shooter" : "Shooter(save-Keeper)");
+  }
+}
+
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
   g().ShooterSlot = 0;
   ShootoutCommandClicked();

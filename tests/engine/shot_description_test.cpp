@@ -101,8 +101,12 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
   teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 8;  // deflection chance 35.1 per cent, goal at 23
   for (int goalRoll : {20, 99}) {
     g.PlayTextCount = 0;
-    g.ScoringPlayText.clear();
-    g.PlayCount = 0;
+    // The play's own entry for the shot, as the play wrote it before the
+    // deflection.
+    g.ScoringPlayText.assign(2, EventLogRow{});
+    g.ScoringPlayText[1] = {1, "-----", "KTR", "EV", "Shot", "Mikko(save-Vaara)", ""};
+    g.PlayCount = 1;
+    g.ShotLogEntry = 1;
     g.PlayResult = "SAVE";
     g.ShooterSlot = 11, g.ActorName = "Mikko", g.Assist1Slot = 9, g.Assist2Slot = 0, g.ShotKind.clear();
     g.SideWordsB.Fill(0);
@@ -129,21 +133,20 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
       EXPECT_EQ(g.PlayResult, "GOAL");
       EXPECT_EQ(g.SideWordsB[1], 1);
       EXPECT_EQ(tallies, 2);
-      ASSERT_EQ(g.PlayCount, 1);
-      const EventLogRow& row = g.ScoringPlayText[0];
-      EXPECT_EQ(row.Period, 1);
-      EXPECT_EQ(row.Time, "-----");
-      EXPECT_EQ(row.Team, "KTR");
-      EXPECT_EQ(row.Strength, "EV");
-      EXPECT_EQ(row.Kind, "GOAL");
-      EXPECT_EQ(row.Text, "Ilves");
     } else {
-      // A deflected miss leaves no half-filled log row.
       EXPECT_EQ(g.PlayResult, "MISS");
-      EXPECT_EQ(g.PlayCount, 0);
-      EXPECT_TRUE(g.ScoringPlayText.empty());
       EXPECT_EQ(tallies, 1);
     }
+    // The shot's own entry tells the deflected result; no second entry
+    // counts the shot again.
+    ASSERT_EQ(g.PlayCount, 1);
+    const EventLogRow& row = g.ScoringPlayText[1];
+    EXPECT_EQ(row.Period, 1);
+    EXPECT_EQ(row.Time, "-----");
+    EXPECT_EQ(row.Team, "KTR");
+    EXPECT_EQ(row.Strength, "EV");
+    EXPECT_EQ(row.Kind, goalRoll == 20 ? "GOAL" : "Shot");
+    EXPECT_EQ(row.Text, goalRoll == 20 ? "Ilves" : "Ilves(miss)");
   }
 }
 

@@ -1,0 +1,22 @@
+// A watcher of the games the engine plays without display: told when the
+// teams of a game are loaded and before each play is rolled. With none
+// installed the engine only tests one pointer per play.
+#pragma once
+
+namespace engine {
+
+class PlayObserver {
+ public:
+  virtual ~PlayObserver() = default;
+  // Both teams are loaded into their slots; nothing is played yet.
+  virtual void GameStarting() {}
+  // A play is about to be rolled: its players are on the ice.
+  virtual void PlayStarting() {}
+};
+
+// The installed observer, or nullptr.
+PlayObserver* ActivePlayObserver();
+// Installs one (nullptr: none); the caller keeps it alive.
+void SetPlayObserver(PlayObserver* observer);
+
+}  // namespace engine
