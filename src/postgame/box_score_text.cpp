@@ -208,7 +208,6 @@ std::string OrDash(long long v, int w, const std::string& placeholder) {
 
 void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
   const engine::GameState& g = engine::Game();
-  const PostgameState& p = Post();
   const league::StatLine& s = PlayerAt(side, slot).SeasonStats[3];
   const long long toi = g.TimeOnIce(side, slot);
   const long long pp = g.PowerPlaySeconds(side, slot), sh = g.ShorthandedSeconds(side, slot);

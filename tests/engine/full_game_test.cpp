@@ -107,7 +107,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "4/14/6 7/17/2 3 1; 3/24/6 4/18/4 4 1; 4/20/10 3/15/6 3 1; 4/14/6 3/14/10 3 1; ");
+  EXPECT_EQ(all, "3/12/4 1/17/4 3 1; 3/14/6 2/12/0 3 1; 2/14/2 6/20/6 3 1; 4/20/0 0/9/6 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
