@@ -9,6 +9,7 @@
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
+#include "gamescreen/translation_editor_window.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -45,6 +46,9 @@ constexpr std::size_t kPhraseRecordLength = 40;
 constexpr std::uint64_t kPhraseRepairBelow = 1000;
 constexpr std::uint64_t kBuiltInPhraseAbove = 50000;
 constexpr const char* kShippedEraTable = "era-averages.csv";
+// The shipped sound effects go to the data root's "Sounds" folder, not the
+// program folder.
+constexpr const char* kShippedSounds = "Sounds";
 
 // The media folders of the data root, in the order they are made; "Seasons"
 // holds the league folders.
@@ -105,6 +109,7 @@ void SeedProgramFolder(const ProgramFolders& folders) {
   for (fs::directory_iterator it(folders.InstalledData, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     if (name == kShippedEraTable) continue;  // installed as the era table below
+    if (name == kShippedSounds) continue;    // installed into the data root (InstallShippedSounds)
     std::error_code copyError;
     fs::copy(it->path(), folders.ProgramFolder / name, fs::copy_options::recursive | fs::copy_options::skip_existing,
              copyError);
@@ -141,6 +146,15 @@ void CreateDataRootTree() {
   std::error_code ec;  // a folder that exists or cannot be made is passed over
   fs::create_directories(root, ec);
   for (const char* name : kDataRootFolders) fs::create_directory(root / name, ec);
+}
+
+void InstallShippedSounds() {
+  const fs::path from = MainWindowData().Folders.InstalledData / kShippedSounds;
+  const fs::path to = league::ToPath(league::Program().DataRoot) / kShippedSounds;
+  std::error_code ec;
+  if (MainWindowData().Folders.InstalledData.empty() || !fs::is_directory(from, ec)) return;
+  // A sound the user replaced stays; a missing one only means silence.
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
 }
 
 void SetMediaFolders() {
@@ -243,6 +257,7 @@ void StartProgram() {
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+  ui::RegisterForm("QvTranslationEditor", [] { return std::make_unique<gamescreen::QvTranslationEditor>(); });
   // The season and game set-up windows over the active league, as the
   // program opens it.
   auto withLeague = [](auto make) {
