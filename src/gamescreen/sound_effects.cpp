@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/phrase_table.h"
 #include "engine/screen_port.h"
+#include "gamescreen/game_screen_window.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
@@ -46,7 +47,23 @@ void Start(MediaChannel channel, const std::string& name) {
   if (!path.empty()) Player(channel).SetUrl(path);
 }
 
+// The game screen's PlateTimer counts the goal song's seconds.
+void StartGoalSongTimer() {
+  View().GoalSongTimerOn = 1;
+  if (!GameScreenExists()) return;
+  QvGamescreen& form = GameScreenForm();
+  form.PlateTimer.Tick = [] { PlateTimer_Tick(); };
+  form.PlateTimer.SetEnabled(true);
+}
+
 }  // namespace
+
+void PlateTimer_Tick() {
+  if (!GameScreenExists()) return;
+  QvGamescreen& form = GameScreenForm();
+  GoalSongTimerTick(form.Visible() && !form.StartingLineupPicture.Visible());
+  if (View().GoalSongTimerOn != 1) form.PlateTimer.SetEnabled(false);
+}
 
 std::string SoundFilePath(const std::string& name) {
   if (!engine::IsPlainFileName(name)) return "";
@@ -102,7 +119,7 @@ void PlaySoundEffect() {
     if (code == 81 || code == 82 || code == 99) {
       Player(MediaChannel::Anthem).SetVolume(setup.SoundVolume);
       Start(MediaChannel::Anthem, file);
-      if (code == 99) View().PlateTimerEnabled = 1;
+      if (code == 99) StartGoalSongTimer();
       return;
     }
     volume = std::clamp(volume, 0, 100);
@@ -156,13 +173,13 @@ void PlayCrowdReaction() {
 
 void GoalSongTimerTick(bool screenShown) {
   VideoState& v = View();
-  if (v.PlateTimerEnabled != 1) return;
+  if (v.GoalSongTimerOn != 1) return;
   const int seconds = league::Settings().ProgramSetup.GoalMusic;
   if (seconds <= 0 || !screenShown) return;
   if (++v.GoalSongTicks < seconds) return;
   v.GoalSongTicks = 0;
   StopSoundEffects();
-  v.PlateTimerEnabled = 0;
+  v.GoalSongTimerOn = 0;
 }
 
 }  // namespace gamescreen

@@ -24,5 +24,8 @@ void PlayCrowdReaction();
 // false while the game screen is hidden or the roster window or starting
 // lineup picture covers it.
 void GoalSongTimerTick(bool screenShown);
+// The game screen's PlateTimer tick: the cut-off, counted while the screen
+// shows and its starting-lineup picture does not cover it.
+void PlateTimer_Tick();
 
 }  // namespace gamescreen

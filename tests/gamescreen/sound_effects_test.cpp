@@ -111,7 +111,7 @@ TEST_F(SoundEffectsTest, TheGoalSongIsTheScorersSongOrTheCheerAndStartsTheCutOff
   ASSERT_EQ(device.Anthem().urls.size(), 1u);
   EXPECT_EQ(device.Anthem().urls[0], Sound("Our Song.wav"));
   EXPECT_EQ(View().GoalSongTicks, 0);
-  EXPECT_EQ(View().PlateTimerEnabled, 1);
+  EXPECT_EQ(View().GoalSongTimerOn, 1);
 
   home.GoalSongSet = 0;
   Play(99);
@@ -136,7 +136,7 @@ TEST_F(SoundEffectsTest, AtTheFinalBuzzerTheGoalSongPlaysOnlyForAHomeWin) {
   Game().Goals[2] = 3;
   Play(99);
   EXPECT_TRUE(device.Anthem().urls.empty());
-  EXPECT_EQ(View().PlateTimerEnabled, 0);
+  EXPECT_EQ(View().GoalSongTimerOn, 0);
   Game().Goals[2] = 4;
   Play(99);
   EXPECT_EQ(device.Anthem().Url(), Sound("VZ Cheer 5.wav")) << "the home team's song, not the last scorer's";
@@ -196,7 +196,7 @@ TEST_F(SoundEffectsTest, CrowdReactionsPlayTheirFileAtAtMostSixty) {
 
 TEST_F(SoundEffectsTest, TheGoalSongIsCutOffAfterTheChosenSeconds) {
   league::Settings().ProgramSetup.GoalMusic = 3;
-  View().PlateTimerEnabled = 1;
+  View().GoalSongTimerOn = 1;
   GoalSongTimerTick(true);
   GoalSongTimerTick(false);  // covered: the song's seconds do not count
   GoalSongTimerTick(true);
@@ -204,7 +204,7 @@ TEST_F(SoundEffectsTest, TheGoalSongIsCutOffAfterTheChosenSeconds) {
   GoalSongTimerTick(true);
   EXPECT_EQ(device.Anthem().Url(), "");
   EXPECT_EQ(device.Anthem().urls.size(), 1u);
-  EXPECT_EQ(View().PlateTimerEnabled, 0);
+  EXPECT_EQ(View().GoalSongTimerOn, 0);
   EXPECT_EQ(View().GoalSongTicks, 0);
 }
 

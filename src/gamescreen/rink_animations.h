@@ -1,0 +1,16 @@
+// The rink's own animations on the horizontal rink: penalised players
+// leaving the ice and the goal celebration. Each runs in even frames paced
+// by the host's Sleep; the next redraw puts every marker back in formation.
+#pragma once
+
+namespace gamescreen {
+
+// Every player sent off on the play glides to the top of the rink at centre
+// ice, visitors left of centre and the home side right of it: 35 frames of
+// 30 ms, then 500 ms.
+void AnimatePenalty();
+// The scorer glides part of the way to the puck and his team-mates gather
+// round him (15 frames of 40 ms), then they jostle (9 to 11 frames of 50 ms).
+void AnimateGoalCelebration();
+
+}  // namespace gamescreen
