@@ -8,7 +8,12 @@
 #include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/sound_effects.h"
 #include "league/dice.h"
+#include "league/player_record.h"
+#include "league/setup_file.h"
+#include "platform/sound.h"
+#include "teams/team_slots.h"
 
 namespace gamescreen {
 
@@ -140,6 +145,143 @@ void AnimateGoalCelebration() {
     }
   } catch (const std::exception&) {
     // A failing control ends the celebration with the markers where they are.
+  }
+}
+
+namespace {
+
+const league::PlayerRecord& Fighter(int side, int position) {
+  return teams::Slots().GamePlayers(side, engine::Game().OnIce(position, side));
+}
+
+// The scrum's two skaters: each side's first who qualifies (a 1 in 100, an
+// enforcer, or a sportsmanship at most a 1..7 roll). Bounded: a side with no
+// skater on the ice gives 0.
+void PickScrumPair(int& visitors, int& home) {
+  const engine::GameState& g = engine::Game();
+  int entry[3] = {0, 0, 0};
+  for (int tries = 0; tries < 10000 && (entry[1] == 0 || entry[2] == 0); ++tries) {
+    const int s = league::RandomInt(2);
+    if (entry[s] != 0) continue;
+    const int p = league::RandomInt(5);
+    const int slot = g.OnIce(p, s);
+    if (slot < 1 || slot > 51) continue;
+    const int rare = league::RandomInt(100), temper = league::RandomInt(7);
+    const league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);
+    if (rare == 1 || player.EnforcerFlag == 1 || player.SportsmanshipRating <= temper) entry[s] = p;
+  }
+  visitors = entry[1];
+  home = entry[2];
+}
+
+void PlayFightSound(platform::MediaChannel channel, int volume, const std::string& file) {
+  const std::string path = SoundFilePath(file);
+  if (path.empty()) return;
+  platform::MediaPlayer& player = platform::Sound().Player(channel);
+  player.SetVolume(volume);
+  player.SetUrl(path);
+}
+
+}  // namespace
+
+void AnimateFight(int line) {
+  if (!RinkAnimates()) return;
+  const engine::GameState& g = engine::Game();
+  if (!g.PlayerTableB.InRange(1, line)) return;  // one past a play of 100 lines
+  AnimationRuns runs;
+  ScreenDice dice;
+  QvGamescreen& f = GameScreenForm();
+  const bool scrum = g.PlayWordC == 1;
+  int p1 = g.PlayerTableB(1, line), p2 = g.PlayerTableB(2, line);
+  if (scrum) PickScrumPair(p1, p2);
+  if (p1 < 1 || p1 > 6 || p2 < 1 || p2 > 6) return;
+  try {
+    ui::Label& visitor = f.oLab[p1];
+    ui::Label& host = f.oLab[p2 + 6];
+    const double startLeft[3] = {0, visitor.Left(), host.Left()};
+    const double startTop[3] = {0, visitor.Top(), host.Top()};
+    const double W = f.oLab[1].Width(), H = f.oLab[1].Height();
+    double meetX = (startLeft[1] + startLeft[2]) / 2 - W;
+    double meetY = (startTop[1] + startTop[2]) / 2 - H / 2;
+    {
+      const double a = Rnd(), b = Rnd(), c = Rnd(), d = Rnd();
+      meetX = meetX + a * W * 5 - b * W * 5;
+      meetY = meetY + c * H * 5 - d * H * 5;
+    }
+    const double iw = f.IceImage.Width(), ih = f.IceImage.Height();
+    if (meetX < W + 100) meetX = W + 100;
+    if (meetX + W + 100 > iw) meetX = iw - W - 100;
+    if (meetY < H + 100) meetY = H + 100;
+    if (meetY + H + 100 > ih) meetY = ih - H - 100;
+    ui::Label* markers[3] = {nullptr, &visitor, &host};
+    ui::Shape* rings[3] = {nullptr, &f.OlabShape[p1], &f.OlabShape[p2 + 6]};
+    auto place = [&](int side, int x, int y) {
+      if (side == 1) x = RinkRound(x - W - 20);
+      markers[side]->Move(x, y);
+      RingMarker(*markers[side], *rings[side]);
+    };
+    double n = 13 + league::RandomInt(4);
+    if (g.ScrumKind != 2) n *= 0.6;
+    for (int frame = 1; frame <= n; ++frame) {
+      for (int side = 1; side <= 2; ++side)
+        place(side, RinkRound(meetX * frame / n + startLeft[side] * (n - frame) / n),
+              RinkRound(meetY * frame / n + startTop[side] * (n - frame) / n));
+      FramePause(30);
+    }
+    FramePause(250);
+    const league::PlayerRecord& a = Fighter(1, p1);
+    const league::PlayerRecord& b = Fighter(2, p2);
+    int rounds = 15 + league::RandomInt(10);
+    {
+      const int coin = league::RandomInt(2), temper = league::RandomInt(7);
+      if (coin == 1 && a.SportsmanshipRating <= temper) rounds += 10;
+    }
+    if (league::RandomInt(2) == 1 && b.EnforcerFlag == 1) rounds += 10;
+    if (league::RandomInt(2) == 1 && a.EnforcerFlag == 1) rounds += 10;
+    bool blood = false;
+    if (league::RandomInt(3) == 1) {
+      if (league::RandomInt(100) == 1) blood = true;
+      const int d1 = league::RandomInt(5), d2 = league::RandomInt(5), d3 = league::RandomInt(5);
+      if (d1 == 1 && a.SportsmanshipRating <= d2 && b.SportsmanshipRating <= d3) blood = true;
+      if (league::RandomInt(2) == 1 && a.EnforcerFlag == 1 && b.EnforcerFlag == 1) blood = true;
+    }
+    if (scrum) {
+      blood = false;
+      rounds = 1 + league::RandomInt(3);
+    }
+    const bool heard = league::Settings().ProgramSetup.SoundOn == 1 && !scrum && g.ScrumKind == 2;
+    for (int round = 1; round <= rounds; ++round) {
+      for (int side = 1; side <= 2; ++side) {
+        const int x = RinkRound(meetX + W * 0.7 * Rnd());
+        const int y = RinkRound(meetY + H * 0.7 * Rnd());
+        place(side, x, y);
+      }
+      if (heard) {
+        if (round == static_cast<int>(rounds * 0.25 + 0.5))
+          PlayFightSound(platform::MediaChannel::Anthem, 25, "VZ Boo 2.mp3");
+        if (league::RandomInt(10) <= 8) {
+          const int which = league::RandomInt(3), variant = league::RandomInt(4);
+          static const platform::MediaChannel kPlayers[] = {platform::MediaChannel::Anthem,
+                                                            platform::MediaChannel::Crowd,
+                                                            platform::MediaChannel::Action};
+          PlayFightSound(kPlayers[which - 1], 100, "VZ Punch " + std::to_string(variant) + ".mp3");
+        }
+      }
+      if (blood) {
+        const double r1 = Rnd(), r2 = Rnd(), r3 = Rnd(), r4 = Rnd();
+        const int x = RinkRound(meetX + W * r1 - W * r2);
+        const int y = RinkRound(meetY + H * r3 - H * r4 + H);
+        ui::Shape& spot = f.BloodShape[league::RandomInt(10) - 1];
+        spot.SetShapeType(league::RandomInt(6) - 1);
+        const int width = 30 + league::RandomInt(50), height = 30 + league::RandomInt(50);
+        spot.SetVisible(true);
+        spot.Move(x, y, width, height);
+      }
+      FramePause(120);
+    }
+    FramePause(500);
+  } catch (const std::exception&) {
+    // A failing control ends the scene where it stands.
   }
 }
 

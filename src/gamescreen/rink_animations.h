@@ -12,5 +12,11 @@ void AnimatePenalty();
 // The scorer glides part of the way to the puck and his team-mates gather
 // round him (15 frames of 40 ms), then they jostle (9 to 11 frames of 50 ms).
 void AnimateGoalCelebration();
+// The fight (or post-whistle scrum) told on play-text line `line`: the two
+// players walk to a meeting point and scuffle round after round, with
+// punches, boos and blood for a real fight. A scrum with no participants
+// named picks two skaters itself (kept by the scene; the game's tables are
+// not written).
+void AnimateFight(int line);
 
 }  // namespace gamescreen

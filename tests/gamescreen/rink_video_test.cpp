@@ -14,6 +14,7 @@
 #include "gamescreen/shot_video.h"
 #include "league/setup_file.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 
 namespace gamescreen {
 namespace {
@@ -265,6 +266,62 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   EXPECT_EQ(gathered[3], std::make_pair(1300.0 - 600, 2000.0));        // spot 4
   EXPECT_GE(pauses, 15 + 9);
   EXPECT_LE(pauses, 15 + 11);
+}
+
+TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
+  engine::GameState& g = Game();
+  g.ScrumKind = 2;
+  g.PlayerTableB(1, 4) = 2;
+  g.PlayerTableB(2, 4) = 3;
+  f->oLab[2].Move(0, 0, 400, 300);
+  f->oLab[9].Move(0, 0, 400, 300);
+  View().ShowDice.fallBackToEngine = true;
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(4);
+  // Pushed off the left board to W + 100: the visitors' fighter 80 (+ the
+  // last round's shake of up to 0.7 W), the home fighter W + 100.
+  EXPECT_GE(f->oLab[2].Left(), 80);
+  EXPECT_LE(f->oLab[2].Left(), 80 + 280);
+  EXPECT_GE(f->oLab[9].Left(), 500);
+  EXPECT_LE(f->oLab[9].Left(), 500 + 280);
+  EXPECT_GE(pauses, 14 + 1 + 16 + 1);
+  EXPECT_FALSE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty())
+      << "punches are heard";
+  for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()})
+    for (const std::string& url : p->urls)
+      EXPECT_TRUE(url == Sound("VZ Boo 2.mp3") || url.rfind(Sound("VZ Punch "), 0) == 0) << url;
+}
+
+TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
+  engine::GameState& g = Game();
+  g.PlayWordC = 1;
+  g.ScrumKind = 2;
+  for (int p = 1; p <= 5; ++p) {
+    g.OnIce(p, 1) = p;
+    g.OnIce(p, 2) = p;
+    teams::Slots().GamePlayers(1, p).SportsmanshipRating = 0;
+    teams::Slots().GamePlayers(2, p).SportsmanshipRating = 0;
+  }
+  View().ShowDice.fallBackToEngine = true;
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(7);
+  EXPECT_EQ(g.PlayerTableB(1, 7), 0);
+  EXPECT_EQ(g.PlayerTableB(2, 7), 0);
+  // A fight's approach (ScrumKind 2), then 2 to 4 rounds.
+  EXPECT_GE(pauses, 14 + 1 + 2 + 1);
+  EXPECT_LE(pauses, 17 + 1 + 4 + 1);
+  EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
+  for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
+}
+
+TEST_F(RinkVideoTest, AScrumWithNobodyOnTheIceAndALinePastTheTablesShowNothing) {
+  Game().PlayWordC = 1;
+  AnimateFight(7);
+  Game().PlayerTableB(1, 100) = 1;
+  AnimateFight(101);
+  EXPECT_EQ(host.sleeps, 0);
 }
 
 }  // namespace
