@@ -174,7 +174,7 @@ void PickScrumPair(int& visitors, int& home) {
   home = entry[2];
 }
 
-void PlayFightSound(platform::MediaChannel channel, int volume, const std::string& file) {
+void PlayOnPlayer(platform::MediaChannel channel, int volume, const std::string& file) {
   const std::string path = SoundFilePath(file);
   if (path.empty()) return;
   platform::MediaPlayer& player = platform::Sound().Player(channel);
@@ -258,13 +258,13 @@ void AnimateFight(int line) {
       }
       if (heard) {
         if (round == static_cast<int>(rounds * 0.25 + 0.5))
-          PlayFightSound(platform::MediaChannel::Anthem, 25, "VZ Boo 2.mp3");
+          PlayOnPlayer(platform::MediaChannel::Anthem, 25, "VZ Boo 2.mp3");
         if (league::RandomInt(10) <= 8) {
           const int which = league::RandomInt(3), variant = league::RandomInt(4);
           static const platform::MediaChannel kPlayers[] = {platform::MediaChannel::Anthem,
                                                             platform::MediaChannel::Crowd,
                                                             platform::MediaChannel::Action};
-          PlayFightSound(kPlayers[which - 1], 100, "VZ Punch " + std::to_string(variant) + ".mp3");
+          PlayOnPlayer(kPlayers[which - 1], 100, "VZ Punch " + std::to_string(variant) + ".mp3");
         }
       }
       if (blood) {
@@ -282,6 +282,91 @@ void AnimateFight(int line) {
     FramePause(500);
   } catch (const std::exception&) {
     // A failing control ends the scene where it stands.
+  }
+}
+
+void AnimateFaceoff(int line) {
+  if (!RinkAnimates()) return;
+  const engine::GameState& g = engine::Game();
+  if (!g.FaceoffCueSides.InRange(line)) return;
+  AnimationRuns runs;
+  ScreenDice dice;
+  QvGamescreen& f = GameScreenForm();
+  const int winner = g.FaceoffCueSides[line];
+  const bool heard = league::Settings().ProgramSetup.SoundOn == 1;
+  try {
+    FramePause(250);
+    for (int k = 1; k <= 12; ++k)
+      if (k != 6 && k != 12) f.OlabImage[k].SetVisible(false);
+    ui::Shape& puck = f.PuckShape;
+    const double iw = f.IceImage.Width(), ih = f.IceImage.Height();
+    if (0.1 * iw > puck.Left() || 0.1 * ih > puck.Top()) puck.Move(RinkRound(0.5 * iw), RinkRound(0.5 * ih));
+    const int drawFrames = std::clamp(g.FaceoffCueSteps, 1, 3);
+    for (int frame = 1; frame <= drawFrames; ++frame) {
+      const double j = puck.Left() / iw < 0.25 || puck.Left() / iw > 0.75 ? 0.15 : 1;
+      const double r1 = Rnd(), r2 = Rnd(), r3 = Rnd(), r4 = Rnd();
+      double x = RinkRound(puck.Left() + r1 * ih * 0.04 * j - r2 * ih * 0.04 * j);
+      double y = RinkRound(puck.Top() + r3 * ih * 0.04 - r4 * ih * 0.04);
+      x = std::clamp(x, static_cast<double>(RinkRound(puck.Width())), static_cast<double>(RinkRound(iw - puck.Width())));
+      y = std::clamp(y, static_cast<double>(RinkRound(puck.Height())),
+                     static_cast<double>(RinkRound(ih - puck.Height())));
+      puck.Move(x, y);
+      const double W = f.oLab[1].Width(), H = f.oLab[1].Height();
+      for (int side = 1; side <= 2; ++side) {
+        const int p = std::clamp(g.FaceoffTakerPosition[side], 1, 3);
+        const int m = side == 1 ? p : p + 6;
+        int my = RinkRound(puck.Height() / 2 + puck.Top() - H / 2);
+        my = my + league::RandomInt(300) - league::RandomInt(300);
+        int mx = side == 1 ? RinkRound(puck.Left() - 30 - league::RandomInt(150) - W)
+                           : RinkRound(puck.Left() + puck.Width() + 30 + league::RandomInt(150));
+        const bool winning = frame == drawFrames && side == winner;
+        if (winning) {
+          my = RinkRound(puck.Height() / 2 + puck.Top() - H / 2);
+          mx = side == 1 ? RinkRound(puck.Left() - W) : RinkRound(puck.Left() + puck.Width());
+        }
+        if (heard) {
+          const int roll = league::RandomInt(10);
+          if (winning || roll <= 9) {
+            const int variant = league::RandomInt(4), which = league::RandomInt(3);
+            static const platform::MediaChannel kPlayers[] = {platform::MediaChannel::Anthem,
+                                                              platform::MediaChannel::Crowd,
+                                                              platform::MediaChannel::Action};
+            PlayOnPlayer(kPlayers[which - 1], 100, "VZ QV Pass " + std::to_string(variant) + ".wav");
+          }
+        }
+        f.oLab[m].Move(mx, my);
+        RingMarker(f.oLab[m], f.OlabShape[m]);
+      }
+      FramePause(200);
+    }
+    double frames = 7 + league::RandomInt(7);
+    int dy = 50 + league::RandomInt(100);
+    if (league::RandomInt(2) == 1) dy = -dy;
+    int dx = 75 + league::RandomInt(100);
+    if (winner == 1) dx = -dx;
+    // The defensive-zone side's draw play ("DRAW FORWARD" sends it the other way).
+    const std::string& before = g.PrevIceState;
+    if (before.rfind("FACEOFF-DEFENSE", 0) == 0) {
+      const int zoneSide = before.size() >= 17 && before[16] == '1' ? 2 : 1;
+      if (winner == zoneSide && g.FaceoffCalls[zoneSide] == "DRAW FORWARD") dx = -dx;
+      frames *= 0.5;
+    }
+    const double pw = f.IcePicture.Width(), phh = f.IcePicture.Height();
+    for (int frame = 1; frame <= frames; ++frame) {
+      int x = RinkRound(puck.Left() + dx);
+      x = std::clamp(x, 100, std::max(100, RinkRound(iw - 100)));
+      int y = RinkRound(puck.Top() + dy);
+      y = std::clamp(y, 100, std::max(100, RinkRound(ih - 100)));
+      if (y / phh <= 0.12 || y / phh >= 0.88) {
+        if (x / pw <= 0.05) x = RinkRound(pw * 0.055);
+        else if (x / pw >= 0.95) x = RinkRound(pw * 0.945 - puck.Width());
+      }
+      puck.Move(x, y);
+      FramePause(50);
+    }
+    FramePause(500);
+  } catch (const std::exception&) {
+    // A failing control ends the faceoff where it stands.
   }
 }
 

@@ -18,5 +18,9 @@ void AnimateGoalCelebration();
 // named picks two skaters itself (kept by the scene; the game's tables are
 // not written).
 void AnimateFight(int line);
+// The faceoff told on play-text line `line`: the puck trembles while the
+// two players taking the draw jostle beside it, the winner closes on it,
+// and the puck slides away inside the boards.
+void AnimateFaceoff(int line);
 
 }  // namespace gamescreen

@@ -324,5 +324,73 @@ TEST_F(RinkVideoTest, AScrumWithNobodyOnTheIceAndALinePastTheTablesShowNothing) 
   EXPECT_EQ(host.sleeps, 0);
 }
 
+TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
+  struct Case {
+    int winner;
+    const char* before;
+    const char* call;
+    int direction;  // the slide's sign
+  } cases[] = {
+      {1, "FACEOFF-CENTER-1", "", -1},
+      {2, "FACEOFF-CENTER-1", "", 1},
+      {2, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},  // the zone side's draw play turns it
+      {1, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.winner));
+    engine::GameState& g = Game();
+    g.FaceoffCueSides[5] = c.winner;
+    g.FaceoffCueSteps = 1;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    g.PrevIceState = c.before;
+    g.FaceoffCalls[2] = c.call;
+    f->PuckShape.Move(4500, 2250, 100, 100);
+    View().ShowDice.fallBackToEngine = true;
+    double puckAtDraw = 0, winnerAtDraw = 0;
+    int pauses = 0;
+    host.onSleep = [&] {
+      if (++pauses == 2) {  // after the one draw frame
+        puckAtDraw = f->PuckShape.Left();
+        winnerAtDraw = c.winner == 1 ? f->oLab[2].Left() + 400 : f->oLab[8].Left() - 100;
+      }
+    };
+    AnimateFaceoff(5);
+    EXPECT_EQ(winnerAtDraw, puckAtDraw) << "the winner's marker touches the puck";
+    EXPECT_EQ((f->PuckShape.Left() - puckAtDraw) * c.direction > 0, true);
+    const int passFrames = pauses - 3;
+    if (std::string(c.before).rfind("FACEOFF-DEFENSE", 0) == 0) {
+      EXPECT_GE(passFrames, 4);
+      EXPECT_LE(passFrames, 7);
+    } else {
+      EXPECT_GE(passFrames, 8);
+      EXPECT_LE(passFrames, 14);
+    }
+  }
+}
+
+TEST_F(RinkVideoTest, AFaceoffPuckNearTheBoardsStartsFromCentreIceAndStaysOutOfTheCorners) {
+  engine::GameState& g = Game();
+  g.FaceoffCueSides[5] = 1;
+  g.FaceoffCueSteps = 3;
+  f->PuckShape.Move(300, 300, 100, 100);  // the leftmost tenth
+  double afterFirstDraw = -1;
+  int pauses = 0;
+  host.onSleep = [&] {
+    if (++pauses == 2) afterFirstDraw = f->PuckShape.Left();
+  };
+  View().ShowDice.fallBackToEngine = true;
+  AnimateFaceoff(5);
+  // Put in the middle (4500), then shaken by at most 0.04 of the rink's height.
+  EXPECT_GE(afterFirstDraw, 4500 - 180);
+  EXPECT_LE(afterFirstDraw, 4500 + 180);
+  const double x = f->PuckShape.Left(), y = f->PuckShape.Top();
+  EXPECT_GE(x, 100);
+  EXPECT_GE(y, 100);
+  EXPECT_LE(y, 4500 - 100);
+  if (y / 4500 <= 0.12 || y / 4500 >= 0.88) {
+    EXPECT_GE(x, 9000 * 0.055 - 1);
+  }
+}
+
 }  // namespace
 }  // namespace gamescreen

@@ -1,11 +1,15 @@
 #include "ui/qt/qt_media.h"
 
+#ifdef ZZ_QT_SOUND
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QTextToSpeech>
 #include <QUrl>
+#endif
+#ifdef ZZ_QT_SPEECH
+#include <QTextToSpeech>
 #include <QVoice>
+#endif
 
 #include "platform/sound.h"
 #include "ui/qt/qt_text.h"
@@ -14,6 +18,7 @@ namespace ui::qt {
 
 namespace {
 
+#ifdef ZZ_QT_SOUND
 class QtPlayer : public platform::MediaPlayer {
  public:
   QtPlayer() { player_.setAudioOutput(&output_); }
@@ -50,7 +55,11 @@ class QtSound : public platform::SoundDevice {
  private:
   QtPlayer players_[3];
 };
+#else
+class QtSound {};
+#endif
 
+#ifdef ZZ_QT_SPEECH
 class QtVoice : public platform::SpeechVoice {
  public:
   bool Usable() const { return speech_.state() != QTextToSpeech::Error; }
@@ -78,6 +87,9 @@ class QtVoice : public platform::SpeechVoice {
  private:
   QTextToSpeech speech_;
 };
+#else
+class QtVoice {};
+#endif
 
 }  // namespace
 
@@ -87,10 +99,13 @@ struct QtMediaServices::Impl {
 };
 
 QtMediaServices::QtMediaServices() : impl_(std::make_unique<Impl>()) {
+#ifdef ZZ_QT_SOUND
   if (!QMediaDevices::audioOutputs().isEmpty()) {
     impl_->sound = std::make_unique<QtSound>();
     platform::SetSoundDevice(impl_->sound.get());
   }
+#endif
+#ifdef ZZ_QT_SPEECH
   if (!QTextToSpeech::availableEngines().isEmpty()) {
     impl_->voice = std::make_unique<QtVoice>();
     if (impl_->voice->Usable())
@@ -98,6 +113,7 @@ QtMediaServices::QtMediaServices() : impl_(std::make_unique<Impl>()) {
     else
       impl_->voice.reset();
   }
+#endif
 }
 
 QtMediaServices::~QtMediaServices() {
