@@ -299,6 +299,129 @@ void HorizontalBlockAndScreen(QvGamescreen& f, Stage& st) {
   attacker.SetVisible(!league::Trim(attacker.Caption()).empty());
 }
 
+// The upright rink: the shooter's spot in the attacking zone and the puck
+// on the corner of his marker that faces the attacked net.
+void UprightShooterSpot(QvGamescreen& f, Stage& st) {
+  const engine::GameState& g = engine::Game();
+  VideoState& v = View();
+  const int k = st.k;
+  const double W = st.W, H = st.H, V = st.H * st.aspect, w = st.w, h = st.h;
+  const double iw = f.IceImage.Width(), ih = f.IceImage.Height();
+  const int offset = st.side == 2 ? 6 : 0;
+  ui::Label& shooter = f.oLab[st.marker];
+  int x = RinkRound(f.oLab[st.player + offset].Width() / 2 + shooter.Left() - 100);
+  int y = 0;
+  bool inSlot = false;
+  const std::string& call = g.StepPlayCall[k];
+  const int range = g.StepShotRange[k];
+  if (call == "PENALTY-SHOT" || call == "SHOOTOUT") {
+    y = RinkRound(0.7 * V);
+  } else if (call == "RUSH") {
+    y = RinkRound((0.35 + 0.2 * Rnd()) * V);
+  } else if (range == 1) {
+    y = RinkRound((0.21 + 0.22 * Rnd()) * V);
+    const double a = Rnd(), b = Rnd();
+    x = RinkRound(v.NetPuckX + 0.4 * w * a - 0.4 * w * b);
+    inSlot = true;
+    if (g.StepShooterSpot[k] == 1) {
+      y = RinkRound(0.06 * ih);
+      x = RinkRound(shooter.Left() < 0.5 * iw ? 0.25 * iw - RinkRound(w) : 0.75 * iw);
+      inSlot = false;
+    }
+  } else if (range == 2) {
+    y = RinkRound((0.41 + 0.19 * Rnd()) * V);
+    // Nearly half the mid-range shots come from the slot.
+    constexpr double kSlotThreshold = 0.6;
+    inSlot = 0.52 + 0.15 * Rnd() > kSlotThreshold;
+  } else if (range == 99) {
+    y = RinkRound((0.75 + 0.1 * Rnd()) * V);
+    const int nearer = league::RandomInt(4);
+    if (g.StepResult[k] == "GOAL" || nearer == 1) y = RinkRound((0.65 + 0.1 * Rnd()) * V);
+    const int wide = league::RandomInt(2);
+    if (g.StepResult[k] == "MISS" || wide == 1) y = RinkRound(V - (2 + Rnd()) * h);
+  } else {
+    y = RinkRound((0.53 + 0.03 * Rnd()) * V);
+  }
+  if (AttemptStep(g.StepIceState[k])) {
+    y = RinkRound(0.75 * V);
+    x = v.NetPuckX;
+  }
+  if (st.side == 1) y = RinkRound(H - y - h);
+  x = RinkRound(x - w / 2);
+  const double d = (Rnd() + 0.1) * 0.2 * W;
+  const bool leftSide = st.player == 1 || st.player == 4;
+  x = RinkRound(leftSide == (st.side == 1) ? x + d : x - d);
+  {
+    const double a = Rnd(), b = Rnd();
+    x = RinkRound(x + 0.1 * W * a - 0.1 * W * b);
+  }
+  if (x < 0.2 * W) x = RinkRound(0.2 * W);
+  if (x + w > 0.8 * W) x = RinkRound(0.8 * W - w);
+  if (inSlot) {
+    const double a = Rnd(), b = Rnd();
+    x = RinkRound(v.NetPuckX + 0.7 * w * a - 0.7 * w * b);
+  }
+  if (g.StepBadAngle[k] == 1) {
+    int board = 1;
+    if (st.player == 3 || st.player == 5) board = 2;
+    if (st.player == 2) board = league::RandomInt(2) == 1 ? 2 : 1;
+    if (st.side == 2) board = board == 2 ? 1 : 2;
+    x = board == 1 ? RinkRound(0.01 * W + 0.12 * W * Rnd()) : RinkRound(0.99 * W - 0.12 * W * Rnd() - w);
+  }
+  st.rinkX = x;
+  st.rinkY = y;
+  shooter.Move(x, y);
+  shooter.SetVisible(true);
+  Ring(f, st.marker);
+  f.OlabShape[st.marker].SetVisible(shooter.Visible());
+  v.PuckHeight = RinkRound(f.PuckShape.Height());
+  const double p = 0.7 * v.PuckHeight;
+  const double L = shooter.Left(), mW = shooter.Width(), mH = shooter.Height();
+  const bool right = (st.puckHand == 1) == (st.side == 1);
+  const double px = right ? L + mW - p : L - p;
+  const double py = st.side == 1 ? y + mH - p : y - p;
+  f.PuckShape.Move(RinkRound(px), RinkRound(py));
+}
+
+// The upright rink: the defender on the line to his goalie and the
+// screening attacker in front of the net, with their points.
+void UprightDefenderAndScreen(QvGamescreen& f, Stage& st) {
+  const engine::GameState& g = engine::Game();
+  VideoState& v = View();
+  const int k = st.k;
+  const double h = st.h, w = st.w, ph = v.PuckHeight;
+  const int defender = g.StepDefender[k];
+  if (defender >= 1 && defender <= 6) {
+    if (st.side == 2) st.defenderOffset = 0;
+    if (g.StepIceState[k] == "RUSH" || g.StepPlayCall[k] == "PENETRATE") st.defenderWeight = 3 + Rnd();
+    const double wgt = st.defenderWeight;
+    const ui::Label& goalie = f.oLab[6 + st.defenderOffset];
+    const ui::Label& shooter = f.oLab[st.marker];
+    st.rinkX = RinkRound((goalie.Left() * wgt + (4 - wgt) * shooter.Left()) / 4);
+    st.rinkY = RinkRound((goalie.Top() * wgt + (4 - wgt) * shooter.Top()) / 4);
+    v.BlockPointX = st.rinkX;
+    v.VerticalBlockPointY = RinkRound(st.side == 2 ? st.rinkY + h - ph * 0.5 : st.rinkY - ph * 0.5);
+    const int m = defender + st.defenderOffset;
+    f.oLab[m].Move(st.rinkX, st.rinkY);
+    f.oLab[m].SetVisible(true);
+    Ring(f, m);
+  }
+  const int screen = g.StepScreen[k];
+  if (screen >= 1 && screen <= 6) {
+    const int o = st.side == 1 ? 0 : 6;
+    const double a = Rnd(), b = Rnd();
+    st.rinkX = RinkRound(v.NetPuckX + 0.2 * w * a - 0.2 * w * b);
+    const double out = (1 + Rnd()) * h;
+    st.rinkY = RinkRound(st.side == 1 ? v.NetPuckY - out : v.NetPuckY + out);
+    v.DeflectPointX = st.rinkX;
+    v.VerticalDeflectPointY = RinkRound(st.rinkY - ph * 0.5);
+    ui::Label& attacker = f.oLab[screen + o];
+    attacker.Move(st.rinkX, st.rinkY);
+    Ring(f, screen + o);
+    attacker.SetVisible(!league::Trim(attacker.Caption()).empty());
+  }
+}
+
 // The common tail: the skaters as the play began, their pictures and
 // frames, the lineup grids and the marker labels.
 void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
@@ -403,6 +526,9 @@ void ShowPlayStep(int k) {
       HorizontalShooterSpot(f, st);
       HorizontalCarrierAndDefender(f, st);
       HorizontalBlockAndScreen(f, st);
+    } else if (setup.VerticalRink == 1) {
+      UprightShooterSpot(f, st);
+      UprightDefenderAndScreen(f, st);
     }
     CaptionsGridsAndLabels(f, st, upright);
   } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 // screen's controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -390,6 +391,28 @@ TEST_F(RinkVideoTest, AFaceoffPuckNearTheBoardsStartsFromCentreIceAndStaysOutOfT
   if (y / 4500 <= 0.12 || y / 4500 >= 0.88) {
     EXPECT_GE(x, 9000 * 0.055 - 1);
   }
+}
+
+TEST_F(RinkVideoTest, OnTheUprightRinkAPenaltyShotComesFromThreeQuartersAndInCloseFromTheSlot) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  View().ShowDice.fallBackToEngine = true;
+  const double V = 4500 * (9000.0 / 4500 / 0.9999);
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "SAVE", "PENALTY-SHOT");
+    Game().StepPlayCall[3] = "PENALTY-SHOT";
+    ShowPlayStep(3);
+    const double depth = std::nearbyint(0.75 * V);
+    EXPECT_EQ(f->oLab[1].Top(), side == 2 ? depth : std::nearbyint(4500 - depth - 300));
+    EXPECT_TRUE(f->oLab[1].Visible());
+    // The puck on a forward corner: 0.7 of its height inside the marker.
+    const double dy = f->PuckShape.Top() - f->oLab[1].Top();
+    EXPECT_EQ(dy, side == 1 ? 300 - 70 : -70);
+  }
+  Step(2, "SAVE");
+  Game().StepShotRange[3] = 1;
+  ShowPlayStep(3);
+  EXPECT_LE(std::abs(f->oLab[8].Left() - View().NetPuckX), 0.7 * 400);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_media.h"
 
 #ifdef ZZ_QT_SOUND
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
