@@ -1,6 +1,7 @@
 #include "gamescreen/play_step.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -422,6 +423,119 @@ void UprightDefenderAndScreen(QvGamescreen& f, Stage& st) {
   }
 }
 
+// Name labels: every skater on one of 21 rows, the attacking team on the
+// even rows and the defending team on the odd ones.
+void NameLabelRows(QvGamescreen& f, Stage& st) {
+  const engine::GameState& g = engine::Game();
+  const double iw = f.IceImage.Width(), ih = f.IceImage.Height(), mw = View().MarkerWidth;
+  if (ih <= 0) return;
+  const int k3 = st.k;
+  for (int s = 1; s <= 2; ++s)
+    for (int k = 1; k <= 5; ++k) {
+      ui::Label& m = f.oLab[(s - 1) * 6 + k];
+      const bool attacking = s == st.side;
+      int row = static_cast<int>(std::floor(RinkRound(m.Top()) / ih / 0.05 + 0.5));
+      row = std::clamp(row, 0, 20);
+      if ((attacking && row % 2 == 1) || (!attacking && row % 2 == 0)) {
+        if (k == 1 || k == 3) row = row < 10 ? row - 1 : row + 1;
+        else row = row > 10 ? row - 1 : row + 1;
+      }
+      if (!attacking && k == g.StepDefender[k3]) {
+        if (st.side == 1 && 0.87 * iw - mw > m.Left()) m.Move(RinkRound(0.87 * iw - mw), m.Top());
+        if (st.side == 2 && 0.13 * iw < m.Left()) m.Move(RinkRound(0.13 * iw), m.Top());
+        row = 10;
+      }
+      if (attacking && k == g.StepScreen[k3]) {
+        const int roll = league::RandomInt(10);
+        row = roll <= 3 ? (f.PuckShape.Top() / ih > 0.5 ? 12 : 8) : 10;
+        if (st.side == 1 && 0.85 * iw - mw > m.Left()) m.Move(RinkRound(0.85 * iw - mw), m.Top());
+        if (st.side == 2 && 0.15 * iw < m.Left()) m.Move(RinkRound(0.15 * iw), m.Top());
+        if (g.StepRebound[k3] == 1) {
+          const int again = league::RandomInt(10);
+          row = again <= 2 ? 8 : again <= 4 ? 12 : 10;
+        }
+      }
+      if (row >= 9 && row <= 11 && (st.rinkX / iw < 0.15 || (mw + st.rinkX) / iw > 0.85))
+        row = row <= 10 ? row - 2 : row + 2;
+      st.rinkY = RinkRound(0.05 * row * ih);
+      m.Move(m.Left(), st.rinkY);
+    }
+}
+
+// Name labels: team-mates sharing a row are pulled apart, away from the
+// middle; the blocking defender joins the carrier's half.
+void NameLabelSpacing(QvGamescreen& f, Stage& st) {
+  const engine::GameState& g = engine::Game();
+  const double iw = f.IceImage.Width(), ih = f.IceImage.Height(), mw = View().MarkerWidth;
+  if (iw <= 0 || ih <= 0) return;
+  for (int s = 1; s <= 2; ++s)
+    for (int k = 1; k <= 5; ++k)
+      for (int j = k + 1; j <= 5; ++j) {
+        if (g.OnIce(k, s) < 1 || g.OnIce(j, s) < 1) continue;
+        ui::Label& a = f.oLab[(s - 1) * 6 + k];
+        ui::Label& b = f.oLab[(s - 1) * 6 + j];
+        if (a.Top() != b.Top() || std::abs(a.Left() - b.Left()) >= 1.4 * mw) continue;
+        const double half = a.Left() / iw;
+        auto set = [](ui::Label& m, double left) { m.Move(left, m.Top()); };
+        if (half < 0.5) {
+          ui::Label& outer = a.Left() <= b.Left() ? a : b;
+          ui::Label& inner = a.Left() <= b.Left() ? b : a;
+          if (outer.Left() / iw > 0.2) set(outer, outer.Left() - 0.5 * mw);
+          set(inner, outer.Left() + 1.4 * mw);
+        } else if (half > 0.5) {
+          ui::Label& outer = a.Left() >= b.Left() ? a : b;
+          ui::Label& inner = a.Left() >= b.Left() ? b : a;
+          if (outer.Left() / iw < 0.8) set(outer, outer.Left() + 0.5 * mw);
+          set(inner, outer.Left() - 1.4 * mw);
+        }
+      }
+  const int defender = g.StepDefender[st.k];
+  if (defender < 1 || defender > 6) return;
+  const ui::Label& carrier = f.oLab[std::clamp((st.side - 1) * 6 + st.player, 0, 13)];
+  ui::Label& d = f.oLab[defender + st.defenderOffset];
+  const double fc = carrier.Top() / ih, fd = d.Top() / ih;
+  if ((fc < 0.5 && fd > 0.5) || (fc >= 0.5 && fd < 0.5)) d.Move(d.Left(), 0.5 * ih);
+}
+
+// The step player's and the goalies' pictures; the defending goalie leans
+// towards the step's player.
+void Pictures(QvGamescreen& f, Stage& st, bool upright) {
+  const engine::GameState& g = engine::Game();
+  VideoState& v = View();
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  for (int m = 1; m <= 11; ++m) f.OlabShape[m].SetVisible(f.oLab[m].Visible());
+  v.MarkerWidth = RinkRound(f.oLab[1].Width());
+  int marker = (st.side - 1) * 6 + st.player;
+  if (AttemptStep(g.StepIceState[st.k])) marker = 1;
+  if (upright) return;
+  const double W = v.MarkerWidth;
+  const ui::Label& m = f.oLab[marker];
+  ui::Image& p = f.OlabImage[marker];
+  const double top = m.Top() + m.Height() / 2 - p.Height() / 2;
+  p.Move(st.side == 1 ? m.Left() - p.Width() : m.Left() + W, top);
+  if (p.Top() < 60) p.Move(p.Left(), 60);
+  if (p.Top() + p.Height() + 60 > f.IcePicture.Height()) p.Move(p.Left(), f.IcePicture.Height() - p.Height() - 60);
+  if (setup.SkaterPhotos[0] == 0) p.SetVisible(false);
+  else if (v.MarkerPictureLoaded[marker] == 1) p.SetVisible(true);
+  const double shooterCentre = m.Top() + W / 2;
+  const int goalieMarker = (st.defending - 1) * 6 + 6;
+  ui::Label& goalie = f.oLab[goalieMarker];
+  ui::Image& q = f.OlabImage[goalieMarker];
+  st.rinkX = st.defending == 1 ? 40 : RinkRound(f.IceImage.Width() - q.Width() - 40);
+  st.rinkY = RinkRound(goalie.Top() + goalie.Height() / 2 - q.Height() / 2);
+  q.Move(st.rinkX, st.rinkY);
+  for (int s = 1; s <= 2; ++s) {
+    ui::Image& picture = f.OlabImage[(s - 1) * 6 + 6];
+    if (setup.GoaliePhotos[0] == 0) picture.SetVisible(false);
+    else if (g.PlaySideTable[s] != 1) picture.SetVisible(true);
+  }
+  if (g.PlaySideTable[st.defending] != 0) return;
+  const double ih = f.IcePicture.Height(), c = shooterCentre;
+  if (ih <= 0) return;
+  if (c < 0.49 * ih) goalie.Move(goalie.Left(), goalie.Top() - (0.49 - c / ih) * 0.8 * W);
+  else if (c > 0.51 * ih) goalie.Move(goalie.Left(), goalie.Top() + (c / ih - 0.51) * 0.8 * W);
+}
+
 // The common tail: the skaters as the play began, their pictures and
 // frames, the lineup grids and the marker labels.
 void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
@@ -525,11 +639,16 @@ void ShowPlayStep(int k) {
     if (setup.VerticalRink == 0) {
       HorizontalShooterSpot(f, st);
       HorizontalCarrierAndDefender(f, st);
+      if (v.NameLabels == 1) {
+        NameLabelRows(f, st);
+        NameLabelSpacing(f, st);
+      }
       HorizontalBlockAndScreen(f, st);
     } else if (setup.VerticalRink == 1) {
       UprightShooterSpot(f, st);
       UprightDefenderAndScreen(f, st);
     }
+    Pictures(f, st, upright);
     CaptionsGridsAndLabels(f, st, upright);
   } catch (const std::exception&) {
     // A control that fails ends the step where it stands; the game goes on.

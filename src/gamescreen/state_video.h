@@ -38,6 +38,7 @@ struct VideoState {
   league::Arr<int, 0, 2> NetLeft{}, NetTop{};  // goalie marker of each side as last placed
   int MarkerWidth = 0;
   int PhotoHeight = 0;  // height of a marker picture as last set
+  league::Arr<int, 0, 99> MarkerPictureLoaded{};  // the picture routine loaded a picture
   // owned by show; here until merged
   int NameLabels = 0;  // the horizontal markers show names
   std::string RinkZoneMark;  // "N" after a placement for "NEUTRAL-ZONE"

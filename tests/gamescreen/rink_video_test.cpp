@@ -415,5 +415,48 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAPenaltyShotComesFromThreeQuartersAndInClo
   EXPECT_LE(std::abs(f->oLab[8].Left() - View().NetPuckX), 0.7 * 400);
 }
 
+TEST_F(RinkVideoTest, WithNameLabelsTheAttackersTakeEvenRowsAndTheDefendersOddOnes) {
+  View().NameLabels = 1;
+  View().ShowDice.fallBackToEngine = true;
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 5; ++p) {
+      Game().OnIce(p, s) = 20 + p;
+      f->oLab[(s - 1) * 6 + p].Move(2000 + 700 * p, 450.0 * p + 100 * s, 400, 300);
+    }
+  Step(1, "SAVE");
+  Game().OnIce(2, 1) = 12;
+  ShowPlayStep(3);
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 5; ++p) {
+      const double top = f->oLab[(s - 1) * 6 + p].Top();
+      const int row = static_cast<int>(std::lround(top / (0.05 * 4500)));
+      EXPECT_DOUBLE_EQ(top, std::nearbyint(0.05 * row * 4500)) << "on a row";
+      EXPECT_EQ(std::abs(row % 2), s == 1 ? 0 : 1) << "side " << s << " position " << p << " row " << row;
+    }
+}
+
+TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIsEmpty) {
+  Step(1, "SAVE");
+  // The left wing's bad-angle shot comes from the upper board.
+  Game().OnIce(2, 1) = 0;
+  Game().OnIce(1, 1) = 12;
+  Game().StepBadAngle[3] = 1;
+  View().ShowDice.fallBackToEngine = true;
+  for (int pulled = 0; pulled <= 1; ++pulled) {
+    SCOPED_TRACE(pulled);
+    Game().PlaySideTable[2] = pulled;
+    f->oLab[12].Move(8000, 2100, 400, 300);
+    ShowPlayStep(3);
+    const double centre = f->oLab[1].Top() + 400 / 2.0;
+    double lean = 0;
+    if (centre < 0.49 * 4500) lean = -(0.49 - centre / 4500) * 0.8 * 400;
+    if (centre > 0.51 * 4500) lean = (centre / 4500 - 0.51) * 0.8 * 400;
+    if (pulled == 0) {
+      ASSERT_LT(lean, 0) << "the goalie rises towards a shooter high on the rink";
+    }
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + (pulled ? 0 : lean), 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace gamescreen
