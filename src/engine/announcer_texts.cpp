@@ -41,18 +41,18 @@ std::string TeamWords(const league::TeamRecord* t, const std::string& article, c
 }
 
 std::string Lineup(int side) {
-  static const char* const kVisitors[] = {"", " at leftwing ", " at center ", " at rightwing ",
-                                          " on defense ", " and, ", " and in goal "};
-  static const char* const kHome[] = {"", " at leftwing ", " at center ", " at rightwing ",
-                                      " on defense ", " and,  ", " and in goal "};
+  static const char* const kVisitors[] = {"",       " at leftwing ", " at center ", " at rightwing ", " on defense ",
+                                          " and, ", " and in goal "};
+  static const char* const kHome[] = {"",        " at leftwing ", " at center ", " at rightwing ", " on defense ",
+                                      " and,  ", " and in goal "};
   const GameState& g = Game();
   std::string text;
   for (int p = 1; p <= 6; ++p) {
     const int slot = g.OnIce(p, side);
     if (slot <= 0 || slot > 51) continue;
     const league::PlayerRecord& player = PlayerOf(side, slot);
-    text += std::string(side == 1 ? kVisitors[p] : kHome[p]) + " , " + NumberPart(player, " , number ") +
-            NamePart(player);
+    text +=
+        std::string(side == 1 ? kVisitors[p] : kHome[p]) + " , " + NumberPart(player, " , number ") + NamePart(player);
   }
   return text;
 }
@@ -83,9 +83,12 @@ void BuildGoalCall() {
   if ((side != 1 && side != 2) || !g.SkatersOnIce.InRange(other)) return;
   std::string text;
   if (const league::TeamRecord* team = TeamOf(side)) text = TrimText(std::string(team->City));
-  if (g.SkatersOnIce[side] > g.SkatersOnIce[other]) text += " power play goal by ";
-  else if (g.SkatersOnIce[side] < g.SkatersOnIce[other]) text += " goal scored shorthanded by  ";
-  else text += " goal scored by  ";
+  if (g.SkatersOnIce[side] > g.SkatersOnIce[other])
+    text += " power play goal by ";
+  else if (g.SkatersOnIce[side] < g.SkatersOnIce[other])
+    text += " goal scored shorthanded by  ";
+  else
+    text += " goal scored by  ";
   if (IsSlot(g.ShooterSlot)) {
     const league::PlayerRecord& scorer = PlayerOf(side, g.ShooterSlot);
     text += NumberPart(scorer, " , number ") + NamePart(scorer);
@@ -113,8 +116,10 @@ void BuildPregameSpeech() {
   const league::TeamRecord* home = TeamOf(2);
   std::string text;
   const std::string arena = home ? TrimText(std::string(home->ArenaName)) : "";
-  if (arena.size() < 5) text = "welcome to  tonight's game between ";
-  else text = "welcome to " + arena + " for tonight's game between ";
+  if (arena.size() < 5)
+    text = "welcome to  tonight's game between ";
+  else
+    text = "welcome to " + arena + " for tonight's game between ";
   text += TeamWords(visitors, " the ", " and , ");
   text += TeamWords(home, " the ", " , ");
   text += " and now , time for tonight's starting lineups , ";

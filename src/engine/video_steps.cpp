@@ -50,8 +50,8 @@ void RecordVideoStep() {
 
   const int other = g.SkatersOnIce.InRange(g.OtherSide) ? g.OtherSide : 0;
   const int roll = league::RandomInt(3);  // drawn on every recorded step
-  if (roll == 1 && g.PlayResult != "BLOCK" && g.PlayCall != "PENETRATE" && g.ShotKind != "REBOUND-SHOT" &&
-      other != 0 && g.SkatersOnIce[other] == 5 &&
+  if (roll == 1 && g.PlayResult != "BLOCK" && g.PlayCall != "PENETRATE" && g.ShotKind != "REBOUND-SHOT" && other != 0 &&
+      g.SkatersOnIce[other] == 5 &&
       OneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "DEFENSE-ZONE", "NEUTRAL-ZONE"}) && spot != 1)
     PickPlayerByStatRate();
   // The position picked last in this play (by the recorder or the resolver).

@@ -22,8 +22,10 @@ constexpr std::size_t kWordsPerSentence = 999;
 std::vector<std::string> SplitAtBlanks(const std::string& sentence) {
   std::vector<std::string> words(1);
   for (char c : sentence) {
-    if (c == ' ') words.emplace_back();
-    else words.back() += c;
+    if (c == ' ')
+      words.emplace_back();
+    else
+      words.back() += c;
   }
   return words;
 }
@@ -50,11 +52,25 @@ std::string RewriteSpokenWord(const std::string& word) {
   static const struct {
     const char* word;
     const char* spoken;
-  } kRules[] = {{"9", "nine"},     {"ii", ""},         {"iii", ""},          {"jr.", ""},
-                {"jr", ""},        {"sr.", ""},        {"sr", ""},           {"1st", "first"},
-                {"2nd", "second"}, {"3rd", "third"},   {"4th", "fourth"},    {"5th", "fifth"},
-                {"6th", "sixth"},  {"7th", "seventh"}, {"9th", "ninth"},     {"10th", "tenth"},
-                {"2:00", "two minutes"}, {"5:00", "five minutes"}, {"10:00", "ten minutes"}};
+  } kRules[] = {{"9", "nine"},
+                {"ii", ""},
+                {"iii", ""},
+                {"jr.", ""},
+                {"jr", ""},
+                {"sr.", ""},
+                {"sr", ""},
+                {"1st", "first"},
+                {"2nd", "second"},
+                {"3rd", "third"},
+                {"4th", "fourth"},
+                {"5th", "fifth"},
+                {"6th", "sixth"},
+                {"7th", "seventh"},
+                {"9th", "ninth"},
+                {"10th", "tenth"},
+                {"2:00", "two minutes"},
+                {"5:00", "five minutes"},
+                {"10:00", "ten minutes"}};
   const std::string lower = league::LowerCase(w);
   for (const auto& rule : kRules)
     if (lower == rule.word) return rule.spoken;

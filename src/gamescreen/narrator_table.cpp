@@ -124,9 +124,7 @@ void LoadNarratorTranslations() {
   }
 }
 
-void SaveNarratorTranslations() {
-  league::WriteTextFileAtomically(TableFile(), NarratorFileText(Storage().Entries));
-}
+void SaveNarratorTranslations() { league::WriteTextFileAtomically(TableFile(), NarratorFileText(Storage().Entries)); }
 
 bool AddNarratorTranslation(const std::string& word, const std::string& replacement) {
   NarratorTable& table = Storage();

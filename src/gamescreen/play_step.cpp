@@ -42,9 +42,7 @@ struct Stage {
 
 const league::PlayerRecord& PlayerOf(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
 
-bool IsGoalie(int side, int slot) {
-  return slot >= 1 && slot <= 51 && PlayerOf(side, slot).PositionFlags[5] == 1;
-}
+bool IsGoalie(int side, int slot) { return slot >= 1 && slot <= 51 && PlayerOf(side, slot).PositionFlags[5] == 1; }
 
 // A photo is usable when its bare name ends in a picture extension and the
 // file in the photo folder holds at least 20 bytes.
@@ -154,6 +152,17 @@ void GoaliesAndNets(QvGamescreen& f, Stage& st, bool upright) {
   st.defenderWeight = 2 + r1 - r2;
 }
 
+// The depth of a shot at an empty net, along a rink `depth` long: both
+// dice are drawn on every such step.
+int EmptyNetDepth(const std::string& result, double depth, double markerHeight) {
+  int y = RinkRound((0.75 + 0.1 * Rnd()) * depth);
+  const int nearer = league::RandomInt(4);
+  if (result == "GOAL" || nearer == 1) y = RinkRound((0.65 + 0.1 * Rnd()) * depth);
+  const int wide = league::RandomInt(2);
+  if (result == "MISS" || wide == 1) y = RinkRound(depth - (2 + Rnd()) * markerHeight);
+  return y;
+}
+
 // The horizontal shooter's spot.
 void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
@@ -171,14 +180,9 @@ void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   } else {
     const int range = g.StepShotRange[k];
     if (range == 99) {
-      // Empty net: depths scale with the picture's height (the rink's own
-      // length), so every case stays on the rink.
-      const double depth = H;
-      y = RinkRound((0.75 + 0.1 * Rnd()) * depth);
-      const int nearer = league::RandomInt(4);  // both dice on every empty-net step
-      if (g.StepResult[k] == "GOAL" || nearer == 1) y = RinkRound((0.65 + 0.1 * Rnd()) * depth);
-      const int wide = league::RandomInt(2);
-      if (g.StepResult[k] == "MISS" || wide == 1) y = RinkRound(depth - (2 + Rnd()) * h);
+      // Depths scale with the picture's height (the rink's own length), so
+      // every empty-net case stays on the rink.
+      y = EmptyNetDepth(g.StepResult[k], H, h);
     } else {
       const double spread = range == 2 ? 0.08 : 0.07;
       const double a = Rnd(), b = Rnd();
@@ -233,8 +237,10 @@ void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
 void PuckAgainst(QvGamescreen& f, const ui::Label& m, int side) {
   const double pW = f.PuckShape.Width(), pH = f.PuckShape.Height();
   const double y = m.Top() + m.Height() / 2 - pH / 2;
-  if (side == 1) f.PuckShape.Move(RinkRound(m.Left() + m.Width() - 0.3 * pW), RinkRound(y));
-  else if (side == 2) f.PuckShape.Move(RinkRound(m.Left() - pW + 0.3 * pW), RinkRound(y));
+  if (side == 1)
+    f.PuckShape.Move(RinkRound(m.Left() + m.Width() - 0.3 * pW), RinkRound(y));
+  else if (side == 2)
+    f.PuckShape.Move(RinkRound(m.Left() - pW + 0.3 * pW), RinkRound(y));
 }
 
 // The carrier, the puck at his stick and the defender in the shot's way.
@@ -335,11 +341,7 @@ void UprightShooterSpot(QvGamescreen& f, Stage& st) {
     constexpr double kSlotThreshold = 0.6;
     inSlot = 0.52 + 0.15 * Rnd() > kSlotThreshold;
   } else if (range == 99) {
-    y = RinkRound((0.75 + 0.1 * Rnd()) * V);
-    const int nearer = league::RandomInt(4);
-    if (g.StepResult[k] == "GOAL" || nearer == 1) y = RinkRound((0.65 + 0.1 * Rnd()) * V);
-    const int wide = league::RandomInt(2);
-    if (g.StepResult[k] == "MISS" || wide == 1) y = RinkRound(V - (2 + Rnd()) * h);
+    y = EmptyNetDepth(g.StepResult[k], V, h);
   } else {
     y = RinkRound((0.53 + 0.03 * Rnd()) * V);
   }
@@ -437,8 +439,10 @@ void NameLabelRows(QvGamescreen& f, Stage& st) {
       int row = static_cast<int>(std::floor(RinkRound(m.Top()) / ih / 0.05 + 0.5));
       row = std::clamp(row, 0, 20);
       if ((attacking && row % 2 == 1) || (!attacking && row % 2 == 0)) {
-        if (k == 1 || k == 3) row = row < 10 ? row - 1 : row + 1;
-        else row = row > 10 ? row - 1 : row + 1;
+        if (k == 1 || k == 3)
+          row = row < 10 ? row - 1 : row + 1;
+        else
+          row = row > 10 ? row - 1 : row + 1;
       }
       if (!attacking && k == g.StepDefender[k3]) {
         if (st.side == 1 && 0.87 * iw - mw > m.Left()) m.Move(RinkRound(0.87 * iw - mw), m.Top());
@@ -515,8 +519,10 @@ void Pictures(QvGamescreen& f, Stage& st, bool upright) {
   p.Move(st.side == 1 ? m.Left() - p.Width() : m.Left() + W, top);
   if (p.Top() < 60) p.Move(p.Left(), 60);
   if (p.Top() + p.Height() + 60 > f.IcePicture.Height()) p.Move(p.Left(), f.IcePicture.Height() - p.Height() - 60);
-  if (setup.SkaterPhotos[0] == 0) p.SetVisible(false);
-  else if (v.MarkerPictureLoaded[marker] == 1) p.SetVisible(true);
+  if (setup.SkaterPhotos[0] == 0)
+    p.SetVisible(false);
+  else if (v.MarkerPictureLoaded[marker] == 1)
+    p.SetVisible(true);
   const double shooterCentre = m.Top() + W / 2;
   const int goalieMarker = (st.defending - 1) * 6 + 6;
   ui::Label& goalie = f.oLab[goalieMarker];
@@ -526,14 +532,18 @@ void Pictures(QvGamescreen& f, Stage& st, bool upright) {
   q.Move(st.rinkX, st.rinkY);
   for (int s = 1; s <= 2; ++s) {
     ui::Image& picture = f.OlabImage[(s - 1) * 6 + 6];
-    if (setup.GoaliePhotos[0] == 0) picture.SetVisible(false);
-    else if (g.PlaySideTable[s] != 1) picture.SetVisible(true);
+    if (setup.GoaliePhotos[0] == 0)
+      picture.SetVisible(false);
+    else if (g.PlaySideTable[s] != 1)
+      picture.SetVisible(true);
   }
   if (g.PlaySideTable[st.defending] != 0) return;
   const double ih = f.IcePicture.Height(), c = shooterCentre;
   if (ih <= 0) return;
-  if (c < 0.49 * ih) goalie.Move(goalie.Left(), goalie.Top() - (0.49 - c / ih) * 0.8 * W);
-  else if (c > 0.51 * ih) goalie.Move(goalie.Left(), goalie.Top() + (c / ih - 0.51) * 0.8 * W);
+  if (c < 0.49 * ih)
+    goalie.Move(goalie.Left(), goalie.Top() - (0.49 - c / ih) * 0.8 * W);
+  else if (c > 0.51 * ih)
+    goalie.Move(goalie.Left(), goalie.Top() + (c / ih - 0.51) * 0.8 * W);
 }
 
 // The common tail: the skaters as the play began, their pictures and

@@ -7,8 +7,8 @@
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
-#include "gamescreen/view_state.h"
 #include "gamescreen/sound_effects.h"
+#include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/player_record.h"
 #include "league/setup_file.h"
@@ -261,9 +261,8 @@ void AnimateFight(int line) {
           PlayOnPlayer(platform::MediaChannel::Anthem, 25, "VZ Boo 2.mp3");
         if (league::RandomInt(10) <= 8) {
           const int which = league::RandomInt(3), variant = league::RandomInt(4);
-          static const platform::MediaChannel kPlayers[] = {platform::MediaChannel::Anthem,
-                                                            platform::MediaChannel::Crowd,
-                                                            platform::MediaChannel::Action};
+          static const platform::MediaChannel kPlayers[] = {
+              platform::MediaChannel::Anthem, platform::MediaChannel::Crowd, platform::MediaChannel::Action};
           PlayOnPlayer(kPlayers[which - 1], 100, "VZ Punch " + std::to_string(variant) + ".mp3");
         }
       }
@@ -307,7 +306,8 @@ void AnimateFaceoff(int line) {
       const double r1 = Rnd(), r2 = Rnd(), r3 = Rnd(), r4 = Rnd();
       double x = RinkRound(puck.Left() + r1 * ih * 0.04 * j - r2 * ih * 0.04 * j);
       double y = RinkRound(puck.Top() + r3 * ih * 0.04 - r4 * ih * 0.04);
-      x = std::clamp(x, static_cast<double>(RinkRound(puck.Width())), static_cast<double>(RinkRound(iw - puck.Width())));
+      x = std::clamp(x, static_cast<double>(RinkRound(puck.Width())),
+                     static_cast<double>(RinkRound(iw - puck.Width())));
       y = std::clamp(y, static_cast<double>(RinkRound(puck.Height())),
                      static_cast<double>(RinkRound(ih - puck.Height())));
       puck.Move(x, y);
@@ -328,9 +328,8 @@ void AnimateFaceoff(int line) {
           const int roll = league::RandomInt(10);
           if (winning || roll <= 9) {
             const int variant = league::RandomInt(4), which = league::RandomInt(3);
-            static const platform::MediaChannel kPlayers[] = {platform::MediaChannel::Anthem,
-                                                              platform::MediaChannel::Crowd,
-                                                              platform::MediaChannel::Action};
+            static const platform::MediaChannel kPlayers[] = {
+                platform::MediaChannel::Anthem, platform::MediaChannel::Crowd, platform::MediaChannel::Action};
             PlayOnPlayer(kPlayers[which - 1], 100, "VZ QV Pass " + std::to_string(variant) + ".wav");
           }
         }
@@ -358,8 +357,10 @@ void AnimateFaceoff(int line) {
       int y = RinkRound(puck.Top() + dy);
       y = std::clamp(y, 100, std::max(100, RinkRound(ih - 100)));
       if (y / phh <= 0.12 || y / phh >= 0.88) {
-        if (x / pw <= 0.05) x = RinkRound(pw * 0.055);
-        else if (x / pw >= 0.95) x = RinkRound(pw * 0.945 - puck.Width());
+        if (x / pw <= 0.05)
+          x = RinkRound(pw * 0.055);
+        else if (x / pw >= 0.95)
+          x = RinkRound(pw * 0.945 - puck.Width());
       }
       puck.Move(x, y);
       FramePause(50);

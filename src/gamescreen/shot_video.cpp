@@ -110,8 +110,10 @@ void ShotSoundAtRelease(int k) {
 
 void LandingSound(const Shot& s, int followUp) {
   if (followUp < 1 || league::Settings().ProgramSetup.SoundOn != 1) return;
-  if (s.result != "MISS") PlayLandingSound(s.k, 8);
-  else if (s.text == "POST" || s.text == "CROSS") PlayLandingSound(s.k, 21);
+  if (s.result != "MISS")
+    PlayLandingSound(s.k, 8);
+  else if (s.text == "POST" || s.text == "CROSS")
+    PlayLandingSound(s.k, 21);
 }
 
 int SaveFollowUp(const std::string& stepText) {
@@ -232,7 +234,8 @@ ShotPath HorizontalFollowUpTarget(QvGamescreen& f, const Shot& s, const Horizont
     case 12:
       p.Y1 = RinkRound(r.NT + u / 2 - ph);
       p.Y1 = RinkRound(p.Y1 + Spread(0.7 * ph));
-      p.X1 = one ? RinkRound(r.NL - 0.3 * u + 0.3 * ph + 0.5 * u * Rnd()) : RinkRound(r.NL + u - 0.3 * ph - 0.5 * u * Rnd());
+      p.X1 = one ? RinkRound(r.NL - 0.3 * u + 0.3 * ph + 0.5 * u * Rnd())
+                 : RinkRound(r.NL + u - 0.3 * ph - 0.5 * u * Rnd());
       break;
     case 13: {
       p.FollowUp = 0;
@@ -254,7 +257,8 @@ ShotPath HorizontalFollowUpTarget(QvGamescreen& f, const Shot& s, const Horizont
       p.Y1 = Die(2) == 1 ? RinkRound(p.Y1 + u + 1.5 * u * Rnd()) : RinkRound(p.Y1 - u - 1.5 * u * Rnd());
       p.X1 = RinkRound(p.X1 - Spread(0.5 * u));  // the first draw subtracted
       break;
-    default: break;
+    default:
+      break;
   }
   if (engine::Game().ReboundOutOfPlay == 1) OutOfPlay(p, s);
   return p;
@@ -267,9 +271,7 @@ struct UprightRink {
 };
 
 int WideLeft(const Shot& s, const UprightRink& r) { return RinkRound(r.NX - 0.02 * s.W * Rnd() - 0.01 * s.W); }
-int WideRight(const Shot& s, const UprightRink& r) {
-  return RinkRound(r.NX + s.mw + 0.02 * s.W * Rnd() + 0.01 * s.W);
-}
+int WideRight(const Shot& s, const UprightRink& r) { return RinkRound(r.NX + s.mw + 0.02 * s.W * Rnd() + 0.01 * s.W); }
 
 ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowUp) {
   const engine::GameState& g = engine::Game();
@@ -291,8 +293,10 @@ ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowU
     const bool emptyNet = s.range == 99;
     if (t == "LEFT" || t == "RIGHT") {
       const bool toRight = (t == "LEFT") == one;
-      if (emptyNet) p.X1 = toRight ? RinkRound(r.NX + mw) : r.NX;
-      else p.X1 = toRight ? WideRight(s, r) : WideLeft(s, r);
+      if (emptyNet)
+        p.X1 = toRight ? RinkRound(r.NX + mw) : r.NX;
+      else
+        p.X1 = toRight ? WideRight(s, r) : WideLeft(s, r);
       p.FollowUp = 2;
     } else if (t == "CROSS" || t == "HIGH" || t == "OUT") {
       p.X1 = RinkRound(r.NX + 0.05 * mw + 0.9 * mw * Rnd());
@@ -306,7 +310,8 @@ ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowU
     } else {
       p.X1 = Die(2) == 1 ? WideLeft(s, r) : WideRight(s, r);
       if (emptyNet) p.X1 = Die(2) == 1 ? r.NX : RinkRound(r.NX + mw);
-      if (t == "WEAK") p.Y1 = one ? RinkRound(r.NY - 2 * mh - 5 * mh * Rnd()) : RinkRound(r.NY + 2 * mh + 5 * mh * Rnd());
+      if (t == "WEAK")
+        p.Y1 = one ? RinkRound(r.NY - 2 * mh - 5 * mh * Rnd()) : RinkRound(r.NY + 2 * mh + 5 * mh * Rnd());
       p.FollowUp = 2;
     }
   }
@@ -317,7 +322,8 @@ ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowU
   }
   if (s.result == "BLOCK") {
     p.X1 = RinkRound(v.BlockPointX + 0.5 * mw);
-    p.X1 = v.BlockPointX < RinkRound(0.5 * s.W) ? RinkRound(p.X1 + 0.4 * mw * Rnd()) : RinkRound(p.X1 - 0.4 * mw * Rnd());
+    p.X1 =
+        v.BlockPointX < RinkRound(0.5 * s.W) ? RinkRound(p.X1 + 0.4 * mw * Rnd()) : RinkRound(p.X1 - 0.4 * mw * Rnd());
     p.Y1 = v.VerticalBlockPointY;
   }
   if (s.deflection == 1) {
@@ -357,7 +363,8 @@ ShotPath UprightFollowUpTarget(const Shot& s, const UprightRink& r, ShotPath p) 
       p.X1 = Die(2) == 1 ? RinkRound(r.NX + mw + mw * Rnd()) : RinkRound(r.NX - mw * Rnd());
       p.Y1 = one ? RinkRound(p.Y1 + mh - 2 * mh * Rnd()) : RinkRound(p.Y1 - mh + 2 * mh * Rnd());
       break;
-    default: break;
+    default:
+      break;
   }
   return p;
 }
@@ -399,6 +406,30 @@ bool StepSoundsNear(int k) {
   return false;
 }
 
+// The frame both twins share: the gate, the lead-in of a penalty shot or
+// shootout attempt, then the twin's own phases.
+template <class Phases>
+void RunShotVideo(int k, int leadIn, Phases phases) {
+  if (!RinkAnimates() || k < 1 || k > engine::MaxVideoStep) return;
+  AnimationRuns runs;
+  ScreenDice dice;
+  const bool attempt = AttemptStep(engine::Game().StepIceState[k]);
+  if (attempt) FramePause(leadIn);
+  phases(GameScreenForm(), attempt);
+}
+
+// The landing sound, then the follow-up flight to `next`'s target.
+template <class NextTarget>
+void LandAndFollowUp(QvGamescreen& f, const Shot& s, ShotPath path, double H, NextTarget next) {
+  LandingSound(s, path.FollowUp);
+  if (s.result == "SAVE" && engine::Game().VideoStepText[s.k] == "FREEZE" && !next.upright) path.FollowUp = 0;
+  if (path.FollowUp < 1) return;
+  const int code = path.FollowUp;
+  if (code == 3) FramePause(Milliseconds(0.2 * SpeedFactor()));
+  const ShotPath to = next(path);
+  FollowUpFlight(f, H, path, to, code == 13 ? 0 : code);
+}
+
 }  // namespace
 
 void PlayLandingSound(int shownStep, int code) {
@@ -414,117 +445,107 @@ void PlayLandingSound(int shownStep, int code) {
 }
 
 void AnimateShotHorizontal(int k) {
-  if (!RinkAnimates() || k < 1 || k > engine::MaxVideoStep) return;
-  AnimationRuns runs;
-  ScreenDice dice;
-  QvGamescreen& f = GameScreenForm();
-  const engine::GameState& g = engine::Game();
-  const bool attempt = AttemptStep(g.StepIceState[k]);
-  if (attempt) FramePause(1000);
-  try {
-    const Shot s = ReadShot(f, k);
-    VideoState& v = View();
-    v.MarkerWidth = RinkRound(s.mw);
-    const HorizontalRink r = HorizontalMeasures(s);
-    for (int m = 1; m <= 12; ++m)
-      if (m != 6 && m != 12 && m != s.marker) f.OlabImage[m].SetVisible(false);
-    ui::Shape& lamp = f.RoundLampShape;
-    lamp.Move(RinkRound((s.side == 1 ? 0.97 : 0.03) * s.W - 0.5 * lamp.Width()),
-              RinkRound(s.H / 2 - lamp.Height() / 2));
-    const double u = r.u, ph = s.ph, mw = v.MarkerWidth;
-    if (Carries(s)) {
-      Carry(
-          f, s,
-          [&](int& x1, int& y1) {
-            y1 = RinkRound(r.NT + u / 2 - ph / 2);
-            y1 = RinkRound(y1 + Spread(2 * u));
-            x1 = s.side == 1 ? RinkRound(r.NL - 2 * u - u * Rnd()) : RinkRound(r.NL + 2 * u + u * Rnd());
-            if (s.spot == 1 && s.range == 1) {
+  RunShotVideo(k, 1000, [k](QvGamescreen& f, bool attempt) {
+    try {
+      const Shot s = ReadShot(f, k);
+      VideoState& v = View();
+      v.MarkerWidth = RinkRound(s.mw);
+      const HorizontalRink r = HorizontalMeasures(s);
+      for (int m = 1; m <= 12; ++m)
+        if (m != 6 && m != 12 && m != s.marker) f.OlabImage[m].SetVisible(false);
+      ui::Shape& lamp = f.RoundLampShape;
+      lamp.Move(RinkRound((s.side == 1 ? 0.97 : 0.03) * s.W - 0.5 * lamp.Width()),
+                RinkRound(s.H / 2 - lamp.Height() / 2));
+      const double u = r.u, ph = s.ph, mw = v.MarkerWidth;
+      if (Carries(s)) {
+        Carry(
+            f, s,
+            [&](int& x1, int& y1) {
               y1 = RinkRound(r.NT + u / 2 - ph / 2);
-              x1 = s.side == 1 ? RinkRound(r.NL - u) : RinkRound(r.NL + 0.5 * u);
-            }
-          },
-          [&](int x, int y, int& px, int& py) {
-            px = s.side == 1 ? RinkRound(x + mw) : RinkRound(x - ph);
-            py = RinkRound(y + u / 2 - ph / 2);
-          });
+              y1 = RinkRound(y1 + Spread(2 * u));
+              x1 = s.side == 1 ? RinkRound(r.NL - 2 * u - u * Rnd()) : RinkRound(r.NL + 2 * u + u * Rnd());
+              if (s.spot == 1 && s.range == 1) {
+                y1 = RinkRound(r.NT + u / 2 - ph / 2);
+                x1 = s.side == 1 ? RinkRound(r.NL - u) : RinkRound(r.NL + 0.5 * u);
+              }
+            },
+            [&](int x, int y, int& px, int& py) {
+              px = s.side == 1 ? RinkRound(x + mw) : RinkRound(x - ph);
+              py = RinkRound(y + u / 2 - ph / 2);
+            });
+      }
+      ShotSoundAtRelease(k);
+      Shot shot = s;
+      shot.ph = RinkRound(f.PuckShape.Height());
+      const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
+      ShotPath path = HorizontalShotTarget(f, shot, r);
+      FlyPuck(f, x0, y0, path.X1, path.Y1, RinkRound(s.H), ShotDelay(shot), true);
+      struct Next {
+        QvGamescreen& f;
+        const Shot& shot;
+        const HorizontalRink& r;
+        bool upright = false;
+        ShotPath operator()(const ShotPath& p) const { return HorizontalFollowUpTarget(f, shot, r, p); }
+      };
+      LandAndFollowUp(f, shot, path, RinkRound(s.H), Next{f, shot, r});
+    } catch (const std::exception&) {
+      return;  // a control that fails ends the video where it stands
     }
-    ShotSoundAtRelease(k);
-    Shot shot = s;
-    shot.ph = RinkRound(f.PuckShape.Height());
-    const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
-    ShotPath path = HorizontalShotTarget(f, shot, r);
-    FlyPuck(f, x0, y0, path.X1, path.Y1, RinkRound(s.H), ShotDelay(shot), true);
-    LandingSound(shot, path.FollowUp);
-    if (shot.result == "SAVE" && g.VideoStepText[k] == "FREEZE") path.FollowUp = 0;
-    if (path.FollowUp >= 1) {
-      const int code = path.FollowUp;
-      if (code == 3) FramePause(Milliseconds(0.2 * SpeedFactor()));
-      const ShotPath next = HorizontalFollowUpTarget(f, shot, r, path);
-      FollowUpFlight(f, RinkRound(s.H), path, next, code == 13 ? 0 : code);
-    }
-  } catch (const std::exception&) {
-    return;  // a control that fails ends the video where it stands
-  }
-  ui::Sleep(250);
-  if (attempt && !(league::Settings().ProgramSetup.SoundOn != 0 && StepSoundsNear(k))) ui::Sleep(500);
+    ui::Sleep(250);
+    if (attempt && !(league::Settings().ProgramSetup.SoundOn != 0 && StepSoundsNear(k))) ui::Sleep(500);
+  });
 }
 
 void AnimateShotVertical(int k) {
-  if (!RinkAnimates() || k < 1 || k > engine::MaxVideoStep) return;
-  AnimationRuns runs;
-  ScreenDice dice;
-  QvGamescreen& f = GameScreenForm();
-  const engine::GameState& g = engine::Game();
-  const bool attempt = AttemptStep(g.StepIceState[k]);
-  if (attempt) FramePause(500);
-  try {
-    VideoState& v = View();
-    v.PuckHeight = RinkRound(f.PuckShape.Height());
-    const Shot s = ReadShot(f, k);
-    UprightRink r;
-    r.NX = v.NetPuckX;
-    r.NY = s.side == 1 ? RinkRound(f.oLab[12].Top() - s.ph / 2.0)
-                       : RinkRound(f.oLab[6].Top() + f.oLab[6].Height() - s.ph / 2.0);
-    v.NetPuckY = r.NY;
-    const int startFollowUp = s.result == "BLOCK" ? Die(2) : 2;
-    const double mw = s.mw, mh = s.mh, H = s.H;
-    if (Carries(s)) {
-      Carry(
-          f, s,
-          [&](int& x1, int& y1) {
-            x1 = RinkRound(r.NX + Spread(0.3 * mw));
-            const double goal = s.result == "GOAL" ? 1 : s.result == "BLOCK" ? -1 : 0;
-            if (s.side == 1) {
-              y1 = RinkRound((0.7 - 0.1 * Rnd()) * H);
-              if (goal != 0) y1 = RinkRound(y1 + goal * 0.05 * H);
-            } else {
-              y1 = RinkRound((0.3 + 0.1 * Rnd()) * H);
-              if (goal != 0) y1 = RinkRound(y1 - goal * 0.05 * H);
-            }
-            if (s.spot == 1 && s.range == 1)
-              y1 = s.side == 1 ? RinkRound((0.77 - 0.1 * Rnd()) * H) : RinkRound((0.21 + 0.1 * Rnd()) * H);
-          },
-          [&](int x, int y, int& px, int& py) {
-            px = x;
-            py = s.side == 1 ? RinkRound(y + mh - s.ph / 2.0) : RinkRound(y - s.ph / 2.0);
-          });
+  RunShotVideo(k, 500, [k](QvGamescreen& f, bool attempt) {
+    try {
+      VideoState& v = View();
+      v.PuckHeight = RinkRound(f.PuckShape.Height());
+      const Shot s = ReadShot(f, k);
+      UprightRink r;
+      r.NX = v.NetPuckX;
+      r.NY = s.side == 1 ? RinkRound(f.oLab[12].Top() - s.ph / 2.0)
+                         : RinkRound(f.oLab[6].Top() + f.oLab[6].Height() - s.ph / 2.0);
+      v.NetPuckY = r.NY;
+      const int startFollowUp = s.result == "BLOCK" ? Die(2) : 2;
+      const double mw = s.mw, mh = s.mh, H = s.H;
+      if (Carries(s)) {
+        Carry(
+            f, s,
+            [&](int& x1, int& y1) {
+              x1 = RinkRound(r.NX + Spread(0.3 * mw));
+              const double goal = s.result == "GOAL" ? 1 : s.result == "BLOCK" ? -1 : 0;
+              if (s.side == 1) {
+                y1 = RinkRound((0.7 - 0.1 * Rnd()) * H);
+                if (goal != 0) y1 = RinkRound(y1 + goal * 0.05 * H);
+              } else {
+                y1 = RinkRound((0.3 + 0.1 * Rnd()) * H);
+                if (goal != 0) y1 = RinkRound(y1 - goal * 0.05 * H);
+              }
+              if (s.spot == 1 && s.range == 1)
+                y1 = s.side == 1 ? RinkRound((0.77 - 0.1 * Rnd()) * H) : RinkRound((0.21 + 0.1 * Rnd()) * H);
+            },
+            [&](int x, int y, int& px, int& py) {
+              px = x;
+              py = s.side == 1 ? RinkRound(y + mh - s.ph / 2.0) : RinkRound(y - s.ph / 2.0);
+            });
+      }
+      ShotSoundAtRelease(k);
+      const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
+      ShotPath path = UprightShotTarget(s, r, startFollowUp);
+      FlyPuck(f, x0, y0, path.X1, path.Y1, H, ShotDelay(s), false);
+      struct Next {
+        const Shot& s;
+        const UprightRink& r;
+        bool upright = true;
+        ShotPath operator()(const ShotPath& p) const { return UprightFollowUpTarget(s, r, p); }
+      };
+      LandAndFollowUp(f, s, path, s.H, Next{s, r});
+    } catch (const std::exception&) {
+      // The upright twin still takes its closing pause.
     }
-    ShotSoundAtRelease(k);
-    const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
-    ShotPath path = UprightShotTarget(s, r, startFollowUp);
-    FlyPuck(f, x0, y0, path.X1, path.Y1, H, ShotDelay(s), false);
-    LandingSound(s, path.FollowUp);
-    if (path.FollowUp >= 1) {
-      const int code = path.FollowUp;
-      if (code == 3) FramePause(Milliseconds(0.2 * SpeedFactor()));
-      const ShotPath next = UprightFollowUpTarget(s, r, path);
-      FollowUpFlight(f, s.H, path, next, code == 13 ? 0 : code);
-    }
-  } catch (const std::exception&) {
-    // The upright twin still takes its closing pause.
-  }
-  if (attempt && !StepSoundsNear(k)) FramePause(1000);
+    if (attempt && !StepSoundsNear(k)) FramePause(1000);
+  });
 }
 
 }  // namespace gamescreen

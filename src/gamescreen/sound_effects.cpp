@@ -90,30 +90,57 @@ void PlaySoundEffect() {
         file = d <= 2 ? "VZ Cheer 4.wav" : d <= 4 ? "VZ Cheer 3.wav" : d <= 6 ? "VZ Cheer 2.wav" : "VZ Cheer 1.wav";
         break;
       }
-      case 2: file = Variant("VZ Referee Whistle", 3, ".wav"); break;
-      case 3: file = Variant("VZ QV Pass", 10, ".wav"); break;
-      case 4: file = Variant("VZ QV Puck Hit Boards", 2, ".wav"); break;
-      case 5: file = Variant("VZ QV Slapshot", 3, ".wav"); break;
-      case 6: file = "VZ QV Hit 2.wav"; break;
-      case 7: file = "VZ QV Wristshot.wav"; break;
-      case 8: file = "VZ QV Glove Save.wav"; break;
-      case 9: file = "VZ Boo.wav"; break;
+      case 2:
+        file = Variant("VZ Referee Whistle", 3, ".wav");
+        break;
+      case 3:
+        file = Variant("VZ QV Pass", 10, ".wav");
+        break;
+      case 4:
+        file = Variant("VZ QV Puck Hit Boards", 2, ".wav");
+        break;
+      case 5:
+        file = Variant("VZ QV Slapshot", 3, ".wav");
+        break;
+      case 6:
+        file = "VZ QV Hit 2.wav";
+        break;
+      case 7:
+        file = "VZ QV Wristshot.wav";
+        break;
+      case 8:
+        file = "VZ QV Glove Save.wav";
+        break;
+      case 9:
+        file = "VZ Boo.wav";
+        break;
       case 10:
         file = "VZ buzzer.wav";
         volume = setup.GoalMusicVolume;
         break;
-      case 16: file = "VZ QV Hit Into Boards.wav"; break;
-      case 21: file = "VZ QV Hit Post.wav"; break;
-      case 81: file = "USA_anthem_short 3.mp3", volume = 100; break;
-      case 82: file = "CAN_anthem_short 3.mp3", volume = 100; break;
-      case 98: file = "VZ Boo.wav"; break;
+      case 16:
+        file = "VZ QV Hit Into Boards.wav";
+        break;
+      case 21:
+        file = "VZ QV Hit Post.wav";
+        break;
+      case 81:
+        file = "USA_anthem_short 3.mp3", volume = 100;
+        break;
+      case 82:
+        file = "CAN_anthem_short 3.mp3", volume = 100;
+        break;
+      case 98:
+        file = "VZ Boo.wav";
+        break;
       case 99: {
         file = GoalSong(g.PlayStartSide);
         View().GoalSongTicks = 0;
         if (g.GameOver == "Y") file = g.Goals[2] > g.Goals[1] ? GoalSong(2) : "";
         break;
       }
-      default: return;
+      default:
+        return;
     }
     if (volume <= 0 || file.empty()) return;
     if (code == 81 || code == 82 || code == 99) {
@@ -156,13 +183,24 @@ void PlayCrowdReaction() {
     if (!(g.CrowdLevel[s] > 0 && g.CrowdLevel[s] < 1)) g.CrowdLevel[s] = 1;
     std::string file;
     switch (g.CrowdCode[s]) {
-      case 60: file = Variant("VZ Short Cheer", 5, ".mp3"); break;
-      case 61: file = Variant("VZ Cheer Loud", 3, ".mp3"); break;
+      case 60:
+        file = Variant("VZ Short Cheer", 5, ".mp3");
+        break;
+      case 61:
+        file = Variant("VZ Cheer Loud", 3, ".mp3");
+        break;
       case 66:
-      case 90: file = Variant("VZ Boo", 2, ".mp3"); break;
-      case 70: file = Variant("VZ Ohh", 2, ".mp3"); break;
-      case 80: file = Variant("VZ Applause", 5, ".mp3"); break;
-      default: return;
+      case 90:
+        file = Variant("VZ Boo", 2, ".mp3");
+        break;
+      case 70:
+        file = Variant("VZ Ohh", 2, ".mp3");
+        break;
+      case 80:
+        file = Variant("VZ Applause", 5, ".mp3");
+        break;
+      default:
+        return;
     }
     const int level = std::clamp(RoundToInt(g.CrowdLevel[s] * 100.0), 0, 100);
     Player(MediaChannel::Crowd).SetVolume(RoundToInt(level * 0.6));

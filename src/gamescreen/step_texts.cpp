@@ -46,10 +46,14 @@ std::string MarkerLabelText(const league::PlayerRecord& player, int position, bo
         std::snprintf(rating, sizeof rating, "%.1f", player.OffenseRating / 10.0);
         return rating;
       }
-      case 2: return Trimmed(player.UniformNumber);
-      case 3: return PositionWord(position);
-      case 4: return Trimmed(display);
-      default: return initials;
+      case 2:
+        return Trimmed(player.UniformNumber);
+      case 3:
+        return PositionWord(position);
+      case 4:
+        return Trimmed(display);
+      default:
+        return initials;
     }
   }
   std::string label = Trimmed(display.substr(0, kUprightLabelLimit));

@@ -121,8 +121,7 @@ void QvTranslationEditor::SaveTranslationCommand_Click() {
   try {
     SaveNarratorTranslations();
   } catch (const league::FileError& e) {
-    ui::MsgBox(std::string("The translation is kept for this session, but the table could not be saved:\n") +
-                   e.what(),
+    ui::MsgBox(std::string("The translation is kept for this session, but the table could not be saved:\n") + e.what(),
                ui::vbOKOnly + ui::vbExclamation, "Narrator Translation Editor");
   }
   TranslationSaveLabel.SetCaption("'" + name + "' - '" + translation + "' Saved!");

@@ -65,7 +65,8 @@ TEST_F(AnnouncerTextsTest, StrengthHatTrickPlayoffsAndNumbers) {
       {4, 5, "00", 3, 11, "N",
        "Harbor goal scored shorthanded by   , number 00 ,  Ari Tamm ,  that's a hat trick and  his 11th of the season "
        ",  time of the goal "},
-      {5, 5, "0", 1, 2, "Y", "Harbor goal scored by   , number 0 ,  Ari Tamm ,  his 2nd of the playoffs ,  time of the goal "},
+      {5, 5, "0", 1, 2, "Y",
+       "Harbor goal scored by   , number 0 ,  Ari Tamm ,  his 2nd of the playoffs ,  time of the goal "},
       {5, 5, "", 1, 201, "N", "Harbor goal scored by   Ari Tamm ,  his 201 of the season ,  time of the goal "},
   };
   for (const Case& c : cases) {
@@ -91,11 +92,12 @@ TEST_F(AnnouncerTextsTest, ThePregameSpeechWelcomesAndReadsBothLineups) {
   g.OnIce(5, 2) = 10;
   g.OnIce(6, 2) = 30;
   BuildPregameSpeech();
-  EXPECT_EQ(league::Program().MessageText,
-            "welcome to Tide Hall for tonight's game between Plainsby and ,  the Harbor Gulls ,  and now , time for "
-            "tonight's starting lineups ,  first for Plainsby ,  at leftwing  ,  , number 9 ,  Dan Kett ,  at center  "
-            ",  Eli Moor ,  , and now for  the home  Harbor Gulls ,  and,   ,  , number 17 ,  Ari Tamm ,  and in goal  ,"
-            "  , number 30 ,  Fin Gale , ");
+  EXPECT_EQ(
+      league::Program().MessageText,
+      "welcome to Tide Hall for tonight's game between Plainsby and ,  the Harbor Gulls ,  and now , time for "
+      "tonight's starting lineups ,  first for Plainsby ,  at leftwing  ,  , number 9 ,  Dan Kett ,  at center  "
+      ",  Eli Moor ,  , and now for  the home  Harbor Gulls ,  and,   ,  , number 17 ,  Ari Tamm ,  and in goal  ,"
+      "  , number 30 ,  Fin Gale , ");
 
   g.StartingLineupsSpoken = "Y";
   league::Program().MessageText = "kept";

@@ -1,8 +1,9 @@
 // The shot video's step recorder, the erase at a play's start and the
 // crowd's reaction to a shot.
+#include "engine/video_steps.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/video_steps.h"
 #include "flow_fixture.h"
 #include "league/setup_file.h"
 
@@ -106,7 +107,9 @@ TEST_F(VideoStepTest, ReboundsDeflectionsAndAttemptsShowNoScreenNorDefender) {
   struct Case {
     const char* kind;
     const char* ice;
-  } cases[] = {{"REBOUND-SHOT", "OFFENSE-ZONE"}, {"DEFLECTION", "OFFENSE-ZONE"}, {"WRIST", "SHOOTOUT"},
+  } cases[] = {{"REBOUND-SHOT", "OFFENSE-ZONE"},
+               {"DEFLECTION", "OFFENSE-ZONE"},
+               {"WRIST", "SHOOTOUT"},
                {"WRIST", "PENALTY-SHOT"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.ice);

@@ -18,7 +18,9 @@ namespace {
 class AnnouncerTest : public AudioTest {
  protected:
   std::filesystem::path TableFile() const { return dataRoot / "Sounds" / NarratorTranslationFile; }
-  void WriteTable(const std::string& text) const { testing_support::WriteFileBytes(TableFile(), {text.begin(), text.end()}); }
+  void WriteTable(const std::string& text) const {
+    testing_support::WriteFileBytes(TableFile(), {text.begin(), text.end()});
+  }
   std::string TableText() const {
     auto bytes = testing_support::ReadFileBytes(TableFile());
     return {bytes.begin(), bytes.end()};
@@ -27,11 +29,8 @@ class AnnouncerTest : public AudioTest {
 
 TEST_F(AnnouncerTest, EntriesWithCommasQuotesAndBlanksSurviveASaveAndALoad) {
   const std::vector<NarratorEntry> entries = {
-      {"Vrtnik", "Vurtnik"},
-      {"O'Hara, Jr", "oh hara"},
-      {"Big \"Bo\"", "big bo, the \"boss\""},
-      {"Plain", " padded "},
-      {"Quote\"", "\""},
+      {"Vrtnik", "Vurtnik"}, {"O'Hara, Jr", "oh hara"}, {"Big \"Bo\"", "big bo, the \"boss\""},
+      {"Plain", " padded "}, {"Quote\"", "\""},
   };
   for (const NarratorEntry& e : entries) ASSERT_TRUE(AddNarratorTranslation(e.Word, e.Replacement));
   SaveNarratorTranslations();

@@ -40,7 +40,9 @@ struct RecordingVoice : platform::SpeechVoice {
   std::vector<std::pair<std::string, int>> spoken;  // text, flags
   int voice = -1, rate = 99, volume = -1;
   int voices = 2;
-  std::vector<std::string> Voices() const override { return std::vector<std::string>(static_cast<std::size_t>(voices), "v"); }
+  std::vector<std::string> Voices() const override {
+    return std::vector<std::string>(static_cast<std::size_t>(voices), "v");
+  }
   bool SelectVoice(int index) override {
     if (index < 0 || index >= voices) return false;
     voice = index;

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "engine/game_state.h"
 #include "engine/flow.h"
+#include "engine/game_state.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
 #include "engine/video_steps.h"

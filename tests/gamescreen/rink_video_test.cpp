@@ -246,9 +246,8 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   f->PuckShape.Move(2000, 2000, 100, 100);
   const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
   // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
-  ScriptScreenDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9),
-                    0.5f, 0.5f, 0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f, 0.5f,
-                    0.5f, 0.5f});
+  ScriptScreenDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
+                    0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f});
   View().ShowDice.fallBackToEngine = true;
   std::vector<std::pair<double, double>> gathered;
   int pauses = 0;

@@ -1,10 +1,9 @@
 // The narrator translation editor.
-#include "gamescreen/translation_editor_window.h"
-
 #include <gtest/gtest.h>
 
 #include "audio_fixture.h"
 #include "gamescreen/narrator_table.h"
+#include "gamescreen/translation_editor_window.h"
 #include "support/test_host.h"
 
 namespace gamescreen {

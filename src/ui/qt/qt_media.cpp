@@ -49,9 +49,7 @@ class QtPlayer : public platform::MediaPlayer {
 
 class QtSound : public platform::SoundDevice {
  public:
-  platform::MediaPlayer& Player(platform::MediaChannel channel) override {
-    return players_[static_cast<int>(channel)];
-  }
+  platform::MediaPlayer& Player(platform::MediaChannel channel) override { return players_[static_cast<int>(channel)]; }
 
  private:
   QtPlayer players_[3];
