@@ -20,7 +20,7 @@ bool Matches(const std::string& typed, const NarratorEntry& e) {
 QvTranslationEditor::QvTranslationEditor() : Form("QvTranslationEditor") {
   SetCaption("Narrator Translation Editor");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 6600, 4200);
+  Move(0, 0, 7440, 4200);
   Label1.SetCaption("Player, Team or Word to Translate");
   Label1.Move(240, 240, 4200, 285);
   NameText.Move(240, 540, 4200, 390);
@@ -32,20 +32,20 @@ QvTranslationEditor::QvTranslationEditor() : Form("QvTranslationEditor") {
   Label3.SetCaption("Note: Text is not case sensitive.");
   Label3.Move(240, 1920, 4200, 285);
   NameSpeechCommand.SetCaption("Test Current Pronunciation");
-  NameSpeechCommand.Move(4620, 540, 1740, 390);
+  NameSpeechCommand.Move(4620, 540, 2520, 390);
   NameSpeechCommand.Click = [this] { NameSpeechCommand_Click(); };
   TestTranslationCommand.SetCaption("Test Translation");
-  TestTranslationCommand.Move(4620, 1380, 1740, 390);
+  TestTranslationCommand.Move(4620, 1380, 2520, 390);
   TestTranslationCommand.Click = [this] { TestTranslationCommand_Click(); };
   SaveTranslationCommand.SetCaption("Save");
   SaveTranslationCommand.Move(240, 2400, 1500, 420);
   SaveTranslationCommand.Click = [this] { SaveTranslationCommand_Click(); };
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
-  ExitCommand.Move(4860, 2400, 1500, 420);
+  ExitCommand.Move(5640, 2400, 1500, 420);
   ExitCommand.Click = [this] { ExitCommand_Click(); };
   TranslationSaveLabel.SetCaption("Translation Saved");
-  TranslationSaveLabel.Move(240, 3000, 6120, 285);
+  TranslationSaveLabel.Move(240, 3000, 6900, 285);
 }
 
 void QvTranslationEditor::EnableButtons(bool enabled) {
