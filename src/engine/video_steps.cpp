@@ -1,5 +1,6 @@
 #include "engine/video_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -89,6 +90,8 @@ bool StepRecordedAt(int line) {
   const GameState& g = Game();
   return g.StepRecorded.InRange(line) && g.StepRecorded[line] == 1;
 }
+
+int VideoStepsToSend() { return std::clamp(Game().PlayTextCount, 0, MaxVideoStep); }
 
 void MarkShootoutStep(bool penaltyShot) {
   GameState& g = Game();
