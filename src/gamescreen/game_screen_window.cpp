@@ -625,6 +625,7 @@ void QvGamescreen::WireHandlers() {
   ShortHandCommand.On(&CommandButton::Click, [this](int i) { ShortHandCommand_Click(i); });
   OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
   PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
+  ShootOutList.Click = [this] { ShootOutList_Click(); };
   KeyPressTimer.Tick = [this] { KeyPressTimer_Timer(); };
   PlateTimer.Tick = [this] { PlateTimer_Timer(); };
   KeyPressList.KeyPress = [this](int& key) { KeyPressList_KeyPress(key); };

@@ -413,6 +413,7 @@ class QvGamescreen : public ui::Form {
   void PenaltyShotCommand_Click();
   void PenaltyShootoutContinueCommand_Click();
   void ShootOutCommand_Click();
+  void ShootOutList_Click();
   void PowerPlayCommand_Click(int index);
   void ShortHandCommand_Click(int index);
   void OffenseCommand_Click(int index);

@@ -21,6 +21,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "teams/team_slots.h"
 #include "ui/colour.h"
 #include "ui/host.h"
 
@@ -347,11 +348,24 @@ void QvGamescreen::PenaltyShotCommand_Click() {
 
 void QvGamescreen::PenaltyShootoutContinueCommand_Click() {
   PenaltyShootoutContinuePicture.SetVisible(false);
+  Game().CoachPanel.ShootoutContinue = 0;
   const std::string& s = Game().IceState;
   if (s == "SHOOTOUT")
     ShootoutCommandClicked();
   else if (s == "PENALTY-SHOT")
     PenaltyShotCommandClicked();
+}
+
+void QvGamescreen::ShootOutList_Click() {
+  if (TurnGuard()) return;
+  GameState& g = Game();
+  const int row = ShootOutList.ListIndex() + 1;
+  if (row < 1 || row > g.ShootoutCandidateCount || row > 50 || !IsSide(g.PuckSide)) return;
+  const int slot = g.ShootoutCandidates(row);
+  if (slot < 1 || slot > 50) return;
+  g.ShooterSlot = slot;
+  g.ActorName = league::Trim(teams::SlotPlayer(g.PuckSide, slot).LastName.str());
+  RefreshGameScreen();
 }
 
 void QvGamescreen::ShootOutCommand_Click() {
