@@ -806,6 +806,8 @@ bool LoadGameScreen() {
   return form.Loaded() && form.LoadComplete();
 }
 
+void ResetGameScreen() { Slot().Reset(); }
+
 void ShowGameScreen() {
   if (!LoadGameScreen()) return;
   GameScreenForm().Show(ui::vbModal);

@@ -518,6 +518,8 @@ bool GameScreenExists();
 // Loads the game screen; false (after telling the user) when its load
 // failed, and the window then is not shown.
 bool LoadGameScreen();
+// Drops the game screen (a new program state, or a test).
+void ResetGameScreen();
 // The game launchers' entry: shows the game screen modally.
 void ShowGameScreen();
 
