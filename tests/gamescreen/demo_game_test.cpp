@@ -2,6 +2,7 @@
 // screen, on the headless host, through the window's handlers only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/flow.h"
@@ -9,12 +10,15 @@
 #include "engine/lineups.h"
 #include "engine/playbox.h"
 #include "engine/quick_sub_window.h"
+#include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
+#include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/team_loader.h"
@@ -214,6 +218,106 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
   EXPECT_EQ(g.WinnerSide, winner);
   EXPECT_EQ(g.ShootoutWinGoal(winner), 1);
   EXPECT_EQ(g.ShootoutWinGoal(3 - winner), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game screen of a game just started, at the user's first decision.
+class StartedGameTest : public DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    DemoGameTest::TearDown();
+  }
+  QvGamescreen* screen = nullptr;
+  void OpenAtFirstDecision(unsigned seed) {
+    StartHumanGame(seed);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    screen = &gamescreen::GameScreenForm();
+    screen->Show();
+    ASSERT_EQ(league::Program().GameScreenShown, "Y");
+    ASSERT_TRUE(UsersTurn());
+  }
+};
+
+// Records the home side's faceoff call as the faceoff is about to be taken
+// (the routine redraws the screen just before it).
+struct CallRecorder : engine::ScreenPort {
+  std::string state, call;
+  void Refresh() override {
+    if (Game().IceState == state) call = Game().FaceoffCalls(2);
+  }
+};
+
+TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
+  CallRecorder recorder;
+  engine::SetScreenPort(&recorder);
+  for (const char* state : {"FACEOFF-CENTER-2", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-1-2", "FACEOFF-DEFENSE-2-2",
+                            "FACEOFF-NEUTRAL-2-2"}) {
+    SCOPED_TRACE(state);
+    OpenAtFirstDecision(11);
+    GameState& g = Game();
+    g.IceState = state;
+    g.PuckSide = 2;
+    g.OtherSide = 2;  // the routine hands the decision to side 2
+    g.FaceoffCalls(2) = "BALANCED";
+    recorder.state = state;
+    screen->EmptyNetClearCommand.UserClick();
+    EXPECT_EQ(recorder.call, "CLEAR");
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+  engine::SetScreenPort(nullptr);
+}
+
+TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
+  OpenAtFirstDecision(3);
+  GameState& g = Game();
+  // No: the game goes on where it stood.
+  host.answers = {ui::vbNo};
+  screen->UserClose();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Are you sure?");
+  EXPECT_EQ(host.messages[0].title, "End The Game In Progress?");
+  EXPECT_TRUE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+
+  // Yes while simulating ahead: the game is stored all the same.
+  g.PendingAction = "End 1st Period";
+  host.answers = {ui::vbYes};
+  screen->UserClose();
+  EXPECT_FALSE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  bool halted = false;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+    halted = halted || e.path().extension() == ".HAL";
+  EXPECT_TRUE(halted);
+}
+
+TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
+  OpenAtFirstDecision(3);
+  league::SetBoxScoreWriter(nullptr);
+  // Yes, the store's own notice, then No to ending without a halted game.
+  host.answers = {ui::vbYes, ui::vbOK, ui::vbNo};
+  screen->UserClose();
+  ASSERT_EQ(host.messages.size(), 3u);
+  EXPECT_NE(host.messages[2].prompt.find("could not be saved"), std::string::npos);
+  EXPECT_TRUE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+}
+
+TEST_F(StartedGameTest, ClosingAFinishedGameAsksNothing) {
+  OpenAtFirstDecision(3);
+  Game().GameOver = "Y";
+  screen->UserClose();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(screen->Loaded());
 }
 
 }  // namespace
