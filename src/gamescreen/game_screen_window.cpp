@@ -380,6 +380,13 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   OffenseSystemList.SetStyle(2);
   Text(Label1.Add(3), "Zone Entry:", 120, 780, 1200);
   OffenseZoneScroll.Move(120, 1080, 3240, 255);
+  for (const char* item : {"Balanced", "Point/Screens", "Cycle Low", "Defensive"}) OffenseSystemList.AddItem(item);
+  OffenseSystemList.SetText("Balanced");
+  for (ui::ScrollBar* bar : {&OffenseZoneScroll, &AggressivenessScroll, &ForecheckScroll, &DefDepthScroll}) {
+    bar->SetMin(1);
+    bar->SetMax(bar == &ForecheckScroll ? 7 : 5);
+    bar->SetValue(3);
+  }
   Text(Label10, "Dump/Chase...........Skate/Pass", 120, 1380, 3240);
   onTab(DefenseCoachFrame, 2);
   DefenseCoachFrame.SetCaption("Defense");
@@ -626,6 +633,13 @@ void QvGamescreen::WireHandlers() {
   OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
   PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
   ShootOutList.Click = [this] { ShootOutList_Click(); };
+  AggressivenessScroll.Change = [this] { AggressivenessScroll_Change(); };
+  DefDepthScroll.Change = [this] { DefDepthScroll_Change(); };
+  ForecheckScroll.Change = [this] { ForecheckScroll_Change(); };
+  OffenseZoneScroll.Change = [this] { OffenseZoneScroll_Change(); };
+  OffenseSystemList.Click = [this] { OffenseSystemList_Click(); };
+  ShadowOffenseList.On(&ui::ComboBox::Click, [this](int k) { ShadowOffenseList_Click(k); });
+  ShadowDefenseList.On(&ui::ComboBox::Click, [this](int k) { ShadowDefenseList_Click(k); });
   KeyPressTimer.Tick = [this] { KeyPressTimer_Timer(); };
   PlateTimer.Tick = [this] { PlateTimer_Timer(); };
   KeyPressList.KeyPress = [this](int& key) { KeyPressList_KeyPress(key); };

@@ -450,6 +450,15 @@ class QvGamescreen : public ui::Form {
   void ExtraDefensePairList_DblClick();
   void LineupTab_Click();
 
+  // The coach tab.
+  void AggressivenessScroll_Change();
+  void DefDepthScroll_Change();
+  void ForecheckScroll_Change();
+  void OffenseSystemList_Click();
+  void OffenseZoneScroll_Change();
+  void ShadowOffenseList_Click(int k);
+  void ShadowDefenseList_Click(int k);
+
   // Menus and auxiliary commands.
   void HomeMenu_Click();
   void VisitorMenu_Click();
@@ -518,6 +527,9 @@ bool GameScreenExists();
 // Loads the game screen; false (after telling the user) when its load
 // failed, and the window then is not shown.
 bool LoadGameScreen();
+// The forecheck label: "Forecheck: 1-2" for 4 of the regular 1..7 scale,
+// "Forecheck: 2" for 3 of the penalty-kill 1..3 scale.
+std::string ForecheckCaption(int value, bool penaltyKill);
 // Drops the game screen (a new program state, or a test).
 void ResetGameScreen();
 // The game launchers' entry: shows the game screen modally.

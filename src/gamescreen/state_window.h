@@ -16,10 +16,14 @@ struct WindowState {
   // True while a command of the window runs the engine: a second command
   // arriving meanwhile (a click during a paced showing) is refused.
   bool CommandRunning = false;
-  // The side the coach panel was filled for, and 1 while it is being filled
-  // (its handlers store nothing then).
+  // The side the coach panel was filled for (0: none), and 1 while it is
+  // being filled (its handlers store nothing then). The roster slots behind
+  // the shadow lists' entries (0: "None").
+  // owned by the panels; here until merged
   int CoachPanelSide = 0;
   int CoachPanelFilling = 0;
+  int ShadowOpponentSlots[51] = {};
+  int ShadowOwnSlots[51] = {};
   // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
   int ExtraListOpen = 0;
   // 1 while the line-change panel is being filled (its switches store nothing).
