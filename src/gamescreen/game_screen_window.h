@@ -42,6 +42,9 @@ struct GameScreenHooks {
   std::function<void()> QuickSub;
   // Opens the report text file by ReportKind (the report viewer).
   std::function<void()> ShowReport;
+  // The league rules window, opened to be read only: rules changed in the
+  // middle of a game would leave it inconsistent. Unset: not available yet.
+  std::function<void()> ShowRulesReadOnly;
 };
 
 // Opens one of the manuals in the program folder with the desktop's viewer,

@@ -147,9 +147,10 @@ void QvGamescreen::OptionMenu_Click(int index) {
     }
     case 5: Open("QvTranslationEditor"); break;
     case 6:
-      // Changed rules in the middle of a game would leave it inconsistent:
-      // the rules window opens to be read only.
-      Open("QVRULESFORM-READONLY");
+      if (GameScreenLinks().ShowRulesReadOnly)
+        GameScreenLinks().ShowRulesReadOnly();
+      else
+        Open("QVRULESFORM");
       break;
     case 7: BoxScoreView(); break;
     case 8: SetupCommand_Click(); return;
