@@ -18,9 +18,12 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "ui/colour.h"
+#include "ui/host.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -318,6 +321,135 @@ TEST_F(StartedGameTest, ClosingAFinishedGameAsksNothing) {
   screen->UserClose();
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(screen->Loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
+  // No anthem takes the first click.
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  const int puckSide = g.PuckSide;
+  // A watched computer game's button is up: no play call reacts.
+  screen->PauseCommand.SetVisible(true);
+  screen->OffenseCommand[1].UserClick();
+  screen->ContinueCommand.UserClick();
+  EXPECT_EQ(g.IceState, state);
+  screen->PauseCommand.SetVisible(false);
+  // In an internet game the other computer's turn blocks the clicks.
+  g.LocalSlotB = 1;
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  screen->OffenseCommand[1].UserClick();
+  EXPECT_EQ(g.IceState, state);
+  EXPECT_EQ(g.PuckSide, puckSide);
+  // Outside internet play the colour of the marker blocks nothing.
+  g.LocalSlotB = 0;
+  screen->OffenseCommand[1].UserClick();
+  EXPECT_LT(g.ClockSeconds, g.PeriodMinutes * 60);
+}
+
+TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  league::Rules().TimeoutsAllowed = 0;
+  const int left = g.StepValues(2);
+  screen->TimeoutCommand.SetEnabled(true);
+  screen->TimeoutCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Your league rules do not allow timeouts!");
+  // The entry point the keyboard and the host use refuses it too.
+  screen->TimeoutCalled();
+  EXPECT_EQ(g.StepValues(2), left);
+  // With the rules allowing it but none left.
+  league::Rules().TimeoutsAllowed = 1;
+  g.StepValues(2) = 0;
+  screen->TimeoutCalled();
+  EXPECT_EQ(g.StepValues(2), 0);
+  EXPECT_TRUE(Faceoff());
+}
+
+TEST_F(StartedGameTest, EmptySelectionsAndClientZoomDoNothing) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  // A double-click on a list with nothing selected picks nothing.
+  screen->PlayCallList.Clear();
+  screen->PlayCallList.AddItem("row");
+  screen->PlayCallList.UserDblClick();
+  screen->ExtraForwardLineList.UserDblClick();
+  EXPECT_EQ(g.IceState, state);
+  // Simulate ahead is not offered on an internet client.
+  league::Program().InternetClient = "Y";
+  screen->ZoomMenu[4].UserClick();
+  EXPECT_EQ(g.PendingAction, "NONE");
+  league::Program().InternetClient = "N";
+  // The rules window opens read only during a game.
+  int readOnly = 0;
+  gamescreen::GameScreenLinks().ShowRulesReadOnly = [&] { ++readOnly; };
+  screen->OptionMenu[6].UserClick();
+  EXPECT_EQ(readOnly, 1);
+}
+
+TEST_F(StartedGameTest, ExtraForwardListPutsAnyUnitOn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  screen->ForwardsGridHeader.SetCol(11);
+  screen->ForwardsGridHeader.UserClick();
+  ASSERT_TRUE(screen->ExtraForwardLineFrame.Visible());
+  ASSERT_EQ(screen->ExtraForwardLineList.ListCount(), 21);
+  // Row 8 is power-play unit 2, whatever the strength.
+  screen->ExtraForwardLineList.UserSelect(7);
+  screen->ExtraForwardLineList.UserDblClick();
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 8));
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  // Opening the pairs closes the lines; a second click closes the pairs.
+  screen->ForwardsGridHeader.UserClick();
+  screen->DefensemenGridHeader.SetCol(9);
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  EXPECT_TRUE(screen->ExtraDefensePairFrame.Visible());
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+}
+
+TEST_F(StartedGameTest, LineChangeRefusals) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  // After icing, unless the rules allow it or someone was hurt.
+  league::Rules().LineChangesOnIcing = 0;
+  g.SideFlagD(2) = 1;
+  const int centre = g.OnIce(2, 2);
+  screen->ForwardsGrid.SetRow(2);
+  screen->ForwardsGrid.SetCol(6);
+  screen->ForwardsGrid.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You may not change lines after icing!");
+  EXPECT_EQ(g.OnIce(2, 2), centre);
+  g.PlayFlagA = "Y";
+  screen->ForwardsGrid.UserClick();
+  EXPECT_EQ(g.OnIce(2, 2), g.LineChoiceB(2, 2, 2));
+  // A short-handed side with the puck during play must clear it first.
+  g.SideFlagD(2) = 0;
+  const std::string state = g.IceState;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce(2) = 4;
+  screen->ForwardsGrid.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].prompt, "You must clear the puck in order to make a line change!");
+  EXPECT_EQ(host.messages[1].title, host.messages[1].prompt);
+  g.IceState = state;
+  g.SkatersOnIce(2) = 5;
+  // A penalty shot: a beep only.
+  g.IceState = "PENALTY-SHOT";
+  const int beeps = host.beeps;
+  screen->ForwardsGrid.UserClick();
+  EXPECT_EQ(host.beeps, beeps + 1);
 }
 
 }  // namespace
