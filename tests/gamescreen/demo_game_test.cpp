@@ -453,3 +453,43 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, PenaltyShotChanceFromShooterAndGoalie) {
+  struct Case {
+    int shooter, goalie;
+    float draw;
+    double chance;
+    bool goal;
+  };
+  for (const Case& c : {Case{6, 65, 0.2905f, 291, true}, Case{6, 65, 0.2915f, 291, false},
+                        Case{10, 55, 0.4905f, 491, true}, Case{30, 0, 0.5995f, 600, true},
+                        Case{0, 99, 0.1005f, 100, false}}) {
+    SCOPED_TRACE(std::to_string(c.shooter) + " against " + std::to_string(c.goalie));
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    g.IceState = "PENALTY-SHOT";
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.ShooterSlot = g.OnIce(2, 2);
+    teams::SlotPlayer(2, g.ShooterSlot).PenaltyShotRating = static_cast<league::Byte>(c.shooter);
+    teams::SlotPlayer(1, g.OnIce(6, 1)).GoalieRating = static_cast<league::Byte>(c.goalie);
+    engine::SetPlayBox();
+    screen->ShowPlayBox();
+    ASSERT_TRUE(screen->PenaltyShotPlayCallPicture.Visible());
+    const int goals = g.Goals(2);
+    {
+      league::ScriptedRandom dice({c.draw, 0.5f}, true);
+      screen->PenaltyShotCommand.UserClick();
+    }
+    EXPECT_DOUBLE_EQ(g.PenaltyShotChance, c.chance);
+    EXPECT_EQ(g.Goals(2), goals + (c.goal ? 1 : 0));
+    // A goal: the centre faceoff; a save: a faceoff in the visitors' zone.
+    EXPECT_TRUE(g.IceState.starts_with(c.goal ? "FACEOFF-CENTER" : "FACEOFF-DEFENSE-1")) << g.IceState;
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+}  // namespace
