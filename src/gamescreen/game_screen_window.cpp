@@ -499,6 +499,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LineupMouseOverGrid.SetVisible(false);
 
   Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);
+  MouseOverBoxText.SetFontName("Courier New");
+  MouseOverBoxText.SetBackStyle(ui::vbTransparent);
+  MouseOverBoxText.SetWordWrap(false);
   MouseOverBoxPicture.SetBorderStyle(ui::vbBSFixedSingle);
   MouseOverBoxPicture.SetBackColor(ui::vbWhite);
   MouseOverBoxPicture.SetVisible(false);
@@ -615,6 +618,7 @@ void QvGamescreen::WireHandlers() {
                         Wire{OffensePlayCallClearCommand, &QvGamescreen::OffensePlayCallClearCommand_Click},
                         Wire{TimeoutCommand, &QvGamescreen::TimeoutCommand_Click},
                         Wire{PullGoalieCommand, &QvGamescreen::PullGoalieCommand_Click},
+                        Wire{RollLinesCommand, &QvGamescreen::RollLinesCommand_Click},
                         Wire{PauseCommand, &QvGamescreen::PauseCommand_Click},
                         Wire{HideStartingLineupCommand, &QvGamescreen::HideStartingLineupCommand_Click},
                         Wire{SetupCommand, &QvGamescreen::SetupCommand_Click},
@@ -633,6 +637,28 @@ void QvGamescreen::WireHandlers() {
   OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
   PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
   ShootOutList.Click = [this] { ShootOutList_Click(); };
+  oLab.On(&ui::Label::Click, [this](int k) { oLab_Click(k); });
+  oLab.On(&ui::Label::MouseMove, [this](int k, int, int, double, double) { oLab_MouseMove(k); });
+  OlabImage.On(&ui::Image::MouseMove, [this](int k, int, int, double, double) { OlabImage_MouseMove(k); });
+  HorOlabImage.On(&ui::Image::MouseMove, [this](int k, int, int, double, double) { HorOlabImage_MouseMove(k); });
+  ClockLabel.MouseMove = [this](int, int, double, double) { ClockLabel_MouseMove(); };
+  IceImage.MouseMove = [this](int, int, double, double) {
+    MouseOverPicture.SetVisible(false);
+    MouseOverBoxPicture.SetVisible(false);
+    LineupMouseOverPicture.SetVisible(false);
+  };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&PlayBoxPicture, &PlayByPlayPicture})
+    c->MouseMove = [this](int, int, double, double) {
+      MouseOverPicture.SetVisible(false);
+      MouseOverBoxPicture.SetVisible(false);
+    };
+  PbpLabel.On(&ui::Label::MouseMove, [this](int, int, int, double, double) {
+    MouseOverPicture.SetVisible(false);
+    MouseOverBoxPicture.SetVisible(false);
+  });
+  PlayCallLabel.MouseMove = [this](int, int, double, double) { LineupMouseOverPicture.SetVisible(false); };
+  IceImage.Click = [this] { FocusPlayList(); };
+  XLineupMouseOverLabel.Click = [this] { LineupMouseOverPicture.SetVisible(false); };
   AggressivenessScroll.Change = [this] { AggressivenessScroll_Change(); };
   DefDepthScroll.Change = [this] { DefDepthScroll_Change(); };
   ForecheckScroll.Change = [this] { ForecheckScroll_Change(); };

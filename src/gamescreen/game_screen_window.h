@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "league/player_record.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -88,6 +89,20 @@ class ProportionalResize {
   std::vector<const ui::Control*> ownScale_;
   double clientWidth_ = 0, clientHeight_ = 0;
 };
+
+// The player a marker (1..12) stands for: side, on-ice position and roster
+// slot (0: nobody). A pending change shows the players before it; in a
+// shootout every skater marker shows the shooter and the goalie marker the
+// defending side's goalie.
+struct CardPlayer {
+  int side = 0, position = 0, slot = 0;
+};
+CardPlayer PlayerOfMarker(int index);
+// The player card's line of this game: goals, shots, assists, penalty
+// minutes, hits, fights, blocks and giveaways; a goalie's goals allowed and saves.
+std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie);
+// A rating in tenths on the card: "Offense 8.5", "Offense 10+" above 100.
+std::string RatingText(const char* what, int rating);
 
 class QvGamescreen : public ui::Form {
  public:
@@ -433,6 +448,8 @@ class QvGamescreen : public ui::Form {
   void PlayCallList_DblClick();
   void TimeoutCommand_Click();
   void PullGoalieCommand_Click();
+  void RollLinesCommand_Click();
+  void oLab_Click(int index);
   void PauseCommand_Click();
   void HideStartingLineupCommand_Click();
   void SetupCommand_Click();
@@ -482,6 +499,14 @@ class QvGamescreen : public ui::Form {
   void xLabel1_Click();
   void PlateTimer_Timer();
 
+  // Pop-ups.
+  void DisplayPlayerMouseOver(const CardPlayer& player, double x, double y);
+  void DisplayMouseOverBox();
+  void oLab_MouseMove(int index);
+  void OlabImage_MouseMove(int index);
+  void HorOlabImage_MouseMove(int index);
+  void ClockLabel_MouseMove();
+
   // Draws the play box the engine left for the side to decide
   // (Game().Panel) and the line-change panel (Game().LinesPanel).
   void ShowPlayBox();
@@ -491,6 +516,10 @@ class QvGamescreen : public ui::Form {
   // internet game, and a watched computer game running (PauseCommand shown).
   bool TurnGuard() const;
   bool PauseGuard() const;
+
+  // --- The window's own additions.
+  // The text of the live box score pop-up.
+  ui::Label MouseOverBoxText{MouseOverBoxPicture, "MouseOverBoxText"};
 
   // True once the load step completed; a window whose load failed never shows.
   bool LoadComplete() const { return loadComplete_; }
@@ -517,6 +546,7 @@ class QvGamescreen : public ui::Form {
   void ChooseExtraUnit(bool forwards);
   void ShowQuickSub();
   void FocusPlayList();
+  void PlaceCard(const ui::Control& marker, const CardPlayer& c);
   void WireHandlers();
   void LoadRunTimeControls();
   bool loadComplete_ = false;

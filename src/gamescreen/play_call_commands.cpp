@@ -579,6 +579,66 @@ void QvGamescreen::PullGoalieCommand_Click() {
   }
 }
 
+// A marker on the rink: the deciding side changes the player at that
+// position through the quick substitution.
+void QvGamescreen::oLab_Click(int index) {
+  if (TurnGuard() || index < 1 || index > kMarkers || View().CommandRunning) return;
+  GameState& g = Game();
+  const std::string& s = g.IceState;
+  const bool faceoff = Faceoff();
+  if (!(s == "DEFENSE-ZONE" || s == "NEUTRAL-ZONE" || s == "CONTINUE-BOX" || faceoff)) return;
+  const int side = index <= 6 ? 1 : 2;
+  if (side != g.TurnSide) {
+    ui::Beep();
+    return;
+  }
+  if (!faceoff && s != "CONTINUE-BOX" && g.SkatersOnIce(g.PuckSide) < g.SkatersOnIce(g.PuckSide == 1 ? 2 : 1) &&
+      g.PuckSide == g.TurnSide) {
+    ui::MsgBox("You may not make a line change in this situation!");
+    return;
+  }
+  const int position = index <= 6 ? index : index - 6;
+  if (position != 6 && g.SideFlagD(side) == 1 && league::Rules().LineChangesOnIcing != 1 && g.PlaySideTable(side) != 1 &&
+      g.PlayFlagA != "Y") {
+    ui::MsgBox("You may not change lines after icing!", ui::vbOKOnly, "Invalid Choice!");
+    return;
+  }
+  // Only the side in possession changes players; its goalie only at a
+  // faceoff while he is in the net.
+  if (side != g.PuckSide) return;
+  if (position == 6 && g.PlaySideTable(side) != 1 && !faceoff) return;
+  league::ProgramState& p = league::Program();
+  p.SideSlot = side;
+  p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
+  g.QuickSubPosition = position;
+  g.QuickSubSavedEmptyNet(side) = g.PlaySideTable(side);
+  g.QuickSubSavedGoalie(side) = g.OnIce(6, side);
+  const std::string iceState = g.IceState;
+  ShowQuickSub();
+  engine::DetectLineChange();
+  engine::ShowPendingLineChange();
+  if (DisplayOn()) engine::DisplayGameLines();
+  engine::ApplyGamePlanAdjustments();
+  if (faceoff) {
+    g.PlayFlagC = 1;
+    RefreshGameScreen();
+    g.PlayFlagC = 0;
+  }
+  RefreshIcePlayers();
+  g.PuckSide = side;
+  g.IceState = iceState;
+  ShowLinesPanel();
+}
+
+// "CPU Change": after icing it only says why lines cannot change.
+void QvGamescreen::RollLinesCommand_Click() {
+  if (TurnGuard()) return;
+  const GameState& g = Game();
+  if (IsSide(g.PuckSide) && g.SideFlagD(g.PuckSide) == 1 && league::Rules().LineChangesOnIcing != 1 &&
+      g.PlayFlagA != "Y")
+    ui::MsgBox("You may not change lines after icing!");
+}
+
 void QvGamescreen::ShowQuickSub() {
   if (GameScreenLinks().QuickSub) {
     GameScreenLinks().QuickSub();

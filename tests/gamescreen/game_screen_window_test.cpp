@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -275,6 +276,103 @@ TEST_F(GameScreenWindowTest, ManualUnder100BytesCannotBeFound) {
       EXPECT_TRUE(host.opened.empty());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, MarkerStandsForItsPlayer) {
+  engine::GameState& g = Game();
+  g.OnIce(3, 2) = 14;
+  g.OnIce(6, 1) = 30;
+  g.PrevOnIce(3, 2) = 12;
+  struct Case {
+    int index, side, position, slot;
+  };
+  for (const Case& c : {Case{9, 2, 3, 14}, Case{6, 1, 6, 30}, Case{13, 0, 0, 0}}) {
+    const gamescreen::CardPlayer p = gamescreen::PlayerOfMarker(c.index);
+    EXPECT_EQ(p.side, c.side) << c.index;
+    EXPECT_EQ(p.position, c.position) << c.index;
+    EXPECT_EQ(p.slot, c.slot) << c.index;
+  }
+  // A pending change of the home side shows who was on before it.
+  g.PlayFlagB = 1;
+  g.PendingChangeSide = 2;
+  EXPECT_EQ(gamescreen::PlayerOfMarker(9).slot, 12);
+  g.PlayFlagB = 0;
+  // In a shootout every skater marker shows the shooter, the goalie marker
+  // the defending side's goalie.
+  g.IceState = "SHOOTOUT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 21;
+  EXPECT_EQ(gamescreen::PlayerOfMarker(3).slot, 21);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(3).side, 2);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(6).side, 1);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(6).slot, 30);
+}
+
+TEST_F(GameScreenWindowTest, PlayerCardTexts) {
+  EXPECT_EQ(gamescreen::RatingText("Offense", 100), "Offense 10.0");
+  EXPECT_EQ(gamescreen::RatingText("Offense", 101), "Offense 10+");
+  EXPECT_EQ(gamescreen::RatingText("Defense", 0), "Defense 0.0");
+  league::StatLine s;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, false), "");
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true), "0 Goals Allowed  0 Saves");
+  s.Goals = 1;
+  s.Assists = 2;
+  s.Hits = 1;
+  s.PenaltyMinutes = 4;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 2, false), "1 Goal  2 Ast  4 PIM  1 Hit  2 Fights");
+  // A goalie's skater items are not shown.
+  s.Saves = 1;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true), "0 Goals Allowed  1 Save");
+}
+
+TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
+  QvGamescreen w;
+  w.Load();
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  g.OnIce(1, 1) = 5;
+  const double iceWidth = w.IcePicture.Width(), iceHeight = w.IcePicture.Height();
+  const double cardWidth = w.MouseOverPicture.Width(), cardHeight = w.MouseOverPicture.Height();
+  struct Case {
+    double left, top;
+    double x, y;
+  };
+  for (const Case& c : {Case{iceWidth - 100, iceHeight - 100, iceWidth - cardWidth - 20, iceHeight - 100 - cardHeight},
+                        Case{0, 0, 40, 0 + w.oLab[1].Height()}, Case{500, -5000, 500, 40}}) {
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].Move(c.left, c.top);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(c.x)) << c.left << "," << c.top;
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(std::max(c.y, 40.0))) << c.left << "," << c.top;
+  }
+  // An open card is not replaced; the bare rink hides it.
+  g.OnIce(2, 1) = 6;
+  const std::string shown = w.MouseOverLabel.Caption();
+  w.oLab[2].UserMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(w.MouseOverLabel.Caption(), shown);
+  w.IceImage.UserMouseMove(0, 0, 0, 0);
+  EXPECT_FALSE(w.MouseOverPicture.Visible());
+}
+
+TEST_F(GameScreenWindowTest, BoxScorePopupIsBuiltInMemory) {
+  QvGamescreen w;
+  w.Load();
+  const std::filesystem::path report = leagueDir / "VZ.txt";
+  std::ofstream(report) << "kept";
+  w.ClockLabel.UserMouseMove(0, 0, 0, 0);
+  ASSERT_TRUE(w.MouseOverBoxPicture.Visible());
+  EXPECT_FALSE(w.MouseOverBoxText.Caption().empty());
+  EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Top(), w.ScoreboardPicture.Top() + w.ScoreboardPicture.Height());
+  std::ifstream in(report);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "kept");
 }
 
 }  // namespace
