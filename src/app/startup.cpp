@@ -10,9 +10,9 @@
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
-#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/shown_game.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -31,8 +31,6 @@
 #include "season/schedule_window.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
-#include "teams/team_loader.h"
-#include "teams/team_slots.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -275,20 +273,8 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
   const league::GameRecord& record = schedule.Schedule[1];
   if (!league::IsTeamNumber(record.Team[1]) || !league::IsTeamNumber(record.Team[2])) return screen;
   league::SeedRandom(20);
-  p.GameInProgress = "N";
-  p.GameScreenShown = "N";
-  p.SideControl = {"C", "C", "H"};
-  p.GameTeam = {0, record.Team[1], record.Team[2]};
-  teams::Slots().InjuryText.clear();
-  teams::LoadTeam(record.Team[1], 1);
-  teams::LoadTeam(record.Team[2], 2);
+  gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
   engine::GameState& g = engine::Game();
-  g.GameOver = "N";
-  g.GameStopFlag = "N";
-  g.PendingAction = "NONE";
-  engine::InitNewGame();
-  g.NoDisplay = 0;
-  engine::StartGame();
   screen->Load();
   if (!screen->LoadComplete()) return screen;
   // The game has been shown since its start: no roster, no lineups.

@@ -12,6 +12,7 @@
 #include "engine/quick_sub_window.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/shown_game.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
@@ -61,21 +62,7 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
   static void StartHumanGame(unsigned seed) {
     league::SeedRandom(seed);
     const league::GameRecord& record = league::ScheduleTables().Schedule[1];
-    league::ProgramState& p = league::Program();
-    p.GameInProgress = "N";
-    p.GameScreenShown = "N";
-    p.SideControl = {"C", "C", "H"};
-    p.GameTeam = {0, record.Team[1], record.Team[2]};
-    teams::Slots().InjuryText.clear();
-    teams::LoadTeam(record.Team[1], 1);
-    teams::LoadTeam(record.Team[2], 2);
-    GameState& g = Game();
-    g.GameOver = "N";
-    g.GameStopFlag = "N";
-    g.PendingAction = "NONE";
-    engine::InitNewGame();
-    g.NoDisplay = 0;
-    engine::StartGame();
+    gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
   }
 };
 
