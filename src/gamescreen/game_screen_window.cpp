@@ -658,6 +658,8 @@ void QvGamescreen::WireHandlers() {
   });
   PlayCallLabel.MouseMove = [this](int, int, double, double) { LineupMouseOverPicture.SetVisible(false); };
   IceImage.Click = [this] { FocusPlayList(); };
+  ForwardsGridHeader.MouseMove = [this](int, int, double x, double) { GridHeader_MouseMove(true, x); };
+  DefensemenGridHeader.MouseMove = [this](int, int, double x, double) { GridHeader_MouseMove(false, x); };
   XLineupMouseOverLabel.Click = [this] { LineupMouseOverPicture.SetVisible(false); };
   AggressivenessScroll.Change = [this] { AggressivenessScroll_Change(); };
   DefDepthScroll.Change = [this] { DefDepthScroll_Change(); };

@@ -101,6 +101,8 @@ CardPlayer PlayerOfMarker(int index);
 // The player card's line of this game: goals, shots, assists, penalty
 // minutes, hits, fights, blocks and giveaways; a goalie's goals allowed and saves.
 std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie);
+// The rating lines of a member on the lineup card (lines end in "\r").
+std::string LineupCardRatings(const league::PlayerRecord& p, int energy, bool forward, bool hideRatings);
 // A rating in tenths on the card: "Offense 8.5", "Offense 10+" above 100.
 std::string RatingText(const char* what, int rating);
 
@@ -506,6 +508,8 @@ class QvGamescreen : public ui::Form {
   void OlabImage_MouseMove(int index);
   void HorOlabImage_MouseMove(int index);
   void ClockLabel_MouseMove();
+  void DisplayLineupMouseOverPicture(bool forwards, int column);
+  void GridHeader_MouseMove(bool forwards, double x);
 
   // Draws the play box the engine left for the side to decide
   // (Game().Panel) and the line-change panel (Game().LinesPanel).

@@ -28,6 +28,10 @@ struct WindowState {
   int ExtraListOpen = 0;
   // 1 while the line-change panel is being filled (its switches store nothing).
   int LinesPanelFilling = 0;
+  // The line header column under the pointer, and the header it was last
+  // over ("FORWARDS" or "DEFENSEMEN").
+  int HoveredHeaderColumn = 0;
+  std::string HoveredHeaderGrid;
   // Whole seconds the home goal music has played.
   int GoalMusicTicks = 0;
 };

@@ -480,3 +480,28 @@ TEST_F(StartedGameTest, PenaltyShotChanceFromShooterAndGoalie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->ShowLinesPanel();
+  ui::Grid& header = screen->ForwardsGridHeader;
+  ASSERT_EQ(league::Trim(header.TextMatrix(0, 6)), "Line 2");
+  double x = 0;
+  for (int c = 0; c < 6; ++c) x += header.ColWidth(c) >= 0 ? header.ColWidth(c) : header.Width() / header.Cols();
+  header.UserMouseMove(0, 0, x + 10, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_NE(screen->MouseOverTeamLineupLabel.Caption().find("Line 2"), std::string::npos);
+  const int slot = g.LineChoiceB(1, 2, 2);
+  ASSERT_GT(slot, 0);
+  const league::PlayerRecord& p = teams::SlotPlayer(2, slot);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(),
+            league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()));
+  // Over a cell naming no unit the card goes away.
+  header.UserMouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
+}  // namespace

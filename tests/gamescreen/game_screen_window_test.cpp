@@ -376,3 +376,25 @@ TEST_F(GameScreenWindowTest, BoxScorePopupIsBuiltInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
+  league::PlayerRecord p;
+  struct Case {
+    int offence, defence;
+    bool forward, hide;
+    const char* text;
+  };
+  for (const Case& c : {Case{100, 101, true, false, "Offense 10.0\rDefense: 10+\rFaceoff 55\rFatigue 88"},
+                        Case{101, 5, false, false, "Offense 10+\rDefense 0.5\rFatigue 88"},
+                        Case{50, 50, true, true, "Fatigue 88"}}) {
+    p.OffenseRating = static_cast<league::Byte>(c.offence);
+    p.DefenseRating = static_cast<league::Byte>(c.defence);
+    p.FaceoffRating = 55;
+    EXPECT_EQ(gamescreen::LineupCardRatings(p, 88, c.forward, c.hide), c.text);
+  }
+  EXPECT_EQ(gamescreen::LineupCardRatings(p, -3, false, true), "Fatigue-3");
+}
+
+}  // namespace
