@@ -2,15 +2,25 @@
 
 #include <stdexcept>
 
+#include "engine/announcer_texts.h"
+#include "gamescreen/announcer.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
+
 namespace gamescreen {
 
 void RefreshGameScreen() {}
 void RefreshIcePlayers() {}
 void ShowCoachSettings() {}
 void ShowPlayPotential() {}
-void StopSoundEffects() {}
-void PlaySoundEffect() {}
-std::string BuildPregameSpeech() { throw std::logic_error("BuildPregameSpeech is not built yet"); }
-void SpeakText(const std::string&, int) {}
+std::string BuildPregameSpeech() {
+  engine::BuildPregameSpeech();
+  return league::Program().MessageText;
+}
+void SpeakText(const std::string& text, int mode) {
+  View().SpeakFlags = mode;
+  std::string spoken = text;
+  SpeakText(spoken);
+}
 
 }  // namespace gamescreen

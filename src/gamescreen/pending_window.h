@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gamescreen/sound_effects.h"  // StopSoundEffects, PlaySoundEffect (built)
+
 namespace gamescreen {
 
 // The master redraw of the whole screen.
@@ -14,10 +16,9 @@ void RefreshIcePlayers();
 void ShowCoachSettings();
 // The play potential line under the play box.
 void ShowPlayPotential();
-// Sound effects: stop every player; play the effect steps set in StepSound.
-void StopSoundEffects();
-void PlaySoundEffect();
 // The announcer's starting lineups; leaves the sentence in the returned text.
+// (Built: these two hand over to engine::BuildPregameSpeech and the
+// announcer's SpeakText until the callers call them directly.)
 std::string BuildPregameSpeech();
 // Speaks a sentence (mode 2: drop pending speech and speak to the end).
 void SpeakText(const std::string& text, int mode);

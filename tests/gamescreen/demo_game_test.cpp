@@ -144,7 +144,8 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
         ++done["return"];
         continue;
       }
-      if (done["return"] == 1 && done["penalty shot"] == 0 && g.IceState == "DEFENSE-ZONE") {
+      if (done["return"] == 1 && done["penalty shot"] == 0 &&
+          (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE" || g.IceState == "OFFENSE-ZONE")) {
         // The play just called brought a penalty shot for the user's side.
         g.IceState = "PENALTY-SHOT";
         g.OtherSide = 1;
