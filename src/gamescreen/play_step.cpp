@@ -86,6 +86,15 @@ void ShowClock(QvGamescreen& f, int k) {
 
 void Ring(QvGamescreen& f, int m) { RingMarker(f.oLab[m], f.OlabShape[m]); }
 
+// The screening attacker at the stage's spot; a marker without a caption
+// stays hidden.
+void PlaceScreeningAttacker(QvGamescreen& f, int marker, const Stage& st) {
+  ui::Label& attacker = f.oLab[marker];
+  attacker.Move(st.rinkX, st.rinkY);
+  Ring(f, marker);
+  attacker.SetVisible(!league::Trim(attacker.Caption()).empty());
+}
+
 // Goalies, nets and the stage values shared by both orientations.
 void GoaliesAndNets(QvGamescreen& f, Stage& st, bool upright) {
   const engine::GameState& g = engine::Game();
@@ -300,10 +309,7 @@ void HorizontalBlockAndScreen(QvGamescreen& f, Stage& st) {
   st.rinkX = st.side == 1 ? RinkRound(v.NetLeft[2] - h - h * Rnd()) : RinkRound(v.NetLeft[1] + h + h * Rnd());
   v.DeflectPointX = st.rinkX;
   v.DeflectPointY = RinkRound(st.rinkY - ph * 0.5);
-  ui::Label& attacker = f.oLab[screen + o];
-  attacker.Move(st.rinkX, st.rinkY);
-  Ring(f, screen + o);
-  attacker.SetVisible(!league::Trim(attacker.Caption()).empty());
+  PlaceScreeningAttacker(f, screen + o, st);
 }
 
 // The upright rink: the shooter's spot in the attacking zone and the puck
@@ -418,10 +424,7 @@ void UprightDefenderAndScreen(QvGamescreen& f, Stage& st) {
     st.rinkY = RinkRound(st.side == 1 ? v.NetPuckY - out : v.NetPuckY + out);
     v.DeflectPointX = st.rinkX;
     v.VerticalDeflectPointY = RinkRound(st.rinkY - ph * 0.5);
-    ui::Label& attacker = f.oLab[screen + o];
-    attacker.Move(st.rinkX, st.rinkY);
-    Ring(f, screen + o);
-    attacker.SetVisible(!league::Trim(attacker.Caption()).empty());
+    PlaceScreeningAttacker(f, screen + o, st);
   }
 }
 
