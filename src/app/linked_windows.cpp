@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "engine/phrase_editor_window.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/translation_editor_window.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -36,7 +38,7 @@ const LinkEntry kLinks[] = {
     {Link::QVINSTALLFORM, "The season installation window", nullptr},
     {Link::QVRESUMECHOICES, "The list of saved games", nullptr},
     {Link::QvUpcomingGamePreview, "The game preview", nullptr},
-    {Link::QvGamescreen, "The game screen", nullptr},
+    {Link::QvGamescreen, "The game screen", gamescreen::ShowGameScreen},
     {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
     {Link::QvModelLeague, "The model league window", nullptr},
     {Link::QvTransactions, "The transactions and roster tools", nullptr},
@@ -52,7 +54,7 @@ const LinkEntry kLinks[] = {
     {Link::QVIMPORTCOACHES, "The import of coaches", nullptr},
     {Link::QvCreateNewDraftLeagueForm, "The new draft league window", nullptr},
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
-    {Link::QvTranslationEditor, "The narrator translation editor", nullptr},
+    {Link::QvTranslationEditor, "The narrator translation editor", gamescreen::ShowTranslationEditor},
     {Link::QVMODIFYTEAM, "The team editor", nullptr},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},

@@ -448,6 +448,7 @@ void QVMAINMENU::WireMenus() {
 void QVMAINMENU::Form_Initialize() {
   RepairPhraseFile();
   CreateDataRootTree();
+  InstallShippedSounds();
   SetMediaFolders();
 }
 

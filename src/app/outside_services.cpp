@@ -2,16 +2,22 @@
 
 #include "app/app_state.h"
 #include "engine/phrase_table.h"
+#include "gamescreen/narrator_table.h"
+#include "platform/sound.h"
 
 namespace app {
 
 void LoadPhraseTable() { engine::LoadPhraseTable(); }
 
-// The pronunciation table comes with the announcer, which is not built yet.
-void LoadNarratorTranslations() {}
+void LoadNarratorTranslations() { gamescreen::LoadNarratorTranslations(); }
 
-// There is no speech service yet: no voices.
-std::vector<std::string> SpeechVoices() { return {}; }
+std::vector<std::string> SpeechVoices() {
+  try {
+    return platform::Speech().Voices();
+  } catch (const std::exception&) {
+    return {};  // a speech engine that fails offers no voices
+  }
+}
 
 // The game options window is not built yet: its voice list is filled when
 // it is.

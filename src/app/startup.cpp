@@ -5,11 +5,16 @@
 #include <iterator>
 
 #include "app/about_window.h"
+#include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/linked_windows.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/shown_game.h"
+#include "gamescreen/translation_editor_window.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -21,6 +26,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
@@ -47,6 +53,9 @@ constexpr std::size_t kPhraseRecordLength = 40;
 constexpr std::uint64_t kPhraseRepairBelow = 1000;
 constexpr std::uint64_t kBuiltInPhraseAbove = 50000;
 constexpr const char* kShippedEraTable = "era-averages.csv";
+// The shipped sound effects go to the data root's "Sounds" folder, not the
+// program folder.
+constexpr const char* kShippedSounds = "Sounds";
 
 // The media folders of the data root, in the order they are made; "Seasons"
 // holds the league folders.
@@ -107,6 +116,7 @@ void SeedProgramFolder(const ProgramFolders& folders) {
   for (fs::directory_iterator it(folders.InstalledData, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     if (name == kShippedEraTable) continue;  // installed as the era table below
+    if (name == kShippedSounds) continue;    // installed into the data root (InstallShippedSounds)
     std::error_code copyError;
     fs::copy(it->path(), folders.ProgramFolder / name, fs::copy_options::recursive | fs::copy_options::skip_existing,
              copyError);
@@ -143,6 +153,15 @@ void CreateDataRootTree() {
   std::error_code ec;  // a folder that exists or cannot be made is passed over
   fs::create_directories(root, ec);
   for (const char* name : kDataRootFolders) fs::create_directory(root / name, ec);
+}
+
+void InstallShippedSounds() {
+  const fs::path from = MainWindowData().Folders.InstalledData / kShippedSounds;
+  const fs::path to = league::ToPath(league::Program().DataRoot) / kShippedSounds;
+  std::error_code ec;
+  if (MainWindowData().Folders.InstalledData.empty() || !fs::is_directory(from, ec)) return;
+  // A sound the user replaced stays; a missing one only means silence.
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
 }
 
 void SetMediaFolders() {
@@ -237,6 +256,20 @@ void StartProgram() {
   postgame::GameOverLinks().ShowReport = [] {
     ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
   };
+  // The game screen opens the windows of other parts through the links, and
+  // the reports as the game-over window does.
+  gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
+  gamescreen::GameScreenLinks().LeaderPicture = menus->LeaderPicture.Picture();
+  gamescreen::GameScreenLinks().OpenWindow = [](const std::string& window) {
+    if (window == "QvTranslationEditor")
+      RunLink(Link::QvTranslationEditor);
+    else if (window == "QVROSTER")
+      NotAvailableYet("The roster window");
+    else if (window == "QVTEAMSTRATEGY")
+      NotAvailableYet("The team strategy editor");
+    else
+      NotAvailableYet("The " + window + " window");
+  };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
@@ -244,9 +277,43 @@ void StartProgram() {
   mainWindow->Show();
 }
 
+namespace {
+
+// The game screen in the middle of a game of the active league, for the
+// screenshot tool: the home side coached by the user, a fixed seed, played
+// on by the computer's calls to a decision of the home side in the second
+// period.
+std::unique_ptr<ui::Form> GameScreenInProgress() {
+  auto screen = std::make_unique<gamescreen::QvGamescreen>();
+  league::ProgramState& p = league::Program();
+  const league::ScheduleState& schedule = league::ScheduleTables();
+  if (schedule.ScheduleCount < 1) return screen;
+  const league::GameRecord& record = schedule.Schedule[1];
+  if (!league::IsTeamNumber(record.Team[1]) || !league::IsTeamNumber(record.Team[2])) return screen;
+  league::SeedRandom(20);
+  gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
+  engine::GameState& g = engine::Game();
+  screen->Load();
+  if (!screen->LoadComplete()) return screen;
+  // The game has been shown since its start: no roster, no lineups.
+  p.GameScreenShown = "Y";
+  g.PregameLineupsShown = "Y";
+  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
+    const bool homeDecides = g.PuckSide == 2 && g.PlayBoxShown == 1;
+    if (homeDecides && g.Period >= 2 && g.IceState == "OFFENSE-ZONE") break;
+    screen->CPUcommandCalled();
+  }
+  screen->ShowPlayBox();
+  screen->LineupTab.SetVisible(true);
+  return screen;
+}
+
+}  // namespace
+
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
+  ui::RegisterForm("QvTranslationEditor", [] { return std::make_unique<gamescreen::QvTranslationEditor>(); });
   // The season and game set-up windows over the active league, as the
   // program opens it.
   auto withLeague = [](auto make) {
@@ -265,6 +332,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
+  ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
   ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 

@@ -234,7 +234,7 @@ std::string ShotWords(const std::string& kind) {
 }
 
 void CrowdReaction() {
-  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) Screen().SetCrowdReaction();
+  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) engine::SetCrowdReaction();
 }
 
 std::string StrengthText() {

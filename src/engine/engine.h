@@ -13,3 +13,5 @@
 #include "engine/playbox.h"
 #include "engine/resolution.h"
 #include "engine/screen_port.h"
+#include "engine/announcer_texts.h"
+#include "engine/video_steps.h"

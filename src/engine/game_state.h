@@ -18,6 +18,7 @@
 #include "engine/state_playbox.h"
 #include "engine/state_resolution.h"
 #include "engine/state_types.h"
+#include "engine/state_video_steps.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ struct GameState : FlowState,
                    LineupState,
                    CommentaryState,
                    CommandState,
+                   VideoStepState,
                    ScreenState {};
 
 // The game in progress.

@@ -47,8 +47,8 @@ void ClearPerPlayMarks() {
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
   g.ShotPhraseFlag = 0;
   g.RemarkGuardFlag = 0;
-  g.VideoStepText = {};
-  g.VideoStepCount = 0;
+  EraseVideoSteps();
+  g.BlockerPosition = 0;  // the defender a step shows is picked anew each play
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
   g.GameContinuesFlag = 0;
   g.PlayerTableB.Fill(0);
@@ -241,6 +241,8 @@ bool PlayStart() {
   CountAvailableSkaters();
   ComputeEffectiveRatings();
   g.StepSound.Fill(0);
+  g.CrowdCode.Fill(0);
+  g.CrowdLevel.Fill(0);
   if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeState = "";
   ChooseShooter(estimate);
   SetPlayStepFromShooter();

@@ -174,8 +174,7 @@ void DesShootOut() {
   const int goalieSlot = g.OnIce(6, Other(side));
   const std::string goalie = IsSlot(goalieSlot) ? ShortName(Other(side), goalieSlot) : "";
 
-  g.VideoStepText = {};
-  g.VideoStepCount = 0;
+  EraseVideoSteps();
   BuildEventLogLine();
   for (int k = 1; k <= 31; ++k) g.PlayTextSide(k) = side;
   AddLine(name + " will shoot against " + goalie, side);
@@ -241,10 +240,11 @@ void DesShootOut() {
     AddLine("he won't get a shot off", side);
     kind = "NO-SHOT";
   } else {
-    if (Game().NoDisplay != 1) Screen().RecordVideoStep();
+    if (Game().NoDisplay != 1) {
+      RecordVideoStep();
+      MarkShootoutStep(penaltyShot);
+    }
   }
-  g.VideoStepCount = std::min(g.VideoStepCount + 1, 50);
-  g.VideoStepText(g.VideoStepCount) = penaltyShot ? "PENALTY-SHOT" : "SHOOTOUT";
 
   if (kind == "WRIST") {
     g.ShotTypeWord = "WRIST";

@@ -5,6 +5,7 @@
 #include "engine/commentary.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
+#include "engine/video_steps.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -24,7 +25,7 @@ bool Is(const std::string& word, std::initializer_list<const char*> words) {
 void Tally() { CommentaryServices().TallyScoringChance(); }
 
 void RecordStep() {
-  if (Game().NoDisplay != 1) Screen().RecordVideoStep();
+  if (Game().NoDisplay != 1) RecordVideoStep();
 }
 
 // The shot's animation step, when RecordVideoStep left one in range.

@@ -14,6 +14,7 @@
 #include "ui/form.h"
 #include "ui/form_registry.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/qt_media.h"
 
 namespace ui::qt {
 
@@ -106,6 +107,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerForms
     }
     return Screenshot(host, args[at + 1].toStdString(), args[at + 2].toLocal8Bit().toStdString());
   }
+  QtMediaServices media;  // sound and speech when the machine has them
   Dispatch(start);
   if (!ActiveForm()) return 0;
   return app.exec();

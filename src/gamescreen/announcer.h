@@ -1,0 +1,24 @@
+// The announcer's voice: rewrites a sentence word by word (pronunciation
+// table, ordinals, penalty times, suffixes) and speaks it through the
+// platform's voice. With no voice, or a voice that fails, it is silent.
+#pragma once
+
+#include <string>
+
+namespace gamescreen {
+
+// Speaks `text` with View().SpeakFlags; on return `text` holds the sentence
+// as rewritten. An empty text speaks nothing.
+void SpeakText(std::string& text);
+// The sentence as spoken: each blank-separated word rewritten, each
+// preceded by one blank.
+std::string SplitAndRewriteSpeech(const std::string& sentence);
+// The spoken form of one word.
+std::string RewriteSpokenWord(const std::string& word);
+// The replacement the pronunciation table gives a word (every matching
+// entry in turn, so entries chain), or the word itself.
+std::string TranslatedWord(const std::string& word);
+// The voice's rate for the speed option 0..20: 1, 0 or -1.
+int NarratorRate(int speed);
+
+}  // namespace gamescreen

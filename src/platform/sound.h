@@ -1,0 +1,91 @@
+// Playing sound files and speaking text, behind small interfaces. Without a
+// sound device or a speech voice the silent ones are used: nothing is heard
+// and every caller goes on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One media player: a file path starts playing it (replacing what played),
+// the empty path stops it. A missing or unplayable file stays silent.
+class MediaPlayer {
+ public:
+  virtual ~MediaPlayer() = default;
+  virtual void SetUrl(const std::string& path) = 0;
+  virtual std::string Url() const = 0;
+  virtual void SetVolume(int volume) = 0;  // 0..100
+  virtual int Volume() const = 0;
+};
+
+// The game screen's three players.
+enum class MediaChannel { Action, Anthem, Crowd };
+
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  virtual MediaPlayer& Player(MediaChannel channel) = 0;
+};
+
+// A player that keeps its path and volume and plays nothing.
+class SilentPlayer : public MediaPlayer {
+ public:
+  void SetUrl(const std::string& path) override { url = path; }
+  std::string Url() const override { return url; }
+  void SetVolume(int v) override { volume = v < 0 ? 0 : v > 100 ? 100 : v; }
+  int Volume() const override { return volume; }
+
+ private:
+  std::string url;
+  int volume = 100;
+};
+
+class SilentSoundDevice : public SoundDevice {
+ public:
+  MediaPlayer& Player(MediaChannel channel) override { return players[static_cast<int>(channel)]; }
+
+ private:
+  SilentPlayer players[3];
+};
+
+// The installed sound device, or the silent one.
+SoundDevice& Sound();
+// Installs a device (nullptr: the silent one); the caller keeps it alive.
+void SetSoundDevice(SoundDevice* device);
+
+// Flags of Speak: queued (returns at once) or cut off what is being said
+// and wait until this is spoken.
+inline constexpr int SpeakQueued = 1;
+inline constexpr int SpeakPurgeAndWait = 2;
+
+// A text-to-speech voice. Any of its calls may throw when the speech engine
+// fails; callers catch and fall silent.
+class SpeechVoice {
+ public:
+  virtual ~SpeechVoice() = default;
+  // Descriptions of the installed voices, in the engine's order.
+  virtual std::vector<std::string> Voices() const = 0;
+  // Chooses a voice by index into Voices(); false when there is no such voice.
+  virtual bool SelectVoice(int index) = 0;
+  virtual void SetRate(int rate) = 0;      // -10..10
+  virtual void SetVolume(int volume) = 0;  // 0..100
+  virtual void Speak(const std::string& text, int flags) = 0;
+};
+
+// No voice: says nothing.
+class SilentVoice : public SpeechVoice {
+ public:
+  std::vector<std::string> Voices() const override { return {}; }
+  bool SelectVoice(int) override { return false; }
+  void SetRate(int) override {}
+  void SetVolume(int) override {}
+  void Speak(const std::string&, int) override {}
+};
+
+// The installed voice, or the silent one.
+SpeechVoice& Speech();
+// Installs a voice (nullptr: the silent one); the caller keeps it alive.
+void SetSpeechVoice(SpeechVoice* voice);
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+// Whole games with every sound and announcer option on, heard through the
+// screen's sound and speech procedures: with no sound device and no voice
+// they play to their end, record a video step for their shots, and end as
+// the same game does unshown.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/flow.h"
+#include "engine/game_state.h"
+#include "engine/playbox.h"
+#include "engine/screen_port.h"
+#include "engine/video_steps.h"
+#include "gamescreen/announcer.h"
+#include "gamescreen/sound_effects.h"
+#include "gamescreen/view_state.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "platform/sound.h"
+#include "support/generated_league.h"
+#include "teams/team_loader.h"
+
+namespace gamescreen {
+namespace {
+
+using engine::Game;
+
+// Plays each shown play's sounds, crowd and words as the presentation does.
+struct HeardScreen : engine::ScreenPort {
+  int plays = 0, steps = 0;
+  std::set<std::string> stepResults;
+  bool Visible() const override { return true; }
+  void ShowPlay() override {
+    engine::GameState& g = Game();
+    ++plays;
+    StopSoundEffects();
+    for (int line = 1; line <= g.PlayTextCount; ++line) {
+      View().StepIndex = line;
+      const bool step = engine::StepRecordedAt(line);
+      if (step) {
+        ++steps;
+        stepResults.insert(g.StepResult[line]);
+        EXPECT_LE(line, engine::MaxVideoStep);
+        EXPECT_TRUE(g.StepSide[line] == 1 || g.StepSide[line] == 2);
+      }
+      if (g.StepSound[line] >= 1 && !step) PlaySoundEffect();
+      if (g.CrowdCode[line] > 0) PlayCrowdReaction();
+      std::string text = g.PlayText[line];
+      View().SpeakFlags = platform::SpeakPurgeAndWait;
+      SpeakText(text);
+    }
+    std::string call = g.SpokenTimeText;
+    if (call.size() > 3) SpeakText(call);
+  }
+};
+
+class HeardGameTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    league::SetupRecord& s = league::Settings().ProgramSetup;
+    s.InstantPlay = 2;  // two computer sides, shown without pauses
+    s.SoundOn = 1;
+    s.SoundVolume = 80;
+    s.GoalMusicVolume = 80;
+    s.NarratorOn = s.NarratorScoring = s.NarratorMisc = s.NarratorFullPbp = 1;
+    s.NarratorVoice = 3;  // no voice of that index on this machine
+    league::Program().SoundFolder = (dataRoot / "Sounds").string() + "/";
+  }
+  void TearDown() override {
+    engine::SetScreenPort(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  // The headless game's start, with room for a shown game, whose play box
+  // hands back to the screen after every play.
+  static bool PlayGame(int visitors, int home) {
+    league::ProgramState& program = league::Program();
+    program.SideControl = {"C", "C", "C"};
+    program.GameTeam = {0, visitors, home};
+    teams::LoadTeam(visitors, 1);
+    teams::LoadTeam(home, 2);
+    engine::GameState& g = Game();
+    g.GameOver = "N";
+    g.GameStopFlag = "N";
+    g.PendingAction = "NONE";
+    engine::InitNewGame();
+    engine::StartGame();
+    for (int calls = 0; g.GameOver != "Y" && calls < 5000; ++calls) {
+      g.StopRequest = 0;
+      engine::SetPlayBox();
+    }
+    return g.GameOver == "Y";
+  }
+  static std::string Signature() {
+    const engine::GameState& g = Game();
+    std::string s;
+    for (int side = 1; side <= 2; ++side)
+      s += std::to_string(g.Goals[side]) + "/" + std::to_string(g.ShotsOnGoal[side]) + "/" +
+           std::to_string(g.PenaltyMinutes[side]) + " ";
+    return s + std::to_string(g.Period);
+  }
+};
+
+TEST_F(HeardGameTest, AGameWithSoundAndSpeechButNoDeviceOrVoicePlaysToItsEnd) {
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  HeardScreen heard;
+  engine::SetScreenPort(&heard);
+  league::SeedRandom(77);
+  ASSERT_TRUE(PlayGame(game.Team[1], game.Team[2]));
+  EXPECT_GT(heard.plays, 20);
+  EXPECT_GT(heard.steps, 0);
+  EXPECT_TRUE(heard.stepResults.count("SAVE")) << "a saved shot was recorded";
+  if (Game().Goals[1] + Game().Goals[2] > 0) {
+    EXPECT_TRUE(heard.stepResults.count("GOAL")) << "a goal was recorded";
+  }
+  const std::string shownGame = Signature();
+  const league::DiceState shownDice = league::Dice();
+
+  engine::SetScreenPort(nullptr);
+  league::SeedRandom(77);
+  ASSERT_TRUE(PlayGame(game.Team[1], game.Team[2]));
+  EXPECT_EQ(Signature(), shownGame) << "showing and hearing a game change nothing of it";
+  EXPECT_EQ(league::Dice().engine, shownDice.engine);
+}
+
+}  // namespace
+}  // namespace gamescreen

@@ -1,0 +1,461 @@
+// The play-step display, the shot video and the rink animations on the game
+// screen's controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "audio_fixture.h"
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/play_step.h"
+#include "gamescreen/rink_animations.h"
+#include "gamescreen/shot_video.h"
+#include "league/setup_file.h"
+#include "support/test_host.h"
+#include "teams/team_slots.h"
+
+namespace gamescreen {
+namespace {
+
+using engine::Game;
+
+// A host that lets a test look at the rink at every frame's pause.
+struct FrameHost : testing_support::TestHost {
+  std::function<void()> onSleep;
+  void Sleep(int milliseconds) override {
+    TestHost::Sleep(milliseconds);
+    if (onSleep) onSleep();
+  }
+};
+
+class RinkVideoTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    f = &GameScreenForm();
+    f->IcePicture.Move(0, 0, 9000, 4500);
+    f->IceImage.Move(0, 0, 9000, 4500);
+    for (int m = 0; m <= 13; ++m) {
+      f->oLab[m].Move(1000 + 300 * m, 1000, 400, 300);
+      f->oLab[m].SetVisible(true);
+      f->oLab[m].SetCaption("M" + std::to_string(m));
+      f->OlabShape[m].SetBorderWidth(2);
+    }
+    f->PuckShape.Move(4000, 2000, 100, 100);
+    f->RoundLampShape.Move(0, 0, 360, 360);
+    f->ClockLabel.SetCaption("20:00");
+    engine::GameState& g = Game();
+    g.NoDisplay = 0;
+    g.PendingAction = "NONE";
+    g.PlayTextCount = 8;
+    league::SetupRecord& s = league::Settings().ProgramSetup;
+    s.PuckSpeed = 15;
+    s.SoundOn = 1;
+    s.SoundVolume = 80;
+    VideoState& v = View();
+    v.NetLeft[1] = 600;
+    v.NetTop[1] = 2100;
+    v.NetLeft[2] = 8000;
+    v.NetTop[2] = 2100;
+    v.MarkerWidth = 400;
+    v.StepPlayer = 2;
+  }
+  // Step 3 of the play: a shot by roster slot 12 of `side` at position 2.
+  static void Step(int side, const char* result, const char* ice = "OFFENSE-ZONE") {
+    engine::GameState& g = Game();
+    g.StepRecorded[3] = 1;
+    g.StepSide[3] = side;
+    g.StepShooter[3] = 12;
+    g.StepResult[3] = result;
+    g.StepIceState[3] = ice;
+    g.StepPlayCall[3] = "SHOOT";
+    g.StepShotRange[3] = 2;
+    g.OnIce(2, side) = 12;
+  }
+
+  FrameHost host;
+  QvGamescreen* f = nullptr;
+};
+
+TEST_F(RinkVideoTest, TheStepLaysThePuckAgainstTheShootersStickSide) {
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "SAVE");
+    ScriptScreenDice({});
+    View().ShowDice.fallBackToEngine = true;
+    ShowPlayStep(3);
+    const ui::Label& shooter = f->oLab[(side - 1) * 6 + 2];
+    // A 400 x 300 marker and a 100 x 100 puck: 370 right of the visitors'
+    // marker, 70 left of the home side's, level with its middle.
+    EXPECT_EQ(f->PuckShape.Left() - shooter.Left(), side == 1 ? 370 : -70);
+    EXPECT_EQ(f->PuckShape.Top() - shooter.Top(), 100);
+    EXPECT_TRUE(shooter.Visible());
+    EXPECT_EQ(View().StepPlayer, 2);
+    EXPECT_EQ(View().NetPuckX, 9000 * 0.925 - 400 * 0.6);
+  }
+}
+
+TEST_F(RinkVideoTest, TheStepClockShowsOnTheClockAndTheHeader) {
+  Step(1, "SAVE");
+  Game().VideoStepClock[3] = 725;
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_EQ(f->ClockLabel.Caption(), "12:05");
+  EXPECT_EQ(f->ExtraPbpHeader.Caption(), "12:05");
+  f->ClockLabel.SetCaption("kept");
+  Game().VideoStepClock[3] = 0;
+  ShowPlayStep(3);
+  EXPECT_EQ(f->ClockLabel.Caption(), "kept");
+}
+
+TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) {
+  Step(2, "GOAL", "SHOOTOUT");
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_TRUE(f->oLab[1].Visible());
+  EXPECT_TRUE(f->oLab[6].Visible());
+  EXPECT_TRUE(f->oLab[12].Visible());
+  for (int m : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(f->oLab[m].Visible()) << m;
+  EXPECT_EQ(f->PuckShape.Left() - f->oLab[1].Left(), -70) << "the home shooter's stick side";
+}
+
+TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
+  Step(1, "GOAL");
+  Game().PendingAction = "END-OF-PERIOD";
+  Game().VideoStepClock[3] = 725;
+  const double puck = f->PuckShape.Left();
+  ShowPlayStep(3);
+  AnimateShotHorizontal(3);
+  AnimatePenalty();
+  EXPECT_EQ(f->ClockLabel.Caption(), "20:00");
+  EXPECT_EQ(f->PuckShape.Left(), puck);
+  EXPECT_EQ(host.sleeps, 0);
+}
+
+TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
+  View().ShowDice.fallBackToEngine = true;
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "GOAL");
+    AnimateShotHorizontal(3);
+    const ui::Shape& lamp = f->RoundLampShape;
+    if (side == 1) {
+      EXPECT_GE(lamp.Left() - f->PuckShape.Left(), 21);
+      EXPECT_LE(lamp.Left() - f->PuckShape.Left(), 50);
+    } else {
+      EXPECT_GE(f->PuckShape.Left() - (lamp.Left() + lamp.Width()), 1);
+      EXPECT_LE(f->PuckShape.Left() - (lamp.Left() + lamp.Width()), 50);
+    }
+  }
+  Step(1, "GOAL");
+  Game().GoalReviewed = 1;
+  Game().PlayResult = "SAVE";  // the review took the goal away
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(f->PuckShape.Left(), View().NetLeft[2]) << "the shot stops at the net";
+}
+
+TEST_F(RinkVideoTest, ASavedShotPlaysTheGloveSaveAndClearsItFromTheRestOfThePlay) {
+  engine::GameState& g = Game();
+  Step(1, "SAVE");
+  g.VideoStepText[3] = "CLEAR";
+  g.PlayTextCount = 70;
+  g.StepSound[3] = 5;
+  g.StepSound[5] = 8;
+  g.StepSound[60] = 8;
+  g.StepSound[61] = 3;
+  View().ShowDice.fallBackToEngine = true;
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(g.StepSound[3], 8);
+  EXPECT_EQ(g.StepSound[5], 0);
+  EXPECT_EQ(g.StepSound[60], 0) << "cleared through the play's last line, not only to line 50";
+  EXPECT_EQ(g.StepSound[61], 3);
+  ASSERT_GE(device.Action().urls.size(), 2u);
+  EXPECT_EQ(device.Action().urls.back(), Sound("VZ QV Glove Save.wav"));
+}
+
+TEST_F(RinkVideoTest, ARushCarriesTheShooterInThirtyFramesWithThePuckAtHisStick) {
+  Step(1, "SAVE", "RUSH");
+  std::vector<double> gaps;
+  host.onSleep = [&] {
+    if (gaps.size() < 30) gaps.push_back(f->PuckShape.Left() - f->oLab[2].Left());
+  };
+  View().ShowDice.fallBackToEngine = true;
+  AnimateShotHorizontal(3);
+  ASSERT_EQ(gaps.size(), 30u);
+  for (double gap : gaps) EXPECT_EQ(gap, 400) << "the puck rides at the marker's right edge";
+  EXPECT_EQ(f->OlabShape[2].Left(), f->oLab[2].Left() - 2);
+  EXPECT_GE(host.sleptMilliseconds, 30 * 20 + 250);
+}
+
+TEST_F(RinkVideoTest, PuckSpeedScalesEveryFrameAndAnEmptyNetIgnoresIt) {
+  Step(1, "MISS");
+  std::set<int> delays;
+  int last = 0;
+  host.onSleep = [&] {
+    delays.insert(static_cast<int>(host.sleptMilliseconds - last));
+    last = static_cast<int>(host.sleptMilliseconds);
+  };
+  league::Settings().ProgramSetup.PuckSpeed = 30;
+  View().ShowDice.fallBackToEngine = true;
+  Game().StepShotRange[3] = 99;
+  AnimateShotHorizontal(3);
+  EXPECT_TRUE(delays.count(12)) << "12 ms a frame at an empty net";
+  EXPECT_FALSE(delays.count(30));
+}
+
+TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoalie) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  Step(1, "GOAL");
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  View().ShowDice.fallBackToEngine = true;
+  AnimateShotVertical(3);
+  EXPECT_EQ(View().NetPuckY, 4000 - 50);
+  EXPECT_EQ(f->PuckShape.Top(), 4000 - 50 + 2 * 300);
+  EXPECT_GE(f->PuckShape.Left(), 4000 + 0.3 * 400);
+  EXPECT_LE(f->PuckShape.Left(), 4000 + 0.6 * 400);
+}
+
+TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
+  engine::GameState& g = Game();
+  g.PenaltyOffender(3, 1) = 1;
+  g.PenaltyOffender(4, 2) = 1;
+  f->oLab[3].Move(1000, 2000, 400, 300);
+  f->oLab[3].SetVisible(false);
+  std::vector<std::pair<double, double>> frames;
+  host.onSleep = [&] { frames.emplace_back(f->oLab[3].Left(), f->oLab[3].Top()); };
+  AnimatePenalty();
+  ASSERT_EQ(frames.size(), 36u);
+  EXPECT_EQ(frames[0], std::make_pair(1083.0, 1943.0));
+  EXPECT_EQ(f->oLab[3].Left(), 3920);
+  EXPECT_EQ(f->oLab[3].Top(), 20);
+  EXPECT_TRUE(f->oLab[3].Visible()) << "a hidden penalised marker is shown";
+  EXPECT_EQ(f->oLab[10].Left(), 9000 * 0.52);
+  EXPECT_EQ(f->oLab[1].Left(), 1300) << "the others stay";
+  EXPECT_EQ(host.sleptMilliseconds, 35 * 30 + 500);
+}
+
+TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
+  engine::GameState& g = Game();
+  g.PlayStartSide = 1;
+  View().StepPlayer = 2;
+  f->oLab[2].Move(1000, 2000, 400, 300);
+  f->PuckShape.Move(2000, 2000, 100, 100);
+  const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
+  // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
+  ScriptScreenDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
+                    0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f});
+  View().ShowDice.fallBackToEngine = true;
+  std::vector<std::pair<double, double>> gathered;
+  int pauses = 0;
+  host.onSleep = [&] {
+    if (++pauses == 15)
+      for (int m : {1, 3, 4, 5}) gathered.emplace_back(f->oLab[m].Left(), f->oLab[m].Top());
+  };
+  AnimateGoalCelebration();
+  EXPECT_EQ(f->oLab[6].Left(), goalie6);
+  EXPECT_EQ(f->oLab[12].Left(), goalie12);
+  // Spots round the scorer's target (1300, 2000), each 1.5 markers away.
+  ASSERT_EQ(gathered.size(), 4u);
+  EXPECT_EQ(gathered[0], std::make_pair(1300.0 - 600, 2000.0 - 450));  // spot 1
+  EXPECT_EQ(gathered[1], std::make_pair(1300.0, 2000.0 - 600));        // spot 2
+  EXPECT_EQ(gathered[2], std::make_pair(1300.0 + 600, 2000.0 - 450));  // spot 3
+  EXPECT_EQ(gathered[3], std::make_pair(1300.0 - 600, 2000.0));        // spot 4
+  EXPECT_GE(pauses, 15 + 9);
+  EXPECT_LE(pauses, 15 + 11);
+}
+
+TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
+  engine::GameState& g = Game();
+  g.ScrumKind = 2;
+  g.PlayerTableB(1, 4) = 2;
+  g.PlayerTableB(2, 4) = 3;
+  f->oLab[2].Move(0, 0, 400, 300);
+  f->oLab[9].Move(0, 0, 400, 300);
+  View().ShowDice.fallBackToEngine = true;
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(4);
+  // Pushed off the left board to W + 100: the visitors' fighter 80 (+ the
+  // last round's shake of up to 0.7 W), the home fighter W + 100.
+  EXPECT_GE(f->oLab[2].Left(), 80);
+  EXPECT_LE(f->oLab[2].Left(), 80 + 280);
+  EXPECT_GE(f->oLab[9].Left(), 500);
+  EXPECT_LE(f->oLab[9].Left(), 500 + 280);
+  EXPECT_GE(pauses, 14 + 1 + 16 + 1);
+  EXPECT_FALSE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty())
+      << "punches are heard";
+  for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()})
+    for (const std::string& url : p->urls)
+      EXPECT_TRUE(url == Sound("VZ Boo 2.mp3") || url.rfind(Sound("VZ Punch "), 0) == 0) << url;
+}
+
+TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
+  engine::GameState& g = Game();
+  g.PlayWordC = 1;
+  g.ScrumKind = 2;
+  for (int p = 1; p <= 5; ++p) {
+    g.OnIce(p, 1) = p;
+    g.OnIce(p, 2) = p;
+    teams::Slots().GamePlayers(1, p).SportsmanshipRating = 0;
+    teams::Slots().GamePlayers(2, p).SportsmanshipRating = 0;
+  }
+  View().ShowDice.fallBackToEngine = true;
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(7);
+  EXPECT_EQ(g.PlayerTableB(1, 7), 0);
+  EXPECT_EQ(g.PlayerTableB(2, 7), 0);
+  // A fight's approach (ScrumKind 2), then 2 to 4 rounds.
+  EXPECT_GE(pauses, 14 + 1 + 2 + 1);
+  EXPECT_LE(pauses, 17 + 1 + 4 + 1);
+  EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
+  for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
+}
+
+TEST_F(RinkVideoTest, AScrumWithNobodyOnTheIceAndALinePastTheTablesShowNothing) {
+  Game().PlayWordC = 1;
+  AnimateFight(7);
+  Game().PlayerTableB(1, 100) = 1;
+  AnimateFight(101);
+  EXPECT_EQ(host.sleeps, 0);
+}
+
+TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
+  struct Case {
+    int winner;
+    const char* before;
+    const char* call;
+    int direction;  // the slide's sign
+  } cases[] = {
+      {1, "FACEOFF-CENTER-1", "", -1},
+      {2, "FACEOFF-CENTER-1", "", 1},
+      {2, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},  // the zone side's draw play turns it
+      {1, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.winner));
+    engine::GameState& g = Game();
+    g.FaceoffCueSides[5] = c.winner;
+    g.FaceoffCueSteps = 1;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    g.PrevIceState = c.before;
+    g.FaceoffCalls[2] = c.call;
+    f->PuckShape.Move(4500, 2250, 100, 100);
+    View().ShowDice.fallBackToEngine = true;
+    double puckAtDraw = 0, winnerAtDraw = 0;
+    int pauses = 0;
+    host.onSleep = [&] {
+      if (++pauses == 2) {  // after the one draw frame
+        puckAtDraw = f->PuckShape.Left();
+        winnerAtDraw = c.winner == 1 ? f->oLab[2].Left() + 400 : f->oLab[8].Left() - 100;
+      }
+    };
+    AnimateFaceoff(5);
+    EXPECT_EQ(winnerAtDraw, puckAtDraw) << "the winner's marker touches the puck";
+    EXPECT_EQ((f->PuckShape.Left() - puckAtDraw) * c.direction > 0, true);
+    const int passFrames = pauses - 3;
+    if (std::string(c.before).rfind("FACEOFF-DEFENSE", 0) == 0) {
+      EXPECT_GE(passFrames, 4);
+      EXPECT_LE(passFrames, 7);
+    } else {
+      EXPECT_GE(passFrames, 8);
+      EXPECT_LE(passFrames, 14);
+    }
+  }
+}
+
+TEST_F(RinkVideoTest, AFaceoffPuckNearTheBoardsStartsFromCentreIceAndStaysOutOfTheCorners) {
+  engine::GameState& g = Game();
+  g.FaceoffCueSides[5] = 1;
+  g.FaceoffCueSteps = 3;
+  f->PuckShape.Move(300, 300, 100, 100);  // the leftmost tenth
+  double afterFirstDraw = -1;
+  int pauses = 0;
+  host.onSleep = [&] {
+    if (++pauses == 2) afterFirstDraw = f->PuckShape.Left();
+  };
+  View().ShowDice.fallBackToEngine = true;
+  AnimateFaceoff(5);
+  // Put in the middle (4500), then shaken by at most 0.04 of the rink's height.
+  EXPECT_GE(afterFirstDraw, 4500 - 180);
+  EXPECT_LE(afterFirstDraw, 4500 + 180);
+  const double x = f->PuckShape.Left(), y = f->PuckShape.Top();
+  EXPECT_GE(x, 100);
+  EXPECT_GE(y, 100);
+  EXPECT_LE(y, 4500 - 100);
+  if (y / 4500 <= 0.12 || y / 4500 >= 0.88) {
+    EXPECT_GE(x, 9000 * 0.055 - 1);
+  }
+}
+
+TEST_F(RinkVideoTest, OnTheUprightRinkAPenaltyShotComesFromThreeQuartersAndInCloseFromTheSlot) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  View().ShowDice.fallBackToEngine = true;
+  const double V = 4500 * (9000.0 / 4500 / 0.9999);
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "SAVE", "PENALTY-SHOT");
+    Game().StepPlayCall[3] = "PENALTY-SHOT";
+    ShowPlayStep(3);
+    const double depth = std::nearbyint(0.75 * V);
+    EXPECT_EQ(f->oLab[1].Top(), side == 2 ? depth : std::nearbyint(4500 - depth - 300));
+    EXPECT_TRUE(f->oLab[1].Visible());
+    // The puck on a forward corner: 0.7 of its height inside the marker.
+    const double dy = f->PuckShape.Top() - f->oLab[1].Top();
+    EXPECT_EQ(dy, side == 1 ? 300 - 70 : -70);
+  }
+  Step(2, "SAVE");
+  Game().StepShotRange[3] = 1;
+  ShowPlayStep(3);
+  EXPECT_LE(std::abs(f->oLab[8].Left() - View().NetPuckX), 0.7 * 400);
+}
+
+TEST_F(RinkVideoTest, WithNameLabelsTheAttackersTakeEvenRowsAndTheDefendersOddOnes) {
+  View().NameLabels = 1;
+  View().ShowDice.fallBackToEngine = true;
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 5; ++p) {
+      Game().OnIce(p, s) = 20 + p;
+      f->oLab[(s - 1) * 6 + p].Move(2000 + 700 * p, 450.0 * p + 100 * s, 400, 300);
+    }
+  Step(1, "SAVE");
+  Game().OnIce(2, 1) = 12;
+  ShowPlayStep(3);
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 5; ++p) {
+      const double top = f->oLab[(s - 1) * 6 + p].Top();
+      const int row = static_cast<int>(std::lround(top / (0.05 * 4500)));
+      EXPECT_DOUBLE_EQ(top, std::nearbyint(0.05 * row * 4500)) << "on a row";
+      EXPECT_EQ(std::abs(row % 2), s == 1 ? 0 : 1) << "side " << s << " position " << p << " row " << row;
+    }
+}
+
+TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIsEmpty) {
+  Step(1, "SAVE");
+  // The left wing's bad-angle shot comes from the upper board.
+  Game().OnIce(2, 1) = 0;
+  Game().OnIce(1, 1) = 12;
+  Game().StepBadAngle[3] = 1;
+  View().ShowDice.fallBackToEngine = true;
+  for (int pulled = 0; pulled <= 1; ++pulled) {
+    SCOPED_TRACE(pulled);
+    Game().PlaySideTable[2] = pulled;
+    f->oLab[12].Move(8000, 2100, 400, 300);
+    ShowPlayStep(3);
+    const double centre = f->oLab[1].Top() + 400 / 2.0;
+    double lean = 0;
+    if (centre < 0.49 * 4500) lean = -(0.49 - centre / 4500) * 0.8 * 400;
+    if (centre > 0.51 * 4500) lean = (centre / 4500 - 0.51) * 0.8 * 400;
+    if (pulled == 0) {
+      ASSERT_LT(lean, 0) << "the goalie rises towards a shooter high on the rink";
+    }
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + (pulled ? 0 : lean), 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace gamescreen
