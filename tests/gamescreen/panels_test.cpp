@@ -184,6 +184,10 @@ TEST_F(PanelTest, PenaltyBoxLabelsByTimeLeft) {
   EXPECT_EQ(order, "724561");  // 1000 s is listed last and falls off the six
   EXPECT_EQ(list[5].Caption, " P1 1:40 ");
   EXPECT_EQ(list[1].Caption, " P2 0:30 ");
+  g.InPenaltyBox(2, 6) = 0;  // one fewer: the 1000 s player shows
+  list = PenaltyBoxListing(2);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list[5].Slot, 3);
 }
 
 TEST_F(PanelTest, PotentialComparisonAndShootoutTexts) {
