@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panel_figures.h"
 #include "gamescreen/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "league/game_plan.h"

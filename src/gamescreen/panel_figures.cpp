@@ -5,7 +5,7 @@
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panel_figures.h"
 #include "gamescreen/rink_scene.h"
 #include "league/dice.h"
 #include "league/labels.h"

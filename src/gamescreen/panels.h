@@ -1,76 +1,43 @@
-// The game screen's panels: lineup, rating and penalty-box grids, the
-// penalty-box labels, the coach tab, the play-call analysis, the potential
-// line, the skater statistics, the score ticker and the shootout grid.
-// Each reads the game state and writes only its controls (and the screen's
-// own state): looking at a panel never changes the game. The controls are
-// passed in as small bundles, so each panel is filled and checked on its own.
+// The panels and the rink view of the game screen: what the master redraw,
+// the play box and the commands call to draw them on QvGamescreen. Each
+// does nothing while the game runs without display or the screen does not
+// exist, reads the game state and changes nothing of the game.
 #pragma once
-
-#include <string>
-#include <vector>
-
-#include "league/record.h"
-#include "ui/controls.h"
-#include "ui/grid.h"
 
 namespace gamescreen {
 
-// --- lineup tab ---
-struct LineupGrids {
-  league::Arr<ui::Grid*, 0, 2> TeamGrid{}, TeamRatingGrid{}, PenaltyBoxGrid{};
-};
-// Both sides' lineup, rating and penalty-box grids from the live game.
-void FillTeamLineupGrid(LineupGrids& grids);
-// Whether the home side's pending faceoff lineup is kept from view.
-bool HomeLineupMasked();
+// --- rink view ---
+// Markers, lamp, goalies and puck for the situation on the horizontal rink,
+// then the edge photos and the team comparison grids.
+void PlaceMarkersHorizontal();
+// The upright rink's placement of the twelve markers.
+void PlaceMarkersVertical();
+// Outlines follow their markers; markers and outlines in team colours.
+void ColorIceMarkers();
+// The edge photo of one player beside the horizontal rink.
+void ShowRinkEdgePhotos(int side, int position, int slot);
+// The team comparison grids with their logos and uniforms.
+void ShowTeamComparison();
+// The picture beside one marker (photo, generic picture or uniform).
+void ShowMarkerPictures(int marker, int side, int position, int slot);
+// Where the photo of a marker goes (RinkX/RinkY of View()); may move the
+// marker when the photo has no room beside it.
+void PlaceMarkerPhoto(int marker, int side, int position, double photoWidth, double photoHeight);
+// A side's uniform picture into HiddenUniformImage.
+void ShowGameUniforms(int side);
+void ShowGameLeagueLogo();
+void ShowGameTeamLogo(int side);
 
-// --- penalty box beside the clock ---
-// A side's players in the box, least time left first, at most six.
-struct PenaltyBoxEntry {
-  int Slot = 0;
-  std::string Caption;  // " name time "
-};
-std::vector<PenaltyBoxEntry> PenaltyBoxListing(int side);
-
-// --- analysis tab ---
-struct AnalysisColumn {
-  long Shot = 0, Setup = 0, ZoneMove = 0, PenaltyDef = 0, PenaltyOff = 0, PenaltyBoth = 0;
-  double NeutralShare = 0, DefenseShare = 0, RushShare = 0;
-};
-// The 13 figure texts of one column (rows 1..13; separators empty).
-league::Arr<std::string, 1, 13> AnalysisFigures(const AnalysisColumn& c);
-struct AnalysisOption {
-  std::string Caption, Call;
-  bool Hidden = false;
-};
-// The four options on offer in the current situation.
-league::Arr<AnalysisOption, 1, 4> AnalysisOptions();
-// The chart a call would give, worked out on a copy of the game and of its
-// dice: the game and its random sequence are left as they were.
-AnalysisColumn EvaluateAnalysisCall(const std::string& call);
-
-// --- potential line ---
-// "Potential 12.3     O-6.5   D-4.0   Fore-2" for the attacking side.
-std::string PlayPotentialText(int attacker);
-
-// --- team comparison beside the horizontal rink ---
-// Labels and figures of a side's eight rows.
-league::Arr2<std::string, 0, 7, 0, 1> TeamComparisonCells(int side);
-
-// --- skater statistics tabs ---
-// Fills a side's grid: statSet 3 the game in progress, 1 real, 2 replay.
-void FillSkaterStatGrid(ui::Grid& grid, int side, int statSet);
-
-// --- shootout ---
-// The shootout grid's cells (3 rows, 11 columns) for the rounds so far.
-void FillShootoutGrid(ui::Grid& grid);
-
-// --- edge photos ---
-// The size of a rink-edge photo beside a rink picture of that height, with
-// the rink's Left on the form; never negative.
-struct EdgePhotoSize {
-  long Width = 0, Height = 0;
-};
-EdgePhotoSize EdgePhotoSizeFor(double rinkHeight, double rinkLeft);
+// --- panels ---
+void FillTeamLineupGrid();
+void ShowPenaltyBox();
+void ShowCoachSettings();
+void ShowPlayCallAnalysis();
+void ShowPlayPotential();
+void ShowScoreTicker();
+void FillSkaterGameGrids();
+// statSet 1 the real season, 2 the replay.
+void FillSkaterSeasonGrids(int statSet);
+void ShowPenaltyShotPanel();
 
 }  // namespace gamescreen

@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panel_figures.h"
 #include "league/program_state.h"
 #include "teams/team_slots.h"
 

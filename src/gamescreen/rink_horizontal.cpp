@@ -163,7 +163,7 @@ void PlaceOpenMarker(RinkScene& scene, PanelState& v, int side, int k) {
   const std::string& state = g.IceState;
   const int puck = g.PuckSide;
   const bool defending = side != puck;
-  const double A = v.IcePositionX(k, side), B = v.IcePositionY(k, side);
+  const double A = FormationX()(side, k), B = FormationY()(side, k);
   double X = static_cast<double>(v.RinkX), Y = static_cast<double>(v.RinkY);
   auto dirShift = [&](double amount) {
     if (puck == 1) X = RoundHalfEven(X + amount);
@@ -309,6 +309,9 @@ void PlaceLockedLayout(RinkScene& scene, PanelState& v) {
 
 }  // namespace
 
+FormationTable& FormationX() { return View().IcePositionX; }
+FormationTable& FormationY() { return View().IcePositionY; }
+
 SideColours MarkerColours(int side) {
   SideColours c;
   int team = side == 1 || side == 2 ? league::Program().GameTeam[static_cast<std::size_t>(side)] : 0;
@@ -375,8 +378,8 @@ bool PlaceMarkersHorizontal(RinkScene& scene) {
         for (int k = 1; k <= 5 + (g.PlaySideTable[side] == 1 ? 1 : 0); ++k) {
           v.MarkerIndex = MarkerOf(side, k);
           v.RinkX = v.RinkY = -999;
-          v.RinkX = RoundHalfEven(W * v.IcePositionY(k, side) * 0.6);
-          v.RinkY = RoundHalfEven((1 - v.IcePositionX(k, side)) * H);
+          v.RinkX = RoundHalfEven(W * FormationY()(side, k) * 0.6);
+          v.RinkY = RoundHalfEven((1 - FormationX()(side, k)) * H);
           PlaceOpenMarker(scene, v, side, k);
         }
       }

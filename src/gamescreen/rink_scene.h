@@ -41,6 +41,13 @@ struct RinkScene {
 // A computed place stored as a whole number: nearest, halves to even.
 inline long RoundHalfEven(double v) { return std::lrint(v); }
 
+// The formation the rink draws, (side, position 1..6), as fractions of the
+// upright rink: X across it, Y along it. The pickers write it; the rink view
+// only reads it.
+using FormationTable = Arr2<double, 0, 2, 0, 6>;
+FormationTable& FormationX();
+FormationTable& FormationY();
+
 // Marker of a side's on-ice position: 1..6 visitors, 7..12 home.
 inline int MarkerOf(int side, int position) { return (side - 1) * 6 + position; }
 

@@ -33,8 +33,9 @@ void PlaceMarkersVertical(RinkScene& scene) {
   const double r = scene.IH > 0 ? H / scene.IH : 0.602;
   const std::string& view = v.DisplayState.empty() ? g.IceState : v.DisplayState;
   // A copy: the goalie depths and the clearance nudges are this drawing's.
-  auto posX = v.IcePositionX;
-  auto posY = v.IcePositionY;
+  FormationTable tableX = FormationX(), tableY = FormationY();
+  auto posX = [&](int p, int s) -> double& { return tableX(s, p); };
+  auto posY = [&](int p, int s) -> double& { return tableY(s, p); };
 
   for (int s = 1; s <= 2; ++s) {
     posX(6, s) = W > 0 ? 0.5 - (w / 2) / W : 0.5;

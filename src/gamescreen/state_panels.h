@@ -22,14 +22,16 @@ struct PanelState {
   std::string ShownZoneLetter;                  // "N" once the neutral zone was drawn
   int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
   int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
+  league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 
   // --- coach tab ---
   int CoachPanelFilling = 0;
   league::Arr<int, 0, 50> ShadowForwardSlots{}, ShadowSkaterSlots{};
 
-  // owned by show; here until merged: the formation the pickers leave,
-  // (position 0..6, side 0..2) as fractions of the upright rink.
-  league::Arr2<double, 0, 6, 0, 2> IcePositionX{}, IcePositionY{};
+  // owned by show (engine::Game().IcePositionX/Y there); here until merged:
+  // the formation the pickers leave, (side, position 1..6). Read only
+  // through FormationX/FormationY (rink_scene.h).
+  league::Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
   // owned by show (master redraw); here until merged.
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names

@@ -92,7 +92,7 @@ TEST_F(RinkTest, OpenPlayKeepsInsideAndPlacesPulledGoalie) {
   g.IceState = "OFFENSE-ZONE";
   g.PuckSide = 1;
   g.OtherSide = 2;
-  for (int k = 1; k <= 6; ++k) v.IcePositionX(k, 1) = 0.5, v.IcePositionY(k, 1) = 0.0;
+  for (int k = 1; k <= 6; ++k) FormationX()(1, k) = 0.5, FormationY()(1, k) = 0.0;
   RinkScene s = Scene();
   PlaceMarkersHorizontal(s);
   for (int k = 1; k <= 5; ++k) EXPECT_LE(s.Markers[k].Left, 9000 - 600 - 40) << k;
@@ -157,15 +157,15 @@ TEST_F(RinkTest, UprightRinkOffenseZone) {
   g.OtherSide = 2;
   RinkScene s = Scene(4000, 6020);
   s.IH = 10000;  // r = 0.602
-  v.IcePositionX(1, 1) = 0.3;
-  v.IcePositionY(1, 1) = 0.25;
-  auto stored = v.IcePositionY;
+  FormationX()(1, 1) = 0.3;
+  FormationY()(1, 1) = 0.25;
+  FormationTable stored = FormationY();
   PlaceMarkersVertical(s);
   EXPECT_DOUBLE_EQ(s.Markers[12].Top, RoundHalfEven(0.87 * 6020));
   EXPECT_DOUBLE_EQ(s.Markers[12].Left, 2000 - 300);
   EXPECT_DOUBLE_EQ(s.Markers[1].Left, 0.7 * 4000 - 600);
   EXPECT_DOUBLE_EQ(s.Markers[1].Top, RoundHalfEven(0.75 * 6020));
-  EXPECT_EQ(stored.items, v.IcePositionY.items);  // the formation is not moved
+  EXPECT_EQ(stored.items, FormationY().items);  // the formation is not moved
   EXPECT_FALSE(s.TeamGrids[1].Visible);
 }
 
@@ -177,10 +177,10 @@ TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   s.IH = 10000;
   // Home goalie at depth 0.9; one skater at his depth in front of him, one
   // at the same depth across the rink.
-  v.IcePositionX(1, 2) = 0.5 - 300.0 / 4000;
-  v.IcePositionY(1, 2) = 0.9;
-  v.IcePositionX(2, 2) = 0.05;
-  v.IcePositionY(2, 2) = 0.9;
+  FormationX()(2, 1) = 0.5 - 300.0 / 4000;
+  FormationY()(2, 1) = 0.9;
+  FormationX()(2, 2) = 0.05;
+  FormationY()(2, 2) = 0.9;
   PlaceMarkersVertical(s);
   EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);

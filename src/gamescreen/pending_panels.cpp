@@ -1,0 +1,7 @@
+#include "gamescreen/pending_panels.h"
+
+namespace gamescreen {
+
+void RefreshIcePlayers() {}
+
+}  // namespace gamescreen
