@@ -18,10 +18,6 @@ namespace {
 
 const std::string kHyphens(99, '-');
 
-const league::TeamRecord* SideTeam(int side) {
-  int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
-}
 
 // Which on-ice rows a side shows by its skater count.
 bool RowShown(int side, int k) {
@@ -29,7 +25,7 @@ bool RowShown(int side, int k) {
   int own = g.SkatersOnIce[side], other = g.SkatersOnIce[3 - side];
   if (own == 4) return k != 2;
   if (own == 3 && other == 3) {
-    const league::TeamRecord* team = SideTeam(side);
+    const league::TeamRecord* team = GameTeamRecord(side);
     int unit = team ? league::GamePlans(league::Program().GameTeam[static_cast<std::size_t>(side)]).ThreeOnThreeUnit : 0;
     if (unit == 1) return k == 1 || k == 3 || k == 4 || k == 6;
     if (unit == 2) return k == 1 || k == 4 || k == 5 || k == 6;
@@ -102,7 +98,7 @@ void FillSide(LineupGrids& grids, int side) {
   ui::Grid& team = *grids.TeamGrid[side];
   ui::Grid& rating = *grids.TeamRatingGrid[side];
   ui::Grid& box = *grids.PenaltyBoxGrid[side];
-  const league::TeamRecord* record = SideTeam(side);
+  const league::TeamRecord* record = GameTeamRecord(side);
   const auto& names = league::Labels().PositionAbbrev;
 
   team.Clear();

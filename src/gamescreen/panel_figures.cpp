@@ -4,6 +4,7 @@
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/rink_scene.h"
@@ -15,15 +16,13 @@
 
 namespace gamescreen {
 
-namespace {
-
-const league::TeamRecord* TeamOf(int side) {
+const league::TeamRecord* GameTeamRecord(int side) {
   if (side != 1 && side != 2) return nullptr;
   int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
   return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
 }
 
-}  // namespace
+bool ScreenDrawing() { return engine::Game().NoDisplay != 1 && GameScreenExists(); }
 
 league::Arr<std::string, 1, 13> AnalysisFigures(const AnalysisColumn& c) {
   league::Arr<std::string, 1, 13> rows;
@@ -138,7 +137,7 @@ void FillSkaterStatGrid(ui::Grid& grid, int side, int statSet) {
   grid.SetRows(7);
   grid.SetCols(7);
   for (int r = 0; r <= 6; ++r) grid.SetRowHeight(r, static_cast<int>(RoundHalfEven(grid.Height() / 7.1)));
-  if (const league::TeamRecord* t = TeamOf(side)) {
+  if (const league::TeamRecord* t = GameTeamRecord(side)) {
     grid.SetForeColor(t->HomeForeColor);
     grid.SetBackColor(t->HomeBackColor);
     grid.SetForeColorFixed(t->HomeBackColor);
@@ -180,7 +179,7 @@ void FillShootoutGrid(ui::Grid& grid) {
   for (int c = 1; c <= 9; ++c) grid.SetColWidth(c, static_cast<int>(RoundHalfEven(grid.Width() * 0.07)));
   grid.SetColWidth(10, static_cast<int>(RoundHalfEven(grid.Width() * 0.11)));
   for (int side = 1; side <= 2; ++side)
-    if (const league::TeamRecord* t = TeamOf(side)) grid.SetTextMatrix(side, 0, league::Trim(t->City.str()));
+    if (const league::TeamRecord* t = GameTeamRecord(side)) grid.SetTextMatrix(side, 0, league::Trim(t->City.str()));
   int round = std::clamp(g.ShootoutRound, 1, 50);
   int offset = round <= 9 ? 0 : round - 9;
   for (int c = 1; c <= 9; ++c) {

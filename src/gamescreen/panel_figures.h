@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "league/record.h"
+#include "league/team_file.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 
 namespace gamescreen {
+
+// The league team record of a game side (1 visitors, 2 home); null when
+// the side has no team.
+const league::TeamRecord* GameTeamRecord(int side);
+// Whether the panels and the rink draw now: a game shown on an existing
+// game screen.
+bool ScreenDrawing();
 
 // --- lineup tab ---
 struct LineupGrids {

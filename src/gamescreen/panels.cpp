@@ -27,13 +27,7 @@ namespace gamescreen {
 
 namespace {
 
-bool Drawing() { return engine::Game().NoDisplay != 1 && GameScreenExists(); }
 
-const league::TeamRecord* TeamOfSide(int side) {
-  if (side != 1 && side != 2) return nullptr;
-  int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
-}
 
 int Opponent(int side) { return side == 1 ? 2 : 1; }
 
@@ -60,7 +54,7 @@ std::string ShadowEntry(const league::PlayerRecord& p) {
 }  // namespace
 
 void FillTeamLineupGrid() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   LineupGrids grids;
   for (int side = 1; side <= 2; ++side) {
@@ -73,7 +67,7 @@ void FillTeamLineupGrid() {
 }
 
 void ShowPenaltyBox() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
@@ -124,7 +118,7 @@ void ShowPenaltyBox() {
 }
 
 void ShowCoachSettings() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
@@ -146,7 +140,7 @@ void ShowCoachSettings() {
   const bool shortHanded = g.SkatersOnIce[S] < g.SkatersOnIce[O];
   f.CoachTabStrengthLabel.SetCaption(shortHanded ? " Penalty Kill Settings " : " Even Strength Settings ");
   f.CoachTabStrengthLabel.SetForeColor(shortHanded ? 255 : 0);
-  const league::TeamRecord* team = TeamOfSide(S);
+  const league::TeamRecord* team = GameTeamRecord(S);
   f.CoachLabel.SetCaption(team ? league::Trim(team->CoachName.str()) : "");
   f.CoachImage.SetVisible(false);
   f.CoachImage.SetWidth(f.CoachImage.Height() * 0.666);
@@ -178,7 +172,7 @@ void ShowCoachSettings() {
   for (int r = 1; r <= 2; ++r) {
     const int T = r == 1 ? S : O;
     if (!f.TeamCompareAbbrev.Exists(r) || !f.TeamOffenseLabel.Exists(r) || !f.TeamDefenseLabel.Exists(r)) continue;
-    const league::TeamRecord* t = TeamOfSide(T);
+    const league::TeamRecord* t = GameTeamRecord(T);
     f.TeamCompareAbbrev[r].SetCaption(t ? league::Trim(t->Abbrev.str()) : "");
     if (f.TeamLabel.Exists(T)) {
       f.TeamCompareAbbrev[r].SetBackColor(f.TeamLabel[T].BackColor());
@@ -235,7 +229,7 @@ void ShowCoachSettings() {
 }
 
 void ShowPlayCallAnalysis() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
@@ -298,7 +292,7 @@ void ShowPlayCallAnalysis() {
 }
 
 void ShowPlayPotential() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   int attacker = g.PuckSide == 2 ? 2 : 1;
@@ -307,7 +301,7 @@ void ShowPlayPotential() {
   const bool lineChanges = prompt.size() >= 18 && prompt.ends_with("make line changes.");
   if (g.IceState.rfind("FACEOFF", 0) != 0 && boxSide != g.PuckSide && lineChanges && (boxSide == 1 || boxSide == 2)) {
     attacker = boxSide;
-    if (const league::TeamRecord* t = TeamOfSide(attacker)) {
+    if (const league::TeamRecord* t = GameTeamRecord(attacker)) {
       f.PlayPotentialLabel.SetForeColor(t->HomeForeColor);
       f.PlayPotentialLabel.SetBackColor(t->HomeBackColor);
     }
@@ -316,14 +310,14 @@ void ShowPlayPotential() {
 }
 
 void FillSkaterGameGrids() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   for (int side = 1; side <= 2; ++side)
     if (f.SkaterStatGrid.Exists(side)) FillSkaterStatGrid(f.SkaterStatGrid[side], side, 3);
 }
 
 void FillSkaterSeasonGrids(int statSet) {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const int set = statSet == 2 ? 2 : 1;
   for (int side = 1; side <= 2; ++side) {
@@ -333,7 +327,7 @@ void FillSkaterSeasonGrids(int statSet) {
 }
 
 void ShowPenaltyShotPanel() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "gamescreen/panel_figures.h"
 #include "gamescreen/rink.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
@@ -314,9 +315,9 @@ FormationTable& FormationY() { return View().IcePositionY; }
 
 SideColours MarkerColours(int side) {
   SideColours c;
-  int team = side == 1 || side == 2 ? league::Program().GameTeam[static_cast<std::size_t>(side)] : 0;
-  if (team < 1 || team > 288) return c;
-  const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+  const league::TeamRecord* record = GameTeamRecord(side);
+  if (!record) return c;
+  const league::TeamRecord& t = *record;
   if (side == 1) {
     c.Fore = t.RoadForeColor;
     c.Back = t.RoadBackColor;

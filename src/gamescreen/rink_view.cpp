@@ -22,17 +22,11 @@ namespace gamescreen {
 
 namespace {
 
-bool Drawing() { return engine::Game().NoDisplay != 1 && GameScreenExists(); }
 
 const league::SetupRecord& Setup() { return league::Settings().ProgramSetup; }
 
 int Layout() { return Setup().VerticalRink == 1 ? 1 : 0; }
 
-const league::TeamRecord* TeamOfSide(int side) {
-  if (side != 1 && side != 2) return nullptr;
-  int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
-}
 
 Place PlaceOf(const ui::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height(), c.Visible()}; }
 
@@ -111,7 +105,7 @@ bool PendingHomeLineupHidden(int side, int position) {
 }
 
 void ColorIceMarkers() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   ColourLabels(f);
   RinkScene s = ReadScene(f);
@@ -120,7 +114,7 @@ void ColorIceMarkers() {
 }
 
 void PlaceMarkersHorizontal() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   RinkScene s = ReadScene(f);
   if (!PlaceMarkersHorizontal(s)) return;
@@ -140,7 +134,7 @@ void PlaceMarkersHorizontal() {
 }
 
 void PlaceMarkersVertical() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   RinkScene s = ReadScene(f);
   PlaceMarkersVertical(s);
@@ -148,7 +142,7 @@ void PlaceMarkersVertical() {
 }
 
 void ShowRinkEdgePhotos(int side, int position, int slot) {
-  if (!Drawing() || (side != 1 && side != 2) || position < 1 || position > 6 || slot < 1 || slot > 51) return;
+  if (!ScreenDrawing() || (side != 1 && side != 2) || position < 1 || position > 6 || slot < 1 || slot > 51) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   PanelState& v = View();
@@ -188,7 +182,7 @@ void ShowRinkEdgePhotos(int side, int position, int slot) {
 }
 
 void ShowTeamComparison() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.HorTeamGrid.Exists(1) || !f.HorTeamGrid.Exists(2)) return;
   PanelState& v = View();
@@ -299,7 +293,7 @@ void PlaceMarkerPhoto(int marker, int side, int position, double PW, double PH) 
 }
 
 void ShowMarkerPictures(int marker, int side, int position, int slot) {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   const engine::GameState& g = engine::Game();
   if (g.PendingAction != "NONE" || marker < 1 || marker > kMarkers || slot < 0 || slot > 50) return;
   if ((side != 1 && side != 2) || position < 1 || position > 6) return;
@@ -422,14 +416,14 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
 }
 
 void ShowGameUniforms(int side) {
-  if (!Drawing() || (side != 1 && side != 2)) return;
+  if (!ScreenDrawing() || (side != 1 && side != 2)) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.HiddenUniformImage.Exists(side)) return;
   ui::Image& image = f.HiddenUniformImage[side];
   image.SetVisible(false);
   image.SetWidth(image.Height() * 0.666);
   // A local team: drawing never moves CurrentTeam.
-  const league::TeamRecord* team = TeamOfSide(side);
+  const league::TeamRecord* team = GameTeamRecord(side);
   if (!team) return;
   const std::string path = MediaPicture(league::Program().UniformFolder, team->UniformFiles[side].str(), kUniformRule);
   if (path.empty()) return;
@@ -438,7 +432,7 @@ void ShowGameUniforms(int side) {
 }
 
 void ShowGameLeagueLogo() {
-  if (!Drawing()) return;
+  if (!ScreenDrawing()) return;
   ui::Image& image = GameScreenForm().LeagueLogoImage;
   image.SetVisible(false);
   image.SetPicture("");
@@ -448,12 +442,12 @@ void ShowGameLeagueLogo() {
 }
 
 void ShowGameTeamLogo(int side) {
-  if (!Drawing() || (side != 1 && side != 2)) return;
+  if (!ScreenDrawing() || (side != 1 && side != 2)) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.TeamImage.Exists(side)) return;
   ui::Image& image = f.TeamImage[side];
   image.SetPicture(GameScreenLinks().SkateImage);
-  const league::TeamRecord* team = TeamOfSide(side);
+  const league::TeamRecord* team = GameTeamRecord(side);
   if (!team) return;
   const std::string path = MediaPicture(league::Program().LogoFolder, team->LogoFile.str(), kTeamLogoRule);
   if (path.empty()) return;

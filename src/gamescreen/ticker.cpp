@@ -93,7 +93,7 @@ std::vector<TickerEntry> TickerEntries() {
 }
 
 void ShowScoreTicker() {
-  if (engine::Game().NoDisplay == 1 || !GameScreenExists()) return;
+  if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   const league::ProgramState& prog = league::Program();
   if (engine::Game().PendingAction != "NONE") return;
