@@ -172,6 +172,46 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   EXPECT_TRUE(f.TickerLabel[297].Visible());
 }
 
+TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 2;
+  const double W = f.IcePicture.ScaleWidth();
+  View().MarkerWidth = 600;
+  f.OlabImage[1].SetHeight(450);
+  struct Case { int marker, side; double left, photoX, markerLeft; };
+  // A visitors' marker near the left edge moves right of its photo; a home
+  // marker near the right edge stands MW + 40 left of its photo.
+  for (Case c : {Case{1, 1, 100, 40, 340}, Case{7, 2, W - 500, W - 40 - 300, W - 40 - 300 - 600 - 40},
+                 Case{2, 1, 2000, 1700, 2000}}) {
+    f.oLab[c.marker].Move(c.left, 3000, 600, 225);
+    if (c.marker == 7) f.OlabImage[7].SetHeight(450);
+    PlaceMarkerPhoto(c.marker, c.side, c.marker == 7 ? 1 : c.marker, 300, 450);
+    EXPECT_EQ(View().RinkX, static_cast<long>(c.photoX)) << c.marker;
+    EXPECT_DOUBLE_EQ(f.oLab[c.marker].Left(), c.markerLeft) << c.marker;
+  }
+
+  // Edge photos: the visitors' left wing at the rink's top edge, their right
+  // defenceman at its bottom; the home column turned over.
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) teams::Slots().GamePlayers(side, k).ShortName = "P" + std::to_string(k);
+  f.IcePicture.Move(3000, 960, 9000, 2180);
+  const double Y = 960, H = 2180;
+  ShowRinkEdgePhotos(1, 1, 1);
+  ShowRinkEdgePhotos(1, 5, 5);
+  ShowRinkEdgePhotos(2, 1, 1);
+  const double EH = f.HorOlabImage[1].Height();
+  EXPECT_EQ(EH, 400);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[1].Top(), Y);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[5].Top(), Y + H - EH);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[7].Top(), Y + H - EH);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[1].Left(), 3000 - f.HorOlabImage[1].Width() - 90);
+  EXPECT_EQ(f.HorOlabImage[1].ToolTipText(), "  LW P1  ");
+  EXPECT_FALSE(f.HorOlabImage[1].Visible());  // no photo and no generic picture
+}
+
 class EditorTest : public OnScreenTest {};
 
 TEST_F(EditorTest, LocationCodesAndListLine) {
