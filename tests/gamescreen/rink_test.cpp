@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "gamescreen/rink.h"
 #include "gamescreen/view_state.h"
@@ -114,6 +117,34 @@ TEST_F(RinkTest, DrawingLeavesTheGameGeneratorAlone) {
   RinkScene s = Scene();
   PlaceMarkersHorizontal(s);
   EXPECT_EQ(league::RandomDraw(), before);
+}
+
+TEST_F(RinkTest, TurnoverPushAndNameRows) {
+  // Names on the markers: no grid and no jitter, so only the push differs.
+  g.IceState = "DEFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 2;
+  v.NameLabelMode = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k) FormationX()(side, k) = 0.1 + 0.15 * (k - 1) + 0.05 * (side - 1), FormationY()(side, k) = 0.5;
+  auto place = [&](const char* result) {
+    g.PlayResult = result;
+    v.RinkDice.Script(std::vector<double>(40, 0.0));  // every die shows 1
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    return s;
+  };
+  RinkScene still = place("SHOT"), pushed = place("TO");
+  for (int m : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+    EXPECT_DOUBLE_EQ(pushed.Markers[m].Left - still.Markers[m].Left, 300 + 2) << m;
+    // Rows: even for the side with the puck, odd for the other.
+    int row = static_cast<int>(std::lround((still.Markers[m].Top + 0.4 * 300) / (0.05 * 4500)));
+    EXPECT_EQ(row % 2, m <= 6 ? 0 : 1) << m;
+  }
+  g.PlayStep = 6;  // the goalie's play: nothing moves
+  RinkScene goalie = place("TO");
+  EXPECT_DOUBLE_EQ(goalie.Markers[2].Left, still.Markers[2].Left);
 }
 
 TEST_F(RinkTest, MarkerGridSnapsAndSearches) {
