@@ -125,7 +125,7 @@ void ShowCoachSettings() {
   // One side value for the gate, the fill and the handlers.
   const int S = g.PuckSide == 1 ? 1 : 2, O = Opponent(S);
   if (prog.SideControl[static_cast<std::size_t>(S)] == "C") return;
-  if (prog.InternetGame == "Y" && prog.InternetClient != "Y" && S == prog.RemoteSlot) return;
+  if (prog.InternetHost == "Y" && S == prog.RemoteSlot) return;
   if (prog.InternetClient == "Y" && S == g.LocalSlotA) return;
   if (g.StrategyOptionC[S] <= 0 || !f.Visible()) return;
   PanelState& v = View();
@@ -235,7 +235,7 @@ void ShowPlayCallAnalysis() {
   const league::ProgramState& prog = league::Program();
   ui::Grid& grid = f.AnalGrid;
   f.AnalNotAvailableForInteretPicture.SetVisible(false);
-  if (prog.InternetClient == "Y" || prog.InternetGame == "Y" || league::Rules().AlternateReality == 1) {
+  if (prog.InternetClient == "Y" || prog.InternetHost == "Y" || league::Rules().AlternateReality == 1) {
     f.AnalNotAvailableForInteretPicture.SetVisible(true);
     return;
   }

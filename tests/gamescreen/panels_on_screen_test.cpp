@@ -212,6 +212,34 @@ TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
   EXPECT_FALSE(f.HorOlabImage[1].Visible());  // no photo and no generic picture
 }
 
+TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  auto& p = league::Program();
+  p.GameScreenShown = "Y";
+  g.PuckSide = 1;
+  struct Case { const char* state; int tab; const char* host; bool grid, picture; };
+  for (Case c : {Case{"CONTINUE-BOX", 3, "N", true, false}, Case{"OFFENSE-ZONE", 3, "N", false, true},
+                 Case{"CONTINUE-BOX", 2, "N", false, false}, Case{"CONTINUE-BOX", 3, "Y", true, true}}) {
+    g.IceState = c.state;
+    p.InternetHost = c.host;
+    f.LineupTab.SetTab(c.tab);
+    f.AnalGrid.SetVisible(true);
+    ShowPlayCallAnalysis();
+    EXPECT_EQ(f.AnalGrid.Visible(), c.grid) << c.state << c.tab << c.host;
+    EXPECT_EQ(f.AnalNotAvailableForInteretPicture.Visible(), c.picture) << c.state << c.tab << c.host;
+  }
+  p.InternetHost = "N";
+  g.IceState = "CONTINUE-BOX";
+  f.LineupTab.SetTab(3);
+  ShowPlayCallAnalysis();
+  EXPECT_EQ(f.AnalGrid.TextMatrix(1, 1), "---------------");
+  EXPECT_EQ(f.AnalGrid.TextMatrix(13, 0), "Misc");
+  EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
+  EXPECT_EQ(g.SkipShooterList, 0);
+}
+
 class EditorTest : public OnScreenTest {};
 
 TEST_F(EditorTest, LocationCodesAndListLine) {
