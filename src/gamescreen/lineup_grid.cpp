@@ -101,6 +101,15 @@ void FillSide(LineupGrids& grids, int side) {
   const league::TeamRecord* record = GameTeamRecord(side);
   const auto& names = league::Labels().PositionAbbrev;
 
+  // The grids' shapes: a lineup of six rows under a header, seven ratings.
+  team.SetRows(7);
+  team.SetCols(3);
+  team.SetFixedRows(1);
+  team.SetFixedCols(0);
+  rating.SetRows(7);
+  rating.SetCols(2);
+  rating.SetFixedRows(0);
+  rating.SetFixedCols(0);
   team.Clear();
   SetColWidths(team, {0.18, 0.6, 0.22});
   if (side == 1)
@@ -161,6 +170,8 @@ void FillSide(LineupGrids& grids, int side) {
 
   box.SetRows(1);
   box.SetCols(4);
+  box.SetFixedRows(1);
+  box.SetFixedCols(0);
   CopyColours(team, box);
   SetColWidths(box, {0, 0.14, 0.46, 0.4});
   box.Clear();

@@ -252,6 +252,8 @@ void ShowPlayCallAnalysis() {
   grid.SetVisible(true);
   grid.SetRows(14);
   grid.SetCols(5);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
   grid.SetBackColorBkg(grid.BackColorFixed());
   grid.SetWidth(0.6 * f.LineupTab.Width());
   grid.Clear();

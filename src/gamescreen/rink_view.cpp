@@ -192,9 +192,10 @@ void ShowTeamComparison() {
   ui::Grid& first = f.HorTeamGrid[1];
   first.SetHeight(v.EdgePhotoHeight * 2 + 45);
   f.HorTeamGrid[2].SetHeight(first.Height());
-  for (int r = 0; r <= 7 && r < first.Rows(); ++r) {
+  for (int side = 1; side <= 2; ++side) f.HorTeamGrid[side].SetRows(8);
+  for (int r = 0; r <= 7; ++r) {
     first.SetRowHeight(r, static_cast<int>(RoundHalfEven(first.Height() * 0.115)));
-    if (r < f.HorTeamGrid[2].Rows()) f.HorTeamGrid[2].SetRowHeight(r, first.RowHeight(r));
+    f.HorTeamGrid[2].SetRowHeight(r, first.RowHeight(r));
   }
   auto place = [&](int side) {
     ui::Grid& grid = f.HorTeamGrid[side];
@@ -212,7 +213,9 @@ void ShowTeamComparison() {
   for (int side = 1; side <= 2; ++side) {
     ui::Grid& grid = f.HorTeamGrid[side];
     grid.SetCols(2);
-    if (grid.Rows() < 8) grid.SetRows(8);
+    grid.SetRows(8);
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(1);
     if (f.TeamLabel.Exists(side)) {
       grid.SetBackColorFixed(f.TeamLabel[side].BackColor());
       grid.SetForeColorFixed(f.TeamLabel[side].ForeColor());

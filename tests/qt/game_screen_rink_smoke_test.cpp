@@ -52,6 +52,15 @@ class GameScreenRinkOnScreen : public testing_support::GeneratedLeagueTest {
     g.OtherSide = 2;
     g.PlaySideTable = {0, 0, 0};
     league::Program().GameInProgress = "Y";
+    // The game's end took the players off: a line of each side goes back on.
+    for (int side = 1; side <= 2; ++side) {
+      int k = 0;
+      for (int slot = 1; slot <= 50 && k < 6; ++slot)
+        if (!league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()).empty()) {
+          ++k;
+          g.OnIce(k, side) = g.PrevOnIce(k, side) = slot;
+        }
+    }
     const double attack[6][2] = {{0, 0}, {0.2, 0.25}, {0.5, 0.2}, {0.8, 0.25}, {0.25, 0.55}, {0.75, 0.55}};
     const double defend[6][2] = {{0, 0}, {0.3, 0.15}, {0.5, 0.12}, {0.7, 0.15}, {0.4, 0.08}, {0.6, 0.08}};
     for (int k = 1; k <= 5; ++k) {
@@ -79,11 +88,22 @@ TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
   ui::Dispatch([&] { f.Show(); });
+  // The window outlives this host: it is hidden and its timers stopped
+  // while the host is there.
+  struct HideAtEnd {
+    QvGamescreen& form;
+    ~HideAtEnd() {
+      form.Hide();
+      form.KeyPressTimer.SetEnabled(false);
+      form.PlateTimer.SetEnabled(false);
+    }
+  } hideAtEnd{f};
 
   // Horizontal: the rink box laid across the window.
   league::Settings().ProgramSetup.VerticalRink = 0;
   const double design[] = {f.IcePicture.Left(), f.IcePicture.Top(), f.IcePicture.Width(), f.IcePicture.Height()};
   f.IcePicture.Move(1500, 960, 9000, 4200);
+  f.IcePicture.ZOrder(0);
   f.IcePicture.SetScaleWidth(9000);
   f.IcePicture.SetScaleHeight(4200);
   f.IceImage.Move(0, 0, 9000, 4200);
@@ -110,12 +130,12 @@ TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   f.IcePicture.SetScaleHeight(design[3]);
   f.IceImage.Move(0, 0, design[2], design[2] * 200 / 85);
   PlaceMarkersVertical();
+  ColorIceMarkers();
   host.SyncAll();
   EXPECT_GT(f.oLab[12].Top(), design[3] / 2);  // the home goalie in the attacked net
   for (int m = 1; m <= 5; ++m) EXPECT_GT(f.oLab[m].Top(), design[3] / 2) << m;
   EXPECT_FALSE(f.HorTeamGrid[1].Visible());
   Save(host.WindowOf(f), "game-screen-upright.png");
-  f.Hide();
 }
 
 }  // namespace
