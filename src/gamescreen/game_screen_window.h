@@ -27,12 +27,29 @@ inline constexpr int kTickerLabels = 300;  // TickerLabel 0..300
 inline constexpr int kPenaltyBoxRows = 20;
 inline constexpr int kMarkers = 12;        // oLab 1..12
 
+inline bool IsSide(int side) { return side == 1 || side == 2; }
+
 // What the window takes from the main window: its icon and two pictures.
 struct GameScreenHooks {
   std::string Icon;
   std::string LeaderPicture;  // the play-by-play panel's background
   std::string SkateImage;     // the team logo placeholder
+  // Windows the screen opens over itself, by name ("QVROSTER", the
+  // strategy and rules editors, reports): the main window's links. Unset:
+  // the user is told the window is not available yet.
+  std::function<void(const std::string& window)> OpenWindow;
+  // Stands in for the quick-substitution window (tests); unset: the window.
+  std::function<void()> QuickSub;
+  // Opens the report text file by ReportKind (the report viewer).
+  std::function<void()> ShowReport;
+  // The league rules window, opened to be read only: rules changed in the
+  // middle of a game would leave it inconsistent. Unset: not available yet.
+  std::function<void()> ShowRulesReadOnly;
 };
+
+// Opens one of the manuals in the program folder with the desktop's viewer,
+// or says it cannot be found (a file under 100 bytes counts as missing).
+void OpenManual(const std::string& fileName);
 GameScreenHooks& GameScreenLinks();
 
 // A media player of the window. It sits off the window and sounds the file
@@ -356,6 +373,125 @@ class QvGamescreen : public ui::Form {
   ui::Menu ManualMenu{HelpMenu, "ManualMenu"};
   ui::Menu StrategyGuideMenu{HelpMenu, "StrategyGuideMenu"};
 
+  // --- Public methods: the entry points the keyboard, the computer coach
+  // and the host call as well as the buttons (they run the step without the
+  // button guards).
+  void ContinueRoutine();
+  void BoxScoreView();
+  void CPUcommandCalled();
+  void EmptyNetAdvanceCommandCalled();
+  void EmptyNetClearCommandCalled();
+  void EmptyNetShootCommandCalled();
+  void PenaltyShotCommandClicked();
+  void OffenseCalledRetreat();
+  void PowerPlayCommandCalled();
+  void OffenseCommandClicked();
+  void ShootoutCommandClicked();
+  void ShortHandCommandCalled();
+  void OffensePlayCallClearCommandCalled();
+  void OffensePlayCallShootCommandCalled();
+  void PassCommandCalled();
+  void PassSafeCommandCalled();
+  void PenetrateCalled();
+  void PlayCallListChosen();
+  void PlayCallListDoubleClickCalled();
+  void RushClearCalled();
+  void RushCommandClicked();
+  void OffenseCalledPass();
+  void ShootCalled();
+  void TimeoutCalled();
+  void DesShootOut();
+  void DisplayStartingLineupPicture();
+
+  // --- Handlers.
+  void Form_Click();
+  void Form_MouseMove();
+  void ContinueCommand_Click();
+  void ContinueOffenseZoneCommand_Click();
+  void CPUCommand_Click();
+  void EmptyNetShootCommand_Click();
+  void EmptyNetAdvanceCommand_Click();
+  void EmptyNetClearCommand_Click();
+  void RetreatCommand_Click();
+  void PenaltyShotCommand_Click();
+  void PenaltyShootoutContinueCommand_Click();
+  void ShootOutCommand_Click();
+  void ShootOutList_Click();
+  void PowerPlayCommand_Click(int index);
+  void ShortHandCommand_Click(int index);
+  void OffenseCommand_Click(int index);
+  void ShootCommand_Click();
+  void PenetrateCommand_Click();
+  void PassCommand_Click();
+  void PassSafeCommand_Click();
+  void RushCommand_Click();
+  void RushSetupCommand_Click();
+  void RushClearCommand_Click();
+  void OffensePlayCallShootCommand_Click();
+  void OffensePlayCallPassCommand_Click();
+  void OffensePlayCallClearCommand_Click();
+  void PlayCallList_DblClick();
+  void TimeoutCommand_Click();
+  void PullGoalieCommand_Click();
+  void PauseCommand_Click();
+  void HideStartingLineupCommand_Click();
+  void SetupCommand_Click();
+  void KeyPressTimer_Timer();
+  void KeyPressList_KeyPress(int& keyAscii);
+  void ClickToShootCommand_Click();
+  void ClearCommand_Click();
+
+  // Line changes.
+  void ForwardsGrid_Click();
+  void DefensemenGrid_Click();
+  void ForwardsGridHeader_Click();
+  void DefensemenGridHeader_Click();
+  void CancelLineChangesCommand_Click();
+  void AutoLinesCheck_Click(int index);
+  void ChangesApplyCheck_Click();
+  void ExtraForwardLineList_DblClick();
+  void ExtraDefensePairList_DblClick();
+  void LineupTab_Click();
+
+  // The coach tab.
+  void AggressivenessScroll_Change();
+  void DefDepthScroll_Change();
+  void ForecheckScroll_Change();
+  void OffenseSystemList_Click();
+  void OffenseZoneScroll_Change();
+  void ShadowOffenseList_Click(int k);
+  void ShadowDefenseList_Click(int k);
+
+  // Menus and auxiliary commands.
+  void HomeMenu_Click();
+  void VisitorMenu_Click();
+  void OptionMenu_Click(int index);
+  void ZoomMenu_Click(int index);
+  void BoxMenu_Click();
+  void PLAYBYPLAYMENU_Click();
+  void SummaryMenu_Click();
+  void ChatMenu_Click();
+  void ManualMenu_Click();
+  void StrategyGuideMenu_Click();
+  void BoxCommand_Click();
+  void StrategyCommand_Click();
+  void SummaryCommand_Click();
+  void ReplayCommand_Click();
+  void HideReplayCommand_Click();
+  void HideCommand_Click();
+  void xLabel1_Click();
+  void PlateTimer_Timer();
+
+  // Draws the play box the engine left for the side to decide
+  // (Game().Panel) and the line-change panel (Game().LinesPanel).
+  void ShowPlayBox();
+  void ShowLinesPanel();
+
+  // Guards of the play-call buttons: the other computer's turn in an
+  // internet game, and a watched computer game running (PauseCommand shown).
+  bool TurnGuard() const;
+  bool PauseGuard() const;
+
   // True once the load step completed; a window whose load failed never shows.
   bool LoadComplete() const { return loadComplete_; }
   // What went wrong in the last load, "" when it completed.
@@ -364,8 +500,24 @@ class QvGamescreen : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  // Runs one step of the game for a command, then shows the next decision.
+  // A command that arrives while another still runs is refused.
+  void RunStep(const std::function<void()>& step);
+  bool ActivateOnce();
+  bool PregameCeremony();
+  void ChangeLines(bool header, bool forwards);
+  void AfterLineChange(bool cancel);
+  bool IcingAllows();
+  bool LineChangeAllowed();
+  void ToggleExtraList(int which);
+  void ChooseExtraUnit(bool forwards);
+  void ShowQuickSub();
+  void FocusPlayList();
+  void WireHandlers();
   void LoadRunTimeControls();
   bool loadComplete_ = false;
   std::string loadFailure_;
@@ -378,6 +530,11 @@ bool GameScreenExists();
 // Loads the game screen; false (after telling the user) when its load
 // failed, and the window then is not shown.
 bool LoadGameScreen();
+// The forecheck label: "Forecheck: 1-2" for 4 of the regular 1..7 scale,
+// "Forecheck: 2" for 3 of the penalty-kill 1..3 scale.
+std::string ForecheckCaption(int value, bool penaltyKill);
+// Drops the game screen (a new program state, or a test).
+void ResetGameScreen();
 // The game launchers' entry: shows the game screen modally.
 void ShowGameScreen();
 
