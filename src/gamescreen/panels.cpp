@@ -1,6 +1,7 @@
 // The panels on QvGamescreen: each takes its figures from panel_figures.h
 // and puts them on the form's controls.
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/pending_panels.h"
+#include "gamescreen/pending_window.h"
 #include "gamescreen/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "league/labels.h"
@@ -128,7 +129,8 @@ void ShowCoachSettings() {
   if (prog.InternetHost == "Y" && S == prog.RemoteSlot) return;
   if (prog.InternetClient == "Y" && S == g.LocalSlotA) return;
   if (g.StrategyOptionC[S] <= 0 || !f.Visible()) return;
-  PanelState& v = View();
+  ViewState& v = View();
+  v.CoachPanelSide = S;
   v.CoachPanelFilling = 1;
   struct Done {
     int& flag;
@@ -191,8 +193,8 @@ void ShowCoachSettings() {
     return p.TeamCode == prog.GameTeam[static_cast<std::size_t>(side)] && teams::Slots().Scratched(side, slot) == 0 &&
            g.GameMisconduct(side, slot) == 0 && p.InjuryReturnMonth == 0;
   };
-  v.ShadowForwardSlots.Fill(0);
-  v.ShadowSkaterSlots.Fill(0);
+  std::fill(std::begin(v.ShadowOpponentSlots), std::end(v.ShadowOpponentSlots), 0);
+  std::fill(std::begin(v.ShadowOwnSlots), std::end(v.ShadowOwnSlots), 0);
   std::vector<int> forwards, skaters;
   for (int slot = 1; slot <= 50; ++slot) {
     const league::PlayerRecord& opp = teams::Slots().GamePlayers(O, slot);
@@ -207,12 +209,11 @@ void ShowCoachSettings() {
   };
   std::stable_sort(forwards.begin(), forwards.end(), byName(O));
   std::stable_sort(skaters.begin(), skaters.end(), byName(S));
-  for (std::size_t i = 0; i < forwards.size(); ++i) v.ShadowForwardSlots[static_cast<int>(i) + 1] = forwards[i];
-  for (std::size_t i = 0; i < skaters.size(); ++i) v.ShadowSkaterSlots[static_cast<int>(i) + 1] = skaters[i];
+  for (std::size_t i = 0; i < forwards.size(); ++i) v.ShadowOpponentSlots[i + 1] = forwards[i];
+  for (std::size_t i = 0; i < skaters.size(); ++i) v.ShadowOwnSlots[i + 1] = skaters[i];
   for (int k = 1; k <= 2; ++k) {
     if (!f.ShadowOffenseList.Exists(k) || !f.ShadowDefenseList.Exists(k)) continue;
-    auto fill = [&](ui::ComboBox& list, const std::vector<int>& slots, int side, int stored,
-                    const league::Arr<int, 0, 50>& table) {
+    auto fill = [&](ui::ComboBox& list, const std::vector<int>& slots, int side, int stored, const int* table) {
       list.Clear();
       list.AddItem("None");
       for (int slot : slots) list.AddItem(ShadowEntry(teams::Slots().GamePlayers(side, slot)));
@@ -223,8 +224,8 @@ void ShowCoachSettings() {
       for (int j = 1; j <= static_cast<int>(slots.size()); ++j)
         if (table[j] == stored) list.SetListIndex(j);
     };
-    fill(f.ShadowOffenseList[k], forwards, O, g.ShadowOffenseSlot(S, k), v.ShadowForwardSlots);
-    fill(f.ShadowDefenseList[k], skaters, S, g.ShadowDefenseSlot(S, k), v.ShadowSkaterSlots);
+    fill(f.ShadowOffenseList[k], forwards, O, g.ShadowOffenseSlot(S, k), v.ShadowOpponentSlots);
+    fill(f.ShadowDefenseList[k], skaters, S, g.ShadowDefenseSlot(S, k), v.ShadowOwnSlots);
   }
 }
 

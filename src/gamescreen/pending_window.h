@@ -4,16 +4,14 @@
 
 #include <string>
 
+#include "gamescreen/panels.h"  // ShowCoachSettings, ShowPlayPotential are built
+
 namespace gamescreen {
 
 // The master redraw of the whole screen.
 void RefreshGameScreen();
 // The markers of the players on the ice.
 void RefreshIcePlayers();
-// The coach tab's settings of the side in possession.
-void ShowCoachSettings();
-// The play potential line under the play box.
-void ShowPlayPotential();
 // Sound effects: stop every player; play the effect steps set in StepSound.
 void StopSoundEffects();
 void PlaySoundEffect();

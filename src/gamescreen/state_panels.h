@@ -24,9 +24,8 @@ struct PanelState {
   int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
   league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 
-  // --- coach tab ---
-  int CoachPanelFilling = 0;
-  league::Arr<int, 0, 50> ShadowForwardSlots{}, ShadowSkaterSlots{};
+  // The coach tab's fields (CoachPanelSide, CoachPanelFilling and the
+  // shadow lists' slots) stand in WindowState, where its handlers read them.
 
   // owned by show (engine::Game().IcePositionX/Y there); here until merged:
   // the formation the pickers leave, (side, position 1..6). Read only

@@ -1,7 +1,0 @@
-#include "gamescreen/pending_panels.h"
-
-namespace gamescreen {
-
-void RefreshIcePlayers() {}
-
-}  // namespace gamescreen
