@@ -240,6 +240,38 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   EXPECT_EQ(g.SkipShooterList, 0);
 }
 
+TEST_F(OnScreenTest, CoachShadowListsOfferAvailablePlayers) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  league::Program().SideControl = {"C", "C", "H"};
+  g.PuckSide = 2;
+  g.StrategyOptionC[2] = 3;
+  struct P { int side, slot; const char* name; int flag; };  // flag: position 1..5
+  for (P p : {P{1, 1, "Zed", 2}, P{1, 2, "Abe", 1}, P{1, 3, "Dee", 4}, P{1, 4, "Hurt", 3}, P{1, 5, "Gus", 5},
+              P{2, 1, "Own", 4}, P{2, 2, "Net", 5}}) {
+    auto& r = teams::Slots().GamePlayers(p.side, p.slot);
+    r.ShortName = p.name;
+    r.TeamCode = static_cast<league::Integer>(p.side);
+    r.PositionFlags[p.flag] = 1;
+  }
+  teams::Slots().GamePlayers(1, 4).InjuryReturnMonth = 2;
+  g.ShadowOffenseSlot(2, 1) = 2;  // stored pairing: Abe
+  f.Show();
+  ShowCoachSettings();
+  ui::ComboBox& offense = f.ShadowOffenseList[1];
+  ASSERT_EQ(offense.ListCount(), 3);
+  EXPECT_EQ(offense.List(1), "Abe LW");
+  EXPECT_EQ(offense.List(2), "Zed C");
+  EXPECT_EQ(offense.ListIndex(), 1);
+  EXPECT_EQ(View().ShadowOpponentSlots[1], 2);
+  EXPECT_EQ(f.ShadowDefenseList[1].ListCount(), 2);  // the goalie is in neither list
+  EXPECT_EQ(f.ShadowDefenseList[1].List(1), "Own D");
+  EXPECT_EQ(g.ShadowOffenseSlot(2, 1), 2);
+  EXPECT_EQ(View().CoachPanelSide, 2);
+  f.Hide();
+}
+
 class EditorTest : public OnScreenTest {};
 
 TEST_F(EditorTest, LocationCodesAndListLine) {
