@@ -151,6 +151,13 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   EXPECT_EQ(entries[1].Lines[1], "Final");
   EXPECT_EQ(entries[2].Lines[1], "Later");
   EXPECT_EQ(entries[2].Lines[3], " @Town8");
+  // A long evening: the slot stays at the byte's last value, as it is stored.
+  {
+    league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
+    file.Put(1, record(255, 3, 4, 0));
+  }
+  league::Ticker().TickerSequence = 300;
+  EXPECT_EQ(TickerEntries()[0].Lines[1], "2   12:34");
 
   // A day with more games than labels: the ticker fills what fits.
   for (int t = 9; t <= 288; ++t) teams[t].City = "C";
