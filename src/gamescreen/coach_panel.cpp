@@ -42,7 +42,9 @@ void QvGamescreen::AggressivenessScroll_Change() {
 
 void QvGamescreen::DefDepthScroll_Change() {
   const int side = PanelSide();
-  if (TurnGuard() || PauseGuard() || side == 0) return;
+  // The panel's fill shows a value its control can take; storing it would
+  // change the game by looking at it.
+  if (TurnGuard() || PauseGuard() || View().CoachPanelFilling == 1 || side == 0) return;
   (PenaltyKill(side) ? Game().StrategyOptionD(side) : Game().StrategyOptionC(side)) = DefDepthScroll.Value();
 }
 

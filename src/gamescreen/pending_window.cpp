@@ -11,8 +11,6 @@ namespace gamescreen {
 
 void RefreshGameScreen() {}
 void RefreshIcePlayers() {}
-void ShowCoachSettings() {}
-void ShowPlayPotential() {}
 std::string BuildPregameSpeech() {
   engine::BuildPregameSpeech();
   return league::Program().MessageText;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gamescreen/panels.h"  // ShowCoachSettings, ShowPlayPotential are built
 #include "gamescreen/sound_effects.h"  // StopSoundEffects, PlaySoundEffect (built)
 
 namespace gamescreen {
@@ -12,10 +13,6 @@ namespace gamescreen {
 void RefreshGameScreen();
 // The markers of the players on the ice.
 void RefreshIcePlayers();
-// The coach tab's settings of the side in possession.
-void ShowCoachSettings();
-// The play potential line under the play box.
-void ShowPlayPotential();
 // The announcer's starting lineups; leaves the sentence in the returned text.
 // (Built: these two hand over to engine::BuildPregameSpeech and the
 // announcer's SpeakText until the callers call them directly.)

@@ -1,8 +1,46 @@
 // The game screen's own state for the panels and the rink view.
 #pragma once
 
+#include <string>
+
+#include "gamescreen/display_dice.h"
+#include "league/record.h"
+
 namespace gamescreen {
 
-struct PanelState {};
+struct PanelState {
+  // --- rink view: values the placement leaves for the next routines ---
+  DisplayDice RinkDice;                         // the rink view's own chance
+  league::Arr2<int, 0, 8, 0, 14> MarkerGrid{};  // (row, column) 1 = taken
+  long RinkX = 0, RinkY = 0;                    // place just computed
+  int MarkerIndex = 0;
+  int CenterX = 0;
+  league::Arr<int, 0, 2> ZoneLine{};            // blue lines 1 left, 2 right
+  int MarkerWidth = 0;                          // alias LayoutNumbers(0)
+  league::Arr<long, 0, 2> GoalieMarkerTop{}, GoalieMarkerLeft{};  // alias NetTop, NetLeft
+  double FaceoffPointX = 0, FaceoffPointY = 0;  // the dot of the last faceoff formation
+  std::string ShownZoneLetter;                  // "N" once the neutral zone was drawn
+  int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
+  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
+  league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
+
+  // The coach tab's fields (CoachPanelSide, CoachPanelFilling and the
+  // shadow lists' slots) stand in WindowState, where its handlers read them.
+
+  // owned by show (engine::Game().IcePositionX/Y there); here until merged:
+  // the formation the pickers leave, (side, position 1..6). Read only
+  // through FormationX/FormationY (rink_scene.h).
+  league::Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
+  // owned by show (master redraw); here until merged.
+  league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
+  int NameLabelMode = 0;                                  // 1 = markers show names
+  std::string DisplayState;                               // the situation the rink draws
+  // owned by the play resolution; here until merged: 1 while the result
+  // of the play just resolved is on display.
+  int PlayWordsD = 0;
+  // owned by internet play; here until merged: the host shows the home
+  // side's pending faceoff lineup while it is 1.
+  int RevealLineupFlag = 0;
+};
 
 }  // namespace gamescreen

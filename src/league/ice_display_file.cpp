@@ -1,6 +1,7 @@
 #include "league/ice_display_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -21,8 +22,12 @@ void ResetIceDisplays() {
 void LoadIceDisplays() {
   IceDisplayTable& t = SavedIceDisplays();
   RecordFile file(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
-  // The table holds at most kMaxIceDisplays; a longer file is read that far.
-  long count = std::min<long>(file.Count(0.9), kMaxIceDisplays);
+  // The last record may be written short, as its packed image; a tail
+  // shorter than that is no record. The table holds at most kMaxIceDisplays.
+  const std::uint64_t length = file.Length();
+  long count = static_cast<long>(length / kIceDisplayRecordLength);
+  if (length % kIceDisplayRecordLength >= PackedSize<IceDisplayRecord>()) ++count;
+  count = std::min<long>(count, kMaxIceDisplays);
   for (long i = 1; i <= count; ++i) file.Get(i, t.IceDisplays[static_cast<int>(i)]);
   file.Close();
   for (long i = count + 1; i <= kMaxIceDisplays; ++i) t.IceDisplays[static_cast<int>(i)] = IceDisplayRecord{};
@@ -36,15 +41,22 @@ void SortIceDisplays() {
     // A new file replaces the old one only once it is complete.
     FileRewrite rewrite(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
     long n = 0;
+    std::vector<bool> written(static_cast<std::size_t>(count) + 1, false);
     for (const char* zone : {"OFFENSE", "NEUTRAL", "DEFENSE"}) {
       for (int carrier = 1; carrier <= 5; ++carrier) {
         for (int i = 1; i <= count; ++i) {
           const IceDisplayRecord& d = t.IceDisplays[i];
-          if (d.DisplayInUse == 1 && Trim(d.DisplayZone.str()) == zone && d.DisplayPuckCarrier == carrier)
+          if (d.DisplayInUse == 1 && Trim(d.DisplayZone.str()) == zone && d.DisplayPuckCarrier == carrier) {
             rewrite.File().Put(++n, d);
+            written[static_cast<std::size_t>(i)] = true;
+          }
         }
       }
     }
+    // Displays of other zones (the shooter's) or carriers are kept, after
+    // the ordered ones, in table order.
+    for (int i = 1; i <= count; ++i)
+      if (t.IceDisplays[i].DisplayInUse == 1 && !written[static_cast<std::size_t>(i)]) rewrite.File().Put(++n, t.IceDisplays[i]);
     rewrite.Commit();
   }
   LoadIceDisplays();

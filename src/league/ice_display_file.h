@@ -52,11 +52,13 @@ struct IceDisplayTable {
 IceDisplayTable& SavedIceDisplays();
 void ResetIceDisplays();
 
-// Reads "QvDisplay" of the current (program) folder into IceDisplays.
+// Reads "QvDisplay" of the current (program) folder into IceDisplays; a
+// tail shorter than one record image is not counted.
 void LoadIceDisplays();
 // Rewrites "QvDisplay" with the displays in use, zone by zone (OFFENSE,
-// NEUTRAL, DEFENSE) and by puck-carrier choice 1..5, then reloads it.
-// Displays of another zone or choice, or not in use, are dropped.
+// NEUTRAL, DEFENSE) and by puck-carrier choice 1..5, then every other
+// display in use in table order, and reloads it. Displays not in use are
+// dropped.
 void SortIceDisplays();
 
 }  // namespace league

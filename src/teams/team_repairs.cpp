@@ -162,7 +162,12 @@ void RepairTeamLogoAndRink(int currentTeam) {
     t.VerticalRinkMarker = Marker::VerticalRinkMarker;
     std::string& r = league::Program().MessageText;
     r = TrimText(t.RinkFile.str());
-    if (r.size() > 4) t.VerticalRinkFile = r.substr(0, r.size() - 4) + "-h." + r.substr(r.size() - 3);
+    // Split at the last dot, so a longer extension survives ("Rink.jpeg").
+    const std::size_t dot = r.rfind('.');
+    if (r.size() > 4 && dot != std::string::npos && dot > 0)
+      t.VerticalRinkFile = r.substr(0, dot) + "-h" + r.substr(dot);
+    else if (r.size() > 4)
+      t.VerticalRinkFile = r.substr(0, r.size() - 4) + "-h." + r.substr(r.size() - 3);
   }
 }
 

@@ -59,7 +59,8 @@ TEST_F(IceDisplayTest, MissingFileIsCreatedEmptyAndLoadsNoDisplay) {
 }
 
 TEST_F(IceDisplayTest, CountAbsorbsTheShortLastImage) {
-  const std::pair<std::size_t, int> cases[] = {{227, 1}, {300 * 3 - 73, 3}, {29, 0}, {31, 1}, {600, 2}};
+  // A tail counts only when it holds a whole record image (227 bytes).
+  const std::pair<std::size_t, int> cases[] = {{227, 1}, {300 * 3 - 73, 3}, {29, 0}, {31, 0}, {226, 0}, {600, 2}};
   for (auto [length, count] : cases) {
     WriteFileBytes(File(), std::vector<Byte>(length, 0));
     LoadIceDisplays();
@@ -67,7 +68,7 @@ TEST_F(IceDisplayTest, CountAbsorbsTheShortLastImage) {
   }
 }
 
-TEST_F(IceDisplayTest, SortWritesZonesInOrderAndDropsTheRest) {
+TEST_F(IceDisplayTest, SortWritesZonesInOrderAndKeepsTheRest) {
   Append(Display("DEFENSE", 1, 1, 1));
   Append(Display("NEUTRAL", 2, 1, 2));
   Append(Display("DEFENSE", 1, 0, 3));  // deleted
@@ -79,12 +80,14 @@ TEST_F(IceDisplayTest, SortWritesZonesInOrderAndDropsTheRest) {
   SortIceDisplays();
 
   const auto& t = SavedIceDisplays();
-  ASSERT_EQ(t.IceDisplaysCount, 5);
-  const double order[] = {7, 8, 6, 2, 1};
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
-  // Entries past the count no longer hold the dropped displays.
-  EXPECT_EQ(t.IceDisplays[6].DisplayInUse, 0);
-  EXPECT_EQ(std::filesystem::file_size(File()), 4u * 300 + 227);
+  // Only the deleted display goes; the shooter's and the odd carrier's stay
+  // after the ordered ones.
+  ASSERT_EQ(t.IceDisplaysCount, 7);
+  const double order[] = {7, 8, 6, 2, 1, 4, 5};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
+  // Entries past the count no longer hold the dropped display.
+  EXPECT_EQ(t.IceDisplays[8].DisplayInUse, 0);
+  EXPECT_EQ(std::filesystem::file_size(File()), 6u * 300 + 227);
   EXPECT_FALSE(std::filesystem::exists(programDir / "QvDisplay.tmp~"));
 }
 

@@ -126,4 +126,10 @@ TEST_F(TeamRepairsTest, VerticalRinkNamedAfterTheRink) {
   RepairTeamLogoAndRink(kTeam);
   EXPECT_EQ(Text(T().VerticalRinkFile), "Ice-h.jpg");
   EXPECT_EQ(league::Program().MessageText, "Ice.jpg");
+  for (auto [stored, expected] : {std::pair{"Rink.jpeg", "Rink-h.jpeg"}, std::pair{"My.Rink.gif", "My.Rink-h.gif"}}) {
+    T().VerticalRinkMarker = 0;
+    T().RinkFile = stored;
+    RepairTeamLogoAndRink(kTeam);
+    EXPECT_EQ(Text(T().VerticalRinkFile), expected) << stored;
+  }
 }

@@ -1,0 +1,37 @@
+// The rink view: where the markers, the puck and the lamp stand for the
+// situation, on the horizontal and on the upright rink. Every procedure
+// reads the game state (engine::Game()) and the screen's own state (View())
+// and moves things in a RinkScene; none makes a game decision. The chance
+// they use is the rink view's own (PanelState::RinkDice).
+#pragma once
+
+#include "gamescreen/rink_scene.h"
+
+namespace gamescreen {
+
+// Moves RinkX/RinkY (View()) to a free point of the 15 x 9 lattice over
+// the rink and marks it taken; does nothing while the markers show names.
+void SnapMarkerToGrid(const RinkScene& scene);
+
+// Lamp, goalies and the formation of the situation on the horizontal rink,
+// then the puck at a faceoff. Does nothing while Game().HoldMarkers is 1.
+// Leaves CenterX, ZoneLine, MarkerWidth, GoalieMarkerLeft/Top and the
+// faceoff point in View(). Returns false when it did nothing.
+bool PlaceMarkersHorizontal(RinkScene& scene);
+
+// The outlines follow their labels; labels and outlines take the side's
+// team colours.
+void ColorIceMarkers(RinkScene& scene);
+
+// The upright rink's placement of the twelve markers. Works on a copy of
+// the formation, so a redraw never moves the players it reads.
+void PlaceMarkersVertical(RinkScene& scene);
+
+// Team colours of a side as the game screen draws them: the visitors in
+// their road colours, the home team in its home colours.
+struct SideColours {
+  long Fore = 0, Back = 0, Outline = 0;
+};
+SideColours MarkerColours(int side);
+
+}  // namespace gamescreen

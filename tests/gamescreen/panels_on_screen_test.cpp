@@ -1,0 +1,348 @@
+// The panels and the editor on their windows: media names, the penalty-box
+// labels, the coach tab's ranges, the ticker and the ice display editor.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/ice_display_editor.h"
+#include "gamescreen/media_files.h"
+#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels.h"
+#include "gamescreen/view_state.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "league/ticker_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/team_slots.h"
+
+namespace gamescreen {
+namespace {
+
+using engine::Game;
+
+void WriteBytes(const std::filesystem::path& p, std::size_t n) {
+  std::ofstream out(p, std::ios::binary);
+  out << std::string(n, 'x');
+}
+
+class OnScreenTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    auto& p = league::Program();
+    p.GameTeam = {0, 1, 2};
+    p.GameInProgress = "Y";
+    p.PhotoFolder = (root / "PlayerPhotos").string() + "/";
+    std::filesystem::create_directories(root / "PlayerPhotos");
+    auto& teams = league::Teams().LeagueTeams;
+    teams[1].City = "Riverton";
+    teams[2].City = "Lakeport";
+    const char* names[] = {"LW", "C", "RW", "LD", "RD", "G"};
+    for (int k = 1; k <= 6; ++k) league::Labels().PositionAbbrev[k] = names[k - 1];
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(OnScreenTest, MediaNamesStayInTheirFolder) {
+  const std::string folder = league::Program().PhotoFolder;
+  WriteBytes(root / "PlayerPhotos" / "Skater.jpg", 20);
+  WriteBytes(root / "PlayerPhotos" / "Short.jpg", 19);
+  WriteBytes(root / "PlayerPhotos" / "A.jpg", 40);
+  WriteBytes(root / "outside.jpg", 40);
+  WriteBytes(root / "PlayerPhotos" / "Photo.png", 40);
+  struct Case { const char* name; bool usable; };
+  for (Case c : {Case{"Skater.jpg", true}, Case{" skater.JPG ", true}, Case{"Short.jpg", false}, Case{"A.jpg", false},
+                 Case{"../outside.jpg", false}, Case{"..\\outside.jpg", false}, Case{"C:outside.jpg", false},
+                 Case{(root / "outside.jpg").string().c_str(), false}, Case{"Photo.png", false},
+                 Case{"Missing.jpg", false}}) {
+    EXPECT_EQ(!MediaPicture(folder, c.name, kPlayerPhotoRule).empty(), c.usable) << c.name;
+  }
+  WriteBytes(root / "PlayerPhotos" / "Logo.jpeg", 11);
+  WriteBytes(root / "PlayerPhotos" / "Tiny.gif", 10);
+  EXPECT_FALSE(MediaPicture(folder, "Logo.jpeg", kTeamLogoRule).empty());
+  EXPECT_TRUE(MediaPicture(folder, "Tiny.gif", kTeamLogoRule).empty());
+}
+
+TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto& p = teams::Slots().GamePlayers(1, slot);
+    p.ShortName = "Box" + std::to_string(slot);
+    p.TeamCode = 1;
+    g.InPenaltyBox(1, slot) = 1;
+  }
+  g.PenaltySeconds(1, 1) = 100;
+  g.PenaltyFlagH(1, 1) = 1;  // 300 belong to the next penalty: never a negative time
+  g.PenaltySeconds(1, 2) = 45;
+  f.ShotsLabel[1].SetLeft(-100000);
+  ShowPenaltyBox();
+  EXPECT_EQ(f.PenaltyBoxLabel[1].Caption(), " Box2 0:45 ");
+  EXPECT_EQ(f.PenaltyBoxLabel[2].Caption(), " Box1 0:00 ");
+  EXPECT_TRUE(f.PenaltyBoxLabel[1].Visible());
+  EXPECT_LT(f.PenaltyBoxLabel[2].Left(), f.PenaltyBoxLabel[1].Left());
+  EXPECT_FALSE(f.PenaltyBoxLabel[11].Visible());
+
+  // Live settings outside their controls' ranges are shown clamped and stay.
+  league::Program().SideControl = {"C", "H", "C"};
+  g.PuckSide = 1;
+  g.StrategyOptionC[1] = 9;
+  g.Forecheck[1] = 12;
+  g.StrategyOptionE[1] = 7;
+  g.StrategyOptionA[1] = 0;
+  f.Show();
+  for (ui::ScrollBar* s : {&f.AggressivenessScroll, &f.ForecheckScroll, &f.DefDepthScroll, &f.OffenseZoneScroll})
+    s->SetMin(1), s->SetMax(7);
+  ShowCoachSettings();
+  EXPECT_EQ(f.DefDepthScroll.Value(), 5);
+  EXPECT_EQ(f.ForecheckScroll.Value(), 7);
+  EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
+  EXPECT_EQ(g.StrategyOptionC[1], 9);
+  EXPECT_EQ(g.StrategyOptionA[1], 0);
+  EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Even Strength Settings ");
+  EXPECT_EQ(View().CoachPanelFilling, 0);
+  g.SkatersOnIce[1] = 4;
+  g.PkForecheck[1] = 99;
+  ShowCoachSettings();
+  EXPECT_EQ(f.ForecheckScroll.Value(), 3);
+  EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Penalty Kill Settings ");
+  f.Hide();
+}
+
+TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
+  auto& p = league::Program();
+  p.TodayMonth = 3, p.TodayDay = 4;
+  league::Ticker().TickerSequence = 20;
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t = 3; t <= 8; ++t) teams[t].City = "Town" + std::to_string(t);
+  auto record = [](int slot, int visitor, int home, int final) {
+    league::TickerRecord r;
+    r.TickerSequence = static_cast<league::Byte>(slot);
+    r.TickerMonth = 3, r.TickerDay = 4, r.TickerPeriod = 2, r.TickerClock = 754;
+    r.TickerFinal = static_cast<league::Byte>(final);
+    r.TickerVisitors = static_cast<league::Integer>(visitor), r.TickerHome = static_cast<league::Integer>(home);
+    r.TickerVisitorGoals = 1, r.TickerHomeGoals = 2;
+    return r;
+  };
+  {
+    league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
+    file.Put(1, record(20, 3, 4, 0));
+    file.Put(2, record(19, 5, 6, 1));
+    file.Put(3, record(20, 1, 2, 0));  // the current game
+    file.Put(4, record(20, 3, 4, 0));  // listed already
+    file.PutBytes(5, "abc", 3);        // a partial record is no record
+  }
+  auto& sked = league::ScheduleTables();
+  sked.ScheduleCount = 2;
+  sked.Schedule[1].Month = 3, sked.Schedule[1].Day = 4, sked.Schedule[1].Team = {7, 8};
+  sked.Schedule[2].Month = 3, sked.Schedule[2].Day = 4, sked.Schedule[2].Team = {5, 6};
+  auto entries = TickerEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Lines[1], "2   12:34");
+  EXPECT_EQ(entries[0].Lines[2], " Town3 1");
+  EXPECT_EQ(entries[1].Lines[1], "Final");
+  EXPECT_EQ(entries[2].Lines[1], "Later");
+  EXPECT_EQ(entries[2].Lines[3], " @Town8");
+  // A long evening: the slot stays at the byte's last value, as it is stored.
+  {
+    league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
+    file.Put(1, record(255, 3, 4, 0));
+  }
+  league::Ticker().TickerSequence = 300;
+  EXPECT_EQ(TickerEntries()[0].Lines[1], "2   12:34");
+
+  // A day with more games than labels: the ticker fills what fits.
+  for (int t = 9; t <= 288; ++t) teams[t].City = "C";
+  sked.ScheduleCount = 140;
+  for (int i = 1; i <= 140; ++i) {
+    league::GameRecord& game = sked.Schedule[i];
+    game.Month = 3, game.Day = 4;
+    game.Team = {static_cast<league::Integer>(7 + 2 * i), static_cast<league::Integer>(8 + 2 * i)};
+  }
+  league::Rules().GameScoreTicker = 1;
+  p.GameType = "L";
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  f.LineupTab.SetTab(7);
+  f.TickerScroll.SetMin(1), f.TickerScroll.SetMax(50), f.TickerScroll.SetValue(1);
+  ShowScoreTicker();
+  EXPECT_TRUE(f.TickerPicture.Visible());
+  EXPECT_EQ(f.TickerLabel[1].Caption(), "2   12:34");
+  EXPECT_TRUE(f.TickerLabel[297].Visible());
+}
+
+TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 2;
+  const double W = f.IcePicture.ScaleWidth();
+  View().MarkerWidth = 600;
+  f.OlabImage[1].SetHeight(450);
+  struct Case { int marker, side; double left, photoX, markerLeft; };
+  // A visitors' marker near the left edge moves right of its photo; a home
+  // marker near the right edge stands MW + 40 left of its photo.
+  for (Case c : {Case{1, 1, 100, 40, 340}, Case{7, 2, W - 500, W - 40 - 300, W - 40 - 300 - 600 - 40},
+                 Case{2, 1, 2000, 1700, 2000}}) {
+    f.oLab[c.marker].Move(c.left, 3000, 600, 225);
+    if (c.marker == 7) f.OlabImage[7].SetHeight(450);
+    PlaceMarkerPhoto(c.marker, c.side, c.marker == 7 ? 1 : c.marker, 300, 450);
+    EXPECT_EQ(View().RinkX, static_cast<long>(c.photoX)) << c.marker;
+    EXPECT_DOUBLE_EQ(f.oLab[c.marker].Left(), c.markerLeft) << c.marker;
+  }
+
+  // Edge photos: the visitors' left wing at the rink's top edge, their right
+  // defenceman at its bottom; the home column turned over.
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) teams::Slots().GamePlayers(side, k).ShortName = "P" + std::to_string(k);
+  f.IcePicture.Move(3000, 960, 9000, 2180);
+  const double Y = 960, H = 2180;
+  ShowRinkEdgePhotos(1, 1, 1);
+  ShowRinkEdgePhotos(1, 5, 5);
+  ShowRinkEdgePhotos(2, 1, 1);
+  const double EH = f.HorOlabImage[1].Height();
+  EXPECT_EQ(EH, 400);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[1].Top(), Y);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[5].Top(), Y + H - EH);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[7].Top(), Y + H - EH);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[1].Left(), 3000 - f.HorOlabImage[1].Width() - 90);
+  EXPECT_EQ(f.HorOlabImage[1].ToolTipText(), "  LW P1  ");
+  EXPECT_FALSE(f.HorOlabImage[1].Visible());  // no photo and no generic picture
+}
+
+TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  auto& p = league::Program();
+  p.GameScreenShown = "Y";
+  g.PuckSide = 1;
+  struct Case { const char* state; int tab; const char* host; bool grid, picture; };
+  for (Case c : {Case{"CONTINUE-BOX", 3, "N", true, false}, Case{"OFFENSE-ZONE", 3, "N", false, true},
+                 Case{"CONTINUE-BOX", 2, "N", false, false}, Case{"CONTINUE-BOX", 3, "Y", true, true}}) {
+    g.IceState = c.state;
+    p.InternetHost = c.host;
+    f.LineupTab.SetTab(c.tab);
+    f.AnalGrid.SetVisible(true);
+    ShowPlayCallAnalysis();
+    EXPECT_EQ(f.AnalGrid.Visible(), c.grid) << c.state << c.tab << c.host;
+    EXPECT_EQ(f.AnalNotAvailableForInteretPicture.Visible(), c.picture) << c.state << c.tab << c.host;
+  }
+  p.InternetHost = "N";
+  g.IceState = "CONTINUE-BOX";
+  f.LineupTab.SetTab(3);
+  ShowPlayCallAnalysis();
+  EXPECT_EQ(f.AnalGrid.TextMatrix(1, 1), "---------------");
+  EXPECT_EQ(f.AnalGrid.TextMatrix(13, 0), "Misc");
+  EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
+  EXPECT_EQ(g.SkipShooterList, 0);
+}
+
+TEST_F(OnScreenTest, CoachShadowListsOfferAvailablePlayers) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  league::Program().SideControl = {"C", "C", "H"};
+  g.PuckSide = 2;
+  g.StrategyOptionC[2] = 3;
+  struct P { int side, slot; const char* name; int flag; };  // flag: position 1..5
+  for (P p : {P{1, 1, "Zed", 2}, P{1, 2, "Abe", 1}, P{1, 3, "Dee", 4}, P{1, 4, "Hurt", 3}, P{1, 5, "Gus", 5},
+              P{2, 1, "Own", 4}, P{2, 2, "Net", 5}}) {
+    auto& r = teams::Slots().GamePlayers(p.side, p.slot);
+    r.ShortName = p.name;
+    r.TeamCode = static_cast<league::Integer>(p.side);
+    r.PositionFlags[p.flag] = 1;
+  }
+  teams::Slots().GamePlayers(1, 4).InjuryReturnMonth = 2;
+  g.ShadowOffenseSlot(2, 1) = 2;  // stored pairing: Abe
+  f.Show();
+  ShowCoachSettings();
+  ui::ComboBox& offense = f.ShadowOffenseList[1];
+  ASSERT_EQ(offense.ListCount(), 3);
+  EXPECT_EQ(offense.List(1), "Abe LW");
+  EXPECT_EQ(offense.List(2), "Zed C");
+  EXPECT_EQ(offense.ListIndex(), 1);
+  EXPECT_EQ(View().ShadowOpponentSlots[1], 2);
+  EXPECT_EQ(f.ShadowDefenseList[1].ListCount(), 2);  // the goalie is in neither list
+  EXPECT_EQ(f.ShadowDefenseList[1].List(1), "Own D");
+  EXPECT_EQ(g.ShadowOffenseSlot(2, 1), 2);
+  EXPECT_EQ(View().CoachPanelSide, 2);
+  f.Hide();
+}
+
+class EditorTest : public OnScreenTest {};
+
+TEST_F(EditorTest, LocationCodesAndListLine) {
+  struct Case { double left, top; int code; };
+  for (Case c : {Case{3000, 1000, 2}, Case{1000, 2000, 4}, Case{6000, 500, 1}, Case{3000, 2000, 3},
+                 Case{3000, 3000, 4}, Case{3000, 5000, 5}}) {
+    EXPECT_EQ(ShooterLocationCode(c.left, c.top), c.code) << c.left << "," << c.top;
+  }
+  league::IceDisplayRecord d;
+  d.DisplayZone = "OFFENSE";
+  d.DisplayManpower = "5-4";
+  d.DisplayPuckCarrier = 2;
+  d.DisplayFlags[2] = 3;
+  d.DisplayForecheckers = 2;
+  d.DisplayShotQuality = 1;
+  d.DisplayUsage = 2;
+  EXPECT_EQ(SavedDisplayLine(d), " OFFENSE  5-4    C-In   Fore: 2 Shot: Good      Very Rare");
+}
+
+TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheCoachAlone) {
+  league::IceDisplayTable& t = league::SavedIceDisplays();
+  t.IceDisplaysCount = 1;
+  t.IceDisplays[1].DisplayInUse = 1;
+  t.IceDisplays[1].DisplayZone = "SHOOTER";
+  t.IceDisplays[1].DisplayPuckCarrier = 1;
+  Game().SideWordsA[1] = 3;
+  QvaaaaDisplayTestArea editor;
+  editor.Load();
+  editor.Show();
+  editor.ForecheckersList.SetListIndex(2);
+  editor.IceStatusList.SetListIndex(3);  // 4-5: the centre is hidden, still stored
+  editor.oLab_MouseDown(1, 0, 0);
+  editor.IceImage_DragDrop(3000, 900);
+  editor.SaveDisplayCommand_Click();
+  ASSERT_EQ(t.IceDisplaysCount, 2);
+  EXPECT_EQ(league::Trim(t.IceDisplays[1].DisplayZone.str()), "OFFENSE");
+  EXPECT_EQ(league::Trim(t.IceDisplays[2].DisplayZone.str()), "SHOOTER");
+  EXPECT_EQ(t.IceDisplays[1].DisplayForecheckers, 2);
+  EXPECT_EQ(t.IceDisplays[1].DisplayManpower.str(), "4-5");
+  EXPECT_EQ(editor.SavedDisplayList.ListIndex(), 0);
+  EXPECT_EQ(Game().SideWordsA[1], 3);
+  EXPECT_GT(t.IceDisplays[1].AttackX[2], 0);
+
+  // A marker dragged off the rink cannot be saved.
+  editor.oLab_MouseDown(3, 0, 0);
+  editor.IceImage_DragDrop(99999, 900);
+  EXPECT_FALSE(editor.SaveDisplayCommand.Enabled());
+  editor.SaveDisplayCommand_Click();
+  EXPECT_EQ(t.IceDisplaysCount, 2);
+  editor.Hide();
+}
+
+TEST_F(EditorTest, AFullTableRefusesWithAMessage) {
+  league::IceDisplayTable& t = league::SavedIceDisplays();
+  t.IceDisplaysCount = league::kMaxIceDisplays;
+  QvaaaaDisplayTestArea editor;
+  editor.Load();
+  editor.Show();
+  editor.SaveDisplayCommand_Click();
+  EXPECT_EQ(t.IceDisplaysCount, league::kMaxIceDisplays);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("full"), std::string::npos);
+  editor.Hide();
+}
+
+}  // namespace
+}  // namespace gamescreen

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "gamescreen/rink.h"
+#include "gamescreen/view_state.h"
+#include "league/dice.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+
+namespace gamescreen {
+namespace {
+
+class RinkTest : public testing_support::ProgramTest {
+ protected:
+  // A rink 9000 x 4500 with 600 x 300 markers and a 150 x 150 puck.
+  RinkScene Scene(double w = 9000, double h = 4500) {
+    RinkScene s;
+    s.W = s.IW = w;
+    s.H = s.IH = h;
+    s.FrameBorder = 15;
+    for (int k = 0; k <= 12; ++k) s.Markers[k].Width = 600, s.Markers[k].Height = 300;
+    s.Puck.Width = s.Puck.Height = 150;
+    s.Lamp.Width = s.Lamp.Height = 100;
+    return s;
+  }
+  engine::GameState& g = engine::Game();
+  PanelState& v = View();
+};
+
+TEST_F(RinkTest, CentreFaceoffFormation) {
+  g.IceState = "FACEOFF-CENTER-1";
+  RinkScene s = Scene();
+  ASSERT_TRUE(PlaceMarkersHorizontal(s));
+  EXPECT_EQ(v.CenterX, 4500);
+  EXPECT_EQ(v.ZoneLine[1], 3060);
+  EXPECT_EQ(v.ZoneLine[2], 5715);
+  struct Want { int marker; double left, top; };
+  for (Want w : {Want{2, 3555, 2055}, Want{8, 4905, 2055}, Want{1, 3555, 1245}, Want{3, 3555, 2865},
+                 Want{4, 3660, 1650}, Want{5, 3660, 2460}, Want{11, 5115, 1650}, Want{10, 5115, 2460}}) {
+    EXPECT_DOUBLE_EQ(s.Markers[w.marker].Left, w.left) << w.marker;
+    EXPECT_DOUBLE_EQ(s.Markers[w.marker].Top, w.top) << w.marker;
+  }
+  // The puck on the dot; frames about their labels.
+  EXPECT_DOUBLE_EQ(s.Puck.Left, 4455);
+  EXPECT_DOUBLE_EQ(s.Frames[2].Left, 3555 - 15);
+  EXPECT_DOUBLE_EQ(s.Frames[2].Width, 630);
+}
+
+TEST_F(RinkTest, FaceoffVariantsAndTaker) {
+  // Neutral-zone dot on the right and lower side; the last digit does not matter.
+  g.IceState = "FACEOFF-NEUTRAL-2-1";
+  g.PlayLane = 2;
+  RinkScene s = Scene();
+  PlaceMarkersHorizontal(s);
+  EXPECT_DOUBLE_EQ(v.FaceoffPointX, 9000 * 0.615);
+  EXPECT_DOUBLE_EQ(v.FaceoffPointY, 4500 * 0.727);
+
+  // The left wing takes the draw: he stands where the centre would.
+  g.IceState = "FACEOFF-CENTER-1";
+  RinkScene plain = Scene();
+  PlaceMarkersHorizontal(plain);
+  g.FaceoffTakerPosition[1] = 1;
+  RinkScene swapped = Scene();
+  PlaceMarkersHorizontal(swapped);
+  EXPECT_DOUBLE_EQ(swapped.Markers[1].Left, plain.Markers[2].Left);
+  EXPECT_DOUBLE_EQ(swapped.Markers[1].Top, plain.Markers[2].Top);
+  EXPECT_DOUBLE_EQ(swapped.Markers[2].Top, plain.Markers[1].Top);
+}
+
+TEST_F(RinkTest, HeldMarkersAndLockedLayout) {
+  g.IceState = "FACEOFF-CENTER-1";
+  g.HoldMarkers = 1;
+  RinkScene s = Scene();
+  s.Lamp.Left = 77;
+  EXPECT_FALSE(PlaceMarkersHorizontal(s));
+  EXPECT_DOUBLE_EQ(s.Lamp.Left, 77);
+
+  g.HoldMarkers = 0;
+  league::Settings().ProgramSetup.FixedPlayerDisplayLocations = 1;
+  for (const char* state : {"OFFENSE-ZONE", "FACEOFF-DEFENSE-1-1"}) {
+    g.IceState = state;
+    RinkScene locked = Scene();
+    PlaceMarkersHorizontal(locked);
+    EXPECT_DOUBLE_EQ(locked.Markers[2].Left, 4500 - 900) << state;
+    EXPECT_DOUBLE_EQ(locked.Markers[2].Top, 2100) << state;
+    EXPECT_DOUBLE_EQ(locked.Markers[11].Left, 5715 + 900) << state;
+  }
+  EXPECT_DOUBLE_EQ(v.FaceoffPointX, 4500);  // the puck sits at centre ice
+}
+
+TEST_F(RinkTest, OpenPlayKeepsInsideAndPlacesPulledGoalie) {
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  for (int k = 1; k <= 6; ++k) FormationX()(1, k) = 0.5, FormationY()(1, k) = 0.0;
+  RinkScene s = Scene();
+  PlaceMarkersHorizontal(s);
+  for (int k = 1; k <= 5; ++k) EXPECT_LE(s.Markers[k].Left, 9000 - 600 - 40) << k;
+  EXPECT_DOUBLE_EQ(s.Markers[6].Left, v.GoalieMarkerLeft[1]);  // goalie stays in net
+
+  g.PlaySideTable[1] = 1;
+  RinkScene pulled = Scene();
+  PlaceMarkersHorizontal(pulled);
+  EXPECT_GT(pulled.Markers[6].Left, 4500);  // placed as a skater, at the attacked end
+}
+
+TEST_F(RinkTest, DrawingLeavesTheGameGeneratorAlone) {
+  g.IceState = "DEFENSE-ZONE";
+  g.PlayResult = "TO";
+  g.PlayStep = 2;
+  league::SeedRandom(5);
+  float before = league::RandomDraw();
+  league::SeedRandom(5);
+  RinkScene s = Scene();
+  PlaceMarkersHorizontal(s);
+  EXPECT_EQ(league::RandomDraw(), before);
+}
+
+TEST_F(RinkTest, TurnoverPushAndNameRows) {
+  // Names on the markers: no grid and no jitter, so only the push differs.
+  g.IceState = "DEFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 2;
+  v.NameLabelMode = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k) FormationX()(side, k) = 0.1 + 0.15 * (k - 1) + 0.05 * (side - 1), FormationY()(side, k) = 0.5;
+  auto place = [&](const char* result) {
+    g.PlayResult = result;
+    v.RinkDice.Script(std::vector<double>(40, 0.0));  // every die shows 1
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    return s;
+  };
+  RinkScene still = place("SHOT"), pushed = place("TO");
+  for (int m : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+    EXPECT_DOUBLE_EQ(pushed.Markers[m].Left - still.Markers[m].Left, 300 + 2) << m;
+    // Rows: even for the side with the puck, odd for the other.
+    int row = static_cast<int>(std::lround((still.Markers[m].Top + 0.4 * 300) / (0.05 * 4500)));
+    EXPECT_EQ(row % 2, m <= 6 ? 0 : 1) << m;
+  }
+  g.PlayStep = 6;  // the goalie's play: nothing moves
+  RinkScene goalie = place("TO");
+  EXPECT_DOUBLE_EQ(goalie.Markers[2].Left, still.Markers[2].Left);
+}
+
+TEST_F(RinkTest, MarkerGridSnapsAndSearches) {
+  RinkScene s = Scene(1400, 800);
+  // Net point (4, 14), all free: row 3, column 14, at X = W without pull.
+  v.RinkX = 1400, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(v.RinkX, 1400);
+  EXPECT_EQ(v.RinkY, 300);
+  EXPECT_EQ(v.MarkerGrid(3, 14), 1);
+  // Column 14 full: column 12 row 4, pulled half a marker to the centre.
+  for (int r : {3, 5, 2, 6, 1, 7, 0, 8}) v.MarkerGrid(r, 14) = 1;
+  v.RinkX = 1400, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(v.RinkX, 1200 - 300);
+  EXPECT_EQ(v.RinkY, 400);
+  // A free point in column 1 is pulled a whole marker.
+  v.RinkX = 100, v.RinkY = 0;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(v.RinkX, 100 + 600);
+  // Names on the markers: nothing changes.
+  v.NameLabelMode = 1;
+  v.RinkX = 123, v.RinkY = 456;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(v.RinkX, 123);
+  EXPECT_EQ(v.RinkY, 456);
+}
+
+TEST_F(RinkTest, MarkerGridFullGivesUpAfterItsTries) {
+  RinkScene s = Scene(1400, 800);
+  v.MarkerGrid.Fill(1);
+  v.RinkX = 700, v.RinkY = 400;
+  SnapMarkerToGrid(s);  // returns although every point is taken
+  EXPECT_EQ(v.MarkerGrid(4, 7), 1);
+  EXPECT_GE(v.RinkX, 0);
+}
+
+TEST_F(RinkTest, UprightRinkOffenseZone) {
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  RinkScene s = Scene(4000, 6020);
+  s.IH = 10000;  // r = 0.602
+  FormationX()(1, 1) = 0.3;
+  FormationY()(1, 1) = 0.25;
+  FormationTable stored = FormationY();
+  PlaceMarkersVertical(s);
+  EXPECT_DOUBLE_EQ(s.Markers[12].Top, RoundHalfEven(0.87 * 6020));
+  EXPECT_DOUBLE_EQ(s.Markers[12].Left, 2000 - 300);
+  EXPECT_DOUBLE_EQ(s.Markers[1].Left, 0.7 * 4000 - 600);
+  EXPECT_DOUBLE_EQ(s.Markers[1].Top, RoundHalfEven(0.75 * 6020));
+  EXPECT_EQ(stored.items, FormationY().items);  // the formation is not moved
+  EXPECT_FALSE(s.TeamGrids[1].Visible);
+}
+
+TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
+  g.IceState = "DEFENSE-ZONE";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  RinkScene s = Scene(4000, 6020);
+  s.IH = 10000;
+  // Home goalie at depth 0.9; one skater at his depth in front of him, one
+  // at the same depth across the rink.
+  FormationX()(2, 1) = 0.5 - 300.0 / 4000;
+  FormationY()(2, 1) = 0.9;
+  FormationX()(2, 2) = 0.05;
+  FormationY()(2, 2) = 0.9;
+  PlaceMarkersVertical(s);
+  EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
+  EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);
+}
+
+}  // namespace
+}  // namespace gamescreen

@@ -1,0 +1,141 @@
+// The game screen on the desktop front-end, offscreen, with a game of the
+// generated league in progress: the rink view placed on the horizontal and
+// on the upright rink, with the lineup grids beside it. With
+// ZZ_SCREENSHOT_DIR set the pictures are written there.
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/panels.h"
+#include "gamescreen/rink_scene.h"
+#include "gamescreen/view_state.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "support/generated_league.h"
+#include "teams/team_slots.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace {
+
+using namespace gamescreen;
+
+class GameScreenRinkOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  void Save(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr);
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+  // A game between the first two teams, stopped in the visitors' attack.
+  void GameInProgress() {
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::SeedRandom(11);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    engine::GameState& g = engine::Game();
+    g.GameOver = "N";
+    g.NoDisplay = 0;
+    g.Period = 2;
+    g.ClockSeconds = 754;
+    g.IceState = "OFFENSE-ZONE";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.PlaySideTable = {0, 0, 0};
+    league::Program().GameInProgress = "Y";
+    // The game's end took the players off: a line of each side goes back on.
+    for (int side = 1; side <= 2; ++side) {
+      int k = 0;
+      for (int slot = 1; slot <= 50 && k < 6; ++slot)
+        if (!league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()).empty()) {
+          ++k;
+          g.OnIce(k, side) = g.PrevOnIce(k, side) = slot;
+        }
+    }
+    const double attack[6][2] = {{0, 0}, {0.2, 0.25}, {0.5, 0.2}, {0.8, 0.25}, {0.25, 0.55}, {0.75, 0.55}};
+    const double defend[6][2] = {{0, 0}, {0.3, 0.15}, {0.5, 0.12}, {0.7, 0.15}, {0.4, 0.08}, {0.6, 0.08}};
+    for (int k = 1; k <= 5; ++k) {
+      FormationX()(1, k) = attack[k][0], FormationY()(1, k) = attack[k][1];
+      FormationX()(2, k) = defend[k][0], FormationY()(2, k) = defend[k][1];
+    }
+  }
+  // What the on-ice refresh does before the rink is drawn: captions and
+  // visibility of the twelve markers.
+  static void CaptionMarkers(QvGamescreen& f) {
+    const engine::GameState& g = engine::Game();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        const int slot = g.OnIce(k, side);
+        ui::Label& m = f.oLab[MarkerOf(side, k)];
+        m.SetCaption(league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()));
+        m.SetVisible(slot > 0);
+      }
+  }
+};
+
+TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  // The window outlives this host: it is hidden and its timers stopped
+  // while the host is there.
+  struct HideAtEnd {
+    QvGamescreen& form;
+    ~HideAtEnd() {
+      form.Hide();
+      form.KeyPressTimer.SetEnabled(false);
+      form.PlateTimer.SetEnabled(false);
+    }
+  } hideAtEnd{f};
+
+  // Horizontal: the rink box laid across the window.
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  const double design[] = {f.IcePicture.Left(), f.IcePicture.Top(), f.IcePicture.Width(), f.IcePicture.Height()};
+  f.IcePicture.Move(1500, 960, 9000, 4200);
+  f.IcePicture.ZOrder(0);
+  f.IcePicture.SetScaleWidth(9000);
+  f.IcePicture.SetScaleHeight(4200);
+  f.IceImage.Move(0, 0, 9000, 4200);
+  CaptionMarkers(f);
+  PlaceMarkersHorizontal();
+  FillTeamLineupGrid();
+  FillSkaterGameGrids();
+  ShowPenaltyBox();
+  host.SyncAll();
+  for (int m : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+    EXPECT_GE(f.oLab[m].Left(), 40) << m;
+    EXPECT_LE(f.oLab[m].Left() + f.oLab[m].Width(), 9000) << m;
+  }
+  // The visitors attack to the right: their skaters stand in the right half.
+  for (int m = 1; m <= 5; ++m) EXPECT_GT(f.oLab[m].Left(), 4500) << m;
+  EXPECT_TRUE(f.OlabShape[2].Visible());
+  EXPECT_FALSE(f.TeamGrid[1].TextMatrix(1, 1).empty());
+  Save(host.WindowOf(f), "game-screen-horizontal.png");
+
+  // Upright: the design box, the attacked net at the bottom.
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  f.IcePicture.Move(design[0], design[1], design[2], design[3]);
+  f.IcePicture.SetScaleWidth(design[2]);
+  f.IcePicture.SetScaleHeight(design[3]);
+  f.IceImage.Move(0, 0, design[2], design[2] * 200 / 85);
+  PlaceMarkersVertical();
+  ColorIceMarkers();
+  host.SyncAll();
+  EXPECT_GT(f.oLab[12].Top(), design[3] / 2);  // the home goalie in the attacked net
+  for (int m = 1; m <= 5; ++m) EXPECT_GT(f.oLab[m].Top(), design[3] / 2) << m;
+  EXPECT_FALSE(f.HorTeamGrid[1].Visible());
+  Save(host.WindowOf(f), "game-screen-upright.png");
+}
+
+}  // namespace
