@@ -132,7 +132,8 @@ bool QvGamescreen::ActivateOnce() {
     DisplayStartingLineupPicture();
   else
     StartingLineupPicture.SetVisible(false);
-  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1) {
+  // A screen opened with no game under way runs nothing.
+  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1 && p.GameInProgress == "Y") {
     RunStep([&] {
       engine::SetPlayBox();
       p.SideSlot = g.PuckSide;
