@@ -398,3 +398,17 @@ TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, ScreenWithoutAGameRunsNothing) {
+  league::Program().GameInProgress = "N";
+  league::Program().GameScreenShown = "N";
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  gamescreen::GameScreenForm().Show();
+  EXPECT_EQ(Game().PlayBoxShown, 0);
+  EXPECT_EQ(Game().PlayBoxPassCount, 0);
+  EXPECT_EQ(league::Program().GameScreenShown, "Y");
+}
+
+}  // namespace
