@@ -9,7 +9,6 @@ void RefreshIcePlayers() {}
 void ShowCoachSettings() {}
 void ShowPlayPotential() {}
 void StopSoundEffects() {}
-void PlaySoundEffect() {}
 std::string BuildPregameSpeech() { throw std::logic_error("BuildPregameSpeech is not built yet"); }
 void SpeakText(const std::string&, int) {}
 

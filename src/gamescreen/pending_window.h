@@ -14,9 +14,8 @@ void RefreshIcePlayers();
 void ShowCoachSettings();
 // The play potential line under the play box.
 void ShowPlayPotential();
-// Sound effects: stop every player; play the effect steps set in StepSound.
+// Sound effects: stop every player.
 void StopSoundEffects();
-void PlaySoundEffect();
 // The announcer's starting lineups; leaves the sentence in the returned text.
 std::string BuildPregameSpeech();
 // Speaks a sentence (mode 2: drop pending speech and speak to the end).
