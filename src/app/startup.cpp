@@ -286,12 +286,25 @@ namespace {
 std::unique_ptr<ui::Form> GameScreenInProgress() {
   auto screen = std::make_unique<gamescreen::QvGamescreen>();
   league::ProgramState& p = league::Program();
+  // The first game of the schedule, else the league's first two teams.
+  int visitors = 0, home = 0;
   const league::ScheduleState& schedule = league::ScheduleTables();
-  if (schedule.ScheduleCount < 1) return screen;
-  const league::GameRecord& record = schedule.Schedule[1];
-  if (!league::IsTeamNumber(record.Team[1]) || !league::IsTeamNumber(record.Team[2])) return screen;
+  if (schedule.ScheduleCount >= 1) {
+    visitors = schedule.Schedule[1].Team[1];
+    home = schedule.Schedule[1].Team[2];
+  }
+  for (int team = 1; team <= league::MaxTeams && !(league::IsTeamNumber(visitors) && league::IsTeamNumber(home));
+       ++team) {
+    const std::string city = league::Trim(league::Teams().LeagueTeams[team].City.str());
+    if (city.empty() || city[0] == '\0') continue;
+    if (!league::IsTeamNumber(visitors))
+      visitors = team;
+    else if (team != visitors)
+      home = team;
+  }
+  if (!league::IsTeamNumber(visitors) || !league::IsTeamNumber(home)) return screen;
   league::SeedRandom(20);
-  gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
+  gamescreen::StartHomeCoachedGame(visitors, home);
   engine::GameState& g = engine::Game();
   screen->Load();
   if (!screen->LoadComplete()) return screen;

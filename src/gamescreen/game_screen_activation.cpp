@@ -31,15 +31,6 @@ std::string City(int side) {
   return league::Trim(league::Teams().LeagueTeams[team >= 1 && team <= 288 ? team : 0].City.str());
 }
 
-// Shows a window of another part over the screen, or says it is not there yet.
-void OpenWindow(const std::string& name) {
-  if (GameScreenLinks().OpenWindow) {
-    GameScreenLinks().OpenWindow(name);
-    return;
-  }
-  ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, name);
-}
-
 // Stores the game in progress as a halted game; the file's name, or "" when
 // nothing could be written.
 std::string SaveHalted() {
@@ -121,7 +112,7 @@ bool QvGamescreen::ActivateOnce() {
           PbpLabel[i].SetCaption("");
           PbpLabel[i].SetVisible(false);
         }
-        OpenWindow("QVROSTER");
+        OpenLinkedWindow("QVROSTER");
         return true;
       }
     }
@@ -132,7 +123,8 @@ bool QvGamescreen::ActivateOnce() {
     DisplayStartingLineupPicture();
   else
     StartingLineupPicture.SetVisible(false);
-  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1) {
+  // A screen opened with no game under way runs nothing.
+  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1 && p.GameInProgress == "Y") {
     RunStep([&] {
       engine::SetPlayBox();
       p.SideSlot = g.PuckSide;

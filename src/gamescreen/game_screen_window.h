@@ -48,6 +48,9 @@ struct GameScreenHooks {
   std::function<void()> ShowRulesReadOnly;
 };
 
+// Shows a window of another part over the screen through the main window's
+// links, or says it is not available yet.
+void OpenLinkedWindow(const std::string& window);
 // Opens one of the manuals in the program folder with the desktop's viewer,
 // or says it cannot be found (a file under 100 bytes counts as missing).
 void OpenManual(const std::string& fileName);

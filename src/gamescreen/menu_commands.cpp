@@ -23,13 +23,6 @@ namespace {
 using engine::Game;
 using engine::GameState;
 
-void Open(const std::string& window) {
-  if (GameScreenLinks().OpenWindow)
-    GameScreenLinks().OpenWindow(window);
-  else
-    ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, window);
-}
-
 void ShowReport() {
   if (GameScreenLinks().ShowReport) GameScreenLinks().ShowReport();
 }
@@ -42,6 +35,13 @@ void Toggle(league::Byte& b) {
 }
 
 }  // namespace
+
+void OpenLinkedWindow(const std::string& window) {
+  if (GameScreenLinks().OpenWindow)
+    GameScreenLinks().OpenWindow(window);
+  else
+    ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, window);
+}
 
 void OpenManual(const std::string& fileName) {
   const std::string folder = league::Program().ProgramFolder;
@@ -91,7 +91,7 @@ void QvGamescreen::HomeMenu_Click() {
   league::ProgramState& p = league::Program();
   p.CurrentTeam = p.GameTeam.at(2);
   p.SideSlot = 2;
-  Open("QVROSTER");
+  OpenLinkedWindow("QVROSTER");
 }
 
 void QvGamescreen::VisitorMenu_Click() {
@@ -99,7 +99,7 @@ void QvGamescreen::VisitorMenu_Click() {
   league::ProgramState& p = league::Program();
   p.CurrentTeam = p.GameTeam.at(1);
   p.SideSlot = 1;
-  Open("QVROSTER");
+  OpenLinkedWindow("QVROSTER");
   engine::ComputeEffectiveRatings();
   ShowLinesPanel();
 }
@@ -134,7 +134,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
         ui::Beep();
         return;
       }
-      Open("QVTEAMSTRATEGY");
+      OpenLinkedWindow("QVTEAMSTRATEGY");
       g.PuckSide = side;
       engine::ApplyGamePlanAdjustments();
       ShowCoachSettings();
@@ -145,12 +145,12 @@ void QvGamescreen::OptionMenu_Click(int index) {
       g.PuckSide = side;
       break;
     }
-    case 5: Open("QvTranslationEditor"); break;
+    case 5: OpenLinkedWindow("QvTranslationEditor"); break;
     case 6:
       if (GameScreenLinks().ShowRulesReadOnly)
         GameScreenLinks().ShowRulesReadOnly();
       else
-        Open("QVRULESFORM");
+        OpenLinkedWindow("QVRULESFORM");
       break;
     case 7: BoxScoreView(); break;
     case 8: SetupCommand_Click(); return;

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/line_slots.h"
+#include "gamescreen/starting_lineup.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -395,6 +396,69 @@ TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
     EXPECT_EQ(gamescreen::LineupCardRatings(p, 88, c.forward, c.hide), c.text);
   }
   EXPECT_EQ(gamescreen::LineupCardRatings(p, -3, false, true), "Fatigue-3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, ScreenWithoutAGameRunsNothing) {
+  league::Program().GameInProgress = "N";
+  league::Program().GameScreenShown = "N";
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  gamescreen::GameScreenForm().Show();
+  EXPECT_EQ(Game().PlayBoxShown, 0);
+  EXPECT_EQ(Game().PlayBoxPassCount, 0);
+  EXPECT_EQ(league::Program().GameScreenShown, "Y");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartingLineup, GoalieAndSkaterLines) {
+  league::StatLine s;
+  struct Goalie {
+    int games, seconds, against, saves;
+    const char* line;
+  };
+  for (const Goalie& c : {Goalie{2, 3600, 4, 0, "GAA 4.00    Save% .000"}, Goalie{2, 0, 4, 0, "GAA 2.00    Save% .000"},
+                          Goalie{0, 0, 0, 0, "GAA 0.00    Save% .000"}, Goalie{1, 3600, 10, 90, "GAA 10.00    Save% .900"}}) {
+    s.GamesPlayed = static_cast<league::Byte>(c.games);
+    s.TimeOnIce = c.seconds;
+    s.GoalsAgainst = static_cast<league::Integer>(c.against);
+    s.Saves = static_cast<league::Integer>(c.saves);
+    EXPECT_EQ(gamescreen::GoalieStartingLine(s), c.line);
+  }
+  league::StatLine k;
+  k.Goals = 1;
+  k.PenaltyMinutes = 2;
+  EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 0, true)), "1 Goal    2 PIM");
+  k = {};
+  k.Assists = 1;
+  EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 3, true)), "1 Assist   3 Fights");
+  // Fights only with the replay set.
+  EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 3, false)), "1 Assist");
+}
+
+TEST(StartingLineup, PhotoNames) {
+  struct Case {
+    const char* name;
+    bool usable;
+  };
+  for (const Case& c : {Case{"smith.JPG", true}, Case{"a.jpg", false}, Case{" smith.jpg", false},
+                        Case{"0smith.jpg", false}, Case{"smith.jpeg", true}, Case{"smith.PNG", false},
+                        Case{"../x/smith.jpg", false}})
+    EXPECT_EQ(gamescreen::UsablePhotoName(c.name), c.usable) << c.name;
+  league::PlayerRecord p;
+  p.FirstName = "John";
+  p.LastName = "Smith";
+  EXPECT_EQ(gamescreen::DefaultPhotoName(p), "Smith_John.jpg");
+  p.LastName = "Abcdefghijklmno";
+  p.FirstName = "Pqrstuvwxyzabcd";
+  EXPECT_EQ(gamescreen::DefaultPhotoName(p).size(), 25u);
+  // The record keeps its own field.
+  EXPECT_EQ(league::Trim(p.PhotoFile.str()), "");
 }
 
 }  // namespace
