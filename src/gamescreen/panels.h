@@ -14,6 +14,8 @@ void PlaceMarkersHorizontal();
 void PlaceMarkersVertical();
 // Outlines follow their markers; markers and outlines in team colours.
 void ColorIceMarkers();
+// Moves a spot on the horizontal rink to a free point of the marker grid.
+void SnapMarkerToGrid(int& rinkX, int& rinkY);
 // The edge photo of one player beside the horizontal rink.
 void ShowRinkEdgePhotos(int side, int position, int slot);
 // The team comparison grids with their logos and uniforms.

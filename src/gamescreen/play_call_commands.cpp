@@ -273,12 +273,12 @@ void QvGamescreen::TimeoutCalled() {
 
 void QvGamescreen::PowerPlayCommand_Click(int index) {
   if (TurnGuard() || PauseGuard()) return;
-  Game().SideFlagE = index;
+  Game().SideFlagE[0] = index;
   PowerPlayCommandCalled();
 }
 void QvGamescreen::ShortHandCommand_Click(int index) {
   if (TurnGuard() || PauseGuard()) return;
-  Game().SideFlagE = index;
+  Game().SideFlagE[0] = index;
   ShortHandCommandCalled();
 }
 void QvGamescreen::ShootCommand_Click() {
@@ -326,7 +326,7 @@ void QvGamescreen::PlayCallList_DblClick() {
 void QvGamescreen::OffenseCommand_Click(int index) {
   if (TurnGuard() || PauseGuard()) return;
   if (PregameCeremony()) return;
-  Game().SideFlagE = index;
+  Game().SideFlagE[0] = index;
   OffenseCommandClicked();
 }
 void QvGamescreen::TimeoutCommand_Click() {

@@ -9,7 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/phrase_table.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/pending_video.h"
+#include "gamescreen/panels.h"
 #include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/step_texts.h"
@@ -98,7 +98,7 @@ void PlaceScreeningAttacker(QvGamescreen& f, int marker, const Stage& st) {
 // Goalies, nets and the stage values shared by both orientations.
 void GoaliesAndNets(QvGamescreen& f, Stage& st, bool upright) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   if (upright) {
     for (int m = 1; m <= 12; ++m) {
@@ -175,7 +175,7 @@ int EmptyNetDepth(const std::string& result, double depth, double markerHeight) 
 // The horizontal shooter's spot.
 void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  const VideoState& v = View();
+  const ViewState& v = View();
   const int k = st.k;
   const double W = st.W, H = st.H, h = st.h;
   double x = st.side == 1 ? W * 0.69 : W * 0.28;
@@ -217,8 +217,8 @@ void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   if (g.StepRebound[k] == 1) {
     const int d = st.defending;
     const double a = Rnd(), b = Rnd();
-    y = RinkRound(v.NetTop[d] + a * h);
-    x = d == 1 ? v.NetLeft[d] + (3 + b) * h : v.NetLeft[d] - (3 + b) * h;
+    y = RinkRound(v.GoalieMarkerTop[d] + a * h);
+    x = d == 1 ? v.GoalieMarkerLeft[d] + (3 + b) * h : v.GoalieMarkerLeft[d] - (3 + b) * h;
   }
   if (g.StepBadAngle[k] == 1) {
     int board = 1;
@@ -255,7 +255,7 @@ void PuckAgainst(QvGamescreen& f, const ui::Label& m, int side) {
 // The carrier, the puck at his stick and the defender in the shot's way.
 void HorizontalCarrierAndDefender(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const int k = st.k;
   if (AttemptStep(g.StepIceState[k])) st.marker = 1;
   ui::Label& carrier = f.oLab[st.marker];
@@ -270,11 +270,11 @@ void HorizontalCarrierAndDefender(QvGamescreen& f, Stage& st) {
   if (st.side == 2) st.defenderOffset = 0;
   if (g.StepIceState[k] == "RUSH" || g.StepPlayCall[k] == "PENETRATE") st.defenderWeight = 3 + Rnd();
   const double wgt = st.defenderWeight;
-  double x = (v.NetLeft[st.defending] * wgt + (4 - wgt) * carrier.Left()) / 4;
-  const double y = (v.NetTop[st.defending] * wgt + (4 - wgt) * carrier.Top()) / 4;
+  double x = (v.GoalieMarkerLeft[st.defending] * wgt + (4 - wgt) * carrier.Left()) / 4;
+  const double y = (v.GoalieMarkerTop[st.defending] * wgt + (4 - wgt) * carrier.Top()) / 4;
   if (st.defending == 1 && 0.13 * st.W > x) x = 0.13 * st.W;
   if (st.defending == 2 && x > 0.86 * st.W) x = 0.86 * st.W;
-  if (v.NameLabels == 1) x = st.defending == 1 ? 0.15 * st.W : 0.85 * st.W;
+  if (v.NameLabelMode == 1) x = st.defending == 1 ? 0.15 * st.W : 0.85 * st.W;
   st.rinkX = RinkRound(x);
   st.rinkY = RinkRound(y);
   const int m = defender + st.defenderOffset;
@@ -287,7 +287,7 @@ void HorizontalCarrierAndDefender(QvGamescreen& f, Stage& st) {
 // attacker in front of the attacked net.
 void HorizontalBlockAndScreen(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const int k = st.k;
   int shooter = (st.side - 1) * 6 + st.player;
   if (AttemptStep(g.StepIceState[k])) shooter = 1;
@@ -305,8 +305,8 @@ void HorizontalBlockAndScreen(QvGamescreen& f, Stage& st) {
   const int o = st.side == 1 ? 0 : 6;
   const double h = st.h;
   const double a = Rnd(), b = Rnd();
-  st.rinkY = RinkRound(v.NetTop[st.defending] + h * a - h * b);
-  st.rinkX = st.side == 1 ? RinkRound(v.NetLeft[2] - h - h * Rnd()) : RinkRound(v.NetLeft[1] + h + h * Rnd());
+  st.rinkY = RinkRound(v.GoalieMarkerTop[st.defending] + h * a - h * b);
+  st.rinkX = st.side == 1 ? RinkRound(v.GoalieMarkerLeft[2] - h - h * Rnd()) : RinkRound(v.GoalieMarkerLeft[1] + h + h * Rnd());
   v.DeflectPointX = st.rinkX;
   v.DeflectPointY = RinkRound(st.rinkY - ph * 0.5);
   PlaceScreeningAttacker(f, screen + o, st);
@@ -316,7 +316,7 @@ void HorizontalBlockAndScreen(QvGamescreen& f, Stage& st) {
 // on the corner of his marker that faces the attacked net.
 void UprightShooterSpot(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const int k = st.k;
   const double W = st.W, H = st.H, V = st.H * st.aspect, w = st.w, h = st.h;
   const double iw = f.IceImage.Width(), ih = f.IceImage.Height();
@@ -396,7 +396,7 @@ void UprightShooterSpot(QvGamescreen& f, Stage& st) {
 // screening attacker in front of the net, with their points.
 void UprightDefenderAndScreen(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const int k = st.k;
   const double h = st.h, w = st.w, ph = v.PuckHeight;
   const int defender = g.StepDefender[k];
@@ -508,7 +508,7 @@ void NameLabelSpacing(QvGamescreen& f, Stage& st) {
 // towards the step's player.
 void Pictures(QvGamescreen& f, Stage& st, bool upright) {
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   for (int m = 1; m <= 11; ++m) f.OlabShape[m].SetVisible(f.oLab[m].Visible());
   v.MarkerWidth = RinkRound(f.oLab[1].Width());
@@ -553,7 +553,7 @@ void Pictures(QvGamescreen& f, Stage& st, bool upright) {
 // frames, the lineup grids and the marker labels.
 void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
   const engine::GameState& g = engine::Game();
-  const VideoState& v = View();
+  const ViewState& v = View();
   if (!upright) SnapMarkerToGrid(st.rinkX, st.rinkY);
   for (int s = 1; s <= 2; ++s)
     for (int p = 1; p <= 5; ++p) {
@@ -595,7 +595,7 @@ void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
 void TakePlayStartSnapshot() {
   if (!GameScreenExists()) return;
   QvGamescreen& f = GameScreenForm();
-  VideoState& v = View();
+  ViewState& v = View();
   const engine::GameState& g = engine::Game();
   for (int m = 1; m <= 12; ++m) {
     v.MarkerVisibleAtPlayStart[m] = f.oLab[m].Visible() ? 1 : 0;
@@ -612,7 +612,7 @@ void ShowPlayStep(int k) {
   ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   const bool upright = setup.VerticalRink == 1;
   Stage st;
@@ -624,7 +624,7 @@ void ShowPlayStep(int k) {
     st.aspect = st.H > 0 ? st.W / st.H / 0.9999 : 1;
     st.w = f.oLab[1].Width();
     st.h = f.oLab[1].Height();
-    if (v.RinkZoneMark == "N") {
+    if (v.ShownZoneLetter == "N") {
       if (setup.VerticalRink == 0) PlaceMarkersHorizontal();
       if (setup.VerticalRink == 1) PlaceMarkersVertical();
     }
@@ -652,7 +652,7 @@ void ShowPlayStep(int k) {
     if (setup.VerticalRink == 0) {
       HorizontalShooterSpot(f, st);
       HorizontalCarrierAndDefender(f, st);
-      if (v.NameLabels == 1) {
+      if (v.NameLabelMode == 1) {
         NameLabelRows(f, st);
         NameLabelSpacing(f, st);
       }

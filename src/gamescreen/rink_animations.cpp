@@ -82,7 +82,7 @@ void AnimateGoalCelebration() {
   ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
-  VideoState& v = View();
+  ViewState& v = View();
   try {
     const int side = g.PlayStartSide == 2 ? 2 : 1;
     const int scorer = (side - 1) * 6 + std::clamp(v.StepPlayer, 1, 6);

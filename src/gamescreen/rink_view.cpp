@@ -133,6 +133,16 @@ void PlaceMarkersHorizontal() {
   ShowTeamComparison();
 }
 
+void SnapMarkerToGrid(int& rinkX, int& rinkY) {
+  if (!ScreenDrawing()) return;
+  PanelState& v = View();
+  v.RinkX = rinkX;
+  v.RinkY = rinkY;
+  SnapMarkerToGrid(ReadScene(GameScreenForm()));
+  rinkX = static_cast<int>(v.RinkX);
+  rinkY = static_cast<int>(v.RinkY);
+}
+
 void PlaceMarkersVertical() {
   if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();

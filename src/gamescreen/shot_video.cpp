@@ -138,8 +138,8 @@ HorizontalRink HorizontalMeasures(const Shot& s) {
   HorizontalRink r;
   r.u = 0.15 * std::floor(s.W * 1420 / 7364);
   r.n = s.side == 1 ? 2 : 1;
-  r.NL = View().NetLeft[r.n];
-  r.NT = View().NetTop[r.n];
+  r.NL = View().GoalieMarkerLeft[r.n];
+  r.NT = View().GoalieMarkerTop[r.n];
   return r;
 }
 
@@ -152,14 +152,14 @@ void OutOfPlay(ShotPath& p, const Shot& s) {
 
 ShotPath HorizontalShotTarget(QvGamescreen& f, const Shot& s, const HorizontalRink& r) {
   const engine::GameState& g = engine::Game();
-  const VideoState& v = View();
+  const ViewState& v = View();
   const double u = r.u, ph = s.ph, mw = v.MarkerWidth;
   const int one = s.side == 1;
   ShotPath p;
   p.Y1 = RinkRound(mw / 2 + r.NT - ph);
   p.Y1 = RinkRound(p.Y1 + Spread(1.5 * ph));
   p.X1 = r.NL;
-  if (v.NameLabels == 1 && r.n == 1) p.X1 = RinkRound(r.NL + 0.6 * mw);
+  if (v.NameLabelMode == 1 && r.n == 1) p.X1 = RinkRound(r.NL + 0.6 * mw);
   if (s.result == "SAVE") {
     p.FollowUp = SaveFollowUp(g.VideoStepText[s.k]);
     p.Y1 = RinkRound(r.NT + u / 2 - ph);
@@ -275,7 +275,7 @@ int WideRight(const Shot& s, const UprightRink& r) { return RinkRound(r.NX + s.m
 
 ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowUp) {
   const engine::GameState& g = engine::Game();
-  const VideoState& v = View();
+  const ViewState& v = View();
   const double mw = s.mw, mh = s.mh;
   const bool one = s.side == 1;
   ShotPath p;
@@ -448,7 +448,7 @@ void AnimateShotHorizontal(int k) {
   RunShotVideo(k, 1000, [k](QvGamescreen& f, bool attempt) {
     try {
       const Shot s = ReadShot(f, k);
-      VideoState& v = View();
+      ViewState& v = View();
       v.MarkerWidth = RinkRound(s.mw);
       const HorizontalRink r = HorizontalMeasures(s);
       for (int m = 1; m <= 12; ++m)
@@ -499,7 +499,7 @@ void AnimateShotHorizontal(int k) {
 void AnimateShotVertical(int k) {
   RunShotVideo(k, 500, [k](QvGamescreen& f, bool attempt) {
     try {
-      VideoState& v = View();
+      ViewState& v = View();
       v.PuckHeight = RinkRound(f.PuckShape.Height());
       const Shot s = ReadShot(f, k);
       UprightRink r;

@@ -210,7 +210,7 @@ void PlayCrowdReaction() {
 }
 
 void GoalSongTimerTick(bool screenShown) {
-  VideoState& v = View();
+  ViewState& v = View();
   if (v.GoalSongTimerOn != 1) return;
   const int seconds = league::Settings().ProgramSetup.GoalMusic;
   if (seconds <= 0 || !screenShown) return;

@@ -17,7 +17,7 @@ struct PanelState {
   int CenterX = 0;
   league::Arr<int, 0, 2> ZoneLine{};            // blue lines 1 left, 2 right
   int MarkerWidth = 0;                          // alias LayoutNumbers(0)
-  league::Arr<long, 0, 2> GoalieMarkerTop{}, GoalieMarkerLeft{};  // alias NetTop, NetLeft
+  league::Arr<long, 0, 2> GoalieMarkerTop{}, GoalieMarkerLeft{};  // alias GoalieMarkerTop, GoalieMarkerLeft
   double FaceoffPointX = 0, FaceoffPointY = 0;  // the dot of the last faceoff formation
   std::string ShownZoneLetter;                  // "N" once the neutral zone was drawn
   int EdgePhotoWidth = 0, EdgePhotoHeight = 0;

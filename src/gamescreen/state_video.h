@@ -34,14 +34,7 @@ struct VideoState {
   league::Arr<std::string, 0, 12> MarkerCaptionAtPlayStart;
   league::Arr2<int, 0, 2, 0, 6> OnIceAtPlayStart{};  // (side, position) roster slot
 
-  // owned by panels; here until merged
-  league::Arr<int, 0, 2> NetLeft{}, NetTop{};  // goalie marker of each side as last placed
-  int MarkerWidth = 0;
-  int PhotoHeight = 0;                            // height of a marker picture as last set
-  league::Arr<int, 0, 99> MarkerPictureLoaded{};  // the picture routine loaded a picture
-  // owned by show; here until merged
-  int NameLabels = 0;        // the horizontal markers show names
-  std::string RinkZoneMark;  // "N" after a placement for "NEUTRAL-ZONE"
+  int PhotoHeight = 0;  // height of a marker picture as last set
 };
 
 }  // namespace gamescreen

@@ -88,14 +88,21 @@ TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
     }
     if (c.Visible()) c.Command1.UserClick();
   };
+  // The person's game goes to the game screen; the user closes it at once,
+  // which keeps it as a halted game.
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
   season::ShowConsole();
   season::ResetSeasonWindows();
   season::SetRunner(nullptr);
   EXPECT_EQ(sked.Schedule[1].Status.str(), "P");
-  EXPECT_EQ(sked.Schedule[2].Status.str(), "U");
+  EXPECT_EQ(screens, 1);
+  EXPECT_NE(sked.Schedule[2].Status.str(), "P");
   EXPECT_EQ(sked.PlayedGamesCount, 1);
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().prompt, "The game screen is not available yet in this version of Vantor Zareze.");
 }
 
 // The console marks the whole season and plays it "Instant" with the real

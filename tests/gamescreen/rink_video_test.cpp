@@ -55,11 +55,11 @@ class RinkVideoTest : public AudioTest {
     s.PuckSpeed = 15;
     s.SoundOn = 1;
     s.SoundVolume = 80;
-    VideoState& v = View();
-    v.NetLeft[1] = 600;
-    v.NetTop[1] = 2100;
-    v.NetLeft[2] = 8000;
-    v.NetTop[2] = 2100;
+    ViewState& v = View();
+    v.GoalieMarkerLeft[1] = 600;
+    v.GoalieMarkerTop[1] = 2100;
+    v.GoalieMarkerLeft[2] = 8000;
+    v.GoalieMarkerTop[2] = 2100;
     v.MarkerWidth = 400;
     v.StepPlayer = 2;
   }
@@ -154,7 +154,7 @@ TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
   Game().GoalReviewed = 1;
   Game().PlayResult = "SAVE";  // the review took the goal away
   AnimateShotHorizontal(3);
-  EXPECT_EQ(f->PuckShape.Left(), View().NetLeft[2]) << "the shot stops at the net";
+  EXPECT_EQ(f->PuckShape.Left(), View().GoalieMarkerLeft[2]) << "the shot stops at the net";
 }
 
 TEST_F(RinkVideoTest, ASavedShotPlaysTheGloveSaveAndClearsItFromTheRestOfThePlay) {
@@ -415,7 +415,7 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAPenaltyShotComesFromThreeQuartersAndInClo
 }
 
 TEST_F(RinkVideoTest, WithNameLabelsTheAttackersTakeEvenRowsAndTheDefendersOddOnes) {
-  View().NameLabels = 1;
+  View().NameLabelMode = 1;
   View().ShowDice.fallBackToEngine = true;
   for (int s = 1; s <= 2; ++s)
     for (int p = 1; p <= 5; ++p) {
