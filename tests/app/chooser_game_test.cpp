@@ -87,10 +87,17 @@ TEST_F(ChooserGameTest, ComputerSidesPlayToTheEndAndPostToTheScheduledGame) {
   EXPECT_TRUE(host.messages.empty()) << host.messages.back().prompt;
 }
 
-TEST_F(ChooserGameTest, AHumanSideNeedsTheGameScreenAndNothingIsPlayed) {
+// A person's game goes to the game screen; closed at once, it is kept as a
+// halted game and nothing is posted.
+TEST_F(ChooserGameTest, AHumanSideGoesToTheGameScreenAndNothingIsPosted) {
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
   ChooseAndPlay(1, "H", "C");
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().prompt, "The game screen is not available yet in this version of Vantor Zareze.");
+  EXPECT_EQ(screens, 1);
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
   EXPECT_NE(engine::Game().GameOver, "Y");
   EXPECT_EQ(league::Program().GameInProgress, "N");
@@ -99,6 +106,11 @@ TEST_F(ChooserGameTest, AHumanSideNeedsTheGameScreenAndNothingIsPlayed) {
 // A scenario starts from the period, clock and score chosen; played without
 // display it ends from there, and is then shown on the game screen.
 TEST_F(ChooserGameTest, ScenarioPlaysOnFromTheChosenSituation) {
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    f.UserClose();
+  };
   league::SeedRandom(7);
   ChooseAndPlay(1, "C", "C", [](gamesetup::QVGameTeams2008& c) {
     c.ScenarioPeriodList.SetListIndex(2);
@@ -113,8 +125,7 @@ TEST_F(ChooserGameTest, ScenarioPlaysOnFromTheChosenSituation) {
   EXPECT_GE(g.Goals[1], 4);
   EXPECT_GE(g.Goals[2], 1);
   EXPECT_GE(g.Period, 3);
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().prompt, "The game screen is not available yet in this version of Vantor Zareze.");
+  EXPECT_EQ(screens, 1);
   // An exhibition fills no scheduled game.
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
 }
