@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "engine/phrase_editor_window.h"
+#include "gamescreen/game_screen_window.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -36,7 +37,7 @@ const LinkEntry kLinks[] = {
     {Link::QVINSTALLFORM, "The season installation window", nullptr},
     {Link::QVRESUMECHOICES, "The list of saved games", nullptr},
     {Link::QvUpcomingGamePreview, "The game preview", nullptr},
-    {Link::QvGamescreen, "The game screen", nullptr},
+    {Link::QvGamescreen, "The game screen", gamescreen::ShowGameScreen},
     {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
     {Link::QvModelLeague, "The model league window", nullptr},
     {Link::QvTransactions, "The transactions and roster tools", nullptr},

@@ -9,6 +9,7 @@
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
+#include "gamescreen/game_screen_window.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -261,6 +262,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
+  ui::RegisterForm("QvGamescreen", withLeague([] { return std::make_unique<gamescreen::QvGamescreen>(); }));
   ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 

@@ -1,0 +1,732 @@
+#include "gamescreen/game_screen_window.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/play_commands.h"
+#include "league/setup_file.h"
+#include "ui/colour.h"
+#include "ui/host.h"
+
+namespace gamescreen {
+
+namespace {
+
+// The rink is 200 feet long and 85 wide.
+constexpr double kRinkLength = 200, kRinkWidth = 85;
+
+ui::FormSlot<QvGamescreen>& Slot() {
+  static ui::FormSlot<QvGamescreen> slot;
+  return slot;
+}
+
+void Command(ui::CommandButton& b, const std::string& caption, double left, double top, double width,
+            double height = 375) {
+  b.SetCaption(caption);
+  b.Move(left, top, width, height);
+}
+
+void Text(ui::Label& l, const std::string& caption, double left, double top, double width, double height = 255) {
+  l.SetCaption(caption);
+  l.Move(left, top, width, height);
+  l.SetBackStyle(ui::vbTransparent);
+}
+
+void Place(ui::PictureBox& p, double left, double top, double width, double height) {
+  p.Move(left, top, width, height);
+  p.SetBorderStyle(ui::vbBSNoBorder);
+}
+
+std::string FirstOptionCaption(int verticalRink, const std::string& design) {
+  if (verticalRink == 0) return "Switch To Vertical Rink";
+  if (verticalRink == 1) return "Switch To Horizontal Ice";
+  return design;
+}
+
+}  // namespace
+
+GameScreenHooks& GameScreenLinks() {
+  static GameScreenHooks hooks;
+  return hooks;
+}
+
+// --- Resize control.
+
+void ProportionalResize::Record(double clientWidth, double clientHeight, std::vector<const ui::Control*> ownScale) {
+  clientWidth_ = clientWidth;
+  clientHeight_ = clientHeight;
+  ownScale_ = std::move(ownScale);
+}
+
+bool ProportionalResize::InsideOwnScale(const ui::Control& c) const {
+  for (const ui::Control* up = c.Container(); up; up = up->Container())
+    if (std::find(ownScale_.begin(), ownScale_.end(), up) != ownScale_.end()) return true;
+  return false;
+}
+
+void ProportionalResize::Apply(ui::Form& form) {
+  const double width = form.ClientWidth(), height = form.ClientHeight();
+  if (clientWidth_ <= 0 || clientHeight_ <= 0 || width <= 0 || height <= 0) return;
+  if (width == clientWidth_ && height == clientHeight_) return;
+  const double fx = width / clientWidth_, fy = height / clientHeight_;
+  for (ui::Control* c : form.Controls()) {
+    if (c->Kind() == ui::ControlKind::Menu || c->Kind() == ui::ControlKind::Timer) continue;
+    if (c->Left() <= -999 || c->Top() <= -999 || InsideOwnScale(*c)) continue;
+    c->Move(c->Left() * fx, c->Top() * fy, c->Width() * fx, c->Height() * fy);
+  }
+  clientWidth_ = width;
+  clientHeight_ = height;
+}
+
+// --- The window.
+
+QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
+  SetCaption("Team vs Team");
+  SetBackColor(ui::RGB(224, 224, 224));
+  Move(0, 0, kDesignClientWidth + FrameWidth(), kDesignHeight);
+
+  // Scoreboard strip.
+  Place(ScoreboardPicture, 0, 0, 14730, 900);
+  ScoreboardPicture.SetBackColor(ui::RGB(16, 16, 40));
+  for (int side = 1; side <= 2; ++side) {
+    const double x = side == 1 ? 120 : 9240;
+    TeamImage.Add(side).Move(x, 60, 780, 780);
+    TeamImage[side].SetStretch(true);
+    TeamBorder.Add(side).Move(x + 840, 60, 3600, 480);
+    ui::Label& team = TeamLabel.Add(side);
+    Text(team, "", x + 900, 90, 3480, 420);
+    team.SetFontSize(16);
+    team.SetFontBold(true);
+    team.SetForeColor(ui::vbWhite);
+    Text(ShotsLabel.Add(side), "", x + 900, 570, 1800, 255);
+    ShotsLabel[side].SetForeColor(ui::vbWhite);
+    Text(PowerPlayLabel.Add(side), "Power Play", x + 2760, 570, 1440, 255);
+    PowerPlayLabel[side].SetForeColor(ui::vbYellow);
+    PowerPlayLabel[side].SetVisible(false);
+  }
+  Text(PeriodLabel, "3", 5400, 90, 600, 420);
+  Text(ClockLabel, "20:00", 6120, 60, 1800, 480);
+  Text(IceStatusLabel, "5-5", 8040, 90, 900, 420);
+  for (ui::Label* l : {&PeriodLabel, &ClockLabel, &IceStatusLabel}) {
+    l->SetFontSize(18);
+    l->SetFontBold(true);
+    l->SetForeColor(ui::vbYellow);
+    l->SetAlignment(ui::vbCenter);
+  }
+  Text(IceQualityLabel, "Ice:", 5400, 600, 900, 255);
+  Text(IntimidationLabel, ".5", 6360, 600, 600, 255);
+  Text(PowerPlayShotsLabel, "", 7020, 600, 1920, 255);
+  for (ui::Label* l : {&IceQualityLabel, &IntimidationLabel, &PowerPlayShotsLabel}) l->SetForeColor(ui::vbWhite);
+  ControlShape.Move(5040, 120, 240, 240);
+  ControlShape.SetShapeType(ui::vbShapeCircle);
+  ControlShape.SetFillStyle(ui::vbFSSolid);
+  ControlShape.SetFillColor(ui::vbGreen);
+  Text(PenaltyBoxLabel.Add(1), "", 4560, 600, 780, 255);
+  PenaltyBoxLabel[1].SetForeColor(ui::vbWhite);
+  PenaltyGuyImage.Add(1).Move(4320, 600, 240, 255);
+
+  // The rink.
+  Place(IcePicture, 60, 960, 4080, 9600);
+  IcePicture.SetBackColor(ui::vbWhite);
+  IceImage.Move(0, 0, 4080, 9600);
+  IceImage.SetStretch(true);
+  for (int k = 0; k <= 13; ++k) {
+    ui::Shape& s = OlabShape.Add(k);
+    s.SetShapeType(ui::vbShapeCircle);
+    s.SetFillStyle(ui::vbFSSolid);
+    s.Move(-9999, -9999, 330, 330);
+    if (k <= 12) OlabImage.Add(k).Move(-9999, -9999, 600, 900);
+    Text(oLab.Add(k), "oLab", -9999, -9999, 1200, 225);
+    oLab[k].SetFontSize(7);
+  }
+  oLabDummy.Move(-9999, -9999, 1200, 225);
+  PuckShape.SetShapeType(ui::vbShapeCircle);
+  PuckShape.SetFillStyle(ui::vbFSSolid);
+  PuckShape.SetFillColor(ui::vbBlack);
+  PuckShape.Move(1980, 4740, 120, 120);
+  GoalLamp.Move(-9999, -9999, 600, 600);
+  GoalLamp.SetVisible(false);
+  RoundLampShape.SetShapeType(ui::vbShapeCircle);
+  RoundLampShape.SetFillStyle(ui::vbFSSolid);
+  RoundLampShape.SetFillColor(ui::vbRed);
+  RoundLampShape.Move(1860, 120, 360, 360);
+  RoundLampShape.SetVisible(false);
+  for (int k = 0; k <= 9; ++k) {
+    ui::Shape& b = BloodShape.Add(k);
+    b.SetShapeType(ui::vbShapeOval);
+    b.SetFillStyle(ui::vbFSSolid);
+    b.SetFillColor(ui::vbRed);
+    b.Move(-9999, -9999, 90, 60);
+    b.SetVisible(false);
+  }
+  Text(TurnoverIcon, "Turnover", -9999, -9999, 900, 225);
+  TurnoverIcon.SetVisible(false);
+  Text(LineChangePendingLabel, "Team Line Change Pending", 120, 9240, 3840, 255);
+  LineChangePendingLabel.SetAlignment(ui::vbCenter);
+  LineChangePendingLabel.SetVisible(false);
+  Image4.Move(-9999, -9999, 600, 600);
+  Image4.SetVisible(false);
+  Place(LightsOutPicture, 0, 0, 4080, 9600);
+  LightsOutPicture.SetBackColor(ui::vbBlack);
+  LightsOutPicture.SetVisible(false);
+  Command(PauseCommand, "Continue", 1440, 8880, 1200, 420);
+  PauseCommand.SetVisible(false);
+  Place(MouseOverPicture, 240, 2400, 3600, 1800);
+  MouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
+  MouseOverPicture.SetVisible(false);
+  MouseOverImage.Move(60, 60, 1000, 1500);
+  MouseOverImage.SetStretch(true);
+  Text(MouseOverLabel, "", 1140, 60, 2400);
+  Text(MouseOverAbbrevLabel, "", 1140, 330, 2400);
+  Text(MouseOverOffenseLabel, "", 1140, 600, 2400);
+  Text(MouseOverDefenseLabel, "", 1140, 870, 2400);
+  Text(MouseOverFaceoffLabel, "", 1140, 1140, 2400);
+  Text(MouseOverSportsmanshipLabel, "", 1140, 1410, 2400);
+  Text(MouseOverTodayLabel, "", 60, 1560, 3480);
+  MouseOverAccentLine.SetX1(1140);
+  MouseOverAccentLine.SetY1(310);
+  MouseOverAccentLine.SetX2(3540);
+  MouseOverAccentLine.SetY2(310);
+  Place(PlayerShootPicture, 240, 4500, 3600, 2400);
+  PlayerShootPicture.SetBorderStyle(ui::vbBSFixedSingle);
+  PlayerShootPicture.SetVisible(false);
+  PlayerShootImage.Move(60, 60, 800, 1200);
+  PlayerShootImage.SetStretch(true);
+  Text(PlayerShootLabel, "", 900, 60, 2640);
+  Text(PlayerShootAbbrevLabel, "", 900, 330, 2640);
+  Text(PlayerShootRatingLabel, "", 900, 600, 2640);
+  Text(TeamPlayerShootLabel, "", 900, 870, 2640);
+  PlayerShootGrid.Move(60, 1320, 3480, 1020);
+
+  // Play-by-play panel.
+  Place(PlayByPlayPicture, 4200, 960, 5340, 5040);
+  PlayByPlayPicture.SetBackColor(ui::RGB(240, 240, 232));
+  Text(PbpHeader, " Play-By-Play", 0, 0, 4140, 300);
+  PbpHeader.SetBackStyle(ui::vbOpaque);
+  PbpHeader.SetBackColor(ui::RGB(0, 0, 96));
+  PbpHeader.SetForeColor(ui::vbWhite);
+  PbpHeader.SetFontBold(true);
+  Text(ExtraPbpHeader, "20:00", 4140, 0, 1200, 300);
+  ExtraPbpHeader.SetBackStyle(ui::vbOpaque);
+  ExtraPbpHeader.SetBackColor(ui::RGB(0, 0, 96));
+  ExtraPbpHeader.SetForeColor(ui::vbYellow);
+  ExtraPbpHeader.SetAlignment(ui::vbRightJustify);
+  Text(PbpLabel.Add(0), "", 300, 330, 5010, 259);
+  Text(PbpIconLabel.Add(0), "", 40, 350, 219, 219);
+  Text(PbpStatLabel, "", 60, 4740, 5220, 255);
+  Text(PlayerReturnLabel, "", 60, 4470, 5220, 255);
+  PlayerReturnLabel.SetVisible(false);
+  Command(ClickToShootCommand, "Click Or Press Any Key To Shoot", 960, 3960, 3420, 480);
+  ClickToShootCommand.SetVisible(false);
+  ReplayFrame.SetCaption("Replay");
+  ReplayFrame.Move(600, 600, 4140, 3000);
+  ReplayFrame.SetVisible(false);
+  ReplayList.Move(120, 240, 3900, 2160);
+  Command(HideReplayCommand, "Hide", 2940, 2460, 1080, 375);
+  Command(Command4, "FO Mode", 3180, 4440, 1020, 300);
+  Command(Command2, "SO Mode", 4260, 4440, 1020, 300);
+  Command4.SetVisible(false);
+  Command2.SetVisible(false);
+
+  // Play box: the panels stacked at one place, the command row below them.
+  Place(PlayBoxPicture, 9560, 960, 5100, 5040);
+  PlayBoxPicture.SetBackColor(ui::RGB(224, 224, 224));
+  for (ui::PictureBox* p : {&ShooterPlayCallPicture, &RushPlayCallPicture, &BalancedPlayCallPicture,
+                            &OffensePlayCallPicture, &PowerPlayPlayCallPicture, &ShortHandPlayCallPicture,
+                            &EmptyNetPlayCallPicture, &ShootOutPlayCallPicture, &HidePicture}) {
+    Place(*p, 60, 30, 4980, 3300);
+    p->SetBackColor(ui::RGB(236, 236, 244));
+  }
+  Place(PenaltyShotPlayCallPicture, 60, 30, 4980, 3300);
+  Place(PenaltyShootoutContinuePicture, 60, 30, 4980, 3300);
+  PenaltyShotPlayCallPicture.SetBackColor(ui::RGB(236, 236, 244));
+  PenaltyShootoutContinuePicture.SetBackColor(ui::RGB(236, 236, 244));
+  PenaltyShootoutContinuePicture.SetVisible(false);
+  for (ui::PictureBox* p : {&PowerPlayPlayCallPicture, &ShortHandPlayCallPicture, &EmptyNetPlayCallPicture,
+                            &HidePicture, &BalancedPlayCallPicture})
+    p->SetVisible(false);
+
+  Command(ShootCommand, "1-Shoot", 120, 120, 1800);
+  Command(PenetrateCommand, "2-Penetrate", 120, 540, 1800);
+  Command(PassCommand, "3-Pass", 120, 960, 1800);
+  Command(PassSafeCommand, "4-Clear", 120, 1380, 1800);
+  Text(ShooterScoringLabel.Add(1), "Scoring:", 2040, 120, 1800);
+  PlayerShootBoxImage.Move(3900, 120, 960, 1440);
+  PlayerShootBoxImage.SetStretch(true);
+
+  Command(RushCommand, "1-Rush", 120, 120, 1800);
+  Command(RushSetupCommand, "2-Setup", 120, 540, 1800);
+  Command(RushClearCommand, "3-Clear", 120, 960, 1800);
+  Text(RushLabel, "Rush!", 2040, 120, 1800, 375);
+  RushLabel.SetFontSize(14);
+  RushLabel.SetFontBold(true);
+  Text(RushPlayersLabel, "Rush Players", 2040, 540, 2800, 1200);
+  RushPlayersLabel.SetWordWrap(true);
+  RushImage.Move(3900, 1800, 960, 1440);
+
+  static const char* const kOffense[] = {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
+  for (int i = 1; i <= 4; ++i) Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1800);
+  Text(SelectHowToProceed, "Select How To Proceed", 2040, 120, 2800);
+  SelectHowToProceed.SetFontBold(true);
+  Text(CoachLabel, "Coach", 2040, 540, 1800);
+  CoachImage.Move(2040, 840, 960, 1200);
+  BalancedImage.Move(3900, 840, 960, 1200);
+
+  PlayCallList.Move(120, 120, 2700, 2280);
+  PlayCallList.SetFontName("Courier New");
+  Command(OffensePlayCallShootCommand, "7-Shoot", 2940, 120, 1200);
+  Command(OffensePlayCallPassCommand, "8-Pass", 2940, 540, 1200);
+  Command(OffensePlayCallClearCommand, "9-Dump", 2940, 960, 1200);
+  Command(RetreatCommand, "0-Retreat", 2940, 1380, 1200);
+  Command(ContinueOffenseZoneCommand, "Continue", 2940, 1800, 1200);
+  Text(OffenseZoneLabel, "Offensive Zone", 120, 2520, 2700);
+  OffenseZoneLabel.SetFontBold(true);
+  OffenseZoneImage.Move(4200, 120, 660, 900);
+  OffenseZoneWrqImage.Move(4200, 1080, 660, 900);
+
+  Command(PowerPlayCommand.Add(1), "1-Power Play", 120, 120, 1800);
+  Command(PowerPlayCommand.Add(2), "2-Continue Safe", 120, 540, 1800);
+  Text(PowerPlayCallLabel, "Power Play", 2040, 120, 1800, 375);
+  PowerPlayCallLabel.SetFontBold(true);
+  PowerPlayImage.Move(3900, 120, 960, 1440);
+
+  static const char* const kShortHand[] = {"1-Clear", "2-Safe", "3-Aggressive"};
+  for (int i = 1; i <= 3; ++i) Command(ShortHandCommand.Add(i), kShortHand[i - 1], 120, 120 + 420 * (i - 1), 1800);
+  Text(ShorthandedLabel, "Shorthanded", 2040, 120, 1800, 375);
+  ShorthandedLabel.SetFontBold(true);
+  ShortHandImage.Move(3900, 120, 960, 1440);
+
+  Command(EmptyNetShootCommand, "1-Shoot", 120, 120, 1800);
+  Command(EmptyNetAdvanceCommand, "2-Advance", 120, 540, 1800);
+  Command(EmptyNetClearCommand, "3-Clear", 120, 960, 1800);
+  Text(EmptyNetLabel, "* Opponent Empty Net *", 2040, 120, 2800, 375);
+  EmptyNetLabel.SetFontBold(true);
+  EmptyNetImage.Move(3900, 600, 960, 1440);
+
+  Command(PenaltyShotCommand, "1-Shoot", 120, 120, 1800);
+  Text(PenaltyShotLabel, "Penalty Shot", 2040, 120, 2800, 375);
+  PenaltyShotLabel.SetFontBold(true);
+  Text(PenaltyShotPlayerLabel, "", 2040, 540, 2800);
+  PenaltyShotImage.Move(3900, 900, 960, 1440);
+
+  Command(PenaltyShootoutContinueCommand, "1-Continue", 120, 120, 1800);
+  Text(PenaltyShootoutContinueLabel, "Shootout/Continue", 2040, 120, 2800, 375);
+  Text(Label6, "", 2040, 540, 2800);
+
+  Command(ShootOutCommand, "1-Shoot", 120, 120, 1800);
+  ShootOutList.Move(120, 540, 2700, 315);
+  ShootOutList.SetStyle(2);
+  Text(ShootOutRoundLabel, "Shoot Out", 2040, 120, 2800, 375);
+  ShootOutRoundLabel.SetFontBold(true);
+  ShootOutImage.Move(3900, 900, 960, 1440);
+
+  for (int side = 1; side <= 2; ++side) {
+    Text(HideTeamLabel.Add(side), "", 240, 240 + 480 * (side - 1), 4500, 375);
+    HideTeamLabel[side].SetFontSize(14);
+    HideTeamLabel[side].SetFontBold(true);
+  }
+  Image2.Move(1800, 1320, 1400, 1400);
+
+  PlayCallFrame.Move(60, 3390, 4980, 900);
+  static ui::CommandButton QvGamescreen::*const kRow[] = {
+      &QvGamescreen::ContinueCommand, &QvGamescreen::TimeoutCommand, &QvGamescreen::CPUCommand,
+      &QvGamescreen::StrategyCommand, &QvGamescreen::BoxCommand,     &QvGamescreen::SummaryCommand,
+      &QvGamescreen::ReplayCommand,   &QvGamescreen::SetupCommand};
+  static const char* const kRowCaptions[] = {"Continue", "Timeout", "CPU", "Strategy", "Box", "PBP", "Replay", "Setup"};
+  for (int i = 0; i < 8; ++i)
+    Command(this->*kRow[i], kRowCaptions[i], 60 + 1215 * (i % 4), 180 + 360 * (i / 4), 1155, 330);
+  LeagueLogoImage.Move(60, 4380, 600, 600);
+  LeagueLogoImage.SetStretch(true);
+  VantorImage.Move(4380, 4380, 600, 600);
+  VantorImage.SetStretch(true);
+  Text(PlayPotentialLabel, "", 720, 4500, 3600);
+
+  // Line changes (hidden at load) and the tabbed panel share one place.
+  LineChangeFrame.SetCaption("Line Changes");
+  LineChangeFrame.Move(4200, 6060, 7200, 4680);
+  ForwardsGridHeader.Move(120, 240, 6960, 255);
+  ForwardsGrid.Move(120, 495, 6960, 1800);
+  DefensemenGridHeader.Move(120, 2340, 6960, 255);
+  DefensemenGrid.Move(120, 2595, 6960, 1320);
+  for (ui::Grid* g : {&ForwardsGridHeader, &ForwardsGrid, &DefensemenGridHeader, &DefensemenGrid}) g->SetFontSize(7);
+  AutoLinesCheck.Add(0).SetCaption("Auto-Lines");
+  AutoLinesCheck[0].Move(120, 3990, 1500, 255);
+  Command(RollLinesCommand, "CPU Change", 1740, 4020, 1320, 375);
+  Command(PullGoalieCommand, "Goalie", 3180, 4020, 1200, 375);
+  Command(CancelLineChangesCommand, "Cancel", 4500, 4020, 1200, 375);
+  Text(LineChangeLabel, "Line Changes", 5760, 4080, 1320);
+
+  LineupTab.Move(4200, 6060, 7200, 4680);
+  static const char* const kTabs[] = {"Lineups", "Box", "Coach", "Analysis", "Game", "Real", "Replay", "Ticker"};
+  for (int t = 0; t < 8; ++t) LineupTab.SetTabCaption(t, kTabs[t]);
+  auto onTab = [this](ui::Control& c, int tab) { c.SetContainer(&LineupTab, tab); };
+  for (int side = 1; side <= 2; ++side) {
+    ui::Grid& team = TeamGrid.Add(side);
+    onTab(team, 0);
+    team.Move(60 + 3570 * (side - 1), 360, 3480, 2700);
+    ui::Grid& rating = TeamRatingGrid.Add(side);
+    onTab(rating, 0);
+    rating.Move(60 + 3570 * (side - 1), 3120, 3480, 1440);
+    ui::Grid& box = PenaltyBoxGrid.Add(side);
+    onTab(box, 1);
+    box.Move(60 + 3570 * (side - 1), 360, 3480, 4200);
+    for (ui::Grid* g : {&team, &rating, &box}) g->SetFontSize(7);
+  }
+  onTab(OffenseCoachFrame, 2);
+  OffenseCoachFrame.SetCaption("Offense");
+  OffenseCoachFrame.Move(60, 360, 3480, 1740);
+  Text(Label1.Add(5), "System:", 120, 300, 1200);
+  OffenseSystemList.Move(1320, 270, 2040, 315);
+  OffenseSystemList.SetStyle(2);
+  Text(Label1.Add(3), "Zone Entry:", 120, 780, 1200);
+  OffenseZoneScroll.Move(120, 1080, 3240, 255);
+  Text(Label10, "Dump/Chase...........Skate/Pass", 120, 1380, 3240);
+  onTab(DefenseCoachFrame, 2);
+  DefenseCoachFrame.SetCaption("Defense");
+  DefenseCoachFrame.Move(3600, 360, 3540, 2640);
+  Text(Label1.Add(1), "DZ Aggressiveness:", 120, 270, 1800);
+  Label1[1].SetContainer(&DefenseCoachFrame);
+  AggressivenessScroll.Move(120, 540, 3300, 255);
+  Text(ForecheckLabel, "Forecheck: 1-2", 120, 870, 1800);
+  ForecheckScroll.Move(120, 1140, 3300, 255);
+  Text(Label1.Add(4), "DZ Depth:", 120, 1470, 1800);
+  Label1[4].SetContainer(&DefenseCoachFrame);
+  DefDepthScroll.Move(120, 1740, 3300, 255);
+  Text(Label11, "Net.....................Point", 120, 2040, 3300);
+  Text(CoachTabStrengthLabel, "Regular Settings", 120, 2310, 3300);
+  CoachTabStrengthLabel.SetFontBold(true);
+  onTab(Frame1, 2);
+  Frame1.SetCaption("Shadows");
+  Frame1.Move(60, 2160, 3480, 1260);
+  for (int k = 1; k <= 2; ++k) {
+    ShadowOffenseList.Add(k).Move(120, 270 + 480 * (k - 1), 1440, 315);
+    ShadowDefenseList.Add(k).Move(1920, 270 + 480 * (k - 1), 1440, 315);
+    ShadowOffenseList[k].SetStyle(2);
+    ShadowDefenseList[k].SetStyle(2);
+  }
+  Text(Label7, "With >", 1580, 300, 340);
+  Text(Label8, "With >", 1580, 780, 340);
+  onTab(ChangesApplyCheck, 2);
+  ChangesApplyCheck.SetCaption("Changes Apply To This Shift Only");
+  ChangesApplyCheck.Move(60, 3480, 3480, 255);
+  onTab(TeamCompareFrame, 2);
+  TeamCompareFrame.SetCaption("Team Compare");
+  TeamCompareFrame.Move(3600, 3060, 3540, 1500);
+  for (int side = 1; side <= 2; ++side) {
+    const double y = 300 + 480 * (side - 1);
+    Text(TeamCompareAbbrev.Add(side), "", 120, y, 900);
+    Text(TeamOffenseLabel.Add(side), "", 1080, y, 1140);
+    Text(TeamDefenseLabel.Add(side), "", 2280, y, 1140);
+  }
+  onTab(AnalGrid, 3);
+  AnalGrid.Move(60, 360, 7080, 4200);
+  AnalGrid.SetFontSize(7);
+  onTab(AnalNotAvailableForInteretPicture, 3);
+  Place(AnalNotAvailableForInteretPicture, 60, 360, 7080, 4200);
+  AnalNotAvailableForInteretPicture.SetVisible(false);
+  Text(Label2, "Play Analysis Not Available ", 240, 240, 6600, 375);
+  Image3.Move(2940, 960, 1200, 1200);
+  onTab(Label12, 3);
+  Text(Label12, "Not Available", 240, 4200, 3000);
+  Label12.SetVisible(false);
+  onTab(Image1, 3);
+  Image1.Move(5880, 3300, 1200, 1200);
+  Image1.SetVisible(false);
+  for (int k = 1; k <= 6; ++k) {
+    ui::Grid& g = SkaterStatGrid.Add(k);
+    onTab(g, 4 + (k - 1) / 2);
+    g.Move(60 + 3570 * ((k - 1) % 2), 360, 3480, 4200);
+    g.SetFontSize(7);
+  }
+  onTab(TickerPicture, 7);
+  Place(TickerPicture, 60, 360, 7080, 4200);
+  TickerPicture.SetBackColor(ui::vbWhite);
+  Text(TickerLabel.Add(0), "", 60, 60, 6660, 240);
+  TickerLabel[0].SetFontName("Courier New");
+  TickerScroll.Move(6780, 0, 300, 4200);
+  onTab(TickerNotAvailableLabel, 7);
+  Text(TickerNotAvailableLabel, "Not Available", 240, 4200, 3000);
+  TickerNotAvailableLabel.SetVisible(false);
+
+  // Pre-game starting lineups.
+  Place(StartingLineupPicture, 60, 960, 9480, 5040);
+  StartingLineupPicture.SetBackColor(ui::RGB(0, 0, 64));
+  StartingLineupPicture.SetVisible(false);
+  for (int side = 0; side <= 1; ++side) {
+    ui::Frame& f = StartingFrame.Add(side);
+    f.Move(60 + 4710 * side, 60, 4620, 4440);
+    Text(StartingTeamLabel.Add(side), "", 180 + 4710 * side, 240, 3000, 375);
+    StartingTeamLabel[side].SetFontBold(true);
+    StartingTeamLabel[side].SetForeColor(ui::vbWhite);
+    Text(StartingCoachLabel.Add(side + 1), "", 180 + 4710 * side, 600, 3000);
+    StartingCoachLabel[side + 1].SetForeColor(ui::vbWhite);
+    StartingTeamImage.Add(side + 1).Move(3660 + 4710 * side, 180, 900, 900);
+    UniformImage.Add(side + 1).Move(3660 + 4710 * side, 1140, 900, 900);
+  }
+  for (int k = 0; k <= 11; ++k) {
+    const int side = k / 6, row = k % 6;
+    const double x = 180 + 4710 * side + (row % 3) * 1140, y = 1200 + (row / 3) * 1620;
+    StartingImage.Add(k).Move(x, y, 720, 1080);
+    StartingImage[k].SetStretch(true);
+    Text(StartingPlayerLabel.Add(k), "", x, y + 1110, 1100);
+    Text(StartingPlayerText.Add(k), "", x, y + 1350, 1100);
+    StartingPlayerLabel[k].SetForeColor(ui::vbWhite);
+    StartingPlayerText[k].SetForeColor(ui::vbYellow);
+  }
+  Command(HideStartingLineupCommand, "Hide", 8160, 4560, 1200, 375);
+
+  // Line pop-up.
+  Place(LineupMouseOverPicture, 4800, 3600, 4200, 2400);
+  LineupMouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
+  LineupMouseOverPicture.SetVisible(false);
+  Text(MouseOverTeamLineupLabel, "", 60, 60, 3600);
+  Text(XLineupMouseOverLabel, "X", 3900, 30, 240);
+  for (int k = 1; k <= 3; ++k) {
+    const double x = 60 + 1380 * (k - 1);
+    LineupMouseOverPlayerImage.Add(k).Move(x, 360, 720, 1080);
+    Text(LineupMouseOverPlayerLabel.Add(k), "", x, 1470, 1320);
+    Text(LineupMouseOverAbbrevLabel.Add(k), "", x, 1710, 1320);
+    Text(LineupMouseOverRatingLabel.Add(k), "", x, 1950, 1320);
+  }
+  LineupMouseOverGrid.Move(60, 360, 4020, 1920);
+  LineupMouseOverGrid.SetVisible(false);
+
+  Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);
+  MouseOverBoxPicture.SetBorderStyle(ui::vbBSFixedSingle);
+  MouseOverBoxPicture.SetBackColor(ui::vbWhite);
+  MouseOverBoxPicture.SetVisible(false);
+  Place(PowerPlayStatPicture, 4320, 3900, 4200, 720);
+  PowerPlayStatPicture.SetVisible(false);
+  for (int k = 0; k <= 1; ++k) Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 4080);
+
+  // Extra lines and pairs.
+  ExtraForwardLineFrame.SetCaption("Double-Click To Select A Forward Line");
+  ExtraForwardLineFrame.Move(4320, 6120, 6960, 4320);
+  ExtraForwardLineFrame.SetVisible(false);
+  ExtraForwardLineList.Move(120, 300, 6720, 3600);
+  ExtraForwardLineList.SetFontName("Courier New");
+  Text(xLabel1, "X", 6660, 0, 240);
+  Text(Label3, "", 120, 3960, 6480);
+  ExtraDefensePairFrame.SetCaption("Double-Click To Select A Defensive Pair");
+  ExtraDefensePairFrame.Move(4320, 6120, 6960, 4320);
+  ExtraDefensePairFrame.SetVisible(false);
+  ExtraDefensePairList.Move(120, 300, 6720, 3300);
+  ExtraDefensePairList.SetFontName("Courier New");
+  Text(XLabel2, "X", 6660, 0, 240);
+  Text(Label4, "", 120, 3660, 6480);
+  Text(Label5, "", 120, 3960, 6480);
+
+  // Chat.
+  Place(ChatFrame, 11460, 6060, 3210, 4680);
+  ChatFrame.SetBorderStyle(ui::vbBSFixedSingle);
+  ChatFrame.SetVisible(false);
+  ChatList.Move(60, 60, 3060, 3480);
+  ChatSendText.Move(60, 3600, 3060, 315);
+  ChatSendText.SetMaxLength(40);
+  Command(SendCommand, "Send", 60, 4020, 960, 375);
+  Command(ClearCommand, "Clear", 1080, 4020, 960, 375);
+  Command(HideCommand, "Hide", 2100, 4020, 960, 375);
+
+  Place(PenaltyCalledPicture, 11580, 6180, 2880, 2880);
+  PenaltyCalledPicture.SetVisible(false);
+  VevudaRefImage.Move(0, 0, 2880, 2880);
+  VevudaRefImage.SetStretch(true);
+
+  // Top level.
+  Text(PlayCallLabel, "", 11460, 9120, 3210);
+  PlayCallLabel.SetFontBold(true);
+  KeyPressList.Move(11520, 10200, 600, 315);
+  AltLCommand.SetCaption("Alt&L");
+  AltLCommand.Move(12240, 10200, 600, 315);
+  KeyPressTimer.SetInterval(500);
+  PlateTimer.SetInterval(1000);
+  PlateTimer.SetEnabled(false);
+  for (int side = 1; side <= 2; ++side) {
+    ui::Grid& g = HorTeamGrid.Add(side);
+    g.Move(11460, 6060 + 1440 * (side - 1), 3210, 1380);
+    g.SetFontSize(7);
+    g.SetVisible(false);
+    HorTeamImage.Add(side).Move(-9999, -9999, 900, 900);
+    HorTeamImage[side].SetVisible(false);
+    HiddenUniformImage.Add(side).Move(-9999, -9999, 600, 600);
+    HiddenUniformImage[side].SetVisible(false);
+  }
+  HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);
+  HorOlabImage[1].SetVisible(false);
+  SpectatorImage.Move(11820, 6300, 2520, 2520);
+  SpectatorImage.SetStretch(true);
+  ShootOutGrid.Move(4320, 3900, 5100, 1440);
+  ShootOutGrid.SetVisible(false);
+
+  // Menus.
+  RosterMenu.SetCaption("Rosters");
+  OptionsMenu.SetCaption("Options");
+  OptionMenu.Add(0).SetCaption("Switch To Vertical Rink");
+  MainZoomMenu.SetCaption("Zoom");
+  ZoomMenu.Add(0).SetCaption(engine::ZoomCaption(0));
+  REPORTSMENU.SetCaption("Reports");
+  BoxMenu.SetCaption("Box");
+  PLAYBYPLAYMENU.SetCaption("Play-By-Play");
+  SummaryMenu.SetCaption("Summary");
+  INTERNETMENU.SetCaption("Internet");
+  ChatMenu.SetCaption("Chat");
+  DisconnectMenu.SetCaption("Disconnect");
+  InternetResetGameScreenMenu.SetCaption("Reset Game Screen");
+  HelpMenu.SetCaption("Help");
+  ManualMenu.SetCaption("Manual");
+  StrategyGuideMenu.SetCaption("Strategy Guide");
+}
+
+void QvGamescreen::Form_Load() {
+  loadComplete_ = false;
+  loadFailure_.clear();
+  const GameScreenHooks& links = GameScreenLinks();
+  SetPicture(links.Icon);
+  ScoreboardPicture.SetTop(0);
+  ScoreboardPicture.ZOrder(0);
+  LineChangeFrame.SetVisible(false);
+  LineupTab.SetVisible(false);
+  LineupTab.SetWidth(0.49 * Width());
+  LineChangeFrame.SetWidth(LineupTab.Width());
+  PlayCallLabel.SetCaption("");
+  PlayPotentialLabel.SetCaption("");
+  try {
+    LoadRunTimeControls();
+  } catch (const std::exception& e) {
+    // A half-built screen would index missing elements later: it does not open.
+    loadFailure_ = e.what();
+    ui::MsgBox("The game screen could not be opened: " + loadFailure_, ui::vbOKOnly + ui::vbCritical, "Team vs Team");
+    Unload();
+    return;
+  }
+  // The main window's picture is only decoration.
+  PlayByPlayPicture.SetPicture(links.LeaderPicture);
+  LineupTab.SetTab(0);
+  PbpStatLabel.SetCaption("");
+  for (int side = 1; side <= 2; ++side) TeamImage[side].SetPicture(links.SkateImage);
+  ShooterPlayCallPicture.SetVisible(false);
+  ShooterPlayCallPicture.Move(PlayCallFrame.Left(), 30);
+  RushPlayCallPicture.SetVisible(false);
+  ShootOutPlayCallPicture.SetVisible(false);
+  PenaltyShotPlayCallPicture.SetVisible(false);
+  const double panelLeft = ShooterPlayCallPicture.Left();
+  for (ui::PictureBox* p : {&RushPlayCallPicture, &PowerPlayPlayCallPicture, &EmptyNetPlayCallPicture,
+                            &ShortHandPlayCallPicture, &ShootOutPlayCallPicture})
+    p->Move(panelLeft, 30);
+  OffensePlayCallPicture.SetVisible(false);
+  for (ui::PictureBox* p : {&OffensePlayCallPicture, &BalancedPlayCallPicture, &HidePicture}) p->Move(panelLeft, 30);
+  IceImage.Move(0, 0, IcePicture.Width(), IcePicture.Width() * kRinkLength / kRinkWidth);
+  for (int k = 1; k <= kMarkers; ++k) {
+    oLab[k].SetVisible(false);
+    OlabShape[k].SetVisible(false);
+  }
+  const double h = Height();
+  PbpLabel[0].SetHeight(h * 259 / kDesignHeight);
+  PbpLabel[0].SetFontSize(std::max(h * 8 / kDesignHeight, 7.0));
+  PbpLabel[0].SetCaption("");
+  PbpIconLabel[0].SetTop(PbpLabel[0].Top() + 20);
+  PbpIconLabel[0].SetHeight(PbpLabel[0].Height() - 40);
+  PbpIconLabel[0].SetWidth(PbpIconLabel[0].Height());
+  for (int i = 1; i <= kPbpRows; ++i) {
+    PbpIconLabel.Load(i);
+    ui::Label& row = PbpLabel.Load(i);
+    row.SetTop(PbpLabel[i - 1].Top() + PbpLabel[0].Height() - 15);
+    PbpIconLabel[i].SetTop(row.Top() + 20);
+  }
+  ReSize1.Record(ClientWidth(), ClientHeight(), {&IcePicture});
+  loadComplete_ = true;
+}
+
+void QvGamescreen::LoadRunTimeControls() {
+  const int vertical = league::Settings().ProgramSetup.VerticalRink;
+  for (int i = 1; i <= 8; ++i) OptionMenu.Load(i);
+  static const char* const kOptions[] = {"",      "Shot Video", "Sound Effects", "Narrator", "Strategy",
+                                         "Edit Narrator Translations", "Rules", "Box", "Setup"};
+  OptionMenu[0].SetCaption(FirstOptionCaption(vertical, OptionMenu[0].Caption()));
+  for (int i = 1; i <= 8; ++i) {
+    OptionMenu[i].SetCaption(kOptions[i]);
+    OptionMenu[i].SetVisible(true);
+  }
+  ui::CheckBox& faceoffs = AutoLinesCheck.Load(1);
+  faceoffs.SetCaption("Auto-Lines FO");
+  faceoffs.SetToolTipText(" Auto-Lines On Faceoffs ");
+  faceoffs.Move(AutoLinesCheck[0].Left(), AutoLinesCheck[0].Top() + 1.1 * AutoLinesCheck[0].Height());
+  faceoffs.SetVisible(true);
+  AltLCommand.Move(-999, -999);
+  KeyPressList.Move(-999, -999);
+  KeyPressList.Clear();
+  KeyPressList.AddItem("X");
+  KeyPressList.SetListIndex(0);
+  RushPlayersLabel.SetCaption("");
+  const double h = ShooterScoringLabel[1].Height();
+  static const double kGaps[] = {0, 0, 1.1, 1.7, 1.1, 1.5};
+  for (int i = 2; i <= 5; ++i) {
+    ui::Label& l = ShooterScoringLabel.Load(i);
+    l.SetTop(ShooterScoringLabel[i - 1].Top() + kGaps[i] * h);
+    l.SetVisible(true);
+  }
+  for (int i = 1; i <= 12; ++i) ZoomMenu.Load(i);
+  for (int i = 0; i <= 12; ++i) {
+    ZoomMenu[i].SetCaption(engine::ZoomCaption(i));
+    ZoomMenu[i].SetVisible(true);
+  }
+  for (int i = 2; i <= kPenaltyBoxRows; ++i) {
+    PenaltyBoxLabel.Load(i);
+    PenaltyGuyImage.Load(i);
+  }
+  MouseOverTeamLineupLabel.SetCaption("");
+  for (int k = 1; k <= 3; ++k) {
+    LineupMouseOverPlayerLabel[k].SetCaption("");
+    LineupMouseOverRatingLabel[k].SetCaption("");
+  }
+  for (int k = 1; k <= kMarkers; ++k) {
+    OlabImage[k].SetVisible(false);
+    OlabImage[k].SetPicture("");
+  }
+  AnthemPlayer.Move(-999, -999);
+  CrowdPlayer.Move(-999, -999);
+  ActionPlayer.Move(-999, -999);
+  TickerLabel[0].SetCaption("");
+  TickerLabel[0].ZOrder(0);
+  for (int i = 1; i <= kTickerLabels; ++i) TickerLabel.Load(i).ZOrder(0);
+  for (int k = 0; k <= 11; ++k) {
+    StartingPlayerLabel[k].SetCaption("");
+    StartingPlayerText[k].SetCaption("");
+  }
+  for (int side = 0; side <= 1; ++side) StartingTeamLabel[side].SetCaption("");
+  for (int side = 1; side <= 2; ++side) StartingCoachLabel[side].SetCaption("");
+  for (int i = 2; i <= kMarkers; ++i) HorOlabImage.Load(i);
+  for (int k = 1; k <= kMarkers; ++k) {
+    oLab[k].SetVisible(false);
+    oLab[k].Move(-9999, -9999);
+    OlabShape[k].SetVisible(false);
+  }
+  IcePicture.SetScaleHeight(IcePicture.Height());
+  IcePicture.SetScaleWidth(IcePicture.Width());
+  PlayBoxPicture.SetLeft(PlayByPlayPicture.Left() + PlayByPlayPicture.Width() + 20);
+  for (int side = 1; side <= 2; ++side) {
+    TeamLabel[side].SetCaption("");
+    HideTeamLabel[side].SetCaption("");
+  }
+}
+
+void QvGamescreen::Form_Resize() {
+  if (loadComplete_) ReSize1.Apply(*this);
+}
+
+QvGamescreen& GameScreenForm() { return Slot()(); }
+
+bool GameScreenExists() { return Slot().Exists() && !GameScreenForm().WasUnloaded(); }
+
+bool LoadGameScreen() {
+  QvGamescreen& form = GameScreenForm();
+  form.Load();
+  return form.Loaded() && form.LoadComplete();
+}
+
+void ShowGameScreen() {
+  if (!LoadGameScreen()) return;
+  GameScreenForm().Show(ui::vbModal);
+}
+
+}  // namespace gamescreen

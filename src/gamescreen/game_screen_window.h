@@ -1,0 +1,384 @@
+// The game screen QvGamescreen, "Team vs Team": one game at a time watched
+// and coached. The scoreboard, the rink with the player markers, the
+// play-by-play rows, the play box with its play-call panels, the line-change
+// panel, the tabbed lineup and statistics panel, the pop-ups, the chat panel,
+// the media players and the menus. The other parts of the screen draw into
+// these controls through GameScreenForm().
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control_array.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace gamescreen {
+
+// Design size of the window: the client area, and the outer height the load
+// step's formulas take as the design height.
+inline constexpr double kDesignClientWidth = 14730;
+inline constexpr double kDesignClientHeight = 10800;
+inline constexpr double kDesignHeight = 11685;
+inline constexpr int kPbpRows = 25;        // PbpLabel 0..25
+inline constexpr int kTickerLabels = 300;  // TickerLabel 0..300
+inline constexpr int kPenaltyBoxRows = 20;
+inline constexpr int kMarkers = 12;        // oLab 1..12
+
+// What the window takes from the main window: its icon and two pictures.
+struct GameScreenHooks {
+  std::string Icon;
+  std::string LeaderPicture;  // the play-by-play panel's background
+  std::string SkateImage;     // the team logo placeholder
+};
+GameScreenHooks& GameScreenLinks();
+
+// A media player of the window. It sits off the window and sounds the file
+// it is given; the sound itself goes through the platform layer.
+class MediaPlayer {
+ public:
+  explicit MediaPlayer(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  void Move(double left, double top) {
+    left_ = left;
+    top_ = top;
+  }
+  // The file sounding (or to sound), "" for none.
+  std::string URL;
+  int Volume = 100;
+
+ private:
+  std::string name_;
+  double left_ = 0, top_ = 0;
+};
+
+// The resize control: keeps the position and size of every control
+// proportional to the client area. Each change of the client area scales the
+// controls as they stand then, so what the screen's parts placed since stays
+// placed; controls parked off the window, and those inside a container with a
+// scale of its own (its inner units do not change with its size), are left.
+class ProportionalResize {
+ public:
+  void Record(double clientWidth, double clientHeight, std::vector<const ui::Control*> ownScale);
+  void Apply(ui::Form& form);
+
+ private:
+  bool InsideOwnScale(const ui::Control& c) const;
+  std::vector<const ui::Control*> ownScale_;
+  double clientWidth_ = 0, clientHeight_ = 0;
+};
+
+class QvGamescreen : public ui::Form {
+ public:
+  QvGamescreen();
+
+  // --- Scoreboard strip.
+  ui::PictureBox ScoreboardPicture{*this, "ScoreboardPicture"};
+  ui::ControlArray<ui::Label> TeamLabel{ScoreboardPicture, "TeamLabel"};
+  ui::ControlArray<ui::Image> TeamImage{ScoreboardPicture, "TeamImage"};
+  ui::ControlArray<ui::Shape> TeamBorder{ScoreboardPicture, "TeamBorder"};
+  ui::ControlArray<ui::Label> ShotsLabel{ScoreboardPicture, "ShotsLabel"};
+  ui::ControlArray<ui::Label> PowerPlayLabel{ScoreboardPicture, "PowerPlayLabel"};
+  ui::Label PeriodLabel{ScoreboardPicture, "PeriodLabel"};
+  ui::Label ClockLabel{ScoreboardPicture, "ClockLabel"};
+  ui::Label IceStatusLabel{ScoreboardPicture, "IceStatusLabel"};
+  ui::Label IceQualityLabel{ScoreboardPicture, "IceQualityLabel"};
+  ui::Label IntimidationLabel{ScoreboardPicture, "IntimidationLabel"};
+  ui::Label PowerPlayShotsLabel{ScoreboardPicture, "PowerPlayShotsLabel"};
+  ui::Shape ControlShape{ScoreboardPicture, "ControlShape"};
+  ui::ControlArray<ui::Label> PenaltyBoxLabel{ScoreboardPicture, "PenaltyBoxLabel"};
+  ui::ControlArray<ui::Image> PenaltyGuyImage{ScoreboardPicture, "PenaltyGuyImage"};
+
+  // --- The rink.
+  ui::PictureBox IcePicture{*this, "IcePicture"};
+  ui::Image IceImage{IcePicture, "IceImage"};
+  ui::ControlArray<ui::Shape> OlabShape{IcePicture, "OlabShape"};
+  ui::ControlArray<ui::Image> OlabImage{IcePicture, "OlabImage"};
+  ui::ControlArray<ui::Label> oLab{IcePicture, "oLab"};
+  ui::Label oLabDummy{IcePicture, "oLabDummy"};
+  ui::Shape PuckShape{IcePicture, "PuckShape"};
+  ui::Image GoalLamp{IcePicture, "GoalLamp"};
+  ui::Shape RoundLampShape{IcePicture, "RoundLampShape"};
+  ui::ControlArray<ui::Shape> BloodShape{IcePicture, "BloodShape"};
+  ui::Label TurnoverIcon{IcePicture, "TurnoverIcon"};
+  ui::Label LineChangePendingLabel{IcePicture, "LineChangePendingLabel"};
+  ui::Image Image4{IcePicture, "Image4"};
+  ui::PictureBox LightsOutPicture{IcePicture, "LightsOutPicture"};
+  ui::CommandButton PauseCommand{IcePicture, "PauseCommand"};
+  ui::PictureBox MouseOverPicture{IcePicture, "MouseOverPicture"};
+  ui::Label MouseOverLabel{MouseOverPicture, "MouseOverLabel"};
+  ui::Label MouseOverAbbrevLabel{MouseOverPicture, "MouseOverAbbrevLabel"};
+  ui::Label MouseOverOffenseLabel{MouseOverPicture, "MouseOverOffenseLabel"};
+  ui::Label MouseOverDefenseLabel{MouseOverPicture, "MouseOverDefenseLabel"};
+  ui::Label MouseOverFaceoffLabel{MouseOverPicture, "MouseOverFaceoffLabel"};
+  ui::Label MouseOverSportsmanshipLabel{MouseOverPicture, "MouseOverSportsmanshipLabel"};
+  ui::Label MouseOverTodayLabel{MouseOverPicture, "MouseOverTodayLabel"};
+  ui::Image MouseOverImage{MouseOverPicture, "MouseOverImage"};
+  ui::Line MouseOverAccentLine{MouseOverPicture, "MouseOverAccentLine"};
+  ui::PictureBox PlayerShootPicture{IcePicture, "PlayerShootPicture"};
+  ui::Grid PlayerShootGrid{PlayerShootPicture, "PlayerShootGrid"};
+  ui::Label PlayerShootLabel{PlayerShootPicture, "PlayerShootLabel"};
+  ui::Label PlayerShootAbbrevLabel{PlayerShootPicture, "PlayerShootAbbrevLabel"};
+  ui::Label PlayerShootRatingLabel{PlayerShootPicture, "PlayerShootRatingLabel"};
+  ui::Label TeamPlayerShootLabel{PlayerShootPicture, "TeamPlayerShootLabel"};
+  ui::Image PlayerShootImage{PlayerShootPicture, "PlayerShootImage"};
+
+  // --- Play-by-play panel.
+  ui::PictureBox PlayByPlayPicture{*this, "PlayByPlayPicture"};
+  ui::Label PbpHeader{PlayByPlayPicture, "PbpHeader"};
+  ui::Label ExtraPbpHeader{PlayByPlayPicture, "ExtraPbpHeader"};
+  ui::ControlArray<ui::Label> PbpLabel{PlayByPlayPicture, "PbpLabel"};
+  ui::ControlArray<ui::Label> PbpIconLabel{PlayByPlayPicture, "PbpIconLabel"};
+  ui::Label PbpStatLabel{PlayByPlayPicture, "PbpStatLabel"};
+  ui::Label PlayerReturnLabel{PlayByPlayPicture, "PlayerReturnLabel"};
+  ui::CommandButton ClickToShootCommand{PlayByPlayPicture, "ClickToShootCommand"};
+  ui::Frame ReplayFrame{PlayByPlayPicture, "ReplayFrame"};
+  ui::ListBox ReplayList{ReplayFrame, "ReplayList"};
+  ui::CommandButton HideReplayCommand{ReplayFrame, "HideReplayCommand"};
+  ui::CommandButton Command4{PlayByPlayPicture, "Command4"};
+  ui::CommandButton Command2{PlayByPlayPicture, "Command2"};
+
+  // --- Play box: the play-call panels, stacked, and the command row.
+  ui::PictureBox PlayBoxPicture{*this, "PlayBoxPicture"};
+  ui::PictureBox ShooterPlayCallPicture{PlayBoxPicture, "ShooterPlayCallPicture"};
+  ui::CommandButton ShootCommand{ShooterPlayCallPicture, "ShootCommand"};
+  ui::CommandButton PenetrateCommand{ShooterPlayCallPicture, "PenetrateCommand"};
+  ui::CommandButton PassCommand{ShooterPlayCallPicture, "PassCommand"};
+  ui::CommandButton PassSafeCommand{ShooterPlayCallPicture, "PassSafeCommand"};
+  ui::ControlArray<ui::Label> ShooterScoringLabel{ShooterPlayCallPicture, "ShooterScoringLabel"};
+  ui::Image PlayerShootBoxImage{ShooterPlayCallPicture, "PlayerShootBoxImage"};
+  ui::PictureBox RushPlayCallPicture{PlayBoxPicture, "RushPlayCallPicture"};
+  ui::CommandButton RushCommand{RushPlayCallPicture, "RushCommand"};
+  ui::CommandButton RushSetupCommand{RushPlayCallPicture, "RushSetupCommand"};
+  ui::CommandButton RushClearCommand{RushPlayCallPicture, "RushClearCommand"};
+  ui::Label RushLabel{RushPlayCallPicture, "RushLabel"};
+  ui::Label RushPlayersLabel{RushPlayCallPicture, "RushPlayersLabel"};
+  ui::Image RushImage{RushPlayCallPicture, "RushImage"};
+  ui::PictureBox BalancedPlayCallPicture{PlayBoxPicture, "BalancedPlayCallPicture"};
+  ui::ControlArray<ui::CommandButton> OffenseCommand{BalancedPlayCallPicture, "OffenseCommand"};
+  ui::Label SelectHowToProceed{BalancedPlayCallPicture, "SelectHowToProceed"};
+  ui::Label CoachLabel{BalancedPlayCallPicture, "CoachLabel"};
+  ui::Image CoachImage{BalancedPlayCallPicture, "CoachImage"};
+  ui::Image BalancedImage{BalancedPlayCallPicture, "BalancedImage"};
+  ui::PictureBox OffensePlayCallPicture{PlayBoxPicture, "OffensePlayCallPicture"};
+  ui::ListBox PlayCallList{OffensePlayCallPicture, "PlayCallList"};
+  ui::CommandButton OffensePlayCallShootCommand{OffensePlayCallPicture, "OffensePlayCallShootCommand"};
+  ui::CommandButton OffensePlayCallPassCommand{OffensePlayCallPicture, "OffensePlayCallPassCommand"};
+  ui::CommandButton OffensePlayCallClearCommand{OffensePlayCallPicture, "OffensePlayCallClearCommand"};
+  ui::CommandButton RetreatCommand{OffensePlayCallPicture, "RetreatCommand"};
+  ui::CommandButton ContinueOffenseZoneCommand{OffensePlayCallPicture, "ContinueOffenseZoneCommand"};
+  ui::Label OffenseZoneLabel{OffensePlayCallPicture, "OffenseZoneLabel"};
+  ui::Image OffenseZoneImage{OffensePlayCallPicture, "OffenseZoneImage"};
+  ui::Image OffenseZoneWrqImage{OffensePlayCallPicture, "OffenseZoneWrqImage"};
+  ui::PictureBox PowerPlayPlayCallPicture{PlayBoxPicture, "PowerPlayPlayCallPicture"};
+  ui::ControlArray<ui::CommandButton> PowerPlayCommand{PowerPlayPlayCallPicture, "PowerPlayCommand"};
+  ui::Label PowerPlayCallLabel{PowerPlayPlayCallPicture, "PowerPlayCallLabel"};
+  ui::Image PowerPlayImage{PowerPlayPlayCallPicture, "PowerPlayImage"};
+  ui::PictureBox ShortHandPlayCallPicture{PlayBoxPicture, "ShortHandPlayCallPicture"};
+  ui::ControlArray<ui::CommandButton> ShortHandCommand{ShortHandPlayCallPicture, "ShortHandCommand"};
+  ui::Label ShorthandedLabel{ShortHandPlayCallPicture, "ShorthandedLabel"};
+  ui::Image ShortHandImage{ShortHandPlayCallPicture, "ShortHandImage"};
+  ui::PictureBox EmptyNetPlayCallPicture{PlayBoxPicture, "EmptyNetPlayCallPicture"};
+  ui::CommandButton EmptyNetShootCommand{EmptyNetPlayCallPicture, "EmptyNetShootCommand"};
+  ui::CommandButton EmptyNetAdvanceCommand{EmptyNetPlayCallPicture, "EmptyNetAdvanceCommand"};
+  ui::CommandButton EmptyNetClearCommand{EmptyNetPlayCallPicture, "EmptyNetClearCommand"};
+  ui::Label EmptyNetLabel{EmptyNetPlayCallPicture, "EmptyNetLabel"};
+  ui::Image EmptyNetImage{EmptyNetPlayCallPicture, "EmptyNetImage"};
+  ui::PictureBox PenaltyShotPlayCallPicture{PlayBoxPicture, "PenaltyShotPlayCallPicture"};
+  ui::CommandButton PenaltyShotCommand{PenaltyShotPlayCallPicture, "PenaltyShotCommand"};
+  ui::Label PenaltyShotLabel{PenaltyShotPlayCallPicture, "PenaltyShotLabel"};
+  ui::Label PenaltyShotPlayerLabel{PenaltyShotPlayCallPicture, "PenaltyShotPlayerLabel"};
+  ui::Image PenaltyShotImage{PenaltyShotPlayCallPicture, "PenaltyShotImage"};
+  ui::PictureBox PenaltyShootoutContinuePicture{PlayBoxPicture, "PenaltyShootoutContinuePicture"};
+  ui::CommandButton PenaltyShootoutContinueCommand{PenaltyShootoutContinuePicture, "PenaltyShootoutContinueCommand"};
+  ui::Label PenaltyShootoutContinueLabel{PenaltyShootoutContinuePicture, "PenaltyShootoutContinueLabel"};
+  ui::Label Label6{PenaltyShootoutContinuePicture, "Label6"};
+  ui::PictureBox ShootOutPlayCallPicture{PlayBoxPicture, "ShootOutPlayCallPicture"};
+  ui::CommandButton ShootOutCommand{ShootOutPlayCallPicture, "ShootOutCommand"};
+  ui::ComboBox ShootOutList{ShootOutPlayCallPicture, "ShootOutList"};
+  ui::Label ShootOutRoundLabel{ShootOutPlayCallPicture, "ShootOutRoundLabel"};
+  ui::Image ShootOutImage{ShootOutPlayCallPicture, "ShootOutImage"};
+  ui::PictureBox HidePicture{PlayBoxPicture, "HidePicture"};
+  ui::ControlArray<ui::Label> HideTeamLabel{HidePicture, "HideTeamLabel"};
+  ui::Image Image2{HidePicture, "Image2"};
+  ui::Frame PlayCallFrame{PlayBoxPicture, "PlayCallFrame"};
+  ui::CommandButton ContinueCommand{PlayCallFrame, "ContinueCommand"};
+  ui::CommandButton TimeoutCommand{PlayCallFrame, "TimeoutCommand"};
+  ui::CommandButton CPUCommand{PlayCallFrame, "CPUCommand"};
+  ui::CommandButton StrategyCommand{PlayCallFrame, "StrategyCommand"};
+  ui::CommandButton BoxCommand{PlayCallFrame, "BoxCommand"};
+  ui::CommandButton SummaryCommand{PlayCallFrame, "SummaryCommand"};
+  ui::CommandButton ReplayCommand{PlayCallFrame, "ReplayCommand"};
+  ui::CommandButton SetupCommand{PlayCallFrame, "SetupCommand"};
+  ui::Image LeagueLogoImage{PlayBoxPicture, "LeagueLogoImage"};
+  ui::Image VantorImage{PlayBoxPicture, "VantorImage"};
+  ui::Label PlayPotentialLabel{PlayBoxPicture, "PlayPotentialLabel"};
+
+  // --- Line changes.
+  ui::Frame LineChangeFrame{*this, "LineChangeFrame"};
+  ui::Grid ForwardsGrid{LineChangeFrame, "ForwardsGrid"};
+  ui::Grid DefensemenGrid{LineChangeFrame, "DefensemenGrid"};
+  ui::Grid ForwardsGridHeader{LineChangeFrame, "ForwardsGridHeader"};
+  ui::Grid DefensemenGridHeader{LineChangeFrame, "DefensemenGridHeader"};
+  ui::ControlArray<ui::CheckBox> AutoLinesCheck{LineChangeFrame, "AutoLinesCheck"};
+  ui::CommandButton RollLinesCommand{LineChangeFrame, "RollLinesCommand"};
+  ui::CommandButton PullGoalieCommand{LineChangeFrame, "PullGoalieCommand"};
+  ui::CommandButton CancelLineChangesCommand{LineChangeFrame, "CancelLineChangesCommand"};
+  ui::Label LineChangeLabel{LineChangeFrame, "LineChangeLabel"};
+
+  // --- The tabbed lineup and statistics panel.
+  ui::TabControl LineupTab{*this, "LineupTab", 8};
+  ui::ControlArray<ui::Grid> TeamGrid{LineupTab, "TeamGrid"};
+  ui::ControlArray<ui::Grid> TeamRatingGrid{LineupTab, "TeamRatingGrid"};
+  ui::ControlArray<ui::Grid> PenaltyBoxGrid{LineupTab, "PenaltyBoxGrid"};
+  ui::Frame OffenseCoachFrame{LineupTab, "OffenseCoachFrame"};
+  ui::ComboBox OffenseSystemList{OffenseCoachFrame, "OffenseSystemList"};
+  ui::ScrollBar OffenseZoneScroll{OffenseCoachFrame, "OffenseZoneScroll"};
+  ui::Label Label10{OffenseCoachFrame, "Label10"};
+  ui::ControlArray<ui::Label> Label1{OffenseCoachFrame, "Label1"};
+  ui::Frame DefenseCoachFrame{LineupTab, "DefenseCoachFrame"};
+  ui::ScrollBar AggressivenessScroll{DefenseCoachFrame, "AggressivenessScroll"};
+  ui::ScrollBar ForecheckScroll{DefenseCoachFrame, "ForecheckScroll"};
+  ui::ScrollBar DefDepthScroll{DefenseCoachFrame, "DefDepthScroll"};
+  ui::Label ForecheckLabel{DefenseCoachFrame, "ForecheckLabel"};
+  ui::Label CoachTabStrengthLabel{DefenseCoachFrame, "CoachTabStrengthLabel"};
+  ui::Label Label11{DefenseCoachFrame, "Label11"};
+  ui::Frame Frame1{LineupTab, "Frame1"};
+  ui::ControlArray<ui::ComboBox> ShadowOffenseList{Frame1, "ShadowOffenseList"};
+  ui::ControlArray<ui::ComboBox> ShadowDefenseList{Frame1, "ShadowDefenseList"};
+  ui::Label Label7{Frame1, "Label7"};
+  ui::Label Label8{Frame1, "Label8"};
+  ui::CheckBox ChangesApplyCheck{LineupTab, "ChangesApplyCheck"};
+  ui::Frame TeamCompareFrame{LineupTab, "TeamCompareFrame"};
+  ui::ControlArray<ui::Label> TeamOffenseLabel{TeamCompareFrame, "TeamOffenseLabel"};
+  ui::ControlArray<ui::Label> TeamDefenseLabel{TeamCompareFrame, "TeamDefenseLabel"};
+  ui::ControlArray<ui::Label> TeamCompareAbbrev{TeamCompareFrame, "TeamCompareAbbrev"};
+  ui::Grid AnalGrid{LineupTab, "AnalGrid"};
+  ui::PictureBox AnalNotAvailableForInteretPicture{LineupTab, "AnalNotAvailableForInteretPicture"};
+  ui::Label Label2{AnalNotAvailableForInteretPicture, "Label2"};
+  ui::Image Image3{AnalNotAvailableForInteretPicture, "Image3"};
+  ui::Label Label12{LineupTab, "Label12"};
+  ui::Image Image1{LineupTab, "Image1"};
+  ui::ControlArray<ui::Grid> SkaterStatGrid{LineupTab, "SkaterStatGrid"};
+  ui::PictureBox TickerPicture{LineupTab, "TickerPicture"};
+  ui::ControlArray<ui::Label> TickerLabel{TickerPicture, "TickerLabel"};
+  ui::ScrollBar TickerScroll{TickerPicture, "TickerScroll", false};
+  ui::Label TickerNotAvailableLabel{LineupTab, "TickerNotAvailableLabel"};
+
+  // --- Pre-game starting lineups.
+  ui::PictureBox StartingLineupPicture{*this, "StartingLineupPicture"};
+  ui::ControlArray<ui::Frame> StartingFrame{StartingLineupPicture, "StartingFrame"};
+  ui::ControlArray<ui::Label> StartingTeamLabel{StartingLineupPicture, "StartingTeamLabel"};
+  ui::ControlArray<ui::Label> StartingCoachLabel{StartingLineupPicture, "StartingCoachLabel"};
+  ui::ControlArray<ui::Image> StartingTeamImage{StartingLineupPicture, "StartingTeamImage"};
+  ui::ControlArray<ui::Image> UniformImage{StartingLineupPicture, "UniformImage"};
+  ui::ControlArray<ui::Image> StartingImage{StartingLineupPicture, "StartingImage"};
+  ui::ControlArray<ui::Label> StartingPlayerLabel{StartingLineupPicture, "StartingPlayerLabel"};
+  ui::ControlArray<ui::Label> StartingPlayerText{StartingLineupPicture, "StartingPlayerText"};
+  ui::CommandButton HideStartingLineupCommand{StartingLineupPicture, "HideStartingLineupCommand"};
+
+  // --- Pop-up of a line over the line-change grids.
+  ui::PictureBox LineupMouseOverPicture{*this, "LineupMouseOverPicture"};
+  ui::Grid LineupMouseOverGrid{LineupMouseOverPicture, "LineupMouseOverGrid"};
+  ui::ControlArray<ui::Label> LineupMouseOverPlayerLabel{LineupMouseOverPicture, "LineupMouseOverPlayerLabel"};
+  ui::ControlArray<ui::Label> LineupMouseOverRatingLabel{LineupMouseOverPicture, "LineupMouseOverRatingLabel"};
+  ui::ControlArray<ui::Label> LineupMouseOverAbbrevLabel{LineupMouseOverPicture, "LineupMouseOverAbbrevLabel"};
+  ui::ControlArray<ui::Image> LineupMouseOverPlayerImage{LineupMouseOverPicture, "LineupMouseOverPlayerImage"};
+  ui::Label MouseOverTeamLineupLabel{LineupMouseOverPicture, "MouseOverTeamLineupLabel"};
+  ui::Label XLineupMouseOverLabel{LineupMouseOverPicture, "XLineupMouseOverLabel"};
+
+  // --- Live box score pop-up and power-play statistics box.
+  ui::PictureBox MouseOverBoxPicture{*this, "MouseOverBoxPicture"};
+  ui::PictureBox PowerPlayStatPicture{*this, "PowerPlayStatPicture"};
+  ui::ControlArray<ui::Label> PowerPlayStatPictureLabel{PowerPlayStatPicture, "PowerPlayStatPictureLabel"};
+
+  // --- Choice of an extra line or pair.
+  ui::Frame ExtraForwardLineFrame{*this, "ExtraForwardLineFrame"};
+  ui::ListBox ExtraForwardLineList{ExtraForwardLineFrame, "ExtraForwardLineList"};
+  ui::Label xLabel1{ExtraForwardLineFrame, "xLabel1"};
+  ui::Label Label3{ExtraForwardLineFrame, "Label3"};
+  ui::Frame ExtraDefensePairFrame{*this, "ExtraDefensePairFrame"};
+  ui::ListBox ExtraDefensePairList{ExtraDefensePairFrame, "ExtraDefensePairList"};
+  ui::Label XLabel2{ExtraDefensePairFrame, "XLabel2"};
+  ui::Label Label4{ExtraDefensePairFrame, "Label4"};
+  ui::Label Label5{ExtraDefensePairFrame, "Label5"};
+
+  // --- Chat of an internet game.
+  ui::PictureBox ChatFrame{*this, "ChatFrame"};
+  ui::ListBox ChatList{ChatFrame, "ChatList"};
+  ui::TextBox ChatSendText{ChatFrame, "ChatSendText"};
+  ui::CommandButton SendCommand{ChatFrame, "SendCommand"};
+  ui::CommandButton ClearCommand{ChatFrame, "ClearCommand"};
+  ui::CommandButton HideCommand{ChatFrame, "HideCommand"};
+
+  // --- Penalty-call picture.
+  ui::PictureBox PenaltyCalledPicture{*this, "PenaltyCalledPicture"};
+  ui::Image VevudaRefImage{PenaltyCalledPicture, "VevudaRefImage"};
+
+  // --- Top level.
+  ui::Label PlayCallLabel{*this, "PlayCallLabel"};
+  ui::ListBox KeyPressList{*this, "KeyPressList"};
+  ui::CommandButton AltLCommand{*this, "AltLCommand"};
+  ui::Timer KeyPressTimer{*this, "KeyPressTimer"};
+  ui::Timer PlateTimer{*this, "PlateTimer"};
+  ui::ControlArray<ui::Grid> HorTeamGrid{*this, "HorTeamGrid"};
+  ui::ControlArray<ui::Image> HorTeamImage{*this, "HorTeamImage"};
+  ui::ControlArray<ui::Image> HiddenUniformImage{*this, "HiddenUniformImage"};
+  ui::ControlArray<ui::Image> HorOlabImage{*this, "HorOlabImage"};
+  ui::Image SpectatorImage{*this, "SpectatorImage"};
+  ui::Grid ShootOutGrid{*this, "ShootOutGrid"};
+  MediaPlayer AnthemPlayer{"AnthemPlayer"};
+  MediaPlayer CrowdPlayer{"CrowdPlayer"};
+  MediaPlayer ActionPlayer{"ActionPlayer"};
+  ProportionalResize ReSize1;
+
+  // --- Menus.
+  ui::Menu RosterMenu{*this, "RosterMenu"};
+  ui::Menu VisitorMenu{RosterMenu, "VisitorMenu"};
+  ui::Menu HomeMenu{RosterMenu, "HomeMenu"};
+  ui::Menu OptionsMenu{*this, "OptionsMenu"};
+  ui::ControlArray<ui::Menu> OptionMenu{OptionsMenu, "OptionMenu"};
+  ui::Menu MainZoomMenu{OptionsMenu, "MainZoomMenu"};
+  ui::ControlArray<ui::Menu> ZoomMenu{MainZoomMenu, "ZoomMenu"};
+  ui::Menu REPORTSMENU{*this, "REPORTSMENU"};
+  ui::Menu BoxMenu{REPORTSMENU, "BoxMenu"};
+  ui::Menu PLAYBYPLAYMENU{REPORTSMENU, "PLAYBYPLAYMENU"};
+  ui::Menu SummaryMenu{REPORTSMENU, "SummaryMenu"};
+  ui::Menu INTERNETMENU{*this, "INTERNETMENU"};
+  ui::Menu ChatMenu{INTERNETMENU, "ChatMenu"};
+  ui::Menu DisconnectMenu{INTERNETMENU, "DisconnectMenu"};
+  ui::Menu InternetResetGameScreenMenu{INTERNETMENU, "InternetResetGameScreenMenu"};
+  ui::Menu HelpMenu{*this, "HelpMenu"};
+  ui::Menu ManualMenu{HelpMenu, "ManualMenu"};
+  ui::Menu StrategyGuideMenu{HelpMenu, "StrategyGuideMenu"};
+
+  // True once the load step completed; a window whose load failed never shows.
+  bool LoadComplete() const { return loadComplete_; }
+  // What went wrong in the last load, "" when it completed.
+  const std::string& LoadFailure() const { return loadFailure_; }
+
+ protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+ private:
+  void LoadRunTimeControls();
+  bool loadComplete_ = false;
+  std::string loadFailure_;
+};
+
+// The one game screen, made on first use and anew after it was closed.
+QvGamescreen& GameScreenForm();
+// Whether the game screen exists now (drawing code asks before reaching it).
+bool GameScreenExists();
+// Loads the game screen; false (after telling the user) when its load
+// failed, and the window then is not shown.
+bool LoadGameScreen();
+// The game launchers' entry: shows the game screen modally.
+void ShowGameScreen();
+
+}  // namespace gamescreen
