@@ -53,6 +53,9 @@ struct ScreenState {
   std::string PlaySummaryLine;            // last lines of the play, for the debug trace
   int PlayTraceSwitch = 0;                // 1 traces the next play (debug builds log it)
   std::string DisplayChoiceState;         // IceState the saved display was chosen for
+  // The season console's now-playing panel for this game.
+  int NowPlayingShown = 0;
+  int LatePeriodPauseTaken = 0;
 };
 
 struct GameState : FlowState,

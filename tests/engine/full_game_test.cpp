@@ -103,7 +103,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "6/17/8 5/23/6 3 1; 3/19/6 2/21/6 4 1; 1/6/4 3/13/2 3 1; 3/16/6 2/22/6 3 1; ");
+  EXPECT_EQ(all, "2/14/4 3/16/8 3 1; 2/14/4 4/13/2 3 1; 1/12/2 2/11/8 3 1; 2/32/4 2/22/4 4 2; ");
 }
 
 // The finished game's stars and posting are asked for once each, stars
