@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
+#include "gamescreen/game_screen_port.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
@@ -23,5 +24,6 @@ void ResetProgramState() {
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
   gamescreen::ResetViewState();
+  gamescreen::InstallPlayRecording();
   app::ResetAppState();
 }

@@ -9,5 +9,14 @@ void AnimatePenalty() {}
 void AnimateFight(int) {}
 void AnimateFaceoff(int) {}
 void SpeakText(std::string&, int) {}
+void ShowScoreTicker() {}
+void PlaceMarkersHorizontal() {}
+void PlaceMarkersVertical() {}
+void ShowMarkerPictures() {}
+void ColorIceMarkers() {}
+void ShowCoachSettings() {}
+void ShowPenaltyBox() {}
+void FillTeamLineupGrid(int) {}
+void ShowPlayCallAnalysis() {}
 
 }  // namespace gamescreen

@@ -1,0 +1,32 @@
+// The game screen's redraw from the live game state: menus, geometry,
+// scoreboard, title, clock and the rink view of the situation. It reads the
+// game and draws; the decisions it used to make are the engine's
+// (engine/display_decisions.h). Values it "repairs" are repaired in copies.
+#pragma once
+
+#include <string>
+
+namespace gamescreen {
+
+void RefreshGameScreen();
+
+// Pieces of the redraw, each a plain function of the game state.
+// The window title ("Vantor Zareze      " + the matchup ...).
+std::string GameScreenTitle();
+// The intimidation marker's text for a PlayBalance: ".3", "1.5", "1.".
+std::string IntimidationText(double playBalance);
+// Which Zoom items (0..12) stay enabled at this period and clock.
+bool ZoomItemEnabled(int item, int period, int clockSeconds);
+// The period label: digits, "OT" past regulation, "S" in a shootout.
+std::string PeriodText(int period, int regulationPeriods, const std::string& displayState);
+
+// The rink view (markers, faceoff and rush formations) of the situation.
+void RefreshRinkView();
+// The players on the ice: marker captions and visibility.
+void RefreshIcePlayers();
+// The scoreboard's period, clock, shots and manpower.
+void ShowScoreboard();
+// The clock text into the scoreboard and the panel header.
+void ShowGameClock();
+
+}  // namespace gamescreen
