@@ -51,6 +51,7 @@ TEST_F(NowPlayingTest, PauseRulesInOrder) {
   engine::GameState& g = engine::Game();
   season::SeasonState& s = season::Season();
   r.PauseOnGoal = 1;
+  r.SkipPausesInBlowouts = 1;
   g.PlayResult = "GOAL";
   EXPECT_TRUE(AutoPlayPauseDue());
   // A blowout skips the key plays but not the "Next" request.
