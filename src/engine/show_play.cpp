@@ -4,6 +4,7 @@
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/play_record_port.h"
+#include "engine/play_trace.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -32,6 +33,7 @@ void ShowPlayResult() {
   league::ProgramState& program = league::Program();
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) g.PlayText[n] = league::Trim(g.PlayText[n]);
+  TracePlay();
   if (g.ResumedGame == "Y") return;
   g.SideFlagE = 0;
   PlayRecording().ListOnConsole();

@@ -10,6 +10,7 @@
 #include "gamescreen/pending_show.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/view_state.h"
+#include "league/halted_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -44,6 +45,21 @@ int SlotAt(int side, int position) {
 int ThreeOnThreeFormation(int side) {
   const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
   return league::IsTeamNumber(team) ? league::GamePlans(team).ThreeOnThreeUnit : 0;
+}
+
+// A goal, a penalty, a stoppage that penalised both sides, or a late
+// faceoff: the game is saved so it can be resumed from here.
+void SaveAtTellingMoments() {
+  const engine::GameState& g = engine::Game();
+  const bool lateFaceoff = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds < 61;
+  if (!(g.PlayResult == "GOAL" || g.PlayResult == "PENALTY" || g.ScrumKind == 2 || lateFaceoff)) return;
+  league::HaltedGameInput in;
+  in.PendingAction = g.PendingAction;
+  in.NoDisplay = g.NoDisplay;
+  in.Period = g.Period;
+  in.ClockSeconds = g.ClockSeconds;
+  in.Goals = {0, static_cast<league::Integer>(g.Goals[1]), static_cast<league::Integer>(g.Goals[2])};
+  league::SaveHaltedGame(in);
 }
 
 }  // namespace
@@ -405,6 +421,7 @@ void ShowPlayOnScreen() {
   }
   f.PauseCommand.SetVisible(v.PauseWasVisible);
   v.ShowingPlay = false;
+  SaveAtTellingMoments();
 }
 
 }  // namespace gamescreen
