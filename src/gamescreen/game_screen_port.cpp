@@ -1,10 +1,13 @@
 #include "gamescreen/game_screen_port.h"
 
+#include "engine/game_state.h"
 #include "gamescreen/film_recording.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/now_playing.h"
+#include "gamescreen/pending_show.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/show_play.h"
+#include "ui/host.h"
 
 namespace gamescreen {
 
@@ -12,7 +15,30 @@ void GameScreenPort::ShowPlay() { ShowPlayOnScreen(); }
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
 
+void GameScreenPort::AwaitDecision(int) { Refresh(); }
+
+void GameScreenPort::AwaitPause() {
+  if (!GameScreenExists()) return;
+  const engine::GameState& g = engine::Game();
+  ui::CommandButton& pause = GameScreenForm().PauseCommand;
+  pause.SetCaption(g.PauseCaption);
+  pause.SetBackColor(g.PauseGreen == 1 ? 65280 : 255);
+  pause.SetVisible(g.PauseVisible == 1);
+}
+
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
+
+void GameScreenPort::ShowMessage(const std::string& prompt, const std::string& title) {
+  ui::TheHost().MsgBox(prompt, ui::vbOKOnly, title);
+}
+
+bool GameScreenPort::AskYesNo(const std::string& prompt, bool) {
+  return ui::TheHost().MsgBox(prompt, ui::vbYesNo, "") == ui::vbYes;
+}
+
+void GameScreenPort::Beep() { ui::TheHost().Beep(); }
+
+void GameScreenPort::PlaySound(int soundCode) { PlaySoundEffect(soundCode); }
 
 void PlayRecording::ListOnConsole() {
   if (season::QVAUTOPLAY* console = LiveConsole()) ListPlayOnConsole(*console);

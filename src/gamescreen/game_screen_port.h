@@ -12,7 +12,16 @@ class GameScreenPort : public engine::ScreenPort {
  public:
   void ShowPlay() override;
   void Refresh() override;
+  // The play box is built for a person: the screen is redrawn for it.
+  void AwaitDecision(int side) override;
+  // The pause window of a watched computer game: PauseCommand as the game
+  // state has it (the window's Pause/Continue calls SetPlayBox again).
+  void AwaitPause() override;
   bool Visible() const override;
+  void ShowMessage(const std::string& prompt, const std::string& title) override;
+  bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;
+  void Beep() override;
+  void PlaySound(int soundCode) override;
 };
 
 class PlayRecording : public engine::PlayRecordPort {

@@ -8,7 +8,7 @@
 namespace gamescreen {
 
 void StopSoundEffects();
-void PlaySoundEffect(int stepIndex);
+void PlaySoundEffect(int soundCode);
 void AnimateGoalCelebration();
 void AnimatePenalty();
 void AnimateFight(int line);

@@ -380,7 +380,7 @@ void ShowPlayOnScreen() {
     }
     if (g.StepSound[n] == 2 && Setup().MuteWhistle == 1) g.StepSound[n] = 0;
     if (g.StepSound[n] >= 1 && (AllSounds() || (Setup().GoalSoundEffectsOnly == 1 && g.StepSound[n] == 99)))
-      PlaySoundEffect(n);
+      PlaySoundEffect(g.StepSound[n]);
     ui::Sleep(LinePauseMs(Setup().PbpSpeed, AllSounds()));
     ui::DoEvents();
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
