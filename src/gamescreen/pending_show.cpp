@@ -18,5 +18,6 @@ void ShowCoachSettings() {}
 void ShowPenaltyBox() {}
 void FillTeamLineupGrid(int) {}
 void ShowPlayCallAnalysis() {}
+void ShowPenaltyShotPanel() {}
 
 }  // namespace gamescreen

@@ -25,5 +25,6 @@ void ShowCoachSettings();
 void ShowPenaltyBox();
 void FillTeamLineupGrid(int side);
 void ShowPlayCallAnalysis();
+void ShowPenaltyShotPanel();
 
 }  // namespace gamescreen

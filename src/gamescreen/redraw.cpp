@@ -174,7 +174,83 @@ void RefreshPanels() {
   ColorIceMarkers();
 }
 
+// Which play-call panel the coming play offers, and its buttons' captions.
+void ShowPlayCallPanel(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  const std::string& state = View().DisplayState;
+  const int puck = g.PuckSide == 2 ? 2 : 1;
+  const int other = puck == 1 ? 2 : 1;
+  if (state.rfind("FACEOFF", 0) == 0 || state == "RUSH") f.PlayPotentialLabel.SetVisible(false);
+  const bool shootout = state == "SHOOTOUT", penaltyShot = state == "PENALTY-SHOT";
+  if (!shootout) {
+    f.ShootOutGrid.SetVisible(false);
+    f.LineChangeFrame.SetVisible(g.Panel.LineChangeFrameVisible == 1);
+  } else {
+    f.LineChangeFrame.SetVisible(false);
+  }
+  if (shootout || penaltyShot) {
+    // The round shown is at least 1; the game's counter is left as it is.
+    const int round = std::max(g.ShootoutRound, 1);
+    f.ShootOutRoundLabel.SetCaption("Shootout\rRound: " + std::to_string(round));
+    f.ShootOutRoundLabel.SetBackColor(f.TeamLabel[puck].BackColor());
+    f.ShootOutRoundLabel.SetForeColor(f.TeamLabel[puck].ForeColor());
+    f.PlayPotentialLabel.SetVisible(false);
+    if (shootout) f.ShootOutGrid.SetVisible(true);
+    f.ShootOutImage.SetPicture(f.TeamImage[puck].Picture());
+    f.ShootOutImage.SetWidth(f.ShootOutImage.Height());
+    ShowPenaltyShotPanel();
+  }
+  f.EmptyNetImage.SetPicture(f.TeamImage[puck].Picture());
+  for (ui::PictureBox* p : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
+    p->SetVisible(false);
+  if (!shootout) f.PenaltyShotPlayCallPicture.SetVisible(false);
+  if (penaltyShot || shootout || state == "OFFENSE-SHOOTER" || state == "OFFENSE-ZONE") {
+    f.RushPlayCallPicture.SetVisible(false);
+    f.ShootOutPlayCallPicture.SetVisible(shootout);
+    if (shootout) f.PenaltyShotPlayCallPicture.SetVisible(false);
+  } else {
+    const int mine = g.SkatersOnIce[puck], theirs = g.SkatersOnIce[other];
+    if (mine > theirs) {
+      f.PowerPlayPlayCallPicture.SetVisible(true);
+      f.PowerPlayCommand[1].SetCaption("1-Power Play");
+      f.PowerPlayCommand[2].SetVisible(true);
+    } else if (mine < theirs) {
+      f.ShortHandPlayCallPicture.SetVisible(true);
+    } else {
+      for (int k = 1; k <= 4; ++k) f.OffenseCommand[k].SetCaption(OffenseCaption(k, g.IceState, puck));
+      f.OffenseCommand[1].SetVisible(g.IceState != "NEUTRAL-ZONE");
+      f.BalancedPlayCallPicture.SetVisible(true);
+    }
+    for (ui::Image* i : {&f.BalancedImage, &f.PowerPlayImage, &f.ShortHandImage, &f.OffenseZoneImage}) {
+      i->SetPicture(f.TeamImage[puck].Picture());
+      i->SetWidth(i->Height());
+    }
+  }
+  double top = f.BalancedImage.Top();
+  for (int k = 1; k <= 4; ++k) {
+    ui::CommandButton& b = f.OffenseCommand[k];
+    if (!b.Visible()) continue;
+    b.SetTop(top);
+    top += b.Height() + 75;
+  }
+}
+
 }  // namespace
+
+std::string OffenseCaption(int button, const std::string& iceState, int puckSide) {
+  if (iceState == "NEUTRAL-ZONE") {
+    static const char* neutral[] = {"", "", "1-Dump and Chase", "2-Skate or Pass", "3-Clear"};
+    return button >= 1 && button <= 4 ? neutral[button] : "";
+  }
+  static const char* plain[] = {"", "1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
+  static const char* draws[] = {"", "1-Normal", "2-Draw Back", "3-Draw Forward", "4-Clear"};
+  if (button < 1 || button > 4) return "";
+  if (iceState.rfind("FACEOFF-DEFENSE-", 0) == 0 && iceState.size() >= 19) {
+    const int zone = iceState[16] - '0', changing = iceState[18] - '0';
+    if ((zone == 1 || zone == 2) && zone != puckSide && changing == puckSide) return draws[button];
+  }
+  return plain[button];
+}
 
 void RefreshIcePlayers() {
   engine::GameState& g = engine::Game();
@@ -313,6 +389,7 @@ void RefreshGameScreen() {
         f.OlabShape[k].SetVisible(f.oLab[k].Visible());
       }
     ShowIntimidationAndTitle(f);
+    ShowPlayCallPanel(f);
     ShowScoreboard();
   }
   RefreshRinkView();

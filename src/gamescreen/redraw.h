@@ -20,6 +20,11 @@ bool ZoomItemEnabled(int item, int period, int clockSeconds);
 // The period label: digits, "OT" past regulation, "S" in a shootout.
 std::string PeriodText(int period, int regulationPeriods, const std::string& displayState);
 
+// The caption of offence button 1..4 at even strength: neutral-zone calls,
+// the draw calls of a defensive-zone faceoff the puck side takes in the
+// other side's zone, or the balanced calls.
+std::string OffenseCaption(int button, const std::string& iceState, int puckSide);
+
 // The rink view (markers, faceoff and rush formations) of the situation.
 void RefreshRinkView();
 // The players on the ice: marker captions and visibility.

@@ -166,6 +166,23 @@ TEST(RedrawTexts, ZoomItemsFollowThePeriodAndClock) {
   EXPECT_EQ(enabled(4, 10), "1111111111111");
 }
 
+TEST(RedrawTexts, OffenceButtonsBySituation) {
+  struct Case {
+    const char* state;
+    int puckSide;
+    const char* captions;
+  };
+  for (const Case& c : {Case{"NEUTRAL-ZONE", 1, "|1-Dump and Chase|2-Skate or Pass|3-Clear"},
+                        Case{"DEFENSE-ZONE", 1, "1-Balanced|2-Aggressive|3-Safe|4-Clear"},
+                        Case{"FACEOFF-DEFENSE-2-1", 1, "1-Normal|2-Draw Back|3-Draw Forward|4-Clear"},
+                        Case{"FACEOFF-DEFENSE-2-1", 2, "1-Balanced|2-Aggressive|3-Safe|4-Clear"},
+                        Case{"FACEOFF-DEFENSE-1-1", 1, "1-Balanced|2-Aggressive|3-Safe|4-Clear"}}) {
+    std::string all;
+    for (int b = 1; b <= 4; ++b) all += (b > 1 ? "|" : "") + OffenseCaption(b, c.state, c.puckSide);
+    EXPECT_EQ(all, c.captions) << c.state << " " << c.puckSide;
+  }
+}
+
 TEST(RedrawTexts, IntimidationAndPeriod) {
   EXPECT_EQ(IntimidationText(0.3), ".3");
   EXPECT_EQ(IntimidationText(-0.1), ".1");
