@@ -55,6 +55,7 @@ struct ScreenState {
   std::string DisplayChoiceState;         // IceState the saved display was chosen for
   // The season console's now-playing panel for this game.
   int NowPlayingShown = 0;
+  int NoRinkPictures = 0;  // 1 once the game screen holds this game's rink picture
   int LatePeriodPauseTaken = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/game_state.h"
 #include "gamescreen/formations.h"
@@ -252,6 +253,41 @@ std::string OffenseCaption(int button, const std::string& iceState, int puckSide
   return plain[button];
 }
 
+std::string MediaFile(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos)
+    return "";
+  const std::filesystem::path path = league::ResolveName(folder, name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0) return "";
+  return path.string();
+}
+
+std::string HorizontalRinkName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return name + "-h";
+  return name.substr(0, dot) + "-h" + name.substr(dot);
+}
+
+void LoadRinkPicture() {
+  engine::GameState& g = engine::Game();
+  if (g.NoDisplay == 1 || g.NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
+  if (!GameScreenExists()) return;
+  ui::Image& ice = GameScreenForm().IceImage;
+  ice.SetPicture("");  // the form's own rink
+  const league::TeamRecord* home = TeamOf(2);
+  if (home == nullptr) return;
+  std::string name = Trim(home->VerticalRinkFile.str());
+  if (Setup().VerticalRink == 0 && !name.empty()) name = HorizontalRinkName(name);
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (tail != ".JPG" && tail != "JPEG" && tail != ".BMP") return;
+  if (name.size() >= 7) {
+    const std::string file = MediaFile(league::Program().RinkFolder, name);
+    if (!file.empty()) ice.SetPicture(file);
+  }
+  g.NoRinkPictures = 1;
+}
+
 void RefreshIcePlayers() {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
@@ -378,6 +414,7 @@ void RefreshGameScreen() {
     if (p.InternetClient != "Y" && g.PendingAction != "NONE" && p.GameScreenShown == "Y") return;
     LayOutScreen(f);
     ShowTeamLabels(f);
+    LoadRinkPicture();
     // The situation this redraw shows; the game's own values stay as they are.
     v.SavedPuckSide = g.PuckSide;
     v.SavedIceState = g.IceState;

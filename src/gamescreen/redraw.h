@@ -29,6 +29,16 @@ std::string OffenseCaption(int button, const std::string& iceState, int puckSide
 void RefreshRinkView();
 // The players on the ice: marker captions and visibility.
 void RefreshIcePlayers();
+// The rink picture of the orientation: the home team's own when its
+// record names a usable one in the rink folder, else the form's own. Once a
+// game, until NoRinkPictures is cleared.
+void LoadRinkPicture();
+// A bare media file name inside folder: "" for an empty name, one with a
+// folder separator, a drive or "..", or a file that is not there.
+std::string MediaFile(const std::string& folder, const std::string& name);
+// The horizontal rink's file of a team's (vertical) rink file: "-h" before
+// the extension ("Rink.jpeg" gives "Rink-h.jpeg").
+std::string HorizontalRinkName(const std::string& name);
 // The scoreboard's period, clock, shots and manpower.
 void ShowScoreboard();
 // The clock text into the scoreboard and the panel header.

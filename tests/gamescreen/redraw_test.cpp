@@ -2,6 +2,8 @@
 // scoreboard, the title, the panels by situation, a small window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/redraw.h"
@@ -121,6 +123,29 @@ TEST_F(RedrawTest, RushShowsItsBannerInTheAttackersColours) {
   EXPECT_TRUE(f.TurnoverIcon.Visible());
   EXPECT_EQ(f.TurnoverIcon.Caption(), " < RUSH ");
   EXPECT_EQ(f.TurnoverIcon.BackColor(), 4242);
+}
+
+TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
+  namespace fs = std::filesystem;
+  const fs::path rinks = root / "Rinks";
+  fs::create_directories(rinks);
+  testing_support::WriteFileBytes(rinks / "Harbor-h.jpg", {1, 2, 3});
+  league::Program().RinkFolder = rinks.string();
+  EXPECT_EQ(HorizontalRinkName("Harbor.jpg"), "Harbor-h.jpg");
+  EXPECT_EQ(HorizontalRinkName("Rink.jpeg"), "Rink-h.jpeg");
+  EXPECT_EQ(MediaFile(rinks.string(), "Harbor-h.jpg"), (rinks / "Harbor-h.jpg").string());
+  for (const char* bad : {"", "../Harbor-h.jpg", "sub/Harbor-h.jpg", "sub\\Harbor-h.jpg", "C:Harbor-h.jpg", "Gone.jpg"})
+    EXPECT_EQ(MediaFile(rinks.string(), bad), "") << bad;
+
+  league::Teams().LeagueTeams[9].VerticalRinkFile = "Harbor.jpg";
+  LoadRinkPicture();
+  EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "Harbor-h.jpg").string());
+  EXPECT_EQ(engine::Game().NoRinkPictures, 1);
+  // A name from outside the folder shows the form's own rink; the game goes on.
+  league::Teams().LeagueTeams[9].VerticalRinkFile = "..\\..\\Harbor.jpg";
+  engine::Game().NoRinkPictures = 0;
+  LoadRinkPicture();
+  EXPECT_EQ(GameScreenForm().IceImage.Picture(), "");
 }
 
 }  // namespace
