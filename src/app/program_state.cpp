@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "engine/engine_state.h"
 #include "gamescreen/game_screen_port.h"
+#include "gamescreen/game_screen_window.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
@@ -24,6 +25,7 @@ void ResetProgramState() {
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
   gamescreen::ResetViewState();
+  gamescreen::ResetGameScreen();
   gamescreen::InstallPlayRecording();
   app::ResetAppState();
 }

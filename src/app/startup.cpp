@@ -5,11 +5,14 @@
 #include <iterator>
 
 #include "app/about_window.h"
+#include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
+#include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/shown_game.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -20,6 +23,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
@@ -234,12 +238,59 @@ void StartProgram() {
   postgame::GameOverLinks().ShowReport = [] {
     ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
   };
+  // The game screen opens the windows of other parts through the links, and
+  // the reports as the game-over window does.
+  gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
+  gamescreen::GameScreenLinks().LeaderPicture = menus->LeaderPicture.Picture();
+  gamescreen::GameScreenLinks().OpenWindow = [](const std::string& window) {
+    if (window == "QvTranslationEditor")
+      RunLink(Link::QvTranslationEditor);
+    else if (window == "QVROSTER")
+      NotAvailableYet("The roster window");
+    else if (window == "QVTEAMSTRATEGY")
+      NotAvailableYet("The team strategy editor");
+    else
+      NotAvailableYet("The " + window + " window");
+  };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
   mainWindow->Show();
 }
+
+namespace {
+
+// The game screen in the middle of a game of the active league, for the
+// screenshot tool: the home side coached by the user, a fixed seed, played
+// on by the computer's calls to a decision of the home side in the second
+// period.
+std::unique_ptr<ui::Form> GameScreenInProgress() {
+  auto screen = std::make_unique<gamescreen::QvGamescreen>();
+  league::ProgramState& p = league::Program();
+  const league::ScheduleState& schedule = league::ScheduleTables();
+  if (schedule.ScheduleCount < 1) return screen;
+  const league::GameRecord& record = schedule.Schedule[1];
+  if (!league::IsTeamNumber(record.Team[1]) || !league::IsTeamNumber(record.Team[2])) return screen;
+  league::SeedRandom(20);
+  gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
+  engine::GameState& g = engine::Game();
+  screen->Load();
+  if (!screen->LoadComplete()) return screen;
+  // The game has been shown since its start: no roster, no lineups.
+  p.GameScreenShown = "Y";
+  g.PregameLineupsShown = "Y";
+  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
+    const bool homeDecides = g.PuckSide == 2 && g.PlayBoxShown == 1;
+    if (homeDecides && g.Period >= 2 && g.IceState == "OFFENSE-ZONE") break;
+    screen->CPUcommandCalled();
+  }
+  screen->ShowPlayBox();
+  screen->LineupTab.SetVisible(true);
+  return screen;
+}
+
+}  // namespace
 
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
@@ -262,7 +313,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
-  ui::RegisterForm("QvGamescreen", withLeague([] { return std::make_unique<gamescreen::QvGamescreen>(); }));
+  ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
   ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 

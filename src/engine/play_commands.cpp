@@ -415,7 +415,8 @@ void ContinueRoutine() {
       if (!LineupPlayable()) return;
       const std::string state = g.IceState;
       if (state == "FACEOFF-DEFENSE-1-2" || state == "FACEOFF-NEUTRAL-1-2") g.LineChangeState.clear();
-      if (state != "FACEOFF-DEFENSE-2-2") g.FaceoffCalls(2) = g.PlayCall;
+      // Side 2 changes last: its call for this faceoff is the one just made.
+      g.FaceoffCalls(2) = g.PlayCall;
       if (display) {
         Screen().Refresh();
         DisplayGameLines();

@@ -380,6 +380,13 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   OffenseSystemList.SetStyle(2);
   Text(Label1.Add(3), "Zone Entry:", 120, 780, 1200);
   OffenseZoneScroll.Move(120, 1080, 3240, 255);
+  for (const char* item : {"Balanced", "Point/Screens", "Cycle Low", "Defensive"}) OffenseSystemList.AddItem(item);
+  OffenseSystemList.SetText("Balanced");
+  for (ui::ScrollBar* bar : {&OffenseZoneScroll, &AggressivenessScroll, &ForecheckScroll, &DefDepthScroll}) {
+    bar->SetMin(1);
+    bar->SetMax(bar == &ForecheckScroll ? 7 : 5);
+    bar->SetValue(3);
+  }
   Text(Label10, "Dump/Chase...........Skate/Pass", 120, 1380, 3240);
   onTab(DefenseCoachFrame, 2);
   DefenseCoachFrame.SetCaption("Defense");
@@ -492,6 +499,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LineupMouseOverGrid.SetVisible(false);
 
   Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);
+  MouseOverBoxText.SetFontName("Courier New");
+  MouseOverBoxText.SetBackStyle(ui::vbTransparent);
+  MouseOverBoxText.SetWordWrap(false);
   MouseOverBoxPicture.SetBorderStyle(ui::vbBSFixedSingle);
   MouseOverBoxPicture.SetBackColor(ui::vbWhite);
   MouseOverBoxPicture.SetVisible(false);
@@ -575,6 +585,120 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   HelpMenu.SetCaption("Help");
   ManualMenu.SetCaption("Manual");
   StrategyGuideMenu.SetCaption("Strategy Guide");
+  WireHandlers();
+}
+
+void QvGamescreen::WireHandlers() {
+  using ui::CommandButton;
+  Click = [this] { Form_Click(); };
+  MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+  struct Wire {
+    CommandButton& button;
+    void (QvGamescreen::*handler)();
+  };
+  for (const Wire& w : {Wire{ContinueCommand, &QvGamescreen::ContinueCommand_Click},
+                        Wire{ContinueOffenseZoneCommand, &QvGamescreen::ContinueOffenseZoneCommand_Click},
+                        Wire{CPUCommand, &QvGamescreen::CPUCommand_Click},
+                        Wire{EmptyNetShootCommand, &QvGamescreen::EmptyNetShootCommand_Click},
+                        Wire{EmptyNetAdvanceCommand, &QvGamescreen::EmptyNetAdvanceCommand_Click},
+                        Wire{EmptyNetClearCommand, &QvGamescreen::EmptyNetClearCommand_Click},
+                        Wire{RetreatCommand, &QvGamescreen::RetreatCommand_Click},
+                        Wire{PenaltyShotCommand, &QvGamescreen::PenaltyShotCommand_Click},
+                        Wire{PenaltyShootoutContinueCommand, &QvGamescreen::PenaltyShootoutContinueCommand_Click},
+                        Wire{ShootOutCommand, &QvGamescreen::ShootOutCommand_Click},
+                        Wire{ShootCommand, &QvGamescreen::ShootCommand_Click},
+                        Wire{PenetrateCommand, &QvGamescreen::PenetrateCommand_Click},
+                        Wire{PassCommand, &QvGamescreen::PassCommand_Click},
+                        Wire{PassSafeCommand, &QvGamescreen::PassSafeCommand_Click},
+                        Wire{RushCommand, &QvGamescreen::RushCommand_Click},
+                        Wire{RushSetupCommand, &QvGamescreen::RushSetupCommand_Click},
+                        Wire{RushClearCommand, &QvGamescreen::RushClearCommand_Click},
+                        Wire{OffensePlayCallShootCommand, &QvGamescreen::OffensePlayCallShootCommand_Click},
+                        Wire{OffensePlayCallPassCommand, &QvGamescreen::OffensePlayCallPassCommand_Click},
+                        Wire{OffensePlayCallClearCommand, &QvGamescreen::OffensePlayCallClearCommand_Click},
+                        Wire{TimeoutCommand, &QvGamescreen::TimeoutCommand_Click},
+                        Wire{PullGoalieCommand, &QvGamescreen::PullGoalieCommand_Click},
+                        Wire{RollLinesCommand, &QvGamescreen::RollLinesCommand_Click},
+                        Wire{PauseCommand, &QvGamescreen::PauseCommand_Click},
+                        Wire{HideStartingLineupCommand, &QvGamescreen::HideStartingLineupCommand_Click},
+                        Wire{SetupCommand, &QvGamescreen::SetupCommand_Click},
+                        Wire{ClickToShootCommand, &QvGamescreen::ClickToShootCommand_Click},
+                        Wire{ClearCommand, &QvGamescreen::ClearCommand_Click},
+                        Wire{CancelLineChangesCommand, &QvGamescreen::CancelLineChangesCommand_Click},
+                        Wire{BoxCommand, &QvGamescreen::BoxCommand_Click},
+                        Wire{StrategyCommand, &QvGamescreen::StrategyCommand_Click},
+                        Wire{SummaryCommand, &QvGamescreen::SummaryCommand_Click},
+                        Wire{ReplayCommand, &QvGamescreen::ReplayCommand_Click},
+                        Wire{HideReplayCommand, &QvGamescreen::HideReplayCommand_Click},
+                        Wire{HideCommand, &QvGamescreen::HideCommand_Click}})
+    w.button.Click = [this, h = w.handler] { (this->*h)(); };
+  PowerPlayCommand.On(&CommandButton::Click, [this](int i) { PowerPlayCommand_Click(i); });
+  ShortHandCommand.On(&CommandButton::Click, [this](int i) { ShortHandCommand_Click(i); });
+  OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
+  PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
+  ShootOutList.Click = [this] { ShootOutList_Click(); };
+  oLab.On(&ui::Label::Click, [this](int k) { oLab_Click(k); });
+  oLab.On(&ui::Label::MouseMove, [this](int k, int, int, double, double) { oLab_MouseMove(k); });
+  OlabImage.On(&ui::Image::MouseMove, [this](int k, int, int, double, double) { OlabImage_MouseMove(k); });
+  HorOlabImage.On(&ui::Image::MouseMove, [this](int k, int, int, double, double) { HorOlabImage_MouseMove(k); });
+  ClockLabel.MouseMove = [this](int, int, double, double) { ClockLabel_MouseMove(); };
+  IceImage.MouseMove = [this](int, int, double, double) {
+    MouseOverPicture.SetVisible(false);
+    MouseOverBoxPicture.SetVisible(false);
+    LineupMouseOverPicture.SetVisible(false);
+  };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&PlayBoxPicture, &PlayByPlayPicture})
+    c->MouseMove = [this](int, int, double, double) {
+      MouseOverPicture.SetVisible(false);
+      MouseOverBoxPicture.SetVisible(false);
+    };
+  PbpLabel.On(&ui::Label::MouseMove, [this](int, int, int, double, double) {
+    MouseOverPicture.SetVisible(false);
+    MouseOverBoxPicture.SetVisible(false);
+  });
+  PlayCallLabel.MouseMove = [this](int, int, double, double) { LineupMouseOverPicture.SetVisible(false); };
+  IceImage.Click = [this] { FocusPlayList(); };
+  ForwardsGridHeader.MouseMove = [this](int, int, double x, double) { GridHeader_MouseMove(true, x); };
+  DefensemenGridHeader.MouseMove = [this](int, int, double x, double) { GridHeader_MouseMove(false, x); };
+  XLineupMouseOverLabel.Click = [this] { LineupMouseOverPicture.SetVisible(false); };
+  AggressivenessScroll.Change = [this] { AggressivenessScroll_Change(); };
+  DefDepthScroll.Change = [this] { DefDepthScroll_Change(); };
+  ForecheckScroll.Change = [this] { ForecheckScroll_Change(); };
+  OffenseZoneScroll.Change = [this] { OffenseZoneScroll_Change(); };
+  OffenseSystemList.Click = [this] { OffenseSystemList_Click(); };
+  ShadowOffenseList.On(&ui::ComboBox::Click, [this](int k) { ShadowOffenseList_Click(k); });
+  ShadowDefenseList.On(&ui::ComboBox::Click, [this](int k) { ShadowDefenseList_Click(k); });
+  KeyPressTimer.Tick = [this] { KeyPressTimer_Timer(); };
+  PlateTimer.Tick = [this] { PlateTimer_Timer(); };
+  KeyPressList.KeyPress = [this](int& key) { KeyPressList_KeyPress(key); };
+  ForwardsGrid.Click = [this] { ForwardsGrid_Click(); };
+  DefensemenGrid.Click = [this] { DefensemenGrid_Click(); };
+  ForwardsGridHeader.Click = [this] { ForwardsGridHeader_Click(); };
+  DefensemenGridHeader.Click = [this] { DefensemenGridHeader_Click(); };
+  for (ui::Grid* g : {&ForwardsGrid, &DefensemenGrid})
+    g->MouseMove = [this](int, int, double, double) { LineupMouseOverPicture.SetVisible(false); };
+  LineChangeFrame.MouseMove = [this](int, int, double, double) { LineupMouseOverPicture.SetVisible(false); };
+  AutoLinesCheck.On(&ui::CheckBox::Click, [this](int i) { AutoLinesCheck_Click(i); });
+  ChangesApplyCheck.Click = [this] { ChangesApplyCheck_Click(); };
+  ExtraForwardLineList.DblClick = [this] { ExtraForwardLineList_DblClick(); };
+  ExtraDefensePairList.DblClick = [this] { ExtraDefensePairList_DblClick(); };
+  xLabel1.Click = [this] { xLabel1_Click(); };
+  XLabel2.Click = [this] { ExtraDefensePairFrame.SetVisible(false); };
+  LineupTab.Click = [this] { LineupTab_Click(); };
+  LineupTab.MouseMove = [this](int, int, double, double) {
+    MouseOverPicture.SetVisible(false);
+    MouseOverBoxPicture.SetVisible(false);
+  };
+  VisitorMenu.Click = [this] { VisitorMenu_Click(); };
+  HomeMenu.Click = [this] { HomeMenu_Click(); };
+  OptionMenu.On(&ui::Menu::Click, [this](int i) { OptionMenu_Click(i); });
+  ZoomMenu.On(&ui::Menu::Click, [this](int i) { ZoomMenu_Click(i); });
+  BoxMenu.Click = [this] { BoxMenu_Click(); };
+  PLAYBYPLAYMENU.Click = [this] { PLAYBYPLAYMENU_Click(); };
+  SummaryMenu.Click = [this] { SummaryMenu_Click(); };
+  ChatMenu.Click = [this] { ChatMenu_Click(); };
+  ManualMenu.Click = [this] { ManualMenu_Click(); };
+  StrategyGuideMenu.Click = [this] { StrategyGuideMenu_Click(); };
 }
 
 void QvGamescreen::Form_Load() {
@@ -723,6 +847,8 @@ bool LoadGameScreen() {
   form.Load();
   return form.Loaded() && form.LoadComplete();
 }
+
+void ResetGameScreen() { Slot().Reset(); }
 
 void ShowGameScreen() {
   if (!LoadGameScreen()) return;

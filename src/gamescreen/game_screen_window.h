@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "league/player_record.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -27,12 +28,29 @@ inline constexpr int kTickerLabels = 300;  // TickerLabel 0..300
 inline constexpr int kPenaltyBoxRows = 20;
 inline constexpr int kMarkers = 12;        // oLab 1..12
 
+inline bool IsSide(int side) { return side == 1 || side == 2; }
+
 // What the window takes from the main window: its icon and two pictures.
 struct GameScreenHooks {
   std::string Icon;
   std::string LeaderPicture;  // the play-by-play panel's background
   std::string SkateImage;     // the team logo placeholder
+  // Windows the screen opens over itself, by name ("QVROSTER", the
+  // strategy and rules editors, reports): the main window's links. Unset:
+  // the user is told the window is not available yet.
+  std::function<void(const std::string& window)> OpenWindow;
+  // Stands in for the quick-substitution window (tests); unset: the window.
+  std::function<void()> QuickSub;
+  // Opens the report text file by ReportKind (the report viewer).
+  std::function<void()> ShowReport;
+  // The league rules window, opened to be read only: rules changed in the
+  // middle of a game would leave it inconsistent. Unset: not available yet.
+  std::function<void()> ShowRulesReadOnly;
 };
+
+// Opens one of the manuals in the program folder with the desktop's viewer,
+// or says it cannot be found (a file under 100 bytes counts as missing).
+void OpenManual(const std::string& fileName);
 GameScreenHooks& GameScreenLinks();
 
 // A media player of the window. It sits off the window and sounds the file
@@ -71,6 +89,22 @@ class ProportionalResize {
   std::vector<const ui::Control*> ownScale_;
   double clientWidth_ = 0, clientHeight_ = 0;
 };
+
+// The player a marker (1..12) stands for: side, on-ice position and roster
+// slot (0: nobody). A pending change shows the players before it; in a
+// shootout every skater marker shows the shooter and the goalie marker the
+// defending side's goalie.
+struct CardPlayer {
+  int side = 0, position = 0, slot = 0;
+};
+CardPlayer PlayerOfMarker(int index);
+// The player card's line of this game: goals, shots, assists, penalty
+// minutes, hits, fights, blocks and giveaways; a goalie's goals allowed and saves.
+std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie);
+// The rating lines of a member on the lineup card (lines end in "\r").
+std::string LineupCardRatings(const league::PlayerRecord& p, int energy, bool forward, bool hideRatings);
+// A rating in tenths on the card: "Offense 8.5", "Offense 10+" above 100.
+std::string RatingText(const char* what, int rating);
 
 class QvGamescreen : public ui::Form {
  public:
@@ -356,6 +390,141 @@ class QvGamescreen : public ui::Form {
   ui::Menu ManualMenu{HelpMenu, "ManualMenu"};
   ui::Menu StrategyGuideMenu{HelpMenu, "StrategyGuideMenu"};
 
+  // --- Public methods: the entry points the keyboard, the computer coach
+  // and the host call as well as the buttons (they run the step without the
+  // button guards).
+  void ContinueRoutine();
+  void BoxScoreView();
+  void CPUcommandCalled();
+  void EmptyNetAdvanceCommandCalled();
+  void EmptyNetClearCommandCalled();
+  void EmptyNetShootCommandCalled();
+  void PenaltyShotCommandClicked();
+  void OffenseCalledRetreat();
+  void PowerPlayCommandCalled();
+  void OffenseCommandClicked();
+  void ShootoutCommandClicked();
+  void ShortHandCommandCalled();
+  void OffensePlayCallClearCommandCalled();
+  void OffensePlayCallShootCommandCalled();
+  void PassCommandCalled();
+  void PassSafeCommandCalled();
+  void PenetrateCalled();
+  void PlayCallListChosen();
+  void PlayCallListDoubleClickCalled();
+  void RushClearCalled();
+  void RushCommandClicked();
+  void OffenseCalledPass();
+  void ShootCalled();
+  void TimeoutCalled();
+  void DesShootOut();
+  void DisplayStartingLineupPicture();
+
+  // --- Handlers.
+  void Form_Click();
+  void Form_MouseMove();
+  void ContinueCommand_Click();
+  void ContinueOffenseZoneCommand_Click();
+  void CPUCommand_Click();
+  void EmptyNetShootCommand_Click();
+  void EmptyNetAdvanceCommand_Click();
+  void EmptyNetClearCommand_Click();
+  void RetreatCommand_Click();
+  void PenaltyShotCommand_Click();
+  void PenaltyShootoutContinueCommand_Click();
+  void ShootOutCommand_Click();
+  void ShootOutList_Click();
+  void PowerPlayCommand_Click(int index);
+  void ShortHandCommand_Click(int index);
+  void OffenseCommand_Click(int index);
+  void ShootCommand_Click();
+  void PenetrateCommand_Click();
+  void PassCommand_Click();
+  void PassSafeCommand_Click();
+  void RushCommand_Click();
+  void RushSetupCommand_Click();
+  void RushClearCommand_Click();
+  void OffensePlayCallShootCommand_Click();
+  void OffensePlayCallPassCommand_Click();
+  void OffensePlayCallClearCommand_Click();
+  void PlayCallList_DblClick();
+  void TimeoutCommand_Click();
+  void PullGoalieCommand_Click();
+  void RollLinesCommand_Click();
+  void oLab_Click(int index);
+  void PauseCommand_Click();
+  void HideStartingLineupCommand_Click();
+  void SetupCommand_Click();
+  void KeyPressTimer_Timer();
+  void KeyPressList_KeyPress(int& keyAscii);
+  void ClickToShootCommand_Click();
+  void ClearCommand_Click();
+
+  // Line changes.
+  void ForwardsGrid_Click();
+  void DefensemenGrid_Click();
+  void ForwardsGridHeader_Click();
+  void DefensemenGridHeader_Click();
+  void CancelLineChangesCommand_Click();
+  void AutoLinesCheck_Click(int index);
+  void ChangesApplyCheck_Click();
+  void ExtraForwardLineList_DblClick();
+  void ExtraDefensePairList_DblClick();
+  void LineupTab_Click();
+
+  // The coach tab.
+  void AggressivenessScroll_Change();
+  void DefDepthScroll_Change();
+  void ForecheckScroll_Change();
+  void OffenseSystemList_Click();
+  void OffenseZoneScroll_Change();
+  void ShadowOffenseList_Click(int k);
+  void ShadowDefenseList_Click(int k);
+
+  // Menus and auxiliary commands.
+  void HomeMenu_Click();
+  void VisitorMenu_Click();
+  void OptionMenu_Click(int index);
+  void ZoomMenu_Click(int index);
+  void BoxMenu_Click();
+  void PLAYBYPLAYMENU_Click();
+  void SummaryMenu_Click();
+  void ChatMenu_Click();
+  void ManualMenu_Click();
+  void StrategyGuideMenu_Click();
+  void BoxCommand_Click();
+  void StrategyCommand_Click();
+  void SummaryCommand_Click();
+  void ReplayCommand_Click();
+  void HideReplayCommand_Click();
+  void HideCommand_Click();
+  void xLabel1_Click();
+  void PlateTimer_Timer();
+
+  // Pop-ups.
+  void DisplayPlayerMouseOver(const CardPlayer& player, double x, double y);
+  void DisplayMouseOverBox();
+  void oLab_MouseMove(int index);
+  void OlabImage_MouseMove(int index);
+  void HorOlabImage_MouseMove(int index);
+  void ClockLabel_MouseMove();
+  void DisplayLineupMouseOverPicture(bool forwards, int column);
+  void GridHeader_MouseMove(bool forwards, double x);
+
+  // Draws the play box the engine left for the side to decide
+  // (Game().Panel) and the line-change panel (Game().LinesPanel).
+  void ShowPlayBox();
+  void ShowLinesPanel();
+
+  // Guards of the play-call buttons: the other computer's turn in an
+  // internet game, and a watched computer game running (PauseCommand shown).
+  bool TurnGuard() const;
+  bool PauseGuard() const;
+
+  // --- The window's own additions.
+  // The text of the live box score pop-up.
+  ui::Label MouseOverBoxText{MouseOverBoxPicture, "MouseOverBoxText"};
+
   // True once the load step completed; a window whose load failed never shows.
   bool LoadComplete() const { return loadComplete_; }
   // What went wrong in the last load, "" when it completed.
@@ -364,8 +533,25 @@ class QvGamescreen : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  // Runs one step of the game for a command, then shows the next decision.
+  // A command that arrives while another still runs is refused.
+  void RunStep(const std::function<void()>& step);
+  bool ActivateOnce();
+  bool PregameCeremony();
+  void ChangeLines(bool header, bool forwards);
+  void AfterLineChange(bool cancel);
+  bool IcingAllows();
+  bool LineChangeAllowed();
+  void ToggleExtraList(int which);
+  void ChooseExtraUnit(bool forwards);
+  void ShowQuickSub();
+  void FocusPlayList();
+  void PlaceCard(const ui::Control& marker, const CardPlayer& c);
+  void WireHandlers();
   void LoadRunTimeControls();
   bool loadComplete_ = false;
   std::string loadFailure_;
@@ -378,6 +564,11 @@ bool GameScreenExists();
 // Loads the game screen; false (after telling the user) when its load
 // failed, and the window then is not shown.
 bool LoadGameScreen();
+// The forecheck label: "Forecheck: 1-2" for 4 of the regular 1..7 scale,
+// "Forecheck: 2" for 3 of the penalty-kill 1..3 scale.
+std::string ForecheckCaption(int value, bool penaltyKill);
+// Drops the game screen (a new program state, or a test).
+void ResetGameScreen();
 // The game launchers' entry: shows the game screen modally.
 void ShowGameScreen();
 

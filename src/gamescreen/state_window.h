@@ -1,8 +1,39 @@
 // The game screen's own state for the game screen window and its commands.
 #pragma once
 
+#include <string>
+
 namespace gamescreen {
 
-struct WindowState {};
+struct WindowState {
+  // 1 once the roster window was shown for that side before the game (1..2).
+  int PregameRosterShown[3] = {0, 0, 0};
+  // 1 once an internet client's screen was redrawn on activation.
+  int ClientScreenRefreshed = 0;
+  // "Y" for an exhibition between teams of two league folders.
+  // owned by the game launch; here until merged
+  std::string TwoLeagueExhibition = "N";
+  // True while a command of the window runs the engine: a second command
+  // arriving meanwhile (a click during a paced showing) is refused.
+  bool CommandRunning = false;
+  // The side the coach panel was filled for (0: none), and 1 while it is
+  // being filled (its handlers store nothing then). The roster slots behind
+  // the shadow lists' entries (0: "None").
+  // owned by the panels; here until merged
+  int CoachPanelSide = 0;
+  int CoachPanelFilling = 0;
+  int ShadowOpponentSlots[51] = {};
+  int ShadowOwnSlots[51] = {};
+  // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
+  int ExtraListOpen = 0;
+  // 1 while the line-change panel is being filled (its switches store nothing).
+  int LinesPanelFilling = 0;
+  // The line header column under the pointer, and the header it was last
+  // over ("FORWARDS" or "DEFENSEMEN").
+  int HoveredHeaderColumn = 0;
+  std::string HoveredHeaderGrid;
+  // Whole seconds the home goal music has played.
+  int GoalMusicTicks = 0;
+};
 
 }  // namespace gamescreen

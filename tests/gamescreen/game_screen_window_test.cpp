@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/line_slots.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
 #include "league/setup_file.h"
+#include "teams/team_slots.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -13,6 +22,10 @@ class GameScreenWindowTest : public testing_support::ProgramTest {
  protected:
   testing_support::TestHost host;
 };
+
+}  // namespace
+
+namespace {
 
 TEST_F(GameScreenWindowTest, LoadBuildsEveryRunTimeArray) {
   QvGamescreen w;
@@ -122,6 +135,266 @@ TEST_F(GameScreenWindowTest, ResizeScalesControlsButNotTheRinkInside) {
   EXPECT_DOUBLE_EQ(w.oLab[1].Left(), 100);
   EXPECT_DOUBLE_EQ(w.IcePicture.ScaleWidth(), markerScale);
   EXPECT_DOUBLE_EQ(w.KeyPressList.Left(), -999);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Game;
+
+// The coach tab of a loaded screen, filled for the home side.
+class CoachPanelTest : public GameScreenWindowTest {
+ protected:
+  QvGamescreen w;
+  void SetUp() override {
+    GameScreenWindowTest::SetUp();
+    w.Load();
+    league::Program().SideControl = {"C", "C", "H"};
+    View().CoachPanelSide = 2;
+    Game().PuckSide = 2;
+  }
+  void Strength(int home, int visitors) {
+    Game().SkatersOnIce(2) = home;
+    Game().SkatersOnIce(1) = visitors;
+  }
+};
+
+TEST_F(CoachPanelTest, AggressivenessGoesToTheSetInForce) {
+  struct Case {
+    int home, visitors;
+    int regular, penaltyKill;
+  };
+  for (const Case& c : {Case{4, 5, 0, 4}, Case{4, 4, 4, 0}, Case{5, 4, 4, 0}}) {
+    Game().StrategyOptionA(2) = Game().StrategyOptionB(2) = 0;
+    Strength(c.home, c.visitors);
+    w.AggressivenessScroll.SetValue(3);
+    w.AggressivenessScroll.UserChange(4);
+    EXPECT_EQ(Game().StrategyOptionA(2), c.regular) << c.home << "-" << c.visitors;
+    EXPECT_EQ(Game().StrategyOptionB(2), c.penaltyKill) << c.home << "-" << c.visitors;
+  }
+}
+
+TEST_F(CoachPanelTest, ForecheckOfAShortHandedSideStopsAtTwo) {
+  Strength(4, 5);
+  w.ForecheckScroll.UserChange(6);
+  EXPECT_EQ(w.ForecheckScroll.Value(), 3);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 2");
+  EXPECT_EQ(Game().PkForecheck(2), 3);
+  Strength(5, 5);
+  w.ForecheckScroll.UserChange(6);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 2-3");
+  EXPECT_EQ(Game().Forecheck(2), 6);
+}
+
+TEST_F(CoachPanelTest, ChangesAreStoredOnlyForTheSideCoachedHere) {
+  Strength(5, 5);
+  // A watched computer game runs: nothing is stored, the label stays.
+  w.PauseCommand.SetVisible(true);
+  w.ForecheckScroll.UserChange(5);
+  EXPECT_EQ(Game().Forecheck(2), 0);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 1-2");
+  w.PauseCommand.SetVisible(false);
+  // The visitors have the puck now: the panel still edits the home side.
+  Game().PuckSide = 1;
+  w.OffenseZoneScroll.UserChange(5);
+  EXPECT_EQ(Game().ZoneEntry(2), 5);
+  EXPECT_EQ(Game().ZoneEntry(1), 0);
+  // An internet opponent's side, or a side the computer coaches, is never written.
+  Game().LocalSlotB = 1;
+  w.OffenseZoneScroll.UserChange(2);
+  EXPECT_EQ(Game().ZoneEntry(2), 5);
+  Game().LocalSlotB = 0;
+  league::Program().SideControl[2] = "C";
+  w.DefDepthScroll.UserChange(1);
+  EXPECT_EQ(Game().StrategyOptionC(2), 0);
+}
+
+TEST_F(CoachPanelTest, FillingThePanelStoresNothingAndNoneClearsAShadow) {
+  Strength(5, 5);
+  View().CoachPanelFilling = 1;
+  w.AggressivenessScroll.SetValue(5);
+  w.OffenseSystemList.SetListIndex(2);
+  EXPECT_EQ(Game().StrategyOptionA(2), 0);
+  EXPECT_EQ(Game().StrategyOptionE(2), 0);
+  View().CoachPanelFilling = 0;
+  View().ShadowOwnSlots[1] = 17;
+  for (const char* item : {"None", "Own skater"}) w.ShadowDefenseList[2].AddItem(item);
+  w.ShadowDefenseList[2].UserSelect(1);
+  EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 17);
+  w.ShadowDefenseList[2].UserSelect(0);
+  EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 0);
+}
+
+TEST(LineSlots, StrengthAndColumnGiveTheUnit) {
+  struct Case {
+    const char* strength;
+    int column, slot;
+  };
+  for (const Case& c : {Case{"5-5", 8, 3}, Case{"5-5", 9, 0}, Case{"5-3", 4, 7}, Case{"5-4", 10, 10},
+                        Case{"4-5", 6, 12}, Case{"4-3", 10, 0}, Case{"4-3", 8, 19}, Case{"4-4", 8, 0},
+                        Case{"3-3", 6, 23}, Case{"3-5", 6, 16}, Case{"3-4", 8, 0}, Case{"6-5", 4, 0}})
+    EXPECT_EQ(gamescreen::LineSlotFor(c.strength, c.column), c.slot) << c.strength << " column " << c.column;
+}
+
+TEST_F(GameScreenWindowTest, ExtraForwardListRows) {
+  struct Case {
+    int row;
+    const char* start;
+  };
+  for (const Case& c : {Case{1, "  EV-1  LW"}, Case{7, "  PP-1  LW"}, Case{15, " 3PK-1  LW"}, Case{20, " 4EV-1  LW"}})
+    EXPECT_TRUE(gamescreen::ExtraUnitRow(c.row, true, 1).starts_with(c.start)) << gamescreen::ExtraUnitRow(c.row, true, 1);
+  EXPECT_EQ(gamescreen::ExtraUnitLabel(21), "4EV-2");
+  EXPECT_EQ(gamescreen::ExtraUnitLabel(22), "");
+  // A long name is cut to 11 characters, a short one padded; energy in three.
+  Game().LineChoiceB(1, 1, 1) = 4;
+  Game().Energy(1, 4) = 7;
+  teams::SlotPlayer(1, 4).ShortName = "Abcdefghijklmn";
+  EXPECT_TRUE(gamescreen::ExtraUnitRow(1, true, 1).starts_with("  EV-1  LW  Abcdefghijk   7 "));
+  teams::SlotPlayer(1, 4).ShortName = "Abc";
+  EXPECT_TRUE(gamescreen::ExtraUnitRow(1, true, 1).starts_with("  EV-1  LW  Abc           7 "));
+  // An empty place shows dashes.
+  EXPECT_NE(gamescreen::ExtraUnitRow(1, true, 1).find(" C  ---------------"), std::string::npos);
+}
+
+TEST_F(GameScreenWindowTest, ManualUnder100BytesCannotBeFound) {
+  const std::string name = "2020 Vantor Zareze Manual.pdf";
+  std::filesystem::path file = programDir / name;
+  for (const auto& [size, found] : {std::pair{99, false}, std::pair{100, true}}) {
+    host.messages.clear();
+    host.opened.clear();
+    std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'x');
+    gamescreen::OpenManual(name);
+    if (found) {
+      EXPECT_TRUE(host.messages.empty());
+      ASSERT_EQ(host.opened.size(), 1u);
+    } else {
+      ASSERT_EQ(host.messages.size(), 1u);
+      const std::string text = "Unable to locate '" + name + "' in " + league::Program().ProgramFolder;
+      EXPECT_EQ(host.messages[0].prompt, text);
+      EXPECT_EQ(host.messages[0].title, text);
+      EXPECT_TRUE(host.opened.empty());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, MarkerStandsForItsPlayer) {
+  engine::GameState& g = Game();
+  g.OnIce(3, 2) = 14;
+  g.OnIce(6, 1) = 30;
+  g.PrevOnIce(3, 2) = 12;
+  struct Case {
+    int index, side, position, slot;
+  };
+  for (const Case& c : {Case{9, 2, 3, 14}, Case{6, 1, 6, 30}, Case{13, 0, 0, 0}}) {
+    const gamescreen::CardPlayer p = gamescreen::PlayerOfMarker(c.index);
+    EXPECT_EQ(p.side, c.side) << c.index;
+    EXPECT_EQ(p.position, c.position) << c.index;
+    EXPECT_EQ(p.slot, c.slot) << c.index;
+  }
+  // A pending change of the home side shows who was on before it.
+  g.PlayFlagB = 1;
+  g.PendingChangeSide = 2;
+  EXPECT_EQ(gamescreen::PlayerOfMarker(9).slot, 12);
+  g.PlayFlagB = 0;
+  // In a shootout every skater marker shows the shooter, the goalie marker
+  // the defending side's goalie.
+  g.IceState = "SHOOTOUT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 21;
+  EXPECT_EQ(gamescreen::PlayerOfMarker(3).slot, 21);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(3).side, 2);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(6).side, 1);
+  EXPECT_EQ(gamescreen::PlayerOfMarker(6).slot, 30);
+}
+
+TEST_F(GameScreenWindowTest, PlayerCardTexts) {
+  EXPECT_EQ(gamescreen::RatingText("Offense", 100), "Offense 10.0");
+  EXPECT_EQ(gamescreen::RatingText("Offense", 101), "Offense 10+");
+  EXPECT_EQ(gamescreen::RatingText("Defense", 0), "Defense 0.0");
+  league::StatLine s;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, false), "");
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true), "0 Goals Allowed  0 Saves");
+  s.Goals = 1;
+  s.Assists = 2;
+  s.Hits = 1;
+  s.PenaltyMinutes = 4;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 2, false), "1 Goal  2 Ast  4 PIM  1 Hit  2 Fights");
+  // A goalie's skater items are not shown.
+  s.Saves = 1;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true), "0 Goals Allowed  1 Save");
+}
+
+TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
+  QvGamescreen w;
+  w.Load();
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  g.OnIce(1, 1) = 5;
+  const double iceWidth = w.IcePicture.Width(), iceHeight = w.IcePicture.Height();
+  const double cardWidth = w.MouseOverPicture.Width(), cardHeight = w.MouseOverPicture.Height();
+  struct Case {
+    double left, top;
+    double x, y;
+  };
+  for (const Case& c : {Case{iceWidth - 100, iceHeight - 100, iceWidth - cardWidth - 20, iceHeight - 100 - cardHeight},
+                        Case{0, 0, 40, 0 + w.oLab[1].Height()}, Case{500, -5000, 500, 40}}) {
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].Move(c.left, c.top);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(c.x)) << c.left << "," << c.top;
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(std::max(c.y, 40.0))) << c.left << "," << c.top;
+  }
+  // An open card is not replaced; the bare rink hides it.
+  g.OnIce(2, 1) = 6;
+  const std::string shown = w.MouseOverLabel.Caption();
+  w.oLab[2].UserMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(w.MouseOverLabel.Caption(), shown);
+  w.IceImage.UserMouseMove(0, 0, 0, 0);
+  EXPECT_FALSE(w.MouseOverPicture.Visible());
+}
+
+TEST_F(GameScreenWindowTest, BoxScorePopupIsBuiltInMemory) {
+  QvGamescreen w;
+  w.Load();
+  const std::filesystem::path report = leagueDir / "VZ.txt";
+  std::ofstream(report) << "kept";
+  w.ClockLabel.UserMouseMove(0, 0, 0, 0);
+  ASSERT_TRUE(w.MouseOverBoxPicture.Visible());
+  EXPECT_FALSE(w.MouseOverBoxText.Caption().empty());
+  EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Top(), w.ScoreboardPicture.Top() + w.ScoreboardPicture.Height());
+  std::ifstream in(report);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
+  league::PlayerRecord p;
+  struct Case {
+    int offence, defence;
+    bool forward, hide;
+    const char* text;
+  };
+  for (const Case& c : {Case{100, 101, true, false, "Offense 10.0\rDefense: 10+\rFaceoff 55\rFatigue 88"},
+                        Case{101, 5, false, false, "Offense 10+\rDefense 0.5\rFatigue 88"},
+                        Case{50, 50, true, true, "Fatigue 88"}}) {
+    p.OffenseRating = static_cast<league::Byte>(c.offence);
+    p.DefenseRating = static_cast<league::Byte>(c.defence);
+    p.FaceoffRating = 55;
+    EXPECT_EQ(gamescreen::LineupCardRatings(p, 88, c.forward, c.hide), c.text);
+  }
+  EXPECT_EQ(gamescreen::LineupCardRatings(p, -3, false, true), "Fatigue-3");
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+// What the game screen does when it becomes active (a game's showing begins,
+// or a window opened over it closed), when its background is clicked or
+// crossed, and when the user closes it in the middle of a game.
+#include <cmath>
+#include <exception>
+
+#include "engine/flow.h"
+#include "engine/game_state.h"
+#include "engine/lineups.h"
+#include "engine/playbox.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/pending_window.h"
+#include "gamescreen/view_state.h"
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "season/season_state.h"
+#include "ui/colour.h"
+#include "ui/host.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+
+std::string City(int side) {
+  const int team = league::Program().GameTeam.at(static_cast<std::size_t>(side));
+  return league::Trim(league::Teams().LeagueTeams[team >= 1 && team <= 288 ? team : 0].City.str());
+}
+
+// Shows a window of another part over the screen, or says it is not there yet.
+void OpenWindow(const std::string& name) {
+  if (GameScreenLinks().OpenWindow) {
+    GameScreenLinks().OpenWindow(name);
+    return;
+  }
+  ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, name);
+}
+
+// Stores the game in progress as a halted game; the file's name, or "" when
+// nothing could be written.
+std::string SaveHalted() {
+  const GameState& g = Game();
+  league::HaltedGameInput in;
+  // The user chose to leave: the game is kept even when it ran without
+  // display or towards a simulate-ahead target.
+  in.PendingAction = "NONE";
+  in.NoDisplay = 0;
+  in.Period = static_cast<league::Integer>(g.Period);
+  in.ClockSeconds = g.ClockSeconds;
+  in.Goals = {0, static_cast<league::Integer>(g.Goals(1)), static_cast<league::Integer>(g.Goals(2))};
+  try {
+    return league::SaveHaltedGame(in);
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+void QvGamescreen::Form_Activate() {
+  // A roster window shown from here returns into this same activation (an
+  // activation is not entered twice): the next human side's roster follows.
+  for (int k = 0; k < 3; ++k)
+    if (!ActivateOnce()) return;
+}
+
+// One pass of the activation; true when it stopped to show a roster window
+// and should run again.
+bool QvGamescreen::ActivateOnce() {
+  GameState& g = Game();
+  league::ProgramState& p = league::Program();
+  // The auto-play console and the game end wait no longer.
+  season::Season().NowPlayingHold = 0;
+  if (g.PlayFlagC == 1) return false;
+  if (Visible()) {
+    IceImage.SetVisible(true);
+    if (Width() > 500 && Height() > 500) LineupTab.SetTabHeight(LineupTab.Height() * 300 / 2694);
+    if (ClickToShootCommand.Visible()) return false;
+    InternetResetGameScreenMenu.SetEnabled(p.InternetHost == "Y");
+    if (p.ScenarioGame == 1) {
+      RefreshGameScreen();
+      p.ScenarioGame = 0;
+    }
+    if (p.GameScreenShown == "Y") FocusPlayList();
+    IcePicture.SetTop(ScoreboardPicture.Top() + ScoreboardPicture.Height() + 45);
+    ChatFrame.Move(IcePicture.Left(), IcePicture.Top());
+    PauseCommand.Move((IcePicture.Width() - PauseCommand.Width()) / 2,
+                      IcePicture.Height() - 1.5 * PauseCommand.Height());
+    VisitorMenu.SetCaption(City(1) + " Roster");
+    HomeMenu.SetCaption(City(2) + " Roster");
+    for (int k = 2; k <= kMarkers; ++k) {
+      oLab[k].SetWidth(std::trunc(oLab[1].Width()));
+      oLab[k].SetHeight(std::trunc(oLab[1].Height()));
+      oLab[k].SetFontSize(std::trunc(oLab[1].FontSize()));
+    }
+    if (p.InternetClient == "Y" && View().ClientScreenRefreshed != 1) {
+      View().ClientScreenRefreshed = 1;
+      RefreshGameScreen();
+    }
+    ControlShape.SetWidth(ControlShape.Height());
+    IcePicture.SetScaleHeight(IcePicture.Height());
+    IcePicture.SetScaleWidth(IcePicture.Width());
+  }
+  if (g.PlayFlagC == 1) return false;
+  if (p.GameScreenShown != "Y") {
+    if (g.NoDisplay == 0) engine::DisplayGameLines();
+    if (p.InternetHost != "Y" && p.InternetClient != "Y") {
+      for (int side = 1; side <= 2; ++side) {
+        p.SideSlot = side;
+        p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
+        if (p.SideControl.at(static_cast<std::size_t>(side)) != "H" || View().PregameRosterShown[side] == 1) continue;
+        View().PregameRosterShown[side] = 1;
+        RefreshGameScreen();
+        p.SideSlot = side;
+        p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
+        for (int i = 0; i <= kPbpRows; ++i) {
+          PbpLabel[i].SetCaption("");
+          PbpLabel[i].SetVisible(false);
+        }
+        OpenWindow("QVROSTER");
+        return true;
+      }
+    }
+  }
+  g.ResumedGame = "N";
+  const bool atStart = g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60;
+  if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart && g.PregameLineupsShown != "Y")
+    DisplayStartingLineupPicture();
+  else
+    StartingLineupPicture.SetVisible(false);
+  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1) {
+    RunStep([&] {
+      engine::SetPlayBox();
+      p.SideSlot = g.PuckSide;
+      if (g.NoDisplay == 0) RefreshGameScreen();
+      p.SideSlot = g.PuckSide;
+      if (g.NoDisplay == 0) engine::DisplayGameLines();
+    });
+  }
+  p.GameScreenShown = "Y";
+  return false;
+}
+
+void QvGamescreen::Form_Click() { FocusPlayList(); }
+
+void QvGamescreen::Form_MouseMove() {
+  MouseOverPicture.SetVisible(false);
+  MouseOverBoxPicture.SetVisible(false);
+  LineupMouseOverPicture.SetVisible(false);
+}
+
+// The keyboard goes to the play commands' key list when a command may be given.
+void QvGamescreen::FocusPlayList() {
+  const GameState& g = Game();
+  if (g.NoDisplay == 1 || g.PendingAction != "NONE" || !Visible() || !KeyPressList.Enabled()) return;
+  try {
+    KeyPressList.SetFocus();
+  } catch (const ui::ControlError&) {
+    // Not focusable now (a window over it); the next activation tries again.
+  }
+}
+
+void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  // A window whose load failed closes without a question.
+  if (!loadComplete_) return;
+  GameState& g = Game();
+  league::ProgramState& p = league::Program();
+  if (g.GameOver == "Y") return;
+  if (ui::MsgBox("Are you sure?", ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
+    cancel = 1;
+    return;
+  }
+  // The halted game is written first: when it cannot be, the user decides
+  // whether the game is lost.
+  std::string saved = SaveHalted();
+  if (saved.empty() &&
+      ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
+                 ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
+    cancel = 1;
+    return;
+  }
+  if (g.Period >= 2 && g.ClockSeconds == g.PeriodMinutes * 60) {
+    league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
+    SaveHalted();
+  }
+  p.GameInProgress = "N";
+  if (p.GameType == "E" && View().TwoLeagueExhibition == "Y") {
+    league::LoadSetup();
+    league::LoadTeams();
+  }
+  g.KeyWaiting = 0;
+  p.RemoteSlot = 0;
+  g.LocalSlotA = 0;
+  g.LocalSlotB = 0;
+  p.InternetClient = "N";
+  p.InternetHost = "N";
+  p.GameBoxFlag = "N";
+  PauseCommand.SetVisible(false);
+  PauseCommand.SetCaption("");
+  p.GameLaunchFlag = 0;
+  engine::InitNewGame();
+  p.GameInProgress = "N";
+}
+
+}  // namespace gamescreen

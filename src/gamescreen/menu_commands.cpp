@@ -1,0 +1,205 @@
+// The game screen's menus and auxiliary commands: rosters, options, reports,
+// simulate ahead, chat, manuals, replay and the goal music cut-off.
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "engine/lineups.h"
+#include "engine/play_commands.h"
+#include "engine/playbox.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/pending_window.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/game_reports.h"
+#include "ui/colour.h"
+#include "ui/host.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+
+void Open(const std::string& window) {
+  if (GameScreenLinks().OpenWindow)
+    GameScreenLinks().OpenWindow(window);
+  else
+    ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, window);
+}
+
+void ShowReport() {
+  if (GameScreenLinks().ShowReport) GameScreenLinks().ShowReport();
+}
+
+void Toggle(league::Byte& b) {
+  if (b == 0)
+    b = 1;
+  else if (b == 1)
+    b = 0;
+}
+
+}  // namespace
+
+void OpenManual(const std::string& fileName) {
+  const std::string folder = league::Program().ProgramFolder;
+  std::error_code ec;
+  const std::filesystem::path file = league::ToPath(folder) / fileName;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size < 100) {
+    const std::string text = "Unable to locate '" + fileName + "' in " + folder;
+    ui::MsgBox(text, ui::vbOKOnly, text);
+    return;
+  }
+  ui::TheHost().OpenDocument(file.string());
+}
+
+void QvGamescreen::BoxScoreView() {
+  if (TurnGuard() || PauseGuard()) return;
+  postgame::WriteBoxScoreText();
+  league::Program().ReportKind = "BOXSCORE";
+  ShowReport();
+}
+
+void QvGamescreen::BoxMenu_Click() { BoxScoreView(); }
+
+void QvGamescreen::BoxCommand_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  postgame::WriteBoxScoreText();
+  league::Program().ReportKind = "BOX";
+  ShowReport();
+}
+
+void QvGamescreen::PLAYBYPLAYMENU_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  postgame::WriteScoringSummaryText();
+  ShowReport();
+}
+
+void QvGamescreen::SummaryMenu_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  postgame::WritePlayByPlayText();
+  ShowReport();
+}
+
+void QvGamescreen::SummaryCommand_Click() { SummaryMenu_Click(); }
+
+void QvGamescreen::HomeMenu_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  league::ProgramState& p = league::Program();
+  p.CurrentTeam = p.GameTeam.at(2);
+  p.SideSlot = 2;
+  Open("QVROSTER");
+}
+
+void QvGamescreen::VisitorMenu_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  league::ProgramState& p = league::Program();
+  p.CurrentTeam = p.GameTeam.at(1);
+  p.SideSlot = 1;
+  Open("QVROSTER");
+  engine::ComputeEffectiveRatings();
+  ShowLinesPanel();
+}
+
+void QvGamescreen::StrategyCommand_Click() { OptionMenu_Click(4); }
+
+void QvGamescreen::OptionMenu_Click(int index) {
+  GameState& g = Game();
+  league::ProgramState& p = league::Program();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  switch (index) {
+    case 0:
+      if (TurnGuard() || ClickToShootCommand.Visible()) return;
+      setup.VerticalRink = setup.VerticalRink + 1 == 2 ? 0 : setup.VerticalRink + 1;
+      league::SaveSetup();
+      RefreshGameScreen();
+      RunStep([] { engine::SetPlayBox(); });
+      return;
+    case 1:
+      if (ClickToShootCommand.Visible()) return;
+      Toggle(setup.DisplayShotVideo);
+      break;
+    case 2: Toggle(setup.SoundOn); break;
+    case 3: Toggle(setup.NarratorOn); break;
+    case 4: {
+      if (TurnGuard() || PauseGuard() || !IsSide(g.PuckSide)) return;
+      const int side = g.PuckSide;
+      p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
+      p.SideSlot = side;
+      g.PlayFlagC = 1;
+      if (p.SideControl.at(static_cast<std::size_t>(side)) == "C") {
+        ui::Beep();
+        return;
+      }
+      Open("QVTEAMSTRATEGY");
+      g.PuckSide = side;
+      engine::ApplyGamePlanAdjustments();
+      ShowCoachSettings();
+      if (g.IceState.starts_with("FACEOFF")) {
+        RefreshGameScreen();
+        g.PlayFlagC = 0;
+      }
+      g.PuckSide = side;
+      break;
+    }
+    case 5: Open("QvTranslationEditor"); break;
+    case 6:
+      if (GameScreenLinks().ShowRulesReadOnly)
+        GameScreenLinks().ShowRulesReadOnly();
+      else
+        Open("QVRULESFORM");
+      break;
+    case 7: BoxScoreView(); break;
+    case 8: SetupCommand_Click(); return;
+    default: return;
+  }
+  league::SaveSetup();
+  RefreshGameScreen();
+}
+
+void QvGamescreen::ZoomMenu_Click(int index) {
+  // Simulate ahead is not offered to an internet client: the host plays.
+  if (league::Program().InternetClient == "Y") return;
+  if (index < 0 || index >= engine::ZoomTargetCount) return;
+  RunStep([index] { engine::ZoomMenuChosen(index); });
+  if (!Game().ZoomMessage.empty() && Game().PendingAction == "NONE") ui::MsgBox(Game().ZoomMessage);
+}
+
+void QvGamescreen::ChatMenu_Click() {
+  const league::ProgramState& p = league::Program();
+  if (p.InternetHost == "Y" || p.InternetClient == "Y") ChatFrame.SetVisible(true);
+}
+
+void QvGamescreen::ManualMenu_Click() { OpenManual("2020 Vantor Zareze Manual.pdf"); }
+void QvGamescreen::StrategyGuideMenu_Click() { OpenManual("2012 Zareze Strategy Guide.pdf"); }
+
+void QvGamescreen::ReplayCommand_Click() {
+  ReplayFrame.Move(0, 0, PlayByPlayPicture.Width(), PlayByPlayPicture.Height());
+  ReplayList.SetWidth(ReplayFrame.Width() - 250);
+  ReplayList.SetHeight(ReplayFrame.Height() - 3.5 * HideReplayCommand.Height());
+  HideReplayCommand.Move(ReplayFrame.Width() / 2 - HideReplayCommand.Width() / 2,
+                         ReplayFrame.Height() - HideReplayCommand.Height() - 500);
+  if (ReplayList.ListCount() > 0) ReplayList.SetListIndex(ReplayList.ListCount() - 1);
+  ReplayFrame.SetVisible(true);
+}
+
+void QvGamescreen::HideReplayCommand_Click() { ReplayFrame.SetVisible(false); }
+void QvGamescreen::HideCommand_Click() { ChatFrame.SetVisible(false); }
+void QvGamescreen::xLabel1_Click() { ExtraForwardLineFrame.SetVisible(false); }
+
+void QvGamescreen::PlateTimer_Timer() {
+  const int length = league::Settings().ProgramSetup.GoalMusic;
+  if (length == 0 || !Visible() || StartingLineupPicture.Visible()) return;
+  gamescreen::WindowState& w = View();
+  if (++w.GoalMusicTicks < length) return;
+  w.GoalMusicTicks = 0;
+  AnthemPlayer.URL.clear();
+  CrowdPlayer.URL.clear();
+  ActionPlayer.URL.clear();
+  PlateTimer.SetEnabled(false);
+}
+
+}  // namespace gamescreen

@@ -1,0 +1,148 @@
+// Draws what the engine's play box decided for the coming decision: the
+// play-call panel, the command row, the turn marker and the line-change
+// panel. Only reads the game state.
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "ui/colour.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+
+const league::TeamRecord* TeamOfSide(int side) {
+  if (side != 1 && side != 2) return nullptr;
+  const int team = league::Program().GameTeam.at(static_cast<std::size_t>(side));
+  if (team < 1 || team > 288) return nullptr;
+  return &league::Teams().LeagueTeams[team];
+}
+
+void Colours(ui::Control& c, int side) {
+  if (const league::TeamRecord* t = TeamOfSide(side)) {
+    c.SetForeColor(t->HomeForeColor);
+    c.SetBackColor(t->HomeBackColor);
+  }
+}
+
+void Fill(ui::Grid& grid, int rows, int cols, const auto& cell) {
+  if (grid.Rows() < rows) grid.SetRows(rows);
+  if (grid.Cols() < cols) grid.SetCols(cols);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, cell(r, c));
+}
+
+}  // namespace
+
+void QvGamescreen::ShowPlayBox() {
+  const GameState& g = Game();
+  const engine::PlayBoxPanel& p = g.Panel;
+  struct Shown {
+    ui::PictureBox& picture;
+    int on;
+  };
+  for (const Shown& s : {Shown{RushPlayCallPicture, p.RushPicture}, Shown{ShooterPlayCallPicture, p.ShooterPicture},
+                         Shown{OffensePlayCallPicture, p.OffensePicture},
+                         Shown{BalancedPlayCallPicture, p.BalancedPicture},
+                         Shown{PowerPlayPlayCallPicture, p.PowerPlayPicture},
+                         Shown{ShortHandPlayCallPicture, p.ShortHandPicture},
+                         Shown{ShootOutPlayCallPicture, p.ShootOutPicture},
+                         Shown{PenaltyShotPlayCallPicture, p.PenaltyShotPicture},
+                         Shown{EmptyNetPlayCallPicture, p.EmptyNetPicture},
+                         Shown{PenaltyShootoutContinuePicture,
+                               p.ShootoutContinuePicture == 1 || g.CoachPanel.ShootoutContinue == 1 ? 1 : 0},
+                         Shown{HidePicture, p.HidePicture}})
+    s.picture.SetVisible(s.on == 1);
+
+  PlayCallLabel.SetCaption(p.PlayCallCaption);
+  Colours(PlayCallLabel, p.PlayCallColourSide);
+  for (ui::Label* l : {&SelectHowToProceed, &PowerPlayCallLabel, &ShorthandedLabel}) {
+    l->SetForeColor(PlayCallLabel.ForeColor());
+    l->SetBackColor(PlayCallLabel.BackColor());
+  }
+  if (!p.SelectHowToProceed.empty()) SelectHowToProceed.SetCaption(p.SelectHowToProceed);
+
+  ContinueCommand.SetEnabled(p.ContinueEnabled == 1);
+  ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
+  TimeoutCommand.SetEnabled(p.TimeoutEnabled == 1);
+  PullGoalieCommand.SetEnabled(p.PullGoalieEnabled == 1);
+  CPUCommand.SetBackColor(p.CpuCommandGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
+  PenaltyCalledPicture.SetVisible(p.PenaltyCalledVisible == 1);
+  ControlShape.SetVisible(p.TurnIndicatorVisible == 1);
+  ControlShape.SetFillColor(p.TurnIndicatorGreen == 1 ? ui::vbGreen : ui::vbRed);
+  for (int side = 1; side <= 2; ++side)
+    if (!p.TeamLabelCaption(side).empty()) TeamLabel[side].SetCaption(p.TeamLabelCaption(side));
+
+  for (int i = 1; i <= 2; ++i)
+    if (!p.PowerPlayCaption(i).empty()) PowerPlayCommand[i].SetCaption(p.PowerPlayCaption(i));
+  PowerPlayCommand[2].SetVisible(p.PowerPlaySecondVisible == 1);
+  ShortHandCommand[3].SetCaption(p.ShortHandThirdCaption);
+  PowerPlayCallLabel.SetCaption(p.PowerPlayLabel);
+  ShorthandedLabel.SetCaption(p.ShorthandedLabel);
+  for (int i = 1; i <= 4; ++i) {
+    OffenseCommand[i].SetCaption(g.OffenseCaptions(i));
+    OffenseCommand[i].SetVisible(p.OptionVisible(i) == 1 || p.BalancedPicture == 1);
+  }
+
+  PlayCallList.Clear();
+  for (int r = 1; r <= g.ShooterListCount && r <= 6; ++r) PlayCallList.AddItem(g.ShooterListRows(r));
+  PlayCallList.SetVisible(p.PlayCallListVisible == 1 || p.OffensePicture == 1);
+  OffensePlayCallClearCommand.SetEnabled(p.ClearEnabled == 1);
+  OffensePlayCallPassCommand.SetEnabled(p.PassEnabled == 1);
+  OffensePlayCallShootCommand.SetEnabled(p.ShootEnabled == 1);
+  OffensePlayCallShootCommand.SetCaption(p.OffenseShootCaption);
+  OffensePlayCallShootCommand.SetToolTipText(p.OffenseShootTip);
+  RetreatCommand.SetEnabled(p.RetreatEnabled == 1);
+  ContinueOffenseZoneCommand.SetVisible(p.ContinueOffenseZoneVisible == 1);
+  PassCommand.SetEnabled(p.ShooterPassEnabled == 1 || p.ShooterPicture != 1);
+  ShootCommand.SetCaption(p.ShootCaption);
+
+  if (g.CoachPanel.ShootoutContinue == 1) {
+    PenaltyShootoutContinueLabel.SetCaption(g.CoachPanel.ShootoutContinueCaption);
+    Colours(PenaltyShootoutContinueLabel, g.CoachPanel.ShootoutContinueSide);
+  }
+  PlayerShootRatingLabel.SetCaption(p.PlayerShootRatingCaption);
+  PenaltyShotPlayerLabel.SetCaption(p.PenaltyShotPlayerCaption);
+  RushSetupCommand.SetEnabled(p.RushSetupEnabled == 1);
+  EmptyNetAdvanceCommand.SetEnabled(p.EmptyNetAdvanceEnabled == 1);
+
+  ShootOutList.Clear();
+  for (int k = 1; k <= g.ShootoutCandidateCount && k <= 50; ++k) ShootOutList.AddItem(g.ShootoutListItems(k));
+
+  PauseCommand.SetVisible(g.PauseVisible == 1);
+  if (!g.PauseCaption.empty()) PauseCommand.SetCaption(g.PauseCaption);
+  PauseCommand.SetBackColor(g.PauseCaption == "Pause" ? ui::vbRed : ui::vbGreen);
+
+  LineChangeFrame.SetVisible(p.LineChangeFrameVisible == 1);
+  if (!p.LineChangeFrameCaption.empty()) LineChangeFrame.SetCaption(p.LineChangeFrameCaption);
+  LineChangeLabel.SetCaption(p.LineChangeLabelCaption);
+  LineChangeLabel.SetVisible(p.LineChangeLabelVisible == 1);
+  ShowLinesPanel();
+}
+
+void QvGamescreen::ShowLinesPanel() {
+  const engine::GameLinesPanel& lp = Game().LinesPanel;
+  gamescreen::WindowState& w = View();
+  Fill(ForwardsGrid, 4, 12, [&](int r, int c) { return lp.Forwards(r, c); });
+  Fill(DefensemenGrid, 2, 10, [&](int r, int c) { return lp.Defence(r, c); });
+  Fill(ForwardsGridHeader, 1, 12, [&](int, int c) { return lp.ForwardsHeader(c); });
+  Fill(DefensemenGridHeader, 1, 11, [&](int, int c) { return lp.DefenceHeader(c); });
+  if (!lp.FrameCaption.empty()) LineChangeFrame.SetCaption(lp.FrameCaption);
+  const bool enabled = lp.Locked != 1;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader,
+                                                            &DefensemenGridHeader, &CancelLineChangesCommand,
+                                                            &RollLinesCommand})
+    c->SetEnabled(enabled);
+  // Showing the switches is not a click on them.
+  w.LinesPanelFilling = 1;
+  AutoLinesCheck[0].SetValue(lp.AutoLinesDuringPlay == 1 ? ui::vbChecked : ui::vbUnchecked);
+  if (AutoLinesCheck.Exists(1))
+    AutoLinesCheck[1].SetValue(lp.AutoLinesAtFaceoffs == 1 ? ui::vbChecked : ui::vbUnchecked);
+  w.LinesPanelFilling = 0;
+}
+
+}  // namespace gamescreen

@@ -1,0 +1,221 @@
+// The pop-ups of the game screen: the player card over the rink, the live
+// box score under the scoreboard, and the mouse handlers that open and hide
+// them.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/view_state.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/postgame_state.h"
+#include "teams/team_slots.h"
+#include "ui/colour.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+using league::Trim;
+
+std::string Tenths(int rating) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%.1f", rating / 10.0);
+  return buffer;
+}
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+CardPlayer PlayerOfMarker(int index) {
+  const GameState& g = Game();
+  CardPlayer c;
+  if (index < 1 || index > kMarkers) return c;
+  c.side = index <= 6 ? 1 : 2;
+  c.position = index <= 6 ? index : index - 6;
+  c.slot = g.OnIce(c.position, c.side);
+  if (g.PlayFlagB == 1 && g.PendingChangeSide == c.side) c.slot = g.PrevOnIce(c.position, c.side);
+  if (g.IceState == "SHOOTOUT" && IsSide(g.PuckSide)) {
+    c.side = g.PuckSide;
+    if (c.position <= 5)
+      c.slot = g.ShooterSlot;
+    else
+      c.side = g.OtherSide;
+  }
+  return c;
+}
+
+std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie) {
+  if (goalie)
+    return Trim(Count(s.GoalsAgainst, " Goal Allowed  ", " Goals Allowed  ") + Count(s.Saves, " Save", " Saves"));
+  std::string text;
+  if (s.Goals >= 1) text += Count(s.Goals, " Goal  ", " Goals  ");
+  if (s.ShotsOnGoal >= 1) text += std::to_string(s.ShotsOnGoal) + " SOG  ";
+  if (s.Assists >= 1) text += std::to_string(s.Assists) + " Ast  ";
+  if (s.PenaltyMinutes >= 1) text += std::to_string(s.PenaltyMinutes) + " PIM  ";
+  if (s.Hits >= 1) text += Count(s.Hits, " Hit  ", " Hits  ");
+  if (fights >= 1) text += Count(fights, " Fight  ", " Fights  ");
+  if (s.BlockedShots >= 1) text += std::to_string(s.BlockedShots) + " Blk  ";
+  if (s.Giveaways >= 1) text += std::to_string(s.Giveaways) + " GvA  ";
+  return Trim(text);
+}
+
+std::string RatingText(const char* what, int rating) {
+  return std::string(what) + (rating > 100 ? " 10+" : " " + Tenths(rating));
+}
+
+// Places the card beside a marker or its photo, inside the rink and the window.
+void QvGamescreen::PlaceCard(const ui::Control& marker, const CardPlayer& c) {
+  const double w = MouseOverPicture.Width(), h = MouseOverPicture.Height();
+  double x = marker.Left();
+  if (x + w > IcePicture.Width() + 20) x = IcePicture.Width() - w - 20;
+  double y = marker.Top() + marker.Height();
+  if (y + h > IcePicture.Height() + 40) y = marker.Top() - h;
+  y = std::max(y, 40.0);
+  x = std::max(x, 40.0);
+  if (x + w > Width() - 40) x = Width() - w - 40;
+  DisplayPlayerMouseOver(c, std::round(x), std::round(y));
+}
+
+void QvGamescreen::oLab_MouseMove(int index) {
+  if (MouseOverPicture.Visible()) return;
+  const CardPlayer c = PlayerOfMarker(index);
+  if (c.slot == 0) return;
+  PlaceCard(oLab[index], c);
+}
+
+void QvGamescreen::OlabImage_MouseMove(int index) {
+  if (MouseOverPicture.Visible() || index < 1 || index > kMarkers) return;
+  const CardPlayer c = PlayerOfMarker(index);
+  if (c.slot == 0) return;
+  PlaceCard(OlabImage[index], c);
+}
+
+void QvGamescreen::HorOlabImage_MouseMove(int index) {
+  if (MouseOverPicture.Visible()) return;
+  const CardPlayer c = PlayerOfMarker(index);
+  if (c.slot == 0) return;
+  const double x = c.side == 1 ? 90 : IcePicture.Width() - MouseOverPicture.Width() - 90;
+  DisplayPlayerMouseOver(c, x, IcePicture.Height() / 2 - MouseOverPicture.Height() / 2);
+}
+
+void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double y) {
+  const GameState& g = Game();
+  if (!IsSide(c.side) || c.slot < 1 || c.slot > 50 || c.position < 1 || c.position > 6) return;
+  const league::PlayerRecord& p = teams::SlotPlayer(c.side, c.slot);
+  const int team = league::Program().GameTeam.at(static_cast<std::size_t>(c.side));
+  const league::TeamRecord& t = league::Teams().LeagueTeams[team >= 1 && team <= 288 ? team : 0];
+  const std::string name = Trim(p.FirstName.str()) + " " + Trim(p.LastName.str());
+  const bool pulled = g.PlaySideTable(c.side) == 1;
+  std::string line = league::Labels().PositionAbbrev[c.position] + " " + name;
+  if (pulled && c.position == 6) line = "XA " + name;
+  if (g.IceState == "SHOOTOUT") line = name;
+  MouseOverLabel.SetCaption(line);
+
+  const ui::Label& scoreboard = TeamLabel[c.side];
+  MouseOverLabel.SetBackColor(scoreboard.ForeColor());
+  MouseOverLabel.SetForeColor(scoreboard.BackColor());
+  MouseOverPicture.SetBackColor(scoreboard.BackColor());
+  MouseOverAbbrevLabel.SetBackColor(scoreboard.ForeColor());
+  MouseOverAbbrevLabel.SetForeColor(scoreboard.BackColor());
+  MouseOverAbbrevLabel.SetCaption(Trim(t.Abbrev.str()));
+  for (ui::Label* l : {&MouseOverOffenseLabel, &MouseOverDefenseLabel, &MouseOverFaceoffLabel,
+                       &MouseOverSportsmanshipLabel, &MouseOverTodayLabel}) {
+    l->SetBackColor(MouseOverLabel.BackColor());
+    l->SetForeColor(MouseOverLabel.ForeColor());
+  }
+  MouseOverAccentLine.SetBorderColor(t.ThirdColor == MouseOverOffenseLabel.ForeColor() ? MouseOverOffenseLabel.BackColor()
+                                                                                       : t.ThirdColor);
+
+  // The photo, a generic picture, or the team's abbreviation.
+  MouseOverAbbrevLabel.SetVisible(true);
+  MouseOverImage.SetVisible(false);
+  const std::string photo = league::RTrim(p.PhotoFile.str());
+  std::string upper = photo;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const bool picture = upper.ends_with(".BMP") || upper.ends_with(".JPG") || upper.ends_with("JPEG") ||
+                       upper.ends_with(".GIF");
+  const bool bare = photo.find('/') == std::string::npos && photo.find('\\') == std::string::npos &&
+                    photo.find("..") == std::string::npos && !photo.empty();
+  std::error_code ec;
+  const std::filesystem::path file = league::ToPath(league::Program().PhotoFolder) / photo;
+  const std::uintmax_t size = picture && bare ? std::filesystem::file_size(file, ec) : 0;
+  if (picture && bare && !ec && size > 10) {
+    MouseOverImage.SetPicture(file.string());
+    MouseOverImage.SetVisible(true);
+    MouseOverAbbrevLabel.SetVisible(false);
+  } else if (league::Settings().ProgramSetup.UseGenericPhotos == 1) {
+    // Generic pictures: 1 skater, 4 defenceman, 5 goalie.
+    MouseOverImage.SetPicture("");
+    MouseOverImage.Tag = c.position <= 3 || (c.position == 6 && pulled) ? "1" : c.position <= 5 ? "4" : "5";
+    MouseOverImage.SetVisible(true);
+    MouseOverAbbrevLabel.SetVisible(false);
+  }
+  MouseOverImage.SetWidth(MouseOverImage.Height() * 0.666);
+
+  for (ui::Label* l : {&MouseOverOffenseLabel, &MouseOverDefenseLabel, &MouseOverFaceoffLabel,
+                       &MouseOverSportsmanshipLabel})
+    l->SetVisible(false);
+  if (league::Rules().HideRealStats != 1) {
+    if (!pulled && c.position == 6) {
+      MouseOverOffenseLabel.SetCaption(RatingText("Goalie", p.GoalieRating));
+      MouseOverOffenseLabel.SetVisible(true);
+    } else {
+      MouseOverOffenseLabel.SetCaption(RatingText("Offense", p.OffenseRating));
+      std::string defence = RatingText("Defense", p.DefenseRating);
+      if (g.SkatersOnIce(c.side) < g.SkatersOnIce(c.side == 1 ? 2 : 1)) {
+        static const char* const kStars[] = {"-", "*", "**", "***"};
+        defence += "   PK ";
+        if (p.PenaltyKillRating <= 3) defence += kStars[p.PenaltyKillRating];
+      }
+      MouseOverDefenseLabel.SetCaption(defence);
+      MouseOverOffenseLabel.SetVisible(true);
+      MouseOverDefenseLabel.SetVisible(true);
+    }
+    if (g.IceState.starts_with("FACEOFF") && c.position <= 3) {
+      MouseOverFaceoffLabel.SetCaption("Faceoff: " + std::to_string(p.FaceoffRating));
+      MouseOverFaceoffLabel.SetVisible(true);
+    }
+  }
+  const std::string today = PlayerCardStats(p.SeasonStats[3], p.Fights[3], p.PositionFlags[5] == 1);
+  MouseOverTodayLabel.SetCaption(today);
+  MouseOverTodayLabel.SetVisible(!today.empty());
+  MouseOverPicture.Move(x, y);
+  MouseOverPicture.SetVisible(true);
+}
+
+// The live box score: its short form, built in memory, under the scoreboard.
+void QvGamescreen::DisplayMouseOverBox() {
+  MouseOverBoxPicture.SetWidth(0.9 * Width());
+  MouseOverBoxPicture.SetHeight(Height() - 1.5 * ScoreboardPicture.Height());
+  MouseOverBoxPicture.Move((Width() - MouseOverBoxPicture.Width()) / 2,
+                           ScoreboardPicture.Top() + ScoreboardPicture.Height());
+  MouseOverBoxPicture.SetVisible(true);
+  postgame::PostgameState& post = postgame::Post();
+  const int was = post.BoxSummaryOnly;
+  post.BoxSummaryOnly = 1;
+  std::vector<std::string> lines = postgame::BoxScoreLines();
+  post.BoxSummaryOnly = was;
+  if (lines.size() > 9999) lines.resize(9999);
+  std::string text;
+  for (const std::string& l : lines) text += " " + l + "\r";
+  MouseOverBoxText.Move(0, 0, MouseOverBoxPicture.Width(), MouseOverBoxPicture.Height());
+  MouseOverBoxText.SetCaption(text);
+}
+
+void QvGamescreen::ClockLabel_MouseMove() {
+  if (!MouseOverBoxPicture.Visible()) DisplayMouseOverBox();
+}
+
+}  // namespace gamescreen

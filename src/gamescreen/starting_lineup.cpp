@@ -1,0 +1,180 @@
+#include "gamescreen/starting_lineup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "engine/lineups.h"
+#include "gamescreen/game_screen_window.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/team_file.h"
+#include "teams/team_slots.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Game;
+using league::Trim;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWithAny(const std::string& upper, std::initializer_list<const char*> endings) {
+  for (const char* e : endings)
+    if (upper.ends_with(e)) return true;
+  return false;
+}
+
+// A bare file name inside a media folder, of at least `minBytes` bytes.
+bool MediaFileOfSize(const std::string& folder, const std::string& name, std::uintmax_t minBytes) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos || name.find(':') != std::string::npos)
+    return false;
+  std::error_code ec;
+  const std::filesystem::path file = league::ToPath(folder) / name;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  return !ec && size >= minBytes;
+}
+
+std::string Fixed(double v, const char* format) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, v);
+  return buffer;
+}
+
+const league::TeamRecord* TeamOf(int side) {
+  const int team = league::Program().GameTeam.at(static_cast<std::size_t>(side));
+  return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
+}
+
+}  // namespace
+
+std::string GoalieStartingLine(const league::StatLine& s) {
+  double gaa = 0;
+  if (s.GamesPlayed > 0) gaa = static_cast<double>(s.GoalsAgainst) / s.GamesPlayed;
+  if (s.TimeOnIce >= 1) gaa = static_cast<double>(s.GoalsAgainst) / (s.TimeOnIce / 60.0) * 60;
+  double ratio = 0;
+  if (s.GoalsAgainst + s.Saves > 0) ratio = static_cast<double>(s.Saves) / (s.GoalsAgainst + s.Saves);
+  std::string save = Fixed(ratio, "%.3f");
+  if (save.starts_with("0")) save.erase(0, 1);
+  return "GAA " + Fixed(gaa, "%.2f") + "    Save% " + save;
+}
+
+std::string SkaterStartingLine(const league::StatLine& s, int fights, bool replaySet) {
+  std::string line;
+  if (s.Goals == 1) line += "1 Goal ";
+  if (s.Goals >= 2) line += std::to_string(s.Goals) + " Goals ";
+  if (s.Assists == 1) line += "   1 Assist   ";
+  if (s.Assists >= 2) line += "   " + std::to_string(s.Assists) + " Assists   ";
+  if (s.PenaltyMinutes >= 1) line += "   " + std::to_string(s.PenaltyMinutes) + " PIM   ";
+  if (replaySet && fights == 1) line += "1 Fight ";
+  if (replaySet && fights >= 2) line += std::to_string(fights) + " Fights ";
+  return line;
+}
+
+bool UsablePhotoName(const std::string& stored) {
+  const std::string name = Trim(stored);
+  if (!EndsWithAny(Upper(name), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"})) return false;
+  if (name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
+  const char first = name[0];
+  if (!std::isalpha(static_cast<unsigned char>(first)) && !(first >= '1' && first <= '9')) return false;
+  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+std::string DefaultPhotoName(const league::PlayerRecord& p) {
+  std::string joined = Trim(Trim(p.LastName.str()) + "_" + Trim(p.FirstName.str()));
+  joined = Trim(joined.substr(0, 26)) + ".jpg";
+  return joined.substr(0, 25);
+}
+
+void QvGamescreen::DisplayStartingLineupPicture() {
+  engine::GameState& g = Game();
+  league::ProgramState& prog = league::Program();
+  if (g.PregameLineupsShown == "Y" || g.OnIce(6, 1) == 0 || g.OnIce(6, 2) == 0) return;
+  if (g.OnIce(1, 2) == 0 || (prog.PlayoffGame == "Y" && g.OnIce(1, 1) == 0)) {
+    engine::AutoLineChange(1);
+    engine::AutoLineChange(2);
+  }
+  StartingLineupPicture.SetPicture(GameScreenLinks().LeaderPicture);
+  StartingLineupPicture.Move(ClientWidth() / 2 - StartingLineupPicture.Width() / 2,
+                             ClientHeight() / 2 - StartingLineupPicture.Height() / 2);
+  StartingFrame[1].SetVisible(false);
+  StartingFrame[0].SetVisible(false);
+  for (int side = 1; side <= 2; ++side) {
+    if (prog.SideControl.at(static_cast<std::size_t>(side)) == "C" && g.OnIce(1, side) == 0)
+      engine::AutoLineChange(side);
+    const league::TeamRecord* team = TeamOf(side);
+    if (!team) continue;
+    std::string name = Trim(team->City.str());
+    const std::string nick = Trim(team->Nickname.str());
+    if (nick != name && !nick.empty()) name += " " + nick;
+    ui::Label& header = StartingTeamLabel[side - 1];
+    header.SetCaption(name);
+    header.SetForeColor(TeamLabel[side].ForeColor());
+    header.SetBackColor(TeamLabel[side].BackColor());
+    StartingCoachLabel[side].SetCaption(Trim(team->CoachName.str()));
+    StartingCoachLabel[side].SetForeColor(TeamLabel[side].BackColor());
+    StartingCoachLabel[side].SetBackColor(TeamLabel[side].ForeColor());
+    StartingTeamImage[side].SetPicture(TeamImage[side].Picture());
+    StartingTeamImage[side].SetWidth(StartingTeamImage[side].Height());
+  }
+  const league::TeamRecord* home = TeamOf(2);
+  const bool replaySet = prog.GameType != "E" && home &&
+                         home->Wins + home->Losses + home->Ties + home->OvertimeLosses >= 1;
+  const int set = replaySet ? 2 : 1;
+  for (int m = 0; m <= 11; ++m) {
+    const int side = m <= 5 ? 1 : 2, position = m <= 5 ? m + 1 : m - 5;
+    StartingPlayerText[m].SetCaption("");
+    StartingPlayerLabel[m].SetForeColor(TeamLabel[side].ForeColor());
+    StartingPlayerLabel[m].SetBackColor(TeamLabel[side].BackColor());
+    StartingImage[m].SetPicture("");
+    StartingImage[m].SetVisible(false);
+    const int slot = g.OnIce(position, side);
+    if (slot < 1 || slot > 50) continue;
+    const league::PlayerRecord& p = teams::SlotPlayer(side, slot);
+    StartingPlayerLabel[m].SetCaption(Trim(p.FirstName.str()) + " " + Trim(p.LastName.str()) + "   " +
+                                      league::Labels().PositionAbbrev[position]);
+    const league::StatLine& stats = p.SeasonStats[set];
+    const std::string line =
+        position == 6 ? GoalieStartingLine(stats) : SkaterStartingLine(stats, p.Fights[set], replaySet);
+    StartingPlayerText[m].SetCaption("\r" + Trim(line));
+    // The photo, or the default name looked up in its place; the record
+    // keeps its own field.
+    std::string photo = p.PhotoFile.str();
+    if (!UsablePhotoName(photo)) photo = DefaultPhotoName(p);
+    if (UsablePhotoName(photo) && MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
+      StartingImage[m].SetPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string());
+      StartingImage[m].SetVisible(true);
+    }
+    if (!StartingImage[m].Visible()) {
+      // The generic pictures are the skater (1), defenceman (4) and goalie (5).
+      StartingImage[m].Tag = position == 6 ? "5" : p.PositionFlags[4] == 1 ? "4" : "1";
+      StartingImage[m].SetVisible(true);
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    UniformImage[side].SetVisible(false);
+    UniformImage[side].SetWidth(UniformImage[side].Height() * 0.666);
+    const league::TeamRecord* team = TeamOf(side);
+    if (!team) continue;
+    const std::string name = Trim(team->UniformFiles[side].str());
+    if (EndsWithAny(Upper(name), {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"}) && name.size() >= 6 &&
+        MediaFileOfSize(prog.UniformFolder, name, 50)) {
+      UniformImage[side].SetPicture((league::ToPath(prog.UniformFolder) / name).string());
+      UniformImage[side].SetVisible(true);
+    }
+  }
+  StartingFrame[1].SetVisible(true);
+  StartingFrame[0].SetVisible(true);
+  StartingLineupPicture.SetVisible(true);
+  g.PregameLineupsShown = "Y";
+}
+
+}  // namespace gamescreen

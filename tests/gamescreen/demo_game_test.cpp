@@ -1,0 +1,507 @@
+// A user coaches a game of the generated league to its end on the game
+// screen, on the headless host, through the window's handlers only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/flow.h"
+#include "engine/game_state.h"
+#include "engine/lineups.h"
+#include "engine/playbox.h"
+#include "engine/quick_sub_window.h"
+#include "engine/screen_port.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/shown_game.h"
+#include "gamescreen/view_state.h"
+#include "league/dice.h"
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "postgame/post_game.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "ui/colour.h"
+#include "ui/host.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+using gamescreen::QvGamescreen;
+
+bool Faceoff() { return Game().IceState.starts_with("FACEOFF"); }
+
+class DemoGameTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+  std::vector<std::string> opened;
+
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    gamescreen::ResetViewState();
+    gamescreen::GameScreenLinks().OpenWindow = [this](const std::string& w) { opened.push_back(w); };
+    league::Rules().TimeoutsAllowed = 1;
+    // A game tied after regulation goes straight to a shootout of 3 rounds.
+    league::Rules().OvertimeLength = 0;
+    league::Rules().Shootout = 1;
+    // Lines may change after icing, so the goalie button is never refused here.
+    league::Rules().LineChangesOnIcing = 1;
+  }
+  void TearDown() override {
+    gamescreen::GameScreenLinks() = {};
+    GeneratedLeagueTest::TearDown();
+  }
+
+  // A game between the first two teams of the schedule, the home side
+  // coached by the user, to be shown on the game screen.
+  static void StartHumanGame(unsigned seed) {
+    league::SeedRandom(seed);
+    const league::GameRecord& record = league::ScheduleTables().Schedule[1];
+    gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
+  }
+};
+
+// The user's side (home) decides now: a play box was built for it, or the
+// visitors changed lines for a faceoff and the home side changes last.
+bool UsersTurn() {
+  const GameState& g = Game();
+  return g.PuckSide == 2 && (g.PlayBoxShown == 1 || (Faceoff() && g.IceState.ends_with("-2")));
+}
+
+TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
+  StartHumanGame(7);
+  std::map<std::string, int> done;
+  // The quick substitution pulls the goalie for an extra attacker, or puts
+  // the goalie back, as the user would.
+  host.modalScripts["QVQUICKSUB"] = [](ui::Form& f) {
+    auto& sub = static_cast<engine::QVQUICKSUB&>(f);
+    sub.PullGoalieCheck.UserClick();
+    ASSERT_GT(sub.PlayerList.ListCount(), 0);
+    sub.PlayerList.UserSelect(0);
+    sub.PlayerList.UserDblClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    auto& w = static_cast<QvGamescreen&>(f);
+    GameState& g = Game();
+    for (int step = 0; step < 5000 && g.GameOver != "Y"; ++step) {
+      if (!UsersTurn()) {
+        // The computer's side: its shootout shooter waits for the user's
+        // "1-Continue"; otherwise the user lets the computer go on.
+        if (w.PenaltyShootoutContinuePicture.Visible())
+          w.PenaltyShootoutContinueCommand.UserClick();
+        else
+          w.CPUCommand.UserClick();
+        continue;
+      }
+      const std::string state = g.IceState;
+
+      if (Faceoff() && done["lines"] == 0 && g.SkatersOnIce(1) == 5 && g.SkatersOnIce(2) == 5) {
+        // A whole forward line from the header of the grids: line 2.
+        w.ForwardsGridHeader.SetCol(6);
+        w.ForwardsGridHeader.UserClick();
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2));
+        EXPECT_EQ(g.IceState, state);
+        EXPECT_EQ(g.PuckSide, 2);
+        ++done["lines"];
+        continue;
+      }
+      if (Faceoff() && done["lines"] == 1 && done["timeout"] == 0 && g.Period >= 2) {
+        const int left = g.StepValues(2);
+        ASSERT_GE(left, 1);
+        w.TimeoutCommand.UserClick();
+        EXPECT_EQ(g.StepValues(2), left - 1);
+        ++done["timeout"];
+        if (g.StepValues(2) == 0 && UsersTurn() && Faceoff()) {
+          // No timeout left: refused with a message, nothing spent.
+          const std::size_t before = host.messages.size();
+          w.TimeoutCommand.UserClick();
+          ASSERT_EQ(host.messages.size(), before + 1);
+          EXPECT_EQ(host.messages.back().prompt, "Not Available!");
+          EXPECT_EQ(g.StepValues(2), 0);
+        }
+        continue;
+      }
+      if (done["timeout"] == 1 && done["pull"] == 0 && g.PlaySideTable(2) == 0 &&
+          (Faceoff() || g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
+        w.PullGoalieCommand.UserClick();
+        EXPECT_EQ(g.PlaySideTable(2), 1);
+        EXPECT_GT(g.OnIce(6, 2), 0);
+        EXPECT_NE(g.OnIce(6, 2), g.GoalieSlot(2));
+        EXPECT_EQ(g.IceState, state);
+        ++done["pull"];
+        continue;
+      }
+      if (done["pull"] == 1 && done["return"] == 0 && g.PlaySideTable(2) == 1 &&
+          (Faceoff() || g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
+        // The goalie goes back in at the next chance.
+        w.PullGoalieCommand.UserClick();
+        EXPECT_EQ(g.PlaySideTable(2), 0);
+        ++done["return"];
+        continue;
+      }
+      if (done["return"] == 1 && done["penalty shot"] == 0 && g.IceState == "DEFENSE-ZONE") {
+        // The play just called brought a penalty shot for the user's side.
+        g.IceState = "PENALTY-SHOT";
+        g.OtherSide = 1;
+        g.ShooterSlot = g.OnIce(2, 2);
+        engine::SetPlayBox();
+        w.ShowPlayBox();
+        ASSERT_TRUE(w.PenaltyShotPlayCallPicture.Visible());
+        const int goals = g.Goals(2);
+        w.PenaltyShotCommand.UserClick();
+        EXPECT_TRUE(g.PlayResult == "GOAL" || g.PlayResult == "SAVE" || g.PlayResult == "NO-SHOT") << g.PlayResult;
+        EXPECT_EQ(g.Goals(2), goals + (g.PlayResult == "GOAL" ? 1 : 0));
+        EXPECT_NE(g.IceState, "PENALTY-SHOT");
+        ++done["penalty shot"];
+        continue;
+      }
+      if (g.Period == 3 && g.ClockSeconds < 400 && g.IceState != "SHOOTOUT") {
+        // A tied game at the end of regulation, so that a shootout decides it.
+        g.Goals(1) = g.Goals(2);
+      }
+
+      if (w.ShootOutPlayCallPicture.Visible()) {
+        if (w.ShootOutList.ListCount() > 0) w.ShootOutList.UserSelect(0);
+        w.ShootOutCommand.UserClick();
+        ++done["shootout"];
+      } else if (w.PenaltyShootoutContinuePicture.Visible()) {
+        w.PenaltyShootoutContinueCommand.UserClick();
+      } else if (w.PenaltyShotPlayCallPicture.Visible()) {
+        w.PenaltyShotCommand.UserClick();
+      } else if (Faceoff() && w.BalancedPlayCallPicture.Visible()) {
+        w.OffenseCommand[1 + done["faceoff"] % 3].UserClick();
+        ++done["faceoff"];
+      } else if (w.RushPlayCallPicture.Visible()) {
+        w.RushCommand.UserClick();
+        ++done["play"];
+      } else if (w.ShooterPlayCallPicture.Visible()) {
+        w.ShootCommand.UserClick();
+        ++done["play"];
+      } else if (g.IceState == "DEFENSE-ZONE" && w.BalancedPlayCallPicture.Visible()) {
+        w.OffenseCommand[1].UserClick();
+        ++done["play"];
+      } else {
+        w.CPUCommand.UserClick();
+      }
+    }
+    EXPECT_EQ(g.GameOver, "Y");
+    f.Hide();
+  };
+  gamescreen::ShowGameScreen();
+
+  const GameState& g = Game();
+  ASSERT_EQ(g.GameOver, "Y");
+  for (const char* what : {"lines", "timeout", "pull", "return", "penalty shot", "faceoff", "play", "shootout"})
+    EXPECT_GE(done[what], 1) << what;
+  // The roster window was offered to the user's side before the first play.
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.front(), "QVROSTER");
+  // The shootout decided the game: its winner has strictly more shootout goals.
+  EXPECT_EQ(g.Goals(1), g.Goals(2));
+  ASSERT_NE(g.ShootoutGoals(1), g.ShootoutGoals(2));
+  const int winner = g.ShootoutGoals(1) > g.ShootoutGoals(2) ? 1 : 2;
+  EXPECT_EQ(g.WinnerSide, winner);
+  EXPECT_EQ(g.ShootoutWinGoal(winner), 1);
+  EXPECT_EQ(g.ShootoutWinGoal(3 - winner), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game screen of a game just started, at the user's first decision.
+class StartedGameTest : public DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    DemoGameTest::TearDown();
+  }
+  QvGamescreen* screen = nullptr;
+  void OpenAtFirstDecision(unsigned seed) {
+    StartHumanGame(seed);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    screen = &gamescreen::GameScreenForm();
+    screen->Show();
+    ASSERT_EQ(league::Program().GameScreenShown, "Y");
+    ASSERT_TRUE(UsersTurn());
+  }
+};
+
+// Records the home side's faceoff call as the faceoff is about to be taken
+// (the routine redraws the screen just before it).
+struct CallRecorder : engine::ScreenPort {
+  std::string state, call;
+  void Refresh() override {
+    if (Game().IceState == state) call = Game().FaceoffCalls(2);
+  }
+};
+
+TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
+  CallRecorder recorder;
+  engine::SetScreenPort(&recorder);
+  for (const char* state : {"FACEOFF-CENTER-2", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-1-2", "FACEOFF-DEFENSE-2-2",
+                            "FACEOFF-NEUTRAL-2-2"}) {
+    SCOPED_TRACE(state);
+    OpenAtFirstDecision(11);
+    GameState& g = Game();
+    g.IceState = state;
+    g.PuckSide = 2;
+    g.OtherSide = 2;  // the routine hands the decision to side 2
+    g.FaceoffCalls(2) = "BALANCED";
+    recorder.state = state;
+    screen->EmptyNetClearCommand.UserClick();
+    EXPECT_EQ(recorder.call, "CLEAR");
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+  engine::SetScreenPort(nullptr);
+}
+
+TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
+  OpenAtFirstDecision(3);
+  GameState& g = Game();
+  // No: the game goes on where it stood.
+  host.answers = {ui::vbNo};
+  screen->UserClose();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Are you sure?");
+  EXPECT_EQ(host.messages[0].title, "End The Game In Progress?");
+  EXPECT_TRUE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+
+  // Yes while simulating ahead: the game is stored all the same.
+  g.PendingAction = "End 1st Period";
+  host.answers = {ui::vbYes};
+  screen->UserClose();
+  EXPECT_FALSE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  bool halted = false;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+    halted = halted || e.path().extension() == ".HAL";
+  EXPECT_TRUE(halted);
+}
+
+TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
+  OpenAtFirstDecision(3);
+  league::SetBoxScoreWriter(nullptr);
+  // Yes, the store's own notice, then No to ending without a halted game.
+  host.answers = {ui::vbYes, ui::vbOK, ui::vbNo};
+  screen->UserClose();
+  ASSERT_EQ(host.messages.size(), 3u);
+  EXPECT_NE(host.messages[2].prompt.find("could not be saved"), std::string::npos);
+  EXPECT_TRUE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+}
+
+TEST_F(StartedGameTest, ClosingAFinishedGameAsksNothing) {
+  OpenAtFirstDecision(3);
+  Game().GameOver = "Y";
+  screen->UserClose();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(screen->Loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
+  // No anthem takes the first click.
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  const int puckSide = g.PuckSide;
+  // A watched computer game's button is up: no play call reacts.
+  screen->PauseCommand.SetVisible(true);
+  screen->OffenseCommand[1].UserClick();
+  screen->ContinueCommand.UserClick();
+  EXPECT_EQ(g.IceState, state);
+  screen->PauseCommand.SetVisible(false);
+  // In an internet game the other computer's turn blocks the clicks.
+  g.LocalSlotB = 1;
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  screen->OffenseCommand[1].UserClick();
+  EXPECT_EQ(g.IceState, state);
+  EXPECT_EQ(g.PuckSide, puckSide);
+  // Outside internet play the colour of the marker blocks nothing.
+  g.LocalSlotB = 0;
+  screen->OffenseCommand[1].UserClick();
+  EXPECT_LT(g.ClockSeconds, g.PeriodMinutes * 60);
+}
+
+TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  league::Rules().TimeoutsAllowed = 0;
+  const int left = g.StepValues(2);
+  screen->TimeoutCommand.SetEnabled(true);
+  screen->TimeoutCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Your league rules do not allow timeouts!");
+  // The entry point the keyboard and the host use refuses it too.
+  screen->TimeoutCalled();
+  EXPECT_EQ(g.StepValues(2), left);
+  // With the rules allowing it but none left.
+  league::Rules().TimeoutsAllowed = 1;
+  g.StepValues(2) = 0;
+  screen->TimeoutCalled();
+  EXPECT_EQ(g.StepValues(2), 0);
+  EXPECT_TRUE(Faceoff());
+}
+
+TEST_F(StartedGameTest, EmptySelectionsAndClientZoomDoNothing) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  // A double-click on a list with nothing selected picks nothing.
+  screen->PlayCallList.Clear();
+  screen->PlayCallList.AddItem("row");
+  screen->PlayCallList.UserDblClick();
+  screen->ExtraForwardLineList.UserDblClick();
+  EXPECT_EQ(g.IceState, state);
+  // Simulate ahead is not offered on an internet client.
+  league::Program().InternetClient = "Y";
+  screen->ZoomMenu[4].UserClick();
+  EXPECT_EQ(g.PendingAction, "NONE");
+  league::Program().InternetClient = "N";
+  // The rules window opens read only during a game.
+  int readOnly = 0;
+  gamescreen::GameScreenLinks().ShowRulesReadOnly = [&] { ++readOnly; };
+  screen->OptionMenu[6].UserClick();
+  EXPECT_EQ(readOnly, 1);
+}
+
+TEST_F(StartedGameTest, ExtraForwardListPutsAnyUnitOn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  screen->ForwardsGridHeader.SetCol(11);
+  screen->ForwardsGridHeader.UserClick();
+  ASSERT_TRUE(screen->ExtraForwardLineFrame.Visible());
+  ASSERT_EQ(screen->ExtraForwardLineList.ListCount(), 21);
+  // Row 8 is power-play unit 2, whatever the strength.
+  screen->ExtraForwardLineList.UserSelect(7);
+  screen->ExtraForwardLineList.UserDblClick();
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 8));
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  // Opening the pairs closes the lines; a second click closes the pairs.
+  screen->ForwardsGridHeader.UserClick();
+  screen->DefensemenGridHeader.SetCol(9);
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  EXPECT_TRUE(screen->ExtraDefensePairFrame.Visible());
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+}
+
+TEST_F(StartedGameTest, LineChangeRefusals) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  // After icing, unless the rules allow it or someone was hurt.
+  league::Rules().LineChangesOnIcing = 0;
+  g.SideFlagD(2) = 1;
+  const int centre = g.OnIce(2, 2);
+  screen->ForwardsGrid.SetRow(2);
+  screen->ForwardsGrid.SetCol(6);
+  screen->ForwardsGrid.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You may not change lines after icing!");
+  EXPECT_EQ(g.OnIce(2, 2), centre);
+  g.PlayFlagA = "Y";
+  screen->ForwardsGrid.UserClick();
+  EXPECT_EQ(g.OnIce(2, 2), g.LineChoiceB(2, 2, 2));
+  // A short-handed side with the puck during play must clear it first.
+  g.SideFlagD(2) = 0;
+  const std::string state = g.IceState;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce(2) = 4;
+  screen->ForwardsGrid.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].prompt, "You must clear the puck in order to make a line change!");
+  EXPECT_EQ(host.messages[1].title, host.messages[1].prompt);
+  g.IceState = state;
+  g.SkatersOnIce(2) = 5;
+  // A penalty shot: a beep only.
+  g.IceState = "PENALTY-SHOT";
+  const int beeps = host.beeps;
+  screen->ForwardsGrid.UserClick();
+  EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, PenaltyShotChanceFromShooterAndGoalie) {
+  struct Case {
+    int shooter, goalie;
+    float draw;
+    double chance;
+    bool goal;
+  };
+  for (const Case& c : {Case{6, 65, 0.2905f, 291, true}, Case{6, 65, 0.2915f, 291, false},
+                        Case{10, 55, 0.4905f, 491, true}, Case{30, 0, 0.5995f, 600, true},
+                        Case{0, 99, 0.1005f, 100, false}}) {
+    SCOPED_TRACE(std::to_string(c.shooter) + " against " + std::to_string(c.goalie));
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    g.IceState = "PENALTY-SHOT";
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.ShooterSlot = g.OnIce(2, 2);
+    teams::SlotPlayer(2, g.ShooterSlot).PenaltyShotRating = static_cast<league::Byte>(c.shooter);
+    teams::SlotPlayer(1, g.OnIce(6, 1)).GoalieRating = static_cast<league::Byte>(c.goalie);
+    engine::SetPlayBox();
+    screen->ShowPlayBox();
+    ASSERT_TRUE(screen->PenaltyShotPlayCallPicture.Visible());
+    const int goals = g.Goals(2);
+    {
+      league::ScriptedRandom dice({c.draw, 0.5f}, true);
+      screen->PenaltyShotCommand.UserClick();
+    }
+    EXPECT_DOUBLE_EQ(g.PenaltyShotChance, c.chance);
+    EXPECT_EQ(g.Goals(2), goals + (c.goal ? 1 : 0));
+    // A goal: the centre faceoff; a save: a faceoff in the visitors' zone.
+    EXPECT_TRUE(g.IceState.starts_with(c.goal ? "FACEOFF-CENTER" : "FACEOFF-DEFENSE-1")) << g.IceState;
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->ShowLinesPanel();
+  ui::Grid& header = screen->ForwardsGridHeader;
+  ASSERT_EQ(league::Trim(header.TextMatrix(0, 6)), "Line 2");
+  double x = 0;
+  for (int c = 0; c < 6; ++c) x += header.ColWidth(c) >= 0 ? header.ColWidth(c) : header.Width() / header.Cols();
+  header.UserMouseMove(0, 0, x + 10, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_NE(screen->MouseOverTeamLineupLabel.Caption().find("Line 2"), std::string::npos);
+  const int slot = g.LineChoiceB(1, 2, 2);
+  ASSERT_GT(slot, 0);
+  const league::PlayerRecord& p = teams::SlotPlayer(2, slot);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(),
+            league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()));
+  // Over a cell naming no unit the card goes away.
+  header.UserMouseMove(0, 0, 5, 5);
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
+}  // namespace
