@@ -4,18 +4,16 @@
 
 #include <string>
 
+// The redraw is built; the coach settings and sound stops are declared with
+// the show part's pending calls.
+#include "gamescreen/pending_show.h"
+#include "gamescreen/redraw.h"
+
 namespace gamescreen {
 
-// The master redraw of the whole screen.
-void RefreshGameScreen();
-// The markers of the players on the ice.
-void RefreshIcePlayers();
-// The coach tab's settings of the side in possession.
-void ShowCoachSettings();
 // The play potential line under the play box.
 void ShowPlayPotential();
-// Sound effects: stop every player; play the effect steps set in StepSound.
-void StopSoundEffects();
+// Sound effects: play the effect steps set in StepSound.
 void PlaySoundEffect();
 // The announcer's starting lineups; leaves the sentence in the returned text.
 std::string BuildPregameSpeech();

@@ -204,11 +204,11 @@ void ShowPlayCallPanel(QvGamescreen& f) {
   f.EmptyNetImage.SetPicture(f.TeamImage[puck].Picture());
   for (ui::PictureBox* p : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
     p->SetVisible(false);
-  if (!shootout) f.PenaltyShotPlayCallPicture.SetVisible(false);
+  // A penalty shot keeps its own panel as the play box left it.
+  if (!penaltyShot) f.PenaltyShotPlayCallPicture.SetVisible(false);
   if (penaltyShot || shootout || state == "OFFENSE-SHOOTER" || state == "OFFENSE-ZONE") {
     f.RushPlayCallPicture.SetVisible(false);
     f.ShootOutPlayCallPicture.SetVisible(shootout);
-    if (shootout) f.PenaltyShotPlayCallPicture.SetVisible(false);
   } else {
     const int mine = g.SkatersOnIce[puck], theirs = g.SkatersOnIce[other];
     if (mine > theirs) {

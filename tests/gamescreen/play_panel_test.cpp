@@ -27,7 +27,11 @@ class PlayPanelTest : public testing_support::ProgramTest {
     visitors.RoadBackColor = 222;
     league::Program().GameTeam = {0, 7, 0};
     ASSERT_TRUE(LoadGameScreen());
+    // Shown as a window of its own over the screen does: the activation
+    // starts no game.
+    engine::Game().PlayFlagC = 1;
     GameScreenForm().Show();
+    engine::Game().PlayFlagC = 0;
   }
   void TearDown() override {
     GameScreenForm().Hide();

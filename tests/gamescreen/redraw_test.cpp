@@ -38,7 +38,11 @@ class RedrawTest : public testing_support::ProgramTest {
     g.PuckSide = 1;
     g.OtherSide = 2;
     ASSERT_TRUE(LoadGameScreen());
+    // Shown as a window of its own over the screen does: the activation
+    // starts no game.
+    engine::Game().PlayFlagC = 1;
     GameScreenForm().Show();
+    engine::Game().PlayFlagC = 0;
   }
   void TearDown() override {
     GameScreenForm().Hide();

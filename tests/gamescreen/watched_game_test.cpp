@@ -78,7 +78,10 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     g.NoDisplay = 0;
     g.StartClicked = 1;
     if (!gamescreen::LoadGameScreen()) return false;
+    // The activation starts nothing: the test drives the play box.
+    g.PlayFlagC = 1;
     gamescreen::GameScreenForm().Show();
+    g.PlayFlagC = 0;
     engine::SetScreenPort(&port);
     engine::StartGame();
     // Each watched play ends in the pause window; the screen calls the play
