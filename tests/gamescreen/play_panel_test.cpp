@@ -11,6 +11,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "gamescreen/shown_screen.h"
 
 using namespace gamescreen;
 
@@ -26,12 +27,7 @@ class PlayPanelTest : public testing_support::ProgramTest {
     visitors.RoadForeColor = 111;
     visitors.RoadBackColor = 222;
     league::Program().GameTeam = {0, 7, 0};
-    ASSERT_TRUE(LoadGameScreen());
-    // Shown as a window of its own over the screen does: the activation
-    // starts no game.
-    engine::Game().PlayFlagC = 1;
-    GameScreenForm().Show();
-    engine::Game().PlayFlagC = 0;
+    testing_support::ShowGameScreenQuietly();
   }
   void TearDown() override {
     GameScreenForm().Hide();

@@ -12,6 +12,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "gamescreen/shown_screen.h"
 
 using namespace gamescreen;
 
@@ -37,12 +38,7 @@ class RedrawTest : public testing_support::ProgramTest {
     g.IceState = "NEUTRAL-ZONE";
     g.PuckSide = 1;
     g.OtherSide = 2;
-    ASSERT_TRUE(LoadGameScreen());
-    // Shown as a window of its own over the screen does: the activation
-    // starts no game.
-    engine::Game().PlayFlagC = 1;
-    GameScreenForm().Show();
-    engine::Game().PlayFlagC = 0;
+    testing_support::ShowGameScreenQuietly();
   }
   void TearDown() override {
     GameScreenForm().Hide();
