@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
+#include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/narrator_table.h"
 #include "gamescreen/view_state.h"
@@ -27,5 +28,6 @@ void ResetProgramState() {
   gamescreen::ResetViewState();
   gamescreen::ResetGameScreen();
   gamescreen::ResetNarratorTable();
+  gamescreen::InstallPlayRecording();
   app::ResetAppState();
 }

@@ -1,4 +1,5 @@
 // SetPlayBox: the game loop between plays.
+#include "engine/display_decisions.h"
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
@@ -43,6 +44,7 @@ void SetPlayBox() {
     ComputerGoaliePull();
     RefreshBeforeDecision();
     LineChangesBeforePlay();
+    MakeDisplayDecisions();
 
     if (g.GameStopFlag == "Y" || g.GameOver == "Y") return;
     ComputerDecisionRule();

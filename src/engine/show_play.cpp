@@ -1,21 +1,60 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/play_record_port.h"
+#include "engine/play_trace.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/setup_file.h"
 
 namespace engine {
 
-// The engine's half of showing a play: the display mode is settled here
-// (two computer sides in "Instant" play unseen), then the screen draws the
-// play's lines. Drawing, pauses and sounds belong to the screen.
+namespace {
+
+void ClearShownTexts(GameState& g) {
+  g.PlayTextCount = 0;
+  for (auto& line : g.PlayText) line.clear();
+  g.PbpLineCount = 0;
+  g.PbpLines.clear();
+  g.PbpSideCodes.Fill("");
+  g.PbpLineZones.Fill("");
+  g.SideValueB.Fill(0);
+}
+
+}  // namespace
+
+// The engine's half of showing a play, run for every play shown or not: the
+// display mode, the film and the console; the screen draws the lines.
 void ShowPlayResult() {
   GameState& g = Game();
-  const league::ProgramState& program = league::Program();
+  league::ProgramState& program = league::Program();
+  const int count = std::clamp(g.PlayTextCount, 0, 100);
+  for (int n = 1; n <= count; ++n) g.PlayText[n] = league::Trim(g.PlayText[n]);
+  TracePlay();
+  if (g.ResumedGame == "Y") return;
+  g.SideFlagE[0] = 0;
+  PlayRecording().ListOnConsole();
+  const bool unseen = g.PendingAction != "NONE" || g.NoDisplay == 1;
+  if (unseen) g.AnnouncerLines.Fill("");
+  g.PlayFlagC = 0;
+  program.GameScreenShown = "Y";
   if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;
-  if (g.NoDisplay == 0) Screen().ShowPlay();
+  if (program.InternetClient != "Y") PlayRecording().RecordFilm();
+  if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
+  if (g.PendingAction != "NONE" || g.NoDisplay == 1) {
+    g.PrevIceState.clear();
+    g.PlayStartIceState.clear();
+    ClearShownTexts(g);
+    return;
+  }
+  Screen().ShowPlay();
+  g.PrevIceState.clear();
+  g.PlayStartIceState.clear();
 }
 
 }  // namespace engine

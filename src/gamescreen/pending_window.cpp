@@ -9,8 +9,6 @@
 
 namespace gamescreen {
 
-void RefreshGameScreen() {}
-void RefreshIcePlayers() {}
 std::string BuildPregameSpeech() {
   engine::BuildPregameSpeech();
   return league::Program().MessageText;

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "gamescreen/panels.h"  // ShowCoachSettings, ShowPlayPotential are built
+#include "gamescreen/redraw.h"  // RefreshGameScreen, RefreshIcePlayers are built
 #include "gamescreen/sound_effects.h"  // StopSoundEffects, PlaySoundEffect (built)
 
 namespace gamescreen {
 
-// The master redraw of the whole screen.
-void RefreshGameScreen();
-// The markers of the players on the ice.
-void RefreshIcePlayers();
 // The announcer's starting lineups; leaves the sentence in the returned text.
 // (Built: these two hand over to engine::BuildPregameSpeech and the
 // announcer's SpeakText until the callers call them directly.)

@@ -19,7 +19,7 @@ bool IsOneOf(const std::string& s, std::initializer_list<const char*> words) {
 
 void PlaceMarkersVertical(RinkScene& scene) {
   const engine::GameState& g = engine::Game();
-  PanelState& v = View();
+  ViewState& v = View();
   if (g.HoldMarkers == 1) return;
   if (g.IceState == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
   for (int k = 1; k <= 12; ++k) {

@@ -31,10 +31,9 @@ struct PanelState {
   // the formation the pickers leave, (side, position 1..6). Read only
   // through FormationX/FormationY (rink_scene.h).
   league::Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
-  // owned by show (master redraw); here until merged.
+  // Set by the redraw before drawing.
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names
-  std::string DisplayState;                               // the situation the rink draws
   // owned by the play resolution; here until merged: 1 while the result
   // of the play just resolved is on display.
   int PlayWordsD = 0;

@@ -1,8 +1,25 @@
 // The game screen's own state for showing a play, the film and log, the redraw.
 #pragma once
 
+#include <random>
+#include <string>
+
+#include "engine/state_types.h"
+
 namespace gamescreen {
 
-struct ShowState {};
+struct ShowState {
+  std::string LastDrawnZone;  // zone code of the formation on the rink ("" at a play's start)
+  int PbpVisibleLines = 24;   // panel lines that fit, at most 24
+  int LastPbpLabel = 0;       // label that took the play's last line
+  bool ShowingPlay = false;   // a play's lines are being shown: commands wait
+  bool PauseWasVisible = false;
+  // The redraw's copies of the situation (DisplayState alias ShownIceState).
+  std::string DisplayState, SavedIceState;
+  int SavedPuckSide = 0;
+  int MarkerPhotoSize = 0, MarkerPhotoSizeLarge = 0;
+  // The screen's own dice for looks only (jitter, flicker): never the game's.
+  std::mt19937 ScreenDice{20260417u};
+};
 
 }  // namespace gamescreen

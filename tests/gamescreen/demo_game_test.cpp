@@ -74,7 +74,7 @@ bool UsersTurn() {
 }
 
 TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
-  StartHumanGame(1);
+  StartHumanGame(2);
   std::map<std::string, int> done;
   // The quick substitution pulls the goalie for an extra attacker, or puts
   // the goalie back, as the user would.

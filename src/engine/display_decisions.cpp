@@ -1,0 +1,120 @@
+#include "engine/display_decisions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/flow_util.h"
+#include "engine/game_state.h"
+#include "engine/playbox.h"
+#include "league/dice.h"
+#include "league/ice_display_file.h"
+#include "league/record.h"
+
+namespace engine {
+
+using flow::IsSide;
+using flow::Other;
+
+namespace {
+
+bool IsZoneState(const std::string& s) { return s == "OFFENSE-ZONE" || s == "DEFENSE-ZONE" || s == "NEUTRAL-ZONE"; }
+
+bool ManpowerFits(const std::string& shown, const std::string& now, int draws) {
+  if (shown == now || draws > 5000) return true;
+  if (shown == "5-5" && (now == "5-4" || now == "4-4" || now == "4-5" || now == "3-3")) return true;
+  return !shown.empty() && shown[0] == '3' && (now == "3-4" || now == "3-5");
+}
+
+// One draw of the search: true when the candidate is accepted.
+bool Accepted(const league::IceDisplayRecord& d, int draws) {
+  const GameState& g = Game();
+  const std::string zone = league::Trim(d.DisplayZone.str());
+  bool forecheckFits = true;
+  if (g.IceState == "DEFENSE-ZONE")
+    forecheckFits = !(d.DisplayForecheckers < g.SideWordsA[Other(g.PuckSide)] - 1);
+  if (!ManpowerFits(league::Trim(d.DisplayManpower.str()), g.Manpower, draws)) return false;
+  if (g.IceState == "DEFENSE-ZONE") return zone == "DEFENSE" && (forecheckFits || draws > 1000);
+  if (g.IceState == "NEUTRAL-ZONE") return zone == "NEUTRAL";
+  if (zone != "OFFENSE") return false;
+  const int carrier = g.PlayStep;
+  const bool spotsFit = !(carrier >= 1 && carrier <= 5 && d.DisplayFlags[carrier] != g.AttackerSpot[carrier]);
+  return spotsFit || carrier == 0 || (draws > 5000 && carrier >= 4);
+}
+
+}  // namespace
+
+void FindIceDisplay() {
+  GameState& g = Game();
+  const league::IceDisplayTable& table = league::SavedIceDisplays();
+  const int count = std::clamp<int>(table.IceDisplaysCount, 0, league::kMaxIceDisplays);
+  // Nothing saved: there is no display to choose, and no carrier to take from one.
+  if (count < 1 || !IsSide(g.PuckSide)) return;
+  const int puck = g.PuckSide;
+  const int other = Other(puck);
+  g.GameWordA = 0;
+  int chosen = 1;
+  for (int draws = 1; draws <= MaxIceDisplayDraws; ++draws) {
+    chosen = league::RandomInt(count);
+    if (Accepted(table.IceDisplays[chosen], draws)) break;
+  }
+  // A display handed back by a loaded box file is used once, whole.
+  if (g.PendingIceDisplay >= 1 && g.PendingIceDisplay <= count) chosen = g.PendingIceDisplay;
+  g.PendingIceDisplay = 0;
+  const league::IceDisplayRecord& d = table.IceDisplays[chosen];
+
+  if (g.IceState == "NEUTRAL-ZONE" || g.IceState == "DEFENSE-ZONE") {
+    const int before = g.PlayStep;
+    g.PlayStep = d.DisplayPuckCarrier;
+    if (g.Manpower == "3-3" && (g.PlayStep == 2 || g.PlayStep == 5)) g.PlayStep = 4;
+    if (g.PlayResultB == "SAVE" && g.ReboundOutcome == "GOALIE-PASS" && g.PlayStep > 0) g.PlayStep = before;
+    if (g.PlayStep < 0 || g.PlayStep > 6) g.PlayStep = 0;
+  }
+  g.GameWordA = chosen;
+  const bool offensive = g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH";
+  for (int k = 1; k <= 5; ++k) {
+    g.AttackerSpot[k] = d.DisplayFlags[k];
+    g.IcePositionX(puck, k) = d.AttackX[k];
+    g.IcePositionY(puck, k) = d.AttackY[k];
+    g.IcePositionX(other, k) = d.DefendX[k];
+    g.IcePositionY(other, k) = d.DefendY[k];
+    if (offensive && k == g.BlockerPosition) {
+      g.IcePositionY(other, k) = 0.15 + 0.1 * league::RandomDraw();
+      const double across = league::RandomDraw();
+      g.IcePositionX(other, k) = (league::RandomInt(2) == 1 ? 0.40 : 0.25) + 0.15 * across;
+    }
+  }
+  if (g.IceState == "OFFENSE-ZONE")
+    for (int k = 4; k <= 5; ++k)
+      if (g.IcePositionY(puck, k) > 0.4) g.IcePositionY(puck, k) = 0.55;
+  SetOffensivePositions();
+  ShowShooterCallList();
+}
+
+void MakeDisplayDecisions() {
+  GameState& g = Game();
+  if (!IsSide(g.PuckSide)) return;
+  const int puck = g.PuckSide;
+  const int other = Other(puck);
+  // A display chosen for another situation no longer stands.
+  if (g.IceState != g.DisplayChoiceState) g.GameWordA = 0;
+  g.DisplayChoiceState = g.IceState;
+
+  if (g.PlayStep == 0 && g.ShooterSlot >= 1)
+    for (int k = 1; k <= 6; ++k)
+      if (g.OnIce(k, puck) == g.ShooterSlot) g.PlayStep = k;
+
+  if (g.PlayBalance > -0.1 && g.PlayBalance < 0.1) g.PlayBalance = 0;
+
+  if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) g.GameCounterA = 0;
+
+  if (g.IceState == "OFFENSE-SHOOTER" || (IsZoneState(g.IceState) && g.GameWordA == 0)) FindIceDisplay();
+
+  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+    const bool known = g.PlayStep >= 1 && g.PlayStep <= 6 && g.OnIce(g.PlayStep, puck) != 0;
+    if (!known) g.PlayStep = league::RandomInt(2) + 3;
+  }
+  if (g.IceState != "SHOOTOUT" && g.IceState != "PENALTY-SHOT" && g.PlayStep >= 1 && g.PlayStep <= 6)
+    g.ShooterSlot = g.OnIce(g.PlayStep, puck);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "gamescreen/film_recording.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/game_state.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/team_file.h"
+#include "postgame/game_film.h"
+#include "postgame/postgame_state.h"
+
+namespace gamescreen {
+
+namespace {
+
+using league::Trim;
+
+std::string TeamName(int side) {
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : "";
+}
+
+// The next frame of the film, or nullptr when the film is full.
+postgame::FilmFrame* NextFrame() {
+  engine::GameState& g = engine::Game();
+  auto& film = postgame::Post().GameFilm;
+  if (g.FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
+  ++g.FilmFrameCount;
+  // The count restarts with every game: frames of an earlier game go.
+  film.resize(static_cast<std::size_t>(g.FilmFrameCount));
+  postgame::FilmFrame& f = film.back();
+  f = postgame::FilmFrame{};
+  for (int side = 1; side <= 2; ++side) {
+    f.TeamName[side] = TeamName(side).substr(0, 15);
+    f.Score[side] = static_cast<league::Byte>(std::clamp(g.Goals[side], 0, 255));
+  }
+  f.Period = static_cast<league::Byte>(std::clamp(g.Period, 0, 255));
+  f.Clock = static_cast<league::Integer>(std::clamp(g.ClockSeconds, -32768, 32767));
+  f.FrameMark = 99;
+  return &f;
+}
+
+}  // namespace
+
+int ShortLineCount() {
+  const engine::GameState& g = engine::Game();
+  return std::clamp<int>(g.PbpLineCount, 0, static_cast<int>(g.PbpLines.size()));
+}
+
+std::string ShortLine(int k) {
+  const engine::GameState& g = engine::Game();
+  // Some writers keep line k at index k (index 0 unused), others at k - 1.
+  const std::size_t base = g.PbpLines.size() > static_cast<std::size_t>(g.PbpLineCount) ? 0 : 1;
+  const std::size_t at = static_cast<std::size_t>(k) - base;
+  return k >= 1 && at < g.PbpLines.size() ? g.PbpLines[at] : "";
+}
+
+void RecordFilmFrames() {
+  const engine::GameState& g = engine::Game();
+  const int count = std::clamp(g.PlayTextCount, 0, 100);
+  // A play without lines still takes one (empty) frame, as every play does.
+  for (int first = 1; first == 1 || first <= count; first += FilmFrameLines) {
+    postgame::FilmFrame* f = NextFrame();
+    if (f == nullptr) return;
+    const int held = std::clamp(count - first + 1, 0, FilmFrameLines);
+    f->LineCount = static_cast<league::Byte>(held);
+    for (int k = 1; k <= held; ++k) {
+      const int n = first + k - 1;
+      f->Line[k] = Trim(g.PlayText[n]).substr(0, 60);
+      int side = g.PlayTextSide[n];
+      // Within the first frame a line without a side takes the side above it.
+      if (side == 0 && first == 1 && k >= 2) side = f->LineSide[k - 1];
+      f->LineSide[k] = static_cast<league::Byte>(std::clamp(side, 0, 255));
+    }
+  }
+}
+
+void BuildPlaySummaryLine() {
+  engine::GameState& g = engine::Game();
+  std::string text;
+  int kept = 0;
+  for (int n = 20; n >= 1 && kept < 5; --n) {
+    const std::string line = Trim(g.PlayText[n]);
+    if (line.size() < 2) continue;
+    ++kept;
+    text = line + " / " + text;
+  }
+  g.PlaySummaryLine = text;
+}
+
+void AppendPbpLog() {
+  engine::GameState& g = engine::Game();
+  const std::string prefix = (g.EventLineText + std::string(20, ' ')).substr(0, 26);
+  const std::string blanks(26, ' ');
+  const int count = ShortLineCount();
+  for (int k = 1; k <= count; ++k) {
+    if (g.BoxTeamWord >= MaxPbpTextLines) break;
+    const int m = ++g.BoxTeamWord;
+    std::string head = blanks;
+    if (k == 1) {
+      head = prefix;
+      if (m >= 2) {
+        const std::string& before = g.PbpTextLines[static_cast<std::size_t>(m - 2)];
+        if (before.substr(0, 10) == prefix.substr(0, 10)) head = blanks;
+      }
+    }
+    g.PbpTextLines.resize(static_cast<std::size_t>(m));
+    g.PbpTextLines.back() = head + "   " + ShortLine(k);
+  }
+  g.EventLineText.clear();
+  ++g.ShownPlayCount;
+}
+
+}  // namespace gamescreen

@@ -1,0 +1,82 @@
+#include "gamescreen/film_recording.h"
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_port.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/now_playing.h"
+#include "gamescreen/panels.h"
+#include "gamescreen/redraw.h"
+#include "gamescreen/rink_animations.h"
+#include "gamescreen/show_play.h"
+#include "gamescreen/sound_effects.h"
+#include "gamescreen/view_state.h"
+#include "ui/host.h"
+
+namespace gamescreen {
+
+void GameScreenPort::ShowPlay() { ShowPlayOnScreen(); }
+
+void GameScreenPort::Refresh() { RefreshGameScreen(); }
+
+void GameScreenPort::AwaitDecision(int) { Refresh(); }
+
+void GameScreenPort::AwaitPause() {
+  if (!GameScreenExists()) return;
+  const engine::GameState& g = engine::Game();
+  ui::CommandButton& pause = GameScreenForm().PauseCommand;
+  pause.SetCaption(g.PauseCaption);
+  pause.SetBackColor(g.PauseGreen == 1 ? 65280 : 255);
+  pause.SetVisible(g.PauseVisible == 1);
+}
+
+bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
+
+void GameScreenPort::ShowMessage(const std::string& prompt, const std::string& title) {
+  ui::TheHost().MsgBox(prompt, ui::vbOKOnly, title);
+}
+
+bool GameScreenPort::AskYesNo(const std::string& prompt, bool) {
+  return ui::TheHost().MsgBox(prompt, ui::vbYesNo, "") == ui::vbYes;
+}
+
+void GameScreenPort::Beep() { ui::TheHost().Beep(); }
+
+// Anthems and other effects asked by the engine play as the first line's sound.
+void GameScreenPort::PlaySound(int soundCode) {
+  engine::Game().StepSound[1] = soundCode;
+  View().StepIndex = 1;
+  PlaySoundEffect();
+}
+
+void PlayRecording::ListOnConsole() {
+  if (season::QVAUTOPLAY* console = LiveConsole()) ListPlayOnConsole(*console);
+}
+
+void PlayRecording::RecordFilm() {
+  RecordFilmFrames();
+  BuildPlaySummaryLine();
+}
+
+void PlayRecording::CheckConsolePause() {
+  if (season::QVAUTOPLAY* console = LiveConsole()) CheckAutoPlayPause(*console);
+}
+
+namespace {
+GameScreenPort& Port() {
+  static GameScreenPort port;
+  return port;
+}
+}  // namespace
+
+void InstallGameScreenPort() { engine::SetScreenPort(&Port()); }
+
+void UninstallGameScreenPort() {
+  if (&engine::Screen() == &Port()) engine::SetScreenPort(nullptr);
+}
+
+void InstallPlayRecording() {
+  static PlayRecording recording;
+  engine::SetPlayRecordPort(&recording);
+}
+
+}  // namespace gamescreen

@@ -1,0 +1,41 @@
+// The game screen as the engine sees it: the screen port (installed while
+// the game screen is open) and the play recording (installed for the whole
+// run, so unshown games are filmed and the console's panel follows them).
+#pragma once
+
+#include "engine/play_record_port.h"
+#include "engine/screen_port.h"
+
+namespace gamescreen {
+
+class GameScreenPort : public engine::ScreenPort {
+ public:
+  void ShowPlay() override;
+  void Refresh() override;
+  // The play box is built for a person: the screen is redrawn for it.
+  void AwaitDecision(int side) override;
+  // The pause window of a watched computer game: PauseCommand as the game
+  // state has it (the window's Pause/Continue calls SetPlayBox again).
+  void AwaitPause() override;
+  bool Visible() const override;
+  void ShowMessage(const std::string& prompt, const std::string& title) override;
+  bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;
+  void Beep() override;
+  void PlaySound(int soundCode) override;
+};
+
+class PlayRecording : public engine::PlayRecordPort {
+ public:
+  void ListOnConsole() override;
+  void RecordFilm() override;
+  void CheckConsolePause() override;
+};
+
+// Installs the screen port (the game screen's load) and takes it away again
+// (its unload).
+void InstallGameScreenPort();
+void UninstallGameScreenPort();
+// Installs the play recording; the program's start does it.
+void InstallPlayRecording();
+
+}  // namespace gamescreen

@@ -1,0 +1,31 @@
+// The season console's now-playing panel and its pauses after a play of a
+// computer game played without display: the small scoreboard, the play
+// lines, and the league's pause rules for key plays.
+#pragma once
+
+#include <string>
+
+namespace season {
+class QVAUTOPLAY;
+}
+
+namespace gamescreen {
+
+// Whether the league's pause rules hold the game after the play just
+// played. Clears the "Next" request and marks the late-game pause taken.
+bool AutoPlayPauseDue();
+
+// The console showing the live game on its tab 1 while the game screen is
+// not up, or nullptr.
+season::QVAUTOPLAY* LiveConsole();
+
+// Adds the play's lines to the console's list (the first play of a game
+// starts a fresh list).
+void ListPlayOnConsole(season::QVAUTOPLAY& console);
+// Redraws the panel: names, score, period, clock, possession marker.
+void RefreshNowPlaying(season::QVAUTOPLAY& console);
+// The panel and the pause check after a play; a due pause sets the
+// console's hold and offers its pause commands.
+void CheckAutoPlayPause(season::QVAUTOPLAY& console);
+
+}  // namespace gamescreen

@@ -1,0 +1,440 @@
+#include "gamescreen/formations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/panels.h"
+#include "gamescreen/play_panel_texts.h"
+#include "gamescreen/redraw.h"
+#include "gamescreen/rink_animations.h"
+#include "gamescreen/sound_effects.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+
+namespace gamescreen {
+
+namespace {
+
+using league::Trim;
+
+const league::SetupRecord& Setup() { return league::Settings().ProgramSetup; }
+
+const league::TeamRecord* TeamOf(int side) {
+  if (side != 1 && side != 2) return nullptr;
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(team) ? &league::Teams().LeagueTeams[team] : nullptr;
+}
+
+std::string CityOf(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  return t != nullptr ? Trim(t->City.str()) : "";
+}
+
+// Sizes never go below 0, whatever the window's size.
+double Size(double v) { return std::max(0.0, v); }
+
+std::string TitlePart(int side) {
+  const league::TeamRecord* t = TeamOf(side);
+  if (t == nullptr) return "";
+  const int year = t->SeasonYear;
+  char years[32];
+  std::snprintf(years, sizeof years, "%d-%02d", year, (year + 1) % 100);
+  std::string text = std::string(years) + " " + Trim(t->City.str());
+  const int games = t->Wins + t->Losses + t->Ties + t->OvertimeLosses;
+  if (league::Program().GameType != "E" && games >= 1)
+    text += "(" + std::to_string(t->Wins) + "-" + std::to_string(t->Losses) + "-" + std::to_string(t->Ties) + "-" +
+            std::to_string(t->OvertimeLosses) + ")";
+  return text;
+}
+
+void ShowMenus(QvGamescreen& f) {
+  const league::SetupRecord& s = Setup();
+  const league::ProgramState& p = league::Program();
+  const engine::GameState& g = engine::Game();
+  f.AnalGrid.SetVisible(false);
+  f.LineChangeFrame.SetVisible(true);
+  f.LineupTab.SetVisible(true);
+  f.OptionMenu[0].SetCaption(s.VerticalRink == 0 ? "Switch To Vertical Rink" : "Switch To Horizontal Rink");
+  f.OptionMenu[1].SetChecked(s.DisplayShotVideo != 0);
+  f.OptionMenu[2].SetChecked(s.SoundOn != 0);
+  f.OptionMenu[3].SetChecked(s.NarratorOn != 0);
+  f.OptionMenu[6].SetEnabled(p.InternetHost != "Y" && p.InternetClient != "Y");
+  for (int item = 0; item <= 12; ++item) f.ZoomMenu[item].SetEnabled(ZoomItemEnabled(item, g.Period, g.ClockSeconds));
+  View().NameLabelMode = s.HorizontalPlayerLabels == 4 ? 1 : 0;
+}
+
+void LayOutScreen(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  const league::SetupRecord& s = Setup();
+  ViewState& v = View();
+  for (int k = 0; k <= kMarkers; ++k)
+    if (f.OlabShape.Exists(k)) f.OlabShape[k].SetVisible(false);
+  const bool vertical = s.VerticalRink == 1;
+  double photo = std::nearbyint(f.oLab[1].Height() * (vertical ? 0.6666 : 1.1));
+  const int sizeChoice = s.PhotoSize[vertical ? 1 : 0];
+  if (sizeChoice == 1) photo = std::nearbyint(photo * 1.2);
+  if (sizeChoice == 2) photo = std::nearbyint(photo * 1.4);
+  v.MarkerPhotoSize = static_cast<int>(photo);
+  v.MarkerPhotoSizeLarge = static_cast<int>(std::nearbyint(photo * 1.5));
+  f.LightsOutPicture.SetVisible(false);
+  if (g.IceState.rfind("FACEOFF", 0) == 0 && (g.PuckSide == 1 || g.PuckSide == 2))
+    f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
+  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
+  const double rinkX = std::round(formW * 0.5 + 90);
+  f.PlayBoxPicture.SetHeight(Size(f.PlayByPlayPicture.Height()));
+  f.PlayBoxPicture.SetWidth(Size(f.PlayByPlayPicture.Width() - 70));
+  f.PlayCallFrame.SetTop(Size(f.PlayBoxPicture.Height() - f.PlayCallFrame.Height() - 45));
+  f.PlayPotentialLabel.SetTop(Size(f.PlayCallFrame.Top() - f.PlayPotentialLabel.Height() + 30));
+  f.PlayCallLabel.Move(rinkX, Size(formH - f.PlayCallLabel.Height() - 45 - f.PlayByPlayPicture.Height() - 45));
+  f.PlayByPlayPicture.Move(rinkX, f.PlayCallLabel.Top() + f.PlayCallLabel.Height() + 30);
+  f.PlayBoxPicture.Move(Size(f.PlayCallLabel.Width() + rinkX - f.PlayBoxPicture.Width()), f.PlayByPlayPicture.Top());
+  if (!vertical) {
+    const double h = std::floor(Size(formH - f.ScoreboardPicture.Height() - f.PlayByPlayPicture.Height() -
+                                     f.PlayCallLabel.Height() - 220));
+    f.IcePicture.SetHeight(h);
+    f.IcePicture.SetWidth(std::floor(h * 2.24));
+    f.IcePicture.SetLeft(formW / 2 - f.IcePicture.Width() / 2);
+    f.IceImage.Move(0, f.IceImage.Top(), f.IcePicture.Width(), f.IcePicture.Height());
+    const double base = std::floor(f.IcePicture.Width() * 1430 / 7364);
+    const bool names = s.HorizontalPlayerLabels == 4;
+    for (int k = 1; k <= kMarkers; ++k) {
+      f.oLab[k].SetWidth(base * (names ? 0.35 : 0.15));
+      f.oLab[k].SetFontSize(f.oLabDummy.FontSize() * (names ? 0.7 : 1.0));
+    }
+  } else {
+    f.IcePicture.SetWidth(Size(formW * 0.497));
+    f.IcePicture.SetHeight(std::floor(Size(formH - f.ScoreboardPicture.Height() - 90)));
+    f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
+    f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
+    f.IcePicture.SetLeft(45);
+    for (int k = 1; k <= kMarkers; ++k) {
+      f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
+      f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
+    }
+  }
+}
+
+void ShowTeamLabels(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) {
+    ui::Label& l = f.TeamLabel[side];
+    l.SetCaption(" " + CityOf(side) + " " + std::to_string(g.Goals[side]) + " ");
+    f.TeamImage[side].SetWidth(f.TeamImage[side].Height());
+  }
+  f.TeamImage[1].SetLeft(45);
+  f.TeamLabel[1].SetLeft(f.TeamImage[1].Left() + f.TeamImage[1].Width() + 45);
+  f.TeamImage[2].SetLeft(Size(f.ScoreboardPicture.Width() - f.TeamImage[2].Width() - 45));
+  f.TeamLabel[2].SetLeft(Size(f.TeamImage[2].Left() - f.TeamLabel[2].Width() - 45));
+  for (int side = 1; side <= 2; ++side) {
+    f.TeamBorder[side].SetLeft(f.TeamLabel[side].Left());
+    f.TeamBorder[side].SetWidth(f.TeamLabel[side].Width());
+  }
+}
+
+void ShowIntimidationAndTitle(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  // The engine keeps PlayBalance snapped; a copy is shown.
+  double balance = g.PlayBalance;
+  if (balance > -0.1 && balance < 0.1) balance = 0;
+  ui::Label& mark = f.IntimidationLabel;
+  mark.SetCaption(IntimidationText(balance));
+  if (balance == 0) {
+    mark.SetVisible(false);
+  } else {
+    const int side = balance > 0 ? 2 : 1;
+    const double left = side == 1 ? f.TeamLabel[1].Left() + f.TeamLabel[1].Width() - 0.05 * mark.Width()
+                                   : f.TeamLabel[2].Left() - 0.95 * mark.Width();
+    mark.SetToolTipText(" " + CityOf(side) + " is being intimidated! ");
+    mark.Move(std::round(left), std::round(f.TeamLabel[1].Top()));
+    mark.SetVisible(true);
+  }
+  for (int side = 1; side <= 2; ++side) f.HideTeamLabel[side].SetCaption(f.TeamLabel[side].Caption());
+  f.SetCaption(GameScreenTitle());
+}
+
+// The markers for the orientation, then the players on the ice.
+void PlaceMarkers() {
+  if (Setup().VerticalRink == 1)
+    PlaceMarkersVertical();
+  else
+    PlaceMarkersHorizontal();
+  RefreshIcePlayers();
+}
+
+void RefreshPanels() {
+  ShowPenaltyBox();
+  FillTeamLineupGrid();
+  ShowPlayCallAnalysis();
+  const engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) ShowMarkerPictures((side - 1) * 6 + k, side, k, g.OnIce(k, side));
+  ColorIceMarkers();
+}
+
+// Which play-call panel the coming play offers, and its buttons' captions.
+void ShowPlayCallPanel(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  const std::string& state = View().DisplayState;
+  const int puck = g.PuckSide == 2 ? 2 : 1;
+  const int other = puck == 1 ? 2 : 1;
+  if (state.rfind("FACEOFF", 0) == 0 || state == "RUSH") f.PlayPotentialLabel.SetVisible(false);
+  const bool shootout = state == "SHOOTOUT", penaltyShot = state == "PENALTY-SHOT";
+  if (!shootout) {
+    f.ShootOutGrid.SetVisible(false);
+    f.LineChangeFrame.SetVisible(g.Panel.LineChangeFrameVisible == 1);
+  } else {
+    f.LineChangeFrame.SetVisible(false);
+  }
+  if (shootout || penaltyShot) {
+    // The round shown is at least 1; the game's counter is left as it is.
+    const int round = std::max(g.ShootoutRound, 1);
+    f.ShootOutRoundLabel.SetCaption("Shootout\rRound: " + std::to_string(round));
+    f.ShootOutRoundLabel.SetBackColor(f.TeamLabel[puck].BackColor());
+    f.ShootOutRoundLabel.SetForeColor(f.TeamLabel[puck].ForeColor());
+    f.PlayPotentialLabel.SetVisible(false);
+    if (shootout) f.ShootOutGrid.SetVisible(true);
+    f.ShootOutImage.SetPicture(f.TeamImage[puck].Picture());
+    f.ShootOutImage.SetWidth(f.ShootOutImage.Height());
+    ShowPenaltyShotPanel();
+  }
+  f.EmptyNetImage.SetPicture(f.TeamImage[puck].Picture());
+  for (ui::PictureBox* p : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
+    p->SetVisible(false);
+  // A penalty shot keeps its own panel as the play box left it.
+  if (!penaltyShot) f.PenaltyShotPlayCallPicture.SetVisible(false);
+  if (penaltyShot || shootout || state == "OFFENSE-SHOOTER" || state == "OFFENSE-ZONE") {
+    f.RushPlayCallPicture.SetVisible(false);
+    f.ShootOutPlayCallPicture.SetVisible(shootout);
+  } else {
+    const int mine = g.SkatersOnIce[puck], theirs = g.SkatersOnIce[other];
+    if (mine > theirs) {
+      f.PowerPlayPlayCallPicture.SetVisible(true);
+      f.PowerPlayCommand[1].SetCaption("1-Power Play");
+      f.PowerPlayCommand[2].SetVisible(true);
+    } else if (mine < theirs) {
+      f.ShortHandPlayCallPicture.SetVisible(true);
+    } else {
+      for (int k = 1; k <= 4; ++k) f.OffenseCommand[k].SetCaption(OffenseCaption(k, g.IceState, puck));
+      f.OffenseCommand[1].SetVisible(g.IceState != "NEUTRAL-ZONE");
+      f.BalancedPlayCallPicture.SetVisible(true);
+    }
+    for (ui::Image* i : {&f.BalancedImage, &f.PowerPlayImage, &f.ShortHandImage, &f.OffenseZoneImage}) {
+      i->SetPicture(f.TeamImage[puck].Picture());
+      i->SetWidth(i->Height());
+    }
+  }
+  double top = f.BalancedImage.Top();
+  for (int k = 1; k <= 4; ++k) {
+    ui::CommandButton& b = f.OffenseCommand[k];
+    if (!b.Visible()) continue;
+    b.SetTop(top);
+    top += b.Height() + 75;
+  }
+}
+
+}  // namespace
+
+std::string OffenseCaption(int button, const std::string& iceState, int puckSide) {
+  if (iceState == "NEUTRAL-ZONE") {
+    static const char* neutral[] = {"", "", "1-Dump and Chase", "2-Skate or Pass", "3-Clear"};
+    return button >= 1 && button <= 4 ? neutral[button] : "";
+  }
+  static const char* plain[] = {"", "1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
+  static const char* draws[] = {"", "1-Normal", "2-Draw Back", "3-Draw Forward", "4-Clear"};
+  if (button < 1 || button > 4) return "";
+  if (iceState.rfind("FACEOFF-DEFENSE-", 0) == 0 && iceState.size() >= 19) {
+    const int zone = iceState[16] - '0', changing = iceState[18] - '0';
+    if ((zone == 1 || zone == 2) && zone != puckSide && changing == puckSide) return draws[button];
+  }
+  return plain[button];
+}
+
+std::string MediaFile(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos)
+    return "";
+  const std::filesystem::path path = league::ResolveName(folder, name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0) return "";
+  return path.string();
+}
+
+std::string HorizontalRinkName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return name + "-h";
+  return name.substr(0, dot) + "-h" + name.substr(dot);
+}
+
+void LoadRinkPicture() {
+  engine::GameState& g = engine::Game();
+  if (g.NoDisplay == 1 || g.NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
+  if (!GameScreenExists()) return;
+  ui::Image& ice = GameScreenForm().IceImage;
+  ice.SetPicture("");  // the form's own rink
+  const league::TeamRecord* home = TeamOf(2);
+  if (home == nullptr) return;
+  std::string name = Trim(home->VerticalRinkFile.str());
+  if (Setup().VerticalRink == 0 && !name.empty()) name = HorizontalRinkName(name);
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (tail != ".JPG" && tail != "JPEG" && tail != ".BMP") return;
+  if (name.size() >= 7) {
+    const std::string file = MediaFile(league::Program().RinkFolder, name);
+    if (!file.empty()) ice.SetPicture(file);
+  }
+  g.NoRinkPictures = 1;
+}
+
+void RefreshIcePlayers() {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) {
+      const int slot = g.OnIce(k, side);
+      ui::Label& marker = f.oLab[(side - 1) * 6 + k];
+      marker.SetVisible(slot >= 1);
+      if (slot >= 1 && k <= 5) marker.SetCaption(MarkerCaption(side, k, slot));
+    }
+}
+
+std::string GameScreenTitle() {
+  std::string title = "Vantor Zareze      " + TitlePart(1) + " vs " + TitlePart(2);
+  if (const league::TeamRecord* home = TeamOf(2)) {
+    const std::string arena = Trim(home->ArenaName.str());
+    if (!arena.empty()) title += " @ " + arena;
+  }
+  if (league::Program().PlayoffGame == "Y") title += "            *** Playoff Game ***";
+  return title;
+}
+
+std::string IntimidationText(double playBalance) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", std::fabs(playBalance));
+  std::string text = buf;
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.pop_back();
+  return text;
+}
+
+bool ZoomItemEnabled(int item, int period, int clockSeconds) {
+  if (period >= 4) return true;
+  const int p = std::max(period, 1);
+  const int first = (p - 1) * 4;
+  if (item < first) return false;
+  if (item >= first + (p == 3 ? 5 : 4)) return true;
+  const int offset = item - first;
+  static const int below[] = {600, 300, 120, 60};
+  const bool endItem = offset == (p == 3 ? 4 : 3);
+  if (endItem) return true;
+  return clockSeconds >= below[offset];
+}
+
+std::string PeriodText(int period, int regulationPeriods, const std::string& displayState) {
+  if (displayState == "SHOOTOUT") return "S";
+  if (period > regulationPeriods) return "OT";
+  return std::to_string(period);
+}
+
+void ShowGameClock() {
+  const engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  const std::string text = PbpClockText(g.ClockSeconds, g.ClockTenths, View().DisplayState);
+  f.ClockLabel.SetCaption(text);
+  f.ExtraPbpHeader.SetCaption(text);
+}
+
+void ShowScoreboard() {
+  const engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  f.PeriodLabel.SetCaption(PeriodText(g.Period, league::Rules().RegulationPeriods, View().DisplayState));
+  ShowGameClock();
+  for (int side = 1; side <= 2; ++side) f.ShotsLabel[side].SetCaption("Shots: " + std::to_string(g.ShotsOnGoal[side]));
+  f.ShotsLabel[1].SetLeft(f.TeamLabel[1].Left());
+  f.ShotsLabel[2].SetLeft(Size(f.TeamImage[2].Left() - f.ShotsLabel[2].Width() - 45));
+  const std::string manpower =
+      std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
+  f.IceStatusLabel.SetCaption(manpower);
+  f.IceStatusLabel.SetForeColor(g.SkatersOnIce[1] != g.SkatersOnIce[2] ? 0xFF : 0xFFFFFF);
+}
+
+void RefreshRinkView() {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  ViewState& v = View();
+  const std::string& state = v.DisplayState;
+  const bool vertical = Setup().VerticalRink == 1;
+  const double iceW = std::max(1.0, f.IcePicture.Width()), iceH = std::max(1.0, f.IcePicture.Height());
+  if (state.rfind("FACEOFF", 0) == 0) {
+    const bool first = state.size() > 16 && state[16] == '1';
+    const bool centre = state.rfind("FACEOFF-CENTER", 0) == 0;
+    const double top = centre ? iceH / 2 - f.IceImage.Height() / 2 : first ? 0 : iceH - f.IceImage.Height();
+    f.IceImage.Move(0, top);
+  }
+  if (state == "RUSH") {
+    PlaceRushFormation(vertical, f.oLab[1].Width() / iceW, v.ScreenDice);
+    const int puck = g.PuckSide == 2 ? 2 : 1;
+    f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
+    f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
+    f.TurnoverIcon.SetCaption(puck == 1 ? " RUSH > " : " < RUSH ");
+    const double left = puck == 1 ? iceW / 2 - f.oLab[1].Width() / 2
+                                  : iceW / 2 - f.TurnoverIcon.Width() + f.oLab[1].Width() / 2;
+    f.TurnoverIcon.Move(left, iceH / 2 - f.TurnoverIcon.Height() / 2);
+    f.TurnoverIcon.SetVisible(true);
+    for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
+  } else if (state.rfind("FACEOFF-", 0) == 0) {
+    FaceoffMetrics m;
+    m.w = f.oLab[1].Width() / iceW;
+    m.h = f.oLab[1].Height() / iceH;
+    m.PictureTop = f.IceImage.Top();
+    m.ViewOverPicture = f.IceImage.Height() > 0 ? iceH / f.IceImage.Height() : 0.602;
+    PlaceFaceoffDisplay(state, m);
+    for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
+  }
+  PlaceMarkers();
+}
+
+void RefreshGameScreen() {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  ViewState& v = View();
+  if (p.GameInProgress != "Y" || g.NoDisplay == 1) return;
+  if (p.InternetClient == "Y") g.PendingAction = "NONE";
+  if (g.IceState == "CONTINUE-BOX") return;
+  if (p.GameTeam[1] > 288 || p.GameTeam[2] > 288) return;
+  if (!GameScreenExists()) return;
+  QvGamescreen& f = GameScreenForm();
+  if (!f.Visible()) return;
+  ShowMenus(f);
+  const bool onIceOnly = g.PlayFlagC == 1;
+  if (!onIceOnly) {
+    ShowScoreTicker();
+    if (p.InternetClient != "Y" && g.PendingAction != "NONE" && p.GameScreenShown == "Y") return;
+    LayOutScreen(f);
+    ShowTeamLabels(f);
+    LoadRinkPicture();
+    // The situation this redraw shows; the game's own values stay as they are.
+    v.SavedPuckSide = g.PuckSide;
+    v.SavedIceState = g.IceState;
+    v.DisplayState = g.IceState;
+    if (g.IceState.rfind("FACEOFF", 0) == 0 && (f.PbpStatLabel.BackColor() == 255)) f.PbpStatLabel.SetVisible(false);
+    if (g.IceState == "SHOOTOUT" || g.IceState == "PENALTY-SHOT")
+      for (int k = 1; k <= kMarkers; ++k) {
+        if (k != 6 && k != 12) f.oLab[k].SetVisible(false);
+        f.OlabShape[k].SetVisible(f.oLab[k].Visible());
+      }
+    ShowIntimidationAndTitle(f);
+    ShowPlayCallPanel(f);
+    ShowScoreboard();
+  }
+  RefreshRinkView();
+  RefreshPanels();
+}
+
+}  // namespace gamescreen

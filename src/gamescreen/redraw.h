@@ -1,0 +1,47 @@
+// The game screen's redraw from the live game state: menus, geometry,
+// scoreboard, title, clock and the rink view of the situation. It reads the
+// game and draws; the decisions it used to make are the engine's
+// (engine/display_decisions.h). Values it "repairs" are repaired in copies.
+#pragma once
+
+#include <string>
+
+namespace gamescreen {
+
+void RefreshGameScreen();
+
+// Pieces of the redraw, each a plain function of the game state.
+// The window title ("Vantor Zareze      " + the matchup ...).
+std::string GameScreenTitle();
+// The intimidation marker's text for a PlayBalance: ".3", "1.5", "1.".
+std::string IntimidationText(double playBalance);
+// Which Zoom items (0..12) stay enabled at this period and clock.
+bool ZoomItemEnabled(int item, int period, int clockSeconds);
+// The period label: digits, "OT" past regulation, "S" in a shootout.
+std::string PeriodText(int period, int regulationPeriods, const std::string& displayState);
+
+// The caption of offence button 1..4 at even strength: neutral-zone calls,
+// the draw calls of a defensive-zone faceoff the puck side takes in the
+// other side's zone, or the balanced calls.
+std::string OffenseCaption(int button, const std::string& iceState, int puckSide);
+
+// The rink view (markers, faceoff and rush formations) of the situation.
+void RefreshRinkView();
+// The players on the ice: marker captions and visibility.
+void RefreshIcePlayers();
+// The rink picture of the orientation: the home team's own when its
+// record names a usable one in the rink folder, else the form's own. Once a
+// game, until NoRinkPictures is cleared.
+void LoadRinkPicture();
+// A bare media file name inside folder: "" for an empty name, one with a
+// folder separator, a drive or "..", or a file that is not there.
+std::string MediaFile(const std::string& folder, const std::string& name);
+// The horizontal rink's file of a team's (vertical) rink file: "-h" before
+// the extension ("Rink.jpeg" gives "Rink-h.jpeg").
+std::string HorizontalRinkName(const std::string& name);
+// The scoreboard's period, clock, shots and manpower.
+void ShowScoreboard();
+// The clock text into the scoreboard and the panel header.
+void ShowGameClock();
+
+}  // namespace gamescreen

@@ -1,0 +1,143 @@
+// The decisions the engine makes at every play box for the rink view: the
+// saved ice display, the puck carrier, momentum and power-play counters.
+#include <gtest/gtest.h>
+
+#include "engine/display_decisions.h"
+#include "engine/game_state.h"
+#include "league/dice.h"
+#include "league/ice_display_file.h"
+#include "support/fixture.h"
+
+namespace {
+
+using engine::Game;
+using engine::GameState;
+
+class DisplayDecisionsTest : public testing_support::ProgramTest {
+ protected:
+  // Display n of the saved table: zone, manpower, carrier, spots 1..5 = spot.
+  static league::IceDisplayRecord& Display(int n, const char* zone, const char* manpower, int carrier, int spot) {
+    league::IceDisplayTable& t = league::SavedIceDisplays();
+    t.IceDisplaysCount = std::max<league::Integer>(t.IceDisplaysCount, static_cast<league::Integer>(n));
+    league::IceDisplayRecord& d = t.IceDisplays[n];
+    d.DisplayInUse = 1;
+    d.DisplayZone = zone;
+    d.DisplayManpower = manpower;
+    d.DisplayPuckCarrier = static_cast<league::Byte>(carrier);
+    for (int k = 1; k <= 6; ++k) {
+      d.DisplayFlags[k] = static_cast<league::Byte>(spot);
+      d.AttackX[k] = 0.1 * k;
+      d.AttackY[k] = 0.3;
+      d.DefendX[k] = 0.2;
+      d.DefendY[k] = 0.05 * k;
+    }
+    return d;
+  }
+  static GameState& Situation(const char* state, const char* manpower) {
+    GameState& g = Game();
+    g.IceState = state;
+    g.Manpower = manpower;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    return g;
+  }
+};
+
+TEST_F(DisplayDecisionsTest, NoSavedDisplayDrawsNothingAndChangesNothing) {
+  GameState& g = Situation("DEFENSE-ZONE", "5-5");
+  g.PlayStep = 3;
+  league::ScriptedRandom dice{};
+  engine::FindIceDisplay();
+  EXPECT_EQ(dice.Used(), 0u);
+  EXPECT_EQ(g.PlayStep, 3);
+  EXPECT_EQ(g.GameWordA, 0);
+}
+
+TEST_F(DisplayDecisionsTest, ManpowerZoneAndCarrierDecideTheDisplay) {
+  Display(1, "NEUTRAL", "5-5", 2, 1);
+  Display(2, "DEFENSE", "5-4", 5, 1);
+  Display(3, "DEFENSE", "5-5", 4, 1);
+  GameState& g = Situation("DEFENSE-ZONE", "4-4");
+  g.PlayStep = 1;
+  {
+    // Draws 1 (wrong zone), 2 ("5-4" never serves "4-4"), 3 (a "5-5" does).
+    league::ScriptedRandom dice({0.0f, 0.4f, 0.9f}, true);
+    engine::FindIceDisplay();
+    EXPECT_EQ(dice.Used(), 3u);
+  }
+  EXPECT_EQ(g.GameWordA, 3);
+  EXPECT_EQ(g.PlayStep, 4);  // the carrier comes from the display
+  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 2), 0.2);
+  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 3), 0.15);
+
+  // At three on three a display carrier on position 5 becomes 4.
+  Display(3, "DEFENSE", "3-3", 5, 1);
+  Situation("DEFENSE-ZONE", "3-3");
+  {
+    league::ScriptedRandom dice({0.9f}, true);
+    engine::FindIceDisplay();
+  }
+  EXPECT_EQ(g.PlayStep, 4);
+}
+
+TEST_F(DisplayDecisionsTest, OffensiveDisplayMustMatchTheCarriersSpotAndAPendingOneIsUsedOnce) {
+  Display(1, "OFFENSE", "5-5", 1, 2);
+  Display(2, "OFFENSE", "5-5", 1, 4).AttackY[4] = 0.7;
+  GameState& g = Situation("OFFENSE-ZONE", "5-5");
+  g.PlayStep = 3;
+  g.AttackerSpot[3] = 4;
+  g.BlockerPosition = 0;
+  {
+    league::ScriptedRandom dice({0.0f, 0.9f}, true);
+    engine::FindIceDisplay();
+  }
+  EXPECT_EQ(g.GameWordA, 2);
+  EXPECT_EQ(g.PlayStep, 3);  // the offensive zone keeps its carrier
+  // Attacking defencemen deep in the zone stand at the point.
+  EXPECT_DOUBLE_EQ(g.IcePositionY(1, 4), 0.55);
+  EXPECT_DOUBLE_EQ(g.IcePositionY(1, 5), 0.3);
+  g.PendingIceDisplay = 1;
+  {
+    league::ScriptedRandom dice({0.9f}, true);
+    engine::FindIceDisplay();
+  }
+  EXPECT_EQ(g.GameWordA, 1);
+  EXPECT_EQ(g.PendingIceDisplay, 0);
+}
+
+TEST_F(DisplayDecisionsTest, PlayBoxDecisions) {
+  GameState& g = Situation("NEUTRAL-ZONE", "5-5");
+  struct Case {
+    double balance, kept;
+  };
+  for (const Case& c : {Case{0.05, 0}, Case{-0.09, 0}, Case{-0.1, -0.1}, Case{1.5, 1.5}}) {
+    g.PlayBalance = c.balance;
+    g.PlayStep = 1;
+    g.OnIce(1, 1) = 12;
+    engine::MakeDisplayDecisions();
+    EXPECT_DOUBLE_EQ(g.PlayBalance, c.kept) << c.balance;
+  }
+  EXPECT_EQ(g.ShooterSlot, 12);
+
+  // Power-play shots count from 0 again at even strength.
+  g.GameCounterA = 4;
+  g.SkatersOnIce = {0, 5, 4};
+  engine::MakeDisplayDecisions();
+  EXPECT_EQ(g.GameCounterA, 4);
+  g.SkatersOnIce = {0, 4, 4};
+  engine::MakeDisplayDecisions();
+  EXPECT_EQ(g.GameCounterA, 0);
+
+  // No carrier known in the neutral zone: a defenceman, by a coin.
+  g.PlayStep = 0;
+  g.ShooterSlot = 0;
+  g.OnIce(5, 1) = 8;
+  {
+    league::ScriptedRandom dice{0.7f};
+    engine::MakeDisplayDecisions();
+  }
+  EXPECT_EQ(g.PlayStep, 5);
+  EXPECT_EQ(g.ShooterSlot, 8);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The game film and box-score log a shown play leaves, and the formations
+// of the rink view.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/game_state.h"
+#include "gamescreen/film_recording.h"
+#include "gamescreen/formations.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "postgame/game_film.h"
+#include "postgame/postgame_state.h"
+#include "support/fixture.h"
+
+using namespace gamescreen;
+
+namespace {
+
+class FilmTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::Teams().LeagueTeams[7].City = "Harbor Town";
+    league::Program().GameTeam = {0, 7, 0};
+  }
+  // A play of `lines` lines, line n reading "line n", sides 1 then 0.
+  static void Play(int lines) {
+    engine::GameState& g = engine::Game();
+    g.PlayTextCount = lines;
+    for (int n = 1; n <= 100; ++n) {
+      g.PlayText[n] = n <= lines ? "  line " + std::to_string(n) + " " : "";
+      g.PlayTextSide[n] = n == 1 || n == 31 ? 1 : 0;
+    }
+  }
+  static const postgame::FilmFrame& Frame(int n) { return postgame::Post().GameFilm.at(static_cast<std::size_t>(n - 1)); }
+};
+
+TEST_F(FilmTest, EveryLineIsFilmedAndEachFrameCountsWhatItHolds) {
+  engine::GameState& g = engine::Game();
+  Play(31);
+  RecordFilmFrames();
+  ASSERT_EQ(g.FilmFrameCount, 2);
+  EXPECT_EQ(Frame(1).LineCount, 30);
+  EXPECT_EQ(Frame(1).Line[1].str().substr(0, 6), "line 1");
+  EXPECT_EQ(Frame(1).TeamName[1].str(), "Harbor Town    ");
+  EXPECT_EQ(Frame(1).FrameMark, 99);
+  // A line without a side takes the one above it, in the first frame only.
+  EXPECT_EQ(Frame(1).LineSide[30], 1);
+  EXPECT_EQ(Frame(2).LineCount, 1);
+  EXPECT_EQ(Frame(2).Line[1].str().substr(0, 7), "line 31");
+  EXPECT_EQ(Frame(2).LineSide[1], 1);
+
+  Play(60);
+  RecordFilmFrames();
+  ASSERT_EQ(g.FilmFrameCount, 4);
+  EXPECT_EQ(Frame(3).LineCount, 30);
+  EXPECT_EQ(Frame(4).LineCount, 30);
+  EXPECT_EQ(Frame(4).Line[30].str().substr(0, 7), "line 60");
+  EXPECT_EQ(Frame(4).LineSide[2], 0);
+}
+
+TEST_F(FilmTest, AFullFilmKeepsItsFramesAndANewGameStartsAnew) {
+  engine::GameState& g = engine::Game();
+  Play(2);
+  for (int k = 0; k < postgame::MaxFilmFrames + 5; ++k) RecordFilmFrames();
+  EXPECT_EQ(g.FilmFrameCount, postgame::MaxFilmFrames);
+  EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(postgame::MaxFilmFrames));
+  g.FilmFrameCount = 0;  // a new game
+  RecordFilmFrames();
+  EXPECT_EQ(postgame::Post().GameFilm.size(), 1u);
+}
+
+TEST_F(FilmTest, SummaryLineKeepsTheLastFiveLinesOfTwoCharactersOrMore) {
+  engine::GameState& g = engine::Game();
+  Play(0);
+  g.PlayText[1] = "a";
+  g.PlayText[2] = "bb";
+  g.PlayText[3] = " cc ";
+  BuildPlaySummaryLine();
+  EXPECT_EQ(g.PlaySummaryLine, "bb / cc / ");
+  Play(9);
+  BuildPlaySummaryLine();
+  EXPECT_EQ(g.PlaySummaryLine, "line 5 / line 6 / line 7 / line 8 / line 9 / ");
+}
+
+TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
+  engine::GameState& g = engine::Game();
+  auto play = [&g](const std::string& prefix, std::vector<std::string> lines) {
+    g.EventLineText = prefix;
+    g.PbpLines = lines;
+    g.PbpLineCount = static_cast<int>(lines.size());
+    AppendPbpLog();
+  };
+  play("1 19:40 O HAR  0-0", {"a shot"});
+  play("1 19:40 O HAR  0-0", {"rebound", "saved"});
+  play("1 19:10 D LAK  0-0", {"cleared"});
+  ASSERT_EQ(g.BoxTeamWord, 4);
+  EXPECT_EQ(g.PbpTextLines[0], "1 19:40 O HAR  0-0" + std::string(8, ' ') + "   a shot");
+  // The entry above starts with the same event: no prefix again.
+  EXPECT_EQ(g.PbpTextLines[1], std::string(26, ' ') + "   rebound");
+  EXPECT_EQ(g.PbpTextLines[2], std::string(26, ' ') + "   saved");
+  EXPECT_EQ(g.PbpTextLines[3].substr(0, 10), "1 19:10 D ");
+  EXPECT_EQ(g.ShownPlayCount, 3);
+  EXPECT_TRUE(g.EventLineText.empty());
+  // A full log keeps what it has.
+  for (int k = 0; k < 600; ++k) play("2 10:00 N HAR  1-0", {"x", "y"});
+  EXPECT_EQ(g.BoxTeamWord, MaxPbpTextLines);
+  EXPECT_EQ(g.PbpTextLines.size(), static_cast<std::size_t>(MaxPbpTextLines));
+}
+
+TEST(Formations, ZoneShiftAndNameSpreadOnTheHorizontalRink) {
+  const RinkMetrics m{10000, 5000, 400, 200};
+  const engine::SideInts none{};
+  auto leftOf = [](const std::vector<MarkerMove>& moves, int marker) {
+    for (const MarkerMove& mv : moves)
+      if (mv.Marker == marker) return mv.Left;
+    return -1.0;
+  };
+  const auto d = ZoneFormationMoves(1, "D", false, m, 0, none);
+  EXPECT_DOUBLE_EQ(leftOf(d, 1), 4000);  // 0.70 - 0.30 of the width
+  EXPECT_DOUBLE_EQ(d.front().Top, 0.20 * 5000 - 100);
+  const auto named = ZoneFormationMoves(2, "O", false, m, 1, none);
+  const auto plain = ZoneFormationMoves(2, "O", false, m, 0, none);
+  EXPECT_DOUBLE_EQ(leftOf(plain, 4) - leftOf(named, 4), 0.4 * 400);
+  EXPECT_DOUBLE_EQ(leftOf(named, 7) - leftOf(plain, 7), 0.2 * 400);
+  EXPECT_TRUE(ZoneFormationMoves(0, "O", false, m, 0, none).empty());
+}
+
+TEST(Formations, VerticalExtraAttackerStandsAboveTheDefencemen) {
+  const RinkMetrics m{5000, 10000, 400, 200};
+  const auto moves = ZoneFormationMoves(2, "O", true, m, 0, engine::SideInts{0, 0, 1});
+  ASSERT_EQ(moves.back().Marker, 12);
+  // Defencemen 10 and 11 at 0.79 of the height; the extra attacker 1.1 heights above.
+  EXPECT_DOUBLE_EQ(moves.back().Top, 0.79 * 10000 - 1.1 * 200);
+  EXPECT_DOUBLE_EQ(moves.back().Left, (400 + 5000 - 800) / 2.0 + 200);
+}
+
+TEST(Formations, WhoIsShownByStrength) {
+  const engine::SideInts none{};
+  auto shown = [&](engine::SideInts skaters, engine::SideInts three) {
+    std::string s;
+    for (int p = 1; p <= 6; ++p) s += ShownInFormation(1, p, 2, skaters, three) ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(shown({0, 5, 5}, none), "111111");
+  EXPECT_EQ(shown({0, 4, 5}, none), "101111");
+  EXPECT_EQ(shown({0, 3, 5}, none), "010111");
+  EXPECT_EQ(shown({0, 3, 3}, {0, 2, 2}), "100111");
+  EXPECT_EQ(shown({0, 3, 3}, {0, 1, 1}), "101101");
+  EXPECT_FALSE(ShownInFormation(1, 6, 1, {0, 5, 5}, none));  // the puck side's goalie
+}
+
+class FaceoffDisplayTest : public testing_support::ProgramTest {};
+
+TEST_F(FaceoffDisplayTest, TakerStandsInTheCircleAndTheLaneMovesTheNeutralDot) {
+  engine::GameState& g = engine::Game();
+  g.FaceoffTakerPosition = {0, 1, 3};
+  FaceoffMetrics m;
+  m.w = 0.1;
+  m.h = 0.04;
+  PlaceFaceoffDisplay("FACEOFF-CENTER-1", m);
+  const double c = 0.45, gap = 0.11;
+  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 1), c);        // side 1's taker on position 1
+  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 2), c - gap);  // position 2 takes the first winger's place
+  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 3), c);
+  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 2), c - gap);  // position 2 takes the second winger's place
+  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 4), 0.66 + 0.02);
+
+  g.SideWordsB[0] = 1;
+  PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
+  const double across = g.IcePositionX(2, 3);
+  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 3), 0.04 + 0.62 + 0.02);  // picture at the top, K = 0
+  g.SideWordsB[0] = 2;
+  PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
+  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 3), across - 0.51);
+  g.IcePositionX(1, 6) = 0.7;
+  PlaceFaceoffDisplay("FACEOFF-DEFENSE-2-1", m);
+  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 6), 0.7);  // goalies are never placed here
+  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 3), 0.45);
+}
+
+TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep) {
+  engine::GameState& g = engine::Game();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.RushParticipant = {0, 1, 1, 0, 0, 0, 0};
+  g.DefendersBack = {1, 0};
+  std::mt19937 dice(7);
+  PlaceRushFormation(true, 0.1, dice);
+  EXPECT_NEAR(g.IcePositionY(1, 1), 0.63, 0.07);
+  EXPECT_NEAR(g.IcePositionX(1, 1), 0.45 - 0.3, 0.07);
+  EXPECT_NEAR(g.IcePositionY(2, 4), 0.35, 0.07);
+  EXPECT_NEAR(g.IcePositionY(1, 3), 2.0, 0.07);  // not in the rush: parked on the vertical rink
+  EXPECT_NEAR(g.IcePositionY(2, 1), 2.0, 0.07);
+  PlaceRushFormation(false, 0.1, dice);
+  EXPECT_NEAR(g.IcePositionY(1, 3), 1.1, 0.07);
+  EXPECT_NEAR(g.IcePositionY(2, 1), 0.9, 0.07);
+  EXPECT_NEAR(g.IcePositionY(2, 5), 0.95, 0.07);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The season console's now-playing panel and the league's pause rules.
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "gamescreen/now_playing.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+#include "season/console_window.h"
+#include "season/season_state.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+using namespace gamescreen;
+
+namespace {
+
+class NowPlayingTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::Teams().LeagueTeams[7].City = "Harbor Town";
+    league::Teams().LeagueTeams[9].City = "Lakeside";
+    league::Program().GameTeam = {0, 7, 9};
+    league::RulesRecord& r = league::Rules();
+    r.RegulationPeriods = 3;
+    r.PauseTeams[9] = 255;
+    engine::GameState& g = engine::Game();
+    g.Period = 3;
+    g.ClockSeconds = 500;
+    g.Goals = {0, 3, 2};
+  }
+};
+
+TEST_F(NowPlayingTest, LatePauseHoldsOnceAGame) {
+  league::RulesRecord& r = league::Rules();
+  r.LastPeriodTimeRemaining = 2;
+  r.LastPeriodScoreWithin = 1;
+  engine::GameState& g = engine::Game();
+  g.ClockSeconds = 181;
+  EXPECT_FALSE(AutoPlayPauseDue());
+  g.ClockSeconds = 179;
+  EXPECT_TRUE(AutoPlayPauseDue());
+  g.ClockSeconds = 100;
+  EXPECT_FALSE(AutoPlayPauseDue());
+}
+
+TEST_F(NowPlayingTest, PauseRulesInOrder) {
+  league::RulesRecord& r = league::Rules();
+  engine::GameState& g = engine::Game();
+  season::SeasonState& s = season::Season();
+  r.PauseOnGoal = 1;
+  r.SkipPausesInBlowouts = 1;
+  g.PlayResult = "GOAL";
+  EXPECT_TRUE(AutoPlayPauseDue());
+  // A blowout skips the key plays but not the "Next" request.
+  g.Goals = {0, 5, 1};
+  EXPECT_FALSE(AutoPlayPauseDue());
+  s.PauseAfterNextPlay = 1;
+  EXPECT_TRUE(AutoPlayPauseDue());
+  EXPECT_EQ(s.PauseAfterNextPlay, 0);
+  // Neither team pauses: never, not even after "Next".
+  r.PauseTeams[7] = r.PauseTeams[9] = 0;
+  s.PauseAfterNextPlay = 1;
+  EXPECT_FALSE(AutoPlayPauseDue());
+  r.PauseTeams[9] = 255;
+  // "Finish": no further pause in this game.
+  s.FinishWithoutPause = 1;
+  g.Goals = {0, 3, 2};
+  EXPECT_FALSE(AutoPlayPauseDue());
+}
+
+TEST_F(NowPlayingTest, EndOfGamePauseFiresOnTheRealEnd) {
+  league::Rules().PauseAtEndOfGame = 1;
+  engine::GameState& g = engine::Game();
+  g.ClockSeconds = 0;
+  g.PlayTextCount = 1;
+  g.PlayText[1] = "the final horn sounds";
+  EXPECT_FALSE(AutoPlayPauseDue());
+  g.GameOver = "Y";
+  EXPECT_TRUE(AutoPlayPauseDue());
+  // A finished game holds even after "Finish".
+  season::Season().FinishWithoutPause = 1;
+  EXPECT_FALSE(AutoPlayPauseDue());
+}
+
+TEST_F(NowPlayingTest, PanelKeepsTheFirstPlayAndFollowsTheRegulationPeriods) {
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  engine::GameState& g = engine::Game();
+  league::Program().SideControl = {"C", "C", "C"};
+  console.PBPlist.AddItem("a line of the previous game");
+  g.PlayTextCount = 2;
+  g.PlayText[1] = "first play";
+  g.PlayText[2] = "its second line";
+  ListPlayOnConsole(console);
+  RefreshNowPlaying(console);
+  ASSERT_EQ(console.PBPlist.ListCount(), 3);
+  EXPECT_EQ(console.PBPlist.List(0), "first play");
+  EXPECT_EQ(console.TeamLabel1.Caption(), " Harbor Town");
+  EXPECT_EQ(console.ScoreLabel2.Caption(), "2  ");
+  EXPECT_EQ(console.QuarterLabel.Caption(), " 3 ");
+  EXPECT_EQ(console.ClockLabel.Caption(), "8:20");
+  ListPlayOnConsole(console);
+  EXPECT_EQ(console.PBPlist.ListCount(), 6);
+  // A league of two periods: its overtime is period 3, its shootout 4 ("F").
+  league::Rules().RegulationPeriods = 2;
+  g.Period = 4;
+  league::Teams().LeagueTeams[7].City = "Renamed";
+  RefreshNowPlaying(console);
+  EXPECT_EQ(console.QuarterLabel.Caption(), "F");
+  EXPECT_EQ(console.TeamLabel1.Caption(), " Harbor Town");
+}
+
+TEST_F(NowPlayingTest, AHeldPlayOffersThePauseCommands) {
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  league::Rules().PauseOnGoal = 1;
+  league::Rules().KeyPlayPauseTime = 5;
+  engine::Game().PlayResult = "GOAL";
+  CheckAutoPlayPause(console);
+  EXPECT_EQ(season::Season().NowPlayingHold, 1);
+  EXPECT_EQ(console.NowPlayingTimerLabel.Caption(), ":05");
+  EXPECT_TRUE(console.ContinueCommand.Enabled());
+  EXPECT_FALSE(console.Grid.Enabled());
+  engine::Game().PlayResult = "SAVE";
+  CheckAutoPlayPause(console);
+  EXPECT_EQ(season::Season().NowPlayingHold, 0);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// A play shown in the play-by-play panel: its lines, marks, colours and
+// scrolling, the result word and where the next play starts.
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/show_play.h"
+#include "gamescreen/view_state.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "gamescreen/shown_screen.h"
+
+using namespace gamescreen;
+
+namespace {
+
+class PlayPanelTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::TeamRecord& visitors = league::Teams().LeagueTeams[7];
+    visitors.City = "Harbor Town";
+    visitors.RoadForeColor = 111;
+    visitors.RoadBackColor = 222;
+    league::Program().GameTeam = {0, 7, 0};
+    testing_support::ShowGameScreenQuietly();
+  }
+  void TearDown() override {
+    GameScreenForm().Hide();
+    ProgramTest::TearDown();
+  }
+  static void Play(int lines) {
+    engine::GameState& g = engine::Game();
+    g.PlayTextCount = lines;
+    for (int n = 1; n <= lines; ++n) {
+      g.PlayText[n] = "line " + std::to_string(n);
+      g.PlayTextSide[n] = 1;
+    }
+  }
+};
+
+TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.TeamColorsOnPbp = 1;
+  Play(3);
+  g.SlotFlagC[2] = 99;
+  g.PlayTextSide[3] = 0;
+  g.PlayResult = "GOAL";
+  ShowPlayOnScreen();
+  QvGamescreen& f = GameScreenForm();
+  EXPECT_EQ(f.PbpLabel[0].Caption(), " line 1");
+  EXPECT_EQ(f.PbpLabel[0].ForeColor(), 111);  // the visitors' road colours
+  EXPECT_EQ(f.PbpLabel[0].BackColor(), 222);
+  EXPECT_EQ(f.PbpLabel[2].BackColor(), 16777215);
+  EXPECT_TRUE(f.PbpIconLabel[1].Visible());
+  EXPECT_EQ(f.PbpIconLabel[1].Caption(), "G!");
+  EXPECT_FALSE(f.PbpIconLabel[0].Visible());
+  EXPECT_EQ(f.PbpStatLabel.Caption(), " Goal ");
+  EXPECT_EQ(f.PbpStatLabel.BackColor(), 65280);
+  EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
+  EXPECT_EQ(g.PbpLabelOffset, 0);      // no scrolling: the next play starts at the top
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_FALSE(View().ShowingPlay);
+}
+
+TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.ScrollingPbp = 1;
+  Play(40);
+  ShowPlayOnScreen();
+  QvGamescreen& f = GameScreenForm();
+  const int last = View().PbpVisibleLines;
+  ASSERT_GT(last, 0);
+  EXPECT_EQ(f.PbpLabel[last].Caption(), " line 40");
+  EXPECT_EQ(f.PbpLabel[last - 1].Caption(), " line 39");
+  EXPECT_EQ(g.PbpLabelOffset, last + 1);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// The game screen loaded and shown for a test, as a window of its own over
+// it shows it: the activation starts no game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+
+namespace testing_support {
+
+inline void ShowGameScreenQuietly() {
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  engine::Game().PlayFlagC = 1;
+  gamescreen::GameScreenForm().Show();
+  engine::Game().PlayFlagC = 0;
+}
+
+}  // namespace testing_support
