@@ -9,6 +9,8 @@
 #include "engine/lineups.h"
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_window.h"
+
+#include "gamescreen/game_screen_port.h"
 #include "gamescreen/pending_window.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
@@ -197,5 +199,7 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   engine::InitNewGame();
   p.GameInProgress = "N";
 }
+
+void QvGamescreen::Form_Unload(int& /*cancel*/) { UninstallGameScreenPort(); }
 
 }  // namespace gamescreen

@@ -538,6 +538,7 @@ class QvGamescreen : public ui::Form {
   void Form_Resize() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
 
  private:
   // Runs one step of the game for a command, then shows the next decision.
