@@ -18,11 +18,11 @@ namespace {
 constexpr int MaxPlayBoxCalls = 100;
 }  // namespace
 
-HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
+void PrepareNewGame(int visitors, int home, const std::string& visitorsControl, const std::string& homeControl) {
   league::ProgramState& program = league::Program();
   program.GameInProgress = "N";
   program.GameScreenShown = "N";
-  program.SideControl = {"C", "C", "C"};
+  program.SideControl = {"C", visitorsControl, homeControl};
   program.GameTeam = {0, visitors, home};
   teams::Slots().InjuryText.clear();
   teams::LoadTeam(visitors, 1);
@@ -31,12 +31,18 @@ HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
   // and the event log name players by them.
   teams::BuildPlayerDisplayNames(1);
   teams::BuildPlayerDisplayNames(2);
-  if (PlayObserver* observer = ActivePlayObserver()) observer->GameStarting();
   GameState& g = Game();
   g.GameOver = "N";
   g.GameStopFlag = "N";
   g.PendingAction = "NONE";
   InitNewGame();
+}
+
+HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
+  league::ProgramState& program = league::Program();
+  PrepareNewGame(visitors, home, "C", "C");
+  if (PlayObserver* observer = ActivePlayObserver()) observer->GameStarting();
+  GameState& g = Game();
   g.NoDisplay = 1;
   StartGame();
   HeadlessGameResult result = FinishGameWithoutDisplay();

@@ -3,6 +3,8 @@
 // the tests run. The game ends with its final state in Game().
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 struct HeadlessGameResult {
@@ -15,6 +17,12 @@ struct HeadlessGameResult {
 // over. Both sides are computer-coached and nothing is shown. The dice are
 // the program's: seed them first for a reproducible game.
 HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home);
+
+// A new game between the two teams as the launchers prepare it: the teams
+// loaded for a game not yet under way with the given controls ("C" the
+// computer, "H" a person), their game names built, the game state new.
+// The caller sets NoDisplay and starts the game.
+void PrepareNewGame(int visitors, int home, const std::string& visitorsControl, const std::string& homeControl);
 
 // Runs the play box of a started game without display until the game is
 // over, within the bound of calls (a launcher's game once both sides are
