@@ -16,8 +16,9 @@ constexpr double kMenuBarHeight = 300;
 
 // Shown windows, the active one last.
 std::vector<Form*>& ShownForms() {
-  static std::vector<Form*> forms;
-  return forms;
+  // Never destroyed: windows held in static slots forget themselves at exit.
+  static auto* forms = new std::vector<Form*>;
+  return *forms;
 }
 
 void Forget(Form* form) {

@@ -46,8 +46,9 @@ Host* current = nullptr;
 }  // namespace
 
 Host& TheHost() {
-  static QuietHost quiet;
-  return current ? *current : quiet;
+  // Never destroyed: windows held in static slots go at exit, after it.
+  static QuietHost* quiet = new QuietHost;
+  return current ? *current : *quiet;
 }
 
 void SetHost(Host* host) { current = host; }

@@ -58,9 +58,10 @@ TEST_F(OnScreenTest, MediaNamesStayInTheirFolder) {
   WriteBytes(root / "outside.jpg", 40);
   WriteBytes(root / "PlayerPhotos" / "Photo.png", 40);
   struct Case { const char* name; bool usable; };
+  const std::string outside = (root / "outside.jpg").string();
   for (Case c : {Case{"Skater.jpg", true}, Case{" skater.JPG ", true}, Case{"Short.jpg", false}, Case{"A.jpg", false},
                  Case{"../outside.jpg", false}, Case{"..\\outside.jpg", false}, Case{"C:outside.jpg", false},
-                 Case{(root / "outside.jpg").string().c_str(), false}, Case{"Photo.png", false},
+                 Case{outside.c_str(), false}, Case{"Photo.png", false},
                  Case{"Missing.jpg", false}}) {
     EXPECT_EQ(!MediaPicture(folder, c.name, kPlayerPhotoRule).empty(), c.usable) << c.name;
   }
