@@ -48,12 +48,6 @@ class ScreenPort {
   virtual void Beep() {}
   // Plays sound effect step StepIndex (anthems: sound code 81 and up).
   virtual void PlaySound(int soundCode) { (void)soundCode; }
-  // Records the shot video's step for the shot being told (sets VideoStep).
-  virtual void RecordVideoStep() {}
-  // The announcer's call of the goal just scored.
-  virtual void BuildGoalCall() {}
-  // Attaches the crowd's reaction to the last play-text line.
-  virtual void SetCrowdReaction() {}
 };
 
 // The installed screen, or the one that does nothing.
