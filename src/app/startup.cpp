@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "app/about_window.h"
+#include "app/engine_game_link.h"
 #include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
-#include "app/linked_windows.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "engine/game_state.h"
@@ -250,6 +250,8 @@ void StartProgram() {
   // store; its window opens reports and hands game mode back to the menus.
   postgame::InstallGameEnd();
   InstallSeasonRunner();
+  // The main window's game launches play through the engine.
+  SetGameLink(&TheEngineGameLink());
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();

@@ -163,7 +163,9 @@ bool PlayStart() {
     g.PauseVisible = 1;
     return false;
   }
-  g.NeutralIce = rules.AllGamesNeutralIce ? "Y" : "N";
+  // The rule makes every game neutral; it never takes neutral ice from a
+  // game that was set on it (the schedule or the game options).
+  if (rules.AllGamesNeutralIce) g.NeutralIce = "Y";
   {
     int roll = league::RandomInt(4);
     if (rules.GameScoreTicker == 1 && !estimate && program.GameType != "E" && roll == 1) {

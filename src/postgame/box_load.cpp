@@ -359,27 +359,35 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   }
 }
 
-bool ResumeHaltedGame(const std::string& name, std::string& error) {
+std::optional<BoxFile> ReadHaltedGame(const std::string& name, std::string& error) {
   const std::string hal = league::HaltedGameExtension;
   if (!name.ends_with(hal) || !IsBoxFileName(name)) {
     error = "\"" + name + "\" is not a saved game of this league.";
-    return false;
+    return std::nullopt;
   }
   auto box = ReadBoxFile(name, error);
-  if (!box) return false;
+  if (!box) return std::nullopt;
   for (int side = 1; side <= 2; ++side)
     if (!league::IsTeamNumber(box->Score.Head.Team[side])) {
       error = "The saved game " + name + " names no team of this league.";
-      return false;
+      return std::nullopt;
     }
-  // Marked first: a file that cannot be marked is not resumed at all.
+  return box;
+}
+
+bool MarkHaltedGameResumed(const std::string& name, std::string& error) {
   std::error_code ec;
   std::filesystem::path from = league::LeagueFile(name);
   std::filesystem::rename(from, from.parent_path() / (from.filename().string() + ResumedSuffix), ec);
-  if (ec) {
-    error = "The saved game " + name + " could not be marked as resumed: " + ec.message();
-    return false;
-  }
+  if (!ec) return true;
+  error = "The saved game " + name + " could not be marked as resumed: " + ec.message();
+  return false;
+}
+
+bool ResumeHaltedGame(const std::string& name, std::string& error) {
+  auto box = ReadHaltedGame(name, error);
+  // Marked first: a file that cannot be marked is not resumed at all.
+  if (!box || !MarkHaltedGameResumed(name, error)) return false;
   league::ProgramState& prog = league::Program();
   prog.GameInProgress = "Y";
   for (int side = 1; side <= 2; ++side) {
