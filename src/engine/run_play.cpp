@@ -184,7 +184,7 @@ bool PlayStart() {
     if (OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
-  if (g.PlayTextCount > 1 && g.PlayTextCount < 50 && g.NoDisplay == 0)
+  if (g.PlayTextCount > 1 && g.PlayTextCount < 50)
     for (int k = g.PlayTextCount + 1; k <= 50; ++k) g.PlayTextSide[k] = g.PuckSide;
   ThreeOnThree();
   ClearPerPlayMarks();
@@ -269,7 +269,7 @@ void AfterPlay() {
   if (g.ClockSeconds - g.PlaySeconds <= 0) g.PeriodEndingFlag = 1;
   AnnounceOvertimeOrShootout();
   CheckTvTimeout();
-  if (g.NoDisplay == 0) ShiftPlayBalanceAfterGoal();
+  ShiftPlayBalanceAfterGoal();
   for (int side = 1; side <= 2; ++side) {
     bool changed = false;
     for (int k = 1; k <= 5; ++k)
