@@ -3,7 +3,9 @@
 // redrawing make no decision of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
@@ -11,6 +13,7 @@
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
+#include "league/record.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -58,22 +61,56 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return s + " P" + std::to_string(g.Period) + " S" + std::to_string(g.ShootoutRound);
   }
 
+  // The game as it stands at its end: every film line with its play's
+  // period, clock and score, the team tables, every player's record.
+  struct Outcome {
+    std::vector<std::string> Film;
+    std::vector<int> Teams;
+    std::vector<std::string> Players;
+  };
+
+  // "" when the two films are the same, else the first line that differs.
+  static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+      const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+      if (x != y) return "line " + std::to_string(k) + ": \"" + x + "\" against \"" + y + "\"";
+    }
+    return "";
+  }
+
+  static Outcome EndOfGame() {
+    const engine::GameState& g = Game();
+    Outcome o;
+    for (const postgame::FilmFrame& f : postgame::Post().GameFilm) {
+      const std::string head = std::to_string(f.Period) + " " + std::to_string(f.Clock) + " " +
+                               std::to_string(f.Score[1]) + "-" + std::to_string(f.Score[2]) + " ";
+      for (int k = 1; k <= f.LineCount; ++k)
+        o.Film.push_back(head + std::to_string(f.LineSide[k]) + " " + league::Trim(f.Line[k].str()));
+    }
+    o.Teams = {g.Period, g.ShootoutRound};
+    for (int side = 1; side <= 2; ++side) {
+      for (const engine::SideInts* t : {&g.Goals, &g.ShootoutGoals, &g.ShotsOnGoal, &g.MissedNet, &g.BlockedShots,
+                                        &g.Hits, &g.FaceoffsWon, &g.PowerPlayGoals, &g.PowerPlayChances,
+                                        &g.ScoringChances, &g.TimeOfAttack, &g.GameAssists, &g.PenaltyMinutes})
+        o.Teams.push_back((*t)[side]);
+      for (int period = 1; period <= 5; ++period) o.Teams.push_back(g.PeriodGoals(side, period));
+      for (int slot = 1; slot <= 50; ++slot) {
+        const std::vector<league::Byte> packed = league::Pack(teams::SlotPlayer(side, slot));
+        o.Players.emplace_back(packed.begin(), packed.end());
+      }
+    }
+    return o;
+  }
+
   // Plays game `game` of the schedule as a watched computer game on the
   // shown game screen, the screen port given.
   static bool PlayWatched(int game, unsigned seed, engine::ScreenPort& port) {
     const league::GameRecord& r = league::ScheduleTables().Schedule[game];
     league::ProgramState& program = league::Program();
     league::Settings().ProgramSetup.InstantPlay = 1;  // "View Computer vs Computer Plays"
-    program.SideControl = {"C", "C", "C"};
-    program.GameTeam = {0, r.Team[1], r.Team[2]};
     league::SeedRandom(seed);
-    teams::LoadTeam(r.Team[1], 1);
-    teams::LoadTeam(r.Team[2], 2);
+    engine::PrepareNewGame(r.Team[1], r.Team[2], "C", "C");
     engine::GameState& g = Game();
-    g.GameOver = "N";
-    g.GameStopFlag = "N";
-    g.PendingAction = "NONE";
-    engine::InitNewGame();
     program.GameInProgress = "Y";
     g.NoDisplay = 0;
     g.StartClicked = 1;
@@ -124,6 +161,32 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(Game().FilmFrameCount));
   // Nothing was shown: no box-score log lines.
   EXPECT_EQ(Game().BoxTeamWord, 0);
+}
+
+// The watched game against the same game played by the season console's
+// quick path, for several seeds: the same lines in the same plays, the same
+// score and statistics.
+TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
+  for (int game : {1, 2, 4}) {
+    for (unsigned seed : {11u, 2026u, 90417u}) {
+      SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed));
+      gamescreen::GameScreenPort screen;
+      ASSERT_TRUE(PlayWatched(game, seed, screen));
+      ASSERT_GT(Game().ShownPlayCount, 50);
+      const Outcome watched = EndOfGame();
+
+      const league::GameRecord& r = league::ScheduleTables().Schedule[game];
+      league::Settings().ProgramSetup.InstantPlay = 0;
+      league::SeedRandom(seed);
+      ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+      const Outcome unseen = EndOfGame();
+      EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+      EXPECT_EQ(watched.Teams, unseen.Teams);
+      ASSERT_EQ(watched.Players.size(), unseen.Players.size());
+      for (std::size_t k = 0; k < watched.Players.size(); ++k)
+        EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
+    }
+  }
 }
 
 }  // namespace
