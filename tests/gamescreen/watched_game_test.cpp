@@ -164,28 +164,34 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
 }
 
 // The watched game against the same game played by the season console's
-// quick path, for several seeds: the same lines in the same plays, the same
-// score and statistics.
+// quick path, for several seeds, some with sound and shot video on: the same
+// lines in the same plays, the same score and statistics.
 TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
-  for (int game : {1, 2, 4}) {
-    for (unsigned seed : {11u, 2026u, 90417u}) {
-      SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed));
-      gamescreen::GameScreenPort screen;
-      ASSERT_TRUE(PlayWatched(game, seed, screen));
-      ASSERT_GT(Game().ShownPlayCount, 50);
-      const Outcome watched = EndOfGame();
+  const struct {
+    int game;
+    unsigned seed;
+    bool soundAndVideo;
+  } cases[] = {{1, 11, false}, {1, 2026, true}, {2, 90417, false}, {2, 11, true}, {4, 2026, false}, {4, 90417, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.game) + " seed " + std::to_string(c.seed) +
+                 (c.soundAndVideo ? " with sound and video" : ""));
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.SoundOn = setup.DisplayShotVideo = c.soundAndVideo ? 1 : 0;
+    gamescreen::GameScreenPort screen;
+    ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
+    ASSERT_GT(Game().ShownPlayCount, 50);
+    const Outcome watched = EndOfGame();
 
-      const league::GameRecord& r = league::ScheduleTables().Schedule[game];
-      league::Settings().ProgramSetup.InstantPlay = 0;
-      league::SeedRandom(seed);
-      ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-      const Outcome unseen = EndOfGame();
-      EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
-      EXPECT_EQ(watched.Teams, unseen.Teams);
-      ASSERT_EQ(watched.Players.size(), unseen.Players.size());
-      for (std::size_t k = 0; k < watched.Players.size(); ++k)
-        EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
-    }
+    const league::GameRecord& r = league::ScheduleTables().Schedule[c.game];
+    setup.InstantPlay = 0;
+    league::SeedRandom(c.seed);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+    const Outcome unseen = EndOfGame();
+    EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+    EXPECT_EQ(watched.Teams, unseen.Teams);
+    ASSERT_EQ(watched.Players.size(), unseen.Players.size());
+    for (std::size_t k = 0; k < watched.Players.size(); ++k)
+      EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
   }
 }
 
