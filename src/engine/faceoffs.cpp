@@ -286,7 +286,6 @@ void NarrateFaceoff() {
 }
 
 void WriteGameOpener() {
-  GameState& g = Game();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   // Keyed on the narrator options alone, so the lines are the same shown or not.
   if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1) return;
