@@ -1286,14 +1286,14 @@ void FinishPlaySituation() {
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    bool shown = g.PendingAction == "NONE";
-    if (shown) BuildShooterCallList();
+    const bool listed = g.PendingAction == "NONE";
+    if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
     PickDefendingSkater();
     SetOffensivePositions();
     if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
-    if (shown) ShowShooterCallList();
+    if (listed) ShowShooterCallList();
     if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 1) {
       std::string last = Trim(g.PlayText(std::min(g.PlayTextCount, 100)));
       const std::string n = g.ActorName;
