@@ -243,7 +243,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     g.SideSettingB[side] = t.SideSettingB[side] > 1 ? 1 : t.SideSettingB[side];
     g.SideSettingC[side] = t.SideSettingC[side] > 1 ? 1 : t.SideSettingC[side];
   }
-  p.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
+  g.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
   g.PlayCount = std::clamp<int>(e.EventCount, 0, BoxEventsHeld);
   g.ScoringPlayText.resize(static_cast<std::size_t>(std::max<int>(g.PlayCount, 0)));
   for (int k = 1; k <= g.PlayCount; ++k) {
@@ -339,12 +339,12 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
         g.TimeOnIce(side, slot) = h.TimeOnIce(slot, side);
       }
 
-  const int pbp = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
-  g.PbpLineCount = pbp;
-  g.PbpLines.clear();
-  for (int k = 1; k <= pbp; ++k) {
+  // Every stored line comes back, whatever the count says.
+  g.BoxTeamWord = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
+  g.PbpTextLines.clear();
+  for (int k = 1; k <= 2 * BoxPbpLinesPerSide; ++k) {
     const int side = k <= BoxPbpLinesPerSide ? 1 : 2;
-    g.PbpLines.push_back(RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
+    g.PbpTextLines.push_back(RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
   }
   for (int side = 1; side <= 2; ++side) {
     const BoxTeamRecord& r = box.Sides[side];

@@ -18,6 +18,9 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_file.h"
+#include "postgame/box_load.h"
+#include "postgame/box_store.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -151,6 +154,26 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
     EXPECT_GT(Game().ShownPlayCount, 50);
     EXPECT_FALSE(gamescreen::GameScreenForm().PbpLabel[0].Caption().empty());
   }
+}
+
+TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {
+  gamescreen::GameScreenPort screen;
+  ASSERT_TRUE(PlayWatched(2, 4502u, screen));
+  engine::GameState& g = Game();
+  const std::vector<std::string> log(g.PbpTextLines.begin(), g.PbpTextLines.begin() + g.BoxTeamWord);
+  ASSERT_GT(log.size(), 50u);
+  ASSERT_LE(log.size(), 700u) << "the box holds 700 lines";
+  ASSERT_TRUE(postgame::SaveBoxScore("BOX-EX.box"));
+  std::string error;
+  auto box = postgame::ReadBoxFile("BOX-EX.box", error);
+  ASSERT_TRUE(box.has_value()) << error;
+  EXPECT_EQ(box->Sides[1].PbpTextLineCount, static_cast<int>(log.size()));
+  // Loaded back into a cleared game, the log is the one shown.
+  g.PbpTextLines.clear();
+  g.BoxTeamWord = 0;
+  postgame::RestoreGameFromBox(*box, false);
+  ASSERT_EQ(g.BoxTeamWord, static_cast<int>(log.size()));
+  for (std::size_t k = 0; k < log.size(); ++k) EXPECT_EQ(g.PbpTextLines[k], league::RTrim(log[k].substr(0, 80))) << k;
 }
 
 TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
