@@ -3,12 +3,15 @@
 // the peak memory, the league's rates beside the season's era row, and a
 // signature that any change of the engine's behaviour changes.
 //
-//   bench-season [--games N] [--seed S] [--check] [--post DIR]
+//   bench-season [--games N] [--seed S] [--check] [--census] [--post DIR]
 //
 // --check plays each game from its own seed (S plus the game's number) and
 // checks its books, its event log and every play's ice; the first broken
 // invariant ends the run with its game named. N may pass the schedule's
 // end: the schedule then starts again.
+//
+// --census counts every play by its situation and call: the chart's mean
+// weights, the results drawn and the seconds the plays took.
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "app/program_state.h"
@@ -78,6 +82,90 @@ void Add(Totals& t, const engine::HeadlessGameResult& r) {
   if (g.ShootoutRound >= 2) ++t.shootoutGames;
 }
 
+// The plays of the run counted by situation and call, with the chart's mean
+// weights before the roll and the results and lengths that came of them.
+// Forwards to an inner observer (the checker) when one is given.
+class PlayCensus : public engine::PlayObserver {
+ public:
+  explicit PlayCensus(engine::PlayObserver* inner) : inner_(inner) {}
+  void GameStarting() override {
+    if (inner_) inner_->GameStarting();
+  }
+  void PlayStarting() override {
+    if (inner_) inner_->PlayStarting();
+    const engine::GameState& g = engine::Game();
+    key_ = g.IceState + " / " + g.PlayCall;
+    Row& row = rows_[key_];
+    ++row.plays;
+    const long w[] = {g.ChartAdvance, g.ChartPenaltyDefence + g.ChartPenaltyOffence + g.ChartPenaltyBoth,
+                      g.ChartFight,   g.ChartPass,
+                      g.ChartGoal,    g.ChartSave,
+                      g.ChartBlock,   g.ChartMiss,
+                      g.ChartClear,   g.ChartOffside};
+    long total = 0;
+    for (int k = 0; k < kWeights; ++k) {
+      row.weights[k] += static_cast<double>(w[k]);
+      if (k != 2) total += w[k];  // the fight band lies inside the pass band
+    }
+    if (total > 1000) ++row.over;
+    row.shotChance += g.ShotChance;
+    goalsBefore_ = g.Goals[1] + g.Goals[2];
+    assistsBefore_ = Assists();
+    factors_[0] += g.ShotRateFactor;
+    factors_[1] += g.PenaltyRateFactor;
+    factors_[2] += g.EraPenaltyFactor;
+  }
+  void PlayEnded() override {
+    const engine::GameState& g = engine::Game();
+    Row& row = rows_[key_];
+    ++row.results[g.PlayResult];
+    row.seconds += g.PlaySeconds;
+    if (g.Goals[1] + g.Goals[2] > goalsBefore_) {
+      ++row.goals;
+      row.assists += Assists() - assistsBefore_;
+    }
+  }
+  void Print() const {
+    static const char* names[kWeights] = {"adv", "pen", "fight", "pass", "goal", "save", "block", "miss", "clear", "offs"};
+    long plays = 0;
+    double seconds = 0;
+    for (const auto& [key, row] : rows_) plays += row.plays, seconds += row.seconds;
+    std::printf("census: %ld plays, %.2f s a play; mean factors: shot rate %.3f, penalty rate %.3f, era penalty %.3f\n",
+                plays, plays ? seconds / plays : 0.0, factors_[0] / plays, factors_[1] / plays, factors_[2] / plays);
+    for (const auto& [key, row] : rows_) {
+      const double n = static_cast<double>(row.plays);
+      std::printf("%-34s %7ld plays (%4.1f%%) %5.1f s, chance %.3f, over 1000 %ld\n   mean weights:", key.c_str(),
+                  row.plays, 100.0 * n / static_cast<double>(plays), row.seconds / n, row.shotChance / n, row.over);
+      for (int k = 0; k < kWeights; ++k) std::printf(" %s %.0f", names[k], row.weights[k] / n);
+      if (row.goals) std::printf("\n   goals %ld, assists a goal %.2f", row.goals, double(row.assists) / row.goals);
+      std::printf("\n   results:");
+      for (const auto& [word, count] : row.results) std::printf(" %s %.1f%%", word.c_str(), 100.0 * count / n);
+      std::printf("\n");
+    }
+  }
+
+ private:
+  static constexpr int kWeights = 10;
+  struct Row {
+    long plays = 0, over = 0, goals = 0, assists = 0;
+    double weights[kWeights] = {};
+    double shotChance = 0, seconds = 0;
+    std::map<std::string, long> results;
+  };
+  engine::PlayObserver* inner_;
+  std::string key_;
+  int goalsBefore_ = 0;
+  long assistsBefore_ = 0;
+  double factors_[3] = {};
+  static long Assists() {
+    long n = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) n += teams::SlotPlayer(side, slot).SeasonStats[3].Assists;
+    return n;
+  }
+  std::map<std::string, Row> rows_;
+};
+
 long PeakMemoryKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -85,7 +173,7 @@ long PeakMemoryKb() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S] [--check] [--post DIR]\n");
+  std::fprintf(stderr, "usage: bench-season [--games N] [--seed S] [--check] [--census] [--post DIR]\n");
   return 2;
 }
 
@@ -184,11 +272,13 @@ int main(int argc, char** argv) {
   long maxGames = -1;
   unsigned seed = 20180101u;
   fs::path postDir;
-  bool check = false;
+  bool check = false, census = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--check") {
       check = true;
+    } else if (a == "--census") {
+      census = true;
     } else if (a == "--post" && i + 1 < argc) {
       postDir = argv[++i];
       if (postDir.empty()) return Usage();
@@ -224,7 +314,9 @@ int main(int argc, char** argv) {
 
     const league::ScheduleState& sked = league::ScheduleTables();
     engine::GameChecker checker;
+    PlayCensus counter(check ? &checker : nullptr);
     if (check) engine::SetPlayObserver(&checker);
+    if (census) engine::SetPlayObserver(&counter);
     Totals t;
     long checkedPlays = 0, shortPlays = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -274,6 +366,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10s\n", "games to a shootout", t.games ? double(t.shootoutGames) / t.games : 0.0, "-");
     std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
                 t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
+    if (census) counter.Print();
     if (check && status == 0)
       std::printf("checked %ld games, %ld plays: every invariant holds (%ld plays with a side short of its manpower)\n",
                   t.games, checkedPlays, shortPlays);

@@ -315,6 +315,8 @@ void CpuCoachTurn() {
       g.PlayCall = "PASS";
       RunPlay();
     } else {
+      // The coach's choice is the row the pass-list play reads.
+      g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
   } else if (state == "RUSH") {

@@ -382,7 +382,7 @@ void RunFaceoff() {
   g.PlayStartIceState = g.IceState;
   g.ActorName.clear();
   g.ShooterSlot = 0;
-  g.FaceoffWordA = g.FaceoffWordB = 0;
+  g.Assist1Slot = g.Assist2Slot = 0;
   g.PlayFromFaceoff = 1;
 
   ResolveFaceoffDraw();

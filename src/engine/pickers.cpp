@@ -66,18 +66,18 @@ void PickRushPartners() {
   const int side = g.PuckSide;
   const auto& names = teams::Weights().PlayerShortNames;
   if (g.OddManRush == "1-0") {
-    g.FaceoffWordA = g.FaceoffWordB = g.FaceoffWordC = 0;
+    g.Assist1Slot = g.Assist2Slot = g.FaceoffWordC = 0;
     g.Assist1Name = "";
     return;
   }
-  g.FaceoffWordA = g.FaceoffWordB = 0;
+  g.Assist1Slot = g.Assist2Slot = 0;
   g.Assist1Name = g.Assist2Name = "";
   {
     int roll = league::RandomInt(2);
-    if (g.ShooterSlot != g.RushMateSlot && roll == 1) g.FaceoffWordA = g.RushMateSlot;
+    if (g.ShooterSlot != g.RushMateSlot && roll == 1) g.Assist1Slot = g.RushMateSlot;
   }
-  for (int n = 1; g.FaceoffWordA == 0; ++n) {
-    if (n > 1000) g.FaceoffWordA = 99;
+  for (int n = 1; g.Assist1Slot == 0; ++n) {
+    if (n > 1000) g.Assist1Slot = 99;
     int k = league::RandomInt(3);
     int r50 = league::RandomInt(50);
     if (n > r50) k = league::RandomInt(5);
@@ -97,19 +97,19 @@ void PickRushPartners() {
       int roll100 = league::RandomInt(100);
       const double a = Assists60(side, c);
       if (a > 5 * r1 || (a > 5 * r2 && Shots60(side, c) > 10 * r3 + 6) || (a > 2 * r4 && roll5 == 1) || roll100 == 1)
-        g.FaceoffWordA = c;
+        g.Assist1Slot = c;
     }
   }
-  if (g.FaceoffWordA == 99 || g.FaceoffWordA == g.ShooterSlot) g.FaceoffWordA = 0;
-  for (int n = 1; g.FaceoffWordB == 0; ++n) {
-    if (n > 1000) g.FaceoffWordB = 99;
+  if (g.Assist1Slot == 99 || g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
+  for (int n = 1; g.Assist2Slot == 0; ++n) {
+    if (n > 1000) g.Assist2Slot = 99;
     int k = 3 + league::RandomInt(2);
     if (n > 20) k = league::RandomInt(5);
     k = ForwardPreference(n, k);
     if (n > 20) k = league::RandomInt(5);
     const int c = g.OnIce(k, side);
     double r = league::RandomDraw();
-    const bool qualifies = Assists60(side, c) > 2 * r && c != g.ShooterSlot && c > 0 && c != g.FaceoffWordA &&
+    const bool qualifies = Assists60(side, c) > 2 * r && c != g.ShooterSlot && c > 0 && c != g.Assist1Slot &&
                            (n > 100 || g.RushParticipant[k] == 1);
     if (qualifies) {
       g.RushParticipant[k] = 1;
@@ -118,12 +118,12 @@ void PickRushPartners() {
       double r3 = league::RandomDraw();
       int roll5 = league::RandomInt(5);
       const double a = Assists60(side, c);
-      if (a > 5 * r1 || (a > 5 * r2 && Shots60(side, c) > 6 * r3 + 6) || roll5 == 1) g.FaceoffWordB = c;
+      if (a > 5 * r1 || (a > 5 * r2 && Shots60(side, c) > 6 * r3 + 6) || roll5 == 1) g.Assist2Slot = c;
     }
   }
-  if (g.FaceoffWordB == g.ShooterSlot || g.FaceoffWordB == 99 || g.OddManRush == "2-1") g.FaceoffWordB = 0;
-  g.Assist1Name = names(side, g.FaceoffWordA);
-  g.Assist2Name = names(side, g.FaceoffWordB);
+  if (g.Assist2Slot == g.ShooterSlot || g.Assist2Slot == 99 || g.OddManRush == "2-1") g.Assist2Slot = 0;
+  g.Assist1Name = names(side, g.Assist1Slot);
+  g.Assist2Name = names(side, g.Assist2Slot);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void EmptyNetShot() {
     position = 3 + defenceman;
   }
   g.PlayStep = position;
-  g.FaceoffWordA = g.FaceoffWordB = 0;
+  g.Assist1Slot = g.Assist2Slot = 0;
   g.PlayCall = "SHOOT";
 }
 
@@ -256,20 +256,20 @@ void PlayCallListDoubleClickCalled() {
     g.ShooterSlot = g.OnIce(target, g.PuckSide);
     g.ActorName = Trim(Player(g.PuckSide, g.ShooterSlot).LastName.str());
     if (g.ShooterSlot != g.PrevCarrierSlot) {
-      g.FaceoffWordB = g.FaceoffWordA;
-      g.FaceoffWordA = g.PrevCarrierSlot;
+      g.Assist2Slot = g.Assist1Slot;
+      g.Assist1Slot = g.PrevCarrierSlot;
     }
   }
-  if (g.FaceoffWordB == g.ShooterSlot) {
-    g.FaceoffWordB = 0;
+  if (g.Assist2Slot == g.ShooterSlot) {
+    g.Assist2Slot = 0;
     g.Assist2Name.clear();
   }
-  if (g.FaceoffWordA == g.ShooterSlot) {
-    g.FaceoffWordA = 0;
+  if (g.Assist1Slot == g.ShooterSlot) {
+    g.Assist1Slot = 0;
     g.Assist1Name.clear();
   }
-  if (g.FaceoffWordB == g.FaceoffWordA) {
-    g.FaceoffWordB = 0;
+  if (g.Assist2Slot == g.Assist1Slot) {
+    g.Assist2Slot = 0;
     g.Assist2Name.clear();
   }
   RunPlay();

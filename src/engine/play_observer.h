@@ -1,6 +1,6 @@
 // A watcher of the games the engine plays without display: told when the
-// teams of a game are loaded and before each play is rolled. With none
-// installed the engine only tests one pointer per play.
+// teams of a game are loaded, before each play is rolled and once it is
+// resolved. With none installed the engine only tests one pointer per play.
 #pragma once
 
 namespace engine {
@@ -12,6 +12,9 @@ class PlayObserver {
   virtual void GameStarting() {}
   // A play is about to be rolled: its players are on the ice.
   virtual void PlayStarting() {}
+  // The play is resolved and its time is off the clock: its result word and
+  // length are still in the game state.
+  virtual void PlayEnded() {}
 };
 
 // The installed observer, or nullptr.

@@ -334,6 +334,7 @@ void RunPlay() {
   PickScreener();
   if (g.PlayResult == "DELAY") NarrateRandomStoppage();
   AfterPlay();
+  if (PlayObserver* observer = ActivePlayObserver()) observer->PlayEnded();
   // A play started from a play box that the outermost play built returns
   // here at once; the outermost play builds each next box in turn, so plays
   // never nest deeper than one.

@@ -284,7 +284,7 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   if (RandomInt(20) == 1) noise();
   {
     int die = RandomInt(10);
-    if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.FaceoffWordA && die <= 8) {
+    if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.Assist1Slot && die <= 8) {
       s *= 0.2;
       int coin = RandomInt(2);
       if (s > 1 && coin == 1) s = 1;

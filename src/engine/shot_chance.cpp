@@ -190,7 +190,8 @@ void ComputeShotChance() {
   }
   if (ExtraSkater(o) == 1) c += 0.1;
   c = std::min(c, 0.45);
-  if (g.IceState == "OFFENSE-ZONE" && g.ShooterSlot == g.ListedShooterSlot) c *= 0.5;
+  // The shooter the call list picked (the list is built for shown plays only).
+  if (g.IceState == "OFFENSE-ZONE" && g.ShooterSlot == g.CallListShooterSlot) c *= 0.5;
 }
 
 }  // namespace engine

@@ -57,7 +57,9 @@ struct FlowState {
   std::string TurnoverKind;
   int LastCarrierSlot = 0;
   int RushMateSlot = 0;
-  int FaceoffWordA = 0, FaceoffWordB = 0, FaceoffWordC = 0;  // rush partners' slots
+  // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
+  // the third partner is kept here.
+  int FaceoffWordC = 0;
   std::string OddManRush;  // "1-0", "2-1", "3-1", "3-2"
   int PasserSlot = 0;
   int ScreenerSlot = 0, ScreenerPosition = 0, ScreenerCount = 0;

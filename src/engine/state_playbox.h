@@ -76,7 +76,6 @@ struct PlayBoxState {
   int SlotFlagB = 0;            // defencemen back
   int SavedPassEnabled = 0, SavedShootEnabled = 0, SavedRetreatEnabled = 0;  // -1/0
   int LineChangesLocked = 0;
-  int ListedShooterSlot = 0;
 
   // Fields the play box adds below.
 

@@ -3,6 +3,7 @@
 // the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -95,6 +96,63 @@ TEST_F(FullGameTest, SameSeedPlaysTheSameGame) {
   EXPECT_EQ(Signature(), first);
 }
 
+// The computer coach's offensive-zone choice is played: a chosen team-mate
+// gets the pass (and often the shot) rather than every play ending as a
+// plain pass after the choice was dropped.
+TEST_F(FullGameTest, ComputerCoachPlaysItsPassListChoice) {
+  struct ZoneCalls : engine::PlayObserver {
+    std::map<std::string, int> calls;
+    void PlayStarting() override {
+      if (Game().IceState == "OFFENSE-ZONE") ++calls[Game().PlayCall];
+    }
+  } zone;
+  engine::SetPlayObserver(&zone);
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(31);
+  const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+  engine::SetPlayObserver(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_GT(zone.calls["PLAY-SHOOT"], 5);
+  EXPECT_GT(zone.calls["PLAY-TO"], 5);
+  EXPECT_LT(zone.calls["PASS"], zone.calls["PLAY-SHOOT"] + zone.calls["PLAY-TO"]);
+}
+
+// The partners of a rush are its assist candidates: a rush goal credits
+// them (it was all but unassisted while they were kept apart).
+TEST_F(FullGameTest, RushGoalsCreditTheRushPartners) {
+  struct RushGoals : engine::PlayObserver {
+    bool rush = false;
+    int side = 0, goalsBefore = 0, goals = 0;
+    long assistsBefore = 0, assists = 0;
+    static long Assists(int s) {
+      long n = 0;
+      for (int slot = 1; slot <= 50; ++slot) n += teams::SlotPlayer(s, slot).SeasonStats[3].Assists;
+      return n;
+    }
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      rush = g.IceState == "RUSH" && g.OddManRush != "1-0";
+      side = g.PuckSide;
+      goalsBefore = g.Goals[side];
+      assistsBefore = Assists(side);
+    }
+    void PlayEnded() override {
+      if (!rush || Game().Goals[side] == goalsBefore) return;
+      ++goals;
+      assists += Assists(side) - assistsBefore;
+    }
+  } rushes;
+  engine::SetPlayObserver(&rushes);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 20 && i <= sked.ScheduleCount; ++i) {
+    league::SeedRandom(700u + static_cast<unsigned>(i));
+    engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]);
+  }
+  engine::SetPlayObserver(nullptr);
+  ASSERT_GE(rushes.goals, 8);
+  EXPECT_GT(static_cast<double>(rushes.assists) / rushes.goals, 1.0) << rushes.goals << " rush goals";
+}
+
 // The engine's behaviour pinned: a handful of scheduled games from one seed
 // give this signature (goals/shots/penalty minutes per side, last period,
 // shootout round). A change of any rule, die or order of draws shows here;
@@ -107,7 +165,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "1/17/2 4/19/2 3 1; 1/11/4 4/17/0 3 1; 2/12/6 1/15/8 3 1; 4/16/2 3/17/6 3 1; ");
+  // Changed when the computer coach's pass-list choice began to be played,
+  // the rush partners became the assist candidates and the game without
+  // display drew the dice the watched game draws.
+  EXPECT_EQ(all, "2/18/4 6/32/0 3 1; 0/12/6 7/18/8 3 1; 4/16/8 1/19/8 3 1; 4/15/6 7/26/2 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

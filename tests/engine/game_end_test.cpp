@@ -197,21 +197,21 @@ TEST_F(PickerTest, RushPartners) {
   }
   g.ShooterSlot = 2;
   g.OddManRush = "1-0";
-  g.FaceoffWordA = g.FaceoffWordB = g.FaceoffWordC = 7;
+  g.Assist1Slot = g.Assist2Slot = g.FaceoffWordC = 7;
   PickRushPartners();
-  EXPECT_EQ(g.FaceoffWordA + g.FaceoffWordB + g.FaceoffWordC, 0);
+  EXPECT_EQ(g.Assist1Slot + g.Assist2Slot + g.FaceoffWordC, 0);
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     league::SeedRandom(seed);
     g.OddManRush = seed % 2 ? "2-1" : "3-2";
     g.RushParticipant.Fill(0);
     PickRushPartners();
-    EXPECT_NE(g.FaceoffWordA, g.ShooterSlot);
-    EXPECT_NE(g.FaceoffWordB, g.ShooterSlot);
-    if (g.FaceoffWordB != 0) {
-      EXPECT_NE(g.FaceoffWordB, g.FaceoffWordA);
+    EXPECT_NE(g.Assist1Slot, g.ShooterSlot);
+    EXPECT_NE(g.Assist2Slot, g.ShooterSlot);
+    if (g.Assist2Slot != 0) {
+      EXPECT_NE(g.Assist2Slot, g.Assist1Slot);
     }
     if (g.OddManRush == "2-1") {
-      EXPECT_EQ(g.FaceoffWordB, 0);
+      EXPECT_EQ(g.Assist2Slot, 0);
     }
   }
   // Only the carrier is on the ice: both partners stay empty.
@@ -219,8 +219,8 @@ TEST_F(PickerTest, RushPartners) {
   g.OddManRush = "3-2";
   league::SeedRandom(9);
   PickRushPartners();
-  EXPECT_EQ(g.FaceoffWordA, 0);
-  EXPECT_EQ(g.FaceoffWordB, 0);
+  EXPECT_EQ(g.Assist1Slot, 0);
+  EXPECT_EQ(g.Assist2Slot, 0);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class CommandsTest : public LineupTest {
 TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().PlayStep = 2;
   g().ShooterSlot = g().OnIce(2, 1);
-  g().FaceoffWordA = g().OnIce(4, 1);
+  g().Assist1Slot = g().OnIce(4, 1);
   g().AttackerSpot(2) = 3;
   g().AttackerSpot(3) = 4;
   g().BoxByteTableA(3) = 3;
@@ -51,7 +51,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
     EXPECT_EQ(dice.Used(), 0u);
   }
   EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
-  EXPECT_EQ(g().FaceoffWordA, g().OnIce(4, 1));
+  EXPECT_EQ(g().Assist1Slot, g().OnIce(4, 1));
 
   g().ChosenListRow = 3;  // band 3: 90 in 100 pass and shoot
   {
@@ -61,8 +61,8 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
   EXPECT_EQ(g().PlayStep, 3);
   EXPECT_EQ(g().ShooterSlot, g().OnIce(3, 1));
-  EXPECT_EQ(g().FaceoffWordA, g().OnIce(2, 1));
-  EXPECT_EQ(g().FaceoffWordB, g().OnIce(4, 1));
+  EXPECT_EQ(g().Assist1Slot, g().OnIce(2, 1));
+  EXPECT_EQ(g().Assist2Slot, g().OnIce(4, 1));
 
   g().ChosenListRow = 2;  // roll 91: a plain pass, the carrier stays
   g().AttackerSpot(2) = 3;

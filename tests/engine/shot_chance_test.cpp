@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/flow.h"
+#include "league/dice.h"
 #include "flow_fixture.h"
 
 namespace engine {
@@ -63,6 +64,25 @@ TEST_F(ShotChanceTest, NoShooterNoChanceOutsideARush) {
   g.PlayStep = 0;
   g.ShooterSeasonRate = 0;
   EXPECT_DOUBLE_EQ(Chance(), 0);
+}
+
+// In the attacking zone the shooter the call list picked shoots at half
+// the chance of a team-mate the puck was moved to.
+TEST_F(ShotChanceTest, CallListShooterHalvedInTheZone) {
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.OddManRush.clear();
+  auto chance = [&](int listed) {
+    g.CallListShooterSlot = listed;
+    league::SeedRandom(11);
+    ComputeShotChance();
+    return g.ShotChance;
+  };
+  const double other = chance(7);
+  ASSERT_GT(other, 0.01);
+  EXPECT_DOUBLE_EQ(chance(2), other * 0.5);
+  g.IceState = "NEUTRAL-ZONE";
+  EXPECT_DOUBLE_EQ(chance(2), chance(7));
 }
 
 class PenaltyWeightTest : public FlowTest {
