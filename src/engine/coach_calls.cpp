@@ -315,6 +315,9 @@ void CpuCoachTurn() {
       g.PlayCall = "PASS";
       RunPlay();
     } else {
+      // The list operation plays to the row chosen: the coach's, not a row
+      // the user chose earlier (nor none, which would leave the play unrun).
+      g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
   } else if (state == "RUSH") {

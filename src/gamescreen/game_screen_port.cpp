@@ -18,7 +18,11 @@ void GameScreenPort::ShowPlay() { ShowPlayOnScreen(); }
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
 
-void GameScreenPort::AwaitDecision(int) { Refresh(); }
+// The play box is drawn after the redraw: it alone shows the play-call panel.
+void GameScreenPort::AwaitDecision(int) {
+  Refresh();
+  if (GameScreenExists() && engine::Game().NoDisplay != 1) GameScreenForm().ShowPlayBox();
+}
 
 void GameScreenPort::AwaitPause() {
   if (!GameScreenExists()) return;

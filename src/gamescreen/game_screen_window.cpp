@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/play_commands.h"
+#include "gamescreen/game_screen_port.h"
 #include "league/setup_file.h"
 #include "ui/colour.h"
 #include "ui/host.h"
@@ -758,6 +759,8 @@ void QvGamescreen::Form_Load() {
     PbpIconLabel[i].SetTop(row.Top() + 20);
   }
   ReSize1.Record(ClientWidth(), ClientHeight(), {&IcePicture});
+  // The engine shows its plays on this screen while it is open.
+  InstallGameScreenPort();
   loadComplete_ = true;
 }
 

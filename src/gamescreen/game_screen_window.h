@@ -523,6 +523,8 @@ class QvGamescreen : public ui::Form {
   // internet game, and a watched computer game running (PauseCommand shown).
   bool TurnGuard() const;
   bool PauseGuard() const;
+  // Hands the offence commands' captions to the engine before a call.
+  void KeepOffenseCaptions();
 
   // --- The window's own additions.
   // The text of the live box score pop-up.
