@@ -14,7 +14,10 @@
 
 namespace gamescreen {
 
-void GameScreenPort::ShowPlay() { ShowPlayOnScreen(); }
+// A hidden screen shows nothing, nor waits between the lines of a play.
+void GameScreenPort::ShowPlay() {
+  if (Visible()) ShowPlayOnScreen();
+}
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
 

@@ -21,6 +21,11 @@ ui::FormSlot<QvGamescreen>& Slot() {
   return slot;
 }
 
+QvGamescreen*& OwnedElsewhere() {
+  static QvGamescreen* form = nullptr;
+  return form;
+}
+
 void Command(ui::CommandButton& b, const std::string& caption, double left, double top, double width,
             double height = 375) {
   b.SetCaption(caption);
@@ -841,9 +846,18 @@ void QvGamescreen::Form_Resize() {
   if (loadComplete_) ReSize1.Apply(*this);
 }
 
-QvGamescreen& GameScreenForm() { return Slot()(); }
+QvGamescreen& GameScreenForm() { return OwnedElsewhere() ? *OwnedElsewhere() : Slot()(); }
 
-bool GameScreenExists() { return Slot().Exists() && !GameScreenForm().WasUnloaded(); }
+bool GameScreenExists() {
+  if (OwnedElsewhere()) return !OwnedElsewhere()->WasUnloaded();
+  return Slot().Exists() && !GameScreenForm().WasUnloaded();
+}
+
+void UseGameScreen(QvGamescreen* form) { OwnedElsewhere() = form; }
+
+QvGamescreen::~QvGamescreen() {
+  if (OwnedElsewhere() == this) OwnedElsewhere() = nullptr;
+}
 
 bool LoadGameScreen() {
   QvGamescreen& form = GameScreenForm();

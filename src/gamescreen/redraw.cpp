@@ -103,6 +103,8 @@ void LayOutScreen(QvGamescreen& f) {
     f.IcePicture.SetWidth(std::floor(h * 2.24));
     f.IcePicture.SetLeft(formW / 2 - f.IcePicture.Width() / 2);
     f.IceImage.Move(0, f.IceImage.Top(), f.IcePicture.Width(), f.IcePicture.Height());
+    f.LineupTab.Move(45, f.PlayCallLabel.Top());
+    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 100);
     const double base = std::floor(f.IcePicture.Width() * 1430 / 7364);
     const bool names = s.HorizontalPlayerLabels == 4;
     for (int k = 1; k <= kMarkers; ++k) {
@@ -115,6 +117,8 @@ void LayOutScreen(QvGamescreen& f) {
     f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
     f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
     f.IcePicture.SetLeft(45);
+    f.LineupTab.Move(f.PlayByPlayPicture.Left(), f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45);
+    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 180);
     for (int k = 1; k <= kMarkers; ++k) {
       f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
       f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
