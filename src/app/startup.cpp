@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/about_window.h"
@@ -13,6 +14,7 @@
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/redraw.h"
 #include "gamescreen/shown_game.h"
 #include "gamescreen/translation_editor_window.h"
 #include "gamesetup/film_windows.h"
@@ -315,21 +317,39 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
       home = team;
   }
   if (!league::IsTeamNumber(visitors) || !league::IsTeamNumber(home)) return screen;
+  // Goals and penalties store the game as the program stores it.
+  postgame::InstallGameEnd();
   league::SeedRandom(20);
   gamescreen::StartHomeCoachedGame(visitors, home);
   engine::GameState& g = engine::Game();
+  // This window is the game screen the engine and the redraw draw on.
+  gamescreen::UseGameScreen(screen.get());
   screen->Load();
   if (!screen->LoadComplete()) return screen;
   // The game has been shown since its start: no roster, no lineups.
   p.GameScreenShown = "Y";
   g.PregameLineupsShown = "Y";
-  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
-    const bool homeDecides = g.PuckSide == 2 && g.PlayBoxShown == 1;
-    if (homeDecides && g.Period >= 2 && g.IceState == "OFFENSE-ZONE") break;
-    screen->CPUcommandCalled();
-  }
+  auto playTo = [&](const std::function<bool()>& stop) {
+    for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
+      if (g.PuckSide == 2 && g.PlayBoxShown == 1 && stop()) return;
+      screen->CPUcommandCalled();
+    }
+  };
+  // Unshown to the second period, then the last play shown as it is
+  // played, quickly and silently (this run's settings only).
+  playTo([&] { return g.Period >= 2; });
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.PbpSpeed = 0;
+  setup.PbpPause = 0;
+  setup.DisplayShotVideo = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = 0;
+  screen->Show();
+  gamescreen::RefreshGameScreen();
+  const int shownFrom = g.ClockSeconds;
+  playTo([&] { return g.ClockSeconds < shownFrom; });
+  gamescreen::RefreshGameScreen();
   screen->ShowPlayBox();
-  screen->LineupTab.SetVisible(true);
   return screen;
 }
 

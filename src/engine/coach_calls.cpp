@@ -315,7 +315,8 @@ void CpuCoachTurn() {
       g.PlayCall = "PASS";
       RunPlay();
     } else {
-      // The coach's choice is the row the pass-list play reads.
+      // The list operation plays to the row chosen: the coach's, not a row
+      // the user chose earlier (nor none, which would leave the play unrun).
       g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/game_state.h"
+#include "gamescreen/screen_dice.h"
 
 namespace gamescreen {
 
@@ -15,8 +16,6 @@ struct Row {
 };
 
 }  // namespace
-
-double ScreenDraw(std::mt19937& dice) { return std::uniform_real_distribution<double>(0.0, 1.0)(dice); }
 
 std::vector<MarkerMove> ZoneFormationMoves(int puckSide, const std::string& zone, bool vertical,
                                            const RinkMetrics& m, int nameLabelFlag,
@@ -166,7 +165,7 @@ void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& fm) 
   }
 }
 
-void PlaceRushFormation(bool vertical, double w, std::mt19937& dice) {
+void PlaceRushFormation(bool vertical, double w) {
   engine::GameState& g = engine::Game();
   const int puck = g.PuckSide;
   const int other = g.OtherSide;
@@ -201,9 +200,9 @@ void PlaceRushFormation(bool vertical, double w, std::mt19937& dice) {
   }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 5; ++k) {
-      const double r1 = ScreenDraw(dice), r2 = ScreenDraw(dice);
+      const double r1 = ScreenDraw(), r2 = ScreenDraw();
       g.IcePositionX(side, k) += 0.07 * r1 - 0.07 * r2;
-      const double r3 = ScreenDraw(dice), r4 = ScreenDraw(dice);
+      const double r3 = ScreenDraw(), r4 = ScreenDraw();
       g.IcePositionY(side, k) += 0.07 * r3 - 0.07 * r4;
     }
 }

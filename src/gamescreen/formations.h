@@ -3,7 +3,6 @@
 // its markers from these values.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -47,9 +46,6 @@ void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& m);
 // Writes IcePositionX/Y of positions 1..5 of both sides for a rush of
 // PuckSide (RushParticipant attackers, DefendersBack defencemen), then shakes
 // every value by less than 0.07 with the screen's own dice.
-void PlaceRushFormation(bool vertical, double w, std::mt19937& dice);
-
-// A uniform draw in [0, 1) from the screen's own dice (never the game's).
-double ScreenDraw(std::mt19937& dice);
+void PlaceRushFormation(bool vertical, double w);
 
 }  // namespace gamescreen

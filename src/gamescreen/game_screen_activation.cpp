@@ -11,7 +11,7 @@
 #include "gamescreen/game_screen_window.h"
 
 #include "gamescreen/game_screen_port.h"
-#include "gamescreen/pending_window.h"
+#include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"

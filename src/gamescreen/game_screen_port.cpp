@@ -14,11 +14,18 @@
 
 namespace gamescreen {
 
-void GameScreenPort::ShowPlay() { ShowPlayOnScreen(); }
+// A hidden screen shows nothing, nor waits between the lines of a play.
+void GameScreenPort::ShowPlay() {
+  if (Visible()) ShowPlayOnScreen();
+}
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
 
-void GameScreenPort::AwaitDecision(int) { Refresh(); }
+// The play box is drawn after the redraw: it alone shows the play-call panel.
+void GameScreenPort::AwaitDecision(int) {
+  Refresh();
+  if (GameScreenExists() && engine::Game().NoDisplay != 1) GameScreenForm().ShowPlayBox();
+}
 
 void GameScreenPort::AwaitPause() {
   if (!GameScreenExists()) return;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/play_commands.h"
+#include "gamescreen/game_screen_port.h"
 #include "league/setup_file.h"
 #include "ui/colour.h"
 #include "ui/host.h"
@@ -18,6 +19,11 @@ constexpr double kRinkLength = 200, kRinkWidth = 85;
 ui::FormSlot<QvGamescreen>& Slot() {
   static ui::FormSlot<QvGamescreen> slot;
   return slot;
+}
+
+QvGamescreen*& OwnedElsewhere() {
+  static QvGamescreen* form = nullptr;
+  return form;
 }
 
 void Command(ui::CommandButton& b, const std::string& caption, double left, double top, double width,
@@ -758,6 +764,8 @@ void QvGamescreen::Form_Load() {
     PbpIconLabel[i].SetTop(row.Top() + 20);
   }
   ReSize1.Record(ClientWidth(), ClientHeight(), {&IcePicture});
+  // The engine shows its plays on this screen while it is open.
+  InstallGameScreenPort();
   loadComplete_ = true;
 }
 
@@ -838,9 +846,18 @@ void QvGamescreen::Form_Resize() {
   if (loadComplete_) ReSize1.Apply(*this);
 }
 
-QvGamescreen& GameScreenForm() { return Slot()(); }
+QvGamescreen& GameScreenForm() { return OwnedElsewhere() ? *OwnedElsewhere() : Slot()(); }
 
-bool GameScreenExists() { return Slot().Exists() && !GameScreenForm().WasUnloaded(); }
+bool GameScreenExists() {
+  if (OwnedElsewhere()) return !OwnedElsewhere()->WasUnloaded();
+  return Slot().Exists() && !GameScreenForm().WasUnloaded();
+}
+
+void UseGameScreen(QvGamescreen* form) { OwnedElsewhere() = form; }
+
+QvGamescreen::~QvGamescreen() {
+  if (OwnedElsewhere() == this) OwnedElsewhere() = nullptr;
+}
 
 bool LoadGameScreen() {
   QvGamescreen& form = GameScreenForm();

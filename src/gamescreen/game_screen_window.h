@@ -112,6 +112,7 @@ std::string RatingText(const char* what, int rating);
 class QvGamescreen : public ui::Form {
  public:
   QvGamescreen();
+  ~QvGamescreen() override;
 
   // --- Scoreboard strip.
   ui::PictureBox ScoreboardPicture{*this, "ScoreboardPicture"};
@@ -523,6 +524,8 @@ class QvGamescreen : public ui::Form {
   // internet game, and a watched computer game running (PauseCommand shown).
   bool TurnGuard() const;
   bool PauseGuard() const;
+  // Hands the offence commands' captions to the engine before a call.
+  void KeepOffenseCaptions();
 
   // --- The window's own additions.
   // The text of the live box score pop-up.
@@ -573,6 +576,9 @@ bool LoadGameScreen();
 std::string ForecheckCaption(int value, bool penaltyKill);
 // Drops the game screen (a new program state, or a test).
 void ResetGameScreen();
+// Makes a window owned elsewhere (the screenshot tool's) the game screen
+// while it lives; nullptr goes back to the one made on first use.
+void UseGameScreen(QvGamescreen* form);
 // The game launchers' entry: shows the game screen modally.
 void ShowGameScreen();
 

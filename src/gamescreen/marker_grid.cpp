@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "gamescreen/rink.h"
+#include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 
 namespace gamescreen {
@@ -17,9 +18,9 @@ int WalkRows(const league::Arr2<int, 0, 8, 0, 14>& grid, int r, int c) {
   return r;
 }
 
-int Spread(DisplayDice& dice, int n) {
-  int a = dice.Int(n);
-  return a - dice.Int(n);
+int Spread(int n) {
+  int a = ScreenInt(n);
+  return a - ScreenInt(n);
 }
 
 }  // namespace
@@ -28,7 +29,6 @@ void SnapMarkerToGrid(const RinkScene& scene) {
   PanelState& v = View();
   if (v.NameLabelMode == 1) return;
   auto& grid = v.MarkerGrid;
-  DisplayDice& dice = v.RinkDice;
   double w = scene.W, h = scene.H;
   v.MarkerWidth = static_cast<int>(RoundHalfEven(scene.Markers[1].Width));
   int r = h > 0 ? static_cast<int>(std::floor(v.RinkY / h * 8 + 0.5)) : 0;
@@ -48,14 +48,14 @@ void SnapMarkerToGrid(const RinkScene& scene) {
   int r0 = r, c0 = c;
   if (grid(r0, c0) != 0) {
     for (int n = 1;; ++n) {
-      r = r0 + Spread(dice, 2);
+      r = r0 + Spread(2);
       c = c0;
-      if (n > 20) r = r0 + Spread(dice, 2), c = c0 + Spread(dice, 2);
-      if (n > 40) r = r0 + Spread(dice, 3), c = c0 + Spread(dice, 2);
-      if (n > 80) r = r0 + Spread(dice, 2), c = c0 + Spread(dice, 3);
-      if (n > 120) r = r0 + Spread(dice, 3), c = c0 + Spread(dice, 3);
-      if (n > 200) r = r0 + Spread(dice, 4), c = c0 + Spread(dice, 4);
-      if (n > 300) r = r0 + Spread(dice, 5), c = c0 + Spread(dice, 5);
+      if (n > 20) r = r0 + Spread(2), c = c0 + Spread(2);
+      if (n > 40) r = r0 + Spread(3), c = c0 + Spread(2);
+      if (n > 80) r = r0 + Spread(2), c = c0 + Spread(3);
+      if (n > 120) r = r0 + Spread(3), c = c0 + Spread(3);
+      if (n > 200) r = r0 + Spread(4), c = c0 + Spread(4);
+      if (n > 300) r = r0 + Spread(5), c = c0 + Spread(5);
       if (r < 0 || r > 8 || c < 0 || c > 14) r = r0, c = c0;
       if (NetPoint(r, c)) r = r0, c = c0;
       if (grid(r, c) == 0 || n > 1000) break;

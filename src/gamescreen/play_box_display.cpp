@@ -1,8 +1,10 @@
 // Draws what the engine's play box decided for the coming decision: the
 // play-call panel, the command row, the turn marker and the line-change
-// panel. Only reads the game state.
+// panel. It alone decides which play-call pictures and commands show, and
+// runs after the redraw. Only reads the game state.
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -68,7 +70,11 @@ void QvGamescreen::ShowPlayBox() {
 
   ContinueCommand.SetEnabled(p.ContinueEnabled == 1);
   ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
-  TimeoutCommand.SetEnabled(p.TimeoutEnabled == 1);
+  // At a faceoff the side deciding may call a timeout while it has one left
+  // (the panel's flag may still be the other side's after a faceoff phase).
+  const bool faceoff = g.IceState.starts_with("FACEOFF");
+  TimeoutCommand.SetEnabled(faceoff && (g.PuckSide == 1 || g.PuckSide == 2) ? g.StepValues(g.PuckSide) != 0
+                                                                           : p.TimeoutEnabled == 1);
   PullGoalieCommand.SetEnabled(p.PullGoalieEnabled == 1);
   CPUCommand.SetBackColor(p.CpuCommandGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
   PenaltyCalledPicture.SetVisible(p.PenaltyCalledVisible == 1);
@@ -83,9 +89,17 @@ void QvGamescreen::ShowPlayBox() {
   ShortHandCommand[3].SetCaption(p.ShortHandThirdCaption);
   PowerPlayCallLabel.SetCaption(p.PowerPlayLabel);
   ShorthandedLabel.SetCaption(p.ShorthandedLabel);
+  // The offence commands read as the situation has them (no first command in
+  // the neutral zone, draw calls at a defensive-zone faceoff) and stack from
+  // the top of the team picture, a hidden one taking no room.
+  double top = BalancedImage.Top();
   for (int i = 1; i <= 4; ++i) {
-    OffenseCommand[i].SetCaption(g.OffenseCaptions(i));
-    OffenseCommand[i].SetVisible(p.OptionVisible(i) == 1 || p.BalancedPicture == 1);
+    ui::CommandButton& b = OffenseCommand[i];
+    b.SetCaption(OffenseCaption(i, g.IceState, g.PuckSide == 2 ? 2 : 1));
+    b.SetVisible((p.OptionVisible(i) == 1 || p.BalancedPicture == 1) && !(i == 1 && g.IceState == "NEUTRAL-ZONE"));
+    if (!b.Visible()) continue;
+    b.SetTop(top);
+    top += b.Height() + 75;
   }
 
   PlayCallList.Clear();
@@ -117,7 +131,7 @@ void QvGamescreen::ShowPlayBox() {
   if (!g.PauseCaption.empty()) PauseCommand.SetCaption(g.PauseCaption);
   PauseCommand.SetBackColor(g.PauseCaption == "Pause" ? ui::vbRed : ui::vbGreen);
 
-  LineChangeFrame.SetVisible(p.LineChangeFrameVisible == 1);
+  LineChangeFrame.SetVisible(p.LineChangeFrameVisible == 1 && g.IceState != "SHOOTOUT");
   if (!p.LineChangeFrameCaption.empty()) LineChangeFrame.SetCaption(p.LineChangeFrameCaption);
   LineChangeLabel.SetCaption(p.LineChangeLabelCaption);
   LineChangeLabel.SetVisible(p.LineChangeLabelVisible == 1);

@@ -4,6 +4,7 @@
 // call word to the host.
 #include <string>
 
+#include "engine/announcer_texts.h"
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
@@ -14,7 +15,9 @@
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/pending_window.h"
+#include "gamescreen/announcer.h"
+#include "gamescreen/redraw.h"
+#include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "league/program_state.h"
@@ -211,13 +214,21 @@ void QvGamescreen::RetreatCommand_Click() {
 // --- The other play calls: the engine records the call and runs the step.
 
 void QvGamescreen::PowerPlayCommandCalled() {
+  KeepOffenseCaptions();
   RunStep([] { engine::PowerPlayCommandCalled(); });
 }
 void QvGamescreen::ShortHandCommandCalled() {
+  KeepOffenseCaptions();
   RunStep([] { engine::ShortHandCommandCalled(); });
 }
 void QvGamescreen::OffenseCommandClicked() {
+  KeepOffenseCaptions();
   RunStep([] { engine::OffenseCommandClicked(); });
+}
+
+// The call word is the chosen command's caption as the user saw it.
+void QvGamescreen::KeepOffenseCaptions() {
+  for (int i = 1; i <= 4; ++i) Game().OffenseCaptions(i) = OffenseCommand[i].Caption();
 }
 void QvGamescreen::ShootCalled() {
   RunStep([] { engine::ShootCalled(); });
@@ -401,9 +412,14 @@ bool QvGamescreen::PregameCeremony() {
     PbpHeader.SetForeColor(ui::vbWhite);
     PbpHeader.SetCaption(" Starting Lineups.... ");
     ui::TheHost().RefreshForm(*this);
-    const std::string speech = BuildPregameSpeech();
+    engine::BuildPregameSpeech();
+    std::string speech = p.MessageText;
     g.StartingLineupsSpoken = "Y";
-    if (speech.size() >= 21) SpeakText(speech, 2);
+    if (speech.size() >= 21) {
+      // Pending speech is dropped; the lineups are spoken to the end.
+      View().SpeakFlags = 2;
+      SpeakText(speech);
+    }
     ui::TheHost().RefreshForm(*this);
   }
   return false;

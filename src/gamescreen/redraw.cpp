@@ -103,6 +103,8 @@ void LayOutScreen(QvGamescreen& f) {
     f.IcePicture.SetWidth(std::floor(h * 2.24));
     f.IcePicture.SetLeft(formW / 2 - f.IcePicture.Width() / 2);
     f.IceImage.Move(0, f.IceImage.Top(), f.IcePicture.Width(), f.IcePicture.Height());
+    f.LineupTab.Move(45, f.PlayCallLabel.Top());
+    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 100);
     const double base = std::floor(f.IcePicture.Width() * 1430 / 7364);
     const bool names = s.HorizontalPlayerLabels == 4;
     for (int k = 1; k <= kMarkers; ++k) {
@@ -115,6 +117,8 @@ void LayOutScreen(QvGamescreen& f) {
     f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
     f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
     f.IcePicture.SetLeft(45);
+    f.LineupTab.Move(f.PlayByPlayPicture.Left(), f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45);
+    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 180);
     for (int k = 1; k <= kMarkers; ++k) {
       f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
       f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
@@ -179,20 +183,16 @@ void RefreshPanels() {
   ColorIceMarkers();
 }
 
-// Which play-call panel the coming play offers, and its buttons' captions.
-void ShowPlayCallPanel(QvGamescreen& f) {
+// What the redraw adds to the play-call panels: the shootout's round and
+// grid, the shooter, the team pictures. Which panel and which commands show
+// is the play box's alone (ShowPlayBox, drawn after the redraw).
+void ShowPlayCallExtras(QvGamescreen& f) {
   const engine::GameState& g = engine::Game();
   const std::string& state = View().DisplayState;
   const int puck = g.PuckSide == 2 ? 2 : 1;
-  const int other = puck == 1 ? 2 : 1;
   if (state.rfind("FACEOFF", 0) == 0 || state == "RUSH") f.PlayPotentialLabel.SetVisible(false);
   const bool shootout = state == "SHOOTOUT", penaltyShot = state == "PENALTY-SHOT";
-  if (!shootout) {
-    f.ShootOutGrid.SetVisible(false);
-    f.LineChangeFrame.SetVisible(g.Panel.LineChangeFrameVisible == 1);
-  } else {
-    f.LineChangeFrame.SetVisible(false);
-  }
+  f.ShootOutGrid.SetVisible(shootout);
   if (shootout || penaltyShot) {
     // The round shown is at least 1; the game's counter is left as it is.
     const int round = std::max(g.ShootoutRound, 1);
@@ -200,44 +200,16 @@ void ShowPlayCallPanel(QvGamescreen& f) {
     f.ShootOutRoundLabel.SetBackColor(f.TeamLabel[puck].BackColor());
     f.ShootOutRoundLabel.SetForeColor(f.TeamLabel[puck].ForeColor());
     f.PlayPotentialLabel.SetVisible(false);
-    if (shootout) f.ShootOutGrid.SetVisible(true);
     f.ShootOutImage.SetPicture(f.TeamImage[puck].Picture());
     f.ShootOutImage.SetWidth(f.ShootOutImage.Height());
     ShowPenaltyShotPanel();
   }
   f.EmptyNetImage.SetPicture(f.TeamImage[puck].Picture());
-  for (ui::PictureBox* p : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
-    p->SetVisible(false);
-  // A penalty shot keeps its own panel as the play box left it.
-  if (!penaltyShot) f.PenaltyShotPlayCallPicture.SetVisible(false);
-  if (penaltyShot || shootout || state == "OFFENSE-SHOOTER" || state == "OFFENSE-ZONE") {
-    f.RushPlayCallPicture.SetVisible(false);
-    f.ShootOutPlayCallPicture.SetVisible(shootout);
-  } else {
-    const int mine = g.SkatersOnIce[puck], theirs = g.SkatersOnIce[other];
-    if (mine > theirs) {
-      f.PowerPlayPlayCallPicture.SetVisible(true);
-      f.PowerPlayCommand[1].SetCaption("1-Power Play");
-      f.PowerPlayCommand[2].SetVisible(true);
-    } else if (mine < theirs) {
-      f.ShortHandPlayCallPicture.SetVisible(true);
-    } else {
-      for (int k = 1; k <= 4; ++k) f.OffenseCommand[k].SetCaption(OffenseCaption(k, g.IceState, puck));
-      f.OffenseCommand[1].SetVisible(g.IceState != "NEUTRAL-ZONE");
-      f.BalancedPlayCallPicture.SetVisible(true);
-    }
+  if (!shootout && !penaltyShot && state != "OFFENSE-SHOOTER" && state != "OFFENSE-ZONE")
     for (ui::Image* i : {&f.BalancedImage, &f.PowerPlayImage, &f.ShortHandImage, &f.OffenseZoneImage}) {
       i->SetPicture(f.TeamImage[puck].Picture());
       i->SetWidth(i->Height());
     }
-  }
-  double top = f.BalancedImage.Top();
-  for (int k = 1; k <= 4; ++k) {
-    ui::CommandButton& b = f.OffenseCommand[k];
-    if (!b.Visible()) continue;
-    b.SetTop(top);
-    top += b.Height() + 75;
-  }
 }
 
 }  // namespace
@@ -380,7 +352,7 @@ void RefreshRinkView() {
     f.IceImage.Move(0, top);
   }
   if (state == "RUSH") {
-    PlaceRushFormation(vertical, f.oLab[1].Width() / iceW, v.ScreenDice);
+    PlaceRushFormation(vertical, f.oLab[1].Width() / iceW);
     const int puck = g.PuckSide == 2 ? 2 : 1;
     f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
     f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
@@ -432,7 +404,7 @@ void RefreshGameScreen() {
         f.OlabShape[k].SetVisible(f.oLab[k].Visible());
       }
     ShowIntimidationAndTitle(f);
-    ShowPlayCallPanel(f);
+    ShowPlayCallExtras(f);
     ShowScoreboard();
   }
   RefreshRinkView();

@@ -2,7 +2,7 @@
 // situation, on the horizontal and on the upright rink. Every procedure
 // reads the game state (engine::Game()) and the screen's own state (View())
 // and moves things in a RinkScene; none makes a game decision. The chance
-// they use is the rink view's own (PanelState::RinkDice).
+// they use is the screen's own (screen_dice.h).
 #pragma once
 
 #include "gamescreen/rink_scene.h"

@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/rink.h"
+#include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -201,11 +202,11 @@ void PlaceOpenMarker(RinkScene& scene, PanelState& v, int side, int k) {
   if (state == "DEFENSE-ZONE" && g.PlayResult == "TO" && g.PlayStep != 6 && (puck == 1 || puck == 2)) {
     int d = puck == 1 ? 1 : -1;
     int n = static_cast<int>(RoundHalfEven(LH));
-    X = RoundHalfEven(X + d * v.RinkDice.Int(n));
-    int first = v.RinkDice.Int(2);
-    int second = v.RinkDice.Int(10);
+    X = RoundHalfEven(X + d * ScreenInt(n));
+    int first = ScreenInt(2);
+    int second = ScreenInt(10);
     if (g.PlayStep <= 3 || (g.PrevCarrierPosition >= 4 && first == 1) || second == 1)
-      X = RoundHalfEven(X + d * (LH + v.RinkDice.Int(n)));
+      X = RoundHalfEven(X + d * (LH + ScreenInt(n)));
   }
 
   if (state == "OFFENSE-ZONE" || state == "NEUTRAL-ZONE" || state == "DEFENSE-ZONE" || state == "CONTINUE-BOX") {
@@ -241,9 +242,9 @@ void PlaceOpenMarker(RinkScene& scene, PanelState& v, int side, int k) {
   X = RoundHalfEven(X - 0.4 * LH);
   const double MW = v.MarkerWidth;
   if (v.NameLabelMode != 1) {
-    double r1 = v.RinkDice.Draw(), r2 = v.RinkDice.Draw();
+    double r1 = ScreenDraw(), r2 = ScreenDraw();
     X = RoundHalfEven(X + r1 * MW * 0.2 - r2 * MW * 0.2);
-    double r3 = v.RinkDice.Draw(), r4 = v.RinkDice.Draw();
+    double r3 = ScreenDraw(), r4 = ScreenDraw();
     Y = RoundHalfEven(Y + r3 * MW * 0.2 - r4 * MW * 0.2);
   }
   if (X < 40) X = 40;

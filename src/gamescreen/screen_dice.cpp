@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 
 namespace gamescreen {
 
@@ -12,6 +13,16 @@ ScreenDice::ScreenDice() {
 
 ScreenDice::~ScreenDice() {
   if (--View().ShowDiceDepth == 0) std::swap(league::Dice(), View().ShowDice);
+}
+
+double ScreenDraw() {
+  ScreenDice dice;
+  return league::RandomDraw();
+}
+
+int ScreenInt(int n) {
+  ScreenDice dice;
+  return league::RandomInt(n);
 }
 
 }  // namespace gamescreen

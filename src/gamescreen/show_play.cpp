@@ -9,6 +9,7 @@
 #include "gamescreen/panels.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/rink_animations.h"
+#include "gamescreen/screen_dice.h"
 #include "gamescreen/show_play.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -266,8 +267,8 @@ void ShowZoneFormation(int n) {
   if (!vertical && (puck == 1 || puck == 2))
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
       ui::Label& l = f.oLab[k];
-      const double r1 = ScreenDraw(v.ScreenDice), r2 = ScreenDraw(v.ScreenDice);
-      const double r3 = ScreenDraw(v.ScreenDice), r4 = ScreenDraw(v.ScreenDice);
+      const double r1 = ScreenDraw(), r2 = ScreenDraw();
+      const double r3 = ScreenDraw(), r4 = ScreenDraw();
       l.Move(l.Left() + (r1 - r2) * 3 * m.LH, l.Top() + (r3 - r4) * 3 * m.LH);
     }
   engine::SideInts three{};

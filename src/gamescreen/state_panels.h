@@ -3,14 +3,12 @@
 
 #include <string>
 
-#include "gamescreen/display_dice.h"
 #include "league/record.h"
 
 namespace gamescreen {
 
 struct PanelState {
   // --- rink view: values the placement leaves for the next routines ---
-  DisplayDice RinkDice;                         // the rink view's own chance
   league::Arr2<int, 0, 8, 0, 14> MarkerGrid{};  // (row, column) 1 = taken
   long RinkX = 0, RinkY = 0;                    // place just computed
   int MarkerIndex = 0;

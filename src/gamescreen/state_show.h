@@ -1,7 +1,6 @@
 // The game screen's own state for showing a play, the film and log, the redraw.
 #pragma once
 
-#include <random>
 #include <string>
 
 #include "engine/state_types.h"
@@ -18,8 +17,6 @@ struct ShowState {
   std::string DisplayState, SavedIceState;
   int SavedPuckSide = 0;
   int MarkerPhotoSize = 0, MarkerPhotoSizeLarge = 0;
-  // The screen's own dice for looks only (jitter, flicker): never the game's.
-  std::mt19937 ScreenDice{20260417u};
 };
 
 }  // namespace gamescreen

@@ -19,6 +19,15 @@ namespace gamescreen {
 // The draw that makes RandomInt(n) give v.
 inline float Face(int v, int n) { return (static_cast<float>(v) - 0.5f) / static_cast<float>(n); }
 
+// The screen's own dice play these draws.
+inline void ScriptScreenDice(std::vector<float> draws) {
+  league::DiceState& d = View().ShowDice;
+  d.script = std::move(draws);
+  d.scriptPos = 0;
+  d.scripted = true;
+  d.fallBackToEngine = false;
+}
+
 struct RecordingPlayer : platform::MediaPlayer {
   std::vector<std::string> urls;  // every path set, "" for a stop
   int volume = 100;
@@ -73,14 +82,6 @@ class AudioTest : public testing_support::ProgramTest {
     platform::SetSoundDevice(nullptr);
     platform::SetSpeechVoice(nullptr);
     ProgramTest::TearDown();
-  }
-  // The screen's own dice play these draws.
-  static void ScriptScreenDice(std::vector<float> draws) {
-    league::DiceState& d = View().ShowDice;
-    d.script = std::move(draws);
-    d.scriptPos = 0;
-    d.scripted = true;
-    d.fallBackToEngine = false;
   }
   std::string Sound(const std::string& name) const { return (dataRoot / "Sounds" / name).string(); }
 

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
+#include <functional>
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups.h"
+#include "engine/play_observer.h"
 #include "engine/playbox.h"
 #include "engine/quick_sub_window.h"
+#include "engine/resolution.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/shown_game.h"
@@ -36,6 +38,69 @@ using gamescreen::QvGamescreen;
 
 bool Faceoff() { return Game().IceState.starts_with("FACEOFF"); }
 
+// The user's side (home) decides now: a play box was built for it, or the
+// visitors changed lines for a faceoff and the home side changes last.
+bool UsersTurn() {
+  const GameState& g = Game();
+  return g.PuckSide == 2 && (g.PlayBoxShown == 1 || (Faceoff() && g.IceState.ends_with("-2")));
+}
+
+// The home side's faceoff call as the first play after it starts.
+struct FirstPlay : engine::PlayObserver {
+  std::string homeFaceoffCall = "(no play)";
+  bool seen = false;
+  void PlayStarting() override {
+    if (!seen) homeFaceoffCall = Game().FaceoffCalls(2);
+    seen = true;
+  }
+};
+
+bool Takes(const ui::Control& c) { return c.VisibleOnScreen() && c.EnabledOnScreen(); }
+
+// What moves the game on: a command that changes nothing of it is a stall.
+std::string Course() {
+  const GameState& g = Game();
+  return std::to_string(g.Period) + " " + std::to_string(g.ClockSeconds) + "." + std::to_string(g.ClockTenths) + " " +
+         g.IceState + " " + std::to_string(g.PuckSide) + " " + std::to_string(g.Goals(1)) + "-" +
+         std::to_string(g.Goals(2)) + " shots " + std::to_string(g.ShotsOnGoal(1)) + "-" +
+         std::to_string(g.ShotsOnGoal(2)) + " shootout " + std::to_string(g.ShootoutRound) + ":" +
+         std::to_string(g.ShootoutGoals(1)) + "-" + std::to_string(g.ShootoutGoals(2)) + " " + g.GameOver;
+}
+
+// One decision of the user, from what the screen offers; every panel the
+// play box shows has a command that takes a click. Returns the command used.
+std::string UserMove(QvGamescreen& w) {
+  struct Offer {
+    const char* name;
+    ui::Control& control;
+  };
+  if (Takes(w.ShootOutCommand) && w.ShootOutList.ListCount() > 0 && w.ShootOutList.ListIndex() < 0)
+    w.ShootOutList.UserSelect(0);
+  if (Takes(w.PlayCallList) && w.PlayCallList.ListCount() > 0 && !Takes(w.OffensePlayCallShootCommand) &&
+      !Takes(w.OffensePlayCallPassCommand) && !Takes(w.OffensePlayCallClearCommand)) {
+    w.PlayCallList.UserSelect(0);
+    w.PlayCallList.UserDblClick();
+    return "PlayCallList";
+  }
+  for (const Offer& o : {Offer{"PenaltyShootoutContinueCommand", w.PenaltyShootoutContinueCommand},
+                         Offer{"ShootOutCommand", w.ShootOutCommand}, Offer{"PenaltyShotCommand", w.PenaltyShotCommand},
+                         Offer{"ContinueCommand", w.ContinueCommand},
+                         Offer{"ContinueOffenseZoneCommand", w.ContinueOffenseZoneCommand},
+                         Offer{"OffenseCommand", w.OffenseCommand[2]}, Offer{"OffenseCommand", w.OffenseCommand[3]},
+                         Offer{"PowerPlayCommand", w.PowerPlayCommand[1]},
+                         Offer{"ShortHandCommand", w.ShortHandCommand[1]},
+                         Offer{"EmptyNetClearCommand", w.EmptyNetClearCommand}, Offer{"RushCommand", w.RushCommand},
+                         Offer{"ShootCommand", w.ShootCommand},
+                         Offer{"OffensePlayCallShootCommand", w.OffensePlayCallShootCommand},
+                         Offer{"OffensePlayCallPassCommand", w.OffensePlayCallPassCommand},
+                         Offer{"OffensePlayCallClearCommand", w.OffensePlayCallClearCommand}})
+    if (Takes(o.control)) {
+      o.control.UserClick();
+      return o.name;
+    }
+  return "";
+}
+
 class DemoGameTest : public testing_support::GeneratedLeagueTest {
  protected:
   testing_support::TestHost host;
@@ -43,6 +108,8 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
 
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    // The finished game and its halted copies are stored as the program stores them.
+    postgame::InstallGameEnd();
     gamescreen::ResetViewState();
     gamescreen::GameScreenLinks().OpenWindow = [this](const std::string& w) { opened.push_back(w); };
     league::Rules().TimeoutsAllowed = 1;
@@ -54,6 +121,7 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
   }
   void TearDown() override {
     gamescreen::GameScreenLinks() = {};
+    postgame::UninstallGameEnd();
     GeneratedLeagueTest::TearDown();
   }
 
@@ -64,18 +132,41 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
     const league::GameRecord& record = league::ScheduleTables().Schedule[1];
     gamescreen::StartHomeCoachedGame(record.Team[1], record.Team[2]);
   }
-};
 
-// The user's side (home) decides now: a play box was built for it, or the
-// visitors changed lines for a faceoff and the home side changes last.
-bool UsersTurn() {
-  const GameState& g = Game();
-  return g.PuckSide == 2 && (g.PlayBoxShown == 1 || (Faceoff() && g.IceState.ends_with("-2")));
-}
+  // The user makes the game's decisions until `until` holds or the game
+  // ends. The game must move on with every command: when it waits and
+  // nothing the user may click moves it, that is a stall.
+  void PlayOn(QvGamescreen& w, const std::function<bool()>& until, int limit = 3000) {
+    GameState& g = Game();
+    for (int step = 0; step < limit && g.GameOver != "Y" && !until(); ++step) {
+      const std::string before = Course();
+      std::string used;
+      if (UsersTurn()) {
+        used = UserMove(w);
+        ASSERT_FALSE(used.empty()) << "the user's turn offers no command at " << before;
+      } else {
+        // Not the user's decision: the computer's side waits only for the
+        // user's "1-Continue" of its shootout shooter; otherwise the user
+        // lets the computer go on.
+        used = Takes(w.PenaltyShootoutContinueCommand) ? "PenaltyShootoutContinueCommand" : "CPUCommand";
+        (used == "CPUCommand" ? static_cast<ui::Control&>(w.CPUCommand) : w.PenaltyShootoutContinueCommand)
+            .UserClick();
+      }
+      ASSERT_NE(Course(), before) << used << " left the game where it stood: a stall. box " << g.PlayBoxShown
+                                  << " turn " << g.TurnSide << " pause " << g.PauseVisible << "/"
+                                  << w.PauseCommand.Visible() << " pending " << g.PendingAction << " running "
+                                  << gamescreen::View().CommandRunning << " showing " << gamescreen::View().ShowingPlay
+                                  << " anim " << gamescreen::View().Animating << " stop " << g.StopRequest << "/"
+                                  << g.GameStopFlag << " flagC " << g.PlayFlagC;
+    }
+    ASSERT_TRUE(g.GameOver == "Y" || until()) << "no end after " << limit << " decisions at " << Course();
+  }
+};
 
 TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
   StartHumanGame(2);
-  std::map<std::string, int> done;
+  // No anthems take the first clicks.
+  league::Settings().ProgramSetup.Anthems = 0;
   // The quick substitution pulls the goalie for an extra attacker, or puts
   // the goalie back, as the user would.
   host.modalScripts["QVQUICKSUB"] = [](ui::Form& f) {
@@ -85,120 +176,131 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
     sub.PlayerList.UserSelect(0);
     sub.PlayerList.UserDblClick();
   };
+  bool scripted = false;
   host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
     auto& w = static_cast<QvGamescreen&>(f);
     GameState& g = Game();
-    for (int step = 0; step < 5000 && g.GameOver != "Y"; ++step) {
-      if (!UsersTurn()) {
-        // The computer's side: its shootout shooter waits for the user's
-        // "1-Continue"; otherwise the user lets the computer go on.
-        if (w.PenaltyShootoutContinuePicture.Visible())
-          w.PenaltyShootoutContinueCommand.UserClick();
-        else
-          w.CPUCommand.UserClick();
-        continue;
-      }
+    scripted = true;
+    auto usersFaceoff = [&] { return UsersTurn() && Faceoff(); };
+    auto usersPlay = [&] { return UsersTurn() && !Faceoff() && g.IceState != "CONTINUE-BOX"; };
+
+    // The opening faceoff: the play box offers the faceoff calls.
+    ASSERT_TRUE(usersFaceoff()) << Course();
+    ASSERT_TRUE(w.BalancedPlayCallPicture.Visible());
+    EXPECT_EQ(w.OffenseCommand[2].Caption(), "2-Aggressive");
+
+    // A whole forward line from the header of the grids: line 2.
+    {
       const std::string state = g.IceState;
-
-      if (Faceoff() && done["lines"] == 0 && g.SkatersOnIce(1) == 5 && g.SkatersOnIce(2) == 5) {
-        // A whole forward line from the header of the grids: line 2.
-        w.ForwardsGridHeader.SetCol(6);
-        w.ForwardsGridHeader.UserClick();
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2));
-        EXPECT_EQ(g.IceState, state);
-        EXPECT_EQ(g.PuckSide, 2);
-        ++done["lines"];
-        continue;
-      }
-      if (Faceoff() && done["lines"] == 1 && done["timeout"] == 0 && g.Period >= 2) {
-        const int left = g.StepValues(2);
-        ASSERT_GE(left, 1);
-        w.TimeoutCommand.UserClick();
-        EXPECT_EQ(g.StepValues(2), left - 1);
-        ++done["timeout"];
-        if (g.StepValues(2) == 0 && UsersTurn() && Faceoff()) {
-          // No timeout left: refused with a message, nothing spent.
-          const std::size_t before = host.messages.size();
-          w.TimeoutCommand.UserClick();
-          ASSERT_EQ(host.messages.size(), before + 1);
-          EXPECT_EQ(host.messages.back().prompt, "Not Available!");
-          EXPECT_EQ(g.StepValues(2), 0);
-        }
-        continue;
-      }
-      if (done["timeout"] == 1 && done["pull"] == 0 && g.PlaySideTable(2) == 0 &&
-          (Faceoff() || g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
-        w.PullGoalieCommand.UserClick();
-        EXPECT_EQ(g.PlaySideTable(2), 1);
-        EXPECT_GT(g.OnIce(6, 2), 0);
-        EXPECT_NE(g.OnIce(6, 2), g.GoalieSlot(2));
-        EXPECT_EQ(g.IceState, state);
-        ++done["pull"];
-        continue;
-      }
-      if (done["pull"] == 1 && done["return"] == 0 && g.PlaySideTable(2) == 1 &&
-          (Faceoff() || g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
-        // The goalie goes back in at the next chance.
-        w.PullGoalieCommand.UserClick();
-        EXPECT_EQ(g.PlaySideTable(2), 0);
-        ++done["return"];
-        continue;
-      }
-      if (done["return"] == 1 && done["penalty shot"] == 0 &&
-          (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE" || g.IceState == "OFFENSE-ZONE")) {
-        // The play just called brought a penalty shot for the user's side.
-        g.IceState = "PENALTY-SHOT";
-        g.OtherSide = 1;
-        g.ShooterSlot = g.OnIce(2, 2);
-        engine::SetPlayBox();
-        w.ShowPlayBox();
-        ASSERT_TRUE(w.PenaltyShotPlayCallPicture.Visible());
-        const int goals = g.Goals(2);
-        w.PenaltyShotCommand.UserClick();
-        EXPECT_TRUE(g.PlayResult == "GOAL" || g.PlayResult == "SAVE" || g.PlayResult == "NO-SHOT") << g.PlayResult;
-        EXPECT_EQ(g.Goals(2), goals + (g.PlayResult == "GOAL" ? 1 : 0));
-        EXPECT_NE(g.IceState, "PENALTY-SHOT");
-        ++done["penalty shot"];
-        continue;
-      }
-      if (g.Period == 3 && g.ClockSeconds < 400 && g.IceState != "SHOOTOUT") {
-        // A tied game at the end of regulation, so that a shootout decides it.
-        g.Goals(1) = g.Goals(2);
-      }
-
-      if (w.ShootOutPlayCallPicture.Visible()) {
-        if (w.ShootOutList.ListCount() > 0) w.ShootOutList.UserSelect(0);
-        w.ShootOutCommand.UserClick();
-        ++done["shootout"];
-      } else if (w.PenaltyShootoutContinuePicture.Visible()) {
-        w.PenaltyShootoutContinueCommand.UserClick();
-      } else if (w.PenaltyShotPlayCallPicture.Visible()) {
-        w.PenaltyShotCommand.UserClick();
-      } else if (Faceoff() && w.BalancedPlayCallPicture.Visible()) {
-        w.OffenseCommand[1 + done["faceoff"] % 3].UserClick();
-        ++done["faceoff"];
-      } else if (w.RushPlayCallPicture.Visible()) {
-        w.RushCommand.UserClick();
-        ++done["play"];
-      } else if (w.ShooterPlayCallPicture.Visible()) {
-        w.ShootCommand.UserClick();
-        ++done["play"];
-      } else if (g.IceState == "DEFENSE-ZONE" && w.BalancedPlayCallPicture.Visible()) {
-        w.OffenseCommand[1].UserClick();
-        ++done["play"];
-      } else {
-        w.CPUCommand.UserClick();
-      }
+      w.ForwardsGridHeader.SetCol(6);
+      w.ForwardsGridHeader.UserClick();
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2));
+      EXPECT_EQ(g.IceState, state);
+      EXPECT_TRUE(UsersTurn());
     }
+
+    // The faceoff call: the puck is dropped with it as the side's call.
+    {
+      FirstPlay faceoff;
+      engine::PlayObserver* before = engine::ActivePlayObserver();
+      engine::SetPlayObserver(&faceoff);
+      w.OffenseCommand[2].UserClick();
+      engine::SetPlayObserver(before);
+      EXPECT_EQ(faceoff.homeFaceoffCall, "AGGRESSIVE");
+      EXPECT_LT(g.ClockSeconds, g.PeriodMinutes * 60);
+    }
+
+    // A play call in open play, from whichever panel the play box shows.
+    PlayOn(w, usersPlay);
+    ASSERT_TRUE(usersPlay()) << Course();
+    {
+      const std::string before = Course();
+      const std::string used = UserMove(w);
+      EXPECT_FALSE(used.empty()) << before;
+      EXPECT_NE(Course(), before) << used;
+    }
+
+    // A timeout at the next stoppage: spent, and the faceoff starts over
+    // with the visitors' lines.
+    PlayOn(w, usersFaceoff);
+    ASSERT_TRUE(usersFaceoff()) << Course();
+    {
+      const int left = g.StepValues(2);
+      ASSERT_GE(left, 1);
+      ASSERT_TRUE(Takes(w.TimeoutCommand));
+      w.TimeoutCommand.UserClick();
+      EXPECT_EQ(g.StepValues(2), left - 1);
+      EXPECT_TRUE(Faceoff()) << g.IceState;
+      // The next faceoff offers the timeout only while one is left.
+      PlayOn(w, usersFaceoff);
+      ASSERT_TRUE(usersFaceoff()) << Course();
+      EXPECT_EQ(Takes(w.TimeoutCommand), g.StepValues(2) > 0);
+    }
+
+    // A penalty shot for the user's side, awarded as the engine awards it.
+    PlayOn(w, usersPlay);
+    ASSERT_TRUE(usersPlay()) << Course();
+    {
+      g.IceState = "PENALTY-SHOT";
+      g.PuckSide = 2;
+      g.OtherSide = 1;
+      engine::PickPenaltyShooter();
+      ASSERT_GT(g.ShooterSlot, 0);
+      engine::SetPlayBox();
+      ASSERT_TRUE(w.PenaltyShotPlayCallPicture.Visible());
+      EXPECT_FALSE(w.BalancedPlayCallPicture.Visible());
+      const int goals = g.Goals(2);
+      w.PenaltyShotCommand.UserClick();
+      EXPECT_TRUE(g.PlayResult == "GOAL" || g.PlayResult == "SAVE" || g.PlayResult == "NO-SHOT") << g.PlayResult;
+      EXPECT_EQ(g.Goals(2), goals + (g.PlayResult == "GOAL" ? 1 : 0));
+      EXPECT_NE(g.IceState, "PENALTY-SHOT");
+    }
+
+    // Late in the third, a goal down: the goalie comes off for an extra
+    // attacker.
+    auto pullChance = [&] {
+      return UsersTurn() && (Faceoff() || g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
+             Takes(w.PullGoalieCommand);
+    };
+    g.Period = league::Rules().RegulationPeriods;
+    g.ClockSeconds = 300;
+    g.Goals(1) = g.Goals(2) + 1;
+    PlayOn(w, pullChance);
+    ASSERT_TRUE(pullChance()) << Course();
+    {
+      const std::string state = g.IceState;
+      w.PullGoalieCommand.UserClick();
+      EXPECT_EQ(g.PlaySideTable(2), 1);
+      EXPECT_GT(g.OnIce(6, 2), 0);
+      EXPECT_NE(g.OnIce(6, 2), g.GoalieSlot(2));
+      EXPECT_EQ(g.IceState, state);
+    }
+    // The user thinks again: the goalie goes back before the play.
+    w.PullGoalieCommand.UserClick();
+    EXPECT_EQ(g.PlaySideTable(2), 0);
+    EXPECT_EQ(g.OnIce(6, 2), g.GoalieSlot(2));
+
+    // Tied when regulation runs out: the shootout, as the clock starts it.
+    g.Goals(1) = g.Goals(2);
+    g.ClockSeconds = 0;
+    g.IceState = "SHOOTOUT";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    engine::SetPlayBox();
+    w.ShowPlayBox();
+    PlayOn(w, [&] { return UsersTurn() && g.IceState == "SHOOTOUT"; });
+    ASSERT_EQ(g.IceState, "SHOOTOUT") << Course();
+    EXPECT_TRUE(w.ShootOutPlayCallPicture.Visible());
+    EXPECT_FALSE(w.LineChangeFrame.Visible());
+    PlayOn(w, [] { return false; });
     EXPECT_EQ(g.GameOver, "Y");
     f.Hide();
   };
   gamescreen::ShowGameScreen();
+  ASSERT_TRUE(scripted);
 
   const GameState& g = Game();
   ASSERT_EQ(g.GameOver, "Y");
-  for (const char* what : {"lines", "timeout", "pull", "return", "penalty shot", "faceoff", "play", "shootout"})
-    EXPECT_GE(done[what], 1) << what;
   // The roster window was offered to the user's side before the first play.
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.front(), "QVROSTER");
@@ -218,14 +320,6 @@ namespace {
 // The game screen of a game just started, at the user's first decision.
 class StartedGameTest : public DemoGameTest {
  protected:
-  void SetUp() override {
-    DemoGameTest::SetUp();
-    postgame::InstallGameEnd();
-  }
-  void TearDown() override {
-    postgame::UninstallGameEnd();
-    DemoGameTest::TearDown();
-  }
   QvGamescreen* screen = nullptr;
   void OpenAtFirstDecision(unsigned seed) {
     StartHumanGame(seed);
@@ -237,18 +331,7 @@ class StartedGameTest : public DemoGameTest {
   }
 };
 
-// Records the home side's faceoff call as the faceoff is about to be taken
-// (the routine redraws the screen just before it).
-struct CallRecorder : engine::ScreenPort {
-  std::string state, call;
-  void Refresh() override {
-    if (Game().IceState == state) call = Game().FaceoffCalls(2);
-  }
-};
-
 TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
-  CallRecorder recorder;
-  engine::SetScreenPort(&recorder);
   for (const char* state : {"FACEOFF-CENTER-2", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-1-2", "FACEOFF-DEFENSE-2-2",
                             "FACEOFF-NEUTRAL-2-2"}) {
     SCOPED_TRACE(state);
@@ -258,13 +341,16 @@ TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
     g.PuckSide = 2;
     g.OtherSide = 2;  // the routine hands the decision to side 2
     g.FaceoffCalls(2) = "BALANCED";
-    recorder.state = state;
+    // The faceoff is the first play the click starts.
+    FirstPlay faceoff;
+    engine::PlayObserver* before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&faceoff);
     screen->EmptyNetClearCommand.UserClick();
-    EXPECT_EQ(recorder.call, "CLEAR");
+    engine::SetPlayObserver(before);
+    EXPECT_EQ(faceoff.homeFaceoffCall, "CLEAR");
     screen->Hide();
     gamescreen::ResetGameScreen();
   }
-  engine::SetScreenPort(nullptr);
 }
 
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/film_recording.h"
 #include "gamescreen/formations.h"
+#include "league/dice.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/game_film.h"
@@ -186,17 +187,19 @@ TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep)
   g.OtherSide = 2;
   g.RushParticipant = {0, 1, 1, 0, 0, 0, 0};
   g.DefendersBack = {1, 0};
-  std::mt19937 dice(7);
-  PlaceRushFormation(true, 0.1, dice);
+  const std::mt19937 gameDice = league::Dice().engine;
+  PlaceRushFormation(true, 0.1);
   EXPECT_NEAR(g.IcePositionY(1, 1), 0.63, 0.07);
   EXPECT_NEAR(g.IcePositionX(1, 1), 0.45 - 0.3, 0.07);
   EXPECT_NEAR(g.IcePositionY(2, 4), 0.35, 0.07);
   EXPECT_NEAR(g.IcePositionY(1, 3), 2.0, 0.07);  // not in the rush: parked on the vertical rink
   EXPECT_NEAR(g.IcePositionY(2, 1), 2.0, 0.07);
-  PlaceRushFormation(false, 0.1, dice);
+  PlaceRushFormation(false, 0.1);
   EXPECT_NEAR(g.IcePositionY(1, 3), 1.1, 0.07);
   EXPECT_NEAR(g.IcePositionY(2, 1), 0.9, 0.07);
   EXPECT_NEAR(g.IcePositionY(2, 5), 0.95, 0.07);
+  // The shake is the screen's own: the game's dice are where they were.
+  EXPECT_TRUE(league::Dice().engine == gameDice);
 }
 
 }  // namespace

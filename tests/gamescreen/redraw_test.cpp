@@ -57,22 +57,47 @@ TEST_F(RedrawTest, ScoreboardTitleAndPanel) {
   EXPECT_EQ(f.IceStatusLabel.Caption(), "5-4");
   EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFF);
   EXPECT_EQ(f.Caption().substr(0, 19), "Vantor Zareze      ");
+  EXPECT_EQ(f.ZoomMenu[3].Enabled(), false);  // the first period is over
+  EXPECT_TRUE(f.ZoomMenu[4].Enabled());
+  engine::Game().SkatersOnIce = {0, 5, 5};
+  RefreshGameScreen();
+  EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFFFFFF);
+}
+
+// The play box alone shows the play-call panel: the redraw, before or
+// after it, changes nothing of what it shows.
+TEST_F(RedrawTest, PlayCallPanelIsThePlayBoxs) {
+  QvGamescreen& f = GameScreenForm();
+  engine::PlayBoxPanel& p = engine::Game().Panel;
   // Side 1 has the man advantage: the power-play panel.
+  p.PowerPlayPicture = 1;
+  p.PowerPlayCaption(1) = "1-Power Play";
+  f.ShowPlayBox();
+  RefreshGameScreen();
   EXPECT_TRUE(f.PowerPlayPlayCallPicture.Visible());
   EXPECT_FALSE(f.BalancedPlayCallPicture.Visible());
   EXPECT_EQ(f.PowerPlayCommand[1].Caption(), "1-Power Play");
-  EXPECT_EQ(f.ZoomMenu[3].Enabled(), false);  // the first period is over
-  EXPECT_TRUE(f.ZoomMenu[4].Enabled());
 
-  engine::Game().SkatersOnIce = {0, 5, 5};
+  // Even strength in the neutral zone: no first command, and the others
+  // stack from the panel's picture down, 75 apart.
+  p.PowerPlayPicture = 0;
+  p.BalancedPicture = 1;
+  f.ShowPlayBox();
   RefreshGameScreen();
   EXPECT_TRUE(f.BalancedPlayCallPicture.Visible());
+  EXPECT_FALSE(f.PowerPlayPlayCallPicture.Visible());
   EXPECT_FALSE(f.OffenseCommand[1].Visible());
   EXPECT_EQ(f.OffenseCommand[2].Caption(), "1-Dump and Chase");
-  // Visible buttons stack from the panel's picture down, 75 apart.
   EXPECT_DOUBLE_EQ(f.OffenseCommand[2].Top(), f.BalancedImage.Top());
   EXPECT_DOUBLE_EQ(f.OffenseCommand[3].Top(), f.BalancedImage.Top() + f.OffenseCommand[2].Height() + 75);
-  EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFFFFFF);
+
+  // A computer's turn hides the panel; the redraw shows none of its own.
+  p.BalancedPicture = 0;
+  f.ShowPlayBox();
+  RefreshGameScreen();
+  for (ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture,
+                                &f.RushPlayCallPicture, &f.ShootOutPlayCallPicture})
+    EXPECT_FALSE(panel->Visible());
 }
 
 TEST_F(RedrawTest, GuardsLeaveTheScreenAndTheGameAlone) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "audio_fixture.h"
 #include "engine/game_state.h"
 #include "gamescreen/rink.h"
 #include "gamescreen/view_state.h"
@@ -130,7 +131,7 @@ TEST_F(RinkTest, TurnoverPushAndNameRows) {
     for (int k = 1; k <= 5; ++k) FormationX()(side, k) = 0.1 + 0.15 * (k - 1) + 0.05 * (side - 1), FormationY()(side, k) = 0.5;
   auto place = [&](const char* result) {
     g.PlayResult = result;
-    v.RinkDice.Script(std::vector<double>(40, 0.0));  // every die shows 1
+    ScriptScreenDice(std::vector<float>(40, 0.0f));  // every die shows 1
     RinkScene s = Scene();
     PlaceMarkersHorizontal(s);
     return s;
