@@ -58,6 +58,7 @@ struct ScreenState {
   int NowPlayingShown = 0;
   int NoRinkPictures = 0;  // 1 once the game screen holds this game's rink picture
   int LatePeriodPauseTaken = 0;
+  int IceQuality = 10;  // the ice shown on the scoreboard ("Ice: 10" at a new game)
 };
 
 struct GameState : FlowState,

@@ -536,6 +536,10 @@ class QvGamescreen : public ui::Form {
   // What went wrong in the last load, "" when it completed.
   const std::string& LoadFailure() const { return loadFailure_; }
 
+  // --- redraw sections: what the end of the redraw needs of the window.
+  // The keyboard goes to the play commands' key list when a command may be given.
+  void FocusPlayList();
+
  protected:
   void Form_Load() override;
   void Form_Resize() override;
@@ -556,7 +560,6 @@ class QvGamescreen : public ui::Form {
   void ToggleExtraList(int which);
   void ChooseExtraUnit(bool forwards);
   void ShowQuickSub();
-  void FocusPlayList();
   void PlaceCard(const ui::Control& marker, const CardPlayer& c);
   void WireHandlers();
   void LoadRunTimeControls();

@@ -10,6 +10,7 @@
 #include "gamescreen/panels.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/redraw.h"
+#include "gamescreen/redraw_sections.h"
 #include "gamescreen/rink_animations.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -173,16 +174,6 @@ void PlaceMarkers() {
   RefreshIcePlayers();
 }
 
-void RefreshPanels() {
-  ShowPenaltyBox();
-  FillTeamLineupGrid();
-  ShowPlayCallAnalysis();
-  const engine::GameState& g = engine::Game();
-  for (int side = 1; side <= 2; ++side)
-    for (int k = 1; k <= 6; ++k) ShowMarkerPictures((side - 1) * 6 + k, side, k, g.OnIce(k, side));
-  ColorIceMarkers();
-}
-
 // What the redraw adds to the play-call panels: the shootout's round and
 // grid, the shooter, the team pictures. Which panel and which commands show
 // is the play box's alone (ShowPlayBox, drawn after the redraw).
@@ -264,18 +255,6 @@ void LoadRinkPicture() {
     if (!file.empty()) ice.SetPicture(file);
   }
   g.NoRinkPictures = 1;
-}
-
-void RefreshIcePlayers() {
-  engine::GameState& g = engine::Game();
-  QvGamescreen& f = GameScreenForm();
-  for (int side = 1; side <= 2; ++side)
-    for (int k = 1; k <= 6; ++k) {
-      const int slot = g.OnIce(k, side);
-      ui::Label& marker = f.oLab[(side - 1) * 6 + k];
-      marker.SetVisible(slot >= 1);
-      if (slot >= 1 && k <= 5) marker.SetCaption(MarkerCaption(side, k, slot));
-    }
 }
 
 std::string GameScreenTitle() {
@@ -405,10 +384,15 @@ void RefreshGameScreen() {
       }
     ShowIntimidationAndTitle(f);
     ShowPlayCallExtras(f);
+    ShowSpecialTeamsAndPrompts(f, ShowPowerPlayIndicators(f));
     ShowScoreboard();
+    ScrollRinkAndColourTeams(f);
   }
   RefreshRinkView();
-  RefreshPanels();
+  ShowShooterPanel(f);
+  ShowPuckCarrierAndShooter(f);
+  RefreshPanelsAndFrames(f);
+  FinishRedraw(f);
 }
 
 }  // namespace gamescreen

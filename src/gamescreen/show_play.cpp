@@ -8,6 +8,7 @@
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/play_panel_texts.h"
+#include "gamescreen/presentation_cues.h"
 #include "gamescreen/rink_animations.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/show_play.h"
@@ -349,6 +350,7 @@ void ShowPlayOnScreen() {
 
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) {
+    ShowMalfunctionCue(n, count);
     const bool formationLine = g.SideValueB[n] > 0;
     if (formationLine) {
       if (g.PbpSideCodes[n] != "N" && g.PbpSideCodes[n] != "D") g.PbpSideCodes[n] = "O";
@@ -394,6 +396,7 @@ void ShowPlayOnScreen() {
   if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
   g.PbpLineKinds.Fill("");
   g.PbpLineValues.Fill(0);
+  OfferGoaliePenaltyServer();
 
   if (!AllSounds() && Setup().GoalSoundEffectsOnly == 0) {
     ui::Sleep(static_cast<int>(std::lround(Setup().PbpPause / 3.0 * 1000)));

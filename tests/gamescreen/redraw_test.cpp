@@ -143,7 +143,7 @@ TEST_F(RedrawTest, RushShowsItsBannerInTheAttackersColours) {
   g.PuckSide = 2;
   g.OtherSide = 1;
   QvGamescreen& f = GameScreenForm();
-  f.TeamLabel[2].SetBackColor(4242);
+  league::Teams().LeagueTeams[9].HomeBackColor = 4242;
   RefreshGameScreen();
   EXPECT_TRUE(f.TurnoverIcon.Visible());
   EXPECT_EQ(f.TurnoverIcon.Caption(), " < RUSH ");

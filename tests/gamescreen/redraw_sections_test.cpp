@@ -1,0 +1,506 @@
+// The later sections of the redraw: power-play indicators and the
+// special-teams strip, the faceoff prompts, the rink scroll and colours, the
+// shooter panel, the shootout shooter, the puck and the extra-line frames.
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "engine/goalie_penalty_server_window.h"
+#include "gamescreen/audio_fixture.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/presentation_cues.h"
+#include "gamescreen/redraw.h"
+#include "gamescreen/redraw_sections.h"
+#include "gamescreen/shown_screen.h"
+#include "gamescreen/view_state.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/team_slots.h"
+
+using namespace gamescreen;
+
+namespace {
+
+// --- Texts and places.
+
+TEST(RedrawSectionTexts, SpecialTeamsPercentagesAndRanks) {
+  league::LoadStatLabels();
+  struct Case {
+    int goals, chances, percent;
+  };
+  for (const Case& c : {Case{7, 33, 21}, Case{1, 2, 50}, Case{2, 3, 67}, Case{3, 0, 0}})
+    EXPECT_EQ(PowerPlayPercent(c.goals, c.chances), c.percent) << c.goals << "/" << c.chances;
+  for (const Case& c : {Case{40, 8, 80}, Case{3, 1, 67}, Case{0, 0, 0}})
+    EXPECT_EQ(PenaltyKillPercent(c.goals, c.chances), c.percent) << c.goals << "/" << c.chances;
+  EXPECT_EQ(SpecialTeamsLine("Harbor Town", true, 21, 2, 30), "Harbor Town Power Play:  21% (2nd/30) ");
+  EXPECT_EQ(SpecialTeamsLine("Lakeside", false, 80, 11, 30), "Lakeside Penalty Kill:  80% (11th/30) ");
+  EXPECT_EQ(SpecialTeamsLine("Lakeside", false, 80, 21, 30), "Lakeside Penalty Kill:  80% (21st/30) ");
+  EXPECT_EQ(SpecialTeamsLine("Lakeside", true, 0, 112, 200), "Lakeside Power Play:  0% (112th/200) ");
+}
+
+TEST(RedrawSectionTexts, RinkScrollBySituationAndSide) {
+  struct Case {
+    const char* state;
+    int side;
+    long top;
+  };
+  // A picture 1000 high in a frame 600 high.
+  for (const Case& c : {Case{"OFFENSE-ZONE", 1, -400}, Case{"OFFENSE-ZONE", 2, 0}, Case{"NEUTRAL-ZONE", 1, -200},
+                        Case{"FACEOFF-DEFENSE-2-1", 1, -400}, Case{"FACEOFF-DEFENSE-2-1", 2, -400},
+                        Case{"FACEOFF-NEUTRAL-1-2", 2, 0}, Case{"FACEOFF-CENTER", 2, -200},
+                        Case{"FACEOFF-CENTER-1", 1, -200}, Case{"DEFENSE-ZONE", 1, 0}, Case{"DEFENSE-ZONE", 2, -400},
+                        Case{"CONTINUE", 1, -400}, Case{"PENALTY-SHOT", 2, 0}, Case{"", 1, 0}})
+    EXPECT_EQ(RinkScrollTop(c.state, c.side, 600, 1000), c.top) << c.state << " " << c.side;
+}
+
+TEST(RedrawSectionTexts, ShooterRowsLineUpWithTheHeader) {
+  league::StatLine s;
+  s.GamesPlayed = 12;
+  s.Goals = 1;
+  s.Assists = 3;
+  s.PenaltyMinutes = 2;
+  s.PlusMinus = -4;
+  s.ShotsOnGoal = 4;
+  EXPECT_EQ(ShooterStatRow(s), " 12   1   3   4   2   -4  25.0");
+  EXPECT_EQ(ShooterStatRow(s).size(), std::string(" GP   G Ast Pts PIM  +/-    S%").size());
+  // Goals without shots, or shots without goals: the row ends after +/-.
+  s.ShotsOnGoal = 0;
+  EXPECT_EQ(ShooterStatRow(s), " 12   1   3   4   2   -4");
+  s.ShotsOnGoal = 9;
+  s.Goals = 0;
+  EXPECT_EQ(ShooterStatRow(s), " 12   0   3   3   2   -4");
+  // A number too long for its field keeps its last characters.
+  s.PenaltyMinutes = 12345;
+  EXPECT_EQ(ShooterStatRow(s).substr(15, 4), "2345");
+}
+
+TEST(RedrawSectionTexts, ShooterNameAndShootoutMarker) {
+  league::PlayerRecord p;
+  p.FirstName = "Ari";
+  p.LastName = "Tamm";
+  p.ShortName = "Tamm";
+  p.OffenseRating = 75;
+  struct Case {
+    const char* number;
+    bool option;
+    const char* caption;
+  };
+  for (const Case& c : {Case{"00", true, "00 Ari Tamm C"}, Case{"0", true, "0 Ari Tamm C"}, Case{"17", true, "17 Ari Tamm C"},
+                        Case{"-", true, "Ari Tamm C"}, Case{"", true, "Ari Tamm C"}, Case{"17", false, "Ari Tamm C"}}) {
+    p.UniformNumber = c.number;
+    EXPECT_EQ(ShooterNameCaption(p, "C", c.option), c.caption) << c.number << c.option;
+  }
+  EXPECT_EQ(ShooterNameCaption(p, "", false), "Ari Tamm");
+  p.UniformNumber = "17";
+  struct Style {
+    int style;
+    const char* caption;
+  };
+  for (const Style& s : {Style{0, "7.5"}, Style{1, "AT"}, Style{2, "17"}, Style{3, "AT"}, Style{4, "Tamm"}})
+    EXPECT_EQ(ShootoutMarkerCaption(p, s.style), s.caption) << s.style;
+}
+
+TEST(RedrawSectionTexts, EmptyNetAdvanceAtFaceoffs) {
+  struct Case {
+    const char* state;
+    int side;
+    bool allowed;
+  };
+  for (const Case& c : {Case{"FACEOFF-CENTER-1", 1, false}, Case{"FACEOFF-CENTER-2", 2, false},
+                        Case{"FACEOFF-DEFENSE-1-1", 1, true}, Case{"FACEOFF-DEFENSE-1-2", 2, false},
+                        Case{"FACEOFF-DEFENSE-2-1", 2, true}, Case{"FACEOFF-DEFENSE-2-2", 1, false},
+                        Case{"NEUTRAL-ZONE", 2, true}})
+    EXPECT_EQ(EmptyNetAdvanceAllowed(c.state, c.side), c.allowed) << c.state << " " << c.side;
+}
+
+// --- On the shown game screen.
+
+class RedrawSectionsTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::LoadStatLabels();
+    league::LoadWordTables();
+    league::TeamRecord& visitors = league::Teams().LeagueTeams[7];
+    league::TeamRecord& home = league::Teams().LeagueTeams[9];
+    visitors.City = "Harbor Town";
+    visitors.Nickname = "Gulls";
+    visitors.Abbrev = "HBT";
+    visitors.HomeForeColor = 0x111111;
+    visitors.HomeBackColor = 0x222222;
+    home.City = "Lakeside";
+    home.Nickname = "Pikes";
+    home.Abbrev = "LKS";
+    home.HomeForeColor = 0x333333;
+    home.HomeBackColor = 0x444444;
+    league::Teams().TeamsInUse = 30;
+    league::ProgramState& p = league::Program();
+    p.GameTeam = {0, 7, 9};
+    p.GameInProgress = "Y";
+    league::Rules().RegulationPeriods = 3;
+    engine::GameState& g = engine::Game();
+    g.Period = 2;
+    g.ClockSeconds = 725;
+    g.SkatersOnIce = {0, 5, 5};
+    g.IceState = "NEUTRAL-ZONE";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        g.OnIce(k, side) = k;
+        league::PlayerRecord& r = teams::Slots().GamePlayers(side, k);
+        r.FirstName = side == 1 ? "Ari" : "Bo";
+        r.LastName = "Player" + std::to_string(k);
+        r.ShortName = "P" + std::to_string(side) + std::to_string(k);
+      }
+    testing_support::ShowGameScreenQuietly();
+  }
+  void TearDown() override {
+    GameScreenForm().Hide();
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(RedrawSectionsTest, PowerPlayLabelWithItsShotsBesideIt) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.GameCounterA = 3;
+  g.SkatersOnIce = {0, 5, 4};
+  RefreshGameScreen();
+  ASSERT_TRUE(f.PowerPlayLabel[1].Visible());
+  EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
+  EXPECT_EQ(f.PowerPlayLabel[1].Caption(), " Power Play ");
+  EXPECT_EQ(f.PowerPlayShotsLabel.Caption(), " Shots: 3 ");
+  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Left(), f.PowerPlayLabel[1].Left() + f.PowerPlayLabel[1].Width() + 10);
+  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Top(), f.PowerPlayLabel[1].Top());
+
+  g.SkatersOnIce = {0, 4, 5};
+  RefreshGameScreen();
+  ASSERT_TRUE(f.PowerPlayLabel[2].Visible());
+  EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
+  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Left() + f.PowerPlayShotsLabel.Width() + 10, f.PowerPlayLabel[2].Left());
+
+  g.SkatersOnIce = {0, 5, 5};
+  RefreshGameScreen();
+  EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
+  EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
+  EXPECT_FALSE(f.PowerPlayShotsLabel.Visible());
+  // The count is the engine's; the redraw leaves it.
+  EXPECT_EQ(g.GameCounterA, 3);
+}
+
+TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[7];
+  league::TeamRecord& home = league::Teams().LeagueTeams[9];
+  visitors.PowerPlayGoalsTotal[2] = 7;
+  visitors.PowerPlayChancesTotal[2] = 33;
+  home.PenaltyKillChances[2] = 40;
+  home.PenaltyKillGoalsAgainst[2] = 8;
+  g.SkatersOnIce = {0, 5, 4};
+  struct Case {
+    const char* state;
+    int ppRank, pkRank;
+    bool shown;
+  };
+  for (const Case& c : {Case{"NEUTRAL-ZONE", 2, 5, true}, Case{"DEFENSE-ZONE", 2, 5, true}, Case{"RUSH", 2, 5, false},
+                        Case{"NEUTRAL-ZONE", 0, 5, false}, Case{"NEUTRAL-ZONE", 2, 0, false}}) {
+    g.IceState = c.state;
+    g.PowerPlayRank[7] = c.ppRank;
+    g.PenaltyKillRank[9] = c.pkRank;
+    RefreshGameScreen();
+    EXPECT_EQ(f.PowerPlayStatPicture.Visible(), c.shown) << c.state << c.ppRank << c.pkRank;
+    // The labels stand whether or not the strip does.
+    EXPECT_TRUE(f.PowerPlayLabel[1].Visible()) << c.state;
+  }
+  g.IceState = "NEUTRAL-ZONE";
+  g.PowerPlayRank[7] = 2;
+  g.PenaltyKillRank[9] = 5;
+  RefreshGameScreen();
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[0].Caption(), "Harbor Town Power Play:  21% (2nd/30) ");
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[1].Caption(), "Lakeside Penalty Kill:  80% (5th/30) ");
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[0].BackColor(), f.TeamLabel[1].BackColor());
+  const ui::PictureBox& box = f.PlayBoxPicture;
+  EXPECT_NEAR(f.PowerPlayStatPicture.Left() + f.PowerPlayStatPicture.Width() / 2, box.Left() + box.Width() / 2, 1);
+}
+
+TEST_F(RedrawSectionsTest, FaceoffWithAPulledGoalie) {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "FACEOFF-NEUTRAL-2-1";
+  p.SideControl[1] = "H";
+  g.PlaySideTable = {0, 0, 1};
+  RefreshGameScreen();
+  EXPECT_TRUE(f.EmptyNetPlayCallPicture.Visible());
+  for (const ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
+    EXPECT_FALSE(panel->Visible()) << panel->Name();
+  // Coached from the home side's program, the calls are not offered here.
+  g.LocalSlotB = 2;
+  RefreshGameScreen();
+  EXPECT_FALSE(f.EmptyNetPlayCallPicture.Visible());
+
+  g.LocalSlotB = 0;
+  g.PlaySideTable = {0, 1, 0};
+  RefreshGameScreen();
+  EXPECT_TRUE(f.PowerPlayPlayCallPicture.Visible());
+  EXPECT_EQ(f.PowerPlayCommand[1].Caption(), "Continue");
+  EXPECT_FALSE(f.PowerPlayCommand[2].Visible());
+  EXPECT_FALSE(f.ShortHandPlayCallPicture.Visible());
+}
+
+TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.LineChangeState = "LINE-CHANGE-MADE";
+  g.IceQuality = 7;
+  RefreshGameScreen();
+  EXPECT_TRUE(f.LineChangeLabel.Visible());
+  EXPECT_EQ(f.LineChangeLabel.Caption(), "Line Changes");
+  EXPECT_EQ(f.IceQualityLabel.Caption(), "Ice: 7");
+
+  g.IceState = "FACEOFF-DEFENSE-2-1";
+  g.ForwardLineChanged = 1;
+  RefreshGameScreen();
+  EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Harbor Town make line changes.");
+  EXPECT_EQ(f.PlayCallLabel.BackColor(), 0x222222);
+  // The line-change flags are the engine's: the label follows them.
+  EXPECT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
+  EXPECT_EQ(g.ForwardLineChanged, 1);
+  EXPECT_EQ(f.LineChangeLabel.Caption(), "Line Changes");
+  g.LineChangeState = "";
+  RefreshGameScreen();
+  EXPECT_EQ(f.LineChangeLabel.Caption(), "");
+  EXPECT_FALSE(f.LineChangeLabel.Visible());
+}
+
+TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {
+  QvGamescreen& f = GameScreenForm();
+  league::Teams().LeagueTeams[7].ThirdColor = 99999999;
+  league::Teams().LeagueTeams[9].ThirdColor = 100000000;
+  RefreshGameScreen();
+  EXPECT_EQ(f.TeamBorder[1].BorderColor(), 99999999);
+  EXPECT_EQ(f.TeamBorder[2].BorderColor(), 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].ThirdColor, 100000000);
+  EXPECT_EQ(f.TeamLabel[1].BackColor(), 0x222222);
+  EXPECT_EQ(f.HideTeamLabel[1].BackColor(), 0x222222);
+  // The home label in the home markers' colours.
+  EXPECT_EQ(f.TeamLabel[2].BackColor(), 0x444444);
+  EXPECT_EQ(f.oLab[7].BackColor(), 0x444444);
+}
+
+TEST_F(RedrawSectionsTest, ShooterPanelOfASetUpShooter) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(1, 2);
+  shooter.ScoringOutsideRating = 7;
+  shooter.ScoringInsideRating = 8;
+  shooter.SkatingRating = 6;
+  shooter.PassingRating = 5;
+  shooter.SeasonStats[3].GamesPlayed = 1;
+  shooter.SeasonStats[3].Goals = 1;
+  shooter.SeasonStats[3].ShotsOnGoal = 4;
+  teams::Slots().GamePlayers(2, 6).GoalieRating = 85;
+  teams::Slots().GamePlayers(2, 4).DefenseRating = 101;
+  g.IceState = "OFFENSE-SHOOTER";
+  g.PlayStep = 2;
+  g.ShooterSlot = 2;
+  g.DefenderSlot = 4;
+  RefreshGameScreen();
+  ASSERT_TRUE(f.PlayerShootPicture.Visible());
+  EXPECT_EQ(f.PlayerShootLabel.Caption(), "Ari Player2 C");
+  EXPECT_EQ(f.TeamPlayerShootLabel.Caption(), "Gulls");
+  EXPECT_EQ(f.PlayerShootAbbrevLabel.Caption(), "HBT");
+  const ui::Grid& grid = f.PlayerShootGrid;
+  EXPECT_EQ(grid.TextMatrix(0, 1), " GP   G Ast Pts PIM  +/-    S%");
+  EXPECT_EQ(grid.TextMatrix(3, 0), "Game");
+  EXPECT_EQ(grid.TextMatrix(3, 1), "  1   1   0   1   0    0  25.0");
+  EXPECT_EQ(f.ShooterScoringLabel[1].Caption(), "Score-Out: 7");
+  EXPECT_EQ(f.ShooterScoringLabel[3].Caption(), "Goalie: 8.5");
+  EXPECT_EQ(f.ShooterScoringLabel[5].Caption(), "Passing: 5");
+  EXPECT_EQ(f.PlayPotentialLabel.Caption(), "Defended by P24 10+");
+  // The horizontal rink: the visitors' panel at the left.
+  EXPECT_DOUBLE_EQ(f.PlayerShootPicture.Left(), 90);
+
+  g.PlayStep = 6;
+  g.PlaySideTable = {0, 0, 1};
+  RefreshGameScreen();
+  EXPECT_EQ(f.PlayerShootLabel.Caption(), "Ari Player2 XA");
+  EXPECT_EQ(f.ShooterScoringLabel[3].Caption(), "Goalie: none");
+
+  g.IceState = "NEUTRAL-ZONE";
+  RefreshGameScreen();
+  EXPECT_FALSE(f.PlayerShootPicture.Visible());
+}
+
+TEST_F(RedrawSectionsTest, ShootoutShowsTheShooterAndTheGoaliesOnly) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
+  shooter.PenaltyShotRating = 7;
+  shooter.OffenseRating = 82;
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 0;
+  g.IceState = "SHOOTOUT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 3;
+  RefreshGameScreen();
+  EXPECT_EQ(f.PlayCallLabel.Caption(), "Bo P23 (LKS) now shooting");
+  EXPECT_EQ(f.PlayerShootRatingLabel.Caption(), "Breakaway  7");
+  EXPECT_TRUE(f.PlayerShootImage.Visible());
+  EXPECT_DOUBLE_EQ(f.PlayerShootImage.Width(), f.PlayerShootImage.Height());
+  EXPECT_EQ(f.oLab[1].Caption(), "8.2");
+  EXPECT_TRUE(f.oLab[1].Visible());
+  EXPECT_NEAR(f.oLab[1].Left(), 0.21 * f.IcePicture.Width(), 1);
+  for (int k : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(f.oLab[k].Visible()) << k;
+}
+
+TEST_F(RedrawSectionsTest, PuckBesideTheTakeawayPlayer) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayStep = 2;
+  g.ShooterSlot = 2;
+  for (int takeaway : {0, 4}) {
+    g.TakeawayPosition = takeaway;
+    RefreshGameScreen();
+    const ui::Label& m = f.oLab[takeaway == 0 ? 2 : 4];
+    const ui::Shape& puck = f.PuckShape;
+    EXPECT_NEAR(puck.Top(), m.Top() + m.Height() / 2 - puck.Height() / 2, 1) << takeaway;
+    EXPECT_NEAR(puck.Left(), m.Left() + View().MarkerWidth - 0.2 * puck.Width(), 1) << takeaway;
+  }
+  // The carrier and his slot are the engine's.
+  EXPECT_EQ(g.PlayStep, 2);
+  EXPECT_EQ(g.ShooterSlot, 2);
+}
+
+TEST_F(RedrawSectionsTest, ExtraLineFramesFollowTheRink) {
+  QvGamescreen& f = GameScreenForm();
+  RefreshGameScreen();
+  const ui::PictureBox& ice = f.IcePicture;
+  for (const ui::Frame* frame : {&f.ExtraForwardLineFrame, &f.ExtraDefensePairFrame}) {
+    EXPECT_NEAR(frame->Left() + frame->Width() / 2, ice.Left() + ice.Width() / 2, 1) << frame->Name();
+    EXPECT_NEAR(frame->Top() + frame->Height() / 2, ice.Top() + ice.Height() / 2, 1) << frame->Name();
+    EXPECT_DOUBLE_EQ(frame->Width(), f.LineChangeFrame.Width() + 30);
+  }
+  EXPECT_NEAR(f.ExtraForwardLineList.Height(), 0.75 * f.ExtraForwardLineFrame.Height(), 1);
+  EXPECT_NEAR(f.ExtraDefensePairList.Height(), 0.66 * f.ExtraDefensePairFrame.Height(), 1);
+  EXPECT_DOUBLE_EQ(f.xLabel1.Left() + f.xLabel1.Width(), f.ExtraForwardLineList.Left() + f.ExtraForwardLineList.Width());
+
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  RefreshGameScreen();
+  for (const ui::Frame* frame : {&f.ExtraForwardLineFrame, &f.ExtraDefensePairFrame}) {
+    EXPECT_DOUBLE_EQ(frame->Left(), f.LineChangeFrame.Left());
+    EXPECT_DOUBLE_EQ(frame->Top(), f.LineChangeFrame.Top() + f.LineChangeFrame.Height() + 40);
+  }
+}
+
+// --- Cues of a shown play.
+
+class PresentationCuesTest : public RedrawSectionsTest {
+ protected:
+  RecordingDevice device;
+  void SetUp() override {
+    RedrawSectionsTest::SetUp();
+    league::Program().SoundFolder = (dataRoot / "Sounds").string() + "/";
+    platform::SetSoundDevice(&device);
+  }
+  void TearDown() override {
+    platform::SetSoundDevice(nullptr);
+    RedrawSectionsTest::TearDown();
+  }
+};
+
+TEST_F(PresentationCuesTest, LightsGoOutAtTheStoppagesLine) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  f.LightsOutPicture.SetVisible(false);
+  g.StoppageKindFlags[4] = 1;
+  g.StoppageTextLine[1] = 3;
+  ShowMalfunctionCue(2, 6);
+  EXPECT_FALSE(f.LightsOutPicture.Visible());
+  ShowMalfunctionCue(3, 6);
+  EXPECT_TRUE(f.LightsOutPicture.Visible());
+  EXPECT_DOUBLE_EQ(f.LightsOutPicture.Width(), 1.3 * f.IcePicture.Width());
+  // Only the sounds of their own kinds.
+  for (const RecordingPlayer& p : device.players) EXPECT_TRUE(p.urls.empty());
+}
+
+TEST_F(PresentationCuesTest, ScoreboardShowsNonsenseFromItsLineOn) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.StoppageKindFlags[2] = 1;
+  g.StoppageTextLine[0] = 2;
+  f.ClockLabel.SetCaption("12:05");
+  ShowMalfunctionCue(1, 5);
+  EXPECT_EQ(f.ClockLabel.Caption(), "12:05");
+  const long slept = host.sleptMilliseconds;
+  ShowMalfunctionCue(2, 5);
+  EXPECT_EQ(host.sleptMilliseconds - slept, 753);
+  EXPECT_EQ(f.TeamLabel[1].Caption().rfind("Harbor Town ", 0), 0u);
+  EXPECT_NE(f.ClockLabel.Caption(), "12:05");
+  EXPECT_EQ(f.ExtraPbpHeader.Caption(), f.ClockLabel.Caption());
+  EXPECT_EQ(f.ScoreboardPicture.BackColor(), 0);
+  // The last line of the play is left alone.
+  f.ClockLabel.SetCaption("1:00");
+  ShowMalfunctionCue(5, 5);
+  EXPECT_EQ(f.ClockLabel.Caption(), "1:00");
+}
+
+TEST_F(PresentationCuesTest, StuckHornAndBoosOnTheThreePlayers) {
+  engine::GameState& g = engine::Game();
+  for (int kind : {3, 1}) {
+    g.StoppageKindFlags.Fill(0);
+    g.StoppageKindFlags[kind] = 1;
+    for (RecordingPlayer& p : device.players) p.urls.clear();
+    const long slept = host.sleptMilliseconds;
+    for (int n = 1; n <= 7; ++n) ShowMalfunctionCue(n, 8);
+    const std::string file = (dataRoot / "Sounds" / (kind == 3 ? "VZ buzzer.wav" : "VZ Boo.wav")).string();
+    EXPECT_EQ(device.Anthem().urls, std::vector<std::string>{file}) << kind;
+    EXPECT_EQ(device.Crowd().urls, std::vector<std::string>{file}) << kind;
+    EXPECT_EQ(device.Action().urls, std::vector<std::string>{file}) << kind;
+    EXPECT_EQ(host.sleptMilliseconds - slept, 7 * 501) << kind;
+  }
+}
+
+TEST_F(PresentationCuesTest, GoaliePenaltyServerAskedOfItsOwnCoachOnly) {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  int asked = 0;
+  host.modalScripts["QvGoaliePenaltyServer"] = [&](ui::Form& form) {
+    ++asked;
+    form.Hide();
+  };
+  g.GoaliePenaltyPending = 1;
+  g.GoaliePenaltySide = 2;
+  p.SideControl[2] = "H";
+  struct Case {
+    const char* control;
+    int localSide;
+    const char* pending;
+    int asked;
+  };
+  for (const Case& c : {Case{"H", 0, "NONE", 1}, Case{"H", 2, "NONE", 1}, Case{"H", 1, "NONE", 0},
+                        Case{"C", 0, "NONE", 0}, Case{"H", 0, "End 2nd Period", 0}}) {
+    asked = 0;
+    p.SideControl[2] = c.control;
+    g.LocalSlotB = c.localSide;
+    g.PendingAction = c.pending;
+    OfferGoaliePenaltyServer();
+    EXPECT_EQ(asked, c.asked) << c.control << c.localSide << c.pending;
+  }
+  g.PendingAction = "NONE";
+  g.LocalSlotB = 0;
+  g.GoaliePenaltyPending = 0;
+  asked = 0;
+  OfferGoaliePenaltyServer();
+  EXPECT_EQ(asked, 0);
+}
+
+}  // namespace
