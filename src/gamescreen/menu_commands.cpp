@@ -8,6 +8,7 @@
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/pending_window.h"
+#include "gamescreen/translation_editor_window.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -40,7 +41,8 @@ void OpenLinkedWindow(const std::string& window) {
   if (GameScreenLinks().OpenWindow)
     GameScreenLinks().OpenWindow(window);
   else
-    ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, window);
+    ui::MsgBox(LinkedWindowName(window) + " is not available yet.", ui::vbOKOnly + ui::vbInformation,
+               "Not Available Yet");
 }
 
 void OpenManual(const std::string& fileName) {
@@ -145,7 +147,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
       g.PuckSide = side;
       break;
     }
-    case 5: OpenLinkedWindow("QvTranslationEditor"); break;
+    case 5: ShowTranslationEditor(); break;
     case 6:
       if (GameScreenLinks().ShowRulesReadOnly)
         GameScreenLinks().ShowRulesReadOnly();

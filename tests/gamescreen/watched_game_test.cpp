@@ -11,6 +11,7 @@
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/period_recap_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -97,6 +98,12 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
+  // The recap between periods only lets the game go on.
+  int recaps = 0;
+  host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+    ++recaps;
+    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+  };
   for (int game : {1, 3}) {
     SCOPED_TRACE("game " + std::to_string(game));
     const unsigned seed = 4400u + static_cast<unsigned>(game);
@@ -105,8 +112,12 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
     const std::string unseen = Result();
     const int framesUnseen = Game().FilmFrameCount;
 
+    EXPECT_EQ(recaps, 0);
+
     gamescreen::GameScreenPort screen;
     ASSERT_TRUE(PlayWatched(game, seed, screen));
+    EXPECT_GE(recaps, 2) << "after each period but the last";
+    recaps = 0;
     EXPECT_EQ(Result(), unseen);
     EXPECT_EQ(Game().FilmFrameCount, framesUnseen);
     // The plays were shown: lines in the panel and in the box-score log.
