@@ -354,6 +354,11 @@ void RegisterAppForms() {
     return std::make_unique<gamescreen::QvPeriodRecap>();
   }));
   ui::RegisterForm("QvUpcomingGamePreview", withLeague([]() -> std::unique_ptr<ui::Form> {
+    try {
+      league::LoadSchedule();
+    } catch (const std::exception&) {
+      // Without a schedule the preview shows nothing.
+    }
     league::Program().SelectedGame = 1;  // the first game of the schedule
     return std::make_unique<gamescreen::QvUpcomingGamePreview>();
   }));

@@ -74,7 +74,7 @@ QvPeriodRecap::QvPeriodRecap() : Form("QvPeriodRecap") {
     head.SetForeColor(ui::RGB(255, 255, 160));
     for (int side = 1; side <= 2; ++side) {
       ui::Label& stat = StatLabel.Add(2 * row + side - 1);
-      stat.Move(side == 1 ? 1080 : 4860, top, 1080, 285);
+      stat.Move(side == 1 ? 630 : 5370, top, 1080, 285);  // under the team's name
       stat.SetAlignment(ui::vbCenter);
       stat.SetBackStyle(ui::vbTransparent);
       stat.SetForeColor(ui::vbWhite);
