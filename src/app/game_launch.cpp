@@ -20,9 +20,9 @@ void EmptyGamePlayers() { teams::Slots().GamePlayers.Fill(league::PlayerRecord{}
 
 // The box file of a halted game, read and checked; false (the user told)
 // when it was refused or holds values that cannot be used.
-bool ReadHaltedGame(GameLink& game, HaltedGame& halted) {
+bool ReadHaltedGame(GameLink& game, bool restore, HaltedGame& halted) {
   league::ProgramState& p = league::Program();
-  if (!game.LoadBoxScore(true, halted)) {
+  if (!game.LoadBoxScore(true, restore, halted)) {
     p.GameInProgress = "N";
     return false;
   }
@@ -160,7 +160,7 @@ void ResumeSavedGame() {
   p.GameInProgress = "Y";
   game.InitNewGame();
   HaltedGame halted;
-  if (!ReadHaltedGame(game, halted)) return;
+  if (!ReadHaltedGame(game, false, halted)) return;
   // The first reading only gives the teams; with both loaded the second
   // restores the game into them.
   for (int side = 1; side <= 2; ++side) {
@@ -168,7 +168,7 @@ void ResumeSavedGame() {
     game.LoadTeam(halted.Team[side], side);
   }
   game.InitNewGame();
-  if (!ReadHaltedGame(game, halted)) return;
+  if (!ReadHaltedGame(game, true, halted)) return;
   p.SelectedMonth = p.TodayMonth + 8 > 12 ? p.TodayMonth + 8 - 12 : p.TodayMonth + 8;
   // After the last reset, so that the game stays marked as resumed.
   game.MarkResumed();
@@ -250,7 +250,8 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   game.InitNewGame();
   RunLink(Link::QVGAMEsetup);
   game.StartGame();
-  if (p.SideControl[1] == "H" || p.SideControl[2] == "H") {
+  // A watched game of two computer sides is played on the game screen too.
+  if (p.SideControl[1] == "H" || p.SideControl[2] == "H" || game.GameGoesOn()) {
     p.GameLaunchFlag = 1;
     RunLink(Link::QvGamescreen);
     p.GamesMarkedToPlay = "N";

@@ -45,8 +45,12 @@ class GameLink {
   virtual bool Available() const { return false; }
   // InitNewGame: resets the live game state.
   virtual void InitNewGame() {}
-  // StartGame: sets the lineups and builds the first play box.
+  // StartGame: sets the lineups and builds the first play box; a game
+  // without display is played here to its end.
   virtual void StartGame() {}
+  // True when a started game is left for the game screen to play: shown and
+  // not over.
+  virtual bool GameGoesOn() const { return false; }
   // Loads league team `team` into game-team slot `side` (CurrentTeam and
   // SideSlot set first).
   virtual void LoadTeam(int team, int side);
@@ -54,11 +58,14 @@ class GameLink {
   // 0, BoxNoteText and EjectionText empty, NoRinkPictures 0, NoDisplay 0,
   // PendingAction "NONE". (The launcher empties the injury line itself.)
   virtual void ClearGameTexts() {}
-  // LoadBoxScore of the league folder's box file BoxFileName into the live
-  // game; anyName accepts a name that does not begin with "B" (a halted
-  // game). Fills what the resume reads back; false when the file was refused.
-  virtual bool LoadBoxScore(bool anyName, HaltedGame& game) {
+  // LoadBoxScore of the league folder's box file BoxFileName; anyName
+  // accepts a name that does not begin with "B" (a halted game). The first
+  // reading (restore false) only fills what the resume reads back; with both
+  // teams loaded the second (restore true) restores the game into them.
+  // False when the file was refused (the user is told).
+  virtual bool LoadBoxScore(bool anyName, bool restore, HaltedGame& game) {
     (void)anyName;
+    (void)restore;
     (void)game;
     return false;
   }

@@ -448,7 +448,7 @@ void QVMAINMENU::WireMenus() {
 void QVMAINMENU::Form_Initialize() {
   RepairPhraseFile();
   CreateDataRootTree();
-  InstallShippedSounds();
+  InstallShippedMedia();
   SetMediaFolders();
 }
 

@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "app/about_window.h"
+#include "app/engine_game_link.h"
 #include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
-#include "app/linked_windows.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "engine/game_state.h"
@@ -55,9 +55,15 @@ constexpr std::size_t kPhraseRecordLength = 40;
 constexpr std::uint64_t kPhraseRepairBelow = 1000;
 constexpr std::uint64_t kBuiltInPhraseAbove = 50000;
 constexpr const char* kShippedEraTable = "era-averages.csv";
-// The shipped sound effects go to the data root's "Sounds" folder, not the
-// program folder.
-constexpr const char* kShippedSounds = "Sounds";
+// The shipped sound effects and default rinks go to the data root's media
+// folders of the same names, not the program folder.
+const char* const kShippedMedia[] = {"Sounds", "Rinks"};
+
+bool IsShippedMedia(const fs::path& name) {
+  for (const char* media : kShippedMedia)
+    if (name == media) return true;
+  return false;
+}
 
 // The media folders of the data root, in the order they are made; "Seasons"
 // holds the league folders.
@@ -118,7 +124,7 @@ void SeedProgramFolder(const ProgramFolders& folders) {
   for (fs::directory_iterator it(folders.InstalledData, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     if (name == kShippedEraTable) continue;  // installed as the era table below
-    if (name == kShippedSounds) continue;    // installed into the data root (InstallShippedSounds)
+    if (IsShippedMedia(name)) continue;      // installed into the data root (InstallShippedMedia)
     std::error_code copyError;
     fs::copy(it->path(), folders.ProgramFolder / name, fs::copy_options::recursive | fs::copy_options::skip_existing,
              copyError);
@@ -157,13 +163,17 @@ void CreateDataRootTree() {
   for (const char* name : kDataRootFolders) fs::create_directory(root / name, ec);
 }
 
-void InstallShippedSounds() {
-  const fs::path from = MainWindowData().Folders.InstalledData / kShippedSounds;
-  const fs::path to = league::ToPath(league::Program().DataRoot) / kShippedSounds;
-  std::error_code ec;
-  if (MainWindowData().Folders.InstalledData.empty() || !fs::is_directory(from, ec)) return;
-  // A sound the user replaced stays; a missing one only means silence.
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+void InstallShippedMedia() {
+  if (MainWindowData().Folders.InstalledData.empty()) return;
+  for (const char* media : kShippedMedia) {
+    const fs::path from = MainWindowData().Folders.InstalledData / media;
+    const fs::path to = league::ToPath(league::Program().DataRoot) / media;
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) continue;
+    // A file the user replaced stays; a missing one only means silence or
+    // a plain rink.
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  }
 }
 
 void SetMediaFolders() {
@@ -252,6 +262,8 @@ void StartProgram() {
   // store; its window opens reports and hands game mode back to the menus.
   postgame::InstallGameEnd();
   InstallSeasonRunner();
+  // The main window's game launches play through the engine.
+  SetGameLink(&TheEngineGameLink());
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
@@ -337,6 +349,10 @@ void RegisterAppForms() {
         const ProgramFolders folders = ResolveProgramFolders();
         UseProgramFolders(folders);
         SeedProgramFolder(folders);
+        // The media folders as the main window makes them at start.
+        CreateDataRootTree();
+        InstallShippedMedia();
+        SetMediaFolders();
         RunLoaders();
       }
       return make();

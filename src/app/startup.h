@@ -29,9 +29,9 @@ void SeedProgramFolder(const ProgramFolders& folders);
 void RepairPhraseFile();
 // The data root, "Seasons" and the six media folders; errors ignored.
 void CreateDataRootTree();
-// The shipped sound effects into the data root's "Sounds" folder, keeping
-// files already there; errors ignored.
-void InstallShippedSounds();
+// The shipped sound effects and default rinks into the data root's "Sounds"
+// and "Rinks" folders, keeping files already there; errors ignored.
+void InstallShippedMedia();
 // PhotoFolder, LogoFolder ... of the data root, with a trailing separator.
 void SetMediaFolders();
 // Seeds the one generator from the time of day.

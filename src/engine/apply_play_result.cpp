@@ -530,21 +530,10 @@ void LineChangesAndBreakout() {
   if (g.PlayResultB == "PENALTY" || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.BenchMinorCalled = 0;
-  int textLine = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
-  if (changed) {
-    if (g.NoDisplay == 1 && g.PlayCount >= 200) {
-      g.LineTextKey = g.ShownLines + 1;
-      std::string text = (g.LineChanged[1] == 1 && g.LineChanged[2] == 1)
-                             ? "both teams change lines"
-                             : TeamCity(g.LineChanged[1] == 1 ? 1 : 2) + " with a line change";
-      AddLine(text, side);
-      g.PlayTextLineMark(g.PlayTextCount) = 2;
-      textLine = g.PlayTextCount;
-    } else {
-      DescribeLineChange();
-    }
-  }
+  // Told in full with or without display: a watched game and the same game
+  // unwatched tell the same lines with the same dice.
+  if (changed) DescribeLineChange();
   if (changed && g.DelayedPenalty == 0 && g.ScrumKind == 0) {
     for (int team = 1; team <= 2; ++team) {
       if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.PuckOverGlass != 0)
@@ -567,7 +556,7 @@ void LineChangesAndBreakout() {
       g.PenaltyOffender(serve, team) = 1;
     }
   }
-  if (!(g.NoDisplay == 1 && g.PlayCount >= 220)) DescribeOffensiveSetup();
+  DescribeOffensiveSetup();
   PickPassReceivers();
   const std::string& r = g.PlayResult;
   bool held999 = g.BreakoutCallDue == 999;
@@ -588,10 +577,6 @@ void LineChangesAndBreakout() {
   }
   if (g.IceState == "DEFENSE-ZONE" && g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS")
     g.BreakoutCallDue = 1;
-  if (textLine != 0) {
-    g.BreakoutCallDue = 1;
-    c = 0;
-  }
   if (g.PlayIceState == "NEUTRAL-ZONE") c = 40;
   if ((g.PlayCall == "SHOOT" && g.EmptyNetShot == 1) || g.PlayCall == "RETREAT" || r == "MOVE-UP" ||
       g.EmptyNetShot == 1 || r == "NO-PLAY" || g.QuickStrike == 1 || g.BreakoutBlock == 1)
@@ -1036,7 +1021,7 @@ void PlayTimeAndNotes() {
                                                    : " one minute remaining in the " + word + " period , ";
     g.OneMinuteLine(line) = 1;
   }
-  if (g.PlayResult == "PENALTY" && g.NoDisplay == 0) {
+  if (g.PlayResult == "PENALTY") {
     SpokenEventTime();
     g.PenaltyAnnouncement +=
         (g.ScrumKind == 1 || g.ScrumKind == 2) ? " , time of the penalties , " : " , time of the penalty , ";
@@ -1301,14 +1286,14 @@ void FinishPlaySituation() {
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    bool shown = g.PendingAction == "NONE" && g.NoDisplay == 0;
-    if (shown) BuildShooterCallList();
+    const bool listed = g.PendingAction == "NONE";
+    if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
     PickDefendingSkater();
     SetOffensivePositions();
     if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
-    if (shown) ShowShooterCallList();
+    if (listed) ShowShooterCallList();
     if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 1) {
       std::string last = Trim(g.PlayText(std::min(g.PlayTextCount, 100)));
       const std::string n = g.ActorName;

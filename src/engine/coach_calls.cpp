@@ -240,10 +240,10 @@ void CpuCoachTurn() {
   g.SideFlagE[0] = 0;  // CommandOptionIndex: the call stands in PlayCall
   prog.SideSlot = g.PuckSide;
   const int opponent = Other(g.PuckSide);
-  const bool display = g.NoDisplay == 0;
   const std::string& state = g.IceState;
+  // The coach's panel is set alike shown or not: the play calls read it.
   auto lineChangeLabel = [&] {
-    if (g.LineChangeState == "LINE-CHANGE-MADE" && display) g.LineChangeLabelCaption = "Line Changes";
+    if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Line Changes";
   };
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
@@ -258,10 +258,10 @@ void CpuCoachTurn() {
     g.CpuCallRequested = 0;
     g.FaceoffCalls(g.PuckSide) = g.PlayCall;
     if (prog.InternetClient == "Y" || prog.InternetHost == "Y") panel.HidePicture = 1;
-    if (display) panel.Rush = panel.Shooter = panel.Offense = panel.Balanced = panel.PowerPlay = panel.ShortHand = 0;
+    panel.Rush = panel.Shooter = panel.Offense = panel.Balanced = panel.PowerPlay = panel.ShortHand = 0;
     prog.SideSlot = g.PuckSide;
     CountAvailableSkaters();
-    if (display) {
+    {
       const int own = g.SkatersOnIce(g.PuckSide), other = g.SkatersOnIce(opponent);
       if (own > other) {
         panel.PowerPlay = 1;
@@ -329,7 +329,7 @@ void CpuCoachTurn() {
   } else if (state == "PENALTY-SHOT") {
     if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H" || g.PendingAction != "NONE") {
       PenaltyShotCommandClicked();
-    } else if (display) {
+    } else {
       continuePanel("Penalty Shot");
       panel.Balanced = panel.Rush = 0;
     }

@@ -234,7 +234,8 @@ std::string ShotWords(const std::string& kind) {
 }
 
 void CrowdReaction() {
-  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) engine::SetCrowdReaction();
+  // Keyed on the sound option alone: its dice are drawn shown or not.
+  if (league::Settings().ProgramSetup.SoundOn == 1) engine::SetCrowdReaction();
 }
 
 std::string StrengthText() {

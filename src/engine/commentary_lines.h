@@ -101,7 +101,7 @@ void ApplySeparatorCheck(const std::string& receiver);
 
 // The kind of a shot in the log lines (" wrist shot", " shot" ...).
 std::string ShotWords(const std::string& shotKind);
-// The crowd's reaction on the last line, with all sounds on and display.
+// The crowd's reaction on the last line, with sounds on (shown or not).
 void CrowdReaction();
 
 // Strength of the attacking side for the logs: "EV", "PP", "PK" or "EN".

@@ -286,9 +286,9 @@ void NarrateFaceoff() {
 }
 
 void WriteGameOpener() {
-  GameState& g = Game();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1 && g.NoDisplay == 0) return;
+  // Keyed on the narrator options alone, so the lines are the same shown or not.
+  if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1) return;
   std::string arena = league::TrimText(SideTeam(2).ArenaName.str());
   if (arena.size() < 5) {
     AppendLine("welcome to tonight's game");
@@ -398,7 +398,7 @@ void RunFaceoff() {
                     : 0;
   PickShooter();
   PickAssistingPlayers();
-  if (g.PendingAction == "NONE" && g.NoDisplay == 0) BuildShooterCallList();
+  if (g.PendingAction == "NONE") BuildShooterCallList();
   if (winner == g.DrawCallSide && (g.DrawCall == "DRAW FORWARD" || g.DrawCall == "DRAW BACK")) {
     g.DrawPlayWon = 1;
     PickShooter();

@@ -350,14 +350,13 @@ void ValidateLineup() {
   need(4, "Left Defenseman");
   if (!(own == 3 && opp == 3) || formation == 2) need(5, "Right Defenseman");
   if (g.OnIce(6, s) == 0) g.LineupValid = 0;
-  if (g.NoDisplay == 0) {
-    for (int k = 1; k <= 6; ++k)
-      for (int j = k + 1; j <= 6; ++j)
-        if (g.OnIce(k, s) != 0 && g.OnIce(k, s) == g.OnIce(j, s)) {
-          g.LineupValid = 0;
-          missing = "Duplicate Player";
-        }
-  }
+  // A player twice on the ice is refused shown or not: the repair below is the engine's.
+  for (int k = 1; k <= 6; ++k)
+    for (int j = k + 1; j <= 6; ++j)
+      if (g.OnIce(k, s) != 0 && g.OnIce(k, s) == g.OnIce(j, s)) {
+        g.LineupValid = 0;
+        missing = "Duplicate Player";
+      }
   if (g.LineupValid == 1) return;
   if (Computer(s)) {
     // The repair is the engine's: made alike with or without display.

@@ -48,7 +48,7 @@ void RefreshBeforeDecision() {
   GameState& g = G();
   PlayBoxPanel& panel = g.Panel;
   const auto& program = league::Program();
-  if (Displayed()) {
+  if (PanelsKept()) {
     panel.ShootCaption = "1-Shoot";
     panel.OffenseShootCaption = "7-Shoot";
     panel.OffenseShootTip.clear();
@@ -73,7 +73,7 @@ void RefreshBeforeDecision() {
     }
   }
   if (BothComputer() && PlayMode() == 0) g.NoDisplay = 1;
-  if (Displayed()) {
+  if (PanelsKept()) {
     panel.PullGoalieEnabled = (IsFaceoff(g.IceState) || g.IceState == "OFFENSE-ZONE" || FullClock() ||
                                program.GameScreenShown != "Y" || program.InternetGame == "Y")
                                   ? 1
@@ -157,18 +157,17 @@ void LineChangesBeforePlay() {
   }
 
   Links().CountAvailableSkaters();
-  if (Displayed()) {
-    Links().DisplayGameLines();
-    SideSlot() = g.PuckSide;
-    Screen().Refresh();
-  }
+  if (Displayed()) Links().DisplayGameLines();
+  // The lines panel moves the side slot; the game goes on from the puck side's, shown or not.
+  if (PanelsKept()) SideSlot() = g.PuckSide;
+  if (Displayed()) Screen().Refresh();
   g.TurnSide = g.PuckSide;
   const auto& program = league::Program();
   if (program.InternetHost == "Y" && g.TurnSide != g.LocalSlotA) g.Panel.HidePicture = 1;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
   }
-  if (Displayed()) {
+  if (PanelsKept()) {
     g.Panel.TurnIndicatorVisible = 0;
     if (program.InternetHost == "Y") ShowTurnIndicator();
     g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE" ? 1 : 0;

@@ -217,7 +217,7 @@ void DetectLineChange() {
     if ((forwards || defence) && v > 4.5) v = 4.5;
   }
   g.PlayCallValue = v;
-  if (g.NoDisplay == 0 && g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Lines";
+  if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Lines";
 }
 
 void ShowPendingLineChange() {

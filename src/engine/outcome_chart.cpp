@@ -114,8 +114,8 @@ void LastCorrections() {
   if (g.ChartPenaltyDefence < 0) g.ChartPenaltyDefence = 0;
   if (g.ChartPenaltyOffence < 0) g.ChartPenaltyOffence = 0;
   if (g.SkatersOnIce[1] != g.SkatersOnIce[2] && DoubleMinorServed(false)) ZeroPenalties(true);
-  if (league::Settings().ProgramSetup.DisplayShotVideo == 1 && g.NoDisplay == 0 &&
-      (g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1))
+  // Keyed on the option alone, shown or not, so the option plays the same game either way.
+  if (league::Settings().ProgramSetup.DisplayShotVideo == 1 && (g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1))
     ZeroPenalties(true);
 }
 
@@ -190,7 +190,7 @@ void ResultOfRoll(int roll) {
     PickShooter();
     PickAssistingPlayers();
     if (g.PlayResult == "OFFENSE-SHOOTER") PickDefendingSkater();
-    if (g.PendingAction == "NONE" && g.NoDisplay == 0) BuildShooterCallList();
+    if (g.PendingAction == "NONE") BuildShooterCallList();
     SetOffensivePositions();
   } else if (roll <= g.ChartPenaltyDefence) {
     g.PlayResult = "PENALTY";
@@ -260,8 +260,7 @@ void CorrectAfterRoll() {
     w = "TO-DEFENSE";
     if (league::RandomInt(100) <= 20) w = "TO-NEUTRAL";
     if (g.IceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1) w = "TO";
-    int moveUpChance = (g.PlayCount > 200 && g.NoDisplay == 1) ? 0 : 60;
-    if (league::RandomInt(100) <= moveUpChance) w = "MOVE-UP";
+    if (league::RandomInt(100) <= 60) w = "MOVE-UP";
   }
   const bool late = (g.Period >= RegulationPeriods() && g.ClockSeconds < 121) || g.ClockSeconds < 31;
   if (late && std::abs(g.Goals[1] - g.Goals[2]) < 3 && g.PlaySideTable[o] != 1 &&

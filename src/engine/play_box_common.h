@@ -18,6 +18,9 @@ inline GameState& G() { return Game(); }
 
 // The play box touches the game screen only while shown and no simulate-ahead runs.
 inline bool Displayed() { return G().PendingAction == "NONE" && G().NoDisplay == 0; }
+// The play box's panels and the shooter list are game state the play calls
+// read: kept while no simulate-ahead runs, shown or not.
+inline bool PanelsKept() { return G().PendingAction == "NONE"; }
 
 inline bool BothComputer() {
   const auto& c = league::Program().SideControl;

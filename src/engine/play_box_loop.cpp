@@ -51,7 +51,7 @@ void SetPlayBox() {
     if (g.ComputerDecides != 1) break;
 
     // The computer's turn: the coach calls the play and runs it.
-    if (Displayed()) HidePlayCallPictures();
+    if (PanelsKept()) HidePlayCallPictures();
     g.PlayCallBeforeCoach = g.PlayCall;
     passRequested = false;
     Links().CpuCoachTurn();

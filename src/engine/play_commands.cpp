@@ -124,27 +124,31 @@ std::string CallWordOf(const std::string& caption) {
   return word;
 }
 
-// The dressed-player limits at the start of a game (asked only on a shown
-// game screen; without a window the default answers go on).
+// The dressed-player limits at the start of a game. A person's side is asked
+// on a shown game screen (without a window the check is passed); a computer
+// side takes the default answers, shown or not, so its game is the same.
 bool DressLimitsAccepted() {
   GameState& g = Game();
   const auto& prog = league::Program();
   const auto& rules = league::Rules();
   const int periodLength = g.PeriodMinutes * 60;
-  if (g.PendingAction != "NONE" || !Screen().Visible() || g.NoDisplay == 1 || g.Period != 1 ||
-      g.ClockSeconds < periodLength - 10 || (prog.GameType != "L" && rules.ExhibitionRosterLimits != 1))
-    return true;
-  auto& slots = teams::Slots();
   const int side = g.PuckSide;
+  const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C";
+  if (g.PendingAction != "NONE" || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
+      (prog.GameType != "L" && rules.ExhibitionRosterLimits != 1))
+    return true;
+  if (person && (!Screen().Visible() || g.NoDisplay == 1)) return true;
+  auto accepted = [&](const std::string& prompt) { return !person || Screen().AskYesNo(prompt, true); };
+  auto& slots = teams::Slots();
   const bool over = (slots.SideCodeA(side) > 0 && slots.SideCodeA(side) < slots.DressedSkaterCount(side)) ||
                     g.GoalieDressLimit(side) < slots.DressedGoalieCount(side);
   if (over) {
-    if (!Screen().AskYesNo(TeamCity(side) + " is over the skater or goalie limit. Allow?", true)) return false;
+    if (!accepted(TeamCity(side) + " is over the skater or goalie limit. Allow?")) return false;
     slots.SideCodeA(side) = 99;
     g.GoalieDressLimit(side) = 99;
   } else if (g.ClockSeconds == periodLength && slots.DressedSkaterCount(side) < slots.SideCodeA(side) &&
              slots.SideCodeA(side) < 99) {
-    if (!Screen().AskYesNo(TeamCity(side) + " is under the skater limit. Continue?", true)) return false;
+    if (!accepted(TeamCity(side) + " is under the skater limit. Continue?")) return false;
   }
   return true;
 }
@@ -300,7 +304,9 @@ void OffenseCommandClicked() {
     return;
   }
 
-  if (g.NoDisplay != 1) {
+  // The panel is game state the next calls read (the shorthanded set):
+  // kept alike shown or not.
+  {
     PlayBoxPanel& p = g.Panel;
     p.ContinueEnabled = 0;
     p.ShortHandThirdCaption = "3-Aggressive";
@@ -315,7 +321,7 @@ void OffenseCommandClicked() {
   }
   g.FaceoffCalls(g.PuckSide) = g.PlayCall;
 
-  if (StartsWith(g.IceState, "FACEOFF-DEFENSE-") && g.NoDisplay == 0 && g.IceState.size() >= 19) {
+  if (StartsWith(g.IceState, "FACEOFF-DEFENSE-") && g.IceState.size() >= 19) {
     const int zoneSide = g.IceState[16] - '0';
     const int attacking = zoneSide == 1 ? 2 : 1;
     const int changing = g.IceState[18] - '0';
@@ -358,7 +364,8 @@ void ContinueRoutine() {
 
   if (Faceoff() && g.PendingAction == "NONE") {
     CountAvailableSkaters();
-    if (display) {
+    // The panel is kept alike shown or not (the play calls read it); only the redraw needs the screen.
+    {
       PlayBoxPanel& p = g.Panel;
       const int side = g.PuckSide, opponent = g.OtherSide;
       p.TimeoutEnabled = g.StepValues(side) != 0 ? 1 : 0;
@@ -386,7 +393,7 @@ void ContinueRoutine() {
       p.PlayCallCaption = "Faceoff - " + TeamCity(side) + " make line changes.";
       p.PlayCallColourSide = side;
       prog.CurrentTeam = prog.GameTeam.at(static_cast<std::size_t>(side));
-      Screen().Refresh();
+      if (display) Screen().Refresh();
     }
   }
 

@@ -163,7 +163,9 @@ bool PlayStart() {
     g.PauseVisible = 1;
     return false;
   }
-  g.NeutralIce = rules.AllGamesNeutralIce ? "Y" : "N";
+  // The rule makes every game neutral; it never takes neutral ice from a
+  // game that was set on it (the schedule or the game options).
+  if (rules.AllGamesNeutralIce) g.NeutralIce = "Y";
   {
     int roll = league::RandomInt(4);
     if (rules.GameScoreTicker == 1 && !estimate && program.GameType != "E" && roll == 1) {
@@ -182,7 +184,7 @@ bool PlayStart() {
     if (OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
-  if (g.PlayTextCount > 1 && g.PlayTextCount < 50 && g.NoDisplay == 0)
+  if (g.PlayTextCount > 1 && g.PlayTextCount < 50)
     for (int k = g.PlayTextCount + 1; k <= 50; ++k) g.PlayTextSide[k] = g.PuckSide;
   ThreeOnThree();
   ClearPerPlayMarks();
@@ -267,7 +269,7 @@ void AfterPlay() {
   if (g.ClockSeconds - g.PlaySeconds <= 0) g.PeriodEndingFlag = 1;
   AnnounceOvertimeOrShootout();
   CheckTvTimeout();
-  if (g.NoDisplay == 0) ShiftPlayBalanceAfterGoal();
+  ShiftPlayBalanceAfterGoal();
   for (int side = 1; side <= 2; ++side) {
     bool changed = false;
     for (int k = 1; k <= 5; ++k)

@@ -340,7 +340,7 @@ void BuildShooterCallList() {
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE" ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
-  if (playbox::Displayed()) ShowShooterCallList();
+  if (playbox::PanelsKept()) ShowShooterCallList();
   Links().PickDefendingSkater();
 }
 
@@ -396,7 +396,7 @@ void SetOffensivePositions() {
 
 void ShowShooterCallList() {
   GameState& g = G();
-  if (!playbox::Displayed()) return;
+  if (!playbox::PanelsKept()) return;
   static const char* const kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();
   int other = playbox::Other(side);

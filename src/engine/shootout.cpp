@@ -240,10 +240,8 @@ void DesShootOut() {
     AddLine("he won't get a shot off", side);
     kind = "NO-SHOT";
   } else {
-    if (Game().NoDisplay != 1) {
-      RecordVideoStep();
-      MarkShootoutStep(penaltyShot);
-    }
+    RecordVideoStep();
+    MarkShootoutStep(penaltyShot);
   }
 
   if (kind == "WRIST") {

@@ -24,10 +24,6 @@ bool Is(const std::string& word, std::initializer_list<const char*> words) {
 
 void Tally() { CommentaryServices().TallyScoringChance(); }
 
-void RecordStep() {
-  if (Game().NoDisplay != 1) RecordVideoStep();
-}
-
 // The shot's animation step, when RecordVideoStep left one in range.
 template <class T>
 void SetStep(Arr<T, 0, 50>& table, const T& value) {
@@ -476,7 +472,7 @@ void DescribePlay() {
           AppendPlayLine(shooter + (roll <= 2   ? " lets it fly from center ice"
                                     : roll <= 4 ? " shoots from the red line"
                                                 : " shoots from center ice"));
-          RecordStep();
+          RecordVideoStep();
           Tally();
           return;
         }
@@ -492,7 +488,7 @@ void DescribePlay() {
   int screeners = 0;
   for (int pos = 1; pos <= 5; ++pos)
     if (g.AttackerSpot[pos] == 2) ++screeners;
-  RecordStep();
+  RecordVideoStep();
   if (g.PlaySideTable[them] == 1) {
     AppendPlayLine(shooter + " " + RandomPhrase(36));
     MarkLineSide(us);

@@ -255,7 +255,7 @@ bool AfterSave() {
       if (Roll(5) == 1) g.PlayResult = "MISS";
       if (Roll(100) <= 30) g.PlayResult = "GOAL";
       AddLine("he dropped it in front of the net!");
-      if (Game().NoDisplay != 1) RecordVideoStep();
+      RecordVideoStep();
       AddLine(g.ActorName + " shoots!");
     } else {
       DescribeRebound();

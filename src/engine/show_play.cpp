@@ -46,15 +46,12 @@ void ShowPlayResult() {
     g.NoDisplay = 1;
   if (program.InternetClient != "Y") PlayRecording().RecordFilm();
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
-  if (g.PendingAction != "NONE" || g.NoDisplay == 1) {
-    g.PrevIceState.clear();
-    g.PlayStartIceState.clear();
-    ClearShownTexts(g);
-    return;
-  }
-  Screen().ShowPlay();
+  if (g.PendingAction == "NONE" && g.NoDisplay == 0) Screen().ShowPlay();
+  // Told texts go, shown or not: the game's end shows its last play again,
+  // and what follows must find the same state either way.
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();
+  ClearShownTexts(g);
 }
 
 }  // namespace engine

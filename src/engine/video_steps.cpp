@@ -106,7 +106,6 @@ void MarkShootoutStep(bool penaltyShot) {
 
 void SetCrowdReaction() {
   GameState& g = Game();
-  if (g.NoDisplay == 1) return;
   const int i = g.PlayTextCount;
   if (!g.CrowdCode.InRange(i)) return;
   const std::string& result = g.PlayResult;

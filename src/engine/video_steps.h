@@ -20,8 +20,8 @@ int VideoStepsToSend();
 // The shootout's own fields of the step just recorded.
 void MarkShootoutStep(bool penaltyShot);
 
-// The crowd's reaction to the shot result just told, at line PlayTextCount.
-// Nothing without display.
+// The crowd's reaction to the shot result just told, at line PlayTextCount;
+// made shown or not, so its dice are the same either way.
 void SetCrowdReaction();
 
 }  // namespace engine

@@ -277,7 +277,9 @@ void LoadRinkPicture() {
   if (g.NoDisplay == 1 || g.NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
   if (!GameScreenExists()) return;
   ui::Image& ice = GameScreenForm().IceImage;
-  ice.SetPicture("");  // the form's own rink
+  // The default rink, shipped into the rink folder; a team's own rink
+  // replaces it below.
+  ice.SetPicture(MediaFile(league::Program().RinkFolder, Setup().VerticalRink == 0 ? "VZ Rink-h.bmp" : "VZ Rink.bmp"));
   const league::TeamRecord* home = TeamOf(2);
   if (home == nullptr) return;
   std::string name = Trim(home->VerticalRinkFile.str());

@@ -374,8 +374,12 @@ void QVGAMEsetup::Form_Activate() {
       g.NeutralIce = "Y";
     }
     const int game = p.SelectedGame;
-    if (game > 0 && game <= league::ScheduleTables().ScheduleCount && league::ScheduleTables().Schedule[game].NeutralIce == 1)
+    // The box shows the scheduled neutral site, so that Ok keeps it.
+    if (game > 0 && game <= league::ScheduleTables().ScheduleCount &&
+        league::ScheduleTables().Schedule[game].NeutralIce == 1) {
+      NeutralCheck.SetValue(1);
       g.NeutralIce = "Y";
+    }
     NeutralCheck.SetEnabled(p.GameScreenShown != "Y");
   }
   g.PendingAction = "NONE";

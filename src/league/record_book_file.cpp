@@ -112,10 +112,10 @@ void LoadRecords() {
 void SaveRecords() {
   const RecordBookTables& t = RecordBooks();
   // One write of the same bytes the records would give one by one.
-  std::vector<Byte> all(RecordBookBytes(), 0);
+  std::vector<Byte> all(RecordBookBytes(), 0), image;
   for (int slot = 1; slot <= 400; ++slot)
     for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
-      std::vector<Byte> image = Pack(t.RecordBook(slot, kind));
+      PackInto(t.RecordBook(slot, kind), image);
       std::copy(image.begin(), image.end(), all.begin() + static_cast<long>(RecordBookOffset(slot, kind)));
     }
   // Records a game does not change are not written again.

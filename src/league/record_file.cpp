@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace league {
 
@@ -19,13 +20,22 @@ std::string Why(const std::string& what, const std::filesystem::path& p) {
   return msg;
 }
 
+long stepsBeforeStop = 0;  // StopAtFileStep: steps left before the one that fails
+
+// Every write, sync and rename of a record file passes here first.
+void FileStep(const std::filesystem::path& p) {
+  if (stepsBeforeStop > 0 && --stepsBeforeStop == 0) {
+    errno = 0;
+    throw FileError(Why("Stopped before writing", p));
+  }
+}
+
 // fflush then fsync: the stream's bytes reach the disk.
 bool SyncStream(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0; }
 
 // Puts the folder's entries on the disk, so a rename in it lasts. Not every
 // file system lets a folder be synced; the rename itself stands either way.
-void SyncFolder(const std::filesystem::path& file) {
-  std::filesystem::path folder = file.parent_path();
+void SyncFolder(std::filesystem::path folder) {
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -33,15 +43,28 @@ void SyncFolder(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+// Folders whose sync waits for the end of a FolderSyncBatch.
+bool batchOpen = false;
+std::set<std::filesystem::path>& PendingFolders() {
+  static std::set<std::filesystem::path> folders;
+  return folders;
+}
+
 // Renames a temporary file that is on the disk over its target.
 void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  FileStep(target);
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
     throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
   }
-  SyncFolder(target);
+  // The rename is atomic without the folder sync, which only makes it last
+  // a power cut: a batch syncs each folder once at its end.
+  if (batchOpen)
+    PendingFolders().insert(target.parent_path());
+  else
+    SyncFolder(target.parent_path());
 }
 }  // namespace
 
@@ -65,6 +88,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
 void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLength) {
   Close();
   if (recordLength == 0) throw std::logic_error("record length 0");
+  ReplayJournal(path);
   errno = 0;
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_ && errno == ENOENT) {
@@ -88,6 +112,7 @@ void RecordFile::Flush() {
 }
 
 void RecordFile::Sync() {
+  if (file_) FileStep(path_);
   errno = 0;
   if (file_ && !SyncStream(file_)) throw FileError(Why("Cannot write", path_));
 }
@@ -133,6 +158,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   // the record into several writes. Reads seek first, so none sees stale
   // buffered bytes.
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  FileStep(path_);
   const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -179,6 +205,7 @@ void FileRewrite::Commit() {
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
   std::filesystem::path temp = target;
   temp += ".tmp~";
+  FileStep(temp);
   errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
@@ -232,40 +259,215 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
   NotedImages()[path] = {stamp, image};
 }
 
-// The one record slot (from 1) where the images differ: 0 when they are
-// equal, -1 when more than one differs.
-long OnlyChangedRecord(const std::vector<Byte>& before, const std::vector<Byte>& after, std::size_t recordLength) {
-  long changed = 0;
-  for (std::size_t off = 0; off < after.size(); off += recordLength) {
-    const std::size_t n = std::min(recordLength, after.size() - off);
-    if (std::memcmp(before.data() + off, after.data() + off, n) == 0) continue;
-    if (changed != 0) return -1;
-    changed = static_cast<long>(off / recordLength) + 1;
+
+}  // namespace
+
+// The journal of a save that changes several records in place: beside the
+// file, "<name>.jnl~", reused from save to save. Layout: "ZZJ1", the entry
+// count (32 bits), the entries (offset 64 bits, length 32 bits, bytes) and
+// a checksum (32 bits) of all before it. A journal is complete only with its
+// checksum; once applied and on the disk its first four bytes become "DONE".
+namespace {
+
+constexpr char kJournalMagic[4] = {'Z', 'Z', 'J', '1'};
+constexpr char kJournalDone[4] = {'D', 'O', 'N', 'E'};
+
+struct JournalEntry {
+  std::uint64_t offset = 0;
+  std::vector<Byte> bytes;
+};
+
+std::filesystem::path JournalPath(const std::filesystem::path& target) {
+  std::filesystem::path p = target;
+  p += ".jnl~";
+  return p;
+}
+
+std::uint32_t Checksum(const Byte* data, std::size_t n) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 16777619u;
+  return h;
+}
+
+template <class T>
+void PutValue(std::vector<Byte>& out, T v) {
+  const auto* b = reinterpret_cast<const Byte*>(&v);
+  out.insert(out.end(), b, b + sizeof v);
+}
+
+template <class T>
+bool TakeValue(const std::vector<Byte>& in, std::size_t& at, T& v) {
+  if (in.size() - at < sizeof v) return false;
+  std::memcpy(&v, in.data() + at, sizeof v);
+  at += sizeof v;
+  return true;
+}
+
+std::vector<Byte> JournalImage(const std::vector<JournalEntry>& entries) {
+  std::vector<Byte> out(kJournalMagic, kJournalMagic + 4);
+  PutValue(out, static_cast<std::uint32_t>(entries.size()));
+  for (const JournalEntry& e : entries) {
+    PutValue(out, e.offset);
+    PutValue(out, static_cast<std::uint32_t>(e.bytes.size()));
+    out.insert(out.end(), e.bytes.begin(), e.bytes.end());
   }
-  return changed;
+  PutValue(out, Checksum(out.data(), out.size()));
+  return out;
+}
+
+// The entries of a complete journal not yet applied; false for a journal
+// cut short, applied already or not one at all.
+bool ParseJournal(const std::vector<Byte>& in, std::vector<JournalEntry>& entries) {
+  if (in.size() < 4 || std::memcmp(in.data(), kJournalMagic, 4) != 0) return false;
+  std::size_t at = 4;
+  std::uint32_t count = 0;
+  if (!TakeValue(in, at, count)) return false;
+  entries.clear();
+  for (std::uint32_t k = 0; k < count; ++k) {
+    JournalEntry e;
+    std::uint32_t length = 0;
+    if (!TakeValue(in, at, e.offset) || !TakeValue(in, at, length) || in.size() - at < length) return false;
+    e.bytes.assign(in.begin() + static_cast<long>(at), in.begin() + static_cast<long>(at + length));
+    at += length;
+    entries.push_back(std::move(e));
+  }
+  const std::size_t summed = at;
+  std::uint32_t sum = 0;
+  return TakeValue(in, at, sum) && sum == Checksum(in.data(), summed);
+}
+
+class Fd {
+ public:
+  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  bool IsOpen() const { return fd_ >= 0; }
+  void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
+    FileStep(path_);
+    errno = 0;
+    const auto* bytes = static_cast<const char*>(data);
+    for (std::size_t done = 0; done < n;) {
+      const ssize_t put = ::pwrite(fd_, bytes + done, n - done, static_cast<off_t>(off + done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) throw FileError(Why("Cannot write", path_));
+      done += static_cast<std::size_t>(put);
+    }
+  }
+  // The bytes reach the disk; the file's times need not.
+  void SyncData() {
+    FileStep(path_);
+    errno = 0;
+    if (::fdatasync(fd_) != 0) throw FileError(Why("Cannot write", path_));
+  }
+  std::vector<Byte> ReadAll() {
+    struct stat st {};
+    errno = 0;
+    if (::fstat(fd_, &st) != 0) throw FileError(Why("Cannot read", path_));
+    std::vector<Byte> all(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < all.size()) {
+      const ssize_t got = ::pread(fd_, all.data() + done, all.size() - done, static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw FileError(Why("Cannot read", path_));
+      if (got == 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    all.resize(done);
+    return all;
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+};
+
+void ApplyJournal(const std::filesystem::path& target, const std::vector<JournalEntry>& entries, Fd& journal) {
+  Fd file(target, O_RDWR | O_CREAT);
+  errno = 0;
+  if (!file.IsOpen()) throw FileError(Why("Cannot open", target));
+  for (const JournalEntry& e : entries) file.WriteAt(e.bytes.data(), e.bytes.size(), e.offset);
+  file.SyncData();
+  journal.WriteAt(kJournalDone, sizeof kJournalDone, 0);
+  journal.SyncData();
+}
+
+// Writes the entries through the journal: the journal on the disk first,
+// then each entry in place, then the journal marked applied. A stop before
+// the journal is complete leaves the file as it was; after it, the next
+// open of the file finishes the save.
+void SaveThroughJournal(const std::filesystem::path& target, const std::vector<JournalEntry>& entries) {
+  const std::filesystem::path path = JournalPath(target);
+  Fd journal(path, O_RDWR | O_CREAT);
+  errno = 0;
+  if (!journal.IsOpen()) throw FileError(Why("Cannot write", path));
+  const std::vector<Byte> image = JournalImage(entries);
+  journal.WriteAt(image.data(), image.size(), 0);
+  journal.SyncData();
+  ApplyJournal(target, entries, journal);
 }
 
 }  // namespace
 
+void ReplayJournal(const std::filesystem::path& target) {
+  const std::filesystem::path path = JournalPath(target);
+  if (::access(path.c_str(), F_OK) != 0) return;
+  Fd journal(path, O_RDWR);
+  if (!journal.IsOpen()) return;
+  std::vector<JournalEntry> entries;
+  if (!ParseJournal(journal.ReadAll(), entries)) return;
+  ApplyJournal(target, entries, journal);
+  NotedImages().erase(target);
+}
+
+void StopAtFileStep(long n) { stepsBeforeStop = n; }
+
+FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
+
+FolderSyncBatch::~FolderSyncBatch() {
+  if (!owner_) return;
+  batchOpen = false;
+  for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
+  PendingFolders().clear();
+}
+
+
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image) {
+  ReplayJournal(path);
   auto it = NotedImages().find(path);
   FileStamp now;
   if (it != NotedImages().end() && it->second.image.size() == image.size() && StampOf(path, now) &&
       now == it->second.stamp) {
-    const long slot = OnlyChangedRecord(it->second.image, image, recordLength);
-    if (slot == 0) return;
-    if (slot > 0) {
-      const std::size_t off = static_cast<std::size_t>(slot - 1) * recordLength;
+    const std::vector<Byte>& before = it->second.image;
+    std::vector<JournalEntry> changed;
+    for (std::size_t off = 0; off < image.size(); off += recordLength) {
       const std::size_t n = std::min(recordLength, image.size() - off);
+      if (std::memcmp(before.data() + off, image.data() + off, n) != 0)
+        changed.push_back({off, std::vector<Byte>(image.begin() + static_cast<long>(off),
+                                                  image.begin() + static_cast<long>(off + n))});
+    }
+    if (changed.empty()) return;
+    // The changed records on the disk must still be as last seen.
+    bool asSeen = true;
+    {
       RecordFile file(path, recordLength);
-      std::vector<Byte> onDisk(n);
-      file.GetBytes(slot, onDisk.data(), n);
-      if (std::memcmp(onDisk.data(), it->second.image.data() + off, n) == 0) {
-        file.PutBytes(slot, image.data() + off, n);
-        file.Close();
-        Note(path, image);
-        return;
+      std::vector<Byte> onDisk;
+      for (const JournalEntry& e : changed) {
+        onDisk.resize(e.bytes.size());
+        file.GetBytes(static_cast<long>(e.offset / recordLength) + 1, onDisk.data(), onDisk.size());
+        if (std::memcmp(onDisk.data(), before.data() + e.offset, onDisk.size()) != 0) asSeen = false;
       }
+      if (asSeen && changed.size() == 1) {
+        const JournalEntry& e = changed.front();
+        file.PutBytes(static_cast<long>(e.offset / recordLength) + 1, e.bytes.data(), e.bytes.size());
+      }
+    }
+    if (asSeen) {
+      if (changed.size() > 1) SaveThroughJournal(path, changed);
+      Note(path, image);
+      return;
     }
   }
   {

@@ -75,6 +75,16 @@ class RecordFile {
   std::size_t length_ = 0;
 };
 
+// Packs rec into out, replacing what it held but keeping its storage: for
+// loops that pack many records into one image.
+template <class R>
+void PackInto(const R& rec, std::vector<Byte>& out) {
+  out.clear();
+  detail::PackLeaf leaf{out};
+  detail::Walker<detail::PackLeaf> w{leaf};
+  const_cast<R&>(rec).Fields(w);
+}
+
 // Records a file of length bytes counts with constant c.
 long RecordCount(std::uint64_t length, std::size_t recordLength, double c);
 
@@ -109,15 +119,41 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
 // such file as this program last read or wrote it is kept, with the file's
 // identity then (inode, size, modification time). SaveWholeImage writes:
 // - nothing when the image is unchanged;
-// - the one changed record in place, in one write, when only one differs and
-//   the file is still as last seen (that record on the disk is checked too);
+// - when the file is still as last seen (the changed records on the disk
+//   are checked too): one changed record in place, in one write; several
+//   through the file's journal ("<name>.jnl~"), synced once, then in place;
 // - otherwise the whole file through FileRewrite.
-// Each way a kill leaves the old file or the new one.
+// Each way a stop at any point leaves the old file or the new one (a
+// journal complete on the disk is finished by the next open of the file).
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image);
 // Notes the image of a file just read whole (its first image.size() bytes;
 // shorter files read as zeros past their end are not noted).
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);
 // Forgets every image noted (program reset).
 void ForgetWholeImages();
+
+// Finishes a journaled save that a stop interrupted after its journal was on
+// the disk; a journal cut short or applied already is left alone. Run by
+// every RecordFile::Open and SaveWholeImage of the file.
+void ReplayJournal(const std::filesystem::path& target);
+
+// While one lives, whole-file replacements (FileRewrite, WriteTextFileAtomically)
+// leave the sync of their folder to its end, one sync per folder: each file is
+// still old or new at any stop, and all are lasting once it ends. Nested
+// batches join the outer one.
+class FolderSyncBatch {
+ public:
+  FolderSyncBatch();
+  ~FolderSyncBatch();
+  FolderSyncBatch(const FolderSyncBatch&) = delete;
+  FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+
+ private:
+  bool owner_ = false;
+};
+
+// Tests: the n-th record-file write, sync or rename from now fails with a
+// FileError, as a kill at that point would stop it (0: none fails).
+void StopAtFileStep(long n);
 
 }  // namespace league

@@ -126,7 +126,7 @@ void SaveSchedule(const std::string& scheduleFileName) {
   // The kept games' images in their slots, saved as one image (a posted
   // game rewrites only its own entry); the gap after each image reads as
   // zeros as before, and the file ends after the last.
-  std::vector<Byte> images;
+  std::vector<Byte> images, image;
   long written = 0;
   images.reserve(static_cast<std::size_t>(s.ScheduleCount) * GameRecordLength);
   for (int i = 1; i <= s.ScheduleCount; ++i) {
@@ -144,7 +144,7 @@ void SaveSchedule(const std::string& scheduleFileName) {
     if (!ValidSide(g, 1) || !ValidSide(g, 2)) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
-      std::vector<Byte> image = Pack(g);
+      PackInto(g, image);
       images.resize(static_cast<std::size_t>(written++) * GameRecordLength, 0);
       images.insert(images.end(), image.begin(), image.end());
     }

@@ -243,7 +243,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     g.SideSettingB[side] = t.SideSettingB[side] > 1 ? 1 : t.SideSettingB[side];
     g.SideSettingC[side] = t.SideSettingC[side] > 1 ? 1 : t.SideSettingC[side];
   }
-  p.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
+  g.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
   g.PlayCount = std::clamp<int>(e.EventCount, 0, BoxEventsHeld);
   g.ScoringPlayText.resize(static_cast<std::size_t>(std::max<int>(g.PlayCount, 0)));
   for (int k = 1; k <= g.PlayCount; ++k) {
@@ -339,12 +339,12 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
         g.TimeOnIce(side, slot) = h.TimeOnIce(slot, side);
       }
 
-  const int pbp = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
-  g.PbpLineCount = pbp;
-  g.PbpLines.clear();
-  for (int k = 1; k <= pbp; ++k) {
+  // Every stored line comes back, whatever the count says.
+  g.BoxTeamWord = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
+  g.PbpTextLines.clear();
+  for (int k = 1; k <= 2 * BoxPbpLinesPerSide; ++k) {
     const int side = k <= BoxPbpLinesPerSide ? 1 : 2;
-    g.PbpLines.push_back(RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
+    g.PbpTextLines.push_back(RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
   }
   for (int side = 1; side <= 2; ++side) {
     const BoxTeamRecord& r = box.Sides[side];
@@ -359,27 +359,35 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   }
 }
 
-bool ResumeHaltedGame(const std::string& name, std::string& error) {
+std::optional<BoxFile> ReadHaltedGame(const std::string& name, std::string& error) {
   const std::string hal = league::HaltedGameExtension;
   if (!name.ends_with(hal) || !IsBoxFileName(name)) {
     error = "\"" + name + "\" is not a saved game of this league.";
-    return false;
+    return std::nullopt;
   }
   auto box = ReadBoxFile(name, error);
-  if (!box) return false;
+  if (!box) return std::nullopt;
   for (int side = 1; side <= 2; ++side)
     if (!league::IsTeamNumber(box->Score.Head.Team[side])) {
       error = "The saved game " + name + " names no team of this league.";
-      return false;
+      return std::nullopt;
     }
-  // Marked first: a file that cannot be marked is not resumed at all.
+  return box;
+}
+
+bool MarkHaltedGameResumed(const std::string& name, std::string& error) {
   std::error_code ec;
   std::filesystem::path from = league::LeagueFile(name);
   std::filesystem::rename(from, from.parent_path() / (from.filename().string() + ResumedSuffix), ec);
-  if (ec) {
-    error = "The saved game " + name + " could not be marked as resumed: " + ec.message();
-    return false;
-  }
+  if (!ec) return true;
+  error = "The saved game " + name + " could not be marked as resumed: " + ec.message();
+  return false;
+}
+
+bool ResumeHaltedGame(const std::string& name, std::string& error) {
+  auto box = ReadHaltedGame(name, error);
+  // Marked first: a file that cannot be marked is not resumed at all.
+  if (!box || !MarkHaltedGameResumed(name, error)) return false;
   league::ProgramState& prog = league::Program();
   prog.GameInProgress = "Y";
   for (int side = 1; side <= 2; ++side) {

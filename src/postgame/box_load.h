@@ -4,6 +4,7 @@
 // resume of a halted game restores a box into the live game, once.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason);
 // when the name is not a halted game's, the file is missing or already
 // resumed, or cannot be marked.
 bool ResumeHaltedGame(const std::string& name, std::string& error);
+
+// A halted game's box, read and checked (its name one the league writes for
+// a halted game, both teams of this league); nullopt with error set.
+std::optional<BoxFile> ReadHaltedGame(const std::string& name, std::string& error);
+
+// Renames the halted game to name + ResumedSuffix so that it can be resumed
+// only once; false with error set when it cannot.
+bool MarkHaltedGameResumed(const std::string& name, std::string& error);
 
 inline constexpr const char* ResumedSuffix = ".resumed";
 

@@ -268,7 +268,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   }
 
   e.Marker99B = BoxMarker;
-  e.GameWordA = I(p.GameWordA);
+  e.GameWordA = I(g.GameWordA);
   const int events = std::min<int>({g.PlayCount, BoxEventsHeld, static_cast<int>(g.ScoringPlayText.size())});
   e.EventCount = static_cast<Integer>(events);
   for (int k = 1; k <= events; ++k) {
@@ -281,11 +281,13 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
     if (k <= BoxEventTextsHeld) e.EventText[k] = row.Text;
   }
 
-  const int pbp = std::min<int>({g.PbpLineCount, 2 * BoxPbpLinesPerSide, static_cast<int>(g.PbpLines.size())});
+  // The box-score play-by-play log, as the presentation built it.
+  const int pbp = std::min<int>({g.BoxTeamWord, 2 * BoxPbpLinesPerSide, static_cast<int>(g.PbpTextLines.size())});
   box->Sides[1].PbpTextLineCount = static_cast<Integer>(pbp);
   for (int k = 1; k <= pbp; ++k) {
     int side = k <= BoxPbpLinesPerSide ? 1 : 2;
-    box->Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide] = g.PbpLines[static_cast<std::size_t>(k - 1)];
+    box->Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide] =
+        g.PbpTextLines[static_cast<std::size_t>(k - 1)];
   }
   box->Sides[1].Marker99C = box->Sides[2].Marker99C = BoxMarker;
   return box;

@@ -1,7 +1,10 @@
 #include "postgame/game_film.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "league/halted_game.h"
@@ -36,12 +39,19 @@ std::string FilmFileNameOfGame() {
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
-  league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
-  long n = 0;
+  // The frames packed together and written in one write, not one by one.
+  // The file ends with the last frame's image.
+  std::vector<league::Byte> all, image;
+  all.reserve(frames.size() * FilmRecordLength);
   for (FilmFrame& frame : frames) {
     frame.Version = FilmVersion;
-    rewrite.File().Put(++n, frame);
+    league::PackInto(frame, image);
+    if (image.size() > FilmRecordLength) throw std::logic_error("film frame longer than its record");
+    all.resize(((all.size() + FilmRecordLength - 1) / FilmRecordLength) * FilmRecordLength, 0);
+    all.insert(all.end(), image.begin(), image.end());
   }
+  league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
+  if (!all.empty()) rewrite.File().PutBytes(1, all.data(), all.size());
   rewrite.Commit();
 }
 

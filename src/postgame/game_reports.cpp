@@ -1,5 +1,7 @@
 #include "postgame/game_reports.h"
 
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -24,8 +26,8 @@ std::vector<std::string> PlayByPlayLines() {
   const engine::GameState& g = engine::Game();
   std::vector<std::string> lines{"Per  Time Team Zone " + Right(league::Trim(SideAbbrev(1)), 3) + "-" +
                                  SideAbbrev(2) + "  Play"};
-  const int count = std::min<int>(g.PbpLineCount, static_cast<int>(g.PbpLines.size()));
-  lines.insert(lines.end(), g.PbpLines.begin(), g.PbpLines.begin() + count);
+  const int count = std::clamp<int>(g.BoxTeamWord, 0, static_cast<int>(g.PbpTextLines.size()));
+  lines.insert(lines.end(), g.PbpTextLines.begin(), g.PbpTextLines.begin() + count);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/ticker_file.h"
@@ -109,6 +110,8 @@ void PostFinishedGame() {
   engine::GameState& g = engine::Game();
   const bool exhibition = prog.GameType == "E";
   const bool league = prog.GameType == "L";
+  // The files replaced whole below have their folders synced once, at the end.
+  league::FolderSyncBatch folderSyncs;
 
   FindScheduleEntry();
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();

@@ -41,8 +41,8 @@ struct PostgameState {
 
   // --- game values the box file stores that no engine part keeps ---
   std::string GameNoteText;
-  int GameWordC = 0, GameWordD = 0, GameWordE = 0, GameWordF = 0, GameWordG = 0, GameWordA = 0;
-  int SetupWordA = 0, GoalieSlotC = 0, PendingIceDisplay = 0;
+  int GameWordC = 0, GameWordD = 0, GameWordE = 0, GameWordF = 0, GameWordG = 0;
+  int SetupWordA = 0, GoalieSlotC = 0;
   Arr2<int, 0, 2, 0, 9> SideTableE{};
   PeriodInts GoalieStatB{};
   PlayerInts PlayerGameFlagC{}, PlayerGameFlagE{}, PlayerGameFlagF{};

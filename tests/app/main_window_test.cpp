@@ -531,8 +531,8 @@ class RecordingGame : public app::GameLink {
   void LoadTeam(int team, int side) override {
     calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side));
   }
-  bool LoadBoxScore(bool anyName, app::HaltedGame& game) override {
-    calls.push_back(anyName ? "LoadBoxScore any" : "LoadBoxScore");
+  bool LoadBoxScore(bool anyName, bool restore, app::HaltedGame& game) override {
+    calls.push_back(std::string(anyName ? "LoadBoxScore any" : "LoadBoxScore") + (restore ? " restore" : ""));
     game = box;
     return true;
   }
@@ -579,7 +579,7 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   window.RESUMEGAMEMENU.UserClick();
 
   EXPECT_EQ(game.calls, (std::vector<std::string>{"InitNewGame", "LoadBoxScore any", "LoadTeam 2/1", "LoadTeam 288/2",
-                                                  "InitNewGame", "LoadBoxScore any", "MarkResumed", "SelectUnits 1",
+                                                  "InitNewGame", "LoadBoxScore any restore", "MarkResumed", "SelectUnits 1",
                                                   "RestoreOnIce 1", "SelectUnits 2", "RestoreOnIce 2", "ResumeIceState",
                                                   "AfterResumedGameScreen"}));
   EXPECT_EQ(screens, 1);

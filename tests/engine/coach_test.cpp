@@ -236,7 +236,7 @@ TEST_F(CoachTest, LineupCheckMessagesForAHumanCoach) {
     EXPECT_EQ(screen.prompts.back(), std::string("Port Merrow Lineup Is Invalid!\r\r") + c.text) << c.what;
     EXPECT_EQ(screen.titles.back(), "Port Merrow Lineup Is Invalid!");
   }
-  // A valid lineup, and a duplicate not looked for without display.
+  // A valid lineup; without display a duplicate is refused all the same, with no message.
   const std::size_t shown = screen.prompts.size();
   fresh();
   g().NoDisplay = 1;
@@ -244,7 +244,7 @@ TEST_F(CoachTest, LineupCheckMessagesForAHumanCoach) {
   EXPECT_EQ(g().LineupValid, 1);
   g().OnIce(5, 1) = g().OnIce(1, 1);
   ValidateLineup();
-  EXPECT_EQ(g().LineupValid, 1);
+  EXPECT_EQ(g().LineupValid, 0);
   EXPECT_EQ(screen.prompts.size(), shown);
   SetScreenPort(nullptr);
 }

@@ -8,6 +8,14 @@ namespace {
 
 struct CountingScreen : ScreenPort {
   int gameOver = 0, result = 0;
+  // The last line of the play shown, and its sound.
+  std::string lastLine;
+  int lastSound = 0;
+  void ShowPlay() override {
+    const GameState& g = Game();
+    lastLine = g.PlayText[g.PlayTextCount];
+    lastSound = g.StepSound[g.PlayTextCount];
+  }
   void ShowGameOver() override { ++gameOver; }
   void ShowGameResult() override { ++result; }
 };
@@ -17,15 +25,16 @@ class GameEndTest : public FlowTest {
   // The whole end of a game in regulation or overtime: the final line, the
   // result display, and the game stopped. A person coaches the hosts, so the
   // play stays shown and the game-over message comes before the result.
+  CountingScreen endScreen;
+
   void End() {
     league::Program().SideControl[2] = "H";
-    CountingScreen screen;
-    SetScreenPort(&screen);
+    SetScreenPort(&endScreen);
     EndGame();
     SetScreenPort(nullptr);
     EXPECT_EQ(Game().GameStopFlag, "Y");
-    EXPECT_EQ(screen.gameOver, 1);
-    EXPECT_EQ(screen.result, 1);
+    EXPECT_EQ(endScreen.gameOver, 1);
+    EXPECT_EQ(endScreen.result, 1);
   }
 };
 
@@ -35,8 +44,8 @@ TEST_F(GameEndTest, FinalLineAndScoreSentence) {
   g.Goals[1] = 2;
   g.Goals[2] = 3;
   End();
-  EXPECT_EQ(g.PlayText[g.PlayTextCount], "Game Over");
-  EXPECT_EQ(g.StepSound[g.PlayTextCount], 99);
+  EXPECT_EQ(endScreen.lastLine, "Game Over");
+  EXPECT_EQ(endScreen.lastSound, 99);
   EXPECT_EQ(g.WinnerSide, 2);
   EXPECT_EQ(g.LoserSide, 1);
   EXPECT_EQ(g.ScoreSentence, " the final score ,  Hosts  3 ,  Visitors  2 , ");
@@ -52,7 +61,7 @@ TEST_F(GameEndTest, TieNamesNoWinner) {
   EXPECT_EQ(g.WinnerSide, 0);
   EXPECT_EQ(g.LoserSide, 0);
   EXPECT_EQ(g.ScoreSentence, " at the end of overtime , the score ,  Visitors  1 ,  Hosts  1 , ");
-  EXPECT_EQ(g.StepSound[g.PlayTextCount], 10);
+  EXPECT_EQ(endScreen.lastSound, 10);
 }
 
 TEST_F(GameEndTest, NothingBeforeTheEndAndNothingTwice) {

@@ -287,11 +287,16 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   EXPECT_EQ(g.ShooterListSelected, 3);
   EXPECT_EQ(g.PuckCarrierName, "Cole");
 
-  // Without display nothing changes.
+  // Without display the list is made all the same (the calls read its
+  // stars); a simulate-ahead run leaves it.
   league::Settings().ProgramSetup.InstantPlay = 0;
   g.NoDisplay = 1;
   g.ShooterStars[2] = 2;
   g.AttackerSpot[2] = 2;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterStars[2], 0);
+  g.PendingAction = "GOAL";
+  g.ShooterStars[2] = 2;
   ShowShooterCallList();
   EXPECT_EQ(g.ShooterStars[2], 2);
 }

@@ -22,6 +22,8 @@ class ShotDescriptionTest : public CommentaryTest {
     g.LastShotChancePct = 50;
     g.ShotChance = 0.12;
   }
+  // The video step's die, drawn as the shot is told (2 of 3: no defender picked).
+  static float VideoDie() { return Roll(2, 3); }
   // The draws from the weak-shot check to the deflection roll when nothing
   // is weak and nothing is deflected.
   static std::vector<float> QuietEnd() {
@@ -36,19 +38,20 @@ class ShotDescriptionTest : public CommentaryTest {
 TEST_F(ShotDescriptionTest, EmptyNetShotEndsTheDescription) {
   Game().PlaySideTable[2] = 1;
   PhraseTable().Phrases(36, 4) = "fires at the open net";
-  ScriptedRandom dice{Roll(4, 20), Roll(1, 2)};
+  ScriptedRandom dice{VideoDie(), Roll(4, 20), Roll(1, 2)};
   DescribePlay();
   EXPECT_EQ(Lines(), (Strings{"Tarvo fires at the open net", ".."}));
   EXPECT_EQ(Game().PlayTextSide[1], 1);
   EXPECT_EQ(tallies, 1);
-  EXPECT_EQ(dice.Used(), 2u);
+  EXPECT_EQ(dice.Used(), 3u);
 }
 
 TEST_F(ShotDescriptionTest, SlapShotFromThePointAfterAPass) {
   GameState& g = Game();
   g.AttackerSpot[2] = 5;
   g.CarrierSlot = 9;
-  ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)}, QuietEnd()));
+  ScriptedRandom dice(
+      Join({VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)}, QuietEnd()));
   DescribePlay();
   EXPECT_EQ(Lines(), (Strings{"Tarvo with a slap shot"}));
   EXPECT_EQ(g.ShotKind, "SLAP");
@@ -56,7 +59,7 @@ TEST_F(ShotDescriptionTest, SlapShotFromThePointAfterAPass) {
   EXPECT_EQ(g.StepSound[1], 5);
   EXPECT_EQ(g.LastShotChancePct, 12);
   EXPECT_EQ(tallies, 1);
-  EXPECT_EQ(dice.Used(), 13u);
+  EXPECT_EQ(dice.Used(), 14u);
 }
 
 TEST_F(ShotDescriptionTest, PassChainOpensWithPossessionAndTheShotLineDropsTheName) {
@@ -73,7 +76,8 @@ TEST_F(ShotDescriptionTest, PassChainOpensWithPossessionAndTheShotLineDropsTheNa
   g.CarrierSlot = 7;
   g.ShotChance = 0.03;
   ScriptedRandom dice(Join({Roll(5, 10), Roll(11, 20), Roll(2, 3), Roll(2, 3), Roll(2, 3), Roll(7, 20), Roll(2, 30),
-                            Roll(14, 20), Roll(2, 3), Roll(2, 3), Roll(2, 40), Roll(2, 40), Roll(5, 10), Roll(1, 20)},
+                            Roll(14, 20), Roll(2, 3), Roll(2, 3), Roll(2, 40), VideoDie(), Roll(2, 40), Roll(5, 10),
+                            Roll(1, 20)},
                            Join(QuietEnd(), {Roll(2, 50)})));
   DescribePlay();
   // The pass "Ilves passes it to Kaare" opens the play, so it is told as
@@ -82,7 +86,7 @@ TEST_F(ShotDescriptionTest, PassChainOpensWithPossessionAndTheShotLineDropsTheNa
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(g.SlotFlagC[3], 101);
   EXPECT_EQ(g.LastNamedPlayer, "Tarvo");
-  EXPECT_EQ(dice.Used(), 22u);
+  EXPECT_EQ(dice.Used(), 23u);
 }
 
 TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
@@ -112,9 +116,9 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     g.SideWordsB.Fill(0);
     g.LastShotChancePct = 50;
     tallies = 0;
-    std::vector<float> script = {Roll(2, 40), Roll(5, 10),         Roll(1, 4),  Roll(6, 10), Roll(1, 20), Roll(2, 60),
-                                 Roll(2, 30), Roll(1, 10),         Roll(1, 10), Roll(1, 5),  0.5f,        Roll(10, 100),
-                                 Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)};
+    std::vector<float> script = {VideoDie(),  Roll(2, 40), Roll(5, 10),         Roll(1, 4),  Roll(6, 10), Roll(1, 20),
+                                 Roll(2, 60), Roll(2, 30), Roll(1, 10),         Roll(1, 10), Roll(1, 5),  0.5f,
+                                 Roll(10, 100), Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)};
     if (goalRoll == 99) script.push_back(Roll(2, 50));  // a miss may break a stick
     ScriptedRandom dice(script);
     DescribePlay();
@@ -165,7 +169,7 @@ TEST_F(ShotDescriptionTest, MissedShotBreaksTheShootersStick) {
     g.PlayTextCount = 0;
     g.PlayFlagF = 0;
     g.PlayerGameFlagB(1, 7) = 0;
-    ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
+    ScriptedRandom dice(Join({VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
                              Join(QuietEnd(), {Roll(1, 50), Roll(c.roll12, 12)})));
     DescribePlay();
     EXPECT_EQ(Lines(), c.lines) << c.roll12;
@@ -176,7 +180,7 @@ TEST_F(ShotDescriptionTest, MissedShotBreaksTheShootersStick) {
   // A player of the unit already without his stick: no second one breaks.
   g.PlayTextCount = 0;
   g.PlayFlagF = 0;
-  ScriptedRandom dice(Join({Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
+  ScriptedRandom dice(Join({VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(2, 10), Roll(1, 20), Roll(1, 20)},
                            Join(QuietEnd(), {Roll(1, 50)})));
   DescribePlay();
   EXPECT_EQ(Lines(), (Strings{"Tarvo with a slap shot"}));

@@ -215,31 +215,27 @@ TEST_F(VideoStepTest, TheCrowdReactsByShooterAndResultWithItsLoudness) {
       {2, "SHOOTOUT-GOAL", 0.0f, 5, 0, 30, 61, 1.0f},
       {1, "PENALTY", 0.0f, 1, 900, 0, 0, 1.0f},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.result) + " side " + std::to_string(c.side) + " margin " + std::to_string(c.margin));
-    GameState& g = Game();
-    g.CrowdCode.Fill(0);
-    g.PuckSide = c.side;
-    g.PlayResult = c.result;
-    g.Period = c.period;
-    g.ClockSeconds = c.clock;
-    g.Goals[1] = c.margin;
-    g.Goals[2] = 0;
-    g.PlayTextCount = 6;
-    league::ScriptedRandom dice{c.draw, c.draw};
-    SetCrowdReaction();
-    EXPECT_EQ(g.CrowdCode[6], c.code);
-    EXPECT_NEAR(g.CrowdLevel[6], c.level, 1e-5);
+  // The same reaction shown or not: its dice belong to the game.
+  for (int noDisplay : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.result) + " side " + std::to_string(c.side) + " margin " +
+                   std::to_string(c.margin) + " NoDisplay " + std::to_string(noDisplay));
+      GameState& g = Game();
+      g.NoDisplay = noDisplay;
+      g.CrowdCode.Fill(0);
+      g.PuckSide = c.side;
+      g.PlayResult = c.result;
+      g.Period = c.period;
+      g.ClockSeconds = c.clock;
+      g.Goals[1] = c.margin;
+      g.Goals[2] = 0;
+      g.PlayTextCount = 6;
+      league::ScriptedRandom dice{c.draw, c.draw};
+      SetCrowdReaction();
+      EXPECT_EQ(g.CrowdCode[6], c.code);
+      EXPECT_NEAR(g.CrowdLevel[6], c.level, 1e-5);
+    }
   }
-}
-
-TEST_F(VideoStepTest, NoCrowdReactionWithoutDisplay) {
-  GameState& g = Game();
-  g.NoDisplay = 1;
-  g.PlayTextCount = 6;
-  SetCrowdReaction();
-  EXPECT_EQ(g.CrowdCode[6], 0);
-  EXPECT_EQ(g.CrowdLevel[6], 0.0f);
 }
 
 }  // namespace

@@ -141,8 +141,14 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   LoadRinkPicture();
   EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "Harbor-h.jpg").string());
   EXPECT_EQ(engine::Game().NoRinkPictures, 1);
-  // A name from outside the folder shows the form's own rink; the game goes on.
+  // A name from outside the folder shows the default rink; the game goes on.
+  testing_support::WriteFileBytes(rinks / "VZ Rink-h.bmp", {1, 2, 3});
   league::Teams().LeagueTeams[9].VerticalRinkFile = "..\\..\\Harbor.jpg";
+  engine::Game().NoRinkPictures = 0;
+  LoadRinkPicture();
+  EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "VZ Rink-h.bmp").string());
+  // Without the default rink the picture stays empty.
+  fs::remove(rinks / "VZ Rink-h.bmp");
   engine::Game().NoRinkPictures = 0;
   LoadRinkPicture();
   EXPECT_EQ(GameScreenForm().IceImage.Picture(), "");

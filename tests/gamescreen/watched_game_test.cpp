@@ -3,7 +3,9 @@
 // redrawing make no decision of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
@@ -14,8 +16,12 @@
 #include "gamescreen/period_recap_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_file.h"
+#include "postgame/box_load.h"
+#include "postgame/box_store.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -36,7 +42,16 @@ class UndrawnPort : public gamescreen::GameScreenPort {
 class WatchedGameTest : public testing_support::GeneratedLeagueTest {
  protected:
   testing_support::TestHost host;
+  int recaps = 0;  // period recaps shown
 
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    // The recap between periods only lets the game go on.
+    host.modalScripts["QvPeriodRecap"] = [this](ui::Form& f) {
+      ++recaps;
+      static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+    };
+  }
   void TearDown() override {
     engine::SetScreenPort(nullptr);
     GeneratedLeagueTest::TearDown();
@@ -59,22 +74,56 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return s + " P" + std::to_string(g.Period) + " S" + std::to_string(g.ShootoutRound);
   }
 
+  // The game as it stands at its end: every film line with its play's
+  // period, clock and score, the team tables, every player's record.
+  struct Outcome {
+    std::vector<std::string> Film;
+    std::vector<int> Teams;
+    std::vector<std::string> Players;
+  };
+
+  // "" when the two films are the same, else the first line that differs.
+  static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+      const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+      if (x != y) return "line " + std::to_string(k) + ": \"" + x + "\" against \"" + y + "\"";
+    }
+    return "";
+  }
+
+  static Outcome EndOfGame() {
+    const engine::GameState& g = Game();
+    Outcome o;
+    for (const postgame::FilmFrame& f : postgame::Post().GameFilm) {
+      const std::string head = std::to_string(f.Period) + " " + std::to_string(f.Clock) + " " +
+                               std::to_string(f.Score[1]) + "-" + std::to_string(f.Score[2]) + " ";
+      for (int k = 1; k <= f.LineCount; ++k)
+        o.Film.push_back(head + std::to_string(f.LineSide[k]) + " " + league::Trim(f.Line[k].str()));
+    }
+    o.Teams = {g.Period, g.ShootoutRound};
+    for (int side = 1; side <= 2; ++side) {
+      for (const engine::SideInts* t : {&g.Goals, &g.ShootoutGoals, &g.ShotsOnGoal, &g.MissedNet, &g.BlockedShots,
+                                        &g.Hits, &g.FaceoffsWon, &g.PowerPlayGoals, &g.PowerPlayChances,
+                                        &g.ScoringChances, &g.TimeOfAttack, &g.GameAssists, &g.PenaltyMinutes})
+        o.Teams.push_back((*t)[side]);
+      for (int period = 1; period <= 5; ++period) o.Teams.push_back(g.PeriodGoals(side, period));
+      for (int slot = 1; slot <= 50; ++slot) {
+        const std::vector<league::Byte> packed = league::Pack(teams::SlotPlayer(side, slot));
+        o.Players.emplace_back(packed.begin(), packed.end());
+      }
+    }
+    return o;
+  }
+
   // Plays game `game` of the schedule as a watched computer game on the
   // shown game screen, the screen port given.
   static bool PlayWatched(int game, unsigned seed, engine::ScreenPort& port) {
     const league::GameRecord& r = league::ScheduleTables().Schedule[game];
     league::ProgramState& program = league::Program();
     league::Settings().ProgramSetup.InstantPlay = 1;  // "View Computer vs Computer Plays"
-    program.SideControl = {"C", "C", "C"};
-    program.GameTeam = {0, r.Team[1], r.Team[2]};
     league::SeedRandom(seed);
-    teams::LoadTeam(r.Team[1], 1);
-    teams::LoadTeam(r.Team[2], 2);
+    engine::PrepareNewGame(r.Team[1], r.Team[2], "C", "C");
     engine::GameState& g = Game();
-    g.GameOver = "N";
-    g.GameStopFlag = "N";
-    g.PendingAction = "NONE";
-    engine::InitNewGame();
     program.GameInProgress = "Y";
     g.NoDisplay = 0;
     g.StartClicked = 1;
@@ -98,12 +147,6 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
-  // The recap between periods only lets the game go on.
-  int recaps = 0;
-  host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
-    ++recaps;
-    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
-  };
   for (int game : {1, 3}) {
     SCOPED_TRACE("game " + std::to_string(game));
     const unsigned seed = 4400u + static_cast<unsigned>(game);
@@ -127,6 +170,26 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
   }
 }
 
+TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {
+  gamescreen::GameScreenPort screen;
+  ASSERT_TRUE(PlayWatched(2, 4502u, screen));
+  engine::GameState& g = Game();
+  const std::vector<std::string> log(g.PbpTextLines.begin(), g.PbpTextLines.begin() + g.BoxTeamWord);
+  ASSERT_GT(log.size(), 50u);
+  ASSERT_LE(log.size(), 700u) << "the box holds 700 lines";
+  ASSERT_TRUE(postgame::SaveBoxScore("BOX-EX.box"));
+  std::string error;
+  auto box = postgame::ReadBoxFile("BOX-EX.box", error);
+  ASSERT_TRUE(box.has_value()) << error;
+  EXPECT_EQ(box->Sides[1].PbpTextLineCount, static_cast<int>(log.size()));
+  // Loaded back into a cleared game, the log is the one shown.
+  g.PbpTextLines.clear();
+  g.BoxTeamWord = 0;
+  postgame::RestoreGameFromBox(*box, false);
+  ASSERT_EQ(g.BoxTeamWord, static_cast<int>(log.size()));
+  for (std::size_t k = 0; k < log.size(); ++k) EXPECT_EQ(g.PbpTextLines[k], league::RTrim(log[k].substr(0, 80))) << k;
+}
+
 TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   const league::GameRecord& r = league::ScheduleTables().Schedule[2];
   league::SeedRandom(77);
@@ -135,6 +198,38 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(Game().FilmFrameCount));
   // Nothing was shown: no box-score log lines.
   EXPECT_EQ(Game().BoxTeamWord, 0);
+}
+
+// The watched game against the same game played by the season console's
+// quick path, for several seeds, some with sound and shot video on: the same
+// lines in the same plays, the same score and statistics.
+TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
+  const struct {
+    int game;
+    unsigned seed;
+    bool soundAndVideo;
+  } cases[] = {{1, 11, false}, {1, 2026, true}, {2, 90417, false}, {2, 11, true}, {4, 2026, false}, {4, 90417, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.game) + " seed " + std::to_string(c.seed) +
+                 (c.soundAndVideo ? " with sound and video" : ""));
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.SoundOn = setup.DisplayShotVideo = c.soundAndVideo ? 1 : 0;
+    gamescreen::GameScreenPort screen;
+    ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
+    ASSERT_GT(Game().ShownPlayCount, 50);
+    const Outcome watched = EndOfGame();
+
+    const league::GameRecord& r = league::ScheduleTables().Schedule[c.game];
+    setup.InstantPlay = 0;
+    league::SeedRandom(c.seed);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+    const Outcome unseen = EndOfGame();
+    EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+    EXPECT_EQ(watched.Teams, unseen.Teams);
+    ASSERT_EQ(watched.Players.size(), unseen.Players.size());
+    for (std::size_t k = 0; k < watched.Players.size(); ++k)
+      EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
+  }
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(RecordBookTest, FailedSaveLeavesTheBookOnDisk) {
   RecordBooks().RecordBook(1, 2).RecordValues[1] = 9;
   SaveRecords();
   auto before = ReadFileBytes(File());
-  std::filesystem::create_directories(leagueDir / "QvRecords.tmp~" / "x");
-  // Two records changed: the book is rewritten whole (one alone is written in place).
+  // Two records changed go through the book's journal, which cannot be written.
+  std::filesystem::create_directories(leagueDir / "QvRecords.jnl~" / "x");
   RecordBooks().RecordBook(1, 2).RecordValues[1] = 10;
   RecordBooks().RecordBook(2, 2).RecordValues[1] = 10;
   EXPECT_THROW(SaveRecords(), FileError);

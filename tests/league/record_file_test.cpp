@@ -268,9 +268,9 @@ TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
   }
 }
 
-TEST_F(RecordFileTest, WholeImageSavesWriteOneChangedRecordInPlace) {
-  // A save that changes one record writes it where it is; any other change
-  // replaces the file whole (a second name of the old file keeps the old
+TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
+  // A save that changes records of a file as last seen writes them where
+  // they are; any other change replaces the file whole (a second name of the old file keeps the old
   // bytes); an unchanged image writes nothing. The file always ends up as
   // the image.
   const auto path = leagueDir / "Sked.skd";
@@ -289,7 +289,7 @@ TEST_F(RecordFileTest, WholeImageSavesWriteOneChangedRecordInPlace) {
   } cases[] = {
       {"unchanged", image(1, 1), nullptr, true},
       {"one record", image(2, 1), nullptr, true},
-      {"two records", image(3, 3), nullptr, false},
+      {"two records", image(3, 3), nullptr, true},
       {"shorter", std::vector<Byte>(150, 1), nullptr, false},
       {"file rewritten behind the save", image(1, 1),
        [&] {
@@ -321,6 +321,52 @@ TEST_F(RecordFileTest, WholeImageSavesWriteOneChangedRecordInPlace) {
       EXPECT_EQ(ReadFileBytes(old), before) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~")) << c.name;
+  }
+}
+
+TEST_F(RecordFileTest, AStopAtAnyStepOfASaveLeavesTheOldFileOrTheNew) {
+  // Each case stops the save at one write, sync or rename; the program then
+  // starts again (nothing remembered) and opens the file: it is the old
+  // image or the new one, and the new one once the save got past its
+  // journal.
+  const auto path = leagueDir / "QvRecords";
+  std::vector<Byte> old(5 * 40, 1), fresh = old, whole(6 * 40, 3);
+  fresh[0] = fresh[85] = fresh[199] = 2;  // records 1, 3 and 5
+  struct Case {
+    const char* name;
+    const std::vector<Byte>& next;
+  } cases[] = {{"several records", fresh}, {"whole file", whole}};
+  for (const Case& c : cases) {
+    bool sawOld = false, sawNew = false;
+    long step = 1;
+    for (bool stopped = true; stopped; ++step) {
+      ForgetWholeImages();
+      std::filesystem::remove(path);
+      std::filesystem::remove(leagueDir / "QvRecords.jnl~");
+      SaveWholeImage(path, 40, old);
+      StopAtFileStep(step);
+      stopped = false;
+      try {
+        SaveWholeImage(path, 40, c.next);
+      } catch (const FileError&) {
+        stopped = true;
+      }
+      StopAtFileStep(0);
+      ForgetWholeImages();
+      RecordFile(path, 40).Close();
+      const std::vector<Byte> now = ReadFileBytes(path);
+      ASSERT_TRUE(now == old || now == c.next) << c.name << ", stopped at step " << step;
+      (now == old ? sawOld : sawNew) = true;
+      // Once replayed, an applied journal changes nothing again.
+      if (now == c.next) {
+        SaveWholeImage(path, 40, old);
+        ForgetWholeImages();
+        RecordFile(path, 40).Close();
+        EXPECT_EQ(ReadFileBytes(path), old) << c.name << ", step " << step;
+      }
+    }
+    EXPECT_TRUE(sawOld && sawNew) << c.name;
+    EXPECT_GT(step, 3) << c.name;
   }
 }
 

@@ -119,8 +119,8 @@ class PostingTest : public testing_support::ProgramTest {
     g.PenaltySummaryCount = 1;
     g.ScoringPlayText.push_back({1, "15:00", "PMG", "EV", "GOAL", "scores", "1-0"});
     g.PlayCount = 1;
-    g.PbpLines = {"first line", "second line"};
-    g.PbpLineCount = 2;
+    g.PbpTextLines = {"first line", "second line"};
+    g.BoxTeamWord = 2;
   }
 };
 

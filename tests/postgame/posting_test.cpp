@@ -213,3 +213,58 @@ TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record books, whole, as files.
+std::vector<std::vector<league::Byte>> BookBytes(const std::vector<std::filesystem::path>& books) {
+  std::vector<std::vector<league::Byte>> bytes;
+  for (const auto& p : books) bytes.push_back(testing_support::ReadFileBytes(p));
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(PostingTest, AStopAnywhereInAPostingLeavesEachBookOldOrNew) {
+  // A second game is posted into books the first one wrote; each case stops
+  // it at one write, sync or rename, then the program starts again and
+  // opens the books: each is as the first game left it or as the second.
+  auto books = [&] { return std::vector<std::filesystem::path>{leagueDir / "QvRecords", dataRoot / "QvRecords"}; };
+  auto firstGame = [&] {
+    league::Rules().AllTimeRecordBook = 1;
+    SelectThreeStars();
+    PostFinishedGame();
+    PlayGame();
+    SelectThreeStars();
+  };
+  firstGame();
+  const auto old = BookBytes(books());
+  PostFinishedGame();
+  const auto fresh = BookBytes(books());
+  ASSERT_NE(old, fresh);
+  bool sawOld = false, sawNew = false;
+  for (long step = 1;; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    TearDown();
+    SetUp();
+    firstGame();
+    ASSERT_EQ(BookBytes(books()), old);
+    league::StopAtFileStep(step);
+    bool stopped = false;
+    try {
+      PostFinishedGame();
+    } catch (const league::FileError&) {
+      stopped = true;
+    }
+    league::StopAtFileStep(0);
+    if (!stopped) break;
+    league::ForgetWholeImages();
+    for (const auto& p : books()) league::RecordFile(p, league::kRecordBookRecordLength).Close();
+    const auto now = BookBytes(books());
+    for (std::size_t k = 0; k < now.size(); ++k) {
+      ASSERT_TRUE(now[k] == old[k] || now[k] == fresh[k]) << books()[k];
+      (now[k] == old[k] ? sawOld : sawNew) = true;
+    }
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+}

@@ -939,7 +939,11 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
   p.setColor(QPalette::Base, ToQColor(g.BackColorBkg()));
   table->setPalette(p);
   QColor gridColour = ToQColor(g.GridColor());
-  table->setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(gridColour.name()));
+  // Cells clip their text as the grid control does: no ellipsis, and no
+  // padding beyond a pixel, so a caption that fits the column shows whole.
+  table->setTextElideMode(Qt::ElideNone);
+  table->setStyleSheet(
+      QString("QTableWidget { gridline-color: %1; } QTableWidget::item { padding: 0px 1px; }").arg(gridColour.name()));
   QFont gridFont = MakeFont(g.FontName(), g.FontSize(), g.FontBold(), g.FontItalic());
   table->setFont(gridFont);
 
