@@ -4,6 +4,7 @@
 #include "engine/phrase_editor_window.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/translation_editor_window.h"
+#include "gamescreen/upcoming_game_preview.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -37,7 +38,7 @@ const LinkEntry kLinks[] = {
     {Link::QVSETUPFORM, "The season folder picker", nullptr},
     {Link::QVINSTALLFORM, "The season installation window", nullptr},
     {Link::QVRESUMECHOICES, "The list of saved games", nullptr},
-    {Link::QvUpcomingGamePreview, "The game preview", nullptr},
+    {Link::QvUpcomingGamePreview, "The game preview", gamescreen::ShowUpcomingGamePreview},
     {Link::QvGamescreen, "The game screen", gamescreen::ShowGameScreen},
     {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
     {Link::QvModelLeague, "The model league window", nullptr},

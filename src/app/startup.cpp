@@ -14,9 +14,11 @@
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/period_recap_window.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/shown_game.h"
 #include "gamescreen/translation_editor_window.h"
+#include "gamescreen/upcoming_game_preview.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
@@ -274,15 +276,15 @@ void StartProgram() {
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
   gamescreen::GameScreenLinks().LeaderPicture = menus->LeaderPicture.Picture();
+  // The preview of an upcoming game shows the date as the main window's grid does.
+  gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
+  gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
+    const ui::Grid& grid = menus->UpcomingGamesGrid;
+    const int row = grid.Row();
+    return grid.Cols() > 4 && row >= 1 && row < grid.Rows() ? grid.TextMatrix(row, 4) : "";
+  };
   gamescreen::GameScreenLinks().OpenWindow = [](const std::string& window) {
-    if (window == "QvTranslationEditor")
-      RunLink(Link::QvTranslationEditor);
-    else if (window == "QVROSTER")
-      NotAvailableYet("The roster window");
-    else if (window == "QVTEAMSTRATEGY")
-      NotAvailableYet("The team strategy editor");
-    else
-      NotAvailableYet("The " + window + " window");
+    NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
@@ -382,6 +384,20 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The recap of the first period of that game.
+  ui::RegisterForm("QvPeriodRecap", withLeague([]() -> std::unique_ptr<ui::Form> {
+    GameScreenInProgress();
+    return std::make_unique<gamescreen::QvPeriodRecap>();
+  }));
+  ui::RegisterForm("QvUpcomingGamePreview", withLeague([]() -> std::unique_ptr<ui::Form> {
+    try {
+      league::LoadSchedule();
+    } catch (const std::exception&) {
+      // Without a schedule the preview shows nothing.
+    }
+    league::Program().SelectedGame = 1;  // the first game of the schedule
+    return std::make_unique<gamescreen::QvUpcomingGamePreview>();
+  }));
   ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
 }
 

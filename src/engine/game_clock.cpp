@@ -140,6 +140,7 @@ bool EndOfPeriod() {
     g.PlayCall = "";
     g.PlayResult = "";
     ++g.Period;
+    g.PeriodRecapPending = 1;
     return true;
   }
 
@@ -154,6 +155,7 @@ bool EndOfPeriod() {
     g.IceState = "SHOOTOUT";
     g.PuckSide = 1;
     --g.Period;
+    g.PeriodRecapPending = 1;
     return false;
   }
   const int type = GameOvertimeType();
@@ -168,6 +170,7 @@ bool EndOfPeriod() {
     g.GameOver = "Y";
     --g.Period;
   }
+  if (g.GameOver != "Y") g.PeriodRecapPending = 1;
   return true;
 }
 

@@ -8,4 +8,6 @@ void SendPlayCall() { throw std::runtime_error("Internet play is not available y
 
 void ClientSendData(const std::string&) { throw std::runtime_error("Internet play is not available yet."); }
 
+void SendChatMessage(const std::string&) { throw std::runtime_error("Internet play is not available yet."); }
+
 }  // namespace engine

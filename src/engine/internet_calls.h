@@ -10,5 +10,7 @@ namespace engine {
 void SendPlayCall();
 // Client: sends a message of the lineup dialogs to the host.
 void ClientSendData(const std::string& message);
+// Host or client: sends a chat message to the other computer.
+void SendChatMessage(const std::string& message);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "platform/sound.h"
+#include "ui/host.h"
 
 namespace gamescreen {
 
@@ -37,6 +38,17 @@ std::string Joined(const std::vector<std::string>& words, std::size_t from, std:
 }
 
 }  // namespace
+
+bool WaitUntilSpoken(platform::SpeechVoice& voice, int limitMs) {
+  constexpr int kStepMs = 50;
+  for (int waited = 0; voice.Speaking(); waited += kStepMs) {
+    if (waited >= limitMs) return false;
+    ui::MediaPause(kStepMs);
+  }
+  return true;
+}
+
+int SpeechWaitLimitMs(std::size_t words) { return 10000 + 1000 * static_cast<int>(std::min<std::size_t>(words, 2000)); }
 
 int NarratorRate(int speed) { return static_cast<int>(std::nearbyint(1.0 - 0.1 * speed)); }
 
@@ -98,8 +110,13 @@ void SpeakText(std::string& text) {
     voice.SetVolume(setup.NarratorVolume);
     // The rewritten text starts with a blank: word k is words[k + 1].
     const std::vector<std::string> words = SplitAtBlanks(text);
-    for (std::size_t from = 1; from < words.size(); from += kWordsPerSentence)
-      voice.Speak(Joined(words, from, std::min(words.size(), from + kWordsPerSentence)), View().SpeakFlags);
+    const int flags = View().SpeakFlags;
+    for (std::size_t from = 1; from < words.size(); from += kWordsPerSentence) {
+      const std::size_t to = std::min(words.size(), from + kWordsPerSentence);
+      voice.Speak(Joined(words, from, to), flags);
+      // Each part is said to its end before the next cuts in.
+      if (flags == platform::SpeakPurgeAndWait) WaitUntilSpoken(voice, SpeechWaitLimitMs(to - from));
+    }
   } catch (const std::exception&) {
     // No speech engine or a failing voice: the announcer falls silent.
   }

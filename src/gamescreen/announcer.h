@@ -3,12 +3,19 @@
 // platform's voice. With no voice, or a voice that fails, it is silent.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+namespace platform {
+class SpeechVoice;
+}
 
 namespace gamescreen {
 
 // Speaks `text` with View().SpeakFlags; on return `text` holds the sentence
-// as rewritten. An empty text speaks nothing.
+// as rewritten. An empty text speaks nothing. Flags 1 queue the sentence
+// behind the ones being said; flags 2 cut them off and return only when
+// the sentence has been said.
 void SpeakText(std::string& text);
 // The sentence as spoken: each blank-separated word rewritten, each
 // preceded by one blank.
@@ -20,5 +27,11 @@ std::string RewriteSpokenWord(const std::string& word);
 std::string TranslatedWord(const std::string& word);
 // The voice's rate for the speed option 0..20: 1, 0 or -1.
 int NarratorRate(int speed);
+// Holds the caller in short media pauses of the host (the voice goes on,
+// nothing of the game runs) until the voice has said everything. A voice
+// that never reports the end is given up after limitMs: false then.
+bool WaitUntilSpoken(platform::SpeechVoice& voice, int limitMs);
+// How long a sentence of that many words may take before the wait gives up.
+int SpeechWaitLimitMs(std::size_t words);
 
 }  // namespace gamescreen

@@ -457,6 +457,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(TickerLabel.Add(0), "", 60, 60, 6660, 240);
   TickerLabel[0].SetFontName("Courier New");
   TickerScroll.Move(6780, 0, 300, 4200);
+  TickerScroll.SetMax(50);
   onTab(TickerNotAvailableLabel, 7);
   Text(TickerNotAvailableLabel, "Not Available", 240, 4200, 3000);
   TickerNotAvailableLabel.SetVisible(false);
@@ -705,6 +706,7 @@ void QvGamescreen::WireHandlers() {
   ChatMenu.Click = [this] { ChatMenu_Click(); };
   ManualMenu.Click = [this] { ManualMenu_Click(); };
   StrategyGuideMenu.Click = [this] { StrategyGuideMenu_Click(); };
+  WireLinkHandlers();
 }
 
 void QvGamescreen::Form_Load() {

@@ -51,6 +51,8 @@ struct GameScreenHooks {
 // Shows a window of another part over the screen through the main window's
 // links, or says it is not available yet.
 void OpenLinkedWindow(const std::string& window);
+// What a linked window is, for the user ("The roster window").
+std::string LinkedWindowName(const std::string& window);
 // Opens one of the manuals in the program folder with the desktop's viewer,
 // or says it cannot be found (a file under 100 bytes counts as missing).
 void OpenManual(const std::string& fileName);
@@ -102,8 +104,9 @@ struct CardPlayer {
 };
 CardPlayer PlayerOfMarker(int index);
 // The player card's line of this game: goals, shots, assists, penalty
-// minutes, hits, fights, blocks and giveaways; a goalie's goals allowed and saves.
-std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie);
+// minutes, hits, fights, blocks and giveaways; a goalie's goals allowed and
+// saves, with his great saves when he has any.
+std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie, int greatSaves = 0);
 // The rating lines of a member on the lineup card (lines end in "\r").
 std::string LineupCardRatings(const league::PlayerRecord& p, int energy, bool forward, bool hideRatings);
 // A rating in tenths on the card: "Offense 8.5", "Offense 10+" above 100.
@@ -504,6 +507,12 @@ class QvGamescreen : public ui::Form {
   void HideCommand_Click();
   void xLabel1_Click();
   void PlateTimer_Timer();
+  void TickerScroll_Change();
+
+  // Chat, and the windows of a side from the scoreboard and lineup grids.
+  void SendCommand_Click();
+  void TeamLabel_Click(int side);
+  void TeamGrid_Click(int side);
 
   // Pop-ups.
   void DisplayPlayerMouseOver(const CardPlayer& player, double x, double y);
@@ -512,6 +521,9 @@ class QvGamescreen : public ui::Form {
   void OlabImage_MouseMove(int index);
   void HorOlabImage_MouseMove(int index);
   void ClockLabel_MouseMove();
+  void ScoreboardPicture_MouseMove();
+  // A mouse button pressed on the rink: the right one pops up the Options menu.
+  void Rink_MouseDown(int button);
   void DisplayLineupMouseOverPicture(bool forwards, int column);
   void GridHeader_MouseMove(bool forwards, double x);
 
@@ -562,6 +574,7 @@ class QvGamescreen : public ui::Form {
   void ShowQuickSub();
   void PlaceCard(const ui::Control& marker, const CardPlayer& c);
   void WireHandlers();
+  void WireLinkHandlers();
   void LoadRunTimeControls();
   bool loadComplete_ = false;
   std::string loadFailure_;

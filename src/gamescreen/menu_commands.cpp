@@ -9,6 +9,7 @@
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw.h"
+#include "gamescreen/translation_editor_window.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -41,7 +42,8 @@ void OpenLinkedWindow(const std::string& window) {
   if (GameScreenLinks().OpenWindow)
     GameScreenLinks().OpenWindow(window);
   else
-    ui::MsgBox("This window is not available yet.", ui::vbOKOnly + ui::vbInformation, window);
+    ui::MsgBox(LinkedWindowName(window) + " is not available yet.", ui::vbOKOnly + ui::vbInformation,
+               "Not Available Yet");
 }
 
 void OpenManual(const std::string& fileName) {
@@ -146,7 +148,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
       g.PuckSide = side;
       break;
     }
-    case 5: OpenLinkedWindow("QvTranslationEditor"); break;
+    case 5: ShowTranslationEditor(); break;
     case 6:
       if (GameScreenLinks().ShowRulesReadOnly)
         GameScreenLinks().ShowRulesReadOnly();

@@ -56,9 +56,12 @@ CardPlayer PlayerOfMarker(int index) {
   return c;
 }
 
-std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie) {
-  if (goalie)
-    return Trim(Count(s.GoalsAgainst, " Goal Allowed  ", " Goals Allowed  ") + Count(s.Saves, " Save", " Saves"));
+std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie, int greatSaves) {
+  if (goalie) {
+    std::string text = Count(s.GoalsAgainst, " Goal Allowed  ", " Goals Allowed  ") + Count(s.Saves, " Save", " Saves");
+    if (greatSaves >= 1 && s.Saves > 0) text += "(" + std::to_string(greatSaves) + " Great)";
+    return Trim(text);
+  }
   std::string text;
   if (s.Goals >= 1) text += Count(s.Goals, " Goal  ", " Goals  ");
   if (s.ShotsOnGoal >= 1) text += std::to_string(s.ShotsOnGoal) + " SOG  ";
@@ -188,7 +191,7 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
       MouseOverFaceoffLabel.SetVisible(true);
     }
   }
-  const std::string today = PlayerCardStats(p.SeasonStats[3], p.Fights[3], p.PositionFlags[5] == 1);
+  const std::string today = PlayerCardStats(p.SeasonStats[3], p.Fights[3], p.PositionFlags[5] == 1, p.GreatGames[3]);
   MouseOverTodayLabel.SetCaption(today);
   MouseOverTodayLabel.SetVisible(!today.empty());
   MouseOverPicture.Move(x, y);

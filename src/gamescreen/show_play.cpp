@@ -7,6 +7,7 @@
 #include "gamescreen/formations.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
+#include "gamescreen/period_recap_window.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/presentation_cues.h"
 #include "gamescreen/rink_animations.h"
@@ -429,6 +430,8 @@ void ShowPlayOnScreen() {
     f.TurnoverIcon.SetVisible(false);
   }
   f.PauseCommand.SetVisible(v.PauseWasVisible);
+  // Still inside the play: the recap's "Continue" only lets the game go on.
+  ShowPeriodRecapIfDue();
   v.ShowingPlay = false;
   SaveAtTellingMoments();
 }

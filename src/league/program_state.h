@@ -22,6 +22,7 @@ struct ProgramState {
   // Team operations' inputs.
   int CurrentTeam = 0;  // league team 1..288
   int SideSlot = 0;     // team slot 0..2
+  int SelectedPlayer = 0;  // roster slot the player card or roster window shows (0 = none)
   std::array<int, 3> GameTeam{};  // league team of each side (1 visitors, 2 home)
 
   // League date: season month (1 September .. 12 August) and day.

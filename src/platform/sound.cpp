@@ -30,4 +30,25 @@ SpeechVoice& Speech() {
 
 void SetSpeechVoice(SpeechVoice* voice) { InstalledVoice() = voice; }
 
+std::optional<std::string> SentenceQueue::Add(const std::string& text, int flags) {
+  if (flags == SpeakPurgeAndWait) {
+    waiting_.clear();
+  } else if (saying_) {
+    waiting_.push_back(text);
+    return std::nullopt;
+  }
+  saying_ = true;
+  return text;
+}
+
+std::optional<std::string> SentenceQueue::Finished() {
+  if (waiting_.empty()) {
+    saying_ = false;
+    return std::nullopt;
+  }
+  std::string next = std::move(waiting_.front());
+  waiting_.pop_front();
+  return next;
+}
+
 }  // namespace platform

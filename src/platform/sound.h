@@ -3,6 +3,8 @@
 // and every caller goes on.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,24 @@ class SpeechVoice {
   virtual void SetRate(int rate) = 0;      // -10..10
   virtual void SetVolume(int volume) = 0;  // 0..100
   virtual void Speak(const std::string& text, int flags) = 0;
+  // True while a sentence is being said or waits its turn.
+  virtual bool Speaking() const { return false; }
+};
+
+// The order in which a voice that says one sentence at a time takes its
+// sentences: a queued one waits for those before it; one that cuts off
+// drops what waits and is said at once.
+class SentenceQueue {
+ public:
+  // The sentence to say now, or nothing when it waits its turn.
+  std::optional<std::string> Add(const std::string& text, int flags);
+  // The voice has finished a sentence: the next one to say, if any.
+  std::optional<std::string> Finished();
+  bool Busy() const { return saying_ || !waiting_.empty(); }
+
+ private:
+  std::deque<std::string> waiting_;
+  bool saying_ = false;
 };
 
 // No voice: says nothing.

@@ -61,6 +61,8 @@ void DoEvents() { TheHost().DoEvents(); }
 
 void Sleep(int milliseconds) { TheHost().Sleep(milliseconds); }
 
+void MediaPause(int milliseconds) { TheHost().MediaPause(milliseconds); }
+
 void Beep() { TheHost().Beep(); }
 
 }  // namespace ui

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "ui/popup_menu.h"
 
 namespace ui {
 
@@ -60,6 +63,10 @@ class Host {
   virtual void DoEvents() = 0;
   // Pacing pause in milliseconds.
   virtual void Sleep(int milliseconds) = 0;
+  // A pause while sound or speech plays: the sound and speech engines go on
+  // and the screen paints, but no user input, timer or close box of the
+  // program runs, so nothing re-enters the game. Without a desktop: Sleep.
+  virtual void MediaPause(int milliseconds) { Sleep(milliseconds); }
   // A timer's Enabled or Interval changed, or the timer is going away
   // (then it is no longer Running).
   virtual void TimerChanged(Timer& timer) = 0;
@@ -74,6 +81,9 @@ class Host {
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
   // The desktop's warning sound; nothing where there is none.
   virtual void Beep() {}
+  // Shows a pop-up menu at the pointer over the form and waits: the Id of the
+  // command chosen, -1 when the menu closed without a choice (or cannot show).
+  virtual int ShowPopupMenu(Form& /*form*/, const std::vector<PopupItem>& /*items*/) { return -1; }
 };
 
 // The program's host; a quiet headless one until the front-end sets its own.
@@ -84,6 +94,7 @@ void SetHost(Host* host);
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
 void DoEvents();
 void Sleep(int milliseconds);
+void MediaPause(int milliseconds);
 void Beep();
 
 }  // namespace ui

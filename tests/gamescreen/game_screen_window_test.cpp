@@ -329,6 +329,10 @@ TEST_F(GameScreenWindowTest, PlayerCardTexts) {
   // A goalie's skater items are not shown.
   s.Saves = 1;
   EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true), "0 Goals Allowed  1 Save");
+  // Great saves follow the saves, only when he made a save.
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true, 2), "0 Goals Allowed  1 Save(2 Great)");
+  s.Saves = 0;
+  EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true, 2), "0 Goals Allowed  0 Saves");
 }
 
 TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {

@@ -13,9 +13,10 @@
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
-#include "league/record.h"
+#include "gamescreen/period_recap_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "postgame/box_file.h"
@@ -41,7 +42,16 @@ class UndrawnPort : public gamescreen::GameScreenPort {
 class WatchedGameTest : public testing_support::GeneratedLeagueTest {
  protected:
   testing_support::TestHost host;
+  int recaps = 0;  // period recaps shown
 
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    // The recap between periods only lets the game go on.
+    host.modalScripts["QvPeriodRecap"] = [this](ui::Form& f) {
+      ++recaps;
+      static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+    };
+  }
   void TearDown() override {
     engine::SetScreenPort(nullptr);
     GeneratedLeagueTest::TearDown();
@@ -145,8 +155,12 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
     const std::string unseen = Result();
     const int framesUnseen = Game().FilmFrameCount;
 
+    EXPECT_EQ(recaps, 0);
+
     gamescreen::GameScreenPort screen;
     ASSERT_TRUE(PlayWatched(game, seed, screen));
+    EXPECT_GE(recaps, 2) << "after each period but the last";
+    recaps = 0;
     EXPECT_EQ(Result(), unseen);
     EXPECT_EQ(Game().FilmFrameCount, framesUnseen);
     // The plays were shown: lines in the panel and in the box-score log.

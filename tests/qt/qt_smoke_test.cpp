@@ -9,7 +9,9 @@
 #include <QFontInfo>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,6 +23,7 @@
 
 #include "ui/control_gallery.h"
 #include "ui/dispatch.h"
+#include "ui/popup_menu.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_text.h"
 
@@ -204,6 +207,32 @@ TEST_F(QtSmoke, ModalWindowRunsItsOwnLoopUntilHidden) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(host->WindowOf(dialog)->isVisible());
+}
+
+// A pop-up menu shows the menu's items at the pointer; the one picked runs
+// its Click, and a menu closed without a pick runs nothing.
+TEST_F(QtSmoke, PopupMenuRunsThePickedItem) {
+  const bool checked = gallery->GridLinesMenu.Checked();
+  for (const bool pick : {true, false}) {
+    QStringList captions;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return ADD_FAILURE() << "no pop-up menu showing";
+      for (QAction* a : menu->actions()) captions << a->text();
+      if (pick) {
+        menu->setActiveAction(menu->actions().first());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+      } else {
+        menu->close();
+      }
+    });
+    ui::Menu* chosen = nullptr;
+    ui::Dispatch([&] { chosen = ui::PopupMenu(gallery->ViewMenu); });
+    EXPECT_EQ(captions, QStringList{"Grid Lines"});
+    EXPECT_EQ(chosen, pick ? &gallery->GridLinesMenu : nullptr);
+  }
+  EXPECT_EQ(gallery->GridLinesMenu.Checked(), !checked) << "clicked once";
 }
 
 // The windows are laid out for Windows fonts: each is drawn in its

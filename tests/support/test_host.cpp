@@ -45,6 +45,30 @@ void TestHost::ControlRemoved(ui::Form&, ui::Control& control) {
   if (focus == &control) focus = nullptr;
 }
 
+namespace {
+
+const ui::PopupItem* FindCommand(const std::vector<ui::PopupItem>& items, const std::string& caption) {
+  for (const ui::PopupItem& item : items) {
+    if (item.Id >= 0 && item.Caption == caption) return &item;
+    if (const ui::PopupItem* found = FindCommand(item.Items, caption)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int TestHost::ShowPopupMenu(ui::Form& form, const std::vector<ui::PopupItem>& items) {
+  PopupMenuCall call{form.Name(), items, ""};
+  const ui::PopupItem* pick = nullptr;
+  if (!popupPicks.empty()) {
+    pick = FindCommand(items, popupPicks.front());
+    popupPicks.pop_front();
+  }
+  if (pick) call.chosen = pick->Caption;
+  popups.push_back(std::move(call));
+  return pick ? pick->Id : -1;
+}
+
 int TestHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   int answer;
   if (!answers.empty()) {

@@ -21,6 +21,13 @@ struct MessageBoxCall {
   int answer = 0;
 };
 
+// A pop-up menu the code showed: the window and the items as shown.
+struct PopupMenuCall {
+  std::string form;
+  std::vector<ui::PopupItem> items;
+  std::string chosen;  // caption of the command picked, "" when closed
+};
+
 class TestHost : public ui::Host {
  public:
   TestHost();  // installs itself as the program's host
@@ -51,12 +58,21 @@ class TestHost : public ui::Host {
   // Fires one timer; false when it is not running.
   bool FireTimer(ui::Timer& timer);
 
+  // Pop-up menus: each one shown is recorded, and the next caption queued
+  // here is picked (searched through the sub-menus); an empty queue, or a
+  // caption the menu lacks, closes the menu without a choice. A disabled
+  // command can be picked: the menu item itself then refuses to run.
+  std::deque<std::string> popupPicks;
+  std::vector<PopupMenuCall> popups;
+
   std::vector<std::string> opened;   // OpenDocument calls
   std::vector<std::string> printed;  // PrintText texts
   long colourAnswer = -1;            // -1: the colour dialog is cancelled
   int sleeps = 0;
   long sleptMilliseconds = 0;
   int doEvents = 0;
+  int mediaPauses = 0;
+  long mediaPausedMilliseconds = 0;
   int beeps = 0;
   int refreshes = 0;
   ui::Control* focus = nullptr;
@@ -76,12 +92,18 @@ class TestHost : public ui::Host {
     ++sleeps;
     sleptMilliseconds += milliseconds;
   }
+  // Media pauses count apart from the pacing sleeps.
+  void MediaPause(int milliseconds) override {
+    ++mediaPauses;
+    mediaPausedMilliseconds += milliseconds;
+  }
   void TimerChanged(ui::Timer& timer) override;
   ui::TextSize MeasureText(const std::string& text, const std::string& fontName, double fontSize,
                            bool bold) override;
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
+  int ShowPopupMenu(ui::Form& form, const std::vector<ui::PopupItem>& items) override;
 
  private:
   ui::Host* previous_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -1161,6 +1162,18 @@ void QtHost::Sleep(int milliseconds) {
   if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
+void QtHost::MediaPause(int milliseconds) {
+  SyncAll();
+  if (milliseconds <= 0) return;
+  // Only the platform's own events run: speech and sound report their
+  // progress, windows paint. Input, the program's timers and close boxes wait.
+  ++holding_;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  --holding_;
+}
+
 void QtHost::TimerChanged(Timer& timer) {
   auto it = timers_.find(&timer);
   if (!timer.Running()) {
@@ -1178,7 +1191,7 @@ void QtHost::TimerChanged(Timer& timer) {
     Timer* t = &timer;
     connect(qt, &QTimer::timeout, this, [this, t] {
       // A tick that comes while the same timer's handler still runs is dropped.
-      if (!timers_.count(t) || firing_.count(t)) return;
+      if (!timers_.count(t) || firing_.count(t) || holding_ > 0) return;
       firing_.insert(t);
       t->Fire();
       firing_.erase(t);
@@ -1248,6 +1261,38 @@ bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   // Never let a name pass as an option of the opener.
   if (target.startsWith('-')) target = QFileInfo(target).absoluteFilePath();
   return QProcess::startDetached("xdg-open", {target});
+}
+
+namespace {
+
+void AddPopupItems(QMenu& menu, const std::vector<PopupItem>& items) {
+  for (const PopupItem& item : items) {
+    if (item.Caption == "-") {
+      menu.addSeparator();
+      continue;
+    }
+    if (!item.Items.empty()) {
+      QMenu* sub = menu.addMenu(ToQ(item.Caption));
+      sub->setEnabled(item.Enabled);
+      AddPopupItems(*sub, item.Items);
+      continue;
+    }
+    QAction* action = menu.addAction(ToQ(item.Caption));
+    action->setCheckable(item.Checked);
+    action->setChecked(item.Checked);
+    action->setEnabled(item.Enabled);
+    action->setData(item.Id);
+  }
+}
+
+}  // namespace
+
+int QtHost::ShowPopupMenu(Form& form, const std::vector<PopupItem>& items) {
+  SyncAll();
+  QMenu menu(WindowOf(form));
+  AddPopupItems(menu, items);
+  const QAction* chosen = menu.exec(QCursor::pos());
+  return chosen ? chosen->data().toInt() : -1;
 }
 
 }  // namespace ui::qt

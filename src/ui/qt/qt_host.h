@@ -47,12 +47,16 @@ class QtHost : public QObject, public Host {
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   void DoEvents() override;
   void Sleep(int milliseconds) override;
+  void MediaPause(int milliseconds) override;
+  // True during a MediaPause: the windows' close boxes wait.
+  bool Holding() const { return holding_ > 0; }
   void TimerChanged(Timer& timer) override;
   TextSize MeasureText(const std::string& text, const std::string& fontName, double fontSize, bool bold) override;
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   void Beep() override;
+  int ShowPopupMenu(Form& form, const std::vector<PopupItem>& items) override;
 
   // Brings every changed form in step now.
   void SyncAll();
@@ -95,6 +99,7 @@ class QtHost : public QObject, public Host {
   std::unordered_map<QObject*, Control*> controlOf_;
   std::unordered_map<Timer*, QTimer*> timers_;
   std::unordered_set<Timer*> firing_;
+  int holding_ = 0;  // MediaPause running: the program's timers do not fire
   int modalLoops_ = 0;
   std::unordered_set<Form*> pending_;
   bool syncScheduled_ = false;

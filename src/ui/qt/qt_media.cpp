@@ -61,6 +61,19 @@ class QtSound {};
 #ifdef ZZ_QT_SPEECH
 class QtVoice : public platform::SpeechVoice {
  public:
+  QtVoice() {
+    // One sentence at a time: the next one starts when the engine is done
+    // with the last (a new say() would cut it off).
+    QObject::connect(&speech_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State state) {
+      if (state != QTextToSpeech::Ready && state != QTextToSpeech::Error) {
+        started_ = true;
+        return;
+      }
+      if (!started_) return;  // the end of a sentence cut off before this one began
+      started_ = false;
+      if (const std::optional<std::string> next = queue_.Finished()) speech_.say(ToQ(*next));
+    });
+  }
   bool Usable() const { return speech_.state() != QTextToSpeech::Error; }
   std::vector<std::string> Voices() const override {
     std::vector<std::string> names;
@@ -75,16 +88,22 @@ class QtVoice : public platform::SpeechVoice {
   }
   void SetRate(int rate) override { speech_.setRate(rate / 10.0); }
   void SetVolume(int volume) override { speech_.setVolume(volume / 100.0); }
-  // "Cut off and wait" cuts off what is being said; the sentence is then
-  // spoken while the game screen goes on (waiting would let the window's
-  // events run inside the presentation of a play).
+  // A queued sentence waits for the ones before it; "cut off and wait" stops
+  // what is said now, and its caller waits (through the host) until
+  // Speaking() turns false.
   void Speak(const std::string& text, int flags) override {
+    const std::optional<std::string> now = queue_.Add(text, flags);
+    if (!now) return;
+    started_ = false;
     if (flags == platform::SpeakPurgeAndWait) speech_.stop();
-    speech_.say(ToQ(text));
+    speech_.say(ToQ(*now));
   }
+  bool Speaking() const override { return queue_.Busy(); }
 
  private:
   QTextToSpeech speech_;
+  platform::SentenceQueue queue_;
+  bool started_ = false;
 };
 #else
 class QtVoice {};

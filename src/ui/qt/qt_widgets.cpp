@@ -92,6 +92,7 @@ FormWindow::FormWindow(QtHost& host, Form& form) : host_(host), form_(form) {}
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The window decides: QueryUnload may refuse, and an unloaded window hides.
   event->ignore();
+  if (host_.Holding()) return;  // not in the middle of a spoken sentence
   form_.UserClose();
 }
 

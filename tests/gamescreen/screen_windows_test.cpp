@@ -1,0 +1,302 @@
+// The windows and commands the game screen opens: the period recap, the
+// preview of an upcoming game, the chat line, the Options pop-up on the
+// rink and the windows of a side that other parts of the program own.
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "gamescreen/chat.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/period_recap_window.h"
+#include "gamescreen/upcoming_game_preview.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "shown_screen.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+using namespace gamescreen;
+
+namespace {
+
+constexpr int kVisitors = 4, kHome = 9;
+
+class ScreenWindowsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    savedLinks = GameScreenLinks();
+    GameScreenLinks() = {};
+    league::ProgramState& p = league::Program();
+    p.GameTeam = {0, kVisitors, kHome};
+    Team(kVisitors, "Northfield", "Owls", "NOR");
+    Team(kHome, "Southport", "Gulls", "SOU");
+  }
+  // The screen as a game shows it: the rink and the lineup grids in place.
+  QvGamescreen& Screen() {
+    testing_support::ShowGameScreenQuietly();
+    QvGamescreen& screen = GameScreenForm();
+    screen.IceImage.SetVisible(true);
+    screen.LineupTab.SetVisible(true);
+    for (int side = 1; side <= 2; ++side) {
+      ui::Grid& grid = screen.TeamGrid[side];
+      grid.SetRows(7);
+      grid.SetCols(3);
+      grid.SetFixedRows(1);
+    }
+    return screen;
+  }
+  void TearDown() override {
+    ResetGameScreen();
+    GameScreenLinks() = savedLinks;
+    PreviewLinks() = {};
+    ProgramTest::TearDown();
+  }
+  static league::TeamRecord& Team(int n, const char* city, const char* nickname, const char* abbrev) {
+    league::TeamRecord& t = league::Teams().LeagueTeams[n];
+    t.City = city;
+    t.Nickname = nickname;
+    t.Abbrev = abbrev;
+    return t;
+  }
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages) out.push_back(m.prompt);
+    return out;
+  }
+  testing_support::TestHost host;
+  GameScreenHooks savedLinks;
+};
+
+// ---- Period recap
+
+TEST(PeriodRecapTexts, TitleAndPeriodOfTheFigures) {
+  struct Case {
+    int period;
+    bool over, shootout;
+    const char* title;
+    int figures;
+  };
+  for (const Case& c : {Case{2, false, false, "1st Period Stats", 1}, Case{3, false, false, "2nd Period Stats", 2},
+                        Case{3, true, false, "3rd Period Stats", 3}, Case{1, false, false, "1st Period Stats", 1},
+                        Case{4, false, true, "Overtime Stats", 3}, Case{11, false, false, " Period Stats", 10},
+                        Case{25, true, false, " Period Stats", 20}}) {
+    EXPECT_EQ(RecapTitle(RecapTitlePeriod(c.period, c.over), c.shootout), c.title) << c.period;
+    EXPECT_EQ(RecapFigurePeriod(c.period, c.over), c.figures) << c.period;
+  }
+}
+
+TEST_F(ScreenWindowsTest, TheRecapShowsThePeriodJustPlayedAsTheScreenShowsTheTeams) {
+  QvGamescreen& screen = Screen();
+  screen.TeamLabel[1].SetForeColor(ui::vbWhite);
+  screen.TeamLabel[1].SetBackColor(ui::vbRed);
+  screen.TeamImage[2].SetVisible(false);
+  engine::GameState& g = engine::Game();
+  g.Period = 3;
+  g.Goals[1] = 2;
+  g.Goals[2] = 1;
+  g.PeriodShots(1, 2) = 11;
+  g.PeriodShots(2, 2) = 7;
+  g.PeriodShots(1, 1) = 99;  // the first period's: not shown
+  g.GoalieStatC(1, 2) = 4;
+  g.SideTableD(2, 2) = 3;
+  g.PowerPlayGoalsByPeriod(1, 2) = 1;
+  g.GoalieStatA(1, 2) = 3;
+  std::vector<std::string> seen;
+  host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+    auto& recap = static_cast<QvPeriodRecap&>(f);
+    seen.push_back(recap.PeridoRecapLabelQuarter.Caption());
+    for (int k = 0; k <= 9; ++k) seen.push_back(recap.StatLabel[k].Caption());
+    seen.push_back(recap.RecapTeamLabel[1].Caption());
+    seen.push_back(recap.RecapScoreLabel[1].Caption() + ":" + recap.RecapScoreLabel[2].Caption());
+    EXPECT_EQ(recap.RecapTeamLabel[1].BackColor(), ui::vbRed);
+    EXPECT_EQ(recap.RecapTeamLabel[1].ForeColor(), ui::vbWhite);
+    EXPECT_FALSE(recap.RecapTeamImage[2].Visible());
+    EXPECT_EQ(recap.RecapHeaderLabel[3].Caption(), "POWER PLAYS");
+    recap.HidePeriodRecapPictureCommand.UserClick();
+  };
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 1;
+  g.PeriodRecapPending = 1;
+  ShowPeriodRecapIfDue();
+  EXPECT_EQ(seen, (std::vector<std::string>{"2nd Period Stats", "11", "7", "4", "0", "0", "3", "1-3", "0-0", "", "",
+                                            " Owls ", "2:1"}));
+  EXPECT_EQ(g.PeriodRecapPending, 0);
+}
+
+TEST_F(ScreenWindowsTest, TheRecapIsShownOnlyWhenDueAndWanted) {
+  testing_support::ShowGameScreenQuietly();
+  int shown = 0;
+  host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  engine::GameState& g = engine::Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  struct Case {
+    int pending, option;
+    bool screenShown;
+    int expected;
+  };
+  for (const Case& c : {Case{1, 1, true, 1}, Case{0, 1, true, 0}, Case{1, 0, true, 0}, Case{1, 1, false, 0}}) {
+    shown = 0;
+    GameScreenForm().SetVisible(c.screenShown);
+    g.PeriodRecapPending = c.pending;
+    setup.DisplayPeriodRecaps = static_cast<league::Byte>(c.option);
+    ShowPeriodRecapIfDue();
+    EXPECT_EQ(shown, c.expected) << c.pending << c.option << c.screenShown;
+    EXPECT_EQ(g.PeriodRecapPending, 0) << "the request is used up either way";
+  }
+}
+
+// ---- Upcoming game preview
+
+TEST_F(ScreenWindowsTest, PreviewRecordsFollowTheGameTypeAndTheRules) {
+  league::TeamRecord& t = Team(kVisitors, "Northfield", "Owls", "NOR");
+  EXPECT_EQ(PreviewTeamText(t, false, true), "Northfield") << "no decision yet";
+  t.Wins = 30;
+  t.Losses = 20;
+  t.Ties = 2;
+  t.OvertimeLosses = 5;
+  EXPECT_EQ(PreviewTeamText(t, false, true), "Northfield 30-20-5");
+  EXPECT_EQ(PreviewTeamText(t, false, false), "Northfield 30-20-2");
+  EXPECT_EQ(PreviewTeamText(t, true, true), "Northfield") << "exhibition";
+}
+
+class PreviewTest : public ScreenWindowsTest {
+ protected:
+  void SetUp() override {
+    ScreenWindowsTest::SetUp();
+    league::ScheduleState& s = league::ScheduleTables();
+    s.ScheduleCount = 3;
+    s.Schedule[2].Team[1] = kVisitors;
+    s.Schedule[2].Team[2] = kHome;
+    league::Teams().LeagueTeams[kHome].ArenaName = "Harbour Gardens";
+    league::Teams().LeagueTeams[kHome].Wins = 1;
+    PreviewLinks().GameDate = [] { return "Oct 12"; };
+    league::Program().SelectedGame = 2;
+  }
+};
+
+TEST_F(PreviewTest, PlayNowIsReportedAndCancelIsNot) {
+  for (const bool play : {true, false}) {
+    host.modalScripts["QvUpcomingGamePreview"] = [&](ui::Form& f) {
+      auto& w = static_cast<QvUpcomingGamePreview&>(f);
+      EXPECT_EQ(w.TeamLabel[1].Caption(), "Northfield");
+      EXPECT_EQ(w.TeamLabel[2].Caption(), "Southport 1-0-0");
+      EXPECT_EQ(w.ArenaLabel.Caption(), "Harbour Gardens");
+      EXPECT_EQ(w.GameDateLabel.Caption(), "Oct 12");
+      EXPECT_FALSE(w.TeamImage[1].Visible()) << "no logo file";
+      EXPECT_EQ(league::Program().PreviewPlayChoice, 0);
+      (play ? w.PlayNowCommand : w.OKCommand).UserClick();
+    };
+    league::Program().PreviewPlayChoice = 1;  // left by an earlier preview
+    ShowUpcomingGamePreview();
+    EXPECT_EQ(league::Program().PreviewPlayChoice, play ? 1 : 0);
+  }
+}
+
+TEST_F(PreviewTest, NoSelectedGameShowsNothing) {
+  for (const int game : {0, 4}) {
+    league::Program().SelectedGame = game;
+    league::Program().PreviewPlayChoice = 1;
+    ShowUpcomingGamePreview();  // a modal window without a script would fail the test
+    EXPECT_EQ(league::Program().PreviewPlayChoice, 0);
+  }
+  EXPECT_TRUE(host.shown.empty());
+}
+
+// ---- Chat
+
+TEST(ChatTexts, TheMessageHoldsTwentyCharactersOfTypeAndFortyOfLine) {
+  EXPECT_EQ(ChatLine("NOR", "good game   "), "NOR>good game");
+  EXPECT_EQ(ChatLine("NOR", ""), "NOR>");
+  const std::string message = ChatMessage(ChatLine("NOR", std::string(50, 'x')));
+  ASSERT_EQ(message.size(), 60u);
+  EXPECT_EQ(message.substr(0, 20), "CHAT" + std::string(16, ' '));
+  EXPECT_EQ(message.substr(20), "NOR>" + std::string(36, 'x')) << "a long line arrives cut";
+  EXPECT_EQ(ChatMessage("NOR>hi").substr(20), "NOR>hi" + std::string(34, ' '));
+}
+
+TEST_F(ScreenWindowsTest, ALocalChatLineIsOnlyListedAndAnInternetOneIsSent) {
+  QvGamescreen& screen = Screen();
+  screen.ChatFrame.SetVisible(true);
+  screen.ChatSendText.SetText("hello ");
+  screen.SendCommand.UserClick();
+  ASSERT_EQ(screen.ChatList.ListCount(), 1);
+  EXPECT_EQ(screen.ChatList.List(0), "SOU>hello") << "the side a person coaches, else the home side";
+  EXPECT_EQ(screen.ChatSendText.Text(), "");
+  EXPECT_TRUE(host.messages.empty());
+
+  // Internet play is not built: the user is told and the line stays listed.
+  league::Program().InternetHost = "Y";
+  engine::Game().LocalSlotB = 1;
+  screen.SendCommand.UserClick();
+  EXPECT_EQ(screen.ChatList.List(1), "NOR>");
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"Internet play is not available yet."}));
+}
+
+// ---- Options pop-up on the rink
+
+TEST_F(ScreenWindowsTest, ARightClickOnTheRinkPopsUpTheOptions) {
+  QvGamescreen& screen = Screen();
+  screen.IceImage.UserMouseDown(ui::vbLeftButton, 0, 100, 100);
+  EXPECT_TRUE(host.popups.empty());
+  int translations = 0;
+  host.modalScripts["QvTranslationEditor"] = [&](ui::Form& f) {
+    ++translations;
+    f.Hide();
+  };
+  host.popupPicks = {"Edit Narrator Translations"};
+  screen.IceImage.UserMouseDown(ui::vbRightButton, 0, 100, 100);
+  screen.IcePicture.UserMouseDown(ui::vbRightButton, 0, 100, 100);
+  ASSERT_EQ(host.popups.size(), 2u);
+  const std::vector<ui::PopupItem>& items = host.popups[0].items;
+  ASSERT_EQ(items.size(), 10u);  // nine options and the simulate-ahead list
+  EXPECT_EQ(items[0].Caption, "Switch To Vertical Rink");
+  EXPECT_EQ(items[9].Items.size(), 13u);
+  EXPECT_EQ(translations, 1) << "the option opens the pronunciation editor";
+  EXPECT_EQ(host.popups[1].chosen, "");
+}
+
+// ---- Windows of other parts
+
+TEST_F(ScreenWindowsTest, AMissingRosterOrPlayerCardIsNamedAndNothingBreaks) {
+  QvGamescreen& screen = Screen();
+  screen.TeamLabel[1].UserClick();
+  engine::Game().OnIce(2, 2) = 14;
+  screen.TeamGrid[2].UserClickCell(2, 1);
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"The roster window is not available yet.",
+                                                 "The player card is not available yet."}));
+  EXPECT_EQ(league::Program().SelectedPlayer, 14);
+  EXPECT_EQ(league::Program().CurrentTeam, kHome);
+}
+
+TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
+  QvGamescreen& screen = Screen();
+  std::vector<std::string> opened;
+  GameScreenLinks().OpenWindow = [&](const std::string& w) { opened.push_back(w); };
+  ui::Grid& grid = screen.TeamGrid[1];
+  engine::Game().OnIce(3, 1) = 0;
+  engine::Game().OnIce(4, 1) = 8;
+  grid.SetTextMatrix(4, 1, "---");
+  for (const int row : {0, 3, 4}) grid.UserClickCell(row, 1);
+  EXPECT_TRUE(opened.empty()) << "header, nobody there, empty position";
+  engine::Game().LocalSlotB = 2;  // an internet game: the other side's card stays closed
+  grid.SetTextMatrix(4, 1, "Player");
+  grid.UserClickCell(4, 1);
+  EXPECT_TRUE(opened.empty());
+  engine::Game().LocalSlotB = 0;
+  grid.UserClickCell(4, 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD"}));
+}
+
+TEST_F(ScreenWindowsTest, TheTickerScrollsOverFiftyPlaces) {
+  ASSERT_TRUE(LoadGameScreen());
+  EXPECT_EQ(GameScreenForm().TickerScroll.Min(), 0);
+  EXPECT_EQ(GameScreenForm().TickerScroll.Max(), 50);
+  EXPECT_EQ(GameScreenForm().TickerScroll.Value(), 0);
+}
+
+}  // namespace
