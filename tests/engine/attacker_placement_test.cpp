@@ -277,10 +277,10 @@ TEST_P(AttackerPlacementTest, OneDrawGivesTheLoopsDistribution) {
   const PlacementCase& c = GetParam();
   Arrange(c);
   const int extra = c.extra;
-  constexpr int kSamples = 6000;
+  constexpr int kSamples = 20000;
   const Histogram loop = Sample([extra] { OraclePlacement(1, extra); }, kSamples, 11);
   const Histogram once = Sample([extra] { DrawAttackerPlacement(1, extra); }, kSamples, 12);
-  EXPECT_LT(LargestGap(loop, once), 0.03) << c.name;
+  EXPECT_LT(LargestGap(loop, once), 0.02) << c.name;
 }
 
 const PlacementCase kPlacementCases[] = {
