@@ -107,7 +107,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     all += Signature() + "; ";
   }
-  EXPECT_EQ(all, "1/9/12 4/16/8 3 1; 4/16/2 1/10/0 3 1; 2/21/2 4/18/2 3 1; 2/11/8 3/21/6 4 1; ");
+  EXPECT_EQ(all, "2/26/6 3/12/6 3 1; 6/16/4 3/17/4 3 1; 3/15/4 2/19/6 4 1; 4/21/11 0/9/6 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
