@@ -2,15 +2,6 @@
 
 namespace engine {
 
-namespace {
-GameState& Instance() {
-  static GameState state;
-  return state;
-}
-}  // namespace
-
-GameState& Game() { return Instance(); }
-
-void ResetGameState() { Instance() = GameState{}; }
+void ResetGameState() { Game() = GameState{}; }
 
 }  // namespace engine

@@ -71,8 +71,11 @@ struct GameState : FlowState,
                    VideoStepState,
                    ScreenState {};
 
-// The game in progress.
-GameState& Game();
+// The game in progress; inline, as nearly every engine step reaches it.
+inline GameState& Game() {
+  static GameState state;
+  return state;
+}
 // Puts the live game state back to its start value (InitNewGame resets the
 // game's fields itself, in its own order).
 void ResetGameState();

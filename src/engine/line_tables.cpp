@@ -1,5 +1,6 @@
 // The game's line tables: which players of a side may go on now and which
 // should rest, the skater counts of both sides and the pending-change marks.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -67,6 +68,15 @@ void ClearLineWork(int side) {
       ++freshForwards;
   }
 
+  // The players named on a defence pair of any unit, gathered once rather
+  // than searched for each player.
+  std::array<bool, 51> onDefencePair{};
+  for (int n = 1; n <= 30; ++n)
+    for (int k = 1; k <= 2; ++k) {
+      const int slot = g.LineChoiceA(k, side, n);
+      if (slot >= 1 && slot <= 50) onDefencePair[static_cast<std::size_t>(slot)] = true;
+    }
+
   const int regulation = RegulationPeriods();
   for (int i = 1; i <= 50; ++i) {
     if (!OnTeam(side, i)) continue;
@@ -78,10 +88,7 @@ void ClearLineWork(int side) {
     g.SkaterAvailable(i) = out ? 0 : 1;
 
     if (!PlaysDefence(p) && !PlaysGoal(p)) {
-      bool onDefence = p.DepthPowerPlayDef >= 1;
-      for (int n = 1; n <= 30 && !onDefence; ++n)
-        onDefence = g.LineChoiceA(1, side, n) == i || g.LineChoiceA(2, side, n) == i;
-      if (onDefence) g.ForwardOnDefence(i) = 1;
+      if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) g.ForwardOnDefence(i) = 1;
     }
 
     if (!InGame()) continue;

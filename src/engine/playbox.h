@@ -39,6 +39,9 @@ void BuildAvailablePlayerList();
 // (ShooterStars), gives them their location texts, fills the shooter call
 // list and picks the defending skater.
 void BuildShooterCallList();
+// Places the attackers of a side in the offensive zone (AttackerSpot 1..6);
+// extra is 1 with an extra attacker on the ice.
+void DrawAttackerPlacement(int side, int extra);
 // Repairs the attackers' location codes and chooses their texts.
 void SetOffensivePositions();
 // Fills the shooter call list rows (ShooterListRows) when displayed.

@@ -1,7 +1,10 @@
 // The attackers' locations in the offensive zone, their location texts,
 // their shooter stars and the shooter call list the coach chooses from.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
@@ -18,10 +21,8 @@ using league::RandomDraw;
 using league::RandomInt;
 using playbox::G;
 
-// A placement is drawn afresh until accepted; the rejections can always be
-// met, so this bound is never reached in practice. The saved-display search
-// gives up after as many draws and keeps the drawn placement.
-constexpr int kMaxPlacementRounds = 10000;
+// The saved-display search gives up after as many draws and keeps the drawn
+// placement.
 constexpr int kMaxDisplayDraws = 1000;
 
 int PuckSide() { return playbox::ValidSide(G().PuckSide) ? G().PuckSide : 1; }
@@ -47,136 +48,286 @@ bool CalibrationAllowed(int side) {
          G().GoalieOveruseSide == 0 && G().ShooterOveruseSide == 0;
 }
 
-int DrawForwardSpot(int side, int slot, bool calibration) {
-  GameState& g = G();
+// The placement is the one the attackers would take if the whole formation
+// were drawn again and again until the rejection rules let one stand. Every
+// die of that draw has an exact chance (RandomDraw is m / 2^24 for m uniform
+// in 0 .. 2^24 - 1), so the standing placements are weighed once and one is
+// drawn with a single die instead of some seventy formations a placement.
+
+constexpr std::int64_t kDrawValues = std::int64_t{1} << 24;
+
+// The chance that RandomInt(n) <= j: Int(u * n + 1) <= j exactly when u * n < j.
+double DieAtMost(int n, int j) {
+  if (n == 0) return j >= 1 ? 1.0 : 0.0;
+  const std::int64_t bound = static_cast<std::int64_t>(j) * kDrawValues;
+  std::int64_t count;
+  if (n > 0) {
+    count = bound <= 0 ? 0 : (bound + n - 1) / n;  // m < bound / n
+  } else {
+    const std::int64_t size = -static_cast<std::int64_t>(n);
+    count = -bound < 0 ? kDrawValues : kDrawValues - (-bound / size + 1);  // m > -bound / size
+  }
+  return static_cast<double>(std::clamp<std::int64_t>(count, 0, kDrawValues)) / static_cast<double>(kDrawValues);
+}
+
+double DieIs(int n, int j) { return DieAtMost(n, j) - DieAtMost(n, j - 1); }
+
+// The share of draws for which a comparison that only turns once across the
+// draws holds, the comparison made as written (float or double).
+template <class Holds>
+double DrawShare(Holds holds) {
+  const auto at = [&](std::int64_t m) {
+    return holds(static_cast<float>(m) * (1.0f / static_cast<float>(kDrawValues)));
+  };
+  const bool first = at(0);
+  const bool last = at(kDrawValues - 1);
+  if (first == last) return first ? 1.0 : 0.0;
+  std::int64_t lo = 0, hi = kDrawValues - 1;  // at(lo) != last, at(hi) == last
+  while (hi - lo > 1) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    (at(mid) == last ? hi : lo) = mid;
+  }
+  const std::int64_t count = last ? kDrawValues - hi : hi;
+  return static_cast<double>(count) / static_cast<double>(kDrawValues);
+}
+
+// The chance of each location code 0..5 for one attacker.
+using SpotOdds = std::array<double, 6>;
+
+// With chance p the code becomes `code` whatever it was.
+void MoveTo(SpotOdds& o, double p, int code) {
+  for (double& v : o) v *= 1 - p;
+  o[static_cast<std::size_t>(code)] += p;
+}
+
+SpotOdds ForwardSpotOdds(int side, int slot, bool calibration) {
   const league::PlayerRecord& p = playbox::Player(side, slot);
   int t = p.ScoringInsideRating + p.ScoringOutsideRating;
   if (t == 0) t = 1;
-  int code = RandomInt(t) <= p.ScoringInsideRating ? 3 : 5;
-  if (RandomInt(100) <= 30) code = 4;
+  SpotOdds o{};
+  o[3] = DieAtMost(t, p.ScoringInsideRating);
+  o[5] = 1 - o[3];
+  MoveTo(o, DieAtMost(100, 30), 4);
 
-  int coin = RandomInt(2);
+  // The replay's shooting pulls a location one step in or out.
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
   const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  int shotsDie = RandomInt(20);
-  int goalsDie = RandomInt(10);
-  bool applies = calibration && slot > 0 && real.ShotsOnGoal > 10 + shotsDie && replay.ShotsOnGoal > 10 &&
-                 real.Goals > 5 + goalsDie && replay.Goals > 5;
-  if (coin == 1 && applies) {
-    g.PlayerFactor[1] = static_cast<double>(real.Goals) / real.ShotsOnGoal;
-    g.PlayerFactor[2] = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
-    double q = g.PlayerFactor[2] / g.PlayerFactor[1];
-    int t1 = RandomInt(2) + 2;
-    if (code >= 3 && code <= t1) {
-      if (q > 1 + 0.03 * RandomDraw()) ++code;
-    } else {
-      int t2 = RandomInt(2) + 3;
-      if (code >= 3 && code <= t2) {
-        if (1 - 0.03 * RandomDraw() > q) --code;
+  const double apply = calibration && slot > 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5
+                           ? DieIs(2, 1) * DieAtMost(20, real.ShotsOnGoal - 11) * DieAtMost(10, real.Goals - 6)
+                           : 0.0;
+  if (apply > 0) {
+    const double q = (static_cast<double>(replay.Goals) / replay.ShotsOnGoal) /
+                     (static_cast<double>(real.Goals) / real.ShotsOnGoal);
+    const double up = DrawShare([q](float u) { return q > 1 + 0.03 * u; });
+    const double down = DrawShare([q](float u) { return 1 - 0.03 * u > q; });
+    const double low = DieIs(2, 1);  // RandomInt(2) + k takes its lower value
+    SpotOdds moved{};
+    for (int c = 3; c <= 5; ++c) {
+      const double m = o[static_cast<std::size_t>(c)];
+      for (int t1 = 3; t1 <= 4; ++t1) {
+        const double m1 = m * (t1 == 3 ? low : 1 - low);
+        if (c <= t1) {
+          moved[static_cast<std::size_t>(c + 1)] += m1 * up;
+          moved[static_cast<std::size_t>(c)] += m1 * (1 - up);
+          continue;
+        }
+        for (int t2 = 4; t2 <= 5; ++t2) {
+          const double m2 = m1 * (t2 == 4 ? low : 1 - low);
+          if (c <= t2) {
+            moved[static_cast<std::size_t>(c - 1)] += m2 * down;
+            moved[static_cast<std::size_t>(c)] += m2 * (1 - down);
+          } else {
+            moved[static_cast<std::size_t>(c)] += m2;
+          }
+        }
       }
     }
+    for (std::size_t c = 0; c < o.size(); ++c) o[c] = (1 - apply) * o[c] + apply * moved[c];
   }
-  if (RandomInt(100) <= 30) {
-    if (p.ShotAggressionDeflect >= RandomInt(5)) code = 2;
-    if (RandomInt(10) == 1) code = 2;
-  }
-  if (RandomInt(10) <= 8) {
-    float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
-    if (assists > 2 + 2 * RandomDraw()) code = 1;
-  }
-  if (RandomInt(50) == 1) code = 1;
-  return code;
+
+  const double deflects = DieAtMost(5, p.ShotAggressionDeflect);
+  MoveTo(o, DieAtMost(100, 30) * (1 - (1 - deflects) * (1 - DieIs(10, 1))), 2);
+  const float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
+  MoveTo(o, DieAtMost(10, 8) * DrawShare([assists](float u) { return assists > 2 + 2 * u; }), 1);
+  MoveTo(o, DieIs(50, 1), 1);
+  return o;
 }
 
-int DrawDefenceSpot(int side, int slot) {
+SpotOdds DefenceSpotOdds(int side, int slot) {
   const GameState& g = G();
-  if (RandomInt(100) <= 2) return 4;
-  int code = 5;
-  float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  double u = RandomDraw();
-  int die = RandomInt(10);
-  if (shots >= 7 + 5 * u && die == 1) code = 4;
-  bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  int third = RandomInt(3);
-  int goalsDie = RandomInt(10);
-  if (powerPlay && third == 1 && playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals >= goalsDie)
-    code = 4;
-  return code;
+  const float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
+  const double shoots = DrawShare([shots](float draw) {
+    const double u = draw;
+    return shots >= 7 + 5 * u;
+  });
+  const bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
+  const int ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+  const double pointman = (1 - DieAtMost(100, 2)) * (1 - shoots * DieIs(10, 1)) *
+                          (1 - (powerPlay ? DieIs(3, 1) * DieAtMost(10, ppGoals) : 0.0));
+  SpotOdds o{};
+  o[4] = 1 - pointman;
+  o[5] = pointman;
+  return o;
 }
 
 struct SpotCounts {
   int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
 };
 
-bool Rejected(const SpotCounts& c, int carrierCode, int carrier) {
-  const std::string& state = G().IceState;
-  bool shooter = state == "OFFENSE-SHOOTER";
-  if (c.behind > 2) return true;
-  if (c.behind > 1 && RandomInt(2) == 1) return true;
-  if (c.screen > 2) return true;
-  if (c.screen == 0 && RandomInt(10) <= 9) return true;
-  if (c.screen == 0 && state == "OFFENSE-ZONE" && RandomInt(2) == 1) return true;
-  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
-  if (c.outForward > 0 && RandomInt(10) <= 9) return true;
-  if (carrierCode == 2) return true;
-  if (carrierCode == 3 && !shooter) return true;
-  if (carrierCode == 4 && carrier >= 1 && carrier <= 3 && !shooter) return true;
-  return false;
+// What the rejection rules need to know besides the counts.
+struct PlacementRules {
+  int carrier = 0;
+  bool shooter = false;      // "OFFENSE-SHOOTER"
+  bool offenseZone = false;  // "OFFENSE-ZONE"
+  bool system = false;       // the team's system has its say (not a pass)
+  int option = 0;            // StrategyOptionE of the side
+};
+
+// The chance that a placement passes the rejection rules and the system's.
+double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& r) {
+  static const double kHalf = DieIs(2, 1);
+  static const double kNineIn10 = DieAtMost(10, 9);
+  if (c.behind > 2 || c.screen > 2) return 0;
+  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return 0;
+  if (carrierCode == 2) return 0;
+  if (carrierCode == 3 && !r.shooter) return 0;
+  if (carrierCode == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter) return 0;
+  double a = 1;
+  if (c.behind > 1) a *= 1 - kHalf;
+  if (c.screen == 0) a *= 1 - kNineIn10;
+  if (c.screen == 0 && r.offenseZone) a *= 1 - kHalf;
+  if (c.outForward > 0) a *= 1 - kNineIn10;
+  if (!r.system) return a;
+  switch (r.option) {
+    case 1:
+      if (c.behind > 0) a *= 1 - kNineIn10;
+      if (c.screen != 1) a *= 1 - kNineIn10;
+      if (c.out != 3) a *= 1 - kNineIn10;
+      break;
+    case 2:
+      if (c.behind == 0) a *= 1 - kNineIn10;
+      if (c.out > 2) a *= 1 - kNineIn10;
+      break;
+    case 3:
+      if (c.behind > 0) a *= 1 - kNineIn10;
+      if (c.screen > 0) a *= 1 - kNineIn10;
+      break;
+    default:
+      break;
+  }
+  return a;
 }
 
-bool RejectedBySystem(const SpotCounts& c, int side) {
-  const GameState& g = G();
-  if (g.IceState != "OFFENSE-ZONE" || g.PlayCall == "PASS") return false;
-  switch (g.StrategyOptionE[side]) {
-    case 1:
-      if (c.behind > 0 && RandomInt(10) <= 9) return true;
-      if (c.screen != 1 && RandomInt(10) <= 9) return true;
-      if (c.out != 3 && RandomInt(10) <= 9) return true;
-      return false;
-    case 2:
-      if (c.behind == 0 && RandomInt(10) <= 9) return true;
-      if (c.out > 2 && RandomInt(10) <= 9) return true;
-      return false;
-    case 3:
-      if (c.behind > 0 && RandomInt(10) <= 9) return true;
-      if (c.screen > 0 && RandomInt(10) <= 9) return true;
-      return false;
-    default:
-      return false;
+// A part of a formation: the codes of some attackers, their chance and what
+// they add to the counts.
+struct PartPlacement {
+  std::array<int, 7> codes{};
+  double odds = 1;
+  SpotCounts counts;
+};
+
+void Count(SpotCounts& c, int k, int code) {
+  switch (code) {
+    case 1: ++c.behind; break;
+    case 2: ++c.screen; break;
+    case 3: ++c.in; break;
+    case 4: ++c.mid; if (k >= 4) ++c.midBack; break;
+    case 5: ++c.out; if (k <= 3) ++c.outForward; break;
+    default: break;
   }
 }
 
-void DrawPlacement(int side, int extra) {
-  GameState& g = G();
-  bool calibration = CalibrationAllowed(side);
-  int carrier = g.PlayStep;
-  for (int round = 0; round < kMaxPlacementRounds; ++round) {
-    g.AttackerSpot.Fill(0);
-    for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = DrawForwardSpot(side, OnIceSlot(k, side), calibration);
-    for (int k = 4; k <= 5; ++k) g.AttackerSpot[k] = DrawDefenceSpot(side, OnIceSlot(k, side));
-    if (extra == 1) g.AttackerSpot[6] = 5;
-    if (g.AttackerSpot.InRange(carrier) && carrier >= 1) {
-      int& code = g.AttackerSpot[carrier];
-      if (g.IceState == "OFFENSE-SHOOTER" && code >= 1 && code <= 3) code = RandomInt(2) + 3;
-      if (g.DrawPlayWon == 1) code = g.DrawCall == "DRAW FORWARD" ? 1 : 5;
-    }
-    SpotCounts c;
-    for (int k = 1; k <= 5 + extra; ++k) {
-      switch (g.AttackerSpot[k]) {
-        case 1: ++c.behind; break;
-        case 2: ++c.screen; break;
-        case 3: ++c.in; break;
-        case 4: ++c.mid; if (k >= 4) ++c.midBack; break;
-        case 5: ++c.out; if (k <= 3) ++c.outForward; break;
-        default: break;
+// Every combination of codes of attackers first..last with its chance.
+void Combine(const std::array<SpotOdds, 7>& odds, int first, int last, int counted,
+             std::vector<PartPlacement>& parts) {
+  parts.assign(1, PartPlacement{});
+  for (int k = first; k <= last; ++k) {
+    const std::size_t before = parts.size();
+    for (std::size_t i = 0; i < before; ++i) {
+      for (int code = 0; code <= 5; ++code) {
+        const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
+        if (p <= 0) continue;
+        PartPlacement next = parts[i];
+        next.codes[static_cast<std::size_t>(k)] = code;
+        next.odds *= p;
+        if (k <= counted) Count(next.counts, k, code);
+        parts.push_back(next);
       }
     }
-    int carrierCode = g.AttackerSpot.InRange(carrier) ? g.AttackerSpot[carrier] : 0;
-    if (Rejected(c, carrierCode, carrier)) continue;
-    if (RejectedBySystem(c, side)) continue;
-    return;
+    parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(before));
   }
 }
+
+SpotCounts operator+(const SpotCounts& a, const SpotCounts& b) {
+  return {a.behind + b.behind, a.screen + b.screen, a.in + b.in,          a.mid + b.mid,
+          a.out + b.out,       a.midBack + b.midBack, a.outForward + b.outForward};
+}
+
+}  // namespace
+
+void DrawAttackerPlacement(int side, int extra) {
+  GameState& g = G();
+  const bool calibration = CalibrationAllowed(side);
+  const int carrier = g.PlayStep;
+  std::array<SpotOdds, 7> odds{};
+  for (int k = 1; k <= 3; ++k) odds[static_cast<std::size_t>(k)] = ForwardSpotOdds(side, OnIceSlot(k, side), calibration);
+  for (int k = 4; k <= 5; ++k) odds[static_cast<std::size_t>(k)] = DefenceSpotOdds(side, OnIceSlot(k, side));
+  odds[6][extra == 1 ? 5 : 0] = 1;
+
+  PlacementRules rules;
+  rules.carrier = carrier;
+  rules.shooter = g.IceState == "OFFENSE-SHOOTER";
+  rules.offenseZone = g.IceState == "OFFENSE-ZONE";
+  rules.system = rules.offenseZone && g.PlayCall != "PASS";
+  rules.option = g.StrategyOptionE[side];
+  if (carrier >= 1 && carrier <= 6) {
+    SpotOdds& o = odds[static_cast<std::size_t>(carrier)];
+    if (rules.shooter) {
+      const double near = o[1] + o[2] + o[3];
+      o[1] = o[2] = o[3] = 0;
+      o[4] += near * DieIs(2, 1);
+      o[5] += near * (1 - DieIs(2, 1));
+    }
+    if (g.DrawPlayWon == 1) {
+      o.fill(0);
+      o[g.DrawCall == "DRAW FORWARD" ? 1 : 5] = 1;
+    }
+  }
+  // The forwards and the rest are combined apart, then paired: the rules
+  // only see the counts and the carrier's code.
+  static thread_local std::vector<PartPlacement> front, back;
+  static thread_local std::vector<double> running;
+  const int counted = 5 + extra;
+  Combine(odds, 1, 3, counted, front);
+  Combine(odds, 4, 6, counted, back);
+  running.clear();
+  double total = 0;
+  for (const PartPlacement& f : front) {
+    for (const PartPlacement& b : back) {
+      const int carrierCode = carrier >= 1 && carrier <= 3   ? f.codes[static_cast<std::size_t>(carrier)]
+                              : carrier >= 4 && carrier <= 6 ? b.codes[static_cast<std::size_t>(carrier)]
+                                                             : 0;
+      total += f.odds * b.odds * AcceptChance(f.counts + b.counts, carrierCode, rules);
+      running.push_back(total);
+    }
+  }
+  // When no formation can stand, the formation drawn once stands as drawn.
+  if (total <= 0) {
+    running.clear();
+    for (const PartPlacement& f : front)
+      for (const PartPlacement& b : back) running.push_back(total += f.odds * b.odds);
+  }
+  const double target = static_cast<double>(RandomDraw()) * total;
+  const auto at = std::upper_bound(running.begin(), running.end(), target);
+  const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(at - running.begin()), running.size() - 1);
+  const PartPlacement& f = front[pick / back.size()];
+  const PartPlacement& b = back[pick % back.size()];
+  g.AttackerSpot.Fill(0);
+  for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = f.codes[static_cast<std::size_t>(k)];
+  for (int k = 4; k <= 6; ++k) g.AttackerSpot[k] = b.codes[static_cast<std::size_t>(k)];
+}
+
+namespace {
 
 int FirstDigit(const std::string& text) {
   return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
@@ -330,7 +481,7 @@ void BuildShooterCallList() {
   for (int k = 1; k <= 5; ++k) {
     ppGoalTotal += playbox::Player(side, OnIceSlot(k, side)).SeasonStats[league::StatSetReal].PowerPlayGoals;
   }
-  DrawPlacement(side, extra);
+  DrawAttackerPlacement(side, extra);
   g.Manpower = std::to_string(g.SkatersOnIce[1] + g.PlaySideTable[1]) + "-" +
                std::to_string(g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();

@@ -131,7 +131,8 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
     shots.SetVisible(true);
   }
 
-  if (!f.ShortHandPlayCallPicture.Visible() && !f.PowerPlayPlayCallPicture.Visible()) return s;
+  // Over the power-play or short-handed panel that the play box shows.
+  if (g.Panel.ShortHandPicture != 1 && g.Panel.PowerPlayPicture != 1) return s;
   if (s.Advantaged == 0) s.Advantaged = puck;
   s.Other = s.Advantaged == 1 ? 2 : 1;
   if (!StripAllowed(state, s.Advantaged, s.Other)) return s;

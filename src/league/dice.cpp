@@ -5,36 +5,20 @@
 
 namespace league {
 
-namespace {
-DiceState& State() {
-  static DiceState s;
-  return s;
+namespace detail {
+constinit DiceState diceState{};
+
+float ScriptedDraw() {
+  DiceState& d = diceState;
+  if (d.scriptPos < d.script.size()) return d.script[d.scriptPos++];
+  if (!d.fallBackToEngine) throw std::logic_error("scripted dice exhausted");
+  return EngineDraw(d);
 }
-}  // namespace
+}  // namespace detail
 
-DiceState& Dice() { return State(); }
+void ResetDiceState() { Dice() = DiceState{}; }
 
-void ResetDiceState() { State() = DiceState{}; }
-
-void SeedRandom(std::uint32_t seed) {
-  State().engine.seed(seed);
-}
-
-float RandomDraw() {
-  DiceState& d = State();
-  if (d.scripted) {
-    if (d.scriptPos < d.script.size()) return d.script[d.scriptPos++];
-    if (!d.fallBackToEngine) throw std::logic_error("scripted dice exhausted");
-  }
-  // 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
-  std::uint32_t bits = d.engine() >> 8;
-  return static_cast<float>(bits) * (1.0f / 16777216.0f);
-}
-
-int RandomInt(int n) {
-  double r = RandomDraw();
-  return static_cast<int>(std::floor(r * static_cast<double>(n) + 1.0));
-}
+void SeedRandom(std::uint32_t seed) { Dice().engine.Seed(seed); }
 
 int RandomSkewedCount(int) {
   int x = static_cast<int>(std::floor(static_cast<double>(RandomDraw()) * 100.0 + 1.0));
@@ -55,16 +39,16 @@ int RandomSkewedCount(int) {
 ScriptedRandom::ScriptedRandom(std::initializer_list<float> values, bool thenEngine)
     : ScriptedRandom(std::vector<float>(values), thenEngine) {}
 
-ScriptedRandom::ScriptedRandom(std::vector<float> values, bool thenEngine) : saved_(State()) {
-  DiceState& d = State();
+ScriptedRandom::ScriptedRandom(std::vector<float> values, bool thenEngine) : saved_(Dice()) {
+  DiceState& d = Dice();
   d.script = std::move(values);
   d.scriptPos = 0;
   d.scripted = true;
   d.fallBackToEngine = thenEngine;
 }
 
-ScriptedRandom::~ScriptedRandom() { State() = saved_; }
+ScriptedRandom::~ScriptedRandom() { Dice() = saved_; }
 
-std::size_t ScriptedRandom::Used() const { return State().scriptPos; }
+std::size_t ScriptedRandom::Used() const { return Dice().scriptPos; }
 
 }  // namespace league

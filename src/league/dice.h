@@ -2,16 +2,51 @@
 // RandomSkewedCount, which draw from one uniform generator of reals in [0, 1).
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace league {
 
+// The uniform generator: xoshiro256** seeded through splitmix64. Small,
+// fast and of good statistical quality; its state is a plain value.
+class UniformBits {
+ public:
+  constexpr explicit UniformBits(std::uint64_t seed = 20180101u) { Seed(seed); }
+
+  constexpr void Seed(std::uint64_t seed) {
+    for (std::uint64_t& word : s_) {
+      seed += 0x9e3779b97f4a7c15ull;
+      std::uint64_t z = seed;
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+      word = z ^ (z >> 31);
+    }
+  }
+
+  constexpr std::uint64_t operator()() {
+    const std::uint64_t result = Rotate(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotate(s_[3], 45);
+    return result;
+  }
+
+  friend constexpr bool operator==(const UniformBits&, const UniformBits&) = default;
+
+ private:
+  static constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::array<std::uint64_t, 4> s_{};
+};
+
 // The generator state, a value so that an evaluate-only run can save it and
 // put it back (looking at an estimate never changes the game).
 struct DiceState {
-  std::mt19937 engine{20180101u};
+  UniformBits engine{};
   // When scripted, draws come from here first (tests drive a chosen path).
   std::vector<float> script;
   std::size_t scriptPos = 0;
@@ -19,15 +54,39 @@ struct DiceState {
   bool fallBackToEngine = false;  // after the script: engine draws, or an error
 };
 
-DiceState& Dice();
+namespace detail {
+// The one state, constant-initialised so that no start-up order can see it unmade.
+extern constinit DiceState diceState;
+float ScriptedDraw();
+
+// 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
+inline float EngineDraw(DiceState& d) {
+  const auto bits = static_cast<std::uint32_t>(d.engine() >> 40);
+  return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+}  // namespace detail
+
+inline DiceState& Dice() { return detail::diceState; }
 void ResetDiceState();
 
 // Seeds the generator (start-up seeds it once from the clock).
 void SeedRandom(std::uint32_t seed);
+
 // One uniform draw 0 <= r < 1, single precision.
-float RandomDraw();
+inline float RandomDraw() {
+  DiceState& d = detail::diceState;
+  if (d.scripted) [[unlikely]]
+    return detail::ScriptedDraw();
+  return detail::EngineDraw(d);
+}
+
 // A die of n faces: Int(r * n + 1). 1..n for n >= 1; 1 for n = 0.
-int RandomInt(int n);
+inline int RandomInt(int n) {
+  const double x = static_cast<double>(RandomDraw()) * static_cast<double>(n) + 1.0;
+  const int i = static_cast<int>(x);  // rounds towards zero; Int rounds down
+  return x < i ? i - 1 : i;
+}
+
 // A phrase variant 1..20, weighted towards the first ones; n is not used.
 int RandomSkewedCount(int n = 20);
 

@@ -4,11 +4,6 @@
 
 namespace league {
 
-ProgramState& Program() {
-  static ProgramState s;
-  return s;
-}
-
 void ResetProgramVars() { Program() = ProgramState{}; }
 
 std::filesystem::path ToPath(const std::string& stored) {

@@ -83,7 +83,10 @@ struct ProgramState {
   int OkFlag = 0;
 };
 
-ProgramState& Program();
+inline ProgramState& Program() {
+  static ProgramState s;
+  return s;
+}
 void ResetProgramVars();
 
 // A stored folder text as a path (a backslash in a stored name is a separator).

@@ -4,17 +4,6 @@
 
 namespace teams {
 
-TeamSlotState& Slots() {
-  // Large (about 250 KB): kept off the stack, reset in place.
-  static auto* s = new TeamSlotState();
-  return *s;
-}
-
-GameWeightState& Weights() {
-  static auto* s = new GameWeightState();
-  return *s;
-}
-
 void ResetTeamSlots() {
   Slots() = TeamSlotState{};
   Weights() = GameWeightState{};

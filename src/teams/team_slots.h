@@ -89,8 +89,15 @@ struct GameWeightState {
   int FightDataPresent = 0;
 };
 
-TeamSlotState& Slots();
-GameWeightState& Weights();
+// Large (about 250 KB): kept off the stack, reset in place.
+inline TeamSlotState& Slots() {
+  static auto* s = new TeamSlotState();
+  return *s;
+}
+inline GameWeightState& Weights() {
+  static auto* s = new GameWeightState();
+  return *s;
+}
 void ResetTeamSlots();
 
 // Convenience: the player in a roster slot of a team slot.

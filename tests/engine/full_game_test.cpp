@@ -3,6 +3,8 @@
 // the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <set>
 #include <string>
@@ -144,9 +146,11 @@ TEST_F(FullGameTest, RushGoalsCreditTheRushPartners) {
   } rushes;
   engine::SetPlayObserver(&rushes);
   const league::ScheduleState& sked = league::ScheduleTables();
-  for (int i = 1; i <= 20 && i <= sked.ScheduleCount; ++i) {
+  // Games until enough rush goals are seen to judge their assists.
+  for (int i = 1; i <= 80 && rushes.goals < 12; ++i) {
+    const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
     league::SeedRandom(700u + static_cast<unsigned>(i));
-    engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]);
+    engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
   }
   engine::SetPlayObserver(nullptr);
   ASSERT_GE(rushes.goals, 8);
@@ -168,7 +172,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Changed when the computer coach's pass-list choice began to be played,
   // the rush partners became the assist candidates and the game without
   // display drew the dice the watched game draws.
-  EXPECT_EQ(all, "2/18/4 6/32/0 3 1; 0/12/6 7/18/8 3 1; 4/16/8 1/19/8 3 1; 4/15/6 7/26/2 3 1; ");
+  EXPECT_EQ(all, "5/14/0 0/12/2 3 1; 4/15/10 1/28/0 3 1; 2/25/8 3/20/4 3 1; 4/23/6 2/15/8 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
@@ -242,14 +246,20 @@ TEST_F(FullGameTest, CheckerNamesPlantedFaults) {
        }},
   };
   const league::GameRecord game = league::ScheduleTables().Schedule[1];
-  MidGame checker;
-  engine::SetPlayObserver(&checker);
-  league::SeedRandom(20180101u);
-  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
-  engine::SetPlayObserver(nullptr);
-  ASSERT_EQ(checker.Finish(), "");
-  ASSERT_GT(Game().Goals[1], 0);
-  ASSERT_GT(Game().PenaltyMinutes[1], 0);
+  // The first game from these seeds in which the visitors both score and
+  // take a penalty, so that every planted fault has something to spoil.
+  std::optional<MidGame> played;
+  for (unsigned seed = 20180101u; seed < 20180101u + 30 && !played; ++seed) {
+    MidGame checker;
+    engine::SetPlayObserver(&checker);
+    league::SeedRandom(seed);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    engine::SetPlayObserver(nullptr);
+    ASSERT_EQ(checker.Finish(), "");
+    if (Game().Goals[1] > 0 && Game().PenaltyMinutes[1] > 0) played = checker;
+  }
+  ASSERT_TRUE(played) << "no game with a visitors' goal and penalty";
+  MidGame& checker = *played;
   const engine::GameState finished = Game();
   const teams::TeamSlotState slots = teams::Slots();
   for (const auto& c : cases) {

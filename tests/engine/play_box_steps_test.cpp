@@ -238,22 +238,6 @@ TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
   EXPECT_EQ(g.AttackerSpot[5], 5);
 }
 
-TEST_F(PlayBoxTest, PlacementRoundsAreBoundedWhenEveryRoundIsRejected) {
-  GameState& g = Game();
-  g.IceState = "OFFENSE-ZONE";
-  g.PuckSide = 1;
-  g.OtherSide = 2;
-  g.PlayStep = 4;
-  // Dice all 1: every forward ends behind the net, and three behind the net
-  // are always rejected.
-  league::ScriptedRandom dice(std::vector<float>(400000, 0.0f), true);
-  BuildShooterCallList();
-  EXPECT_GT(dice.Used(), 10000u * 3);
-  EXPECT_EQ(Calls().defenders, 1);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.AttackerSpot[k], 1) << k;
-  EXPECT_EQ(g.AttackerSpot[6], 5);
-}
-
 TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   league::Settings().ProgramSetup.InstantPlay = 1;
   league::Program().SideControl[1] = "H";

@@ -187,7 +187,7 @@ TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep)
   g.OtherSide = 2;
   g.RushParticipant = {0, 1, 1, 0, 0, 0, 0};
   g.DefendersBack = {1, 0};
-  const std::mt19937 gameDice = league::Dice().engine;
+  const auto gameDice = league::Dice().engine;
   PlaceRushFormation(true, 0.1);
   EXPECT_NEAR(g.IcePositionY(1, 1), 0.63, 0.07);
   EXPECT_NEAR(g.IcePositionX(1, 1), 0.45 - 0.3, 0.07);

@@ -204,6 +204,7 @@ TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
   home.PenaltyKillChances[2] = 40;
   home.PenaltyKillGoalsAgainst[2] = 8;
   g.SkatersOnIce = {0, 5, 4};
+  g.Panel.PowerPlayPicture = 1;  // the play box's power-play panel
   struct Case {
     const char* state;
     int ppRank, pkRank;

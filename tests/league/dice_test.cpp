@@ -73,3 +73,24 @@ TEST_F(DiceTest, ScriptRunsOutLoudlyAndRestoresTheGenerator) {
   EXPECT_EQ(Dice().engine, before.engine);
   EXPECT_FALSE(Dice().scripted);
 }
+
+TEST_F(DiceTest, SeededDrawsRepeatAndSpreadEvenly) {
+  auto draws = [](std::uint32_t seed) {
+    SeedRandom(seed);
+    std::vector<float> v(20000);
+    for (float& r : v) r = RandomDraw();
+    return v;
+  };
+  const std::vector<float> first = draws(5);
+  EXPECT_EQ(draws(5), first);
+  EXPECT_NE(draws(6), first);
+  int bins[10] = {};
+  for (float r : first) {
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    ++bins[static_cast<int>(r * 10)];
+  }
+  double chi = 0;  // 9 degrees of freedom: 27.9 is the 0.1 % tail
+  for (int b : bins) chi += (b - 2000.0) * (b - 2000.0) / 2000.0;
+  EXPECT_LT(chi, 27.9);
+}

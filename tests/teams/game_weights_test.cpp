@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/team_file.h"
