@@ -346,6 +346,7 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
   setup.DisplayShotVideo = 0;
   setup.SoundOn = 0;
   setup.NarratorOn = 0;
+  setup.DisplayPeriodRecaps = 0;  // nobody is there to close it
   screen->Show();
   gamescreen::RefreshGameScreen();
   const int shownFrom = g.ClockSeconds;
