@@ -305,25 +305,9 @@ void SelectUnitsForSituation(int side) {
     SelectUnitsWorker(side, g.UnitGroupFirst, g.UnitGroupLast);
   };
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
-  if (g.NoDisplay == 0) {
-    // The lines panel shows the units of every strength. Preparing them must
-    // not change the game: their dice come from a saved generator that is put
-    // back, the units of the current strength's group are put back as they
-    // were, and the current strength is prepared last, as without display.
-    const league::DiceState dice = league::Dice();
-    const auto choiceB = g.LineChoiceB;
-    const auto choiceA = g.LineChoiceA;
-    for (int o = 3; o <= 5; ++o)
-      for (int e = 3; e <= 5; ++e)
-        if (o != own || e != opp) pass(o, e);
-    league::Dice() = dice;
-    int first = 0, last = 0;
-    StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, first, last);
-    for (int n = first; n <= last; ++n) {
-      for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = choiceB(k, side, n);
-      for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = choiceA(k, side, n);
-    }
-  }
+  // Only the current strength is prepared, shown or not: later decisions
+  // (a coach's timeout, line changes) read these units, so units prepared for
+  // the display alone would make a shown game take another course.
   pass(own, opp);
 }
 

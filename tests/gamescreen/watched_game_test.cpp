@@ -208,7 +208,7 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
     int game;
     unsigned seed;
     bool soundAndVideo;
-  } cases[] = {{1, 11, false}, {1, 2026, true}, {2, 90417, false}, {2, 11, true}, {4, 2026, false}, {4, 90417, true}};
+  } cases[] = {{1, 11, false}, {1, 2026, true}, {2, 90417, false}, {2, 11, true}, {4, 2026, false}, {4, 90417, true}, {3, 15838, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " seed " + std::to_string(c.seed) +
                  (c.soundAndVideo ? " with sound and video" : ""));
