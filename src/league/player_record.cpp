@@ -1,5 +1,6 @@
 #include "league/player_record.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -33,6 +34,25 @@ Integer StoredTeamCode(RecordFile& file, long n) {
   Byte head[4] = {0, 0, 0, 0};  // PlayerNumber, TeamCode: little-endian Integers
   file.GetBytes(n, head, sizeof head);
   return static_cast<Integer>(head[2] | head[3] << 8);
+}
+
+std::vector<Integer> StoredTeamCodes(RecordFile& file, long count) {
+  if (count > 0) RequirePlayerNumber(count);
+  std::vector<Integer> codes(static_cast<std::size_t>(count > 0 ? count + 1 : 1), 0);
+  const std::size_t length = file.RecordLength();
+  constexpr long Block = 256;
+  std::vector<Byte> image;
+  for (long first = 1; first <= count; first += Block) {
+    const long n = std::min(Block, count - first + 1);
+    image.resize(static_cast<std::size_t>(n) * length);
+    file.GetBytes(first, image.data(), image.size());
+    // PlayerNumber, TeamCode: little-endian Integers at each record's head.
+    for (long k = 0; k < n; ++k) {
+      const Byte* head = image.data() + static_cast<std::size_t>(k) * length;
+      codes[static_cast<std::size_t>(first + k)] = static_cast<Integer>(head[2] | head[3] << 8);
+    }
+  }
+  return codes;
 }
 
 long PlayersToRead(const RecordFile& file) {

@@ -5,6 +5,8 @@
 // internet roster message use the same image.
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "league/record.h"
@@ -553,6 +555,10 @@ void GetPlayer(RecordFile& file, long n, PlayerRecord& player);
 // The TeamCode stored now in record n (1..30000) of an open players file,
 // read without the rest of the record.
 Integer StoredTeamCode(RecordFile& file, long n);
+// The TeamCodes stored now in records 1..count (count at most the last
+// player number) of an open players file: codes[k] for record k, codes[0]
+// unused. Read in large blocks: a roster scan looks at every record.
+std::vector<Integer> StoredTeamCodes(RecordFile& file, long count);
 
 // How many records of an open players file a reader of the whole file
 // looks at: its record count, never more than the last player number.

@@ -37,8 +37,9 @@ int StandingsGames(const TeamRecord& t) { return static_cast<int>(t.Wins) + t.Lo
 void AddUnlistedPlayers(int team, TeamRecord& t, league::RecordFile& file) {
   // No further than the last player number: k always fits a roster entry.
   const long count = league::PlayersToRead(file);
+  const std::vector<league::Integer> codes = league::StoredTeamCodes(file, count);
   for (long k = 1; k <= count; ++k) {
-    if (league::StoredTeamCode(file, k) != team) continue;
+    if (codes[static_cast<std::size_t>(k)] != team) continue;
     const auto& roster = t.RosterPlayers;
     if (std::find(roster.begin(), roster.end(), k) != roster.end()) continue;
     const auto free = std::find(t.RosterPlayers.begin(), t.RosterPlayers.end(), 0);

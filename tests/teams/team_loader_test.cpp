@@ -464,6 +464,27 @@ TEST_F(TeamLoaderTest, NewTeamListsItsUnlistedPlayersUpToFifty) {
   EXPECT_EQ(Team(h).RosterPlayers[1], 0);
 }
 
+// The scan for unlisted players reads the file in blocks: players on either
+// side of a block's edge and in the file's last record are all found.
+TEST_F(TeamLoaderTest, UnlistedPlayersAreFoundAcrossTheWholeFile) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddPlayer(a, Position::Center, false);
+  b.Write();
+  league::RecordFile file(leagueDir / "QVPLAYER", league::PlayerRecordLength);
+  for (const int n : {256, 257, 513, 600}) {
+    league::PlayerRecord p;
+    p.PlayerNumber = static_cast<league::Integer>(n);
+    p.TeamCode = static_cast<league::Integer>(n == 513 ? a + 1 : a);
+    file.Put(n, p);
+  }
+  file.Close();
+  Load(a);
+  const int expected[] = {1, 256, 257, 600, 0};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], expected[i - 1]) << i;
+}
+
 TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow");
