@@ -2,14 +2,13 @@
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
-#include "engine/headless_game.h"
 #include "engine/lineups.h"
 #include "gamescreen/view_state.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/postgame_state.h"
-#include "ui/form.h"
 #include "ui/host.h"
 
 namespace app {
@@ -50,11 +49,7 @@ void EngineGameLink::StartGame() {
   // Without display nothing else will play the game: it is played here to
   // its end and posted.
   if (g.NoDisplay != 1 || g.GameOver == "Y") return;
-  if (!engine::FinishGameWithoutDisplay().Finished) {
-    ui::MsgBox("The game did not come to an end and was not posted.", ui::vbOKOnly + ui::vbExclamation,
-               "Vantor Zareze");
-    p.GameInProgress = "N";
-  }
+  if (!gamesetup::FinishUnshownGame()) p.GameInProgress = "N";
 }
 
 bool EngineGameLink::GameGoesOn() const {

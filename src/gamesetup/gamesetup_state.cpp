@@ -3,11 +3,19 @@
 #include <memory>
 
 #include "engine/flow.h"
+#include "engine/headless_game.h"
 #include "ui/host.h"
 
 namespace gamesetup {
 
 void EngineInitNewGame() { engine::InitNewGame(); }
+
+bool FinishUnshownGame() {
+  if (engine::FinishGameWithoutDisplay().Finished) return true;
+  ui::MsgBox("The game did not come to an end and was not posted.", ui::vbOKOnly + ui::vbExclamation,
+             "Vantor Zareze");
+  return false;
+}
 
 bool GameScreenNotAvailable() {
   ui::MsgBox("The game screen is not available yet in this version of Vantor Zareze.",

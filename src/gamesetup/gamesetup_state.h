@@ -12,6 +12,9 @@ namespace gamesetup {
 // The defaults of the hooks below: the engine's InitNewGame, and a game
 // screen that tells the user it is not available.
 void EngineInitNewGame();
+// Plays the game in progress without display to its end; false, the user
+// told, when it did not come to an end (nothing is posted then).
+bool FinishUnshownGame();
 bool GameScreenNotAvailable();
 
 struct GameSetupState {

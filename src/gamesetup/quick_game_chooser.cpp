@@ -402,11 +402,7 @@ void QVGameTeams2008::StartChosenGame() {
   }
   if (g.GameOver != "Y" && p.ScenarioGame != 1) engine::StartGame();
   if (computerGame && !watched) g.NoDisplay = 1;
-  if (g.NoDisplay == 1 && g.GameOver != "Y" && !engine::FinishGameWithoutDisplay().Finished) {
-    ui::MsgBox("The game did not come to an end and was not posted.", ui::vbOKOnly + ui::vbExclamation,
-               "Vantor Zareze");
-    return AbandonGame();
-  }
+  if (g.NoDisplay == 1 && g.GameOver != "Y" && !FinishUnshownGame()) return AbandonGame();
   if ((g.GameOver != "Y" && g.NoDisplay == 0) || p.ScenarioGame == 1) {
     p.GameLaunchFlag = 1;
     if (!gs.ShowGameScreen()) return AbandonGame();
