@@ -5,6 +5,7 @@
 
 #include "engine/play_commands.h"
 #include "gamescreen/game_screen_port.h"
+#include "gamescreen/screen_geometry.h"
 #include "league/setup_file.h"
 #include "ui/colour.h"
 #include "ui/host.h"
@@ -205,46 +206,48 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   PlayerShootGrid.Move(60, 1320, 3480, 1020);
 
   // Play-by-play panel.
-  Place(PlayByPlayPicture, 4200, 960, 5340, 5040);
+  // The play-by-play panel and the play box share the bottom of the window's
+  // right half (the redraw puts them there); the label above spans both.
+  Place(PlayByPlayPicture, 7455, 6195, 3600, 4560);
   PlayByPlayPicture.SetBackColor(ui::RGB(240, 240, 232));
-  Text(PbpHeader, " Play-By-Play", 0, 0, 4140, 300);
+  Text(PbpHeader, " Play-By-Play", 0, 0, 2400, 300);
   PbpHeader.SetBackStyle(ui::vbOpaque);
   PbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   PbpHeader.SetForeColor(ui::vbWhite);
   PbpHeader.SetFontBold(true);
-  Text(ExtraPbpHeader, "20:00", 4140, 0, 1200, 300);
+  Text(ExtraPbpHeader, "20:00", 2400, 0, 1200, 300);
   ExtraPbpHeader.SetBackStyle(ui::vbOpaque);
   ExtraPbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   ExtraPbpHeader.SetForeColor(ui::vbYellow);
   ExtraPbpHeader.SetAlignment(ui::vbRightJustify);
-  Text(PbpLabel.Add(0), "", 300, 330, 5010, 259);
+  Text(PbpLabel.Add(0), "", 300, 330, 3270, 259);
   Text(PbpIconLabel.Add(0), "", 40, 350, 219, 219);
-  Text(PbpStatLabel, "", 60, 4740, 5220, 255);
-  Text(PlayerReturnLabel, "", 60, 4470, 5220, 255);
+  Text(PbpStatLabel, "", 60, 4260, 3480, 255);
+  Text(PlayerReturnLabel, "", 60, 3990, 3480, 255);
   PlayerReturnLabel.SetVisible(false);
-  Command(ClickToShootCommand, "Click Or Press Any Key To Shoot", 960, 3960, 3420, 480);
+  Command(ClickToShootCommand, "Click Or Press Any Key To Shoot", 90, 3420, 3420, 480);
   ClickToShootCommand.SetVisible(false);
   ReplayFrame.SetCaption("Replay");
-  ReplayFrame.Move(600, 600, 4140, 3000);
+  ReplayFrame.Move(90, 600, 3420, 3000);
   ReplayFrame.SetVisible(false);
-  ReplayList.Move(120, 240, 3900, 2160);
-  Command(HideReplayCommand, "Hide", 2940, 2460, 1080, 375);
-  Command(Command4, "FO Mode", 3180, 4440, 1020, 300);
-  Command(Command2, "SO Mode", 4260, 4440, 1020, 300);
+  ReplayList.Move(120, 240, 3180, 2160);
+  Command(HideReplayCommand, "Hide", 2220, 2460, 1080, 375);
+  Command(Command4, "FO Mode", 1380, 3930, 1020, 300);
+  Command(Command2, "SO Mode", 2460, 3930, 1020, 300);
   Command4.SetVisible(false);
   Command2.SetVisible(false);
 
   // Play box: the panels stacked at one place, the command row below them.
-  Place(PlayBoxPicture, 9560, 960, 5100, 5040);
+  Place(PlayBoxPicture, 11155, 6195, 3530, 4560);
   PlayBoxPicture.SetBackColor(ui::RGB(224, 224, 224));
   for (ui::PictureBox* p : {&ShooterPlayCallPicture, &RushPlayCallPicture, &BalancedPlayCallPicture,
                             &OffensePlayCallPicture, &PowerPlayPlayCallPicture, &ShortHandPlayCallPicture,
                             &EmptyNetPlayCallPicture, &ShootOutPlayCallPicture, &HidePicture}) {
-    Place(*p, 60, 30, 4980, 3300);
+    Place(*p, 60, 30, 3410, 3300);
     p->SetBackColor(ui::RGB(236, 236, 244));
   }
-  Place(PenaltyShotPlayCallPicture, 60, 30, 4980, 3300);
-  Place(PenaltyShootoutContinuePicture, 60, 30, 4980, 3300);
+  Place(PenaltyShotPlayCallPicture, 60, 30, 3410, 3300);
+  Place(PenaltyShootoutContinuePicture, 60, 30, 3410, 3300);
   PenaltyShotPlayCallPicture.SetBackColor(ui::RGB(236, 236, 244));
   PenaltyShootoutContinuePicture.SetBackColor(ui::RGB(236, 236, 244));
   PenaltyShootoutContinuePicture.SetVisible(false);
@@ -252,140 +255,146 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
                             &HidePicture, &BalancedPlayCallPicture})
     p->SetVisible(false);
 
-  Command(ShootCommand, "1-Shoot", 120, 120, 1800);
-  Command(PenetrateCommand, "2-Penetrate", 120, 540, 1800);
-  Command(PassCommand, "3-Pass", 120, 960, 1800);
-  Command(PassSafeCommand, "4-Clear", 120, 1380, 1800);
-  Text(ShooterScoringLabel.Add(1), "Scoring:", 2040, 120, 1800);
-  PlayerShootBoxImage.Move(3900, 120, 960, 1440);
+  // Each panel: its calls down the left, its label and picture on the right.
+  Command(ShootCommand, "1-Shoot", 120, 120, 1500);
+  Command(PenetrateCommand, "2-Penetrate", 120, 540, 1500);
+  Command(PassCommand, "3-Pass", 120, 960, 1500);
+  Command(PassSafeCommand, "4-Clear", 120, 1380, 1500);
+  Text(ShooterScoringLabel.Add(1), "Scoring:", 1740, 120, 1560);
+  PlayerShootBoxImage.Move(1740, 1860, 960, 1380);
   PlayerShootBoxImage.SetStretch(true);
 
-  Command(RushCommand, "1-Rush", 120, 120, 1800);
-  Command(RushSetupCommand, "2-Setup", 120, 540, 1800);
-  Command(RushClearCommand, "3-Clear", 120, 960, 1800);
-  Text(RushLabel, "Rush!", 2040, 120, 1800, 375);
+  Command(RushCommand, "1-Rush", 120, 120, 1500);
+  Command(RushSetupCommand, "2-Setup", 120, 540, 1500);
+  Command(RushClearCommand, "3-Clear", 120, 960, 1500);
+  Text(RushLabel, "Rush!", 1740, 120, 1560, 375);
   RushLabel.SetFontSize(14);
   RushLabel.SetFontBold(true);
-  Text(RushPlayersLabel, "Rush Players", 2040, 540, 2800, 1200);
+  Text(RushPlayersLabel, "Rush Players", 1740, 540, 1560, 1200);
   RushPlayersLabel.SetWordWrap(true);
-  RushImage.Move(3900, 1800, 960, 1440);
+  RushImage.Move(1740, 1800, 960, 1440);
 
   static const char* const kOffense[] = {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
-  for (int i = 1; i <= 4; ++i) Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1800);
-  Text(SelectHowToProceed, "Select How To Proceed", 2040, 120, 2800);
+  for (int i = 1; i <= 4; ++i) Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1500);
+  Text(SelectHowToProceed, "Select How To Proceed", 1740, 120, 1560, 420);
+  SelectHowToProceed.SetWordWrap(true);
   SelectHowToProceed.SetFontBold(true);
-  Text(CoachLabel, "Coach", 2040, 540, 1800);
-  CoachImage.Move(2040, 840, 960, 1200);
-  BalancedImage.Move(3900, 840, 960, 1200);
+  Text(CoachLabel, "Coach", 1740, 600, 1560);
+  CoachImage.Move(1740, 900, 720, 900);
+  BalancedImage.Move(1740, 1860, 1080, 1080);
 
-  PlayCallList.Move(120, 120, 2700, 2280);
+  PlayCallList.Move(120, 120, 2100, 2280);
   PlayCallList.SetFontName("Courier New");
-  Command(OffensePlayCallShootCommand, "7-Shoot", 2940, 120, 1200);
-  Command(OffensePlayCallPassCommand, "8-Pass", 2940, 540, 1200);
-  Command(OffensePlayCallClearCommand, "9-Dump", 2940, 960, 1200);
-  Command(RetreatCommand, "0-Retreat", 2940, 1380, 1200);
-  Command(ContinueOffenseZoneCommand, "Continue", 2940, 1800, 1200);
-  Text(OffenseZoneLabel, "Offensive Zone", 120, 2520, 2700);
+  Command(OffensePlayCallShootCommand, "7-Shoot", 2280, 120, 1080);
+  Command(OffensePlayCallPassCommand, "8-Pass", 2280, 540, 1080);
+  Command(OffensePlayCallClearCommand, "9-Dump", 2280, 960, 1080);
+  Command(RetreatCommand, "0-Retreat", 2280, 1380, 1080);
+  Command(ContinueOffenseZoneCommand, "Continue", 2280, 1800, 1080);
+  Text(OffenseZoneLabel, "Offensive Zone", 120, 2520, 2100);
   OffenseZoneLabel.SetFontBold(true);
-  OffenseZoneImage.Move(4200, 120, 660, 900);
-  OffenseZoneWrqImage.Move(4200, 1080, 660, 900);
+  OffenseZoneImage.Move(2280, 2280, 540, 720);
+  OffenseZoneWrqImage.Move(2820, 2280, 540, 720);
 
-  Command(PowerPlayCommand.Add(1), "1-Power Play", 120, 120, 1800);
-  Command(PowerPlayCommand.Add(2), "2-Continue Safe", 120, 540, 1800);
-  Text(PowerPlayCallLabel, "Power Play", 2040, 120, 1800, 375);
+  Command(PowerPlayCommand.Add(1), "1-Power Play", 120, 120, 1500);
+  Command(PowerPlayCommand.Add(2), "2-Continue Safe", 120, 540, 1500);
+  Text(PowerPlayCallLabel, "Power Play", 1740, 120, 1560, 375);
   PowerPlayCallLabel.SetFontBold(true);
-  PowerPlayImage.Move(3900, 120, 960, 1440);
+  PowerPlayImage.Move(1740, 600, 1080, 1080);
 
   static const char* const kShortHand[] = {"1-Clear", "2-Safe", "3-Aggressive"};
-  for (int i = 1; i <= 3; ++i) Command(ShortHandCommand.Add(i), kShortHand[i - 1], 120, 120 + 420 * (i - 1), 1800);
-  Text(ShorthandedLabel, "Shorthanded", 2040, 120, 1800, 375);
+  for (int i = 1; i <= 3; ++i) Command(ShortHandCommand.Add(i), kShortHand[i - 1], 120, 120 + 420 * (i - 1), 1500);
+  Text(ShorthandedLabel, "Shorthanded", 1740, 120, 1560, 375);
   ShorthandedLabel.SetFontBold(true);
-  ShortHandImage.Move(3900, 120, 960, 1440);
+  ShortHandImage.Move(1740, 600, 1080, 1080);
 
-  Command(EmptyNetShootCommand, "1-Shoot", 120, 120, 1800);
-  Command(EmptyNetAdvanceCommand, "2-Advance", 120, 540, 1800);
-  Command(EmptyNetClearCommand, "3-Clear", 120, 960, 1800);
-  Text(EmptyNetLabel, "* Opponent Empty Net *", 2040, 120, 2800, 375);
+  Command(EmptyNetShootCommand, "1-Shoot", 120, 120, 1500);
+  Command(EmptyNetAdvanceCommand, "2-Advance", 120, 540, 1500);
+  Command(EmptyNetClearCommand, "3-Clear", 120, 960, 1500);
+  Text(EmptyNetLabel, "* Opponent Empty Net *", 1740, 120, 1560, 480);
+  EmptyNetLabel.SetWordWrap(true);
   EmptyNetLabel.SetFontBold(true);
-  EmptyNetImage.Move(3900, 600, 960, 1440);
+  EmptyNetImage.Move(1740, 660, 960, 1440);
 
-  Command(PenaltyShotCommand, "1-Shoot", 120, 120, 1800);
-  Text(PenaltyShotLabel, "Penalty Shot", 2040, 120, 2800, 375);
+  Command(PenaltyShotCommand, "1-Shoot", 120, 120, 1500);
+  Text(PenaltyShotLabel, "Penalty Shot", 1740, 120, 1560, 375);
   PenaltyShotLabel.SetFontBold(true);
-  Text(PenaltyShotPlayerLabel, "", 2040, 540, 2800);
-  PenaltyShotImage.Move(3900, 900, 960, 1440);
+  Text(PenaltyShotPlayerLabel, "", 1740, 540, 1560);
+  PenaltyShotImage.Move(1740, 900, 960, 1440);
 
-  Command(PenaltyShootoutContinueCommand, "1-Continue", 120, 120, 1800);
-  Text(PenaltyShootoutContinueLabel, "Shootout/Continue", 2040, 120, 2800, 375);
-  Text(Label6, "", 2040, 540, 2800);
+  Command(PenaltyShootoutContinueCommand, "1-Continue", 120, 120, 1500);
+  Text(PenaltyShootoutContinueLabel, "Shootout/Continue", 1740, 120, 1560, 375);
+  Text(Label6, "", 1740, 540, 1560);
 
-  Command(ShootOutCommand, "1-Shoot", 120, 120, 1800);
-  ShootOutList.Move(120, 540, 2700, 315);
+  Command(ShootOutCommand, "1-Shoot", 120, 120, 1500);
+  ShootOutList.Move(120, 960, 3180, 315);
   ShootOutList.SetStyle(2);
-  Text(ShootOutRoundLabel, "Shoot Out", 2040, 120, 2800, 375);
+  Text(ShootOutRoundLabel, "Shoot Out", 1740, 120, 1560, 480);
   ShootOutRoundLabel.SetFontBold(true);
-  ShootOutImage.Move(3900, 900, 960, 1440);
+  ShootOutImage.Move(1740, 1440, 1440, 1440);
 
   for (int side = 1; side <= 2; ++side) {
-    Text(HideTeamLabel.Add(side), "", 240, 240 + 480 * (side - 1), 4500, 375);
+    Text(HideTeamLabel.Add(side), "", 120, 240 + 480 * (side - 1), 3180, 375);
     HideTeamLabel[side].SetFontSize(14);
     HideTeamLabel[side].SetFontBold(true);
   }
-  Image2.Move(1800, 1320, 1400, 1400);
+  Image2.Move(1005, 1320, 1400, 1400);
 
-  PlayCallFrame.Move(60, 3390, 4980, 900);
+  PlayCallFrame.Move(60, 3615, 3410, 900);
   static ui::CommandButton QvGamescreen::*const kRow[] = {
       &QvGamescreen::ContinueCommand, &QvGamescreen::TimeoutCommand, &QvGamescreen::CPUCommand,
       &QvGamescreen::StrategyCommand, &QvGamescreen::BoxCommand,     &QvGamescreen::SummaryCommand,
       &QvGamescreen::ReplayCommand,   &QvGamescreen::SetupCommand};
   static const char* const kRowCaptions[] = {"Continue", "Timeout", "CPU", "Strategy", "Box", "PBP", "Replay", "Setup"};
   for (int i = 0; i < 8; ++i)
-    Command(this->*kRow[i], kRowCaptions[i], 60 + 1215 * (i % 4), 180 + 360 * (i / 4), 1155, 330);
-  LeagueLogoImage.Move(60, 4380, 600, 600);
+    Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 180 + 360 * (i / 4), 810, 330);
+  LeagueLogoImage.Move(60, 3345, 270, 270);
   LeagueLogoImage.SetStretch(true);
-  VantorImage.Move(4380, 4380, 600, 600);
+  VantorImage.Move(3200, 3345, 270, 270);
   VantorImage.SetStretch(true);
-  Text(PlayPotentialLabel, "", 720, 4500, 3600);
+  Text(PlayPotentialLabel, "", 360, 3390, 2780);
 
   // Line changes (hidden at load) and the tabbed panel share one place.
   LineChangeFrame.SetCaption("Line Changes");
-  LineChangeFrame.Move(4200, 6060, 7200, 4680);
-  ForwardsGridHeader.Move(120, 240, 6960, 255);
-  ForwardsGrid.Move(120, 495, 6960, 1800);
-  DefensemenGridHeader.Move(120, 2340, 6960, 255);
-  DefensemenGrid.Move(120, 2595, 6960, 1320);
+  LineChangeFrame.Move(45, 8410, 7200, kDesignLineChangeHeight);
+  // The grids on the left, the switches and commands in a column beside them.
+  ForwardsGridHeader.Move(120, 240, 5640, 255);
+  ForwardsGrid.Move(120, 495, 5640, 900);
+  DefensemenGridHeader.Move(120, 1440, 5640, 255);
+  DefensemenGrid.Move(120, 1695, 5640, 450);
   for (ui::Grid* g : {&ForwardsGridHeader, &ForwardsGrid, &DefensemenGridHeader, &DefensemenGrid}) g->SetFontSize(7);
   AutoLinesCheck.Add(0).SetCaption("Auto-Lines");
-  AutoLinesCheck[0].Move(120, 3990, 1500, 255);
-  Command(RollLinesCommand, "CPU Change", 1740, 4020, 1320, 375);
-  Command(PullGoalieCommand, "Goalie", 3180, 4020, 1200, 375);
-  Command(CancelLineChangesCommand, "Cancel", 4500, 4020, 1200, 375);
-  Text(LineChangeLabel, "Line Changes", 5760, 4080, 1320);
+  AutoLinesCheck[0].Move(5880, 270, 1260, 255);
+  Command(RollLinesCommand, "CPU Change", 5880, 900, 1200, 330);
+  Command(PullGoalieCommand, "Goalie", 5880, 1275, 1200, 330);
+  Command(CancelLineChangesCommand, "Cancel", 5880, 1650, 1200, 330);
+  Text(LineChangeLabel, "Line Changes", 5880, 2025, 1260);
 
-  LineupTab.Move(4200, 6060, 7200, 4680);
+  LineupTab.Move(45, 5910, 7200, kDesignLineupTabHeight);
   static const char* const kTabs[] = {"Lineups", "Box", "Coach", "Analysis", "Game", "Real", "Replay", "Ticker"};
   for (int t = 0; t < 8; ++t) LineupTab.SetTabCaption(t, kTabs[t]);
   auto onTab = [this](ui::Control& c, int tab) { c.SetContainer(&LineupTab, tab); };
   for (int side = 1; side <= 2; ++side) {
     ui::Grid& team = TeamGrid.Add(side);
     onTab(team, 0);
-    team.Move(60 + 3570 * (side - 1), 360, 3480, 2700);
+    // A side's lineup with its ratings beside it, the two sides side by side.
+    team.Move(60 + 3570 * (side - 1), 360, 2160, 1980);
     ui::Grid& rating = TeamRatingGrid.Add(side);
     onTab(rating, 0);
-    rating.Move(60 + 3570 * (side - 1), 3120, 3480, 1440);
+    rating.Move(2250 + 3570 * (side - 1), 360, 1290, 1980);
     ui::Grid& box = PenaltyBoxGrid.Add(side);
     onTab(box, 1);
-    box.Move(60 + 3570 * (side - 1), 360, 3480, 4200);
+    box.Move(60 + 3570 * (side - 1), 360, 3480, 1980);
     for (ui::Grid* g : {&team, &rating, &box}) g->SetFontSize(7);
   }
   onTab(OffenseCoachFrame, 2);
   OffenseCoachFrame.SetCaption("Offense");
-  OffenseCoachFrame.Move(60, 360, 3480, 1740);
-  Text(Label1.Add(5), "System:", 120, 300, 1200);
-  OffenseSystemList.Move(1320, 270, 2040, 315);
+  // Three columns: offence, defence, shadows over the team compare.
+  OffenseCoachFrame.Move(60, 360, 2700, 1500);
+  Text(Label1.Add(5), "System:", 120, 270, 780);
+  OffenseSystemList.Move(900, 240, 1680, 315);
   OffenseSystemList.SetStyle(2);
-  Text(Label1.Add(3), "Zone Entry:", 120, 780, 1200);
-  OffenseZoneScroll.Move(120, 1080, 3240, 255);
+  Text(Label1.Add(3), "Zone Entry:", 120, 660, 1200);
+  OffenseZoneScroll.Move(120, 930, 2460, 255);
   for (const char* item : {"Balanced", "Point/Screens", "Cycle Low", "Defensive"}) OffenseSystemList.AddItem(item);
   OffenseSystemList.SetText("Balanced");
   for (ui::ScrollBar* bar : {&OffenseZoneScroll, &AggressivenessScroll, &ForecheckScroll, &DefDepthScroll}) {
@@ -393,73 +402,74 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     bar->SetMax(bar == &ForecheckScroll ? 7 : 5);
     bar->SetValue(3);
   }
-  Text(Label10, "Dump/Chase...........Skate/Pass", 120, 1380, 3240);
+  Text(Label10, "Dump/Chase...........Skate/Pass", 120, 1200, 2460);
   onTab(DefenseCoachFrame, 2);
   DefenseCoachFrame.SetCaption("Defense");
-  DefenseCoachFrame.Move(3600, 360, 3540, 2640);
-  Text(Label1.Add(1), "DZ Aggressiveness:", 120, 270, 1800);
+  DefenseCoachFrame.Move(2820, 360, 2160, 1980);
+  Text(Label1.Add(1), "DZ Aggressiveness:", 120, 210, 1920);
   Label1[1].SetContainer(&DefenseCoachFrame);
-  AggressivenessScroll.Move(120, 540, 3300, 255);
-  Text(ForecheckLabel, "Forecheck: 1-2", 120, 870, 1800);
-  ForecheckScroll.Move(120, 1140, 3300, 255);
-  Text(Label1.Add(4), "DZ Depth:", 120, 1470, 1800);
+  AggressivenessScroll.Move(120, 450, 1920, 240);
+  Text(ForecheckLabel, "Forecheck: 1-2", 120, 720, 960);
+  ForecheckScroll.Move(120, 960, 1920, 240);
+  Text(Label1.Add(4), "DZ Depth:", 120, 1230, 960);
   Label1[4].SetContainer(&DefenseCoachFrame);
-  DefDepthScroll.Move(120, 1740, 3300, 255);
-  Text(Label11, "Net.....................Point", 120, 2040, 3300);
-  Text(CoachTabStrengthLabel, "Regular Settings", 120, 2310, 3300);
+  DefDepthScroll.Move(120, 1470, 1920, 240);
+  Text(Label11, "Net.....................Point", 120, 1710, 1920);
+  Text(CoachTabStrengthLabel, "Regular Settings", 1080, 720, 1020);
   CoachTabStrengthLabel.SetFontBold(true);
   onTab(Frame1, 2);
   Frame1.SetCaption("Shadows");
-  Frame1.Move(60, 2160, 3480, 1260);
+  Frame1.Move(5040, 360, 2220, 1080);
   for (int k = 1; k <= 2; ++k) {
-    ShadowOffenseList.Add(k).Move(120, 270 + 480 * (k - 1), 1440, 315);
-    ShadowDefenseList.Add(k).Move(1920, 270 + 480 * (k - 1), 1440, 315);
+    ShadowOffenseList.Add(k).Move(90, 270 + 390 * (k - 1), 900, 315);
+    ShadowDefenseList.Add(k).Move(1230, 270 + 390 * (k - 1), 900, 315);
     ShadowOffenseList[k].SetStyle(2);
     ShadowDefenseList[k].SetStyle(2);
   }
-  Text(Label7, "With >", 1580, 300, 340);
-  Text(Label8, "With >", 1580, 780, 340);
+  Text(Label7, "With >", 1000, 300, 220);
+  Text(Label8, "With >", 1000, 690, 220);
   onTab(ChangesApplyCheck, 2);
   ChangesApplyCheck.SetCaption("Changes Apply To This Shift Only");
-  ChangesApplyCheck.Move(60, 3480, 3480, 255);
+  ChangesApplyCheck.Move(60, 1920, 2700, 255);
+  ChangesApplyCheck.SetFontSize(7);
   onTab(TeamCompareFrame, 2);
   TeamCompareFrame.SetCaption("Team Compare");
-  TeamCompareFrame.Move(3600, 3060, 3540, 1500);
+  TeamCompareFrame.Move(5040, 1500, 2220, 840);
   for (int side = 1; side <= 2; ++side) {
-    const double y = 300 + 480 * (side - 1);
-    Text(TeamCompareAbbrev.Add(side), "", 120, y, 900);
-    Text(TeamOffenseLabel.Add(side), "", 1080, y, 1140);
-    Text(TeamDefenseLabel.Add(side), "", 2280, y, 1140);
+    const double y = 240 + 270 * (side - 1);
+    Text(TeamCompareAbbrev.Add(side), "", 90, y, 600);
+    Text(TeamOffenseLabel.Add(side), "", 720, y, 700);
+    Text(TeamDefenseLabel.Add(side), "", 1440, y, 700);
   }
   onTab(AnalGrid, 3);
-  AnalGrid.Move(60, 360, 7080, 4200);
+  AnalGrid.Move(60, 360, 7080, 1980);
   AnalGrid.SetFontSize(7);
   onTab(AnalNotAvailableForInteretPicture, 3);
-  Place(AnalNotAvailableForInteretPicture, 60, 360, 7080, 4200);
+  Place(AnalNotAvailableForInteretPicture, 60, 360, 7080, 1980);
   AnalNotAvailableForInteretPicture.SetVisible(false);
   Text(Label2, "Play Analysis Not Available ", 240, 240, 6600, 375);
-  Image3.Move(2940, 960, 1200, 1200);
+  Image3.Move(2940, 660, 1200, 1200);
   onTab(Label12, 3);
-  Text(Label12, "Not Available", 240, 4200, 3000);
+  Text(Label12, "Not Available", 240, 2040, 3000);
   Label12.SetVisible(false);
   onTab(Image1, 3);
-  Image1.Move(5880, 3300, 1200, 1200);
+  Image1.Move(6180, 1380, 900, 900);
   Image1.SetVisible(false);
   for (int k = 1; k <= 6; ++k) {
     ui::Grid& g = SkaterStatGrid.Add(k);
     onTab(g, 4 + (k - 1) / 2);
-    g.Move(60 + 3570 * ((k - 1) % 2), 360, 3480, 4200);
+    g.Move(60 + 3570 * ((k - 1) % 2), 360, 3480, 1980);
     g.SetFontSize(7);
   }
   onTab(TickerPicture, 7);
-  Place(TickerPicture, 60, 360, 7080, 4200);
+  Place(TickerPicture, 60, 360, 7080, 1980);
   TickerPicture.SetBackColor(ui::vbWhite);
   Text(TickerLabel.Add(0), "", 60, 60, 6660, 240);
   TickerLabel[0].SetFontName("Courier New");
-  TickerScroll.Move(6780, 0, 300, 4200);
+  TickerScroll.Move(6780, 0, 300, 1980);
   TickerScroll.SetMax(50);
   onTab(TickerNotAvailableLabel, 7);
-  Text(TickerNotAvailableLabel, "Not Available", 240, 4200, 3000);
+  Text(TickerNotAvailableLabel, "Not Available", 240, 2040, 3000);
   TickerNotAvailableLabel.SetVisible(false);
 
   // Pre-game starting lineups.
@@ -512,9 +522,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   MouseOverBoxPicture.SetBorderStyle(ui::vbBSFixedSingle);
   MouseOverBoxPicture.SetBackColor(ui::vbWhite);
   MouseOverBoxPicture.SetVisible(false);
-  Place(PowerPlayStatPicture, 4320, 3900, 4200, 720);
+  Place(PowerPlayStatPicture, 11180, 8900, 3480, 720);
   PowerPlayStatPicture.SetVisible(false);
-  for (int k = 0; k <= 1; ++k) Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 4080);
+  for (int k = 0; k <= 1; ++k) Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 3360);
 
   // Extra lines and pairs.
   ExtraForwardLineFrame.SetCaption("Double-Click To Select A Forward Line");
@@ -550,7 +560,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   VevudaRefImage.SetStretch(true);
 
   // Top level.
-  Text(PlayCallLabel, "", 11460, 9120, 3210);
+  Text(PlayCallLabel, "", 7455, 5910, 7230);
   PlayCallLabel.SetFontBold(true);
   KeyPressList.Move(11520, 10200, 600, 315);
   AltLCommand.SetCaption("Alt&L");

@@ -144,6 +144,7 @@ void QvGamescreen::ChangeLines(bool header, bool forwards) {
     if (Faceoff()) RefreshWithoutPlayBox();
     RefreshIcePlayers();
     ShowLinesPanel();
+    g.PlayFlagC = 0;  // the substitution is handled
     return;
   }
 

@@ -8,6 +8,7 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "ui/host.h"
 
 namespace gamescreen {
 
@@ -87,7 +88,17 @@ QvPeriodRecap::QvPeriodRecap() : Form("QvPeriodRecap") {
   HidePeriodRecapPictureCommand.Click = [this] { HidePeriodRecapPictureCommand_Click(); };
 }
 
-void QvPeriodRecap::Form_Load() { SetPicture(GameScreenLinks().Icon); }
+void QvPeriodRecap::Form_Load() {
+  SetPicture(GameScreenLinks().Icon);
+  ReSize1.Record(ClientWidth(), ClientHeight(), {});
+  double screenWidth = 0, screenHeight = 0;
+  if (!ui::TheHost().ScreenSize(screenWidth, screenHeight) || screenWidth <= 1000 || screenHeight <= 500) return;
+  const double height = 0.3 * screenHeight;
+  SetWidth(height * Width() / Height());  // each raises the resize
+  SetHeight(height);
+}
+
+void QvPeriodRecap::Form_Resize() { ReSize1.Apply(*this); }
 
 void QvPeriodRecap::Form_Activate() {
   const engine::GameState& g = engine::Game();

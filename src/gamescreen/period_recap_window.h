@@ -8,6 +8,7 @@
 
 #include "ui/control_array.h"
 #include "ui/controls.h"
+#include "gamescreen/game_screen_window.h"
 #include "ui/form.h"
 
 namespace gamescreen {
@@ -33,12 +34,17 @@ class QvPeriodRecap : public ui::Form {
   ui::ControlArray<ui::Label> RecapHeaderLabel{PeriodRecapPicture, "RecapHeaderLabel"};
   ui::ControlArray<ui::Label> StatLabel{PeriodRecapPicture, "StatLabel"};
   ui::CommandButton HidePeriodRecapPictureCommand{PeriodRecapPicture, "HidePeriodRecapPictureCommand"};
+  // Keeps the controls proportional to the window.
+  ProportionalResize ReSize1;
 
   void HidePeriodRecapPictureCommand_Click();
 
  protected:
+  // On a screen it can measure, the window takes 0.3 of the screen's height
+  // and keeps its designed shape, its controls scaled with it.
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Resize() override;
 };
 
 // Shows the recap modally; returns when the user presses "Continue".

@@ -593,6 +593,7 @@ void QvGamescreen::PullGoalieCommand_Click() {
     PowerPlayCommand[1].SetCaption("Continue");
     PowerPlayCommand[2].SetVisible(false);
   }
+  g.PlayFlagC = 0;  // the substitution is handled
 }
 
 // A marker on the rink: the deciding side changes the player at that
@@ -644,6 +645,9 @@ void QvGamescreen::oLab_Click(int index) {
   g.PuckSide = side;
   g.IceState = iceState;
   ShowLinesPanel();
+  // The substitution is handled: the window's mark goes, so the screen's
+  // next activation and redraw are whole again.
+  g.PlayFlagC = 0;
 }
 
 // "CPU Change": after icing it only says why lines cannot change.

@@ -12,6 +12,7 @@
 #include "gamescreen/redraw.h"
 #include "gamescreen/redraw_sections.h"
 #include "gamescreen/rink_animations.h"
+#include "gamescreen/screen_geometry.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
@@ -70,61 +71,6 @@ void ShowMenus(QvGamescreen& f) {
   f.OptionMenu[6].SetEnabled(p.InternetHost != "Y" && p.InternetClient != "Y");
   for (int item = 0; item <= 12; ++item) f.ZoomMenu[item].SetEnabled(ZoomItemEnabled(item, g.Period, g.ClockSeconds));
   View().NameLabelMode = s.HorizontalPlayerLabels == 4 ? 1 : 0;
-}
-
-void LayOutScreen(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
-  const league::SetupRecord& s = Setup();
-  ViewState& v = View();
-  for (int k = 0; k <= kMarkers; ++k)
-    if (f.OlabShape.Exists(k)) f.OlabShape[k].SetVisible(false);
-  const bool vertical = s.VerticalRink == 1;
-  double photo = std::nearbyint(f.oLab[1].Height() * (vertical ? 0.6666 : 1.1));
-  const int sizeChoice = s.PhotoSize[vertical ? 1 : 0];
-  if (sizeChoice == 1) photo = std::nearbyint(photo * 1.2);
-  if (sizeChoice == 2) photo = std::nearbyint(photo * 1.4);
-  v.MarkerPhotoSize = static_cast<int>(photo);
-  v.MarkerPhotoSizeLarge = static_cast<int>(std::nearbyint(photo * 1.5));
-  f.LightsOutPicture.SetVisible(false);
-  if (g.IceState.rfind("FACEOFF", 0) == 0 && (g.PuckSide == 1 || g.PuckSide == 2))
-    f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
-  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
-  const double rinkX = std::round(formW * 0.5 + 90);
-  f.PlayBoxPicture.SetHeight(Size(f.PlayByPlayPicture.Height()));
-  f.PlayBoxPicture.SetWidth(Size(f.PlayByPlayPicture.Width() - 70));
-  f.PlayCallFrame.SetTop(Size(f.PlayBoxPicture.Height() - f.PlayCallFrame.Height() - 45));
-  f.PlayPotentialLabel.SetTop(Size(f.PlayCallFrame.Top() - f.PlayPotentialLabel.Height() + 30));
-  f.PlayCallLabel.Move(rinkX, Size(formH - f.PlayCallLabel.Height() - 45 - f.PlayByPlayPicture.Height() - 45));
-  f.PlayByPlayPicture.Move(rinkX, f.PlayCallLabel.Top() + f.PlayCallLabel.Height() + 30);
-  f.PlayBoxPicture.Move(Size(f.PlayCallLabel.Width() + rinkX - f.PlayBoxPicture.Width()), f.PlayByPlayPicture.Top());
-  if (!vertical) {
-    const double h = std::floor(Size(formH - f.ScoreboardPicture.Height() - f.PlayByPlayPicture.Height() -
-                                     f.PlayCallLabel.Height() - 220));
-    f.IcePicture.SetHeight(h);
-    f.IcePicture.SetWidth(std::floor(h * 2.24));
-    f.IcePicture.SetLeft(formW / 2 - f.IcePicture.Width() / 2);
-    f.IceImage.Move(0, f.IceImage.Top(), f.IcePicture.Width(), f.IcePicture.Height());
-    f.LineupTab.Move(45, f.PlayCallLabel.Top());
-    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 100);
-    const double base = std::floor(f.IcePicture.Width() * 1430 / 7364);
-    const bool names = s.HorizontalPlayerLabels == 4;
-    for (int k = 1; k <= kMarkers; ++k) {
-      f.oLab[k].SetWidth(base * (names ? 0.35 : 0.15));
-      f.oLab[k].SetFontSize(f.oLabDummy.FontSize() * (names ? 0.7 : 1.0));
-    }
-  } else {
-    f.IcePicture.SetWidth(Size(formW * 0.497));
-    f.IcePicture.SetHeight(std::floor(Size(formH - f.ScoreboardPicture.Height() - 90)));
-    f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
-    f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
-    f.IcePicture.SetLeft(45);
-    f.LineupTab.Move(f.PlayByPlayPicture.Left(), f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45);
-    f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + 180);
-    for (int k = 1; k <= kMarkers; ++k) {
-      f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
-      f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
-    }
-  }
 }
 
 void ShowTeamLabels(QvGamescreen& f) {

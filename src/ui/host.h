@@ -81,6 +81,9 @@ class Host {
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
   // The desktop's warning sound; nothing where there is none.
   virtual void Beep() {}
+  // The size of the screen the windows show on, in twips; false where there
+  // is no screen to measure (the windows then keep their design sizes).
+  virtual bool ScreenSize(double& /*width*/, double& /*height*/) { return false; }
   // Shows a pop-up menu at the pointer over the form and waits: the Id of the
   // command chosen, -1 when the menu closed without a choice (or cannot show).
   virtual int ShowPopupMenu(Form& /*form*/, const std::vector<PopupItem>& /*items*/) { return -1; }

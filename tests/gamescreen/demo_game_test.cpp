@@ -274,11 +274,13 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
       EXPECT_GT(g.OnIce(6, 2), 0);
       EXPECT_NE(g.OnIce(6, 2), g.GoalieSlot(2));
       EXPECT_EQ(g.IceState, state);
+      EXPECT_EQ(g.PlayFlagC, 0);
     }
     // The user thinks again: the goalie goes back before the play.
     w.PullGoalieCommand.UserClick();
     EXPECT_EQ(g.PlaySideTable(2), 0);
     EXPECT_EQ(g.OnIce(6, 2), g.GoalieSlot(2));
+    EXPECT_EQ(g.PlayFlagC, 0);
 
     // Tied when regulation runs out: the shootout, as the clock starts it.
     g.Goals(1) = g.Goals(2);
@@ -348,6 +350,49 @@ TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
     screen->EmptyNetClearCommand.UserClick();
     engine::SetPlayObserver(before);
     EXPECT_EQ(faceoff.homeFaceoffCall, "CLEAR");
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+TEST_F(StartedGameTest, TheQuickSubWindowsMarkGoesOnceTheSubstitutionIsHandled) {
+  // The window marks the screen busy while it is open; each way of opening
+  // it clears the mark when it is done, at a faceoff and in open play, so the
+  // screen's next activation and redraw are whole again before any play.
+  enum Opener { Grid, Marker, Goalie };
+  struct Case {
+    const char* state;  // "" keeps the opening faceoff
+    Opener opener;
+  };
+  for (const Case& c : {Case{"", Grid}, Case{"", Marker}, Case{"", Goalie}, Case{"NEUTRAL-ZONE", Grid},
+                        Case{"NEUTRAL-ZONE", Marker}, Case{"NEUTRAL-ZONE", Goalie}}) {
+    SCOPED_TRACE(std::string(c.state) + " opener " + std::to_string(c.opener));
+    OpenAtFirstDecision(7);
+    GameState& g = Game();
+    if (*c.state != '\0') {
+      g.IceState = c.state;
+      g.SkatersOnIce(1) = g.SkatersOnIce(2);
+    }
+    int shown = 0;
+    host.modalScripts["QVQUICKSUB"] = [&](ui::Form& f) {
+      ++shown;
+      EXPECT_EQ(Game().PlayFlagC, 1);
+      static_cast<engine::QVQUICKSUB&>(f).Command1.UserClick();
+    };
+    const int clockBefore = g.ClockSeconds;
+    switch (c.opener) {
+      case Grid:
+        screen->ForwardsGrid.SetRow(1);
+        screen->ForwardsGrid.SetCol(1);
+        screen->ForwardsGrid.UserClick();
+        break;
+      case Marker: screen->oLab[7].UserClick(); break;
+      case Goalie: screen->PullGoalieCommand.UserClick(); break;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(g.PlayFlagC, 0);
+    EXPECT_EQ(g.ClockSeconds, clockBefore);  // no play ran to clear it
+    host.modalScripts.erase("QVQUICKSUB");
     screen->Hide();
     gamescreen::ResetGameScreen();
   }

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -1254,6 +1255,14 @@ bool QtHost::PrintText(const std::string& title, const std::string& text) {
 }
 
 void QtHost::Beep() { QApplication::beep(); }
+
+bool QtHost::ScreenSize(double& width, double& height) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  width = screen->geometry().width() * 15.0;
+  height = screen->geometry().height() * 15.0;
+  return true;
+}
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   if (pathOrUrl.empty()) return false;

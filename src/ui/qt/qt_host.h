@@ -56,6 +56,7 @@ class QtHost : public QObject, public Host {
   bool PrintText(const std::string& title, const std::string& text) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   void Beep() override;
+  bool ScreenSize(double& width, double& height) override;
   int ShowPopupMenu(Form& form, const std::vector<PopupItem>& items) override;
 
   // Brings every changed form in step now.

@@ -1,0 +1,122 @@
+#include "gamescreen/screen_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_state.h"
+#include "gamescreen/game_screen_window.h"
+#include "gamescreen/view_state.h"
+#include "league/setup_file.h"
+
+namespace gamescreen {
+
+namespace {
+
+double Size(double v) { return std::max(0.0, v); }
+
+// The rink's inner units are its own size: the rink view places the markers
+// by the rink's width and height.
+void ScaleToSize(ui::PictureBox& p) {
+  if (p.Height() > 0) p.SetScaleHeight(p.Height());
+  if (p.Width() > 0) p.SetScaleWidth(p.Width());
+}
+
+void PlaceMarkerPhotos(QvGamescreen& f, bool vertical) {
+  ViewState& v = View();
+  double photo = std::nearbyint(f.oLab[1].Height() * (vertical ? 0.6666 : 1.1));
+  const int sizeChoice = league::Settings().ProgramSetup.PhotoSize[vertical ? 1 : 0];
+  if (sizeChoice == 1) photo = std::nearbyint(photo * 1.2);
+  if (sizeChoice == 2) photo = std::nearbyint(photo * 1.4);
+  v.MarkerPhotoSize = static_cast<int>(photo);
+  v.MarkerPhotoSizeLarge = static_cast<int>(std::nearbyint(photo * 1.5));
+}
+
+// The play-call label, the play-by-play panel and the play box along the
+// bottom of the window's right half; the play box's right edge on the label's.
+// The label spans the half to the window's margin (its design width at the
+// design size), so the box ends inside the window whatever its size.
+void PlaceBottomBand(QvGamescreen& f, double formW, double formH, double rinkX) {
+  ui::PictureBox &pbp = f.PlayByPlayPicture, &box = f.PlayBoxPicture;
+  box.SetHeight(Size(pbp.Height()));
+  box.SetWidth(Size(pbp.Width() - 70));
+  f.PlayCallFrame.SetTop(Size(box.Height() - f.PlayCallFrame.Height() - 45));
+  f.PlayPotentialLabel.SetTop(Size(f.PlayCallFrame.Top() - f.PlayPotentialLabel.Height() + 30));
+  f.PlayCallLabel.Move(rinkX, Size(formH - f.PlayCallLabel.Height() - 45 - pbp.Height() - 45),
+                       Size(formW - 45 - rinkX), f.PlayCallLabel.Height());
+  pbp.Move(rinkX, f.PlayCallLabel.Top() + f.PlayCallLabel.Height() + 30);
+  // A window too narrow for both panels would put the play box over the
+  // play-by-play rows: it then starts right of them and ends at the margin.
+  const double right = f.PlayCallLabel.Left() + f.PlayCallLabel.Width();
+  const double left = std::max(right - box.Width(), pbp.Left() + pbp.Width() + 20);
+  box.Move(left, pbp.Top(), Size(std::min(box.Width(), right - left)), box.Height());
+}
+
+// The lineup tab and the line-change frame under it, at their design
+// heights for this window, held between left and right and above bottom.
+void PlaceTabAndFrame(QvGamescreen& f, double left, double top, double gap, double right, double bottom) {
+  const double fy = f.Height() / kDesignHeight;
+  const double width = Size(std::min(0.49 * f.Width(), right - left));
+  f.LineupTab.Move(left, top, width, Size(std::min(kDesignLineupTabHeight * fy, bottom - top)));
+  const double frameTop = f.LineupTab.Top() + f.LineupTab.Height() + gap;
+  f.LineChangeFrame.Move(left, frameTop, width, Size(std::min(kDesignLineChangeHeight * fy, bottom - frameTop)));
+}
+
+void LayOutHorizontalRink(QvGamescreen& f, double formW, double formH) {
+  const league::SetupRecord& s = league::Settings().ProgramSetup;
+  double h = std::floor(
+      Size(formH - f.ScoreboardPicture.Height() - f.PlayByPlayPicture.Height() - f.PlayCallLabel.Height() - 220));
+  double w = std::floor(h * kHorizontalRinkRatio);
+  // A window narrower than the rink's shape: the rink keeps its shape and
+  // takes the window's width.
+  if (w > formW - 90) {
+    w = std::floor(Size(formW - 90));
+    h = std::floor(w / kHorizontalRinkRatio);
+  }
+  f.IcePicture.Move(formW / 2 - w / 2, f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45, w, h);
+  // The horizontal picture fills the rink; it never scrolls.
+  f.IceImage.Move(0, 0, w, h);
+  PlaceTabAndFrame(f, 45, f.PlayCallLabel.Top(), 100, f.PlayByPlayPicture.Left() - 45, formH);
+  const double base = std::floor(w * 1430 / 7364);
+  const bool names = s.HorizontalPlayerLabels == 4;
+  for (int k = 1; k <= kMarkers; ++k) {
+    f.oLab[k].SetWidth(base * (names ? 0.35 : 0.15));
+    f.oLab[k].SetFontSize(f.oLabDummy.FontSize() * (names ? 0.7 : 1.0));
+  }
+}
+
+void LayOutUprightRink(QvGamescreen& f, double formW, double formH) {
+  const double top = f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45;
+  f.IcePicture.Move(45, top, Size(formW * 0.497), std::floor(Size(formH - f.ScoreboardPicture.Height() - 90)));
+  f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
+  f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
+  PlaceTabAndFrame(f, f.PlayByPlayPicture.Left(), top, 180, formW - 45, f.PlayCallLabel.Top() - 45);
+  for (int k = 1; k <= kMarkers; ++k) {
+    f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
+    f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
+  }
+}
+
+}  // namespace
+
+void LayOutScreen(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  for (int k = 0; k <= kMarkers; ++k)
+    if (f.OlabShape.Exists(k)) f.OlabShape[k].SetVisible(false);
+  ScaleToSize(f.IcePicture);
+  f.ControlShape.SetWidth(f.ControlShape.Height());
+  const bool vertical = league::Settings().ProgramSetup.VerticalRink == 1;
+  PlaceMarkerPhotos(f, vertical);
+  f.LightsOutPicture.SetVisible(false);
+  if (g.IceState.rfind("FACEOFF", 0) == 0 && IsSide(g.PuckSide))
+    f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
+  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
+  PlaceBottomBand(f, formW, formH, std::round(formW * 0.5 + 90));
+  if (vertical)
+    LayOutUprightRink(f, formW, formH);
+  else
+    LayOutHorizontalRink(f, formW, formH);
+  // The rink's size changed: its inner units follow.
+  ScaleToSize(f.IcePicture);
+}
+
+}  // namespace gamescreen
