@@ -276,12 +276,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
 
   static const char* const kOffense[] = {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
   for (int i = 1; i <= 4; ++i) Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1500);
-  Text(SelectHowToProceed, "Select How To Proceed", 1740, 120, 1560, 420);
-  SelectHowToProceed.SetWordWrap(true);
+  Text(SelectHowToProceed, "Select How To Proceed", 120, 120, 3180);
   SelectHowToProceed.SetFontBold(true);
-  Text(CoachLabel, "Coach", 1740, 600, 1560);
-  CoachImage.Move(1740, 900, 720, 900);
-  BalancedImage.Move(1740, 1860, 1080, 1080);
+  BalancedImage.Move(2220, 600, 1080, 1080);
+  Text(CoachLabel, "Coach", 1740, 600, 480);
+  CoachImage.Move(1740, 900, 450, 600);
 
   PlayCallList.Move(120, 120, 2100, 2280);
   PlayCallList.SetFontName("Courier New");
@@ -357,11 +356,16 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LineChangeFrame.SetCaption("Line Changes");
   LineChangeFrame.Move(45, 8410, 7200, kDesignLineChangeHeight);
   // The grids on the left, the switches and commands in a column beside them.
-  ForwardsGridHeader.Move(120, 240, 5640, 255);
-  ForwardsGrid.Move(120, 495, 5640, 900);
-  DefensemenGridHeader.Move(120, 1440, 5640, 255);
-  DefensemenGrid.Move(120, 1695, 5640, 450);
+  ForwardsGridHeader.Move(120, 210, 5640, 285);
+  ForwardsGrid.Move(120, 495, 5640, 1020);
+  DefensemenGridHeader.Move(120, 1530, 5640, 285);
+  DefensemenGrid.Move(120, 1815, 5640, 510);
   for (ui::Grid* g : {&ForwardsGridHeader, &ForwardsGrid, &DefensemenGridHeader, &DefensemenGrid}) g->SetFontSize(7);
+  // A header is one row of unit names: nothing to scroll to.
+  for (ui::Grid* g : {&ForwardsGridHeader, &DefensemenGridHeader}) {
+    g->SetRows(1);
+    g->SetRow(0);
+  }
   AutoLinesCheck.Add(0).SetCaption("Auto-Lines");
   AutoLinesCheck[0].Move(5880, 270, 1260, 255);
   Command(RollLinesCommand, "CPU Change", 5880, 900, 1200, 330);
@@ -377,10 +381,10 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     ui::Grid& team = TeamGrid.Add(side);
     onTab(team, 0);
     // A side's lineup with its ratings beside it, the two sides side by side.
-    team.Move(60 + 3570 * (side - 1), 360, 2160, 1980);
+    team.Move(60 + 3570 * (side - 1), 360, 1980, 1980);
     ui::Grid& rating = TeamRatingGrid.Add(side);
     onTab(rating, 0);
-    rating.Move(2250 + 3570 * (side - 1), 360, 1290, 1980);
+    rating.Move(2070 + 3570 * (side - 1), 360, 1470, 1980);
     ui::Grid& box = PenaltyBoxGrid.Add(side);
     onTab(box, 1);
     box.Move(60 + 3570 * (side - 1), 360, 3480, 1980);

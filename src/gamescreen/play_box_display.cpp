@@ -2,6 +2,8 @@
 // play-call panel, the command row, the turn marker and the line-change
 // panel. It alone decides which play-call pictures and commands show, and
 // runs after the redraw. Only reads the game state.
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/redraw.h"
@@ -36,6 +38,19 @@ void Fill(ui::Grid& grid, int rows, int cols, const auto& cell) {
   if (grid.Cols() < cols) grid.SetCols(cols);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, cell(r, c));
+}
+
+// The line grids' columns fill the grid's width as it stands: position,
+// the player on the ice, his energy, a gap, then each unit's player and
+// energy; the rows share its height. A little is left for the grid lines,
+// so that no scroll bar takes a row.
+void FitLineColumns(ui::Grid& grid) {
+  static const double kShares[] = {0.05, 0.13, 0.05, 0.02, 0.13, 0.05, 0.13, 0.05, 0.13, 0.05, 0.13, 0.05};
+  const int cols = std::min(grid.Cols(), 12), rows = std::max(grid.Rows(), 1);
+  const double width = std::max(0.0, grid.Width() - 60 - 15 * cols);
+  const double height = std::max(0.0, grid.Height() - 60 - 15 * rows);
+  for (int c = 0; c < cols; ++c) grid.SetColWidth(c, static_cast<int>(width * kShares[c]));
+  for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, static_cast<int>(height / rows));
 }
 
 }  // namespace
@@ -145,6 +160,8 @@ void QvGamescreen::ShowLinesPanel() {
   Fill(DefensemenGrid, 2, 10, [&](int r, int c) { return lp.Defence(r, c); });
   Fill(ForwardsGridHeader, 1, 12, [&](int, int c) { return lp.ForwardsHeader(c); });
   Fill(DefensemenGridHeader, 1, 11, [&](int, int c) { return lp.DefenceHeader(c); });
+  for (ui::Grid* grid : {&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader, &DefensemenGridHeader})
+    FitLineColumns(*grid);
   if (!lp.FrameCaption.empty()) LineChangeFrame.SetCaption(lp.FrameCaption);
   const bool enabled = lp.Locked != 1;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader,

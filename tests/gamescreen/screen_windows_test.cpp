@@ -150,6 +150,40 @@ TEST_F(ScreenWindowsTest, TheRecapIsShownOnlyWhenDueAndWanted) {
   }
 }
 
+TEST_F(ScreenWindowsTest, TheRecapTakesThreeTenthsOfTheScreensHeightInItsDesignedShape) {
+  struct Case {
+    double screenWidth, screenHeight;  // twips; 0 x 0: no screen to measure
+    bool resized;
+  };
+  double designWidth = 0, designHeight = 0, designButtonRight = 0;
+  {
+    QvPeriodRecap design;
+    designWidth = design.Width();
+    designHeight = design.Height();
+    designButtonRight = design.HidePeriodRecapPictureCommand.Left() + design.HidePeriodRecapPictureCommand.Width();
+  }
+  for (const Case& c : {Case{1920 * 15, 1080 * 15, true}, Case{1280 * 15, 720 * 15, true}, Case{0, 0, false},
+                        Case{1000, 8000, false}, Case{20000, 500, false}}) {
+    SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+    host.screenWidth = c.screenWidth;
+    host.screenHeight = c.screenHeight;
+    QvPeriodRecap recap;
+    recap.Load();
+    if (!c.resized) {
+      EXPECT_DOUBLE_EQ(recap.Width(), designWidth);
+      EXPECT_DOUBLE_EQ(recap.Height(), designHeight);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(recap.Height(), 0.3 * c.screenHeight);
+    EXPECT_NEAR(recap.Width() / recap.Height(), designWidth / designHeight, 1e-9);
+    // The controls scale with the client area, the "Continue" button too.
+    const double fx = recap.ClientWidth() / (designWidth - recap.FrameWidth());
+    const ui::CommandButton& button = recap.HidePeriodRecapPictureCommand;
+    EXPECT_NEAR(button.Left() + button.Width(), designButtonRight * fx, 1e-6);
+    EXPECT_LE(button.Top() + button.Height(), recap.ClientHeight());
+  }
+}
+
 // ---- Upcoming game preview
 
 TEST_F(ScreenWindowsTest, PreviewRecordsFollowTheGameTypeAndTheRules) {

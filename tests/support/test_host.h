@@ -76,6 +76,8 @@ class TestHost : public ui::Host {
   int beeps = 0;
   int refreshes = 0;
   ui::Control* focus = nullptr;
+  // The screen's size in twips; 0: there is no screen to measure.
+  double screenWidth = 0, screenHeight = 0;
 
   void ShowForm(ui::Form& form) override;
   void RunModal(ui::Form& form) override;
@@ -88,6 +90,11 @@ class TestHost : public ui::Host {
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   void DoEvents() override { ++doEvents; }
   void Beep() override { ++beeps; }
+  bool ScreenSize(double& width, double& height) override {
+    width = screenWidth;
+    height = screenHeight;
+    return screenWidth > 0 && screenHeight > 0;
+  }
   void Sleep(int milliseconds) override {
     ++sleeps;
     sleptMilliseconds += milliseconds;
