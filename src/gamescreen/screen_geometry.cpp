@@ -31,6 +31,18 @@ void PlaceMarkerPhotos(QvGamescreen& f, bool vertical) {
   v.MarkerPhotoSizeLarge = static_cast<int>(std::nearbyint(photo * 1.5));
 }
 
+// The puck as the game options size and colour it; smaller on the
+// horizontal rink.
+void SizePuck(QvGamescreen& f, bool vertical, double formW) {
+  const league::SetupRecord& s = league::Settings().ProgramSetup;
+  const double scale = s.PuckSize / 10.0 * (vertical ? 1.0 : 0.7);
+  const double size = (scale * 120 + 60) / 14790 * formW;
+  f.PuckShape.SetWidth(size);
+  f.PuckShape.SetHeight(size);
+  f.PuckShape.SetFillColor(s.PuckBackColor);
+  f.PuckShape.SetBorderColor(s.PuckBorderColor);
+}
+
 // The play-call label, the play-by-play panel and the play box along the
 // bottom of the window's right half; the play box's right edge on the label's.
 // The label spans the half to the window's margin (its design width at the
@@ -105,11 +117,12 @@ void LayOutScreen(QvGamescreen& f) {
   ScaleToSize(f.IcePicture);
   f.ControlShape.SetWidth(f.ControlShape.Height());
   const bool vertical = league::Settings().ProgramSetup.VerticalRink == 1;
+  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
   PlaceMarkerPhotos(f, vertical);
+  SizePuck(f, vertical, formW);
   f.LightsOutPicture.SetVisible(false);
   if (g.IceState.rfind("FACEOFF", 0) == 0 && IsSide(g.PuckSide))
     f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
-  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
   PlaceBottomBand(f, formW, formH, std::round(formW * 0.5 + 90));
   if (vertical)
     LayOutUprightRink(f, formW, formH);

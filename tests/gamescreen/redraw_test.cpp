@@ -276,4 +276,22 @@ TEST_F(RedrawTest, AtTheDesignSizeThePanelsKeepTheirDesignSizes) {
   EXPECT_DOUBLE_EQ(f.IcePicture.Width(), std::floor(rinkHeight * 2.24));
 }
 
+TEST_F(RedrawTest, ThePuckTakesItsSizeFromTheOptionsAndTheWindowsWidth) {
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  QvGamescreen& f = GameScreenForm();
+  struct Case {
+    int vertical, size;
+    double twipsAcross;  // at a window 14790 twips across
+  };
+  for (const Case& c : {Case{1, 10, 180}, Case{0, 1, 0.07 * 120 + 60}, Case{0, 10, 0.7 * 120 + 60}}) {
+    s.VerticalRink = static_cast<league::Byte>(c.vertical);
+    s.PuckSize = static_cast<league::Byte>(c.size);
+    s.PuckBackColor = 0x123456;
+    RefreshGameScreen();
+    EXPECT_NEAR(f.PuckShape.Width(), c.twipsAcross / 14790 * f.ScaleWidth(), 1e-9) << c.vertical << " " << c.size;
+    EXPECT_DOUBLE_EQ(f.PuckShape.Height(), f.PuckShape.Width());
+    EXPECT_EQ(f.PuckShape.FillColor(), 0x123456);
+  }
+}
+
 }  // namespace
