@@ -11,13 +11,16 @@
 // end: the schedule then starts again.
 //
 // --census counts every play by its situation and call: the chart's mean
-// weights, the results drawn and the seconds the plays took.
+// weights, the results drawn and the seconds the plays took; and the plays
+// that end in a goal or a save by situation and shot location.
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
-// prints that speed beside the engine-only one.
+// prints that speed beside the engine-only one, and the posted season's rates
+// from the league's team records (the figures the league calibration reads).
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +43,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "season/schedule_order.h"
@@ -109,6 +113,8 @@ class PlayCensus : public engine::PlayObserver {
     }
     if (total > 1000) ++row.over;
     row.shotChance += g.ShotChance;
+    shotKey_ = ShotKey(g.IceState, g.ShotLocation);
+    shotChance_ = g.ShotChance;
     goalsBefore_ = g.Goals[1] + g.Goals[2];
     assistsBefore_ = Assists();
     factors_[0] += g.ShotRateFactor;
@@ -119,6 +125,12 @@ class PlayCensus : public engine::PlayObserver {
     const engine::GameState& g = engine::Game();
     Row& row = rows_[key_];
     ++row.results[g.PlayResult];
+    if (g.PlayResult == "GOAL" || g.PlayResult == "SAVE") {
+      ShotRow& shot = shots_[shotKey_];
+      ++shot.plays;
+      if (g.PlayResult == "GOAL") ++shot.goals;
+      shot.chance += shotChance_;
+    }
     row.seconds += g.PlaySeconds;
     if (g.Goals[1] + g.Goals[2] > goalsBefore_) {
       ++row.goals;
@@ -126,6 +138,9 @@ class PlayCensus : public engine::PlayObserver {
     }
   }
   void Print() const {
+    for (const auto& [key, shot] : shots_)
+      std::printf("shots %-30s %7ld plays ending GOAL or SAVE, %5.1f%% GOAL, chance %.3f\n", key.c_str(), shot.plays,
+                  100.0 * shot.goals / shot.plays, shot.chance / shot.plays);
     static const char* names[kWeights] = {"adv", "pen", "fight", "pass", "goal", "save", "block", "miss", "clear", "offs"};
     long plays = 0;
     double seconds = 0;
@@ -164,6 +179,18 @@ class PlayCensus : public engine::PlayObserver {
     return n;
   }
   std::map<std::string, Row> rows_;
+  // The plays that end in a goal or a save, by where the shot was taken.
+  struct ShotRow {
+    long plays = 0, goals = 0;
+    double chance = 0;
+  };
+  static std::string ShotKey(const std::string& ice, int location) {
+    static const char* where[] = {"-", "close-in", "mid-range", "point", "rush"};
+    return ice.substr(0, ice.find('-', 8)) + " " + where[std::clamp(location, 0, 4)];
+  }
+  std::map<std::string, ShotRow> shots_;
+  std::string shotKey_;
+  double shotChance_ = 0;
 };
 
 long PeakMemoryKb() {
@@ -264,6 +291,38 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
   for (std::size_t k = 0; k < messages.size() && k < 5; ++k)
     std::fprintf(stderr, "bench-season: posting said: %s\n", messages[k].c_str());
   return run;
+}
+
+// The posted season's rates from the league's team records: the replay
+// figures the league calibration and the shooters' replay pace measure
+// themselves against, so these are the rates of a league that calibrates.
+void PrintPostedRates() {
+  const league::TeamsState& teams = league::Teams();
+  double games = 0, goals = 0, assists = 0, shots = 0, pim = 0, ppGoals = 0, ppChances = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!league::TeamInUse(t)) continue;
+    const league::TeamRecord& team = teams.LeagueTeams[t];
+    const league::TeamStatTotals& totals = team.TeamTotals[2];
+    games += team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
+    goals += totals.Goals;
+    assists += totals.Assists;
+    shots += totals.ShotsOnGoal;
+    pim += totals.PenaltyMinutes;
+    ppGoals += team.PowerPlayGoalsTotal[2];
+    ppChances += team.PowerPlayChancesTotal[2];
+  }
+  if (games <= 0) return;
+  const league::EraRecord& era = league::EraRow(league::Program().SeasonYear);
+  std::printf("%-28s %10s %10s\n", "posted, per team-game", "season", "era row");
+  std::printf("%-28s %10.3f %10.3f\n", "goals", goals / games, era.GoalsPerGamePro);
+  std::printf("%-28s %10.3f %10.3f\n", "assists per goal", goals > 0 ? assists / goals : 0.0, era.AssistsPerGoalPro);
+  std::printf("%-28s %10.2f %10.2f\n", "shots on goal", shots / games,
+              era.SavePctPro < 100 ? era.GoalsPerGamePro / (1 - era.SavePctPro / 100) : 0.0);
+  std::printf("%-28s %10.2f %10.2f\n", "save % (goals of all shots)", shots > 0 ? 100.0 * (1 - goals / shots) : 0.0,
+              era.SavePctPro);
+  std::printf("%-28s %10.2f %10.2f\n", "power-play %", ppChances > 0 ? 100.0 * ppGoals / ppChances : 0.0,
+              era.PowerPlayPctPro);
+  std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", pim / games, era.PimPerGamePro / 2);
 }
 
 }  // namespace
@@ -375,6 +434,7 @@ int main(int argc, char** argv) {
       const PostedRun posted = PlayAndPostSeason(postDir, seed, maxGames);
       std::printf("posted games %ld (not posted %ld) in %.2f s: %.1f games/s with posting, %.1f games/s engine only\n",
                   posted.games, posted.failed, posted.seconds, posted.games / posted.seconds, t.games / seconds);
+      PrintPostedRates();
       const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
       std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor)\n", posted.postSeconds * perGame,
                   posted.postCpuSeconds * perGame);

@@ -27,7 +27,11 @@ int Whole(double v) { return static_cast<int>(league::RoundHalfEven(v)); }
 
 bool IsForward(const PlayerRecord& p) { return p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1; }
 
-double Aggression(int setting) { return (setting - 3) * 0.2 + 1; }
+// A setting outside 1..5 has never been defaulted (the load defaults it
+// only after the weights are derived): it counts as 3 "Real Life", what the
+// same load then stores, not as a shooter of 0.4 times the shots and 2.9
+// times the chance of each.
+double Aggression(int setting) { return ((setting < 1 || setting > 5) ? 0 : setting - 3) * 0.2 + 1; }
 
 // The longest a game is taken to last, overtime included.
 constexpr league::Long kMostSecondsAGame = 3 * 60 * 60;
@@ -205,8 +209,8 @@ class PlayerPass {
       factor = 0.985 * oz + 0.014 * rush + 0.001 * deflect;
     else
       factor = 0.922 * oz + 0.051 * rush + 0.027 * deflect;
-    // A stored setting of 0 (never defaulted) would make the factor 0.4 or
-    // less but never 0; guard anyway, the quality factor divides by it.
+    // Never 0 with settings of 1..5; guard anyway, the quality factor
+    // divides by it.
     if (factor <= 0) factor = 1;
     w_.ShotsPer60(i_, side_, 1) *= factor;
     w_.ShotQualityFactor(i_, side_) = std::pow(1 / factor, 1.15);

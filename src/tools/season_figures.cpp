@@ -503,8 +503,10 @@ void RateSkater(const Body& b, const LeagueRates& lr, long games, int teamShortH
     defense = 4 + settle * (2 * (minutes / lr.minutesF - 1) + 3 * plusMinusPerGame + 0.8 * (tk - 1));
     defense = Clamp(defense, 0.5, 7.5);
   } else {
+    // Defencemen a point and a half above the team's 5.0, as the card scale
+    // has them: the engine weighs a defender against 6.5.
     const double bl = Settled(static_cast<double>(b.blocks), h, lr.blocksD) / lr.blocksD;
-    defense = 5.5 + settle * (3 * (minutes / lr.minutesD - 1) + 3 * plusMinusPerGame + 0.8 * (bl - 1));
+    defense = 6.5 + settle * (3 * (minutes / lr.minutesD - 1) + 3 * plusMinusPerGame + 0.8 * (bl - 1));
     defense = Clamp(defense, 2.0, 10.0);
   }
   p.DefenseRating = ToByte(10 * defense);
@@ -696,6 +698,13 @@ void FillPerson(const Body& b, int seasonYear, NameMaker& names, std::set<int>* 
   p.UniformNumber = PickUniform(IsGoalie(b), numbers ? *numbers : own, rnd);
   p.UniformMarker = league::PlayerMarker::UniformMarker;
   p.NicknameMarker = league::PlayerMarker::NicknameMarker;  // no nickname
+
+  // Shot aggressiveness "Real Life" in every situation, as the usage
+  // defaults leave it: the loader derives the shooting weights before it
+  // defaults a record, so a 0 here would rate the first game's shots.
+  p.ShotAggressionOffensiveZone = p.ShotAggressionPenetrate = p.ShotAggressionDeflect = p.ShotAggressionRush = 3;
+  p.UsageReserved1 = p.UsageReserved2 = p.UsageReserved3 = p.UsageReserved4 = 3;
+  p.UsageDefaultsMarker = league::PlayerMarker::UsageDefaultsMarker;
 }
 
 }  // namespace

@@ -171,8 +171,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   }
   // Changed when the computer coach's pass-list choice began to be played,
   // the rush partners became the assist candidates and the game without
-  // display drew the dice the watched game draws.
-  EXPECT_EQ(all, "5/14/0 0/12/2 3 1; 4/15/10 1/28/0 3 1; 2/25/8 3/20/4 3 1; 4/23/6 2/15/8 3 1; ");
+  // display drew the dice the watched game draws; then when the demo
+  // league's players came with their shot aggressiveness set and their
+  // defencemen rated on the card's scale.
+  EXPECT_EQ(all, "6/34/6 3/12/10 3 1; 1/6/6 6/38/0 3 1; 3/20/14 1/14/6 3 1; 2/17/4 0/14/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

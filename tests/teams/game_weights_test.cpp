@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -169,6 +170,32 @@ TEST_F(GameWeightsTest, ShootingPercentageCappedByShotVolume) {
   Compute();
   EXPECT_DOUBLE_EQ(W().ShootingPercentage(1, kSide), 0.125);
   EXPECT_DOUBLE_EQ(W().ShootingPercentage(2, kSide), 0.07);
+}
+
+// A record whose shot aggressiveness was never defaulted (0) is weighed as
+// "Real Life", as the same load defaults it; 1 and 5 keep their factors.
+TEST_F(GameWeightsTest, ShotAggressionNeverDefaultedCountsAsRealLife) {
+  auto weigh = [&](league::Byte setting) {
+    PlayerRecord& p = Player(1, 2);
+    p.ShotAggressionOffensiveZone = p.ShotAggressionRush = p.ShotAggressionDeflect = setting;
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].Goals = 12;
+    p.SeasonStats[1].ShotsOnGoal = 120;
+    p.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+    Compute();
+    return std::make_pair(W().ShotQualityFactor(1, kSide), W().ShotsPer60(1, kSide, 1));
+  };
+  const auto realLife = weigh(3);
+  EXPECT_DOUBLE_EQ(realLife.first, 1.0);
+  const struct {
+    league::Byte setting;
+    double factor;
+  } cases[] = {{0, 1.0}, {6, 1.0}, {255, 1.0}, {1, 0.6}, {5, 1.4}};
+  for (const auto& c : cases) {
+    const auto [quality, shots] = weigh(c.setting);
+    EXPECT_NEAR(quality, std::pow(1 / c.factor, 1.15), 1e-12) << int(c.setting);
+    EXPECT_NEAR(shots, realLife.second * c.factor, 1e-9) << int(c.setting);
+  }
 }
 
 TEST_F(GameWeightsTest, FightRatesAndPenaltyMinutesOutsideFights) {

@@ -145,8 +145,16 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
   // higher on offence than the worse quarter.
   std::vector<std::pair<double, int>> forwards;
   std::vector<std::pair<double, int>> goalies;
+  // Defence on the card's scale: defencemen about 6.5, the skaters of a
+  // team 5.0 on average by minutes played.
+  double defenceMen = 0, defenceMenRating = 0, minutes = 0, minutesRating = 0;
   for (const PlayerRecord& p : AllPlayers()) {
     const StatLine& s = Real(p);
+    if (!IsGoalie(p) && p.TeamCode != 999 && s.GamesPlayed >= 20) {
+      minutes += s.TimeOnIce;
+      minutesRating += static_cast<double>(s.TimeOnIce) * p.DefenseRating;
+      if (IsDefenseman(p)) defenceMen += 1, defenceMenRating += p.DefenseRating;
+    }
     if (IsForward(p) && s.GamesPlayed >= 40)
       forwards.emplace_back((s.Goals + s.Assists) / (s.TimeOnIce / 3600.0), p.OffenseRating);
     if (IsGoalie(p) && s.GamesPlayed >= 25) {
@@ -165,6 +173,8 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
   }
   EXPECT_GT(high / q, low / q + 15);
   ASSERT_GE(goalies.size(), 24u);
+  EXPECT_NEAR(defenceMenRating / defenceMen, 65, 3);
+  EXPECT_NEAR(minutesRating / minutes, 50, 3);
 }
 
 TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
@@ -338,6 +348,13 @@ TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
       EXPECT_EQ(p.GoalieRating, s.GoalieRating);
       EXPECT_EQ(p.SportsmanshipRating, s.SportsmanshipRating);
       EXPECT_EQ(p.MinorPenaltiesReal, s.MinorPenaltiesReal);
+      // Shot aggressiveness "Real Life" already stored, so the first load
+      // weighs every shooter at his own rate.
+      EXPECT_EQ(s.UsageDefaultsMarker, PlayerMarker::UsageDefaultsMarker);
+      for (Byte setting : {s.ShotAggressionOffensiveZone, s.ShotAggressionPenetrate, s.ShotAggressionDeflect,
+                           s.ShotAggressionRush})
+        EXPECT_EQ(setting, 3) << p.LastName.str();
+      EXPECT_DOUBLE_EQ(teams::Weights().ShotQualityFactor(slot, 1), 1.0) << p.LastName.str();
     }
     EXPECT_EQ(loaded, 26) << "team " << t;
     EXPECT_EQ(teams::Slots().SeasonGames[1], 82);
