@@ -168,16 +168,20 @@ TEST_F(PenaltyCallTest, MatchPenaltyEjectsAndATeamMateServes) {
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (10), 10:00 - match");
 }
 
+// A goalie's delay of game: the lead-in (over the glass), a minor, no
+// misconduct, a quiet aftermath.
+const Dice kGoaliesDelayOfGame = Dice{Die(1, 10)} +
+                                 Dice{0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3),
+                                      Die(3, 5), Die(5, 10)} +
+                                 Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath;
+
 TEST_F(PenaltyCallTest, GoaliesDelayOfGameServedByASkater) {
   GameState& g = Game();
   g.GoaliePenalty = 1;
   g.GoaliePenaltyKind = "DELAY";
   g.ActorName = g.PreviousActorName = "Abel";
   MarkOffender(2, 1);
-  Dice leadIn = {Die(1, 10)};
-  Dice severity = {0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3), Die(3, 5),
-                   Die(5, 10)};
-  ScriptedRandom dice(leadIn + severity + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  ScriptedRandom dice(kGoaliesDelayOfGame);
   CallPenalty();
   EXPECT_EQ(dice.Used(), 18u);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Abel dumps it in", "Nolde plays the puck", "sends it out",
@@ -208,10 +212,7 @@ TEST_F(PenaltyCallTest, APresetCallIsTheGoaliesOwnAndNamesItsServer) {
   g.PresetPenaltyName = "DELAY";
   g.ActorName = g.PreviousActorName = "Abel";
   MarkOffender(2, 1);
-  Dice leadIn = {Die(1, 10)};
-  Dice severity = {0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3), Die(3, 5),
-                   Die(5, 10)};
-  ScriptedRandom dice(leadIn + severity + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  ScriptedRandom dice(kGoaliesDelayOfGame);
   CallPenalty();
   EXPECT_EQ(g.GoaliePenalty, 1);
   EXPECT_EQ(g.GoaliePenaltyKind, "DELAY");
