@@ -1172,6 +1172,9 @@ void StartPlay() {
   g.DrawPlayMarks(1) = g.DrawPlayMarks(2) = 0;
   g.LineChangeMarks(1) = 0;
   g.FightAnimationMark = g.GameEndMark = g.PresetPenalty = 0;
+  g.GoaliePenalty = 0;
+  g.GoaliePenaltyKind.clear();
+  g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
   g.TwoLinePassCalled = 0;
   g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
   int side = g.PuckSide;

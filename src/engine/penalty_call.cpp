@@ -339,6 +339,12 @@ void CallPenalty() {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
   g.PenaltyAnnouncement.clear();
+  // A call the resolver preset is the goalie's own, served by the skater it
+  // marked.
+  if (g.PresetPenalty == 1) {
+    g.GoaliePenalty = 1;
+    g.GoaliePenaltyKind = g.PresetPenaltyName;
+  }
   if (g.GoaliePenalty == 1) GoaliePenaltyLeadIn();
   if (!((g.PlayResult == "GOAL" && r.MinorEndsOnGoal == 1) || g.ScrumKind == 2 || g.InstigatorCalled == 1))
     PenaltyCalledLine();

@@ -129,8 +129,10 @@ void GoaliePenaltyLines() {
   GameState& g = Game();
   int s = g.PenaltyTurnSide;
   int p = g.PenaltyTurnSlot;
-  g.GoalieServerSide = s;
-  g.GoalieServerSlot = p;
+  // The server's coach may put another skater in the box (shown after the play).
+  g.GoaliePenaltyPending = 1;
+  g.GoaliePenaltySide = s;
+  g.GoaliePenaltyServer = p;
   const std::string& kind = g.GoaliePenaltyKind;
   std::string len = league::NumberText(g.PenaltyLength);
   if (kind == "TRIPPING" || kind == "ROUGHING" || kind == "SLASHING") {

@@ -79,7 +79,6 @@ struct IncidentState {
   int IncidentTextStart = 0;     // play-text line before the "penalty called" line
   int ThirdFightMajor = 0;
   int MisconductGiven = 0;       // cleared by the resolver at play start
-  int GoalieServerSide = 0, GoalieServerSlot = 0;
   IceInts MisconductCandidate{};      // (position, side)
   IceInts GameMisconductCandidate{};  // (position, side)
   PlayerInts PlayerGameFlagA{};  // instigator penalties in this game

@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups.h"
+#include "gamescreen/display_units.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/line_slots.h"
 #include "gamescreen/panels.h"
@@ -41,7 +42,9 @@ void QvGamescreen::ToggleExtraList(int which) {
     frame.SetForeColor(team.HomeForeColor);
     frame.SetBackColor(team.HomeBackColor);
   }
-  for (int n = 1; n <= kExtraUnitRows; ++n) list.AddItem(ExtraUnitRow(n, which == 1, side));
+  // Every strength's units prepared; a double-click puts on the unit shown.
+  View().ExtraUnits = PrepareDisplayUnits(side);
+  for (int n = 1; n <= kExtraUnitRows; ++n) list.AddItem(ExtraUnitRow(n, which == 1, side, View().ExtraUnits));
   frame.SetVisible(true);
   View().ExtraListOpen = which;
 }
@@ -54,10 +57,11 @@ void QvGamescreen::ChooseExtraUnit(bool forwards) {
   GameState& g = Game();
   const int side = g.PuckSide;
   if (!IsSide(side) || View().CommandRunning) return;
+  const DisplayUnits& shown = View().ExtraUnits;
   if (forwards)
-    for (int k = 1; k <= 3; ++k) g.OnIce(k, side) = g.LineChoiceB(k, side, n);
+    for (int k = 1; k <= 3; ++k) g.OnIce(k, side) = shown.Forwards(k, n);
   else
-    for (int k = 1; k <= 2; ++k) g.OnIce(k + 3, side) = g.LineChoiceA(k, side, n);
+    for (int k = 1; k <= 2; ++k) g.OnIce(k + 3, side) = shown.Defence(k, n);
   league::Program().SideSlot = side;
   engine::DetectLineChange();
   engine::ShowPendingLineChange();

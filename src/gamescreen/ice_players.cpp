@@ -123,8 +123,10 @@ void RefreshShootoutPlayers(QvGamescreen& f) {
 void SetRushHiddenPositions() {
   const engine::GameState& g = engine::Game();
   auto& hidden = View().HiddenMarkerPositions;
+  // The horizontal rink keeps the rush's vacant positions of the redraw.
+  if (!Vertical()) return;
   hidden.Fill(0);
-  if (!Vertical() || (g.PuckSide != 1 && g.PuckSide != 2)) return;
+  if (g.PuckSide != 1 && g.PuckSide != 2) return;
   const int puck = g.PuckSide, other = puck == 1 ? 2 : 1;
   for (int k = 1; k <= (g.PlaySideTable[puck] == 1 ? 6 : 5); ++k)
     hidden(puck, k) = g.RushJoinFlags[k - 1] == 0 ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "gamescreen/line_slots.h"
 
 #include "engine/game_state.h"
+#include "gamescreen/display_units.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
 
@@ -24,7 +25,9 @@ std::string ExtraUnitLabel(int n) {
   return "";
 }
 
-std::string ExtraUnitRow(int n, bool forwards, int side) {
+std::string ExtraUnitRow(int n, bool forwards, int side) { return ExtraUnitRow(n, forwards, side, UnitsAsPicked(side)); }
+
+std::string ExtraUnitRow(int n, bool forwards, int side, const DisplayUnits& units) {
   const engine::GameState& g = engine::Game();
   static const char* const kForwardMarks[] = {"", "LW", " C", "RW"};
   static const char* const kDefenceMarks[] = {"", " LD", " RD"};
@@ -32,7 +35,7 @@ std::string ExtraUnitRow(int n, bool forwards, int side) {
   const int positions = forwards ? 3 : 2;
   for (int k = 1; k <= positions; ++k) {
     text += forwards ? kForwardMarks[k] : kDefenceMarks[k];
-    const int slot = forwards ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k, side, n);
+    const int slot = !units.Forwards.InRange(k, n) ? 0 : forwards ? units.Forwards(k, n) : units.Defence(k, n);
     if (slot > 0 && slot <= 50) {
       std::string name = league::RTrim(teams::SlotPlayer(side, slot).ShortName.str());
       name = name.size() > 11 ? name.substr(0, 11) : name + std::string(11 - name.size(), ' ');

@@ -11,7 +11,10 @@ namespace gamescreen {
 int LineSlotFor(const std::string& strength, int column);
 // The label of line slot 1..21 in the extra unit lists (" EV-1" .. "4EV-2").
 std::string ExtraUnitLabel(int lineSlot);
-// Row n (line slot 1..21) of a side's extra forward or defence list.
+struct DisplayUnits;
+// Row n (line slot 1..21) of a side's extra forward or defence list, from the
+// units given (the game's own tables when none are).
+std::string ExtraUnitRow(int lineSlot, bool forwards, int side, const DisplayUnits& units);
 std::string ExtraUnitRow(int lineSlot, bool forwards, int side);
 inline constexpr int kExtraUnitRows = 21;
 

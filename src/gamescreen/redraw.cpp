@@ -10,6 +10,7 @@
 #include "gamescreen/panels.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/redraw.h"
+#include "gamescreen/vacant_positions.h"
 #include "gamescreen/redraw_sections.h"
 #include "gamescreen/rink_animations.h"
 #include "gamescreen/screen_geometry.h"
@@ -241,8 +242,14 @@ std::string PeriodText(int period, int regulationPeriods, const std::string& dis
   return std::to_string(period);
 }
 
+bool GameClockShows(int noDisplay, const std::string& pendingAction, const std::string& gameScreenShown) {
+  if (noDisplay == 1) return false;
+  return pendingAction == "NONE" || gameScreenShown != "Y";
+}
+
 void ShowGameClock() {
   const engine::GameState& g = engine::Game();
+  if (!GameClockShows(g.NoDisplay, g.PendingAction, league::Program().GameScreenShown) || !GameScreenExists()) return;
   QvGamescreen& f = GameScreenForm();
   const std::string text = PbpClockText(g.ClockSeconds, g.ClockTenths, View().DisplayState);
   f.ClockLabel.SetCaption(text);
@@ -296,6 +303,7 @@ void RefreshRinkView() {
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
+  SetVacantPositions();
   PlaceMarkers();
 }
 

@@ -41,6 +41,9 @@ std::string MediaFile(const std::string& folder, const std::string& name);
 std::string HorizontalRinkName(const std::string& name);
 // The scoreboard's period, clock, shots and manpower.
 void ShowScoreboard();
+// The clock runs on screen only with the display on, and while something is
+// pending only before the screen was first shown.
+bool GameClockShows(int noDisplay, const std::string& pendingAction, const std::string& gameScreenShown);
 // The clock text into the scoreboard and the panel header.
 void ShowGameClock();
 

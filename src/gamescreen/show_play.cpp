@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
+#include "engine/video_steps.h"
 #include "gamescreen/formations.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
@@ -12,6 +13,7 @@
 #include "gamescreen/presentation_cues.h"
 #include "gamescreen/rink_animations.h"
 #include "gamescreen/screen_dice.h"
+#include "gamescreen/shot_prompt.h"
 #include "gamescreen/show_play.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -384,11 +386,21 @@ void ShowPlayOnScreen() {
       f.RoundLampShape.SetVisible(true);
       if (Horizontal() && Setup().GoalCelebration == 1 && g.PlayResult == "GOAL") AnimateGoalCelebration();
     }
+    View().StepIndex = n;
     if (g.StepSound[n] == 2 && Setup().MuteWhistle == 1) g.StepSound[n] = 0;
-    if (g.StepSound[n] >= 1 && (AllSounds() || (Setup().GoalSoundEffectsOnly == 1 && g.StepSound[n] == 99)))
-    {
-      View().StepIndex = n;
+    // The shot video plays a step's own sound as the puck leaves the stick.
+    const bool videoSounds = engine::StepRecordedAt(n) && ShotVideoOn();
+    if (g.StepSound[n] >= 1 && !videoSounds &&
+        (AllSounds() || (Setup().GoalSoundEffectsOnly == 1 && g.StepSound[n] == 99)))
       PlaySoundEffect();
+    if (!ShowVideoStepLine(n)) {
+      // The window was closed at the shot prompt; the close saved the game.
+      v.ShowingPlay = false;
+      return;
+    }
+    if (AllSounds() && g.CrowdCode[n] > 0) {
+      View().StepIndex = n;
+      PlayCrowdReaction();
     }
     ui::Sleep(LinePauseMs(Setup().PbpSpeed, AllSounds()));
     ui::DoEvents();

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "gamescreen/display_units.h"
+
 namespace gamescreen {
 
 struct WindowState {
@@ -26,6 +28,8 @@ struct WindowState {
   int ShadowOwnSlots[51] = {};
   // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
   int ExtraListOpen = 0;
+  // The units the open list shows, for the side it was opened for.
+  DisplayUnits ExtraUnits;
   // 1 while the line-change panel is being filled (its switches store nothing).
   int LinesPanelFilling = 0;
   // The line header column under the pointer, and the header it was last

@@ -59,6 +59,8 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
 
 void DoEvents() { TheHost().DoEvents(); }
 
+bool RunEventsUntil(const std::function<bool()>& done) { return TheHost().RunEventsUntil(done); }
+
 void Sleep(int milliseconds) { TheHost().Sleep(milliseconds); }
 
 void MediaPause(int milliseconds) { TheHost().MediaPause(milliseconds); }

@@ -61,6 +61,14 @@ class Host {
   virtual int MsgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
   // Lets pending window events run.
   virtual void DoEvents() = 0;
+  // Lets window events run until `done` holds, for a prompt that only the
+  // user can answer. The desktop runs its event loop until then or until no
+  // window shows; a host without a user runs what it can and returns, so a
+  // game never hangs. Returns done() as it stands at the end.
+  virtual bool RunEventsUntil(const std::function<bool()>& done) {
+    DoEvents();
+    return done();
+  }
   // Pacing pause in milliseconds.
   virtual void Sleep(int milliseconds) = 0;
   // A pause while sound or speech plays: the sound and speech engines go on
@@ -96,6 +104,7 @@ void SetHost(Host* host);
 // Convenience for the common calls.
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
 void DoEvents();
+bool RunEventsUntil(const std::function<bool()>& done);
 void Sleep(int milliseconds);
 void MediaPause(int milliseconds);
 void Beep();

@@ -168,24 +168,29 @@ TEST_F(PenaltyCallTest, MatchPenaltyEjectsAndATeamMateServes) {
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (10), 10:00 - match");
 }
 
+// A goalie's delay of game: the lead-in (over the glass), a minor, no
+// misconduct, a quiet aftermath.
+const Dice kGoaliesDelayOfGame = Dice{Die(1, 10)} +
+                                 Dice{0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3),
+                                      Die(3, 5), Die(5, 10)} +
+                                 Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath;
+
 TEST_F(PenaltyCallTest, GoaliesDelayOfGameServedByASkater) {
   GameState& g = Game();
   g.GoaliePenalty = 1;
   g.GoaliePenaltyKind = "DELAY";
   g.ActorName = g.PreviousActorName = "Abel";
   MarkOffender(2, 1);
-  Dice leadIn = {Die(1, 10)};
-  Dice severity = {0.5f, Die(500, 1000), 0.5f, Die(100, 100), Die(15, 100), Die(5, 10), Die(2, 3), Die(3, 5),
-                   Die(5, 10)};
-  ScriptedRandom dice(leadIn + severity + Dice{Die(2, 2)} + kNoHitMisconduct + kQuietAftermath);
+  ScriptedRandom dice(kGoaliesDelayOfGame);
   CallPenalty();
   EXPECT_EQ(dice.Used(), 18u);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Abel dumps it in", "Nolde plays the puck", "sends it out",
                                                "and over the glass", "penalty called", "Nolde 2:00, delay of game",
                                                "Ivers will serve the 2 minutes"}));
   EXPECT_EQ(g.PlayTextSide[5], 2);
-  EXPECT_EQ(g.GoalieServerSide, 2);
-  EXPECT_EQ(g.GoalieServerSlot, 1);
+  EXPECT_EQ(g.GoaliePenaltyPending, 1);
+  EXPECT_EQ(g.GoaliePenaltySide, 2);
+  EXPECT_EQ(g.GoaliePenaltyServer, 1);
   EXPECT_EQ(g.ChargedSlot, 6);
   EXPECT_EQ(g.PenaltySeconds(2, 1), 120);
   EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
@@ -196,6 +201,37 @@ TEST_F(PenaltyCallTest, GoaliesDelayOfGameServedByASkater) {
   EXPECT_EQ(P(2, 1).SeasonStats[2].PenaltyMinutes, 0);
   EXPECT_EQ(g.PbpLines.at(1), "Ivers 2:00, delay of game");
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Nolde (2), 2:00 - delay of game");
+}
+
+// The resolver's preset call (a goalie's delay of game) is the goalie's own
+// penalty: his lines, charged to him, and the skater the resolver marked is
+// left named as the server for his coach's question after the play.
+TEST_F(PenaltyCallTest, APresetCallIsTheGoaliesOwnAndNamesItsServer) {
+  GameState& g = Game();
+  g.PresetPenalty = 1;
+  g.PresetPenaltyName = "DELAY";
+  g.ActorName = g.PreviousActorName = "Abel";
+  MarkOffender(2, 1);
+  ScriptedRandom dice(kGoaliesDelayOfGame);
+  CallPenalty();
+  EXPECT_EQ(g.GoaliePenalty, 1);
+  EXPECT_EQ(g.GoaliePenaltyKind, "DELAY");
+  EXPECT_EQ(Lines().at(5), "Nolde 2:00, delay of game");
+  EXPECT_EQ(g.ChargedSlot, 6);
+  EXPECT_EQ(g.GoaliePenaltyPending, 1);
+  EXPECT_EQ(g.GoaliePenaltySide, 2);
+  EXPECT_EQ(g.GoaliePenaltyServer, 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
+}
+
+// An ordinary call leaves no server question behind.
+TEST_F(PenaltyCallTest, AnOrdinaryCallAsksForNoServer) {
+  GameState& g = Game();
+  MarkOffender(2, 3);
+  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.GoaliePenalty, 0);
+  EXPECT_EQ(g.GoaliePenaltyPending, 0);
 }
 
 TEST_F(PenaltyCallTest, TooManyMenSaysTheLeaguesMinorLength) {

@@ -14,6 +14,7 @@
 #include "engine/resolution.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/shot_prompt.h"
 #include "gamescreen/shown_game.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
@@ -331,6 +332,12 @@ class StartedGameTest : public DemoGameTest {
     ASSERT_EQ(league::Program().GameScreenShown, "Y");
     ASSERT_TRUE(UsersTurn());
   }
+  // A halted game was written into the league folder.
+  bool HaltedGameKept() const {
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.path().extension() == ".HAL") return true;
+    return false;
+  }
 };
 
 TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
@@ -416,10 +423,23 @@ TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   screen->UserClose();
   EXPECT_FALSE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "N");
-  bool halted = false;
-  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
-    halted = halted || e.path().extension() == ".HAL";
-  EXPECT_TRUE(halted);
+  EXPECT_TRUE(HaltedGameKept());
+}
+
+// Closing the window while the shot prompt waits ends the wait, and the
+// game is kept for resuming as at any close.
+TEST_F(StartedGameTest, ClosingTheWindowAtTheShotPromptEndsTheWait) {
+  OpenAtFirstDecision(3);
+  host.queuedEvents.push_back([&] {
+    EXPECT_TRUE(screen->ClickToShootCommand.Visible());
+    host.answers = {ui::vbYes};
+    screen->UserClose();
+  });
+  EXPECT_FALSE(gamescreen::WaitForShotClick());
+  EXPECT_EQ(host.stalls, 0);
+  EXPECT_FALSE(screen->Loaded());
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_TRUE(HaltedGameKept());
 }
 
 TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
@@ -535,6 +555,46 @@ TEST_F(StartedGameTest, ExtraForwardListPutsAnyUnitOn) {
   EXPECT_TRUE(screen->ExtraDefensePairFrame.Visible());
   screen->DefensemenGridHeader.UserClick();
   EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+}
+
+// The extra list shows the power-play units prepared as the game would
+// prepare them at that strength: a coach's member now hurt is replaced.
+// Opening it changes nothing of the game, and a double-click puts on the
+// unit shown.
+TEST_F(StartedGameTest, ExtraListsShowOtherStrengthsPreparedWithoutTouchingTheGame) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_EQ(g.PuckSide, 2);
+  const int hurt = g.LineChoiceB(1, 2, 7);
+  ASSERT_GT(hurt, 0);
+  g.InjuryState(2, hurt) = 1;
+  const auto choiceB = g.LineChoiceB;
+  const auto choiceA = g.LineChoiceA;
+  const int onIce = g.OnIce(1, 2);
+  league::DiceState dice = league::Dice();
+  screen->ForwardsGridHeader.SetCol(11);
+  screen->ForwardsGridHeader.UserClick();
+  ASSERT_EQ(screen->ExtraForwardLineList.ListCount(), 21);
+  EXPECT_TRUE(g.LineChoiceB.items == choiceB.items);
+  EXPECT_TRUE(g.LineChoiceA.items == choiceA.items);
+  EXPECT_EQ(g.OnIce(1, 2), onIce);
+  const int next = league::RandomInt(1000);
+  std::swap(league::Dice(), dice);
+  EXPECT_EQ(league::RandomInt(1000), next) << "the game's dice moved";
+
+  const std::string row = screen->ExtraForwardLineList.List(6);  // PP-1
+  const std::string name = league::RTrim(teams::SlotPlayer(2, hurt).ShortName.str());
+  EXPECT_EQ(row.find(name.substr(0, 11) + " "), std::string::npos) << row;
+  EXPECT_EQ(row.find("-----"), std::string::npos) << row;
+  screen->ExtraForwardLineList.UserSelect(6);
+  screen->ExtraForwardLineList.UserDblClick();
+  for (int k = 1; k <= 3; ++k) {
+    const int slot = g.OnIce(k, 2);
+    ASSERT_GT(slot, 0);
+    EXPECT_NE(slot, hurt);
+    EXPECT_NE(row.find(league::RTrim(teams::SlotPlayer(2, slot).ShortName.str()).substr(0, 11)), std::string::npos)
+        << row;
+  }
 }
 
 TEST_F(StartedGameTest, LineChangeRefusals) {

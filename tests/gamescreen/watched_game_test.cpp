@@ -9,11 +9,16 @@
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/goalie_penalty_server_window.h"
 #include "engine/headless_game.h"
+#include "engine/incidents.h"
+#include "engine/resolution.h"
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/period_recap_window.h"
+#include "gamescreen/presentation_cues.h"
+#include "gamescreen/shot_prompt.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -230,6 +235,133 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
     for (std::size_t k = 0; k < watched.Players.size(); ++k)
       EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
   }
+}
+
+// "Click To Shoot" for the computer's steps: each shot waits at the prompt
+// until its click or a key, and the game is still the game without display.
+TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 0;
+  setup.DisplayShotVideo = 1;
+  setup.VideoDelayComputer = 1;
+  int clicks = 0, keys = 0, gated = 0;
+  host.whileWaiting = [&] {
+    gamescreen::QvGamescreen& f = gamescreen::GameScreenForm();
+    if (!f.ClickToShootCommand.Visible()) return;
+    // Under the prompt the rink and the play box wait; the shot video and
+    // the rink's orientation cannot be switched.
+    if (!f.IcePicture.Enabled() && !f.PlayBoxPicture.Enabled() && f.Enabled() &&
+        f.MousePointer() == ui::vbDefault)
+      ++gated;
+    f.OptionMenu_Click(1);
+    f.OptionMenu_Click(0);
+    EXPECT_EQ(setup.DisplayShotVideo, 1);
+    EXPECT_EQ(setup.VerticalRink, 0);
+    if ((clicks + keys) % 2 == 0) {
+      f.ClickToShootCommand.UserClick();
+      ++clicks;
+    } else {
+      f.KeyPressList.UserKeyPress('x');
+      ++keys;
+    }
+  };
+  gamescreen::GameScreenPort screen;
+  ASSERT_TRUE(PlayWatched(1, 2026, screen));
+  const Outcome watched = EndOfGame();
+  EXPECT_GT(clicks, 5);
+  EXPECT_GT(keys, 5);
+  EXPECT_EQ(gated, clicks + keys);
+  EXPECT_EQ(host.waits, clicks + keys);
+  EXPECT_EQ(host.stalls, 0);
+  EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
+
+  const league::GameRecord& r = league::ScheduleTables().Schedule[1];
+  setup.InstantPlay = 0;
+  league::SeedRandom(2026);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+  const Outcome unseen = EndOfGame();
+  EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+  EXPECT_EQ(watched.Teams, unseen.Teams);
+  EXPECT_TRUE(watched.Players == unseen.Players);
+}
+
+// Nobody at the screen: every prompt is a stall the host reports, and the
+// game goes on to its end instead of hanging.
+TEST_F(WatchedGameTest, AnUnansweredShotPromptNeverHangsTheGame) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.DisplayShotVideo = 1;
+  setup.VideoDelayComputer = 1;
+  gamescreen::GameScreenPort screen;
+  ASSERT_TRUE(PlayWatched(2, 11, screen));
+  EXPECT_GT(host.stalls, 5);
+  EXPECT_EQ(host.stalls, host.waits);
+  EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
+}
+
+// A goalie's delay of game: the engine puts the skater its rule picks in the
+// box, and after the play the home side's human coach may send another.
+TEST_F(WatchedGameTest, AGoaliesPenaltyAsksTheHumanCoachWhoServes) {
+  const league::GameRecord& r = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(5);
+  engine::PrepareNewGame(r.Team[1], r.Team[2], "C", "H");
+  engine::GameState& g = Game();
+  g.NoDisplay = 1;
+  engine::StartGame();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayResult = "PENALTY";
+  g.ScrumKind = 0;
+  g.SidePenaltyCount = {0, 0, 1};
+  g.PresetPenalty = 1;
+  g.PresetPenaltyName = "DELAY";
+  engine::PickPenalizedPlayers();
+  g.PrevOnIce = g.OnIce;
+  engine::CallPenalty();
+  ASSERT_EQ(g.GoaliePenaltyPending, 1);
+  ASSERT_EQ(g.GoaliePenaltySide, 2);
+  const int server = g.GoaliePenaltyServer;
+  ASSERT_GE(server, 1);
+  EXPECT_EQ(g.InPenaltyBox(2, server), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, server), 120);
+  // Unseen, or the computer's side: nobody is asked (a modal form without a
+  // script would fail the test).
+  g.NoDisplay = 1;
+  gamescreen::OfferGoaliePenaltyServer();
+  g.NoDisplay = 0;
+  league::Program().SideControl[2] = "C";
+  gamescreen::OfferGoaliePenaltyServer();
+  // The human coach on display picks the defenceman at position 4.
+  league::Program().SideControl[2] = "H";
+  const int picked = g.PrevOnIce(4, 2);
+  ASSERT_NE(picked, server);
+  int asked = 0;
+  host.modalScripts["QvGoaliePenaltyServer"] = [&](ui::Form& f) {
+    ++asked;
+    auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
+    form.PlayerList.SetListIndex(3);
+    form.PlayerList.UserDblClick();
+  };
+  gamescreen::OfferGoaliePenaltyServer();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(g.InPenaltyBox(2, picked), 1);
+  EXPECT_EQ(g.PenaltySeconds(2, picked), 120);
+  EXPECT_EQ(g.InPenaltyBox(2, server), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, server), 0);
+}
+
+// The delay setting of a step's side: the computer's list for a computer
+// coach, the human's for a human one.
+TEST_F(WatchedGameTest, TheStepsSideChoosesTheDelayList) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VideoDelayHuman = 4;
+  setup.VideoDelayComputer = 1;
+  league::Program().SideControl[1] = "H";
+  league::Program().SideControl[2] = "C";
+  engine::GameState& g = Game();
+  g.StepSide[3] = 1;
+  g.StepSide[4] = 2;
+  EXPECT_EQ(gamescreen::VideoDelayIndex(3), 4);
+  EXPECT_EQ(gamescreen::VideoDelayIndex(4), 1);
 }
 
 }  // namespace

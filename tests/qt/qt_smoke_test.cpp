@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "ui/control_gallery.h"
+#include "ui/host.h"
 #include "ui/dispatch.h"
 #include "ui/popup_menu.h"
 #include "ui/qt/qt_host.h"
@@ -207,6 +208,27 @@ TEST_F(QtSmoke, ModalWindowRunsItsOwnLoopUntilHidden) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(host->WindowOf(dialog)->isVisible());
+}
+
+// A wait on the user runs the event loop until its condition holds: here a
+// real click on a button that the click hides. Closing every window ends a
+// wait that nothing else could end.
+TEST_F(QtSmoke, WaitOnTheUserRunsEventsUntilAnsweredOrClosed) {
+  ui::CommandButton& prompt = gallery->AskCommand;
+  prompt.Click = [&] { prompt.SetVisible(false); };
+  host->SyncAll();
+  QTimer::singleShot(50, [&] {
+    auto* button = Widget<QPushButton>(prompt);
+    ASSERT_NE(button, nullptr);
+    button->click();
+  });
+  EXPECT_TRUE(ui::RunEventsUntil([&] { return !prompt.Visible(); }));
+  EXPECT_FALSE(prompt.Visible());
+
+  prompt.SetVisible(true);
+  QTimer::singleShot(50, [&] { host->WindowOf(*gallery)->close(); });
+  EXPECT_FALSE(ui::RunEventsUntil([&] { return !prompt.Visible(); }));
+  EXPECT_FALSE(gallery->Visible());
 }
 
 // A pop-up menu shows the menu's items at the pointer; the one picked runs

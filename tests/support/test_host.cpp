@@ -41,6 +41,20 @@ void TestHost::RunModal(ui::Form& form) {
 
 void TestHost::HideForm(ui::Form&) {}
 
+bool TestHost::RunEventsUntil(const std::function<bool()>& done) {
+  if (done()) return true;
+  ++waits;
+  while (!done() && !queuedEvents.empty()) {
+    const std::function<void()> event = std::move(queuedEvents.front());
+    queuedEvents.pop_front();
+    event();
+  }
+  if (!done() && whileWaiting) whileWaiting();
+  if (done()) return true;
+  ++stalls;
+  return false;
+}
+
 void TestHost::ControlRemoved(ui::Form&, ui::Control& control) {
   if (focus == &control) focus = nullptr;
 }

@@ -65,6 +65,15 @@ class TestHost : public ui::Host {
   std::deque<std::string> popupPicks;
   std::vector<PopupMenuCall> popups;
 
+  // Window events for the waits on the user (RunEventsUntil): the queued
+  // ones run in order, one at a time, until the wait's condition holds; then
+  // whileWaiting runs once. A wait whose condition still fails returns and
+  // counts as a stall.
+  std::deque<std::function<void()>> queuedEvents;
+  std::function<void()> whileWaiting;
+  int waits = 0;   // waits whose condition did not hold at once
+  int stalls = 0;  // waits that ended with it still failing
+
   std::vector<std::string> opened;   // OpenDocument calls
   std::vector<std::string> printed;  // PrintText texts
   long colourAnswer = -1;            // -1: the colour dialog is cancelled
@@ -89,6 +98,7 @@ class TestHost : public ui::Host {
   void SetFocus(ui::Control& control) override { focus = &control; }
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   void DoEvents() override { ++doEvents; }
+  bool RunEventsUntil(const std::function<bool()>& done) override;
   void Beep() override { ++beeps; }
   bool ScreenSize(double& width, double& height) override {
     width = screenWidth;

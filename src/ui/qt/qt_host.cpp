@@ -1155,6 +1155,27 @@ void QtHost::DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+bool QtHost::RunEventsUntil(const std::function<bool()>& done) {
+  SyncAll();
+  if (done()) return true;
+  auto anyShows = [this] {
+    for (auto& [form, view] : views_)
+      if (form->Visible()) return true;
+    return false;
+  };
+  if (!anyShows()) return false;
+  // The condition is looked at between events: the user's click, a key or
+  // the close box that ends the wait runs as an ordinary event meanwhile.
+  QEventLoop loop;
+  QTimer check;
+  connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done() || !anyShows()) loop.quit();
+  });
+  check.start(20);
+  loop.exec();
+  return done();
+}
+
 void QtHost::Sleep(int milliseconds) {
   // The screen shows the latest state during the pause; no event runs.
   SyncAll();

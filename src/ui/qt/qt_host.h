@@ -46,6 +46,7 @@ class QtHost : public QObject, public Host {
   void SetFocus(Control& control) override;
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   void DoEvents() override;
+  bool RunEventsUntil(const std::function<bool()>& done) override;
   void Sleep(int milliseconds) override;
   void MediaPause(int milliseconds) override;
   // True during a MediaPause: the windows' close boxes wait.
