@@ -2,8 +2,9 @@
 // should rest, the skater counts of both sides and the pending-change marks.
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
@@ -197,9 +198,11 @@ void CountAvailableSkaters() {
   }
   // Rewritten only when it differs: most calls find the strength as it was.
   char manpower[32];
-  std::snprintf(manpower, sizeof manpower, "%d-%d", g.SkatersOnIce(1) + g.PlaySideTable(1),
-                g.SkatersOnIce(2) + g.PlaySideTable(2));
-  if (g.Manpower != manpower) g.Manpower = manpower;
+  char* end = std::to_chars(manpower, manpower + 12, g.SkatersOnIce(1) + g.PlaySideTable(1)).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, end + 12, g.SkatersOnIce(2) + g.PlaySideTable(2)).ptr;
+  const std::string_view text(manpower, static_cast<std::size_t>(end - manpower));
+  if (g.Manpower != text) g.Manpower = text;
   EmptyUnusedIcePositions(1);
   EmptyUnusedIcePositions(2);
 }

@@ -1,6 +1,8 @@
 // The units a line change chooses from: rebuilt from the team's lines,
 // rotated, completed by the fills, and scored for every strength.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/lineup_support.h"
@@ -267,8 +269,10 @@ void SelectUnitsForSituation(int side) {
   for (int n = 1; n <= 30; ++n) {
     g.ForwardUnitScore(n, side) = 0;
     g.DefenceUnitScore(n, side) = 0;
-    for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = 0;
-    for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = 0;
+    int* forwardChoice = &g.LineChoiceB(0, side, n);
+    int* defenceChoice = &g.LineChoiceA(0, side, n);
+    forwardChoice[1] = forwardChoice[2] = forwardChoice[3] = 0;
+    defenceChoice[1] = defenceChoice[2] = 0;
   }
   auto& slots = teams::Slots();
   if (g.LateSpecialTeamsMode != 1) {
@@ -281,29 +285,39 @@ void SelectUnitsForSituation(int side) {
       const league::Byte* defence = &slots.LineMembersB(0, side, n);
       int* forwardChoice = &g.LineChoiceB(0, side, n);
       int* defenceChoice = &g.LineChoiceA(0, side, n);
-      for (int r = 1; r <= 50; ++r) {
-        if (!available[static_cast<std::size_t>(r)]) continue;
+      auto take = [&](int r) {
+        if (!available[static_cast<std::size_t>(r)]) return;
         if (forwards[r] > 3) forwards[r] = 0;
         if (forwards[r] > 0) forwardChoice[forwards[r]] = r;
         // A defence place other than 1 or 2 is no place at all.
         if (defence[r] == 1 || defence[r] == 2) defenceChoice[defence[r]] = r;
+      };
+      // Most places are empty: eight roster slots at a time are passed over
+      // while both tables hold nothing for them.
+      int r = 1;
+      for (; r + 7 <= 50; r += 8) {
+        std::uint64_t f = 0, d = 0;
+        std::memcpy(&f, forwards + r, sizeof f);
+        std::memcpy(&d, defence + r, sizeof d);
+        if ((f | d) == 0) continue;
+        for (int j = r; j < r + 8; ++j) take(j);
       }
+      for (; r <= 50; ++r) take(r);
     }
   }
   if (PlanOf(side).RotateLines != 0) {
     static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
+    auto moveUp = [](int* upper, int* lower, int places) {
+      for (int k = 1; k <= places; ++k)
+        if (upper[k] == 0 && lower[k] > 0) {
+          upper[k] = lower[k];
+          lower[k] = 0;
+        }
+    };
     for (int sweep = 0; sweep < 5; ++sweep)
       for (int n : kRotated) {
-        for (int k = 1; k <= 3; ++k)
-          if (g.LineChoiceB(k, side, n) == 0 && g.LineChoiceB(k, side, n + 1) > 0) {
-            g.LineChoiceB(k, side, n) = g.LineChoiceB(k, side, n + 1);
-            g.LineChoiceB(k, side, n + 1) = 0;
-          }
-        for (int k = 1; k <= 2; ++k)
-          if (g.LineChoiceA(k, side, n) == 0 && g.LineChoiceA(k, side, n + 1) > 0) {
-            g.LineChoiceA(k, side, n) = g.LineChoiceA(k, side, n + 1);
-            g.LineChoiceA(k, side, n + 1) = 0;
-          }
+        moveUp(&g.LineChoiceB(0, side, n), &g.LineChoiceB(0, side, n + 1), 3);
+        moveUp(&g.LineChoiceA(0, side, n), &g.LineChoiceA(0, side, n + 1), 2);
       }
   }
   auto pass = [&](int own, int opp) {
