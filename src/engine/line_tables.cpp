@@ -50,6 +50,21 @@ void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& f
 
 }  // namespace lineup
 
+namespace {
+
+// The last ClearLineWork before its dice: a second pass over unchanged
+// tables needs only new dice.
+struct LineWorkBeforeDraws {
+  int side = 0;
+  Arr<int, 0, 51> restedBeforeDraws{};
+  bool restRegulars = false;
+};
+LineWorkBeforeDraws lastWork;
+
+void DrawRestedRegulars(int side, bool restRegulars);
+
+}  // namespace
+
 void ClearLineWork(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
@@ -110,8 +125,33 @@ void ClearLineWork(int side) {
       if (p.NeverUseOnPenaltyKill == 1 && shorthanded) g.SkaterRested(i) = 1;
       if (p.NeverUseLateInGameWithLead == 1 && lateLead) g.SkaterRested(i) = 1;
     }
-    // Late in a decided game the computer rests its regulars.
-    if (restRegulars && g.SkaterRested(i) == 0) {
+  }
+  lastWork = {side, g.SkaterRested, restRegulars};
+  DrawRestedRegulars(side, restRegulars);
+}
+
+void RedrawRestedRegulars(int side) {
+  if (side != 1 && side != 2) return;
+  if (side != lastWork.side) {
+    ClearLineWork(side);
+    return;
+  }
+  Game().SkaterRested = lastWork.restedBeforeDraws;
+  DrawRestedRegulars(side, lastWork.restRegulars);
+}
+
+namespace {
+
+// Late in a decided game the computer rests its regulars: dice for each
+// team player not rested yet, in roster order.
+void DrawRestedRegulars(int side, bool restRegulars) {
+  if (!restRegulars || !InGame()) return;
+  GameState& g = Game();
+  const int team = TeamOf(side);
+  for (int i = 1; i <= 50; ++i) {
+    const auto& p = Player(side, i);
+    if (p.TeamCode != team) continue;
+    if (g.SkaterRested(i) == 0) {
       const auto& real = p.SeasonStats(1);
       const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
       const float r1 = league::RandomDraw();
@@ -127,6 +167,8 @@ void ClearLineWork(int side) {
     }
   }
 }
+
+}  // namespace
 
 std::string StrengthCode(int side) {
   return std::to_string(Game().SkatersOnIce(side)) + "-" + std::to_string(Game().SkatersOnIce(Other(side)));

@@ -260,10 +260,15 @@ void RefillUnitPositions(int side) {
   }
 }
 
-void SelectUnitsForSituation(int side) {
+void SelectUnitsForSituation(int side) { SelectUnitsAfterLineWork(side, false); }
+
+void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
-  ClearLineWork(side);
+  if (lineWorkFresh)
+    RedrawRestedRegulars(side);
+  else
+    ClearLineWork(side);
   if (AtFaceoff()) g.PlayerGameFlagB.Fill(0);
   CountAvailableSkaters();
   for (int n = 1; n <= 30; ++n) {
