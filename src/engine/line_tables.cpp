@@ -214,9 +214,12 @@ void CountAvailableSkaters() {
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
     const int team = TeamOf(p);
+    // The box is mostly empty: its column is run through without index checks.
+    const int* inBox = &g.InPenaltyBox(p, 0);
+    constexpr std::size_t stride = PlayerInts::Count1;
     for (int i = 1; i <= 50; ++i)
-      if (g.InPenaltyBox(p, i) == 1 && Player(p, i).TeamCode == team && g.ServingOnly(p, i) != 1 &&
-          g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
+      if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
+          g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
         ++count;
     g.PenalisedSkaters(p) = count;
     g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);

@@ -1,6 +1,7 @@
 // The units a line change chooses from: rebuilt from the team's lines,
 // rotated, completed by the fills, and scored for every strength.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -304,26 +305,36 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
         std::uint64_t f = 0, d = 0;
         std::memcpy(&f, forwards + r, sizeof f);
         std::memcpy(&d, defence + r, sizeof d);
-        if ((f | d) == 0) continue;
-        for (int j = r; j < r + 8; ++j) take(j);
+        // Only the slots with a byte in either table; an empty one takes nothing.
+        for (std::uint64_t held = f | d; held != 0;) {
+          const int byte = std::countr_zero(held) / 8;
+          take(r + byte);
+          held &= ~(std::uint64_t{0xff} << (8 * byte));
+        }
       }
       for (; r <= 50; ++r) take(r);
     }
   }
   if (PlanOf(side).RotateLines != 0) {
     static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
-    auto moveUp = [](int* upper, int* lower, int places) {
+    bool moved = false;
+    auto moveUp = [&moved](int* upper, int* lower, int places) {
       for (int k = 1; k <= places; ++k)
         if (upper[k] == 0 && lower[k] > 0) {
           upper[k] = lower[k];
           lower[k] = 0;
+          moved = true;
         }
     };
-    for (int sweep = 0; sweep < 5; ++sweep)
+    // A sweep that moves nobody leaves the later sweeps nobody to move.
+    for (int sweep = 0; sweep < 5; ++sweep) {
+      moved = false;
       for (int n : kRotated) {
         moveUp(&g.LineChoiceB(0, side, n), &g.LineChoiceB(0, side, n + 1), 3);
         moveUp(&g.LineChoiceA(0, side, n), &g.LineChoiceA(0, side, n + 1), 2);
       }
+      if (!moved) break;
+    }
   }
   auto pass = [&](int own, int opp) {
     StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);
