@@ -217,31 +217,33 @@ TEST_F(LineupTest, RedrawnRestsMatchASecondLineWork) {
     int next = 0;
     bool operator==(const Work&) const = default;
   };
-  auto take = [&] {
+  // The tables and the next die after `steps` from a seed.
+  auto work = [&](unsigned seed, auto steps) {
+    league::SeedRandom(seed);
+    steps();
     Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
     w.next = league::RandomInt(1000000);
     return w;
   };
-  league::SeedRandom(31);
-  ClearLineWork(1);
-  const Work once = take();
-  league::SeedRandom(31);
-  ClearLineWork(1);
-  ClearLineWork(1);
-  const Work twice = take();
-  league::SeedRandom(31);
-  ClearLineWork(1);
-  RedrawRestedRegulars(1);
-  EXPECT_EQ(take(), twice);
+  const Work once = work(31, [] { ClearLineWork(1); });
+  const Work twice = work(31, [] {
+    ClearLineWork(1);
+    ClearLineWork(1);
+  });
+  EXPECT_EQ(work(31, [] {
+              ClearLineWork(1);
+              RedrawRestedRegulars(1);
+            }),
+            twice);
   EXPECT_NE(once.rested, twice.rested);  // the second dice do decide
-  league::SeedRandom(32);
-  ClearLineWork(2);
-  ClearLineWork(1);
-  const Work otherSideFirst = take();
-  league::SeedRandom(32);
-  ClearLineWork(2);
-  RedrawRestedRegulars(1);
-  EXPECT_EQ(take(), otherSideFirst);
+  EXPECT_EQ(work(32, [] {
+              ClearLineWork(2);
+              RedrawRestedRegulars(1);
+            }),
+            work(32, [] {
+              ClearLineWork(2);
+              ClearLineWork(1);
+            }));
 }
 
 }  // namespace
