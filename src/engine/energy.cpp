@@ -13,9 +13,12 @@ void UpdateEnergy() {
   GameState& g = Game();
   const bool periodStart = g.ClockSeconds == PeriodMinutes() * 60;
   const bool overtimeStart = g.Period > RegulationPeriods() && g.ClockSeconds == GameOvertimeLength() * 300;
-  for (int side = 1; side <= 2; ++side)
+  for (int side = 1; side <= 2; ++side) {
+    const int team = GameTeamOf(side);
+    if (team == 0) continue;
     for (int slot = 1; slot <= 50; ++slot) {
-      if (!OnSideTeam(side, slot)) continue;
+      const league::PlayerRecord& p = Player(side, slot);
+      if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
       const int fresh = FreshEnergy(side, slot);
       const int e0 = g.Energy(side, slot);
       int& energy = g.Energy(side, slot);
@@ -47,6 +50,7 @@ void UpdateEnergy() {
         shift = 0;
       }
     }
+  }
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void AutoLineChange(int side) {
   g.LateCloseGame = g.Period == regulation && clock < 120 && m <= 2 ? 1 : 0;
 
   ClearLineWork(side);
-  SelectUnitsForSituation(side);
+  SelectUnitsAfterLineWork(side, true);
   const bool faceoff = AtFaceoff();
   if (faceoff) g.PlayerGameFlagB.Fill(0);
   if (g.PendingAction != "NONE")

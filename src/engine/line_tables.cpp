@@ -2,7 +2,9 @@
 // should rest, the skater counts of both sides and the pending-change marks.
 #include <array>
 #include <cmath>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
@@ -48,6 +50,21 @@ void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& f
 
 }  // namespace lineup
 
+namespace {
+
+// The last ClearLineWork before its dice: a second pass over unchanged
+// tables needs only new dice.
+struct LineWorkBeforeDraws {
+  int side = 0;
+  Arr<int, 0, 51> restedBeforeDraws{};
+  bool restRegulars = false;
+};
+LineWorkBeforeDraws lastWork;
+
+void DrawRestedRegulars(int side, bool restRegulars);
+
+}  // namespace
+
 void ClearLineWork(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
@@ -55,11 +72,16 @@ void ClearLineWork(int side) {
   g.SkaterRested.Fill(0);
   g.SkaterAvailable.Fill(0);
   const int o = Other(side);
+  // Read once: nothing below changes the team, the game's state words or the tables.
+  const int team = TeamOf(side);
+  const bool inGame = InGame();
+  const bool computer = Computer(side);
+  const auto& slots = teams::Slots();
 
   int freshForwards = 0, freshDefence = 0;
   for (int i = 1; i <= 50; ++i) {
     const auto& p = Player(side, i);
-    if (!OnTeam(side, i) || g.Energy(side, i) < 80 || teams::Slots().Scratched(side, i) != 0 ||
+    if (p.TeamCode != team || g.Energy(side, i) < 80 || slots.Scratched(side, i) != 0 ||
         g.InjuryState(side, i) != 0 || g.PenaltySeconds(side, i) != 0 || PlaysGoal(p))
       continue;
     if (PlaysDefence(p))
@@ -78,32 +100,58 @@ void ClearLineWork(int side) {
     }
 
   const int regulation = RegulationPeriods();
+  const bool powerPlay = g.SkatersOnIce(side) > g.SkatersOnIce(o);
+  const bool shorthanded = g.SkatersOnIce(side) < g.SkatersOnIce(o);
+  const bool lateLead = g.Goals(side) > g.Goals(o) && g.Period == regulation && g.ClockSeconds <= 300;
+  const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   for (int i = 1; i <= 50; ++i) {
-    if (!OnTeam(side, i)) continue;
     const auto& p = Player(side, i);
-    const bool out = g.PenaltySeconds(side, i) != 0 || g.StoppageWait(side, i) != 0 ||
-                     teams::Slots().Scratched(side, i) == 1 || teams::Slots().AvailableToDress(side, i) == 0 ||
-                     g.InPenaltyBox(side, i) == 1 || g.MisconductSeconds(side, i) != 0 ||
-                     g.GameMisconduct(side, i) >= 1 || p.InjuryReturnMonth != 0 || g.InjuryState(side, i) >= 1;
+    if (p.TeamCode != team) continue;
+    const bool out = g.PenaltySeconds(side, i) != 0 || g.StoppageWait(side, i) != 0 || slots.Scratched(side, i) == 1 ||
+                     slots.AvailableToDress(side, i) == 0 || g.InPenaltyBox(side, i) == 1 ||
+                     g.MisconductSeconds(side, i) != 0 || g.GameMisconduct(side, i) >= 1 || p.InjuryReturnMonth != 0 ||
+                     g.InjuryState(side, i) >= 1;
     g.SkaterAvailable(i) = out ? 0 : 1;
 
     if (!PlaysDefence(p) && !PlaysGoal(p)) {
       if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) g.ForwardOnDefence(i) = 1;
     }
 
-    if (!InGame()) continue;
+    if (!inGame) continue;
     if (g.Energy(side, i) < 70) g.SkaterRested(i) = 1;
     const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
     if (!skipLimits) {
-      if (p.NeverUseOnPowerPlay == 1 && g.SkatersOnIce(side) > g.SkatersOnIce(o)) g.SkaterRested(i) = 1;
-      if (p.NeverUseOnPenaltyKill == 1 && g.SkatersOnIce(side) < g.SkatersOnIce(o)) g.SkaterRested(i) = 1;
-      if (p.NeverUseLateInGameWithLead == 1 && g.Goals(side) > g.Goals(o) && g.Period == regulation &&
-          g.ClockSeconds <= 300)
-        g.SkaterRested(i) = 1;
+      if (p.NeverUseOnPowerPlay == 1 && powerPlay) g.SkaterRested(i) = 1;
+      if (p.NeverUseOnPenaltyKill == 1 && shorthanded) g.SkaterRested(i) = 1;
+      if (p.NeverUseLateInGameWithLead == 1 && lateLead) g.SkaterRested(i) = 1;
     }
-    // Late in a decided game the computer rests its regulars.
-    if (freshForwards >= 5 && freshDefence >= 3 && g.SkaterRested(i) == 0 && Computer(side) && g.Period > 2 &&
-        g.ClockSeconds < 600) {
+  }
+  lastWork = {side, g.SkaterRested, restRegulars};
+  DrawRestedRegulars(side, restRegulars);
+}
+
+void RedrawRestedRegulars(int side) {
+  if (side != 1 && side != 2) return;
+  if (side != lastWork.side) {
+    ClearLineWork(side);
+    return;
+  }
+  Game().SkaterRested = lastWork.restedBeforeDraws;
+  DrawRestedRegulars(side, lastWork.restRegulars);
+}
+
+namespace {
+
+// Late in a decided game the computer rests its regulars: dice for each
+// team player not rested yet, in roster order.
+void DrawRestedRegulars(int side, bool restRegulars) {
+  if (!restRegulars || !InGame()) return;
+  GameState& g = Game();
+  const int team = TeamOf(side);
+  for (int i = 1; i <= 50; ++i) {
+    const auto& p = Player(side, i);
+    if (p.TeamCode != team) continue;
+    if (g.SkaterRested(i) == 0) {
       const auto& real = p.SeasonStats(1);
       const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
       const float r1 = league::RandomDraw();
@@ -119,6 +167,8 @@ void ClearLineWork(int side) {
     }
   }
 }
+
+}  // namespace
 
 std::string StrengthCode(int side) {
   return std::to_string(Game().SkatersOnIce(side)) + "-" + std::to_string(Game().SkatersOnIce(Other(side)));
@@ -163,9 +213,13 @@ void CountAvailableSkaters() {
   }
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
+    const int team = TeamOf(p);
+    // The box is mostly empty: its column is run through without index checks.
+    const int* inBox = &g.InPenaltyBox(p, 0);
+    constexpr std::size_t stride = PlayerInts::Count1;
     for (int i = 1; i <= 50; ++i)
-      if (OnTeam(p, i) && g.InPenaltyBox(p, i) == 1 && g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 &&
-          g.ServingOnlyB(p, i) == 0)
+      if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
+          g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
         ++count;
     g.PenalisedSkaters(p) = count;
     g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
@@ -187,8 +241,13 @@ void CountAvailableSkaters() {
           break;
         }
   }
-  g.Manpower = std::to_string(g.SkatersOnIce(1) + g.PlaySideTable(1)) + "-" +
-               std::to_string(g.SkatersOnIce(2) + g.PlaySideTable(2));
+  // Rewritten only when it differs: most calls find the strength as it was.
+  char manpower[32];
+  char* end = std::to_chars(manpower, manpower + 12, g.SkatersOnIce(1) + g.PlaySideTable(1)).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, end + 12, g.SkatersOnIce(2) + g.PlaySideTable(2)).ptr;
+  const std::string_view text(manpower, static_cast<std::size_t>(end - manpower));
+  if (g.Manpower != text) g.Manpower = text;
   EmptyUnusedIcePositions(1);
   EmptyUnusedIcePositions(2);
 }

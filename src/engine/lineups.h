@@ -16,6 +16,9 @@ namespace engine {
 // --- line tables, strength ---
 // Recomputes SkaterAvailable, SkaterRested and ForwardOnDefence for a side.
 void ClearLineWork(int side);
+// ClearLineWork again with nothing changed since the last one for the side:
+// only its dice are drawn anew (a full ClearLineWork for another side).
+void RedrawRestedRegulars(int side);
 // SkatersOnIce of both sides, AllowedSkaters, PenalisedSkaters, Manpower;
 // empties the ice positions the strength does not use.
 void CountAvailableSkaters();
@@ -37,6 +40,9 @@ void ChooseGoalie(int side);
 
 // --- units ---
 void SelectUnitsForSituation(int side);
+// The same right after ClearLineWork(side) when lineWorkFresh: its tables are
+// kept and only its dice drawn again.
+void SelectUnitsAfterLineWork(int side, bool lineWorkFresh);
 void FillUnitPositions(int side);
 void RefillUnitPositions(int side);
 void SelectUnitsWorker(int side, int firstSlot, int lastSlot);

@@ -29,18 +29,22 @@ void AccountSide(int side) {
     if (22 + 4 * u < w.PlayerWeight(slot, side, 1)) heavyForward = 1;
   }
   const bool faceoffRest = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds != PeriodMinutes() * 60;
+  // Read once for all players: the dice below change none of them.
+  const int team = GameTeamOf(side);
+  const bool penalty = g.PlayResultB == "PENALTY";
+  const bool countsGames = league::Program().GameType != "E";
   for (int slot = 1; slot <= 50; ++slot) {
-    if (!OnSideTeam(side, slot) || w.RestSeconds(slot, side) <= 0) continue;
     league::PlayerRecord& p = Player(side, slot);
+    if (team == 0 || p.PlayerNumber == 0 || p.TeamCode != team || w.RestSeconds(slot, side) <= 0) continue;
     const double rest = static_cast<double>(w.RestSeconds(slot, side));
     const double weightReal = w.PlayerWeight(slot, side, 1), weightReplay = w.PlayerWeight(slot, side, 2);
     const int replayGames = p.SeasonStats[2].GamesPlayed;
     int& shift = g.ShiftSeconds(side, slot);
     const bool onIce = g.OnIceThisPlay(side, slot) == 1;
     if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
-    if (g.PlayResultB == "PENALTY") shift -= 2;
+    if (penalty) shift -= 2;
     if (onIce) {
-      if (league::Program().GameType != "E") p.SeasonStats[3].GamesPlayed = 1;
+      if (countsGames) p.SeasonStats[3].GamesPlayed = 1;
       double f = StintFactor(g.Energy(side, slot));
       double u = league::RandomDraw();
       if (90 + 20 * u < rest) {

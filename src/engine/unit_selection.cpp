@@ -1,5 +1,9 @@
 // The units a line change chooses from: rebuilt from the team's lines,
 // rotated, completed by the fills, and scored for every strength.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/lineup_support.h"
@@ -18,15 +22,18 @@ int& Entry(int side, int n, int k) {
   return k <= 3 ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k - 3, side, n);
 }
 
-bool InGroup(int side, int slot) {
+// The roster slots named in any unit of the current strength group.
+std::array<bool, 51> GroupMembers(int side) {
   const GameState& g = Game();
+  std::array<bool, 51> in{};
+  auto mark = [&](int slot) {
+    if (slot >= 1 && slot <= 50) in[static_cast<std::size_t>(slot)] = true;
+  };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
-    for (int k = 1; k <= 3; ++k)
-      if (g.LineChoiceB(k, side, n) == slot) return true;
-    for (int k = 1; k <= 2; ++k)
-      if (g.LineChoiceA(k, side, n) == slot) return true;
+    for (int k = 1; k <= 3; ++k) mark(g.LineChoiceB(k, side, n));
+    for (int k = 1; k <= 2; ++k) mark(g.LineChoiceA(k, side, n));
   }
-  return false;
+  return in;
 }
 
 struct Situation {
@@ -70,10 +77,10 @@ double PositionPoints(int side, int c, int k, const Situation& sit) {
   return MayDefend(side, c, sit) ? 10000 : 0;
 }
 
-double FillScore(int side, int c, int n, int k, const Situation& sit) {
+double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGroup) {
   const GameState& g = Game();
   const auto& p = Player(side, c);
-  if (InGroup(side, c)) return 0;
+  if (inGroup) return 0;
   const bool fwd = k <= 3;
   double s = 0;
   if (fwd)
@@ -207,9 +214,10 @@ void FillUnitPositions(int side) {
       if (entry != 0 || g.UnitPositions(n, k) != 1) continue;
       long best = 0;
       int bestSlot = 0;
+      const std::array<bool, 51> grouped = GroupMembers(side);
       for (int c = 1; c <= 50; ++c) {
         if (g.SkaterAvailable(c) != 1) continue;
-        const double s = FillScore(side, c, n, k, sit);
+        const double s = FillScore(side, c, n, k, sit, grouped[static_cast<std::size_t>(c)]);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
           bestSlot = c;
@@ -253,47 +261,80 @@ void RefillUnitPositions(int side) {
   }
 }
 
-void SelectUnitsForSituation(int side) {
+void SelectUnitsForSituation(int side) { SelectUnitsAfterLineWork(side, false); }
+
+void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
-  ClearLineWork(side);
+  if (lineWorkFresh)
+    RedrawRestedRegulars(side);
+  else
+    ClearLineWork(side);
   if (AtFaceoff()) g.PlayerGameFlagB.Fill(0);
   CountAvailableSkaters();
   for (int n = 1; n <= 30; ++n) {
     g.ForwardUnitScore(n, side) = 0;
     g.DefenceUnitScore(n, side) = 0;
-    for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = 0;
-    for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = 0;
+    int* forwardChoice = &g.LineChoiceB(0, side, n);
+    int* defenceChoice = &g.LineChoiceA(0, side, n);
+    forwardChoice[1] = forwardChoice[2] = forwardChoice[3] = 0;
+    defenceChoice[1] = defenceChoice[2] = 0;
   }
   auto& slots = teams::Slots();
   if (g.LateSpecialTeamsMode != 1) {
-    for (int r = 1; r <= 50; ++r) {
-      if (g.SkaterAvailable(r) != 1) continue;
-      for (int n = 1; n <= 30; ++n) {
-        if (slots.LineMembers(r, side, n) > 3) slots.LineMembers(r, side, n) = 0;
-        const int f = slots.LineMembers(r, side, n);
-        if (f > 0) g.LineChoiceB(f, side, n) = r;
+    // Line slot by line slot: the roster slots of one line slot lie side by
+    // side in the members tables. The last available player named wins a place.
+    std::array<bool, 51> available{};
+    for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = g.SkaterAvailable(r) == 1;
+    for (int n = 1; n <= 30; ++n) {
+      league::Byte* forwards = &slots.LineMembers(0, side, n);
+      const league::Byte* defence = &slots.LineMembersB(0, side, n);
+      int* forwardChoice = &g.LineChoiceB(0, side, n);
+      int* defenceChoice = &g.LineChoiceA(0, side, n);
+      auto take = [&](int r) {
+        if (!available[static_cast<std::size_t>(r)]) return;
+        if (forwards[r] > 3) forwards[r] = 0;
+        if (forwards[r] > 0) forwardChoice[forwards[r]] = r;
         // A defence place other than 1 or 2 is no place at all.
-        const int d = slots.LineMembersB(r, side, n);
-        if (d == 1 || d == 2) g.LineChoiceA(d, side, n) = r;
+        if (defence[r] == 1 || defence[r] == 2) defenceChoice[defence[r]] = r;
+      };
+      // Most places are empty: eight roster slots at a time are passed over
+      // while both tables hold nothing for them.
+      int r = 1;
+      for (; r + 7 <= 50; r += 8) {
+        std::uint64_t f = 0, d = 0;
+        std::memcpy(&f, forwards + r, sizeof f);
+        std::memcpy(&d, defence + r, sizeof d);
+        // Only the slots with a byte in either table; an empty one takes nothing.
+        for (std::uint64_t held = f | d; held != 0;) {
+          const int byte = std::countr_zero(held) / 8;
+          take(r + byte);
+          held &= ~(std::uint64_t{0xff} << (8 * byte));
+        }
       }
+      for (; r <= 50; ++r) take(r);
     }
   }
   if (PlanOf(side).RotateLines != 0) {
     static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
-    for (int sweep = 0; sweep < 5; ++sweep)
+    bool moved = false;
+    auto moveUp = [&moved](int* upper, int* lower, int places) {
+      for (int k = 1; k <= places; ++k)
+        if (upper[k] == 0 && lower[k] > 0) {
+          upper[k] = lower[k];
+          lower[k] = 0;
+          moved = true;
+        }
+    };
+    // A sweep that moves nobody leaves the later sweeps nobody to move.
+    for (int sweep = 0; sweep < 5; ++sweep) {
+      moved = false;
       for (int n : kRotated) {
-        for (int k = 1; k <= 3; ++k)
-          if (g.LineChoiceB(k, side, n) == 0 && g.LineChoiceB(k, side, n + 1) > 0) {
-            g.LineChoiceB(k, side, n) = g.LineChoiceB(k, side, n + 1);
-            g.LineChoiceB(k, side, n + 1) = 0;
-          }
-        for (int k = 1; k <= 2; ++k)
-          if (g.LineChoiceA(k, side, n) == 0 && g.LineChoiceA(k, side, n + 1) > 0) {
-            g.LineChoiceA(k, side, n) = g.LineChoiceA(k, side, n + 1);
-            g.LineChoiceA(k, side, n + 1) = 0;
-          }
+        moveUp(&g.LineChoiceB(0, side, n), &g.LineChoiceB(0, side, n + 1), 3);
+        moveUp(&g.LineChoiceA(0, side, n), &g.LineChoiceA(0, side, n + 1), 2);
       }
+      if (!moved) break;
+    }
   }
   auto pass = [&](int own, int opp) {
     StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);

@@ -1,6 +1,7 @@
 #include "league/player_record.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -41,14 +42,14 @@ std::vector<Integer> StoredTeamCodes(RecordFile& file, long count) {
   std::vector<Integer> codes(static_cast<std::size_t>(count > 0 ? count + 1 : 1), 0);
   const std::size_t length = file.RecordLength();
   constexpr long Block = 256;
-  std::vector<Byte> image;
+  // Left unset: every read fills its whole span (zeros past the file's end).
+  const std::unique_ptr<Byte[]> image(new Byte[static_cast<std::size_t>(Block) * length]);
   for (long first = 1; first <= count; first += Block) {
     const long n = std::min(Block, count - first + 1);
-    image.resize(static_cast<std::size_t>(n) * length);
-    file.GetBytes(first, image.data(), image.size());
+    file.GetBytes(first, image.get(), static_cast<std::size_t>(n) * length);
     // PlayerNumber, TeamCode: little-endian Integers at each record's head.
     for (long k = 0; k < n; ++k) {
-      const Byte* head = image.data() + static_cast<std::size_t>(k) * length;
+      const Byte* head = image.get() + static_cast<std::size_t>(k) * length;
       codes[static_cast<std::size_t>(first + k)] = static_cast<Integer>(head[2] | head[3] << 8);
     }
   }

@@ -136,7 +136,6 @@ std::uint64_t RecordFile::SlotOffset(long n) const {
 void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
   const std::uint64_t off = SlotOffset(n);
-  std::memset(buffer, 0, count);
   // Straight from the file in one call (writes go the same way): no stream
   // buffer to flush or re-position for each record.
   auto* bytes = static_cast<char*>(buffer);
@@ -148,6 +147,7 @@ void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
     if (got == 0) break;  // beyond the end: zeros
     done += static_cast<std::size_t>(got);
   }
+  std::memset(bytes + done, 0, count - done);
 }
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {

@@ -73,14 +73,34 @@ void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
     RunLineAutofill(sideSlot, currentTeam);
   }
   // Ranks in use move up to 10, 9, 8 ... without gaps, in the same order.
-  for (int pass = 0; pass < 22; ++pass)
-    for (int r = 10; r >= 1; --r)
-      for (Chart chart : {kDef, kLW, kRW, kC}) {
+  // Each chart closes its own gaps, on a copy of the team players' ranks; a
+  // pass that moves nothing leaves every later pass nothing to move.
+  for (Chart chart : {kDef, kLW, kRW, kC}) {
+    std::array<int, 51> ranks{};
+    std::array<bool, 51> member{};
+    for (int j = 1; j <= 50; ++j) {
+      member[static_cast<std::size_t>(j)] = IsTeamPlayer(sideSlot, j, currentTeam);
+      if (member[static_cast<std::size_t>(j)]) ranks[static_cast<std::size_t>(j)] = SlotPlayer(sideSlot, j).*chart;
+    }
+    for (int pass = 0; pass < 22; ++pass) {
+      bool moved = false;
+      for (int r = 10; r >= 1; --r) {
         bool held = false;
-        for (int j = 1; j <= 50 && !held; ++j)
-          held = IsTeamPlayer(sideSlot, j, currentTeam) && SlotPlayer(sideSlot, j).*chart == r;
-        if (!held) MoveUpBelow(sideSlot, currentTeam, chart, r, 0);
+        for (int j = 1; j <= 50 && !held; ++j) held = ranks[static_cast<std::size_t>(j)] == r;
+        if (held) continue;
+        for (int j = 1; j <= 50; ++j) {
+          int& rank = ranks[static_cast<std::size_t>(j)];
+          if (rank >= 1 && rank <= r - 1) {
+            ++rank;
+            moved = true;
+          }
+        }
       }
+      if (!moved) break;
+    }
+    for (int j = 1; j <= 50; ++j)
+      if (member[static_cast<std::size_t>(j)]) SlotPlayer(sideSlot, j).*chart = static_cast<league::Byte>(ranks[static_cast<std::size_t>(j)]);
+  }
 }
 
 }  // namespace teams

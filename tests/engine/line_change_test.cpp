@@ -201,6 +201,51 @@ TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
   EXPECT_EQ(Game().LineChoiceA(1, 1, 2), 15);
 }
 
+// Late in a decided game the computer rests its regulars by dice. Drawing
+// those dice again on the tables of the last ClearLineWork gives what a
+// second ClearLineWork gives, dice for dice; for another side it is one.
+TEST_F(LineupTest, RedrawnRestsMatchASecondLineWork) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.ClockSeconds = 50;
+  g.IceState = "NEUTRAL-ZONE";
+  g.Goals(1) = 5;
+  // 13 minutes a game: rested on about half the draws.
+  for (int slot = 1; slot <= 19; ++slot) P(1, slot).SeasonStats[1].TimeOnIce = 82 * 13 * 60;
+  struct Work {
+    std::vector<int> rested, available;
+    int next = 0;
+    bool operator==(const Work&) const = default;
+  };
+  // The tables and the next die after `steps` from a seed.
+  auto work = [&](unsigned seed, auto steps) {
+    league::SeedRandom(seed);
+    steps();
+    Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
+    w.next = league::RandomInt(1000000);
+    return w;
+  };
+  const Work once = work(31, [] { ClearLineWork(1); });
+  const Work twice = work(31, [] {
+    ClearLineWork(1);
+    ClearLineWork(1);
+  });
+  EXPECT_EQ(work(31, [] {
+              ClearLineWork(1);
+              RedrawRestedRegulars(1);
+            }),
+            twice);
+  EXPECT_NE(once.rested, twice.rested);  // the second dice do decide
+  EXPECT_EQ(work(32, [] {
+              ClearLineWork(2);
+              RedrawRestedRegulars(1);
+            }),
+            work(32, [] {
+              ClearLineWork(2);
+              ClearLineWork(1);
+            }));
+}
+
 }  // namespace
 }  // namespace engine
 

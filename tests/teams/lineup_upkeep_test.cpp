@@ -97,6 +97,24 @@ TEST_F(LineupUpkeepTest, ChartGapsCloseInOrderAndAboveTenStays) {
   }
 }
 
+// A player of another team in the slots neither holds a rank nor moves.
+TEST_F(LineupUpkeepTest, ChartGapsIgnoreOtherTeamsPlayers) {
+  PlayerRecord& stranger = Player(1, {4}, kTeam + 1);
+  stranger.DepthPowerPlayDef = 10;
+  stranger.DepthPowerPlayLW = 3;
+  const int ranks[] = {7, 4};
+  for (int k = 0; k < 2; ++k) {
+    PlayerRecord& p = Player(k + 2, {4});
+    PowerPlayMinutes(p, 4);
+    p.DepthPowerPlayDef = static_cast<league::Byte>(ranks[k]);
+  }
+  CheckPowerPlayEligibility(kTeam, kSide);
+  EXPECT_EQ(SlotPlayer(kSide, 2).DepthPowerPlayDef, 10);
+  EXPECT_EQ(SlotPlayer(kSide, 3).DepthPowerPlayDef, 9);
+  EXPECT_EQ(stranger.DepthPowerPlayDef, 10);
+  EXPECT_EQ(stranger.DepthPowerPlayLW, 3);
+}
+
 TEST_F(LineupUpkeepTest, PlanMarkersMakeEachResetOnce) {
   league::GamePlan& plan = league::GamePlans(kTeam);
   plan.GoalieHook.items = {3, 4, 2, 1};
