@@ -112,6 +112,35 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
   else
     SyncFolder(target.parent_path());
 }
+
+// A waiting replacement: its temporary file synced, then renamed.
+void PutInPlace(const PendingReplacement& r) {
+  FileStep(r.temp);
+  errno = 0;
+  const int fd = ::open(r.temp.c_str(), O_RDWR);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) throw FileError(Why("Cannot write", r.target));
+  ReplaceWith(r.temp, r.target);
+}
+
+// A second replacement of the same file in a batch has rewritten the same
+// temporary file: one rename does for both.
+void AddPendingReplacement(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) { return r.target == target; });
+  PendingReplacements().push_back({temp, target});
+}
+
+// A file read or saved again within the batch gets its waiting
+// replacement first.
+void TakePlaceNow(const std::filesystem::path& target) {
+  auto& pending = PendingReplacements();
+  auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingReplacement& r) { return r.target == target; });
+  if (it == pending.end()) return;
+  const PendingReplacement r = *it;
+  pending.erase(it);
+  PutInPlace(r);
+}
 }  // namespace
 
 RecordFile::~RecordFile() { Close(); }
@@ -230,6 +259,7 @@ void TruncateFile(const std::filesystem::path& path) {
 
 FileRewrite::FileRewrite(const std::filesystem::path& target, std::size_t recordLength)
     : target_(target), temp_(target) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target_);
   temp_ += ".tmp~";
   TruncateFile(temp_);
   file_.Open(temp_, recordLength);
@@ -248,7 +278,7 @@ void FileRewrite::Commit() {
     file_.Flush();
     file_.Close();
     StartWriteback(temp_);
-    PendingReplacements().push_back({temp_, target_});
+    AddPendingReplacement(temp_, target_);
     committed_ = true;  // the batch owns the temporary file now
     return;
   }
@@ -259,6 +289,7 @@ void FileRewrite::Commit() {
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target);
   std::filesystem::path temp = target;
   temp += ".tmp~";
   FileStep(temp);
@@ -276,7 +307,7 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
   }
   if (waits) {
     StartWriteback(temp);
-    PendingReplacements().push_back({temp, target});
+    AddPendingReplacement(temp, target);
     return;
   }
   ReplaceWith(temp, target);
@@ -407,7 +438,6 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   bool IsOpen() const { return fd_ >= 0; }
-  int Handle() const { return fd_; }
   void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
     FileStep(path_);
     errno = 0;
@@ -492,6 +522,7 @@ void SettleJournalOf(const std::filesystem::path& target) {
 }  // namespace
 
 void ReplayJournal(const std::filesystem::path& target) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target);
   // Journals are made by this program alone: a file found without one keeps
   // none until a save of this program makes one, so it is looked for once.
   if (FilesWithoutJournal().contains(target)) return;
@@ -517,12 +548,7 @@ void FolderSyncBatch::Finish() {
   std::vector<PendingReplacement>& pending = PendingReplacements();
   for (std::size_t k = 0; k < pending.size(); ++k) {
     try {
-      const PendingReplacement& r = pending[k];
-      FileStep(r.temp);
-      Fd temp(r.temp, O_RDWR);
-      errno = 0;
-      if (!temp.IsOpen() || ::fsync(temp.Handle()) != 0) throw FileError(Why("Cannot write", r.target));
-      ReplaceWith(r.temp, r.target);
+      PutInPlace(pending[k]);
     } catch (...) {
       pending.erase(pending.begin(), pending.begin() + static_cast<long>(k));  // those are in place
       throw;

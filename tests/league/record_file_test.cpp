@@ -444,3 +444,18 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
       EXPECT_FALSE(entry.path().string().ends_with(".tmp~")) << entry.path();
   }
 }
+
+TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
+  const auto path = leagueDir / "Sked.skd";
+  const std::vector<Byte> first(60, 1), second(90, 2);
+  FolderSyncBatch batch;
+  WriteTextFileAtomically(path, std::string(first.begin(), first.end()));
+  EXPECT_EQ(RecordFile(path, 30).Length(), first.size());
+  WriteTextFileAtomically(path, std::string(second.begin(), second.end()));
+  FileRewrite rewrite(path, 30);
+  EXPECT_EQ(ReadFileBytes(path), second);
+  rewrite.File().PutBytes(1, first.data(), first.size());
+  rewrite.Commit();
+  batch.Finish();
+  EXPECT_EQ(ReadFileBytes(path), first);
+}
