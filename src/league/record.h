@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -151,7 +152,10 @@ struct Walker {
     } else if constexpr (std::is_same_v<T, EmptyVariant>) {
       leaf(f.TypeCode);
     } else if constexpr (requires { f.bytes; }) {  // Filler
-      for (auto& b : f.bytes) leaf(b);
+      if constexpr (requires { leaf.Block(f.bytes.data(), f.bytes.size()); })
+        leaf.Block(f.bytes.data(), f.bytes.size());  // reserved areas run to thousands of bytes
+      else
+        for (auto& b : f.bytes) leaf(b);
     } else if constexpr (requires { f.items; }) {  // Arr, Arr2, Arr3
       leaf.Enter(&f);
       for (auto& e : f.items) (*this)(e);
@@ -168,6 +172,7 @@ struct Walker {
 struct SizeLeaf {
   std::size_t size = 0;
   void Enter(const void*) {}
+  void Block(const Byte*, std::size_t n) { size += n; }
   template <class T>
   void operator()(T&) {
     if constexpr (std::is_arithmetic_v<T>)
@@ -177,18 +182,24 @@ struct SizeLeaf {
   }
 };
 
+// Writes into an image already sized to the record (PackedSize).
 struct PackLeaf {
-  std::vector<Byte>& out;
+  Byte* at;
   void Enter(const void*) {}
+  void Block(const Byte* p, std::size_t n) {
+    std::memcpy(at, p, n);
+    at += n;
+  }
   template <class T>
   void operator()(T& f) {
     if constexpr (std::is_arithmetic_v<T>) {
       // Little-endian host (x86-64, arm64 Linux); the image is the value's bytes.
       static_assert(std::endian::native == std::endian::little);
-      const Byte* p = reinterpret_cast<const Byte*>(&f);
-      out.insert(out.end(), p, p + sizeof(T));
+      std::memcpy(at, &f, sizeof(T));
+      at += sizeof(T);
     } else {
-      out.insert(out.end(), f.bytes.begin(), f.bytes.end());
+      std::memcpy(at, f.bytes.data(), T::size());
+      at += T::size();
     }
   }
 };
@@ -201,8 +212,12 @@ struct UnpackLeaf {
   // Bytes past the end of the given image read as zeros.
   void Take(void* dst, std::size_t n) {
     auto* d = static_cast<Byte*>(dst);
-    for (std::size_t i = 0; i < n; ++i, ++pos) d[i] = pos < size ? data[pos] : 0;
+    const std::size_t have = pos < size ? std::min(n, size - pos) : 0;
+    if (have) std::memcpy(d, data + pos, have);
+    if (have < n) std::memset(d + have, 0, n - have);
+    pos += n;
   }
+  void Block(Byte* p, std::size_t n) { Take(p, n); }
   template <class T>
   void operator()(T& f) {
     if constexpr (std::is_arithmetic_v<T>)
@@ -234,20 +249,33 @@ struct OffsetLeaf {
 // Length of the packed image of a record (the sum of its fields).
 template <class R>
 std::size_t PackedSize() {
-  R r{};
-  detail::SizeLeaf leaf;
-  detail::Walker<detail::SizeLeaf> w{leaf};
-  r.Fields(w);
-  return leaf.size;
+  // Once per type: a record's layout never changes, and the large ones are
+  // costly to build and walk.
+  static const std::size_t size = [] {
+    auto r = std::make_unique<R>();
+    detail::SizeLeaf leaf;
+    detail::Walker<detail::SizeLeaf> w{leaf};
+    r->Fields(w);
+    return leaf.size;
+  }();
+  return size;
 }
 
 template <class R>
 std::vector<Byte> Pack(const R& rec) {
-  std::vector<Byte> out;
-  detail::PackLeaf leaf{out};
+  std::vector<Byte> out(PackedSize<R>());
+  detail::PackLeaf leaf{out.data()};
   detail::Walker<detail::PackLeaf> w{leaf};
   const_cast<R&>(rec).Fields(w);
   return out;
+}
+
+// Packs rec into the PackedSize<R>() bytes at out.
+template <class R>
+void PackTo(const R& rec, Byte* out) {
+  detail::PackLeaf leaf{out};
+  detail::Walker<detail::PackLeaf> w{leaf};
+  const_cast<R&>(rec).Fields(w);
 }
 
 // Fills rec from an image; missing bytes read as zeros.

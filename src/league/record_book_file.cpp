@@ -112,12 +112,10 @@ void LoadRecords() {
 void SaveRecords() {
   const RecordBookTables& t = RecordBooks();
   // One write of the same bytes the records would give one by one.
-  std::vector<Byte> all(RecordBookBytes(), 0), image;
+  std::vector<Byte> all(RecordBookBytes(), 0);
   for (int slot = 1; slot <= 400; ++slot)
-    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
-      PackInto(t.RecordBook(slot, kind), image);
-      std::copy(image.begin(), image.end(), all.begin() + static_cast<long>(RecordBookOffset(slot, kind)));
-    }
+    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
+      PackTo(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind));
   // Records a game does not change are not written again.
   SaveWholeImage(RecordBookPath(), kRecordBookRecordLength, all);
 }

@@ -50,8 +50,54 @@ std::set<std::filesystem::path>& PendingFolders() {
   return folders;
 }
 
+// Whole-file replacements written to their temporary file and waiting for
+// the batch's Finish to be synced and renamed.
+struct PendingReplacement {
+  std::filesystem::path temp, target;
+};
+std::vector<PendingReplacement>& PendingReplacements() {
+  static std::vector<PendingReplacement> pending;
+  return pending;
+}
+// Off while a save must find its file replaced when it returns.
+bool replacementsWait = true;
+
+bool ReplacementWaits() { return batchOpen && replacementsWait; }
+
+// Has the system start writing the file's bytes to the disk, without
+// waiting: the sync at the batch's end then finds little left to do.
+void StartWriteback(const std::filesystem::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  ::close(fd);
+}
+
+void RemoveQuietly(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+}
+
+// Journals marked applied whose mark may not be on the disk yet. Their file
+// was synced before the mark, so replaying such a journal after a power cut
+// writes the same bytes again; only a later write to the file by another way
+// would be undone by it. SettleJournalOf puts the mark on the disk first.
+// Files looked for a journal and found without one (ReplayJournal).
+std::set<std::filesystem::path>& FilesWithoutJournal() {
+  static std::set<std::filesystem::path> files;
+  return files;
+}
+
+std::set<std::filesystem::path>& UnsettledJournals() {
+  static std::set<std::filesystem::path> journals;
+  return journals;
+}
+
+void SettleJournalOf(const std::filesystem::path& target);
+
 // Renames a temporary file that is on the disk over its target.
 void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  SettleJournalOf(target);
   FileStep(target);
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
@@ -65,6 +111,35 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
     PendingFolders().insert(target.parent_path());
   else
     SyncFolder(target.parent_path());
+}
+
+// A waiting replacement: its temporary file synced, then renamed.
+void PutInPlace(const PendingReplacement& r) {
+  FileStep(r.temp);
+  errno = 0;
+  const int fd = ::open(r.temp.c_str(), O_RDWR);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) throw FileError(Why("Cannot write", r.target));
+  ReplaceWith(r.temp, r.target);
+}
+
+// A second replacement of the same file in a batch has rewritten the same
+// temporary file: one rename does for both.
+void AddPendingReplacement(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) { return r.target == target; });
+  PendingReplacements().push_back({temp, target});
+}
+
+// A file read or saved again within the batch gets its waiting
+// replacement first.
+void TakePlaceNow(const std::filesystem::path& target) {
+  auto& pending = PendingReplacements();
+  auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingReplacement& r) { return r.target == target; });
+  if (it == pending.end()) return;
+  const PendingReplacement r = *it;
+  pending.erase(it);
+  PutInPlace(r);
 }
 }  // namespace
 
@@ -158,6 +233,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   // the record into several writes. Reads seek first, so none sees stale
   // buffered bytes.
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  SettleJournalOf(path_);
   FileStep(path_);
   const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
@@ -174,6 +250,7 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
 }
 
 void TruncateFile(const std::filesystem::path& path) {
+  SettleJournalOf(path);
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw FileError(Why("Cannot write", path));
@@ -182,6 +259,7 @@ void TruncateFile(const std::filesystem::path& path) {
 
 FileRewrite::FileRewrite(const std::filesystem::path& target, std::size_t recordLength)
     : target_(target), temp_(target) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target_);
   temp_ += ".tmp~";
   TruncateFile(temp_);
   file_.Open(temp_, recordLength);
@@ -196,6 +274,14 @@ FileRewrite::~FileRewrite() {
 }
 
 void FileRewrite::Commit() {
+  if (ReplacementWaits()) {
+    file_.Flush();
+    file_.Close();
+    StartWriteback(temp_);
+    AddPendingReplacement(temp_, target_);
+    committed_ = true;  // the batch owns the temporary file now
+    return;
+  }
   file_.Sync();
   file_.Close();
   ReplaceWith(temp_, target_);
@@ -203,19 +289,26 @@ void FileRewrite::Commit() {
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target);
   std::filesystem::path temp = target;
   temp += ".tmp~";
   FileStep(temp);
   errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
-  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && SyncStream(out);
+  const bool waits = ReplacementWaits();
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() &&
+                       (waits ? std::fflush(out) == 0 : SyncStream(out));
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
+    RemoveQuietly(temp);
     throw FileError(why);
+  }
+  if (waits) {
+    StartWriteback(temp);
+    AddPendingReplacement(temp, target);
+    return;
   }
   ReplaceWith(temp, target);
 }
@@ -390,8 +483,11 @@ void ApplyJournal(const std::filesystem::path& target, const std::vector<Journal
   if (!file.IsOpen()) throw FileError(Why("Cannot open", target));
   for (const JournalEntry& e : entries) file.WriteAt(e.bytes.data(), e.bytes.size(), e.offset);
   file.SyncData();
+  // The mark is not synced here: a journal replayed once more writes what
+  // the file holds already. It is synced before the file is written by
+  // another way (SettleJournalOf), or replaced by the next journal.
   journal.WriteAt(kJournalDone, sizeof kJournalDone, 0);
-  journal.SyncData();
+  UnsettledJournals().insert(JournalPath(target));
 }
 
 // Writes the entries through the journal: the journal on the disk first,
@@ -400,20 +496,41 @@ void ApplyJournal(const std::filesystem::path& target, const std::vector<Journal
 // open of the file finishes the save.
 void SaveThroughJournal(const std::filesystem::path& target, const std::vector<JournalEntry>& entries) {
   const std::filesystem::path path = JournalPath(target);
+  FilesWithoutJournal().erase(target);
   Fd journal(path, O_RDWR | O_CREAT);
   errno = 0;
   if (!journal.IsOpen()) throw FileError(Why("Cannot write", path));
   const std::vector<Byte> image = JournalImage(entries);
+  // Over an applied journal whose mark is not on the disk: until this one
+  // is synced, a replay finds the old journal whole (its bytes are in the
+  // file already) or a torn one, which is ignored.
   journal.WriteAt(image.data(), image.size(), 0);
   journal.SyncData();
+  UnsettledJournals().erase(path);
   ApplyJournal(target, entries, journal);
+}
+
+void SettleJournalOf(const std::filesystem::path& target) {
+  if (UnsettledJournals().empty()) return;
+  const std::filesystem::path path = JournalPath(target);
+  if (!UnsettledJournals().contains(path)) return;
+  Fd journal(path, O_RDWR);
+  if (journal.IsOpen()) journal.SyncData();
+  UnsettledJournals().erase(path);
 }
 
 }  // namespace
 
 void ReplayJournal(const std::filesystem::path& target) {
+  if (!PendingReplacements().empty()) TakePlaceNow(target);
+  // Journals are made by this program alone: a file found without one keeps
+  // none until a save of this program makes one, so it is looked for once.
+  if (FilesWithoutJournal().contains(target)) return;
   const std::filesystem::path path = JournalPath(target);
-  if (::access(path.c_str(), F_OK) != 0) return;
+  if (::access(path.c_str(), F_OK) != 0) {
+    FilesWithoutJournal().insert(target);
+    return;
+  }
   Fd journal(path, O_RDWR);
   if (!journal.IsOpen()) return;
   std::vector<JournalEntry> entries;
@@ -426,9 +543,31 @@ void StopAtFileStep(long n) { stepsBeforeStop = n; }
 
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 
+void FolderSyncBatch::Finish() {
+  if (!owner_) return;
+  std::vector<PendingReplacement>& pending = PendingReplacements();
+  for (std::size_t k = 0; k < pending.size(); ++k) {
+    try {
+      PutInPlace(pending[k]);
+    } catch (...) {
+      pending.erase(pending.begin(), pending.begin() + static_cast<long>(k));  // those are in place
+      throw;
+    }
+  }
+  pending.clear();
+  owner_ = false;
+  batchOpen = false;
+  for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
+  PendingFolders().clear();
+}
+
 FolderSyncBatch::~FolderSyncBatch() {
   if (!owner_) return;
   batchOpen = false;
+  // Not finished: the replacements still waiting are dropped, their
+  // targets stay as they were.
+  for (const PendingReplacement& r : PendingReplacements()) RemoveQuietly(r.temp);
+  PendingReplacements().clear();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
 }
@@ -471,15 +610,27 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
     }
   }
   {
-    FileRewrite rewrite(path, recordLength);
-    if (!image.empty()) rewrite.File().PutBytes(1, image.data(), image.size());
-    rewrite.Commit();
+    // Read again within the batch (and noted below): replaced at once.
+    const bool waited = replacementsWait;
+    replacementsWait = false;
+    try {
+      FileRewrite rewrite(path, recordLength);
+      if (!image.empty()) rewrite.File().PutBytes(1, image.data(), image.size());
+      rewrite.Commit();
+    } catch (...) {
+      replacementsWait = waited;
+      throw;
+    }
+    replacementsWait = waited;
   }
   Note(path, image);
 }
 
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
 
-void ForgetWholeImages() { NotedImages().clear(); }
+void ForgetWholeImages() {
+  NotedImages().clear();
+  FilesWithoutJournal().clear();
+}
 
 }  // namespace league

@@ -79,8 +79,8 @@ class RecordFile {
 // loops that pack many records into one image.
 template <class R>
 void PackInto(const R& rec, std::vector<Byte>& out) {
-  out.clear();
-  detail::PackLeaf leaf{out};
+  out.resize(PackedSize<R>());
+  detail::PackLeaf leaf{out.data()};
   detail::Walker<detail::PackLeaf> w{leaf};
   const_cast<R&>(rec).Fields(w);
 }
@@ -129,7 +129,8 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
 // Notes the image of a file just read whole (its first image.size() bytes;
 // shorter files read as zeros past their end are not noted).
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);
-// Forgets every image noted (program reset).
+// Forgets every image noted and every file found without a journal
+// (program reset).
 void ForgetWholeImages();
 
 // Finishes a journaled save that a stop interrupted after its journal was on
@@ -138,15 +139,18 @@ void ForgetWholeImages();
 void ReplayJournal(const std::filesystem::path& target);
 
 // While one lives, whole-file replacements (FileRewrite, WriteTextFileAtomically)
-// leave the sync of their folder to its end, one sync per folder: each file is
-// still old or new at any stop, and all are lasting once it ends. Nested
-// batches join the outer one.
+// are put on the disk in the background and take their place at Finish,
+// which syncs each and renames it, then syncs each folder once: each file is
+// still old or new at any stop, and all are lasting once Finish returns. A
+// batch left without Finish (an error on the way) drops its replacements.
+// Nested batches join the outer one.
 class FolderSyncBatch {
  public:
   FolderSyncBatch();
   ~FolderSyncBatch();
   FolderSyncBatch(const FolderSyncBatch&) = delete;
   FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+  void Finish();
 
  private:
   bool owner_ = false;

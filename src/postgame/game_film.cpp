@@ -39,16 +39,14 @@ std::string FilmFileNameOfGame() {
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
-  // The frames packed together and written in one write, not one by one.
-  // The file ends with the last frame's image.
-  std::vector<league::Byte> all, image;
-  all.reserve(frames.size() * FilmRecordLength);
-  for (FilmFrame& frame : frames) {
-    frame.Version = FilmVersion;
-    league::PackInto(frame, image);
-    if (image.size() > FilmRecordLength) throw std::logic_error("film frame longer than its record");
-    all.resize(((all.size() + FilmRecordLength - 1) / FilmRecordLength) * FilmRecordLength, 0);
-    all.insert(all.end(), image.begin(), image.end());
+  // The frames packed in place into one image, written in one write. The
+  // file ends with the last frame's image.
+  const std::size_t packed = league::PackedSize<FilmFrame>();
+  if (packed > FilmRecordLength) throw std::logic_error("film frame longer than its record");
+  std::vector<league::Byte> all(frames.empty() ? 0 : (frames.size() - 1) * FilmRecordLength + packed, 0);
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    frames[k].Version = FilmVersion;
+    league::PackTo(frames[k], all.data() + k * FilmRecordLength);
   }
   league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
   if (!all.empty()) rewrite.File().PutBytes(1, all.data(), all.size());

@@ -110,8 +110,9 @@ void PostFinishedGame() {
   engine::GameState& g = engine::Game();
   const bool exhibition = prog.GameType == "E";
   const bool league = prog.GameType == "L";
-  // The files replaced whole below have their folders synced once, at the end.
-  league::FolderSyncBatch folderSyncs;
+  // The files replaced whole below go to the disk while the posting goes
+  // on and take their place at its end, with one sync of each folder.
+  league::FolderSyncBatch replacements;
 
   FindScheduleEntry();
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
@@ -165,6 +166,7 @@ void PostFinishedGame() {
   if (marksEntry) MarkScheduleEntry();
   if (league || prog.PlayoffGame == "Y") AppendPlayedGame();
   if (prog.PlayoffGame == "Y") AdvancePlayoffSeries();
+  replacements.Finish();
 }
 
 void InstallGameEnd() {

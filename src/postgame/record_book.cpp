@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "league/program_state.h"
@@ -106,15 +107,20 @@ void CheckPlayerGameRecords() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y") return;
   const auto& names = league::RecordBooks().RecordCategoryNames;
+  // Each category's value, found by its name once rather than per player.
+  std::vector<std::pair<int, ValueOf>> filled;
+  for (int category = 1; category <= 300; ++category) {
+    if (names[category].empty()) continue;
+    auto it = Categories().find(league::UpperCase(names[category]));
+    filled.emplace_back(category, it == Categories().end() ? nullptr : it->second);
+  }
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 50; ++slot) {
       const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (engine::Game().TimeOnIce(side, slot) == 0 || pl.TeamCode != prog.GameTeam[side]) continue;
       for (int set = 2; set <= 3; ++set) {
-        for (int category = 1; category <= 300; ++category) {
-          if (names[category].empty()) continue;
-          auto it = Categories().find(league::UpperCase(names[category]));
-          const int value = it == Categories().end() ? 0 : it->second(pl, set);
+        for (const auto& [category, valueOf] : filled) {
+          const int value = valueOf ? valueOf(pl, set) : 0;
           if (value > league::RecordBooks().RecordBook(category, set).RecordValues[5])
             CheckRecordCategory(side, slot, category, set, value);
         }

@@ -381,3 +381,81 @@ TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
   SaveWholeImage(path, 40, image);
   EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
 }
+
+TEST_F(RecordFileTest, AnAppliedJournalIsOnTheDiskBeforeItsFileIsWrittenAnotherWay) {
+  // The applied mark of a journal is left to the system; a later write of
+  // the file by another way first puts that mark on the disk, so no replay
+  // after a power cut can undo the later write. Once is enough.
+  const auto path = leagueDir / "QvRecords";
+  std::vector<Byte> image(5 * 40, 1);
+  SaveWholeImage(path, 40, image);
+  image[0] = image[85] = 2;
+  SaveWholeImage(path, 40, image);  // through the journal
+  const Byte b = 7;
+  auto stopAtFirstStepOfAWrite = [&] {
+    StopAtFileStep(1);
+    std::string stoppedAt;
+    try {
+      RecordFile(path, 40).PutBytes(2, &b, 1);
+    } catch (const FileError& e) {
+      stoppedAt = e.what();
+    }
+    StopAtFileStep(0);
+    return stoppedAt;
+  };
+  EXPECT_NE(stopAtFirstStepOfAWrite().find("QvRecords.jnl~"), std::string::npos);
+  RecordFile(path, 40).PutBytes(2, &b, 1);
+  const std::string second = stopAtFirstStepOfAWrite();
+  EXPECT_NE(second.find("QvRecords"), std::string::npos);
+  EXPECT_EQ(second.find(".jnl~"), std::string::npos);
+}
+
+TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
+  // Within a batch a whole-file replacement leaves the target as it was
+  // until Finish; a batch ended without Finish drops it, temporary file and
+  // all. A save of a whole image is in place when it returns, batch or not.
+  const auto film = leagueDir / "1 0101 Oct 1 A 1 B 2.flm";
+  const auto text = leagueDir / "VZ.txt";
+  const auto sked = leagueDir / "Sked.skd";
+  const std::vector<Byte> oldBytes(60, 1), newBytes(90, 2);
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    WriteTextFileAtomically(text, "old");
+    {
+      FileRewrite w(film, 30);
+      w.File().PutBytes(1, oldBytes.data(), oldBytes.size());
+      w.Commit();
+    }
+    {
+      FolderSyncBatch batch;
+      FileRewrite w(film, 30);
+      w.File().PutBytes(1, newBytes.data(), newBytes.size());
+      w.Commit();
+      WriteTextFileAtomically(text, "new");
+      SaveWholeImage(sked, 30, newBytes);
+      EXPECT_EQ(ReadFileBytes(sked), newBytes);
+      EXPECT_EQ(ReadFileBytes(film), oldBytes);
+      EXPECT_EQ(ReadFileBytes(text), std::vector<Byte>({'o', 'l', 'd'}));
+      if (finish) batch.Finish();
+    }
+    EXPECT_EQ(ReadFileBytes(film), finish ? newBytes : oldBytes);
+    EXPECT_EQ(ReadFileBytes(text), finish ? std::vector<Byte>({'n', 'e', 'w'}) : std::vector<Byte>({'o', 'l', 'd'}));
+    for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
+      EXPECT_FALSE(entry.path().string().ends_with(".tmp~")) << entry.path();
+  }
+}
+
+TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
+  const auto path = leagueDir / "Sked.skd";
+  const std::vector<Byte> first(60, 1), second(90, 2);
+  FolderSyncBatch batch;
+  WriteTextFileAtomically(path, std::string(first.begin(), first.end()));
+  EXPECT_EQ(RecordFile(path, 30).Length(), first.size());
+  WriteTextFileAtomically(path, std::string(second.begin(), second.end()));
+  FileRewrite rewrite(path, 30);
+  EXPECT_EQ(ReadFileBytes(path), second);
+  rewrite.File().PutBytes(1, first.data(), first.size());
+  rewrite.Commit();
+  batch.Finish();
+  EXPECT_EQ(ReadFileBytes(path), first);
+}
