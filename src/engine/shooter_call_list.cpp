@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/play_box_common.h"
@@ -242,21 +243,21 @@ void Count(SpotCounts& c, int k, int code) {
 // Every combination of codes of attackers first..last with its chance.
 void Combine(const std::array<SpotOdds, 7>& odds, int first, int last, int counted,
              std::vector<PartPlacement>& parts) {
+  static thread_local std::vector<PartPlacement> next;
   parts.assign(1, PartPlacement{});
   for (int k = first; k <= last; ++k) {
-    const std::size_t before = parts.size();
-    for (std::size_t i = 0; i < before; ++i) {
+    next.clear();
+    for (const PartPlacement& part : parts) {
       for (int code = 0; code <= 5; ++code) {
         const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
         if (p <= 0) continue;
-        PartPlacement next = parts[i];
-        next.codes[static_cast<std::size_t>(k)] = code;
-        next.odds *= p;
-        if (k <= counted) Count(next.counts, k, code);
-        parts.push_back(next);
+        PartPlacement& added = next.emplace_back(part);
+        added.codes[static_cast<std::size_t>(k)] = code;
+        added.odds *= p;
+        if (k <= counted) Count(added.counts, k, code);
       }
     }
-    parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(before));
+    parts.swap(next);
   }
 }
 
@@ -326,7 +327,7 @@ void Weigh(Formations& f) {
 }
 
 // The weighed sets kept; the one used least lately gives way.
-constexpr std::size_t kKeptFormations = 48;
+constexpr std::size_t kKeptFormations = 128;
 
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
   static thread_local std::vector<Formations> kept;
@@ -527,13 +528,19 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   return stars;
 }
 
-std::string PadRight(std::string text, std::size_t width) {
-  if (text.size() > width) text.resize(width);
-  text.append(width - text.size(), ' ');
-  return text;
+// Appends text cut or padded with blanks to width.
+void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
+  text = text.substr(0, width);
+  row.append(text);
+  row.append(width - text.size(), ' ');
 }
 
-std::string RatingText(int rating) { return rating > 10 ? "10+" : std::to_string(rating); }
+void AppendRating(std::string& row, int rating) {
+  if (rating > 10)
+    row += "10+";
+  else
+    row += std::to_string(rating);
+}
 
 std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
 
@@ -622,13 +629,18 @@ void ShowShooterCallList() {
   int side = PuckSide();
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
-  g.ShooterListRows.Fill(std::string());
+  for (std::string& r : g.ShooterListRows) r.clear();
+  std::string row;
   for (int k = 1; k <= rows && k <= 6; ++k) {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
-    std::string row = std::string(kPositions[k]) + " " + PadRight(p.ShortName.str(), 10) + " " +
-                      PadRight(code >= 1 && code <= 5 ? g.SpotShortNames[code] : "", 6) + "  ";
+    row.assign(kPositions[k]);
+    row += ' ';
+    AppendPadded(row, std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
+    row += ' ';
+    AppendPadded(row, code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
+    row += "  ";
     if (k == g.PlayStep) {
       row += "Puck";
       g.PuckCarrierName = W().PlayerShortNames(side, slot);
@@ -642,7 +654,10 @@ void ShowShooterCallList() {
         default: break;
       }
     }
-    row += " " + RatingText(p.ScoringInsideRating) + "/" + RatingText(p.ScoringOutsideRating);
+    row += ' ';
+    AppendRating(row, p.ScoringInsideRating);
+    row += '/';
+    AppendRating(row, p.ScoringOutsideRating);
 
     bool available = true;
     int skaters = g.SkatersOnIce[side];
@@ -658,7 +673,10 @@ void ShowShooterCallList() {
         available = k != 1 && k != 3;
       }
     }
-    g.ShooterListRows[k] = available ? row : std::string(99, '-');
+    if (available)
+      g.ShooterListRows[k] = row;
+    else
+      g.ShooterListRows[k].assign(99, '-');
   }
   g.ShooterListCount = std::min(rows, 6);
   int extra = ExtraAttacker(side);
