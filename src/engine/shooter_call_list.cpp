@@ -187,9 +187,10 @@ struct PlacementRules {
 };
 
 // The chance that a placement passes the rejection rules and the system's.
+const double kHalf = DieIs(2, 1);
+const double kNineIn10 = DieAtMost(10, 9);
+
 double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& r) {
-  static const double kHalf = DieIs(2, 1);
-  static const double kNineIn10 = DieAtMost(10, 9);
   if (c.behind > 2 || c.screen > 2) return 0;
   if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return 0;
   if (carrierCode == 2) return 0;
