@@ -2,6 +2,7 @@
 // play start to the closing commentary. The shot loop lives in
 // play_loop.cpp, the goal in goal_credit.cpp, the penalty clock in
 // penalty_clock.cpp.
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,10 +34,17 @@ bool IsShotResult(const std::string& r) { return IsOneOf(r, {"GOAL", "SAVE", "MI
 
 double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
 
-std::string Signature(int side) {
-  std::string sig;
-  for (int p = 1; p <= 5; ++p) sig += " " + std::to_string(SlotAt(p, side)) + "/";
-  return sig;
+// The skaters' slots as " 12/ 7/ ...", written into a reused text (twice a
+// play for each side).
+void WriteSignature(int side, std::string& sig) {
+  sig.clear();
+  for (int p = 1; p <= 5; ++p) {
+    char number[16];
+    number[0] = ' ';
+    char* end = std::to_chars(number + 1, number + sizeof number - 1, SlotAt(p, side)).ptr;
+    *end++ = '/';
+    sig.append(number, end);
+  }
 }
 
 std::string CarrierLine(const std::string& name) {
@@ -523,7 +531,8 @@ void LineChangesAndBreakout() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   for (int team = 1; team <= 2; ++team) {
-    std::string sig = Signature(team);
+    static thread_local std::string sig;
+    WriteSignature(team, sig);
     g.LineChanged[team] = sig != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
@@ -1352,7 +1361,7 @@ void FinishPlaySituation() {
   }
   g.PlayEndSide = g.PuckSide;
   g.LineChangedFlags.Fill(0);
-  for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = Signature(team);
+  for (int team = 1; team <= 2; ++team) WriteSignature(team, g.SkaterSignature(team));
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();
 }

@@ -19,8 +19,10 @@ const league::TeamRecord& TeamOf(int side) { return league::Teams().LeagueTeams[
 
 bool OnSideTeam(int side, int slot) {
   if (!IsSide(side) || !IsRosterSlot(slot)) return false;
+  const int team = GameTeamOf(side);
+  if (team == 0) return false;
   const league::PlayerRecord& p = Player(side, slot);
-  return p.PlayerNumber != 0 && p.TeamCode == GameTeamOf(side) && GameTeamOf(side) != 0;
+  return p.PlayerNumber != 0 && p.TeamCode == team;
 }
 
 int OvertimePeriodSeconds() {

@@ -62,7 +62,7 @@ void RunPenaltyClock() {
   const double play = g.PlaySeconds;
   if (AtFaceoff() || g.PlayResult == "GOAL") {
     auto due = [&](int side, int s) {
-      return OnTeam(side, s) && g.InPenaltyBox(side, s) == 1 && g.PenaltyKind(side, s) >= 1 &&
+      return g.InPenaltyBox(side, s) == 1 && OnTeam(side, s) && g.PenaltyKind(side, s) >= 1 &&
              g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 &&
              g.FightPenaltyFlag(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
              g.PenaltySeconds(side, s) - play <= 0;
@@ -79,9 +79,11 @@ void RunPenaltyClock() {
   for (int side = 1; side <= 2; ++side) {
     int other = Other(side);
     for (int s = 1; s <= 50; ++s) {
-      if (!OnTeam(side, s)) continue;
-      if (g.PenaltySeconds(side, s) < 1 && g.MisconductSeconds(side, s) < 1 && g.StoppageWait(side, s) == 99)
-        g.StoppageWait(side, s) = 1;
+      // The box and the wait are read before the team: most slots have neither.
+      const bool waitEnds =
+          g.PenaltySeconds(side, s) < 1 && g.MisconductSeconds(side, s) < 1 && g.StoppageWait(side, s) == 99;
+      if ((!waitEnds && g.InPenaltyBox(side, s) != 1) || !OnTeam(side, s)) continue;
+      if (waitEnds) g.StoppageWait(side, s) = 1;
       if (g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 || g.FightPenaltyFlag(side, s) != 0)
         continue;
       double left = play;
@@ -116,7 +118,7 @@ void ReleaseAtFaceoff() {
   if (!AtFaceoff() || g.PlayResult == "GOAL") return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
-      if (!OnTeam(side, s)) continue;
+      if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.GameMisconduct(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
           g.PenaltySeconds(side, s) >= 1)
         continue;
@@ -145,7 +147,7 @@ void ReturnToIce() {
   if (r == "RUSH" || r == "OFFENSE-SHOOTER" || r == "GOAL") return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
-      if (!OnTeam(side, s)) continue;
+      if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.StoppageWait(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
           g.MisconductSeconds(side, s) != 0 || g.PenaltySeconds(side, s) >= 1 || g.SubstituteAllowed(side, s) != 0 ||
           g.GameMisconduct(side, s) != 0)
@@ -179,7 +181,7 @@ void StoppageRelease() {
   auto& g = Game();
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
-      if (!OnTeam(side, s)) continue;
+      if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.InPenaltyBox(side, s) != 1 || g.PenaltySeconds(side, s) >= 1 || g.MisconductSeconds(side, s) >= 1 ||
           g.GameMisconduct(side, s) != 0 || g.FightPenaltyFlag(side, s) == 1)
         continue;

@@ -1,5 +1,6 @@
 // One play: the play start and live settings, the chart, the roll, then the
 // play resolution and everything after it up to the next decision.
+#include <array>
 #include <cmath>
 
 #include "engine/flow.h"
@@ -77,11 +78,6 @@ void NextPenaltyExpiry() {
     }
 }
 
-bool OnIceAnywhere(int side, int slot) {
-  for (int k = 1; k <= 6; ++k)
-    if (Game().OnIce(k, side) == slot) return true;
-  return false;
-}
 
 void RestoreEnergyAtPeriodStart() {
   GameState& g = Game();
@@ -201,9 +197,15 @@ bool PlayStart() {
   }
   NextPenaltyExpiry();
   const bool faceoff = g.IceState.rfind("FACEOFF", 0) == 0;
-  for (int side = 1; side <= 2; ++side)
+  for (int side = 1; side <= 2; ++side) {
+    std::array<bool, 52> onIce{};
+    for (int k = 1; k <= 6 && !faceoff; ++k) {
+      const int slot = g.OnIce(k, side);
+      if (slot >= 0 && slot <= 51) onIce[static_cast<std::size_t>(slot)] = true;
+    }
     for (int slot = 0; slot <= 51; ++slot)
-      if (faceoff || !OnIceAnywhere(side, slot)) g.PlayerGameFlagB(side, slot) = 0;
+      if (!onIce[static_cast<std::size_t>(slot)]) g.PlayerGameFlagB(side, slot) = 0;
+  }
   RestoreEnergyAtPeriodStart();
   g.PlayStartSide = g.PuckSide;
   g.PlayFlagE = g.PuckSide == 1 ? 2 : 1;

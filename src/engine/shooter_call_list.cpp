@@ -2,8 +2,11 @@
 // their shooter stars and the shooter call list the coach chooses from.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/play_box_common.h"
@@ -184,9 +187,10 @@ struct PlacementRules {
 };
 
 // The chance that a placement passes the rejection rules and the system's.
+const double kHalf = DieIs(2, 1);
+const double kNineIn10 = DieAtMost(10, 9);
+
 double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& r) {
-  static const double kHalf = DieIs(2, 1);
-  static const double kNineIn10 = DieAtMost(10, 9);
   if (c.behind > 2 || c.screen > 2) return 0;
   if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return 0;
   if (carrierCode == 2) return 0;
@@ -240,27 +244,118 @@ void Count(SpotCounts& c, int k, int code) {
 // Every combination of codes of attackers first..last with its chance.
 void Combine(const std::array<SpotOdds, 7>& odds, int first, int last, int counted,
              std::vector<PartPlacement>& parts) {
+  static thread_local std::vector<PartPlacement> next;
   parts.assign(1, PartPlacement{});
   for (int k = first; k <= last; ++k) {
-    const std::size_t before = parts.size();
-    for (std::size_t i = 0; i < before; ++i) {
+    next.clear();
+    for (const PartPlacement& part : parts) {
       for (int code = 0; code <= 5; ++code) {
         const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
         if (p <= 0) continue;
-        PartPlacement next = parts[i];
-        next.codes[static_cast<std::size_t>(k)] = code;
-        next.odds *= p;
-        if (k <= counted) Count(next.counts, k, code);
-        parts.push_back(next);
+        PartPlacement& added = next.emplace_back(part);
+        added.codes[static_cast<std::size_t>(k)] = code;
+        added.odds *= p;
+        if (k <= counted) Count(added.counts, k, code);
       }
     }
-    parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(before));
+    parts.swap(next);
   }
 }
 
 SpotCounts operator+(const SpotCounts& a, const SpotCounts& b) {
   return {a.behind + b.behind, a.screen + b.screen, a.in + b.in,          a.mid + b.mid,
           a.out + b.out,       a.midBack + b.midBack, a.outForward + b.outForward};
+}
+
+// Every formation with its running chance of standing, for one set of odds
+// and rules. The odds and the rules are all the weighing reads, so a set
+// weighed before is looked up instead of weighed again: the same units meet
+// the same situations many times a game.
+struct Formations {
+  std::array<SpotOdds, 7> odds{};
+  PlacementRules rules;
+  int counted = 0;
+  std::vector<PartPlacement> front, back;
+  std::vector<double> running;
+  double total = 0;
+  std::uint64_t digest = 0, lastUse = 0;
+};
+
+// A digest of the odds, the rules and the count: most sets differ in it,
+// so few are compared in full.
+std::uint64_t KeyDigest(const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (const SpotOdds& o : odds)
+    for (double v : o) mix(std::bit_cast<std::uint64_t>(v));
+  mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
+      static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
+      static_cast<std::uint64_t>(r.system));
+  mix(static_cast<std::uint64_t>(counted));
+  return h;
+}
+
+bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
+  return f.counted == counted && f.rules.carrier == r.carrier && f.rules.shooter == r.shooter &&
+         f.rules.offenseZone == r.offenseZone && f.rules.system == r.system && f.rules.option == r.option &&
+         std::memcmp(f.odds.data(), odds.data(), sizeof odds) == 0;
+}
+
+void Weigh(Formations& f) {
+  // The forwards and the rest are combined apart, then paired: the rules
+  // only see the counts and the carrier's code.
+  const int carrier = f.rules.carrier;
+  Combine(f.odds, 1, 3, f.counted, f.front);
+  Combine(f.odds, 4, 6, f.counted, f.back);
+  f.running.clear();
+  double total = 0;
+  for (const PartPlacement& a : f.front) {
+    for (const PartPlacement& b : f.back) {
+      const int carrierCode = carrier >= 1 && carrier <= 3   ? a.codes[static_cast<std::size_t>(carrier)]
+                              : carrier >= 4 && carrier <= 6 ? b.codes[static_cast<std::size_t>(carrier)]
+                                                             : 0;
+      total += a.odds * b.odds * AcceptChance(a.counts + b.counts, carrierCode, f.rules);
+      f.running.push_back(total);
+    }
+  }
+  // When no formation can stand, the formation drawn once stands as drawn.
+  if (total <= 0) {
+    f.running.clear();
+    for (const PartPlacement& a : f.front)
+      for (const PartPlacement& b : f.back) f.running.push_back(total += a.odds * b.odds);
+  }
+  f.total = total;
+}
+
+// The weighed sets kept; the one used least lately gives way.
+constexpr std::size_t kKeptFormations = 128;
+
+const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
+  static thread_local std::vector<Formations> kept;
+  static thread_local std::uint64_t clock = 0;
+  const std::uint64_t digest = KeyDigest(odds, rules, counted);
+  ++clock;
+  std::size_t oldest = 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    Formations& f = kept[i];
+    if (f.digest == digest && SameKey(f, odds, rules, counted)) {
+      f.lastUse = clock;
+      return f;
+    }
+    if (f.lastUse < kept[oldest].lastUse) oldest = i;
+  }
+  if (kept.size() < kKeptFormations) {
+    kept.emplace_back();
+    oldest = kept.size() - 1;
+  }
+  Formations& f = kept[oldest];
+  f.odds = odds;
+  f.rules = rules;
+  f.counted = counted;
+  f.digest = digest;
+  f.lastUse = clock;
+  Weigh(f);
+  return f;
 }
 
 }  // namespace
@@ -293,38 +388,15 @@ void DrawAttackerPlacement(int side, int extra) {
       o[g.DrawCall == "DRAW FORWARD" ? 1 : 5] = 1;
     }
   }
-  // The forwards and the rest are combined apart, then paired: the rules
-  // only see the counts and the carrier's code.
-  static thread_local std::vector<PartPlacement> front, back;
-  static thread_local std::vector<double> running;
-  const int counted = 5 + extra;
-  Combine(odds, 1, 3, counted, front);
-  Combine(odds, 4, 6, counted, back);
-  running.clear();
-  double total = 0;
-  for (const PartPlacement& f : front) {
-    for (const PartPlacement& b : back) {
-      const int carrierCode = carrier >= 1 && carrier <= 3   ? f.codes[static_cast<std::size_t>(carrier)]
-                              : carrier >= 4 && carrier <= 6 ? b.codes[static_cast<std::size_t>(carrier)]
-                                                             : 0;
-      total += f.odds * b.odds * AcceptChance(f.counts + b.counts, carrierCode, rules);
-      running.push_back(total);
-    }
-  }
-  // When no formation can stand, the formation drawn once stands as drawn.
-  if (total <= 0) {
-    running.clear();
-    for (const PartPlacement& f : front)
-      for (const PartPlacement& b : back) running.push_back(total += f.odds * b.odds);
-  }
-  const double target = static_cast<double>(RandomDraw()) * total;
-  const auto at = std::upper_bound(running.begin(), running.end(), target);
-  const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(at - running.begin()), running.size() - 1);
-  const PartPlacement& f = front[pick / back.size()];
-  const PartPlacement& b = back[pick % back.size()];
+  const Formations& f = FormationsFor(odds, rules, 5 + extra);
+  const double target = static_cast<double>(RandomDraw()) * f.total;
+  const auto at = std::upper_bound(f.running.begin(), f.running.end(), target);
+  const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(at - f.running.begin()), f.running.size() - 1);
+  const PartPlacement& front = f.front[pick / f.back.size()];
+  const PartPlacement& back = f.back[pick % f.back.size()];
   g.AttackerSpot.Fill(0);
-  for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = f.codes[static_cast<std::size_t>(k)];
-  for (int k = 4; k <= 6; ++k) g.AttackerSpot[k] = b.codes[static_cast<std::size_t>(k)];
+  for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = front.codes[static_cast<std::size_t>(k)];
+  for (int k = 4; k <= 6; ++k) g.AttackerSpot[k] = back.codes[static_cast<std::size_t>(k)];
 }
 
 namespace {
@@ -457,13 +529,19 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   return stars;
 }
 
-std::string PadRight(std::string text, std::size_t width) {
-  if (text.size() > width) text.resize(width);
-  text.append(width - text.size(), ' ');
-  return text;
+// Appends text cut or padded with blanks to width.
+void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
+  text = text.substr(0, width);
+  row.append(text);
+  row.append(width - text.size(), ' ');
 }
 
-std::string RatingText(int rating) { return rating > 10 ? "10+" : std::to_string(rating); }
+void AppendRating(std::string& row, int rating) {
+  if (rating > 10)
+    row += "10+";
+  else
+    row += std::to_string(rating);
+}
 
 std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
 
@@ -552,13 +630,18 @@ void ShowShooterCallList() {
   int side = PuckSide();
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
-  g.ShooterListRows.Fill(std::string());
+  for (std::string& r : g.ShooterListRows) r.clear();
+  std::string row;
   for (int k = 1; k <= rows && k <= 6; ++k) {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
-    std::string row = std::string(kPositions[k]) + " " + PadRight(p.ShortName.str(), 10) + " " +
-                      PadRight(code >= 1 && code <= 5 ? g.SpotShortNames[code] : "", 6) + "  ";
+    row.assign(kPositions[k]);
+    row += ' ';
+    AppendPadded(row, std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
+    row += ' ';
+    AppendPadded(row, code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
+    row += "  ";
     if (k == g.PlayStep) {
       row += "Puck";
       g.PuckCarrierName = W().PlayerShortNames(side, slot);
@@ -572,7 +655,10 @@ void ShowShooterCallList() {
         default: break;
       }
     }
-    row += " " + RatingText(p.ScoringInsideRating) + "/" + RatingText(p.ScoringOutsideRating);
+    row += ' ';
+    AppendRating(row, p.ScoringInsideRating);
+    row += '/';
+    AppendRating(row, p.ScoringOutsideRating);
 
     bool available = true;
     int skaters = g.SkatersOnIce[side];
@@ -588,7 +674,10 @@ void ShowShooterCallList() {
         available = k != 1 && k != 3;
       }
     }
-    g.ShooterListRows[k] = available ? row : std::string(99, '-');
+    if (available)
+      g.ShooterListRows[k] = row;
+    else
+      g.ShooterListRows[k].assign(99, '-');
   }
   g.ShooterListCount = std::min(rows, 6);
   int extra = ExtraAttacker(side);

@@ -19,9 +19,18 @@ void ClearShownTexts(GameState& g) {
   for (auto& line : g.PlayText) line.clear();
   g.PbpLineCount = 0;
   g.PbpLines.clear();
-  g.PbpSideCodes.Fill("");
-  g.PbpLineZones.Fill("");
+  for (auto& code : g.PbpSideCodes) code.clear();
+  for (auto& zone : g.PbpLineZones) zone.clear();
   g.SideValueB.Fill(0);
+}
+
+// Blanks off both ends; a line without leading blanks (nearly all) is cut
+// in place.
+void TrimBlanks(std::string& line) {
+  std::size_t e = line.size();
+  while (e > 0 && line[e - 1] == ' ') --e;
+  line.resize(e);
+  if (!line.empty() && line[0] == ' ') line = league::Trim(line);
 }
 
 }  // namespace
@@ -32,15 +41,16 @@ void ShowPlayResult() {
   GameState& g = Game();
   league::ProgramState& program = league::Program();
   const int count = std::clamp(g.PlayTextCount, 0, 100);
-  for (int n = 1; n <= count; ++n) g.PlayText[n] = league::Trim(g.PlayText[n]);
+  for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
   if (g.ResumedGame == "Y") return;
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
   const bool unseen = g.PendingAction != "NONE" || g.NoDisplay == 1;
-  if (unseen) g.AnnouncerLines.Fill("");
+  if (unseen)
+    for (auto& line : g.AnnouncerLines) line.clear();
   g.PlayFlagC = 0;
-  program.GameScreenShown = "Y";
+  program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
   if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;

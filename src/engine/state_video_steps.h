@@ -17,6 +17,8 @@ namespace engine {
 // VideoStepCount also names for the resolver's clock).
 inline constexpr int MaxVideoStep = 50;
 
+// EraseVideoSteps clears each field by name: a new field joins it there.
+
 struct VideoStepTable {
   Arr<int, 0, 50> StepRecorded{};
   Arr<int, 0, 50> StepShooter{};         // roster slot of the shooter or carrier

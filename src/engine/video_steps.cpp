@@ -73,15 +73,19 @@ void RecordVideoStep() {
 
 void EraseVideoSteps() {
   GameState& g = Game();
-  const Arr<std::string, 0, 50> kept = g.StepIceState;
-  static_cast<VideoStepTable&>(g) = VideoStepTable{};
-  g.StepIceState = kept;
-  g.StepResult = {};
-  g.VideoStepText = {};
-  g.StepBadAngle.Fill(0);
-  g.StepDeflected.Fill(0);
-  g.StepDeflectorSpot.Fill(0);
-  g.VideoStepClock.Fill(0);
+  // Cleared in place (StepIceState is kept): the texts keep their buffers,
+  // so a play start allocates nothing.
+  const auto clearTexts = [](Arr<std::string, 0, 50>& texts) {
+    for (std::string& t : texts) t.clear();
+  };
+  for (auto* ints : {&g.StepRecorded, &g.StepShooter, &g.StepSide, &g.StepDefender, &g.StepShooterSpot,
+                     &g.StepPlaySideValue, &g.StepFaceoffValue, &g.StepScreen, &g.StepRebound, &g.StepShotRange,
+                     &g.StepBadAngle, &g.StepDeflected, &g.StepDeflectorSpot, &g.VideoStepClock})
+    ints->Fill(0);
+  clearTexts(g.StepPlayCall);
+  clearTexts(g.StepDeflectResult);
+  clearTexts(g.StepResult);
+  clearTexts(g.VideoStepText);
   g.VideoStep = 0;
   g.VideoStepCount = 0;
 }
