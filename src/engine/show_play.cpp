@@ -24,6 +24,15 @@ void ClearShownTexts(GameState& g) {
   g.SideValueB.Fill(0);
 }
 
+// The goal, penalty, goalie-change and period-score calls are spoken once,
+// after the play that composed them, or never.
+void ClearAnnouncerCalls(GameState& g) {
+  g.SpokenTimeText.clear();
+  g.PenaltyAnnouncement.clear();
+  g.GoalieChangeSpeech.clear();
+  g.SpokenSummaryText.clear();
+}
+
 }  // namespace
 
 // The engine's half of showing a play, run for every play shown or not: the
@@ -39,6 +48,8 @@ void ShowPlayResult() {
   PlayRecording().ListOnConsole();
   const bool unseen = g.PendingAction != "NONE" || g.NoDisplay == 1;
   if (unseen) g.AnnouncerLines.Fill("");
+  // A goal waives the delayed penalty: its call is not announced.
+  if (g.PlayResult == "GOAL") g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
   program.GameScreenShown = "Y";
   if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
@@ -52,6 +63,7 @@ void ShowPlayResult() {
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();
   ClearShownTexts(g);
+  ClearAnnouncerCalls(g);
 }
 
 }  // namespace engine

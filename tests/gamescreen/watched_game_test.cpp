@@ -14,6 +14,7 @@
 #include "engine/incidents.h"
 #include "engine/resolution.h"
 #include "engine/playbox.h"
+#include "audio_fixture.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/period_recap_window.h"
@@ -235,6 +236,39 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
     for (std::size_t k = 0; k < watched.Players.size(); ++k)
       EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
   }
+}
+
+// Every announcer option on, heard by a voice: each goal is called once, and
+// the game is still the game without display.
+TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 1;
+  setup.NarratorOn = setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp =
+      setup.NarratorPeriodScores = 1;
+  gamescreen::RecordingVoice voice;
+  platform::SetSpeechVoice(&voice);
+  gamescreen::GameScreenPort screen;
+  const bool finished = PlayWatched(2, 90417, screen);
+  platform::SetSpeechVoice(nullptr);
+  ASSERT_TRUE(finished);
+  const Outcome watched = EndOfGame();
+  int goalCalls = 0, lines = 0;
+  for (const auto& [text, flags] : voice.spoken) {
+    if (text.find(" time of the goal ") != std::string::npos) ++goalCalls;
+    if (flags == platform::SpeakPurgeAndWait) ++lines;
+  }
+  ASSERT_GT(Game().Goals[1] + Game().Goals[2], 0);
+  EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2] - Game().ShootoutGoals[1] - Game().ShootoutGoals[2]);
+  EXPECT_GT(lines, 50) << "the full play-by-play";
+
+  const league::GameRecord& r = league::ScheduleTables().Schedule[2];
+  setup.InstantPlay = 0;
+  league::SeedRandom(90417);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+  const Outcome unseen = EndOfGame();
+  EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+  EXPECT_EQ(watched.Teams, unseen.Teams);
+  EXPECT_TRUE(watched.Players == unseen.Players);
 }
 
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
