@@ -121,6 +121,19 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return o;
   }
 
+  // Plays game `game` again with the seed, unshown, and compares it with
+  // the watched one.
+  static void ExpectSameGameWithoutDisplay(int game, unsigned seed, const Outcome& watched) {
+    const league::GameRecord& r = league::ScheduleTables().Schedule[game];
+    league::Settings().ProgramSetup.InstantPlay = 0;
+    league::SeedRandom(seed);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+    const Outcome unseen = EndOfGame();
+    EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+    EXPECT_EQ(watched.Teams, unseen.Teams);
+    EXPECT_TRUE(watched.Players == unseen.Players);
+  }
+
   // Plays game `game` of the schedule as a watched computer game on the
   // shown game screen, the screen port given.
   static bool PlayWatched(int game, unsigned seed, engine::ScreenPort& port) {
@@ -260,15 +273,7 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay)
   ASSERT_GT(Game().Goals[1] + Game().Goals[2], 0);
   EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2] - Game().ShootoutGoals[1] - Game().ShootoutGoals[2]);
   EXPECT_GT(lines, 50) << "the full play-by-play";
-
-  const league::GameRecord& r = league::ScheduleTables().Schedule[2];
-  setup.InstantPlay = 0;
-  league::SeedRandom(90417);
-  ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-  const Outcome unseen = EndOfGame();
-  EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
-  EXPECT_EQ(watched.Teams, unseen.Teams);
-  EXPECT_TRUE(watched.Players == unseen.Players);
+  ExpectSameGameWithoutDisplay(2, 90417, watched);
 }
 
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
@@ -308,15 +313,7 @@ TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) 
   EXPECT_EQ(host.waits, clicks + keys);
   EXPECT_EQ(host.stalls, 0);
   EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
-
-  const league::GameRecord& r = league::ScheduleTables().Schedule[1];
-  setup.InstantPlay = 0;
-  league::SeedRandom(2026);
-  ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-  const Outcome unseen = EndOfGame();
-  EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
-  EXPECT_EQ(watched.Teams, unseen.Teams);
-  EXPECT_TRUE(watched.Players == unseen.Players);
+  ExpectSameGameWithoutDisplay(1, 2026, watched);
 }
 
 // Nobody at the screen: every prompt is a stall the host reports, and the
