@@ -33,6 +33,15 @@ void TrimBlanks(std::string& line) {
   if (!line.empty() && line[0] == ' ') line = league::Trim(line);
 }
 
+// The goal, penalty, goalie-change and period-score calls are spoken once,
+// after the play that composed them, or never.
+void ClearAnnouncerCalls(GameState& g) {
+  g.SpokenTimeText.clear();
+  g.PenaltyAnnouncement.clear();
+  g.GoalieChangeSpeech.clear();
+  g.SpokenSummaryText.clear();
+}
+
 }  // namespace
 
 // The engine's half of showing a play, run for every play shown or not: the
@@ -49,6 +58,8 @@ void ShowPlayResult() {
   const bool unseen = g.PendingAction != "NONE" || g.NoDisplay == 1;
   if (unseen)
     for (auto& line : g.AnnouncerLines) line.clear();
+  // A goal waives the delayed penalty: its call is not announced.
+  if (g.PlayResult == "GOAL") g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
   if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
@@ -62,6 +73,7 @@ void ShowPlayResult() {
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();
   ClearShownTexts(g);
+  ClearAnnouncerCalls(g);
 }
 
 }  // namespace engine

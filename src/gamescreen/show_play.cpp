@@ -15,6 +15,7 @@
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/shot_prompt.h"
 #include "gamescreen/show_play.h"
+#include "gamescreen/shown_speech.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
@@ -404,6 +405,7 @@ void ShowPlayOnScreen() {
     }
     ui::Sleep(LinePauseMs(Setup().PbpSpeed, AllSounds()));
     ui::DoEvents();
+    SpeakShownLine(n);
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
   }
   if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
@@ -420,6 +422,7 @@ void ShowPlayOnScreen() {
   if (program.InternetHost != "Y" && program.InternetClient != "Y") f.HidePicture.SetVisible(false);
   if (g.GameOver == "Y") f.HidePicture.SetVisible(true);
   f.ReplayList.AddItem(std::string(100, '-'));
+  SpeakPlayCalls();
 
   g.PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
   if (f.GoalLamp.Visible()) {

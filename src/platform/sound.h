@@ -19,6 +19,8 @@ class MediaPlayer {
   virtual std::string Url() const = 0;
   virtual void SetVolume(int volume) = 0;  // 0..100
   virtual int Volume() const = 0;
+  // Opening, buffering or playing a file.
+  virtual bool Playing() const { return false; }
 };
 
 // The game screen's three players.

@@ -14,6 +14,7 @@
 #include "engine/incidents.h"
 #include "engine/resolution.h"
 #include "engine/playbox.h"
+#include "audio_fixture.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/period_recap_window.h"
@@ -118,6 +119,19 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
       }
     }
     return o;
+  }
+
+  // Plays game `game` again with the seed, unshown, and compares it with
+  // the watched one.
+  static void ExpectSameGameWithoutDisplay(int game, unsigned seed, const Outcome& watched) {
+    const league::GameRecord& r = league::ScheduleTables().Schedule[game];
+    league::Settings().ProgramSetup.InstantPlay = 0;
+    league::SeedRandom(seed);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+    const Outcome unseen = EndOfGame();
+    EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
+    EXPECT_EQ(watched.Teams, unseen.Teams);
+    EXPECT_TRUE(watched.Players == unseen.Players);
   }
 
   // Plays game `game` of the schedule as a watched computer game on the
@@ -237,6 +251,31 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
   }
 }
 
+// Every announcer option on, heard by a voice: each goal is called once, and
+// the game is still the game without display.
+TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 1;
+  setup.NarratorOn = setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp =
+      setup.NarratorPeriodScores = 1;
+  gamescreen::RecordingVoice voice;
+  platform::SetSpeechVoice(&voice);
+  gamescreen::GameScreenPort screen;
+  const bool finished = PlayWatched(2, 90417, screen);
+  platform::SetSpeechVoice(nullptr);
+  ASSERT_TRUE(finished);
+  const Outcome watched = EndOfGame();
+  int goalCalls = 0, lines = 0;
+  for (const auto& [text, flags] : voice.spoken) {
+    if (text.find(" time of the goal ") != std::string::npos) ++goalCalls;
+    if (flags == platform::SpeakPurgeAndWait) ++lines;
+  }
+  ASSERT_GT(Game().Goals[1] + Game().Goals[2], 0);
+  EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2] - Game().ShootoutGoals[1] - Game().ShootoutGoals[2]);
+  EXPECT_GT(lines, 50) << "the full play-by-play";
+  ExpectSameGameWithoutDisplay(2, 90417, watched);
+}
+
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
 // until its click or a key, and the game is still the game without display.
 TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) {
@@ -274,15 +313,7 @@ TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) 
   EXPECT_EQ(host.waits, clicks + keys);
   EXPECT_EQ(host.stalls, 0);
   EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
-
-  const league::GameRecord& r = league::ScheduleTables().Schedule[1];
-  setup.InstantPlay = 0;
-  league::SeedRandom(2026);
-  ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-  const Outcome unseen = EndOfGame();
-  EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
-  EXPECT_EQ(watched.Teams, unseen.Teams);
-  EXPECT_TRUE(watched.Players == unseen.Players);
+  ExpectSameGameWithoutDisplay(1, 2026, watched);
 }
 
 // Nobody at the screen: every prompt is a stall the host reports, and the

@@ -39,6 +39,11 @@ class QtPlayer : public platform::MediaPlayer {
     output_.setVolume(static_cast<float>(volume_) / 100.0f);
   }
   int Volume() const override { return volume_; }
+  bool Playing() const override {
+    const QMediaPlayer::MediaStatus status = player_.mediaStatus();
+    return player_.playbackState() == QMediaPlayer::PlayingState || status == QMediaPlayer::LoadingMedia ||
+           status == QMediaPlayer::BufferingMedia;
+  }
 
  private:
   QAudioOutput output_;
