@@ -133,7 +133,7 @@ void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& fm) 
     s2 = {{{R, h + 0.75}, {R + 0.11, h + 0.79}, {0.35 + 0.51, h + 0.79}, {R, h + 0.90}, {R - 0.11, h + 0.79}}};
     s1 = {{{R, 0.75 - h}, {R - 0.11, 0.70 - h}, {R + 0.11, 0.70 - h}, {R - 0.11, 0.50}, {R + 0.11, 0.50}}};
   }
-  const double lane = g.SideWordsB[0] == 2 ? 0.51 : 0.0;
+  const double lane = g.PlayLane == 2 ? 0.51 : 0.0;
   if ((neutral && lane > 0) || defence)
     for (Cells* s : {&s1, &s2})
       for (auto& cell : *s) cell[0] -= 0.51;

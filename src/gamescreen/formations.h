@@ -40,7 +40,7 @@ struct FaceoffMetrics {
   double ViewOverPicture = 0.602;
 };
 // Writes IcePositionX/Y of positions 1..5 of both sides for the faceoff in
-// iceState from FaceoffTakerPosition and the lane (SideWordsB).
+// iceState from FaceoffTakerPosition and the lane (PlayLane).
 void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& m);
 
 // Writes IcePositionX/Y of positions 1..5 of both sides for a rush of

@@ -311,8 +311,10 @@ void PlaceLockedLayout(RinkScene& scene, PanelState& v) {
 
 }  // namespace
 
-FormationTable& FormationX() { return View().IcePositionX; }
-FormationTable& FormationY() { return View().IcePositionY; }
+// The engine's own tables: the display pickers and the faceoff and rush
+// layouts write them there.
+FormationTable& FormationX() { return engine::Game().IcePositionX; }
+FormationTable& FormationY() { return engine::Game().IcePositionY; }
 
 SideColours MarkerColours(int side) {
   SideColours c;

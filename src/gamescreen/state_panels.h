@@ -25,10 +25,6 @@ struct PanelState {
   // The coach tab's fields (CoachPanelSide, CoachPanelFilling and the
   // shadow lists' slots) stand in WindowState, where its handlers read them.
 
-  // owned by show (engine::Game().IcePositionX/Y there); here until merged:
-  // the formation the pickers leave, (side, position 1..6). Read only
-  // through FormationX/FormationY (rink_scene.h).
-  league::Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
   // Set by the redraw before drawing.
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names

@@ -168,11 +168,12 @@ TEST_F(FaceoffDisplayTest, TakerStandsInTheCircleAndTheLaneMovesTheNeutralDot) {
   EXPECT_DOUBLE_EQ(g.IcePositionX(2, 2), c - gap);  // position 2 takes the second winger's place
   EXPECT_DOUBLE_EQ(g.IcePositionY(2, 4), 0.66 + 0.02);
 
-  g.SideWordsB[0] = 1;
+  g.PlayLane = 1;
+  g.SideWordsB[0] = 2;  // a deflection count from a box file is no lane
   PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
   const double across = g.IcePositionX(2, 3);
   EXPECT_DOUBLE_EQ(g.IcePositionY(2, 3), 0.04 + 0.62 + 0.02);  // picture at the top, K = 0
-  g.SideWordsB[0] = 2;
+  g.PlayLane = 2;
   PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
   EXPECT_DOUBLE_EQ(g.IcePositionX(2, 3), across - 0.51);
   g.IcePositionX(1, 6) = 0.7;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "audio_fixture.h"
@@ -216,6 +217,46 @@ TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   PlaceMarkersVertical(s);
   EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);
+}
+
+// The zone and half of the rink where the puck side's left wing stands, for
+// the formation the engine left in its own tables. Visitors attack the
+// right-hand end and the home side the left-hand end in every period.
+TEST_F(RinkTest, ZonePlayStandsWhereTheEnginesFormationPutsIt) {
+  struct Case {
+    const char* state;
+    int puckSide, period;
+    double across, along;  // the engine's IcePositionX/Y of position 1
+    const char* zone;      // "left", "neutral", "right" of the blue lines
+    const char* half;      // "upper", "lower"
+  };
+  const Case cases[] = {
+      {"OFFENSE-ZONE", 1, 1, 0.2, 0.3, "right", "upper"},
+      {"OFFENSE-ZONE", 2, 1, 0.2, 0.3, "left", "lower"},
+      {"OFFENSE-ZONE", 1, 2, 0.8, 0.3, "right", "lower"},
+      {"NEUTRAL-ZONE", 1, 2, 0.2, 0.5, "neutral", "upper"},
+      {"NEUTRAL-ZONE", 2, 2, 0.2, 0.5, "neutral", "lower"},
+      {"NEUTRAL-ZONE", 2, 3, 0.8, 0.5, "neutral", "upper"},
+      {"DEFENSE-ZONE", 1, 3, 0.8, 0.5, "left", "lower"},
+      {"DEFENSE-ZONE", 2, 3, 0.8, 0.7, "right", "upper"},
+  };
+  for (const Case& c : cases) {
+    g.IceState = c.state;
+    g.PuckSide = c.puckSide;
+    g.OtherSide = 3 - c.puckSide;
+    g.Period = c.period;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) g.IcePositionX(side, k) = g.IcePositionY(side, k) = 0;
+    g.IcePositionX(c.puckSide, 1) = c.across;
+    g.IcePositionY(c.puckSide, 1) = c.along;
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    const Place& m = s.Markers[MarkerOf(c.puckSide, 1)];
+    const double x = m.Left + m.Width / 2, y = m.Top + m.Height / 2;
+    const std::string zone = x < v.ZoneLine[1] ? "left" : x > v.ZoneLine[2] ? "right" : "neutral";
+    EXPECT_EQ(zone, c.zone) << c.state << " side " << c.puckSide << " period " << c.period << " x " << x;
+    EXPECT_EQ(std::string(y < s.H / 2 ? "upper" : "lower"), c.half) << c.state << " side " << c.puckSide << " y " << y;
+  }
 }
 
 }  // namespace
