@@ -23,6 +23,12 @@
 // first byte is written; a folder or file that cannot be opened or read
 // therefore leaves all three files as they were. The team record, the plan
 // and the players then follow, each flushed.
+//
+// Cost. A save follows every game, so records whose stored bytes are the
+// new ones already (the plan, the players who sat out) are not written, and
+// changed players with neighbouring numbers go out in one write: a record
+// is still old or new at any stop.
+#include <algorithm>
 #include <vector>
 
 #include "league/game_plan.h"
@@ -53,6 +59,43 @@ void CopyLinesBack(int team, int side) {
   }
 }
 
+// Writes rec as record n unless the file holds its bytes already.
+template <class R>
+void PutIfChanged(league::RecordFile& file, long n, const R& rec) {
+  std::vector<league::Byte> image;
+  league::PackInto(rec, image);
+  std::vector<league::Byte> stored(image.size());
+  file.GetBytes(n, stored.data(), stored.size());
+  if (stored != image) file.Put(n, rec);
+}
+
+// A player record to write: its number and its whole slot as stored, its
+// packed record laid over the slot's start once it is known to differ.
+struct PlayerSlot {
+  long number = 0;
+  int slot = 0;
+  std::vector<league::Byte> bytes;
+};
+
+// Writes the changed records (in number order), neighbours in one write. Each run covers
+// whole slots (the bytes past a record's image as stored) and ends with
+// its last record's image, so the file grows as record-by-record writes
+// would make it.
+void PutPlayerRuns(league::RecordFile& players, std::vector<PlayerSlot>& changed, std::size_t imageSize) {
+  std::vector<league::Byte> run;
+  for (std::size_t first = 0; first < changed.size();) {
+    std::size_t last = first;
+    while (last + 1 < changed.size() && changed[last + 1].number == changed[last].number + 1) ++last;
+    run.clear();
+    for (std::size_t k = first; k <= last; ++k) {
+      const auto& b = changed[k].bytes;
+      run.insert(run.end(), b.begin(), k == last ? b.begin() + static_cast<long>(imageSize) : b.end());
+    }
+    players.PutBytes(changed[first].number, run.data(), run.size());
+    first = last + 1;
+  }
+}
+
 }  // namespace
 
 void SaveTeam(int currentTeam, int sideSlot) {
@@ -64,7 +107,9 @@ void SaveTeam(int currentTeam, int sideSlot) {
 
   if (league::Program().GameInProgress != "Y") CopyLinesBack(currentTeam, sideSlot);
 
-  std::vector<int> toWrite;
+  const std::size_t imageSize = league::PackedSize<PlayerRecord>();
+  if (imageSize > league::PlayerRecordLength) throw std::logic_error("record image longer than its slot");
+  std::vector<PlayerSlot> toWrite;
   std::vector<int> toClear;
   for (int i = 1; i <= 50; ++i) {
     if (team.RosterPlayers[i] <= 0) continue;
@@ -74,21 +119,34 @@ void SaveTeam(int currentTeam, int sideSlot) {
       continue;
     }
     if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
-    const league::Integer storedCode = league::StoredTeamCode(players, p.PlayerNumber);
+    PlayerSlot stored{p.PlayerNumber, i, std::vector<league::Byte>(league::PlayerRecordLength)};
+    players.GetBytes(stored.number, stored.bytes.data(), stored.bytes.size());
+    // PlayerNumber, TeamCode: little-endian Integers at the record's head.
+    const auto storedCode = static_cast<league::Integer>(stored.bytes[2] | stored.bytes[3] << 8);
     const bool write = p.TeamCode == currentTeam
                            ? !(league::IsTeamNumber(storedCode) && storedCode != currentTeam)
                            : storedCode == p.TeamCode;
-    if (write) toWrite.push_back(i);
+    if (write) toWrite.push_back(std::move(stored));
+  }
+  // The same player in two slots is written once, from the later slot, as
+  // writing each in turn would leave him.
+  std::stable_sort(toWrite.begin(), toWrite.end(), [](const PlayerSlot& a, const PlayerSlot& b) { return a.number < b.number; });
+  std::vector<PlayerSlot> changed;
+  std::vector<league::Byte> image;
+  for (std::size_t k = 0; k < toWrite.size(); ++k) {
+    if (k + 1 < toWrite.size() && toWrite[k + 1].number == toWrite[k].number) continue;
+    league::PackInto(SlotPlayer(sideSlot, toWrite[k].slot), image);
+    PlayerSlot& w = toWrite[k];
+    if (std::equal(image.begin(), image.end(), w.bytes.begin())) continue;
+    std::copy(image.begin(), image.end(), w.bytes.begin());
+    changed.push_back(std::move(w));
   }
 
   teams.Put(currentTeam, team);
   teams.Flush();
-  plans.Put(currentTeam, league::GamePlans(currentTeam));
+  PutIfChanged(plans, currentTeam, league::GamePlans(currentTeam));
   plans.Flush();
-  for (int i : toWrite) {
-    const PlayerRecord& p = SlotPlayer(sideSlot, i);
-    players.Put(p.PlayerNumber, p);
-  }
+  PutPlayerRuns(players, changed, imageSize);
   players.Flush();
   for (int i : toClear) team.RosterPlayers[i] = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "league/dice.h"
@@ -218,6 +219,44 @@ TEST_F(TeamLoaderTest, DuplicateRosterEntriesAndBadNumbersAreDropped) {
   EXPECT_EQ(Team(a).RosterPlayers[31], 0);
   EXPECT_EQ(SlotPlayer(1, 31).PlayerNumber, 0);
   EXPECT_EQ(Slots().Scratched(1, 30), 1);
+}
+
+TEST_F(TeamLoaderTest, SaveTeamWritesTheChangedPlayersAndLeavesTheRestAsStored) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  b.AddRoster(h);
+  b.AddSeason(30, 10, 5, 12);
+  b.Write();
+  Load(a, 1, 9);
+  SaveTeam(a, 1);
+  const auto before = Bytes("QVPLAYER");
+  // Neighbouring numbers go out together; the highest number is checked
+  // too, as the file's length depends on how its record is written.
+  std::vector<int> changed{1, 2, 3, 7};
+  int highest = 1;
+  for (int i = 1; i <= 50; ++i)
+    if (SlotPlayer(1, i).TeamCode == a && SlotPlayer(1, i).PlayerNumber > SlotPlayer(1, highest).PlayerNumber) highest = i;
+  changed.push_back(highest);
+  for (int i : changed) SlotPlayer(1, i).GamesStarted += 3;
+  SaveTeam(a, 1);
+  const auto after = Bytes("QVPLAYER");
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<std::vector<league::Byte>> expected;
+  for (int i : changed) expected.push_back(league::Pack(SlotPlayer(1, i)));
+  std::vector<bool> touched(before.size() / league::PlayerRecordLength + 1, false);
+  for (std::size_t k = 0; k < changed.size(); ++k) {
+    const auto n = static_cast<std::size_t>(SlotPlayer(1, changed[k]).PlayerNumber);
+    touched[n] = true;
+    const auto at = after.begin() + static_cast<long>((n - 1) * league::PlayerRecordLength);
+    EXPECT_TRUE(std::equal(expected[k].begin(), expected[k].end(), at)) << changed[k];
+  }
+  for (std::size_t n = 1; n < touched.size(); ++n) {
+    if (touched[n]) continue;
+    const auto off = static_cast<long>((n - 1) * league::PlayerRecordLength);
+    const auto end = std::min<long>(off + static_cast<long>(league::PlayerRecordLength), static_cast<long>(after.size()));
+    EXPECT_TRUE(std::equal(after.begin() + off, after.begin() + end, before.begin() + off)) << "record " << n;
+  }
 }
 
 TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
