@@ -52,6 +52,9 @@ std::string SaveHalted() {
   }
 }
 
+// An engine step is on the stack: a command's step or a play being shown.
+bool EngineMidPlay() { return View().CommandRunning || Game().RunPlayDepth > 0; }
+
 }  // namespace
 
 void QvGamescreen::Form_Activate() {
@@ -158,6 +161,33 @@ void QvGamescreen::FocusPlayList() {
   }
 }
 
+void QvGamescreen::ResetClosedGame() {
+  GameState& g = Game();
+  league::ProgramState& p = league::Program();
+  View().ClosedGameResetDue = false;
+  p.GameInProgress = "N";
+  if (p.GameType == "E" && View().TwoLeagueExhibition == "Y") {
+    league::LoadSetup();
+    league::LoadTeams();
+  }
+  g.KeyWaiting = 0;
+  p.RemoteSlot = 0;
+  g.LocalSlotA = 0;
+  g.LocalSlotB = 0;
+  p.InternetClient = "N";
+  p.InternetHost = "N";
+  p.GameBoxFlag = "N";
+  PauseCommand.SetVisible(false);
+  PauseCommand.SetCaption("");
+  p.GameLaunchFlag = 0;
+  engine::InitNewGame();
+  p.GameInProgress = "N";
+}
+
+void QvGamescreen::FinishClosedGame() {
+  if (View().ClosedGameResetDue && Game().RunPlayDepth == 0) ResetClosedGame();
+}
+
 void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // A window whose load failed closes without a question.
   if (!loadComplete_) return;
@@ -181,23 +211,14 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
     SaveHalted();
   }
-  p.GameInProgress = "N";
-  if (p.GameType == "E" && View().TwoLeagueExhibition == "Y") {
-    league::LoadSetup();
-    league::LoadTeams();
+  // The loop sees the stop and plays no further play; mid-play, the reset
+  // would pull the game from under the engine, so it waits for the step.
+  g.GameStopFlag = "Y";
+  if (EngineMidPlay()) {
+    View().ClosedGameResetDue = true;
+    return;
   }
-  g.KeyWaiting = 0;
-  p.RemoteSlot = 0;
-  g.LocalSlotA = 0;
-  g.LocalSlotB = 0;
-  p.InternetClient = "N";
-  p.InternetHost = "N";
-  p.GameBoxFlag = "N";
-  PauseCommand.SetVisible(false);
-  PauseCommand.SetCaption("");
-  p.GameLaunchFlag = 0;
-  engine::InitNewGame();
-  p.GameInProgress = "N";
+  ResetClosedGame();
 }
 
 void QvGamescreen::Form_Unload(int& /*cancel*/) { UninstallGameScreenPort(); }
