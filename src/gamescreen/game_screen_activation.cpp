@@ -192,14 +192,14 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // A window whose load failed closes without a question.
   if (!loadComplete_) return;
   GameState& g = Game();
-  league::ProgramState& p = league::Program();
   if (g.GameOver == "Y") return;
   if (ui::MsgBox("Are you sure?", ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
     cancel = 1;
     return;
   }
   // The halted game is written first: when it cannot be, the user decides
-  // whether the game is lost.
+  // whether the game is lost. A play being shown has its result and time
+  // applied already, so the game is kept as it stands after that play.
   std::string saved = SaveHalted();
   if (saved.empty() &&
       ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
