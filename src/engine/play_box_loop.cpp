@@ -34,6 +34,8 @@ void SetPlayBox() {
 
   for (;;) {
     if (g.StopRequest == 1) return;
+    // Stopped before its end (its window closed mid-play): no further play.
+    if (g.GameStopFlag == "Y" && g.GameOver != "Y") return;
     if (!resumed) PerPassValues();
     if (WatchedGamePacing(resumed)) return;
     resumed = false;

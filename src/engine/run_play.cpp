@@ -323,6 +323,10 @@ class PlayDepth {
 
 void RunPlay() {
   GameState& g = Game();
+  // A game stopped before its end (its window closed mid-play) plays no
+  // more, also when a command's step goes on to a next play. An estimate
+  // changes nothing and still runs.
+  if (g.GameStopFlag == "Y" && g.GameOver != "Y" && g.SkipShooterList != 1) return;
   PlayDepth depth;
   if (!PlayStart()) return;
   ResetOutcomeChart();

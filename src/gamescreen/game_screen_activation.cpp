@@ -52,6 +52,9 @@ std::string SaveHalted() {
   }
 }
 
+// An engine step is on the stack: a command's step or a play being shown.
+bool EngineMidPlay() { return View().CommandRunning || Game().RunPlayDepth > 0; }
+
 }  // namespace
 
 void QvGamescreen::Form_Activate() {
@@ -158,29 +161,10 @@ void QvGamescreen::FocusPlayList() {
   }
 }
 
-void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  // A window whose load failed closes without a question.
-  if (!loadComplete_) return;
+void QvGamescreen::ResetClosedGame() {
   GameState& g = Game();
   league::ProgramState& p = league::Program();
-  if (g.GameOver == "Y") return;
-  if (ui::MsgBox("Are you sure?", ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
-    cancel = 1;
-    return;
-  }
-  // The halted game is written first: when it cannot be, the user decides
-  // whether the game is lost.
-  std::string saved = SaveHalted();
-  if (saved.empty() &&
-      ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
-                 ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
-    cancel = 1;
-    return;
-  }
-  if (g.Period >= 2 && g.ClockSeconds == g.PeriodMinutes * 60) {
-    league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
-    SaveHalted();
-  }
+  View().ClosedGameResetDue = false;
   p.GameInProgress = "N";
   if (p.GameType == "E" && View().TwoLeagueExhibition == "Y") {
     league::LoadSetup();
@@ -198,6 +182,43 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   p.GameLaunchFlag = 0;
   engine::InitNewGame();
   p.GameInProgress = "N";
+}
+
+void QvGamescreen::FinishClosedGame() {
+  if (View().ClosedGameResetDue && Game().RunPlayDepth == 0) ResetClosedGame();
+}
+
+void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  // A window whose load failed closes without a question.
+  if (!loadComplete_) return;
+  GameState& g = Game();
+  if (g.GameOver == "Y") return;
+  if (ui::MsgBox("Are you sure?", ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
+    cancel = 1;
+    return;
+  }
+  // The halted game is written first: when it cannot be, the user decides
+  // whether the game is lost. A play being shown has its result and time
+  // applied already, so the game is kept as it stands after that play.
+  std::string saved = SaveHalted();
+  if (saved.empty() &&
+      ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
+                 ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
+    cancel = 1;
+    return;
+  }
+  if (g.Period >= 2 && g.ClockSeconds == g.PeriodMinutes * 60) {
+    league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
+    SaveHalted();
+  }
+  // The loop sees the stop and plays no further play; mid-play, the reset
+  // would pull the game from under the engine, so it waits for the step.
+  g.GameStopFlag = "Y";
+  if (EngineMidPlay()) {
+    View().ClosedGameResetDue = true;
+    return;
+  }
+  ResetClosedGame();
 }
 
 void QvGamescreen::Form_Unload(int& /*cancel*/) { UninstallGameScreenPort(); }

@@ -563,6 +563,10 @@ class QvGamescreen : public ui::Form {
   // Runs one step of the game for a command, then shows the next decision.
   // A command that arrives while another still runs is refused.
   void RunStep(const std::function<void()>& step);
+  // The engine's game ends with the closed window: at once, or, when the
+  // window closed mid-play, once the engine's step has returned.
+  void ResetClosedGame();
+  void FinishClosedGame();
   bool ActivateOnce();
   bool PregameCeremony();
   void ChangeLines(bool header, bool forwards);

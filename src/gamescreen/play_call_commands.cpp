@@ -105,6 +105,7 @@ void QvGamescreen::RunStep(const std::function<void()>& step) {
     ~Done() { View().CommandRunning = false; }
   } done;
   step();
+  if (View().ClosedGameResetDue) return FinishClosedGame();
   if (Game().NoDisplay != 1 && Game().GameOver != "Y") ShowPlayBox();
 }
 

@@ -18,6 +18,9 @@ struct WindowState {
   // True while a command of the window runs the engine: a second command
   // arriving meanwhile (a click during a paced showing) is refused.
   bool CommandRunning = false;
+  // The window closed while the engine was mid-play: the game's reset waits
+  // until the engine's step has returned (see FinishClosedGame).
+  bool ClosedGameResetDue = false;
   // The side the coach panel was filled for (0: none), and 1 while it is
   // being filled (its handlers store nothing then). The roster slots behind
   // the shadow lists' entries (0: "None").

@@ -7,6 +7,7 @@
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/headless_game.h"
 #include "engine/lineups.h"
 #include "engine/play_observer.h"
 #include "engine/playbox.h"
@@ -23,6 +24,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -440,6 +442,84 @@ TEST_F(StartedGameTest, ClosingTheWindowAtTheShotPromptEndsTheWait) {
   EXPECT_FALSE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_TRUE(HaltedGameKept());
+}
+
+// Closing the window while a play is shown (the shot prompt waits inside the
+// engine's play): the game is kept as it stands after that whole play, no
+// further play runs, and the game's reset waits until the play has returned.
+TEST_F(StartedGameTest, ClosingWhileAPlayIsShownKeepsAWholePlayAndResetsAfterIt) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 0;
+  setup.Anthems = 0;
+  setup.DisplayShotVideo = 1;
+  setup.VideoDelayHuman = 1;
+  setup.VideoDelayComputer = 1;
+  OpenAtFirstDecision(3);
+  GameState& g = Game();
+  struct Plays : engine::PlayObserver {
+    int started = 0;
+    void PlayStarting() override { ++started; }
+  } plays;
+  engine::PlayObserver* before = engine::ActivePlayObserver();
+  engine::SetPlayObserver(&plays);
+  struct AtClose {
+    bool closed = false;
+    int plays = 0, period = 0, clock = 0, goals[3] = {}, shots[3] = {};
+  } at;
+  host.whileWaiting = [&] {
+    if (at.closed || !screen->ClickToShootCommand.Visible()) return;
+    at.closed = true;
+    ASSERT_GE(g.RunPlayDepth, 1);
+    host.answers = {ui::vbYes};
+    screen->UserClose();
+    EXPECT_FALSE(screen->Loaded());
+    // Stopped, but not reset under the engine's feet.
+    EXPECT_EQ(g.GameStopFlag, "Y");
+    EXPECT_EQ(league::Program().GameScreenShown, "Y");
+    EXPECT_TRUE(gamescreen::View().ClosedGameResetDue);
+    at.plays = plays.started;
+    at.period = g.Period;
+    at.clock = g.ClockSeconds;
+    for (int side = 1; side <= 2; ++side) {
+      at.goals[side] = g.Goals(side);
+      at.shots[side] = g.ShotsOnGoal(side);
+    }
+  };
+  PlayOn(*screen, [&] { return at.closed; });
+  engine::SetPlayObserver(before);
+  ASSERT_TRUE(at.closed) << "no shot prompt came before " << Course();
+  EXPECT_EQ(host.stalls, 0);
+  // No play ran after the close, and the reset ran once the play had unwound
+  // (a reset inside the play leaves its depth count below zero).
+  EXPECT_EQ(plays.started, at.plays);
+  EXPECT_EQ(g.RunPlayDepth, 0);
+  EXPECT_FALSE(gamescreen::View().ClosedGameResetDue);
+  EXPECT_EQ(g.GameStopFlag, "N");
+  EXPECT_EQ(league::Program().GameScreenShown, "N");
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 0);  // nothing posted
+
+  // The halted game resumes where the close found it and plays on to its end.
+  std::string halted;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+    if (e.path().extension() == ".HAL") halted = e.path().filename().string();
+  ASSERT_FALSE(halted.empty());
+  const league::GameRecord& record = league::ScheduleTables().Schedule[1];
+  engine::ResetGameState();
+  teams::LoadTeam(record.Team[1], 1);
+  teams::LoadTeam(record.Team[2], 2);
+  std::string error;
+  ASSERT_TRUE(postgame::ResumeHaltedGame(halted, error)) << error;
+  EXPECT_EQ(g.Period, at.period);
+  EXPECT_EQ(g.ClockSeconds, at.clock);
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(g.Goals(side), at.goals[side]);
+    EXPECT_EQ(g.ShotsOnGoal(side), at.shots[side]);
+  }
+  league::Program().SideControl = {"", "C", "C"};
+  g.NoDisplay = 1;
+  EXPECT_TRUE(engine::FinishGameWithoutDisplay().Finished) << Course();
+  EXPECT_EQ(g.GameOver, "Y");
 }
 
 TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
