@@ -6,6 +6,7 @@
 #include "engine/play_commands.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/screen_geometry.h"
+#include "gamescreen/view_state.h"
 #include "league/setup_file.h"
 #include "ui/colour.h"
 #include "ui/host.h"
@@ -726,6 +727,9 @@ void QvGamescreen::WireHandlers() {
 void QvGamescreen::Form_Load() {
   loadComplete_ = false;
   loadFailure_.clear();
+  // A reset left over from an earlier closed game must not reach the game
+  // this window opens for: that game was set up afresh by its launcher.
+  View().ClosedGameResetDue = false;
   const GameScreenHooks& links = GameScreenLinks();
   SetPicture(links.Icon);
   ScoreboardPicture.SetTop(0);
