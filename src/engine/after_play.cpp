@@ -13,6 +13,8 @@
 #include "engine/engine.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -24,7 +26,7 @@ void CountPowerPlayOpportunity() {
   int fresh = 0;
   if (g.SkatersOnIce[1] != g.SkatersOnIce[2]) {
     if (g.SkaterCountBefore[1] == g.SkatersOnIce[1] && g.SkaterCountBefore[2] == g.SkatersOnIce[2]) {
-      if (g.PlayResult == "PENALTY" && g.PlaySeconds == g.ShortestPenaltyLeft) fresh = 1;
+      if (g.PlayResult == "PENALTY"sv && g.PlaySeconds == g.ShortestPenaltyLeft) fresh = 1;
     } else {
       fresh = 1;
       if (g.SkatersOnIce[p] < g.SkaterCountBefore[p]) fresh = 0;
@@ -52,8 +54,8 @@ void DatePenaltySummaryLines() {
   const int c = g.PenaltySummaryCount;
   if (c < 0) return;
   if (static_cast<int>(lines.size()) <= c) lines.resize(static_cast<std::size_t>(c) + 1);
-  if ((g.PlayResultB == "PENALTY" || LeadingNumber(lines[static_cast<std::size_t>(c)]) == 0) &&
-      g.IceState != "PENALTY-SHOT") {
+  if ((g.PlayResultB == "PENALTY"sv || LeadingNumber(lines[static_cast<std::size_t>(c)]) == 0) &&
+      g.IceState != "PENALTY-SHOT"sv) {
     SpokenEventTime();
     char clock[16];
     std::snprintf(clock, sizeof clock, "%5s", g.PlayClockText.c_str());
@@ -113,8 +115,8 @@ void CheckTvTimeout() {
   GameState& g = Game();
   const league::RulesRecord& rules = league::Rules();
   if (!(rules.TvTimeouts == 1 && g.Period <= 3 && rules.TimeoutsAllowed == 1 && g.PenaltyShotPending == 0 &&
-        g.IceState.rfind("FACEOFF", 0) == 0 && g.IcingCalled == 0 && g.PlayResult != "GOAL" &&
-        g.PlayResult != "PENALTY" && g.PlayResultB != "PENALTY" && g.PlayFlagA != "Y" && g.ClockSeconds > 120 &&
+        g.IceState.rfind("FACEOFF", 0) == 0 && g.IcingCalled == 0 && g.PlayResult != "GOAL"sv &&
+        g.PlayResult != "PENALTY"sv && g.PlayResultB != "PENALTY"sv && g.PlayFlagA != "Y"sv && g.ClockSeconds > 120 &&
         g.SkatersOnIce[1] == g.SkatersOnIce[2]))
     return;
   const int period = PeriodIndex(g.Period);
@@ -164,7 +166,7 @@ void NarrateRandomStoppage() {
 void ShiftPlayBalanceAfterGoal() {
   GameState& g = Game();
   double& b = g.PlayBalance;
-  if (g.PlayResult == "GOAL") {
+  if (g.PlayResult == "GOAL"sv) {
     if (g.PlayStartSide == 1 && b < 0) b = std::min(0.0, b + 0.2);
     if (g.PlayStartSide == 2 && b > 0) b = std::max(0.0, b - 0.2);
   }
@@ -184,7 +186,7 @@ void CheckCoachTimeout() {
   const int lastLine = std::clamp(g.PlayTextCount, 0, 100);
   int roll = league::RandomInt(60);
   const bool possible = g.ClockSeconds - g.PlaySeconds > 10 && league::Rules().TimeoutsAllowed == 1 &&
-                        g.IceState.rfind("FACEOFF", 0) == 0 && g.AnnouncerLines[lastLine] != "TV Timeout" &&
+                        g.IceState.rfind("FACEOFF", 0) == 0 && g.AnnouncerLines[lastLine] != "TV Timeout"sv &&
                         std::abs(g.Goals[1] - g.Goals[2]) <= 2 && g.Period >= RegulationPeriods() &&
                         g.ClockSeconds < 120 + roll;
   if (!possible) return;
@@ -202,7 +204,7 @@ void CheckCoachTimeout() {
       const int slot = g.LineChoiceA(k, side, unit);
       if (slot > 0 && g.Energy(side, slot) < 95) tired = true;
     }
-    const bool computer = league::Program().SideControl[static_cast<std::size_t>(side)] == "C";
+    const bool computer = league::Program().SideControl[static_cast<std::size_t>(side)] == "C"sv;
     if (g.StepValues[side] != 0 && computer && g.TimeoutRest == 0 && (tired || g.Goals[side] <= g.Goals[o])) {
       const std::string line = "Timeout " + CityName(side);
       AddPlayText(line, side);
@@ -222,7 +224,7 @@ void FillInCommentary() {
     int v = league::RandomInt(20);
     return Trim(Phrase(99 + n, v));
   };
-  if (g.GameOver != "Y" && g.PlayTextCount == 0) {
+  if (g.GameOver != "Y"sv && g.PlayTextCount == 0) {
     g.ActorName = names(g.PuckSide, std::clamp(g.ShooterSlot, 0, 51));
     league::Program().MessageText = g.ActorName;
     AddPlayText(g.ActorName + " " + possession(), g.PuckSide);
@@ -234,7 +236,7 @@ void FillInCommentary() {
   if (!(g.IceState.rfind("OFF", 0) == 0 && g.RecoveryLineFlag == 1 && g.RecoveryLineNumber > 0 &&
         g.RecoveryLineNumber + 2 >= g.PlayTextCount))
     return;
-  if (g.PlayText[std::clamp(g.PlayTextCount, 0, 100)] != "..") AddPlayText("..", g.PuckSide);
+  if (g.PlayText[std::clamp(g.PlayTextCount, 0, 100)] != ".."sv) AddPlayText("..", g.PuckSide);
   PickShooter();
   PickAssistingPlayers();
   const bool one = g.Assist1Slot > 0, two = g.Assist2Slot > 0;
@@ -259,7 +261,7 @@ void FillInCommentary() {
       }
     }
   }
-  const bool afterBreak = g.PlayTextCount == 0 || g.PlayText[g.PlayTextCount] == "..";
+  const bool afterBreak = g.PlayTextCount == 0 || g.PlayText[g.PlayTextCount] == ".."sv;
   AddPlayText(afterBreak ? g.ActorName + " " + possession() : "to " + g.ActorName, g.PuckSide);
 }
 

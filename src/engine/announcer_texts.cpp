@@ -7,6 +7,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -62,7 +64,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= 51; }
 }  // namespace
 
 bool UniformNumberShown(const std::string& number) {
-  if (number == "0" || number == "00") return true;
+  if (number == "0"sv || number == "00"sv) return true;
   int value = 0;  // the number its leading digits make ("9A" is 9)
   for (char c : number) {
     if (c < '0' || c > '9') break;
@@ -94,7 +96,7 @@ void BuildGoalCall() {
     text += NumberPart(scorer, " , number ") + NamePart(scorer);
     if (scorer.SeasonStats(league::StatSetGame).Goals == 3) text += " that's a hat trick and ";
     text += " his " + SpokenOrdinal(scorer.SeasonStats(league::StatSetReplay).Goals);
-    text += league::Program().PlayoffGame == "Y" ? " of the playoffs , " : " of the season , ";
+    text += league::Program().PlayoffGame == "Y"sv ? " of the playoffs , " : " of the season , ";
   }
   if (IsSlot(g.Assist1Slot)) {
     const league::PlayerRecord& a = PlayerOf(side, g.Assist1Slot);
@@ -111,7 +113,7 @@ void BuildGoalCall() {
 
 void BuildPregameSpeech() {
   GameState& g = Game();
-  if (g.StartingLineupsSpoken == "Y") return;
+  if (g.StartingLineupsSpoken == "Y"sv) return;
   const league::TeamRecord* visitors = TeamOf(1);
   const league::TeamRecord* home = TeamOf(2);
   std::string text;

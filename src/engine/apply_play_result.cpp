@@ -16,6 +16,8 @@
 #include "league/setup_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -93,7 +95,7 @@ void EarlyAdjustments() {
   g.BenchMinorCalled = 0;
   g.PenaltyCallMarks(0) = 0;
   g.HitInjuryMark = 0;
-  if (g.PlayResult == "GOAL" && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
+  if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
     bool coincidentalEnding = false;
     for (int s = 1; s <= 50; ++s)
       if (OnTeam(other, s) && g.CoincidentalPenalty(other, s) != 0 && g.PenaltySeconds(other, s) < 30)
@@ -117,18 +119,18 @@ void EarlyAdjustments() {
       g.GoalieSlots(team, g.GoaliesUsed[team]) = goalie;
     }
   }
-  if (g.PlayCall == "CLEAR" && g.PlaySideTable[other] == 0 && g.IceState != "DEFENSE-ZONE" &&
-      g.IceState != "NEUTRAL-ZONE")
+  if (g.PlayCall == "CLEAR"sv && g.PlaySideTable[other] == 0 && g.IceState != "DEFENSE-ZONE"sv &&
+      g.IceState != "NEUTRAL-ZONE"sv)
     g.PlayResult = "CLEAR";
   if (g.EventLineText.empty()) BuildEventLogLine();
-  if ((g.PrevIceState == "DEFENSE-ZONE" || g.PrevIceState == "NEUTRAL-ZONE") && g.PlayResult == "CLEAR" &&
+  if ((g.PrevIceState == "DEFENSE-ZONE"sv || g.PrevIceState == "NEUTRAL-ZONE"sv) && g.PlayResult == "CLEAR"sv &&
       g.ClockSeconds >= 61 && g.PlaySideTable[other] == 0) {
     if (Roll(25000) == 1) g.PlayResult = "CLEAR-GOAL";
     if (Roll(100) == 1) g.PlayResult = "CLEAR-SAVE";
   }
   g.GoalieName = ShortName(other, SlotAt(6, other));
   g.PuckOverGlass = 0;
-  if (g.PrevIceState == "DEFENSE-ZONE" && league::Rules().MinorPenalties == 1 && g.PlayResult == "CLEAR" &&
+  if (g.PrevIceState == "DEFENSE-ZONE"sv && league::Rules().MinorPenalties == 1 && g.PlayResult == "CLEAR"sv &&
       g.SkatersOnIce[side] >= g.SkatersOnIce[other] && g.ClockSeconds >= 61 && g.PlayCount < 250) {
     int roll = Roll(25);
     if (roll == 1 && g.DelayedPenalty == 0 && TeamOf(side).SeasonYear >= 2005) {
@@ -163,7 +165,7 @@ void PresetPenalties() {
       }
     }
   }
-  if (goalieTest && g.PlayResult == "PENALTY" && g.PuckOverGlass == 0 && !anyPulled && g.DelayedPenalty == 0 &&
+  if (goalieTest && g.PlayResult == "PENALTY"sv && g.PuckOverGlass == 0 && !anyPulled && g.DelayedPenalty == 0 &&
       g.InstigatorCalled == 0) {
     int year = TeamOf(side).SeasonYear;
     auto preset = [&](const char* name) {
@@ -173,9 +175,9 @@ void PresetPenalties() {
       g.SidePenaltyCount[other] = 1;
       g.SidePenaltyCount[side] = 0;
     };
-    if (year >= 2005 && g.IceState == "DEFENSE-ZONE") preset("DELAY");
+    if (year >= 2005 && g.IceState == "DEFENSE-ZONE"sv) preset("DELAY");
     int third = Roll(3);
-    if ((third == 1 || year < 2005) && (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
+    if ((third == 1 || year < 2005) && (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv)) {
       for (int p = 1; p <= 3; ++p) {
         if (g.AttackerSpot(p) != 2 || SlotAt(p, side) == 0) continue;
         int r = Roll(10);
@@ -184,18 +186,18 @@ void PresetPenalties() {
     }
   }
   if (Faceoff(g.IceState)) g.GoaliePullNotice.Fill(0);
-  if (g.IceState == "RUSH" && g.PlayResult != "PENALTY" && g.DelayedPenalty == 0 && !anyPulled) {
+  if (g.IceState == "RUSH"sv && g.PlayResult != "PENALTY"sv && g.DelayedPenalty == 0 && !anyPulled) {
     if (Roll(1000) == 1) g.PlayResult = "PENALTY-SHOT";
-    int limit = g.OddManRush == "1-0" ? 20 : (g.OddManRush == "2-1" || g.OddManRush == "3-1") ? 7
-                : g.OddManRush == "3-2" ? 3 : 0;
+    int limit = g.OddManRush == "1-0"sv ? 20 : (g.OddManRush == "2-1"sv || g.OddManRush == "3-1"sv) ? 7
+                : g.OddManRush == "3-2"sv ? 3 : 0;
     if (limit > 0 && Roll(1000) <= limit) g.PlayResult = "PENALTY-SHOT";
   }
   if (g.DelayedPenalty == 1) {
     g.DelayedPenalty = 2;
     g.HitPending = 0;
   }
-  if (g.PlayResult == "TO-RUSH" && g.DelayedPenalty != 0) g.PlayResult = "TO";
-  if (g.PlayResult == "TO-RUSH") {
+  if (g.PlayResult == "TO-RUSH"sv && g.DelayedPenalty != 0) g.PlayResult = "TO";
+  if (g.PlayResult == "TO-RUSH"sv) {
     for (int p = 1; p <= 5; ++p)
       if (SlotAt(p, other) != 0 && StickBroken(other, SlotAt(p, other))) g.PlayResult = "TO";
   }
@@ -231,8 +233,8 @@ void GoalieStartedGoals() {
   int goalieAssists = goalie != 0 ? Stats(side, goalie, 1).Assists : 0;
   if (carrierOnIce && half <= 50 && !Faceoff(g.PrevIceState) && (goalieAssists >= assistRoll || rare == 1) &&
       IsShotResult(g.PlayResult)) {
-    if ((g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS") ||
-        (g.PlayResultB == "TO" && g.TurnoverMark == 1)) {
+    if ((g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv) ||
+        (g.PlayResultB == "TO"sv && g.TurnoverMark == 1)) {
       int rating = Roll(10);
       int third = Roll(3);
       int passing = goalie != 0 ? Player(side, goalie).PassingRating : 0;
@@ -250,14 +252,14 @@ void GoalieStartedGoals() {
   g.PlayStartAssist1 = g.Assist1Slot;
   g.PlayStartAssist2 = g.Assist2Slot;
   g.PlayStartCarrier = g.PlayStep;
-  if (g.PendingAction == "NONE" && g.NoDisplay == 0) {
+  if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
     g.PlayShown = 1;
     Screen().Refresh();
   }
   CountAvailableSkaters();
   int d = g.SkatersOnIce[side] - g.SkatersOnIce[g.OtherSide];
   g.ManpowerWords = d >= 1 ? " - Power Play" : d <= -1 ? " - Shorthanded" : "";
-  if (g.PlayResult == "PENALTY") {
+  if (g.PlayResult == "PENALTY"sv) {
     for (int p = 0; p <= 6; ++p)
       for (int s = 0; s <= 2; ++s) g.PenaltyOffender(p, s) = 0;
     if (g.ScrumKind == 2) {
@@ -269,7 +271,7 @@ void GoalieStartedGoals() {
   }
   g.InstigatorCalled = 0;
   int instigatorRoll = Roll(100);
-  if (league::Rules().FightInstigator == 1 && instigatorRoll <= 3 && g.ScrumKind == 2 && g.PlayResult == "PENALTY" &&
+  if (league::Rules().FightInstigator == 1 && instigatorRoll <= 3 && g.ScrumKind == 2 && g.PlayResult == "PENALTY"sv &&
       g.InstigatorThisGame == 0 && g.SidePenaltyCount[1] == 1 && g.SidePenaltyCount[2] == 1 && g.DelayedPenalty == 0) {
     int def = g.OtherSide;
     for (int p = 1; p <= 5; ++p) {
@@ -294,9 +296,9 @@ void DelayedPenaltiesAndHits() {
   int side = g.PuckSide, other = g.OtherSide;
   bool anyPulled = g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1;
   int delayRoll = Roll(100);
-  if (g.PlayResult == "PENALTY" && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
+  if (g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
       g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 && g.SidePenaltyCount[side] == 0 &&
-      g.PresetPenalty == 0 && g.BenchMinorCalled == 0 && g.DelayedPenalty == 0 && g.PlayCall != "CLEAR" &&
+      g.PresetPenalty == 0 && g.BenchMinorCalled == 0 && g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv &&
       !anyPulled && delayRoll <= 90) {
     g.DelayedPenalty = 1;
     g.DelayedFouledSide = side;
@@ -310,8 +312,8 @@ void DelayedPenaltiesAndHits() {
       g.PlayResult = r <= 30 ? "SAVE" : (r >= 40 && r <= 50) ? "BLOCK" : "MISS";
       if (Roll(100) <= static_cast<int>(g.ShotChance * 100 + 0.5)) g.PlayResult = "GOAL";
     }
-    if (g.PlayResult == "BLOCK") PickPlayerByStatRate();
-    if (g.PlayResult == "GOAL") {
+    if (g.PlayResult == "BLOCK"sv) PickPlayerByStatRate();
+    if (g.PlayResult == "GOAL"sv) {
       g.PenaltyAnnouncement.clear();
       g.SidePenaltyCount[other] = 0;
     }
@@ -349,7 +351,7 @@ void DelayedPenaltiesAndHits() {
   int thirdA = Roll(3);
   int thirdB = Roll(3);
   double r = Rnd();
-  if (turnoverFoul || ((thirdA == 1 && g.PlayResult == "PENALTY" && g.ScrumKind == 0) &&
+  if (turnoverFoul || ((thirdA == 1 && g.PlayResult == "PENALTY"sv && g.ScrumKind == 0) &&
                        (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor))) {
     int kind = Roll(10);
     if (kind <= 3) g.InterferenceCall = 1;
@@ -358,10 +360,10 @@ void DelayedPenaltiesAndHits() {
   }
   g.HitPending = g.HitDescribed = g.HitterSlot = 0;
   double c = 0;
-  if (g.PlayResult == "PENALTY") c = 10;
+  if (g.PlayResult == "PENALTY"sv) c = 10;
   if (turnover) c = 65;
   c *= 1.1;
-  bool playoff = league::Program().PlayoffGame == "Y";
+  bool playoff = league::Program().PlayoffGame == "Y"sv;
   if (playoff) c *= 1.05;
   int k = Roll(5);
   int slot = SlotAt(k, other);
@@ -379,8 +381,8 @@ void DelayedPenaltiesAndHits() {
   }
   int goalie = SlotAt(6, other);
   if (goalie != 0 && Player(other, goalie).SeasonYear < 1976) c *= 0.75;
-  if (g.DelayedPenalty != 0 || g.PlayResult == "MOVE-UP" ||
-      (g.IceState == "RUSH" && IsOneOf(g.OddManRush, {"5-1", "4-1", "3-1", "2-1", "1-0"})))
+  if (g.DelayedPenalty != 0 || g.PlayResult == "MOVE-UP"sv ||
+      (g.IceState == "RUSH"sv && IsOneOf(g.OddManRush, {"5-1", "4-1", "3-1", "2-1", "1-0"})))
     c = 0;
   if (Roll(100) <= c) {
     g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
@@ -399,7 +401,7 @@ void DelayedPenaltiesAndHits() {
       if (SlotAt(p, team) != 0) g.OnIceThisPlay(team, SlotAt(p, team)) = 1;
     }
   }
-  if (g.IceState == "RUSH") {
+  if (g.IceState == "RUSH"sv) {
     PickRushPartners();
     DescribeRush();
   }
@@ -426,7 +428,7 @@ void ShotSetupAndClock() {
   if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   if (g.Assist1Slot == g.Assist2Slot) g.Assist1Slot = 0;
   double goalRate = GoalRate(side, g.ShooterSlot);
-  if (g.PlayCall == "PENETRATE" && Roll(10) == 1) {
+  if (g.PlayCall == "PENETRATE"sv && Roll(10) == 1) {
     double rp = Rnd();
     if (rp * 7 < goalRate) {
       g.Assist1Slot = g.Assist2Slot = 0;
@@ -436,7 +438,7 @@ void ShotSetupAndClock() {
   }
   double rs = Rnd();
   int solo = Roll(10);
-  if (rs * 10 + 1 < goalRate && g.IceState != "RUSH" && solo == 1) {
+  if (rs * 10 + 1 < goalRate && g.IceState != "RUSH"sv && solo == 1) {
     g.Assist2Slot = 0;
     g.Assist2Name.clear();
   }
@@ -445,17 +447,17 @@ void ShotSetupAndClock() {
   g.ShotStruggle = 0;
   if (IsShotResult(g.PlayResult)) {
     int k = 5, n = 6;
-    if (state == "OFFENSE-SHOOTER") k = 1, n = 2;
-    else if (state == "RUSH") k = 2, n = 3;
-    else if (state == "OFFENSE-ZONE") k = 3, n = 4;
-    else if (state == "NEUTRAL-ZONE") k = 4, n = 5;
+    if (state == "OFFENSE-SHOOTER"sv) k = 1, n = 2;
+    else if (state == "RUSH"sv) k = 2, n = 3;
+    else if (state == "OFFENSE-ZONE"sv) k = 3, n = 4;
+    else if (state == "NEUTRAL-ZONE"sv) k = 4, n = 5;
     if (g.ClockSeconds <= k + Roll(n)) g.ShotStruggle = 1;
     bool noPlay = false;
-    if (state == "NEUTRAL-ZONE") {
+    if (state == "NEUTRAL-ZONE"sv) {
       int a = Roll(2);
       int b = Roll(3);
       noPlay = g.ClockSeconds <= a && g.Period < regulation && b == 1;
-    } else if (state != "OFFENSE-SHOOTER" && state != "RUSH" && state != "OFFENSE-ZONE") {
+    } else if (state != "OFFENSE-SHOOTER"sv && state != "RUSH"sv && state != "OFFENSE-ZONE"sv) {
       int a = Roll(3);
       int b = Roll(2);
       noPlay = g.ClockSeconds <= 1 + a && g.Period < regulation && b == 1;
@@ -466,36 +468,36 @@ void ShotSetupAndClock() {
     }
   }
   int goalToSave = Roll(10);
-  if (g.PlayResult == "GOAL" && g.ShotStruggle == 1 && goalToSave <= 4) g.PlayResult = "SAVE";
+  if (g.PlayResult == "GOAL"sv && g.ShotStruggle == 1 && goalToSave <= 4) g.PlayResult = "SAVE";
   int saveToMiss = Roll(10);
-  if (g.PlayResult == "SAVE" && g.ShotStruggle == 1 && saveToMiss <= 6) g.PlayResult = "MISS";
+  if (g.PlayResult == "SAVE"sv && g.ShotStruggle == 1 && saveToMiss <= 6) g.PlayResult = "MISS";
   int z = 0;
-  if (g.PlayIceState == "DEFENSE-ZONE") z = 3 + Roll(2);
-  else if (g.PlayIceState == "NEUTRAL-ZONE") z = Roll(2);
+  if (g.PlayIceState == "DEFENSE-ZONE"sv) z = 3 + Roll(2);
+  else if (g.PlayIceState == "NEUTRAL-ZONE"sv) z = Roll(2);
   {
     int k = 5, n = 6, m = 3;
-    if (state == "RUSH") k = 2, n = 4, m = 1;
-    else if (state == "OFFENSE-SHOOTER") k = 1, n = 3, m = 0;
-    else if (state == "OFFENSE-ZONE") k = 2, n = 4, m = 1;
-    else if (state == "NEUTRAL-ZONE") k = 3, n = 4, m = 2;
+    if (state == "RUSH"sv) k = 2, n = 4, m = 1;
+    else if (state == "OFFENSE-SHOOTER"sv) k = 1, n = 3, m = 0;
+    else if (state == "OFFENSE-ZONE"sv) k = 2, n = 4, m = 1;
+    else if (state == "NEUTRAL-ZONE"sv) k = 3, n = 4, m = 2;
     if (g.ClockSeconds < z + k + Roll(n) - m * g.ShotStruggle) g.PlayResult = "NO-PLAY";
   }
   {
     int k = 10, n = 3;
-    if (state == "OFFENSE-SHOOTER") k = 4, n = 2;
-    else if (state == "RUSH") k = 5, n = 2;
-    else if (state == "OFFENSE-ZONE") k = 7, n = 3;
-    else if (state == "NEUTRAL-ZONE") k = 9, n = 3;
+    if (state == "OFFENSE-SHOOTER"sv) k = 4, n = 2;
+    else if (state == "RUSH"sv) k = 5, n = 2;
+    else if (state == "OFFENSE-ZONE"sv) k = 7, n = 3;
+    else if (state == "NEUTRAL-ZONE"sv) k = 9, n = 3;
     if (g.ClockSeconds < k + Roll(n)) g.PeriodEndingFlag = 1;
     int nine = Roll(10);
     if (g.ShotStruggle == 1 && nine <= 9) g.PeriodEndingFlag = 1;
-    if (g.PlayResult == "NO-PLAY") g.PeriodEndingFlag = 1;
-    if (g.PlayResult == "GOAL") g.PeriodEndingFlag = 0;
+    if (g.PlayResult == "NO-PLAY"sv) g.PeriodEndingFlag = 1;
+    if (g.PlayResult == "GOAL"sv) g.PeriodEndingFlag = 0;
   }
   int lateRoll = Roll(3);
   int lateClock = Roll(10);
   if (g.LateGameText == 0 && lateRoll == 1 && g.Period == 3 && g.ClockSeconds < 20 + lateClock &&
-      g.Goals[side] + 1 == g.Goals[other] && state == "OFFENSE-ZONE") {
+      g.Goals[side] + 1 == g.Goals[other] && state == "OFFENSE-ZONE"sv) {
     g.LateGameText = 1;
     int t = Roll(10);
     const char* tail = t <= 2 ? " struggling to get a shot off" : t <= 4 ? " trying to tie it"
@@ -536,7 +538,7 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = sig != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  if (g.PlayResultB == "PENALTY" || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
+  if (g.PlayResultB == "PENALTY"sv || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.BenchMinorCalled = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
@@ -547,7 +549,7 @@ void LineChangesAndBreakout() {
     for (int team = 1; team <= 2; ++team) {
       if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.PuckOverGlass != 0)
         continue;
-      if (g.PlayResult != "PENALTY") continue;
+      if (g.PlayResult != "PENALTY"sv) continue;
       if (Roll(100) > 20) continue;
       ++g.BenchMinorCount;
       g.BenchMinorCalled = 1;
@@ -570,25 +572,25 @@ void LineChangesAndBreakout() {
   const std::string& r = g.PlayResult;
   bool held999 = g.BreakoutCallDue == 999;
   g.BreakoutCallDue = held999 ? 999 : 1;
-  if (g.PlayCall == "PASS" || g.EmptyNetShot == 1 ||
+  if (g.PlayCall == "PASS"sv || g.EmptyNetShot == 1 ||
       IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY"}) || held999 ||
       g.PuckOverGlass == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
       IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
-      g.IceState == "FACEOFF-DEFENSE-" + std::to_string(side) + "-2" || r == "MOVE-UP")
+      g.IceState == "FACEOFF-DEFENSE-" + std::to_string(side) + "-2" || r == "MOVE-UP"sv)
     g.BreakoutCallDue = 0;
   g.BuildUpDue = 0;
   int c = 0;
-  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     if (!IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "OFFSIDES"})) g.BuildUpDue = 1;
     c = 50;
-    if (r == "CLEAR" || r == "CLEAR-SAVE") c = 70;
-    if (r == "TO" || r == "TO-DEFENSE") c = 100;
+    if (r == "CLEAR"sv || r == "CLEAR-SAVE"sv) c = 70;
+    if (r == "TO"sv || r == "TO-DEFENSE"sv) c = 100;
   }
-  if (g.IceState == "DEFENSE-ZONE" && g.PlayResultB == "SAVE" && g.PrevSaveFollowUp == "GOALIE-PASS")
+  if (g.IceState == "DEFENSE-ZONE"sv && g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv)
     g.BreakoutCallDue = 1;
-  if (g.PlayIceState == "NEUTRAL-ZONE") c = 40;
-  if ((g.PlayCall == "SHOOT" && g.EmptyNetShot == 1) || g.PlayCall == "RETREAT" || r == "MOVE-UP" ||
-      g.EmptyNetShot == 1 || r == "NO-PLAY" || g.QuickStrike == 1 || g.BreakoutBlock == 1)
+  if (g.PlayIceState == "NEUTRAL-ZONE"sv) c = 40;
+  if ((g.PlayCall == "SHOOT"sv && g.EmptyNetShot == 1) || g.PlayCall == "RETREAT"sv || r == "MOVE-UP"sv ||
+      g.EmptyNetShot == 1 || r == "NO-PLAY"sv || g.QuickStrike == 1 || g.BreakoutBlock == 1)
     c = 0;
   g.BreakoutBlock = 0;
   g.BreakoutChance = c;
@@ -599,12 +601,12 @@ void LineChangesAndBreakout() {
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
   g.CarrierSlot = 0;
-  if (r == "CLEAR") g.BreakoutCallDue = 0;
-  if (g.LineChangePending == 1 && r != "TO-DEFENSE") g.BreakoutCallDue = 1;
-  if (g.IceState == "RUSH") g.BreakoutCallDue = 0;
+  if (r == "CLEAR"sv) g.BreakoutCallDue = 0;
+  if (g.LineChangePending == 1 && r != "TO-DEFENSE"sv) g.BreakoutCallDue = 1;
+  if (g.IceState == "RUSH"sv) g.BreakoutCallDue = 0;
   if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
       !IsOneOf(r, {"CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP"})) {
-    if (r == "TO-NEUTRAL") {
+    if (r == "TO-NEUTRAL"sv) {
       DescribeCarryNeutral();
     } else if (g.EmptyNetShot == 1) {
       AddLine("empty " + TeamCity(other) + " net!");
@@ -621,7 +623,7 @@ void LineChangesAndBreakout() {
     g.ShotSetupShooterName.clear();
     if (g.BreakoutCallMark == 1) {
       g.HitPending = 0;
-      if (g.DelayedPenaltyKind == "HIT") g.DelayedPenaltyKind = "MISC";
+      if (g.DelayedPenaltyKind == "HIT"sv) g.DelayedPenaltyKind = "MISC";
     }
     if (g.ReceiverSlot == g.ShooterSlot && g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   }
@@ -629,12 +631,12 @@ void LineChangesAndBreakout() {
     int line = std::clamp(g.PlayTextCount, 0, 100);
     g.PlayTextZoneSide(line) = side;
     int third = Roll(3);
-    if (r == "TO-NEUTRAL" || third == 1) g.PbpSideCodes(line) = "N";
+    if (r == "TO-NEUTRAL"sv || third == 1) g.PbpSideCodes(line) = "N";
     g.NewLineSlots.Fill(0);
     for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
-  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && r == "TO-NEUTRAL") DescribeCarryNeutral();
-  if ((g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") && g.BreakoutDue == 0 &&
+  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && r == "TO-NEUTRAL"sv) DescribeCarryNeutral();
+  if ((g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) && g.BreakoutDue == 0 &&
       g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !StartsWith(r, "TO-") && g.FaceoffMarkB != 1 &&
       g.EmptyNetShot != 1 && !IsOneOf(r, {"CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT"})) {
     g.ZoneEntryMark = 1;
@@ -642,12 +644,12 @@ void LineChangesAndBreakout() {
   }
   if (IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END"})) g.BuildUpDue = 0;
   bool ownGoaliePulled = g.PlaySideTable[side] == 1;
-  if (g.PlayCall == "PLAY-TO" || (g.PlayCall == "SHOOT" && ownGoaliePulled) || r == "MOVE-UP" || r == "NO-PLAY" ||
+  if (g.PlayCall == "PLAY-TO"sv || (g.PlayCall == "SHOOT"sv && ownGoaliePulled) || r == "MOVE-UP"sv || r == "NO-PLAY"sv ||
       g.QuickStrike == 1 || g.RunPlayMarkA == 1)
     g.BuildUpDue = 0;
   if (g.BuildUpDue == 1) DescribeShotBuildUp();
-  if (r == "MOVE-UP" && g.CarryMark != 1 && g.IceState != "RUSH") {
-    if (g.IceState == "DEFENSE-ZONE") {
+  if (r == "MOVE-UP"sv && g.CarryMark != 1 && g.IceState != "RUSH"sv) {
+    if (g.IceState == "DEFENSE-ZONE"sv) {
       g.PbpLines.push_back(TeamCity(side) + " advances to the neutral zone");
       g.PbpLineCount = static_cast<int>(g.PbpLines.size());
       if (Roll(10) <= 5) {
@@ -655,7 +657,7 @@ void LineChangesAndBreakout() {
       } else {
         DescribeBreakoutPass();
       }
-    } else if (g.IceState == "NEUTRAL-ZONE") {
+    } else if (g.IceState == "NEUTRAL-ZONE"sv) {
       DescribeBreakoutCall();
     }
   }
@@ -670,18 +672,18 @@ void PlayCallCommentary() {
   if (g.PlayFlagF == 0 && foul == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4) PickStickBreaker();
   int mark = 0;
   if (IsOneOf(g.PlayResult, {"GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO"})) {
-    if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") mark = 1;
-    if (Faceoff(g.IceState) || g.IceState == "NEUTRAL-ZONE") g.PenaltyRelayMarkC = side;
-    if (call == "CLEAR") mark = 0;
+    if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) mark = 1;
+    if (Faceoff(g.IceState) || g.IceState == "NEUTRAL-ZONE"sv) g.PenaltyRelayMarkC = side;
+    if (call == "CLEAR"sv) mark = 0;
   }
   if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
   auto carrier = [&]() {
     g.PuckCarrierText = g.ActorName;
     DescribePuckCarrier();
   };
-  if (call == "PLAY-TO") {
+  if (call == "PLAY-TO"sv) {
     carrier();
-  } else if (call != "PLAY-SHOOT") {
+  } else if (call != "PLAY-SHOOT"sv) {
     int roll = Roll(10);
     if (IsOneOf(g.PlayResult, {"TO", "SAVE", "GOAL", "MISS", "BLOCK"}) && g.ClockSeconds >= 61 && g.QuickStrike != 1 &&
         roll == 1)
@@ -689,7 +691,7 @@ void PlayCallCommentary() {
   } else if (Roll(3) == 1) {
     carrier();
   }
-  if (!(call == "PLAY-SHOOT" || call == "PENETRATE" || IsOneOf(g.PlayResult, {"MOVE-UP", "HOLD", "OFFSIDES"}) ||
+  if (!(call == "PLAY-SHOOT"sv || call == "PENETRATE"sv || IsOneOf(g.PlayResult, {"MOVE-UP", "HOLD", "OFFSIDES"}) ||
         g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
     g.ShotSetupAssistName = g.PassTargetChosen == 0 ? std::string() : g.PuckHandlerName;
     g.ShotSetupShooterName = g.ActorName;
@@ -706,14 +708,14 @@ void PlayCallCommentary() {
       }
     }
   }
-  if (call == "RETREAT" && g.PlayResult == "RETREAT") {
+  if (call == "RETREAT"sv && g.PlayResult == "RETREAT"sv) {
     g.IceState = Roll(100) <= 70 ? "NEUTRAL-ZONE-RETREAT" : "DEFENSE-ZONE-RETREAT";
     DescribeForcedBack();
   }
-  if (call == "PENETRATE") DescribePenetration();
-  if (g.PlayResult == "NO-PLAY") DescribeStalling();
-  if (call == "RUSH") {
-    if (g.OddManRush == "1-0") {
+  if (call == "PENETRATE"sv) DescribePenetration();
+  if (g.PlayResult == "NO-PLAY"sv) DescribeStalling();
+  if (call == "RUSH"sv) {
+    if (g.OddManRush == "1-0"sv) {
       int roll = Roll(10);
       if (roll < 6 && g.EmptyNetShot != 1) {
         int r = Roll(35);
@@ -731,7 +733,7 @@ void PlayCallCommentary() {
       }
     } else {
       int roll = Roll(100);
-      bool pass = g.OddManRush == "2-1" ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
+      bool pass = g.OddManRush == "2-1"sv ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
       if (pass) {
         g.ShotSetupShooterName = g.ActorName;
         if (Roll(10) < 7) {
@@ -743,11 +745,11 @@ void PlayCallCommentary() {
     }
   }
   int foul2 = Roll(1000);
-  if (g.PlayFlagF == 0 && foul2 == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4 && g.PlayResult != "TO-RUSH" &&
-      g.IceState != "RUSH")
+  if (g.PlayFlagF == 0 && foul2 == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4 && g.PlayResult != "TO-RUSH"sv &&
+      g.IceState != "RUSH"sv)
     PickStickBreaker();
   if (g.DelayedPenalty == 1) AnnounceDelayedPenalty();
-  if ((g.PlayResult == "SAVE" || g.PlayResult == "CLEAR-SAVE") && g.EmptyNetShot == 1) g.PlayResult = "MISS";
+  if ((g.PlayResult == "SAVE"sv || g.PlayResult == "CLEAR-SAVE"sv) && g.EmptyNetShot == 1) g.PlayResult = "MISS";
   const std::string r = g.PlayResult;
   if (!IsOneOf(r, {"MISS", "SAVE", "CLEAR-SAVE", "GOAL", "CLEAR-GOAL", "BLOCK", "TO", "TO-NEUTRAL", "TO-DEFENSE",
                    "TO-RUSH"}))
@@ -785,7 +787,7 @@ void AwardPenaltyShot() {
 
 void PenalisedPlayersOff() {
   auto& g = Game();
-  if (g.PlayResult != "PENALTY") return;
+  if (g.PlayResult != "PENALTY"sv) return;
   for (int team = 1; team <= 2; ++team)
     for (int p = 1; p <= 6; ++p) {
       int s = SlotAt(p, team);
@@ -803,9 +805,9 @@ void DelayedPenaltyWhistle() {
   if (g.DelayedPenalty == 0) return;
   int fouled = g.DelayedFouledSide;
   bool blows = IsOneOf(g.PlayResult, {"TO", "TO-DEFENSE", "TO-NEUTRAL"}) || g.PuckSide != fouled ||
-               g.PlayResult == "GOAL" || Faceoff(g.IceState);
+               g.PlayResult == "GOAL"sv || Faceoff(g.IceState);
   if (!blows) return;
-  if (g.PlayResult != "GOAL" && g.PlayResult != "SAVE") g.PlayResult = "PENALTY";
+  if (g.PlayResult != "GOAL"sv && g.PlayResult != "SAVE"sv) g.PlayResult = "PENALTY";
   CallPenalty();
   g.DelayedPenalty = 0;
   if (IsSide(fouled)) {
@@ -824,7 +826,7 @@ void DelayedPenaltyWhistle() {
 void MomentumAndRoughing() {
   auto& g = Game();
   double b0 = g.PlayBalance;
-  if (g.PlayResult != "GOAL" && Faceoff(g.IceState) && g.ClockSeconds < 1100 && g.FightInPlay == 0 &&
+  if (g.PlayResult != "GOAL"sv && Faceoff(g.IceState) && g.ClockSeconds < 1100 && g.FightInPlay == 0 &&
       g.DelayedPenalty == 0) {
     for (int team = 1; team <= 2; ++team)
       for (int p = 1; p <= 5; ++p) {
@@ -838,8 +840,8 @@ void MomentumAndRoughing() {
     g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
   }
   const auto& rules = league::Rules();
-  if (g.IceState == "PENALTY-SHOT" || g.ClearDestination == "ICING" || g.IcingCalled != 0 || g.ScrumKind >= 1 ||
-      g.PuckOverGlass != 0 || g.BenchMinorCalled != 0 || g.PlayResult == "PENALTY" || g.DelayedPenalty != 0 ||
+  if (g.IceState == "PENALTY-SHOT"sv || g.ClearDestination == "ICING"sv || g.IcingCalled != 0 || g.ScrumKind >= 1 ||
+      g.PuckOverGlass != 0 || g.BenchMinorCalled != 0 || g.PlayResult == "PENALTY"sv || g.DelayedPenalty != 0 ||
       rules.MinorPenalties != 1 || rules.MajorPenalties != 1)
     return;
   int twenty = Roll(20);
@@ -855,9 +857,9 @@ void MomentumAndRoughing() {
   int lineAtScrum = std::clamp(g.PlayTextCount, 0, 100);
   double c = std::pow(g.EraPenaltyFactor, 1.3) * 1.8 + 1;
   int roll = Roll(100);
-  if (!(roll <= c && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL" &&
-        g.PlayResultB != "PENALTY" && g.PlayResult != "PENALTY" && g.DelayedPenalty == 0 && g.PresetPenalty == 0 &&
-        g.IceState != "PENALTY-SHOT" && g.InstigatorCalled == 0))
+  if (!(roll <= c && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL"sv &&
+        g.PlayResultB != "PENALTY"sv && g.PlayResult != "PENALTY"sv && g.DelayedPenalty == 0 && g.PresetPenalty == 0 &&
+        g.IceState != "PENALTY-SHOT"sv && g.InstigatorCalled == 0))
     return;
   int minutes = rules.MinorLength + 1;
   g.PenaltyCallMarks(0) = minutes;
@@ -917,14 +919,14 @@ void MomentumAndRoughing() {
     }
     std::string name = ShortName(s, offender);
     std::string summary = TeamOf(s).Abbrev.str() + " " + name;
-    if (league::Program().GameType != "E")
+    if (league::Program().GameType != "E"sv)
       summary += " (" + std::to_string(pl.SeasonStats(2).PenaltyMinutes) + "),";
     summary += " " + std::to_string(minutes) + ":00 - " + g.PenaltyName;
     g.PenaltySummaryLines.push_back(summary);
     g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
     g.PenaltyAnnouncement += " " + TeamCity(s) + " penalty to ";
     std::string u = Trim(pl.UniformNumber.str());
-    bool numbered = !u.empty() && (u == "0" || u == "00" || std::atoi(u.c_str()) > 0);
+    bool numbered = !u.empty() && (u == "0"sv || u == "00"sv || std::atoi(u.c_str()) > 0);
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
     g.PenaltyAnnouncement += Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
@@ -949,7 +951,7 @@ void MomentumAndRoughing() {
 void PostPlayIncidents() {
   auto& g = Game();
   int side = g.PuckSide;
-  if (!Faceoff(g.IceState) && g.DelayedPenalty == 1 && g.PlayResult != "GOAL" && IsSide(side) &&
+  if (!Faceoff(g.IceState) && g.DelayedPenalty == 1 && g.PlayResult != "GOAL"sv && IsSide(side) &&
       g.PlaySideTable[side] == 0) {
     league::Program().SideSlot = side;
     g.PlaySideTable[side] = 1;
@@ -964,12 +966,12 @@ void PostPlayIncidents() {
   }
   int stick = Roll(1000);
   if (stick == 1 && !Faceoff(g.IceState) && g.PlayFlagF == 0) PickStickBreaker();
-  if (g.GameOver != "Y" && g.PlayFlagF == 1 && g.StickBroken == 0 && g.PeriodEndingFlag != 1)
+  if (g.GameOver != "Y"sv && g.PlayFlagF == 1 && g.StickBroken == 0 && g.PeriodEndingFlag != 1)
     AddLine(g.StickBreakerName + " broke his stick", g.StickBreakerSide);
   g.HitVictimSlot = 0;
   int first = Roll(150);
   int second = Roll(10);
-  bool hit = g.ClockSeconds > 30 && g.DelayedPenalty == 0 && g.PlayResult != "PENALTY" && g.PlayResult != "GOAL" &&
+  bool hit = g.ClockSeconds > 30 && g.DelayedPenalty == 0 && g.PlayResult != "PENALTY"sv && g.PlayResult != "GOAL"sv &&
              (first == 1 || (second == 1 && g.ScrumCandidate[1] >= 1 && g.ScrumCandidate[2] >= 1));
   if (!hit || !IsSide(side)) return;
   int victim = SlotAt(Roll(5), side);
@@ -980,7 +982,7 @@ void PostPlayIncidents() {
   int r = Roll(10);
   AddLine(name + (r <= 3 ? " just got run over!" : r <= 5 ? " just got tripped!" : " just got leveled!"), side);
   AddLine(Trim(Phrase(209, Roll(20))) + "!", side);
-  if (g.PlayResult == "SAVE" || g.PlayResult == "GOAL" || Faceoff(g.IceState)) ReplaceLastLine("no call!");
+  if (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv || Faceoff(g.IceState)) ReplaceLastLine("no call!");
   if (Roll(40) == 1) {
     std::string team = TeamCity(side);
     int t = Roll(10);
@@ -1010,7 +1012,7 @@ void PlayTimeAndNotes() {
   if (k >= 1 && k <= 50) {
     g.VideoStepClock(k) = static_cast<int>(RoundEven(g.ClockSeconds - g.PlaySeconds));
     int extra = 0;
-    if (g.PlayResult != "GOAL" && g.PlayResult + "-" + g.SaveDestination != "SAVE-FREEZE") {
+    if (g.PlayResult != "GOAL"sv && g.PlayResult + "-" + g.SaveDestination != "SAVE-FREEZE"sv) {
       if (g.PlaySeconds >= 4) extra = Roll(3);
       else if (g.PlaySeconds >= 3) extra = Roll(2);
       else if (g.PlaySeconds >= 2) extra = 1;
@@ -1030,7 +1032,7 @@ void PlayTimeAndNotes() {
                                                    : " one minute remaining in the " + word + " period , ";
     g.OneMinuteLine(line) = 1;
   }
-  if (g.PlayResult == "PENALTY") {
+  if (g.PlayResult == "PENALTY"sv) {
     SpokenEventTime();
     g.PenaltyAnnouncement +=
         (g.ScrumKind == 1 || g.ScrumKind == 2) ? " , time of the penalties , " : " , time of the penalty , ";
@@ -1039,14 +1041,14 @@ void PlayTimeAndNotes() {
     if (g.EventSeconds != 0)
       g.PenaltyAnnouncement += std::to_string(g.EventSeconds) + (g.EventSeconds == 1 ? " second " : " seconds ");
   }
-  if (g.PlayResult == "GOAL") {
+  if (g.PlayResult == "GOAL"sv) {
     SpokenEventTime();
     std::string time = std::to_string(g.Period) + " " + RightFive(g.PlayClockText);
     if (!g.ScoringSummaryLines.empty()) g.ScoringSummaryLines.back() = time + " " + g.ScoringSummaryLines.back();
     g.LastGoalText = Trim(time) + " " + g.LastGoalText;
   }
   EventLogRow& row = EventRow(g.PlayCount);
-  if (row.Time == "-----") {
+  if (row.Time == "-----"sv) {
     FormatPlayClock();
     row.Time = RightFive(g.PlayClockText);
   }
@@ -1056,14 +1058,14 @@ void PlayTimeAndNotes() {
 void ClosingCommentary() {
   auto& g = Game();
   int side = g.PuckSide;
-  bool zone = g.IceState == "OFFENSE-SHOOTER" || g.IceState == "OFFENSE-ZONE";
+  bool zone = g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "OFFENSE-ZONE"sv;
   auto text = [&](int n) -> std::string& { return g.PlayText(std::clamp(n, 0, 100)); };
   if (zone) {
     LastLineTo(side);
     const std::string& name = g.ActorName;
-    if (text(g.PlayTextCount) == ".." && g.PlayCall != "PENETRATE") {
+    if (text(g.PlayTextCount) == ".."sv && g.PlayCall != "PENETRATE"sv) {
       AddLine(CarrierLine(name), side);
-    } else if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == ".." &&
+    } else if (g.PlayCall != "PENETRATE"sv && g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == ".."sv &&
                (StartsWith(text(g.PlayTextCount), name) || EndsWith(text(g.PlayTextCount), name))) {
       ReplaceLastLine(CarrierLine(name));
     }
@@ -1072,7 +1074,7 @@ void ClosingCommentary() {
   int sixty = Roll(60);
   if (four == 1 && g.ClockSeconds >= sixty && zone) {
     LastLineTo(side);
-    bool go = g.PlayCall != "PASS" || Roll(3) == 1;
+    bool go = g.PlayCall != "PASS"sv || Roll(3) == 1;
     if (go) {
       int keptCount = g.PlayTextCount;
       std::string keptLine = text(g.PlayTextCount);
@@ -1091,7 +1093,7 @@ void ClosingCommentary() {
         int r = Roll(10);
         std::string line = r <= 2 ? "to " + g.Assist1Name : Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name;
         ReplaceLastLine(line);
-        if ((g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == "..") || g.PlayTextCount == 1)
+        if ((g.PlayTextCount >= 2 && text(g.PlayTextCount - 1) == ".."sv) || g.PlayTextCount == 1)
           ReplaceLastLine(CarrierLine(g.Assist1Name));
         if (g.Assist2Slot == 0) ReplaceLastLine(CarrierLine(g.Assist1Name));
       }
@@ -1102,7 +1104,7 @@ void ClosingCommentary() {
       if (!present) AddLine(keptLine, side);
     }
   }
-  if (zone && g.PlayCall != "PENETRATE" && !(g.IceState == "OFFENSE-SHOOTER" && g.PlayTextCount == 0)) {
+  if (zone && g.PlayCall != "PENETRATE"sv && !(g.IceState == "OFFENSE-SHOOTER"sv && g.PlayTextCount == 0)) {
     std::string last = Trim(text(g.PlayTextCount));
     if (g.PlayTextCount >= 1) ReplaceLastLine(last);
     if (!StartsWith(last, g.ActorName) && !EndsWith(last, g.ActorName)) AddLine(CarrierLine(g.ActorName), side);
@@ -1112,8 +1114,8 @@ void ClosingCommentary() {
     DescribeWhistleScrum();
   }
   int two = Roll(2);
-  if (g.PlayResult == "PENALTY" && g.ScrumTextGiven == 0 && two == 1 &&
-      (g.PenaltyName == "boarding" || g.PenaltyName == "charging")) {
+  if (g.PlayResult == "PENALTY"sv && g.ScrumTextGiven == 0 && two == 1 &&
+      (g.PenaltyName == "boarding"sv || g.PenaltyName == "charging"sv)) {
     DescribeWhistleScrum();
     g.ScrumTextGiven = 1;
     g.ScrumMark = 1;
@@ -1149,7 +1151,7 @@ void StartPlay() {
   auto& g = Game();
   auto& program = league::Program();
   g.NoDisplay = 0;
-  if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+  if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;
   auto count = [&](int n) { return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)); };
@@ -1187,12 +1189,12 @@ void StartPlay() {
   g.TwoLinePassCalled = 0;
   g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
   int side = g.PuckSide;
-  if (g.LineChangePending == 1 && g.PlayResult == "TO-DEFENSE") {
+  if (g.LineChangePending == 1 && g.PlayResult == "TO-DEFENSE"sv) {
     g.LineChangePending = 0;
     for (int p = 1; p <= 5; ++p) g.OnIce(p, side) = g.PrevOnIce(p, side);
     g.ShooterSlot = SlotAt(g.PlayStep, side);
   }
-  g.TurnoverZone = g.PlayResult == "TO-DEFENSE" ? "D" : g.PlayResult == "TO-NEUTRAL" ? "N" : "O";
+  g.TurnoverZone = g.PlayResult == "TO-DEFENSE"sv ? "D" : g.PlayResult == "TO-NEUTRAL"sv ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
   g.PlayFlagA = "N";
   g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
@@ -1236,21 +1238,21 @@ void FinishPlaySituation() {
   int side = g.PuckSide;
   g.BreakoutCallDue = 0;
   g.LineChangeState.clear();
-  g.PeriodBreak = (g.GameOver != "Y" && g.PeriodEndingFlag == 1) ? 1 : 0;
+  g.PeriodBreak = (g.GameOver != "Y"sv && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
   }
   if (g.PeriodEndingFlag == 1) g.IceState = "FACEOFF-CENTER-1";
   const std::string w = g.IceState;
-  if (w == "RUSH") {
+  if (w == "RUSH"sv) {
     // the rush keeps its carrier and partners
-  } else if (w == "DEFENSE-ZONE-RETREAT") {
+  } else if (w == "DEFENSE-ZONE-RETREAT"sv) {
     g.IceState = "DEFENSE-ZONE";
-  } else if (w == "NEUTRAL-ZONE-RETREAT") {
+  } else if (w == "NEUTRAL-ZONE-RETREAT"sv) {
     g.IceState = "NEUTRAL-ZONE";
-  } else if (w == "DEFENSE-ZONE" || w == "NEUTRAL-ZONE") {
-    if (g.SaveDestination != "GOALIE-PASS") {
+  } else if (w == "DEFENSE-ZONE"sv || w == "NEUTRAL-ZONE"sv) {
+    if (g.SaveDestination != "GOALIE-PASS"sv) {
       int p0 = g.PlayStep;
       int keepSlot = g.ShooterSlot, keepStep = g.PlayStep;
       g.ShooterSlot = 0;
@@ -1268,7 +1270,7 @@ void FinishPlaySituation() {
         int startSpot = (g.PlayStartCarrier >= 0 && g.PlayStartCarrier <= 6) ? g.AttackerSpot(g.PlayStartCarrier) : 0;
         if (startSpot >= 2 + spotRoll && seven <= 7) g.PlayStep = Roll(3);
         int nine = Roll(10);
-        if (g.PlayResult == "TO" && g.PlayStartCarrier >= 4 && nine <= 9) g.PlayStep = Roll(3);
+        if (g.PlayResult == "TO"sv && g.PlayStartCarrier >= 4 && nine <= 9) g.PlayStep = Roll(3);
         if (Roll(5) == 1) g.PlayStep = Roll(3);
         int s = SlotAt(g.PlayStep, side);
         if (s >= 1 && !StickBroken(side, s) && g.PlayStep != p0) g.ShooterSlot = s;
@@ -1288,17 +1290,17 @@ void FinishPlaySituation() {
       g.PassReceiverSlot = 0;
       PickAssistingPlayers();
     }
-  } else if (w == "OFFENSE-ZONE") {
+  } else if (w == "OFFENSE-ZONE"sv) {
     g.PassReceiverSlot = 0;
     g.PasserSlot = 0;
-    bool setupLine = g.PlayCall != "CLEAR";
-    if (g.SaveDestination == "REBOUND-OFFENSE-ZONE") {
+    bool setupLine = g.PlayCall != "CLEAR"sv;
+    if (g.SaveDestination == "REBOUND-OFFENSE-ZONE"sv) {
       g.PassReceiverSlot = 0;
       g.ShooterSlot = 0;
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    const bool listed = g.PendingAction == "NONE";
+    const bool listed = g.PendingAction == "NONE"sv;
     if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
@@ -1306,11 +1308,11 @@ void FinishPlaySituation() {
     SetOffensivePositions();
     if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
     if (listed) ShowShooterCallList();
-    if (g.PlayCall != "PENETRATE" && g.PlayTextCount >= 1) {
+    if (g.PlayCall != "PENETRATE"sv && g.PlayTextCount >= 1) {
       std::string last = Trim(g.PlayText(std::min(g.PlayTextCount, 100)));
       const std::string n = g.ActorName;
-      if (!(StartsWith(last, n) || EndsWith(last, n)) || g.PlayResult == "PASS") {
-        if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".." && g.PlayResult != "SAVE") {
+      if (!(StartsWith(last, n) || EndsWith(last, n)) || g.PlayResult == "PASS"sv) {
+        if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".."sv && g.PlayResult != "SAVE"sv) {
           ReplaceLastLine(".. ");
           LastLineTo(side);
           g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
@@ -1323,7 +1325,7 @@ void FinishPlaySituation() {
         LastLineTo(side);
       }
     }
-  } else if (w == "OFFENSE-SHOOTER") {
+  } else if (w == "OFFENSE-SHOOTER"sv) {
     PickAssistingPlayers();
     if (g.Assist1Slot >= 1 || g.Assist2Slot >= 1) {
       if (g.Assist1Slot < 1 || g.Assist2Slot < 1) {
@@ -1350,7 +1352,7 @@ void FinishPlaySituation() {
     SetOffensivePositions();
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
     g.PassReceiverSlot = g.ShooterSlot;
-  } else if (w == "PENALTY-SHOT") {
+  } else if (w == "PENALTY-SHOT"sv) {
     AwardPenaltyShot();
   } else {
     g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
@@ -1371,12 +1373,12 @@ void ApplyPlayResult() {
   CheckPlayState();
   g.OtherSide = Other(g.PuckSide);
   StartPlay();
-  if (g.PlayResult == "DELAY") return;
+  if (g.PlayResult == "DELAY"sv) return;
   EarlyAdjustments();
   PresetPenalties();
   GoalieStartedGoals();
   DelayedPenaltiesAndHits();
-  if (g.GameOver == "Y" || g.GameStopFlag == "Y") return;
+  if (g.GameOver == "Y"sv || g.GameStopFlag == "Y"sv) return;
   ShotSetupAndClock();
   LineChangesAndBreakout();
   PlayCallCommentary();

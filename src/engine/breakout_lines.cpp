@@ -7,6 +7,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kHolderDraws = 1000;
 int PickHolder() {
   GameState& g = Game();
   const std::string& r = g.PlayResult;
-  if (g.NewCarrierSlot == 0 && g.ShooterSlot > 0 && (r == "TO-DEFENSE" || r == "TO-NEUTRAL" || r == "TO-CLEAR"))
+  if (g.NewCarrierSlot == 0 && g.ShooterSlot > 0 && (r == "TO-DEFENSE"sv || r == "TO-NEUTRAL"sv || r == "TO-CLEAR"sv))
     g.NewCarrierSlot = g.ShooterSlot;
   bool onIce = false;
   const std::string held = ShortNameOf(g.PuckSide, g.NewCarrierSlot);
@@ -64,16 +66,16 @@ void TagUp() {
                    : t <= 8 ? RandomPhrase(112)
                             : "forced to turn back");
   }
-  if (g.PlayResult != "TO-DEFENSE") AppendPlayLine(RandomPhrase(151));
+  if (g.PlayResult != "TO-DEFENSE"sv) AppendPlayLine(RandomPhrase(151));
 }
 
 void ForcedRetreat() {
   GameState& g = Game();
   int chance = 0;
   const int first = Roll(100);
-  if (first < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR") chance = 2;
+  if (first < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv) chance = 2;
   const int second = Roll(100);
-  if (second < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR" && g.PlayResult.starts_with("TO")) chance = 4;
+  if (second < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv && g.PlayResult.starts_with("TO")) chance = 4;
   if (Roll(100) > chance) return;
   DescribeBackPass();
   const int r = Roll(5);
@@ -89,11 +91,11 @@ void ForcedRetreat() {
 int PassCountByResult(int count) {
   const GameState& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "CLEAR" || r == "OFFSIDES" || r == "TO-DEFENSE")
+  if (r == "CLEAR"sv || r == "OFFSIDES"sv || r == "TO-DEFENSE"sv)
     count = Roll(10) == 1 ? 1 : 0;
-  else if (r == "TO-NEUTRAL")
+  else if (r == "TO-NEUTRAL"sv)
     count = Roll(10) <= 2 ? 1 : 0;
-  if (g.PlayStartIceState == "NEUTRAL-ZONE") count = 0;
+  if (g.PlayStartIceState == "NEUTRAL-ZONE"sv) count = 0;
   return count;
 }
 
@@ -102,7 +104,7 @@ void Passes(int count) {
   g.BreakoutPassing = 0;
   if (count <= 0) return;
   const std::string& r = g.PlayResult;
-  if (r == "TO-DEFENSE" || r == "TO-NEUTRAL" || r == "CLEAR") {
+  if (r == "TO-DEFENSE"sv || r == "TO-NEUTRAL"sv || r == "CLEAR"sv) {
     g.BreakoutPassing = 1;
     DescribeBackPass();
     return;
@@ -144,7 +146,7 @@ void LastGameRemark(const std::string& r) {
   for (int pos = 1; pos <= 6; ++pos)
     if (g.OnIce(pos, g.PuckSide) > 0 && OnIceName(g.PuckSide, pos) == r) s = g.OnIce(pos, g.PuckSide);
   const int roll = Roll(3);
-  if (s < 1 || g.LastGameTold(g.PuckSide, s) != 0 || roll != 1 || league::Program().GameType == "E") return;
+  if (s < 1 || g.LastGameTold(g.PuckSide, s) != 0 || roll != 1 || league::Program().GameType == "E"sv) return;
   const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, s);
   const int goals = p.LastGameGoals, assists = p.LastGameAssists;
   if (!(goals + assists > 2 || goals > 1 || assists > 1)) return;
@@ -166,12 +168,12 @@ std::string BreakoutPassLine(const std::string& r) {
     case 4:
       return RandomPhrase(70) + " " + r;
     case 5:
-      if (call == "AGGRESSIVE") return RandomPhrase(72) + " " + r;
-      if (call == "SAFE" || call == "CLEAR") return RandomPhrase(77) + " " + r;
+      if (call == "AGGRESSIVE"sv) return RandomPhrase(72) + " " + r;
+      if (call == "SAFE"sv || call == "CLEAR"sv) return RandomPhrase(77) + " " + r;
       return "moves the puck to " + r;
     case 6:
-      if (call == "AGGRESSIVE") return RandomPhrase(76) + " " + r;
-      if (call == "SAFE" || call == "CLEAR") return "played ahead along the boards to " + r;
+      if (call == "AGGRESSIVE"sv) return RandomPhrase(76) + " " + r;
+      if (call == "SAFE"sv || call == "CLEAR"sv) return "played ahead along the boards to " + r;
       return "passed ahead to " + r;
     case 7:
       return "";  // two lines, written by the caller
@@ -233,7 +235,7 @@ void DescribeBreakout() {
   if (g.ClockSeconds <= 4 + Roll(3)) return;
   const std::string h = ShortNameOf(g.PuckSide, PickHolder());
   const int endRoll = Roll(3);
-  if (g.SkatersOnIce[1] == g.SkatersOnIce[2] && endRoll == 1 && g.PlayStartIceState == "DEFENSE-ZONE")
+  if (g.SkatersOnIce[1] == g.SkatersOnIce[2] && endRoll == 1 && g.PlayStartIceState == "DEFENSE-ZONE"sv)
     DefensiveEndLine(h);
   const int ppRoll = Roll(2);
   const int ppLines = Roll(3);
@@ -242,10 +244,10 @@ void DescribeBreakout() {
   const int callRoll = Roll(100);
   const int callLines = Roll(3);
   if (callRoll < 20 && g.PlayTextCount <= callLines) {
-    if (g.PlayCall == "CLEAR") {
+    if (g.PlayCall == "CLEAR"sv) {
       AppendPlayLine(h + (Roll(10) <= 3 ? " wants to clear it" : " looking to clear"));
       g.LastNamedPlayer = h;
-    } else if (g.PlayCall == "AGGRESSIVE") {
+    } else if (g.PlayCall == "AGGRESSIVE"sv) {
       AppendPlayLine(h + " " + RandomPhrase(104));
       g.LastNamedPlayer = h;
     }
@@ -254,7 +256,7 @@ void DescribeBreakout() {
   for (int i = 0; i < 2; ++i)
     if (Roll(100) < 35) ++count;
   const int tagUp = Roll(200);
-  if (tagUp == 1 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR" && g.PlaySideTable[g.OtherSide] == 0 &&
+  if (tagUp == 1 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv && g.PlaySideTable[g.OtherSide] == 0 &&
       league::Rules().Offsides == 0) {
     TagUp();
     return;
@@ -277,7 +279,7 @@ void DescribeBreakout() {
     DescribeDefensivePressure();
     DescribeDekePast();
   }
-  if (g.PlayResult != "TO-DEFENSE") {
+  if (g.PlayResult != "TO-DEFENSE"sv) {
     const int scramble = Roll(100);
     const int lines = Roll(4);
     if (scramble <= 3 && g.PlayTextCount < lines) {
@@ -291,7 +293,7 @@ void DescribeBreakout() {
 
 void DescribeBreakoutPass() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL") return;
+  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv) return;
   if (g.ClockSeconds <= 4 + Roll(3)) return;
   PickPassReceiverName();
   const std::string r = g.ReceiverName;

@@ -9,11 +9,13 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::flow {
 
 namespace {
 
-bool Computer(int side) { return league::Program().SideControl[static_cast<std::size_t>(side)] == "C"; }
+bool Computer(int side) { return league::Program().SideControl[static_cast<std::size_t>(side)] == "C"sv; }
 
 }  // namespace
 
@@ -46,10 +48,10 @@ void CompleteChart() {
     const int slot = g.OnIce(k, o);
     if (slot > 0 && g.Energy(o, slot) <= 79) c *= 1 + 0.007 * (79 - g.Energy(o, slot));
   }
-  if (g.IceState != "RUSH" && g.SkatersOnIce[p] > g.SkatersOnIce[o] && g.ChartShot < 850 && g.ChartAdvance < 850 &&
+  if (g.IceState != "RUSH"sv && g.SkatersOnIce[p] > g.SkatersOnIce[o] && g.ChartShot < 850 && g.ChartAdvance < 850 &&
       g.OnIce(6, p) > 0) {
     const league::PlayerRecord& goalie = Player(p, g.OnIce(6, p));
-    if (goalie.SeasonYear > 1930 && goalie.SeasonYear < 2100 && goalie.PlayerKind.str() != "C") {
+    if (goalie.SeasonYear > 1930 && goalie.SeasonYear < 2100 && goalie.PlayerKind.str() != "C"sv) {
       double pct = league::EraRow(goalie.SeasonYear).PowerPlayPctPro;
       if (pct == 0) pct = 16.0;
       double f = 1.0;
@@ -63,7 +65,7 @@ void CompleteChart() {
       g.ChartAdvance = Scaled(g.ChartAdvance, g.PowerPlayFactor);
     }
   }
-  if (league::Program().SideControl[static_cast<std::size_t>(p)] == "H" && !estimate && g.PendingAction == "NONE") {
+  if (league::Program().SideControl[static_cast<std::size_t>(p)] == "H"sv && !estimate && g.PendingAction == "NONE"sv) {
     double f = 0.97;
     const int shots = g.PeriodShots(p, std::clamp(g.Period, 0, 20));
     int r10 = league::RandomInt(10);
@@ -76,10 +78,10 @@ void CompleteChart() {
     g.ChartAdvance = Scaled(g.ChartAdvance, f);
   }
   const std::string manpower = std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
-  if (manpower == "4-4") {
+  if (manpower == "4-4"sv) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.2);
     if (g.ChartShot > 0) g.ChartShot = Scaled(g.ChartShot, 1.4);
-  } else if (manpower == "3-3") {
+  } else if (manpower == "3-3"sv) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.4);
     if (g.ChartShot > 0) g.ChartShot = Scaled(g.ChartShot, 1.7);
   }
@@ -89,7 +91,7 @@ void CompleteChart() {
     c *= 1 + 0.1 * (q - 5);
   }
   const league::PlayerRecord& shooter = Player(p, g.ShooterSlot);
-  if (TeamOf(p).Kind.str() != "D" && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
+  if (TeamOf(p).Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
       league::Rules().AlternateReality == 0 && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 && !estimate &&
       g.ShooterSlot >= 1 && c > 0.02) {
     const auto& real = shooter.SeasonStats[1];
@@ -127,7 +129,7 @@ void CompleteChart() {
     g.ChartSave = 0;
   }
   g.ChartBlock = g.ChartShot - g.ChartGoal - g.ChartSave - g.ChartMiss;
-  if (g.PlayCall == "PENETRATE" || g.ShotLocation == 1) {
+  if (g.PlayCall == "PENETRATE"sv || g.ShotLocation == 1) {
     g.ChartMiss += g.ChartBlock;
     g.ChartSave = Whole(g.ChartSave + 0.75 * g.ChartMiss);
     g.ChartMiss = Scaled(g.ChartMiss, 0.25);
@@ -142,11 +144,11 @@ void CompleteChart() {
     g.ChartShot = 1000;
     g.ChartPass = g.ChartPenaltyDefence = g.ChartPenaltyOffence = g.ChartPenaltyBoth = g.ChartClear = g.ChartOffside = 0;
   }
-  if (g.IceState == "RUSH" && g.PlayCall == "CLEAR") {
+  if (g.IceState == "RUSH"sv && g.PlayCall == "CLEAR"sv) {
     g.ChartClear = 1000;
     zeroSix();
   }
-  if (g.PlayCall == "CLEAR" && g.ChartClear < 950) {
+  if (g.PlayCall == "CLEAR"sv && g.ChartClear < 950) {
     g.ChartClear = 950;
     zeroSix();
   }
@@ -168,7 +170,7 @@ void CompleteChart() {
   // Can come out negative when the weights exceed 1000: the chart is calibrated so.
   g.ChartTurnover = 1000 - g.ChartShot - g.ChartAdvance - g.ChartPenaltyDefence - g.ChartPenaltyOffence -
                     g.ChartPenaltyBoth - g.ChartPass - g.ChartClear;
-  if (g.IceState == "RUSH" && g.OddManRush == "1-0") g.ChartShot = std::max(g.ChartShot, 950L);
+  if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) g.ChartShot = std::max(g.ChartShot, 950L);
 }
 
 void PickScreener() {
@@ -202,8 +204,8 @@ void PickScreener() {
   }
   int r5 = league::RandomInt(5);
   int r2 = league::RandomInt(2);
-  if (g.PlayCall == "PENETRATE" || g.PlaySideTable[o] == 1 || g.ShortestPenaltyLeft <= 5 + r5 ||
-      g.IceState == "PENALTY-SHOT" || g.ShotLocation == 1 || (g.ShotLocation == 2 && r2 == 1))
+  if (g.PlayCall == "PENETRATE"sv || g.PlaySideTable[o] == 1 || g.ShortestPenaltyLeft <= 5 + r5 ||
+      g.IceState == "PENALTY-SHOT"sv || g.ShotLocation == 1 || (g.ShotLocation == 2 && r2 == 1))
     g.ScreenerSlot = g.ScreenerPosition = 0;
   g.ShownSkaterCount[1] = g.SkatersOnIce[1];
   g.ShownSkaterCount[2] = g.SkatersOnIce[2];

@@ -10,6 +10,8 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::flow {
 
 namespace {
@@ -143,7 +145,7 @@ void ChartTeamClockStreak() {
   const int p = g.PuckSide, o = g.OtherSide;
   const auto& w = teams::Weights();
   const bool alternate = league::Rules().AlternateReality == 1;
-  const bool draftAttack = TeamOf(p).Kind.str() == "D";
+  const bool draftAttack = TeamOf(p).Kind.str() == "D"sv;
   // A. Shooting pace against the real season.
   if (g.ShooterUsageLevel == 0 && g.ChartShot > 50 && g.ChartShot < 900 && !Estimate() && !draftAttack &&
       SameSeasons() && !alternate && g.GoalieUsageLevel == 0) {
@@ -185,7 +187,7 @@ void ChartTeamClockStreak() {
       g.ChartShot = Scaled(g.ChartShot, 0.95);
     g.ChartShot = Scaled(g.ChartShot, 1 + 0.03 * (5 * g.OnIceOffense[p] - 25));
     if (g.PotentialPlay == 1) g.ChartShot = Whole(g.ChartShot + (g.PlayCallValue - 5.8) * 20);
-    if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") {
+    if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) {
       const int a = Strength(o) < Strength(p) ? g.StrategyOptionB[o] : g.StrategyOptionA[o];
       g.ChartShot += 150 - 50L * a;
       g.ShotChance -= (3 - a) * 0.005;
@@ -237,13 +239,13 @@ void ChartTeamClockStreak() {
       g.ShotChance *= 0.5;
     }
   }
-  if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") {
+  if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) {
     if (g.AttackerSpot[std::clamp(g.PlayStep, 0, 6)] <= 2 && g.ChartShot > 0) g.ChartShot = 0;
     g.ChartClear = 0;
   }
-  if (g.IceState == "DEFENSE-ZONE") g.ChartOffside = league::Rules().TwoLinePassNotAllowed == 1 ? 45 : Scaled(45, 1.5);
-  if (g.PlayCall == "CLEAR") g.ChartOffside = 0;
-  if (g.IceState == "DEFENSE-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv) g.ChartOffside = league::Rules().TwoLinePassNotAllowed == 1 ? 45 : Scaled(45, 1.5);
+  if (g.PlayCall == "CLEAR"sv) g.ChartOffside = 0;
+  if (g.IceState == "DEFENSE-ZONE"sv) {
     const double f = g.SideWordsA[o];
     g.ChartShot = Whole(g.ChartShot - (f - 1.5) * 50);
     g.ChartAdvance = Whole(g.ChartAdvance - (f - 1.5) * 50);
@@ -265,7 +267,7 @@ void ChartAdvanceAndTurnovers() {
   double& toR = g.ToRushShare;
   toD = 0.12;
   toN = 0.55;
-  if (g.IceState == "NEUTRAL-ZONE") toN *= 0.35;
+  if (g.IceState == "NEUTRAL-ZONE"sv) toN *= 0.35;
   {
     float r = league::RandomDraw();
     toR = static_cast<float>(30 + 2 * r) < static_cast<float>(g.EraShotsPerGame) ? 0.05 : 0.04;
@@ -281,24 +283,24 @@ void ChartAdvanceAndTurnovers() {
     toN *= 0.4;
   }
   const double f = g.SideWordsA[o];
-  if (g.IceState == "DEFENSE-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv) {
     toD *= 0.2 + 0.8 * f / 1.5;
     toN *= 0.2 + 0.8 * f / 1.5;
   }
   const std::string& call = g.PlayCall;
   const int b = ManpowerBalance();
-  if (call == "PENETRATE") {
+  if (call == "PENETRATE"sv) {
     toN = toD = 0;
     toR = 0.2;
-  } else if (call == "CLEAR") {
+  } else if (call == "CLEAR"sv) {
     toD = 1;
     toN = toR = 0;
-  } else if (call == "PASS" || call == "PLAY-TO" || call == "PLAY-SHOOT" || call == "SHOOT" || call == "RUSH") {
+  } else if (call == "PASS"sv || call == "PLAY-TO"sv || call == "PLAY-SHOOT"sv || call == "SHOOT"sv || call == "RUSH"sv) {
     toN = toD = 0;
-  } else if (call == "PASS-SAFE") {
+  } else if (call == "PASS-SAFE"sv) {
     toN = toD = 0;
     toR *= 0.2;
-  } else if (call == "SAFE" || call == "DUMP/CHASE") {
+  } else if (call == "SAFE"sv || call == "DUMP/CHASE"sv) {
     toD *= 0.2;
     toN *= 0.2;
     toR *= 0.2;
@@ -309,7 +311,7 @@ void ChartAdvanceAndTurnovers() {
       toD *= 1.5;
       toN *= 1.5;
     }
-  } else if (call == "AGGRESSIVE" || call == "SKATE/PASS") {
+  } else if (call == "AGGRESSIVE"sv || call == "SKATE/PASS"sv) {
     toD *= 2;
     toR *= 4;
     if (b == -2) {
@@ -320,11 +322,11 @@ void ChartAdvanceAndTurnovers() {
       toN = 0.15;
     }
   }
-  if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") toN = toD = 0;
+  if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) toN = toD = 0;
   if (advantage) toR = 0;
-  if (g.IceState == "NEUTRAL-ZONE") toD = 0;
-  if (g.IceState == "RUSH" && g.OddManRush == "1-0") g.ChartClear = g.ChartOffside = 0;
-  if (call == "CLEAR") toR = 0;
+  if (g.IceState == "NEUTRAL-ZONE"sv) toD = 0;
+  if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) g.ChartClear = g.ChartOffside = 0;
+  if (call == "CLEAR"sv) toR = 0;
   if (f == 0) {
     toR *= 0.05;
     toN *= 0.5;
@@ -352,7 +354,7 @@ void ChartAdvanceAndTurnovers() {
 void ChartFinishing() {
   GameState& g = Game();
   const int p = g.PuckSide, o = g.OtherSide;
-  if (g.NeutralIce != "Y" && g.ChartShot > 50 && g.ChartShot < 950) {
+  if (g.NeutralIce != "Y"sv && g.ChartShot > 50 && g.ChartShot < 950) {
     if (p == 1) {
       g.ChartShot = Scaled(g.ChartShot, 0.95);
       g.ShotChance *= 0.95;
@@ -375,7 +377,7 @@ void ChartFinishing() {
       g.ChartShot = Scaled(g.ChartShot, 1 + (75 - g.Energy(o, slot)) * 0.007);
     }
   }
-  if (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT") g.ChartShot = 1000;
+  if (g.PlayCall == "SHOOT"sv || g.PlayCall == "PLAY-SHOOT"sv) g.ChartShot = 1000;
   g.ChartShot = Scaled(g.ChartShot, 0.95);
   if (IsPlayoff()) g.ChartShot = Scaled(g.ChartShot, 1.15);
   {
@@ -427,10 +429,10 @@ void ChartFinishing() {
   }
   if (spot == 3) onGoal *= 1.1;
   if (spot == 5) onGoal *= 0.9;
-  if (g.IceState == "RUSH") {
+  if (g.IceState == "RUSH"sv) {
     onGoal *= 1.3;
     miss *= 1.5;
-    if (g.OddManRush == "1-0") {
+    if (g.OddManRush == "1-0"sv) {
       onGoal *= 1.3;
       miss = 1;
     }
@@ -473,9 +475,9 @@ void ChartFinishing() {
     g.ShotChance = 0.015;
   {
     int a = league::RandomInt(4);
-    if (a == 1 || g.PlayCall == "PENETRATE") {
+    if (a == 1 || g.PlayCall == "PENETRATE"sv) {
       int b = league::RandomInt(3);
-      if (b == 1 && g.PlayCall == "PENETRATE" && !Estimate()) {
+      if (b == 1 && g.PlayCall == "PENETRATE"sv && !Estimate()) {
         double r1 = league::RandomDraw();
         double r2 = league::RandomDraw();
         g.ShotChance += 0.2 * r1 - 0.2 * r2;

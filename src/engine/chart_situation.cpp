@@ -9,6 +9,8 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -90,20 +92,20 @@ void RushChance() {
   c += gt;
   if (IsDefence(Player(p, g.ShooterSlot))) c *= 1.5;
   c += 0.1;
-  if (g.OddManRush == "1-0") c += 0.1;
+  if (g.OddManRush == "1-0"sv) c += 0.1;
   c = std::max(c, 0.05);
-  c = std::max(c, (g.OddManRush == "1-0" ? 2.5 : 2.0) * g.GameEraRate);
+  c = std::max(c, (g.OddManRush == "1-0"sv ? 2.5 : 2.0) * g.GameEraRate);
   c = std::min(c, 0.5);
 }
 
 void BranchRush() {
   GameState& g = Game();
   g.ChartClear = 0;
-  g.ChartShot = g.OddManRush == "1-0" ? 995 : 800;
-  if (g.PlayCall == "PASS") {
+  g.ChartShot = g.OddManRush == "1-0"sv ? 995 : 800;
+  if (g.PlayCall == "PASS"sv) {
     g.ChartShot = 0;
     g.ChartAdvance = 700;
-  } else if (g.PlayCall == "CLEAR") {
+  } else if (g.PlayCall == "CLEAR"sv) {
     g.ChartShot = 0;
     g.ChartAdvance = 0;
     g.ChartClear = 1000;
@@ -118,10 +120,10 @@ void BranchShooter() {
   GameState& g = Game();
   g.ChartClear = 0;
   const std::string& call = g.PlayCall;
-  if (call == "SHOOT") {
+  if (call == "SHOOT"sv) {
     g.ChartShot = 1000;
     g.ChartPass = 0;
-  } else if (call == "PENETRATE") {
+  } else if (call == "PENETRATE"sv) {
     g.ChartPass = 0;
     g.ChartShot = 600;
     const double d = Player(g.OtherSide, g.DefenderSlot).DefenseRating;
@@ -131,11 +133,11 @@ void BranchShooter() {
       if (roll == 1) g.ShotChance *= 1.4;
       if (roll == 2) g.ShotChance *= 0.6;
     }
-  } else if (call == "CLEAR") {
+  } else if (call == "CLEAR"sv) {
     g.ChartPass = 0;
     g.ChartShot = 0;
     g.ChartClear = 950;
-  } else if (call == "PASS") {
+  } else if (call == "PASS"sv) {
     g.ChartShot = g.ChartAdvance = g.ChartClear = 0;
     g.PasserSlot = g.ShooterSlot;
     g.ChartPass = PassWeight(g.PasserSlot);
@@ -151,14 +153,14 @@ void BranchZone() {
   g.ChartClear = 0;
   const std::string& call = g.PlayCall;
   const int p = g.PuckSide, o = g.OtherSide;
-  if (call == "PLAY-SHOOT" || call == "SHOOT") {
+  if (call == "PLAY-SHOOT"sv || call == "SHOOT"sv) {
     g.ChartShot = 1000;
-  } else if (call == "PLAY-TO") {
+  } else if (call == "PLAY-TO"sv) {
     g.ChartShot = 0;
-  } else if (call == "CLEAR") {
+  } else if (call == "CLEAR"sv) {
     g.ChartPass = g.ChartShot = 0;
     g.ChartClear = 950;
-  } else if (call == "RETREAT") {
+  } else if (call == "RETREAT"sv) {
     g.ChartPass = 700;
     const int n = g.SkatersOnIce[p] - g.SkatersOnIce[o];
     if (n == 1) g.ChartPass += 100;
@@ -210,15 +212,15 @@ void BranchBackZones() {
   }
   if (shortHanded) g.ChartAdvance = 0;
   g.ChartClear = 150;
-  if (league::Program().SideControl[static_cast<std::size_t>(p)] == "C" && g.Period >= RegulationPeriods() &&
+  if (league::Program().SideControl[static_cast<std::size_t>(p)] == "C"sv && g.Period >= RegulationPeriods() &&
       g.ClockSeconds <= 60 && g.Goals[p] < g.Goals[o])
     g.ChartClear = 0;
   const std::string& call = g.PlayCall;
   const int b = ManpowerBalance();
-  if (call == "SHOOT") {
+  if (call == "SHOOT"sv) {
     g.ChartShot = 1000;
     g.ChartClear = g.ChartAdvance = 0;
-  } else if (call == "SAFE" || call == "DUMP/CHASE") {
+  } else if (call == "SAFE"sv || call == "DUMP/CHASE"sv) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 0.45);
     g.ChartShot = Scaled(g.ChartShot, 0.45);
     g.ChartClear = Scaled(g.ChartClear, 1.5);
@@ -232,10 +234,10 @@ void BranchBackZones() {
       g.ChartShot = 30;
       g.ChartAdvance = 0;
     }
-  } else if (call == "AGGRESSIVE" || call == "SKATE/PASS") {
+  } else if (call == "AGGRESSIVE"sv || call == "SKATE/PASS"sv) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.1);
     g.ChartShot = Scaled(g.ChartShot, 1.1);
-    if (call == "SKATE/PASS") {
+    if (call == "SKATE/PASS"sv) {
       for (int k = 1; k <= 5; ++k) {
         const int slot = g.OnIce(k, p);
         if (slot <= 0) continue;
@@ -252,7 +254,7 @@ void BranchBackZones() {
     g.ChartPenaltyOffence = Scaled(g.ChartPenaltyOffence, 2.5);
     if (b == -2) g.ChartShot = 100;
     if (b == -1) g.ChartShot = 200;
-  } else if (call == "CLEAR") {
+  } else if (call == "CLEAR"sv) {
     if (b == -2) g.ChartClear = 500;
     if (b == -1) g.ChartClear = 700;
     if (b == 0) g.ChartClear = 990;
@@ -266,11 +268,11 @@ namespace flow {
 
 void ChartBranch() {
   GameState& g = Game();
-  if (g.IceState == "OFFENSE-ZONE")
+  if (g.IceState == "OFFENSE-ZONE"sv)
     BranchZone();
-  else if (g.IceState == "OFFENSE-SHOOTER")
+  else if (g.IceState == "OFFENSE-SHOOTER"sv)
     BranchShooter();
-  else if (g.IceState == "RUSH")
+  else if (g.IceState == "RUSH"sv)
     BranchRush();
   else
     BranchBackZones();

@@ -5,6 +5,8 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -78,7 +80,7 @@ void DefensiveClear() {
   SetLineSound(3);
   AppendPlayLine("");
   MarkLineSide(g.PuckSide);
-  if (g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "NEUTRAL-ZONE"sv) {
     const int r = Roll(20);
     if (r == 1)
       SetPlayLine("it's played at center ice");
@@ -131,7 +133,7 @@ void DumpIn() {
                  : r <= 12 ? std::string(kPlain[r - 4])
                            : name + " just gets it deep");
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
-  if (g.PrevIceState == "OFFENSE-ZONE" && g.PlayCall == "CLEAR" && spot == 1) {
+  if (g.PrevIceState == "OFFENSE-ZONE"sv && g.PlayCall == "CLEAR"sv && spot == 1) {
     static const char* const kCorner[] = {"chips the puck to the corner",       "sends it to the corner",
                                           "played safely to the corner",        "played back off the end boards",
                                           "plays the puck into the far corner", "chipped back behind the net"};
@@ -148,7 +150,7 @@ void DumpIn() {
 void DescribeClear() {
   GameState& g = Game();
   const std::string team = TeamName(g.OtherSide);
-  AppendPbpLine(team + (g.IceState == "DEFENSE-ZONE" ? " clears the puck all the way down"
+  AppendPbpLine(team + (g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
                                                      : " clears the puck to the neutral zone"));
   if (ShortPlayByPlay()) {
     if (g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.PuckSide;
@@ -194,22 +196,22 @@ void DescribeClear() {
 
 void DescribeClearAttempt() {
   GameState& g = Game();
-  if (g.PlayResult == "CLEAR-GOAL") return;
+  if (g.PlayResult == "CLEAR-GOAL"sv) return;
   g.NoShotBuildUp = 1;
   g.HitPending = 0;
   const std::string us = TeamName(g.PuckSide);
-  const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE";
+  const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
   if (!fromDefence)
     AppendPbpLine(us + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
   else if (g.PenaltyOnPlay == 1)
     AppendPbpLine(us + " clears the puck over the glass");
   else
-    AppendPbpLine(us + (g.IceState == "NEUTRAL-ZONE" ? " clears the puck to the neutral zone"
+    AppendPbpLine(us + (g.IceState == "NEUTRAL-ZONE"sv ? " clears the puck to the neutral zone"
                                                      : " clears the puck all the way down"));
   if (g.PenaltyOnPlay == 1) {
     AppendPlayLine(g.ActorName + " clears it");
     AppendPlayLine("and it's over the glass");
-    if (g.PlayResult != "PENALTY") {
+    if (g.PlayResult != "PENALTY"sv) {
       AppendPlayLine("the puck was deflected out of play");
       SetLineSound(2);
       MarkLineSide(g.PuckSide);

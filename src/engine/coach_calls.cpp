@@ -9,6 +9,8 @@
 #include "league/dice.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -41,7 +43,7 @@ void ChooseShootOrPenetrate() {
 void ChooseBreakoutCall() {
   GameState& g = Game();
   const int s = g.PuckSide, o = Other(s);
-  if (g.PendingAction == "NONE" && !Computer(s) && g.CpuCallRequested != 1) return;
+  if (g.PendingAction == "NONE"sv && !Computer(s) && g.CpuCallRequested != 1) return;
   league::Program().SideSlot = s;
   const auto& plan = PlanOf(s);
   const int S = g.Goals(s), O = g.Goals(o);
@@ -121,14 +123,14 @@ void ChooseBreakoutCall() {
     const int late = die(600);
     const int b = die(2);
     if (((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) && S >= O + 3 &&
-        (g.PlayCall == "AGGRESSIVE" || g.PlayCall == "BALANCED"))
+        (g.PlayCall == "AGGRESSIVE"sv || g.PlayCall == "BALANCED"sv))
       g.PlayCall = "SAFE";
   }
   if (die(2) == 1 && g.Period == 3 && S > O + 4) g.PlayCall = "SAFE";
   g.ShownPlayCall = g.PlayCall;
-  if (g.IceState == "NEUTRAL-ZONE") {
-    if (g.PlayCall == "SAFE") g.PlayCall = "DUMP/CHASE";
-    if (g.PlayCall == "AGGRESSIVE") g.PlayCall = "SKATE/PASS";
+  if (g.IceState == "NEUTRAL-ZONE"sv) {
+    if (g.PlayCall == "SAFE"sv) g.PlayCall = "DUMP/CHASE";
+    if (g.PlayCall == "AGGRESSIVE"sv) g.PlayCall = "SKATE/PASS";
   }
   if (g.PlaySideTable(o) == 1) g.PlayCall = "AGGRESSIVE";
   if (S < O && last) {
@@ -243,7 +245,7 @@ void CpuCoachTurn() {
   const std::string& state = g.IceState;
   // The coach's panel is set alike shown or not: the play calls read it.
   auto lineChangeLabel = [&] {
-    if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Line Changes";
+    if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeLabelCaption = "Line Changes";
   };
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
@@ -257,7 +259,7 @@ void CpuCoachTurn() {
     ChooseBreakoutCall();
     g.CpuCallRequested = 0;
     g.FaceoffCalls(g.PuckSide) = g.PlayCall;
-    if (prog.InternetClient == "Y" || prog.InternetHost == "Y") panel.HidePicture = 1;
+    if (prog.InternetClient == "Y"sv || prog.InternetHost == "Y"sv) panel.HidePicture = 1;
     panel.Rush = panel.Shooter = panel.Offense = panel.Balanced = panel.PowerPlay = panel.ShortHand = 0;
     prog.SideSlot = g.PuckSide;
     CountAvailableSkaters();
@@ -284,27 +286,27 @@ void CpuCoachTurn() {
       panel.LineChangeFrameEnabled = 1;
     }
     OffenseCommandClicked();
-  } else if (state == "CONTINUE-BOX") {
+  } else if (state == "CONTINUE-BOX"sv) {
     g.PlayCall = g.HeldPlayCall;
     g.IceState = g.HeldIceState;
     g.PuckSide = g.HeldPuckSide;
     ChooseBreakoutCall();
     lineChangeLabel();
     ContinueRoutine();
-  } else if (state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE") {
+  } else if (state == "DEFENSE-ZONE"sv || state == "NEUTRAL-ZONE"sv) {
     DetectLineChange();
     ChooseBreakoutCall();
     lineChangeLabel();
     OffenseCommandClicked();
-  } else if (state == "OFFENSE-SHOOTER") {
+  } else if (state == "OFFENSE-SHOOTER"sv) {
     ChooseShootOrPenetrate();
-    if (g.PlayCall == "PENETRATE") {
+    if (g.PlayCall == "PENETRATE"sv) {
       PenetrateCalled();
     } else {
       g.PlayCall = "SHOOT";
       RunPlay();
     }
-  } else if (state == "OFFENSE-ZONE") {
+  } else if (state == "OFFENSE-ZONE"sv) {
     if (g.PlayCallListEnabled == 0) {
       g.PlayCall = "RETREAT";
       OffenseCalledRetreat();
@@ -320,17 +322,17 @@ void CpuCoachTurn() {
       g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
-  } else if (state == "RUSH") {
+  } else if (state == "RUSH"sv) {
     g.PlayCall = "RUSH";
     RunPlay();
-  } else if (state == "SHOOTOUT") {
+  } else if (state == "SHOOTOUT"sv) {
     PickPenaltyShooter();
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H" || g.PendingAction != "NONE")
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv)
       ShootoutCommandClicked();
     else
       continuePanel("Continue Shootout");
-  } else if (state == "PENALTY-SHOT") {
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H" || g.PendingAction != "NONE") {
+  } else if (state == "PENALTY-SHOT"sv) {
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv) {
       PenaltyShotCommandClicked();
     } else {
       continuePanel("Penalty Shot");

@@ -10,6 +10,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -117,7 +119,7 @@ const std::string& LineText(int n) {
 
 const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
-bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."; }
+bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."sv; }
 
 bool TextNamesPlayer(const std::string& text, const std::string& name) {
   if (text.size() < name.size()) return false;
@@ -223,13 +225,13 @@ void ApplySeparatorCheck(const std::string& receiver) {
 }
 
 std::string ShotWords(const std::string& kind) {
-  if (kind == "DEFLECTION") return " deflection";
-  if (kind == "REBOUND" || kind == "REBOUND-SHOT") return " rebound shot";
-  if (kind == "RUSH") return " odd-man rush shot";
-  if (kind == "ONETIMER") return " one-timer";
-  if (kind == "SLAP") return " slap shot";
-  if (kind == "BREAKAWAY") return " breakaway shot";
-  if (kind == "WRIST") return " wrist shot";
+  if (kind == "DEFLECTION"sv) return " deflection";
+  if (kind == "REBOUND"sv || kind == "REBOUND-SHOT"sv) return " rebound shot";
+  if (kind == "RUSH"sv) return " odd-man rush shot";
+  if (kind == "ONETIMER"sv) return " one-timer";
+  if (kind == "SLAP"sv) return " slap shot";
+  if (kind == "BREAKAWAY"sv) return " breakaway shot";
+  if (kind == "WRIST"sv) return " wrist shot";
   return " shot";
 }
 

@@ -5,6 +5,8 @@
 #include "engine/play_box_steps.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 void HidePlayCallPictures() {
@@ -19,15 +21,15 @@ void ComputerDecisionRule() {
   const league::RulesRecord& rules = league::Rules();
   const auto& program = league::Program();
   const std::string& decider = program.SideControl.at(static_cast<std::size_t>(g.TurnSide));
-  bool pending = g.PendingAction != "NONE";
+  bool pending = g.PendingAction != "NONE"sv;
   int regulation = rules.RegulationPeriods;
 
   int decides = 0;
   if (pending) decides = 1;
-  if (decider == "C") decides = 1;
+  if (decider == "C"sv) decides = 1;
   if (g.NoDisplay == 1) decides = 1;
 
-  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     int ok = 1;
     if (g.PlayCallValue < 2 || g.PlayCallValue > 8) ok = 0;
     if (g.Period >= regulation && g.ClockSeconds < 300) ok = 0;
@@ -39,7 +41,7 @@ void ComputerDecisionRule() {
     if (rules.NoComputerPlayCalls == 1) ok = 0;
     if (ok == 1) decides = 1;
     if (pending) decides = 1;
-  } else if (g.IceState == "OFFENSE-ZONE") {
+  } else if (g.IceState == "OFFENSE-ZONE"sv) {
     int ok = 0;
     if (league::RandomInt(100) <= 35) {
       ok = 1;
@@ -52,16 +54,16 @@ void ComputerDecisionRule() {
     if (ok == 1) decides = 1;
     if (pending) decides = 1;
   }
-  if (g.PlayResult == "MOVE-UP") decides = 0;
+  if (g.PlayResult == "MOVE-UP"sv) decides = 0;
   if (rules.NoComputerPlayCalls == 1) decides = 0;
-  if (program.InternetHost == "Y") decides = 0;
+  if (program.InternetHost == "Y"sv) decides = 0;
   if (g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1) decides = 0;
   if (g.PreviousComputerDecides == 1) decides = 0;
   g.PreviousComputerDecides = decides;
-  if (decider == "H" && rules.NoComputerPlayCalls == 1) decides = 0;
-  if (g.PlayResultB == "CLEAR") decides = 0;
+  if (decider == "H"sv && rules.NoComputerPlayCalls == 1) decides = 0;
+  if (g.PlayResultB == "CLEAR"sv) decides = 0;
   if (pending) decides = 1;
-  if (decider == "C") decides = 1;
+  if (decider == "C"sv) decides = 1;
   if (pending || g.NoDisplay == 1) decides = 1;
   if (g.RebuildBoxOnly == 1) decides = 0;
   g.ComputerDecides = decides;

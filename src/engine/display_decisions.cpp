@@ -10,6 +10,8 @@
 #include "league/ice_display_file.h"
 #include "league/record.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using flow::IsSide;
@@ -17,12 +19,12 @@ using flow::Other;
 
 namespace {
 
-bool IsZoneState(const std::string& s) { return s == "OFFENSE-ZONE" || s == "DEFENSE-ZONE" || s == "NEUTRAL-ZONE"; }
+bool IsZoneState(const std::string& s) { return s == "OFFENSE-ZONE"sv || s == "DEFENSE-ZONE"sv || s == "NEUTRAL-ZONE"sv; }
 
 bool ManpowerFits(const std::string& shown, const std::string& now, int draws) {
   if (shown == now || draws > 5000) return true;
-  if (shown == "5-5" && (now == "5-4" || now == "4-4" || now == "4-5" || now == "3-3")) return true;
-  return !shown.empty() && shown[0] == '3' && (now == "3-4" || now == "3-5");
+  if (shown == "5-5"sv && (now == "5-4"sv || now == "4-4"sv || now == "4-5"sv || now == "3-3"sv)) return true;
+  return !shown.empty() && shown[0] == '3' && (now == "3-4"sv || now == "3-5"sv);
 }
 
 // One draw of the search: true when the candidate is accepted.
@@ -30,12 +32,12 @@ bool Accepted(const league::IceDisplayRecord& d, int draws) {
   const GameState& g = Game();
   const std::string zone = league::Trim(d.DisplayZone.str());
   bool forecheckFits = true;
-  if (g.IceState == "DEFENSE-ZONE")
+  if (g.IceState == "DEFENSE-ZONE"sv)
     forecheckFits = !(d.DisplayForecheckers < g.SideWordsA[Other(g.PuckSide)] - 1);
   if (!ManpowerFits(league::Trim(d.DisplayManpower.str()), g.Manpower, draws)) return false;
-  if (g.IceState == "DEFENSE-ZONE") return zone == "DEFENSE" && (forecheckFits || draws > 1000);
-  if (g.IceState == "NEUTRAL-ZONE") return zone == "NEUTRAL";
-  if (zone != "OFFENSE") return false;
+  if (g.IceState == "DEFENSE-ZONE"sv) return zone == "DEFENSE"sv && (forecheckFits || draws > 1000);
+  if (g.IceState == "NEUTRAL-ZONE"sv) return zone == "NEUTRAL"sv;
+  if (zone != "OFFENSE"sv) return false;
   const int carrier = g.PlayStep;
   const bool spotsFit = !(carrier >= 1 && carrier <= 5 && d.DisplayFlags[carrier] != g.AttackerSpot[carrier]);
   return spotsFit || carrier == 0 || (draws > 5000 && carrier >= 4);
@@ -62,15 +64,15 @@ void FindIceDisplay() {
   g.PendingIceDisplay = 0;
   const league::IceDisplayRecord& d = table.IceDisplays[chosen];
 
-  if (g.IceState == "NEUTRAL-ZONE" || g.IceState == "DEFENSE-ZONE") {
+  if (g.IceState == "NEUTRAL-ZONE"sv || g.IceState == "DEFENSE-ZONE"sv) {
     const int before = g.PlayStep;
     g.PlayStep = d.DisplayPuckCarrier;
-    if (g.Manpower == "3-3" && (g.PlayStep == 2 || g.PlayStep == 5)) g.PlayStep = 4;
-    if (g.PlayResultB == "SAVE" && g.ReboundOutcome == "GOALIE-PASS" && g.PlayStep > 0) g.PlayStep = before;
+    if (g.Manpower == "3-3"sv && (g.PlayStep == 2 || g.PlayStep == 5)) g.PlayStep = 4;
+    if (g.PlayResultB == "SAVE"sv && g.ReboundOutcome == "GOALIE-PASS"sv && g.PlayStep > 0) g.PlayStep = before;
     if (g.PlayStep < 0 || g.PlayStep > 6) g.PlayStep = 0;
   }
   g.GameWordA = chosen;
-  const bool offensive = g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH";
+  const bool offensive = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv;
   for (int k = 1; k <= 5; ++k) {
     g.AttackerSpot[k] = d.DisplayFlags[k];
     g.IcePositionX(puck, k) = d.AttackX[k];
@@ -83,7 +85,7 @@ void FindIceDisplay() {
       g.IcePositionX(other, k) = (league::RandomInt(2) == 1 ? 0.40 : 0.25) + 0.15 * across;
     }
   }
-  if (g.IceState == "OFFENSE-ZONE")
+  if (g.IceState == "OFFENSE-ZONE"sv)
     for (int k = 4; k <= 5; ++k)
       if (g.IcePositionY(puck, k) > 0.4) g.IcePositionY(puck, k) = 0.55;
   SetOffensivePositions();
@@ -107,13 +109,13 @@ void MakeDisplayDecisions() {
 
   if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) g.GameCounterA = 0;
 
-  if (g.IceState == "OFFENSE-SHOOTER" || (IsZoneState(g.IceState) && g.GameWordA == 0)) FindIceDisplay();
+  if (g.IceState == "OFFENSE-SHOOTER"sv || (IsZoneState(g.IceState) && g.GameWordA == 0)) FindIceDisplay();
 
-  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     const bool known = g.PlayStep >= 1 && g.PlayStep <= 6 && g.OnIce(g.PlayStep, puck) != 0;
     if (!known) g.PlayStep = league::RandomInt(2) + 3;
   }
-  if (g.IceState != "SHOOTOUT" && g.IceState != "PENALTY-SHOT" && g.PlayStep >= 1 && g.PlayStep <= 6)
+  if (g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv && g.PlayStep >= 1 && g.PlayStep <= 6)
     g.ShooterSlot = g.OnIce(g.PlayStep, puck);
 }
 

@@ -5,6 +5,8 @@
 #include "league/dice.h"
 #include "league/rules_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -120,7 +122,7 @@ void DescribeDumpAndChase() {
   }
   g.MessageText = RecoveryWords();
 
-  if (g.PlayResult != "TO") {
+  if (g.PlayResult != "TO"sv) {
     g.ChaseRecovered = 1;
     AppendPlayLine(chaser + g.MessageText);
     g.NewCarrierSlot = g.LastPuckHolderSlot = chaserSlot();
@@ -135,7 +137,7 @@ void DescribeDumpAndChase() {
   g.DumpOutletTold = 0;
   const int defendRoll = Roll(100);
   const std::string& kind = g.TurnoverKind;
-  if (defendRoll < 90 && kind != "GIVEAWAY" && kind != "TAKEAWAY" && kind != "HIT/TAKEAWAY") {
+  if (defendRoll < 90 && kind != "GIVEAWAY"sv && kind != "TAKEAWAY"sv && kind != "HIT/TAKEAWAY"sv) {
     AppendPlayLine("");
     const int goalieRoll = Roll(10);
     if (!battle && goalieRoll <= 7 && league::Rules().NoGoaliePassing != 1) {

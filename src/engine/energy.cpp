@@ -4,12 +4,14 @@
 #include "engine/flow_util.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
 
 void UpdateEnergy() {
-  if (league::Program().InternetClient == "Y") return;
+  if (league::Program().InternetClient == "Y"sv) return;
   GameState& g = Game();
   const bool periodStart = g.ClockSeconds == PeriodMinutes() * 60;
   const bool overtimeStart = g.Period > RegulationPeriods() && g.ClockSeconds == GameOvertimeLength() * 300;

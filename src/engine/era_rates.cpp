@@ -7,6 +7,8 @@
 #include "engine/flow_util.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -34,8 +36,8 @@ int GoalieYear(int side) {
 void ComputeEraRates() {
   GameState& g = Game();
   const int choice = league::Rules().GameEra;
-  const bool college = TeamOf(g.PuckSide).Kind.str() == "C";
-  const bool collegeHome = TeamOf(2).Kind.str() == "C";
+  const bool college = TeamOf(g.PuckSide).Kind.str() == "C"sv;
+  const bool collegeHome = TeamOf(2).Kind.str() == "C"sv;
   const bool special = g.SeasonCaseYear == 1973;
   const league::EraRecord& ref = league::EraRow(2008);
   const double refRatio = (collegeHome ? ref.PimPerGameCollege : ref.PimPerGamePro) / (2.8 / 0.094);
@@ -79,7 +81,7 @@ void ComputeEraRates() {
   if (g.ShooterSlot > 0) {
     const league::PlayerRecord& shooter = Player(g.PuckSide, g.ShooterSlot);
     const int year = shooter.SeasonYear;
-    if (shooter.PlayerKind.str() != "C" && year > 1920 && year < 2100) {
+    if (shooter.PlayerKind.str() != "C"sv && year > 1920 && year < 2100) {
       g.ShooterEraRate = (100 - league::EraRow(year).SavePctPro) / 100;
       g.ShooterEraRateFromSeason = 1;
     }

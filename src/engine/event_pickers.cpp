@@ -10,6 +10,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -121,7 +123,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (slot == topPlaymaker) {
     double ra = Rnd();
     double rb = Rnd();
-    if (g.IceState == "OFFENSE-ZONE" && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
+    if (g.IceState == "OFFENSE-ZONE"sv && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
       w *= 3;
   }
   int preference = Player(side, slot).ShotAggressionOffensiveZone;
@@ -159,7 +161,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
 
   const auto& team = TeamOf(side);
-  if (preference == 3 && team.Kind.str() != "D" && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
+  if (preference == 3 && team.Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
       !RulesFormCounts()) {
     int roll1 = Roll(50);
     int roll2 = Roll(5);
@@ -214,14 +216,14 @@ void PickShooter() {
     g.PlayStep = position;
     g.ShooterSlot = slot;
     int spot = 5;
-    if (g.IceState == "OFFENSE-SHOOTER") {
+    if (g.IceState == "OFFENSE-SHOOTER"sv) {
       spot = Roll(10) <= 3 ? 5 : 4;
-    } else if (g.IceState == "OFFENSE-ZONE") {
+    } else if (g.IceState == "OFFENSE-ZONE"sv) {
       spot = position <= 3 ? 1 : 5;
     }
     g.AttackerSpot(position) = spot;
     if (g.DrawPlay == 1) {
-      if (g.FaceoffCall == "DRAW FORWARD") {
+      if (g.FaceoffCall == "DRAW FORWARD"sv) {
         int pick = 0;
         for (int tries = 0; tries < 100 && pick == 0; ++tries) {
           int p = Roll(3);
@@ -316,7 +318,7 @@ void PickAssistingPlayers() {
   if (!IsSide(side)) return;
   bool clearFirst = true;
   for (int restart = 0; restart < kRestarts; ++restart) {
-    if (g.SkipShooterList == 1 || g.IceState == "RUSH") return;
+    if (g.SkipShooterList == 1 || g.IceState == "RUSH"sv) return;
     if (clearFirst) ClearAssists();
     clearFirst = true;
     g.Assist1Slot = 0;
@@ -540,7 +542,7 @@ void PickTurnoverPlayer() {
     if (!(r * 30 <= w || roll == 1)) continue;
     if (StickBroken(side, s)) continue;
     double r2 = Rnd();
-    if (g.PlayResult == "TO-RUSH" && 2 * r2 > AssistRate(side, s, 1)) continue;
+    if (g.PlayResult == "TO-RUSH"sv && 2 * r2 > AssistRate(side, s, 1)) continue;
     SetTakeaway(side, s);
     return;
   }

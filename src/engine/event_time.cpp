@@ -5,6 +5,8 @@
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -20,7 +22,7 @@ std::string ClockText(long m, long s, double playSeconds) {
     t += "0" + std::to_string(s);
   else
     t += std::to_string(s).substr(0, 2);
-  if (playSeconds > 0 && t == "20:00") t = "19:59";
+  if (playSeconds > 0 && t == "20:00"sv) t = "19:59";
   return t;
 }
 
@@ -59,7 +61,7 @@ void SpokenEventTime() {
   g.EventMinutes = g.EventElapsed / 60;
   g.EventSeconds = g.EventElapsed - 60 * g.EventMinutes;
   g.PlayClockText = ClockText(g.EventMinutes, g.EventSeconds, g.PlaySeconds);
-  if (g.PlayResult == "GOAL") {
+  if (g.PlayResult == "GOAL"sv) {
     std::string t = Trim(g.SpokenTimeText);
     std::string last7 = t.size() >= 7 ? t.substr(t.size() - 7) : t;
     if (!EndsWith(last7, "minutes") && !EndsWith(last7, "seconds")) {
@@ -89,15 +91,15 @@ void BuildEventLogLine() {
   line += " " + RightAlign(clock, 6);
   line += "  " + TeamOf(g.PuckSide).Abbrev.str() + "  ";
   std::string zone = " ";
-  if (g.IceState == "DEFENSE-ZONE")
+  if (g.IceState == "DEFENSE-ZONE"sv)
     zone = "D";
-  else if (g.IceState == "NEUTRAL-ZONE")
+  else if (g.IceState == "NEUTRAL-ZONE"sv)
     zone = "N";
-  else if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH")
+  else if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv)
     zone = "O";
-  else if (g.IceState == "PENALTY-SHOT")
+  else if (g.IceState == "PENALTY-SHOT"sv)
     zone = "P";
-  else if (g.IceState == "SHOOTOUT")
+  else if (g.IceState == "SHOOTOUT"sv)
     zone = "S";
   line += " " + zone + " ";
   line += "   " + std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]) + "  ";

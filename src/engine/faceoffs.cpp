@@ -10,6 +10,8 @@
 #include "league/playoff_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -35,10 +37,10 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 std::string SpotText() {
   GameState& g = Game();
   const std::string& s = g.IceState;
-  if (s == "FACEOFF-CENTER-2") return "faceoff upcoming at center ice";
-  if (s == "FACEOFF-DEFENSE-1-2") return "faceoff in the " + City(1) + " zone";
-  if (s == "FACEOFF-DEFENSE-2-2") return "faceoff in the " + City(2) + " zone";
-  if (s == "FACEOFF-NEUTRAL-1-2" || s == "FACEOFF-NEUTRAL-2-2") return "faceoff in the neutral zone";
+  if (s == "FACEOFF-CENTER-2"sv) return "faceoff upcoming at center ice";
+  if (s == "FACEOFF-DEFENSE-1-2"sv) return "faceoff in the " + City(1) + " zone";
+  if (s == "FACEOFF-DEFENSE-2-2"sv) return "faceoff in the " + City(2) + " zone";
+  if (s == "FACEOFF-NEUTRAL-1-2"sv || s == "FACEOFF-NEUTRAL-2-2"sv) return "faceoff in the neutral zone";
   return "";
 }
 
@@ -53,7 +55,7 @@ std::string MatchupText() {
 std::string PuckDropText() {
   int variant = D(20);
   std::string text = Phrase(159, variant);
-  if (!StartsWith(Game().IceState, "FACEOFF-CENTER") && league::Trim(text) == "The ref drops the puck")
+  if (!StartsWith(Game().IceState, "FACEOFF-CENTER") && league::Trim(text) == "The ref drops the puck"sv)
     text = "the linesman drops the puck";
   return text;
 }
@@ -186,14 +188,14 @@ void ResolveFaceoffDraw() {
     c[s] = c[s] - c[o] + 50;
     if (g.SkatersOnIce[s] > g.SkatersOnIce[o]) c[s] *= 1.05;
     if (g.SkatersOnIce[s] < g.SkatersOnIce[o]) c[s] *= 0.95;
-    if (control[s] == "H" && control[o] == "C") c[s] *= 1.1;
+    if (control[s] == "H"sv && control[o] == "C"sv) c[s] *= 1.1;
   }
   g.DrawCall = "COMPUTER";
   if (StartsWith(state, "FACEOFF-DEFENSE")) {
     g.DrawCallSide = SpotDigit(state) == 1 ? 2 : 1;
     int a = g.DrawCallSide;
-    if (control[a] == "H") {
-      c[a] += g.FaceoffCalls[a] == "BALANCED" ? 1 : -4;
+    if (control[a] == "H"sv) {
+      c[a] += g.FaceoffCalls[a] == "BALANCED"sv ? 1 : -4;
       g.DrawCall = g.FaceoffCalls[a];
     }
   }
@@ -213,14 +215,14 @@ void ResolveFaceoffDraw() {
   NarrateFaceoff();
 
   int line = std::clamp(g.PlayTextCount, 0, PlayTextLines);
-  if ((state == "FACEOFF-DEFENSE-1-2" && winner == 1) || (state == "FACEOFF-DEFENSE-2-2" && winner == 2))
+  if ((state == "FACEOFF-DEFENSE-1-2"sv && winner == 1) || (state == "FACEOFF-DEFENSE-2-2"sv && winner == 2))
     g.PbpLineZones[line] = "D";
-  if ((state == "FACEOFF-NEUTRAL-1-2" && winner == 1) || (state == "FACEOFF-NEUTRAL-2-2" && winner == 2))
+  if ((state == "FACEOFF-NEUTRAL-1-2"sv && winner == 1) || (state == "FACEOFF-NEUTRAL-2-2"sv && winner == 2))
     g.PbpLineZones[line] = "N";
   g.FaceoffSpot = state;
   g.OffensiveZoneDraw = 0;
-  if (((state == "FACEOFF-DEFENSE-1-1" || state == "FACEOFF-DEFENSE-1-2") && winner == 2) ||
-      ((state == "FACEOFF-DEFENSE-2-1" || state == "FACEOFF-DEFENSE-2-2") && winner == 1)) {
+  if (((state == "FACEOFF-DEFENSE-1-1"sv || state == "FACEOFF-DEFENSE-1-2"sv) && winner == 2) ||
+      ((state == "FACEOFF-DEFENSE-2-1"sv || state == "FACEOFF-DEFENSE-2-2"sv) && winner == 1)) {
     g.PlayFromFaceoff = 999;
     g.OffensiveZoneDraw = 1;
   }
@@ -297,7 +299,7 @@ void WriteGameOpener() {
     AppendLine("for tonight's game");
   }
   const league::ProgramState& prog = league::Program();
-  bool playoff = prog.PlayoffGame == "Y" && prog.PlayoffSeries >= 0 && prog.PlayoffSeries <= 15 &&
+  bool playoff = prog.PlayoffGame == "Y"sv && prog.PlayoffSeries >= 0 && prog.PlayoffSeries <= 15 &&
                  prog.PlayoffRound >= 0 && prog.PlayoffRound <= 5;
   int wa = 0, wb = 0, game = 0, need = 0, decider = 0;
   std::string cityA, cityB;
@@ -362,7 +364,7 @@ void RunFaceoff() {
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;
   ClearPlayText(false);
-  if (g.GameOver == "Y") return;
+  if (g.GameOver == "Y"sv) return;
   ClearPlayText(true);
   if (g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60) WriteGameOpener();
   PickFaceoffTakers();
@@ -393,13 +395,13 @@ void RunFaceoff() {
   g.IceState = "DEFENSE-ZONE";
   const std::string& stopped = g.PlayResult;
   g.PlayFlagD = (g.PlaySideTable[loser] == 1 && g.FaceoffTable[loser] == 1 &&
-                 (stopped == "GOAL" || stopped == "SAVE" || stopped == "MISS" || stopped == "BLOCK"))
+                 (stopped == "GOAL"sv || stopped == "SAVE"sv || stopped == "MISS"sv || stopped == "BLOCK"sv))
                     ? 1
                     : 0;
   PickShooter();
   PickAssistingPlayers();
-  if (g.PendingAction == "NONE") BuildShooterCallList();
-  if (winner == g.DrawCallSide && (g.DrawCall == "DRAW FORWARD" || g.DrawCall == "DRAW BACK")) {
+  if (g.PendingAction == "NONE"sv) BuildShooterCallList();
+  if (winner == g.DrawCallSide && (g.DrawCall == "DRAW FORWARD"sv || g.DrawCall == "DRAW BACK"sv)) {
     g.DrawPlayWon = 1;
     PickShooter();
     PickAssistingPlayers();
@@ -408,7 +410,7 @@ void RunFaceoff() {
   }
   SetOffensivePositions();
   const auto& control = league::Program().SideControl;
-  if (control[winner] == "C") {
+  if (control[winner] == "C"sv) {
     ChooseBreakoutCall();
     g.FaceoffCalls[winner] = g.PlayCall;
   }
@@ -429,24 +431,24 @@ void RunFaceoff() {
   if (g.SkatersOnIce[winner] < g.SkatersOnIce[loser]) row.Strength = "PK";
 
   CountAvailableSkaters();
-  if (d == loser && g.SkatersOnIce[winner] < g.SkatersOnIce[loser] && g.PlayCall == "CLEAR") g.PlayCall = "BALANCED";
+  if (d == loser && g.SkatersOnIce[winner] < g.SkatersOnIce[loser] && g.PlayCall == "CLEAR"sv) g.PlayCall = "BALANCED";
   BuildEventLogLine();
   AdjustPlayPotential();
 
-  if (control[winner] == "H" && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
-  if (g.PendingAction != "NONE") g.CpuCallRequested = 1;
-  if (league::Program().InternetHost == "Y" || league::Program().InternetClient == "Y") g.CpuCallRequested = 0;
+  if (control[winner] == "H"sv && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
+  if (g.PendingAction != "NONE"sv) g.CpuCallRequested = 1;
+  if (league::Program().InternetHost == "Y"sv || league::Program().InternetClient == "Y"sv) g.CpuCallRequested = 0;
   g.PrevIceState = "FACEOFF";
   g.PlayStartIceState = g.IceState;
 
-  if (g.GameOver == "Y" || g.GameStopFlag == "Y") return;
+  if (g.GameOver == "Y"sv || g.GameStopFlag == "Y"sv) return;
   g.KeepPuckInZone = 0;
-  if (StartsWith(g.FaceoffSpot, "FACEOFF-DEFENSE") && g.PlayCall != "CLEAR" && d == loser &&
+  if (StartsWith(g.FaceoffSpot, "FACEOFF-DEFENSE") && g.PlayCall != "CLEAR"sv && d == loser &&
       g.SkatersOnIce[winner] >= g.SkatersOnIce[loser]) {
     if (D(100) <= 20) g.KeepPuckInZone = 1;
   }
   int humanRoll = D(10);
-  if (control[winner] == "H" && control[loser] == "C" && humanRoll == 1) g.KeepPuckInZone = 0;
+  if (control[winner] == "H"sv && control[loser] == "C"sv && humanRoll == 1) g.KeepPuckInZone = 0;
   int a = D(20);
   int b = D(40);
   if (static_cast<double>(g.PlayCount) / std::max(g.Period, 1) >= 60 + a || g.PlayCount > 200 + b) g.KeepPuckInZone = 0;

@@ -7,6 +7,8 @@
 #include "engine/incidents.h"
 #include "engine/penalty_steps.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::incident {
 
 namespace {
@@ -21,7 +23,7 @@ bool OnIceNow(int side, int slot) {
 }
 
 std::string PimClause(int side, int slot) {
-  if (league::Program().GameType == "E") return "";
+  if (league::Program().GameType == "E"sv) return "";
   return " (" + Num(Player(side, slot).SeasonStats[2].PenaltyMinutes) + "),";
 }
 

@@ -5,6 +5,8 @@
 #include "league/dice.h"
 #include "league/schedule_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -137,7 +139,7 @@ void SetUpFight() {
     if (g.TensionFlag == 0 && r <= 8) g.LineBrawlFlag = 0;
   }
   g.GoalieFightFlag = 0;
-  if (!(g.SidePenaltyCount[1] < 1 || g.ResumedGame == "Y") && g.SidePenaltyCount[2] > 0 &&
+  if (!(g.SidePenaltyCount[1] < 1 || g.ResumedGame == "Y"sv) && g.SidePenaltyCount[2] > 0 &&
       g.SidePenaltyCount[1] < g.SkatersOnIce[1] && g.SidePenaltyCount[2] < g.SkatersOnIce[2]) {
     int a = league::RandomInt(9);
     int b = league::RandomInt(9);

@@ -9,6 +9,8 @@
 #include "league/era_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -211,14 +213,14 @@ void FightResult(int f) {
   g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
   bool told = false;
   int tell = D(10);
-  if (tell == 1 && g.PlayFlagA != "Y" && g.ClearDestination != "ICING") {
+  if (tell == 1 && g.PlayFlagA != "Y"sv && g.ClearDestination != "ICING"sv) {
     told = true;
     AppendLine(InjurySentence(g.FighterNames(l, f)), l);
   }
   int loser = FighterSlot(l, f);
   int chance = D(100);
   bool hurt = told || (chance <= 10 && loser > 0 && g.DelayedPenalty == 0 && league::Rules().Injuries != 0 &&
-                       g.PlayFlagA != "Y" && g.ClearDestination != "ICING");
+                       g.PlayFlagA != "Y"sv && g.ClearDestination != "ICING"sv);
   if (hurt && ValidSlot(loser)) {
     g.InjuredSlot = loser;
     g.InjuredSide = l;
@@ -314,7 +316,7 @@ void CheckBrawl() {
   if (projection) w = Rounded(w * 0.5);
   if (g.FightTuningFactor > 0) w = Rounded(w / g.FightTuningFactor);
   w = Rounded(w * rules.FightFrequency / 3.0);
-  if (league::Program().PlayoffGame == "Y") {
+  if (league::Program().PlayoffGame == "Y"sv) {
     w = Rounded(w * 0.3);
     if (g.Period >= g.RegulationPeriods) {
       if (g.ClockSeconds < 720) w = Rounded(w * 0.7);

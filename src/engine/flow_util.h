@@ -13,6 +13,8 @@
 #include "teams/game_weights.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::flow {
 
 // A double to a whole number, halves to the even neighbour.
@@ -30,7 +32,7 @@ std::string Trim(const std::string& s);
 // letter case, with or without a closing backslash.
 bool ProjectionLeague();
 
-inline bool IsPlayoff() { return league::Program().PlayoffGame == "Y"; }
+inline bool IsPlayoff() { return league::Program().PlayoffGame == "Y"sv; }
 inline int RegulationPeriods() { return league::Rules().RegulationPeriods; }
 inline int PeriodMinutes() { return league::Rules().PeriodMinutes; }
 // Overtime length (periods of 5 minutes), type and shootout of the game in progress.

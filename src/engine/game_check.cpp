@@ -9,6 +9,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -176,14 +178,14 @@ void GameChecker::CheckEventLog() {
       if (team == abbrev[s]) side = s;
     if (side == 0) continue;
     SideLog& log = logs[side];
-    if (kind == "GOAL") {
+    if (kind == "GOAL"sv) {
       ++log.goals;
       const std::string name = league::Trim(row.Text);
       if (name.empty()) Fail("event log goal scorers", SideText(side) + " goal row names no scorer");
       ++log.goalsByName[name];
-    } else if (kind == "Shot" && row.Text.find("(save-") != std::string::npos) {
+    } else if (kind == "Shot"sv && row.Text.find("(save-") != std::string::npos) {
       ++log.saved;
-    } else if (kind == "Penalty") {
+    } else if (kind == "Penalty"sv) {
       ++log.penalties;
       ++log.penaltiesByName[PenaltyRowName(row.Text)];
     }
@@ -237,7 +239,7 @@ void GameChecker::CheckEventLog() {
 
 std::string GameChecker::Finish() {
   const GameState& g = Game();
-  if (g.GameOver != "Y") Fail("game ends", "the game did not end");
+  if (g.GameOver != "Y"sv) Fail("game ends", "the game did not end");
   CheckBooks();
   CheckEventLog();
   if (g.Goals[1] != g.Goals[2] && g.WinnerSide != (g.Goals[1] > g.Goals[2] ? 1 : 2))

@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -74,7 +76,7 @@ void CheckSimulateAheadTarget() {
     bool reached = t.below == 0 ? g.ClockSeconds <= 0 : g.ClockSeconds < t.below;
     if (reached) g.PendingAction = "NONE";
   }
-  if (kept != "NONE" && g.PendingAction == "NONE") g.StopRequest = 1;
+  if (kept != "NONE"sv && g.PendingAction == "NONE"sv) g.StopRequest = 1;
 }
 
 void FaceoffAtCentre() {
@@ -98,7 +100,7 @@ bool EndOfPeriod() {
   GameState& g = Game();
   g.PeriodEndedFlag = 1;
   if (g.PeriodEndingFlag == 0) {
-    g.GameContinuesFlag = g.GameOver == "Y" ? 0 : 1;
+    g.GameContinuesFlag = g.GameOver == "Y"sv ? 0 : 1;
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
     g.PeriodEndingFlag = 1;
@@ -170,7 +172,7 @@ bool EndOfPeriod() {
     g.GameOver = "Y";
     --g.Period;
   }
-  if (g.GameOver != "Y") g.PeriodRecapPending = 1;
+  if (g.GameOver != "Y"sv) g.PeriodRecapPending = 1;
   return true;
 }
 
@@ -178,7 +180,7 @@ bool EndOfPeriod() {
 
 void AdvanceClock() {
   GameState& g = Game();
-  if (g.IceState == "SHOOTOUT") return;
+  if (g.IceState == "SHOOTOUT"sv) return;
   {
     int n = g.Period == 1 ? 100 : g.Period == 2 ? 70 : 40;
     if (league::RandomInt(n) == 1) --g.ClockWordA;

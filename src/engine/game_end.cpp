@@ -10,6 +10,8 @@
 #include "league/dice.h"
 #include "league/playoff_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -35,7 +37,7 @@ void FinalLine() {
   league::Program().MessageText = "Game Over";
   // The decision stands even when the end of the period already wrote the line.
   SetDecision();
-  if (g.PlayTextCount >= 1 && g.PlayText[g.PlayTextCount] == "Game Over") return;
+  if (g.PlayTextCount >= 1 && g.PlayText[g.PlayTextCount] == "Game Over"sv) return;
   AddPlayText("Game Over", g.PlayTextSide[std::min(g.PlayTextCount + 1, 100)]);
   const bool tied = g.Goals[1] == g.Goals[2];
   std::string prefix = " the final score , ";
@@ -59,7 +61,7 @@ void FinalLine() {
 
 void EndGame() {
   GameState& g = Game();
-  if (g.GameOver != "Y" || g.GameStopFlag == "Y") return;
+  if (g.GameOver != "Y"sv || g.GameStopFlag == "Y"sv) return;
   if (g.ShootoutRound < 2) {
     FinalLine();
     if (IsPlayoff()) AnnounceSeriesStatus();
@@ -80,7 +82,7 @@ void EndGame() {
   }
   g.GameStopFlag = "Y";
   // Games the season console plays unattended return quietly to it.
-  const bool show = program.GameBoxFlag != "Y" || program.GameLaunchFlag == 1 || IsPlayoff() ||
+  const bool show = program.GameBoxFlag != "Y"sv || program.GameLaunchFlag == 1 || IsPlayoff() ||
                     (program.AutoPlayActive == 0 && g.NoDisplay == 1);
   if (show) {
     g.NoDisplay = 0;
@@ -132,7 +134,7 @@ void EndSimulateAhead() {
   const GameState& g = Game();
   for (int side = 1; side <= 2; ++side)
     if (!g.SavedSideControl[side].empty()) control[static_cast<std::size_t>(side)] = g.SavedSideControl[side];
-  if (control[1] == "C" && control[2] == "C") control[1] = control[2] = "H";
+  if (control[1] == "C"sv && control[2] == "C"sv) control[1] = control[2] = "H";
   if (g.NoDisplay == 0) Screen().ShowGameScreen();
   Screen().Refresh();
 }

@@ -9,6 +9,8 @@
 #include "league/labels.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -123,7 +125,7 @@ void DisplayGameLines() {
   for (int col = 0; col <= 11; ++col) panel.ForwardsHeader(col) = panel.Forwards(0, col);
   for (int i = 0; i < 3; ++i) panel.DefenceHeader(4 + 2 * i) = "Pair " + std::to_string(i + 1);
 
-  const bool moving = g.IceState == "RUSH" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "SHOOTOUT";
+  const bool moving = g.IceState == "RUSH"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "SHOOTOUT"sv;
   g.LineChangesLocked = moving ? 1 : 0;
   panel.Locked = g.LineChangesLocked;
   if (moving) panel.FrameCaption = "Line Changes Locked";

@@ -7,6 +7,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -244,11 +246,11 @@ void ReboundLines(const std::string& scorer) {
 void KindLines(const std::string& scorer) {
   const GameState& g = Game();
   const std::string& kind = g.ShotKind;
-  if (kind == "EMPTY-NET") return;
-  if (kind == "DEFLECTION") return DeflectionLines(scorer);
-  if (kind == "GREATPASS") return GreatPassLines(scorer);
-  if (kind == "SLAP") return SlapLines(scorer);
-  if (kind == "BADDEFENSE") {
+  if (kind == "EMPTY-NET"sv) return;
+  if (kind == "DEFLECTION"sv) return DeflectionLines(scorer);
+  if (kind == "GREATPASS"sv) return GreatPassLines(scorer);
+  if (kind == "SLAP"sv) return SlapLines(scorer);
+  if (kind == "BADDEFENSE"sv) {
     const int r = Roll(10);
     if (r <= 3) {
       AppendPlayLine("the defense fell apart on that play");
@@ -260,11 +262,11 @@ void KindLines(const std::string& scorer) {
     }
     return;
   }
-  if (kind == "BREAKAWAY") return AppendPlayLine("a breakaway goal!");
-  if (kind == "RUSH")
+  if (kind == "BREAKAWAY"sv) return AppendPlayLine("a breakaway goal!");
+  if (kind == "RUSH"sv)
     return AppendPlayLine(Roll(2) == 1 ? g.GoalieName + " didn't have a chance!" : "a goal on the odd-man rush!");
-  if (kind == "ONETIMER") return OneTimerLines(scorer);
-  if (kind == "REBOUND") return ReboundLines(scorer);
+  if (kind == "ONETIMER"sv) return OneTimerLines(scorer);
+  if (kind == "REBOUND"sv) return ReboundLines(scorer);
   AppendPlayLine("");
   const int r = Roll(10);
   if (r <= 4) {
@@ -287,18 +289,18 @@ bool AssisterNamed() {
 
 void DescribeScoringChance() {
   GameState& g = Game();
-  if (g.PlayCall == "PENETRATE") g.ShotKind.clear();
-  if (g.PlayResult == "CLEAR-GOAL") return;
+  if (g.PlayCall == "PENETRATE"sv) g.ShotKind.clear();
+  if (g.PlayResult == "CLEAR-GOAL"sv) return;
   if (AssisterNamed()) {
     const int r8 = Roll(8);
     const int r3 = Roll(3);
     const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
     const int passing = g.Assist1Slot > 0 ? teams::Slots().GamePlayers(g.PuckSide, g.Assist1Slot).PassingRating : 0;
-    if (spot != 5 && g.Assist1Slot != 0 && passing > r8 && r3 == 1 && g.ShotKind != "DEFLECTION" &&
+    if (spot != 5 && g.Assist1Slot != 0 && passing > r8 && r3 == 1 && g.ShotKind != "DEFLECTION"sv &&
         !g.Assist1Name.empty())
       g.ShotKind = "GREATPASS";
     const int r5 = Roll(5);
-    if (g.ShotKind == "RUSH" && g.Assist1Slot != 0 && !g.Assist1Name.empty() && r5 == 1) g.ShotKind = "GREATPASS";
+    if (g.ShotKind == "RUSH"sv && g.Assist1Slot != 0 && !g.Assist1Name.empty() && r5 == 1) g.ShotKind = "GREATPASS";
   }
   if (Roll(25) == 1) g.ShotKind = "BADDEFENSE";
   const bool home = g.PuckSide == 2;
@@ -330,14 +332,14 @@ void DescribeScoringChance() {
 
   const int ppRoll = Roll(5);
   if (g.SkatersOnIce[g.PuckSide] > g.SkatersOnIce[g.OtherSide] && g.GoalieOtLoss == 0 && ppRoll == 1 &&
-      g.ShotKind != "REBOUND" && g.ShotKind != "EMPTY-NET") {
+      g.ShotKind != "REBOUND"sv && g.ShotKind != "EMPTY-NET"sv) {
     const int side = g.PlayAttackSide;
     AppendPlayLine(TeamName(side) + (Roll(10) == 1 ? " with the power play goal" : " scores on the power play"));
     if (Roll(7) == 1) SetPlayLine(TeamNickname(side) + " with the power play goal");
   }
   if (g.GoalieOtLoss == 1) {
     const league::RulesRecord& rules = league::Rules();
-    const int type = league::Program().GameType == "P" ? rules.PlayoffOvertimeType : rules.OvertimeType;
+    const int type = league::Program().GameType == "P"sv ? rules.PlayoffOvertimeType : rules.OvertimeType;
     if (type != 2) {
       const std::string city = TeamName(g.PuckSide);
       AppendPlayLine(Roll(10) <= 2 ? "for the " + city + " win!" : city + " wins!");
@@ -358,10 +360,10 @@ void DescribeScoringChance() {
   } else if (before > 2) {
     AppendPlayLine(std::to_string(before + 1) + " goals today for " + scorer + "!");
   }
-  if (league::Program().GameType != "E") {
+  if (league::Program().GameType != "E"sv) {
     const std::string n = std::to_string(scorerRecord.SeasonStats[2].Goals + 1);
     AppendPlayLine("goal #" + n + " on the year for " + scorer);
-    if (league::Program().PlayoffGame == "Y") SetPlayLine("goal #" + n + " of the playoffs for " + scorer);
+    if (league::Program().PlayoffGame == "Y"sv) SetPlayLine("goal #" + n + " of the playoffs for " + scorer);
   }
   const int d = g.Goals[g.PuckSide] + 1 - g.Goals[g.OtherSide];
   if (d == 0)

@@ -9,6 +9,8 @@
 #include "league/rules_file.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -47,17 +49,17 @@ league::TeamRecord& ScoringTeam(int side) {
 
 void RaiseTeamGoalByStrength(int side, const std::string& word) {
   auto& t = ScoringTeam(side);
-  if (word == "5-5") Bump(t.GoalsFiveOnFive(3));
-  else if (word == "5-4") Bump(t.GoalsFiveOnFour(3));
-  else if (word == "5-3") Bump(t.GoalsFiveOnThree(3));
-  else if (word == "4-4") Bump(t.GoalsFourOnFour(3));
-  else if (word == "4-3") Bump(t.GoalsFourOnThree(3));
-  else if (word == "3-3") Bump(t.GoalsThreeOnThree(3));
-  else if (word == "3-4") Bump(t.GoalsThreeOnFour(3));
-  else if (word == "3-5") Bump(t.GoalsThreeOnFive(3));
-  else if (word == "4-5") Bump(t.GoalsFourOnFive(3));
-  else if (word == "EMPTY") Bump(t.GoalsEmptyNet(3));
-  else if (word == "PENALTY-SHOT") Bump(t.GoalsPenaltyShot(3));
+  if (word == "5-5"sv) Bump(t.GoalsFiveOnFive(3));
+  else if (word == "5-4"sv) Bump(t.GoalsFiveOnFour(3));
+  else if (word == "5-3"sv) Bump(t.GoalsFiveOnThree(3));
+  else if (word == "4-4"sv) Bump(t.GoalsFourOnFour(3));
+  else if (word == "4-3"sv) Bump(t.GoalsFourOnThree(3));
+  else if (word == "3-3"sv) Bump(t.GoalsThreeOnThree(3));
+  else if (word == "3-4"sv) Bump(t.GoalsThreeOnFour(3));
+  else if (word == "3-5"sv) Bump(t.GoalsThreeOnFive(3));
+  else if (word == "4-5"sv) Bump(t.GoalsFourOnFive(3));
+  else if (word == "EMPTY"sv) Bump(t.GoalsEmptyNet(3));
+  else if (word == "PENALTY-SHOT"sv) Bump(t.GoalsPenaltyShot(3));
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ void CreditGoal() {
     if (s == 3) {
       std::string word = std::to_string(g.SkatersOnIce[side]) + "-" + std::to_string(g.SkatersOnIce[other]);
       if (emptyNet) word = "EMPTY";
-      if (g.IceState == "PENALTY-SHOT") word = "PENALTY-SHOT";
+      if (g.IceState == "PENALTY-SHOT"sv) word = "PENALTY-SHOT";
       RaiseTeamGoalByStrength(side, word);
     }
     if (g.ReboundPass == 1) g.ShotKindCode = 1;
@@ -98,7 +100,7 @@ void CreditGoal() {
     Bump(scorer.ShotsByType(kind, s));
     Bump(scorer.SeasonStats(s).Goals);
     Bump(scorer.SeasonStats(s).ShotsOnGoal);
-    if (emptyNet && g.IceState != "PENALTY-SHOT") {
+    if (emptyNet && g.IceState != "PENALTY-SHOT"sv) {
       Bump(scorer.SeasonStats(s).EmptyNetGoals);
       int used = g.GoaliesUsed[other];
       int last = (used >= 1 && used <= 10) ? g.GoalieSlots(other, used) : 0;
@@ -232,7 +234,7 @@ void AddScoringSummaryLine() {
   if (gameGoals == 2) g.LastGoalText += " (2nd)";
   if (gameGoals == 3) g.LastGoalText += " (Hat Trick)";
   if (gameGoals == 4) g.LastGoalText += " (4th)";
-  bool counts = league::Program().GameType != "E";
+  bool counts = league::Program().GameType != "E"sv;
   if (counts) line += " (" + std::to_string(Stats(side, g.ShooterSlot, 2).Goals) + ")";
   auto named = [&](const std::string& name, int slot) {
     return counts ? name + " (" + std::to_string(Stats(side, slot, 2).Assists) + ")" : name;
@@ -255,7 +257,7 @@ void ApplyGoal() {
   CheckGoalIndexes();
   int side = g.PuckSide, other = g.OtherSide;
   g.ActorName = ShortName(side, g.ShooterSlot);
-  if (g.PlayResult == "CLEAR-GOAL") {
+  if (g.PlayResult == "CLEAR-GOAL"sv) {
     AddLine(g.ActorName + " clears it");
     int r = Roll(10);
     if (r <= 4) {

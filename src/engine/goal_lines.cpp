@@ -6,6 +6,8 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -16,18 +18,18 @@ int Roll(int n) { return league::RandomInt(n); }
 constexpr int kMaxCallDraws = 1000;
 
 std::string GoalLogText(const std::string& shotType) {
-  if (shotType == "RUSH") return " SCORES on the rush";
-  if (shotType == "REBOUND") return " SCORES on a rebound";
-  if (shotType == "EMPTY-NET") return " SCORES an empty net goal";
-  if (shotType == "ONETIMER") return " SCORES on a one-timer";
-  if (shotType == "DEFLECTION") return " SCORES on a deflection";
-  if (shotType == "BREAKAWAY") return " SCORES on a breakaway";
+  if (shotType == "RUSH"sv) return " SCORES on the rush";
+  if (shotType == "REBOUND"sv) return " SCORES on a rebound";
+  if (shotType == "EMPTY-NET"sv) return " SCORES an empty net goal";
+  if (shotType == "ONETIMER"sv) return " SCORES on a one-timer";
+  if (shotType == "DEFLECTION"sv) return " SCORES on a deflection";
+  if (shotType == "BREAKAWAY"sv) return " SCORES on a breakaway";
   return " SCORES";
 }
 
 int GoalSound() {
   const GameState& g = Game();
-  return g.NeutralIce != "Y" && g.PuckSide == 2 ? 99 : 98;
+  return g.NeutralIce != "Y"sv && g.PuckSide == 2 ? 99 : 98;
 }
 
 void GoalLogEntry() {
@@ -37,7 +39,7 @@ void GoalLogEntry() {
     g.SlotFlagC[g.PbpLineCount + 1] = 99;
     g.StepSound[g.PbpLineCount + 1] = GoalSound();
   }
-  if (g.IceState == "PENALTY-SHOT") entry = g.ActorName + " SCORES on a penalty shot";
+  if (g.IceState == "PENALTY-SHOT"sv) entry = g.ActorName + " SCORES on a penalty shot";
   if (g.PuckSide == 1 || g.PuckSide == 2) {
     const int visitors = g.Goals[1] + (g.PuckSide == 1 ? 1 : 0);
     const int home = g.Goals[2] + (g.PuckSide == 2 ? 1 : 0);
@@ -115,7 +117,7 @@ void LateGameRemark() {
 // which gets no log entry with a running score.
 void TellGoal(bool counts) {
   GameState& g = Game();
-  if (g.PlayResult == "CLEAR-GOAL") {
+  if (g.PlayResult == "CLEAR-GOAL"sv) {
     AppendPlayLine(g.ActorName + " scores!");
     if (counts) AppendPbpLine(g.ActorName + " SCORES on dump attempt");
     return;
@@ -137,8 +139,8 @@ void DescribeGoal() { TellGoal(true); }
 
 void DescribeGoalReview() {
   GameState& g = Game();
-  if (g.PlaySideTable[g.OtherSide] == 1 || g.ShotKind == "REBOUND" || g.ShotKind == "REBOUND-SHOT" ||
-      g.ShotKind == "DEFLECTION")
+  if (g.PlaySideTable[g.OtherSide] == 1 || g.ShotKind == "REBOUND"sv || g.ShotKind == "REBOUND-SHOT"sv ||
+      g.ShotKind == "DEFLECTION"sv)
     return;
   static const char* const kAnnouncements[] = {"they will review this one",       "this one might not count",
                                                "the ref wants to see the replay", "they're going to take another look",
@@ -171,7 +173,7 @@ void DescribeGoalDisallowed() {
                                : "no goal!");
   MarkLineSide(g.OtherSide);
   const int reason = Roll(10);
-  std::string text = reason == 1   ? (g.IceState == "RUSH" ? "it never crossed the line" : "a player was in the crease")
+  std::string text = reason == 1   ? (g.IceState == "RUSH"sv ? "it never crossed the line" : "a player was in the crease")
                      : reason == 2 ? "the net was off its moorings"
                      : reason == 3 ? g.GoalieName + " barely kept it out!"
                      : reason == 4 ? "the goalie was interfered with"

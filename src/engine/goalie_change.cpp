@@ -8,6 +8,8 @@
 #include "league/dice.h"
 #include "league/game_plan.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -31,7 +33,7 @@ std::string NumberPiece(const league::PlayerRecord& p) {
   bool positive = !number.empty();
   for (char c : number)
     if (c < '0' || c > '9') positive = false;
-  if (positive && std::atoi(number.c_str()) <= 0 && number != "0" && number != "00") positive = false;
+  if (positive && std::atoi(number.c_str()) <= 0 && number != "0"sv && number != "00"sv) positive = false;
   return positive ? "  number " + number + " , " : "";
 }
 
@@ -45,7 +47,7 @@ void ChangeGoalieAfterGoal() {
   GameState& g = Game();
   const int d = g.PlayDefendSide;
   if (!IsSide(d)) return;
-  if (!(g.PlayResult == "GOAL" && league::Program().SideControl[static_cast<std::size_t>(d)] == "C" &&
+  if (!(g.PlayResult == "GOAL"sv && league::Program().SideControl[static_cast<std::size_t>(d)] == "C"sv &&
         g.PlaySideTable[d] == 0 && g.ClockSeconds >= 1 && g.ClockSeconds - g.PlaySeconds > 0))
     return;
   const int goalie = g.OnIce(6, d);

@@ -8,6 +8,8 @@
 #include "league/labels.h"
 #include "ui/host.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -118,7 +120,7 @@ void QvGoaliePenaltyServer::PlayerList_DblClick() {
   chosen_ = slot;
   if (slot != Game().GoaliePenaltyServer) {
     MoveGoaliePenalty(side, slot);
-    if (league::Program().InternetClient == "Y") ClientSendData(GoalieSubMessage(slot));
+    if (league::Program().InternetClient == "Y"sv) ClientSendData(GoalieSubMessage(slot));
   }
   Hide();
 }

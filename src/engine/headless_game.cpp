@@ -9,6 +9,8 @@
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -55,12 +57,12 @@ HeadlessGameResult FinishGameWithoutDisplay() {
   GameState& g = Game();
   g.NoDisplay = 1;
   HeadlessGameResult result;
-  while (g.GameOver != "Y" && result.PlayBoxCalls < MaxPlayBoxCalls - 1) {
+  while (g.GameOver != "Y"sv && result.PlayBoxCalls < MaxPlayBoxCalls - 1) {
     g.StopRequest = 0;
     SetPlayBox();
     ++result.PlayBoxCalls;
   }
-  result.Finished = g.GameOver == "Y";
+  result.Finished = g.GameOver == "Y"sv;
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -151,7 +153,7 @@ void ChosenPass() {
   const std::string& a = g.ActorName;
   const std::string& h = g.HitterName;
   const int chance = Roll(10);
-  if (g.PlayCall != "PLAY-TO" || chance > 3) return;
+  if (g.PlayCall != "PLAY-TO"sv || chance > 3) return;
   const int r = Roll(10);
   if (r <= 2 || r == 10)
     SetPlayLine(a + " is hit by " + h);
@@ -186,7 +188,7 @@ void InjuryMark() {
   const int r10 = Roll(10);
   const int r9 = Roll(9);
   const int r4 = Roll(4);
-  if (r10 == 1 && g.ClockSeconds > 60 && g.DelayedPenalty == 0 && g.PlayFlagA == "N" && g.ClearDestination != "ICING" &&
+  if (r10 == 1 && g.ClockSeconds > 60 && g.DelayedPenalty == 0 && g.PlayFlagA == "N"sv && g.ClearDestination != "ICING"sv &&
       g.ActorName == g.LastNamedPlayer && (d <= r9 || r4 == 1)) {
     g.PlayFlagA = "Y";
     g.InjuredSide = g.PuckSide;
@@ -200,7 +202,7 @@ void InjuryMark() {
     g.EngineWordA = g.InjuredSide;
   }
   const int emphasis = Roll(2);
-  if (g.PlayFlagA == "Y" && emphasis == 1) {
+  if (g.PlayFlagA == "Y"sv && emphasis == 1) {
     g.TensionFlag = 1;
     SetPlayLine(Emphatic(ShortNameOf(g.OtherSide, g.HitterSlot)));
   }

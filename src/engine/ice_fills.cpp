@@ -12,6 +12,8 @@
 #include "league/playoff_file.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -251,7 +253,7 @@ void ChooseGoalie(int side) {
       if (actual / planned > 1 + 0.2 * r1) s *= 0.0001;
       if (actual / planned > 1.1 + 0.2 * r2) s *= 0.0001;
     }
-    if (prog.PlayoffGame != "Y") {
+    if (prog.PlayoffGame != "Y"sv) {
       const int limit = p.MaxConsecutiveGoalieGames;
       if (consecutive >= limit) s *= 0.0001;
       if (consecutive >= 0.7 * limit) s *= 0.0001;

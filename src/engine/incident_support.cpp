@@ -1,5 +1,7 @@
 #include "engine/incident_support.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::incident {
 
 const league::TeamRecord& SideTeam(int side) {
@@ -84,7 +86,7 @@ std::string NumberClause(const league::PlayerRecord& p) {
   int value = 0;
   std::size_t i = 0;
   while (i < n.size() && n[i] >= '0' && n[i] <= '9') value = value * 10 + (n[i++] - '0');
-  if (value > 0 || n == "0" || n == "00") return "  number " + n + " , ";
+  if (value > 0 || n == "0"sv || n == "00"sv) return "  number " + n + " , ";
   return "";
 }
 

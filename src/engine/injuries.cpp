@@ -8,6 +8,8 @@
 #include "league/era_file.h"
 #include "league/labels.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -58,7 +60,7 @@ long OwedForSeverity(int side, int slot) {
   int eraGames = era.GamesPro;
   double ratio = eraGames > 0 ? static_cast<double>(teams::Slots().SeasonGames(side)) / eraGames : 1.0;
   long total;
-  if (league::TrimText(team.Kind.str()) != "C") {
+  if (league::TrimText(team.Kind.str()) != "C"sv) {
     total = league::RoundHalfEven((eraGames - p.SeasonStats[1].GamesPlayed) * ratio);
   } else {
     int college = era.GamesCollege > 0 ? era.GamesCollege : 35;
@@ -68,11 +70,11 @@ long OwedForSeverity(int side, int slot) {
   if (u >= 1 && u <= 10) total = league::RoundHalfEven((10 - u) * eraGames * ratio);
   const auto& teamsTable = league::Teams().LeagueTeams;
   int current = league::Program().CurrentTeam;
-  if (league::TrimText(teamsTable(1).City.str()) == "Chicago" && league::IsTeamNumber(current) &&
+  if (league::TrimText(teamsTable(1).City.str()) == "Chicago"sv && league::IsTeamNumber(current) &&
       teamsTable(current).SeasonYear == 1975) {
     std::string city = league::TrimText(team.City.str());
-    if (city == "Minnesota") total = 57 - p.SeasonStats[1].GamesPlayed;
-    if (city == "Ottawa") total = 41 - p.SeasonStats[1].GamesPlayed;
+    if (city == "Minnesota"sv) total = 57 - p.SeasonStats[1].GamesPlayed;
+    if (city == "Ottawa"sv) total = 41 - p.SeasonStats[1].GamesPlayed;
   }
   if (total < 0) total = 0;
   long owed = total - (TeamGamesPlayed(side) - p.SeasonStats[2].GamesPlayed);
@@ -92,7 +94,7 @@ bool TestA(const int (&listed)[3]) {
   GameState& g = Game();
   int d13 = D(13);
   if (!(d13 == 1 && g.SkatersOnIce[1] > 3 && g.SkatersOnIce[2] > 3 && g.DelayedPenalty == 0 &&
-        g.PlayResult != "PENALTY" && g.PlayResult != "ICING" && g.ScrumKind == 0 && g.ClearDestination != "ICING" &&
+        g.PlayResult != "PENALTY"sv && g.PlayResult != "ICING"sv && g.ScrumKind == 0 && g.ClearDestination != "ICING"sv &&
         g.IceState.rfind("FACEOFF", 0) == 0))
     return false;
   int s = D(2);
@@ -130,8 +132,8 @@ bool TestF() {
     const league::PlayerRecord& gp = Player(side, goalie);
     overused = gp.ConsecutiveGoalieGames[2] >= gp.MaxConsecutiveGoalieGames;
   }
-  if (!((rare == 1 || (tired == 1 && overused)) && r.Injuries == 1 && g.PlayResult == "SAVE" && r.NoGoalieInjuries == 0 &&
-        g.PlaySideTable[side] == 0 && g.PrevSaveFollowUp == "FREEZE" && g.PlayTextCount < 13 && g.DelayedPenalty == 0 &&
+  if (!((rare == 1 || (tired == 1 && overused)) && r.Injuries == 1 && g.PlayResult == "SAVE"sv && r.NoGoalieInjuries == 0 &&
+        g.PlaySideTable[side] == 0 && g.PrevSaveFollowUp == "FREEZE"sv && g.PlayTextCount < 13 && g.DelayedPenalty == 0 &&
         g.ScrumKind == 0 && ValidSlot(goalie)))
     return false;
   const league::PlayerRecord& gp = Player(side, goalie);
@@ -280,7 +282,7 @@ void ApplyInjury(bool byTestA, const int (&listed)[3]) {
   int pause = D(3);
   if (state == 99 || pause == 1) AppendLine("..", s);
   std::string bracket = " (" + league::InjuryName(kind) + ")";
-  if (LastLine() == ".." && g.PlayTextCount >= 2)
+  if (LastLine() == ".."sv && g.PlayTextCount >= 2)
     g.PlayText[g.PlayTextCount - 1] += bracket;
   else if (injuryLine != 0)
     AppendToLastLine(bracket);
@@ -343,9 +345,9 @@ void ReturnCheck() {
 void CheckInGameInjury() {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
-  if (r.Injuries == 0 || g.PlayResult == "PENALTY" || g.IceState.rfind("FACEOFF", 0) != 0) return;
-  if (g.PlayResult == "CLEAR" && g.ClearDestination != "DEFENSE-ZONE") return;
-  if (g.SideFlagD[1] == 1 || g.SideFlagD[2] == 1 || g.GameOver == "Y") return;
+  if (r.Injuries == 0 || g.PlayResult == "PENALTY"sv || g.IceState.rfind("FACEOFF", 0) != 0) return;
+  if (g.PlayResult == "CLEAR"sv && g.ClearDestination != "DEFENSE-ZONE"sv) return;
+  if (g.SideFlagD[1] == 1 || g.SideFlagD[2] == 1 || g.GameOver == "Y"sv) return;
   std::size_t injuryTextLength = teams::Slots().InjuryText.size();
   if (static_cast<int>(injuryTextLength) > 30 + D(10)) return;
   {
@@ -360,10 +362,10 @@ void CheckInGameInjury() {
   {
     int a = D(2);
     int b = D(2);
-    if (g.Period <= a && g.PlayFlagA != "Y" && b == 1) return;
+    if (g.Period <= a && g.PlayFlagA != "Y"sv && b == 1) return;
   }
   int listed[3] = {0, OnInjuredList(1), OnInjuredList(2)};
-  bool pending = g.PlayFlagA == "Y";
+  bool pending = g.PlayFlagA == "Y"sv;
   bool byTestA = false;
   if (!pending) {
     byTestA = TestA(listed);
@@ -386,8 +388,8 @@ void CheckInGameInjury() {
     if (!named) {
       int d50 = D(50);
       int defend = g.PlayDefendSide;
-      if (d50 == 1 && g.PlayResult == "BLOCK" && ValidSide(defend) && g.SkatersOnIce[defend] > 3 &&
-          g.ClearDestination != "ICING" && g.PlayTextCount < 13 && g.BlockerSlot > 0 && g.DelayedPenalty == 0 &&
+      if (d50 == 1 && g.PlayResult == "BLOCK"sv && ValidSide(defend) && g.SkatersOnIce[defend] > 3 &&
+          g.ClearDestination != "ICING"sv && g.PlayTextCount < 13 && g.BlockerSlot > 0 && g.DelayedPenalty == 0 &&
           g.ScrumKind == 0 && ValidSlot(g.BlockerSlot)) {
         int luck = D(4);
         int limit = 5 + D(5);
@@ -396,7 +398,7 @@ void CheckInGameInjury() {
     }
     if (!named) named = TestF();
     if (!named) {
-      if (g.PlayFlagA == "N" && g.DelayedPenalty == 0) ReturnCheck();
+      if (g.PlayFlagA == "N"sv && g.DelayedPenalty == 0) ReturnCheck();
       return;
     }
   }

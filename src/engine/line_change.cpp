@@ -10,6 +10,8 @@
 #include "league/dice.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -70,7 +72,7 @@ void AutoLineChange(int side) {
   SelectUnitsAfterLineWork(side, true);
   const bool faceoff = AtFaceoff();
   if (faceoff) g.PlayerGameFlagB.Fill(0);
-  if (g.PendingAction != "NONE")
+  if (g.PendingAction != "NONE"sv)
     for (int p = 1; p <= 2; ++p) g.SideSettingB(p) = g.SideSettingC(p) = 1;
   prog.CurrentTeam = TeamOf(side);
 
@@ -178,7 +180,7 @@ void AutoLineChange(int side) {
   const int defenceUnit = BestUnit(g.DefenceUnitScore, side, g.UnitGroupFirst, g.UnitGroupLast);
   if (defenceUnit > 0) ++g.DefenceUnitUsage(defenceUnit, side);
 
-  if (faceoff || prog.GameScreenShown == "N" || g.PlaySideTable(side) == 1) forwardKeep = defenceKeep = 0;
+  if (faceoff || prog.GameScreenShown == "N"sv || g.PlaySideTable(side) == 1) forwardKeep = defenceKeep = 0;
   if (forwardKeep == 0 && !locked)
     for (int k = 1; k <= 3; ++k) g.OnIce(k, side) = 0;
   if (defenceKeep == 0 && !locked)

@@ -7,6 +7,8 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 namespace {
@@ -32,8 +34,8 @@ void ShowTurnIndicator() {
   PlayBoxPanel& panel = g.Panel;
   const auto& program = league::Program();
   panel.TurnIndicatorVisible = 1;
-  bool green = (program.InternetClient == "Y" && program.RemoteSlot == g.PuckSide) ||
-               (program.InternetHost == "Y" && g.LocalSlotA == g.PuckSide);
+  bool green = (program.InternetClient == "Y"sv && program.RemoteSlot == g.PuckSide) ||
+               (program.InternetHost == "Y"sv && g.LocalSlotA == g.PuckSide);
   panel.TurnIndicatorGreen = green ? 1 : 0;
   panel.HidePicture = 0;
   if (!green) {
@@ -52,12 +54,12 @@ void RefreshBeforeDecision() {
     panel.ShootCaption = "1-Shoot";
     panel.OffenseShootCaption = "7-Shoot";
     panel.OffenseShootTip.clear();
-    if (g.IceState != "SHOOTOUT") panel.CpuCommandGreen = 1;
+    if (g.IceState != "SHOOTOUT"sv) panel.CpuCommandGreen = 1;
     panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
     for (int side = 1; side <= 2; ++side)
       panel.TeamLabelCaption[side] = " " + City(side) + " " + std::to_string(g.Goals[side]) + " ";
     panel.TurnIndicatorVisible = 0;
-    if (program.InternetHost == "Y") ShowTurnIndicator();
+    if (program.InternetHost == "Y"sv) ShowTurnIndicator();
     panel.HidePicture = 0;
     panel.ShortHandThirdCaption = "3-Aggressive";
     panel.PowerPlayCaption[1] = "1-Power Play";
@@ -74,8 +76,8 @@ void RefreshBeforeDecision() {
   }
   if (BothComputer() && PlayMode() == 0) g.NoDisplay = 1;
   if (PanelsKept()) {
-    panel.PullGoalieEnabled = (IsFaceoff(g.IceState) || g.IceState == "OFFENSE-ZONE" || FullClock() ||
-                               program.GameScreenShown != "Y" || program.InternetGame == "Y")
+    panel.PullGoalieEnabled = (IsFaceoff(g.IceState) || g.IceState == "OFFENSE-ZONE"sv || FullClock() ||
+                               program.GameScreenShown != "Y"sv || program.InternetGame == "Y"sv)
                                   ? 1
                                   : 0;
   }
@@ -84,17 +86,17 @@ void RefreshBeforeDecision() {
 void LineChangesBeforePlay() {
   GameState& g = G();
   const auto& control = league::Program().SideControl;
-  if (g.PlayResultB == "PENALTY") {
+  if (g.PlayResultB == "PENALTY"sv) {
     g.SideFlagD[1] = 0;
     g.SideFlagD[2] = 0;
   }
   int ok = 0;
 
-  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     int margin = g.Goals[1] - g.Goals[2];
     int absMargin = margin < 0 ? -margin : margin;
     for (int side = 1; side <= 2; ++side) {
-      if (control[static_cast<std::size_t>(side)] != "C" && g.SideSettingB[side] != 1) continue;
+      if (control[static_cast<std::size_t>(side)] != "C"sv && g.SideSettingB[side] != 1) continue;
       int die = league::RandomInt(10);
       if (absMargin >= 2 && g.ClockSeconds <= 30 + die) break;
       if (absMargin <= 1 && g.Period >= 3 && g.ClockSeconds <= 180) ok = 1;
@@ -113,15 +115,15 @@ void LineChangesBeforePlay() {
     int die = league::RandomInt(2);
     if (EffectiveSkaters(1) != EffectiveSkaters(2) && die == 1) ok = 0;
   }
-  if (EffectiveSkaters(g.PuckSide) < EffectiveSkaters(Other(g.PuckSide)) && g.PlayResultB != "CLEAR") ok = 0;
+  if (EffectiveSkaters(g.PuckSide) < EffectiveSkaters(Other(g.PuckSide)) && g.PlayResultB != "CLEAR"sv) ok = 0;
   if (IsFaceoff(g.IceState)) ok = 1;
   // An angry response to a hit in the last play.
   if (g.TensionFlag == 1) ok = 1;
-  if (g.IceState == "SHOOTOUT") {
+  if (g.IceState == "SHOOTOUT"sv) {
     ok = 0;
     g.PlayerGameFlagB.Fill(0);
   }
-  if (g.IceState == "CONTINUE-BOX") ok = 0;
+  if (g.IceState == "CONTINUE-BOX"sv) ok = 0;
 
   if (ok == 1) {
     if (IsFaceoff(g.IceState)) {
@@ -136,7 +138,7 @@ void LineChangesBeforePlay() {
       SideSlot() = g.PuckSide;
       Links().AutoLineChange();
       Links().DetectLineChange();
-      if (g.LineChangeState == "LINE-CHANGE-MADE") {
+      if (g.LineChangeState == "LINE-CHANGE-MADE"sv) {
         Links().ApplyGamePlanAdjustments();
         g.PlayFlagF = 0;
         SideSlot() = Other(g.PuckSide);
@@ -146,14 +148,14 @@ void LineChangesBeforePlay() {
     }
   }
 
-  if (g.IceState == "CONTINUE-BOX") {
+  if (g.IceState == "CONTINUE-BOX"sv) {
     g.PuckSide = Other(g.HeldPuckSide);
     g.OtherSide = Other(g.PuckSide);
     g.PlayCallValueBeforeChanges = g.PlayCallValue;
     SideSlot() = g.PuckSide;
     Links().AutoLineChange();
     Links().DetectLineChange();
-    if (g.LineChangeState == "LINE-CHANGE-MADE") Links().ApplyGamePlanAdjustments();
+    if (g.LineChangeState == "LINE-CHANGE-MADE"sv) Links().ApplyGamePlanAdjustments();
   }
 
   Links().CountAvailableSkaters();
@@ -163,15 +165,15 @@ void LineChangesBeforePlay() {
   if (Displayed()) Screen().Refresh();
   g.TurnSide = g.PuckSide;
   const auto& program = league::Program();
-  if (program.InternetHost == "Y" && g.TurnSide != g.LocalSlotA) g.Panel.HidePicture = 1;
+  if (program.InternetHost == "Y"sv && g.TurnSide != g.LocalSlotA) g.Panel.HidePicture = 1;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
   }
   if (PanelsKept()) {
     g.Panel.TurnIndicatorVisible = 0;
-    if (program.InternetHost == "Y") ShowTurnIndicator();
-    g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE" ? 1 : 0;
-    if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") g.Panel.PotentialVisible = 1;
+    if (program.InternetHost == "Y"sv) ShowTurnIndicator();
+    g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE"sv ? 1 : 0;
+    if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) g.Panel.PotentialVisible = 1;
   }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 6; ++k) g.PlayBoxOnIce(k, side) = g.OnIce(k, side);

@@ -11,6 +11,8 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -205,7 +207,7 @@ void CountAvailableSkaters() {
     if (AtFaceoff()) g.OvertimeExtraSkater.Fill(0);
     // A format is on when its byte is non-zero: the rules loader stores 1,
     // the rules window 255.
-    const bool playoff = league::Program().PlayoffGame == "Y";
+    const bool playoff = league::Program().PlayoffGame == "Y"sv;
     const int fourOnFour = playoff ? rules.PlayoffOvertime4on4 : rules.Overtime4on4;
     const int threeOnThree = playoff ? rules.PlayoffOvertime3on3 : rules.Overtime3on3;
     if (fourOnFour != 0) g.AllowedSkaters = 4;
@@ -269,10 +271,10 @@ void DetectLineChange() {
   g.LineChangeState = forwards || defence ? "LINE-CHANGE-MADE" : "";
 
   double v = g.PlayCallValue;
-  if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     const double cost = forwards && defence ? 1.0 : forwards ? 0.7 : defence ? 0.6 : 0.0;
     v = g.BasePotential - cost;
-  } else if (g.IceState == "CONTINUE-BOX" && g.PuckSide != g.HeldPuckSide) {
+  } else if (g.IceState == "CONTINUE-BOX"sv && g.PuckSide != g.HeldPuckSide) {
     const double gain = forwards && defence ? 1.2 : forwards ? 0.8 : defence ? 0.7 : 0.0;
     v = g.BasePotential + gain;
   }
@@ -283,7 +285,7 @@ void DetectLineChange() {
     if ((forwards || defence) && v > 4.5) v = 4.5;
   }
   g.PlayCallValue = v;
-  if (g.LineChangeState == "LINE-CHANGE-MADE") g.LineChangeLabelCaption = "Lines";
+  if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeLabelCaption = "Lines";
 }
 
 void ShowPendingLineChange() {
@@ -291,7 +293,7 @@ void ShowPendingLineChange() {
   g.PlayFlagB = 0;
   std::string names;
   const int s = g.PuckSide;
-  if (g.IceState == "DEFENSE-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv) {
     for (int k = 1; k <= 5; ++k) {
       const int now = g.OnIce(k, s), before = g.PrevOnIce(k, s);
       if (now > 0 && before > 0 && now != before) {
@@ -306,7 +308,7 @@ void ShowPendingLineChange() {
   // only the label needs the screen.
   g.LineChangePendingVisible = 0;
   if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
-    if (g.PendingAction == "NONE" && g.NoDisplay == 0) {
+    if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
       g.LineChangePendingCaption = " * Line Change Pending: " + names + " ";
       g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
     }

@@ -9,6 +9,8 @@
 #include "engine/play_box_steps.h"
 #include "league/game_plan.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 namespace {
@@ -93,7 +95,7 @@ void LineupRepairsSecond() {
     row.Kind = league::Trim(row.Kind);
     std::string kind = row.Kind;
     for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (row.Time == "-----" && kind == "GOAL") row.Time = log[static_cast<std::size_t>(g.PlayCount)].Time;
+    if (row.Time == "-----"sv && kind == "GOAL"sv) row.Time = log[static_cast<std::size_t>(g.PlayCount)].Time;
   }
 
   for (int side = 1; side <= 2; ++side) {
@@ -109,7 +111,7 @@ void LineupRepairsSecond() {
   for (int side = 1; side <= 2; ++side) {
     // A pull time above three minutes keeps the goalie out until then.
     int keepOutFrom = std::max(180, LatestPullSeconds(side));
-    if (control[static_cast<std::size_t>(side)] == "C" && g.ClockSeconds > keepOutFrom && g.PlaySideTable[side] == 1 &&
+    if (control[static_cast<std::size_t>(side)] == "C"sv && g.ClockSeconds > keepOutFrom && g.PlaySideTable[side] == 1 &&
         g.GoalieSlot[side] >= 1)
       ReturnGoalie(side, g.GoalieSlot[side]);
   }
@@ -129,8 +131,8 @@ void ComputerGoaliePull() {
     int window = std::max(120, LatestPullSeconds(side));
     if (!(g.Period >= rules.RegulationPeriods && (g.Period > rules.RegulationPeriods || g.ClockSeconds <= window))) continue;
     SideSlot() = side;
-    if (program.SideControl[static_cast<std::size_t>(side)] != "C") continue;
-    bool opponentAttacks = g.IceState == "OFFENSE-SHOOTER" || g.IceState == "OFFENSE-ZONE" || g.IceState == "RUSH";
+    if (program.SideControl[static_cast<std::size_t>(side)] != "C"sv) continue;
+    bool opponentAttacks = g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "OFFENSE-ZONE"sv || g.IceState == "RUSH"sv;
     if (g.PuckSide != side && opponentAttacks) continue;
     const league::GamePlan& plan = league::GamePlans(program.GameTeam[static_cast<std::size_t>(side)]);
     int diff = g.Goals[side] - g.Goals[opponent];

@@ -13,6 +13,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::lineup {
 
 inline league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
@@ -31,9 +33,9 @@ inline bool IsForward(const league::PlayerRecord& p) { return Plays(p, 1) || Pla
 inline double Round(double x) { return std::nearbyint(x); }
 
 inline bool AtFaceoff() { return Game().IceState.rfind("FACEOFF", 0) == 0; }
-inline bool InGame() { return league::Program().GameInProgress == "Y"; }
-inline bool ScreenShown() { return league::Program().GameScreenShown == "Y"; }
-inline bool Computer(int side) { return league::Program().SideControl.at(static_cast<std::size_t>(side)) == "C"; }
+inline bool InGame() { return league::Program().GameInProgress == "Y"sv; }
+inline bool ScreenShown() { return league::Program().GameScreenShown == "Y"sv; }
+inline bool Computer(int side) { return league::Program().SideControl.at(static_cast<std::size_t>(side)) == "C"sv; }
 inline int RegulationPeriods() { return league::Rules().RegulationPeriods; }
 inline int Margin() { return std::abs(Game().Goals(1) - Game().Goals(2)); }
 

@@ -6,6 +6,8 @@
 #include "engine/game_state.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -55,10 +57,10 @@ enum class Outcome { KnockedLoose, Takeaway, BeatsHim, HeldUp };
 Outcome PenetrationOutcome() {
   const std::string& r = Game().PlayResult;
   const int roll = Roll(10);
-  if (r == "TO") return roll <= 6 ? Outcome::KnockedLoose : Outcome::Takeaway;
-  if (r == "TO-NEUTRAL") return roll <= 4 ? Outcome::KnockedLoose : Outcome::Takeaway;
-  if (r == "TO-RUSH") return roll <= 2 ? Outcome::KnockedLoose : Outcome::Takeaway;
-  const int limit = r == "GOAL" ? 8 : r == "SAVE" ? 5 : 3;
+  if (r == "TO"sv) return roll <= 6 ? Outcome::KnockedLoose : Outcome::Takeaway;
+  if (r == "TO-NEUTRAL"sv) return roll <= 4 ? Outcome::KnockedLoose : Outcome::Takeaway;
+  if (r == "TO-RUSH"sv) return roll <= 2 ? Outcome::KnockedLoose : Outcome::Takeaway;
+  const int limit = r == "GOAL"sv ? 8 : r == "SAVE"sv ? 5 : 3;
   return roll <= limit ? Outcome::BeatsHim : Outcome::HeldUp;
 }
 
@@ -149,7 +151,7 @@ void OrdinaryMiss() {
     } else {
       SetPlayLine(RandomPhrase(45));
       const int again = Roll(10);
-      if (g.PlayCall == "PENETRATE" && again <= 8) SetPlayLine(RandomPhrase(44));
+      if (g.PlayCall == "PENETRATE"sv && again <= 8) SetPlayLine(RandomPhrase(44));
     }
     return;
   }
@@ -225,7 +227,7 @@ void DescribeBlockedShot() {
 void DescribeMissedShot() {
   GameState& g = Game();
   g.MessageText = ShotWords(g.ShotKind);
-  if (g.IceState == "PENALTY-SHOT") {
+  if (g.IceState == "PENALTY-SHOT"sv) {
     g.MessageText = " penalty shot";
     CommentaryServices().SpokenEventTime();
     const std::string time = "     " + g.PlayClockText;
@@ -253,7 +255,7 @@ void DescribeMissedShot() {
     ScanVideoWords(kListA);
     return;
   }
-  if (g.ReboundOutcome == "REBOUND-OUT-OF-PLAY") {
+  if (g.ReboundOutcome == "REBOUND-OUT-OF-PLAY"sv) {
     g.PuckOutOfPlay = 1;
     DescribeShotOutOfPlay();
     SideAndCrowd(g.PuckSide);

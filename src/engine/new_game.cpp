@@ -16,6 +16,8 @@
 #include "league/ticker_file.h"
 #include "teams/roster_decisions.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -210,7 +212,7 @@ void Calibrate() {
     if (league::TeamInUse(t)) totalGames += GamesPlayed(teams.LeagueTeams[t]);
   const int roll = league::RandomInt(10);
   const league::ProgramState& program = league::Program();
-  if (!(totalGames >= 5 + roll && program.GameType != "E" && program.PlayoffGame != "Y")) return;
+  if (!(totalGames >= 5 + roll && program.GameType != "E"sv && program.PlayoffGame != "Y"sv)) return;
 
   double eTeams = 0, eShots = 0, ePim = 0, eFights = 0, eGoals = 0;
   double games = 0, shots = 0, pim = 0, fights = 0, goals = 0, ppChances = 0, ppGoals = 0;
@@ -350,14 +352,14 @@ void InitNewGame() {
 
 void StartGame() {
   GameState& g = Game();
-  if (g.GameOver == "Y") return;
+  if (g.GameOver == "Y"sv) return;
   league::ProgramState& program = league::Program();
   program.GameInProgress = "Y";
   g.GameStopFlag = "N";
   g.PuckSide = 1;
   g.OtherSide = 2;
   g.TurnSide = 2;
-  if (program.InternetGame == "Y" && program.RemoteSlot > 0) g.TurnSide = program.RemoteSlot;
+  if (program.InternetGame == "Y"sv && program.RemoteSlot > 0) g.TurnSide = program.RemoteSlot;
   for (int side = 1; side <= 2; ++side) {
     program.SideSlot = side;
     RebuildLinesFromGamePlan(side);

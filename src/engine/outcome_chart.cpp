@@ -9,6 +9,8 @@
 #include "league/dice.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -54,32 +56,32 @@ void LastCorrections() {
   if (g.SkatersOnIce[o] == 3) g.ChartPenaltyDefence = 0;
   if (g.SkatersOnIce[p] == 3) g.ChartPenaltyOffence = 0;
   if ((g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) && DoubleMinorServed(true)) ZeroPenalties(false);
-  if (g.PlayResultB == "PENALTY") ZeroPenalties(false);
+  if (g.PlayResultB == "PENALTY"sv) ZeroPenalties(false);
   if (g.Period >= RegulationPeriods() && std::abs(g.Goals[1] - g.Goals[2]) <= 2 && g.ClockSeconds <= 120)
     g.ChartPass = Scaled(g.ChartPass, 1.5);
   if (g.PlaySideTable[o] == 1) g.ChartBlock = Scaled(g.ChartBlock, 0.5);
-  if (ExtraSkater(o) == 1 && (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE")) {
-    if (g.PlayCall == "SHOOT") {
-      g.ChartShot = g.IceState == "NEUTRAL-ZONE" ? 900 : 800;
+  if (ExtraSkater(o) == 1 && (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv)) {
+    if (g.PlayCall == "SHOOT"sv) {
+      g.ChartShot = g.IceState == "NEUTRAL-ZONE"sv ? 900 : 800;
       g.ChartGoal = Scaled(g.ChartShot, g.ShotChance);
-      if (g.IceState == "DEFENSE-ZONE") g.ChartGoal = Scaled(g.ChartGoal, 0.4);
+      if (g.IceState == "DEFENSE-ZONE"sv) g.ChartGoal = Scaled(g.ChartGoal, 0.4);
       g.ChartBlock = Scaled(g.ChartShot - g.ChartGoal, 0.2);
       g.ChartMiss = g.ChartShot - g.ChartBlock - g.ChartGoal;
       g.ChartAdvance = g.ChartPass = g.ChartClear = 0;
       ZeroPenalties(false);
-    } else if (g.PlayCall == "CLEAR") {
+    } else if (g.PlayCall == "CLEAR"sv) {
       g.ChartShot = 0;
       g.ChartClear = 1000;
       g.ChartPass = g.ChartGoal = g.ChartMiss = g.ChartBlock = g.ChartSave = 0;
       ZeroPenalties(false);
     }
   }
-  if (g.PlayCall == "SKATE/PASS") g.ChartClear = 0;
+  if (g.PlayCall == "SKATE/PASS"sv) g.ChartClear = 0;
   for (long* w : {&g.ChartShot, &g.ChartAdvance, &g.ChartGoal, &g.ChartMiss, &g.ChartSave, &g.ChartBlock})
     if (*w < 0) *w = 0;
   const auto& control = league::Program().SideControl;
-  if (rules.NoComputerPlayCalls == 1 && control[static_cast<std::size_t>(p)] == "H" &&
-      control[static_cast<std::size_t>(o)] == "C") {
+  if (rules.NoComputerPlayCalls == 1 && control[static_cast<std::size_t>(p)] == "H"sv &&
+      control[static_cast<std::size_t>(o)] == "C"sv) {
     double factor = 1.0;
     int roll = league::RandomInt(4);
     int period = std::clamp(g.Period, 0, 20);
@@ -126,7 +128,7 @@ void MakeCumulative() {
   g.ChartPenaltyOffence += g.ChartPenaltyDefence;
   g.ChartPenaltyBoth += g.ChartPenaltyOffence;
   g.ChartFight += g.ChartPenaltyBoth;
-  if (g.PlaySideTable[g.OtherSide] == 1 && g.PlayCall == "SHOOT") g.ChartOffside = 0;
+  if (g.PlaySideTable[g.OtherSide] == 1 && g.PlayCall == "SHOOT"sv) g.ChartOffside = 0;
   // The fight band overlaps the bottom of the pass band.
   g.ChartPass += g.ChartPenaltyBoth;
   g.ChartGoal += g.ChartPass;
@@ -149,16 +151,16 @@ void Turnover() {
     g.PlayResult = "TO-NEUTRAL";
   else if (r <= toD + toN + toR)
     g.PlayResult = "TO-RUSH";
-  const bool attackingZone = g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH";
-  if ((attackingZone || g.OffensiveZoneDraw == 1) && (g.PlayResult == "TO-DEFENSE" || g.PlayResult == "TO-NEUTRAL"))
+  const bool attackingZone = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv;
+  if ((attackingZone || g.OffensiveZoneDraw == 1) && (g.PlayResult == "TO-DEFENSE"sv || g.PlayResult == "TO-NEUTRAL"sv))
     g.PlayResult = "TO";
   const int p = g.PuckSide, o = g.OtherSide;
-  if (g.PlayResult == "TO-RUSH" && g.Period >= 3) {
+  if (g.PlayResult == "TO-RUSH"sv && g.Period >= 3) {
     int r3 = league::RandomInt(3);
     int r10 = league::RandomInt(10);
     if (g.Goals[o] >= g.Goals[p] + r3 && r10 <= 7) g.PlayResult = "TO";
   }
-  if (g.PlayResult == "TO-RUSH" && g.Period >= 3) {
+  if (g.PlayResult == "TO-RUSH"sv && g.Period >= 3) {
     int r4 = league::RandomInt(4);
     int r10 = league::RandomInt(10);
     if (g.Goals[o] >= g.Goals[p] + 1 + r4 && r10 <= 7) g.PlayResult = "TO";
@@ -189,8 +191,8 @@ void ResultOfRoll(int roll) {
     AddPbpLine(CityName(p) + " gains the offensive zone");
     PickShooter();
     PickAssistingPlayers();
-    if (g.PlayResult == "OFFENSE-SHOOTER") PickDefendingSkater();
-    if (g.PendingAction == "NONE") BuildShooterCallList();
+    if (g.PlayResult == "OFFENSE-SHOOTER"sv) PickDefendingSkater();
+    if (g.PendingAction == "NONE"sv) BuildShooterCallList();
     SetOffensivePositions();
   } else if (roll <= g.ChartPenaltyDefence) {
     g.PlayResult = "PENALTY";
@@ -208,7 +210,7 @@ void ResultOfRoll(int roll) {
     g.ScrumKind = 2;
     SetUpFight();
   } else if (roll <= g.ChartPass) {
-    g.PlayResult = g.PlayCall == "RETREAT" ? "RETREAT" : "PASS";
+    g.PlayResult = g.PlayCall == "RETREAT"sv ? "RETREAT" : "PASS";
     AddPbpLine(CityName(p) + " cycles the puck");
   } else if (roll <= g.ChartGoal) {
     g.PlayResult = "GOAL";
@@ -222,9 +224,9 @@ void ResultOfRoll(int roll) {
   } else if (roll <= g.ChartClear) {
     g.PlayResult = "CLEAR";
     if (g.OffensiveZoneDraw == 1) g.PlayResult = "TO";
-    if (g.PlayCall == "SKATE/PASS") g.PlayResult = "MISS";
+    if (g.PlayCall == "SKATE/PASS"sv) g.PlayResult = "MISS";
     int r100 = league::RandomInt(100);
-    if (g.PlayCall == "CLEAR" && g.OffensiveZoneDraw != 1 && g.IceState == "DEFENSE-ZONE" && r100 <= 15)
+    if (g.PlayCall == "CLEAR"sv && g.OffensiveZoneDraw != 1 && g.IceState == "DEFENSE-ZONE"sv && r100 <= 15)
       g.PlayResult = "TO-DEFENSE";
   } else if (roll <= g.ChartOffside) {
     g.PlayResult = g.NoOffsideFlag == 1 ? "TO" : "OFFSIDES";
@@ -249,14 +251,14 @@ void CorrectAfterRoll() {
     int r100 = league::RandomInt(100);
     if (OneOf(w, {"BLOCK", "SAVE", "MISS"}) && r100 <= 5) w = "GOAL";
   }
-  if (g.PlayCall == "CLEAR" && (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER")) w = "CLEAR";
-  if (g.PlayCall == "CLEAR" && OneOf(w, {"GOAL", "MISS", "SAVE", "BLOCK"})) w = "CLEAR";
-  if (g.IceState == "RUSH" && g.PlaySideTable[o] == 1 && g.OddManRush == "1-0") {
+  if (g.PlayCall == "CLEAR"sv && (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv)) w = "CLEAR";
+  if (g.PlayCall == "CLEAR"sv && OneOf(w, {"GOAL", "MISS", "SAVE", "BLOCK"})) w = "CLEAR";
+  if (g.IceState == "RUSH"sv && g.PlaySideTable[o] == 1 && g.OddManRush == "1-0"sv) {
     w = "GOAL";
     ClearPenaltyMarks();
   }
-  if (g.IceState == "DEFENSE-ZONE" && g.PlaySideTable[o] == 1 && g.PlayCall == "CLEAR") w = "CLEAR";
-  if (g.PlayCall == "ADVANCE") {
+  if (g.IceState == "DEFENSE-ZONE"sv && g.PlaySideTable[o] == 1 && g.PlayCall == "CLEAR"sv) w = "CLEAR";
+  if (g.PlayCall == "ADVANCE"sv) {
     w = "TO-DEFENSE";
     if (league::RandomInt(100) <= 20) w = "TO-NEUTRAL";
     if (g.IceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1) w = "TO";
@@ -264,7 +266,7 @@ void CorrectAfterRoll() {
   }
   const bool late = (g.Period >= RegulationPeriods() && g.ClockSeconds < 121) || g.ClockSeconds < 31;
   if (late && std::abs(g.Goals[1] - g.Goals[2]) < 3 && g.PlaySideTable[o] != 1 &&
-      (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
+      (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) &&
       OneOf(w, {"OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS", "BLOCK", "SAVE", "GOAL", "TO", "TO-RUSH", "TO-NEUTRAL",
                 "OFFSIDES"}) &&
       !(g.PrevIceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1))
@@ -275,7 +277,7 @@ void CorrectAfterRoll() {
 void RandomStoppage() {
   GameState& g = Game();
   int roll = league::RandomInt(10000);
-  if (g.IceState != "DEFENSE-ZONE") return;
+  if (g.IceState != "DEFENSE-ZONE"sv) return;
   if (!(g.ClockSeconds > 30 && g.ClockSeconds < g.Period * PeriodMinutes() * 60 - 40)) return;
   if (!(g.ShortestPenaltyLeft > 10 && g.PlayCount < 150)) return;
   if (roll != 1) return;

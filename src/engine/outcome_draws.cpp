@@ -4,6 +4,8 @@
 #include "engine/resolution_support.h"
 #include "league/rules_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -91,19 +93,19 @@ void DrawMissOutcome() {
   } else {
     word = "DEFENSE-ZONE";
   }
-  if (word != "OFFENSE-ZONE" && word != "NEUTRAL-ZONE") g.MissDefenderSlot = 0;
-  if (word == "OFFENSE-ZONE" && EffectiveSkaters(att) < EffectiveSkaters(def)) word = "DEFENSE-ZONE";
+  if (word != "OFFENSE-ZONE"sv && word != "NEUTRAL-ZONE"sv) g.MissDefenderSlot = 0;
+  if (word == "OFFENSE-ZONE"sv && EffectiveSkaters(att) < EffectiveSkaters(def)) word = "DEFENSE-ZONE";
   if (g.ShortestPenaltyLeft <= 4) word = "DEFENSE-ZONE";
   double rnd = Rnd();
   if (rnd > AssistRate(att, g.ShooterSlot, 1) && StartsWith(g.SaveDestination, "REBOUND")) word = "DEFENSE-ZONE";
-  if ((word == "REBOUND-SHOT" || word == "OFFENSE-ZONE") && AnyAttackerStickBroken()) word = "DEFENSE-ZONE";
-  if (word == "REBOUND-SHOT" || word == "OFFENSE-ZONE") {
+  if ((word == "REBOUND-SHOT"sv || word == "OFFENSE-ZONE"sv) && AnyAttackerStickBroken()) word = "DEFENSE-ZONE";
+  if (word == "REBOUND-SHOT"sv || word == "OFFENSE-ZONE"sv) {
     ShiftAssistCandidates();
     for (int p : {g.PlayStep, g.Assist1Position, g.Assist2Position})
       if (p >= 1 && p <= 6 && g.AttackerSpot(p) < 3) g.AttackerSpot(p) = 3;
   }
   if (g.MissOutOfPlay == 1) word = "REBOUND-OUT-OF-PLAY";
-  if (word == "REBOUND-OUT-OF-PLAY") g.MissOutOfPlay = 1;
+  if (word == "REBOUND-OUT-OF-PLAY"sv) g.MissOutOfPlay = 1;
   g.MissDestination = word;
 }
 
@@ -151,19 +153,19 @@ void DrawSaveOutcome() {
   } else {
     word = "FREEZE";
   }
-  bool zoneRebound = word == "REBOUND-OFFENSE-ZONE" || word == "REBOUND-NEUTRAL-ZONE";
+  bool zoneRebound = word == "REBOUND-OFFENSE-ZONE"sv || word == "REBOUND-NEUTRAL-ZONE"sv;
   if (!zoneRebound) g.MissDefenderSlot = 0;
   if (Roll(100) <= 10) word = "FREEZE";
-  zoneRebound = word == "REBOUND-OFFENSE-ZONE" || word == "REBOUND-NEUTRAL-ZONE";
+  zoneRebound = word == "REBOUND-OFFENSE-ZONE"sv || word == "REBOUND-NEUTRAL-ZONE"sv;
   if (zoneRebound && EffectiveSkaters(att) < EffectiveSkaters(def)) word = "FREEZE";
   if (StartsWith(word, "REBOUND") && g.PeriodEndingFlag == 1) word = "FREEZE";
   if (g.ShortestPenaltyLeft <= 4) word = "FREEZE";
   double rnd = Rnd();
   if (StartsWith(word, "REBOUND") && rnd > AssistRate(att, g.ShooterSlot, 1)) word = "FREEZE";
-  if (word == "REBOUND-OFFENSE-ZONE" || word == "REBOUND-NEUTRAL-ZONE") ShiftAssistCandidates();
+  if (word == "REBOUND-OFFENSE-ZONE"sv || word == "REBOUND-NEUTRAL-ZONE"sv) ShiftAssistCandidates();
   g.SaveRecoverySide = att;
   g.PrevSaveFollowUp = word;
-  if (word == "REBOUND-OUT-OF-PLAY") g.SecondReboundOut = 1;
+  if (word == "REBOUND-OUT-OF-PLAY"sv) g.SecondReboundOut = 1;
   if (g.VideoStepCount >= 0 && g.VideoStepCount <= 50) g.VideoStepText(g.VideoStepCount) = word;
   g.SaveDestination = word;
 }

@@ -3,6 +3,8 @@
 #include "engine/game_state.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -19,14 +21,14 @@ bool Silent(Pass pass) {
   const std::string& call = g.PlayCall;
   const std::string& result = g.PlayResult;
   const std::string& to = g.SetupReceiverName;
-  if (call == "PLAY-SHOOT" || call == "SHOOT" || to == g.LastNamedPlayer || g.DelayOfGameCall == 1 ||
-      result == "CLEAR-SAVE" || result == "CLEAR-GOAL" || g.PlayFlagD == 1 || g.LastSecondsShot == 1 ||
-      to == g.OwnGoalieName || g.GoaliePassPlay == 1 || result == "NO-PLAY")
+  if (call == "PLAY-SHOOT"sv || call == "SHOOT"sv || to == g.LastNamedPlayer || g.DelayOfGameCall == 1 ||
+      result == "CLEAR-SAVE"sv || result == "CLEAR-GOAL"sv || g.PlayFlagD == 1 || g.LastSecondsShot == 1 ||
+      to == g.OwnGoalieName || g.GoaliePassPlay == 1 || result == "NO-PLAY"sv)
     return true;
   if (pass != Centering && g.HitPending == 1 && g.HitDescribed == 1) return true;
-  if (pass == ToShooter && result == "TO-NEUTRAL") return true;
-  if (pass == Centering && g.IceState == "RUSH") return true;
-  if ((pass == MidRange || pass == ToPoint) && call == "CLEAR") return true;
+  if (pass == ToShooter && result == "TO-NEUTRAL"sv) return true;
+  if (pass == Centering && g.IceState == "RUSH"sv) return true;
+  if ((pass == MidRange || pass == ToPoint) && call == "CLEAR"sv) return true;
   return false;
 }
 
@@ -69,7 +71,7 @@ void DescribePassToShooter() {
     AfterPause();
     g.LastNamedPlayer = to;
   }
-  if (g.PlayCall == "PASS") {
+  if (g.PlayCall == "PASS"sv) {
     SetPlayLine("..");
     const int phrase = 99 + Roll(3);
     AppendPlayLine(to + " " + RandomPhrase(phrase));
@@ -189,7 +191,7 @@ void DescribePassToPoint() {
     AppendPlayLine("steered back to " + to + " at the point");
   else
     AppendPlayLine(passThen(5));
-  if (g.PlayResult == "CLEAR" || g.PlayResult == "OFFSIDES" || g.PlayResult == "TO-NEUTRAL") {
+  if (g.PlayResult == "CLEAR"sv || g.PlayResult == "OFFSIDES"sv || g.PlayResult == "TO-NEUTRAL"sv) {
     const int phrase = 99 + Roll(3);
     SetPlayLine(to + " " + RandomPhrase(phrase));
   }

@@ -7,6 +7,8 @@
 #include "engine/incidents.h"
 #include "engine/penalty_steps.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -15,7 +17,7 @@ namespace {
 
 bool GoalOnDelayedPenalty() {
   GameState& g = Game();
-  return g.PlayResult == "GOAL" && g.DelayedPenalty >= 1;
+  return g.PlayResult == "GOAL"sv && g.DelayedPenalty >= 1;
 }
 
 // Severity, length and the box flags set before the name is chosen.
@@ -37,11 +39,11 @@ void Severity(int s, int k, int p) {
   if (g.ScrumKind == 1) m = 0;
   if (g.ScrumKind == 2) m = 1000;
   if (g.SlashingCall == 1 || g.TrippingCall == 1 || g.InterferenceCall == 1) m = 0;
-  if (g.PlayResult == "GOAL") m = 0;
+  if (g.PlayResult == "GOAL"sv) m = 0;
   g.SubstituteAllowed(s, p) = 0;
   if (g.TooManyMenPenalty == 1 || g.OverGlassPenalty == 1 || g.GoaliePenalty == 1) m = 0;
   if (g.GamePenaltyCount(s, p) > 2) m = 0;
-  if (g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL") m = 0;
+  if (g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv) m = 0;
   if (g.FightAtStoppage == 1) m = 1000;
   if (r.MajorPenalties == 0) m = 0;
   if (r.MinorPenalties == 0) m = 1000;
@@ -80,7 +82,7 @@ void Severity(int s, int k, int p) {
   } else {
     g.PenaltyLength = MinorMinutes();
     g.PenaltyName = g.PenaltySeverity = "minor";
-    if (!(g.PlayResult == "GOAL" && r.MinorEndsOnGoal == 1)) {
+    if (!(g.PlayResult == "GOAL"sv && r.MinorEndsOnGoal == 1)) {
       g.PenaltyKind(s, p) = 1;
       if (g.ScrumKind == 1) {
         g.SubstituteAllowed(s, p) = 0;
@@ -96,7 +98,7 @@ void Severity(int s, int k, int p) {
     if (u * 1.5 + 1 < g.EraPenaltyFactor) chance = 7;
     int roll100 = D(100);
     if (r.DoubleMinors == 1 && g.TooManyMenPenalty == 0 && g.GoaliePenalty == 0 && g.SidePenaltyCount[Other(s)] == 0 &&
-        roll100 <= chance && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL" &&
+        roll100 <= chance && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && g.PlayResult != "GOAL"sv &&
         g.TrippingCall != 1 && g.InterferenceCall != 1 && g.OverGlassPenalty != 1) {
       g.PenaltyKind(s, p) = 5;
       g.PenaltyName = "double minor";
@@ -116,8 +118,8 @@ void Severity(int s, int k, int p) {
 void BoxTimeAndState(int s, int p) {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
-  bool major = g.PenaltySeverity == "major";
-  bool wiped = g.PlayResult == "GOAL" && (major ? r.MajorEndsOnGoal == 1 : r.MinorEndsOnGoal == 1);
+  bool major = g.PenaltySeverity == "major"sv;
+  bool wiped = g.PlayResult == "GOAL"sv && (major ? r.MajorEndsOnGoal == 1 : r.MinorEndsOnGoal == 1);
   if (!wiped) g.PenaltySeconds(s, p) += g.PenaltyLength * 60;
   if (g.ScrumKind > 0) g.FightPenaltyFlag(s, p) = 1;
   if (!wiped) g.InPenaltyBox(s, p) = 1;
@@ -208,7 +210,7 @@ void SummaryAndEventLog(int s, int p) {
   std::string name = ShortName(s, c);
   int pim = Player(s, c).SeasonStats[2].PenaltyMinutes;
   std::string line = abr + " " + name;
-  if (league::Program().GameType != "E") line += " (" + Num(pim) + "),";
+  if (league::Program().GameType != "E"sv) line += " (" + Num(pim) + "),";
   if (g.MisconductSeconds(s, p) != 0) {
     std::string misc = MisconductText(g.GameMisconduct(s, p) == 1);
     if (s == g.OtherSide && g.InstigatorCalled == 1)
@@ -296,10 +298,10 @@ void Aftermath() {
   if (g.OverGlassPenalty == 1) f = g.OverGlassSide;
   if (!ValidSide(f)) f = ValidSide(g.OtherSide) ? g.OtherSide : 2;
   g.IceState = "FACEOFF-DEFENSE-" + Num(f) + "-1";
-  if (g.PlayResult == "GOAL") g.IceState = "FACEOFF-CENTER-1";
+  if (g.PlayResult == "GOAL"sv) g.IceState = "FACEOFF-CENTER-1";
   g.PuckSide = 1;
 
-  if (g.PlayResult == "GOAL" && g.DelayedPenalty >= 2 && g.PenaltySummaryCount >= 1 &&
+  if (g.PlayResult == "GOAL"sv && g.DelayedPenalty >= 2 && g.PenaltySummaryCount >= 1 &&
       static_cast<std::size_t>(g.PenaltySummaryCount) < g.PenaltySummaryLines.size()) {
     std::string& last = g.PenaltySummaryLines[g.PenaltySummaryCount];
     last = league::RTrim(last) + " - goal scored on delayed penalty";
@@ -314,7 +316,7 @@ void Aftermath() {
     int d20 = D(20);
     int a = D(3);
     int b = D(3);
-    if ((b == 1 && g.PenaltySeverity == "major") || (a == 1 && g.PenaltyMinutes[side] > d20 + 5) || d30 == 1) {
+    if ((b == 1 && g.PenaltySeverity == "major"sv) || (a == 1 && g.PenaltyMinutes[side] > d20 + 5) || d30 == 1) {
       g.BadBlood = 1;
       league::Program().SideSlot = side;
       int t = D(10);
@@ -346,7 +348,7 @@ void CallPenalty() {
     g.GoaliePenaltyKind = g.PresetPenaltyName;
   }
   if (g.GoaliePenalty == 1) GoaliePenaltyLeadIn();
-  if (!((g.PlayResult == "GOAL" && r.MinorEndsOnGoal == 1) || g.ScrumKind == 2 || g.InstigatorCalled == 1))
+  if (!((g.PlayResult == "GOAL"sv && r.MinorEndsOnGoal == 1) || g.ScrumKind == 2 || g.InstigatorCalled == 1))
     PenaltyCalledLine();
   if (g.ScrumKind == 2) RunFight();
   for (int s = 1; s <= 2; ++s) {

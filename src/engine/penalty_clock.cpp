@@ -7,6 +7,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -60,7 +62,7 @@ bool AtFaceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
 void RunPenaltyClock() {
   auto& g = Game();
   const double play = g.PlaySeconds;
-  if (AtFaceoff() || g.PlayResult == "GOAL") {
+  if (AtFaceoff() || g.PlayResult == "GOAL"sv) {
     auto due = [&](int side, int s) {
       return g.InPenaltyBox(side, s) == 1 && OnTeam(side, s) && g.PenaltyKind(side, s) >= 1 &&
              g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 &&
@@ -115,7 +117,7 @@ void RunPenaltyClock() {
 
 void ReleaseAtFaceoff() {
   auto& g = Game();
-  if (!AtFaceoff() || g.PlayResult == "GOAL") return;
+  if (!AtFaceoff() || g.PlayResult == "GOAL"sv) return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
@@ -144,7 +146,7 @@ void ReleaseAtFaceoff() {
 void ReturnToIce() {
   auto& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "RUSH" || r == "OFFENSE-SHOOTER" || r == "GOAL") return;
+  if (r == "RUSH"sv || r == "OFFENSE-SHOOTER"sv || r == "GOAL"sv) return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
@@ -156,7 +158,7 @@ void ReturnToIce() {
       ClearPenalty(side, s);
       FreeBoxSeat(side, s);
       bool quiet = g.ShiftSeconds(side, s) >= 1 ||
-                   (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE" && g.PuckSide == side);
+                   (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE"sv && g.PuckSide == side);
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
       int count = g.SkatersOnIce[side];
@@ -204,7 +206,7 @@ void EndStoppageWait() {
 
 void PowerPlayGoalRelease() {
   auto& g = Game();
-  if (g.PlayResult != "GOAL") return;
+  if (g.PlayResult != "GOAL"sv) return;
   int d = g.PlayDefendSide;
   if (!IsSide(d)) return;
   int o = Other(d);

@@ -6,6 +6,8 @@
 #include "engine/incidents.h"
 #include "engine/penalty_steps.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -130,7 +132,7 @@ void OrdinaryMisconduct() {
   int s = g.PenaltyTurnSide;
   int k = g.PenaltyTurnPosition;
   int p = g.PenaltyTurnSlot;
-  if (g.PlayResult == "ICING" || g.PlayResult == "GOAL" || s != g.OtherSide || g.SkatersOnIce[g.OtherSide] != 5 ||
+  if (g.PlayResult == "ICING"sv || g.PlayResult == "GOAL"sv || s != g.OtherSide || g.SkatersOnIce[g.OtherSide] != 5 ||
       g.DelayedPenalty != 0 || g.GoaliePenalty != 0 || g.OverGlassPenalty != 0 || g.ScrumKind != 0 ||
       g.TooManyMenPenalty != 0)
     return;
@@ -234,8 +236,8 @@ void HitMisconduct() {
   int a = D(3);
   int b = D(3);
   int c = D(50);
-  bool given = g.GoaliePenalty == 0 && g.PlayResult != "ICING" && a == 1 &&
-               (Player(s, p).SportsmanshipRating <= b + 4 || c == 1) && g.PenaltySeverity == "major" &&
+  bool given = g.GoaliePenalty == 0 && g.PlayResult != "ICING"sv && a == 1 &&
+               (Player(s, p).SportsmanshipRating <= b + 4 || c == 1) && g.PenaltySeverity == "major"sv &&
                g.ScrumKind == 0 && r.Misconducts == 1;
   if (!given) return;
   int n = D(10);

@@ -6,6 +6,8 @@
 #include "engine/incident_support.h"
 #include "engine/incidents.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -25,7 +27,7 @@ std::string MinorName() {
   if (r <= 86) return "cross checking";
   if (r == 87) return "holding the stick";
   if (r <= 97) {
-    return (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") ? "goalie interference" : "holding";
+    return (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) ? "goalie interference" : "holding";
   }
   std::string rare;
   switch (D(10)) {
@@ -71,7 +73,7 @@ void ChoosePenaltyName() {
   std::string severity = g.PenaltyName;
   g.PenaltySeverity = severity;
   std::string name = severity;
-  if (severity == "minor") {
+  if (severity == "minor"sv) {
     name = MinorName();
     int d10 = D(10);
     int d3 = D(3);
@@ -84,23 +86,23 @@ void ChoosePenaltyName() {
       if (D(10) == 1) name = "unsportsmanlike conduct";
       if (D(30) == 1) name = "high sticking";
     }
-  } else if (severity == "double minor") {
+  } else if (severity == "double minor"sv) {
     int r = D(100);
     name = r == 1 ? "elbowing" : r <= 14 ? "slashing" : r == 15 ? "boarding" : "high sticking";
     if (D(10) == 1) {
       int c = D(10);
       name = c <= 3 ? "slashing\\roughing" : c <= 5 ? "high sticking\\roughing" : "cross checking\\roughing";
     }
-  } else if (severity == "major") {
+  } else if (severity == "major"sv) {
     name = MajorName();
     if (g.ScrumKind == 2) name = "fighting";
-  } else if (severity == "match") {
+  } else if (severity == "match"sv) {
     name = "match";
   }
   if (g.ScrumKind == 2) name = "fighting";
 
-  if (g.PenaltySeverity == "minor" && g.ScrumKind != 1 &&
-      (name == "roughing" || name == "slashing" || name == "cross checking")) {
+  if (g.PenaltySeverity == "minor"sv && g.ScrumKind != 1 &&
+      (name == "roughing"sv || name == "slashing"sv || name == "cross checking"sv)) {
     int sport = ValidSide(g.PenaltyTurnSide) && ValidSlot(g.PenaltyTurnSlot)
                     ? Player(g.PenaltyTurnSide, g.PenaltyTurnSlot).SportsmanshipRating
                     : 0;
@@ -114,15 +116,15 @@ void ChoosePenaltyName() {
     bool third = sport > 5 && e <= 70;
     if (first || second || third) name = "hooking";
   }
-  if (g.DelayedPenalty != 0 && g.DelayedPenaltyKind == "HIT") {
+  if (g.DelayedPenalty != 0 && g.DelayedPenaltyKind == "HIT"sv) {
     int r = D(10);
     name = r == 1 ? "checking from behind" : r == 2 ? "elbowing" : r == 3 ? "boarding" : r == 4 ? "charging"
          : r <= 7 ? "cross checking" : "roughing";
   }
-  if (name == "boarding" && g.HitOnPlay == 1) name = "slashing";
+  if (name == "boarding"sv && g.HitOnPlay == 1) name = "slashing";
   if (g.GoaliePenalty == 1) {
     g.PenaltySeverity = "minor";
-    if (g.GoaliePenaltyKind == "DELAY") {
+    if (g.GoaliePenaltyKind == "DELAY"sv) {
       name = "delay of game";
       int year = ValidSide(g.PuckSide) ? SideTeam(g.PuckSide).SeasonYear : 0;
       int d5 = D(5);
@@ -134,8 +136,8 @@ void ChoosePenaltyName() {
       name = league::LowerCase(g.GoaliePenaltyKind);
     }
   }
-  if (name == "roughing" || name == "slashing" || name == "checking from behind" || name == "charging" ||
-      name == "cross checking")
+  if (name == "roughing"sv || name == "slashing"sv || name == "checking from behind"sv || name == "charging"sv ||
+      name == "cross checking"sv)
     g.BadBlood = 1;
   g.PenaltyName = name;
 }

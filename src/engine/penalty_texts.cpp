@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/penalty_steps.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace incident;
@@ -48,10 +50,10 @@ void GoaliePenaltyLeadIn() {
   GameState& g = Game();
   if (g.ActorName != g.PreviousActorName) AppendLine("to " + g.ActorName);
   const std::string& kind = g.GoaliePenaltyKind;
-  if (kind == "SLASHING" || kind == "TRIPPING" || kind == "ROUGHING") {
+  if (kind == "SLASHING"sv || kind == "TRIPPING"sv || kind == "ROUGHING"sv) {
     g.PuckCarrierName = g.ActorName;
     DescribePuckCarrier();
-  } else if (kind == "DELAY") {
+  } else if (kind == "DELAY"sv) {
     AppendLine(g.ActorName + " dumps it in");
     AppendLine(GoalieNameOf(g.OtherSide) + " plays the puck", g.OtherSide);
     if (D(10) <= 9) {
@@ -78,7 +80,7 @@ void PenaltyCalledLine() {
     g.SlotFlagC[line] = 1;
   else
     g.PlayTextSide[line] = g.DelayedOffendingSide;
-  if (g.GoaliePenalty == 1 && g.GoaliePenaltyKind == "DELAY") g.PlayTextSide[line] = g.OtherSide;
+  if (g.GoaliePenalty == 1 && g.GoaliePenaltyKind == "DELAY"sv) g.PlayTextSide[line] = g.OtherSide;
   g.StepSound[line] = 2;
 }
 
@@ -104,11 +106,11 @@ void HighStickingLines() {
   GameState& g = Game();
   int s = g.PenaltyTurnSide;
   if (s != g.OtherSide || g.ScrumKind == 2) return;
-  if (g.PlayResult == "GOAL" && !(g.DelayedPenalty != 0 || league::Rules().MinorEndsOnGoal == 0)) return;
+  if (g.PlayResult == "GOAL"sv && !(g.DelayedPenalty != 0 || league::Rules().MinorEndsOnGoal == 0)) return;
   int r = D(2);
-  if (g.PenaltySeverity != "double minor" && g.PenaltyName == "high sticking" && r == 1)
+  if (g.PenaltySeverity != "double minor"sv && g.PenaltyName == "high sticking"sv && r == 1)
     AppendLine(g.ActorName + " caught a high stick");
-  if (g.PenaltySeverity == "major" && g.PenaltyName == "high sticking") {
+  if (g.PenaltySeverity == "major"sv && g.PenaltyName == "high sticking"sv) {
     std::string text = g.ActorName + " caught a high stick";
     if (D(3) == 1) text = g.ActorName + " is bleeding";
     if (D(5) == 1) text = "blood on the face of " + g.ActorName;
@@ -135,7 +137,7 @@ void GoaliePenaltyLines() {
   g.GoaliePenaltyServer = p;
   const std::string& kind = g.GoaliePenaltyKind;
   std::string len = league::NumberText(g.PenaltyLength);
-  if (kind == "TRIPPING" || kind == "ROUGHING" || kind == "SLASHING") {
+  if (kind == "TRIPPING"sv || kind == "ROUGHING"sv || kind == "SLASHING"sv) {
     g.PenaltyName = league::LowerCase(kind);
     AppendLine(GoalieNameOf(s) + len + ":00, " + g.PenaltyName, s);
     std::string screen;
@@ -145,10 +147,10 @@ void GoaliePenaltyLines() {
         if (g.AttackerSpot[k] == 2 && ValidSlot(a)) screen = ShortName(g.PuckSide, a);
       }
     }
-    std::string verb = kind == "TRIPPING" ? "he tripped " : kind == "SLASHING" ? "he slashed " : "he roughed ";
+    std::string verb = kind == "TRIPPING"sv ? "he tripped " : kind == "SLASHING"sv ? "he slashed " : "he roughed ";
     AppendLine(verb + screen + " in front of the net", g.OtherSide);
     AppendLine(WillServeLine(s, p, g.PenaltyLength), s);
-  } else if (kind == "DELAY") {
+  } else if (kind == "DELAY"sv) {
     g.PenaltyName = "delay of game";
     AppendLine(GoalieNameOf(s) + len + ":00, " + g.PenaltyName, s);
     AppendLine(WillServeLine(s, p, g.PenaltyLength), s);
@@ -188,7 +190,7 @@ void PenaltyPbpLine() {
   GameState& g = Game();
   int s = g.PenaltyTurnSide;
   std::string tail = league::NumberText(g.PenaltyLength) + ":00, " + g.PenaltyName;
-  if (g.PenaltyName == "too many men on the ice")
+  if (g.PenaltyName == "too many men on the ice"sv)
     AddPbpLine(City(s) + tail);
   else
     AddPbpLine(ShortName(s, g.PenaltyTurnSlot) + tail);
@@ -207,7 +209,7 @@ void AnnounceDelayedPenalty() {
       g.HitterName = ShortName(o, slot);
     }
   }
-  if (g.DelayedPenaltyKind != "MISC") {
+  if (g.DelayedPenaltyKind != "MISC"sv) {
     g.HitOnPlay = 1;
     DescribeHit();
     SetLastLineSide(g.PuckSide);

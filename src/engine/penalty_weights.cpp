@@ -8,6 +8,8 @@
 #include "engine/engine.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -61,7 +63,7 @@ void ComputeClearAndPenaltyWeights() {
     case 0: g.ChartClear = 20; break;
     default: g.ChartClear = 0; break;
   }
-  if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "RUSH") return;
+  if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv) return;
 
   const double era = g.EraPenaltyFactor;
   long d = Whole((era * 1.3 + 1) / 2.3 * 38);
@@ -78,7 +80,7 @@ void ComputeClearAndPenaltyWeights() {
   }
   for (double bound : {1.1, 1.4, 1.8, 2.1})
     if (era > bound) d = Scaled(d, 1.2);
-  if (TeamOf(2).Kind.str() == "C") d = Scaled(d, 0.7);
+  if (TeamOf(2).Kind.str() == "C"sv) d = Scaled(d, 0.7);
   if (!estimate) {
     int r2 = league::RandomInt(2);
     if (g.Period >= r2 && fights == 3 && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && g.SkatersOnIce[1] == 5 &&
@@ -97,7 +99,7 @@ void ComputeClearAndPenaltyWeights() {
   }
   if (g.Period > 3) d = Scaled(d, 0.25);
   if (Strength(1) != Strength(2)) d = std::max(1L, Scaled(d, 0.25));
-  if (g.NeutralIce != "Y") d = Scaled(d, o == 1 ? 1.03 : 0.97);
+  if (g.NeutralIce != "Y"sv) d = Scaled(d, o == 1 ? 1.03 : 0.97);
   if (g.Period == RegulationPeriods()) {
     if (g.ClockSeconds < 420) d = Scaled(d, 0.5);
     if (g.ClockSeconds < 150) d = Scaled(d, 0.3);

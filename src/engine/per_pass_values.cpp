@@ -8,6 +8,8 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 namespace {
@@ -59,7 +61,7 @@ void PerPassValues() {
   if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
 
   if (g.ShootingLevel < 1 || g.ShootingLevel > 9) g.ShootingLevel = 5;
-  if (league::Program().InternetClient == "Y") g.ShootingLevelDraw = 0;
+  if (league::Program().InternetClient == "Y"sv) g.ShootingLevelDraw = 0;
   if (g.ShootingLevelDraw == 1) DrawShootingLevel();
   g.ShootingLevel = std::clamp(g.ShootingLevel, 1, 9);
 
@@ -73,19 +75,19 @@ void PerPassValues() {
   } else {
     g.NoDisplay = 0;
   }
-  g.WatchedComputerGame = (bothComputer && PlayMode() == 1 && g.PendingAction == "NONE") ? 1 : 0;
+  g.WatchedComputerGame = (bothComputer && PlayMode() == 1 && g.PendingAction == "NONE"sv) ? 1 : 0;
   if (bothComputer && g.NoDisplay == 0) g.Panel.LineChangeFrameVisible = g.WatchedComputerGame == 1 ? 0 : 1;
 }
 
 bool WatchedGamePacing(bool resumed) {
   GameState& g = G();
   bool watchedRegular = BothComputer() && PlayMode() == 1;
-  bool shown = league::Program().GameScreenShown == "Y";
+  bool shown = league::Program().GameScreenShown == "Y"sv;
 
   if (!resumed) {
     bool nothingPlayed = g.Period == 1 && FullClock();
-    bool startWanted = g.PauseCaption == "Start" || !shown || nothingPlayed;
-    if (g.PendingAction == "NONE" && g.NoDisplay == 0 && watchedRegular && startWanted && g.StartClicked != 1) {
+    bool startWanted = g.PauseCaption == "Start"sv || !shown || nothingPlayed;
+    if (g.PendingAction == "NONE"sv && g.NoDisplay == 0 && watchedRegular && startWanted && g.StartClicked != 1) {
       g.PauseCaption = "Start";
       g.PauseGreen = 1;
       g.PauseVisible = 1;
@@ -93,10 +95,10 @@ bool WatchedGamePacing(bool resumed) {
       return true;
     }
     const auto& control = league::Program().SideControl;
-    if (control[1] == "H" || control[2] == "H") g.PauseVisible = 0;
+    if (control[1] == "H"sv || control[2] == "H"sv) g.PauseVisible = 0;
     // The pause window: the screen offers Pause for about 1.5 s and calls
     // SetPlayBox again, at once or after Continue.
-    if (g.PendingAction == "NONE" && watchedRegular && shown && g.PauseCaption != "Start") {
+    if (g.PendingAction == "NONE"sv && watchedRegular && shown && g.PauseCaption != "Start"sv) {
       g.PauseCaption = "Pause";
       g.PauseGreen = 0;
       g.PauseVisible = 1;
@@ -114,7 +116,7 @@ bool WatchedGamePacing(bool resumed) {
   } else if (g.NoDisplay == 0) {
     g.PauseVisible = 0;
   }
-  if (g.PendingAction != "NONE" && g.NoDisplay == 0) {
+  if (g.PendingAction != "NONE"sv && g.NoDisplay == 0) {
     g.PauseVisible = 1;
     g.PauseCaption = shown ? "Continue" : "Start";
     g.PauseGreen = 1;

@@ -7,6 +7,8 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -62,7 +64,7 @@ void DescribeEndOfPeriod() {
   } else {
     const bool tied = g.Goals[1] == g.Goals[2];
     const bool overtime = g.Period > regulation;
-    const bool endsTied = !overtime && league::Rules().OvertimeLength == 0 && league::Program().PlayoffGame != "Y";
+    const bool endsTied = !overtime && league::Rules().OvertimeLength == 0 && league::Program().PlayoffGame != "Y"sv;
     // A tied game that goes on is not over: its line says where the game stands.
     const std::string line = !tied || endsTied ? "Game Over" : overtime ? "end of overtime" : "end of regulation";
     log = "Game Over";
@@ -104,7 +106,7 @@ void DescribeStalling() {
                          : team + " won't get a shot off");
   };
   const std::string zone = g.IceState.substr(0, 7);
-  if (zone != "DEFENSE" && zone != "NEUTRAL") noShot();
+  if (zone != "DEFENSE"sv && zone != "NEUTRAL"sv) noShot();
   if (notAhead && g.Period >= regulation) noShot();
 }
 

@@ -9,6 +9,8 @@
 #include "league/setup_file.h"
 #include "ui/host.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -338,11 +340,11 @@ std::string PhraseFileName() { return league::Trim(league::Settings().ProgramSet
 void SetPhraseFileName(const std::string& name) { league::Settings().ProgramSetup.PhraseFileName = name; }
 
 bool HasPhraseExtension(const std::string& name) {
-  return name.size() >= 3 && league::UpperCase(name.substr(name.size() - 3)) == "QVP";
+  return name.size() >= 3 && league::UpperCase(name.substr(name.size() - 3)) == "QVP"sv;
 }
 
 bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name.size() > 50 || name == "." || name.find("..") != std::string::npos) return false;
+  if (name.empty() || name.size() > 50 || name == "."sv || name.find("..") != std::string::npos) return false;
   for (unsigned char c : name)
     if (c < 32 || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) return false;
   if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;

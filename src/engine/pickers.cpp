@@ -4,6 +4,8 @@
 #include "engine/flow_util.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -14,7 +16,7 @@ void PickPuckCarrier() {
   constexpr int kMaxPasses = 1000;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     int p = league::RandomInt(5);
-    if (g.TurnoverKind == "TAKEAWAY" && g.TakeawayPosition > 0) p = 3 + league::RandomInt(2);
+    if (g.TurnoverKind == "TAKEAWAY"sv && g.TakeawayPosition > 0) p = 3 + league::RandomInt(2);
     if (g.OnIce(p, side) == 0) {
       p = 4;
       if (league::RandomInt(2) == 1) p = 5;
@@ -65,7 +67,7 @@ void PickRushPartners() {
   GameState& g = Game();
   const int side = g.PuckSide;
   const auto& names = teams::Weights().PlayerShortNames;
-  if (g.OddManRush == "1-0") {
+  if (g.OddManRush == "1-0"sv) {
     g.Assist1Slot = g.Assist2Slot = g.FaceoffWordC = 0;
     g.Assist1Name = "";
     return;
@@ -121,7 +123,7 @@ void PickRushPartners() {
       if (a > 5 * r1 || (a > 5 * r2 && Shots60(side, c) > 6 * r3 + 6) || roll5 == 1) g.Assist2Slot = c;
     }
   }
-  if (g.Assist2Slot == g.ShooterSlot || g.Assist2Slot == 99 || g.OddManRush == "2-1") g.Assist2Slot = 0;
+  if (g.Assist2Slot == g.ShooterSlot || g.Assist2Slot == 99 || g.OddManRush == "2-1"sv) g.Assist2Slot = 0;
   g.Assist1Name = names(side, g.Assist1Slot);
   g.Assist2Name = names(side, g.Assist2Slot);
 }

@@ -12,19 +12,21 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 inline GameState& G() { return Game(); }
 
 // The play box touches the game screen only while shown and no simulate-ahead runs.
-inline bool Displayed() { return G().PendingAction == "NONE" && G().NoDisplay == 0; }
+inline bool Displayed() { return G().PendingAction == "NONE"sv && G().NoDisplay == 0; }
 // The play box's panels and the shooter list are game state the play calls
 // read: kept while no simulate-ahead runs, shown or not.
-inline bool PanelsKept() { return G().PendingAction == "NONE"; }
+inline bool PanelsKept() { return G().PendingAction == "NONE"sv; }
 
 inline bool BothComputer() {
   const auto& c = league::Program().SideControl;
-  return c[1] == "C" && c[2] == "C";
+  return c[1] == "C"sv && c[2] == "C"sv;
 }
 
 // Play mode of games between two computer teams: 0 Instant, 1 Regular.

@@ -6,6 +6,8 @@
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -35,20 +37,20 @@ void SetPlayBox() {
   for (;;) {
     if (g.StopRequest == 1) return;
     // Stopped before its end (its window closed mid-play): no further play.
-    if (g.GameStopFlag == "Y" && g.GameOver != "Y") return;
+    if (g.GameStopFlag == "Y"sv && g.GameOver != "Y"sv) return;
     if (!resumed) PerPassValues();
     if (WatchedGamePacing(resumed)) return;
     resumed = false;
 
     LineupRepairsFirst();
-    if (league::Program().InternetClient == "Y") return;
+    if (league::Program().InternetClient == "Y"sv) return;
     LineupRepairsSecond();
     ComputerGoaliePull();
     RefreshBeforeDecision();
     LineChangesBeforePlay();
     MakeDisplayDecisions();
 
-    if (g.GameStopFlag == "Y" || g.GameOver == "Y") return;
+    if (g.GameStopFlag == "Y"sv || g.GameOver == "Y"sv) return;
     ComputerDecisionRule();
     if (g.ComputerDecides != 1) break;
 
@@ -58,7 +60,7 @@ void SetPlayBox() {
     passRequested = false;
     Links().CpuCoachTurn();
     g.CoachPlayCall = g.PlayCall;
-    if (g.PendingAction != "NONE" || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
+    if (g.PendingAction != "NONE"sv || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
     return;
   }
 

@@ -10,19 +10,21 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::playbox {
 
 namespace {
 
 PlayBoxPanel& P() { return G().Panel; }
 
-bool LineChangeMade() { return G().LineChangeState == "LINE-CHANGE-MADE"; }
+bool LineChangeMade() { return G().LineChangeState == "LINE-CHANGE-MADE"sv; }
 
 // The decision picture is offered only to the person coaching the side with
 // the puck at this computer.
 int DecisionPicture() {
   GameState& g = G();
-  int shown = league::Program().SideControl.at(static_cast<std::size_t>(g.PuckSide)) == "H" ? 1 : 0;
+  int shown = league::Program().SideControl.at(static_cast<std::size_t>(g.PuckSide)) == "H"sv ? 1 : 0;
   if (g.LocalSlotB >= 1 && g.LocalSlotB != g.PuckSide) shown = 0;
   return shown;
 }
@@ -30,11 +32,11 @@ int DecisionPicture() {
 void ResetPlayBoxPanel() {
   GameState& g = G();
   PlayBoxPanel& p = P();
-  if (g.IceState == "SHOOTOUT") g.LineChangeState.clear();
+  if (g.IceState == "SHOOTOUT"sv) g.LineChangeState.clear();
   p.PotentialVisible = 0;
   if (!LineChangeMade()) {
     p.PotentialVisible = IsFaceoff(g.IceState) ? 0 : 1;
-    if (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") p.PotentialVisible = 1;
+    if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) p.PotentialVisible = 1;
   } else {
     p.PotentialVisible = 1;
   }
@@ -43,14 +45,14 @@ void ResetPlayBoxPanel() {
   p.ContinueEnabled = 0;
   p.ContinueGreen = 0;
   if (IsFaceoff(g.IceState)) p.TimeoutEnabled = g.StepValues[g.PuckSide] != 0 ? 1 : 0;
-  if (g.IceState == "CONTINUE-BOX") {
+  if (g.IceState == "CONTINUE-BOX"sv) {
     p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = 0;
     p.ContinueEnabled = 1;
     p.ContinueGreen = 1;
     p.PotentialVisible = 1;
   }
   // Line-change lock.
-  if (g.IceState == "RUSH" || g.IceState == "OFFENSE-SHOOTER" || g.IceState == "SHOOTOUT") {
+  if (g.IceState == "RUSH"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "SHOOTOUT"sv) {
     g.LineChangesLocked = 1;
     p.LineGridsEnabled = 0;
     p.LineChangeFrameCaption = "Line Changes Locked";
@@ -66,15 +68,15 @@ void ShowManpowerPictures() {
   GameState& g = G();
   PlayBoxPanel& p = P();
   const std::string& state = g.IceState;
-  if (state == "PENALTY-SHOT") {
+  if (state == "PENALTY-SHOT"sv) {
     p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = p.ShootOutPicture = 0;
-  } else if (state == "SHOOTOUT") {
+  } else if (state == "SHOOTOUT"sv) {
     p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = p.PenaltyShotPicture = 0;
     Links().PickPenaltyShooter();
     BuildAvailablePlayerList();
   } else {
     p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = p.ShootOutPicture = p.PenaltyShotPicture = 0;
-    if (state != "OFFENSE-SHOOTER" && state != "OFFENSE-ZONE" && state != "CONTINUE-BOX") {
+    if (state != "OFFENSE-SHOOTER"sv && state != "OFFENSE-ZONE"sv && state != "CONTINUE-BOX"sv) {
       if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
       SideSlot() = g.PuckSide;
       Links().CountAvailableSkaters();
@@ -110,13 +112,13 @@ void SetPlayBoxHeadline() {
   GameState& g = G();
   PlayBoxPanel& p = P();
   const std::string& state = g.IceState;
-  if (state == "RUSH") p.PotentialVisible = 0;
+  if (state == "RUSH"sv) p.PotentialVisible = 0;
   int addressed = g.PuckSide;
-  if (state == "CONTINUE-BOX") addressed = g.HeldPuckSide == 1 ? 2 : 1;
+  if (state == "CONTINUE-BOX"sv) addressed = g.HeldPuckSide == 1 ? 2 : 1;
   league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(addressed));
   p.PotentialColourSide = addressed;
 
-  if (state == "OFFENSE-SHOOTER") {
+  if (state == "OFFENSE-SHOOTER"sv) {
     int defender = g.DefenderSlot;
     const league::PlayerRecord& d = Player(ValidSide(g.OtherSide) ? g.OtherSide : Other(g.PuckSide),
                                            defender >= 0 && defender <= 51 ? defender : 0);
@@ -126,7 +128,7 @@ void SetPlayBoxHeadline() {
     p.PotentialCaption = "Defended by " + league::Trim(d.LastName.str()) + " " + text;
     p.PotentialDefenderColours = 1;
   }
-  if (state == "OFFENSE-ZONE" || state == "OFFENSE-SHOOTER") {
+  if (state == "OFFENSE-ZONE"sv || state == "OFFENSE-SHOOTER"sv) {
     int allow = league::Rules().AllowOffensiveZonePlayCalls;
     if (allow == 1) {
       p.PlayCallListVisible = p.OffenseCallsVisible = 1;
@@ -139,26 +141,26 @@ void SetPlayBoxHeadline() {
 
   std::string text = g.ActorName;
   std::string city = City(g.PuckSide);
-  if (state == "SHOOTOUT") {
+  if (state == "SHOOTOUT"sv) {
     text = city + " now shooting.";
-  } else if (state == "PENALTY-SHOT") {
+  } else if (state == "PENALTY-SHOT"sv) {
     int shooter = g.ShooterSlot >= 0 && g.ShooterSlot <= 51 ? g.ShooterSlot : 0;
     const league::PlayerRecord& s = Player(g.PuckSide, shooter);
     std::string name = league::Trim(s.FirstName.str()) + " " + league::Trim(s.LastName.str());
     text = name + " Shooting";
     p.PenaltyShotPlayerCaption = name;
-  } else if (state == "DEFENSE-ZONE") {
+  } else if (state == "DEFENSE-ZONE"sv) {
     text = city + " has the puck in their own zone.";
-  } else if (state == "NEUTRAL-ZONE") {
+  } else if (state == "NEUTRAL-ZONE"sv) {
     text = city + " has the puck in the neutral zone.";
-  } else if (state == "RUSH") {
+  } else if (state == "RUSH"sv) {
     text = city;
     const std::string& rush = g.OddManRush;
-    if (rush == "3-2" || rush == "3-1" || rush == "2-1" || rush == "1-0") text += " with a " + rush + " rush.";
+    if (rush == "3-2"sv || rush == "3-1"sv || rush == "2-1"sv || rush == "1-0"sv) text += " with a " + rush + " rush.";
   }
   if (LineChangeMade()) {
     text = city + " make line changes and click continue.";
-    p.PotentialVisible = (state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE") ? 1 : 0;
+    p.PotentialVisible = (state == "DEFENSE-ZONE"sv || state == "NEUTRAL-ZONE"sv) ? 1 : 0;
   }
   p.PlayCallCaption = text;
   p.PlayCallColourSide = g.PuckSide;
@@ -176,12 +178,12 @@ void ShowSpecialSituationBox() {
   GameState& g = G();
   PlayBoxPanel& p = P();
   p.ShooterPicture = p.OffensePicture = p.BalancedPicture = p.PowerPlayPicture = p.ShortHandPicture = 0;
-  if (g.IceState == "PENALTY-SHOT") {
+  if (g.IceState == "PENALTY-SHOT"sv) {
     p.RushPicture = p.ShootOutPicture = 0;
     p.PenaltyShotPicture = 1;
     int shooter = g.ShooterSlot >= 0 && g.ShooterSlot <= 51 ? g.ShooterSlot : 0;
     p.PlayerShootRatingCaption = "Breakaway " + std::to_string(Player(g.PuckSide, shooter).PenaltyShotRating);
-  } else if (g.IceState == "SHOOTOUT") {
+  } else if (g.IceState == "SHOOTOUT"sv) {
     p.RushPicture = p.PenaltyShotPicture = 0;
     p.ShootOutPicture = 1;
     p.PictureSide = g.PuckSide;
@@ -290,7 +292,7 @@ void ShowOptionBox() {
     p.PlayCallCaption = "Faceoff - " + City(g.PuckSide) + " make line changes.";
     league::Program().MessageText = p.PlayCallCaption;
     p.PotentialVisible = 0;
-  } else if (g.IceState == "NEUTRAL-ZONE") {
+  } else if (g.IceState == "NEUTRAL-ZONE"sv) {
     p.OptionVisible[1] = 0;
   }
   p.ContinueEnabled = 0;
@@ -322,8 +324,8 @@ bool EmptyNetZoneBox() {
   GameState& g = G();
   PlayBoxPanel& p = P();
   if (!ValidSide(g.OtherSide) || g.PlaySideTable[g.OtherSide] != 1) return false;
-  if (g.IceState == "NEUTRAL-ZONE" || g.IceState == "DEFENSE-ZONE") {
-    if (g.IceState == "DEFENSE-ZONE") p.EmptyNetAdvanceEnabled = 1;
+  if (g.IceState == "NEUTRAL-ZONE"sv || g.IceState == "DEFENSE-ZONE"sv) {
+    if (g.IceState == "DEFENSE-ZONE"sv) p.EmptyNetAdvanceEnabled = 1;
     HidePlayCallPictures();
     p.EmptyNetPicture = DecisionPicture();
     p.PictureSide = g.PuckSide;
@@ -352,18 +354,18 @@ void FinishPlayBox() {
   PlayBoxPanel& p = P();
   const auto& program = league::Program();
   p.TurnIndicatorVisible = 0;
-  if (program.InternetClient == "Y" || program.InternetHost == "Y") ShowTurnIndicator();
+  if (program.InternetClient == "Y"sv || program.InternetHost == "Y"sv) ShowTurnIndicator();
   const std::string& s = g.IceState;
   int advance = 1;
-  if (s == "FACEOFF-CENTER-1" || s == "FACEOFF-CENTER-2" || s == "NEUTRAL-ZONE") {
+  if (s == "FACEOFF-CENTER-1"sv || s == "FACEOFF-CENTER-2"sv || s == "NEUTRAL-ZONE"sv) {
     advance = 0;
-  } else if (s == "FACEOFF-DEFENSE-1-1" || s == "FACEOFF-DEFENSE-1-2") {
+  } else if (s == "FACEOFF-DEFENSE-1-1"sv || s == "FACEOFF-DEFENSE-1-2"sv) {
     advance = g.PuckSide == 1 ? 1 : 0;
-  } else if (s == "FACEOFF-DEFENSE-2-1" || s == "FACEOFF-DEFENSE-2-2") {
+  } else if (s == "FACEOFF-DEFENSE-2-1"sv || s == "FACEOFF-DEFENSE-2-2"sv) {
     advance = g.PuckSide == 2 ? 1 : 0;
   }
   p.EmptyNetAdvanceEnabled = advance;
-  if (program.InternetHost == "Y") Screen().SendPlayBox();
+  if (program.InternetHost == "Y"sv) Screen().SendPlayBox();
 }
 
 }  // namespace
@@ -376,13 +378,13 @@ void BuildPlayBox() {
   LayOutPlayCallPictures();
   if (!EmptyNetZoneBox()) {
     const std::string& s = g.IceState;
-    if (s == "PENALTY-SHOT" || s == "SHOOTOUT" || s == "RUSH") {
+    if (s == "PENALTY-SHOT"sv || s == "SHOOTOUT"sv || s == "RUSH"sv) {
       ShowSpecialSituationBox();
-    } else if (s == "OFFENSE-SHOOTER") {
+    } else if (s == "OFFENSE-SHOOTER"sv) {
       ShowShooterBox();
-    } else if (s == "OFFENSE-ZONE") {
+    } else if (s == "OFFENSE-ZONE"sv) {
       ShowOffenseZoneBox();
-    } else if (s == "CONTINUE-BOX") {
+    } else if (s == "CONTINUE-BOX"sv) {
       ShowContinueBox();
     } else {
       ShowOptionBox();

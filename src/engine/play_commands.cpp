@@ -16,6 +16,8 @@
 #include "teams/roster_decisions.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -23,7 +25,7 @@ using namespace resolution;
 namespace commands {
 using namespace resolution;
 
-bool Client() { return league::Program().InternetClient == "Y"; }
+bool Client() { return league::Program().InternetClient == "Y"sv; }
 
 void SendWord(const std::string& word) {
   Game().RemoteCommand = word;
@@ -54,9 +56,9 @@ void SetEmptyNetAdvance() {
   GameState& g = Game();
   const std::string& s = g.IceState;
   bool enabled = true;
-  if (s == "FACEOFF-CENTER-1" || s == "FACEOFF-CENTER-2") enabled = false;
-  if ((s == "FACEOFF-DEFENSE-1-1" || s == "FACEOFF-DEFENSE-1-2") && g.PuckSide != 1) enabled = false;
-  if ((s == "FACEOFF-DEFENSE-2-1" || s == "FACEOFF-DEFENSE-2-2") && g.PuckSide != 2) enabled = false;
+  if (s == "FACEOFF-CENTER-1"sv || s == "FACEOFF-CENTER-2"sv) enabled = false;
+  if ((s == "FACEOFF-DEFENSE-1-1"sv || s == "FACEOFF-DEFENSE-1-2"sv) && g.PuckSide != 1) enabled = false;
+  if ((s == "FACEOFF-DEFENSE-2-1"sv || s == "FACEOFF-DEFENSE-2-2"sv) && g.PuckSide != 2) enabled = false;
   g.Panel.EmptyNetAdvanceEnabled = enabled ? 1 : 0;
   g.Panel.HidePicture = 0;
 }
@@ -99,7 +101,7 @@ void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
   g.Panel.OptionVisible = {};  // extra-unit frames hidden with the option panel redrawn
   const int option = g.SideFlagE[0];
   if (option >= 1 && option <= count) g.PlayCall = words[option - 1];
-  if (shortHanded && g.PlayCall == "CLEAR") {
+  if (shortHanded && g.PlayCall == "CLEAR"sv) {
     g.OtherSide = Other(g.PuckSide);
     if (g.PlaySideTable(g.OtherSide) == 1) EmptyNetShot();
   }
@@ -119,8 +121,8 @@ std::string CallWordOf(const std::string& caption) {
   if (caption.size() <= 2) return "";
   std::string word = caption.substr(2);
   for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (word == "DUMP AND CHASE") return "DUMP/CHASE";
-  if (word == "SKATE OR PASS") return "SKATE/PASS";
+  if (word == "DUMP AND CHASE"sv) return "DUMP/CHASE";
+  if (word == "SKATE OR PASS"sv) return "SKATE/PASS";
   return word;
 }
 
@@ -133,9 +135,9 @@ bool DressLimitsAccepted() {
   const auto& rules = league::Rules();
   const int periodLength = g.PeriodMinutes * 60;
   const int side = g.PuckSide;
-  const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C";
-  if (g.PendingAction != "NONE" || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
-      (prog.GameType != "L" && rules.ExhibitionRosterLimits != 1))
+  const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C"sv;
+  if (g.PendingAction != "NONE"sv || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
+      (prog.GameType != "L"sv && rules.ExhibitionRosterLimits != 1))
     return true;
   if (person && (!Screen().Visible() || g.NoDisplay == 1)) return true;
   auto accepted = [&](const std::string& prompt) { return !person || Screen().AskYesNo(prompt, true); };
@@ -296,7 +298,7 @@ void OffenseCommandClicked() {
     const std::string word = CallWordOf(caption);
     if (!word.empty()) g.PlayCall = word;
   }
-  if (shortHandShown && g.PlayCall == "CLEAR" && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
+  if (shortHandShown && g.PlayCall == "CLEAR"sv && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
   g.LastPlayCall = g.PlayCall;
   DetectLineChange();
   if (Client()) {
@@ -337,15 +339,15 @@ void OffenseCommandClicked() {
     return;
   }
   g.LastFaceoffState.clear();
-  bool held = g.LineChangeState == "LINE-CHANGE-MADE";
-  if (g.SkatersOnIce(g.PuckSide) > g.SkatersOnIce(Other(g.PuckSide))) held = held && g.IceState == "DEFENSE-ZONE";
+  bool held = g.LineChangeState == "LINE-CHANGE-MADE"sv;
+  if (g.SkatersOnIce(g.PuckSide) > g.SkatersOnIce(Other(g.PuckSide))) held = held && g.IceState == "DEFENSE-ZONE"sv;
   if (held) {
     g.HeldIceState = g.IceState;
     g.HeldPlayCall = g.PlayCall;
     g.HeldPuckSide = g.PuckSide;
     g.HeldPuckSideB = g.PuckSide;
     g.IceState = "CONTINUE-BOX";
-    if (g.PendingAction == "NONE" && g.NoDisplay != 1) SetPlayBox();
+    if (g.PendingAction == "NONE"sv && g.NoDisplay != 1) SetPlayBox();
     return;
   }
   RunPlay();
@@ -362,7 +364,7 @@ void ContinueRoutine() {
   g.OtherSide = g.PuckSide == 1 ? 2 : 1;
   const bool display = g.NoDisplay != 1;
 
-  if (Faceoff() && g.PendingAction == "NONE") {
+  if (Faceoff() && g.PendingAction == "NONE"sv) {
     CountAvailableSkaters();
     // The panel is kept alike shown or not (the play calls read it); only the redraw needs the screen.
     {
@@ -381,7 +383,7 @@ void ContinueRoutine() {
       if (g.PlaySideTable(opponent) == 1) {
         p.PowerPlayPicture = p.ShortHandPicture = 0;
         const int local = g.LocalSlotB;
-        p.EmptyNetPicture = prog.SideControl.at(static_cast<std::size_t>(side)) == "H" && !(local >= 1 && local != side);
+        p.EmptyNetPicture = prog.SideControl.at(static_cast<std::size_t>(side)) == "H"sv && !(local >= 1 && local != side);
       }
       if (g.PlaySideTable(side) == 1) {
         p.PowerPlayPicture = 1;
@@ -403,7 +405,7 @@ void ContinueRoutine() {
     const std::string& s = g.IceState;
     if (Faceoff() && (s.back() == '1')) {
       g.PuckSide = 1;
-      if (s == "FACEOFF-CENTER-1" && prog.SideControl.at(1) == "C") AutoLineChange(1);
+      if (s == "FACEOFF-CENTER-1"sv && prog.SideControl.at(1) == "C"sv) AutoLineChange(1);
       if (!LineupPlayable()) return;
       g.IceState.back() = '2';
       g.TurnSide = 2;
@@ -412,7 +414,7 @@ void ContinueRoutine() {
         Screen().Refresh();
         DisplayGameLines();
       }
-      if (prog.SideControl.at(2) == "H") break;
+      if (prog.SideControl.at(2) == "H"sv) break;
       AutoLineChange(2);
       if (display) Screen().Refresh();
       continue;
@@ -421,7 +423,7 @@ void ContinueRoutine() {
       g.PuckSide = 2;
       if (!LineupPlayable()) return;
       const std::string state = g.IceState;
-      if (state == "FACEOFF-DEFENSE-1-2" || state == "FACEOFF-NEUTRAL-1-2") g.LineChangeState.clear();
+      if (state == "FACEOFF-DEFENSE-1-2"sv || state == "FACEOFF-NEUTRAL-1-2"sv) g.LineChangeState.clear();
       // Side 2 changes last: its call for this faceoff is the one just made.
       g.FaceoffCalls(2) = g.PlayCall;
       if (display) {
@@ -430,7 +432,7 @@ void ContinueRoutine() {
       }
       RunFaceoff();
       RunPlay();
-      if (g.PendingAction != "NONE") SetPlayBox();
+      if (g.PendingAction != "NONE"sv) SetPlayBox();
       break;
     }
     // The parked play.
@@ -441,7 +443,7 @@ void ContinueRoutine() {
     RunPlay();
     break;
   }
-  if (prog.InternetHost == "Y") Screen().SendPlayBox();
+  if (prog.InternetHost == "Y"sv) Screen().SendPlayBox();
 }
 
 void CPUcommandCalled() {

@@ -8,6 +8,8 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -45,11 +47,11 @@ void ComputePlayDuration() {
     if (SeasonYearOf(p) <= 1960 + r) t *= 0.8;
   }
   const std::string& opening = g.PlayStartIceState;
-  if (opening == "OFFENSE-SHOOTER")
+  if (opening == "OFFENSE-SHOOTER"sv)
     t *= 0.5;
-  else if (opening == "OFFENSE-ZONE" || opening == "RUSH")
+  else if (opening == "OFFENSE-ZONE"sv || opening == "RUSH"sv)
     t *= 0.8;
-  if (g.SkatersAtPlayStart[p] > g.SkatersAtPlayStart[o] && g.PlayResultB != "CLEAR") {
+  if (g.SkatersAtPlayStart[p] > g.SkatersAtPlayStart[o] && g.PlayResultB != "CLEAR"sv) {
     int r = league::RandomInt(10);
     if (t >= 12 + r) {
       t *= 0.8;
@@ -57,7 +59,7 @@ void ComputePlayDuration() {
     }
   }
   if (g.SkatersOnIce[p] == g.SkatersOnIce[o] + 2) t *= 0.8;
-  if (g.PlayResult == "MOVE-UP") {
+  if (g.PlayResult == "MOVE-UP"sv) {
     double a2 = league::RandomDraw();
     double b2 = league::RandomDraw();
     t = 3 + 3 * a2 + 3 * b2;
@@ -102,11 +104,11 @@ void ComputePlayDuration() {
     int r = league::RandomInt(30);
     if (t > 40 && g.ClockSeconds < 30 + r) t = 30 + league::RandomInt(10);
   }
-  if (t <= 3 && g.PlayResultB == "CLEAR") t = 3 + league::RandomInt(2);
-  if (t >= 15 && g.PlayResult == "PENALTY") t = 13 + league::RandomInt(5);
-  if (opening == "DEFENSE-ZONE")
+  if (t <= 3 && g.PlayResultB == "CLEAR"sv) t = 3 + league::RandomInt(2);
+  if (t >= 15 && g.PlayResult == "PENALTY"sv) t = 13 + league::RandomInt(5);
+  if (opening == "DEFENSE-ZONE"sv)
     t = std::max(t, 5.0);
-  else if (opening == "NEUTRAL-ZONE")
+  else if (opening == "NEUTRAL-ZONE"sv)
     t = std::max(t, 4.0);
   else
     t = std::max(t, 3.0);
@@ -173,7 +175,7 @@ void ComputePlayDuration() {
     if (pen - t >= 1 && pen - t <= 5 + r) t = pen;
   }
   if (rules.AllowOffensiveZonePlayCalls == 0) t *= opening.rfind("OFFENSE", 0) == 0 ? 0.65 : 0.95;
-  if (t >= 5 && program.GameType != "E") t *= g.ShotRateFactor;
+  if (t >= 5 && program.GameType != "E"sv) t *= g.ShotRateFactor;
   if (g.ClockSeconds > 2) t = std::max(t, 3.0);
   t = std::max(t, 1.0);
   t = std::min(t, static_cast<double>(g.ClockSeconds));
@@ -185,10 +187,10 @@ void ComputePlayDuration() {
   } else if (t >= g.ClockSeconds) {
     t = g.ClockSeconds - league::RandomInt(3);
   }
-  if (g.PlayResult == "END") t = g.ClockSeconds;
+  if (g.PlayResult == "END"sv) t = g.ClockSeconds;
   // A play never puts time back on the clock.
   if (t < 0) t = 0;
-  if (g.PlayStartIceState == "OFFENSE-ZONE" || g.PlayStartIceState == "OFFENSE-SHOOTER")
+  if (g.PlayStartIceState == "OFFENSE-ZONE"sv || g.PlayStartIceState == "OFFENSE-SHOOTER"sv)
     g.TimeOfAttack[g.PlayAttackSide] += static_cast<int>(Whole(t));
 }
 

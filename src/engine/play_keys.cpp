@@ -2,6 +2,8 @@
 
 #include "engine/game_state.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -59,8 +61,8 @@ PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown
   if (p.ShootOutPicture == 1) return key == '1' ? One(K::Shootout) : PlayKeyCommands{};
   if (p.ShootoutContinuePicture == 1) {
     if (key != '1') return {};
-    if (g.IceState == "SHOOTOUT") return One(K::Shootout);
-    if (g.IceState == "PENALTY-SHOT") return One(K::PenaltyShot);
+    if (g.IceState == "SHOOTOUT"sv) return One(K::Shootout);
+    if (g.IceState == "PENALTY-SHOT"sv) return One(K::PenaltyShot);
     return {};
   }
   if (p.PenaltyShotPicture == 1) return key == '1' ? One(K::PenaltyShot) : PlayKeyCommands{};
@@ -85,7 +87,7 @@ PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown
     if (key == '4') return One(K::PassSafe);
     return {};
   }
-  if (p.BalancedPicture == 1) return OptionKey(key, 4, K::LineOption, g.IceState == "NEUTRAL-ZONE" ? 1 : 0);
+  if (p.BalancedPicture == 1) return OptionKey(key, 4, K::LineOption, g.IceState == "NEUTRAL-ZONE"sv ? 1 : 0);
   if (p.OffensePicture == 1) return OffensePanelKey(key);
   return {};
 }

@@ -7,6 +7,8 @@
 #include "engine/resolution_support.h"
 #include "league/rules_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -56,9 +58,9 @@ void EnterOffensiveZone() {
 void ApplyNonShotResult() {
   auto& g = Game();
   const std::string r = g.PlayResult;
-  if (r == "PENALTY-SHOT") {
+  if (r == "PENALTY-SHOT"sv) {
     g.IceState = "PENALTY-SHOT";
-  } else if (r == "PENALTY") {
+  } else if (r == "PENALTY"sv) {
     if (g.PuckOverGlass == 1) {
       DescribeClearAttempt();
       g.SidePenaltyCount[g.PuckSide] = 1;
@@ -66,19 +68,19 @@ void ApplyNonShotResult() {
         if (SlotAt(p, g.PuckSide) != 0 && SlotAt(p, g.PuckSide) == g.ShooterSlot) g.PenaltyOffender(p, g.PuckSide) = 1;
     }
     CallPenalty();
-  } else if (r == "PASS") {
+  } else if (r == "PASS"sv) {
     EnterOffensiveZone();
-  } else if (r == "MOVE-UP") {
-    if (g.IceState == "DEFENSE-ZONE") {
+  } else if (r == "MOVE-UP"sv) {
+    if (g.IceState == "DEFENSE-ZONE"sv) {
       g.IceState = "NEUTRAL-ZONE";
-    } else if (g.IceState == "NEUTRAL-ZONE") {
+    } else if (g.IceState == "NEUTRAL-ZONE"sv) {
       EnterOffensiveZone();
     }
-  } else if (r == "OFFENSE-ZONE") {
+  } else if (r == "OFFENSE-ZONE"sv) {
     g.IceState = "OFFENSE-ZONE";
-  } else if (r == "OFFENSE-SHOOTER") {
+  } else if (r == "OFFENSE-SHOOTER"sv) {
     g.IceState = league::Rules().AllowOffensiveZonePlayCalls == 0 ? "OFFENSE-ZONE" : "OFFENSE-SHOOTER";
-  } else if (r == "OFFSIDES") {
+  } else if (r == "OFFSIDES"sv) {
     DescribeOffside();
     g.IceState = FaceoffWord("FACEOFF-NEUTRAL-", g.OtherSide);
     if (g.TwoLinePassCalled == 1) g.IceState = FaceoffWord("FACEOFF-DEFENSE-", g.PlayAttackSide);
@@ -93,7 +95,7 @@ std::string DrawClearDestination() {
   bool followUp = !g.MissDestination.empty() || !g.SaveDestination.empty();
   bool delayed = g.DelayedPenalty >= 1;
   std::string dest;
-  if (g.IceState == "DEFENSE-ZONE") {
+  if (g.IceState == "DEFENSE-ZONE"sv) {
     int r = Roll(100);
     if (r <= 35) {
       dest = "DEFENSE-ZONE";
@@ -109,19 +111,19 @@ std::string DrawClearDestination() {
       if (g.HitPost == 1 || g.ShortestPenaltyLeft < 35 || followUp || delayed || noIcingRule) dest = "DEFENSE-ZONE";
     }
     if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
-    if (delayed || g.PlayFlagA == "Y") dest = "DEFENSE-ZONE";
+    if (delayed || g.PlayFlagA == "Y"sv) dest = "DEFENSE-ZONE";
   } else {
     dest = "DEFENSE-ZONE";
     int r = Roll(100);
-    if (r <= 15 && g.PlayIceState == "NEUTRAL-ZONE") {
+    if (r <= 15 && g.PlayIceState == "NEUTRAL-ZONE"sv) {
       dest = "ICING";
-      if (g.IceState == "NEUTRAL-ZONE" || g.HitPost == 1 || delayed || g.PlayFlagA == "Y" ||
+      if (g.IceState == "NEUTRAL-ZONE"sv || g.HitPost == 1 || delayed || g.PlayFlagA == "Y"sv ||
           g.SkatersOnIce[side] < g.SkatersOnIce[other] || followUp || g.ShortestPenaltyLeft < 35 || noIcingRule)
         dest = "DEFENSE-ZONE";
     }
     if (delayed) dest = "DEFENSE-ZONE";
     if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
-    if (g.IceState == "OFFENSE-ZONE" && g.PlayStep >= 0 && g.PlayStep <= 6 && g.AttackerSpot(g.PlayStep) != 1) {
+    if (g.IceState == "OFFENSE-ZONE"sv && g.PlayStep >= 0 && g.PlayStep <= 6 && g.AttackerSpot(g.PlayStep) != 1) {
       int forecheckers = g.SideWordsA[side];
       int chance = 10 * forecheckers;
       if (g.SkatersOnIce[side] == g.SkatersOnIce[other] + 1) chance += 10;
@@ -141,20 +143,20 @@ void ApplyClear() {
   g.IcingCalled = 0;
   const std::string dest = DrawClearDestination();
   g.ClearDestination = dest;
-  if (dest == "RECOVER") {
+  if (dest == "RECOVER"sv) {
     g.IceState = "OFFENSE-ZONE";
     DescribeClearAttempt();
     DescribeForecheck();
-  } else if (dest == "DEFENSE-ZONE") {
+  } else if (dest == "DEFENSE-ZONE"sv) {
     g.IceState = "DEFENSE-ZONE";
     DescribeClearAttempt();
     g.PuckSide = other;
-  } else if (dest == "NEUTRAL-ZONE") {
+  } else if (dest == "NEUTRAL-ZONE"sv) {
     g.IceState = "NEUTRAL-ZONE";
     DescribeClearAttempt();
     if (g.ReceiverPosition >= 1) g.PlayStep = g.ReceiverPosition;
     g.PuckSide = other;
-  } else if (dest == "ICING") {
+  } else if (dest == "ICING"sv) {
     g.IceState = FaceoffWord("FACEOFF-DEFENSE-", side);
     g.IcingCalled = 1;
     g.SideFlagD[side] = 1;
@@ -260,11 +262,11 @@ void BuildRush() {
   bool threeOnThree = g.SkatersOnIce[side] == 3 && g.SkatersOnIce[other] == 3;
   g.DefendersBack(0) = 1;
   g.DefendersBack(1) = threeOnThree ? 0 : 1;
-  if (g.OddManRush == "2-1" || g.OddManRush == "3-1") {
+  if (g.OddManRush == "2-1"sv || g.OddManRush == "3-1"sv) {
     g.DefendersBack(Roll(2) - 1) = 0;
     if (threeOnThree) g.DefendersBack(0) = 1;
   }
-  if (g.OddManRush == "1-0") {
+  if (g.OddManRush == "1-0"sv) {
     g.DefendersBack.Fill(0);
     for (int k = 1; k <= 5; ++k)
       if (g.RushJoinFlags(k - 1) == 1) g.LoneRusherSlot = SlotAt(k, side);
@@ -311,7 +313,7 @@ void CreditTurnover() {
                           Stats(other, g.TakeawaySlot, 2).Takeaways);
     }
   };
-  if (g.TurnoverKind == "LOST") {
+  if (g.TurnoverKind == "LOST"sv) {
     if (g.PlayCount > 0) --g.PlayCount;
     if (g.HitPending == 1) {
       ++g.PlayCount;
@@ -319,7 +321,7 @@ void CreditTurnover() {
       row.Kind = "Hit";
       row.Text = g.HitterName;
     }
-  } else if (g.TurnoverKind == "GIVEAWAY") {
+  } else if (g.TurnoverKind == "GIVEAWAY"sv) {
     EventRow(g.PlayCount).Kind = "Giveaway";
     if (IsSlot(g.ShooterSlot)) {
       Bump(Stats(side, g.ShooterSlot, 2).Giveaways);
@@ -327,7 +329,7 @@ void CreditTurnover() {
       AppendTurnoverEntry("GvA-", g.ActorName, Stats(side, g.ShooterSlot, 3).Giveaways,
                           Stats(side, g.ShooterSlot, 2).Giveaways);
     }
-  } else if (g.TurnoverKind == "HIT/TAKEAWAY") {
+  } else if (g.TurnoverKind == "HIT/TAKEAWAY"sv) {
     g.TakeawayName = g.HitterName;
     g.TakeawaySlot = g.HitterSlot;
     if (g.TakeawaySlot == 0 || StickBroken(other, g.TakeawaySlot)) PickTurnoverPlayer();
@@ -348,13 +350,13 @@ void ApplyTurnover() {
   PickPuckCarrier();
   DescribePossessionAfterShot();
   const std::string result = g.PlayResult;
-  if (result == "TO") {
+  if (result == "TO"sv) {
     g.IceState = "DEFENSE-ZONE";
-  } else if (result == "TO-DEFENSE") {
+  } else if (result == "TO-DEFENSE"sv) {
     g.IceState = "OFFENSE-ZONE";
-  } else if (result == "TO-NEUTRAL") {
+  } else if (result == "TO-NEUTRAL"sv) {
     g.IceState = "NEUTRAL-ZONE";
-  } else if (result == "TO-RUSH") {
+  } else if (result == "TO-RUSH"sv) {
     g.IceState = "RUSH";
     int gaining = g.PuckSide, losing = Other(gaining);
     bool more = EffectiveSkaters(gaining) > EffectiveSkaters(losing);
@@ -364,12 +366,12 @@ void ApplyTurnover() {
     int r2 = Roll(100);
     if (fewer && r2 <= 90) g.IceState = "DEFENSE-ZONE";
   }
-  if (g.IceState == "RUSH") BuildRush();
-  if (g.IceState == "RUSH") {
+  if (g.IceState == "RUSH"sv) BuildRush();
+  if (g.IceState == "RUSH"sv) {
     DescribeLoosePuck();
-  } else if (g.IceState == "OFFENSE-ZONE") {
+  } else if (g.IceState == "OFFENSE-ZONE"sv) {
     AddLine(TeamCity(g.PuckSide) + " in the offensive zone", g.PuckSide);
-  } else if (g.IceState == "NEUTRAL-ZONE") {
+  } else if (g.IceState == "NEUTRAL-ZONE"sv) {
     AddLine(TeamCity(g.PuckSide) + " in the neutral zone", g.PuckSide);
     if (g.TakeawayPosition >= 1) g.PlayStep = g.TakeawayPosition;
   }
@@ -385,7 +387,7 @@ void RunPlayLoop() {
     g.ShotLogEntry = g.PlayCount;
     DescribePlay();
     g.ShotLogEntry = 0;
-  } else if (first == "CLEAR-GOAL" || first == "CLEAR-SAVE") {
+  } else if (first == "CLEAR-GOAL"sv || first == "CLEAR-SAVE"sv) {
     DescribeClearAttempt();
     g.ShotOrigin = "CLEAR-GOAL";
   }
@@ -397,17 +399,17 @@ void RunPlayLoop() {
     const std::string r = g.PlayResult;
     if (IsOneOf(r, {"PENALTY-SHOT", "PENALTY", "PASS", "MOVE-UP", "OFFENSE-ZONE", "OFFENSE-SHOOTER", "OFFSIDES"})) {
       ApplyNonShotResult();
-    } else if (r == "CLEAR") {
+    } else if (r == "CLEAR"sv) {
       ApplyClear();
-    } else if (r == "SAVE" || r == "CLEAR-SAVE") {
+    } else if (r == "SAVE"sv || r == "CLEAR-SAVE"sv) {
       CountSave();
       again = AfterSave();
     } else if (IsOneOf(r, {"TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH"})) {
       ApplyTurnover();
-    } else if (r == "MISS" || r == "BLOCK") {
+    } else if (r == "MISS"sv || r == "BLOCK"sv) {
       CountMissOrBlock();
       again = AfterMissOrBlock();
-    } else if (r == "GOAL" || r == "CLEAR-GOAL") {
+    } else if (r == "GOAL"sv || r == "CLEAR-GOAL"sv) {
       ApplyGoal();
     }
     if (!again) return;

@@ -8,6 +8,8 @@
 #include "engine/playbox.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -28,7 +30,7 @@ void AdjustPlayPotential(int systemSide) {
   double v = 5.7 + 2 * r1 - 2 * r2;
 
   if ((puck == 1 && g.PlayBalance < 0) || (puck == 2 && g.PlayBalance > 0)) v -= std::fabs(g.PlayBalance);
-  if (g.IceState == "RUSH") v += 2;
+  if (g.IceState == "RUSH"sv) v += 2;
   if (g.SkatersOnIce[1] == 4 && g.SkatersOnIce[2] == 4) v += 1;
   if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) v += 2;
   for (int k = 1; k <= 5; ++k) {
@@ -40,41 +42,41 @@ void AdjustPlayPotential(int systemSide) {
 
   if (league::RandomInt(2) == 1) {
     const std::string& call = g.LastPlayCall;
-    if (call == "PENETRATE") {
+    if (call == "PENETRATE"sv) {
       v += 1.5;
-    } else if (call == "SAFE") {
-      if (lastState == "DEFENSE-ZONE") {
+    } else if (call == "SAFE"sv) {
+      if (lastState == "DEFENSE-ZONE"sv) {
         if (league::RandomInt(100) <= 50) v -= R();
-      } else if (lastState == "NEUTRAL-ZONE") {
+      } else if (lastState == "NEUTRAL-ZONE"sv) {
         if (league::RandomInt(100) <= 80) v -= 1.5 * R();
       } else {
         v -= 2;
       }
-    } else if (call == "CLEAR") {
-      if (lastState == "DEFENSE-ZONE") v += 0.8 - 1.4 * R();
-      else if (lastState == "NEUTRAL-ZONE") v -= 2 * R();
+    } else if (call == "CLEAR"sv) {
+      if (lastState == "DEFENSE-ZONE"sv) v += 0.8 - 1.4 * R();
+      else if (lastState == "NEUTRAL-ZONE"sv) v -= 2 * R();
       else v -= 1 + 1.5 * R();
-    } else if (call == "AGGRESSIVE") {
+    } else if (call == "AGGRESSIVE"sv) {
       if (league::RandomInt(100) <= 50) v += R();
     }
   }
 
   if (league::RandomInt(2) == 1) {
     const std::string& result = g.PlayResultB;
-    if (result == "TO" || result == "TO-DEFENSE") {
-      if (lastState == "OFFENSE-ZONE" || lastState == "OFFENSE-SHOOTER" || lastState == "NEUTRAL-ZONE") v += 1;
+    if (result == "TO"sv || result == "TO-DEFENSE"sv) {
+      if (lastState == "OFFENSE-ZONE"sv || lastState == "OFFENSE-SHOOTER"sv || lastState == "NEUTRAL-ZONE"sv) v += 1;
       if (playbox::ValidSide(systemSide)) {
         int system = g.StrategyOptionE[systemSide];
         if (system == 1 || system == 2) v += 1;
         else if (system == 3) v -= 1;
       }
-    } else if (result == "MISS" || result == "SAVE") {
+    } else if (result == "MISS"sv || result == "SAVE"sv) {
       v -= 0.5;
     }
   }
 
   auto strength = [&](int side) { return g.SkatersOnIce[side] + g.PlaySideTable[side] * g.FaceoffTable[side]; };
-  if (league::RandomInt(2) == 1 && (lastState == "OFFENSE-ZONE" || lastState == "OFFENSE-SHOOTER")) {
+  if (league::RandomInt(2) == 1 && (lastState == "OFFENSE-ZONE"sv || lastState == "OFFENSE-SHOOTER"sv)) {
     if (strength(puck) >= strength(other)) v += (g.StrategyOptionA[puck] - 3) * 0.75;
     else v += (g.StrategyOptionB[puck] - 3) * 0.75;
   }

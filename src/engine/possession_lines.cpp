@@ -5,6 +5,8 @@
 #include "league/dice.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 void DescribeGoalieFreeze() {
@@ -25,20 +27,20 @@ void DescribePossession() {
 void DescribePossessionAfterShot() {
   GameState& g = Game();
   const std::string& r = g.PlayResult;
-  if (r != "MISS" && r != "BLOCK" && r != "SAVE" && r != "HIT") return;
+  if (r != "MISS"sv && r != "BLOCK"sv && r != "SAVE"sv && r != "HIT"sv) return;
   g.MessageText = g.ActorName;
   const int roll = league::RandomInt(10);
   const int phrase = roll <= 2 ? 100 : roll <= 4 ? 101 : 102;
   AppendPlayLine(g.MessageText + " " + RandomPhrase(phrase));
   MarkLineSide(g.PossessionSide);
   g.LastNamedPlayer = g.ActorName;
-  if (r != "BLOCK" && g.PlayTextCount >= 3 && LineNamesPlayer(g.PlayTextCount - 1, g.ActorName)) TakeBackLine();
+  if (r != "BLOCK"sv && g.PlayTextCount >= 3 && LineNamesPlayer(g.PlayTextCount - 1, g.ActorName)) TakeBackLine();
 }
 
 void DescribePuckCarrier() {
   GameState& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "MOVE-UP" || r == "CLEAR-SAVE" || r == "CLEAR-GOAL" || r == "NO-PLAY") return;
+  if (r == "MOVE-UP"sv || r == "CLEAR-SAVE"sv || r == "CLEAR-GOAL"sv || r == "NO-PLAY"sv) return;
   if (g.PlayFlagD == 1 || g.PenaltyOnPlay == 1 || g.PlayFlagH == 1 || g.PlayFlagG == 1) return;
   if (g.PlayTextCount >= 3) return;
   bool onIce = false;

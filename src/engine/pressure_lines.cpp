@@ -3,6 +3,8 @@
 #include "engine/game_state.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -10,7 +12,7 @@ int Roll(int n) { return league::RandomInt(n); }
 
 bool Silenced() {
   const GameState& g = Game();
-  return g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL";
+  return g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "league/team_file.h"
 #include "ui/host.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -180,7 +182,7 @@ void QVQUICKSUB::DisplayLogo() {
   if (name.size() < 4) return;
   std::string ext = name.substr(name.size() - 4);
   for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (ext != ".BMP" && ext != ".JPG" && ext != "JPEG" && ext != ".GIF") return;
+  if (ext != ".BMP"sv && ext != ".JPG"sv && ext != "JPEG"sv && ext != ".GIF"sv) return;
   // The logo is only ever shown as a picture: a name that leads elsewhere
   // at worst shows another picture or none.
   const std::filesystem::path file = league::ToPath(league::Program().LogoFolder + name);

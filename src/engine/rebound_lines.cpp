@@ -6,6 +6,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -37,7 +39,7 @@ void BreakawayLine() {
   const int n = g.PlayTextCount;
   const std::string next = g.PlayText.InRange(n + 1) ? g.PlayText[n + 1] : "";
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
-  if (fallRoll == 1 && n >= 4 && spot >= 4 && !(next.size() >= 4 && next.substr(next.size() - 4) == "down")) {
+  if (fallRoll == 1 && n >= 4 && spot >= 4 && !(next.size() >= 4 && next.substr(next.size() - 4) == "down"sv)) {
     AppendPlayLine(g.LastNamedPlayer + " fell down!");
     MarkLineSide(g.PuckSide);
   }
@@ -77,8 +79,8 @@ void DescribeRebound() {
                              : "rebound");
   MarkLineSide(g.OtherSide);
   const int clearRoll = Roll(5);
-  if (g.ReboundDefenderSlot > 0 && (g.SaveDestination == "REBOUND-NEUTRAL-ZONE" ||
-                                    (g.SaveDestination == "REBOUND-OFFENSE-ZONE" && clearRoll == 1))) {
+  if (g.ReboundDefenderSlot > 0 && (g.SaveDestination == "REBOUND-NEUTRAL-ZONE"sv ||
+                                    (g.SaveDestination == "REBOUND-OFFENSE-ZONE"sv && clearRoll == 1))) {
     if (Roll(3) == 1) {
       const int phrase = 83 + Roll(3);
       AppendPlayLine(SkewedPhrase(phrase));
@@ -89,7 +91,7 @@ void DescribeRebound() {
     AppendPlayLine(r <= 3 ? name + " gets it out" : "knocked away by " + name);
     MarkLineSide(g.OtherSide);
   }
-  if (g.SaveDestination == "REBOUND-SHOT") {
+  if (g.SaveDestination == "REBOUND-SHOT"sv) {
     g.ShotKind = "REBOUND";
     if (Roll(100) < 50) AddToLastLine("!");
   } else if (Roll(100) < 10) {
@@ -99,7 +101,7 @@ void DescribeRebound() {
 
 void DescribeLoosePuck() {
   GameState& g = Game();
-  if (g.PlayResult == "NO-PLAY") return;
+  if (g.PlayResult == "NO-PLAY"sv) return;
   g.ShotKind = "RUSH";
   g.PlayStep = DrawRushPosition();
   if (g.PlayStep > 0) {
@@ -109,7 +111,7 @@ void DescribeLoosePuck() {
   g.RushCarrierName.clear();
   const int carrierPosition = DrawRushPosition();
   g.RushCarrierSlot = carrierPosition > 0 ? g.OnIce(carrierPosition, g.PuckSide) : 0;
-  if (g.OddManRush == "1-0") {
+  if (g.OddManRush == "1-0"sv) {
     g.RushCarrierSlot = g.BreakawaySlot;
     for (int k = 1; k <= 6; ++k)
       if (g.RushCarrierSlot > 0 && g.OnIce(k, g.PuckSide) == g.RushCarrierSlot) g.PlayStep = k;
@@ -126,24 +128,24 @@ void DescribeLoosePuck() {
 
   const std::string team = TeamName(g.PuckSide);
   const std::string& rush = g.OddManRush;
-  if (rush == "1-0") {
+  if (rush == "1-0"sv) {
     BreakawayLine();
-  } else if (rush == "2-1" || rush == "3-1" || rush == "3-2") {
+  } else if (rush == "2-1"sv || rush == "3-1"sv || rush == "3-2"sv) {
     const int r = Roll(10);
     if (r <= 2) {
       AppendPlayLine(team + " " + RandomPhrase(214));
     } else if (r <= 5) {
       AppendPlayLine(RandomPhrase(215));
-    } else if (rush == "3-1") {
+    } else if (rush == "3-1"sv) {
       AppendPlayLine("3 on 1 rush!");
     } else {
-      AppendPlayLine(RandomPhrase(rush == "2-1" ? 217 : 216));
+      AppendPlayLine(RandomPhrase(rush == "2-1"sv ? 217 : 216));
     }
   } else {
     AppendPlayLine(team + " on a " + rush + " rush!");
   }
   MarkLineSide(g.PuckSide);
-  if (g.PuckSide == 2 && (rush == "1-0" || rush == "2-1" || rush == "3-1")) SetLineSound(1);
+  if (g.PuckSide == 2 && (rush == "1-0"sv || rush == "2-1"sv || rush == "3-1"sv)) SetLineSound(1);
 }
 
 }  // namespace engine

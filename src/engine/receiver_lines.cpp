@@ -4,6 +4,8 @@
 #include "engine/game_state.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -54,13 +56,13 @@ void PickPassReceiverName() {
     }
   }
   if (g.BreakoutPassing == 1 && g.BreakoutCallPending == 1) g.ReceiverName = g.CarrierName;
-  if (g.PlayResult == "OFFSIDES" && g.BreakoutPassing == 1) CarrierAsReceiver();
+  if (g.PlayResult == "OFFSIDES"sv && g.BreakoutPassing == 1) CarrierAsReceiver();
 }
 
 void DescribeBackPass() {
   GameState& g = Game();
   const int late = Roll(3);
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL" ||
+  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv ||
       g.ClockSeconds <= 4 + late)
     return;
   PickPassReceiverName();
@@ -145,7 +147,7 @@ void DescribeBackPass() {
 void DescribeShotSetup() {
   GameState& g = Game();
   g.SetupReceiverName = g.ActorName;
-  if (g.PlayResult == "MISS" || g.PlayResult == "BLOCK") return;
+  if (g.PlayResult == "MISS"sv || g.PlayResult == "BLOCK"sv) return;
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (spot == 5) {
     if (Roll(10) < 5)

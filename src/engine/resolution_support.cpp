@@ -5,6 +5,8 @@
 #include "teams/game_weights.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine::resolution {
 
 int ExtraAttacker(int side) {
@@ -106,17 +108,17 @@ EventLogRow& OpenEventRow() {
 void WriteShotRow(EventLogRow& row) {
   auto& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "MISS") {
+  if (r == "MISS"sv) {
     row.Kind = "Shot";
     row.Text = g.ActorName + "(miss)";
-  } else if (r == "SAVE" || r == "CLEAR-SAVE") {
+  } else if (r == "SAVE"sv || r == "CLEAR-SAVE"sv) {
     row.Kind = "Shot";
     row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else if (r == "BLOCK") {
+  } else if (r == "BLOCK"sv) {
     row.Kind = "Shot";
     row.Text = g.ActorName;
     row.Team = TrimmedTeamAbbrev(g.OtherSide);
-  } else if (r == "GOAL" || r == "CLEAR-GOAL") {
+  } else if (r == "GOAL"sv || r == "CLEAR-GOAL"sv) {
     row.Kind = "GOAL";
     row.Text = g.ActorName;
   }

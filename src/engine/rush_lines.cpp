@@ -7,6 +7,8 @@
 #include "league/dice.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -24,10 +26,10 @@ std::string DefenderLastName(int k) {
 // A roll of 10 at most `limit` by the result word (the go and quick-pass chances).
 bool ChanceByResult() {
   const std::string& r = Game().PlayResult;
-  if (r == "GOAL") return true;
+  if (r == "GOAL"sv) return true;
   const int roll = Roll(10);
-  if (r == "SAVE") return roll <= 8;
-  if (r == "BLOCK" || r == "MISS") return roll <= 5;
+  if (r == "SAVE"sv) return roll <= 8;
+  if (r == "BLOCK"sv || r == "MISS"sv) return roll <= 5;
   return roll == 1;
 }
 
@@ -75,9 +77,9 @@ struct RushLines {
     if (considered) {
       const std::string& r = g.PlayResult;
       bool written = true;
-      if (r == "GOAL" || r == "SAVE" || r == "BLOCK" || r == "MISS") {
+      if (r == "GOAL"sv || r == "SAVE"sv || r == "BLOCK"sv || r == "MISS"sv) {
         const int roll = Roll(10);
-        written = roll <= (r == "GOAL" ? 2 : r == "SAVE" ? 4 : 8);
+        written = roll <= (r == "GOAL"sv ? 2 : r == "SAVE"sv ? 4 : 8);
       }
       if (written && !g.RushDefenderNames.empty()) {
         const std::string& names = g.RushDefenderNames;
@@ -90,7 +92,7 @@ struct RushLines {
         }
         const int toRoll = Roll(5);
         const int anyRoll = Roll(50);
-        if ((r == "TO" && toRoll == 1) || anyRoll == 1) {
+        if ((r == "TO"sv && toRoll == 1) || anyRoll == 1) {
           const int c = Roll(10);
           if (digit == '1')
             SetPlayLine(names + (c <= 2 ? " slows them down" : " slows things down"));
@@ -141,16 +143,16 @@ struct RushLines {
     const std::string& r = g.PlayResult;
     const int stop = Roll(5);
     const int stopAny = Roll(3);
-    if (g.OddManRush != "1-0" && stop == 1 && (r.starts_with("TO") || stopAny == 1)) {
+    if (g.OddManRush != "1-0"sv && stop == 1 && (r.starts_with("TO") || stopAny == 1)) {
       AppendPlayLine(g.RushCarrierName + " " + SkewedPhrase(113));
       AppendPlayLine(SkewedPhrase(114));
       if (Roll(3) == 1) AppendPlayLine(SkewedPhrase(115));
     }
     if (Roll(3) == 1) DescribeFall(g.RushCarrierName);
-    bool buildUp = r == "GOAL";
-    if (r == "SAVE" || r == "MISS")
+    bool buildUp = r == "GOAL"sv;
+    if (r == "SAVE"sv || r == "MISS"sv)
       buildUp = Roll(3) == 1;
-    else if (r != "GOAL")
+    else if (r != "GOAL"sv)
       buildUp = Roll(50) == 1;
     const int giveGo = Roll(20);
     const int giveGoAny = Roll(5);
@@ -183,7 +185,7 @@ struct RushLines {
     g.LastNamedPlayer = a;
     const int beat = Roll(5);
     const int beatAny = Roll(5);
-    if (g.OddManRush != "1-0" && beat == 1 && ((beatAny == 1 && !r.starts_with("TO")) || r == "GOAL"))
+    if (g.OddManRush != "1-0"sv && beat == 1 && ((beatAny == 1 && !r.starts_with("TO")) || r == "GOAL"sv))
       AppendPlayLine(a + " " + SkewedPhrase(109));
     DescribeFall(a);
   }
@@ -197,11 +199,11 @@ void DescribeRush() {
   const char digit = g.OddManRush.empty() ? ' ' : g.OddManRush.back();
   rush.WhoIsBack(digit);
   rush.DefendersLine(digit);
-  if ((g.OddManRush == "1-0" || (g.Assist1Slot == 0 && g.Assist2Slot == 0)) && rush.Breakaway()) return;
-  if (g.OddManRush == "1-0" && g.RushCarrierSlot == g.ShooterSlot) return;
+  if ((g.OddManRush == "1-0"sv || (g.Assist1Slot == 0 && g.Assist2Slot == 0)) && rush.Breakaway()) return;
+  if (g.OddManRush == "1-0"sv && g.RushCarrierSlot == g.ShooterSlot) return;
   bool quick = ChanceByResult();
   const int both = Roll(2);
-  if (g.OddManRush == "1-0" || g.RushCarrierSlot == g.ShooterSlot ||
+  if (g.OddManRush == "1-0"sv || g.RushCarrierSlot == g.ShooterSlot ||
       (both == 1 && g.Assist1Slot > 0 && g.Assist2Slot > 0))
     quick = false;
   const int quickRoll = Roll(3);
@@ -213,12 +215,12 @@ void DescribeRush() {
 
 void DescribeSkatePast(const std::string& skater) {
   GameState& g = Game();
-  if (g.RushDefenderNames.empty() || g.OddManRush == "1-0") return;
+  if (g.RushDefenderNames.empty() || g.OddManRush == "1-0"sv) return;
   const int r = Roll(10);
   static const char* const kVerbs[] = {" gets past ", " jets past ", " flys past ", " skates past "};
   AppendPlayLine(skater + (r <= 4 ? kVerbs[r - 1] : " gets by ") + g.RushDefenderNames + "!");
   const int open = Roll(4);
-  if (skater == g.ActorName && open == 1 && (g.PlayResult == "SAVE" || g.PlayResult == "GOAL"))
+  if (skater == g.ActorName && open == 1 && (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv))
     AppendPlayLine(Roll(10) <= 3 ? "wide open ice!" : "open ice!");
 }
 
@@ -226,10 +228,10 @@ void DescribeFall(const std::string& player) {
   GameState& g = Game();
   const int fall = Roll(20);
   const int any = Roll(20);
-  if (!(fall == 1 && (g.PlayResult == "TO" || any == 1))) return;
+  if (!(fall == 1 && (g.PlayResult == "TO"sv || any == 1))) return;
   AppendPlayLine(player + (Roll(10) <= 3 ? " tripped and fell!" : " slipped and fell!"));
   const int up = Roll(10);
-  if (up == 1 || g.PlayResult != "TO") AppendPlayLine(Roll(10) <= 3 ? "he's back up" : "he's back up with the puck!");
+  if (up == 1 || g.PlayResult != "TO"sv) AppendPlayLine(Roll(10) <= 3 ? "he's back up" : "he's back up with the puck!");
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -61,7 +63,7 @@ bool Repertoire(const std::string& name) {
     SetPlayLine(RandomPhrase(51));
     return !GoalieWithoutStick();
   };
-  if (outcome == "FREEZE" || outcome == "GOALIE-PASS") {
+  if (outcome == "FREEZE"sv || outcome == "GOALIE-PASS"sv) {
     const int roll = Roll(100);
     if (roll <= 5)
       UpgradeChain(name);
@@ -81,7 +83,7 @@ bool Repertoire(const std::string& name) {
       HomeUpgrade(name);
     return true;
   }
-  if (outcome == "SHOOTOUT-SAVE") {
+  if (outcome == "SHOOTOUT-SAVE"sv) {
     const int roll = Roll(100);
     if (roll <= 15)
       UpgradeChain(name);
@@ -143,13 +145,13 @@ void FinishRepertoireA() {
   const int nickRoll = Roll(10);
   const int ratingRoll = Roll(80);
   const std::string nickname = league::TrimText(Goalie().Nickname.str());
-  if (nickRoll == 1 && g.OtherSide == 2 && g.ShotKind != "WEAK" && !nickname.empty() &&
+  if (nickRoll == 1 && g.OtherSide == 2 && g.ShotKind != "WEAK"sv && !nickname.empty() &&
       Goalie().GoalieRating >= ratingRoll + 20)
     SetPlayLine("great save by " + nickname);
 }
 
 void Exclamation() {
-  if (Game().ShotKind == "WEAK") return;
+  if (Game().ShotKind == "WEAK"sv) return;
   if (Roll(100) < 10) AddToLastLine("!");
 }
 
@@ -174,16 +176,16 @@ void DescribeShotAndSave() {
   GameState& g = Game();
   const int disallowRoll = Roll(200);
   const int rushRoll = Roll(10);
-  if (disallowRoll == 1 && g.SaveDestination == "FREEZE" && league::Rules().VideoReview == 1 &&
-      g.PlaySideTable[g.OtherSide] == 0 && (rushRoll == 1 || g.IceState != "RUSH") && g.PlayTextCount < 10 &&
-      g.ShotKind != "REBOUND" && g.ShotKind != "REBOUND-SHOT" && g.ShotKind != "DEFLECTION") {
+  if (disallowRoll == 1 && g.SaveDestination == "FREEZE"sv && league::Rules().VideoReview == 1 &&
+      g.PlaySideTable[g.OtherSide] == 0 && (rushRoll == 1 || g.IceState != "RUSH"sv) && g.PlayTextCount < 10 &&
+      g.ShotKind != "REBOUND"sv && g.ShotKind != "REBOUND-SHOT"sv && g.ShotKind != "DEFLECTION"sv) {
     DescribeGoalDisallowed();
     return;
   }
   const std::string word = ShotWords(g.ShotKind);
-  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE" ? " saved and held by " : " saved by ") +
+  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ") +
                 g.GoalieName);
-  if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT" && g.IceState != "PENALTY-SHOT") return;
+  if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv) return;
 
   g.MessageText = g.GoalieName;
   const int firstNameRoll = Roll(7);
@@ -194,7 +196,7 @@ void DescribeShotAndSave() {
   g.FreezeDescribed = 0;
   AppendPlayLine("");
   const int holdRoll = Roll(3);
-  if (g.SaveDestination == "FREEZE" && holdRoll == 1) {
+  if (g.SaveDestination == "FREEZE"sv && holdRoll == 1) {
     g.FreezeDescribed = 1;
     const int roll = Roll(6);
     const std::string& G = g.GoalieName;
@@ -208,7 +210,7 @@ void DescribeShotAndSave() {
   }
   SetLineSound(8);
   SaveText(name);
-  if (g.SaveDestination == "FREEZE" || g.SaveDestination == "GOALIE-PASS") {
+  if (g.SaveDestination == "FREEZE"sv || g.SaveDestination == "GOALIE-PASS"sv) {
     FinishRepertoireA();
     Exclamation();
     if (g.AcrobaticSave == 1) SetLineKind("S");
@@ -217,7 +219,7 @@ void DescribeShotAndSave() {
   }
 
   const int stickRoll = Roll(1000);
-  if (stickRoll == 1 && g.SaveDestination != "FREEZE") {
+  if (stickRoll == 1 && g.SaveDestination != "FREEZE"sv) {
     AppendPlayLine(g.GoalieName + " lost his stick");
     if (Roll(4) == 1) SetPlayLine(g.GoalieName + " dropped his stick");
     if (GoalieSlotOf() > 0) g.PlayerGameFlagB(g.OtherSide, GoalieSlotOf()) = 1;

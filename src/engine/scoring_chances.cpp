@@ -10,6 +10,8 @@
 #include "league/dice.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -32,14 +34,14 @@ void CreditOnIce(const std::string& result) {
         ++(attacking ? forTable : againstTable)(side, slot);
         ++season[col];
       };
-      if (result == "GOAL") {
+      if (result == "GOAL"sv) {
         bump(g.SlotByteTableA, g.OnIceGoalsAgainst, p.OnIceGoals);
         bump(g.PlayerByteTableA, g.OnIceShotsAgainst, p.OnIceShots);
-      } else if (result == "SAVE") {
+      } else if (result == "SAVE"sv) {
         bump(g.PlayerByteTableA, g.OnIceShotsAgainst, p.OnIceShots);
-      } else if (result == "MISS") {
+      } else if (result == "MISS"sv) {
         bump(g.SlotByteTableB, g.OnIceMissedAgainst, p.OnIceMissedShots);
-      } else if (result == "BLOCK") {
+      } else if (result == "BLOCK"sv) {
         bump(g.PlayerByteTableB, g.OnIceBlockedAgainst, p.OnIceBlockedShots);
       }
     }
@@ -51,15 +53,15 @@ void CreditOnIce(const std::string& result) {
 void TallyScoringChance() {
   GameState& g = Game();
   const std::string& result = g.PlayResult;
-  bool chance = result == "GOAL";
+  bool chance = result == "GOAL"sv;
   {
     double r = league::RandomDraw();
     if (g.ShotChance > 0.05 + 0.05 * r) {
       double r2 = league::RandomDraw();
       int roll = league::RandomInt(100);
-      if (result == "SAVE" && (g.ShotChance > 0.08 + 0.04 * r2 || roll <= 80)) chance = true;
-      if (result == "MISS" && (g.ShotChance > 0.10 + 0.04 * r2 || roll <= 55)) chance = true;
-      if (result == "BLOCK" && (g.ShotChance > 0.10 + 0.04 * r2 || roll <= 30)) chance = true;
+      if (result == "SAVE"sv && (g.ShotChance > 0.08 + 0.04 * r2 || roll <= 80)) chance = true;
+      if (result == "MISS"sv && (g.ShotChance > 0.10 + 0.04 * r2 || roll <= 55)) chance = true;
+      if (result == "BLOCK"sv && (g.ShotChance > 0.10 + 0.04 * r2 || roll <= 30)) chance = true;
     }
   }
   {
@@ -75,27 +77,27 @@ void TallyScoringChance() {
     }
     if (league::Settings().ProgramSetup.IndicateScoringChanges == 1 && g.PlayTextCount >= 1) {
       int line = g.PlayTextCount;
-      if (g.PlayText[line] == ".." && line >= 2) --line;
+      if (g.PlayText[line] == ".."sv && line >= 2) --line;
       g.PlayText[line] += "  *SC*";
     }
   }
   if (g.SkatersOnIce[1] == g.SkatersOnIce[2] &&
-      (result == "GOAL" || result == "SAVE" || result == "MISS" || result == "BLOCK"))
+      (result == "GOAL"sv || result == "SAVE"sv || result == "MISS"sv || result == "BLOCK"sv))
     CreditOnIce(result);
 }
 
 void CheckStoppageIncidents() {
   GameState& g = Game();
   const std::string s = g.IceState.substr(0, 7);
-  if (!(s == "FACEOFF" || s == "DEFENSE" || s == "NEUTRAL" || s == "OFFENSE")) {
-    if (s == "RUSH" || g.PeriodEndingFlag != 1) return;
+  if (!(s == "FACEOFF"sv || s == "DEFENSE"sv || s == "NEUTRAL"sv || s == "OFFENSE"sv)) {
+    if (s == "RUSH"sv || g.PeriodEndingFlag != 1) return;
   }
   const long width = g.ChartFight - g.ChartPenaltyBoth;
   if (10 * league::RandomDraw() > width) return;
-  if (g.IncidentLock == 1 || g.PlayResult == "PENALTY" || g.IceState == "PENALTY-SHOT" || g.PenaltyShotPending >= 1 ||
+  if (g.IncidentLock == 1 || g.PlayResult == "PENALTY"sv || g.IceState == "PENALTY-SHOT"sv || g.PenaltyShotPending >= 1 ||
       g.DelayedPenalty == 1 || g.ScrumKind >= 1)
     return;
-  if (g.PlayResult == "GOAL" && league::RandomInt(100) != 100) return;
+  if (g.PlayResult == "GOAL"sv && league::RandomInt(100) != 100) return;
   int late = 0;
   {
     int r1 = league::RandomInt(8);
@@ -133,7 +135,7 @@ void CheckStoppageIncidents() {
   if (!incident) return;
   g.TensionFlag = 0;
   g.PenaltyOffender = IceInts{};
-  if (s == "FACEOFF") g.PlayWordC = 1;
+  if (s == "FACEOFF"sv) g.PlayWordC = 1;
   if (g.PlayWordC != 1) DescribeWhistleScrum();
   g.ScrumLine = g.PlayTextCount;
   g.ScrumActive = 1;

@@ -5,6 +5,8 @@
 #include "engine/flow_util.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -31,8 +33,8 @@ void AccountSide(int side) {
   const bool faceoffRest = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds != PeriodMinutes() * 60;
   // Read once for all players: the dice below change none of them.
   const int team = GameTeamOf(side);
-  const bool penalty = g.PlayResultB == "PENALTY";
-  const bool countsGames = league::Program().GameType != "E";
+  const bool penalty = g.PlayResultB == "PENALTY"sv;
+  const bool countsGames = league::Program().GameType != "E"sv;
   for (int slot = 1; slot <= 50; ++slot) {
     league::PlayerRecord& p = Player(side, slot);
     if (team == 0 || p.PlayerNumber == 0 || p.TeamCode != team || w.RestSeconds(slot, side) <= 0) continue;

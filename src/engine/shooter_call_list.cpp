@@ -16,6 +16,8 @@
 #include "league/game_plan.h"
 #include "league/ice_display_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -47,7 +49,7 @@ bool CalibrationAllowed(int side) {
   const league::TeamRecord& own = teamsTable(program.GameTeam[static_cast<std::size_t>(side)]);
   const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
   const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
-  return own.Kind.str() != "D" && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
+  return own.Kind.str() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
          G().GoalieOveruseSide == 0 && G().ShooterOveruseSide == 0;
 }
 
@@ -371,9 +373,9 @@ void DrawAttackerPlacement(int side, int extra) {
 
   PlacementRules rules;
   rules.carrier = carrier;
-  rules.shooter = g.IceState == "OFFENSE-SHOOTER";
-  rules.offenseZone = g.IceState == "OFFENSE-ZONE";
-  rules.system = rules.offenseZone && g.PlayCall != "PASS";
+  rules.shooter = g.IceState == "OFFENSE-SHOOTER"sv;
+  rules.offenseZone = g.IceState == "OFFENSE-ZONE"sv;
+  rules.system = rules.offenseZone && g.PlayCall != "PASS"sv;
   rules.option = g.StrategyOptionE[side];
   if (carrier >= 1 && carrier <= 6) {
     SpotOdds& o = odds[static_cast<std::size_t>(carrier)];
@@ -385,7 +387,7 @@ void DrawAttackerPlacement(int side, int extra) {
     }
     if (g.DrawPlayWon == 1) {
       o.fill(0);
-      o[g.DrawCall == "DRAW FORWARD" ? 1 : 5] = 1;
+      o[g.DrawCall == "DRAW FORWARD"sv ? 1 : 5] = 1;
     }
   }
   const Formations& f = FormationsFor(odds, rules, 5 + extra);
@@ -417,7 +419,7 @@ void FitSavedDisplay() {
   int visitors = std::min(5, g.SkatersOnIce[1] + g.PlaySideTable[1]);
   for (int draw = 0; draw < kMaxDisplayDraws; ++draw) {
     const league::IceDisplayRecord& d = table.IceDisplays[RandomInt(count)];
-    if (league::Trim(d.DisplayZone.str()) != "OFFENSE") continue;
+    if (league::Trim(d.DisplayZone.str()) != "OFFENSE"sv) continue;
     if (d.DisplayPuckCarrier != carrier && carrier != 6) continue;
     if (visitors < FirstDigit(league::Trim(d.DisplayManpower.str()))) continue;
     if (carrier != 6 && (carrier < 1 || carrier > 6 || d.DisplayFlags[carrier] != carrierCode)) continue;
@@ -549,7 +551,7 @@ std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt
 
 void BuildShooterCallList() {
   GameState& g = G();
-  if (g.SkipShooterList == 1 || league::Program().InternetClient == "Y") return;
+  if (g.SkipShooterList == 1 || league::Program().InternetClient == "Y"sv) return;
   static const char* const kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
   for (int k = 1; k <= 5; ++k) g.SpotShortNames[k] = kShortNames[k];
   int side = PuckSide();
@@ -566,7 +568,7 @@ void BuildShooterCallList() {
   g.AttackerSpot[6] = 5;
   bool calibration = CalibrationAllowed(side);
   for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateShooter(k, side, ppGoalTotal, calibration);
-  g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE" ? g.ShooterSlot : 0;
+  g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
   if (playbox::PanelsKept()) ShowShooterCallList();
@@ -581,7 +583,7 @@ void SetOffensivePositions() {
     int& code = g.AttackerSpot[k];
     if (code == 0 || code > 6 || (code == 2 && k == carrier)) code = RandomInt(2) + 3;
     g.AttackerSpot[6] = 5;
-    if (g.IceState == "OFFENSE-SHOOTER" && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
+    if (g.IceState == "OFFENSE-SHOOTER"sv && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
       code = RandomInt(2) + 3;
     bool left = k == 1 || k == 4;
     bool right = k == 3 || k == 5;

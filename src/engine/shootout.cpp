@@ -13,6 +13,8 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -43,7 +45,7 @@ void ForGameSets(F&& credit) {
 // The end-of-game texts: "Game Over", the final-score sentence, winner and loser.
 void GameOverTexts() {
   GameState& g = Game();
-  if (g.PlayTextCount == 0 || Trim(g.PlayText(g.PlayTextCount)) != "Game Over") {
+  if (g.PlayTextCount == 0 || Trim(g.PlayText(g.PlayTextCount)) != "Game Over"sv) {
     AddLine("Game Over", 0);
     g.SlotFlagC(g.PlayTextCount) = 1;
     g.PlayTextSide(g.PlayTextCount) = 0;
@@ -104,7 +106,7 @@ void ShootoutCommandClicked() {
   g.PlayResult = "SHOOTOUT-MISS";
   const int roll = league::RandomInt(1000);
   if (roll <= chance) g.PlayResult = "SHOOTOUT-GOAL";
-  const bool goal = g.PlayResult == "SHOOTOUT-GOAL";
+  const bool goal = g.PlayResult == "SHOOTOUT-GOAL"sv;
 
   g.ShootoutShotTaken(side, g.ShooterSlot) = 1;
   ForGameSets([&](int set) {
@@ -138,7 +140,7 @@ void ShootoutCommandClicked() {
   }
 
   const auto& rules = league::Rules();
-  const int rounds = (league::Program().PlayoffGame == "Y" ? rules.PlayoffShootout : rules.Shootout) + 2;
+  const int rounds = (league::Program().PlayoffGame == "Y"sv ? rules.PlayoffShootout : rules.Shootout) + 2;
   const int left = std::max(rounds - g.ShootoutRound, 0);
   const int leftVisitors = left, leftHome = left + (side == 1 ? 1 : 0);
   const bool over = g.ShootoutGoals(1) + leftVisitors < g.ShootoutGoals(2) ||
@@ -167,7 +169,7 @@ void DesShootOut() {
   GameState& g = Game();
   const int side = g.PuckSide;
   if (!IsSide(side) || !IsSlot(g.ShooterSlot)) return;
-  const bool penaltyShot = g.IceState == "PENALTY-SHOT";
+  const bool penaltyShot = g.IceState == "PENALTY-SHOT"sv;
   const auto& shooter = Player(side, g.ShooterSlot);
   const int rating = shooter.PenaltyShotRating;
   const std::string& name = g.ActorName;
@@ -233,7 +235,7 @@ void DesShootOut() {
     }
   }
 
-  const bool noShot = g.PlayResult == "NO-SHOT";
+  const bool noShot = g.PlayResult == "NO-SHOT"sv;
   if (noShot) {
     const int fall = league::RandomInt(2);
     AddLine(fall == 1 ? name + " lost the puck!" : name + " slipped and fell!", side);
@@ -244,25 +246,25 @@ void DesShootOut() {
     MarkShootoutStep(penaltyShot);
   }
 
-  if (kind == "WRIST") {
+  if (kind == "WRIST"sv) {
     g.ShotTypeWord = "WRIST";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 29 : k < 50 ? 24 : 33), side);
     g.StepSound(g.PlayTextCount) = 7;
-  } else if (kind == "DEKESHOOT") {
+  } else if (kind == "DEKESHOOT"sv) {
     const int k = league::RandomInt(10);
     if (k == 2) AddLine(PhraseOf(24) + " " + name, side);
     else if (k == 1 || (k >= 3 && k <= 6)) AddLine(PhraseOf(k == 1 ? 24 : k == 3 ? 29 : k == 4 ? 30 : k == 5 ? 33 : 34), side);
     else AddLine("he shoots", side);
     g.StepSound(g.PlayTextCount) = 5;
-  } else if (kind == "SLAPSHOT") {
+  } else if (kind == "SLAPSHOT"sv) {
     g.ShotTypeWord = "DEFLECTION";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 32 : k < 50 ? 31 : 32), side);
     g.StepSound(g.PlayTextCount) = 5;
   }
 
-  const bool goal = g.PlayResult == "SHOOTOUT-GOAL" || g.PlayResult == "GOAL";
+  const bool goal = g.PlayResult == "SHOOTOUT-GOAL"sv || g.PlayResult == "GOAL"sv;
   if (!noShot) {
     if (goal) {
       AddLine(name + " scores!", side);
@@ -321,8 +323,8 @@ void PenaltyShotCommandClicked() {
         stamp + " " + g.PenaltySummaryLines[static_cast<std::size_t>(summary - 1)];
 
   const int period = std::clamp(g.Period, 0, 20);
-  if (g.PlayResult == "SAVE" || g.PlayResult == "GOAL") {
-    const bool goal = g.PlayResult == "GOAL";
+  if (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv) {
+    const bool goal = g.PlayResult == "GOAL"sv;
     ++g.ShotsOnGoal(side);
     ++g.PeriodShots(side, period);
     if (goal) {
@@ -370,14 +372,14 @@ void PenaltyShotCommandClicked() {
     }
   }
   DesShootOut();
-  const bool over = g.GameOver == "Y";
+  const bool over = g.GameOver == "Y"sv;
   if (over) GameOverTexts();
   ShowResult();
   if (over) {
     EndGame();
     return;
   }
-  g.IceState = g.PlayResult == "GOAL" ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-" + std::to_string(defending) + "-1";
+  g.IceState = g.PlayResult == "GOAL"sv ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-" + std::to_string(defending) + "-1";
   SetPlayBox();
 }
 

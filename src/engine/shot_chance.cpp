@@ -8,6 +8,8 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace flow;
@@ -21,9 +23,9 @@ void ComputeShotChance() {
   const int slot = g.ShooterSlot;
   const league::PlayerRecord& shooter = Player(p, slot);
   const bool hasShooter = slot > 0;
-  const bool rush = g.IceState == "RUSH";
+  const bool rush = g.IceState == "RUSH"sv;
   const double shootingPct = w.ShootingPercentage(slot, p);
-  const bool collegeAttack = TeamOf(p).Kind.str() == "C";
+  const bool collegeAttack = TeamOf(p).Kind.str() == "C"sv;
 
   double& c = g.ShotChance;
   c = 0.094;
@@ -33,8 +35,8 @@ void ComputeShotChance() {
     skill = divisor > 0 ? shootingPct / divisor : 0;
   }
   c = skill * g.GameEraRate;
-  if (TeamOf(2).Kind.str() == "C") c *= 1.2;
-  if (g.IceState == "OFFENSE-ZONE") {
+  if (TeamOf(2).Kind.str() == "C"sv) c *= 1.2;
+  if (g.IceState == "OFFENSE-ZONE"sv) {
     auto def = [&](int pos) { return static_cast<double>(Player(o, g.OnIce(pos, o)).DefenseRating); };
     if (g.PlayStep == 1) c -= (def(5) - 65) / 2000;
     if (g.PlayStep == 2) c -= ((def(4) + def(5)) / 2 - 65) / 2000;
@@ -87,7 +89,7 @@ void ComputeShotChance() {
   if (!rush && c > 1.9 * g.ShooterSeasonRate) c = 1.9 * g.ShooterSeasonRate;
   if (rush) {
     c += 0.1;
-    if (g.OddManRush == "1-0") c += 0.1;
+    if (g.OddManRush == "1-0"sv) c += 0.1;
     if (g.SkatersOnIce[p] < g.SkatersOnIce[o]) {
       c -= 0.05;
       int r3 = league::RandomInt(3);
@@ -191,7 +193,7 @@ void ComputeShotChance() {
   if (ExtraSkater(o) == 1) c += 0.1;
   c = std::min(c, 0.45);
   // The shooter the call list picked (the list is built for shown plays only).
-  if (g.IceState == "OFFENSE-ZONE" && g.ShooterSlot == g.CallListShooterSlot) c *= 0.5;
+  if (g.IceState == "OFFENSE-ZONE"sv && g.ShooterSlot == g.CallListShooterSlot) c *= 0.5;
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -110,7 +112,7 @@ void PassChain(const std::string& shooter) {
     if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
     ApplySeparatorCheck(shooter);
     const int roll = Roll(40);
-    if (roll == 1 && g.ShotKind != "ONETIMER") {
+    if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
       const int phrase = 103 + Roll(2);
       AppendPlayLine(RandomPhrase(phrase));
     }
@@ -122,7 +124,7 @@ void PassChain(const std::string& shooter) {
 bool GoalBuildUp(const std::string& shooter) {
   GameState& g = Game();
   const int n = g.PlayTextCount;
-  if (g.PlayResult != "GOAL" || g.PlayCall == "SHOOT" || n < 4) return true;
+  if (g.PlayResult != "GOAL"sv || g.PlayCall == "SHOOT"sv || n < 4) return true;
   if (g.Assist1Slot >= 1) {
     if (NamedInLines(g.Assist1Name, std::max(1, n - 5), n)) return false;
     BareOrShortPass(g.Assist1Name);
@@ -142,9 +144,9 @@ bool GoalBuildUp(const std::string& shooter) {
 
 void CarrierAnnouncement(const std::string& shooter) {
   GameState& g = Game();
-  if (g.IceState == "RUSH" && g.OddManRush == "1-0") return;
-  if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE" &&
-      g.PlayCall != "SHOOT") {
+  if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) return;
+  if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE"sv &&
+      g.PlayCall != "SHOOT"sv) {
     AppendSeparator();
     AppendPlayLine(PossessionLine(shooter));
     MarkLineSide(g.PuckSide);
@@ -169,8 +171,8 @@ void WristCarrierRule(const std::string& shooter) {
 
 bool OneTimerUndone(bool fromPoint) {
   const GameState& g = Game();
-  return g.PlayCall == "PENETRATE" || (fromPoint && (g.PlayCall == "SHOOT" || g.PlayCall == "PLAY-SHOOT")) ||
-         g.OddManRush == "1-0" || g.ShooterSlot == g.CarrierSlot || g.PlayStartIceState == "RUSH";
+  return g.PlayCall == "PENETRATE"sv || (fromPoint && (g.PlayCall == "SHOOT"sv || g.PlayCall == "PLAY-SHOOT"sv)) ||
+         g.OddManRush == "1-0"sv || g.ShooterSlot == g.CarrierSlot || g.PlayStartIceState == "RUSH"sv;
 }
 
 void OneTimer(const std::string& name, bool sound7) {
@@ -286,19 +288,19 @@ void WeakShot() {
   const int r30 = Roll(30);
   const int r10 = Roll(10);
   const league::PlayerRecord& shooter = Player(g.PuckSide, g.ShooterSlot);
-  if (g.PlayResult != "GOAL" && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
+  if (g.PlayResult != "GOAL"sv && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
     g.ShotKind = "WEAK";
     const int roll = Roll(250);
     if (roll == 1) {
       AppendPlayLine(RandomPhrase(41));
-    } else if (roll <= 4 && g.PlayResult == "MISS") {
+    } else if (roll <= 4 && g.PlayResult == "MISS"sv) {
       AppendPlayLine(RandomPhrase(40));
       g.SideValueC[1] = 1;
     } else {
       AppendPlayLine(RandomPhrase(39));
     }
   }
-  if (g.PlayResult == "GOAL" && Roll(500) == 1) {
+  if (g.PlayResult == "GOAL"sv && Roll(500) == 1) {
     AppendPlayLine(RandomPhrase(39));
     g.ShotKind = "WEAK";
   }
@@ -314,16 +316,16 @@ double DeflectionChance() {
     const league::PlayerRecord& s = Player(side, g.ScreenerSlot);
     c = ((s.ShotAggressionDeflect - 3) * 0.2 + 1) * s.ScoringInsideRating / 2.0 * 5.4;
   }
-  if (g.PlayResult == "MISS") c *= 1.3;
+  if (g.PlayResult == "MISS"sv) c *= 1.3;
   const int extraSlot = g.OnIce(6, side);
   const int shotSpot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   const int midRangeRoll = Roll(10);
   const int penaltyRoll = Roll(5);
   if ((extraSlot > 0 && Player(side, extraSlot).SeasonYear <= 1930) || shotSpot <= 3 ||
-      (shotSpot == 4 && midRangeRoll <= 8) || g.PlayResult == "BLOCK" || g.PlayCall == "PENETRATE" ||
+      (shotSpot == 4 && midRangeRoll <= 8) || g.PlayResult == "BLOCK"sv || g.PlayCall == "PENETRATE"sv ||
       g.PlaySideTable[g.OtherSide] == 1 || g.ShortestPenaltyLeft <= 5 + penaltyRoll ||
       Is(g.ShotKind, {"DEFLECTION", "REBOUND", "REBOUND-SHOT", "WRAP-AROUND"}) || g.SideValueC[1] == 1 ||
-      g.IceState == "PENALTY-SHOT" || g.ScreenerSlot == 0 || g.ScreenerPosition == 0)
+      g.IceState == "PENALTY-SHOT"sv || g.ScreenerSlot == 0 || g.ScreenerPosition == 0)
     c = 0;
   c *= 1.3;
   if (g.ScreenerSlot == g.ShooterSlot || g.ScreenerSlot == g.Assist1Slot) {
@@ -365,8 +367,8 @@ void Deflect() {
   const int goalRoll = Roll(100);
   if (goalRoll <= 2 * Player(side, g.ShooterSlot).ScoringInsideRating + 7) g.PlayResult = "GOAL";
   const int tallyRoll = Roll(10);
-  if (tallyRoll == 1 || g.PlayResult == "GOAL" || g.PlayResult == "SAVE") Tally();
-  if (g.PlayResult == "GOAL") ++g.SideWordsB[1];
+  if (tallyRoll == 1 || g.PlayResult == "GOAL"sv || g.PlayResult == "SAVE"sv) Tally();
+  if (g.PlayResult == "GOAL"sv) ++g.SideWordsB[1];
   SetStep(g.StepResult, g.PlayResult);
   DescribeDeflection();
 
@@ -380,10 +382,10 @@ void Deflect() {
   EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(entry)];
   row.Team = TeamAbbrev(side);
   row.Strength = StrengthText();
-  if (g.PlayResult == "SAVE") {
+  if (g.PlayResult == "SAVE"sv) {
     row.Kind = "Shot";
     row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else if (g.PlayResult == "GOAL") {
+  } else if (g.PlayResult == "GOAL"sv) {
     row.Kind = "GOAL";
     row.Text = g.ActorName;
   } else {
@@ -394,13 +396,13 @@ void Deflect() {
 
 void BrokenStick() {
   GameState& g = Game();
-  if (g.PlayResult != "MISS" || g.PlayFlagF != 0) return;
+  if (g.PlayResult != "MISS"sv || g.PlayFlagF != 0) return;
   if (Roll(50) == 1) g.PlayFlagF = 1;
   for (int pos = 1; pos <= 6; ++pos) {
     const int slot = g.OnIce(pos, g.PuckSide);
     if (slot > 0 && g.PlayerGameFlagB(g.PuckSide, slot) == 1) g.PlayFlagF = 0;
   }
-  if (g.GameOver == "Y" || g.PlayFlagF != 1 || g.PeriodEndingFlag == 1) return;
+  if (g.GameOver == "Y"sv || g.PlayFlagF != 1 || g.PeriodEndingFlag == 1) return;
   const std::string shooter = g.ActorName;
   g.StickBroken = 1;
   g.PlayerGameFlagB(g.PuckSide, g.ShooterSlot) = 1;
@@ -440,13 +442,13 @@ void DescribePlay() {
   const std::string shooter = g.ActorName;
 
   // Power-play shots on goal.
-  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE" || g.PlayResult == "GOAL")) ++g.GameCounterA;
+  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv)) ++g.GameCounterA;
   if (g.SkatersOnIce[us] == g.SkatersOnIce[them]) g.GameCounterA = 0;
 
   bool announce = true;
-  if ((g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
-      !Is(g.ShotKind, {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) && g.PlayCall != "PENETRATE" &&
-      g.PlayCall != "SHOOT") {
+  if ((g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) &&
+      !Is(g.ShotKind, {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) && g.PlayCall != "PENETRATE"sv &&
+      g.PlayCall != "SHOOT"sv) {
     if (g.GoaliePassPlay == 1) {
       if (shooter == g.LastNamedPlayer) {
         g.PuckCarrierName = shooter;
@@ -455,14 +457,14 @@ void DescribePlay() {
         AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
         if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
         const int roll = Roll(40);
-        if (roll == 1 && g.ShotKind != "ONETIMER") {
+        if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
           const int phrase = 103 + Roll(2);
           AppendPlayLine(shooter + " " + RandomPhrase(phrase));
         }
       }
     } else {
       const int longRoll = Roll(10);
-      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL")) {
+      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL"sv)) {
         g.ShotKind = "LONG";
         if (shooter != g.LastNamedPlayer) {
           AppendPlayLine(BarePassLine(shooter));
@@ -478,7 +480,7 @@ void DescribePlay() {
         }
       }
       CheckLastCarrier();
-      if (g.PlayCall != "SHOOT" && shooter != g.LastNamedPlayer) PassChain(shooter);
+      if (g.PlayCall != "SHOOT"sv && shooter != g.LastNamedPlayer) PassChain(shooter);
     }
   }
   announce = GoalBuildUp(shooter);
@@ -506,7 +508,7 @@ void DescribePlay() {
     g.BadAngleShot = 0;
     if (Roll(40) == 1) g.BadAngleShot = 1;
   }
-  if (g.ShotMoveCode == 1 || g.PlayStartIceState == "RUSH") g.BadAngleShot = 0;
+  if (g.ShotMoveCode == 1 || g.PlayStartIceState == "RUSH"sv) g.BadAngleShot = 0;
 
   const int n = g.PlayTextCount;
   if (n >= 1) g.PlayText[n] = league::Trim(g.PlayText[n]);
@@ -518,7 +520,7 @@ void DescribePlay() {
     if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.str());
   }
   AppendPlayLine("");
-  if (g.ShotKind != "REBOUND" && g.ShotKind != "REBOUND-SHOT") {
+  if (g.ShotKind != "REBOUND"sv && g.ShotKind != "REBOUND-SHOT"sv) {
     g.LastShotChancePct = static_cast<int>(league::RoundHalfEven(g.ShotChance * 100));
     const int pct = g.LastShotChancePct;
     SetLineFlag(pct <= 5 ? 101 : pct <= 15 ? 102 : pct <= 25 ? 103 : 104);

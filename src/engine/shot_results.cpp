@@ -11,6 +11,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -88,7 +90,7 @@ void CountSave() {
   auto& g = Game();
   CheckShotIndexes();
   g.SaveDestination = "FREEZE";
-  if (g.PlayResult == "CLEAR-SAVE") {
+  if (g.PlayResult == "CLEAR-SAVE"sv) {
     if (Roll(2) == 1) {
       AddLine("off the boards");
       if (Roll(4) == 1) ReplaceLastLine("off the glass");
@@ -102,11 +104,11 @@ void CountSave() {
       AddLine("and makes the save!");
     }
   }
-  if (g.SaveDestination != "DIVE") {
+  if (g.SaveDestination != "DIVE"sv) {
     DrawSaveOutcome();
     DescribeShotAndSave();
   }
-  if (g.SaveDestination == "DIVE") g.SaveDestination = "FREEZE";
+  if (g.SaveDestination == "DIVE"sv) g.SaveDestination = "FREEZE";
   CountSaveStatistics();
 }
 
@@ -181,8 +183,8 @@ void FreezeFrom(int step) {
     int goalie = SlotAt(6, other);
     auto& pl = goalie != 0 ? Player(other, goalie) : Player(other, 0);
     int noteRoll = Roll(3);
-    if (goalie != 0 && g.SaveDestination == "FREEZE" && g.PlayerNoteGiven(other, goalie) == 0 &&
-        pl.LastGameShutout == 1 && g.BreakoutChance >= noteRoll && league::Program().GameType != "E") {
+    if (goalie != 0 && g.SaveDestination == "FREEZE"sv && g.PlayerNoteGiven(other, goalie) == 0 &&
+        pl.LastGameShutout == 1 && g.BreakoutChance >= noteRoll && league::Program().GameType != "E"sv) {
       g.PlayerNoteGiven(other, goalie) = 1;
       int faced = pl.LastGameSaves + pl.LastGameGoalsAgainst;
       AddLine(ShortName(other, goalie) + " shutout " + Trim(pl.LastOpponent.str()) + " last game on " +
@@ -202,21 +204,21 @@ bool AfterSave() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   const std::string& dest = g.SaveDestination;
-  if (dest == "GOALIE-PASS") {
+  if (dest == "GOALIE-PASS"sv) {
     DescribeOutlet();
     LastLineTo(other);
     g.IceState = "DEFENSE-ZONE";
     g.PuckSide = other;
     g.OtherSide = side;
     LastLineTo(g.PuckSide);
-  } else if (dest == "REBOUND-OFFENSE-ZONE" || dest == "REBOUND-NEUTRAL-ZONE") {
+  } else if (dest == "REBOUND-OFFENSE-ZONE"sv || dest == "REBOUND-NEUTRAL-ZONE"sv) {
     DescribeRebound();
     g.ReboundSide = g.CarrierSide = side;
     PickPuckCarrier();
     DescribePossessionAfterShot();
     LastLineTo(side);
-    g.IceState = dest == "REBOUND-NEUTRAL-ZONE" ? "NEUTRAL-ZONE" : "OFFENSE-ZONE";
-  } else if (dest == "CLEAR") {
+    g.IceState = dest == "REBOUND-NEUTRAL-ZONE"sv ? "NEUTRAL-ZONE" : "OFFENSE-ZONE";
+  } else if (dest == "CLEAR"sv) {
     g.HitPending = 0;
     g.IceState = "NEUTRAL-ZONE";
     if (Roll(10) == 1) g.IceState = "DEFENSE-ZONE";
@@ -225,7 +227,7 @@ bool AfterSave() {
     DescribePossession();
     LastLineTo(other);
     DescribeClear();
-  } else if (dest == "DEFENSE-ZONE") {
+  } else if (dest == "DEFENSE-ZONE"sv) {
     if (Roll(2) == 1) DescribeRebound();
     g.ReboundSide = g.RecoverySide = other;
     if (Roll(4) == 1) DescribeScramble();
@@ -235,11 +237,11 @@ bool AfterSave() {
     g.PuckSide = other;
     LastLineTo(g.PuckSide);
     g.IceState = "DEFENSE-ZONE";
-  } else if (dest == "REBOUND-OUT-OF-PLAY") {
+  } else if (dest == "REBOUND-OUT-OF-PLAY"sv) {
     ReplaceLastLine("deflected out of play by " + g.GoalieName);
     LastLineTo(other);
     FreezeFrom(4);
-  } else if (dest == "REBOUND-SHOT") {
+  } else if (dest == "REBOUND-SHOT"sv) {
     g.Assist2Slot = g.Assist1Slot;
     g.Assist1Slot = g.ShooterSlot;
     g.Assist1Name = ShortName(side, g.Assist1Slot);
@@ -308,12 +310,12 @@ void SettleMissDestination() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   bool noIcingRule = league::Rules().Icing == 2;
-  if (g.PlayResult == "MISS" && g.EmptyNetShot == 1 && (g.IceState == "DEFENSE-ZONE" || g.IceState == "NEUTRAL-ZONE") &&
+  if (g.PlayResult == "MISS"sv && g.EmptyNetShot == 1 && (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) &&
       !noIcingRule) {
     if (g.SkatersOnIce[side] >= g.SkatersOnIce[other]) g.MissDestination = "ICING";
     if (g.HitPost == 1) g.MissDestination = "DEFENSE-ZONE";
   }
-  if (g.IceState == "NEUTRAL-ZONE" && g.MissDestination == "ICING") g.MissDestination = "DEFENSE-ZONE";
+  if (g.IceState == "NEUTRAL-ZONE"sv && g.MissDestination == "ICING"sv) g.MissDestination = "DEFENSE-ZONE";
   if (g.DelayedPenalty >= 1) g.MissDestination = "DEFENSE-ZONE";
 }
 
@@ -321,11 +323,11 @@ void CountMissOrBlock() {
   auto& g = Game();
   CheckShotIndexes();
   DrawMissOutcome();
-  if (g.PlayResult == "BLOCK") {
+  if (g.PlayResult == "BLOCK"sv) {
     g.BlockerName = ShortName(g.OtherSide, g.BlockerSlot);
     DescribeBlockedShot();
     CountBlockStatistics();
-    if (g.MissDestination == "REBOUND-OUT-OF-PLAY") {
+    if (g.MissDestination == "REBOUND-OUT-OF-PLAY"sv) {
       if (Roll(10) <= 2) {
         AddLine("over the glass");
         AddLine("and out of play");
@@ -334,7 +336,7 @@ void CountMissOrBlock() {
       }
     }
   }
-  if (g.PlayResult == "MISS") {
+  if (g.PlayResult == "MISS"sv) {
     DescribeMissedShot();
     CountMissStatistics();
   }
@@ -345,20 +347,20 @@ bool AfterMissOrBlock() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   const std::string dest = g.MissDestination;
-  if (dest == "ICING") {
+  if (dest == "ICING"sv) {
     g.IcingCalled = 1;
     g.SideFlagD[side] = 1;
     DescribeIcing();
     g.IceState = FaceoffWord("FACEOFF-DEFENSE-", side);
     g.PuckSide = 1;
-  } else if (dest == "OFFENSE-ZONE" || dest == "NEUTRAL-ZONE") {
+  } else if (dest == "OFFENSE-ZONE"sv || dest == "NEUTRAL-ZONE"sv) {
     if (Roll(30) == 1) {
       int number = Roll(3) + 83;
       AddLine(Phrase(number, league::RandomSkewedCount(20)));
     }
     int knock = Roll(20);
     int fifth = Roll(5);
-    if (knock == 1 && g.MissDefenderSlot >= 1 && (dest == "NEUTRAL-ZONE" || fifth == 1) && g.DelayedPenalty == 0) {
+    if (knock == 1 && g.MissDefenderSlot >= 1 && (dest == "NEUTRAL-ZONE"sv || fifth == 1) && g.DelayedPenalty == 0) {
       std::string n = IsSlot(g.MissDefenderSlot) ? Trim(Player(other, g.MissDefenderSlot).ShortName.str()) : "";
       int r = Roll(10);
       AddLine(r <= 3 ? n + " gets it out" : "knocked away by " + n, other);
@@ -366,8 +368,8 @@ bool AfterMissOrBlock() {
     g.CarrierSide = side;
     PickPuckCarrier();
     DescribePossessionAfterShot();
-    g.IceState = dest == "NEUTRAL-ZONE" ? "NEUTRAL-ZONE" : "OFFENSE-ZONE";
-  } else if (dest == "REBOUND-SHOT") {
+    g.IceState = dest == "NEUTRAL-ZONE"sv ? "NEUTRAL-ZONE" : "OFFENSE-ZONE";
+  } else if (dest == "REBOUND-SHOT"sv) {
     g.Assist2Slot = g.Assist1Slot;
     g.Assist1Slot = 0;
     PickReboundShooterAfterMiss();
@@ -383,7 +385,7 @@ bool AfterMissOrBlock() {
     DescribePlay();
     g.ReboundPass = 1;
     return true;
-  } else if (dest == "CLEAR") {
+  } else if (dest == "CLEAR"sv) {
     g.HitPending = 0;
     g.CarrierSide = other;
     int k = ClearingDefender(other);
@@ -398,7 +400,7 @@ bool AfterMissOrBlock() {
     PickPuckCarrier();
     DescribePossessionAfterShot();
     LastLineTo(g.PuckSide);
-  } else if (dest == "DEFENSE-ZONE") {
+  } else if (dest == "DEFENSE-ZONE"sv) {
     if (Roll(20) == 1) {
       int number = Roll(3) + 83;
       AddLine(Phrase(number, league::RandomSkewedCount(20)));
@@ -409,7 +411,7 @@ bool AfterMissOrBlock() {
     PickPuckCarrier();
     DescribePossessionAfterShot();
     LastLineTo(g.PuckSide);
-  } else if (dest == "REBOUND-OUT-OF-PLAY") {
+  } else if (dest == "REBOUND-OUT-OF-PLAY"sv) {
     if (g.MissOutOfPlay != 1) {
       if (Roll(10) <= 2) {
         AddLine("over the glass");

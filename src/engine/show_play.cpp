@@ -10,6 +10,8 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -52,22 +54,22 @@ void ShowPlayResult() {
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
-  if (g.ResumedGame == "Y") return;
+  if (g.ResumedGame == "Y"sv) return;
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
-  const bool unseen = g.PendingAction != "NONE" || g.NoDisplay == 1;
+  const bool unseen = g.PendingAction != "NONE"sv || g.NoDisplay == 1;
   if (unseen)
     for (auto& line : g.AnnouncerLines) line.clear();
   // A goal waives the delayed penalty: its call is not announced.
-  if (g.PlayResult == "GOAL") g.PenaltyAnnouncement.clear();
+  if (g.PlayResult == "GOAL"sv) g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
-  if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+  if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;
-  if (program.InternetClient != "Y") PlayRecording().RecordFilm();
+  if (program.InternetClient != "Y"sv) PlayRecording().RecordFilm();
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
-  if (g.PendingAction == "NONE" && g.NoDisplay == 0) Screen().ShowPlay();
+  if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) Screen().ShowPlay();
   // Told texts go, shown or not: the game's end shows its last play again,
   // and what follows must find the same state either way.
   g.PrevIceState.clear();

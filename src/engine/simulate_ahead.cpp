@@ -8,6 +8,8 @@
 #include "engine/screen_port.h"
 #include "league/program_state.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -33,9 +35,9 @@ const std::string& ZoomCaption(int item) { return kCaptions.at(static_cast<std::
 
 bool ZoomTargetValid(const std::string& caption) {
   const GameState& g = Game();
-  if (league::Program().GameScreenShown != "Y") return true;
+  if (league::Program().GameScreenShown != "Y"sv) return true;
   const int targetPeriod = StartsWith(caption, "1st") ? 1 : StartsWith(caption, "2nd") ? 2 : StartsWith(caption, "3rd") ? 3
-                           : caption == "End 1st Period" ? 1 : caption == "End 2nd Period" ? 2 : 3;
+                           : caption == "End 1st Period"sv ? 1 : caption == "End 2nd Period"sv ? 2 : 3;
   if (g.Period > targetPeriod) return false;
   const int needed = SecondsLeftNeeded(caption);
   // A clock target of the period being played must still be ahead.

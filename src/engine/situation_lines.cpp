@@ -5,6 +5,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -135,15 +137,15 @@ void DescribeOffside() {
   const int r = Roll(10);
   AppendPlayLine(RandomPhrase(r <= 4 ? 146 : 145));
   const std::string call = league::Trim(LastLine());
-  if (call.size() >= 8 && call.substr(call.size() - 8) == "offsides") SetPlayLine("offside is called");
+  if (call.size() >= 8 && call.substr(call.size() - 8) == "offsides"sv) SetPlayLine("offside is called");
   AppendPbpLine("offside called against " + pc);
   SetLineSound(2);
 }
 
 void DescribeOffensiveSetup() {
   GameState& g = Game();
-  if (g.PlayCall == "SHOOT" && g.PlaySideTable[g.OtherSide] == 1) return;
-  if (g.PlayResult == "MOVE-UP" || g.IceState == "RUSH") return;
+  if (g.PlayCall == "SHOOT"sv && g.PlaySideTable[g.OtherSide] == 1) return;
+  if (g.PlayResult == "MOVE-UP"sv || g.IceState == "RUSH"sv) return;
   if (g.ClockSeconds <= Roll(3) + 4 || g.IceState.starts_with("OFFENSE")) return;
   const int scoreRoll = Roll(17);
   const int timeRoll = Roll(500);

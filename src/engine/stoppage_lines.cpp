@@ -5,6 +5,8 @@
 #include "league/dice.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,7 @@ void DescribeForcedBack() {
                               : team + " retreats back to center");
   std::string unlogged;
   std::string& log = logged ? g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] : unlogged;
-  if (g.IceState == "NEUTRAL-ZONE-RETREAT") {
+  if (g.IceState == "NEUTRAL-ZONE-RETREAT"sv) {
     log = team + " regroups to the neutral zone";
     if (Roll(10) <= 5) {
       static const char* const kCenter[] = {"regroups at center ice",        "regroups in the neutral zone",
@@ -48,7 +50,7 @@ void DescribeForcedBack() {
       const int r = Roll(11);
       AppendPlayLine(r <= 8 ? kCenter[r - 1] : "played back to the neutral zone");
     }
-  } else if (g.IceState == "DEFENSE-ZONE-RETREAT") {
+  } else if (g.IceState == "DEFENSE-ZONE-RETREAT"sv) {
     log = team + " regroups to the defensive zone";
     const int r = Roll(8);
     SetPlayLine(r == 1   ? std::string("they'll regroup to their own end")
@@ -77,7 +79,7 @@ void DescribeForecheck() {
 void PickStickBreaker() {
   GameState& g = Game();
   const int side = g.OtherSide;
-  if (g.StickBroken == 1 || g.SkatersOnIce[side] == 3 || g.PlayResult == "PENALTY") return;
+  if (g.StickBroken == 1 || g.SkatersOnIce[side] == 3 || g.PlayResult == "PENALTY"sv) return;
   for (int pos = 1; pos <= 6; ++pos) {
     const int slot = g.OnIce(pos, side);
     if (slot > 0 && g.PlayerGameFlagB(side, slot) == 1) return;
@@ -104,7 +106,7 @@ void DescribeWhistleScrum() {
   GameState& g = Game();
   if (g.ScrumSuppressed == 1) return;
   g.PlayWordC = 1;
-  if (g.IceState.substr(0, 7) != "FACEOFF") return;
+  if (g.IceState.substr(0, 7) != "FACEOFF"sv) return;
   static const char* const kLines[] = {
       "some pushing after the whistle",     "some post whistle shoving",
       "a little shoving after the whistle", "a little jawing after the whistle",
@@ -113,10 +115,10 @@ void DescribeWhistleScrum() {
   const int roll = Roll(10);
   std::string line = roll <= 8 ? kLines[roll - 1] : SkewedPhrase(210);
   line = league::Trim(line);
-  if (line.size() >= 5 && line.substr(line.size() - 5) == "whist") line += "le";
+  if (line.size() >= 5 && line.substr(line.size() - 5) == "whist"sv) line += "le";
   AppendPlayLine(line);
   MarkLineSide(g.PuckSide);
-  if (g.PlayResult == "SAVE" && Roll(3) == 1) {
+  if (g.PlayResult == "SAVE"sv && Roll(3) == 1) {
     const int r = Roll(10);
     SetPlayLine(r <= 2   ? "some pushing and shoving in front of the net"
                 : r <= 4 ? "some jawing in front of the net"

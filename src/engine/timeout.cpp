@@ -10,6 +10,8 @@
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace resolution;
@@ -47,7 +49,7 @@ void TimeoutCalled() {
   g.Panel.TimeoutEnabled = 0;
 
   std::string& s = g.IceState;
-  if (s == "FACEOFF-CENTER-2") s = "FACEOFF-CENTER-1";
+  if (s == "FACEOFF-CENTER-2"sv) s = "FACEOFF-CENTER-1";
   for (const char* zone : {"FACEOFF-DEFENSE-", "FACEOFF-NEUTRAL-"})
     if (StartsWith(s, zone) && s.size() == 19 && (s[16] == '1' || s[16] == '2') && s[18] == '2') s[18] = '1';
 

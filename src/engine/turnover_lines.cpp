@@ -5,6 +5,8 @@
 #include "league/setup_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -88,7 +90,7 @@ void LostPuck() {
   AppendPlayLine(r <= 7 ? kLines[r - 1] : "they lost the puck");
   if (g.PlayTextCount <= 2) SetPlayLine(g.ActorName + " lost the puck");
   if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1))
-    SetPlayLine(g.ActorName + " lost the puck" + (g.PlayResult == "TO-NEUTRAL" ? " in the neutral zone" : ""));
+    SetPlayLine(g.ActorName + " lost the puck" + (g.PlayResult == "TO-NEUTRAL"sv ? " in the neutral zone" : ""));
   MarkLineSide(g.OtherSide);
 }
 
@@ -127,7 +129,7 @@ void Takeaway(bool logged, const std::string& place) {
   const std::string& taker = g.TakeawayName;
   SetLogEntry(logged, "takeaway by " + taker + place);
   const int pressure = Roll(2);
-  if (pressure == 1 && g.PlayResult != "TO" && g.HitPending != 1) {
+  if (pressure == 1 && g.PlayResult != "TO"sv && g.HitPending != 1) {
     g.PressureDefenderName = taker;
     g.PressuredCarrierName = g.ActorName;
     DescribeDefensivePressure();
@@ -149,7 +151,7 @@ void Takeaway(bool logged, const std::string& place) {
     }
   } else if (r == 6) {
     TakeBackLine();
-    if (g.PlayResult == "TO") {
+    if (g.PlayResult == "TO"sv) {
       const int pass = Roll(20);
       if (pass <= 9)
         DescribeCenteringPass();
@@ -174,16 +176,16 @@ void DescribeTurnover() {
   GameState& g = Game();
   g.OtherSide = 3 - g.PuckSide;
   const std::string& r = g.PlayResult;
-  const std::string place = r == "TO-NEUTRAL"   ? " in the neutral zone"
-                            : r == "TO-DEFENSE" ? " in the " + TeamName(g.PuckSide) + " zone"
-                            : r == "TO-RUSH"    ? ", odd man rush"
+  const std::string place = r == "TO-NEUTRAL"sv   ? " in the neutral zone"
+                            : r == "TO-DEFENSE"sv ? " in the " + TeamName(g.PuckSide) + " zone"
+                            : r == "TO-RUSH"sv    ? ", odd man rush"
                                                 : " in the " + TeamName(g.OtherSide) + " zone";
   const bool logged = AppendPbpLine("turnover" + place);
   if (g.DumpRecovered == 1) {
     SetLogEntry(logged, TeamName(g.PuckSide) + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
     return;
   }
-  if (g.PlayCall == "PENETRATE") {
+  if (g.PlayCall == "PENETRATE"sv) {
     SetLogEntry(logged, g.ActorName + " failed to penetrate against " + g.DefenderName);
     return;
   }
@@ -192,18 +194,18 @@ void DescribeTurnover() {
     if (shortStyle && g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.OtherSide;
   };
   logSide();
-  if (g.PlayCall == "PLAY-TO") {
+  if (g.PlayCall == "PLAY-TO"sv) {
     ChosenPassTurnover();
     return;
   }
   const std::string& kind = g.TurnoverKind;
-  if (kind == "LOST")
+  if (kind == "LOST"sv)
     LostPuck();
-  else if (kind == "GIVEAWAY")
+  else if (kind == "GIVEAWAY"sv)
     Giveaway(logged, place);
-  else if (kind == "HIT/TAKEAWAY")
+  else if (kind == "HIT/TAKEAWAY"sv)
     HitTakeaway(logged, place);
-  else if (kind == "TAKEAWAY")
+  else if (kind == "TAKEAWAY"sv)
     Takeaway(logged, place);
   MarkLineSide(g.OtherSide);
   logSide();
@@ -217,9 +219,9 @@ void DescribeScramble() {
   AppendPlayLine(RandomPhrase(loose <= 3 ? 63 : 84));
   bool battle = false;
   const int battleRoll = Roll(10);
-  if (g.PlayResult == "TO" && battleRoll == 1) battle = true;
+  if (g.PlayResult == "TO"sv && battleRoll == 1) battle = true;
   const int rewriteRoll = Roll(3);
-  if ((g.PlayResult == "MISS" || g.PlayResult == "SAVE") && rewriteRoll == 1) {
+  if ((g.PlayResult == "MISS"sv || g.PlayResult == "SAVE"sv) && rewriteRoll == 1) {
     const int r = Roll(10);
     SetPlayLine(RandomPhrase(r == 1 ? 85 : r == 2 ? 86 : r <= 5 && r >= 4 ? 89 : r >= 6 && r <= 8 ? 91 : 88));
     if (r > 2) battle = true;

@@ -6,6 +6,8 @@
 #include "engine/playbox.h"
 #include "league/era_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -81,8 +83,8 @@ void ComputeEffectiveRatings() {
       }
       double z = p.DefenseRating;
       if (s == g.OtherSide) {
-        if (g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") z = coverage * 10;
-        else if (g.IceState == "DEFENSE-ZONE") z = forecheck * 10;
+        if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) z = coverage * 10;
+        else if (g.IceState == "DEFENSE-ZONE"sv) z = forecheck * 10;
       }
 
       double fPos = PositionFactor(p, k, s);

@@ -5,6 +5,8 @@
 #include "engine/lineups.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 using namespace lineup;
@@ -30,7 +32,7 @@ bool FullPeriodClock() {
   const GameState& g = Game();
   const auto& rules = league::Rules();
   if (g.Period <= rules.RegulationPeriods) return g.ClockSeconds == rules.PeriodMinutes * 60;
-  const int length = league::Program().PlayoffGame == "Y" ? rules.PlayoffOvertimeLength : rules.OvertimeLength;
+  const int length = league::Program().PlayoffGame == "Y"sv ? rules.PlayoffOvertimeLength : rules.OvertimeLength;
   return length >= 1 && length <= 4 && g.ClockSeconds == 300 * length;
 }
 

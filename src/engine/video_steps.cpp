@@ -11,6 +11,8 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 
 namespace {
@@ -51,7 +53,7 @@ void RecordVideoStep() {
 
   const int other = g.SkatersOnIce.InRange(g.OtherSide) ? g.OtherSide : 0;
   const int roll = league::RandomInt(3);  // drawn on every recorded step
-  if (roll == 1 && g.PlayResult != "BLOCK" && g.PlayCall != "PENETRATE" && g.ShotKind != "REBOUND-SHOT" && other != 0 &&
+  if (roll == 1 && g.PlayResult != "BLOCK"sv && g.PlayCall != "PENETRATE"sv && g.ShotKind != "REBOUND-SHOT"sv && other != 0 &&
       g.SkatersOnIce[other] == 5 &&
       OneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "DEFENSE-ZONE", "NEUTRAL-ZONE"}) && spot != 1)
     PickPlayerByStatRate();
@@ -65,7 +67,7 @@ void RecordVideoStep() {
     g.StepScreen(k) = 0;
     g.StepDefender(k) = 0;
   }
-  if (g.ShotKind == "EMPTY-NET" || g.PlayFlagD == 1) {
+  if (g.ShotKind == "EMPTY-NET"sv || g.PlayFlagD == 1) {
     g.StepShotRange(k) = 99;
     g.StepScreen(k) = 0;
   }
@@ -120,7 +122,7 @@ void SetCrowdReaction() {
     if (missed) {
       g.CrowdCode(i) = 60;
       level = 0.45 + 0.3 * Uniform();
-      if (result == "SAVE") level = 0.8 + 0.2 * Uniform();
+      if (result == "SAVE"sv) level = 0.8 + 0.2 * Uniform();
     } else if (goal) {
       g.CrowdCode(i) = 90;
       level = 0.45 + 0.45 * Uniform();
@@ -135,11 +137,11 @@ void SetCrowdReaction() {
       if (g.Period == league::Rules().RegulationPeriods && g.ClockSeconds < 360) level = 1;
     }
   }
-  if (result == "MISS" || result == "BLOCK") level *= 0.7;
+  if (result == "MISS"sv || result == "BLOCK"sv) level *= 0.7;
   const int margin = std::abs(g.Goals[1] - g.Goals[2]);
   if (margin > 15) level *= 0.5;
   if (margin > 25) level *= 0.5;
-  if (result == "SHOOTOUT-MISS" || result == "SHOOTOUT-GOAL") level = 1;
+  if (result == "SHOOTOUT-MISS"sv || result == "SHOOTOUT-GOAL"sv) level = 1;
   g.CrowdLevel(i) = static_cast<float>(level);
 }
 

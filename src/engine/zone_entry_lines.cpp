@@ -4,6 +4,8 @@
 #include "engine/game_state.h"
 #include "league/dice.h"
 
+using namespace std::string_view_literals;
+
 namespace engine {
 namespace {
 
@@ -14,16 +16,16 @@ int Roll(int n) { return league::RandomInt(n); }
 int BreakoutDumpChance() {
   const GameState& g = Game();
   int c = 35;
-  const bool defence = g.PlayStartIceState == "DEFENSE-ZONE";
-  if (g.PlayCall == "AGGRESSIVE") c = defence ? 20 : 5;
-  if (g.PlayCall == "SAFE") c = defence ? 50 : 65;
-  if (g.PlayResult == "TO") c += 30;
-  if (g.PlayResult == "TO-RUSH") c = 0;
+  const bool defence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
+  if (g.PlayCall == "AGGRESSIVE"sv) c = defence ? 20 : 5;
+  if (g.PlayCall == "SAFE"sv) c = defence ? 50 : 65;
+  if (g.PlayResult == "TO"sv) c += 30;
+  if (g.PlayResult == "TO-RUSH"sv) c = 0;
   if (g.SkatersOnIce[g.PuckSide] < g.SkatersOnIce[g.OtherSide]) c = 1;
   if (g.PlaySideTable[g.OtherSide] == 1) c = 0;
-  if (g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL") c = 1;
-  if (g.PlayCall == "DUMP/CHASE") c = 100;
-  if (g.PlayCall == "SKATE/PASS") c = 0;
+  if (g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv) c = 1;
+  if (g.PlayCall == "DUMP/CHASE"sv) c = 100;
+  if (g.PlayCall == "SKATE/PASS"sv) c = 0;
   return c;
 }
 
@@ -57,7 +59,7 @@ bool Tense() {
     const int r5 = Roll(5);
     const int r2 = Roll(2);
     const int r10 = Roll(10);
-    if (r5 == 1 && g.PlayResult == "PENALTY" && g.ScrumKind >= r2 && (chippy || r10 == 1)) tense = true;
+    if (r5 == 1 && g.PlayResult == "PENALTY"sv && g.ScrumKind >= r2 && (chippy || r10 == 1)) tense = true;
   }
   if (g.SidePenaltyCount[1] >= 2 && g.SidePenaltyCount[2] >= 2) tense = true;
   return tense;
@@ -67,15 +69,15 @@ bool Tense() {
 bool OddManCount() {
   const GameState& g = Game();
   const int any = Roll(4);
-  if (!(g.PlayStartIceState == "DEFENSE-ZONE" || any == 1)) return false;
+  if (!(g.PlayStartIceState == "DEFENSE-ZONE"sv || any == 1)) return false;
   const std::string& r = g.PlayResult;
-  const int roll = Roll(r == "GOAL" ? 7 : r == "SAVE" || r == "MISS" ? 20 : r == "TO" ? 70 : 200);
+  const int roll = Roll(r == "GOAL"sv ? 7 : r == "SAVE"sv || r == "MISS"sv ? 20 : r == "TO"sv ? 70 : 200);
   if (roll != 1) return false;
   static const char* const kCounts[] = {"2 on 2", "2 on 2", "2 on 2", "3 on 2", "3 on 2", "2 on 1",
                                         "3 on 3", "3 on 3", "3 on 3", "3 on 1", "2 on 2", "2 on 2"};
   AppendPlayLine(kCounts[Roll(12) - 1]);
-  if (Roll(5) == 1 && r == "GOAL") SetPlayLine("3 on 2");
-  if (Roll(10) == 1 && r == "GOAL") SetPlayLine("3 on 1");
+  if (Roll(5) == 1 && r == "GOAL"sv) SetPlayLine("3 on 2");
+  if (Roll(10) == 1 && r == "GOAL"sv) SetPlayLine("3 on 1");
   const int tail = Roll(10);
   if (tail < 4)
     AddToLastLine(" rush");
@@ -91,7 +93,7 @@ void DescribeBreakoutCall() {
   GameState& g = Game();
   if (g.BreakoutCallDone == 1) return;
   g.BreakoutCallDone = 1;
-  if (g.PlayResult == "CLEAR") return;
+  if (g.PlayResult == "CLEAR"sv) return;
   // Without a carrier picked for the play, the player with the puck carries
   // it: the lines always name somebody and the shooter is never lost.
   if (g.CarrierSlot == 0 && g.ShooterSlot >= 1 && g.ShooterSlot <= 50) {
@@ -114,7 +116,7 @@ void DescribeBreakoutCall() {
   const int c = BreakoutDumpChance();
   if (Roll(100) < c) {
     if (g.PlayTextCount == 0 || !TextNamesPlayer(league::Trim(LastLine()), g.CarrierName)) {
-      if (g.PrevIceState == "NEUTRAL-ZONE") {
+      if (g.PrevIceState == "NEUTRAL-ZONE"sv) {
         const int phrase = 99 + Roll(3);
         AppendPlayLine(g.CarrierName + " " + RandomPhrase(phrase));
         MarkLineSide(g.PuckSide);
@@ -135,13 +137,13 @@ void DescribeBreakoutCall() {
 void DescribeZoneEntry() {
   GameState& g = Game();
   if (g.ZoneEntryForced != 1) {
-    if (g.PlayCall == "PLAY-SHOOT" || g.PlayCall == "SHOOT" || g.DelayedPenalty >= 1 ||
+    if (g.PlayCall == "PLAY-SHOOT"sv || g.PlayCall == "SHOOT"sv || g.DelayedPenalty >= 1 ||
         g.PlaySideTable[g.OtherSide] == 1)
       return;
     if (g.ClockSeconds <= 4 + Roll(3) || g.ZoneEntryDone == 1 || g.PuckDumpedIn == 1) return;
   }
   g.ZoneEntryDone = 1;
-  if (g.PlayCall == "PENETRATE") return;
+  if (g.PlayCall == "PENETRATE"sv) return;
   if (g.CarrierName == g.ActorName && g.LastNamedPlayer != g.ActorName && g.Assist1Slot > 0)
     AppendPlayLine(g.Assist1Name + " " + league::Trim(RandomPhrase(64)) + " " + g.ActorName);
   const std::string carrier = g.CarrierName;
@@ -177,7 +179,7 @@ void DescribeZoneEntry() {
   }
   const int remark = Roll(110);
   const int near = Roll(3);
-  if (remark == 1 && g.PlayTextCount <= 2 + near && g.PlayResult != "OFFSIDES") {
+  if (remark == 1 && g.PlayTextCount <= 2 + near && g.PlayResult != "OFFSIDES"sv) {
     const int o = Roll(7);
     if (o == 1)
       AppendPlayLine("the play is onside");
@@ -193,7 +195,7 @@ void DescribeZoneEntry() {
   }
   const bool counted = OddManCount();
   const int step = g.PlayTextCount + 1;
-  if (g.PlayResult != "CLEAR" && g.PlayCall != "CLEAR" && !counted && g.PbpSideCodes.InRange(step)) {
+  if (g.PlayResult != "CLEAR"sv && g.PlayCall != "CLEAR"sv && !counted && g.PbpSideCodes.InRange(step)) {
     g.PbpSideCodes[step] = "O";
     g.SideValueB[step] = g.PuckSide;
   }
@@ -214,7 +216,7 @@ void DescribeCarryNeutral() {
 
 void DescribeCarryUpIce() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE" || g.PlayResult == "CLEAR-GOAL" || g.CarryUpIceDone == 1)
+  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv || g.CarryUpIceDone == 1)
     return;
   g.CarryUpIceDone = 1;
   if (g.ReceiverName.empty()) PickPassReceiverName();
@@ -288,7 +290,7 @@ void DescribeTurnoverFollowUp() {
   if (!found) AppendPlayLine("to " + g.ActorName);
   if (IsPauseLine(g.PlayTextCount - 1) && g.PlayTextCount <= 5) {
     TakeBackLine();
-    if (g.PlayResult == "TO-NEUTRAL")
+    if (g.PlayResult == "TO-NEUTRAL"sv)
       DescribeCarryNeutral();
     else
       DescribePossession();

@@ -9,6 +9,8 @@
 #include "platform/clock.h"
 #include "ui/host.h"
 
+using namespace std::string_view_literals;
+
 namespace league {
 
 namespace {
@@ -32,7 +34,7 @@ std::string ClockLabel(const HaltedGameInput& game) {
 
 std::string DateLabel() {
   const ProgramState& p = Program();
-  if (p.GameType == "E") return "Ex ";
+  if (p.GameType == "E"sv) return "Ex ";
   const platform::CalendarDate today = platform::TheClock().Today();
   char date[32];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.Month, today.Day, today.Year);
@@ -80,7 +82,7 @@ std::string FileNameSafe(std::string_view text) {
 }
 
 std::string SaveHaltedGame(const HaltedGameInput& game) {
-  if (game.PendingAction != "NONE" || game.NoDisplay == 1) return "";
+  if (game.PendingAction != "NONE"sv || game.NoDisplay == 1) return "";
   HaltedGameState& h = HaltLabels();
   if (h.HaltTimeLabel == HaltTimeKeyword) h.HaltTimeLabel = ClockLabel(game);
   h.HaltDateLabel = DateLabel();

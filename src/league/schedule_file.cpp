@@ -8,6 +8,8 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace league {
 
 ScheduleState& ScheduleTables() {
@@ -23,7 +25,7 @@ void ResetScheduleState() {
 
 std::string SafeScheduleFileName(const std::string& rulesName) {
   std::string name = TrimText(rulesName);
-  bool bad = name.empty() || name == "." || name == "..";
+  bool bad = name.empty() || name == "."sv || name == ".."sv;
   for (unsigned char c : name)
     if (c < 0x20 || c == '/' || c == '\\' || c == ':') bad = true;
   return bad ? std::string(DefaultScheduleFileName) : name;
@@ -75,7 +77,7 @@ void LoadSchedule(const std::string& scheduleFileName) {
   const std::string name = SafeScheduleFileName(scheduleFileName);
   const auto path = LeagueFile(name);
   std::uint64_t length = RecordFile(path, GameRecordLength).Length();
-  if (length < TemplateMinimum && UpperCase(name) == "SKED.SKD") {
+  if (length < TemplateMinimum && UpperCase(name) == "SKED.SKD"sv) {
     // A new league starts from the template schedule of its folder.
     const auto templatePath = LeagueFile(ScheduleTemplateFileName);
     std::error_code ec;
@@ -107,7 +109,7 @@ void LoadSchedule(const std::string& scheduleFileName) {
     for (int i = 1; i <= s.ScheduleCount; ++i) {
       GameRecord& g = s.Schedule[i];
       if (g.Month == 10 && g.Day == 6 && IsTeamNumber(g.Team[1]) &&
-          Trim(teams.LeagueTeams[g.Team[1]].City.str()) == "Washington")
+          Trim(teams.LeagueTeams[g.Team[1]].City.str()) == "Washington"sv)
         g.Day = 7;
     }
   }

@@ -7,6 +7,8 @@
 #include "league/record_file.h"
 #include "league/setup_file.h"
 
+using namespace std::string_view_literals;
+
 namespace league {
 
 TeamsState& Teams() {
@@ -37,7 +39,7 @@ int TeamBlockOf(int teamNumber) { return static_cast<int>(teamNumber / 12.0 + 0.
 namespace {
 
 void RepairTeam(TeamRecord& t) {
-  if (t.Abbrev.str() == "   ") t.Abbrev = t.City.str().substr(0, 3);
+  if (t.Abbrev.str() == "   "sv) t.Abbrev = t.City.str().substr(0, 3);
   if (t.SeasonYear < 1900) t.SeasonYear = 1900;
   if (t.HomeForeColor == 0 && t.HomeBackColor == 0) t.HomeForeColor = 0xFFFFFF;
   char kind = t.Kind[0];

@@ -7,6 +7,8 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 
+using namespace std::string_view_literals;
+
 namespace league {
 
 TickerState& Ticker() {
@@ -75,7 +77,7 @@ void WriteTicker(const TickerGame& game) {
   entry.TickerDay = static_cast<Byte>(p.TodayDay);
   entry.TickerPeriod = static_cast<Byte>(std::clamp<Integer>(game.Period, 0, 255));
   entry.TickerClock = static_cast<Integer>(std::clamp<Long>(game.ClockSeconds, -32768, 32767));
-  entry.TickerFinal = game.GameOver == "Y" ? 1 : 0;
+  entry.TickerFinal = game.GameOver == "Y"sv ? 1 : 0;
   entry.TickerVisitors = static_cast<Integer>(p.GameTeam[1]);
   entry.TickerHome = static_cast<Integer>(p.GameTeam[2]);
   entry.TickerVisitorGoals = game.Goals[1];

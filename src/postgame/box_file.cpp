@@ -7,6 +7,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -54,7 +56,7 @@ void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image) {
 }
 
 bool IsBoxFileName(const std::string& name) {
-  if (name == "BOX-EX.box" || name == "TempBox" || name == "Temp.box") return true;
+  if (name == "BOX-EX.box"sv || name == "TempBox"sv || name == "Temp.box"sv) return true;
   if (name.size() > 7 && name.starts_with("BOX") && name.ends_with(".BOX"))
     return AllDigits(std::string_view(name).substr(3, name.size() - 7));
   const std::string hal = league::HaltedGameExtension;

@@ -10,6 +10,8 @@
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -318,12 +320,12 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   for (int k = 1; k <= g.PenaltySummaryCount; ++k) g.PenaltySummaryLines.push_back(e.PenaltySummaryLines[k].str());
 
   prog.SelectedGame = 0;
-  if (h.GameBoxFlag.str() == "Y") {
+  if (h.GameBoxFlag.str() == "Y"sv) {
     prog.GameBoxFlag = "Y";
     prog.SelectedGame = h.ScheduleGame;
   }
   prog.PlayoffGame = league::Trim(h.PlayoffGame.str());
-  const bool playoff = prog.PlayoffGame == "Y";
+  const bool playoff = prog.PlayoffGame == "Y"sv;
   prog.PlayoffSeries = playoff ? h.PlayoffSeries : 0;
   prog.PlayoffRound = playoff ? h.PlayoffRound : 0;
   prog.PlayoffFlags = playoff ? h.PlayoffFlag : 0;

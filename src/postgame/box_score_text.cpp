@@ -17,6 +17,8 @@
 #include "postgame/text_lines.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -104,7 +106,7 @@ void LineScore(TextLines& t) {
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
     t.Put(TeamSeasonLabel(team)).Tab(22);
-    if (prog.GameType == "L" && g.GameOver == "Y") {
+    if (prog.GameType == "L"sv && g.GameOver == "Y"sv) {
       t.Put(std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + "-" + std::to_string(team.Ties));
       if (league::Rules().OvertimeLossRule == 1) t.Put("-" + std::to_string(team.OvertimeLosses));
     }
@@ -176,7 +178,7 @@ void GoalieLines(TextLines& t, int side) {
     t.Put(Right(Signed(season.Wins), 3)).Put(Right(Signed(season.Losses), 3));
     t.Put(Right(Signed(otRule == 1 ? season.OvertimeLosses : season.Ties), 3));
     if (rating) {
-      if (g.GameOver != "Y") {
+      if (g.GameOver != "Y"sv) {
         t.Put("   ----");
       } else {
         const int form = g.GoalieGameForm(side, slot);
@@ -238,7 +240,7 @@ void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
 
 void SkaterLines(TextLines& t, int side) {
   const engine::GameState& g = engine::Game();
-  const bool expanded = Post().BoxLayout != "BASIC";
+  const bool expanded = Post().BoxLayout != "BASIC"sv;
   t.Line();
   t.Tab(10).Put(TeamOfSide(side).City.str().substr(0, 13)).Tab(25);
   t.Line(expanded ? "G A P +/-  PIM P#   S SC Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV"
@@ -283,9 +285,9 @@ std::vector<std::string> BoxScoreLines() {
   Notables();
 
   t.Put(" " + league::SeasonMonthName(prog.TodayMonth) + Signed(prog.TodayDay) + Signed(prog.TodayYear));
-  if (prog.PlayoffGame == "Y") t.Put(" Playoff Game: " + SeriesText() + "  ");
+  if (prog.PlayoffGame == "Y"sv) t.Put(" Playoff Game: " + SeriesText() + "  ");
   t.Tab(35);
-  bool neutral = g.NeutralIce == "Y";
+  bool neutral = g.NeutralIce == "Y"sv;
   if (prog.SelectedGame > 0 && league::GameTable::InRange(prog.SelectedGame) &&
       league::ScheduleTables().Schedule[prog.SelectedGame].NeutralIce == 1)
     neutral = true;
@@ -326,9 +328,9 @@ std::vector<std::string> BoxScoreLines() {
   t.Line();
   if (g.EjectionText.size() > 5) t.Line("Ejections: " + g.EjectionText);
   if (teams::Slots().InjuryText.size() > 5) t.Line("Injuries: " + teams::Slots().InjuryText);
-  if (g.GameOver == "Y" && g.GameSuspensionText.size() > 5) t.Line("Suspension: " + g.GameSuspensionText);
+  if (g.GameOver == "Y"sv && g.GameSuspensionText.size() > 5) t.Line("Suspension: " + g.GameSuspensionText);
   t.Line();
-  if (g.GameOver == "Y") {
+  if (g.GameOver == "Y"sv) {
     for (int k = 1; k <= 3; ++k) t.Line("Star " + std::to_string(k) + ": " + p.StarNames[k]);
     t.Line();
     if (p.GwgScorer > 0 && p.GwgScorer <= 50) {

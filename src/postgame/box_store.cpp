@@ -9,6 +9,8 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -257,10 +259,10 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   h.StoredDate = ComputerDateText();
   h.IceState = g.IceState;
   h.GameType = prog.GameType;
-  h.ScheduleGame = prog.GameBoxFlag == "Y" ? I(prog.SelectedGame) : 0;
+  h.ScheduleGame = prog.GameBoxFlag == "Y"sv ? I(prog.SelectedGame) : 0;
   h.GameBoxFlag = prog.GameBoxFlag;
   h.PlayoffGame = prog.PlayoffGame;
-  if (prog.PlayoffGame == "Y") {
+  if (prog.PlayoffGame == "Y"sv) {
     h.PlayoffSeries = B(prog.PlayoffSeries);
     h.PlayoffRound = B(prog.PlayoffRound);
     h.PlayoffFlag = B(prog.PlayoffFlags);

@@ -18,6 +18,8 @@
 #include "teams/team_slots.h"
 #include "ui/host.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -167,11 +169,11 @@ void QVGAMEDONE::Form_Activate() {
   league::ProgramState& prog = league::Program();
   prog.NewsStale = "Y";
   for (int k = 1; k <= 3; ++k) ShowStar(k);
-  const bool mailable = prog.InternetClient != "Y" && prog.GameType != "E";
+  const bool mailable = prog.InternetClient != "Y"sv && prog.GameType != "E"sv;
   EmailFrame.SetEnabled(mailable);
   SendBoxScoreCommand.SetEnabled(mailable && Mailed().BoxScoreMailed != 1);
   StatisticianCommand.SetEnabled(mailable && Mailed().StatisticianMailed != 1);
-  if (prog.InternetClient == "Y") {
+  if (prog.InternetClient == "Y"sv) {
     prog.GameScreenShown = "N";
     engine::Game().GameOver = "N";
   }

@@ -16,6 +16,8 @@
 #include "postgame/box_store.h"
 #include "postgame/postgame_state.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -70,13 +72,13 @@ void MarkScheduleEntry() {
     e.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
     e.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
   }
-  e.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
+  e.PlayoffFlag = prog.PlayoffGame == "Y"sv ? "Y" : "N";
   WriteBoxScoreText();
   e.BoxFile = NextBoxName();
-  e.GameKind = prog.PlayoffGame == "Y" ? "P" : "L";
+  e.GameKind = prog.PlayoffGame == "Y"sv ? "P" : "L";
   // A game played by a person or shown on the screen ends the console's
   // marked run.
-  if (prog.SideControl[1] == "H" || prog.SideControl[2] == "H" ||
+  if (prog.SideControl[1] == "H"sv || prog.SideControl[2] == "H"sv ||
       league::Settings().ProgramSetup.InstantPlay == 1) {
     for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k) {
       GameRecord& other = league::ScheduleTables().Schedule[k];
@@ -125,10 +127,10 @@ int AppendPlayedGame() {
   }
   r.ShorthandedMarker = league::ShorthandedFilled;
   r.Decision = 0;
-  r.GameKind = prog.PlayoffGame == "Y" ? "P" : "L";
+  r.GameKind = prog.PlayoffGame == "Y"sv ? "P" : "L";
   if (league::Rules().RegulationPeriods < g.Period) r.Decision = g.ShootoutRound >= 2 ? 2 : 1;
-  r.PlayoffFlag = prog.PlayoffGame == "Y" ? "Y" : "N";
-  r.PlayoffSeries = prog.PlayoffGame == "Y" ? Clamp<Byte>(prog.PlayoffSeries) : 0;
+  r.PlayoffFlag = prog.PlayoffGame == "Y"sv ? "Y" : "N";
+  r.PlayoffSeries = prog.PlayoffGame == "Y"sv ? Clamp<Byte>(prog.PlayoffSeries) : 0;
   for (int side = 1; side <= 2; ++side) {
     r.StandingText[side] = TeamRecordText(prog.GameTeam[side]);
     r.Team[side] = Clamp<league::Integer>(prog.GameTeam[side]);

@@ -16,6 +16,8 @@
 #include "postgame/text_lines.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -64,7 +66,7 @@ void InjuryLength(int side, int slot, bool replayMark, int teamGamesPlayed) {
   if (year < 1930 || year > 2050) year = 2009;
   const int D = U != 0 ? U : pl.DurabilityRating;
   long long missed;
-  if (team.Kind.str() != "C") {
+  if (team.Kind.str() != "C"sv) {
     const double ratio = static_cast<double>(teams::Slots().SeasonGames[side]) / EraGames(year, teams::Slots().SeasonGames[side]);
     long long base = U != 0 ? Nearest((10 - U) * EraGames(year, teams::Slots().SeasonGames[side]) * ratio)
                             : Nearest((EraGames(year, teams::Slots().SeasonGames[side]) - pl.SeasonStats[1].GamesPlayed) * ratio);

@@ -7,6 +7,8 @@
 #include "postgame/text_lines.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -69,7 +71,7 @@ void SortLeaderCategory(LeadersRecord& l, int c) {
 
 void UpdateLeaders() {
   const league::ProgramState& prog = league::Program();
-  if (prog.PlayoffGame == "Y") return;
+  if (prog.PlayoffGame == "Y"sv) return;
   league::RecordFile file(league::LeagueFile(LeadersFileName), kRecordLength);
   auto l = std::make_unique<LeadersRecord>();
   file.Get(1, *l);

@@ -23,6 +23,8 @@
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -31,19 +33,19 @@ namespace {
 // match the game belongs to no entry: GameBoxFlag "N", and it is reported.
 void FindScheduleEntry() {
   league::ProgramState& prog = league::Program();
-  if (prog.GameType == "E" || prog.SelectedGame != 0) return;
+  if (prog.GameType == "E"sv || prog.SelectedGame != 0) return;
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   prog.GameBoxFlag = "N";
   const auto& sched = league::ScheduleTables();
   for (int k = 1; k <= sched.ScheduleCount; ++k) {
     const league::GameRecord& e = sched.Schedule[k];
-    if (e.Status.str() != "P" && e.Month == prog.SelectedMonth && e.Day == prog.TodayDay &&
+    if (e.Status.str() != "P"sv && e.Month == prog.SelectedMonth && e.Day == prog.TodayDay &&
         e.Team[1] == prog.GameTeam[1] && e.Team[2] == prog.GameTeam[2]) {
       prog.GameBoxFlag = "Y";
       prog.SelectedGame = k;  // the last match wins
     }
   }
-  if (prog.GameBoxFlag != "Y")
+  if (prog.GameBoxFlag != "Y"sv)
     Report("This game has no unplayed entry in the schedule; no schedule entry was marked played.");
 }
 
@@ -106,10 +108,10 @@ GameEndProcessing& Processing() {
 
 void PostFinishedGame() {
   league::ProgramState& prog = league::Program();
-  if (prog.InternetClient == "Y") return;
+  if (prog.InternetClient == "Y"sv) return;
   engine::GameState& g = engine::Game();
-  const bool exhibition = prog.GameType == "E";
-  const bool league = prog.GameType == "L";
+  const bool exhibition = prog.GameType == "E"sv;
+  const bool league = prog.GameType == "L"sv;
   // The files replaced whole below go to the disk while the posting goes
   // on and take their place at its end, with one sync of each folder.
   league::FolderSyncBatch replacements;
@@ -137,7 +139,7 @@ void PostFinishedGame() {
   AddHighlights(GameHighlights());
   // Marking the schedule entry writes the text again, with the standings
   // posted: only the last of the two would be seen.
-  const bool marksEntry = prog.GameBoxFlag == "Y" && !exhibition;
+  const bool marksEntry = prog.GameBoxFlag == "Y"sv && !exhibition;
   if (!marksEntry) WriteBoxScoreText();
 
   if (!exhibition && league::Rules().SaveGameFilms == 1) {
@@ -164,8 +166,8 @@ void PostFinishedGame() {
     UpdateTop40(Post().BoxFileName);
   }
   if (marksEntry) MarkScheduleEntry();
-  if (league || prog.PlayoffGame == "Y") AppendPlayedGame();
-  if (prog.PlayoffGame == "Y") AdvancePlayoffSeries();
+  if (league || prog.PlayoffGame == "Y"sv) AppendPlayedGame();
+  if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
   replacements.Finish();
 }
 

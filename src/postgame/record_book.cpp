@@ -12,6 +12,8 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -105,7 +107,7 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
 
 void CheckPlayerGameRecords() {
   const league::ProgramState& prog = league::Program();
-  if (prog.PlayoffGame == "Y") return;
+  if (prog.PlayoffGame == "Y"sv) return;
   const auto& names = league::RecordBooks().RecordCategoryNames;
   // Each category's value, found by its name once rather than per player.
   std::vector<std::pair<int, ValueOf>> filled;

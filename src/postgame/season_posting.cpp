@@ -7,6 +7,8 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 namespace {
@@ -131,7 +133,7 @@ void PostPlayerSeasonStatistics(int side) {
       pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
       pl.InactiveFlag = 0;
     }
-    if (prog.PlayoffGame != "Y") {
+    if (prog.PlayoffGame != "Y"sv) {
       if (pl.ConsecutiveGoalieGames[3] == 1)
         AddTo(pl.ConsecutiveGoalieGames[2], 1);
       else
@@ -257,7 +259,7 @@ void PostStandings() {
   }
   if (level && !shootout) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
 
-  if (g.NeutralIce != "Y") {
+  if (g.NeutralIce != "Y"sv) {
     TeamRecord& home = TeamOfSide(2);
     if (win == 1 && (otRule == 0 || !overtime)) AddTo(home.HomeLosses, 1);
     if (win == 2) AddTo(home.HomeWins, 1);

@@ -8,6 +8,8 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace postgame {
 
 double StarGameScore(int side, int slot) {
@@ -51,7 +53,7 @@ std::string StarLine(int side, const league::PlayerRecord& p) {
 }  // namespace
 
 void SelectThreeStars() {
-  if (league::Program().InternetClient == "Y") return;
+  if (league::Program().InternetClient == "Y"sv) return;
   PostgameState& p = Post();
   Arr2<int, 0, 2, 0, 51> chosen{};
   Arr2<double, 0, 2, 0, 51> scores{};

@@ -15,6 +15,8 @@
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::PlayerRecord;
@@ -130,10 +132,10 @@ void RestSkaters(int side, int team) {
 void AutoDressRoster(int sideSlot, int currentTeam) {
   league::ProgramState& prog = league::Program();
   if (sideSlot < 1 || sideSlot > 2) return;
-  if (prog.InternetClient == "Y") return;
+  if (prog.InternetClient == "Y"sv) return;
   const bool inGame = GameInProgress();
   const std::string& control = prog.SideControl[static_cast<std::size_t>(sideSlot)];
-  if (inGame && (control == "H" || prog.InternetGame == "Y")) return;
+  if (inGame && (control == "H"sv || prog.InternetGame == "Y"sv)) return;
 
   const int gameTeam = prog.GameTeam[static_cast<std::size_t>(sideSlot)];
   const int team = league::IsTeamNumber(gameTeam) ? gameTeam : currentTeam;
@@ -155,7 +157,7 @@ void AutoDressRoster(int sideSlot, int currentTeam) {
       if (inGame && plan.ActivateAdditionalPlayers == 0 && limit >= dressed && dressed > 0.7 * limit && dressed > 9)
         skatersDone = true;
     }
-    if (!skatersDone && plan.UseDailyLineups == 0 && rules.ComputerGmRosterChanges == 1 && (control == "C" || !inGame) &&
+    if (!skatersDone && plan.UseDailyLineups == 0 && rules.ComputerGmRosterChanges == 1 && (control == "C"sv || !inGame) &&
         avail.forwards + avail.defensemen >= 3)
       RestSkaters(sideSlot, team);
   }

@@ -8,6 +8,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 namespace {
@@ -35,7 +37,7 @@ double GamesAfterEnd(int e, int d, double g) {
 void ComputeDurabilityRatings(int currentTeam, int sideSlot) {
   const auto& teams = league::Teams().LeagueTeams;
   const league::TeamRecord& team = teams[currentTeam];
-  const bool college = league::TrimText(team.Kind.str()) == "C";
+  const bool college = league::TrimText(team.Kind.str()) == "C"sv;
   auto& available = Weights().AvailableGames;
   for (int i = 1; i <= 50; ++i) {
     PlayerRecord& p = SlotPlayer(sideSlot, i);
@@ -44,10 +46,10 @@ void ComputeDurabilityRatings(int currentTeam, int sideSlot) {
     const league::EraRecord& era = league::EraRow(p.SeasonYear, kFallbackYear);
     double m = era.GamesPro;
     // A season of the schedule's own length for two teams of one year.
-    if (league::TrimText(teams[1].City.str()) == "Chicago" && team.SeasonYear == 1975) {
+    if (league::TrimText(teams[1].City.str()) == "Chicago"sv && team.SeasonYear == 1975) {
       const std::string city = league::TrimText(team.City.str());
-      if (city == "Minnesota") m = 57;
-      if (city == "Ottawa") m = 41;
+      if (city == "Minnesota"sv) m = 57;
+      if (city == "Ottawa"sv) m = 41;
     }
     double a = college ? era.GamesCollege : m;
     if (a < 15) a = 15;

@@ -8,6 +8,8 @@
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::PlayerRecord;
@@ -70,10 +72,10 @@ void CountDressedPlayers(int sideSlot, int currentTeam) {
     bool counts = GameActiveStatus(p) == 0 && scratched == 0 && available == 1 && !InjuredForGame(p) &&
                   p.SuspensionGames == 0;
 
-    if (prog.InternetGame != "Y") {
+    if (prog.InternetGame != "Y"sv) {
       // The daily scratches: outside a game, and before the game screen of a
       // game whose side is not yet settled.
-      if (!inGame || (prog.GameScreenShown != "Y" && daily && s.AvailabilitySettled[sideSlot] == 0)) {
+      if (!inGame || (prog.GameScreenShown != "Y"sv && daily && s.AvailabilitySettled[sideSlot] == 0)) {
         if ((daily && ScratchedToday(p)) || available == 0) {
           scratched = 1;
           counts = false;

@@ -10,6 +10,8 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::EraRecord;
@@ -74,7 +76,7 @@ class PlayerPass {
   // The statistics of this pass's set and of set 1, within their ranges.
   const StatLine& S() const { return stats_[s_]; }
   const StatLine& S1() const { return stats_[1]; }
-  bool College() const { return league::TrimText(p_.PlayerKind.str()) == "C"; }
+  bool College() const { return league::TrimText(p_.PlayerKind.str()) == "C"sv; }
   double& PW(int set) { return w_.PlayerWeight(i_, side_, set); }
 
   void SetMinutes(double es, double pp, double sh) {
@@ -147,7 +149,7 @@ class PlayerPass {
     double sp;
     if (S1().ShotsOnGoal < 1) {
       const EraRecord& e = league::EraRow(p_.SeasonYear, kShootingFallbackYear);
-      const double save = league::TrimText(team_.Kind.str()) == "C" ? e.SavePctCollege : e.SavePctPro;
+      const double save = league::TrimText(team_.Kind.str()) == "C"sv ? e.SavePctCollege : e.SavePctPro;
       sp = (100 - save) / 100;
       const double goalsPer60 = S1().Goals / MinutesOnIce(1) * 60;
       w_.GoalsPer60(i_, side_, 1) = goalsPer60;
@@ -281,7 +283,7 @@ class PlayerPass {
     double& real = w_.FightRate(i_, side_, 1);
     const double replay = w_.FightRate(i_, side_, 2);
     const league::ProgramState& prog = league::Program();
-    if (!(real > 0 && replay > 0 && S().GamesPlayed >= 3 && prog.GameType != "E" && prog.PlayoffGame != "Y")) return;
+    if (!(real > 0 && replay > 0 && S().GamesPlayed >= 3 && prog.GameType != "E"sv && prog.PlayoffGame != "Y"sv)) return;
     const double ratio = replay / real;
     if (ratio > 1 + 0.2 * league::RandomDraw())
       real *= 0.4;

@@ -13,6 +13,8 @@
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::PlayerRecord;
@@ -56,7 +58,7 @@ double DressGoalieScore(const PlayerRecord& p, int slot, int raw, int starter) {
   if (p.AlwaysActiveWhenAvailable == 1) s += 100000;
   if (p.OnlyActiveInEmergencies == 1) s *= 0.01;
   if (nowShare > TargetShare(p)) s *= 0.5;
-  if (league::Rules().UseTransactionDates == 1 && GameInProgress() && league::Program().GameType == "L" &&
+  if (league::Rules().UseTransactionDates == 1 && GameInProgress() && league::Program().GameType == "L"sv &&
       OutsideWindow(p))
     s = 0;
   if (starter == slot) s = 9999999;
@@ -128,7 +130,7 @@ void RunGoaliePhase(int sideSlot, int currentTeam) {
   const league::ProgramState& prog = league::Program();
   const int starter = StarterInGame(currentTeam);
   if (league::Rules().ComputerGmRosterChanges == 1 &&
-      (prog.SideControl[static_cast<std::size_t>(sideSlot)] == "C" || !GameInProgress())) {
+      (prog.SideControl[static_cast<std::size_t>(sideSlot)] == "C"sv || !GameInProgress())) {
     const int games = SeasonFiguresOf(sideSlot, currentTeam).RawGamesPlayed + 1;
     for (int slot = 1; slot <= 50; ++slot) {
       if (!TeamGoalie(sideSlot, slot, currentTeam)) continue;

@@ -9,6 +9,8 @@
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::Byte;
@@ -163,7 +165,7 @@ double DefenseScore(const UnitSlot& u, int place, const PlayerRecord& p, const U
 
 bool MayPlace(int side, int slot) {
   if (Slots().Scratched(side, slot) == 0) return true;
-  return Slots().AutofillAllowInactive == 1 && league::Program().GameInProgress != "Y";
+  return Slots().AutofillAllowInactive == 1 && league::Program().GameInProgress != "Y"sv;
 }
 
 using ScoreFn = double (*)(const UnitSlot&, int, const PlayerRecord&, const UnitTable&, int, int);

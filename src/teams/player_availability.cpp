@@ -12,6 +12,8 @@
 #include "teams/roster_game.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::Byte;
@@ -95,7 +97,7 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
   league::Integer& available = s.AvailableToDress(side, rosterSlot);
 
   // An internet game keeps the flags both ends agreed; the status follows them.
-  if (inGame && prog.InternetGame == "Y") {
+  if (inGame && prog.InternetGame == "Y"sv) {
     if (scratched != 0) {
       scratched = 1;
       p.InactiveFlag = league::PlayerInactive;
@@ -137,7 +139,7 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
   if (p.TeamCode != gameTeam) scratched = 1;
   available = 1;
 
-  if (!inGame || prog.GameType == "L") {
+  if (!inGame || prog.GameType == "L"sv) {
     if (league::Rules().UseTransactionDates == 1 && OutsideWindow(p)) {
       scratched = 1;
       available = 0;
@@ -158,11 +160,11 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
   }
 
   if (DailyLineupsApply(gameTeam)) {
-    if (inGame && prog.GameType != "E" && ScratchedToday(p)) scratched = 1;
+    if (inGame && prog.GameType != "E"sv && ScratchedToday(p)) scratched = 1;
     s.GmChangesAllowed(side, rosterSlot) = league::GamePlans(gameTeam).ActivateAdditionalPlayers;
   }
 
-  if (p.SuspensionGames >= 1 && (!inGame || prog.GameType != "E")) {
+  if (p.SuspensionGames >= 1 && (!inGame || prog.GameType != "E"sv)) {
     scratched = 1;
     available = 1;
   }

@@ -38,6 +38,8 @@
 #include "league/data_table.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 struct CorrectionField {
@@ -145,7 +147,7 @@ class Parser {
     const auto& f = line_.Fields;
     PlayerCorrection e;
     e.Group = static_cast<int>(Whole(f[0], 1, 9999, "The group"));
-    e.Season = f[1] == "-" ? 0 : static_cast<int>(Whole(f[1], 1, 9999, "The season"));
+    e.Season = f[1] == "-"sv ? 0 : static_cast<int>(Whole(f[1], 1, 9999, "The season"));
     const auto form = kKeyForms.find(f[2]);
     if (form == kKeyForms.end()) Fail("unknown key form \"" + f[2] + "\"");
     e.Form = form->second;
@@ -182,16 +184,16 @@ class Parser {
     if (text.empty()) return c;
     std::string left, right;
     if (SplitAt(text, "<>", left, right)) {
-      if (left != "City") Fail("only City can be tested with <>");
+      if (left != "City"sv) Fail("only City can be tested with <>");
       c.kind = CorrectionCondition::CityNotEquals;
       c.Text = right;
       return c;
     }
     if (!SplitAt(text, "=", left, right)) Fail("a condition reads \"Field = value\"");
-    if (left == "City") {
+    if (left == "City"sv) {
       c.kind = CorrectionCondition::CityEquals;
       c.Text = right;
-    } else if (left == "FirstName") {
+    } else if (left == "FirstName"sv) {
       c.kind = CorrectionCondition::FirstNameEquals;
       c.Text = right;
     } else {
@@ -225,7 +227,7 @@ class Parser {
         a.guard = CorrectionAssignment::GamesAbove;
       else if (SplitAt(test, "=", left, right))
         a.guard = CorrectionAssignment::GamesEqual;
-      if (a.guard == CorrectionAssignment::Always || left != "GamesPlayed")
+      if (a.guard == CorrectionAssignment::Always || left != "GamesPlayed"sv)
         Fail("a correction's test reads \"if GamesPlayed = n\" or \"if GamesPlayed > n\"");
       a.GuardGames = Whole(right, 0, 255, "GamesPlayed");
     }

@@ -11,14 +11,16 @@
 #include "teams/daily_lineups.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::PlayerRecord;
 using league::Program;
 
-bool GameInProgress() { return Program().GameInProgress == "Y"; }
+bool GameInProgress() { return Program().GameInProgress == "Y"sv; }
 
-bool ExhibitionInProgress() { return GameInProgress() && Program().GameType == "E"; }
+bool ExhibitionInProgress() { return GameInProgress() && Program().GameType == "E"sv; }
 
 bool ExhibitionWithoutLimits() { return ExhibitionInProgress() && league::Rules().ExhibitionRosterLimits != 1; }
 

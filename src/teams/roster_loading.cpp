@@ -18,6 +18,8 @@
 #include "teams/team_repairs.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 namespace {
@@ -110,7 +112,7 @@ void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
   if (p.InactiveFlag == league::PlayerInactive && p.AlwaysActiveWhenAvailable == 1) p.InactiveFlag = 0;
 
   const std::string kind = p.PlayerKind.str();
-  if (kind != "C" && kind != "P") p.PlayerKind = t.Kind[0] == league::TeamKindCollege ? "C" : "P";
+  if (kind != "C"sv && kind != "P"sv) p.PlayerKind = t.Kind[0] == league::TeamKindCollege ? "C" : "P";
   if (p.PlayerKind[0] == 'C' && p.TeamStrengthCopy == 0) p.TeamStrengthCopy = t.TeamStrength;
 
   if (p.FormMarker != Marker::FormMarker || p.SeasonStats[2].GamesPlayed == 0) {
@@ -249,7 +251,7 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
   TeamRecord& t = league::Teams().LeagueTeams[currentTeam];
   TeamSlotState& s = Slots();
   const league::ProgramState& prog = league::Program();
-  const bool inGame = prog.GameInProgress == "Y";
+  const bool inGame = prog.GameInProgress == "Y"sv;
   {
     league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     if (StandingsGames(t) == 0) AddUnlistedPlayers(currentTeam, t, file);

@@ -13,6 +13,8 @@
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::PlayerRecord;
@@ -120,7 +122,7 @@ void Dress(int side, int team, char cls) {
   const Choice c = ChoiceFor(side, team);
   TeamSlotState& s = Slots();
   const bool windowApplies =
-      cls == 'D' && league::Rules().UseTransactionDates == 1 && GameInProgress() && league::Program().GameType == "L";
+      cls == 'D' && league::Rules().UseTransactionDates == 1 && GameInProgress() && league::Program().GameType == "L"sv;
   BestPick pick;
   for (int slot = 1; slot <= 50; ++slot) {
     if (!Eligible(side, slot, team)) continue;

@@ -20,6 +20,8 @@
 #include "teams/team_repairs.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 namespace {
@@ -123,7 +125,7 @@ void SetLeagueDateFromSchedule(int currentTeam, int sideSlot) {
   if (games < 10) games = league::EraRow(league::Teams().LeagueTeams[currentTeam].SeasonYear).GamesPro;
   slots.SeasonGames[sideSlot] = static_cast<league::Integer>(games);
 
-  if (prog.GameInProgress == "Y") return;
+  if (prog.GameInProgress == "Y"sv) return;
   const bool playoffs = league::Rules().LeagueState == 1;
   prog.TodayMonth = 2;
   prog.TodayDay = 1;

@@ -19,6 +19,8 @@
 #include "teams/team_slots.h"
 #include "teams/usage_defaults.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 namespace {
@@ -114,7 +116,7 @@ void PrepareLoadedTeam(int team, int side) {
   RescaleHittingRatings(team, side);
   ForEachSlot([&](int i) { Weights().RosterGridNames(side, i) = league::TrimText(player(i).ShortName.str()); });
   ApplyDefaultLineStrategy(team, side);
-  if (league::Program().GameInProgress == "Y") BuildPlayerDisplayNames(side);
+  if (league::Program().GameInProgress == "Y"sv) BuildPlayerDisplayNames(side);
 }
 
 }  // namespace teams

@@ -39,6 +39,8 @@
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 namespace {
@@ -105,7 +107,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
   league::RecordFile plans(league::LeagueFile(league::GamePlanFileName), league::GamePlanRecordLength);
   league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
 
-  if (league::Program().GameInProgress != "Y") CopyLinesBack(currentTeam, sideSlot);
+  if (league::Program().GameInProgress != "Y"sv) CopyLinesBack(currentTeam, sideSlot);
 
   const std::size_t imageSize = league::PackedSize<PlayerRecord>();
   if (imageSize > league::PlayerRecordLength) throw std::logic_error("record image longer than its slot");
