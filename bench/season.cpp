@@ -55,6 +55,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The era row keeps no shots: they follow from its goals and save %.
+double EraShotsPerGame(const league::EraRecord& era) {
+  return era.SavePctPro < 100 ? era.GoalsPerGamePro / (1 - era.SavePctPro / 100) : 0.0;
+}
+
 struct Totals {
   long games = 0, unfinished = 0, plays = 0;
   long goals = 0, assists = 0, shots = 0, saves = 0, penaltyMinutes = 0;
@@ -316,8 +321,7 @@ void PrintPostedRates() {
   std::printf("%-28s %10s %10s\n", "posted, per team-game", "season", "era row");
   std::printf("%-28s %10.3f %10.3f\n", "goals", goals / games, era.GoalsPerGamePro);
   std::printf("%-28s %10.3f %10.3f\n", "assists per goal", goals > 0 ? assists / goals : 0.0, era.AssistsPerGoalPro);
-  std::printf("%-28s %10.2f %10.2f\n", "shots on goal", shots / games,
-              era.SavePctPro < 100 ? era.GoalsPerGamePro / (1 - era.SavePctPro / 100) : 0.0);
+  std::printf("%-28s %10.2f %10.2f\n", "shots on goal", shots / games, EraShotsPerGame(era));
   std::printf("%-28s %10.2f %10.2f\n", "save % (goals of all shots)", shots > 0 ? 100.0 * (1 - goals / shots) : 0.0,
               era.SavePctPro);
   std::printf("%-28s %10.2f %10.2f\n", "power-play %", ppChances > 0 ? 100.0 * ppGoals / ppChances : 0.0,
@@ -416,7 +420,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.3f %10.3f\n", "goals", t.goals / teamGames, era.GoalsPerGamePro);
     std::printf("%-28s %10.3f %10.3f\n", "assists per goal", t.goals ? double(t.assists) / t.goals : 0.0,
                 era.AssistsPerGoalPro);
-    std::printf("%-28s %10.2f %10s\n", "shots on goal", t.shots / teamGames, "-");
+    std::printf("%-28s %10.2f %10.2f\n", "shots on goal", t.shots / teamGames, EraShotsPerGame(era));
     std::printf("%-28s %10.2f %10.2f\n", "save %", t.shots ? 100.0 * t.saves / t.shots : 0.0, era.SavePctPro);
     std::printf("%-28s %10.2f %10.2f\n", "power-play %", t.powerPlayChances ? 100.0 * t.powerPlayGoals / t.powerPlayChances : 0.0,
                 era.PowerPlayPctPro);
