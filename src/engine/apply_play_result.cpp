@@ -24,8 +24,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsOneOf(const std::string& w, std::initializer_list<const char*> words) {
-  for (const char* x : words)
+bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
+  for (std::string_view x : words)
     if (w == x) return true;
   return false;
 }

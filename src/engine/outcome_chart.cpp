@@ -235,8 +235,8 @@ void ResultOfRoll(int roll) {
   }
 }
 
-bool OneOf(const std::string& w, std::initializer_list<const char*> words) {
-  for (const char* x : words)
+bool OneOf(const std::string& w, std::initializer_list<std::string_view> words) {
+  for (std::string_view x : words)
     if (w == x) return true;
   return false;
 }
