@@ -21,8 +21,8 @@ bool DoubleMinorServed(bool bothSides) {
   GameState& g = Game();
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot) {
-      if (bothSides && !OnSideTeam(side, slot)) continue;
-      if (g.PenaltyKind(side, slot) == 5) return true;
+      // The kind first: the roster check runs only for a double minor.
+      if (g.PenaltyKind(side, slot) == 5 && (!bothSides || OnSideTeam(side, slot))) return true;
     }
   return false;
 }
