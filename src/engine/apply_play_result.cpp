@@ -24,8 +24,8 @@ using namespace resolution;
 
 namespace {
 
-bool IsOneOf(const std::string& w, std::initializer_list<const char*> words) {
-  for (const char* x : words)
+bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
+  for (std::string_view x : words)
     if (w == x) return true;
   return false;
 }
@@ -43,7 +43,9 @@ void WriteSignature(int side, std::string& sig) {
   for (int p = 1; p <= 5; ++p) {
     char number[16];
     number[0] = ' ';
-    char* end = std::to_chars(number + 1, number + sizeof number - 1, SlotAt(p, side)).ptr;
+    // SlotAt's rule read inline: the side is always 1 or 2 here.
+    const int slot = Game().OnIce(p, side);
+    char* end = std::to_chars(number + 1, number + sizeof number - 1, IsSlot(slot) ? slot : 0).ptr;
     *end++ = '/';
     sig.append(number, end);
   }
@@ -1154,8 +1156,17 @@ void StartPlay() {
   if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;
-  auto count = [&](int n) { return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)); };
-  g.TraceStrength = count(g.SkatersOnIce[1]) + "-" + count(g.SkatersOnIce[2]);
+  // " 5- 4": each count after its sign's place, written into the kept text.
+  std::string& strength = g.TraceStrength;
+  strength.clear();
+  for (int team = 1; team <= 2; ++team) {
+    const int n = g.SkatersOnIce[team];
+    char number[16];
+    char* end = std::to_chars(number, number + sizeof number, std::abs(n)).ptr;
+    if (team == 2) strength += '-';
+    strength += n < 0 ? '-' : ' ';
+    strength.append(number, end);
+  }
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
   for (int team = 0; team <= 2; ++team)

@@ -14,6 +14,8 @@ int OvertimeClockSeconds();
 int PeriodIndex(int period);
 // The visitors' goals right-aligned in 3, "-", the home goals.
 std::string ScoreText();
+// The same written into `text`, reusing its buffer.
+void WriteScoreText(std::string& text);
 // Every player of both teams gets his fresh energy and a new shift.
 void RestEveryone();
 

@@ -1,8 +1,8 @@
 // The clock after every play: shifts and energy, the period clock, the
 // simulate-ahead targets, overtime goals and the period end with its
 // decision on the next period, the shootout or the end of the game.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/flow.h"
 #include "engine/flow_internal.h"
@@ -36,9 +36,21 @@ int OvertimeClockSeconds() {
 int PeriodIndex(int period) { return std::clamp(period, 0, 20); }
 
 std::string ScoreText() {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%3d", Game().Goals[1]);
-  return std::string(buf) + "-" + std::to_string(Game().Goals[2]);
+  std::string text;
+  WriteScoreText(text);
+  return text;
+}
+
+// The visitors' goals padded to three places as printf's "%3d" pads them.
+void WriteScoreText(std::string& text) {
+  char buf[48];
+  char* const home = buf + 8;
+  char* end = std::to_chars(home, buf + 24, Game().Goals[1]).ptr;
+  char* begin = home;
+  while (end - begin < 3) *--begin = ' ';
+  *end++ = '-';
+  end = std::to_chars(end, buf + sizeof buf, Game().Goals[2]).ptr;
+  text.assign(begin, end);
 }
 
 void RestEveryone() {
@@ -70,6 +82,8 @@ constexpr Target kTargets[] = {
 
 void CheckSimulateAheadTarget() {
   GameState& g = Game();
+  // No target under way: nothing to reach (most plays).
+  if (g.PendingAction == "NONE"sv) return;
   const std::string kept = g.PendingAction;
   for (const Target& t : kTargets) {
     if (g.PendingAction != t.text || g.Period != t.period) continue;
@@ -188,7 +202,7 @@ void AdvanceClock() {
   }
   g.PlayBalanceSeconds = static_cast<int>(Whole(g.PlayBalanceSeconds + g.PlaySeconds));
   AccountShifts();
-  if (!g.ScoringPlayText.empty()) g.ScoringPlayText.back().Score = ScoreText();
+  if (!g.ScoringPlayText.empty()) WriteScoreText(g.ScoringPlayText.back().Score);
   // A play never puts time back on the clock.
   g.ClockSeconds = static_cast<int>(Whole(g.ClockSeconds - std::max(0.0, g.PlaySeconds)));
   CheckSimulateAheadTarget();

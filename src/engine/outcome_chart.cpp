@@ -21,8 +21,8 @@ bool DoubleMinorServed(bool bothSides) {
   GameState& g = Game();
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot) {
-      if (bothSides && !OnSideTeam(side, slot)) continue;
-      if (g.PenaltyKind(side, slot) == 5) return true;
+      // The kind first: the roster check runs only for a double minor.
+      if (g.PenaltyKind(side, slot) == 5 && (!bothSides || OnSideTeam(side, slot))) return true;
     }
   return false;
 }
@@ -235,8 +235,8 @@ void ResultOfRoll(int roll) {
   }
 }
 
-bool OneOf(const std::string& w, std::initializer_list<const char*> words) {
-  for (const char* x : words)
+bool OneOf(const std::string& w, std::initializer_list<std::string_view> words) {
+  for (std::string_view x : words)
     if (w == x) return true;
   return false;
 }

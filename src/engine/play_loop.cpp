@@ -18,8 +18,8 @@ namespace {
 // Rebounds end by chance; a play never holds more shots than this.
 constexpr int kMaxPasses = 100;
 
-bool IsOneOf(const std::string& w, std::initializer_list<const char*> words) {
-  for (const char* x : words)
+bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
+  for (std::string_view x : words)
     if (w == x) return true;
   return false;
 }

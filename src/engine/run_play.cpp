@@ -74,9 +74,9 @@ void NextPenaltyExpiry() {
   if (g.PenalisedSkaters[1] == 0 && g.PenalisedSkaters[2] == 0) return;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot) {
-      if (!OnSideTeam(side, slot)) continue;
+      // The clock first: it rules out nearly every slot before the roster check.
       const int left = g.PenaltySeconds(side, slot);
-      if (left > 0 && left < g.ShortestPenaltyLeft) g.ShortestPenaltyLeft = left;
+      if (left > 0 && left < g.ShortestPenaltyLeft && OnSideTeam(side, slot)) g.ShortestPenaltyLeft = left;
     }
 }
 
@@ -178,8 +178,11 @@ bool PlayStart() {
     }
   }
   g.ShortHandedGoalsTotal = 0;
-  for (int slot = 1; slot <= 50; ++slot)
-    if (OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
+  for (int slot = 1; slot <= 50 && IsSide(g.PuckSide); ++slot) {
+    // A slot without a short-handed goal adds nothing: no roster check for it.
+    const int goals = Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
+    if (goals != 0 && OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += goals;
+  }
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
   if (g.PlayTextCount > 1 && g.PlayTextCount < 50)
@@ -308,7 +311,7 @@ void AfterPlay() {
   if (g.StopRequest == 1)
     EndSimulateAhead();
   else if (!g.ScoringPlayText.empty())
-    g.ScoringPlayText.back().Score = ScoreText();
+    WriteScoreText(g.ScoringPlayText.back().Score);
   if (buildNextBox) g.PlayBoxDue = 1;
 }
 

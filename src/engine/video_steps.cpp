@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "engine/resolution.h"
@@ -17,8 +18,8 @@ namespace engine {
 
 namespace {
 
-bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
+bool OneOf(const std::string& word, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
     if (word == w) return true;
   return false;
 }

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/flow.h"
+#include "engine/flow_internal.h"
 #include "flow_fixture.h"
 
 namespace engine {
@@ -140,6 +141,25 @@ TEST_F(GameClockTest, SimulateAheadTargetRaisesTheStopRequest) {
   Advance(5);
   EXPECT_EQ(g.PendingAction, "End 2nd Period");
   EXPECT_EQ(g.StopRequest, 0);
+}
+
+// The score text keeps printf's "%3d" for the visitors and reuses the
+// buffer it is written into (the text it held must go).
+TEST_F(GameClockTest, ScoreTextPadsTheVisitorsToThreePlaces) {
+  struct Case {
+    int visitors, home;
+    const char* text;
+  };
+  const Case cases[] = {{0, 0, "  0-0"}, {3, 12, "  3-12"}, {12, 4, " 12-4"}, {123, 0, "123-0"}, {1234, 7, "1234-7"},
+                        {-2, -1, " -2--1"}};
+  std::string reused = "an older, longer text than any score";
+  for (const Case& c : cases) {
+    Game().Goals[1] = c.visitors;
+    Game().Goals[2] = c.home;
+    EXPECT_EQ(flow::ScoreText(), c.text);
+    flow::WriteScoreText(reused);
+    EXPECT_EQ(reused, c.text);
+  }
 }
 
 TEST_F(GameClockTest, ShootoutTakesNoClock) {
