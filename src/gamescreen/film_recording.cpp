@@ -14,11 +14,19 @@ namespace gamescreen {
 
 namespace {
 
-using league::Trim;
+// Trim's text without a copy: every play records its lines.
+std::string_view TrimmedView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 
-std::string TeamName(int side) {
+std::string_view TeamName(int side) {
   const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : "";
+  if (!league::IsTeamNumber(team)) return {};
+  const auto& city = league::Teams().LeagueTeams[team].City.bytes;
+  return {city.data(), city.size()};
 }
 
 // The next frame of the film, or nullptr when the film is full.
@@ -67,7 +75,7 @@ void RecordFilmFrames() {
     f->LineCount = static_cast<league::Byte>(held);
     for (int k = 1; k <= held; ++k) {
       const int n = first + k - 1;
-      f->Line[k] = Trim(g.PlayText[n]).substr(0, 60);
+      f->Line[k] = TrimmedView(g.PlayText[n]).substr(0, 60);
       int side = g.PlayTextSide[n];
       // Within the first frame a line without a side takes the side above it.
       if (side == 0 && first == 1 && k >= 2) side = f->LineSide[k - 1];
@@ -78,15 +86,16 @@ void RecordFilmFrames() {
 
 void BuildPlaySummaryLine() {
   engine::GameState& g = engine::Game();
-  std::string text;
-  int kept = 0;
-  for (int n = 20; n >= 1 && kept < 5; --n) {
-    const std::string line = Trim(g.PlayText[n]);
-    if (line.size() < 2) continue;
-    ++kept;
-    text = line + " / " + text;
+  // The kept lines from the last up, then joined once in play order.
+  std::string_view kept[5];
+  int count = 0;
+  for (int n = 20; n >= 1 && count < 5; --n) {
+    const std::string_view line = TrimmedView(g.PlayText[n]);
+    if (line.size() >= 2) kept[count++] = line;
   }
-  g.PlaySummaryLine = text;
+  std::string& text = g.PlaySummaryLine;
+  text.clear();
+  for (int k = count - 1; k >= 0; --k) text.append(kept[k]).append(" / ");
 }
 
 void AppendPbpLog() {
