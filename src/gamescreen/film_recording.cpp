@@ -9,18 +9,13 @@
 #include "league/team_file.h"
 #include "postgame/game_film.h"
 #include "postgame/postgame_state.h"
+#include "postgame/text_lines.h"
 
 namespace gamescreen {
 
 namespace {
 
-// Trim's text without a copy: every play records its lines.
-std::string_view TrimmedView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
+using postgame::TrimmedView;
 
 std::string_view TeamName(int side) {
   const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
@@ -36,9 +31,12 @@ postgame::FilmFrame* NextFrame() {
   if (g.FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
   ++g.FilmFrameCount;
   // The count restarts with every game: frames of an earlier game go.
-  film.resize(static_cast<std::size_t>(g.FilmFrameCount));
+  const auto count = static_cast<std::size_t>(g.FilmFrameCount);
+  // A frame added is blank already; one kept from an earlier game is cleared.
+  const bool kept = film.size() >= count;
+  film.resize(count);
   postgame::FilmFrame& f = film.back();
-  f = postgame::FilmFrame{};
+  if (kept) f = postgame::FilmFrame{};
   for (int side = 1; side <= 2; ++side) {
     f.TeamName[side] = TeamName(side).substr(0, 15);
     f.Score[side] = static_cast<league::Byte>(std::clamp(g.Goals[side], 0, 255));

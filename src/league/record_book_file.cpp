@@ -144,8 +144,8 @@ void LoadRecords() {
   auto saved = SavedBooks().find(path);
   BookStamp now;
   if (saved != SavedBooks().end() && StampOf(path, now) && now == saved->second.stamp) {
+    // The store noted this image when it was saved, at this stamp.
     t.RecordBook = *saved->second.records;
-    NoteWholeImage(path, saved->second.image);
   } else {
     // The whole book in one read: a game posts it twice per game.
     RecordFile file(path, kRecordBookRecordLength);
@@ -178,6 +178,7 @@ void SaveRecords() {
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
         PackTo(t.RecordBook(slot, kind), book.image.data() + RecordBookOffset(slot, kind));
   } else {
+    bool changed = false;
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
         const RecordBookRecord& now = t.RecordBook(slot, kind);
@@ -185,7 +186,14 @@ void SaveRecords() {
         if (std::memcmp(&now, &before, sizeof now) == 0) continue;
         before = now;
         PackTo(now, book.image.data() + RecordBookOffset(slot, kind));
+        changed = true;
       }
+    // Nothing changed and the file is as saved: nothing to write.
+    BookStamp now;
+    if (!changed && StampOf(path, now) && now == book.stamp) {
+      SavedBooks()[path] = std::move(book);
+      return;
+    }
   }
   // Records a game does not change are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
