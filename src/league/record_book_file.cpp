@@ -195,9 +195,13 @@ void SaveRecords() {
       return;
     }
   }
+  BookStamp before;
+  const bool existed = StampOf(path, before);
   // Records a game does not change are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
-  if (StampOf(path, book.stamp)) SavedBooks()[path] = std::move(book);
+  // Kept only when the file shows the save (a save put off, or one within
+  // the same clock tick, is read again next time).
+  if (StampOf(path, book.stamp) && (!existed || !(book.stamp == before))) SavedBooks()[path] = std::move(book);
 }
 
 }  // namespace league
