@@ -9,16 +9,19 @@
 #include "league/team_file.h"
 #include "postgame/game_film.h"
 #include "postgame/postgame_state.h"
+#include "postgame/text_lines.h"
 
 namespace gamescreen {
 
 namespace {
 
-using league::Trim;
+using postgame::TrimmedView;
 
-std::string TeamName(int side) {
+std::string_view TeamName(int side) {
   const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : "";
+  if (!league::IsTeamNumber(team)) return {};
+  const auto& city = league::Teams().LeagueTeams[team].City.bytes;
+  return {city.data(), city.size()};
 }
 
 // The next frame of the film, or nullptr when the film is full.
@@ -28,9 +31,12 @@ postgame::FilmFrame* NextFrame() {
   if (g.FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
   ++g.FilmFrameCount;
   // The count restarts with every game: frames of an earlier game go.
-  film.resize(static_cast<std::size_t>(g.FilmFrameCount));
+  const auto count = static_cast<std::size_t>(g.FilmFrameCount);
+  // A frame added is blank already; one kept from an earlier game is cleared.
+  const bool kept = film.size() >= count;
+  film.resize(count);
   postgame::FilmFrame& f = film.back();
-  f = postgame::FilmFrame{};
+  if (kept) f = postgame::FilmFrame{};
   for (int side = 1; side <= 2; ++side) {
     f.TeamName[side] = TeamName(side).substr(0, 15);
     f.Score[side] = static_cast<league::Byte>(std::clamp(g.Goals[side], 0, 255));
@@ -67,7 +73,7 @@ void RecordFilmFrames() {
     f->LineCount = static_cast<league::Byte>(held);
     for (int k = 1; k <= held; ++k) {
       const int n = first + k - 1;
-      f->Line[k] = Trim(g.PlayText[n]).substr(0, 60);
+      f->Line[k] = TrimmedView(g.PlayText[n]).substr(0, 60);
       int side = g.PlayTextSide[n];
       // Within the first frame a line without a side takes the side above it.
       if (side == 0 && first == 1 && k >= 2) side = f->LineSide[k - 1];
@@ -78,15 +84,16 @@ void RecordFilmFrames() {
 
 void BuildPlaySummaryLine() {
   engine::GameState& g = engine::Game();
-  std::string text;
-  int kept = 0;
-  for (int n = 20; n >= 1 && kept < 5; --n) {
-    const std::string line = Trim(g.PlayText[n]);
-    if (line.size() < 2) continue;
-    ++kept;
-    text = line + " / " + text;
+  // The kept lines from the last up, then joined once in play order.
+  std::string_view kept[5];
+  int count = 0;
+  for (int n = 20; n >= 1 && count < 5; --n) {
+    const std::string_view line = TrimmedView(g.PlayText[n]);
+    if (line.size() >= 2) kept[count++] = line;
   }
-  g.PlaySummaryLine = text;
+  std::string& text = g.PlaySummaryLine;
+  text.clear();
+  for (int k = count - 1; k >= 0; --k) text.append(kept[k]).append(" / ");
 }
 
 void AppendPbpLog() {

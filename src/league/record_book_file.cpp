@@ -1,6 +1,12 @@
 #include "league/record_book_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "league/program_state.h"
@@ -73,6 +79,44 @@ std::size_t RecordBookOffset(int slot, int kind) {
 // From the start of record 1 to the end of the last image.
 std::size_t RecordBookBytes() { return RecordBookOffset(400, kSingleGameRecords) + kRecordBookImageLength; }
 
+using BookRecords = decltype(RecordBookTables::RecordBook);
+// Records are compared by their bytes to find the ones a game changed.
+static_assert(std::has_unique_object_representations_v<RecordBookRecord>);
+
+// A file's identity: inode, size and modification time.
+struct BookStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  bool operator==(const BookStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+bool StampOf(const std::filesystem::path& path, BookStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return true;
+}
+
+// A book as this program last saved it: the records and their image, which
+// the file held at the stamp. A game reads both books and saves them again;
+// while the file is as saved, loading copies the records, and saving packs
+// only the records that changed.
+struct SavedBook {
+  BookStamp stamp;
+  std::unique_ptr<BookRecords> records;
+  std::vector<Byte> image;
+};
+
+std::map<std::filesystem::path, SavedBook>& SavedBooks() {
+  static std::map<std::filesystem::path, SavedBook> books;
+  return books;
+}
+
 std::filesystem::path RecordBookPath() {
   ProgramState& p = Program();
   if (p.RecordsFolder.empty()) p.RecordsFolder = p.LeagueFolder;
@@ -90,20 +134,28 @@ void ResetRecordBooks() {
   RecordBookTables& t = RecordBooks();
   t.RecordBook.Fill(RecordBookRecord{});
   t.RecordCategoryNames.Fill(std::string());
+  SavedBooks().clear();
 }
 
 void LoadRecords() {
   RecordBookTables& t = RecordBooks();
-  {
+  const std::filesystem::path path = RecordBookPath();
+  ReplayJournal(path);
+  auto saved = SavedBooks().find(path);
+  BookStamp now;
+  if (saved != SavedBooks().end() && StampOf(path, now) && now == saved->second.stamp) {
+    // The store noted this image when it was saved, at this stamp.
+    t.RecordBook = *saved->second.records;
+  } else {
     // The whole book in one read: a game posts it twice per game.
-    RecordFile file(RecordBookPath(), kRecordBookRecordLength);
+    RecordFile file(path, kRecordBookRecordLength);
     std::vector<Byte> all(RecordBookBytes());
     file.GetBytes(1, all.data(), all.size());
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
         Unpack(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind), kRecordBookImageLength);
     file.Close();
-    NoteWholeImage(RecordBookPath(), all);
+    NoteWholeImage(path, all);
   }
   t.RecordCategoryNames.Fill(std::string());
   for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
@@ -111,13 +163,45 @@ void LoadRecords() {
 
 void SaveRecords() {
   const RecordBookTables& t = RecordBooks();
-  // One write of the same bytes the records would give one by one.
-  std::vector<Byte> all(RecordBookBytes(), 0);
-  for (int slot = 1; slot <= 400; ++slot)
-    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
-      PackTo(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind));
+  const std::filesystem::path path = RecordBookPath();
+  // Taken out until the save succeeds: a failed save leaves the file unknown.
+  SavedBook book;
+  if (auto it = SavedBooks().find(path); it != SavedBooks().end()) {
+    book = std::move(it->second);
+    SavedBooks().erase(it);
+  }
+  if (!book.records) {
+    // The same bytes the records would give one by one, gaps zero.
+    book.records = std::make_unique<BookRecords>(t.RecordBook);
+    book.image.assign(RecordBookBytes(), 0);
+    for (int slot = 1; slot <= 400; ++slot)
+      for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
+        PackTo(t.RecordBook(slot, kind), book.image.data() + RecordBookOffset(slot, kind));
+  } else {
+    bool changed = false;
+    for (int slot = 1; slot <= 400; ++slot)
+      for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
+        const RecordBookRecord& now = t.RecordBook(slot, kind);
+        RecordBookRecord& before = (*book.records)(slot, kind);
+        if (std::memcmp(&now, &before, sizeof now) == 0) continue;
+        before = now;
+        PackTo(now, book.image.data() + RecordBookOffset(slot, kind));
+        changed = true;
+      }
+    // Nothing changed and the file is as saved: nothing to write.
+    BookStamp now;
+    if (!changed && StampOf(path, now) && now == book.stamp) {
+      SavedBooks()[path] = std::move(book);
+      return;
+    }
+  }
+  BookStamp before;
+  const bool existed = StampOf(path, before);
   // Records a game does not change are not written again.
-  SaveWholeImage(RecordBookPath(), kRecordBookRecordLength, all);
+  SaveWholeImage(path, kRecordBookRecordLength, book.image);
+  // Kept only when the file shows the save (a save put off, or one within
+  // the same clock tick, is read again next time).
+  if (StampOf(path, book.stamp) && (!existed || !(book.stamp == before))) SavedBooks()[path] = std::move(book);
 }
 
 }  // namespace league

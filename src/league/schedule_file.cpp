@@ -1,6 +1,7 @@
 #include "league/schedule_file.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,10 +54,25 @@ std::vector<Byte> ReadWholeFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-bool ValidSide(const GameRecord& g, int side) {
-  const int t = g.Team[side];
-  return t != 0 && TeamInUse(t) && !TrimText(Teams().LeagueTeams[t].City.str()).empty();
-}
+// Whether each team may play a game: in use and with a city. Worked out once
+// per save, not once per game of the schedule.
+class PlayingTeams {
+ public:
+  bool ValidSide(const GameRecord& g, int side) {
+    const int t = g.Team[side];
+    if (t == 0 || !TeamInUse(t)) return false;
+    Byte& known = known_[static_cast<std::size_t>(t)];
+    if (known == 0) {
+      const auto& city = Teams().LeagueTeams[t].City.bytes;
+      const bool named = std::any_of(city.begin(), city.end(), [](char c) { return c != ' ' && c != '\0'; });
+      known = named ? 1 : 2;
+    }
+    return known == 1;
+  }
+
+ private:
+  std::array<Byte, MaxTeams + 1> known_{};  // 0 not yet known, 1 valid, 2 not
+};
 
 bool AnyTeamInUse() {
   for (int n = 1; n <= MaxTeams; ++n)
@@ -129,6 +145,7 @@ void SaveSchedule(const std::string& scheduleFileName) {
   // game rewrites only its own entry); the gap after each image reads as
   // zeros as before, and the file ends after the last.
   std::vector<Byte> images, image;
+  PlayingTeams playing;
   long written = 0;
   images.reserve(static_cast<std::size_t>(s.ScheduleCount) * GameRecordLength);
   for (int i = 1; i <= s.ScheduleCount; ++i) {
@@ -143,7 +160,7 @@ void SaveSchedule(const std::string& scheduleFileName) {
           later.Status = "D";
       }
     }
-    if (!ValidSide(g, 1) || !ValidSide(g, 2)) continue;
+    if (!playing.ValidSide(g, 1) || !playing.ValidSide(g, 2)) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
       PackInto(g, image);

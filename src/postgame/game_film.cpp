@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -43,13 +45,17 @@ void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
   // file ends with the last frame's image.
   const std::size_t packed = league::PackedSize<FilmFrame>();
   if (packed > FilmRecordLength) throw std::logic_error("film frame longer than its record");
-  std::vector<league::Byte> all(frames.empty() ? 0 : (frames.size() - 1) * FilmRecordLength + packed, 0);
+  // Each byte written once: the frame, then the zeros of its slot's gap.
+  const std::size_t size = frames.empty() ? 0 : (frames.size() - 1) * FilmRecordLength + packed;
+  const auto all = std::make_unique_for_overwrite<league::Byte[]>(size);
   for (std::size_t k = 0; k < frames.size(); ++k) {
     frames[k].Version = FilmVersion;
-    league::PackTo(frames[k], all.data() + k * FilmRecordLength);
+    league::Byte* at = all.get() + k * FilmRecordLength;
+    league::PackTo(frames[k], at);
+    if (k + 1 < frames.size()) std::memset(at + packed, 0, FilmRecordLength - packed);
   }
   league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
-  if (!all.empty()) rewrite.File().PutBytes(1, all.data(), all.size());
+  if (size != 0) rewrite.File().PutBytes(1, all.get(), size);
   rewrite.Commit();
 }
 

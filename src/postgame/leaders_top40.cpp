@@ -18,6 +18,11 @@ using league::Trim;
 
 constexpr std::size_t kRecordLength = 30000;
 
+template <std::size_t N>
+std::string_view ViewOf(const league::FixedString<N>& f) {
+  return {f.bytes.data(), N};
+}
+
 
 int LeaderValueOf(const PlayerRecord& p, int category, int teamGames) {
   const league::StatLine& s = p.SeasonStats[2];
@@ -98,7 +103,7 @@ void UpdateLeaders() {
         if (entryTest && value <= l->LeaderValue(c, 10)) continue;
         int place = 10;
         for (int p = 1; p <= 10; ++p)
-          if (Trim(l->LeaderName(c, p).str()) == name && Trim(l->LeaderTeam(c, p).str()) == abbrev) {
+          if (TrimmedView(ViewOf(l->LeaderName(c, p))) == name && TrimmedView(ViewOf(l->LeaderTeam(c, p))) == abbrev) {
             place = p;
             break;
           }

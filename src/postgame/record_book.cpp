@@ -108,7 +108,8 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
 void CheckPlayerGameRecords() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
-  const auto& names = league::RecordBooks().RecordCategoryNames;
+  const league::RecordBookTables& books = league::RecordBooks();
+  const auto& names = books.RecordCategoryNames;
   // Each category's value, found by its name once rather than per player.
   std::vector<std::pair<int, ValueOf>> filled;
   for (int category = 1; category <= 300; ++category) {
@@ -123,7 +124,7 @@ void CheckPlayerGameRecords() {
       for (int set = 2; set <= 3; ++set) {
         for (const auto& [category, valueOf] : filled) {
           const int value = valueOf ? valueOf(pl, set) : 0;
-          if (value > league::RecordBooks().RecordBook(category, set).RecordValues[5])
+          if (value > books.RecordBook(category, set).RecordValues[5])
             CheckRecordCategory(side, slot, category, set, value);
         }
       }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace postgame {
@@ -34,6 +35,15 @@ std::string MinSec(long long seconds, int minutesWidth = 0);
 std::string OneDecimal(double v);
 // The first n characters of a text, padded with blanks to n.
 std::string Left(const std::string& text, std::size_t n);
+
+// Trim (blanks off both ends) without a copy, for texts compared or copied
+// once per play or per player.
+inline std::string_view TrimmedView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 
 // Writes lines to the league's report text file "VZ.txt" (CR LF line ends),
 // replacing what it held.

@@ -119,10 +119,61 @@ TEST_F(RecordBookTest, FailedSaveLeavesTheBookOnDisk) {
   RecordBooks().RecordBook(2, 2).RecordValues[1] = 10;
   EXPECT_THROW(SaveRecords(), FileError);
   EXPECT_EQ(ReadFileBytes(File()), before);
+  // The next load reads the book as the file holds it.
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(1, 2).RecordValues[1], 9);
+  EXPECT_EQ(RecordBooks().RecordBook(2, 2).RecordValues[1], 0);
 }
 
 TEST_F(RecordBookTest, MissingFolderIsAnError) {
   Program().RecordsFolder = (root / "no-data-root").string();
   EXPECT_THROW(LoadRecords(), FileError);
   EXPECT_THROW(SaveRecords(), FileError);
+}
+
+// A game loads and saves both books in turn: each load gives the book as
+// its file holds it, whichever was saved last.
+TEST_F(RecordBookTest, BooksLoadedInTurnKeepTheirOwnRecords) {
+  const std::string folders[] = {Program().LeagueFolder, dataRoot.string()};
+  for (int game = 1; game <= 3; ++game)
+    for (int k = 0; k < 2; ++k) {
+      Program().RecordsFolder = folders[k];
+      LoadRecords();
+      RecordBookRecord& r = RecordBooks().RecordBook(5, 3);
+      EXPECT_EQ(r.RecordValues[1], game == 1 ? 0 : (game - 1) * 10 + k) << game << "," << k;
+      r.RecordValues[1] = static_cast<Integer>(game * 10 + k);
+      // A change left unsaved is not kept by the next load.
+      RecordBooks().RecordBook(6, 3).RecordValues[1] = 77;
+      SaveRecords();
+      RecordBooks().RecordBook(7, 3).RecordValues[1] = 88;
+    }
+  // The files hold what a fresh read finds.
+  for (int k = 0; k < 2; ++k) {
+    RecordFile file(std::filesystem::path(folders[k]) / "QvRecords", kRecordBookRecordLength);
+    EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(5, 3)).RecordValues[1], 30 + k);
+    EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(6, 3)).RecordValues[1], 77);
+    EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(7, 3)).RecordValues[1], 0);
+  }
+}
+
+TEST_F(RecordBookTest, ABookReplacedOnDiskIsReadAgain) {
+  RecordBooks().RecordBook(9, 2).RecordValues[1] = 4;
+  SaveRecords();
+  LoadRecords();
+  // Another program puts a new book in its place.
+  {
+    FileRewrite other(File(), kRecordBookRecordLength);
+    RecordBookRecord r;
+    r.RecordValues[1] = 12;
+    other.File().Put(RecordBookRecordNumber(9, 2), r);
+    other.File().PutBytes(RecordBookRecordNumber(400, 3), std::vector<Byte>(200, 0).data(), 200);
+    other.Commit();
+  }
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(9, 2).RecordValues[1], 12);
+  RecordBooks().RecordBook(10, 2).RecordValues[1] = 3;
+  SaveRecords();
+  RecordFile file(File(), kRecordBookRecordLength);
+  EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(9, 2)).RecordValues[1], 12);
+  EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(10, 2)).RecordValues[1], 3);
 }
