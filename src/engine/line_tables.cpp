@@ -213,13 +213,16 @@ void CountAvailableSkaters() {
     if (fourOnFour != 0) g.AllowedSkaters = 4;
     if (threeOnThree != 0) g.AllowedSkaters = 3;
   }
+  // The boxes are mostly empty: one pass over the whole table settles that
+  // before anyone's record is looked at.
+  int anyoneInBox = 0;
+  for (const int v : g.InPenaltyBox.items) anyoneInBox |= v == 1;
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
     const int team = TeamOf(p);
-    // The box is mostly empty: its column is run through without index checks.
     const int* inBox = &g.InPenaltyBox(p, 0);
     constexpr std::size_t stride = PlayerInts::Count1;
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 50 && anyoneInBox != 0; ++i)
       if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
           g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
         ++count;
