@@ -82,6 +82,12 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGro
   const GameState& g = Game();
   const auto& p = Player(side, c);
   if (inGroup) return 0;
+  const int scope = PlanOf(side).LineupRuleScope;
+  const bool restStars = g.GameDecided == 1 &&
+                         (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)));
+  // A player who does not fit scores 0 whatever comes before; only the dice
+  // of resting the stars must still be drawn.
+  if (!restStars && !Fits(side, c, k, sit)) return 0;
   const bool fwd = k <= 3;
   double s = 0;
   if (fwd)
@@ -130,9 +136,7 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGro
       if (!fwd) s += ppD;
     }
   }
-  const int scope = PlanOf(side).LineupRuleScope;
-  if (s > 1000 && g.GameDecided == 1 &&
-      (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)))) {
+  if (s > 1000 && restStars) {
     const double minutes = teams::Weights().PlayerWeight(c, side, 1);
     const float r1 = league::RandomDraw();
     if (18 + 2 * r1 < minutes) {
@@ -162,7 +166,11 @@ double RefillScore(int side, int c, int n, int k, const Situation& sit) {
   const GameState& g = Game();
   const auto& p = Player(side, c);
   const bool fwd = k <= 3;
-  double s = Fits(side, c, k, sit) ? 1000 : 0;
+  // Not fitting or already in the unit scores 0 in the end: no dice below.
+  if (!Fits(side, c, k, sit)) return 0;
+  for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
+    if (Entry(side, n, j) == c) return 0;
+  double s = 1000;
   const int pkWing = p.DepthPenaltyKillLW, pkCentre = p.DepthPenaltyKillC, pkDef = p.DepthPenaltyKillRW;
   const int ppD = p.DepthPowerPlayDef;
   (void)pkDef;
@@ -196,9 +204,6 @@ double RefillScore(int side, int c, int n, int k, const Situation& sit) {
   if (UsageForbids(side, c, n, k, sit)) s = 0;
   s += PositionPoints(side, c, k, sit);
   if (g.SkaterRested(c) == 1) s *= 0.1;
-  if (!Fits(side, c, k, sit)) s = 0;
-  for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
-    if (Entry(side, n, j) == c) s = 0;
   return s;
 }
 
