@@ -223,8 +223,8 @@ void CountAvailableSkaters() {
   }
   // The boxes are mostly empty: one pass over the whole table settles that
   // before anyone's record is looked at.
-  int anyoneInBox = 0;
-  for (const int v : g.InPenaltyBox.items) anyoneInBox |= v == 1;
+  static constexpr decltype(g.InPenaltyBox.items) kEmptyBoxes{};
+  const int anyoneInBox = g.InPenaltyBox.items != kEmptyBoxes ? 1 : 0;
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
     const int team = TeamOf(p);
