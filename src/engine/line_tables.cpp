@@ -80,11 +80,21 @@ void ClearLineWork(int side) {
   const bool computer = Computer(side);
   const auto& slots = teams::Slots();
 
+  const auto players = Players(side);
+  const auto energy = Column(g.Energy, side), injury = Column(g.InjuryState, side),
+             penalty = Column(g.PenaltySeconds, side), wait = Column(g.StoppageWait, side),
+             inBox = Column(g.InPenaltyBox, side), misconduct = Column(g.MisconductSeconds, side),
+             gameMisconduct = Column(g.GameMisconduct, side);
+  const auto scratched = Column(slots.Scratched, side), dress = Column(slots.AvailableToDress, side);
+  int* const available = &g.SkaterAvailable(0);
+  int* const rested = &g.SkaterRested(0);
+  int* const forwardOnDefence = &g.ForwardOnDefence(0);
+
   int freshForwards = 0, freshDefence = 0;
   for (int i = 1; i <= 50; ++i) {
-    const auto& p = Player(side, i);
-    if (p.TeamCode != team || g.Energy(side, i) < 80 || slots.Scratched(side, i) != 0 ||
-        g.InjuryState(side, i) != 0 || g.PenaltySeconds(side, i) != 0 || PlaysGoal(p))
+    const auto& p = players[i];
+    if (p.TeamCode != team || energy[i] < 80 || scratched[i] != 0 || injury[i] != 0 || penalty[i] != 0 ||
+        PlaysGoal(p))
       continue;
     if (PlaysDefence(p))
       ++freshDefence;
@@ -95,11 +105,11 @@ void ClearLineWork(int side) {
   // The players named on a defence pair of any unit, gathered once rather
   // than searched for each player.
   std::array<bool, 51> onDefencePair{};
-  for (int n = 1; n <= 30; ++n)
-    for (int k = 1; k <= 2; ++k) {
-      const int slot = g.LineChoiceA(k, side, n);
-      if (slot >= 1 && slot <= 50) onDefencePair[static_cast<std::size_t>(slot)] = true;
-    }
+  for (int n = 1; n <= 30; ++n) {
+    const int* pair = &g.LineChoiceA(0, side, n);
+    for (int k = 1; k <= 2; ++k)
+      if (pair[k] >= 1 && pair[k] <= 50) onDefencePair[static_cast<std::size_t>(pair[k])] = true;
+  }
 
   const int regulation = RegulationPeriods();
   const bool powerPlay = g.SkatersOnIce(side) > g.SkatersOnIce(o);
@@ -107,25 +117,23 @@ void ClearLineWork(int side) {
   const bool lateLead = g.Goals(side) > g.Goals(o) && g.Period == regulation && g.ClockSeconds <= 300;
   const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   for (int i = 1; i <= 50; ++i) {
-    const auto& p = Player(side, i);
+    const auto& p = players[i];
     if (p.TeamCode != team) continue;
-    const bool out = g.PenaltySeconds(side, i) != 0 || g.StoppageWait(side, i) != 0 || slots.Scratched(side, i) == 1 ||
-                     slots.AvailableToDress(side, i) == 0 || g.InPenaltyBox(side, i) == 1 ||
-                     g.MisconductSeconds(side, i) != 0 || g.GameMisconduct(side, i) >= 1 || p.InjuryReturnMonth != 0 ||
-                     g.InjuryState(side, i) >= 1;
-    g.SkaterAvailable(i) = out ? 0 : 1;
+    const bool out = penalty[i] != 0 || wait[i] != 0 || scratched[i] == 1 || dress[i] == 0 || inBox[i] == 1 ||
+                     misconduct[i] != 0 || gameMisconduct[i] >= 1 || p.InjuryReturnMonth != 0 || injury[i] >= 1;
+    available[i] = out ? 0 : 1;
 
     if (!PlaysDefence(p) && !PlaysGoal(p)) {
-      if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) g.ForwardOnDefence(i) = 1;
+      if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) forwardOnDefence[i] = 1;
     }
 
     if (!inGame) continue;
-    if (g.Energy(side, i) < 70) g.SkaterRested(i) = 1;
+    if (energy[i] < 70) rested[i] = 1;
     const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
     if (!skipLimits) {
-      if (p.NeverUseOnPowerPlay == 1 && powerPlay) g.SkaterRested(i) = 1;
-      if (p.NeverUseOnPenaltyKill == 1 && shorthanded) g.SkaterRested(i) = 1;
-      if (p.NeverUseLateInGameWithLead == 1 && lateLead) g.SkaterRested(i) = 1;
+      if (p.NeverUseOnPowerPlay == 1 && powerPlay) rested[i] = 1;
+      if (p.NeverUseOnPenaltyKill == 1 && shorthanded) rested[i] = 1;
+      if (p.NeverUseLateInGameWithLead == 1 && lateLead) rested[i] = 1;
     }
   }
   lastWork = {side, g.SkaterRested, restRegulars};
@@ -213,13 +221,16 @@ void CountAvailableSkaters() {
     if (fourOnFour != 0) g.AllowedSkaters = 4;
     if (threeOnThree != 0) g.AllowedSkaters = 3;
   }
+  // The boxes are mostly empty: one pass over the whole table settles that
+  // before anyone's record is looked at.
+  static constexpr decltype(g.InPenaltyBox.items) kEmptyBoxes{};
+  const int anyoneInBox = g.InPenaltyBox.items != kEmptyBoxes ? 1 : 0;
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
     const int team = TeamOf(p);
-    // The box is mostly empty: its column is run through without index checks.
     const int* inBox = &g.InPenaltyBox(p, 0);
     constexpr std::size_t stride = PlayerInts::Count1;
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 50 && anyoneInBox != 0; ++i)
       if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
           g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
         ++count;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "engine/game_state.h"
 #include "league/game_plan.h"
@@ -22,6 +23,20 @@ inline int Other(int side) { return side == 1 ? 2 : 1; }
 inline int TeamOf(int side) { return league::Program().GameTeam.at(static_cast<std::size_t>(side)); }
 inline league::GamePlan& PlanOf(int side) { return league::GamePlans(TeamOf(side)); }
 inline bool OnTeam(int side, int slot) { return Player(side, slot).TeamCode == TeamOf(side); }
+
+// One side's column of a (side, roster slot) table, read without index
+// checks: for loops over the roster slots 0..51 that run on every play.
+template <class T, std::size_t Stride>
+struct SideColumn {
+  T* first;
+  T& operator[](int slot) const { return first[Stride * static_cast<std::size_t>(slot)]; }
+};
+template <class Table>
+auto Column(Table& table, int side) {
+  using T = std::remove_reference_t<decltype(table(side, 0))>;
+  return SideColumn<T, Table::Count1>{&table(side, 0)};
+}
+inline auto Players(int side) { return Column(teams::Slots().GamePlayers, side); }
 
 // Position flags: 1 left wing, 2 centre, 3 right wing, 4 defence, 5 goalie.
 inline bool Plays(const league::PlayerRecord& p, int flag) { return p.PositionFlags[flag] == 1; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,12 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGro
   const GameState& g = Game();
   const auto& p = Player(side, c);
   if (inGroup) return 0;
+  const int scope = PlanOf(side).LineupRuleScope;
+  const bool restStars = g.GameDecided == 1 &&
+                         (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)));
+  // A player who does not fit scores 0 whatever comes before; only the dice
+  // of resting the stars must still be drawn.
+  if (!restStars && !Fits(side, c, k, sit)) return 0;
   const bool fwd = k <= 3;
   double s = 0;
   if (fwd)
@@ -129,9 +136,7 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGro
       if (!fwd) s += ppD;
     }
   }
-  const int scope = PlanOf(side).LineupRuleScope;
-  if (s > 1000 && g.GameDecided == 1 &&
-      (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)))) {
+  if (s > 1000 && restStars) {
     const double minutes = teams::Weights().PlayerWeight(c, side, 1);
     const float r1 = league::RandomDraw();
     if (18 + 2 * r1 < minutes) {
@@ -161,7 +166,11 @@ double RefillScore(int side, int c, int n, int k, const Situation& sit) {
   const GameState& g = Game();
   const auto& p = Player(side, c);
   const bool fwd = k <= 3;
-  double s = Fits(side, c, k, sit) ? 1000 : 0;
+  // Not fitting or already in the unit scores 0 in the end: no dice below.
+  if (!Fits(side, c, k, sit)) return 0;
+  for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
+    if (Entry(side, n, j) == c) return 0;
+  double s = 1000;
   const int pkWing = p.DepthPenaltyKillLW, pkCentre = p.DepthPenaltyKillC, pkDef = p.DepthPenaltyKillRW;
   const int ppD = p.DepthPowerPlayDef;
   (void)pkDef;
@@ -195,10 +204,139 @@ double RefillScore(int side, int c, int n, int k, const Situation& sit) {
   if (UsageForbids(side, c, n, k, sit)) s = 0;
   s += PositionPoints(side, c, k, sit);
   if (g.SkaterRested(c) == 1) s *= 0.1;
-  if (!Fits(side, c, k, sit)) s = 0;
-  for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
-    if (Entry(side, n, j) == c) s = 0;
   return s;
+}
+
+// The units of line slots 1..30 as the team's lines name them, rotated up
+// where the plan asks.
+void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available) {
+  GameState& g = Game();
+  for (int n = 1; n <= 30; ++n) {
+    int* forwardChoice = &g.LineChoiceB(0, side, n);
+    int* defenceChoice = &g.LineChoiceA(0, side, n);
+    forwardChoice[1] = forwardChoice[2] = forwardChoice[3] = 0;
+    defenceChoice[1] = defenceChoice[2] = 0;
+  }
+  auto& slots = teams::Slots();
+  if (g.LateSpecialTeamsMode != 1) {
+    // Line slot by line slot: the roster slots of one line slot lie side by
+    // side in the members tables. The last available player named wins a place.
+    for (int n = 1; n <= 30; ++n) {
+      league::Byte* forwards = &slots.LineMembers(0, side, n);
+      const league::Byte* defence = &slots.LineMembersB(0, side, n);
+      int* forwardChoice = &g.LineChoiceB(0, side, n);
+      int* defenceChoice = &g.LineChoiceA(0, side, n);
+      auto take = [&](int r) {
+        if (!available[static_cast<std::size_t>(r)]) return;
+        if (forwards[r] > 3) forwards[r] = 0;
+        if (forwards[r] > 0) forwardChoice[forwards[r]] = r;
+        // A defence place other than 1 or 2 is no place at all.
+        if (defence[r] == 1 || defence[r] == 2) defenceChoice[defence[r]] = r;
+      };
+      // Most places are empty: eight roster slots at a time are passed over
+      // while both tables hold nothing for them.
+      int r = 1;
+      for (; r + 7 <= 50; r += 8) {
+        std::uint64_t f = 0, d = 0;
+        std::memcpy(&f, forwards + r, sizeof f);
+        std::memcpy(&d, defence + r, sizeof d);
+        // Only the slots with a byte in either table; an empty one takes nothing.
+        for (std::uint64_t held = f | d; held != 0;) {
+          const int byte = std::countr_zero(held) / 8;
+          take(r + byte);
+          held &= ~(std::uint64_t{0xff} << (8 * byte));
+        }
+      }
+      for (; r <= 50; ++r) take(r);
+    }
+  }
+  if (PlanOf(side).RotateLines != 0) {
+    static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
+    bool moved = false;
+    auto moveUp = [&moved](int* upper, int* lower, int places) {
+      for (int k = 1; k <= places; ++k)
+        if (upper[k] == 0 && lower[k] > 0) {
+          upper[k] = lower[k];
+          lower[k] = 0;
+          moved = true;
+        }
+    };
+    // A sweep that moves nobody leaves the later sweeps nobody to move.
+    for (int sweep = 0; sweep < 5; ++sweep) {
+      moved = false;
+      for (int n : kRotated) {
+        moveUp(&g.LineChoiceB(0, side, n), &g.LineChoiceB(0, side, n + 1), 3);
+        moveUp(&g.LineChoiceA(0, side, n), &g.LineChoiceA(0, side, n + 1), 2);
+      }
+      if (!moved) break;
+    }
+  }
+}
+
+// The last units built for each side and everything they were built from:
+// the same lines, players and settings give the same units, so those are
+// copied rather than built again.
+struct BuiltUnits {
+  bool valid = false;
+  std::array<bool, 51> available{};
+  bool lateSpecialTeams = false;
+  bool rotate = false;
+  decltype(teams::TeamSlotState::LineMembers.items) forwards{};
+  decltype(teams::TeamSlotState::LineMembersB.items) defence{};
+  std::array<int, 31 * 3> forwardChoice{};
+  std::array<int, 31 * 2> defenceChoice{};
+};
+BuiltUnits builtUnits[3];
+
+// Set to check every reuse against a fresh build.
+constexpr bool kCheckBuiltUnits = false;
+
+void SaveChoices(int side, std::array<int, 31 * 3>& forwards, std::array<int, 31 * 2>& defence) {
+  GameState& g = Game();
+  for (int n = 1; n <= 30; ++n) {
+    const int* f = &g.LineChoiceB(0, side, n);
+    const int* d = &g.LineChoiceA(0, side, n);
+    for (int k = 1; k <= 3; ++k) forwards[static_cast<std::size_t>(3 * n + k - 1)] = f[k];
+    for (int k = 1; k <= 2; ++k) defence[static_cast<std::size_t>(2 * n + k - 1)] = d[k];
+  }
+}
+
+void BuildUnitsFromLines(int side) {
+  GameState& g = Game();
+  const auto& slots = teams::Slots();
+  BuiltUnits& last = builtUnits[side];
+  std::array<bool, 51> available{};
+  for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = g.SkaterAvailable(r) == 1;
+  const bool lateSpecialTeams = g.LateSpecialTeamsMode == 1;
+  const bool rotate = PlanOf(side).RotateLines != 0;
+  if (last.valid && last.available == available && last.lateSpecialTeams == lateSpecialTeams &&
+      last.rotate == rotate && last.forwards == slots.LineMembers.items && last.defence == slots.LineMembersB.items) {
+    if constexpr (kCheckBuiltUnits) {
+      BuildUnitsFromLinesUncached(side, available);
+      std::array<int, 31 * 3> f{};
+      std::array<int, 31 * 2> d{};
+      SaveChoices(side, f, d);
+      if (f != last.forwardChoice || d != last.defenceChoice || last.forwards != slots.LineMembers.items ||
+          last.defence != slots.LineMembersB.items)
+        std::abort();
+    }
+    for (int n = 1; n <= 30; ++n) {
+      int* f = &g.LineChoiceB(0, side, n);
+      int* d = &g.LineChoiceA(0, side, n);
+      for (int k = 1; k <= 3; ++k) f[k] = last.forwardChoice[static_cast<std::size_t>(3 * n + k - 1)];
+      for (int k = 1; k <= 2; ++k) d[k] = last.defenceChoice[static_cast<std::size_t>(2 * n + k - 1)];
+    }
+    return;
+  }
+  BuildUnitsFromLinesUncached(side, available);
+  // Taken after the build: it may have cleared stray places in the lines.
+  last.valid = true;
+  last.available = available;
+  last.lateSpecialTeams = lateSpecialTeams;
+  last.rotate = rotate;
+  last.forwards = slots.LineMembers.items;
+  last.defence = slots.LineMembersB.items;
+  SaveChoices(side, last.forwardChoice, last.defenceChoice);
 }
 
 }  // namespace
@@ -275,67 +413,8 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
   for (int n = 1; n <= 30; ++n) {
     g.ForwardUnitScore(n, side) = 0;
     g.DefenceUnitScore(n, side) = 0;
-    int* forwardChoice = &g.LineChoiceB(0, side, n);
-    int* defenceChoice = &g.LineChoiceA(0, side, n);
-    forwardChoice[1] = forwardChoice[2] = forwardChoice[3] = 0;
-    defenceChoice[1] = defenceChoice[2] = 0;
   }
-  auto& slots = teams::Slots();
-  if (g.LateSpecialTeamsMode != 1) {
-    // Line slot by line slot: the roster slots of one line slot lie side by
-    // side in the members tables. The last available player named wins a place.
-    std::array<bool, 51> available{};
-    for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = g.SkaterAvailable(r) == 1;
-    for (int n = 1; n <= 30; ++n) {
-      league::Byte* forwards = &slots.LineMembers(0, side, n);
-      const league::Byte* defence = &slots.LineMembersB(0, side, n);
-      int* forwardChoice = &g.LineChoiceB(0, side, n);
-      int* defenceChoice = &g.LineChoiceA(0, side, n);
-      auto take = [&](int r) {
-        if (!available[static_cast<std::size_t>(r)]) return;
-        if (forwards[r] > 3) forwards[r] = 0;
-        if (forwards[r] > 0) forwardChoice[forwards[r]] = r;
-        // A defence place other than 1 or 2 is no place at all.
-        if (defence[r] == 1 || defence[r] == 2) defenceChoice[defence[r]] = r;
-      };
-      // Most places are empty: eight roster slots at a time are passed over
-      // while both tables hold nothing for them.
-      int r = 1;
-      for (; r + 7 <= 50; r += 8) {
-        std::uint64_t f = 0, d = 0;
-        std::memcpy(&f, forwards + r, sizeof f);
-        std::memcpy(&d, defence + r, sizeof d);
-        // Only the slots with a byte in either table; an empty one takes nothing.
-        for (std::uint64_t held = f | d; held != 0;) {
-          const int byte = std::countr_zero(held) / 8;
-          take(r + byte);
-          held &= ~(std::uint64_t{0xff} << (8 * byte));
-        }
-      }
-      for (; r <= 50; ++r) take(r);
-    }
-  }
-  if (PlanOf(side).RotateLines != 0) {
-    static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
-    bool moved = false;
-    auto moveUp = [&moved](int* upper, int* lower, int places) {
-      for (int k = 1; k <= places; ++k)
-        if (upper[k] == 0 && lower[k] > 0) {
-          upper[k] = lower[k];
-          lower[k] = 0;
-          moved = true;
-        }
-    };
-    // A sweep that moves nobody leaves the later sweeps nobody to move.
-    for (int sweep = 0; sweep < 5; ++sweep) {
-      moved = false;
-      for (int n : kRotated) {
-        moveUp(&g.LineChoiceB(0, side, n), &g.LineChoiceB(0, side, n + 1), 3);
-        moveUp(&g.LineChoiceA(0, side, n), &g.LineChoiceA(0, side, n + 1), 2);
-      }
-      if (!moved) break;
-    }
-  }
+  BuildUnitsFromLines(side);
   auto pass = [&](int own, int opp) {
     StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);
     g.UnitPositionsRow = g.UnitGroupFirst;

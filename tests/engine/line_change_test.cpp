@@ -201,6 +201,32 @@ TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
   EXPECT_EQ(Game().LineChoiceA(1, 1, 2), 15);
 }
 
+// A second selection follows what changed since the first: another player
+// named in the lines, a player no longer available.
+TEST_F(LineupTest, UnitsFollowChangedLinesAndPlayersBetweenSelections) {
+  GameState& g = Game();
+  g.NoDisplay = 1;
+  league::SeedRandom(5);
+  SelectUnitsForSituation(1);
+  const int first = g.LineChoiceB(1, 1, 1);
+  const int other = ForwardAt(1, 2, 1);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(other, 0);
+  ASSERT_NE(first, other);
+  SelectUnitsForSituation(1);
+  EXPECT_EQ(g.LineChoiceB(1, 1, 1), first);
+
+  teams::Slots().LineMembers(first, 1, 1) = 0;
+  teams::Slots().LineMembers(other, 1, 1) = 1;
+  SelectUnitsForSituation(1);
+  EXPECT_EQ(g.LineChoiceB(1, 1, 1), other);
+
+  g.InjuryState(1, other) = 1;
+  SelectUnitsForSituation(1);
+  EXPECT_NE(g.LineChoiceB(1, 1, 1), other);
+  EXPECT_NE(g.LineChoiceB(1, 1, 2), other);
+}
+
 // Late in a decided game the computer rests its regulars by dice. Drawing
 // those dice again on the tables of the last ClearLineWork gives what a
 // second ClearLineWork gives, dice for dice; for another side it is one.
