@@ -16,12 +16,6 @@ int ExtraAttacker(int side) {
 
 int EffectiveSkaters(int side) { return Game().SkatersOnIce[side] + ExtraAttacker(side); }
 
-int SlotAt(int position, int side) {
-  if (position < 0 || position > 6 || !IsSide(side)) return 0;
-  int slot = Game().OnIce(position, side);
-  return IsSlot(slot) ? slot : 0;
-}
-
 bool EmptyNet(int side) { return ExtraAttacker(side) == 1; }
 
 league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }

@@ -25,8 +25,13 @@ int ExtraAttacker(int side);
 int EffectiveSkaters(int side);
 // Highest on-ice position a weighted pick considers: 5, or 6 with an extra attacker.
 inline int LastPickPosition(int side) { return 5 + ExtraAttacker(side); }
-// Roster slot at an on-ice position of a side (0 = empty).
-int SlotAt(int position, int side);
+// Roster slot at an on-ice position of a side (0 = empty). Inline: the
+// pickers ask it in every weighing loop.
+inline int SlotAt(int position, int side) {
+  if (position < 0 || position > 6 || !IsSide(side)) return 0;
+  const int slot = Game().OnIce(position, side);
+  return IsSlot(slot) ? slot : 0;
+}
 // The defending net is empty in this play.
 bool EmptyNet(int side);
 

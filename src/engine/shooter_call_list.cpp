@@ -34,7 +34,7 @@ int PuckSide() { return playbox::ValidSide(G().PuckSide) ? G().PuckSide : 1; }
 
 int ExtraAttacker(int side) { return G().PlaySideTable[side] * G().FaceoffTable[side] == 1 ? 1 : 0; }
 
-int OnIceSlot(int k, int side) {
+inline int OnIceSlot(int k, int side) {
   int slot = G().OnIce(k, side);
   return slot >= 0 && slot <= 51 ? slot : 0;
 }
@@ -643,8 +643,17 @@ void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
 void AppendRating(std::string& row, int rating) {
   if (rating > 10)
     row += "10+";
+  else if (rating == 10)
+    row += "10";
+  else if (rating >= 0)
+    row += static_cast<char>('0' + rating);
   else
     row += std::to_string(rating);
+}
+
+// Nothing but blanks (or nothing): what trims to an empty text.
+bool Blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
@@ -714,7 +723,7 @@ void SetOffensivePositions() {
       default: break;
     }
     int die = RandomInt(3);
-    if (league::Trim(text).empty() || die == 1) {
+    if (Blank(text) || die == 1) {
       switch (code) {
         case 1: text = "behind the net"; break;
         case 3: text = "inside"; break;
