@@ -3,6 +3,9 @@
 // eligible player stands on the ice the pick ends with its fallback.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -259,12 +262,27 @@ namespace {
 
 double EraAssistsPerGoal(int side) { return league::EraRow(TeamOf(side).SeasonYear).AssistsPerGoalPro; }
 
+// pow(a, 5), kept by the rate asked: a player's rate stays the same all
+// game and the pickers ask it for every skater again and again.
+double FifthPower(double a) {
+  struct Kept {
+    bool set = false;
+    std::uint64_t rate = 0;
+    double power = 0;
+  };
+  static thread_local std::array<Kept, 64> kept;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  Kept& k = kept[(bits ^ bits >> 29 ^ bits >> 47) & 63];
+  if (!k.set || k.rate != bits) k = {true, bits, std::pow(a, 5)};
+  return k.power;
+}
+
 long AssistWeight(int side, int position, int slot, bool second) {
   auto& g = Game();
   double a = AssistRate(side, slot, 1);
   double a2 = AssistRate(side, slot, 2);
   bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
-  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(std::pow(a, 5) + 1);
+  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(a) + 1);
   if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
   if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
   bool halve = !morePlayers || (second && IsDefenceman(side, slot));
