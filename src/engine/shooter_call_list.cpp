@@ -175,10 +175,6 @@ SpotOdds DefenceSpotOdds(int side, int slot) {
   return o;
 }
 
-struct SpotCounts {
-  int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
-};
-
 // What the rejection rules need to know besides the counts.
 struct PlacementRules {
   int carrier = 0;
@@ -188,62 +184,66 @@ struct PlacementRules {
   int option = 0;            // StrategyOptionE of the side
 };
 
+// The counts of a placement packed four bits apiece (none passes 6), so
+// that the counts of two parts add as one number.
+using PackedCounts = std::uint32_t;
+enum CountField { kBehind = 0, kScreen = 4, kIn = 8, kMid = 12, kOut = 16, kMidBack = 20, kOutForward = 24 };
+
+constexpr PackedCounts One(CountField f) { return PackedCounts{1} << f; }
+constexpr int Field(PackedCounts c, CountField f) { return static_cast<int>(c >> f & 15u); }
+
+PackedCounts CountOf(int k, int code) {
+  switch (code) {
+    case 1: return One(kBehind);
+    case 2: return One(kScreen);
+    case 3: return One(kIn);
+    case 4: return One(kMid) | (k >= 4 ? One(kMidBack) : 0);
+    case 5: return One(kOut) | (k <= 3 ? One(kOutForward) : 0);
+    default: return 0;
+  }
+}
+
+// Added to the counts, sets a field's top bit exactly when the field passes
+// its most: 2 behind, screening and in, 3 mid and out, 1 mid back and out
+// forward.
+constexpr PackedCounts kOverMost = (7u - 2) << kBehind | (7u - 2) << kScreen | (7u - 2) << kIn | (7u - 3) << kMid |
+                                   (7u - 3) << kOut | (7u - 1) << kMidBack | (7u - 1) << kOutForward;
+constexpr PackedCounts kTopBits = 0x8888888u;
+
 // The chance that a placement passes the rejection rules and the system's.
 const double kHalf = DieIs(2, 1);
 const double kNineIn10 = DieAtMost(10, 9);
 
-double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& r) {
-  if (c.behind > 2 || c.screen > 2) return 0;
-  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return 0;
+double AcceptChance(PackedCounts c, int carrierCode, const PlacementRules& r) {
+  if ((c + kOverMost) & kTopBits) return 0;
   if (carrierCode == 2) return 0;
   if (carrierCode == 3 && !r.shooter) return 0;
   if (carrierCode == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter) return 0;
+  const int behind = Field(c, kBehind), screen = Field(c, kScreen), out = Field(c, kOut);
   double a = 1;
-  if (c.behind > 1) a *= 1 - kHalf;
-  if (c.screen == 0) a *= 1 - kNineIn10;
-  if (c.screen == 0 && r.offenseZone) a *= 1 - kHalf;
-  if (c.outForward > 0) a *= 1 - kNineIn10;
+  if (behind > 1) a *= 1 - kHalf;
+  if (screen == 0) a *= 1 - kNineIn10;
+  if (screen == 0 && r.offenseZone) a *= 1 - kHalf;
+  if (Field(c, kOutForward) > 0) a *= 1 - kNineIn10;
   if (!r.system) return a;
   switch (r.option) {
     case 1:
-      if (c.behind > 0) a *= 1 - kNineIn10;
-      if (c.screen != 1) a *= 1 - kNineIn10;
-      if (c.out != 3) a *= 1 - kNineIn10;
+      if (behind > 0) a *= 1 - kNineIn10;
+      if (screen != 1) a *= 1 - kNineIn10;
+      if (out != 3) a *= 1 - kNineIn10;
       break;
     case 2:
-      if (c.behind == 0) a *= 1 - kNineIn10;
-      if (c.out > 2) a *= 1 - kNineIn10;
+      if (behind == 0) a *= 1 - kNineIn10;
+      if (out > 2) a *= 1 - kNineIn10;
       break;
     case 3:
-      if (c.behind > 0) a *= 1 - kNineIn10;
-      if (c.screen > 0) a *= 1 - kNineIn10;
+      if (behind > 0) a *= 1 - kNineIn10;
+      if (screen > 0) a *= 1 - kNineIn10;
       break;
     default:
       break;
   }
   return a;
-}
-
-// The counts packed four bits apiece (none passes 7), so that the counts of
-// two parts add as one number.
-using PackedCounts = std::uint32_t;
-enum CountField { kBehind = 0, kScreen = 4, kIn = 8, kMid = 12, kOut = 16, kMidBack = 20, kOutForward = 24 };
-
-PackedCounts CountOf(int k, int code) {
-  const auto one = [](CountField f) { return PackedCounts{1} << f; };
-  switch (code) {
-    case 1: return one(kBehind);
-    case 2: return one(kScreen);
-    case 3: return one(kIn);
-    case 4: return one(kMid) | (k >= 4 ? one(kMidBack) : 0);
-    case 5: return one(kOut) | (k <= 3 ? one(kOutForward) : 0);
-    default: return 0;
-  }
-}
-
-SpotCounts Unpack(PackedCounts c) {
-  const auto field = [c](CountField f) { return static_cast<int>(c >> f & 15u); };
-  return {field(kBehind), field(kScreen), field(kIn), field(kMid), field(kOut), field(kMidBack), field(kOutForward)};
 }
 
 // A part of a formation: the codes of three attackers, their chance, what
@@ -270,8 +270,6 @@ int KindOf(int k, int code, int carrier) {
 // kinds when kinds is given.
 void Combine(const std::array<SpotOdds, 7>& odds, int first, int counted, int carrier,
              std::vector<PartPlacement>& parts, std::vector<int>* kinds) {
-  parts.clear();
-  if (kinds) kinds->clear();
   struct Choice {
     int code;
     double odds;
@@ -290,22 +288,27 @@ void Combine(const std::array<SpotOdds, 7>& odds, int first, int counted, int ca
     }
   }
   const auto carrierCode = [&](int n, int code) { return carrier == first + n ? code : 0; };
+  parts.resize(static_cast<std::size_t>(size[0] * size[1] * size[2]));
+  if (kinds) kinds->resize(parts.size());
+  std::size_t n = 0;
   for (int i1 = 0; i1 < size[0]; ++i1) {
     const Choice& a = choices[0][static_cast<std::size_t>(i1)];
     const double p1 = 1.0 * a.odds;
     for (int i2 = 0; i2 < size[1]; ++i2) {
       const Choice& b = choices[1][static_cast<std::size_t>(i2)];
       const double p2 = p1 * b.odds;
-      for (int i3 = 0; i3 < size[2]; ++i3) {
+      const PackedCounts counts = a.counts + b.counts;
+      const int code = carrierCode(0, a.code) + carrierCode(1, b.code);
+      const int kind = a.kind + b.kind;
+      for (int i3 = 0; i3 < size[2]; ++i3, ++n) {
         const Choice& c = choices[2][static_cast<std::size_t>(i3)];
-        PartPlacement& part = parts.emplace_back();
+        PartPlacement& part = parts[n];
         part.odds = p2 * c.odds;
-        part.counts = a.counts + b.counts + c.counts;
+        part.counts = counts + c.counts;
         part.codes = {static_cast<std::uint8_t>(a.code), static_cast<std::uint8_t>(b.code),
                       static_cast<std::uint8_t>(c.code)};
-        part.carrierCode = static_cast<std::uint8_t>(carrierCode(0, a.code) + carrierCode(1, b.code) +
-                                                     carrierCode(2, c.code));
-        if (kinds) kinds->push_back(a.kind + b.kind + c.kind);
+        part.carrierCode = static_cast<std::uint8_t>(code + carrierCode(2, c.code));
+        if (kinds) (*kinds)[n] = kind + c.kind;
       }
     }
   }
@@ -380,7 +383,7 @@ void Weigh(Formations& f) {
       seen.push_back(kinds[i]);
       const PartPlacement& a = f.front[i];
       for (const PartPlacement& b : f.back)
-        f.accept.push_back(AcceptChance(Unpack(a.counts + b.counts), a.carrierCode + b.carrierCode, f.rules));
+        f.accept.push_back(AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules));
     }
     f.row[i] = static_cast<std::uint16_t>(row);
   }
