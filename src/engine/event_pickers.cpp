@@ -87,7 +87,14 @@ constexpr int kDrawPasses = 500;
 
 bool RulesFormCounts() { return league::Rules().AlternateReality == 1; }
 
-long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal) {
+// Whether a shooter's replay rate is weighed against his real one: a
+// real-life season between teams of one year, the form rule off. The same
+// for every skater of a pick.
+bool ReplayBalanceApplies(int side) {
+  return TeamOf(side).Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && !RulesFormCounts();
+}
+
+long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal, bool replayBalance) {
   auto& g = Game();
   const auto& s1 = Stats(side, slot, 1);
   const auto& s2 = Stats(side, slot, 2);
@@ -163,9 +170,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (morePlayers) specialTeams(s1.PowerPlayGoals, s2.PowerPlayGoals, 5, 0.58, 0.2, 3);
   if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
 
-  const auto& team = TeamOf(side);
-  if (preference == 3 && team.Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
-      !RulesFormCounts()) {
+  if (preference == 3 && replayBalance) {
     int roll1 = Roll(50);
     int roll2 = Roll(5);
     double shot2 = ShotRate(side, slot, 2);
@@ -204,13 +209,14 @@ void PickShooter() {
     ppTotal += Stats(side, s, 1).PowerPlayGoals;
   }
 
+  const bool replayBalance = ReplayBalanceApplies(side);
   for (int attempt = 1; attempt <= kShooterAttempts; ++attempt) {
     g.ShooterSlot = 0;
     Weights w{};
     for (int p = 1; p <= LastPickPosition(side); ++p) {
       int s = SlotAt(p, side);
       if (s == 0 || Unavailable(side, s) || s == g.PasserSlot) continue;
-      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal);
+      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal, replayBalance);
     }
     int position = DrawPosition(w, Roll(2) + 3).position;
     int slot = SlotAt(position, side);
