@@ -3,6 +3,9 @@
 // eligible player stands on the ice the pick ends with its fallback.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -84,7 +87,14 @@ constexpr int kDrawPasses = 500;
 
 bool RulesFormCounts() { return league::Rules().AlternateReality == 1; }
 
-long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal) {
+// Whether a shooter's replay rate is weighed against his real one: a
+// real-life season between teams of one year, the form rule off. The same
+// for every skater of a pick.
+bool ReplayBalanceApplies(int side) {
+  return TeamOf(side).Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && !RulesFormCounts();
+}
+
+long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal, bool replayBalance) {
   auto& g = Game();
   const auto& s1 = Stats(side, slot, 1);
   const auto& s2 = Stats(side, slot, 2);
@@ -160,9 +170,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (morePlayers) specialTeams(s1.PowerPlayGoals, s2.PowerPlayGoals, 5, 0.58, 0.2, 3);
   if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
 
-  const auto& team = TeamOf(side);
-  if (preference == 3 && team.Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
-      !RulesFormCounts()) {
+  if (preference == 3 && replayBalance) {
     int roll1 = Roll(50);
     int roll2 = Roll(5);
     double shot2 = ShotRate(side, slot, 2);
@@ -201,13 +209,14 @@ void PickShooter() {
     ppTotal += Stats(side, s, 1).PowerPlayGoals;
   }
 
+  const bool replayBalance = ReplayBalanceApplies(side);
   for (int attempt = 1; attempt <= kShooterAttempts; ++attempt) {
     g.ShooterSlot = 0;
     Weights w{};
     for (int p = 1; p <= LastPickPosition(side); ++p) {
       int s = SlotAt(p, side);
       if (s == 0 || Unavailable(side, s) || s == g.PasserSlot) continue;
-      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal);
+      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal, replayBalance);
     }
     int position = DrawPosition(w, Roll(2) + 3).position;
     int slot = SlotAt(position, side);
@@ -259,12 +268,27 @@ namespace {
 
 double EraAssistsPerGoal(int side) { return league::EraRow(TeamOf(side).SeasonYear).AssistsPerGoalPro; }
 
+// pow(a, 5), kept by the rate asked: a player's rate stays the same all
+// game and the pickers ask it for every skater again and again.
+double FifthPower(double a) {
+  struct Kept {
+    bool set = false;
+    std::uint64_t rate = 0;
+    double power = 0;
+  };
+  static thread_local std::array<Kept, 64> kept;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  Kept& k = kept[(bits ^ bits >> 29 ^ bits >> 47) & 63];
+  if (!k.set || k.rate != bits) k = {true, bits, std::pow(a, 5)};
+  return k.power;
+}
+
 long AssistWeight(int side, int position, int slot, bool second) {
   auto& g = Game();
   double a = AssistRate(side, slot, 1);
   double a2 = AssistRate(side, slot, 2);
   bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
-  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(std::pow(a, 5) + 1);
+  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(a) + 1);
   if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
   if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
   bool halve = !morePlayers || (second && IsDefenceman(side, slot));

@@ -9,21 +9,7 @@ namespace engine::flow {
 
 std::string Trim(const std::string& s) { return league::TrimText(s); }
 
-int GameTeamOf(int side) {
-  if (!IsSide(side)) return 0;
-  int t = league::Program().GameTeam[static_cast<std::size_t>(side)];
-  return league::IsTeamNumber(t) ? t : 0;
-}
-
 const league::TeamRecord& TeamOf(int side) { return league::Teams().LeagueTeams[GameTeamOf(side)]; }
-
-bool OnSideTeam(int side, int slot) {
-  if (!IsSide(side) || !IsRosterSlot(slot)) return false;
-  const int team = GameTeamOf(side);
-  if (team == 0) return false;
-  const league::PlayerRecord& p = Player(side, slot);
-  return p.PlayerNumber != 0 && p.TeamCode == team;
-}
 
 int OvertimePeriodSeconds() {
   int l = GameOvertimeLength();

@@ -55,13 +55,24 @@ inline bool IsForward(const league::PlayerRecord& p) {
   return p.PositionFlags[1] != 0 || p.PositionFlags[2] != 0 || p.PositionFlags[3] != 0;
 }
 // The league team of a side, 0 when none is placed.
-int GameTeamOf(int side);
+inline int GameTeamOf(int side) {
+  if (!IsSide(side)) return 0;
+  const int t = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(t) ? t : 0;
+}
 // The team record of a side's game team (an empty record when none).
 const league::TeamRecord& TeamOf(int side);
 // The trimmed team name of a side's game team.
 inline std::string CityName(int side) { return Trim(TeamOf(side).City.str()); }
-// The roster slot belongs to the side's game team.
-bool OnSideTeam(int side, int slot);
+// The roster slot belongs to the side's game team. Inline: the line work
+// asks it for every slot of a side many times a play.
+inline bool OnSideTeam(int side, int slot) {
+  if (!IsSide(side) || !IsRosterSlot(slot)) return false;
+  const int team = GameTeamOf(side);
+  if (team == 0) return false;
+  const league::PlayerRecord& p = Player(side, slot);
+  return p.PlayerNumber != 0 && p.TeamCode == team;
+}
 // The player's fresh energy (the loader's table, by roster slot and side).
 inline int FreshEnergy(int side, int slot) { return teams::Weights().SideByteTableA(slot, side); }
 

@@ -9,40 +9,19 @@ using namespace std::string_view_literals;
 
 namespace engine::resolution {
 
-int ExtraAttacker(int side) {
-  if (!IsSide(side)) return 0;
-  return Game().PlaySideTable[side] * Game().FaceoffTable[side] == 1 ? 1 : 0;
-}
-
 int EffectiveSkaters(int side) { return Game().SkatersOnIce[side] + ExtraAttacker(side); }
 
-int SlotAt(int position, int side) {
-  if (position < 0 || position > 6 || !IsSide(side)) return 0;
-  int slot = Game().OnIce(position, side);
-  return IsSlot(slot) ? slot : 0;
-}
-
 bool EmptyNet(int side) { return ExtraAttacker(side) == 1; }
-
-league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
-
-league::StatLine& Stats(int side, int slot, int set) { return Player(side, slot).SeasonStats(set); }
 
 bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }
-
-bool Unavailable(int side, int slot) { return teams::Slots().Scratched(side, slot) != 0; }
-
-bool StickBroken(int side, int slot) { return Game().PlayerGameFlagB(side, slot) == 1; }
 
 std::string ShortName(int side, int slot) {
   if (!IsSide(side) || !IsSlot(slot)) return "";
   return Trim(teams::Weights().PlayerShortNames(side, slot));
 }
 
-double ShotRate(int side, int slot, int set) { return teams::Weights().ShotsPer60(slot, side, set); }
-double AssistRate(int side, int slot, int set) { return teams::Weights().PlayerWeights(slot, side, set); }
 double GoalRate(int side, int slot, int set) { return teams::Weights().GoalsPer60(slot, side, set); }
 double HitRate(int side, int slot, int set) { return teams::Weights().HitsPer60(slot, side, set); }
 double PimRate(int side, int slot, int set) { return teams::Weights().PenaltyMinutesPer60(slot, side, set); }

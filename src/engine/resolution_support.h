@@ -12,6 +12,8 @@
 #include "league/dice.h"
 #include "league/player_record.h"
 #include "league/team_file.h"
+#include "teams/game_weights.h"
+#include "teams/team_slots.h"
 
 namespace engine::resolution {
 
@@ -20,29 +22,41 @@ inline bool IsSide(int side) { return side == 1 || side == 2; }
 inline bool IsSlot(int slot) { return slot >= 1 && slot <= 50; }
 
 // 1 when the side plays this play with an extra attacker in position 6.
-int ExtraAttacker(int side);
+inline int ExtraAttacker(int side) {
+  if (!IsSide(side)) return 0;
+  return Game().PlaySideTable[side] * Game().FaceoffTable[side] == 1 ? 1 : 0;
+}
 // Skaters on the ice plus the extra attacker of this play.
 int EffectiveSkaters(int side);
 // Highest on-ice position a weighted pick considers: 5, or 6 with an extra attacker.
 inline int LastPickPosition(int side) { return 5 + ExtraAttacker(side); }
-// Roster slot at an on-ice position of a side (0 = empty).
-int SlotAt(int position, int side);
+// Roster slot at an on-ice position of a side (0 = empty). Inline: the
+// pickers ask it in every weighing loop.
+inline int SlotAt(int position, int side) {
+  if (position < 0 || position > 6 || !IsSide(side)) return 0;
+  const int slot = Game().OnIce(position, side);
+  return IsSlot(slot) ? slot : 0;
+}
 // The defending net is empty in this play.
 bool EmptyNet(int side);
 
-league::PlayerRecord& Player(int side, int slot);
-league::StatLine& Stats(int side, int slot, int set);
+// The small look-ups below are inline: the pickers ask them for every
+// skater in every weighing.
+inline league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
+inline league::StatLine& Stats(int side, int slot, int set) { return Player(side, slot).SeasonStats(set); }
 // The player belongs to the side's team in this game.
 bool OnTeam(int side, int slot);
 // Kept out of the play (Dressed 1).
-bool Unavailable(int side, int slot);
-bool StickBroken(int side, int slot);
+inline bool Unavailable(int side, int slot) { return teams::Slots().Scratched(side, slot) != 0; }
+inline bool StickBroken(int side, int slot) { return Game().PlayerGameFlagB(side, slot) == 1; }
 // Short name, blanks trimmed; empty for slot 0.
 std::string ShortName(int side, int slot);
 
 // Per-60 figures of the team loader (set 1 real life, set 2 replay).
-double ShotRate(int side, int slot, int set = 1);
-double AssistRate(int side, int slot, int set = 1);
+inline double ShotRate(int side, int slot, int set = 1) { return teams::Weights().ShotsPer60(slot, side, set); }
+inline double AssistRate(int side, int slot, int set = 1) {
+  return teams::Weights().PlayerWeights(slot, side, set);
+}
 double GoalRate(int side, int slot, int set = 1);
 double HitRate(int side, int slot, int set = 1);
 double PimRate(int side, int slot, int set = 1);

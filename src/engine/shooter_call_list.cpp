@@ -34,7 +34,7 @@ int PuckSide() { return playbox::ValidSide(G().PuckSide) ? G().PuckSide : 1; }
 
 int ExtraAttacker(int side) { return G().PlaySideTable[side] * G().FaceoffTable[side] == 1 ? 1 : 0; }
 
-int OnIceSlot(int k, int side) {
+inline int OnIceSlot(int k, int side) {
   int slot = G().OnIce(k, side);
   return slot >= 0 && slot <= 51 ? slot : 0;
 }
@@ -175,10 +175,6 @@ SpotOdds DefenceSpotOdds(int side, int slot) {
   return o;
 }
 
-struct SpotCounts {
-  int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
-};
-
 // What the rejection rules need to know besides the counts.
 struct PlacementRules {
   int carrier = 0;
@@ -188,35 +184,61 @@ struct PlacementRules {
   int option = 0;            // StrategyOptionE of the side
 };
 
+// The counts of a placement packed four bits apiece (none passes 6), so
+// that the counts of two parts add as one number.
+using PackedCounts = std::uint32_t;
+enum CountField { kBehind = 0, kScreen = 4, kIn = 8, kMid = 12, kOut = 16, kMidBack = 20, kOutForward = 24 };
+
+constexpr PackedCounts One(CountField f) { return PackedCounts{1} << f; }
+constexpr int Field(PackedCounts c, CountField f) { return static_cast<int>(c >> f & 15u); }
+
+PackedCounts CountOf(int k, int code) {
+  switch (code) {
+    case 1: return One(kBehind);
+    case 2: return One(kScreen);
+    case 3: return One(kIn);
+    case 4: return One(kMid) | (k >= 4 ? One(kMidBack) : 0);
+    case 5: return One(kOut) | (k <= 3 ? One(kOutForward) : 0);
+    default: return 0;
+  }
+}
+
+// Added to the counts, sets a field's top bit exactly when the field passes
+// its most: 2 behind, screening and in, 3 mid and out, 1 mid back and out
+// forward.
+constexpr PackedCounts kOverMost = (7u - 2) << kBehind | (7u - 2) << kScreen | (7u - 2) << kIn | (7u - 3) << kMid |
+                                   (7u - 3) << kOut | (7u - 1) << kMidBack | (7u - 1) << kOutForward;
+constexpr PackedCounts kTopBits = 0x8888888u;
+
 // The chance that a placement passes the rejection rules and the system's.
 const double kHalf = DieIs(2, 1);
 const double kNineIn10 = DieAtMost(10, 9);
 
-double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& r) {
-  if (c.behind > 2 || c.screen > 2) return 0;
-  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return 0;
+double AcceptChance(PackedCounts c, int carrierCode, const PlacementRules& r) {
+  if ((c + kOverMost) & kTopBits) return 0;
   if (carrierCode == 2) return 0;
   if (carrierCode == 3 && !r.shooter) return 0;
   if (carrierCode == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter) return 0;
+  const int behind = Field(c, kBehind), screen = Field(c, kScreen), out = Field(c, kOut);
   double a = 1;
-  if (c.behind > 1) a *= 1 - kHalf;
-  if (c.screen == 0) a *= 1 - kNineIn10;
-  if (c.screen == 0 && r.offenseZone) a *= 1 - kHalf;
-  if (c.outForward > 0) a *= 1 - kNineIn10;
+  if (behind > 1) a *= 1 - kHalf;
+  if (screen == 0) a *= 1 - kNineIn10;
+  if (screen == 0 && r.offenseZone) a *= 1 - kHalf;
+  if (Field(c, kOutForward) > 0) a *= 1 - kNineIn10;
   if (!r.system) return a;
   switch (r.option) {
     case 1:
-      if (c.behind > 0) a *= 1 - kNineIn10;
-      if (c.screen != 1) a *= 1 - kNineIn10;
-      if (c.out != 3) a *= 1 - kNineIn10;
+      if (behind > 0) a *= 1 - kNineIn10;
+      if (screen != 1) a *= 1 - kNineIn10;
+      if (out != 3) a *= 1 - kNineIn10;
       break;
     case 2:
-      if (c.behind == 0) a *= 1 - kNineIn10;
-      if (c.out > 2) a *= 1 - kNineIn10;
+      if (behind == 0) a *= 1 - kNineIn10;
+      if (out > 2) a *= 1 - kNineIn10;
       break;
     case 3:
-      if (c.behind > 0) a *= 1 - kNineIn10;
-      if (c.screen > 0) a *= 1 - kNineIn10;
+      if (behind > 0) a *= 1 - kNineIn10;
+      if (screen > 0) a *= 1 - kNineIn10;
       break;
     default:
       break;
@@ -224,63 +246,97 @@ double AcceptChance(const SpotCounts& c, int carrierCode, const PlacementRules& 
   return a;
 }
 
-// A part of a formation: the codes of some attackers, their chance and what
-// they add to the counts.
+// A part of a formation: the codes of three attackers, their chance, what
+// they add to the counts and the carrier's code when he is among them.
 struct PartPlacement {
-  std::array<int, 7> codes{};
   double odds = 1;
-  SpotCounts counts;
+  PackedCounts counts = 0;
+  std::array<std::uint8_t, 3> codes{};
+  std::uint8_t carrierCode = 0;
 };
 
-void Count(SpotCounts& c, int k, int code) {
-  switch (code) {
-    case 1: ++c.behind; break;
-    case 2: ++c.screen; break;
-    case 3: ++c.in; break;
-    case 4: ++c.mid; if (k >= 4) ++c.midBack; break;
-    case 5: ++c.out; if (k <= 3) ++c.outForward; break;
-    default: break;
-  }
+// The forwards' parts that add the same counts and give the carrier the
+// same code are judged alike. A forwards' part is known by its counts of
+// codes 1..5 (each 0..3) in base four and the carrier's code above them.
+constexpr int kFrontKinds = 4 * 4 * 4 * 4 * 4 * 6;
+
+int KindOf(int k, int code, int carrier) {
+  static constexpr int kDigit[6] = {0, 1, 4, 16, 64, 256};
+  return kDigit[code] + (k == carrier ? 1024 * code : 0);
 }
 
-// Every combination of codes of attackers first..last with its chance.
-void Combine(const std::array<SpotOdds, 7>& odds, int first, int last, int counted,
-             std::vector<PartPlacement>& parts) {
-  static thread_local std::vector<PartPlacement> next;
-  parts.assign(1, PartPlacement{});
-  for (int k = first; k <= last; ++k) {
-    next.clear();
-    for (const PartPlacement& part : parts) {
-      for (int code = 0; code <= 5; ++code) {
-        const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
-        if (p <= 0) continue;
-        PartPlacement& added = next.emplace_back(part);
-        added.codes[static_cast<std::size_t>(k)] = code;
-        added.odds *= p;
-        if (k <= counted) Count(added.counts, k, code);
+// Every combination of codes of the three attackers first..first + 2 with
+// its chance, the first attacker's code changing slowest; with the front's
+// kinds when kinds is given.
+void Combine(const std::array<SpotOdds, 7>& odds, int first, int counted, int carrier,
+             std::vector<PartPlacement>& parts, std::vector<int>* kinds) {
+  struct Choice {
+    int code;
+    double odds;
+    PackedCounts counts;
+    int kind;
+  };
+  std::array<std::array<Choice, 6>, 3> choices;
+  std::array<int, 3> size{};
+  for (int n = 0; n < 3; ++n) {
+    const int k = first + n;
+    for (int code = 0; code <= 5; ++code) {
+      const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
+      if (p <= 0) continue;
+      choices[n][static_cast<std::size_t>(size[n]++)] = {code, p, k <= counted ? CountOf(k, code) : 0,
+                                                         KindOf(k, code, carrier)};
+    }
+  }
+  const auto carrierCode = [&](int n, int code) { return carrier == first + n ? code : 0; };
+  parts.resize(static_cast<std::size_t>(size[0] * size[1] * size[2]));
+  if (kinds) kinds->resize(parts.size());
+  std::size_t n = 0;
+  for (int i1 = 0; i1 < size[0]; ++i1) {
+    const Choice& a = choices[0][static_cast<std::size_t>(i1)];
+    const double p1 = 1.0 * a.odds;
+    for (int i2 = 0; i2 < size[1]; ++i2) {
+      const Choice& b = choices[1][static_cast<std::size_t>(i2)];
+      const double p2 = p1 * b.odds;
+      const PackedCounts counts = a.counts + b.counts;
+      const int code = carrierCode(0, a.code) + carrierCode(1, b.code);
+      const int kind = a.kind + b.kind;
+      for (int i3 = 0; i3 < size[2]; ++i3, ++n) {
+        const Choice& c = choices[2][static_cast<std::size_t>(i3)];
+        PartPlacement& part = parts[n];
+        part.odds = p2 * c.odds;
+        part.counts = counts + c.counts;
+        part.codes = {static_cast<std::uint8_t>(a.code), static_cast<std::uint8_t>(b.code),
+                      static_cast<std::uint8_t>(c.code)};
+        part.carrierCode = static_cast<std::uint8_t>(code + carrierCode(2, c.code));
+        if (kinds) (*kinds)[n] = kind + c.kind;
       }
     }
-    parts.swap(next);
   }
-}
-
-SpotCounts operator+(const SpotCounts& a, const SpotCounts& b) {
-  return {a.behind + b.behind, a.screen + b.screen, a.in + b.in,          a.mid + b.mid,
-          a.out + b.out,       a.midBack + b.midBack, a.outForward + b.outForward};
 }
 
 // Every formation with its running chance of standing, for one set of odds
 // and rules. The odds and the rules are all the weighing reads, so a set
 // weighed before is looked up instead of weighed again: the same units meet
 // the same situations many times a game.
+//
+// The formations run front part by front part, the back parts inside; the
+// running chance is kept where each front part ends and found again inside
+// one by adding on in the same order.
 struct Formations {
   std::array<SpotOdds, 7> odds{};
   PlacementRules rules;
   int counted = 0;
   std::vector<PartPlacement> front, back;
-  std::vector<double> running;
+  std::vector<double> frontEnd;        // the running chance after each front part's formations
+  std::vector<std::uint16_t> row;      // each front part's row of accept
+  std::vector<double> accept;          // the chance of standing, by row and back part
+  bool noneStands = false;             // every formation counts as drawn once
   double total = 0;
-  std::uint64_t digest = 0, lastUse = 0;
+
+  double Chance(std::size_t i, std::size_t j) const {
+    return noneStands ? front[i].odds * back[j].odds
+                      : front[i].odds * back[j].odds * accept[static_cast<std::size_t>(row[i]) * back.size() + j];
+  }
 };
 
 // A digest of the odds, the rules and the count: most sets differ in it,
@@ -305,57 +361,105 @@ bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const Pla
 
 void Weigh(Formations& f) {
   // The forwards and the rest are combined apart, then paired: the rules
-  // only see the counts and the carrier's code.
-  const int carrier = f.rules.carrier;
-  Combine(f.odds, 1, 3, f.counted, f.front);
-  Combine(f.odds, 4, 6, f.counted, f.back);
-  f.running.clear();
-  double total = 0;
-  for (const PartPlacement& a : f.front) {
-    for (const PartPlacement& b : f.back) {
-      const int carrierCode = carrier >= 1 && carrier <= 3   ? a.codes[static_cast<std::size_t>(carrier)]
-                              : carrier >= 4 && carrier <= 6 ? b.codes[static_cast<std::size_t>(carrier)]
-                                                             : 0;
-      total += a.odds * b.odds * AcceptChance(a.counts + b.counts, carrierCode, f.rules);
-      f.running.push_back(total);
+  // only see the counts and the carrier's code, so each kind of forwards'
+  // part is judged once against each back part.
+  static thread_local std::vector<int> kinds, seen;
+  static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
+    std::array<std::int16_t, kFrontKinds> a{};
+    a.fill(-1);
+    return a;
+  }();
+  Combine(f.odds, 1, f.counted, f.rules.carrier, f.front, &kinds);
+  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
+  const std::size_t fronts = f.front.size(), backs = f.back.size();
+
+  seen.clear();
+  f.row.resize(fronts);
+  f.accept.clear();
+  for (std::size_t i = 0; i < fronts; ++i) {
+    std::int16_t& row = rowOf[static_cast<std::size_t>(kinds[i])];
+    if (row < 0) {
+      row = static_cast<std::int16_t>(seen.size());
+      seen.push_back(kinds[i]);
+      const PartPlacement& a = f.front[i];
+      for (const PartPlacement& b : f.back)
+        f.accept.push_back(AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules));
     }
+    f.row[i] = static_cast<std::uint16_t>(row);
   }
+  for (int kind : seen) rowOf[static_cast<std::size_t>(kind)] = -1;
+
   // When no formation can stand, the formation drawn once stands as drawn.
-  if (total <= 0) {
-    f.running.clear();
-    for (const PartPlacement& a : f.front)
-      for (const PartPlacement& b : f.back) f.running.push_back(total += a.odds * b.odds);
+  f.frontEnd.resize(fronts);
+  for (bool none : {false, true}) {
+    f.noneStands = none;
+    double total = 0;
+    for (std::size_t i = 0; i < fronts; ++i) {
+      const double front = f.front[i].odds;
+      if (none) {
+        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
+      } else {
+        const double* accept = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
+        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * accept[j];
+      }
+      f.frontEnd[i] = total;
+    }
+    f.total = total;
+    if (!(total <= 0)) break;
   }
-  f.total = total;
 }
 
-// The weighed sets kept; the one used least lately gives way.
+// The formation (front index, back index) whose running chance is the first
+// above target; past the last running chance, the last formation.
+std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double target) {
+  const auto at = std::upper_bound(f.frontEnd.begin(), f.frontEnd.end(), target);
+  const std::size_t backs = f.back.size();
+  if (at == f.frontEnd.end()) return {f.front.size() - 1, backs - 1};
+  const std::size_t i = static_cast<std::size_t>(at - f.frontEnd.begin());
+  double total = i > 0 ? f.frontEnd[i - 1] : 0.0;
+  for (std::size_t j = 0; j < backs; ++j) {
+    total += f.Chance(i, j);
+    if (total > target) return {i, j};
+  }
+  return {i, backs - 1};  // not reached: the front part's end lies above target
+}
+
+// The weighed sets kept; the one used least lately gives way. The digests
+// are kept apart so that a look-up scans one small table.
 constexpr std::size_t kKeptFormations = 128;
 
+struct KeptFormations {
+  std::vector<Formations> sets;
+  std::array<std::uint64_t, kKeptFormations> digest{};
+  std::array<std::uint64_t, kKeptFormations> lastUse{};
+  std::uint64_t clock = 0;
+};
+
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local std::vector<Formations> kept;
-  static thread_local std::uint64_t clock = 0;
+  static thread_local KeptFormations kept;
   const std::uint64_t digest = KeyDigest(odds, rules, counted);
-  ++clock;
-  std::size_t oldest = 0;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    Formations& f = kept[i];
-    if (f.digest == digest && SameKey(f, odds, rules, counted)) {
-      f.lastUse = clock;
-      return f;
+  const std::size_t size = kept.sets.size();
+  ++kept.clock;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (kept.digest[i] == digest && SameKey(kept.sets[i], odds, rules, counted)) {
+      kept.lastUse[i] = kept.clock;
+      return kept.sets[i];
     }
-    if (f.lastUse < kept[oldest].lastUse) oldest = i;
   }
-  if (kept.size() < kKeptFormations) {
-    kept.emplace_back();
-    oldest = kept.size() - 1;
+  std::size_t oldest = 0;
+  if (size < kKeptFormations) {
+    kept.sets.emplace_back();
+    oldest = size;
+  } else {
+    for (std::size_t i = 1; i < size; ++i)
+      if (kept.lastUse[i] < kept.lastUse[oldest]) oldest = i;
   }
-  Formations& f = kept[oldest];
+  Formations& f = kept.sets[oldest];
   f.odds = odds;
   f.rules = rules;
   f.counted = counted;
-  f.digest = digest;
-  f.lastUse = clock;
+  kept.digest[oldest] = digest;
+  kept.lastUse[oldest] = kept.clock;
   Weigh(f);
   return f;
 }
@@ -392,13 +496,14 @@ void DrawAttackerPlacement(int side, int extra) {
   }
   const Formations& f = FormationsFor(odds, rules, 5 + extra);
   const double target = static_cast<double>(RandomDraw()) * f.total;
-  const auto at = std::upper_bound(f.running.begin(), f.running.end(), target);
-  const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(at - f.running.begin()), f.running.size() - 1);
-  const PartPlacement& front = f.front[pick / f.back.size()];
-  const PartPlacement& back = f.back[pick % f.back.size()];
+  const auto [frontIndex, backIndex] = FormationAt(f, target);
+  const PartPlacement& front = f.front[frontIndex];
+  const PartPlacement& back = f.back[backIndex];
   g.AttackerSpot.Fill(0);
-  for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = front.codes[static_cast<std::size_t>(k)];
-  for (int k = 4; k <= 6; ++k) g.AttackerSpot[k] = back.codes[static_cast<std::size_t>(k)];
+  for (int n = 0; n < 3; ++n) {
+    g.AttackerSpot[1 + n] = front.codes[static_cast<std::size_t>(n)];
+    g.AttackerSpot[4 + n] = back.codes[static_cast<std::size_t>(n)];
+  }
 }
 
 namespace {
@@ -541,8 +646,17 @@ void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
 void AppendRating(std::string& row, int rating) {
   if (rating > 10)
     row += "10+";
+  else if (rating == 10)
+    row += "10";
+  else if (rating >= 0)
+    row += static_cast<char>('0' + rating);
   else
     row += std::to_string(rating);
+}
+
+// Nothing but blanks (or nothing): what trims to an empty text.
+bool Blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
@@ -612,7 +726,7 @@ void SetOffensivePositions() {
       default: break;
     }
     int die = RandomInt(3);
-    if (league::Trim(text).empty() || die == 1) {
+    if (Blank(text) || die == 1) {
       switch (code) {
         case 1: text = "behind the net"; break;
         case 3: text = "inside"; break;
