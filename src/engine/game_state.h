@@ -71,11 +71,10 @@ struct GameState : FlowState,
                    VideoStepState,
                    ScreenState {};
 
-// The game in progress; inline, as nearly every engine step reaches it.
-inline GameState& Game() {
-  static GameState state;
-  return state;
-}
+// The game in progress. Constant-initialised, so it is ready before any
+// other static object could reach it and no call pays a first-use check.
+inline constinit GameState TheGame{};
+inline GameState& Game() { return TheGame; }
 // Puts the live game state back to its start value (InitNewGame resets the
 // game's fields itself, in its own order).
 void ResetGameState();

@@ -13,13 +13,16 @@ namespace engine {
 // The setup's ice positions of every line slot: positions 1..5 everywhere,
 // no centre in the penalty-kill, 4-man power-play and 4-man even units, no
 // wings in the 3-man penalty kill.
-inline Arr2<int, 0, 30, 0, 6> DefaultUnitPositions() {
-  Arr2<int, 0, 30, 0, 6> t{};
+// Constant, so the game state it starts can be constant-initialised.
+constexpr Arr2<int, 0, 30, 0, 6> DefaultUnitPositions() {
+  using Table = Arr2<int, 0, 30, 0, 6>;
+  Table t{};
+  auto at = [&t](int slot, int k) -> int& { return t.items[static_cast<std::size_t>(slot) + Table::Count1 * static_cast<std::size_t>(k)]; };
   for (int slot = 1; slot <= 30; ++slot)
-    for (int k = 1; k <= 5; ++k) t(slot, k) = 1;
+    for (int k = 1; k <= 5; ++k) at(slot, k) = 1;
   for (int slot = 11; slot <= 21; ++slot)
-    if (slot <= 14 || slot >= 17) t(slot, 2) = 0;
-  for (int slot = 15; slot <= 16; ++slot) t(slot, 1) = t(slot, 3) = 0;
+    if (slot <= 14 || slot >= 17) at(slot, 2) = 0;
+  for (int slot = 15; slot <= 16; ++slot) at(slot, 1) = at(slot, 3) = 0;
   return t;
 }
 

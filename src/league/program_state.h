@@ -83,10 +83,10 @@ struct ProgramState {
   int OkFlag = 0;
 };
 
-inline ProgramState& Program() {
-  static ProgramState s;
-  return s;
-}
+// A header-defined variable: a file's static objects that reach it come after
+// it, so it is ready for them; no call pays a first-use check.
+inline ProgramState TheProgram;
+inline ProgramState& Program() { return TheProgram; }
 void ResetProgramVars();
 
 // A stored folder text as a path (a backslash in a stored name is a separator).

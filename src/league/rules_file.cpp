@@ -115,12 +115,7 @@ void ComputePhotoFolder(const RulesRecord& r) {
 
 }  // namespace
 
-RulesState& RulesData() {
-  static RulesState s;
-  return s;
-}
-
-RulesRecord& Rules() { return RulesData().Record; }
+RulesState& RulesData() { return TheRules; }
 
 void ResetRules() { RulesData() = RulesState{}; }
 

@@ -370,9 +370,13 @@ struct RulesState {
   std::string ScheduleNameText;
 };
 
+// A header-defined variable: a file's static objects that reach it come after
+// it, so it is ready for them; the many calls a play makes pay no first-use
+// check.
+inline RulesState TheRules;
 RulesState& RulesData();
 // The rules of the open league.
-RulesRecord& Rules();
+inline RulesRecord& Rules() { return TheRules.Record; }
 void ResetRules();
 
 // Reads the league folder's rules into Rules(), gives every field group an
