@@ -156,6 +156,10 @@ class FolderSyncBatch {
   bool owner_ = false;
 };
 
+// Write steps (writes, syncs, renames, truncations) of record files so far:
+// a reader's cache of a file is good while this has not moved.
+std::uint64_t RecordFileWriteSteps();
+
 // Tests: the n-th record-file write, sync or rename from now fails with a
 // FileError, as a kill at that point would stop it (0: none fails).
 void StopAtFileStep(long n);
