@@ -1,6 +1,9 @@
 #include "league/player_record.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -54,6 +57,46 @@ std::vector<Integer> StoredTeamCodes(RecordFile& file, long count) {
     }
   }
   return codes;
+}
+
+namespace {
+
+// The players file's records by stored team code, as last read whole.
+struct TeamCodeIndex {
+  std::string path;
+  std::uint64_t writeSteps = 0;
+  struct stat seen {};
+  std::map<Integer, std::vector<long>> players;
+};
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+std::vector<long> StoredPlayersOf(RecordFile& file, Integer team) {
+  static TeamCodeIndex index;
+  struct stat now {};
+  const std::string path = file.Path().string();
+  const bool stamped = ::stat(path.c_str(), &now) == 0;
+  if (!stamped || index.path != path || index.writeSteps != RecordFileWriteSteps() || !SameFile(index.seen, now)) {
+    index.path.clear();
+    index.players.clear();
+    const long count = PlayersToRead(file);
+    const std::vector<Integer> codes = StoredTeamCodes(file, count);
+    for (long k = 1; k <= count; ++k) index.players[codes[static_cast<std::size_t>(k)]].push_back(k);
+    if (stamped) {
+      index.path = path;
+      index.writeSteps = RecordFileWriteSteps();
+      index.seen = now;
+    }
+  }
+  const auto it = index.players.find(team);
+  std::vector<long> found = it == index.players.end() ? std::vector<long>{} : it->second;
+  if (!stamped) index.players.clear();
+  return found;
 }
 
 long PlayersToRead(const RecordFile& file) {

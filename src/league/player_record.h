@@ -559,6 +559,12 @@ Integer StoredTeamCode(RecordFile& file, long n);
 // player number) of an open players file: codes[k] for record k, codes[0]
 // unused. Read in large blocks: a roster scan looks at every record.
 std::vector<Integer> StoredTeamCodes(RecordFile& file, long count);
+// The numbers of the records among the first PlayersToRead(file) whose
+// stored TeamCode is team, ascending. The file's codes are read once and
+// kept until this program writes any record file (every write step of
+// RecordFile, FileRewrite and the whole-image saves counts) or the file
+// changes on the disk (another inode, size or modification time).
+std::vector<long> StoredPlayersOf(RecordFile& file, Integer team);
 
 // How many records of an open players file a reader of the whole file
 // looks at: its record count, never more than the last player number.

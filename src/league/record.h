@@ -4,7 +4,8 @@
 // A record type lists its fields once, in stored order:
 //   struct EraRecord { float GoalsPerGamePro; ...
 //     template <class V> void Fields(V& v) { v(GoalsPerGamePro); ... } };
-// Pack/Unpack/PackedSize/FieldOffset all walk that one list.
+// Pack/Unpack/PackedSize/FieldOffset all walk that one list (Pack and
+// Unpack once per type, to the copies that make up the image).
 #pragma once
 
 #include <algorithm>
@@ -244,6 +245,75 @@ struct OffsetLeaf {
   }
 };
 
+// One stretch of bytes that lies unbroken both in a record object and in its
+// packed image: a record packs and unpacks as a few such copies.
+struct CopyRun {
+  std::uint32_t memory = 0;  // offset in the object
+  std::uint32_t image = 0;   // offset in the packed image
+  std::uint32_t length = 0;
+};
+
+// Lists the copies of a record's leaves, joining neighbours that touch on
+// both sides.
+struct RunLeaf {
+  const Byte* base;
+  std::size_t objectSize;
+  std::vector<CopyRun> runs;
+  std::size_t pos = 0;
+  bool outside = false;  // a leaf not inside the object: no layout
+  void Enter(const void*) {}
+  void Add(const void* p, std::size_t n) {
+    const Byte* at = static_cast<const Byte*>(p);
+    if (at < base || at + n > base + objectSize) {
+      outside = true;
+      return;
+    }
+    const auto memory = static_cast<std::uint32_t>(at - base);
+    if (!runs.empty() && runs.back().memory + runs.back().length == memory &&
+        runs.back().image + runs.back().length == pos)
+      runs.back().length += static_cast<std::uint32_t>(n);
+    else
+      runs.push_back({memory, static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(n)});
+    pos += n;
+  }
+  void Block(Byte* p, std::size_t n) { Add(p, n); }
+  template <class T>
+  void operator()(T& f) {
+    if constexpr (std::is_arithmetic_v<T>)
+      Add(&f, sizeof(T));
+    else
+      Add(f.bytes.data(), T::size());
+  }
+};
+
+// The copies of a record type, worked out once from a sample object: every
+// object of the type has its fields at the same offsets. Empty when a field
+// lies outside the object (the field walk is then used).
+template <class R>
+const std::vector<CopyRun>& CopyRuns() {
+  static const std::vector<CopyRun> runs = [] {
+    auto r = std::make_unique<R>();
+    RunLeaf leaf{reinterpret_cast<const Byte*>(r.get()), sizeof(R), {}};
+    Walker<RunLeaf> w{leaf};
+    r->Fields(w);
+    if (leaf.outside) leaf.runs.clear();
+    leaf.runs.shrink_to_fit();
+    return leaf.runs;
+  }();
+  return runs;
+}
+
+// Small copies inline: most runs are a field or two long.
+inline void CopyBytes(Byte* to, const Byte* from, std::size_t n) {
+  switch (n) {
+    case 1: *to = *from; break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, n);
+  }
+}
+
 }  // namespace detail
 
 // Length of the packed image of a record (the sum of its fields).
@@ -261,29 +331,47 @@ std::size_t PackedSize() {
   return size;
 }
 
-template <class R>
-std::vector<Byte> Pack(const R& rec) {
-  std::vector<Byte> out(PackedSize<R>());
-  detail::PackLeaf leaf{out.data()};
-  detail::Walker<detail::PackLeaf> w{leaf};
-  const_cast<R&>(rec).Fields(w);
-  return out;
-}
-
 // Packs rec into the PackedSize<R>() bytes at out.
 template <class R>
 void PackTo(const R& rec, Byte* out) {
-  detail::PackLeaf leaf{out};
-  detail::Walker<detail::PackLeaf> w{leaf};
-  const_cast<R&>(rec).Fields(w);
+  const std::vector<detail::CopyRun>& runs = detail::CopyRuns<R>();
+  if (runs.empty()) {
+    detail::PackLeaf leaf{out};
+    detail::Walker<detail::PackLeaf> w{leaf};
+    const_cast<R&>(rec).Fields(w);
+    return;
+  }
+  const auto* object = reinterpret_cast<const Byte*>(&rec);
+  for (const detail::CopyRun& r : runs) detail::CopyBytes(out + r.image, object + r.memory, r.length);
+}
+
+template <class R>
+std::vector<Byte> Pack(const R& rec) {
+  std::vector<Byte> out(PackedSize<R>());
+  PackTo(rec, out.data());
+  return out;
 }
 
 // Fills rec from an image; missing bytes read as zeros.
 template <class R>
 void Unpack(R& rec, const Byte* data, std::size_t size) {
-  detail::UnpackLeaf leaf{data, size};
-  detail::Walker<detail::UnpackLeaf> w{leaf};
-  rec.Fields(w);
+  const std::vector<detail::CopyRun>& runs = detail::CopyRuns<R>();
+  if (runs.empty()) {
+    detail::UnpackLeaf leaf{data, size};
+    detail::Walker<detail::UnpackLeaf> w{leaf};
+    rec.Fields(w);
+    return;
+  }
+  auto* object = reinterpret_cast<Byte*>(&rec);
+  if (size >= PackedSize<R>()) {
+    for (const detail::CopyRun& r : runs) detail::CopyBytes(object + r.memory, data + r.image, r.length);
+    return;
+  }
+  for (const detail::CopyRun& r : runs) {
+    const std::size_t have = r.image < size ? std::min<std::size_t>(r.length, size - r.image) : 0;
+    if (have) std::memcpy(object + r.memory, data + r.image, have);
+    if (have < r.length) std::memset(object + r.memory + have, 0, r.length - have);
+  }
 }
 template <class R>
 void Unpack(R& rec, const std::vector<Byte>& image) {

@@ -21,9 +21,11 @@ std::string Why(const std::string& what, const std::filesystem::path& p) {
 }
 
 long stepsBeforeStop = 0;  // StopAtFileStep: steps left before the one that fails
+std::uint64_t writeSteps = 0;  // RecordFileWriteSteps
 
 // Every write, sync and rename of a record file passes here first.
 void FileStep(const std::filesystem::path& p) {
+  ++writeSteps;
   if (stepsBeforeStop > 0 && --stepsBeforeStop == 0) {
     errno = 0;
     throw FileError(Why("Stopped before writing", p));
@@ -250,6 +252,7 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
 }
 
 void TruncateFile(const std::filesystem::path& path) {
+  ++writeSteps;
   SettleJournalOf(path);
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -540,6 +543,8 @@ void ReplayJournal(const std::filesystem::path& target) {
 }
 
 void StopAtFileStep(long n) { stepsBeforeStop = n; }
+
+std::uint64_t RecordFileWriteSteps() { return writeSteps; }
 
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 

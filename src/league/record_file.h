@@ -48,7 +48,9 @@ class RecordFile {
 
   template <class R>
   void Get(long n, R& rec) {
-    std::vector<Byte> image(PackedSize<R>());
+    // Kept from read to read: a team load reads dozens of records.
+    thread_local std::vector<Byte> image;
+    image.resize(PackedSize<R>());
     GetBytes(n, image.data(), image.size());
     Unpack(rec, image);
   }
@@ -80,9 +82,7 @@ class RecordFile {
 template <class R>
 void PackInto(const R& rec, std::vector<Byte>& out) {
   out.resize(PackedSize<R>());
-  detail::PackLeaf leaf{out.data()};
-  detail::Walker<detail::PackLeaf> w{leaf};
-  const_cast<R&>(rec).Fields(w);
+  PackTo(rec, out.data());
 }
 
 // Records a file of length bytes counts with constant c.
@@ -155,6 +155,10 @@ class FolderSyncBatch {
  private:
   bool owner_ = false;
 };
+
+// Write steps (writes, syncs, renames, truncations) of record files so far:
+// a reader's cache of a file is good while this has not moved.
+std::uint64_t RecordFileWriteSteps();
 
 // Tests: the n-th record-file write, sync or rename from now fails with a
 // FileError, as a kill at that point would stop it (0: none fails).

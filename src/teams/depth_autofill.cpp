@@ -2,7 +2,6 @@
 // 10 for the first choice down to 1, from ratings, positions and the
 // real-life statistics (set 1) with the loader's per-game figures.
 #include <array>
-#include <functional>
 
 #include "teams/roster_decisions.h"
 #include "teams/roster_pick.h"
@@ -16,8 +15,6 @@ using league::PlayerRecord;
 namespace {
 
 using ChartField = Byte PlayerRecord::*;
-using ScoreFn = std::function<double(int slot, const PlayerRecord& p, int k)>;
-using CandidateFn = std::function<bool(const PlayerRecord& p)>;
 
 constexpr int kRealSet = league::StatSetReal;
 
@@ -25,9 +22,11 @@ double Minutes(int side, int slot) { return Weights().PlayerWeight(slot, side, k
 const league::StatLine& Real(const PlayerRecord& p) { return p.SeasonStats[kRealSet]; }
 
 // Clears the chart of roster slots 1..50, then gives out 10 down to 1 by
-// repeated best picks among the team's players not yet on it.
-void FillChart(int side, int team, ChartField chart, bool needPositiveBest, const CandidateFn& candidate,
-               const ScoreFn& score) {
+// repeated best picks among the team's players not yet on it. candidate(p)
+// and score(slot, p, k) are called in place (500 scores a chart).
+template <class Candidate, class Score>
+void FillChart(int side, int team, ChartField chart, bool needPositiveBest, const Candidate& candidate,
+               const Score& score) {
   for (int slot = 1; slot <= 50; ++slot) SlotPlayer(side, slot).*chart = 0;
   for (int k = 10; k >= 1; --k) {
     BestPick pick;

@@ -1,6 +1,8 @@
 #include "teams/display_names.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 #include "teams/team_slots.h"
@@ -8,21 +10,19 @@
 namespace teams {
 
 void BuildPlayerDisplayNames(int sideSlot) {
-  std::array<std::string, 51> last, first;
-  for (int i = 1; i <= 50; ++i) {
-    const PlayerRecord& p = SlotPlayer(sideSlot, i);
-    last[i] = league::TrimText(p.LastName.str());
-    first[i] = league::TrimText(p.FirstName.str());
-  }
+  std::array<std::string, 51> last;
+  for (int i = 1; i <= 50; ++i) last[i] = league::TrimText(SlotPlayer(sideSlot, i).LastName.str());
+  // Slots whose last name another slot shares: neighbours once sorted by it.
+  std::array<int, 50> order;
+  std::iota(order.begin(), order.end(), 1);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return last[a] < last[b]; });
+  std::array<bool, 51> shared{};
+  for (std::size_t k = 1; k < order.size(); ++k)
+    if (last[order[k]] == last[order[k - 1]]) shared[order[k]] = shared[order[k - 1]] = true;
   auto& names = Weights().PlayerShortNames;
-  for (int i = 1; i <= 50; ++i) {
-    names(sideSlot, i) = last[i];
-    for (int j = 1; j <= 50; ++j)
-      if (j != i && last[j] == last[i]) {
-        names(sideSlot, i) = first[i] + " " + last[i];
-        break;
-      }
-  }
+  for (int i = 1; i <= 50; ++i)
+    names(sideSlot, i) =
+        shared[i] ? league::TrimText(SlotPlayer(sideSlot, i).FirstName.str()) + " " + last[i] : last[i];
 }
 
 }  // namespace teams

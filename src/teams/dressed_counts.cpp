@@ -59,30 +59,35 @@ void CountDressedPlayers(int sideSlot, int currentTeam) {
   s.DressedForwardCount[sideSlot] = 0;
   s.DressedDefenseCount[sideSlot] = 0;
   s.DressedCenterCount[sideSlot] = 0;
+  // Nothing below changes the game's state or the side's settled flag:
+  // read once for the whole roster (the engine counts at every command).
   const bool inGame = GameInProgress();
+  const GameStatusView view;
   const int gameTeam = prog.GameTeam[static_cast<std::size_t>(sideSlot)];
   const bool daily = DailyLineupsApply(gameTeam);
+  const bool settled = s.AvailabilitySettled[sideSlot] != 0;
+  const bool internet = prog.InternetGame == "Y"sv;
+  // The daily scratches: outside a game, and before the game screen of a
+  // game whose side is not yet settled.
+  const bool dailyScratches = !inGame || (prog.GameScreenShown != "Y"sv && daily && !settled);
 
   for (int slot = 1; slot <= 50; ++slot) {
     PlayerRecord& p = SlotPlayer(sideSlot, slot);
     if (p.TeamCode != currentTeam) continue;
-    if (!(inGame && s.AvailabilitySettled[sideSlot] != 0)) CheckPlayerAvailabilityFor(slot, sideSlot, currentTeam);
+    if (!(inGame && settled)) CheckPlayerAvailabilityFor(slot, sideSlot, currentTeam);
     league::Integer& scratched = s.Scratched(sideSlot, slot);
     const league::Integer available = s.AvailableToDress(sideSlot, slot);
-    bool counts = GameActiveStatus(p) == 0 && scratched == 0 && available == 1 && !InjuredForGame(p) &&
-                  p.SuspensionGames == 0;
+    const int active = view.ActiveStatus(p);
+    const bool injured = view.Injured(p);
+    bool counts = active == 0 && scratched == 0 && available == 1 && !injured && p.SuspensionGames == 0;
 
-    if (prog.InternetGame != "Y"sv) {
-      // The daily scratches: outside a game, and before the game screen of a
-      // game whose side is not yet settled.
-      if (!inGame || (prog.GameScreenShown != "Y"sv && daily && s.AvailabilitySettled[sideSlot] == 0)) {
-        if ((daily && ScratchedToday(p)) || available == 0) {
-          scratched = 1;
-          counts = false;
-        }
+    if (!internet) {
+      if (dailyScratches && ((daily && ScratchedToday(p)) || available == 0)) {
+        scratched = 1;
+        counts = false;
       }
-      if (InjuredForGame(p) || p.SuspensionGames != 0) counts = false;
-      if (GameActiveStatus(p) == league::PlayerInactive) {
+      if (injured || p.SuspensionGames != 0) counts = false;
+      if (active == league::PlayerInactive) {
         scratched = 1;
         counts = false;
       }

@@ -24,9 +24,9 @@ bool ExhibitionInProgress() { return GameInProgress() && Program().GameType == "
 
 bool ExhibitionWithoutLimits() { return ExhibitionInProgress() && league::Rules().ExhibitionRosterLimits != 1; }
 
-int GameActiveStatus(const PlayerRecord& p) { return ExhibitionWithoutLimits() ? 0 : p.InactiveFlag; }
+int GameActiveStatus(const PlayerRecord& p) { return GameStatusView{}.ActiveStatus(p); }
 
-bool InjuredForGame(const PlayerRecord& p) { return p.InjuryReturnMonth > 0 && !ExhibitionInProgress(); }
+bool InjuredForGame(const PlayerRecord& p) { return GameStatusView{}.Injured(p); }
 
 bool OutsideWindow(const PlayerRecord& p) {
   const int m = Program().TodayMonth;

@@ -20,6 +20,15 @@ bool ExhibitionWithoutLimits();
 int GameActiveStatus(const league::PlayerRecord& p);  // InactiveFlag, 0 when exempt
 bool InjuredForGame(const league::PlayerRecord& p);   // InjuryReturnMonth above 0, not in an exhibition
 
+// The same two answers for a pass over a roster: the game's state is read
+// once, not for every player.
+struct GameStatusView {
+  bool exhibition = ExhibitionInProgress();
+  bool withoutLimits = ExhibitionWithoutLimits();
+  int ActiveStatus(const league::PlayerRecord& p) const { return withoutLimits ? 0 : p.InactiveFlag; }
+  bool Injured(const league::PlayerRecord& p) const { return p.InjuryReturnMonth > 0 && !exhibition; }
+};
+
 // True when the league date lies outside the player's transaction window.
 bool OutsideWindow(const league::PlayerRecord& p);
 // The player is in his team's daily lineup scratches for the league date.

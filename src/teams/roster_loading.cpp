@@ -38,10 +38,7 @@ int StandingsGames(const TeamRecord& t) { return static_cast<int>(t.Wins) + t.Lo
 // its roster does not list, in file order, while roster entries are free.
 void AddUnlistedPlayers(int team, TeamRecord& t, league::RecordFile& file) {
   // No further than the last player number: k always fits a roster entry.
-  const long count = league::PlayersToRead(file);
-  const std::vector<league::Integer> codes = league::StoredTeamCodes(file, count);
-  for (long k = 1; k <= count; ++k) {
-    if (codes[static_cast<std::size_t>(k)] != team) continue;
+  for (const long k : league::StoredPlayersOf(file, static_cast<league::Integer>(team))) {
     const auto& roster = t.RosterPlayers;
     if (std::find(roster.begin(), roster.end(), k) != roster.end()) continue;
     const auto free = std::find(t.RosterPlayers.begin(), t.RosterPlayers.end(), 0);

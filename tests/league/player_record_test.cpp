@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "league/program_state.h"
@@ -349,4 +350,47 @@ TEST_F(PlayerRecordFileTest, WrittenAtItsOwnNumberAndReadBack) {
   p.PlayerNumber = 30001;
   EXPECT_THROW(WritePlayerRecord(p), std::out_of_range);
   EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVPLAYER").size(), 3 * PlayerRecordLength);
+}
+
+// The team index behind the roster scan is read once, and read again after
+// any write of the file: through another handle, a whole-file rewrite, or a
+// change on the disk from outside the program.
+TEST_F(PlayerRecordFileTest, StoredPlayersOfFollowsEveryWriteOfTheFile) {
+  const std::filesystem::path path = leagueDir / "QVPLAYER";
+  auto put = [](RecordFile& f, long n, int team) {
+    PlayerRecord p;
+    p.PlayerNumber = static_cast<Integer>(n);
+    p.TeamCode = static_cast<Integer>(team);
+    f.Put(n, p);
+  };
+  RecordFile file(path, PlayerRecordLength);
+  put(file, 1, 7);
+  put(file, 2, 8);
+  put(file, 3, 7);
+  EXPECT_EQ(StoredPlayersOf(file, 7), (std::vector<long>{1, 3}));
+  EXPECT_EQ(StoredPlayersOf(file, 9), std::vector<long>{});
+  {
+    RecordFile other(path, PlayerRecordLength);
+    put(other, 2, 7);
+  }
+  EXPECT_EQ(StoredPlayersOf(file, 7), (std::vector<long>{1, 2, 3}));
+  file.Close();
+  {
+    FileRewrite rewrite(path, PlayerRecordLength);
+    put(rewrite.File(), 2, 8);
+    put(rewrite.File(), 4, 7);
+    rewrite.Commit();
+  }
+  RecordFile again(path, PlayerRecordLength);
+  EXPECT_EQ(StoredPlayersOf(again, 7), (std::vector<long>{4}));
+  EXPECT_EQ(StoredPlayersOf(again, 8), (std::vector<long>{2}));
+  {
+    PlayerRecord p;
+    p.PlayerNumber = 5;
+    p.TeamCode = 7;
+    const std::vector<Byte> image = Pack(p);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  }
+  EXPECT_EQ(StoredPlayersOf(again, 7), (std::vector<long>{4, 5}));
 }
