@@ -269,10 +269,10 @@ TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
 }
 
 TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
-  // A save that changes records of a file as last seen writes them where
-  // they are; any other change replaces the file whole (a second name of the old file keeps the old
-  // bytes); an unchanged image writes nothing. The file always ends up as
-  // the image.
+  // A save writes the records that differ where they are and sets the
+  // length (a second name of the file sees the new bytes), also when the
+  // file changed behind the save; an unchanged image writes nothing. The
+  // file always ends up as the image.
   const auto path = leagueDir / "Sked.skd";
   const auto old = root / "Sked.old";
   auto image = [](int first, int third) {
@@ -285,26 +285,24 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
     const char* name;
     std::vector<Byte> next;
     std::function<void()> behind;  // a change of the file not made through the save
-    bool inPlace;
   } cases[] = {
-      {"unchanged", image(1, 1), nullptr, true},
-      {"one record", image(2, 1), nullptr, true},
-      {"two records", image(3, 3), nullptr, true},
-      {"shorter", std::vector<Byte>(150, 1), nullptr, false},
+      {"unchanged", image(1, 1), nullptr},
+      {"one record", image(2, 1), nullptr},
+      {"two records", image(3, 3), nullptr},
+      {"shorter", std::vector<Byte>(150, 1), nullptr},
+      {"longer", std::vector<Byte>(260, 1), nullptr},
       {"file rewritten behind the save", image(1, 1),
        [&] {
          FileRewrite w(path, 50);
          std::vector<Byte> other(200, 5);
          w.File().PutBytes(1, other.data(), other.size());
          w.Commit();
-       },
-       false},
+       }},
       {"record changed behind the save", image(2, 1),
        [&] {
          Byte b = 9;
          RecordFile(path, 50).PutBytes(1, &b, 1);
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     ForgetWholeImages();
@@ -316,10 +314,7 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
     std::filesystem::create_hard_link(path, old);
     SaveWholeImage(path, 50, c.next);
     EXPECT_EQ(ReadFileBytes(path), c.next) << c.name;
-    EXPECT_EQ(ReadFileBytes(old) == c.next, c.inPlace) << c.name;
-    if (!c.inPlace) {
-      EXPECT_EQ(ReadFileBytes(old), before) << c.name;
-    }
+    EXPECT_EQ(ReadFileBytes(old), c.next) << c.name;
     EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~")) << c.name;
   }
 }
@@ -342,7 +337,7 @@ TEST_F(RecordFileTest, AStopAtAnyStepOfASaveLeavesTheOldFileOrTheNew) {
     for (bool stopped = true; stopped; ++step) {
       ForgetWholeImages();
       std::filesystem::remove(path);
-      std::filesystem::remove(leagueDir / "QvRecords.jnl~");
+      std::filesystem::remove(leagueDir / "Folder.jnl~");
       SaveWholeImage(path, 40, old);
       StopAtFileStep(step);
       stopped = false;
@@ -382,18 +377,20 @@ TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
   EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
 }
 
-TEST_F(RecordFileTest, AnAppliedJournalIsOnTheDiskBeforeItsFileIsWrittenAnotherWay) {
-  // The applied mark of a journal is left to the system; a later write of
-  // the file by another way first puts that mark on the disk, so no replay
-  // after a power cut can undo the later write. Once is enough.
+TEST_F(RecordFileTest, AJournalIsSettledBeforeItsFileIsWrittenAnotherWay) {
+  // The files a journal wrote are left to the system until it is settled; a
+  // later write of such a file by another way first settles it (the files
+  // synced, the journal emptied), so no replay after a power cut can undo
+  // the later write. Once is enough.
   const auto path = leagueDir / "QvRecords";
   std::vector<Byte> image(5 * 40, 1);
   SaveWholeImage(path, 40, image);
   image[0] = image[85] = 2;
   SaveWholeImage(path, 40, image);  // through the journal
   const Byte b = 7;
-  auto stopAtFirstStepOfAWrite = [&] {
-    StopAtFileStep(1);
+  const auto journal = leagueDir / "Folder.jnl~";
+  auto stopAtThirdStepOfAWrite = [&] {
+    StopAtFileStep(3);
     std::string stoppedAt;
     try {
       RecordFile(path, 40).PutBytes(2, &b, 1);
@@ -403,17 +400,19 @@ TEST_F(RecordFileTest, AnAppliedJournalIsOnTheDiskBeforeItsFileIsWrittenAnotherW
     StopAtFileStep(0);
     return stoppedAt;
   };
-  EXPECT_NE(stopAtFirstStepOfAWrite().find("QvRecords.jnl~"), std::string::npos);
+  EXPECT_GT(std::filesystem::file_size(journal), 0u);
+  // The file synced, then the journal emptied and synced, then the write.
+  EXPECT_NE(stopAtThirdStepOfAWrite().find("Folder.jnl~"), std::string::npos);
   RecordFile(path, 40).PutBytes(2, &b, 1);
-  const std::string second = stopAtFirstStepOfAWrite();
-  EXPECT_NE(second.find("QvRecords"), std::string::npos);
-  EXPECT_EQ(second.find(".jnl~"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+  EXPECT_EQ(stopAtThirdStepOfAWrite(), "");  // one step: nothing left to settle
+  EXPECT_EQ(ReadFileBytes(path)[40], 7);
 }
 
 TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
-  // Within a batch a whole-file replacement leaves the target as it was
-  // until Finish; a batch ended without Finish drops it, temporary file and
-  // all. A save of a whole image is in place when it returns, batch or not.
+  // Within a batch a whole-file replacement and a save of a whole image
+  // leave their files as they were until Finish; a batch ended without
+  // Finish drops them, temporary file and all.
   const auto film = leagueDir / "1 0101 Oct 1 A 1 B 2.flm";
   const auto text = leagueDir / "VZ.txt";
   const auto sked = leagueDir / "Sked.skd";
@@ -421,6 +420,7 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
   for (bool finish : {false, true}) {
     SCOPED_TRACE(finish ? "finished" : "dropped");
     WriteTextFileAtomically(text, "old");
+    SaveWholeImage(sked, 30, oldBytes);
     {
       FileRewrite w(film, 30);
       w.File().PutBytes(1, oldBytes.data(), oldBytes.size());
@@ -433,12 +433,13 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
       w.Commit();
       WriteTextFileAtomically(text, "new");
       SaveWholeImage(sked, 30, newBytes);
-      EXPECT_EQ(ReadFileBytes(sked), newBytes);
+      EXPECT_EQ(ReadFileBytes(sked), oldBytes);
       EXPECT_EQ(ReadFileBytes(film), oldBytes);
       EXPECT_EQ(ReadFileBytes(text), std::vector<Byte>({'o', 'l', 'd'}));
       if (finish) batch.Finish();
     }
     EXPECT_EQ(ReadFileBytes(film), finish ? newBytes : oldBytes);
+    EXPECT_EQ(ReadFileBytes(sked), finish ? newBytes : oldBytes);
     EXPECT_EQ(ReadFileBytes(text), finish ? std::vector<Byte>({'n', 'e', 'w'}) : std::vector<Byte>({'o', 'l', 'd'}));
     for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
       EXPECT_FALSE(entry.path().string().ends_with(".tmp~")) << entry.path();
