@@ -14,6 +14,7 @@
 using namespace league;
 using testing_support::ProgramTest;
 using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 namespace {
 
@@ -459,4 +460,126 @@ TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
   rewrite.Commit();
   batch.Finish();
   EXPECT_EQ(ReadFileBytes(path), first);
+}
+
+TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
+  // Writes and length changes wait for Finish while reads of the file see
+  // them; a batch dropped leaves every file as it was, one it made gone.
+  const auto teams = leagueDir / "Teams", fresh = leagueDir / "B001";
+  const std::vector<Byte> old(3 * 20, 1);
+  WriteFileBytes(teams, old);
+  const Byte two[20] = {2, 2}, three[5] = {3, 3, 3, 3, 3};
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    {
+      FolderSyncBatch batch;
+      RecordFile f(teams, 20);
+      f.PutBytes(2, two, sizeof two);
+      f.PutBytes(5, two, sizeof two);  // past the end: record 4 reads as zeros
+      f.PutBytes(2, three, sizeof three);
+      RecordFile(fresh, 20).PutBytes(1, three, sizeof three);
+      EXPECT_EQ(f.Length(), 100u);
+      std::vector<Byte> seen(100);
+      f.GetBytes(1, seen.data(), seen.size());
+      std::vector<Byte> expected = old;
+      expected.resize(100);
+      std::copy(two, two + 20, expected.begin() + 20);
+      std::copy(three, three + 5, expected.begin() + 20);
+      std::copy(two, two + 20, expected.begin() + 80);
+      EXPECT_EQ(seen, expected);
+      f.Resize(30);  // cut into record 2, then lengthened again by a write
+      f.PutBytes(4, three, sizeof three);
+      f.GetBytes(1, seen.data(), seen.size());
+      expected.resize(30);
+      expected.resize(100);
+      std::copy(three, three + 5, expected.begin() + 60);
+      expected.resize(65);
+      seen.resize(65);
+      EXPECT_EQ(seen, expected);
+      EXPECT_EQ(f.Length(), 65u);
+      EXPECT_EQ(ReadFileBytes(teams), old);
+      if (finish) {
+        batch.Finish();
+        EXPECT_EQ(ReadFileBytes(teams), expected);
+        EXPECT_EQ(ReadFileBytes(fresh), std::vector<Byte>(three, three + 5));
+      }
+    }
+    if (!finish) {
+      EXPECT_EQ(ReadFileBytes(teams), old);
+      EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
+  }
+}
+
+TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
+  // A batch writes two files; each case stops its Finish at one write or
+  // sync. The folder as the stop left it is copied, as after a kill, and a
+  // new run opens the copy: both files are old or both new, the new ones
+  // once the journal was on the disk. A journal cut short changes nothing.
+  const std::vector<Byte> oldA(4 * 10, 1), oldB(2 * 10, 5);
+  const Byte nine[10] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  auto post = [&] {
+    FolderSyncBatch batch;
+    RecordFile a(leagueDir / "A", 10), b(leagueDir / "B", 10);
+    a.PutBytes(1, nine, sizeof nine);
+    a.PutBytes(4, nine, sizeof nine);
+    b.PutBytes(3, nine, sizeof nine);
+    b.Resize(25);
+    batch.Finish();
+  };
+  std::vector<Byte> newA = oldA, newB = oldB;
+  std::fill_n(newA.begin(), 10, 9);
+  std::fill_n(newA.begin() + 30, 10, 9);
+  newB.resize(25);
+  std::fill_n(newB.begin() + 20, 5, 9);
+  const auto copy = root / "copy";
+  auto restartOnCopy = [&](const std::vector<Byte>& journal) {
+    ForgetWholeImages();
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    WriteFileBytes(copy / "A", ReadFileBytes(leagueDir / "A"));
+    WriteFileBytes(copy / "B", ReadFileBytes(leagueDir / "B"));
+    WriteFileBytes(copy / "Folder.jnl~", journal);
+    RecordFile(copy / "B", 10).Close();
+    return std::make_pair(ReadFileBytes(copy / "A"), ReadFileBytes(copy / "B"));
+  };
+  auto fresh = [&] {
+    ForgetWholeImages();
+    std::filesystem::remove(leagueDir / "Folder.jnl~");
+    WriteFileBytes(leagueDir / "A", oldA);
+    WriteFileBytes(leagueDir / "B", oldB);
+  };
+  bool sawOld = false, sawNew = false;
+  long step = 1;
+  for (bool stopped = true; stopped; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    fresh();
+    StopAtFileStep(step);
+    stopped = false;
+    try {
+      post();
+    } catch (const FileError&) {
+      stopped = true;
+    }
+    StopAtFileStep(0);
+    const auto journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    const auto [a, b] = restartOnCopy(journal);
+    ASSERT_TRUE((a == oldA && b == oldB) || (a == newA && b == newB));
+    (a == oldA ? sawOld : sawNew) = true;
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+  EXPECT_GT(step, 4);
+  // A whole journal beside the old files finishes them; one byte short, it
+  // is ignored.
+  fresh();
+  post();
+  std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+  ASSERT_FALSE(journal.empty());
+  for (bool whole : {true, false}) {
+    WriteFileBytes(leagueDir / "A", oldA);
+    WriteFileBytes(leagueDir / "B", oldB);
+    if (!whole) journal.pop_back();
+    EXPECT_EQ(restartOnCopy(journal), whole ? std::make_pair(newA, newB) : std::make_pair(oldA, oldB));
+    EXPECT_EQ(ReadFileBytes(copy / "Folder.jnl~").size(), 0u);  // settled
+  }
 }
