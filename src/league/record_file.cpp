@@ -145,6 +145,7 @@ struct HeldFile {
   std::uint64_t length = 0;                           // of the file once the writes are in
 
   void Write(std::uint64_t off, const Byte* bytes, std::size_t n) {
+    if (n == 0) return;
     const std::uint64_t end = off + n;
     length = std::max(length, end);
     auto first = writes.upper_bound(off);
@@ -408,6 +409,7 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
       ApplyInPlace(path, file);
       journal.written.insert(path);
     }
+  journal.applied = true;
   journal.end = bytes.size();  // settled below whatever it holds
   Settle(folder, journal);
 }
