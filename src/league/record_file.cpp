@@ -217,6 +217,10 @@ HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
   return it->second;
 }
 
+// The whole image noted of a file (SaveWholeImage), forgotten when the
+// writes it was noted with are dropped.
+void ForgetNote(const std::filesystem::path& path);
+
 // Files a batch created empty on opening them: a batch dropped removes them.
 std::set<std::filesystem::path>& CreatedInBatch() {
   static std::set<std::filesystem::path> files;
@@ -525,6 +529,7 @@ void AddPendingReplacement(const std::filesystem::path& temp, const std::filesys
   std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) { return r.target == target; });
   PendingReplacements().push_back({temp, target});
   Held().erase(target);
+  ForgetNote(target);
 }
 
 // A file read or saved again within the batch gets its waiting
@@ -671,6 +676,7 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
 void TruncateFile(const std::filesystem::path& path) {
   SettleJournalOf(path);
   Held().erase(path);
+  ForgetNote(path);
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw FileError(Why("Cannot write", path));
@@ -767,6 +773,8 @@ std::map<std::filesystem::path, NotedImage>& NotedImages() {
   static std::map<std::filesystem::path, NotedImage> images;
   return images;
 }
+
+void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); }
 
 void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
   if (batchOpen && HeldOf(path)) {
