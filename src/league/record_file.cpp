@@ -716,26 +716,33 @@ void FileRewrite::Commit() {
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
-  if (!PendingReplacements().empty()) TakePlaceNow(target);
+  if (batchOpen) {
+    // Small: the whole text goes through the journal with the batch's other
+    // writes, with no sync or rename of its own.
+    std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) {
+      if (r.target == target) RemoveQuietly(r.temp);
+      return r.target == target;
+    });
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(target, ec);
+    HeldFile& file = Hold(target, ec ? 0 : size);
+    file.Resize(0);
+    file.Write(0, reinterpret_cast<const Byte*>(content.data()), content.size());
+    ForgetNote(target);
+    return;
+  }
   std::filesystem::path temp = target;
   temp += ".tmp~";
   FileStep(temp);
   errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
-  const bool waits = batchOpen;
-  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() &&
-                       (waits ? std::fflush(out) == 0 : SyncStream(out));
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && SyncStream(out);
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
     RemoveQuietly(temp);
     throw FileError(why);
-  }
-  if (waits) {
-    StartWriteback(temp);
-    AddPendingReplacement(temp, target);
-    return;
   }
   ReplaceWith(temp, target);
 }

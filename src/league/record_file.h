@@ -117,7 +117,7 @@ class FileRewrite {
 };
 
 // Writes a whole file through a temporary file put on the disk (fsync) and
-// a rename, as FileRewrite does.
+// a rename, as FileRewrite does; within a FolderSyncBatch, as its writes.
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
 
 // Whole-file saves of record files a game rewrites every time (schedule,
@@ -144,8 +144,10 @@ void ReplayJournal(const std::filesystem::path& target);
 // A posting. While one lives:
 // - the in-place writes of record files (RecordFile::PutBytes, Resize) are
 //   held; reads of those files see them;
-// - whole-file replacements (FileRewrite, WriteTextFileAtomically) are put
-//   on the disk in the background.
+// - texts saved whole (WriteTextFileAtomically) are held as their file's
+//   writes;
+// - whole-file replacements (FileRewrite) are put on the disk in the
+//   background.
 // Finish puts all held writes into one record appended to the journal of
 // the folder most of them belong to, synced once: from then on the posting
 // stands whole, whatever stops. They are then made in place (not synced:

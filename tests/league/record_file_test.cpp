@@ -448,18 +448,31 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
 }
 
 TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
+  // A text saved in a batch is held with its writes; a whole-file
+  // replacement waiting is put in place before the file is read again.
   const auto path = leagueDir / "Sked.skd";
-  const std::vector<Byte> first(60, 1), second(90, 2);
+  const std::vector<Byte> first(60, 1), second(90, 2), third(30, 3);
   FolderSyncBatch batch;
   WriteTextFileAtomically(path, std::string(first.begin(), first.end()));
   EXPECT_EQ(RecordFile(path, 30).Length(), first.size());
   WriteTextFileAtomically(path, std::string(second.begin(), second.end()));
+  {
+    std::vector<Byte> seen(second.size());
+    RecordFile(path, 30).GetBytes(1, seen.data(), seen.size());
+    EXPECT_EQ(seen, second);
+  }
+  {
+    FileRewrite rewrite(path, 30);
+    rewrite.File().PutBytes(1, first.data(), first.size());
+    rewrite.Commit();
+  }
   FileRewrite rewrite(path, 30);
-  EXPECT_EQ(ReadFileBytes(path), second);
-  rewrite.File().PutBytes(1, first.data(), first.size());
+  EXPECT_EQ(ReadFileBytes(path), first);
+  rewrite.File().PutBytes(1, third.data(), third.size());
   rewrite.Commit();
   batch.Finish();
-  EXPECT_EQ(ReadFileBytes(path), first);
+  EXPECT_EQ(ReadFileBytes(path), third);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~"));
 }
 
 TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
