@@ -245,7 +245,7 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kJournalName[] = "Folder.jnl~";
 // Past this many bytes the journal is settled after a posting.
-constexpr std::uint64_t kSettleAtBytes = 8u << 20;
+constexpr std::uint64_t kSettleAtBytes = 32u << 20;
 
 std::uint32_t Checksum(const Byte* data, std::size_t n) {
   std::uint32_t h = 2166136261u;  // FNV-1a
