@@ -253,6 +253,21 @@ std::uint32_t Checksum(const Byte* data, std::size_t n) {
   return h;
 }
 
+// The checksum of a posting's record: FNV-style over eight bytes a step,
+// as a posting carries a few hundred kilobytes.
+std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
+  std::uint64_t h = 14695981039346656037ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, data + i, sizeof word);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
 template <class T>
 void PutValue(std::vector<Byte>& out, T v) {
   const auto* b = reinterpret_cast<const Byte*>(&v);
@@ -320,7 +335,7 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
   }
   const auto length = static_cast<std::uint32_t>(out.size() + 4);
   std::memcpy(out.data() + 4, &length, sizeof length);
-  PutValue(out, Checksum(out.data(), out.size()));
+  PutValue(out, RecordChecksum(out.data(), out.size()));
   return out;
 }
 
@@ -336,7 +351,7 @@ std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::
     at += 4;
     if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
     std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
-    if (sum != Checksum(in.data() + start, length - 4)) break;
+    if (sum != RecordChecksum(in.data() + start, length - 4)) break;
     const std::vector<Byte> record(in.begin() + static_cast<long>(start),
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
