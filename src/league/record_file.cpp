@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -45,6 +46,67 @@ void SyncFolder(std::filesystem::path folder) {
   ::close(fd);
 }
 
+void RemoveQuietly(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+}
+
+class Fd {
+ public:
+  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  bool IsOpen() const { return fd_ >= 0; }
+  void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
+    FileStep(path_);
+    errno = 0;
+    const auto* bytes = static_cast<const char*>(data);
+    for (std::size_t done = 0; done < n;) {
+      const ssize_t put = ::pwrite(fd_, bytes + done, n - done, static_cast<off_t>(off + done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) throw FileError(Why("Cannot write", path_));
+      done += static_cast<std::size_t>(put);
+    }
+  }
+  std::uint64_t Size() {
+    struct stat st {};
+    errno = 0;
+    if (::fstat(fd_, &st) != 0) throw FileError(Why("Cannot read", path_));
+    return static_cast<std::uint64_t>(st.st_size);
+  }
+  void Resize(std::uint64_t size) {
+    FileStep(path_);
+    errno = 0;
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw FileError(Why("Cannot write", path_));
+  }
+  // The bytes reach the disk; the file's times need not.
+  void SyncData() {
+    FileStep(path_);
+    errno = 0;
+    if (::fdatasync(fd_) != 0) throw FileError(Why("Cannot write", path_));
+  }
+  std::vector<Byte> ReadAll() {
+    std::vector<Byte> all(static_cast<std::size_t>(Size()));
+    std::size_t done = 0;
+    while (done < all.size()) {
+      const ssize_t got = ::pread(fd_, all.data() + done, all.size() - done, static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw FileError(Why("Cannot read", path_));
+      if (got == 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    all.resize(done);
+    return all;
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+};
+
 // Folders whose sync waits for the end of a FolderSyncBatch.
 bool batchOpen = false;
 std::set<std::filesystem::path>& PendingFolders() {
@@ -61,10 +123,6 @@ std::vector<PendingReplacement>& PendingReplacements() {
   static std::vector<PendingReplacement> pending;
   return pending;
 }
-// Off while a save must find its file replaced when it returns.
-bool replacementsWait = true;
-
-bool ReplacementWaits() { return batchOpen && replacementsWait; }
 
 // Has the system start writing the file's bytes to the disk, without
 // waiting: the sync at the batch's end then finds little left to do.
@@ -75,27 +133,382 @@ void StartWriteback(const std::filesystem::path& p) {
   ::close(fd);
 }
 
-void RemoveQuietly(const std::filesystem::path& p) {
-  std::error_code ec;
-  std::filesystem::remove(p, ec);
+// ---------------------------------------------------------------------------
+// Writes held by a batch. While a FolderSyncBatch lives, the in-place writes
+// of record files wait here; reads of those files see them. Finish puts them
+// all through one journal.
+
+constexpr std::uint64_t kNoFloor = std::numeric_limits<std::uint64_t>::max();
+
+struct HeldFile {
+  std::map<std::uint64_t, std::vector<Byte>> writes;  // by offset, none overlapping
+  std::uint64_t diskLength = 0;                       // of the file when first held
+  std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
+  std::uint64_t length = 0;                           // of the file once the writes are in
+
+  void Write(std::uint64_t off, const Byte* bytes, std::size_t n) {
+    if (n == 0) return;
+    const std::uint64_t end = off + n;
+    length = std::max(length, end);
+    auto first = writes.upper_bound(off);
+    if (first != writes.begin()) {
+      auto before = std::prev(first);
+      if (before->first + before->second.size() > off) first = before;
+    }
+    if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
+      // The usual case: a record written again where it was.
+      std::memcpy(first->second.data() + (off - first->first), bytes, n);
+      return;
+    }
+    auto last = first;
+    std::uint64_t from = off, to = end;
+    for (; last != writes.end() && last->first < end; ++last) {
+      from = std::min(from, last->first);
+      to = std::max<std::uint64_t>(to, last->first + last->second.size());
+    }
+    std::vector<Byte> merged(static_cast<std::size_t>(to - from));
+    for (auto it = first; it != last; ++it)
+      std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
+    std::memcpy(merged.data() + (off - from), bytes, n);
+    writes.erase(first, last);
+    writes.emplace(from, std::move(merged));
+  }
+
+  void Resize(std::uint64_t size) {
+    for (auto it = writes.lower_bound(size); it != writes.end();) it = writes.erase(it);
+    if (!writes.empty()) {
+      auto& [off, bytes] = *writes.rbegin();
+      if (off + bytes.size() > size) bytes.resize(static_cast<std::size_t>(size - off));
+    }
+    floor = std::min(floor, size);
+    length = size;
+  }
+
+  // Over count bytes at off read from the disk (zeros past its end).
+  void Overlay(std::uint64_t off, Byte* out, std::size_t count) const {
+    const std::uint64_t end = off + count;
+    if (floor < end) {
+      const std::uint64_t from = std::max(floor, off);
+      std::memset(out + (from - off), 0, static_cast<std::size_t>(end - from));
+    }
+    auto it = writes.upper_bound(off);
+    if (it != writes.begin()) --it;
+    for (; it != writes.end() && it->first < end; ++it) {
+      const std::uint64_t from = std::max(off, it->first);
+      const std::uint64_t to = std::min<std::uint64_t>(end, it->first + it->second.size());
+      if (from < to)
+        std::memcpy(out + (from - off), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+    }
+  }
+};
+
+std::map<std::filesystem::path, HeldFile>& Held() {
+  static std::map<std::filesystem::path, HeldFile> held;
+  return held;
 }
 
-// Journals marked applied whose mark may not be on the disk yet. Their file
-// was synced before the mark, so replaying such a journal after a power cut
-// writes the same bytes again; only a later write to the file by another way
-// would be undone by it. SettleJournalOf puts the mark on the disk first.
-// Files looked for a journal and found without one (ReplayJournal).
-std::set<std::filesystem::path>& FilesWithoutJournal() {
+HeldFile* HeldOf(const std::filesystem::path& p) {
+  if (Held().empty()) return nullptr;
+  auto it = Held().find(p);
+  return it == Held().end() ? nullptr : &it->second;
+}
+
+HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
+  auto [it, fresh] = Held().try_emplace(p);
+  if (fresh) it->second.diskLength = it->second.length = diskLength;
+  return it->second;
+}
+
+// The whole image noted of a file (SaveWholeImage), forgotten when the
+// writes it was noted with are dropped.
+void ForgetNote(const std::filesystem::path& path);
+
+// Files a batch created empty on opening them: a batch dropped removes them.
+std::set<std::filesystem::path>& CreatedInBatch() {
   static std::set<std::filesystem::path> files;
   return files;
 }
 
-std::set<std::filesystem::path>& UnsettledJournals() {
-  static std::set<std::filesystem::path> journals;
-  return journals;
+// ---------------------------------------------------------------------------
+// The folder journal, "Folder.jnl~": the postings of a folder appended one
+// after the other, each on the disk (one sync) before its writes are made in
+// place. A posting's record: "ZZP1", its length (32 bits), the file count
+// (32 bits); per file its name (16-bit length, bytes; a bare name for a file
+// of the journal's folder), the length it is cut to first (64 bits, all ones
+// for none), its final length (64 bits), the write count (32 bits) and the
+// writes (offset 64 bits, length 32 bits, bytes); last a checksum (32 bits)
+// of all before it, the record's commit mark. A record cut short and all
+// after it never count. The files a record wrote are put on the disk later,
+// all at once ("settling"), and the journal is then emptied: before the
+// journal grows large, before any of those files is written by another way,
+// at a reset and at the program's end. Until then a replay (the first open
+// of a file of the folder in a run) writes the same bytes again.
+
+constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
+constexpr char kJournalName[] = "Folder.jnl~";
+// Past this many bytes the journal is settled after a posting.
+constexpr std::uint64_t kSettleAtBytes = 32u << 20;
+
+std::uint32_t Checksum(const Byte* data, std::size_t n) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 16777619u;
+  return h;
 }
 
-void SettleJournalOf(const std::filesystem::path& target);
+// The checksum of a posting's record: FNV-style over eight bytes a step,
+// as a posting carries a few hundred kilobytes.
+std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
+  std::uint64_t h = 14695981039346656037ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, data + i, sizeof word);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+template <class T>
+void PutValue(std::vector<Byte>& out, T v) {
+  const auto* b = reinterpret_cast<const Byte*>(&v);
+  out.insert(out.end(), b, b + sizeof v);
+}
+
+template <class T>
+bool TakeValue(const std::vector<Byte>& in, std::size_t& at, T& v) {
+  if (in.size() < at || in.size() - at < sizeof v) return false;
+  std::memcpy(&v, in.data() + at, sizeof v);
+  at += sizeof v;
+  return true;
+}
+
+struct FolderJournal {
+  std::uint64_t end = 0;                     // bytes of the complete records
+  bool applied = true;                       // false: a record on the disk may not be in place
+  std::set<std::filesystem::path> written;   // files its records wrote, not yet settled
+};
+
+void Settle(const std::filesystem::path& folder, FolderJournal& journal);
+
+// Folders whose journal this run has looked at: it knows them from then on.
+// At the program's end each is settled, so none is left to replay.
+struct JournalTable {
+  std::map<std::filesystem::path, FolderJournal> folders;
+  ~JournalTable() {
+    try {
+      for (auto& [folder, journal] : folders)
+        if (journal.applied) Settle(folder, journal);
+    } catch (...) {
+      // The journal stays; the next run replays it.
+    }
+  }
+};
+std::map<std::filesystem::path, FolderJournal>& Journals() {
+  static JournalTable table;
+  return table.folders;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  return folder.empty() ? "." : folder;
+}
+
+std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
+
+std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
+  std::vector<Byte> out(kPostingMagic, kPostingMagic + 4);
+  PutValue<std::uint32_t>(out, 0);  // the length, below
+  PutValue(out, static_cast<std::uint32_t>(Held().size()));
+  for (const auto& [path, file] : Held()) {
+    const std::string name =
+        FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
+    PutValue(out, static_cast<std::uint16_t>(name.size()));
+    out.insert(out.end(), name.begin(), name.end());
+    PutValue(out, file.floor);
+    PutValue(out, file.length);
+    PutValue(out, static_cast<std::uint32_t>(file.writes.size()));
+    for (const auto& [off, bytes] : file.writes) {
+      PutValue(out, off);
+      PutValue(out, static_cast<std::uint32_t>(bytes.size()));
+      out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+  }
+  const auto length = static_cast<std::uint32_t>(out.size() + 4);
+  std::memcpy(out.data() + 4, &length, sizeof length);
+  PutValue(out, RecordChecksum(out.data(), out.size()));
+  return out;
+}
+
+// The files of the complete records of a journal's bytes, in order, as
+// HeldFiles; stops at the first record cut short.
+std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::vector<Byte>& in,
+                                                                     const std::filesystem::path& folder) {
+  std::vector<std::map<std::filesystem::path, HeldFile>> postings;
+  std::size_t at = 0;
+  while (in.size() - at >= 8 && std::memcmp(in.data() + at, kPostingMagic, 4) == 0) {
+    const std::size_t start = at;
+    std::uint32_t length = 0, files = 0, sum = 0;
+    at += 4;
+    if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
+    std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
+    if (sum != RecordChecksum(in.data() + start, length - 4)) break;
+    const std::vector<Byte> record(in.begin() + static_cast<long>(start),
+                                   in.begin() + static_cast<long>(start + length - 4));
+    std::size_t r = at - start;
+    std::map<std::filesystem::path, HeldFile> posting;
+    bool whole = TakeValue(record, r, files);
+    for (std::uint32_t f = 0; whole && f < files; ++f) {
+      std::uint16_t nameLength = 0;
+      std::uint32_t writes = 0;
+      HeldFile file;
+      whole = TakeValue(record, r, nameLength) && record.size() - r >= nameLength;
+      if (!whole) break;
+      const std::filesystem::path name(std::string(record.begin() + static_cast<long>(r),
+                                                   record.begin() + static_cast<long>(r + nameLength)));
+      r += nameLength;
+      whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
+      for (std::uint32_t w = 0; whole && w < writes; ++w) {
+        std::uint64_t off = 0;
+        std::uint32_t n = 0;
+        whole = TakeValue(record, r, off) && TakeValue(record, r, n) && record.size() - r >= n;
+        if (whole) file.writes.emplace(off, std::vector<Byte>(record.begin() + static_cast<long>(r),
+                                                              record.begin() + static_cast<long>(r + n)));
+        r += n;
+      }
+      posting[name.is_absolute() ? name : folder / name] = std::move(file);
+    }
+    if (!whole) break;
+    postings.push_back(std::move(posting));
+    at = start + length;
+  }
+  return postings;
+}
+
+// Writes one file's part of a posting in place (not synced).
+void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file) {
+  Fd out(path, O_RDWR | O_CREAT);
+  errno = 0;
+  if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
+  if (file.floor != kNoFloor && out.Size() > file.floor) out.Resize(file.floor);
+  for (const auto& [off, bytes] : file.writes) out.WriteAt(bytes.data(), bytes.size(), off);
+  if (out.Size() != file.length) out.Resize(file.length);
+}
+
+// The files the journal's records wrote reach the disk, then the journal is
+// emptied: nothing is left to replay.
+void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
+  if (journal.end == 0) return;
+  std::set<std::filesystem::path> folders{folder};
+  for (const std::filesystem::path& p : journal.written) {
+    Fd file(p, O_RDWR);
+    if (file.IsOpen()) file.SyncData();
+    folders.insert(FolderOf(p));
+  }
+  for (const std::filesystem::path& f : folders) SyncFolder(f);
+  Fd log(JournalPathOf(folder), O_RDWR);
+  if (log.IsOpen()) {
+    log.Resize(0);
+    log.SyncData();
+  }
+  journal = FolderJournal{};
+}
+
+// Applies every complete record of the folder's journal, in order, and
+// settles it. A record cut short and what follows it are left out.
+void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
+  Fd log(JournalPathOf(folder), O_RDWR);
+  if (!log.IsOpen()) {
+    journal = FolderJournal{};
+    return;
+  }
+  journal.applied = false;
+  const std::vector<Byte> bytes = log.ReadAll();
+  for (const auto& posting : ParsePostings(bytes, folder))
+    for (const auto& [path, file] : posting) {
+      ApplyInPlace(path, file);
+      journal.written.insert(path);
+    }
+  journal.applied = true;
+  journal.end = bytes.size();  // settled below whatever it holds
+  Settle(folder, journal);
+}
+
+FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
+  auto [it, fresh] = Journals().try_emplace(folder);
+  if (fresh) {
+    if (::access(JournalPathOf(folder).c_str(), F_OK) == 0) {
+      try {
+        ReplayFolder(folder, it->second);
+      } catch (...) {
+        Journals().erase(it);
+        throw;
+      }
+    }
+  } else if (!it->second.applied) {
+    ReplayFolder(folder, it->second);
+  }
+  return it->second;
+}
+
+// A file about to be written by another way than a posting: a journal that
+// wrote it is settled first, so no replay can undo that write.
+void SettleJournalOf(const std::filesystem::path& target) {
+  for (auto& [folder, journal] : Journals())
+    if (journal.written.contains(target)) {
+      if (journal.applied)
+        Settle(folder, journal);
+      else
+        ReplayFolder(folder, journal);
+    }
+}
+
+// Puts the batch's held writes through the journal of the folder most of
+// them belong to: the record on the disk, then each write in place.
+void CommitHeldWrites() {
+  std::map<std::filesystem::path, int> perFolder;
+  for (const auto& entry : Held()) ++perFolder[FolderOf(entry.first)];
+  const std::filesystem::path folder =
+      std::max_element(perFolder.begin(), perFolder.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  FolderJournal& journal = JournalOfFolder(folder);
+  const std::filesystem::path path = JournalPathOf(folder);
+  const bool made = ::access(path.c_str(), F_OK) != 0;
+  {
+    Fd log(path, O_RDWR | O_CREAT);
+    errno = 0;
+    if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
+    if (made) SyncFolder(folder);
+    const std::vector<Byte> record = PostingRecord(folder);
+    try {
+      log.WriteAt(record.data(), record.size(), journal.end);
+      log.SyncData();
+    } catch (...) {
+      // The posting failed: a record that may be whole on the disk must not
+      // be replayed later.
+      try {
+        log.Resize(journal.end);
+        log.SyncData();
+      } catch (...) {
+      }
+      throw;
+    }
+    // From here the posting stands: until every write below is made, the
+    // next open of a file of the folder replays the journal.
+    journal.end += record.size();
+    journal.applied = false;
+  }
+  for (const auto& [p, file] : Held()) {
+    journal.written.insert(p);
+    ApplyInPlace(p, file);
+  }
+  journal.applied = true;
+  Held().clear();
+  if (journal.end >= kSettleAtBytes) Settle(folder, journal);
+}
+
+// ---------------------------------------------------------------------------
 
 // Renames a temporary file that is on the disk over its target.
 void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
@@ -127,10 +540,13 @@ void PutInPlace(const PendingReplacement& r) {
 }
 
 // A second replacement of the same file in a batch has rewritten the same
-// temporary file: one rename does for both.
+// temporary file: one rename does for both. The replacement also stands for
+// every write of the file the batch holds.
 void AddPendingReplacement(const std::filesystem::path& temp, const std::filesystem::path& target) {
   std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) { return r.target == target; });
   PendingReplacements().push_back({temp, target});
+  Held().erase(target);
+  ForgetNote(target);
 }
 
 // A file read or saved again within the batch gets its waiting
@@ -147,7 +563,8 @@ void TakePlaceNow(const std::filesystem::path& target) {
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& o) noexcept : file_(o.file_), path_(std::move(o.path_)), length_(o.length_) {
+RecordFile::RecordFile(RecordFile&& o) noexcept
+    : file_(o.file_), path_(std::move(o.path_)), length_(o.length_), direct_(o.direct_) {
   o.file_ = nullptr;
 }
 
@@ -157,6 +574,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     file_ = o.file_;
     path_ = std::move(o.path_);
     length_ = o.length_;
+    direct_ = o.direct_;
     o.file_ = nullptr;
   }
   return *this;
@@ -171,10 +589,12 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
   if (!file_ && errno == ENOENT) {
     errno = 0;
     file_ = std::fopen(path.c_str(), "w+b");
+    if (file_ && batchOpen) CreatedInBatch().insert(path);
   }
   if (!file_) throw FileError(Why("Cannot open", path));
   path_ = path;
   length_ = recordLength;
+  direct_ = false;
 }
 
 void RecordFile::Close() {
@@ -196,6 +616,7 @@ void RecordFile::Sync() {
 
 std::uint64_t RecordFile::Length() const {
   if (!file_) throw std::logic_error("record file not open");
+  if (const HeldFile* held = HeldOf(path_)) return held->length;
   std::error_code ec;
   std::fflush(file_);
   auto size = std::filesystem::file_size(path_, ec);
@@ -225,17 +646,22 @@ void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
     done += static_cast<std::size_t>(got);
   }
   std::memset(bytes + done, 0, count - done);
+  if (const HeldFile* held = direct_ ? nullptr : HeldOf(path_)) held->Overlay(off, reinterpret_cast<Byte*>(bytes), count);
 }
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
   const std::uint64_t off = SlotOffset(n);
+  if (batchOpen && !direct_) {
+    Hold(path_, Length()).Write(off, static_cast<const Byte*>(buffer), count);
+    return;
+  }
   errno = 0;
   // Past the stream's buffer, straight to the file: the stream may not split
   // the record into several writes. Reads seek first, so none sees stale
   // buffered bytes.
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
-  SettleJournalOf(path_);
+  if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
   const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
@@ -247,6 +673,19 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   }
 }
 
+void RecordFile::Resize(std::uint64_t size) {
+  if (!file_) throw std::logic_error("record file not open");
+  if (batchOpen && !direct_) {
+    Hold(path_, Length()).Resize(size);
+    return;
+  }
+  if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  if (!direct_) SettleJournalOf(path_);
+  FileStep(path_);
+  errno = 0;
+  if (::ftruncate(::fileno(file_), static_cast<off_t>(size)) != 0) throw FileError(Why("Cannot write", path_));
+}
+
 long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
   return static_cast<long>(std::floor(static_cast<double>(length) / static_cast<double>(recordLength) + c));
 }
@@ -254,6 +693,8 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
 void TruncateFile(const std::filesystem::path& path) {
   ++writeSteps;
   SettleJournalOf(path);
+  Held().erase(path);
+  ForgetNote(path);
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw FileError(Why("Cannot write", path));
@@ -266,6 +707,7 @@ FileRewrite::FileRewrite(const std::filesystem::path& target, std::size_t record
   temp_ += ".tmp~";
   TruncateFile(temp_);
   file_.Open(temp_, recordLength);
+  file_.direct_ = true;  // the temporary file is written as it goes: the rename is the commit
 }
 
 FileRewrite::~FileRewrite() {
@@ -277,7 +719,7 @@ FileRewrite::~FileRewrite() {
 }
 
 void FileRewrite::Commit() {
-  if (ReplacementWaits()) {
+  if (batchOpen) {
     file_.Flush();
     file_.Close();
     StartWriteback(temp_);
@@ -292,26 +734,33 @@ void FileRewrite::Commit() {
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
-  if (!PendingReplacements().empty()) TakePlaceNow(target);
+  if (batchOpen) {
+    // Small: the whole text goes through the journal with the batch's other
+    // writes, with no sync or rename of its own.
+    std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) {
+      if (r.target == target) RemoveQuietly(r.temp);
+      return r.target == target;
+    });
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(target, ec);
+    HeldFile& file = Hold(target, ec ? 0 : size);
+    file.Resize(0);
+    file.Write(0, reinterpret_cast<const Byte*>(content.data()), content.size());
+    ForgetNote(target);
+    return;
+  }
   std::filesystem::path temp = target;
   temp += ".tmp~";
   FileStep(temp);
   errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
-  const bool waits = ReplacementWaits();
-  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() &&
-                       (waits ? std::fflush(out) == 0 : SyncStream(out));
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && SyncStream(out);
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
     RemoveQuietly(temp);
     throw FileError(why);
-  }
-  if (waits) {
-    StartWriteback(temp);
-    AddPendingReplacement(temp, target);
-    return;
   }
   ReplaceWith(temp, target);
 }
@@ -336,9 +785,13 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
   return true;
 }
 
+// The image of a file as last read or saved whole. Noted within a batch, it
+// holds the batch's writes, which the file gets at Finish: the stamp is
+// taken again then.
 struct NotedImage {
   FileStamp stamp;
   std::vector<Byte> image;
+  bool held = false;
 };
 
 std::map<std::filesystem::path, NotedImage>& NotedImages() {
@@ -346,7 +799,13 @@ std::map<std::filesystem::path, NotedImage>& NotedImages() {
   return images;
 }
 
+void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); }
+
 void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
+  if (batchOpen && HeldOf(path)) {
+    NotedImages()[path] = {FileStamp{}, image, true};
+    return;
+  }
   FileStamp stamp;
   if (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size()) {
     NotedImages().erase(path);
@@ -355,191 +814,98 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
   NotedImages()[path] = {stamp, image};
 }
 
+// After a batch: images noted with its writes are stamped now that the
+// files hold them (finished), or forgotten (dropped).
+void SettleNotes(bool finished) {
+  for (auto it = NotedImages().begin(); it != NotedImages().end();) {
+    if (!it->second.held) {
+      ++it;
+      continue;
+    }
+    FileStamp stamp;
+    if (finished && StampOf(it->first, stamp) && static_cast<std::uint64_t>(stamp.size) == it->second.image.size()) {
+      it->second.stamp = stamp;
+      it->second.held = false;
+      ++it;
+    } else {
+      it = NotedImages().erase(it);
+    }
+  }
+}
 
-}  // namespace
+// The per-file journal of earlier versions, "<name>.jnl~": "ZZJ1", the
+// entry count (32 bits), the entries (offset 64 bits, length 32 bits,
+// bytes) and a checksum (32 bits) of all before it; "DONE" over its first
+// four bytes once applied. One left complete is still finished on open, then
+// removed.
+constexpr char kFileJournalMagic[4] = {'Z', 'Z', 'J', '1'};
 
-// The journal of a save that changes several records in place: beside the
-// file, "<name>.jnl~", reused from save to save. Layout: "ZZJ1", the entry
-// count (32 bits), the entries (offset 64 bits, length 32 bits, bytes) and
-// a checksum (32 bits) of all before it. A journal is complete only with its
-// checksum; once applied and on the disk its first four bytes become "DONE".
-namespace {
-
-constexpr char kJournalMagic[4] = {'Z', 'Z', 'J', '1'};
-constexpr char kJournalDone[4] = {'D', 'O', 'N', 'E'};
-
-struct JournalEntry {
-  std::uint64_t offset = 0;
-  std::vector<Byte> bytes;
-};
-
-std::filesystem::path JournalPath(const std::filesystem::path& target) {
+std::filesystem::path FileJournalPath(const std::filesystem::path& target) {
   std::filesystem::path p = target;
   p += ".jnl~";
   return p;
 }
 
-std::uint32_t Checksum(const Byte* data, std::size_t n) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 16777619u;
-  return h;
-}
-
-template <class T>
-void PutValue(std::vector<Byte>& out, T v) {
-  const auto* b = reinterpret_cast<const Byte*>(&v);
-  out.insert(out.end(), b, b + sizeof v);
-}
-
-template <class T>
-bool TakeValue(const std::vector<Byte>& in, std::size_t& at, T& v) {
-  if (in.size() - at < sizeof v) return false;
-  std::memcpy(&v, in.data() + at, sizeof v);
-  at += sizeof v;
-  return true;
-}
-
-std::vector<Byte> JournalImage(const std::vector<JournalEntry>& entries) {
-  std::vector<Byte> out(kJournalMagic, kJournalMagic + 4);
-  PutValue(out, static_cast<std::uint32_t>(entries.size()));
-  for (const JournalEntry& e : entries) {
-    PutValue(out, e.offset);
-    PutValue(out, static_cast<std::uint32_t>(e.bytes.size()));
-    out.insert(out.end(), e.bytes.begin(), e.bytes.end());
-  }
-  PutValue(out, Checksum(out.data(), out.size()));
-  return out;
-}
-
-// The entries of a complete journal not yet applied; false for a journal
-// cut short, applied already or not one at all.
-bool ParseJournal(const std::vector<Byte>& in, std::vector<JournalEntry>& entries) {
-  if (in.size() < 4 || std::memcmp(in.data(), kJournalMagic, 4) != 0) return false;
+bool ParseFileJournal(const std::vector<Byte>& in, HeldFile& file) {
+  if (in.size() < 4 || std::memcmp(in.data(), kFileJournalMagic, 4) != 0) return false;
   std::size_t at = 4;
   std::uint32_t count = 0;
   if (!TakeValue(in, at, count)) return false;
-  entries.clear();
   for (std::uint32_t k = 0; k < count; ++k) {
-    JournalEntry e;
+    std::uint64_t off = 0;
     std::uint32_t length = 0;
-    if (!TakeValue(in, at, e.offset) || !TakeValue(in, at, length) || in.size() - at < length) return false;
-    e.bytes.assign(in.begin() + static_cast<long>(at), in.begin() + static_cast<long>(at + length));
+    if (!TakeValue(in, at, off) || !TakeValue(in, at, length) || in.size() - at < length) return false;
+    file.Write(off, in.data() + at, length);
     at += length;
-    entries.push_back(std::move(e));
   }
   const std::size_t summed = at;
   std::uint32_t sum = 0;
   return TakeValue(in, at, sum) && sum == Checksum(in.data(), summed);
 }
 
-class Fd {
- public:
-  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  bool IsOpen() const { return fd_ >= 0; }
-  void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
-    FileStep(path_);
-    errno = 0;
-    const auto* bytes = static_cast<const char*>(data);
-    for (std::size_t done = 0; done < n;) {
-      const ssize_t put = ::pwrite(fd_, bytes + done, n - done, static_cast<off_t>(off + done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) throw FileError(Why("Cannot write", path_));
-      done += static_cast<std::size_t>(put);
-    }
-  }
-  // The bytes reach the disk; the file's times need not.
-  void SyncData() {
-    FileStep(path_);
-    errno = 0;
-    if (::fdatasync(fd_) != 0) throw FileError(Why("Cannot write", path_));
-  }
-  std::vector<Byte> ReadAll() {
-    struct stat st {};
-    errno = 0;
-    if (::fstat(fd_, &st) != 0) throw FileError(Why("Cannot read", path_));
-    std::vector<Byte> all(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < all.size()) {
-      const ssize_t got = ::pread(fd_, all.data() + done, all.size() - done, static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw FileError(Why("Cannot read", path_));
-      if (got == 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    all.resize(done);
-    return all;
-  }
-
- private:
-  std::filesystem::path path_;
-  int fd_ = -1;
-};
-
-void ApplyJournal(const std::filesystem::path& target, const std::vector<JournalEntry>& entries, Fd& journal) {
-  Fd file(target, O_RDWR | O_CREAT);
-  errno = 0;
-  if (!file.IsOpen()) throw FileError(Why("Cannot open", target));
-  for (const JournalEntry& e : entries) file.WriteAt(e.bytes.data(), e.bytes.size(), e.offset);
-  file.SyncData();
-  // The mark is not synced here: a journal replayed once more writes what
-  // the file holds already. It is synced before the file is written by
-  // another way (SettleJournalOf), or replaced by the next journal.
-  journal.WriteAt(kJournalDone, sizeof kJournalDone, 0);
-  UnsettledJournals().insert(JournalPath(target));
+// Files looked for a journal of their own and found without one.
+std::set<std::filesystem::path>& FilesWithoutJournal() {
+  static std::set<std::filesystem::path> files;
+  return files;
 }
 
-// Writes the entries through the journal: the journal on the disk first,
-// then each entry in place, then the journal marked applied. A stop before
-// the journal is complete leaves the file as it was; after it, the next
-// open of the file finishes the save.
-void SaveThroughJournal(const std::filesystem::path& target, const std::vector<JournalEntry>& entries) {
-  const std::filesystem::path path = JournalPath(target);
-  FilesWithoutJournal().erase(target);
-  Fd journal(path, O_RDWR | O_CREAT);
-  errno = 0;
-  if (!journal.IsOpen()) throw FileError(Why("Cannot write", path));
-  const std::vector<Byte> image = JournalImage(entries);
-  // Over an applied journal whose mark is not on the disk: until this one
-  // is synced, a replay finds the old journal whole (its bytes are in the
-  // file already) or a torn one, which is ignored.
-  journal.WriteAt(image.data(), image.size(), 0);
-  journal.SyncData();
-  UnsettledJournals().erase(path);
-  ApplyJournal(target, entries, journal);
-}
-
-void SettleJournalOf(const std::filesystem::path& target) {
-  if (UnsettledJournals().empty()) return;
-  const std::filesystem::path path = JournalPath(target);
-  if (!UnsettledJournals().contains(path)) return;
-  Fd journal(path, O_RDWR);
-  if (journal.IsOpen()) journal.SyncData();
-  UnsettledJournals().erase(path);
+void ReplayFileJournal(const std::filesystem::path& target) {
+  if (FilesWithoutJournal().contains(target)) return;
+  const std::filesystem::path path = FileJournalPath(target);
+  if (::access(path.c_str(), F_OK) != 0) {
+    FilesWithoutJournal().insert(target);
+    return;
+  }
+  {
+    Fd journal(path, O_RDONLY);
+    if (!journal.IsOpen()) return;
+    HeldFile file;
+    if (ParseFileJournal(journal.ReadAll(), file)) {
+      std::error_code ec;
+      file.length = std::max<std::uint64_t>(file.length, std::filesystem::file_size(target, ec));
+      ApplyInPlace(target, file);
+      Fd(target, O_RDWR).SyncData();
+    }
+  }
+  // Applied and on the disk, cut short or marked done: nothing left in it.
+  RemoveQuietly(path);
+  FilesWithoutJournal().insert(target);
 }
 
 }  // namespace
 
 void ReplayJournal(const std::filesystem::path& target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target);
-  // Journals are made by this program alone: a file found without one keeps
-  // none until a save of this program makes one, so it is looked for once.
-  if (FilesWithoutJournal().contains(target)) return;
-  const std::filesystem::path path = JournalPath(target);
-  if (::access(path.c_str(), F_OK) != 0) {
-    FilesWithoutJournal().insert(target);
-    return;
+  const std::filesystem::path folder = FolderOf(target);
+  auto it = Journals().find(folder);
+  if (it == Journals().end() || !it->second.applied) {
+    JournalOfFolder(folder);
+    NotedImages().erase(target);
   }
-  Fd journal(path, O_RDWR);
-  if (!journal.IsOpen()) return;
-  std::vector<JournalEntry> entries;
-  if (!ParseJournal(journal.ReadAll(), entries)) return;
-  ApplyJournal(target, entries, journal);
-  NotedImages().erase(target);
+  // A posting cut short in another folder's journal that wrote this file.
+  for (auto& [other, journal] : Journals())
+    if (!journal.applied && journal.written.contains(target)) ReplayFolder(other, journal);
+  ReplayFileJournal(target);
 }
 
 void StopAtFileStep(long n) { stepsBeforeStop = n; }
@@ -550,6 +916,9 @@ FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 
 void FolderSyncBatch::Finish() {
   if (!owner_) return;
+  if (!Held().empty()) CommitHeldWrites();
+  SettleNotes(true);
+  CreatedInBatch().clear();
   std::vector<PendingReplacement>& pending = PendingReplacements();
   for (std::size_t k = 0; k < pending.size(); ++k) {
     try {
@@ -569,71 +938,77 @@ void FolderSyncBatch::Finish() {
 FolderSyncBatch::~FolderSyncBatch() {
   if (!owner_) return;
   batchOpen = false;
-  // Not finished: the replacements still waiting are dropped, their
-  // targets stay as they were.
+  // Not finished: the writes and replacements still waiting are dropped,
+  // their files stay as they were.
+  Held().clear();
+  SettleNotes(false);
+  for (const std::filesystem::path& p : CreatedInBatch()) {
+    std::error_code ec;
+    if (std::filesystem::file_size(p, ec) == 0 && !ec) RemoveQuietly(p);
+  }
+  CreatedInBatch().clear();
   for (const PendingReplacement& r : PendingReplacements()) RemoveQuietly(r.temp);
   PendingReplacements().clear();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
 }
 
-
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image) {
-  ReplayJournal(path);
+  // The changed records go through the folder's journal: the posting's
+  // when one is on, else one of this save's own.
+  FolderSyncBatch batch;
+  RecordFile file(path, recordLength);
+  const std::uint64_t length = file.Length();
+  const HeldFile* held = HeldOf(path);
   auto it = NotedImages().find(path);
   FileStamp now;
-  if (it != NotedImages().end() && it->second.image.size() == image.size() && StampOf(path, now) &&
-      now == it->second.stamp) {
-    const std::vector<Byte>& before = it->second.image;
-    std::vector<JournalEntry> changed;
-    for (std::size_t off = 0; off < image.size(); off += recordLength) {
-      const std::size_t n = std::min(recordLength, image.size() - off);
-      if (std::memcmp(before.data() + off, image.data() + off, n) != 0)
-        changed.push_back({off, std::vector<Byte>(image.begin() + static_cast<long>(off),
-                                                  image.begin() + static_cast<long>(off + n))});
+  bool asSeen = it != NotedImages().end() && it->second.image.size() == length &&
+                (it->second.held ? held != nullptr : held == nullptr && StampOf(path, now) && now == it->second.stamp);
+  std::vector<Byte> read;
+  const std::vector<Byte>* before = asSeen ? &it->second.image : &read;
+  auto differs = [&](std::size_t off, std::size_t n) {
+    return off + n > before->size() || std::memcmp(before->data() + off, image.data() + off, n) != 0;
+  };
+  std::vector<std::size_t> changed;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!asSeen) {
+      // Not as last seen: the records are compared with the file itself.
+      read.resize(static_cast<std::size_t>(length));
+      if (!read.empty()) file.GetBytes(1, read.data(), read.size());
+      before = &read;
     }
-    if (changed.empty()) return;
+    changed.clear();
+    for (std::size_t off = 0; off < image.size(); off += recordLength)
+      if (differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    if (!asSeen) break;
     // The changed records on the disk must still be as last seen.
-    bool asSeen = true;
-    {
-      RecordFile file(path, recordLength);
-      std::vector<Byte> onDisk;
-      for (const JournalEntry& e : changed) {
-        onDisk.resize(e.bytes.size());
-        file.GetBytes(static_cast<long>(e.offset / recordLength) + 1, onDisk.data(), onDisk.size());
-        if (std::memcmp(onDisk.data(), before.data() + e.offset, onDisk.size()) != 0) asSeen = false;
-      }
-      if (asSeen && changed.size() == 1) {
-        const JournalEntry& e = changed.front();
-        file.PutBytes(static_cast<long>(e.offset / recordLength) + 1, e.bytes.data(), e.bytes.size());
-      }
+    std::vector<Byte> onDisk;
+    for (std::size_t off : changed) {
+      if (off >= before->size()) break;
+      onDisk.resize(std::min(recordLength, before->size() - off));
+      file.GetBytes(static_cast<long>(off / recordLength) + 1, onDisk.data(), onDisk.size());
+      if (std::memcmp(onDisk.data(), before->data() + off, onDisk.size()) != 0) asSeen = false;
     }
-    if (asSeen) {
-      if (changed.size() > 1) SaveThroughJournal(path, changed);
-      Note(path, image);
-      return;
-    }
+    if (asSeen) break;
   }
-  {
-    // Read again within the batch (and noted below): replaced at once.
-    const bool waited = replacementsWait;
-    replacementsWait = false;
-    try {
-      FileRewrite rewrite(path, recordLength);
-      if (!image.empty()) rewrite.File().PutBytes(1, image.data(), image.size());
-      rewrite.Commit();
-    } catch (...) {
-      replacementsWait = waited;
-      throw;
-    }
-    replacementsWait = waited;
-  }
+  for (std::size_t off : changed)
+    file.PutBytes(static_cast<long>(off / recordLength) + 1, image.data() + off, std::min(recordLength, image.size() - off));
+  if (length != image.size()) file.Resize(image.size());
+  file.Close();
   Note(path, image);
+  batch.Finish();
 }
 
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
 
 void ForgetWholeImages() {
+  for (auto& [folder, journal] : Journals()) {
+    if (journal.applied)
+      Settle(folder, journal);
+    else
+      ReplayFolder(folder, journal);
+  }
+  Journals().clear();
   NotedImages().clear();
   FilesWithoutJournal().clear();
 }

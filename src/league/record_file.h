@@ -44,7 +44,11 @@ class RecordFile {
   void GetBytes(long n, void* buffer, std::size_t count);
   // Writes count raw bytes at the start of slot n (a gap before reads as
   // zeros), in one write: a kill leaves the record old or new, not half.
+  // While a FolderSyncBatch lives the write is held until its Finish; reads
+  // and lengths of the file see it meanwhile.
   void PutBytes(long n, const void* buffer, std::size_t count);
+  // Cuts the file to size bytes, or lengthens it with zeros.
+  void Resize(std::uint64_t size);
 
   template <class R>
   void Get(long n, R& rec) {
@@ -75,6 +79,8 @@ class RecordFile {
   std::FILE* file_ = nullptr;
   std::filesystem::path path_;
   std::size_t length_ = 0;
+  bool direct_ = false;  // a temporary file of a FileRewrite: never held by a batch
+  friend class FileRewrite;
 };
 
 // Packs rec into out, replacing what it held but keeping its storage: for
@@ -111,39 +117,44 @@ class FileRewrite {
 };
 
 // Writes a whole file through a temporary file put on the disk (fsync) and
-// a rename, as FileRewrite does.
+// a rename, as FileRewrite does; within a FolderSyncBatch, as its writes.
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
 
 // Whole-file saves of record files a game rewrites every time (schedule,
 // record book) at the cost of the records that changed. The image of each
 // such file as this program last read or wrote it is kept, with the file's
-// identity then (inode, size, modification time). SaveWholeImage writes:
-// - nothing when the image is unchanged;
-// - when the file is still as last seen (the changed records on the disk
-//   are checked too): one changed record in place, in one write; several
-//   through the file's journal ("<name>.jnl~"), synced once, then in place;
-// - otherwise the whole file through FileRewrite.
-// Each way a stop at any point leaves the old file or the new one (a
-// journal complete on the disk is finished by the next open of the file).
+// identity then (inode, size, modification time); a file not as last seen is
+// read and compared whole. Only the records that differ are written, and the
+// length set, through a FolderSyncBatch: the posting's when one is on, else
+// one of the save's own. An unchanged image writes nothing.
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image);
 // Notes the image of a file just read whole (its first image.size() bytes;
 // shorter files read as zeros past their end are not noted).
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);
-// Forgets every image noted and every file found without a journal
-// (program reset).
+// Program reset: settles the folder journals (their files put on the disk,
+// the journals emptied) and forgets every image noted.
 void ForgetWholeImages();
 
-// Finishes a journaled save that a stop interrupted after its journal was on
-// the disk; a journal cut short or applied already is left alone. Run by
-// every RecordFile::Open and SaveWholeImage of the file.
+// Before a file is opened: the first time in a run a folder is seen, the
+// complete postings of its journal ("Folder.jnl~") are written again in
+// place (one cut short is ignored: none of its writes was made), as is a
+// posting whose writes failed half made. Run by every RecordFile::Open.
 void ReplayJournal(const std::filesystem::path& target);
 
-// While one lives, whole-file replacements (FileRewrite, WriteTextFileAtomically)
-// are put on the disk in the background and take their place at Finish,
-// which syncs each and renames it, then syncs each folder once: each file is
-// still old or new at any stop, and all are lasting once Finish returns. A
-// batch left without Finish (an error on the way) drops its replacements.
-// Nested batches join the outer one.
+// A posting. While one lives:
+// - the in-place writes of record files (RecordFile::PutBytes, Resize) are
+//   held; reads of those files see them;
+// - texts saved whole (WriteTextFileAtomically) are held as their file's
+//   writes;
+// - whole-file replacements (FileRewrite) are put on the disk in the
+//   background.
+// Finish puts all held writes into one record appended to the journal of
+// the folder most of them belong to, synced once: from then on the posting
+// stands whole, whatever stops. They are then made in place (not synced:
+// the journal stands for them until it is settled), and the replacements
+// synced and renamed, each folder synced once. A batch left without Finish
+// (an error on the way) drops its held writes and replacements: every file
+// stays as it was. Nested batches join the outer one.
 class FolderSyncBatch {
  public:
   FolderSyncBatch();

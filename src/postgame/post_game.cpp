@@ -112,9 +112,11 @@ void PostFinishedGame() {
   engine::GameState& g = engine::Game();
   const bool exhibition = prog.GameType == "E"sv;
   const bool league = prog.GameType == "L"sv;
-  // The files replaced whole below go to the disk while the posting goes
-  // on and take their place at its end, with one sync of each folder.
-  league::FolderSyncBatch replacements;
+  // The whole posting is one batch: its in-place writes are held and put
+  // through the folder's journal at its end (one sync), the files replaced
+  // whole renamed after them. An error on the way drops it all: the league
+  // stays as it was before the game.
+  league::FolderSyncBatch posting;
 
   FindScheduleEntry();
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
@@ -168,7 +170,7 @@ void PostFinishedGame() {
   if (marksEntry) MarkScheduleEntry();
   if (league || prog.PlayoffGame == "Y"sv) AppendPlayedGame();
   if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
-  replacements.Finish();
+  posting.Finish();
 }
 
 void InstallGameEnd() {

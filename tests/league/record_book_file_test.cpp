@@ -113,8 +113,9 @@ TEST_F(RecordBookTest, FailedSaveLeavesTheBookOnDisk) {
   RecordBooks().RecordBook(1, 2).RecordValues[1] = 9;
   SaveRecords();
   auto before = ReadFileBytes(File());
-  // Two records changed go through the book's journal, which cannot be written.
-  std::filesystem::create_directories(leagueDir / "QvRecords.jnl~" / "x");
+  // The changed records go through the folder's journal, which cannot be written.
+  std::filesystem::remove(leagueDir / "Folder.jnl~");
+  std::filesystem::create_directories(leagueDir / "Folder.jnl~" / "x");
   RecordBooks().RecordBook(1, 2).RecordValues[1] = 10;
   RecordBooks().RecordBook(2, 2).RecordValues[1] = 10;
   EXPECT_THROW(SaveRecords(), FileError);

@@ -14,6 +14,7 @@
 using namespace league;
 using testing_support::ProgramTest;
 using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 namespace {
 
@@ -269,10 +270,10 @@ TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
 }
 
 TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
-  // A save that changes records of a file as last seen writes them where
-  // they are; any other change replaces the file whole (a second name of the old file keeps the old
-  // bytes); an unchanged image writes nothing. The file always ends up as
-  // the image.
+  // A save writes the records that differ where they are and sets the
+  // length (a second name of the file sees the new bytes), also when the
+  // file changed behind the save; an unchanged image writes nothing. The
+  // file always ends up as the image.
   const auto path = leagueDir / "Sked.skd";
   const auto old = root / "Sked.old";
   auto image = [](int first, int third) {
@@ -285,26 +286,24 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
     const char* name;
     std::vector<Byte> next;
     std::function<void()> behind;  // a change of the file not made through the save
-    bool inPlace;
   } cases[] = {
-      {"unchanged", image(1, 1), nullptr, true},
-      {"one record", image(2, 1), nullptr, true},
-      {"two records", image(3, 3), nullptr, true},
-      {"shorter", std::vector<Byte>(150, 1), nullptr, false},
+      {"unchanged", image(1, 1), nullptr},
+      {"one record", image(2, 1), nullptr},
+      {"two records", image(3, 3), nullptr},
+      {"shorter", std::vector<Byte>(150, 1), nullptr},
+      {"longer", std::vector<Byte>(260, 1), nullptr},
       {"file rewritten behind the save", image(1, 1),
        [&] {
          FileRewrite w(path, 50);
          std::vector<Byte> other(200, 5);
          w.File().PutBytes(1, other.data(), other.size());
          w.Commit();
-       },
-       false},
+       }},
       {"record changed behind the save", image(2, 1),
        [&] {
          Byte b = 9;
          RecordFile(path, 50).PutBytes(1, &b, 1);
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     ForgetWholeImages();
@@ -316,10 +315,7 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
     std::filesystem::create_hard_link(path, old);
     SaveWholeImage(path, 50, c.next);
     EXPECT_EQ(ReadFileBytes(path), c.next) << c.name;
-    EXPECT_EQ(ReadFileBytes(old) == c.next, c.inPlace) << c.name;
-    if (!c.inPlace) {
-      EXPECT_EQ(ReadFileBytes(old), before) << c.name;
-    }
+    EXPECT_EQ(ReadFileBytes(old), c.next) << c.name;
     EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~")) << c.name;
   }
 }
@@ -342,7 +338,7 @@ TEST_F(RecordFileTest, AStopAtAnyStepOfASaveLeavesTheOldFileOrTheNew) {
     for (bool stopped = true; stopped; ++step) {
       ForgetWholeImages();
       std::filesystem::remove(path);
-      std::filesystem::remove(leagueDir / "QvRecords.jnl~");
+      std::filesystem::remove(leagueDir / "Folder.jnl~");
       SaveWholeImage(path, 40, old);
       StopAtFileStep(step);
       stopped = false;
@@ -382,18 +378,20 @@ TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
   EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
 }
 
-TEST_F(RecordFileTest, AnAppliedJournalIsOnTheDiskBeforeItsFileIsWrittenAnotherWay) {
-  // The applied mark of a journal is left to the system; a later write of
-  // the file by another way first puts that mark on the disk, so no replay
-  // after a power cut can undo the later write. Once is enough.
+TEST_F(RecordFileTest, AJournalIsSettledBeforeItsFileIsWrittenAnotherWay) {
+  // The files a journal wrote are left to the system until it is settled; a
+  // later write of such a file by another way first settles it (the files
+  // synced, the journal emptied), so no replay after a power cut can undo
+  // the later write. Once is enough.
   const auto path = leagueDir / "QvRecords";
   std::vector<Byte> image(5 * 40, 1);
   SaveWholeImage(path, 40, image);
   image[0] = image[85] = 2;
   SaveWholeImage(path, 40, image);  // through the journal
   const Byte b = 7;
-  auto stopAtFirstStepOfAWrite = [&] {
-    StopAtFileStep(1);
+  const auto journal = leagueDir / "Folder.jnl~";
+  auto stopAtThirdStepOfAWrite = [&] {
+    StopAtFileStep(3);
     std::string stoppedAt;
     try {
       RecordFile(path, 40).PutBytes(2, &b, 1);
@@ -403,17 +401,19 @@ TEST_F(RecordFileTest, AnAppliedJournalIsOnTheDiskBeforeItsFileIsWrittenAnotherW
     StopAtFileStep(0);
     return stoppedAt;
   };
-  EXPECT_NE(stopAtFirstStepOfAWrite().find("QvRecords.jnl~"), std::string::npos);
+  EXPECT_GT(std::filesystem::file_size(journal), 0u);
+  // The file synced, then the journal emptied and synced, then the write.
+  EXPECT_NE(stopAtThirdStepOfAWrite().find("Folder.jnl~"), std::string::npos);
   RecordFile(path, 40).PutBytes(2, &b, 1);
-  const std::string second = stopAtFirstStepOfAWrite();
-  EXPECT_NE(second.find("QvRecords"), std::string::npos);
-  EXPECT_EQ(second.find(".jnl~"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+  EXPECT_EQ(stopAtThirdStepOfAWrite(), "");  // one step: nothing left to settle
+  EXPECT_EQ(ReadFileBytes(path)[40], 7);
 }
 
 TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
-  // Within a batch a whole-file replacement leaves the target as it was
-  // until Finish; a batch ended without Finish drops it, temporary file and
-  // all. A save of a whole image is in place when it returns, batch or not.
+  // Within a batch a whole-file replacement and a save of a whole image
+  // leave their files as they were until Finish; a batch ended without
+  // Finish drops them, temporary file and all.
   const auto film = leagueDir / "1 0101 Oct 1 A 1 B 2.flm";
   const auto text = leagueDir / "VZ.txt";
   const auto sked = leagueDir / "Sked.skd";
@@ -421,6 +421,7 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
   for (bool finish : {false, true}) {
     SCOPED_TRACE(finish ? "finished" : "dropped");
     WriteTextFileAtomically(text, "old");
+    SaveWholeImage(sked, 30, oldBytes);
     {
       FileRewrite w(film, 30);
       w.File().PutBytes(1, oldBytes.data(), oldBytes.size());
@@ -433,12 +434,13 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
       w.Commit();
       WriteTextFileAtomically(text, "new");
       SaveWholeImage(sked, 30, newBytes);
-      EXPECT_EQ(ReadFileBytes(sked), newBytes);
+      EXPECT_EQ(ReadFileBytes(sked), oldBytes);
       EXPECT_EQ(ReadFileBytes(film), oldBytes);
       EXPECT_EQ(ReadFileBytes(text), std::vector<Byte>({'o', 'l', 'd'}));
       if (finish) batch.Finish();
     }
     EXPECT_EQ(ReadFileBytes(film), finish ? newBytes : oldBytes);
+    EXPECT_EQ(ReadFileBytes(sked), finish ? newBytes : oldBytes);
     EXPECT_EQ(ReadFileBytes(text), finish ? std::vector<Byte>({'n', 'e', 'w'}) : std::vector<Byte>({'o', 'l', 'd'}));
     for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
       EXPECT_FALSE(entry.path().string().ends_with(".tmp~")) << entry.path();
@@ -446,16 +448,151 @@ TEST_F(RecordFileTest, ReplacementsInABatchTakeTheirPlaceAtItsFinish) {
 }
 
 TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
+  // A text saved in a batch is held with its writes; a whole-file
+  // replacement waiting is put in place before the file is read again.
   const auto path = leagueDir / "Sked.skd";
-  const std::vector<Byte> first(60, 1), second(90, 2);
+  const std::vector<Byte> first(60, 1), second(90, 2), third(30, 3);
   FolderSyncBatch batch;
   WriteTextFileAtomically(path, std::string(first.begin(), first.end()));
   EXPECT_EQ(RecordFile(path, 30).Length(), first.size());
   WriteTextFileAtomically(path, std::string(second.begin(), second.end()));
+  {
+    std::vector<Byte> seen(second.size());
+    RecordFile(path, 30).GetBytes(1, seen.data(), seen.size());
+    EXPECT_EQ(seen, second);
+  }
+  {
+    FileRewrite rewrite(path, 30);
+    rewrite.File().PutBytes(1, first.data(), first.size());
+    rewrite.Commit();
+  }
   FileRewrite rewrite(path, 30);
-  EXPECT_EQ(ReadFileBytes(path), second);
-  rewrite.File().PutBytes(1, first.data(), first.size());
+  EXPECT_EQ(ReadFileBytes(path), first);
+  rewrite.File().PutBytes(1, third.data(), third.size());
   rewrite.Commit();
   batch.Finish();
-  EXPECT_EQ(ReadFileBytes(path), first);
+  EXPECT_EQ(ReadFileBytes(path), third);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~"));
+}
+
+TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
+  // Writes and length changes wait for Finish while reads of the file see
+  // them; a batch dropped leaves every file as it was, one it made gone.
+  const auto teams = leagueDir / "Teams", fresh = leagueDir / "B001";
+  const std::vector<Byte> old(3 * 20, 1);
+  WriteFileBytes(teams, old);
+  const Byte two[20] = {2, 2}, three[5] = {3, 3, 3, 3, 3};
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    {
+      FolderSyncBatch batch;
+      RecordFile f(teams, 20);
+      f.PutBytes(2, two, sizeof two);
+      f.PutBytes(5, two, sizeof two);  // past the end: record 4 reads as zeros
+      f.PutBytes(2, three, sizeof three);
+      RecordFile(fresh, 20).PutBytes(1, three, sizeof three);
+      EXPECT_EQ(f.Length(), 100u);
+      std::vector<Byte> seen(100);
+      f.GetBytes(1, seen.data(), seen.size());
+      std::vector<Byte> expected = old;
+      expected.resize(100);
+      std::copy(two, two + 20, expected.begin() + 20);
+      std::copy(three, three + 5, expected.begin() + 20);
+      std::copy(two, two + 20, expected.begin() + 80);
+      EXPECT_EQ(seen, expected);
+      f.Resize(30);  // cut into record 2, then lengthened again by a write
+      f.PutBytes(4, three, sizeof three);
+      f.GetBytes(1, seen.data(), seen.size());
+      expected.resize(30);
+      expected.resize(100);
+      std::copy(three, three + 5, expected.begin() + 60);
+      expected.resize(65);
+      seen.resize(65);
+      EXPECT_EQ(seen, expected);
+      EXPECT_EQ(f.Length(), 65u);
+      EXPECT_EQ(ReadFileBytes(teams), old);
+      if (finish) {
+        batch.Finish();
+        EXPECT_EQ(ReadFileBytes(teams), expected);
+        EXPECT_EQ(ReadFileBytes(fresh), std::vector<Byte>(three, three + 5));
+      }
+    }
+    if (!finish) {
+      EXPECT_EQ(ReadFileBytes(teams), old);
+      EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
+  }
+}
+
+TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
+  // A batch writes two files; each case stops its Finish at one write or
+  // sync. The folder as the stop left it is copied, as after a kill, and a
+  // new run opens the copy: both files are old or both new, the new ones
+  // once the journal was on the disk. A journal cut short changes nothing.
+  const std::vector<Byte> oldA(4 * 10, 1), oldB(2 * 10, 5);
+  const Byte nine[10] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  auto post = [&] {
+    FolderSyncBatch batch;
+    RecordFile a(leagueDir / "A", 10), b(leagueDir / "B", 10);
+    a.PutBytes(1, nine, sizeof nine);
+    a.PutBytes(4, nine, sizeof nine);
+    b.PutBytes(3, nine, sizeof nine);
+    b.Resize(25);
+    batch.Finish();
+  };
+  std::vector<Byte> newA = oldA, newB = oldB;
+  std::fill_n(newA.begin(), 10, 9);
+  std::fill_n(newA.begin() + 30, 10, 9);
+  newB.resize(25);
+  std::fill_n(newB.begin() + 20, 5, 9);
+  const auto copy = root / "copy";
+  auto restartOnCopy = [&](const std::vector<Byte>& journal) {
+    ForgetWholeImages();
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    WriteFileBytes(copy / "A", ReadFileBytes(leagueDir / "A"));
+    WriteFileBytes(copy / "B", ReadFileBytes(leagueDir / "B"));
+    WriteFileBytes(copy / "Folder.jnl~", journal);
+    RecordFile(copy / "B", 10).Close();
+    return std::make_pair(ReadFileBytes(copy / "A"), ReadFileBytes(copy / "B"));
+  };
+  auto fresh = [&] {
+    ForgetWholeImages();
+    std::filesystem::remove(leagueDir / "Folder.jnl~");
+    WriteFileBytes(leagueDir / "A", oldA);
+    WriteFileBytes(leagueDir / "B", oldB);
+  };
+  bool sawOld = false, sawNew = false;
+  long step = 1;
+  for (bool stopped = true; stopped; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    fresh();
+    StopAtFileStep(step);
+    stopped = false;
+    try {
+      post();
+    } catch (const FileError&) {
+      stopped = true;
+    }
+    StopAtFileStep(0);
+    const auto journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    const auto [a, b] = restartOnCopy(journal);
+    ASSERT_TRUE((a == oldA && b == oldB) || (a == newA && b == newB));
+    (a == oldA ? sawOld : sawNew) = true;
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+  EXPECT_GT(step, 4);
+  // A whole journal beside the old files finishes them; one byte short, it
+  // is ignored.
+  fresh();
+  post();
+  std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+  ASSERT_FALSE(journal.empty());
+  for (bool whole : {true, false}) {
+    WriteFileBytes(leagueDir / "A", oldA);
+    WriteFileBytes(leagueDir / "B", oldB);
+    if (!whole) journal.pop_back();
+    EXPECT_EQ(restartOnCopy(journal), whole ? std::make_pair(newA, newB) : std::make_pair(oldA, oldB));
+    EXPECT_EQ(ReadFileBytes(copy / "Folder.jnl~").size(), 0u);  // settled
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "league/record_file.h"
@@ -217,19 +219,30 @@ TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
 namespace {
 
 // The record books, whole, as files.
-std::vector<std::vector<league::Byte>> BookBytes(const std::vector<std::filesystem::path>& books) {
-  std::vector<std::vector<league::Byte>> bytes;
-  for (const auto& p : books) bytes.push_back(testing_support::ReadFileBytes(p));
-  return bytes;
+// Every file of the folders but the journal's own, by folder number and name.
+std::map<std::string, std::vector<league::Byte>> LeagueFiles(const std::vector<std::filesystem::path>& folders) {
+  std::map<std::string, std::vector<league::Byte>> files;
+  for (std::size_t k = 0; k < folders.size(); ++k)
+    for (const auto& entry : std::filesystem::directory_iterator(folders[k])) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name != "Folder.jnl~")
+        files[std::to_string(k) + "/" + name] = testing_support::ReadFileBytes(entry.path());
+    }
+  return files;
 }
 
 }  // namespace
 
-TEST_F(PostingTest, AStopAnywhereInAPostingLeavesEachBookOldOrNew) {
-  // A second game is posted into books the first one wrote; each case stops
-  // it at one write, sync or rename, then the program starts again and
-  // opens the books: each is as the first game left it or as the second.
-  auto books = [&] { return std::vector<std::filesystem::path>{leagueDir / "QvRecords", dataRoot / "QvRecords"}; };
+TEST_F(PostingTest, AStopAnywhereInAPostingLeavesTheGamePostedWhollyOrNotAtAll) {
+  // A second game is posted after a first; each case stops it at one write,
+  // sync or rename, then the program starts again. The files written in
+  // place (teams, players, books, schedule, results ...) are all as the
+  // first game left them or all as the second; the files replaced whole
+  // (film, box text), renamed last, each old or new.
+  auto folders = [&] { return std::vector<std::filesystem::path>{leagueDir, dataRoot}; };
+  auto replacedWhole = [](const std::string& name) { return name.ends_with(".flm") || name.ends_with("VZ.txt"); };
+  // The highlights text is appended as a stream, outside the record files.
+  auto outside = [](const std::string& name) { return name.ends_with("QvHighlights.txt"); };
   auto firstGame = [&] {
     league::Rules().AllTimeRecordBook = 1;
     SelectThreeStars();
@@ -238,17 +251,17 @@ TEST_F(PostingTest, AStopAnywhereInAPostingLeavesEachBookOldOrNew) {
     SelectThreeStars();
   };
   firstGame();
-  const auto old = BookBytes(books());
+  const auto old = LeagueFiles(folders());
   PostFinishedGame();
-  const auto fresh = BookBytes(books());
+  const auto fresh = LeagueFiles(folders());
   ASSERT_NE(old, fresh);
-  bool sawOld = false, sawNew = false;
+  std::set<std::string> sawInPlace;  // "old", "new"
   for (long step = 1;; ++step) {
     SCOPED_TRACE("stopped at step " + std::to_string(step));
     TearDown();
     SetUp();
     firstGame();
-    ASSERT_EQ(BookBytes(books()), old);
+    ASSERT_EQ(LeagueFiles(folders()), old);
     league::StopAtFileStep(step);
     bool stopped = false;
     try {
@@ -258,13 +271,20 @@ TEST_F(PostingTest, AStopAnywhereInAPostingLeavesEachBookOldOrNew) {
     }
     league::StopAtFileStep(0);
     if (!stopped) break;
-    league::ForgetWholeImages();
-    for (const auto& p : books()) league::RecordFile(p, league::kRecordBookRecordLength).Close();
-    const auto now = BookBytes(books());
-    for (std::size_t k = 0; k < now.size(); ++k) {
-      ASSERT_TRUE(now[k] == old[k] || now[k] == fresh[k]) << books()[k];
-      (now[k] == old[k] ? sawOld : sawNew) = true;
+    league::ForgetWholeImages();  // a new run: the journal replayed and settled
+    const auto now = LeagueFiles(folders());
+    std::set<std::string> inPlace;
+    for (const auto& [name, bytes] : now) {
+      if (name.ends_with(".tmp~") || outside(name)) continue;
+      const auto was = old.find(name), is = fresh.find(name);
+      const bool isOld = was != old.end() && was->second == bytes, isNew = is != fresh.end() && is->second == bytes;
+      ASSERT_TRUE(isOld || isNew) << name;
+      if (!replacedWhole(name) && isOld != isNew) inPlace.insert(isOld ? "old" : "new");
     }
+    for (const auto& [name, bytes] : fresh)
+      if (!replacedWhole(name) && !now.contains(name)) inPlace.insert("old");  // made by the posting
+    ASSERT_EQ(inPlace.size(), 1u) << "half posted";
+    sawInPlace.insert(*inPlace.begin());
   }
-  EXPECT_TRUE(sawOld && sawNew);
+  EXPECT_EQ(sawInPlace.size(), 2u);
 }
