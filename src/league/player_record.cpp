@@ -1,7 +1,5 @@
 #include "league/player_record.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -65,23 +63,18 @@ namespace {
 struct TeamCodeIndex {
   std::string path;
   std::uint64_t writeSteps = 0;
-  struct stat seen {};
+  FileStamp seen;
   std::map<Integer, std::vector<long>> players;
 };
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
 
 }  // namespace
 
 std::vector<long> StoredPlayersOf(RecordFile& file, Integer team) {
   static TeamCodeIndex index;
-  struct stat now {};
+  FileStamp now;
   const std::string path = file.Path().string();
-  const bool stamped = ::stat(path.c_str(), &now) == 0;
-  if (!stamped || index.path != path || index.writeSteps != RecordFileWriteSteps() || !SameFile(index.seen, now)) {
+  const bool stamped = StampOf(file.Path(), now);
+  if (!stamped || index.path != path || index.writeSteps != RecordFileWriteSteps() || !(index.seen == now)) {
     index.path.clear();
     index.players.clear();
     const long count = PlayersToRead(file);

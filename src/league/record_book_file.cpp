@@ -1,7 +1,5 @@
 #include "league/record_book_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -83,31 +81,12 @@ using BookRecords = decltype(RecordBookTables::RecordBook);
 // Records are compared by their bytes to find the ones a game changed.
 static_assert(std::has_unique_object_representations_v<RecordBookRecord>);
 
-// A file's identity: inode, size and modification time.
-struct BookStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  timespec modified{};
-  bool operator==(const BookStamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
-
-bool StampOf(const std::filesystem::path& path, BookStamp& stamp) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-  return true;
-}
-
 // A book as this program last saved it: the records and their image, which
 // the file held at the stamp. A game reads both books and saves them again;
 // while the file is as saved, loading copies the records, and saving packs
 // only the records that changed.
 struct SavedBook {
-  BookStamp stamp;
+  FileStamp stamp;
   std::unique_ptr<BookRecords> records;
   std::vector<Byte> image;
 };
@@ -142,8 +121,9 @@ void LoadRecords() {
   const std::filesystem::path path = RecordBookPath();
   ReplayJournal(path);
   auto saved = SavedBooks().find(path);
-  BookStamp now;
-  if (saved != SavedBooks().end() && StampOf(path, now) && now == saved->second.stamp) {
+  FileStamp now;
+  // Writes a posting still holds are not in the kept copy.
+  if (saved != SavedBooks().end() && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
     // The store noted this image when it was saved, at this stamp.
     t.RecordBook = *saved->second.records;
   } else {
@@ -189,13 +169,13 @@ void SaveRecords() {
         changed = true;
       }
     // Nothing changed and the file is as saved: nothing to write.
-    BookStamp now;
-    if (!changed && StampOf(path, now) && now == book.stamp) {
+    FileStamp now;
+    if (!changed && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
       SavedBooks()[path] = std::move(book);
       return;
     }
   }
-  BookStamp before;
+  FileStamp before;
   const bool existed = StampOf(path, before);
   // Records a game does not change are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);

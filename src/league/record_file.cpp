@@ -213,7 +213,10 @@ HeldFile* HeldOf(const std::filesystem::path& p) {
   return it == Held().end() ? nullptr : &it->second;
 }
 
+// A held write changes what reads see, as a direct write does: it counts as
+// a write step for readers that keep what they read (RecordFileWriteSteps).
 HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
+  ++writeSteps;
   auto [it, fresh] = Held().try_emplace(p);
   if (fresh) it->second.diskLength = it->second.length = diskLength;
   return it->second;
@@ -767,24 +770,6 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
 
 namespace {
 
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  timespec modified{};
-  bool operator==(const FileStamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
-
-bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-  return true;
-}
-
 // The image of a file as last read or saved whole. Noted within a batch, it
 // holds the batch's writes, which the file gets at Finish: the stamp is
 // taken again then.
@@ -912,6 +897,15 @@ void StopAtFileStep(long n) { stepsBeforeStop = n; }
 
 std::uint64_t RecordFileWriteSteps() { return writeSteps; }
 
+bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return true;
+}
+
+bool HoldsWritesFor(const std::filesystem::path& path) { return HeldOf(path) != nullptr; }
+
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 
 void FolderSyncBatch::Finish() {
@@ -939,7 +933,8 @@ FolderSyncBatch::~FolderSyncBatch() {
   if (!owner_) return;
   batchOpen = false;
   // Not finished: the writes and replacements still waiting are dropped,
-  // their files stay as they were.
+  // their files stay as they were (and reads no longer see them).
+  ++writeSteps;
   Held().clear();
   SettleNotes(false);
   for (const std::filesystem::path& p : CreatedInBatch()) {

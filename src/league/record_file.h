@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <sys/types.h>
+
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -167,7 +170,27 @@ class FolderSyncBatch {
   bool owner_ = false;
 };
 
-// Write steps (writes, syncs, renames, truncations) of record files so far:
+// A file's identity: device, inode, size and modification time. Readers
+// that keep what they read trust it while the identity is unchanged.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+// False when the file cannot be found.
+bool StampOf(const std::filesystem::path& path, FileStamp& stamp);
+
+// True while a batch holds writes of the file that are not on the disk yet:
+// what the file's identity says of its contents does not hold then.
+bool HoldsWritesFor(const std::filesystem::path& path);
+
+// Write steps (writes, syncs, renames, truncations, writes held by a batch
+// and batches dropped) of record files so far:
 // a reader's cache of a file is good while this has not moved.
 std::uint64_t RecordFileWriteSteps();
 

@@ -393,4 +393,19 @@ TEST_F(PlayerRecordFileTest, StoredPlayersOfFollowsEveryWriteOfTheFile) {
     out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
   }
   EXPECT_EQ(StoredPlayersOf(again, 7), (std::vector<long>{4, 5}));
+  // A posting holds its writes until its end: the index follows the held
+  // write, and drops it with a batch that never finishes.
+  {
+    FolderSyncBatch batch;
+    put(again, 4, 8);
+    EXPECT_EQ(StoredPlayersOf(again, 7), (std::vector<long>{5}));
+  }
+  EXPECT_EQ(StoredPlayersOf(again, 7), (std::vector<long>{4, 5}));
+  {
+    FolderSyncBatch batch;
+    put(again, 5, 8);
+    EXPECT_EQ(StoredPlayersOf(again, 8), (std::vector<long>{2, 5}));
+    batch.Finish();
+  }
+  EXPECT_EQ(StoredPlayersOf(again, 8), (std::vector<long>{2, 5}));
 }

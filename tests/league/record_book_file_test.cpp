@@ -178,3 +178,20 @@ TEST_F(RecordBookTest, ABookReplacedOnDiskIsReadAgain) {
   EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(9, 2)).RecordValues[1], 12);
   EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(10, 2)).RecordValues[1], 3);
 }
+
+// A posting holds its writes to its end: a load inside it reads them, not
+// the copy kept from the last save.
+TEST_F(RecordBookTest, ALoadInsideAPostingSeesTheWritesItHolds) {
+  RecordBooks().RecordBook(9, 2).RecordValues[1] = 4;
+  SaveRecords();
+  FolderSyncBatch posting;
+  {
+    RecordFile other(File(), kRecordBookRecordLength);
+    RecordBookRecord r;
+    r.RecordValues[1] = 12;
+    other.Put(RecordBookRecordNumber(9, 2), r);
+  }
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(9, 2).RecordValues[1], 12);
+  posting.Finish();
+}

@@ -185,7 +185,9 @@ TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
   tools::BuildLeague(root / "c", options);
 
   std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(root / "a")) names.insert(e.path().filename().string());
+  // The store's journal of the folder is no league file.
+  for (const auto& e : fs::directory_iterator(root / "a"))
+    if (e.path().filename() != "Folder.jnl~") names.insert(e.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"QVPLAYER", "QVRULES", "QVTEAMS", "QVgameplan", "Sked.skd"}));
   for (const std::string& n : names) {
     EXPECT_EQ(ReadFileBytes(root / "a" / n), ReadFileBytes(root / "b" / n)) << n;
