@@ -1,7 +1,6 @@
 #include "postgame/injuries_highlights.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/game_state.h"
 #include "league/dice.h"
@@ -245,9 +244,10 @@ void AddHighlights(const std::vector<std::string>& lines) {
     for (char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     content += "\"" + quoted + "\"\r\n";
   }
-  std::ofstream out(league::LeagueFile("QvHighlights.txt"), std::ios::binary | std::ios::app);
-  out << content;
-  if (!out) throw league::FileError("QvHighlights.txt could not be written");
+  // Through the store, a byte a record: inside a posting the lines land with
+  // the rest of the game or not at all.
+  league::RecordFile file(league::LeagueFile("QvHighlights.txt"), 1);
+  file.PutBytes(static_cast<long>(file.Length()) + 1, content.data(), content.size());
 }
 
 }  // namespace postgame

@@ -241,8 +241,6 @@ TEST_F(PostingTest, AStopAnywhereInAPostingLeavesTheGamePostedWhollyOrNotAtAll) 
   // (film, box text), renamed last, each old or new.
   auto folders = [&] { return std::vector<std::filesystem::path>{leagueDir, dataRoot}; };
   auto replacedWhole = [](const std::string& name) { return name.ends_with(".flm") || name.ends_with("VZ.txt"); };
-  // The highlights text is appended as a stream, outside the record files.
-  auto outside = [](const std::string& name) { return name.ends_with("QvHighlights.txt"); };
   auto firstGame = [&] {
     league::Rules().AllTimeRecordBook = 1;
     SelectThreeStars();
@@ -275,7 +273,7 @@ TEST_F(PostingTest, AStopAnywhereInAPostingLeavesTheGamePostedWhollyOrNotAtAll) 
     const auto now = LeagueFiles(folders());
     std::set<std::string> inPlace;
     for (const auto& [name, bytes] : now) {
-      if (name.ends_with(".tmp~") || outside(name)) continue;
+      if (name.ends_with(".tmp~")) continue;
       const auto was = old.find(name), is = fresh.find(name);
       const bool isOld = was != old.end() && was->second == bytes, isNew = is != fresh.end() && is->second == bytes;
       ASSERT_TRUE(isOld || isNew) << name;
