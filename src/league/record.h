@@ -44,7 +44,7 @@ struct FixedString {
   }
   void Assign(std::string_view s) {
     std::size_t n = std::min(N, s.size());
-    std::memcpy(bytes.data(), s.data(), n);
+    if (n > 0) std::memcpy(bytes.data(), s.data(), n);  // an empty view may hold no pointer
     std::fill(bytes.begin() + n, bytes.end(), ' ');
   }
   // All N bytes, as the stored field holds them.
