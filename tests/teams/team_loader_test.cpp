@@ -36,6 +36,19 @@ class TeamLoaderTest : public testing_support::ProgramTest {
     LoadTeam(team, side);
   }
   std::vector<league::Byte> Bytes(const char* name) { return testing_support::ReadFileBytes(leagueDir / name); }
+  // Two teams with full rosters and a season; loads and saves the first in
+  // slot 1 once, so its stored records are as the program writes them.
+  int SavedTeamOfTwo() {
+    LeagueBuilder b(2005);
+    const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
+    b.AddRoster(a);
+    b.AddRoster(h);
+    b.AddSeason(30, 10, 5, 12);
+    b.Write();
+    Load(a, 1, 9);
+    SaveTeam(a, 1);
+    return a;
+  }
 };
 
 }  // namespace
@@ -159,14 +172,7 @@ TEST_F(TeamLoaderTest, NeverSavedTeamGetsDefaultsAndComputerLines) {
 }
 
 TEST_F(TeamLoaderTest, LoadSaveLoadGivesTheSameRecords) {
-  LeagueBuilder b(2005);
-  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
-  b.AddRoster(a);
-  b.AddRoster(h);
-  b.AddSeason(30, 10, 5, 12);
-  b.Write();
-  Load(a, 1, 9);
-  SaveTeam(a, 1);
+  const int a = SavedTeamOfTwo();
   const auto teams = Bytes("QVTEAMS"), plans = Bytes("QVgameplan"), players = Bytes("QVPLAYER");
   std::vector<std::vector<league::Byte>> slot;
   for (int i = 1; i <= 50; ++i) slot.push_back(league::Pack(SlotPlayer(1, i)));
@@ -222,14 +228,7 @@ TEST_F(TeamLoaderTest, DuplicateRosterEntriesAndBadNumbersAreDropped) {
 }
 
 TEST_F(TeamLoaderTest, SaveTeamWritesTheChangedPlayersAndLeavesTheRestAsStored) {
-  LeagueBuilder b(2005);
-  const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
-  b.AddRoster(a);
-  b.AddRoster(h);
-  b.AddSeason(30, 10, 5, 12);
-  b.Write();
-  Load(a, 1, 9);
-  SaveTeam(a, 1);
+  const int a = SavedTeamOfTwo();
   const auto before = Bytes("QVPLAYER");
   // Neighbouring numbers go out together; the highest number is checked
   // too, as the file's length depends on how its record is written.
