@@ -81,15 +81,29 @@ using BookRecords = decltype(RecordBookTables::RecordBook);
 // Records are compared by their bytes to find the ones a game changed.
 static_assert(std::has_unique_object_representations_v<RecordBookRecord>);
 
-// A book as this program last saved it: the records and their image, which
-// the file held at the stamp. A game reads both books and saves them again;
-// while the file is as saved, loading copies the records, and saving packs
-// only the records that changed.
+// A book as this program last saved it: the records and their image (the
+// records packed, gaps zero). A game reads both books and saves them again;
+// while the file holds the image, loading copies the records, and saving
+// packs only the records that changed. The file's stamp vouches for it when
+// the save showed in it (stamped); a save a posting held, or one within the
+// same clock tick, is checked against the file's bytes instead.
 struct SavedBook {
   FileStamp stamp;
+  bool stamped = false;
   std::unique_ptr<BookRecords> records;
   std::vector<Byte> image;
 };
+
+// The two books a game loads in turn share most records: only the ones
+// that differ are copied into the table.
+void CopyChangedRecords(const BookRecords& from, BookRecords& to) {
+  for (int slot = 1; slot <= 400; ++slot)
+    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
+      const RecordBookRecord& r = from(slot, kind);
+      RecordBookRecord& into = to(slot, kind);
+      if (std::memcmp(&r, &into, sizeof r) != 0) into = r;
+    }
+}
 
 std::map<std::filesystem::path, SavedBook>& SavedBooks() {
   static std::map<std::filesystem::path, SavedBook> books;
@@ -122,19 +136,29 @@ void LoadRecords() {
   ReplayJournal(path);
   auto saved = SavedBooks().find(path);
   FileStamp now;
-  // Writes a posting still holds are not in the kept copy.
-  if (saved != SavedBooks().end() && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
+  const bool kept = saved != SavedBooks().end();
+  // A save a posting held: the store stamps its image once the posting
+  // lands. Writes a posting still holds do not show in the stamp.
+  if (kept && !saved->second.stamped && !HoldsWritesFor(path))
+    saved->second.stamped = NotedImageStamp(path, saved->second.image, saved->second.stamp);
+  if (kept && saved->second.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
     // The store noted this image when it was saved, at this stamp.
-    t.RecordBook = *saved->second.records;
+    CopyChangedRecords(*saved->second.records, t.RecordBook);
   } else {
     // The whole book in one read: a game posts it twice per game.
     RecordFile file(path, kRecordBookRecordLength);
     std::vector<Byte> all(RecordBookBytes());
     file.GetBytes(1, all.data(), all.size());
-    for (int slot = 1; slot <= 400; ++slot)
-      for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
-        Unpack(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind), kRecordBookImageLength);
     file.Close();
+    if (kept && all == saved->second.image) {
+      // The file holds the book as last saved (the posting that saved it
+      // has landed, or still holds it): its records need no unpacking.
+      CopyChangedRecords(*saved->second.records, t.RecordBook);
+    } else {
+      for (int slot = 1; slot <= 400; ++slot)
+        for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
+          Unpack(t.RecordBook(slot, kind), all.data() + RecordBookOffset(slot, kind), kRecordBookImageLength);
+    }
     NoteWholeImage(path, all);
   }
   t.RecordCategoryNames.Fill(std::string());
@@ -170,7 +194,7 @@ void SaveRecords() {
       }
     // Nothing changed and the file is as saved: nothing to write.
     FileStamp now;
-    if (!changed && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
+    if (!changed && book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
       SavedBooks()[path] = std::move(book);
       return;
     }
@@ -179,9 +203,10 @@ void SaveRecords() {
   const bool existed = StampOf(path, before);
   // Records a game does not change are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
-  // Kept only when the file shows the save (a save put off, or one within
-  // the same clock tick, is read again next time).
-  if (StampOf(path, book.stamp) && (!existed || !(book.stamp == before))) SavedBooks()[path] = std::move(book);
+  // Stamped only when the file shows the save: a save a posting holds, or
+  // one within the same clock tick, is compared with the file next time.
+  book.stamped = !HoldsWritesFor(path) && StampOf(path, book.stamp) && (!existed || !(book.stamp == before));
+  SavedBooks()[path] = std::move(book);
 }
 
 }  // namespace league

@@ -996,6 +996,13 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
 
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
 
+bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp) {
+  auto it = NotedImages().find(path);
+  if (it == NotedImages().end() || it->second.held || it->second.image != image) return false;
+  stamp = it->second.stamp;
+  return true;
+}
+
 void ForgetWholeImages() {
   for (auto& [folder, journal] : Journals()) {
     if (journal.applied)

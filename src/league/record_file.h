@@ -185,6 +185,12 @@ struct FileStamp {
 // False when the file cannot be found.
 bool StampOf(const std::filesystem::path& path, FileStamp& stamp);
 
+// The stamp the file had once it held the image last noted of it
+// (SaveWholeImage, NoteWholeImage), when that image is the given one and its
+// writes are no longer held: for readers that keep what they saved, whose
+// save a posting held until its Finish.
+bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp);
+
 // True while a batch holds writes of the file that are not on the disk yet:
 // what the file's identity says of its contents does not hold then.
 bool HoldsWritesFor(const std::filesystem::path& path);

@@ -144,10 +144,12 @@ void SaveSchedule(const std::string& scheduleFileName) {
   // The kept games' images in their slots, saved as one image (a posted
   // game rewrites only its own entry); the gap after each image reads as
   // zeros as before, and the file ends after the last.
-  std::vector<Byte> images, image;
+  // Kept from save to save: a posted game saves the whole schedule.
+  static std::vector<Byte> images;
+  const std::size_t packed = PackedSize<GameRecord>();
   PlayingTeams playing;
-  long written = 0;
-  images.reserve(static_cast<std::size_t>(s.ScheduleCount) * GameRecordLength);
+  std::size_t written = 0;
+  images.resize(static_cast<std::size_t>(std::max<int>(s.ScheduleCount, 0)) * GameRecordLength);
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     GameRecord& g = s.Schedule[i];
     for (int side = 1; side <= 2; ++side)
@@ -163,11 +165,12 @@ void SaveSchedule(const std::string& scheduleFileName) {
     if (!playing.ValidSide(g, 1) || !playing.ValidSide(g, 2)) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
-      PackInto(g, image);
-      images.resize(static_cast<std::size_t>(written++) * GameRecordLength, 0);
-      images.insert(images.end(), image.begin(), image.end());
+      Byte* slot = images.data() + written++ * GameRecordLength;
+      PackTo(g, slot);
+      std::fill(slot + packed, slot + GameRecordLength, Byte{0});
     }
   }
+  images.resize(written == 0 ? 0 : (written - 1) * GameRecordLength + packed);
   SaveWholeImage(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength, images);
 }
 

@@ -195,3 +195,43 @@ TEST_F(RecordBookTest, ALoadInsideAPostingSeesTheWritesItHolds) {
   EXPECT_EQ(RecordBooks().RecordBook(9, 2).RecordValues[1], 12);
   posting.Finish();
 }
+
+// Each game's save is held by its posting: once the posting lands the next
+// load gives the book saved, and a posting dropped leaves the book as before.
+TEST_F(RecordBookTest, BooksSavedInPostingsLoadAsTheirFilesHoldThem) {
+  auto value = [] { return RecordBooks().RecordBook(3, 2).RecordValues[1]; };
+  auto post = [&](int v, bool lands) {
+    FolderSyncBatch posting;
+    LoadRecords();
+    RecordBooks().RecordBook(3, 2).RecordValues[1] = static_cast<Integer>(v);
+    SaveRecords();
+    if (lands) posting.Finish();
+  };
+  RecordBooks().RecordBook(3, 2).RecordValues[1] = 4;
+  SaveRecords();
+  post(5, false);
+  LoadRecords();
+  EXPECT_EQ(value(), 4);
+  post(6, true);
+  post(7, true);
+  // Changes left unsaved in the table are not kept by the next load.
+  RecordBooks().RecordBook(3, 2).RecordValues[1] = 8;
+  RecordBooks().RecordBook(9, 3).RecordValues[1] = 1;
+  LoadRecords();
+  EXPECT_EQ(value(), 7);
+  EXPECT_EQ(RecordBooks().RecordBook(9, 3).RecordValues[1], 0);
+  post(9, false);
+  LoadRecords();
+  EXPECT_EQ(value(), 7);
+  EXPECT_EQ(RecordFile(File(), kRecordBookRecordLength).Get<RecordBookRecord>(RecordBookRecordNumber(3, 2)).RecordValues[1], 7);
+  // A record written behind the program's back is read again.
+  {
+    RecordFile other(File(), kRecordBookRecordLength);
+    RecordBookRecord r;
+    r.RecordValues[1] = 12;
+    other.Put(RecordBookRecordNumber(3, 2), r);
+  }
+  std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
+  LoadRecords();
+  EXPECT_EQ(value(), 12);
+}
