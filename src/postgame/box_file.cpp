@@ -6,6 +6,7 @@
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "postgame/large_record.h"
 
 using namespace std::string_view_literals;
 
@@ -71,9 +72,9 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
   std::vector<Byte> image = PackBoxScore(box.Score);
   if (image.size() > BoxRecordLength) image.resize(BoxRecordLength);  // side-control texts past the record
   file.PutBytes(1, image.data(), image.size());
-  file.Put(2, box.Events);
-  file.Put(3, box.Sides[1]);
-  file.Put(4, box.Sides[2]);
+  PutLargeRecord(file, 2, box.Events);
+  PutLargeRecord(file, 3, box.Sides[1]);
+  PutLargeRecord(file, 4, box.Sides[2]);
 }
 
 std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick) {

@@ -3,6 +3,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "postgame/large_record.h"
 #include "postgame/postgame_state.h"
 #include "postgame/text_lines.h"
 #include "teams/team_slots.h"
@@ -115,7 +116,7 @@ void UpdateLeaders() {
       }
     }
   }
-  file.Put(1, *l);
+  PutLargeRecord(file, 1, *l);
 }
 
 void UpdateTop40(const std::string& boxFileName) {
@@ -157,7 +158,7 @@ void UpdateTop40(const std::string& boxFileName) {
       }
     }
   }
-  file.Put(1, *t);
+  PutLargeRecord(file, 1, *t);
 }
 
 }  // namespace postgame

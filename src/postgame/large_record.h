@@ -1,0 +1,22 @@
+// Writes of the posting's large records (box file, leaders, top 40).
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "league/record.h"
+#include "league/record_file.h"
+
+namespace postgame {
+
+// Writes rec as record n, packed in a buffer kept from write to write: these
+// records run to tens of kilobytes, and a posting writes several.
+template <class R>
+void PutLargeRecord(league::RecordFile& file, long n, const R& rec) {
+  thread_local std::vector<league::Byte> image;
+  league::PackInto(rec, image);
+  if (image.size() > file.RecordLength()) throw std::logic_error("record image longer than its slot");
+  file.PutBytes(n, image.data(), image.size());
+}
+
+}  // namespace postgame
