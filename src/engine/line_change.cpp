@@ -69,9 +69,9 @@ void AutoLineChange(int side) {
   g.LateCloseGame = g.Period == regulation && clock < 120 && m <= 2 ? 1 : 0;
 
   ClearLineWork(side);
+  // At a faceoff the unit selection has cleared PlayerGameFlagB already.
   SelectUnitsAfterLineWork(side, true);
   const bool faceoff = AtFaceoff();
-  if (faceoff) g.PlayerGameFlagB.Fill(0);
   if (g.PendingAction != "NONE"sv)
     for (int p = 1; p <= 2; ++p) g.SideSettingB(p) = g.SideSettingC(p) = 1;
   prog.CurrentTeam = TeamOf(side);
