@@ -89,13 +89,18 @@ void AutoLineChange(int side) {
     return;
   }
 
+  // Only the two shadowing defencemen can take a mark; every other available
+  // player's is cleared.
+  const int* available = &g.SkaterAvailable(0);
+  int* shadow = &g.ShadowState(0);
+  for (int r = 1; r <= 50; ++r)
+    if (available[r] == 1) shadow[r] = 0;
   for (int r = 1; r <= 50; ++r) {
-    if (g.SkaterAvailable(r) != 1) continue;
-    g.ShadowState(r) = 0;
+    if (available[r] != 1 || (g.ShadowDefenseSlot(side, 1) != r && g.ShadowDefenseSlot(side, 2) != r)) continue;
     for (int j = 1; j <= 2; ++j) {
       const int target = g.ShadowOffenseSlot(side, j);
       if (g.ShadowDefenseSlot(side, j) == r && target > 0 && teams::Slots().Scratched(o, target) == 0)
-        g.ShadowState(r) = AtPosition(o, target, 5) ? 2 : 1;
+        shadow[r] = AtPosition(o, target, 5) ? 2 : 1;
     }
   }
 

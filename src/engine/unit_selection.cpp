@@ -49,11 +49,11 @@ Situation SituationOf(int side) {
           g.Goals(side) > g.Goals(o) && g.Period >= RegulationPeriods() && g.ClockSeconds < 300};
 }
 
-bool MayDefend(int side, int c, const Situation& sit) {
+inline bool MayDefend(int side, int c, const Situation& sit) {
   return PlaysDefence(Players(side)[c]) || (Game().ForwardOnDefence(c) == 1 && sit.powerPlay);
 }
 
-bool Fits(int side, int c, int k, const Situation& sit) {
+inline bool Fits(int side, int c, int k, const Situation& sit) {
   return k <= 3 ? IsForward(Players(side)[c]) : MayDefend(side, c, sit);
 }
 
@@ -69,7 +69,7 @@ inline bool UsageForbids(int side, int c, int n, int k, const Situation& sit) {
   return (p.NeverUseOnPenaltyKill == 1 && killRow) || (p.NeverUseLateInGameWithLead == 1 && sit.lateLead);
 }
 
-double SideFactor(int side, int c, int k) {
+inline double SideFactor(int side, int c, int k) {
   if (Game().SkatersOnIce(side) != 5 && k <= 3) return 1;
   const int pref = Players(side)[c].PreferredSide;
   if ((k == 1 || k == 4) && pref == 2) return 0.1;
@@ -77,7 +77,7 @@ double SideFactor(int side, int c, int k) {
   return 1;
 }
 
-double PositionPoints(int side, int c, int k, const Situation& sit) {
+inline double PositionPoints(int side, int c, int k, const Situation& sit) {
   const auto& p = Players(side)[c];
   if (k <= 3) return (Plays(p, k) ? 10000 : 0) + (IsForward(p) ? 1000 : 0);
   return MayDefend(side, c, sit) ? 10000 : 0;
@@ -283,7 +283,7 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
 // copied rather than built again.
 struct BuiltUnits {
   bool valid = false;
-  std::array<bool, 51> available{};
+  decltype(GameState::SkaterAvailable.items) availableTable{};
   bool lateSpecialTeams = false;
   bool rotate = false;
   decltype(teams::TeamSlotState::LineMembers.items) forwards{};
@@ -306,19 +306,25 @@ void SaveChoices(int side, std::array<int, 31 * 3>& forwards, std::array<int, 31
   }
 }
 
+std::array<bool, 51> AvailableSlots() {
+  std::array<bool, 51> available{};
+  const int* availableNow = &Game().SkaterAvailable(0);
+  for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = availableNow[r] == 1;
+  return available;
+}
+
 void BuildUnitsFromLines(int side) {
   GameState& g = Game();
   const auto& slots = teams::Slots();
   BuiltUnits& last = builtUnits[side];
-  std::array<bool, 51> available{};
-  const int* availableNow = &g.SkaterAvailable(0);
-  for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = availableNow[r] == 1;
   const bool lateSpecialTeams = g.LateSpecialTeamsMode == 1;
   const bool rotate = PlanOf(side).RotateLines != 0;
-  if (last.valid && last.available == available && last.lateSpecialTeams == lateSpecialTeams &&
+  // Keyed on the availability table as it stands: the same table is the same
+  // set of available players.
+  if (last.valid && last.availableTable == g.SkaterAvailable.items && last.lateSpecialTeams == lateSpecialTeams &&
       last.rotate == rotate && last.forwards == slots.LineMembers.items && last.defence == slots.LineMembersB.items) {
     if constexpr (kCheckBuiltUnits) {
-      BuildUnitsFromLinesUncached(side, available);
+      BuildUnitsFromLinesUncached(side, AvailableSlots());
       std::array<int, 31 * 3> f{};
       std::array<int, 31 * 2> d{};
       SaveChoices(side, f, d);
@@ -332,10 +338,10 @@ void BuildUnitsFromLines(int side) {
     }
     return;
   }
-  BuildUnitsFromLinesUncached(side, available);
+  BuildUnitsFromLinesUncached(side, AvailableSlots());
   // Taken after the build: it may have cleared stray places in the lines.
   last.valid = true;
-  last.available = available;
+  last.availableTable = g.SkaterAvailable.items;
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
   last.forwards = slots.LineMembers.items;
