@@ -421,7 +421,7 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
     RedrawRestedRegulars(side);
   else
     ClearLineWork(side);
-  if (AtFaceoff()) g.PlayerGameFlagB.Fill(0);
+  if (AtFaceoff()) std::memset(g.PlayerGameFlagB.items.data(), 0, sizeof g.PlayerGameFlagB.items);
   // After a line change's fresh line work the counts its caller has just
   // taken stand: nothing since has touched what they are counted from.
   if (!lineWorkFresh) CountAvailableSkaters();
