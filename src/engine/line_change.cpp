@@ -95,13 +95,10 @@ void AutoLineChange(int side) {
   int* shadow = &g.ShadowState(0);
   for (int r = 1; r <= 50; ++r)
     if (available[r] == 1) shadow[r] = 0;
-  for (int r = 1; r <= 50; ++r) {
-    if (available[r] != 1 || (g.ShadowDefenseSlot(side, 1) != r && g.ShadowDefenseSlot(side, 2) != r)) continue;
-    for (int j = 1; j <= 2; ++j) {
-      const int target = g.ShadowOffenseSlot(side, j);
-      if (g.ShadowDefenseSlot(side, j) == r && target > 0 && teams::Slots().Scratched(o, target) == 0)
-        shadow[r] = AtPosition(o, target, 5) ? 2 : 1;
-    }
+  for (int j = 1; j <= 2; ++j) {
+    const int r = g.ShadowDefenseSlot(side, j), target = g.ShadowOffenseSlot(side, j);
+    if (r >= 1 && r <= 50 && available[r] == 1 && target > 0 && teams::Slots().Scratched(o, target) == 0)
+      shadow[r] = AtPosition(o, target, 5) ? 2 : 1;
   }
 
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(o);
