@@ -69,9 +69,9 @@ void AutoLineChange(int side) {
   g.LateCloseGame = g.Period == regulation && clock < 120 && m <= 2 ? 1 : 0;
 
   ClearLineWork(side);
+  // At a faceoff the unit selection has cleared PlayerGameFlagB already.
   SelectUnitsAfterLineWork(side, true);
   const bool faceoff = AtFaceoff();
-  if (faceoff) g.PlayerGameFlagB.Fill(0);
   if (g.PendingAction != "NONE"sv)
     for (int p = 1; p <= 2; ++p) g.SideSettingB(p) = g.SideSettingC(p) = 1;
   prog.CurrentTeam = TeamOf(side);
@@ -89,14 +89,16 @@ void AutoLineChange(int side) {
     return;
   }
 
-  for (int r = 1; r <= 50; ++r) {
-    if (g.SkaterAvailable(r) != 1) continue;
-    g.ShadowState(r) = 0;
-    for (int j = 1; j <= 2; ++j) {
-      const int target = g.ShadowOffenseSlot(side, j);
-      if (g.ShadowDefenseSlot(side, j) == r && target > 0 && teams::Slots().Scratched(o, target) == 0)
-        g.ShadowState(r) = AtPosition(o, target, 5) ? 2 : 1;
-    }
+  // Only the two shadowing defencemen can take a mark; every other available
+  // player's is cleared.
+  const int* available = &g.SkaterAvailable(0);
+  int* shadow = &g.ShadowState(0);
+  for (int r = 1; r <= 50; ++r)
+    if (available[r] == 1) shadow[r] = 0;
+  for (int j = 1; j <= 2; ++j) {
+    const int r = g.ShadowDefenseSlot(side, j), target = g.ShadowOffenseSlot(side, j);
+    if (r >= 1 && r <= 50 && available[r] == 1 && target > 0 && teams::Slots().Scratched(o, target) == 0)
+      shadow[r] = AtPosition(o, target, 5) ? 2 : 1;
   }
 
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(o);

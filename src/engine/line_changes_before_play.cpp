@@ -1,6 +1,11 @@
 // Before the decision: the game screen's standing controls, the line changes
 // of the sides whose lines the computer handles, the deciding side and the
 // lineup snapshot.
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
@@ -16,6 +21,34 @@ namespace {
 void HideDecisionPictures(PlayBoxPanel& panel) {
   panel.OffensePicture = panel.ShooterPicture = panel.PowerPlayPicture = panel.ShortHandPicture = 0;
   panel.ShootOutPicture = panel.PenaltyShotPicture = panel.RushPicture = panel.BalancedPicture = 0;
+}
+
+// A caption rewritten only when it differs: from play to play it mostly
+// stands as it was.
+void SetText(std::string& field, std::string_view text) {
+  if (field != text) field.assign(text.data(), text.size());
+}
+
+// " City Goals ", the team label, composed without building the parts.
+void SetTeamLabel(std::string& field, int side, int goals) {
+  const auto& city = SideTeam(side).City.bytes;
+  std::string_view name(city.data(), city.size());
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  char text[sizeof city + 24];
+  std::size_t n = 0;
+  text[n++] = ' ';
+  std::memcpy(text + n, name.data(), name.size());
+  n += name.size();
+  text[n++] = ' ';
+  n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, goals).ptr - text);
+  text[n++] = ' ';
+  SetText(field, std::string_view(text, n));
+}
+
+// Everyone may touch the puck again: a table cleared whole.
+void ClearGameFlagB(GameState& g) {
+  std::memset(g.PlayerGameFlagB.items.data(), 0, sizeof g.PlayerGameFlagB.items);
 }
 
 // Shift length after which a player wants a change; longer in older seasons.
@@ -51,28 +84,21 @@ void RefreshBeforeDecision() {
   PlayBoxPanel& panel = g.Panel;
   const auto& program = league::Program();
   if (PanelsKept()) {
-    panel.ShootCaption = "1-Shoot";
-    panel.OffenseShootCaption = "7-Shoot";
+    SetText(panel.ShootCaption, "1-Shoot");
+    SetText(panel.OffenseShootCaption, "7-Shoot");
     panel.OffenseShootTip.clear();
     if (g.IceState != "SHOOTOUT"sv) panel.CpuCommandGreen = 1;
     panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
-    for (int side = 1; side <= 2; ++side)
-      panel.TeamLabelCaption[side] = " " + City(side) + " " + std::to_string(g.Goals[side]) + " ";
+    for (int side = 1; side <= 2; ++side) SetTeamLabel(panel.TeamLabelCaption[side], side, g.Goals[side]);
     panel.TurnIndicatorVisible = 0;
     if (program.InternetHost == "Y"sv) ShowTurnIndicator();
     panel.HidePicture = 0;
-    panel.ShortHandThirdCaption = "3-Aggressive";
-    panel.PowerPlayCaption[1] = "1-Power Play";
-    panel.PowerPlaySecondVisible = 1;
-    panel.PowerPlayLabel = "Power Play";
-    panel.ShorthandedLabel = "Shorthanded";
+    SetText(panel.ShortHandThirdCaption, "3-Aggressive");
     bool extraAttackerOn = g.PlaySideTable[1] * g.FaceoffTable[1] == 1 || g.PlaySideTable[2] * g.FaceoffTable[2] == 1;
-    if (extraAttackerOn) {
-      panel.PowerPlayLabel = "* Own Empty Net *";
-      panel.PowerPlayCaption[1] = "Continue";
-      panel.PowerPlaySecondVisible = 0;
-      panel.ShorthandedLabel = "* Opponent Empty Net *";
-    }
+    SetText(panel.PowerPlayCaption[1], extraAttackerOn ? "Continue" : "1-Power Play");
+    panel.PowerPlaySecondVisible = extraAttackerOn ? 0 : 1;
+    SetText(panel.PowerPlayLabel, extraAttackerOn ? "* Own Empty Net *" : "Power Play");
+    SetText(panel.ShorthandedLabel, extraAttackerOn ? "* Opponent Empty Net *" : "Shorthanded");
   }
   if (BothComputer() && PlayMode() == 0) g.NoDisplay = 1;
   if (PanelsKept()) {
@@ -121,13 +147,13 @@ void LineChangesBeforePlay() {
   if (g.TensionFlag == 1) ok = 1;
   if (g.IceState == "SHOOTOUT"sv) {
     ok = 0;
-    g.PlayerGameFlagB.Fill(0);
+    ClearGameFlagB(g);
   }
   if (g.IceState == "CONTINUE-BOX"sv) ok = 0;
 
   if (ok == 1) {
     if (IsFaceoff(g.IceState)) {
-      g.PlayerGameFlagB.Fill(0);
+      ClearGameFlagB(g);
       g.PlayFlagF = 0;
       for (int side = 1; side <= 2; ++side) {
         SideSlot() = side;
@@ -143,7 +169,7 @@ void LineChangesBeforePlay() {
         g.PlayFlagF = 0;
         SideSlot() = Other(g.PuckSide);
         Links().AutoLineChange();
-        g.PlayerGameFlagB.Fill(0);
+        ClearGameFlagB(g);
       }
     }
   }

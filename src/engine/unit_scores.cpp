@@ -53,15 +53,37 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
   const int ppSum = plan.PowerPlayUsage[1] + plan.PowerPlayUsage[2];
   const int pkSum = plan.PenaltyKillUsage[1] + plan.PenaltyKillUsage[2];
 
+  // Everything below that no unit changes is read once for the whole group,
+  // the side's columns without index checks (members are roster slots 0..50).
+  const auto players = Players(side);
+  const auto energyOf = Column(g.Energy, side);
+  const auto shiftOf = Column(g.ShiftSeconds, side);
+  const double* realMinutes = &w.PlayerWeight(0, side, 1);
+  const double* replayMinutes = &w.PlayerWeight(0, side, 2);
+  const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(o);
+  int ef = 0, ed = 0;
+  for (int k = 1; k <= 3; ++k) ef += energyOf[g.OnIce(k, side)];
+  for (int k = 4; k <= 5; ++k) ed += energyOf[g.OnIce(k, side)];
+  const bool fullClock = FullPeriodClock();
+  // The zone of a faceoff with five skaters: '1' or '2', else none.
+  char zone = 0;
+  if (g.IceState.size() >= 17 && g.IceState.compare(0, 15, "FACEOFF-DEFENSE") == 0 && own == 5) {
+    const char x = g.IceState[16];
+    if (x == '1' || x == '2') zone = x;
+  }
+  const bool longShiftTime = g.Period <= 2 || g.ClockSeconds > 120;
+  const bool enforcerTime = g.Period < regulation || g.ClockSeconds > 300;
+  const bool balanceTime = g.Period <= 2 || g.ClockSeconds >= 300;
+  int linesUsed = 0, pairsUsed = 0;
+  for (int i = 1; i <= 4; ++i) linesUsed += g.ForwardUnitUsage(i, side);
+  for (int i = 1; i <= 3; ++i) pairsUsed += g.DefenceUnitUsage(i, side);
+
   for (int L = firstSlot; L <= lastSlot; ++L) {
     Score F, D;
     int f[4] = {0, g.LineChoiceB(1, side, L), g.LineChoiceB(2, side, L), g.LineChoiceB(3, side, L)};
     int d[3] = {0, g.LineChoiceA(1, side, L), g.LineChoiceA(2, side, L)};
-    int ef = 0, ed = 0;
-    for (int k = 1; k <= 3; ++k) ef += g.Energy(side, g.OnIce(k, side));
-    for (int k = 4; k <= 5; ++k) ed += g.Energy(side, g.OnIce(k, side));
-    auto energy = [&](int slot) { return g.Energy(side, slot); };
-    auto pull = [&](int slot) { return static_cast<int>(Player(side, slot).PullWhenFatigueBelow); };
+    auto energy = [&](int slot) { return energyOf[slot]; };
+    auto pull = [&](int slot) { return static_cast<int>(players[slot].PullWhenFatigueBelow); };
 
     // Planned usage.
     if (L <= 4) {
@@ -83,33 +105,30 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
       D.Add(u * 0.666 * 25 / (pkSum + 1));
     }
     // Start of a period: the plan's starting units.
-    if (FullPeriodClock()) {
+    if (fullClock) {
       if (plan.StartingForwardLine == L) F.Times(1000);
       if (plan.StartingDefensePair == L) D.Times(1000);
     }
     // Faceoff in a zone: the plan's zone units.
-    if (g.IceState.size() >= 17 && g.IceState.compare(0, 15, "FACEOFF-DEFENSE") == 0 && g.SkatersOnIce(side) == 5) {
-      const char x = g.IceState[16];
-      if (x == '1' || x == '2') {
-        const bool ownZone = x - '0' == side;
-        const int chosenF = ownZone ? plan.DefZoneFaceoffForwardLine : plan.OffZoneFaceoffForwardLine;
-        const int chosenD = ownZone ? plan.DefZoneFaceoffDefensePair : plan.OffZoneFaceoffDefensePair;
-        const int passedF = ownZone ? plan.OffZoneFaceoffForwardLine : plan.DefZoneFaceoffForwardLine;
-        const int passedD = ownZone ? plan.OffZoneFaceoffDefensePair : plan.DefZoneFaceoffDefensePair;
-        if (chosenF == L && ef >= 279) F.Add(1000);
-        if (chosenD == L && ed >= 186) D.Add(1000);
-        if (passedF == L) F.Add(-30);
-        if (passedD == L) D.Add(-30);
-      }
+    if (zone != 0) {
+      const bool ownZone = zone - '0' == side;
+      const int chosenF = ownZone ? plan.DefZoneFaceoffForwardLine : plan.OffZoneFaceoffForwardLine;
+      const int chosenD = ownZone ? plan.DefZoneFaceoffDefensePair : plan.OffZoneFaceoffDefensePair;
+      const int passedF = ownZone ? plan.OffZoneFaceoffForwardLine : plan.DefZoneFaceoffForwardLine;
+      const int passedD = ownZone ? plan.OffZoneFaceoffDefensePair : plan.DefZoneFaceoffDefensePair;
+      if (chosenF == L && ef >= 279) F.Add(1000);
+      if (chosenD == L && ed >= 186) D.Add(1000);
+      if (passedF == L) F.Add(-30);
+      if (passedD == L) D.Add(-30);
     }
     // Stars in close games.
     if (margin <= 3 && (L == 1 || L == 7 || L == 11))
       for (int k = 1; k <= 3; ++k) {
         const float r = league::RandomDraw();
-        if (f[k] > 0 && static_cast<float>(w.PlayerWeight(f[k], side, 1)) > 24 + 5 * r) F.Add(10);
+        if (f[k] > 0 && static_cast<float>(realMinutes[f[k]]) > 24 + 5 * r) F.Add(10);
       }
     auto overUse = [&](Score& score, int slot) {
-      const double real = w.PlayerWeight(slot, side, 1), replay = w.PlayerWeight(slot, side, 2);
+      const double real = realMinutes[slot], replay = replayMinutes[slot];
       if (real >= 12 && replay >= 18 && replay > real) score.Add(-(replay - real) * 0.5);
     };
     auto fatigue = [&](Score& score, const int* members, int count) {
@@ -120,19 +139,18 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
           score.Add(-(pull(members[k]) - energy(members[k])) * 0.7 - 1);
     };
     auto longShifts = [&](Score& score, const int* members, int count) {
-      if (g.Period <= 2 || g.ClockSeconds > 120)
+      if (longShiftTime)
         for (int k = 1; k <= count; ++k)
-          if (members[k] > 0 && g.ShiftSeconds(side, members[k]) > 80)
-            score.Add(-(g.ShiftSeconds(side, members[k]) - 80));
+          if (members[k] > 0 && shiftOf[members[k]] > 80) score.Add(-(shiftOf[members[k]] - 80));
     };
     if (!lateClose)
       for (int k = 1; k <= 3; ++k)
         if (f[k] > 0) overUse(F, f[k]);
     fatigue(F, f, 3);
     longShifts(F, f, 3);
-    if ((g.Period < regulation || g.ClockSeconds > 300) && (L == 3 || L == 4))
+    if (enforcerTime && (L == 3 || L == 4))
       for (int k = 1; k <= 3; ++k)
-        if (f[k] > 0 && Player(side, f[k]).EnforcerFlag == 1) F.Add(3);
+        if (f[k] > 0 && players[f[k]].EnforcerFlag == 1) F.Add(3);
     if (L == 5 || L == 6 || L == 9 || L == 10 || L == 13 || L == 14) F.Times(0.2);
     bool resting = false;
     for (int k = 1; k <= 3; ++k)
@@ -144,7 +162,7 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
         if (d[k] > 0) overUse(D, d[k]);
     fatigue(D, d, 2);
     longShifts(D, d, 2);
-    if (g.SkatersOnIce(side) > g.SkatersOnIce(o))
+    if (own > opp)
       for (int k = 1; k <= 2; ++k)
         if (d[k] > 0 && g.ForwardOnDefence(d[k]) == 1) D.Times(1.5);
     // Shadows. An empty place and an empty assignment are no match.
@@ -164,16 +182,11 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
       }
     }
     // Balance of use against the plan.
-    const bool balanceTime = g.Period <= 2 || g.ClockSeconds >= 300;
-    if (g.SkatersOnIce(side) == 5 && g.SkatersOnIce(o) == 5 && L <= 4 && balanceTime) {
-      int used = 0;
-      for (int i = 1; i <= 4; ++i) used += g.ForwardUnitUsage(i, side);
+    if (own == 5 && opp == 5 && L <= 4 && balanceTime) {
       BalanceTest(F, static_cast<double>(plan.LineUsage[L]) / (lineSum + 1),
-                  static_cast<double>(g.ForwardUnitUsage(L, side)) / (used + 1));
+                  static_cast<double>(g.ForwardUnitUsage(L, side)) / (linesUsed + 1));
       if (L == 4 && g.ClockSeconds < 600) F.Times(1.2);
       if (L <= 3) {
-        int pairsUsed = 0;
-        for (int i = 1; i <= 3; ++i) pairsUsed += g.DefenceUnitUsage(i, side);
         BalanceTest(D, static_cast<double>(plan.PairUsage[L]) / (pairSum + 1),
                     static_cast<double>(g.DefenceUnitUsage(L, side)) / (pairsUsed + 1));
         if (g.GameDecided == 1 && g.Period >= 3) {
@@ -182,8 +195,7 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
         }
       }
     }
-    if (g.SkatersOnIce(side) == 5 && g.SkatersOnIce(side) == g.SkatersOnIce(o) + 1 && (L == 7 || L == 8) &&
-        balanceTime) {
+    if (own == 5 && own == opp + 1 && (L == 7 || L == 8) && balanceTime) {
       const double planned = static_cast<double>(plan.PowerPlayUsage[L - 6]) / (ppSum + 1);
       BalanceTest(F, planned,
                   static_cast<double>(g.ForwardUnitUsage(L, side)) /

@@ -1,5 +1,6 @@
 // The units a line change chooses from: rebuilt from the team's lines,
 // rotated, completed by the fills, and scored for every strength.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -48,39 +49,43 @@ Situation SituationOf(int side) {
           g.Goals(side) > g.Goals(o) && g.Period >= RegulationPeriods() && g.ClockSeconds < 300};
 }
 
-bool MayDefend(int side, int c, const Situation& sit) {
-  return PlaysDefence(Player(side, c)) || (Game().ForwardOnDefence(c) == 1 && sit.powerPlay);
+inline bool MayDefend(int side, int c, const Situation& sit) {
+  return PlaysDefence(Players(side)[c]) || (Game().ForwardOnDefence(c) == 1 && sit.powerPlay);
 }
 
-bool Fits(int side, int c, int k, const Situation& sit) {
-  return k <= 3 ? IsForward(Player(side, c)) : MayDefend(side, c, sit);
+inline bool Fits(int side, int c, int k, const Situation& sit) {
+  return k <= 3 ? IsForward(Players(side)[c]) : MayDefend(side, c, sit);
 }
 
 // Power-play forwards of slots 7..10 and 17 on, penalty-kill defence of
 // 11..16, defence late with a lead: the player's usage limits forbid it.
-bool UsageForbids(int side, int c, int n, int k, const Situation& sit) {
-  const auto& p = Player(side, c);
-  if (k <= 3) return p.NeverUseOnPowerPlay == 1 && ((n >= 7 && n <= 10) || n >= 17);
-  return (p.NeverUseOnPenaltyKill == 1 && n >= 11 && n <= 16) || (p.NeverUseLateInGameWithLead == 1 && sit.lateLead);
+// The unit slot and situation are settled first: most places are in rows
+// that no limit touches, and the player's record need not be read for them.
+inline bool UsageForbids(int side, int c, int n, int k, const Situation& sit) {
+  if (k <= 3) return ((n >= 7 && n <= 10) || n >= 17) && Players(side)[c].NeverUseOnPowerPlay == 1;
+  const bool killRow = n >= 11 && n <= 16;
+  if (!killRow && !sit.lateLead) return false;
+  const auto& p = Players(side)[c];
+  return (p.NeverUseOnPenaltyKill == 1 && killRow) || (p.NeverUseLateInGameWithLead == 1 && sit.lateLead);
 }
 
-double SideFactor(int side, int c, int k) {
-  const int pref = Player(side, c).PreferredSide;
+inline double SideFactor(int side, int c, int k) {
   if (Game().SkatersOnIce(side) != 5 && k <= 3) return 1;
+  const int pref = Players(side)[c].PreferredSide;
   if ((k == 1 || k == 4) && pref == 2) return 0.1;
   if ((k == 3 || k == 5) && pref == 1) return 0.1;
   return 1;
 }
 
-double PositionPoints(int side, int c, int k, const Situation& sit) {
-  const auto& p = Player(side, c);
+inline double PositionPoints(int side, int c, int k, const Situation& sit) {
+  const auto& p = Players(side)[c];
   if (k <= 3) return (Plays(p, k) ? 10000 : 0) + (IsForward(p) ? 1000 : 0);
   return MayDefend(side, c, sit) ? 10000 : 0;
 }
 
 double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGroup) {
   const GameState& g = Game();
-  const auto& p = Player(side, c);
+  const auto& p = Players(side)[c];
   if (inGroup) return 0;
   const int scope = PlanOf(side).LineupRuleScope;
   const bool restStars = g.GameDecided == 1 &&
@@ -164,7 +169,7 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGro
 
 double RefillScore(int side, int c, int n, int k, const Situation& sit) {
   const GameState& g = Game();
-  const auto& p = Player(side, c);
+  const auto& p = Players(side)[c];
   const bool fwd = k <= 3;
   // Not fitting or already in the unit scores 0 in the end: no dice below.
   if (!Fits(side, c, k, sit)) return 0;
@@ -278,7 +283,7 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
 // copied rather than built again.
 struct BuiltUnits {
   bool valid = false;
-  std::array<bool, 51> available{};
+  decltype(GameState::SkaterAvailable.items) availableTable{};
   bool lateSpecialTeams = false;
   bool rotate = false;
   decltype(teams::TeamSlotState::LineMembers.items) forwards{};
@@ -301,18 +306,25 @@ void SaveChoices(int side, std::array<int, 31 * 3>& forwards, std::array<int, 31
   }
 }
 
+std::array<bool, 51> AvailableSlots() {
+  std::array<bool, 51> available{};
+  const int* availableNow = &Game().SkaterAvailable(0);
+  for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = availableNow[r] == 1;
+  return available;
+}
+
 void BuildUnitsFromLines(int side) {
   GameState& g = Game();
   const auto& slots = teams::Slots();
   BuiltUnits& last = builtUnits[side];
-  std::array<bool, 51> available{};
-  for (int r = 1; r <= 50; ++r) available[static_cast<std::size_t>(r)] = g.SkaterAvailable(r) == 1;
   const bool lateSpecialTeams = g.LateSpecialTeamsMode == 1;
   const bool rotate = PlanOf(side).RotateLines != 0;
-  if (last.valid && last.available == available && last.lateSpecialTeams == lateSpecialTeams &&
+  // Keyed on the availability table as it stands: the same table is the same
+  // set of available players.
+  if (last.valid && last.availableTable == g.SkaterAvailable.items && last.lateSpecialTeams == lateSpecialTeams &&
       last.rotate == rotate && last.forwards == slots.LineMembers.items && last.defence == slots.LineMembersB.items) {
     if constexpr (kCheckBuiltUnits) {
-      BuildUnitsFromLinesUncached(side, available);
+      BuildUnitsFromLinesUncached(side, AvailableSlots());
       std::array<int, 31 * 3> f{};
       std::array<int, 31 * 2> d{};
       SaveChoices(side, f, d);
@@ -321,17 +333,15 @@ void BuildUnitsFromLines(int side) {
         std::abort();
     }
     for (int n = 1; n <= 30; ++n) {
-      int* f = &g.LineChoiceB(0, side, n);
-      int* d = &g.LineChoiceA(0, side, n);
-      for (int k = 1; k <= 3; ++k) f[k] = last.forwardChoice[static_cast<std::size_t>(3 * n + k - 1)];
-      for (int k = 1; k <= 2; ++k) d[k] = last.defenceChoice[static_cast<std::size_t>(2 * n + k - 1)];
+      std::copy_n(&last.forwardChoice[static_cast<std::size_t>(3 * n)], 3, &g.LineChoiceB(1, side, n));
+      std::copy_n(&last.defenceChoice[static_cast<std::size_t>(2 * n)], 2, &g.LineChoiceA(1, side, n));
     }
     return;
   }
-  BuildUnitsFromLinesUncached(side, available);
+  BuildUnitsFromLinesUncached(side, AvailableSlots());
   // Taken after the build: it may have cleared stray places in the lines.
   last.valid = true;
-  last.available = available;
+  last.availableTable = g.SkaterAvailable.items;
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
   last.forwards = slots.LineMembers.items;
@@ -345,6 +355,7 @@ void FillUnitPositions(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
   const Situation sit = SituationOf(side);
+  const int* available = &g.SkaterAvailable(0);
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     for (int k = 1; k <= 5; ++k) {
       int& entry = Entry(side, n, k);
@@ -354,8 +365,9 @@ void FillUnitPositions(int side) {
       int bestSlot = 0;
       const std::array<bool, 51> grouped = GroupMembers(side);
       for (int c = 1; c <= 50; ++c) {
-        if (g.SkaterAvailable(c) != 1) continue;
-        const double s = FillScore(side, c, n, k, sit, grouped[static_cast<std::size_t>(c)]);
+        // A player already in a unit of the group scores 0 and draws no dice.
+        if (available[c] != 1 || grouped[static_cast<std::size_t>(c)]) continue;
+        const double s = FillScore(side, c, n, k, sit, false);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
           bestSlot = c;
@@ -378,14 +390,15 @@ void RefillUnitPositions(int side) {
   GameState& g = Game();
   if (g.LateSpecialTeamsMode == 1) return;
   const Situation sit = SituationOf(side);
-  Arr<int, 0, 51> placed{};
+  std::array<bool, 51> placed{};
+  const int* available = &g.SkaterAvailable(0);
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     for (int k = 1; k <= 5; ++k) {
       if (Entry(side, n, k) != 0 || g.UnitPositions(n, k) != 1) continue;
       long best = 0;
       int bestSlot = 0;
       for (int c = 1; c <= 50; ++c) {
-        if (g.SkaterAvailable(c) != 1 || placed(c) == 1) continue;
+        if (available[c] != 1 || placed[static_cast<std::size_t>(c)]) continue;
         const double s = RefillScore(side, c, n, k, sit);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
@@ -394,7 +407,7 @@ void RefillUnitPositions(int side) {
       }
       if (bestSlot == 0) continue;
       Entry(side, n, k) = bestSlot;
-      placed(bestSlot) = 1;
+      placed[static_cast<std::size_t>(bestSlot)] = true;
     }
   }
 }
@@ -408,12 +421,12 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
     RedrawRestedRegulars(side);
   else
     ClearLineWork(side);
-  if (AtFaceoff()) g.PlayerGameFlagB.Fill(0);
-  CountAvailableSkaters();
-  for (int n = 1; n <= 30; ++n) {
-    g.ForwardUnitScore(n, side) = 0;
-    g.DefenceUnitScore(n, side) = 0;
-  }
+  if (AtFaceoff()) std::memset(g.PlayerGameFlagB.items.data(), 0, sizeof g.PlayerGameFlagB.items);
+  // After a line change's fresh line work the counts its caller has just
+  // taken stand: nothing since has touched what they are counted from.
+  if (!lineWorkFresh) CountAvailableSkaters();
+  std::fill_n(&g.ForwardUnitScore(1, side), 30, 0L);
+  std::fill_n(&g.DefenceUnitScore(1, side), 30, 0L);
   BuildUnitsFromLines(side);
   auto pass = [&](int own, int opp) {
     StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);

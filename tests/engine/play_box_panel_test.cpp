@@ -6,6 +6,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "play_box_fixture.h"
 #include "teams/team_slots.h"
 
@@ -150,6 +151,36 @@ TEST_F(PlayBoxPanelTest, ManpowerPicturesAndEmptyNets) {
   g.PlaySideTable[2] = 0;
   Build("DEFENSE-ZONE");
   EXPECT_EQ(p.EmptyNetPicture, 0);
+}
+
+// The captions kept from play to play: a team label trimmed and counted
+// anew, the power-play labels turned to the empty nets and back.
+TEST_F(PlayBoxPanelTest, StandingCaptionsFollowTheScoreAndTheEmptyNets) {
+  GameState& g = Game();
+  const PlayBoxPanel& p = g.Panel;
+  g.PendingAction = "NONE";
+  league::Teams().LeagueTeams(1).City = "  New Avalon";
+  g.Goals[1] = 12;
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(p.TeamLabelCaption[1], " New Avalon 12 ");
+  EXPECT_EQ(p.TeamLabelCaption[2], " Brixton 0 ");
+  EXPECT_EQ(p.PowerPlayLabel, "Power Play");
+
+  g.PlaySideTable[1] = g.FaceoffTable[1] = 1;
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(p.PowerPlayLabel, "* Own Empty Net *");
+  EXPECT_EQ(p.ShorthandedLabel, "* Opponent Empty Net *");
+  EXPECT_EQ(p.PowerPlayCaption[1], "Continue");
+  EXPECT_EQ(p.PowerPlaySecondVisible, 0);
+
+  g.FaceoffTable[1] = 0;
+  g.Goals[1] = 9;
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(p.TeamLabelCaption[1], " New Avalon 9 ");
+  EXPECT_EQ(p.PowerPlayLabel, "Power Play");
+  EXPECT_EQ(p.ShorthandedLabel, "Shorthanded");
+  EXPECT_EQ(p.PowerPlayCaption[1], "1-Power Play");
+  EXPECT_EQ(p.PowerPlaySecondVisible, 1);
 }
 
 TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
