@@ -21,19 +21,38 @@ constexpr int kRealSet = league::StatSetReal;
 double Minutes(int side, int slot) { return Weights().PlayerWeight(slot, side, kRealSet); }
 const league::StatLine& Real(const PlayerRecord& p) { return p.SeasonStats[kRealSet]; }
 
+// Whether a chart's score reads the rank k being given out.
+enum class RankedScore { No, Yes };
+
 // Clears the chart of roster slots 1..50, then gives out 10 down to 1 by
-// repeated best picks among the team's players not yet on it. candidate(p)
-// and score(slot, p, k) are called in place (500 scores a chart).
+// repeated best picks among the team's players not yet on it. The team's
+// candidates are found once; a score that does not read k cannot change
+// while the chart fills (it reads no byte of this chart), so it is worked
+// out once a player instead of once a rank.
 template <class Candidate, class Score>
 void FillChart(int side, int team, ChartField chart, bool needPositiveBest, const Candidate& candidate,
-               const Score& score) {
-  for (int slot = 1; slot <= 50; ++slot) SlotPlayer(side, slot).*chart = 0;
+               const Score& score, RankedScore ranked = RankedScore::No) {
+  std::array<int, 50> slots{};
+  std::array<double, 50> scores{};
+  int count = 0;
+  for (int slot = 1; slot <= 50; ++slot) {
+    PlayerRecord& p = SlotPlayer(side, slot);
+    p.*chart = 0;
+    if (p.TeamCode != team || !candidate(p)) continue;
+    slots[static_cast<std::size_t>(count++)] = slot;
+  }
+  if (ranked == RankedScore::No)
+    for (int i = 0; i < count; ++i) {
+      const int slot = slots[static_cast<std::size_t>(i)];
+      scores[static_cast<std::size_t>(i)] = score(slot, SlotPlayer(side, slot), 0);
+    }
   for (int k = 10; k >= 1; --k) {
     BestPick pick;
-    for (int slot = 1; slot <= 50; ++slot) {
+    for (int i = 0; i < count; ++i) {
+      const int slot = slots[static_cast<std::size_t>(i)];
       const PlayerRecord& p = SlotPlayer(side, slot);
-      if (p.*chart != 0 || p.TeamCode != team || !candidate(p)) continue;
-      pick.Offer(slot, score(slot, p, k));
+      if (p.*chart != 0) continue;
+      pick.Offer(slot, ranked == RankedScore::No ? scores[static_cast<std::size_t>(i)] : score(slot, p, k));
     }
     if (pick.Slot >= 1 && (!needPositiveBest || pick.Best > 0))
       SlotPlayer(side, pick.Slot).*chart = static_cast<Byte>(k);
@@ -111,7 +130,7 @@ void AutofillForwardDepth(int side, int team) {
     if (p.PreferredSide == 1) s *= 0.5;
     if (!HasForwardFlag(p)) s = 0;
     return WithUsage(side, slot, p, s);
-  });
+  }, RankedScore::Yes);
 }
 
 void AutofillDefenseDepth(int side, int team) {
@@ -148,7 +167,7 @@ void AutofillPowerPlayDepth(int side, int team) {
       if (!HasFlag(p, c.position)) s *= 0.7;
       if (c.position == 2 && !HasFlag(p, 2)) s *= 0.1;
       return WithUsage(side, slot, p, s);
-    });
+    }, RankedScore::Yes);
   }
   FillChart(side, team, &PlayerRecord::DepthPowerPlayDef, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
     int gp = Real(p).GamesPlayed;
