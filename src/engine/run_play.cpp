@@ -202,7 +202,10 @@ bool PlayStart() {
   }
   NextPenaltyExpiry();
   const bool faceoff = g.IceState.rfind("FACEOFF", 0) == 0;
-  for (int side = 1; side <= 2; ++side) {
+  // A broken stick is rare: with no mark anywhere there is nothing to lift.
+  static constexpr decltype(g.PlayerGameFlagB.items) kNoMarks{};
+  const bool anyMark = g.PlayerGameFlagB.items != kNoMarks;
+  for (int side = 1; side <= 2 && anyMark; ++side) {
     std::array<bool, 52> onIce{};
     for (int k = 1; k <= 6 && !faceoff; ++k) {
       const int slot = g.OnIce(k, side);
@@ -269,7 +272,7 @@ void AfterPlay() {
   g.SavedPlayPotential = g.PlayCallValue;
   g.PlayFromFaceoff = 1;
   g.PlayResultB = g.PlayResult;
-  CountAvailableSkaters();
+  // The count above stands: the play's potential changes nothing it reads.
   CountPowerPlayOpportunity();
   DatePenaltySummaryLines();
   ChangeGoalieAfterGoal();
