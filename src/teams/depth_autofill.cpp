@@ -61,6 +61,9 @@ void FillChart(int side, int team, ChartField chart, bool needPositiveBest, cons
 
 bool Anyone(const PlayerRecord&) { return true; }
 bool NotGoalie(const PlayerRecord& p) { return !IsGoalie(p); }
+// The forward charts score 0 for anyone else, and a score of 0 is never chosen.
+bool Forward(const PlayerRecord& p) { return HasForwardFlag(p); }
+bool ForwardNotDefence(const PlayerRecord& p) { return HasForwardFlag(p) && !HasFlag(p, 4); }
 
 double Off(const PlayerRecord& p) { return p.OffenseRating; }
 double Def(const PlayerRecord& p) { return p.DefenseRating; }
@@ -120,7 +123,7 @@ void AutofillForwardDepth(int side, int team) {
     s = WithUsage(side, slot, p, s);
     return HasForwardFlag(p) ? s : 0.0;
   });
-  FillChart(side, team, &PlayerRecord::DepthRW, true, Anyone, [&](int slot, const PlayerRecord& p, int k) {
+  FillChart(side, team, &PlayerRecord::DepthRW, true, Forward, [&](int slot, const PlayerRecord& p, int k) {
     double s = (10 + (Off(p) / 10 + Def(p) / 30) * 1.5) * 100;
     if (HasFlag(p, 3))
       s += 100000;
@@ -157,7 +160,7 @@ void AutofillPowerPlayDepth(int side, int team) {
                                                {3, &PlayerRecord::DepthPowerPlayRW}}};
   for (const ForwardChart& c : charts) {
     // Only a chosen player is needed here, not a positive rounded best.
-    FillChart(side, team, c.chart, false, Anyone, [&](int slot, const PlayerRecord& p, int k) {
+    FillChart(side, team, c.chart, false, ForwardNotDefence, [&](int slot, const PlayerRecord& p, int k) {
       double s = (Off(p) + 10) * 10;
       if (HasFlag(p, 4) || !HasForwardFlag(p)) s = 0;
       // Held back where he already ranks high on another power-play forward chart.

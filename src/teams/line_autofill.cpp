@@ -192,7 +192,11 @@ Candidates CandidatesOf(int side, int team, bool defence) {
     const PlayerRecord& p = SlotPlayer(side, slot);
     if (p.TeamCode != team) continue;
     c.team.Add(slot);
-    if (MayPlace(side, slot) && (!defence || p.PositionFlags[4] == 1)) c.open.Add(slot);
+    // A player the place's score gives 0 is never chosen: a forward place
+    // scores 0 for a player without a forward byte.
+    const bool fits = defence ? p.PositionFlags[4] == 1
+                              : !(p.PositionFlags[1] == 0 && p.PositionFlags[2] == 0 && p.PositionFlags[3] == 0);
+    if (fits && MayPlace(side, slot)) c.open.Add(slot);
   }
   return c;
 }
