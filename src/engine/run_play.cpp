@@ -177,11 +177,15 @@ bool PlayStart() {
       league::WriteTicker(ticker);
     }
   }
-  g.ShortHandedGoalsTotal = 0;
-  for (int slot = 1; slot <= 50 && IsSide(g.PuckSide); ++slot) {
-    // A slot without a short-handed goal adds nothing: no roster check for it.
-    const int goals = Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
-    if (goals != 0 && OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += goals;
+  {
+    const int side = g.PuckSide;
+    int total = 0;
+    for (int slot = 1; slot <= 50 && IsSide(side); ++slot) {
+      // A slot without a short-handed goal adds nothing: no roster check for it.
+      const int goals = Player(side, slot).SeasonStats[1].ShortHandedGoals;
+      if (goals != 0 && OnSideTeam(side, slot)) total += goals;
+    }
+    g.ShortHandedGoalsTotal = total;
   }
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
