@@ -33,15 +33,18 @@ void CompleteChart() {
     c /= 1.03;
   }
   if (!(g.SkatersOnIce[o] > g.SkatersOnIce[p]))
-    for (int n = 1; n <= 2; ++n)
-      for (int a = 1; a <= 5; ++a)
-        for (int b = 1; b <= 5; ++b) {
-          const int shadowed = g.ShadowOffenseSlot(o, n), shadow = g.ShadowDefenseSlot(o, n);
-          if (shadowed >= 1 && shadowed == g.OnIce(a, p) && shadow == g.OnIce(b, o)) {
+    for (int n = 1; n <= 2; ++n) {
+      const int shadowed = g.ShadowOffenseSlot(o, n), shadow = g.ShadowDefenseSlot(o, n);
+      if (shadowed < 1) continue;
+      for (int a = 1; a <= 5; ++a) {
+        if (shadowed != g.OnIce(a, p)) continue;
+        for (int b = 1; b <= 5; ++b)
+          if (shadow == g.OnIce(b, o)) {
             c *= 1.03;
             g.ChartShot = Scaled(g.ChartShot, 1.03);
           }
-        }
+      }
+    }
   if (g.OnIce(6, o) > 0 && g.PlayerGameFlagB(o, g.OnIce(6, o)) == 1) c += 0.03;
   if (g.ShooterSlot > 0 && g.Energy(p, g.ShooterSlot) <= 79) c *= 1 - 0.007 * (79 - g.Energy(p, g.ShooterSlot));
   for (int k = 4; k <= 5; ++k) {
@@ -77,11 +80,10 @@ void CompleteChart() {
     g.ChartShot = Scaled(g.ChartShot, f);
     g.ChartAdvance = Scaled(g.ChartAdvance, f);
   }
-  const std::string manpower = std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
-  if (manpower == "4-4"sv) {
+  if (g.SkatersOnIce[1] == 4 && g.SkatersOnIce[2] == 4) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.2);
     if (g.ChartShot > 0) g.ChartShot = Scaled(g.ChartShot, 1.4);
-  } else if (manpower == "3-3"sv) {
+  } else if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.4);
     if (g.ChartShot > 0) g.ChartShot = Scaled(g.ChartShot, 1.7);
   }

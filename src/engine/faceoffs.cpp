@@ -117,16 +117,16 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 // The per-line tables of the play text; with the text itself when asked.
 void ClearPlayText(bool withText) {
   GameState& g = Game();
+  // Every per-line table spans lines 0..PlayTextLines: each is cleared whole.
+  static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
+  static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
+  if (withText)
+    for (int i = 0; i <= PlayTextLines; ++i) g.PlayText[i].clear();
+  for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.PlayTextLineMark, &g.SideValueB,
+                      &g.FaceoffCueLines, &g.FaceoffCueSides})
+    table->Fill(0);
+  for (std::string& zone : g.PbpLineZones) zone.clear();
   for (int i = 0; i <= PlayTextLines; ++i) {
-    if (withText) g.PlayText[i].clear();
-    g.PlayTextSide[i] = 0;
-    g.StepSound[i] = 0;
-    g.SlotFlagC[i] = 0;
-    g.PlayTextLineMark[i] = 0;
-    g.PbpLineZones[i].clear();
-    g.SideValueB[i] = 0;
-    g.FaceoffCueLines[i] = 0;
-    g.FaceoffCueSides[i] = 0;
     g.PlayerTableB(1, i) = 0;
     g.PlayerTableB(2, i) = 0;
   }

@@ -2,6 +2,12 @@
 
 namespace engine {
 
-void ResetGameState() { Game() = GameState{}; }
+namespace {
+// The start value, made once: a reset copies it over the live state in
+// place of building and clearing a whole new state every game.
+constinit const GameState kFreshGame{};
+}  // namespace
+
+void ResetGameState() { Game() = kFreshGame; }
 
 }  // namespace engine

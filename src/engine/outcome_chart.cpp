@@ -1,5 +1,6 @@
 // The outcome chart of a play: its last corrections, the cumulative bands,
 // the one roll of 1..1000 and the result word it gives.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +20,9 @@ namespace {
 
 bool DoubleMinorServed(bool bothSides) {
   GameState& g = Game();
+  // Double minors are rare: one pass over the whole table settles most plays.
+  const auto& kinds = g.PenaltyKind.items;
+  if (std::find(kinds.begin(), kinds.end(), 5) == kinds.end()) return false;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot) {
       // The kind first: the roster check runs only for a double minor.

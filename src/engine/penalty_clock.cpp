@@ -2,6 +2,8 @@
 // seconds come off every running penalty, equal penalties end together at
 // a stoppage, players leave the box at a faceoff or return during play,
 // and a power-play goal ends the least-time penalty.
+#include <algorithm>
+
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "league/rules_file.h"
@@ -57,10 +59,24 @@ void NewPowerPlay(int side) {
 
 bool AtFaceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
 
+// The boxes are mostly empty: one pass over the whole table settles that
+// before any slot's penalty is looked at.
+bool AnyoneInBox() {
+  static constexpr decltype(Game().InPenaltyBox.items) kEmptyBoxes{};
+  return Game().InPenaltyBox.items != kEmptyBoxes;
+}
+
+bool AnyoneWaitingForStoppage() {
+  const auto& wait = Game().StoppageWait.items;
+  return std::find(wait.begin(), wait.end(), 99) != wait.end();
+}
+
 }  // namespace
 
 void RunPenaltyClock() {
   auto& g = Game();
+  // Only a player in the box or one waiting for a stoppage has a clock to run.
+  if (!AnyoneInBox() && !AnyoneWaitingForStoppage()) return;
   const double play = g.PlaySeconds;
   if (AtFaceoff() || g.PlayResult == "GOAL"sv) {
     auto due = [&](int side, int s) {
@@ -117,7 +133,7 @@ void RunPenaltyClock() {
 
 void ReleaseAtFaceoff() {
   auto& g = Game();
-  if (!AtFaceoff() || g.PlayResult == "GOAL"sv) return;
+  if (!AtFaceoff() || g.PlayResult == "GOAL"sv || !AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
@@ -146,7 +162,7 @@ void ReleaseAtFaceoff() {
 void ReturnToIce() {
   auto& g = Game();
   const std::string& r = g.PlayResult;
-  if (r == "RUSH"sv || r == "OFFENSE-SHOOTER"sv || r == "GOAL"sv) return;
+  if (r == "RUSH"sv || r == "OFFENSE-SHOOTER"sv || r == "GOAL"sv || !AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
@@ -181,6 +197,7 @@ void ReturnToIce() {
 
 void StoppageRelease() {
   auto& g = Game();
+  if (!AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= 50; ++s) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;

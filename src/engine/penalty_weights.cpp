@@ -119,8 +119,11 @@ void ComputeClearAndPenaltyWeights() {
   d += Whole((g.SideWordsA[o] + 1) / 2.2);
   g.ChartPenaltyOffence = Whole(era);
   if (era < 1.5) {
+    // Most plays find every penalty clock at zero: one pass over the table settles it.
+    static constexpr decltype(g.PenaltySeconds.items) kNoPenalties{};
+    const bool anyClock = g.PenaltySeconds.items != kNoPenalties;
     int n = 0;
-    for (int slot = 1; slot <= 50; ++slot)
+    for (int slot = 1; slot <= 50 && anyClock; ++slot)
       if (g.PenaltySeconds(o, slot) > 0) ++n;
     if (n >= 4) d = Scaled(d, 0.1);
     if (n == 3) d = Scaled(d, 0.3);

@@ -177,11 +177,15 @@ bool PlayStart() {
       league::WriteTicker(ticker);
     }
   }
-  g.ShortHandedGoalsTotal = 0;
-  for (int slot = 1; slot <= 50 && IsSide(g.PuckSide); ++slot) {
-    // A slot without a short-handed goal adds nothing: no roster check for it.
-    const int goals = Player(g.PuckSide, slot).SeasonStats[1].ShortHandedGoals;
-    if (goals != 0 && OnSideTeam(g.PuckSide, slot)) g.ShortHandedGoalsTotal += goals;
+  {
+    const int side = g.PuckSide;
+    int total = 0;
+    for (int slot = 1; slot <= 50 && IsSide(side); ++slot) {
+      // A slot without a short-handed goal adds nothing: no roster check for it.
+      const int goals = Player(side, slot).SeasonStats[1].ShortHandedGoals;
+      if (goals != 0 && OnSideTeam(side, slot)) total += goals;
+    }
+    g.ShortHandedGoalsTotal = total;
   }
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
@@ -202,7 +206,10 @@ bool PlayStart() {
   }
   NextPenaltyExpiry();
   const bool faceoff = g.IceState.rfind("FACEOFF", 0) == 0;
-  for (int side = 1; side <= 2; ++side) {
+  // A broken stick is rare: with no mark anywhere there is nothing to lift.
+  static constexpr decltype(g.PlayerGameFlagB.items) kNoMarks{};
+  const bool anyMark = g.PlayerGameFlagB.items != kNoMarks;
+  for (int side = 1; side <= 2 && anyMark; ++side) {
     std::array<bool, 52> onIce{};
     for (int k = 1; k <= 6 && !faceoff; ++k) {
       const int slot = g.OnIce(k, side);
@@ -269,7 +276,7 @@ void AfterPlay() {
   g.SavedPlayPotential = g.PlayCallValue;
   g.PlayFromFaceoff = 1;
   g.PlayResultB = g.PlayResult;
-  CountAvailableSkaters();
+  // The count above stands: the play's potential changes nothing it reads.
   CountPowerPlayOpportunity();
   DatePenaltySummaryLines();
   ChangeGoalieAfterGoal();

@@ -21,19 +21,38 @@ constexpr int kRealSet = league::StatSetReal;
 double Minutes(int side, int slot) { return Weights().PlayerWeight(slot, side, kRealSet); }
 const league::StatLine& Real(const PlayerRecord& p) { return p.SeasonStats[kRealSet]; }
 
+// Whether a chart's score reads the rank k being given out.
+enum class RankedScore { No, Yes };
+
 // Clears the chart of roster slots 1..50, then gives out 10 down to 1 by
-// repeated best picks among the team's players not yet on it. candidate(p)
-// and score(slot, p, k) are called in place (500 scores a chart).
+// repeated best picks among the team's players not yet on it. The team's
+// candidates are found once; a score that does not read k cannot change
+// while the chart fills (it reads no byte of this chart), so it is worked
+// out once a player instead of once a rank.
 template <class Candidate, class Score>
 void FillChart(int side, int team, ChartField chart, bool needPositiveBest, const Candidate& candidate,
-               const Score& score) {
-  for (int slot = 1; slot <= 50; ++slot) SlotPlayer(side, slot).*chart = 0;
+               const Score& score, RankedScore ranked = RankedScore::No) {
+  std::array<int, 50> slots{};
+  std::array<double, 50> scores{};
+  int count = 0;
+  for (int slot = 1; slot <= 50; ++slot) {
+    PlayerRecord& p = SlotPlayer(side, slot);
+    p.*chart = 0;
+    if (p.TeamCode != team || !candidate(p)) continue;
+    slots[static_cast<std::size_t>(count++)] = slot;
+  }
+  if (ranked == RankedScore::No)
+    for (int i = 0; i < count; ++i) {
+      const int slot = slots[static_cast<std::size_t>(i)];
+      scores[static_cast<std::size_t>(i)] = score(slot, SlotPlayer(side, slot), 0);
+    }
   for (int k = 10; k >= 1; --k) {
     BestPick pick;
-    for (int slot = 1; slot <= 50; ++slot) {
+    for (int i = 0; i < count; ++i) {
+      const int slot = slots[static_cast<std::size_t>(i)];
       const PlayerRecord& p = SlotPlayer(side, slot);
-      if (p.*chart != 0 || p.TeamCode != team || !candidate(p)) continue;
-      pick.Offer(slot, score(slot, p, k));
+      if (p.*chart != 0) continue;
+      pick.Offer(slot, ranked == RankedScore::No ? scores[static_cast<std::size_t>(i)] : score(slot, p, k));
     }
     if (pick.Slot >= 1 && (!needPositiveBest || pick.Best > 0))
       SlotPlayer(side, pick.Slot).*chart = static_cast<Byte>(k);
@@ -42,6 +61,9 @@ void FillChart(int side, int team, ChartField chart, bool needPositiveBest, cons
 
 bool Anyone(const PlayerRecord&) { return true; }
 bool NotGoalie(const PlayerRecord& p) { return !IsGoalie(p); }
+// The forward charts score 0 for anyone else, and a score of 0 is never chosen.
+bool Forward(const PlayerRecord& p) { return HasForwardFlag(p); }
+bool ForwardNotDefence(const PlayerRecord& p) { return HasForwardFlag(p) && !HasFlag(p, 4); }
 
 double Off(const PlayerRecord& p) { return p.OffenseRating; }
 double Def(const PlayerRecord& p) { return p.DefenseRating; }
@@ -101,7 +123,7 @@ void AutofillForwardDepth(int side, int team) {
     s = WithUsage(side, slot, p, s);
     return HasForwardFlag(p) ? s : 0.0;
   });
-  FillChart(side, team, &PlayerRecord::DepthRW, true, Anyone, [&](int slot, const PlayerRecord& p, int k) {
+  FillChart(side, team, &PlayerRecord::DepthRW, true, Forward, [&](int slot, const PlayerRecord& p, int k) {
     double s = (10 + (Off(p) / 10 + Def(p) / 30) * 1.5) * 100;
     if (HasFlag(p, 3))
       s += 100000;
@@ -111,7 +133,7 @@ void AutofillForwardDepth(int side, int team) {
     if (p.PreferredSide == 1) s *= 0.5;
     if (!HasForwardFlag(p)) s = 0;
     return WithUsage(side, slot, p, s);
-  });
+  }, RankedScore::Yes);
 }
 
 void AutofillDefenseDepth(int side, int team) {
@@ -138,7 +160,7 @@ void AutofillPowerPlayDepth(int side, int team) {
                                                {3, &PlayerRecord::DepthPowerPlayRW}}};
   for (const ForwardChart& c : charts) {
     // Only a chosen player is needed here, not a positive rounded best.
-    FillChart(side, team, c.chart, false, Anyone, [&](int slot, const PlayerRecord& p, int k) {
+    FillChart(side, team, c.chart, false, ForwardNotDefence, [&](int slot, const PlayerRecord& p, int k) {
       double s = (Off(p) + 10) * 10;
       if (HasFlag(p, 4) || !HasForwardFlag(p)) s = 0;
       // Held back where he already ranks high on another power-play forward chart.
@@ -148,7 +170,7 @@ void AutofillPowerPlayDepth(int side, int team) {
       if (!HasFlag(p, c.position)) s *= 0.7;
       if (c.position == 2 && !HasFlag(p, 2)) s *= 0.1;
       return WithUsage(side, slot, p, s);
-    });
+    }, RankedScore::Yes);
   }
   FillChart(side, team, &PlayerRecord::DepthPowerPlayDef, true, Anyone, [&](int slot, const PlayerRecord& p, int) {
     int gp = Real(p).GamesPlayed;

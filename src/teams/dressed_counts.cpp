@@ -71,12 +71,21 @@ void CountDressedPlayers(int sideSlot, int currentTeam) {
   // game whose side is not yet settled.
   const bool dailyScratches = !inGame || (prog.GameScreenShown != "Y"sv && daily && !settled);
 
+  // The side's entries of the per-slot tables, a roster slot apart: the
+  // engine counts at every command, so no index is checked twice.
+  static_assert(decltype(s.GamePlayers)::Count1 == decltype(s.Scratched)::Count1 &&
+                decltype(s.Scratched)::Count1 == decltype(s.AvailableToDress)::Count1);
+  constexpr std::size_t stride = decltype(s.GamePlayers)::Count1;
+  PlayerRecord* const players = &s.GamePlayers(sideSlot, 0);
+  league::Integer* const scratchedRow = &s.Scratched(sideSlot, 0);
+  const league::Integer* const availableRow = &s.AvailableToDress(sideSlot, 0);
   for (int slot = 1; slot <= 50; ++slot) {
-    PlayerRecord& p = SlotPlayer(sideSlot, slot);
+    const std::size_t at = stride * static_cast<std::size_t>(slot);
+    PlayerRecord& p = players[at];
     if (p.TeamCode != currentTeam) continue;
     if (!(inGame && settled)) CheckPlayerAvailabilityFor(slot, sideSlot, currentTeam);
-    league::Integer& scratched = s.Scratched(sideSlot, slot);
-    const league::Integer available = s.AvailableToDress(sideSlot, slot);
+    league::Integer& scratched = scratchedRow[at];
+    const league::Integer available = availableRow[at];
     const int active = view.ActiveStatus(p);
     const bool injured = view.Injured(p);
     bool counts = active == 0 && scratched == 0 && available == 1 && !injured && p.SuspensionGames == 0;

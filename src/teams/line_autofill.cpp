@@ -170,17 +170,46 @@ bool MayPlace(int side, int slot) {
 
 using ScoreFn = double (*)(const UnitSlot&, int, const PlayerRecord&, const UnitTable&, int, int);
 
-// Fills one place of a unit when no team player holds it.
-void FillPlace(UnitTable& table, const UnitSlot& u, int place, int side, int team, bool defence, ScoreFn score) {
-  const int line = u.lineSlot;
-  for (int slot = 1; slot <= 50; ++slot)
-    if (SlotPlayer(side, slot).TeamCode == team && table(slot, side, line) == place) return;
-  BestPick pick;
+// Roster slots in ascending order.
+struct SlotList {
+  std::array<int, 50> slots{};
+  int count = 0;
+  void Add(int slot) { slots[static_cast<std::size_t>(count++)] = slot; }
+  const int* begin() const { return slots.data(); }
+  const int* end() const { return slots.data() + count; }
+};
+
+// The team's players, and those of them a place may go to. Neither changes
+// while the units fill: the fill writes only the unit table.
+struct Candidates {
+  SlotList team;
+  SlotList open;
+};
+
+Candidates CandidatesOf(int side, int team, bool defence) {
+  Candidates c;
   for (int slot = 1; slot <= 50; ++slot) {
     const PlayerRecord& p = SlotPlayer(side, slot);
-    if (table(slot, side, line) != 0 || p.TeamCode != team || !MayPlace(side, slot)) continue;
-    if (defence && p.PositionFlags[4] != 1) continue;
-    pick.Offer(slot, score(u, place, p, table, side, slot));
+    if (p.TeamCode != team) continue;
+    c.team.Add(slot);
+    // A player the place's score gives 0 is never chosen: a forward place
+    // scores 0 for a player without a forward byte.
+    const bool fits = defence ? p.PositionFlags[4] == 1
+                              : !(p.PositionFlags[1] == 0 && p.PositionFlags[2] == 0 && p.PositionFlags[3] == 0);
+    if (fits && MayPlace(side, slot)) c.open.Add(slot);
+  }
+  return c;
+}
+
+// Fills one place of a unit when no team player holds it.
+void FillPlace(UnitTable& table, const UnitSlot& u, int place, int side, const Candidates& c, ScoreFn score) {
+  const int line = u.lineSlot;
+  for (const int slot : c.team)
+    if (table(slot, side, line) == place) return;
+  BestPick pick;
+  for (const int slot : c.open) {
+    if (table(slot, side, line) != 0) continue;
+    pick.Offer(slot, score(u, place, SlotPlayer(side, slot), table, side, slot));
   }
   if (pick.Slot == 0) return;
   table(pick.Slot, side, line) = static_cast<Byte>(place);
@@ -209,14 +238,16 @@ void Rank(int side, int team, Byte PlayerRecord::*rank, double (*score)(const Pl
 
 void AutofillForwardLines(int side, int team) {
   UnitTable& table = Slots().LineMembers;
+  const Candidates c = CandidatesOf(side, team, false);
   for (const UnitSlot& u : Units())
-    for (int i = 0; i < u.placeCount; ++i) FillPlace(table, u, u.forwardPlaces[i], side, team, false, ForwardScore);
+    for (int i = 0; i < u.placeCount; ++i) FillPlace(table, u, u.forwardPlaces[i], side, c, ForwardScore);
 }
 
 void AutofillDefensePairs(int side, int team) {
   UnitTable& table = Slots().LineMembersB;
+  const Candidates c = CandidatesOf(side, team, true);
   for (const UnitSlot& u : Units())
-    for (int place : {1, 2}) FillPlace(table, u, place, side, team, true, DefenseScore);
+    for (int place : {1, 2}) FillPlace(table, u, place, side, c, DefenseScore);
 }
 
 double ExtraAttackerScore(const PlayerRecord& p) { return 10.0 * p.OffenseRating; }
