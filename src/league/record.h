@@ -36,7 +36,7 @@ template <std::size_t N>
 struct FixedString {
   std::array<char, N> bytes{};
 
-  FixedString() { bytes.fill(' '); }
+  constexpr FixedString() { bytes.fill(' '); }
   FixedString(std::string_view s) { Assign(s); }  // NOLINT: implicit like the stored type
   FixedString& operator=(std::string_view s) {
     Assign(s);

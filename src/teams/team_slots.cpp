@@ -4,6 +4,9 @@
 
 namespace teams {
 
+constinit TeamSlotState TheTeamSlots{};
+constinit GameWeightState TheGameWeights{};
+
 void ResetTeamSlots() {
   Slots() = TeamSlotState{};
   Weights() = GameWeightState{};

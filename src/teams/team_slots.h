@@ -89,15 +89,13 @@ struct GameWeightState {
   int FightDataPresent = 0;
 };
 
-// Large (about 250 KB): kept off the stack, reset in place.
-inline TeamSlotState& Slots() {
-  static auto* s = new TeamSlotState();
-  return *s;
-}
-inline GameWeightState& Weights() {
-  static auto* s = new GameWeightState();
-  return *s;
-}
+// Large (about 250 KB): kept off the stack, reset in place. Constant-
+// initialised, so they are ready before any other static object could reach
+// them and no call pays a first-use check.
+extern constinit TeamSlotState TheTeamSlots;
+extern constinit GameWeightState TheGameWeights;
+inline TeamSlotState& Slots() { return TheTeamSlots; }
+inline GameWeightState& Weights() { return TheGameWeights; }
 void ResetTeamSlots();
 
 // Convenience: the player in a roster slot of a team slot.
