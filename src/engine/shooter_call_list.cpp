@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -173,6 +175,69 @@ SpotOdds DefenceSpotOdds(int side, int slot) {
   o[4] = 1 - pointman;
   o[5] = pointman;
   return o;
+}
+
+// An attacker's odds read only these figures of his, none of which changes
+// between one list and the next but on a line change; so each slot keeps
+// the odds last weighed with the figures they were weighed from.
+constexpr bool kCheckSpotOdds = false;  // recompute every time and compare
+
+struct SpotInputs {
+  int inside = 0, outside = 0, deflect = 0;
+  bool calibrated = false;  // the replay comparison may apply
+  bool powerPlay = false;
+  int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0, ppGoals = 0;
+  float rate = 0;  // assists per 60 (forward) or shots per 60 (defence)
+  bool operator==(const SpotInputs&) const = default;
+};
+
+struct KeptSpot {
+  bool set = false;
+  SpotInputs inputs;
+  SpotOdds odds{};
+};
+
+SpotInputs ForwardInputs(int side, int slot, bool calibration) {
+  const league::PlayerRecord& p = playbox::Player(side, slot);
+  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
+  SpotInputs in;
+  in.inside = p.ScoringInsideRating;
+  in.outside = p.ScoringOutsideRating;
+  in.deflect = p.ShotAggressionDeflect;
+  in.calibrated = calibration && slot > 0;
+  if (in.calibrated) {
+    in.realShots = real.ShotsOnGoal;
+    in.realGoals = real.Goals;
+    in.replayShots = replay.ShotsOnGoal;
+    in.replayGoals = replay.Goals;
+  }
+  in.rate = static_cast<float>(W().PlayerWeights(slot, side, 1));
+  return in;
+}
+
+SpotInputs DefenceInputs(int side, int slot) {
+  const GameState& g = G();
+  SpotInputs in;
+  in.powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
+  if (in.powerPlay) in.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+  in.rate = static_cast<float>(W().ShotsPer60(slot, side, 1));
+  return in;
+}
+
+// Kept by side, slot and forward or defence.
+template <class Weigh>
+const SpotOdds& KeptSpotOdds(int side, int slot, bool forward, const SpotInputs& in, Weigh weigh) {
+  static thread_local std::array<KeptSpot, 3 * 52 * 2> kept;
+  KeptSpot& k = kept[static_cast<std::size_t>((side * 52 + slot) * 2 + (forward ? 1 : 0))];
+  if (!k.set || !(k.inputs == in)) {
+    k.set = true;
+    k.inputs = in;
+    k.odds = weigh();
+  } else if constexpr (kCheckSpotOdds) {
+    if (weigh() != k.odds) std::abort();
+  }
+  return k.odds;
 }
 
 // What the rejection rules need to know besides the counts.
@@ -471,8 +536,13 @@ void DrawAttackerPlacement(int side, int extra) {
   const bool calibration = CalibrationAllowed(side);
   const int carrier = g.PlayStep;
   std::array<SpotOdds, 7> odds{};
-  for (int k = 1; k <= 3; ++k) odds[static_cast<std::size_t>(k)] = ForwardSpotOdds(side, OnIceSlot(k, side), calibration);
-  for (int k = 4; k <= 5; ++k) odds[static_cast<std::size_t>(k)] = DefenceSpotOdds(side, OnIceSlot(k, side));
+  for (int k = 1; k <= 5; ++k) {
+    const int slot = OnIceSlot(k, side);
+    odds[static_cast<std::size_t>(k)] =
+        k <= 3 ? KeptSpotOdds(side, slot, true, ForwardInputs(side, slot, calibration),
+                              [&] { return ForwardSpotOdds(side, slot, calibration); })
+               : KeptSpotOdds(side, slot, false, DefenceInputs(side, slot), [&] { return DefenceSpotOdds(side, slot); });
+  }
   odds[6][extra == 1 ? 5 : 0] = 1;
 
   PlacementRules rules;
@@ -508,8 +578,18 @@ void DrawAttackerPlacement(int side, int extra) {
 
 namespace {
 
-int FirstDigit(const std::string& text) {
+int FirstDigit(std::string_view text) {
   return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+}
+
+// A stored text with its blanks trimmed, read in place.
+template <std::size_t N>
+std::string_view Trimmed(const league::FixedString<N>& field) {
+  std::string_view s(field.bytes.data(), N);
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
 }
 
 // Aligns the placement with a saved ice display that fits; without one (an
@@ -524,9 +604,9 @@ void FitSavedDisplay() {
   int visitors = std::min(5, g.SkatersOnIce[1] + g.PlaySideTable[1]);
   for (int draw = 0; draw < kMaxDisplayDraws; ++draw) {
     const league::IceDisplayRecord& d = table.IceDisplays[RandomInt(count)];
-    if (league::Trim(d.DisplayZone.str()) != "OFFENSE"sv) continue;
+    if (Trimmed(d.DisplayZone) != "OFFENSE"sv) continue;
     if (d.DisplayPuckCarrier != carrier && carrier != 6) continue;
-    if (visitors < FirstDigit(league::Trim(d.DisplayManpower.str()))) continue;
+    if (visitors < FirstDigit(Trimmed(d.DisplayManpower))) continue;
     if (carrier != 6 && (carrier < 1 || carrier > 6 || d.DisplayFlags[carrier] != carrierCode)) continue;
     for (int k = 1; k <= 5; ++k) g.AttackerSpot[k] = d.DisplayFlags[k];
     return;
@@ -659,7 +739,15 @@ bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
+// "5-4": written only when it changed, as most lists keep the last one.
+void SetManpower(int visitors, int home) {
+  char text[32];
+  char* end = std::to_chars(text, text + 15, visitors).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, home).ptr;
+  const std::string_view manpower(text, static_cast<std::size_t>(end - text));
+  if (G().Manpower != manpower) G().Manpower.assign(manpower);
+}
 
 }  // namespace
 
@@ -676,8 +764,7 @@ void BuildShooterCallList() {
     ppGoalTotal += playbox::Player(side, OnIceSlot(k, side)).SeasonStats[league::StatSetReal].PowerPlayGoals;
   }
   DrawAttackerPlacement(side, extra);
-  g.Manpower = std::to_string(g.SkatersOnIce[1] + g.PlaySideTable[1]) + "-" +
-               std::to_string(g.SkatersOnIce[2] + g.PlaySideTable[2]);
+  SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
   bool calibration = CalibrationAllowed(side);
@@ -691,7 +778,7 @@ void BuildShooterCallList() {
 
 void SetOffensivePositions() {
   GameState& g = G();
-  g.AttackerSpotText.Fill(std::string());
+  g.AttackerSpotText[0].clear();
   int carrier = g.PlayStep;
   for (int k = 1; k <= 6; ++k) {
     int& code = g.AttackerSpot[k];
@@ -701,41 +788,62 @@ void SetOffensivePositions() {
       code = RandomInt(2) + 3;
     bool left = k == 1 || k == 4;
     bool right = k == 3 || k == 5;
-    std::string text;
+    // The dice settle which text stands; a phrase is looked up only once it
+    // is the one that may stand.
+    std::string_view fixed;
+    int phrase = -1, variant = 0;
+    const auto fromPhrase = [&](int which) {
+      phrase = which;
+      variant = RandomInt(20);
+    };
     switch (code) {
-      case 1: text = "behind the net"; break;
-      case 2: text = "screening"; break;
+      case 1: fixed = "behind the net"; break;
+      case 2: fixed = "screening"; break;
       case 3:
-        text = PhraseOrEmpty(10);
-        if (RandomInt(2) == 1) text = "inside";
+        fromPhrase(10);
+        if (RandomInt(2) == 1) {
+          fixed = "inside";
+          phrase = -1;
+        }
         break;
       case 4:
-        text = PhraseOrEmpty(17);
+        fromPhrase(17);
         if (RandomInt(4) == 1) {
-          if (left) text = PhraseOrEmpty(17);
-          else if (right) text = PhraseOrEmpty(18);
+          if (left) fromPhrase(17);
+          else if (right) fromPhrase(18);
         }
         break;
       case 5:
-        text = RandomInt(10) <= 3 ? PhraseOrEmpty(3) : PhraseOrEmpty(0);
+        fromPhrase(RandomInt(10) <= 3 ? 3 : 0);
         if (RandomInt(4) == 1) {
-          if (left) text = PhraseOrEmpty(1);
-          else if (right) text = PhraseOrEmpty(2);
+          if (left) fromPhrase(1);
+          else if (right) fromPhrase(2);
         }
         break;
       default: break;
     }
+    std::string& text = g.AttackerSpotText[k];
     int die = RandomInt(3);
-    if (Blank(text) || die == 1) {
+    bool blank = true;
+    if (die != 1) {
+      if (phrase >= 0) {
+        text = Links().Phrases(phrase, variant);
+        blank = Blank(text);
+      } else {
+        text.assign(fixed);
+        blank = Blank(fixed);
+      }
+    }
+    if (blank) {
       switch (code) {
         case 1: text = "behind the net"; break;
+        case 2: text = "screening"; break;
         case 3: text = "inside"; break;
         case 4: text = "mid range"; break;
         case 5: text = "at the point"; break;
-        default: break;
+        default: text.clear(); break;
       }
     }
-    g.AttackerSpotText[k] = text;
   }
 }
 
@@ -747,11 +855,11 @@ void ShowShooterCallList() {
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
   for (std::string& r : g.ShooterListRows) r.clear();
-  std::string row;
   for (int k = 1; k <= rows && k <= 6; ++k) {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
+    std::string& row = g.ShooterListRows[k];
     row.assign(kPositions[k]);
     row += ' ';
     AppendPadded(row, std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
@@ -790,10 +898,7 @@ void ShowShooterCallList() {
         available = k != 1 && k != 3;
       }
     }
-    if (available)
-      g.ShooterListRows[k] = row;
-    else
-      g.ShooterListRows[k].assign(99, '-');
+    if (!available) row.assign(99, '-');
   }
   g.ShooterListCount = std::min(rows, 6);
   int extra = ExtraAttacker(side);
