@@ -424,54 +424,150 @@ bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const Pla
          std::memcmp(f.odds.data(), odds.data(), sizeof odds) == 0;
 }
 
-void Weigh(Formations& f) {
-  // The forwards and the rest are combined apart, then paired: the rules
-  // only see the counts and the carrier's code, so each kind of forwards'
-  // part is judged once against each back part.
-  static thread_local std::vector<int> kinds, seen;
+// The weighed sets kept, the one used least lately giving way. The digests
+// are kept apart so that a look-up scans one small table.
+template <class Set, std::size_t N>
+struct KeptSets {
+  std::vector<Set> sets;
+  std::array<std::uint64_t, N> digest{};
+  std::array<std::uint64_t, N> lastUse{};
+  std::uint64_t clock = 0;
+
+  // The set kept under the key, or a set to weigh for it (found false).
+  template <class Same>
+  Set& Find(std::uint64_t key, Same same, bool& found) {
+    const std::size_t size = sets.size();
+    ++clock;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (digest[i] == key && same(sets[i])) {
+        lastUse[i] = clock;
+        found = true;
+        return sets[i];
+      }
+    }
+    std::size_t oldest = 0;
+    if (size < N) {
+      sets.emplace_back();
+      oldest = size;
+    } else {
+      for (std::size_t i = 1; i < size; ++i)
+        if (lastUse[i] < lastUse[oldest]) oldest = i;
+    }
+    digest[oldest] = key;
+    lastUse[oldest] = clock;
+    found = false;
+    return sets[oldest];
+  }
+};
+
+// The forwards' parts of a formation with the rows of accept they share:
+// they read only the forwards' odds and whether the carrier is a forward,
+// so one set serves every pair of defencemen and every rule behind them.
+struct FrontParts {
+  std::array<SpotOdds, 3> odds{};
+  int carrier = 0;  // 1..3, or 0 when the carrier is not a forward
+  std::vector<PartPlacement> parts;
+  std::vector<std::uint16_t> row;        // each part's row of accept
+  std::vector<std::uint32_t> firstOfRow;  // the first part of each row
+};
+
+void WeighFront(FrontParts& fp) {
+  static thread_local std::vector<int> kinds;
   static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
     std::array<std::int16_t, kFrontKinds> a{};
     a.fill(-1);
     return a;
   }();
-  Combine(f.odds, 1, f.counted, f.rules.carrier, f.front, &kinds);
-  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
-  const std::size_t fronts = f.front.size(), backs = f.back.size();
-
-  seen.clear();
-  f.row.resize(fronts);
-  f.accept.clear();
+  std::array<SpotOdds, 7> odds{};
+  std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
+  Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
+  const std::size_t fronts = fp.parts.size();
+  fp.row.resize(fronts);
+  fp.firstOfRow.clear();
   for (std::size_t i = 0; i < fronts; ++i) {
     std::int16_t& row = rowOf[static_cast<std::size_t>(kinds[i])];
     if (row < 0) {
-      row = static_cast<std::int16_t>(seen.size());
-      seen.push_back(kinds[i]);
-      const PartPlacement& a = f.front[i];
-      for (const PartPlacement& b : f.back)
-        f.accept.push_back(AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules));
+      row = static_cast<std::int16_t>(fp.firstOfRow.size());
+      fp.firstOfRow.push_back(static_cast<std::uint32_t>(i));
     }
-    f.row[i] = static_cast<std::uint16_t>(row);
+    fp.row[i] = static_cast<std::uint16_t>(row);
   }
-  for (int kind : seen) rowOf[static_cast<std::size_t>(kind)] = -1;
+  for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
+}
+
+const FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
+  static thread_local KeptSets<FrontParts, 32> kept;
+  if (carrier < 1 || carrier > 3) carrier = 0;
+  std::uint64_t h = 1469598103934665603ull;
+  for (int k = 1; k <= 3; ++k)
+    for (double v : odds[static_cast<std::size_t>(k)]) h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ull;
+  h = (h ^ static_cast<std::uint64_t>(carrier)) * 1099511628211ull;
+  bool found = false;
+  FrontParts& fp = kept.Find(
+      h,
+      [&](const FrontParts& f) {
+        return f.carrier == carrier && std::memcmp(f.odds.data(), odds.data() + 1, sizeof f.odds) == 0;
+      },
+      found);
+  if (!found) {
+    std::copy(odds.begin() + 1, odds.begin() + 4, fp.odds.begin());
+    fp.carrier = carrier;
+    WeighFront(fp);
+  }
+  return fp;
+}
+
+void Weigh(Formations& f) {
+  // The forwards and the rest are combined apart, then paired: the rules
+  // only see the counts and the carrier's code, so each kind of forwards'
+  // part is judged once against each back part.
+  const FrontParts& fp = FrontPartsFor(f.odds, f.rules.carrier);
+  f.front = fp.parts;
+  f.row = fp.row;
+  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
+  const std::size_t fronts = f.front.size(), backs = f.back.size();
+
+  f.accept.resize(fp.firstOfRow.size() * backs);
+  double* accept = f.accept.data();
+  for (std::uint32_t first : fp.firstOfRow) {
+    const PartPlacement& a = f.front[first];
+    for (const PartPlacement& b : f.back)
+      *accept++ = AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules);
+  }
 
   // When no formation can stand, the formation drawn once stands as drawn.
   f.frontEnd.resize(fronts);
-  for (bool none : {false, true}) {
-    f.noneStands = none;
-    double total = 0;
+  f.noneStands = false;
+  double total = 0;
+  if (backs == 4) {  // two defencemen at the point or mid range: the usual case
+    const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
     for (std::size_t i = 0; i < fronts; ++i) {
       const double front = f.front[i].odds;
-      if (none) {
-        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
-      } else {
-        const double* accept = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
-        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * accept[j];
-      }
+      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * 4;
+      total += front * b0 * row[0];
+      total += front * b1 * row[1];
+      total += front * b2 * row[2];
+      total += front * b3 * row[3];
       f.frontEnd[i] = total;
     }
-    f.total = total;
-    if (!(total <= 0)) break;
+  } else {
+    for (std::size_t i = 0; i < fronts; ++i) {
+      const double front = f.front[i].odds;
+      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
+      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      f.frontEnd[i] = total;
+    }
   }
+  if (total <= 0) {
+    f.noneStands = true;
+    total = 0;
+    for (std::size_t i = 0; i < fronts; ++i) {
+      const double front = f.front[i].odds;
+      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
+      f.frontEnd[i] = total;
+    }
+  }
+  f.total = total;
 }
 
 // The formation (front index, back index) whose running chance is the first
@@ -489,43 +585,18 @@ std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double targ
   return {i, backs - 1};  // not reached: the front part's end lies above target
 }
 
-// The weighed sets kept; the one used least lately gives way. The digests
-// are kept apart so that a look-up scans one small table.
-constexpr std::size_t kKeptFormations = 128;
-
-struct KeptFormations {
-  std::vector<Formations> sets;
-  std::array<std::uint64_t, kKeptFormations> digest{};
-  std::array<std::uint64_t, kKeptFormations> lastUse{};
-  std::uint64_t clock = 0;
-};
-
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptFormations kept;
-  const std::uint64_t digest = KeyDigest(odds, rules, counted);
-  const std::size_t size = kept.sets.size();
-  ++kept.clock;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (kept.digest[i] == digest && SameKey(kept.sets[i], odds, rules, counted)) {
-      kept.lastUse[i] = kept.clock;
-      return kept.sets[i];
-    }
+  static thread_local KeptSets<Formations, 128> kept;
+  bool found = false;
+  Formations& f = kept.Find(
+      KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
+      found);
+  if (!found) {
+    f.odds = odds;
+    f.rules = rules;
+    f.counted = counted;
+    Weigh(f);
   }
-  std::size_t oldest = 0;
-  if (size < kKeptFormations) {
-    kept.sets.emplace_back();
-    oldest = size;
-  } else {
-    for (std::size_t i = 1; i < size; ++i)
-      if (kept.lastUse[i] < kept.lastUse[oldest]) oldest = i;
-  }
-  Formations& f = kept.sets[oldest];
-  f.odds = odds;
-  f.rules = rules;
-  f.counted = counted;
-  kept.digest[oldest] = digest;
-  kept.lastUse[oldest] = kept.clock;
-  Weigh(f);
   return f;
 }
 
