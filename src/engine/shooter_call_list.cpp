@@ -247,6 +247,7 @@ struct PlacementRules {
   bool offenseZone = false;  // "OFFENSE-ZONE"
   bool system = false;       // the team's system has its say (not a pass)
   int option = 0;            // StrategyOptionE of the side
+  bool operator==(const PlacementRules&) const = default;
 };
 
 // The counts of a placement packed four bits apiece (none passes 6), so
@@ -424,34 +425,29 @@ bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const Pla
          std::memcmp(f.odds.data(), odds.data(), sizeof odds) == 0;
 }
 
-// The weighed sets kept, the one used least lately giving way. The digests
-// are kept apart so that a look-up scans one small table.
-template <class Set, std::size_t N>
+// The weighed sets kept, four to each digest's group, the one of the group
+// used least lately giving way: a look-up compares four digests.
+template <class Set, std::size_t Groups>
 struct KeptSets {
-  std::vector<Set> sets;
-  std::array<std::uint64_t, N> digest{};
-  std::array<std::uint64_t, N> lastUse{};
+  static constexpr std::size_t kWays = 4;
+  std::array<Set, Groups * kWays> sets{};
+  std::array<std::uint64_t, Groups * kWays> digest{};
+  std::array<std::uint64_t, Groups * kWays> lastUse{};  // 0: never weighed
   std::uint64_t clock = 0;
 
   // The set kept under the key, or a set to weigh for it (found false).
   template <class Same>
   Set& Find(std::uint64_t key, Same same, bool& found) {
-    const std::size_t size = sets.size();
+    const std::size_t first = static_cast<std::size_t>(key ^ key >> 32) % Groups * kWays;
     ++clock;
-    for (std::size_t i = 0; i < size; ++i) {
-      if (digest[i] == key && same(sets[i])) {
+    std::size_t oldest = first;
+    for (std::size_t i = first; i < first + kWays; ++i) {
+      if (lastUse[i] != 0 && digest[i] == key && same(sets[i])) {
         lastUse[i] = clock;
         found = true;
         return sets[i];
       }
-    }
-    std::size_t oldest = 0;
-    if (size < N) {
-      sets.emplace_back();
-      oldest = size;
-    } else {
-      for (std::size_t i = 1; i < size; ++i)
-        if (lastUse[i] < lastUse[oldest]) oldest = i;
+      if (lastUse[i] < lastUse[oldest]) oldest = i;
     }
     digest[oldest] = key;
     lastUse[oldest] = clock;
@@ -469,7 +465,18 @@ struct FrontParts {
   std::vector<PartPlacement> parts;
   std::vector<std::uint16_t> row;        // each part's row of accept
   std::vector<std::uint32_t> firstOfRow;  // the first part of each row
+  // The rows of accept already judged against a set of back parts (each
+  // known by its counts and the carrier's code) under a set of rules.
+  struct Accept {
+    PlacementRules rules;
+    std::vector<std::uint32_t> backs;
+    std::vector<double> chances;
+  };
+  std::vector<Accept> accepts;
+  std::size_t nextAccept = 0;  // the one to give way once all are taken
 };
+
+constexpr std::size_t kKeptAccepts = 8;
 
 void WeighFront(FrontParts& fp) {
   static thread_local std::vector<int> kinds;
@@ -481,6 +488,8 @@ void WeighFront(FrontParts& fp) {
   std::array<SpotOdds, 7> odds{};
   std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
   Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
+  fp.accepts.clear();
+  fp.nextAccept = 0;
   const std::size_t fronts = fp.parts.size();
   fp.row.resize(fronts);
   fp.firstOfRow.clear();
@@ -495,9 +504,11 @@ void WeighFront(FrontParts& fp) {
   for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
 }
 
-const FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
-  static thread_local KeptSets<FrontParts, 32> kept;
-  if (carrier < 1 || carrier > 3) carrier = 0;
+int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
+
+FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
+  static thread_local KeptSets<FrontParts, 16> kept;
+  carrier = FrontCarrier(carrier);
   std::uint64_t h = 1469598103934665603ull;
   for (int k = 1; k <= 3; ++k)
     for (double v : odds[static_cast<std::size_t>(k)]) h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ull;
@@ -517,22 +528,37 @@ const FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier
   return fp;
 }
 
-void Weigh(Formations& f) {
+void Weigh(Formations& f, FrontParts& fp) {
   // The forwards and the rest are combined apart, then paired: the rules
   // only see the counts and the carrier's code, so each kind of forwards'
   // part is judged once against each back part.
-  const FrontParts& fp = FrontPartsFor(f.odds, f.rules.carrier);
   f.front = fp.parts;
   f.row = fp.row;
   Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
   const std::size_t fronts = f.front.size(), backs = f.back.size();
 
-  f.accept.resize(fp.firstOfRow.size() * backs);
-  double* accept = f.accept.data();
-  for (std::uint32_t first : fp.firstOfRow) {
-    const PartPlacement& a = f.front[first];
-    for (const PartPlacement& b : f.back)
-      *accept++ = AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules);
+  static thread_local std::vector<std::uint32_t> backKey;
+  backKey.clear();
+  for (const PartPlacement& b : f.back) backKey.push_back(b.counts | std::uint32_t{b.carrierCode} << 28);
+  const auto kept = std::find_if(fp.accepts.begin(), fp.accepts.end(), [&](const FrontParts::Accept& a) {
+    return a.rules == f.rules && a.backs == backKey;
+  });
+  if (kept != fp.accepts.end()) {
+    f.accept = kept->chances;
+  } else {
+    f.accept.resize(fp.firstOfRow.size() * backs);
+    double* accept = f.accept.data();
+    for (std::uint32_t first : fp.firstOfRow) {
+      const PartPlacement& a = f.front[first];
+      for (const PartPlacement& b : f.back)
+        *accept++ = AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules);
+    }
+    if (fp.accepts.size() < kKeptAccepts) fp.accepts.emplace_back();
+    FrontParts::Accept& a = fp.nextAccept < fp.accepts.size() ? fp.accepts[fp.nextAccept] : fp.accepts.back();
+    fp.nextAccept = (fp.nextAccept + 1) % kKeptAccepts;
+    a.rules = f.rules;
+    a.backs = backKey;
+    a.chances = f.accept;
   }
 
   // When no formation can stand, the formation drawn once stands as drawn.
@@ -585,8 +611,29 @@ std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double targ
   return {i, backs - 1};  // not reached: the front part's end lies above target
 }
 
+// Recomputes every kept weighing from scratch and compares (a check of the
+// keys, off in every build).
+constexpr bool kCheckFormations = false;
+
+bool SameParts(const std::vector<PartPlacement>& a, const std::vector<PartPlacement>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PartPlacement& x, const PartPlacement& y) {
+    return std::bit_cast<std::uint64_t>(x.odds) == std::bit_cast<std::uint64_t>(y.odds) && x.counts == y.counts &&
+           x.codes == y.codes && x.carrierCode == y.carrierCode;
+  });
+}
+
+bool SameWeighing(const Formations& a, const Formations& b) {
+  if (!SameParts(a.front, b.front) || !SameParts(a.back, b.back) || a.noneStands != b.noneStands ||
+      std::bit_cast<std::uint64_t>(a.total) != std::bit_cast<std::uint64_t>(b.total) || a.frontEnd != b.frontEnd)
+    return false;
+  for (std::size_t i = 0; i < a.front.size(); ++i)
+    for (std::size_t j = 0; j < a.back.size(); ++j)
+      if (std::bit_cast<std::uint64_t>(a.Chance(i, j)) != std::bit_cast<std::uint64_t>(b.Chance(i, j))) return false;
+  return true;
+}
+
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptSets<Formations, 128> kept;
+  static thread_local KeptSets<Formations, 64> kept;
   bool found = false;
   Formations& f = kept.Find(
       KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
@@ -595,7 +642,19 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
     f.odds = odds;
     f.rules = rules;
     f.counted = counted;
-    Weigh(f);
+    Weigh(f, FrontPartsFor(odds, rules.carrier));
+  }
+  if constexpr (kCheckFormations) {
+    static thread_local Formations fresh;
+    static thread_local FrontParts freshFront;
+    fresh.odds = odds;
+    fresh.rules = rules;
+    fresh.counted = counted;
+    std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
+    freshFront.carrier = FrontCarrier(rules.carrier);
+    WeighFront(freshFront);
+    Weigh(fresh, freshFront);
+    if (!SameWeighing(fresh, f)) std::abort();
   }
   return f;
 }
