@@ -507,7 +507,7 @@ void WeighFront(FrontParts& fp) {
 int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
 
 FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
-  static thread_local KeptSets<FrontParts, 16> kept;
+  static thread_local KeptSets<FrontParts, 32> kept;
   carrier = FrontCarrier(carrier);
   std::uint64_t h = 1469598103934665603ull;
   for (int k = 1; k <= 3; ++k)
@@ -633,7 +633,7 @@ bool SameWeighing(const Formations& a, const Formations& b) {
 }
 
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptSets<Formations, 64> kept;
+  static thread_local KeptSets<Formations, 128> kept;
   bool found = false;
   Formations& f = kept.Find(
       KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
