@@ -177,9 +177,9 @@ SpotOdds DefenceSpotOdds(int side, int slot) {
   return o;
 }
 
-// An attacker's odds read only these figures of his, none of which changes
-// between one list and the next but on a line change; so each slot keeps
-// the odds last weighed with the figures they were weighed from.
+// An attacker's odds read only these figures, which stay put from list to
+// list; each slot keeps the odds last weighed with the figures they came
+// from, and a changed figure is weighed again.
 constexpr bool kCheckSpotOdds = false;  // recompute every time and compare
 
 struct SpotInputs {
