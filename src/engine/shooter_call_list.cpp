@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -175,6 +177,69 @@ SpotOdds DefenceSpotOdds(int side, int slot) {
   return o;
 }
 
+// An attacker's odds read only these figures, which stay put from list to
+// list; each slot keeps the odds last weighed with the figures they came
+// from, and a changed figure is weighed again.
+constexpr bool kCheckSpotOdds = false;  // recompute every time and compare
+
+struct SpotInputs {
+  int inside = 0, outside = 0, deflect = 0;
+  bool calibrated = false;  // the replay comparison may apply
+  bool powerPlay = false;
+  int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0, ppGoals = 0;
+  float rate = 0;  // assists per 60 (forward) or shots per 60 (defence)
+  bool operator==(const SpotInputs&) const = default;
+};
+
+struct KeptSpot {
+  bool set = false;
+  SpotInputs inputs;
+  SpotOdds odds{};
+};
+
+SpotInputs ForwardInputs(int side, int slot, bool calibration) {
+  const league::PlayerRecord& p = playbox::Player(side, slot);
+  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
+  SpotInputs in;
+  in.inside = p.ScoringInsideRating;
+  in.outside = p.ScoringOutsideRating;
+  in.deflect = p.ShotAggressionDeflect;
+  in.calibrated = calibration && slot > 0;
+  if (in.calibrated) {
+    in.realShots = real.ShotsOnGoal;
+    in.realGoals = real.Goals;
+    in.replayShots = replay.ShotsOnGoal;
+    in.replayGoals = replay.Goals;
+  }
+  in.rate = static_cast<float>(W().PlayerWeights(slot, side, 1));
+  return in;
+}
+
+SpotInputs DefenceInputs(int side, int slot) {
+  const GameState& g = G();
+  SpotInputs in;
+  in.powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
+  if (in.powerPlay) in.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+  in.rate = static_cast<float>(W().ShotsPer60(slot, side, 1));
+  return in;
+}
+
+// Kept by side, slot and forward or defence.
+template <class Weigh>
+const SpotOdds& KeptSpotOdds(int side, int slot, bool forward, const SpotInputs& in, Weigh weigh) {
+  static thread_local std::array<KeptSpot, 3 * 52 * 2> kept;
+  KeptSpot& k = kept[static_cast<std::size_t>((side * 52 + slot) * 2 + (forward ? 1 : 0))];
+  if (!k.set || !(k.inputs == in)) {
+    k.set = true;
+    k.inputs = in;
+    k.odds = weigh();
+  } else if constexpr (kCheckSpotOdds) {
+    if (weigh() != k.odds) std::abort();
+  }
+  return k.odds;
+}
+
 // What the rejection rules need to know besides the counts.
 struct PlacementRules {
   int carrier = 0;
@@ -182,6 +247,7 @@ struct PlacementRules {
   bool offenseZone = false;  // "OFFENSE-ZONE"
   bool system = false;       // the team's system has its say (not a pass)
   int option = 0;            // StrategyOptionE of the side
+  bool operator==(const PlacementRules&) const = default;
 };
 
 // The counts of a placement packed four bits apiece (none passes 6), so
@@ -359,54 +425,175 @@ bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const Pla
          std::memcmp(f.odds.data(), odds.data(), sizeof odds) == 0;
 }
 
-void Weigh(Formations& f) {
-  // The forwards and the rest are combined apart, then paired: the rules
-  // only see the counts and the carrier's code, so each kind of forwards'
-  // part is judged once against each back part.
-  static thread_local std::vector<int> kinds, seen;
+// The weighed sets kept, four to each digest's group, the one of the group
+// used least lately giving way: a look-up compares four digests.
+template <class Set, std::size_t Groups>
+struct KeptSets {
+  static constexpr std::size_t kWays = 4;
+  std::array<Set, Groups * kWays> sets{};
+  std::array<std::uint64_t, Groups * kWays> digest{};
+  std::array<std::uint64_t, Groups * kWays> lastUse{};  // 0: never weighed
+  std::uint64_t clock = 0;
+
+  // The set kept under the key, or a set to weigh for it (found false).
+  template <class Same>
+  Set& Find(std::uint64_t key, Same same, bool& found) {
+    const std::size_t first = static_cast<std::size_t>(key ^ key >> 32) % Groups * kWays;
+    ++clock;
+    std::size_t oldest = first;
+    for (std::size_t i = first; i < first + kWays; ++i) {
+      if (lastUse[i] != 0 && digest[i] == key && same(sets[i])) {
+        lastUse[i] = clock;
+        found = true;
+        return sets[i];
+      }
+      if (lastUse[i] < lastUse[oldest]) oldest = i;
+    }
+    digest[oldest] = key;
+    lastUse[oldest] = clock;
+    found = false;
+    return sets[oldest];
+  }
+};
+
+// The forwards' parts of a formation with the rows of accept they share:
+// they read only the forwards' odds and whether the carrier is a forward,
+// so one set serves every pair of defencemen and every rule behind them.
+struct FrontParts {
+  std::array<SpotOdds, 3> odds{};
+  int carrier = 0;  // 1..3, or 0 when the carrier is not a forward
+  std::vector<PartPlacement> parts;
+  std::vector<std::uint16_t> row;        // each part's row of accept
+  std::vector<std::uint32_t> firstOfRow;  // the first part of each row
+  // The rows of accept already judged against a set of back parts (each
+  // known by its counts and the carrier's code) under a set of rules.
+  struct Accept {
+    PlacementRules rules;
+    std::vector<std::uint32_t> backs;
+    std::vector<double> chances;
+  };
+  std::vector<Accept> accepts;
+  std::size_t nextAccept = 0;  // the one to give way once all are taken
+};
+
+constexpr std::size_t kKeptAccepts = 8;
+
+void WeighFront(FrontParts& fp) {
+  static thread_local std::vector<int> kinds;
   static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
     std::array<std::int16_t, kFrontKinds> a{};
     a.fill(-1);
     return a;
   }();
-  Combine(f.odds, 1, f.counted, f.rules.carrier, f.front, &kinds);
-  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
-  const std::size_t fronts = f.front.size(), backs = f.back.size();
-
-  seen.clear();
-  f.row.resize(fronts);
-  f.accept.clear();
+  std::array<SpotOdds, 7> odds{};
+  std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
+  Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
+  fp.accepts.clear();
+  fp.nextAccept = 0;
+  const std::size_t fronts = fp.parts.size();
+  fp.row.resize(fronts);
+  fp.firstOfRow.clear();
   for (std::size_t i = 0; i < fronts; ++i) {
     std::int16_t& row = rowOf[static_cast<std::size_t>(kinds[i])];
     if (row < 0) {
-      row = static_cast<std::int16_t>(seen.size());
-      seen.push_back(kinds[i]);
-      const PartPlacement& a = f.front[i];
-      for (const PartPlacement& b : f.back)
-        f.accept.push_back(AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules));
+      row = static_cast<std::int16_t>(fp.firstOfRow.size());
+      fp.firstOfRow.push_back(static_cast<std::uint32_t>(i));
     }
-    f.row[i] = static_cast<std::uint16_t>(row);
+    fp.row[i] = static_cast<std::uint16_t>(row);
   }
-  for (int kind : seen) rowOf[static_cast<std::size_t>(kind)] = -1;
+  for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
+}
+
+int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
+
+FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
+  static thread_local KeptSets<FrontParts, 32> kept;
+  carrier = FrontCarrier(carrier);
+  std::uint64_t h = 1469598103934665603ull;
+  for (int k = 1; k <= 3; ++k)
+    for (double v : odds[static_cast<std::size_t>(k)]) h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ull;
+  h = (h ^ static_cast<std::uint64_t>(carrier)) * 1099511628211ull;
+  bool found = false;
+  FrontParts& fp = kept.Find(
+      h,
+      [&](const FrontParts& f) {
+        return f.carrier == carrier && std::memcmp(f.odds.data(), odds.data() + 1, sizeof f.odds) == 0;
+      },
+      found);
+  if (!found) {
+    std::copy(odds.begin() + 1, odds.begin() + 4, fp.odds.begin());
+    fp.carrier = carrier;
+    WeighFront(fp);
+  }
+  return fp;
+}
+
+void Weigh(Formations& f, FrontParts& fp) {
+  // The forwards and the rest are combined apart, then paired: the rules
+  // only see the counts and the carrier's code, so each kind of forwards'
+  // part is judged once against each back part.
+  f.front = fp.parts;
+  f.row = fp.row;
+  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
+  const std::size_t fronts = f.front.size(), backs = f.back.size();
+
+  static thread_local std::vector<std::uint32_t> backKey;
+  backKey.clear();
+  for (const PartPlacement& b : f.back) backKey.push_back(b.counts | std::uint32_t{b.carrierCode} << 28);
+  const auto kept = std::find_if(fp.accepts.begin(), fp.accepts.end(), [&](const FrontParts::Accept& a) {
+    return a.rules == f.rules && a.backs == backKey;
+  });
+  if (kept != fp.accepts.end()) {
+    f.accept = kept->chances;
+  } else {
+    f.accept.resize(fp.firstOfRow.size() * backs);
+    double* accept = f.accept.data();
+    for (std::uint32_t first : fp.firstOfRow) {
+      const PartPlacement& a = f.front[first];
+      for (const PartPlacement& b : f.back)
+        *accept++ = AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules);
+    }
+    if (fp.accepts.size() < kKeptAccepts) fp.accepts.emplace_back();
+    FrontParts::Accept& a = fp.nextAccept < fp.accepts.size() ? fp.accepts[fp.nextAccept] : fp.accepts.back();
+    fp.nextAccept = (fp.nextAccept + 1) % kKeptAccepts;
+    a.rules = f.rules;
+    a.backs = backKey;
+    a.chances = f.accept;
+  }
 
   // When no formation can stand, the formation drawn once stands as drawn.
   f.frontEnd.resize(fronts);
-  for (bool none : {false, true}) {
-    f.noneStands = none;
-    double total = 0;
+  f.noneStands = false;
+  double total = 0;
+  if (backs == 4) {  // two defencemen at the point or mid range: the usual case
+    const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
     for (std::size_t i = 0; i < fronts; ++i) {
       const double front = f.front[i].odds;
-      if (none) {
-        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
-      } else {
-        const double* accept = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
-        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * accept[j];
-      }
+      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * 4;
+      total += front * b0 * row[0];
+      total += front * b1 * row[1];
+      total += front * b2 * row[2];
+      total += front * b3 * row[3];
       f.frontEnd[i] = total;
     }
-    f.total = total;
-    if (!(total <= 0)) break;
+  } else {
+    for (std::size_t i = 0; i < fronts; ++i) {
+      const double front = f.front[i].odds;
+      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
+      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      f.frontEnd[i] = total;
+    }
   }
+  if (total <= 0) {
+    f.noneStands = true;
+    total = 0;
+    for (std::size_t i = 0; i < fronts; ++i) {
+      const double front = f.front[i].odds;
+      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
+      f.frontEnd[i] = total;
+    }
+  }
+  f.total = total;
 }
 
 // The formation (front index, back index) whose running chance is the first
@@ -424,43 +611,51 @@ std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double targ
   return {i, backs - 1};  // not reached: the front part's end lies above target
 }
 
-// The weighed sets kept; the one used least lately gives way. The digests
-// are kept apart so that a look-up scans one small table.
-constexpr std::size_t kKeptFormations = 128;
+// Recomputes every kept weighing from scratch and compares (a check of the
+// keys, off in every build).
+constexpr bool kCheckFormations = false;
 
-struct KeptFormations {
-  std::vector<Formations> sets;
-  std::array<std::uint64_t, kKeptFormations> digest{};
-  std::array<std::uint64_t, kKeptFormations> lastUse{};
-  std::uint64_t clock = 0;
-};
+bool SameParts(const std::vector<PartPlacement>& a, const std::vector<PartPlacement>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PartPlacement& x, const PartPlacement& y) {
+    return std::bit_cast<std::uint64_t>(x.odds) == std::bit_cast<std::uint64_t>(y.odds) && x.counts == y.counts &&
+           x.codes == y.codes && x.carrierCode == y.carrierCode;
+  });
+}
+
+bool SameWeighing(const Formations& a, const Formations& b) {
+  if (!SameParts(a.front, b.front) || !SameParts(a.back, b.back) || a.noneStands != b.noneStands ||
+      std::bit_cast<std::uint64_t>(a.total) != std::bit_cast<std::uint64_t>(b.total) || a.frontEnd != b.frontEnd)
+    return false;
+  for (std::size_t i = 0; i < a.front.size(); ++i)
+    for (std::size_t j = 0; j < a.back.size(); ++j)
+      if (std::bit_cast<std::uint64_t>(a.Chance(i, j)) != std::bit_cast<std::uint64_t>(b.Chance(i, j))) return false;
+  return true;
+}
 
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptFormations kept;
-  const std::uint64_t digest = KeyDigest(odds, rules, counted);
-  const std::size_t size = kept.sets.size();
-  ++kept.clock;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (kept.digest[i] == digest && SameKey(kept.sets[i], odds, rules, counted)) {
-      kept.lastUse[i] = kept.clock;
-      return kept.sets[i];
-    }
+  static thread_local KeptSets<Formations, 128> kept;
+  bool found = false;
+  Formations& f = kept.Find(
+      KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
+      found);
+  if (!found) {
+    f.odds = odds;
+    f.rules = rules;
+    f.counted = counted;
+    Weigh(f, FrontPartsFor(odds, rules.carrier));
   }
-  std::size_t oldest = 0;
-  if (size < kKeptFormations) {
-    kept.sets.emplace_back();
-    oldest = size;
-  } else {
-    for (std::size_t i = 1; i < size; ++i)
-      if (kept.lastUse[i] < kept.lastUse[oldest]) oldest = i;
+  if constexpr (kCheckFormations) {
+    static thread_local Formations fresh;
+    static thread_local FrontParts freshFront;
+    fresh.odds = odds;
+    fresh.rules = rules;
+    fresh.counted = counted;
+    std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
+    freshFront.carrier = FrontCarrier(rules.carrier);
+    WeighFront(freshFront);
+    Weigh(fresh, freshFront);
+    if (!SameWeighing(fresh, f)) std::abort();
   }
-  Formations& f = kept.sets[oldest];
-  f.odds = odds;
-  f.rules = rules;
-  f.counted = counted;
-  kept.digest[oldest] = digest;
-  kept.lastUse[oldest] = kept.clock;
-  Weigh(f);
   return f;
 }
 
@@ -471,8 +666,13 @@ void DrawAttackerPlacement(int side, int extra) {
   const bool calibration = CalibrationAllowed(side);
   const int carrier = g.PlayStep;
   std::array<SpotOdds, 7> odds{};
-  for (int k = 1; k <= 3; ++k) odds[static_cast<std::size_t>(k)] = ForwardSpotOdds(side, OnIceSlot(k, side), calibration);
-  for (int k = 4; k <= 5; ++k) odds[static_cast<std::size_t>(k)] = DefenceSpotOdds(side, OnIceSlot(k, side));
+  for (int k = 1; k <= 5; ++k) {
+    const int slot = OnIceSlot(k, side);
+    odds[static_cast<std::size_t>(k)] =
+        k <= 3 ? KeptSpotOdds(side, slot, true, ForwardInputs(side, slot, calibration),
+                              [&] { return ForwardSpotOdds(side, slot, calibration); })
+               : KeptSpotOdds(side, slot, false, DefenceInputs(side, slot), [&] { return DefenceSpotOdds(side, slot); });
+  }
   odds[6][extra == 1 ? 5 : 0] = 1;
 
   PlacementRules rules;
@@ -508,8 +708,18 @@ void DrawAttackerPlacement(int side, int extra) {
 
 namespace {
 
-int FirstDigit(const std::string& text) {
+int FirstDigit(std::string_view text) {
   return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+}
+
+// A stored text with its blanks trimmed, read in place.
+template <std::size_t N>
+std::string_view Trimmed(const league::FixedString<N>& field) {
+  std::string_view s(field.bytes.data(), N);
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
 }
 
 // Aligns the placement with a saved ice display that fits; without one (an
@@ -524,9 +734,9 @@ void FitSavedDisplay() {
   int visitors = std::min(5, g.SkatersOnIce[1] + g.PlaySideTable[1]);
   for (int draw = 0; draw < kMaxDisplayDraws; ++draw) {
     const league::IceDisplayRecord& d = table.IceDisplays[RandomInt(count)];
-    if (league::Trim(d.DisplayZone.str()) != "OFFENSE"sv) continue;
+    if (Trimmed(d.DisplayZone) != "OFFENSE"sv) continue;
     if (d.DisplayPuckCarrier != carrier && carrier != 6) continue;
-    if (visitors < FirstDigit(league::Trim(d.DisplayManpower.str()))) continue;
+    if (visitors < FirstDigit(Trimmed(d.DisplayManpower))) continue;
     if (carrier != 6 && (carrier < 1 || carrier > 6 || d.DisplayFlags[carrier] != carrierCode)) continue;
     for (int k = 1; k <= 5; ++k) g.AttackerSpot[k] = d.DisplayFlags[k];
     return;
@@ -659,7 +869,15 @@ bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-std::string PhraseOrEmpty(int phrase) { return Links().Phrases(phrase, RandomInt(20)); }
+// "5-4": written only when it changed, as most lists keep the last one.
+void SetManpower(int visitors, int home) {
+  char text[32];
+  char* end = std::to_chars(text, text + 15, visitors).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, home).ptr;
+  const std::string_view manpower(text, static_cast<std::size_t>(end - text));
+  if (G().Manpower != manpower) G().Manpower.assign(manpower);
+}
 
 }  // namespace
 
@@ -676,8 +894,7 @@ void BuildShooterCallList() {
     ppGoalTotal += playbox::Player(side, OnIceSlot(k, side)).SeasonStats[league::StatSetReal].PowerPlayGoals;
   }
   DrawAttackerPlacement(side, extra);
-  g.Manpower = std::to_string(g.SkatersOnIce[1] + g.PlaySideTable[1]) + "-" +
-               std::to_string(g.SkatersOnIce[2] + g.PlaySideTable[2]);
+  SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
   bool calibration = CalibrationAllowed(side);
@@ -691,7 +908,7 @@ void BuildShooterCallList() {
 
 void SetOffensivePositions() {
   GameState& g = G();
-  g.AttackerSpotText.Fill(std::string());
+  g.AttackerSpotText[0].clear();
   int carrier = g.PlayStep;
   for (int k = 1; k <= 6; ++k) {
     int& code = g.AttackerSpot[k];
@@ -701,41 +918,62 @@ void SetOffensivePositions() {
       code = RandomInt(2) + 3;
     bool left = k == 1 || k == 4;
     bool right = k == 3 || k == 5;
-    std::string text;
+    // The dice settle which text stands; a phrase is looked up only once it
+    // is the one that may stand.
+    std::string_view fixed;
+    int phrase = -1, variant = 0;
+    const auto fromPhrase = [&](int which) {
+      phrase = which;
+      variant = RandomInt(20);
+    };
     switch (code) {
-      case 1: text = "behind the net"; break;
-      case 2: text = "screening"; break;
+      case 1: fixed = "behind the net"; break;
+      case 2: fixed = "screening"; break;
       case 3:
-        text = PhraseOrEmpty(10);
-        if (RandomInt(2) == 1) text = "inside";
+        fromPhrase(10);
+        if (RandomInt(2) == 1) {
+          fixed = "inside";
+          phrase = -1;
+        }
         break;
       case 4:
-        text = PhraseOrEmpty(17);
+        fromPhrase(17);
         if (RandomInt(4) == 1) {
-          if (left) text = PhraseOrEmpty(17);
-          else if (right) text = PhraseOrEmpty(18);
+          if (left) fromPhrase(17);
+          else if (right) fromPhrase(18);
         }
         break;
       case 5:
-        text = RandomInt(10) <= 3 ? PhraseOrEmpty(3) : PhraseOrEmpty(0);
+        fromPhrase(RandomInt(10) <= 3 ? 3 : 0);
         if (RandomInt(4) == 1) {
-          if (left) text = PhraseOrEmpty(1);
-          else if (right) text = PhraseOrEmpty(2);
+          if (left) fromPhrase(1);
+          else if (right) fromPhrase(2);
         }
         break;
       default: break;
     }
+    std::string& text = g.AttackerSpotText[k];
     int die = RandomInt(3);
-    if (Blank(text) || die == 1) {
+    bool blank = true;
+    if (die != 1) {
+      if (phrase >= 0) {
+        text = Links().Phrases(phrase, variant);
+        blank = Blank(text);
+      } else {
+        text.assign(fixed);
+        blank = Blank(fixed);
+      }
+    }
+    if (blank) {
       switch (code) {
         case 1: text = "behind the net"; break;
+        case 2: text = "screening"; break;
         case 3: text = "inside"; break;
         case 4: text = "mid range"; break;
         case 5: text = "at the point"; break;
-        default: break;
+        default: text.clear(); break;
       }
     }
-    g.AttackerSpotText[k] = text;
   }
 }
 
@@ -747,11 +985,11 @@ void ShowShooterCallList() {
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
   for (std::string& r : g.ShooterListRows) r.clear();
-  std::string row;
   for (int k = 1; k <= rows && k <= 6; ++k) {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
+    std::string& row = g.ShooterListRows[k];
     row.assign(kPositions[k]);
     row += ' ';
     AppendPadded(row, std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
@@ -790,10 +1028,7 @@ void ShowShooterCallList() {
         available = k != 1 && k != 3;
       }
     }
-    if (available)
-      g.ShooterListRows[k] = row;
-    else
-      g.ShooterListRows[k].assign(99, '-');
+    if (!available) row.assign(99, '-');
   }
   g.ShooterListCount = std::min(rows, 6);
   int extra = ExtraAttacker(side);

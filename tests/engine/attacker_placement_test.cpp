@@ -304,6 +304,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttackerPlacementTest, ::testing::ValuesIn(kPlac
                            return name;
                          });
 
+// The weighed chances are kept between lists; a rating changed in between
+// must reach the next placement all the same.
+TEST_F(AttackerPlacementTest, ChangedRatingsReachTheNextPlacement) {
+  Arrange(kPlacementCases[0]);
+  constexpr int kSamples = 20000;
+  const auto once = [] { DrawAttackerPlacement(1, 0); };
+  const auto loop = [] { OraclePlacement(1, 0); };
+  EXPECT_LT(LargestGap(Sample(loop, kSamples, 21), Sample(once, kSamples, 22)), 0.02);
+
+  league::PlayerRecord& winger = teams::Slots().GamePlayers(1, 2);
+  winger.ScoringInsideRating = 0;  // was mostly in close, now out
+  winger.ScoringOutsideRating = 10;
+  teams::Weights().ShotsPer60(5, 1, 1) = 14.0;  // a defenceman who shoots
+  const Histogram after = Sample(once, kSamples, 24);
+  EXPECT_LT(LargestGap(Sample(loop, kSamples, 23), after), 0.02);
+  EXPECT_LT(after.byAttacker[1][3], 0.05);  // the winger at LW no longer in close
+}
+
 TEST_F(PlayBoxTest, PlacementTakesOneDie) {
   GameState& g = Game();
   g.IceState = "OFFENSE-ZONE";
