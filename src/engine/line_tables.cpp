@@ -90,18 +90,6 @@ void ClearLineWork(int side) {
   int* const rested = &g.SkaterRested(0);
   int* const forwardOnDefence = &g.ForwardOnDefence(0);
 
-  int freshForwards = 0, freshDefence = 0;
-  for (int i = 1; i <= 50; ++i) {
-    const auto& p = players[i];
-    if (p.TeamCode != team || energy[i] < 80 || scratched[i] != 0 || injury[i] != 0 || penalty[i] != 0 ||
-        PlaysGoal(p))
-      continue;
-    if (PlaysDefence(p))
-      ++freshDefence;
-    else
-      ++freshForwards;
-  }
-
   // The players named on a defence pair of any unit, gathered once rather
   // than searched for each player.
   std::array<bool, 51> onDefencePair{};
@@ -115,27 +103,45 @@ void ClearLineWork(int side) {
   const bool powerPlay = g.SkatersOnIce(side) > g.SkatersOnIce(o);
   const bool shorthanded = g.SkatersOnIce(side) < g.SkatersOnIce(o);
   const bool lateLead = g.Goals(side) > g.Goals(o) && g.Period == regulation && g.ClockSeconds <= 300;
-  const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
+
+  // One pass over the roster; the usage limits wait for the fresh counts,
+  // so the few players a limit holds for are kept for after it.
+  int freshForwards = 0, freshDefence = 0;
+  std::array<int, 50> limited;
+  int limitedCount = 0;
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team) continue;
+    const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
+    const int e = energy[i];
+    if (e >= 80 && scratched[i] == 0 && injury[i] == 0 && penalty[i] == 0 && !goalie) {
+      if (defence)
+        ++freshDefence;
+      else
+        ++freshForwards;
+    }
     const bool out = penalty[i] != 0 || wait[i] != 0 || scratched[i] == 1 || dress[i] == 0 || inBox[i] == 1 ||
                      misconduct[i] != 0 || gameMisconduct[i] >= 1 || p.InjuryReturnMonth != 0 || injury[i] >= 1;
     available[i] = out ? 0 : 1;
 
-    if (!PlaysDefence(p) && !PlaysGoal(p)) {
+    if (!defence && !goalie) {
       if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) forwardOnDefence[i] = 1;
     }
 
     if (!inGame) continue;
-    if (energy[i] < 70) rested[i] = 1;
-    const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
-    if (!skipLimits) {
-      if (p.NeverUseOnPowerPlay == 1 && powerPlay) rested[i] = 1;
-      if (p.NeverUseOnPenaltyKill == 1 && shorthanded) rested[i] = 1;
-      if (p.NeverUseLateInGameWithLead == 1 && lateLead) rested[i] = 1;
-    }
+    if (e < 70) rested[i] = 1;
+    if ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
+        (p.NeverUseLateInGameWithLead == 1 && lateLead))
+      limited[static_cast<std::size_t>(limitedCount++)] = i;
   }
+  // A limit gives way while the player's group is short of fresh players.
+  for (int n = 0; n < limitedCount; ++n) {
+    const int i = limited[static_cast<std::size_t>(n)];
+    const auto& p = players[i];
+    const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
+    if (!skipLimits) rested[i] = 1;
+  }
+  const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   lastWork = {side, g.SkaterRested, restRegulars};
   DrawRestedRegulars(side, restRegulars);
 }
@@ -227,13 +233,16 @@ void CountAvailableSkaters() {
   const int anyoneInBox = g.InPenaltyBox.items != kEmptyBoxes ? 1 : 0;
   for (int p = 1; p <= 2; ++p) {
     int count = 0;
-    const int team = TeamOf(p);
-    const int* inBox = &g.InPenaltyBox(p, 0);
-    constexpr std::size_t stride = PlayerInts::Count1;
-    for (int i = 1; i <= 50 && anyoneInBox != 0; ++i)
-      if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
-          g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
-        ++count;
+    if (anyoneInBox != 0) {
+      const int team = TeamOf(p);
+      const auto players = Players(p);
+      const auto inBox = Column(g.InPenaltyBox, p), servingOnly = Column(g.ServingOnly, p),
+                 substitute = Column(g.SubstituteAllowed, p), servingOnlyB = Column(g.ServingOnlyB, p);
+      for (int i = 1; i <= 50; ++i)
+        if (inBox[i] == 1 && players[i].TeamCode == team && servingOnly[i] != 1 && substitute[i] == 0 &&
+            servingOnlyB[i] == 0)
+          ++count;
+    }
     g.PenalisedSkaters(p) = count;
     g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
   }
