@@ -164,23 +164,23 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   if (!restRegulars || !InGame()) return;
   GameState& g = Game();
   const int team = TeamOf(side);
+  const auto players = Players(side);
+  int* const rested = &g.SkaterRested(0);
+  const int m = Margin();
+  const int c = g.ClockSeconds;
   for (int i = 1; i <= 50; ++i) {
-    const auto& p = Player(side, i);
-    if (p.TeamCode != team) continue;
-    if (g.SkaterRested(i) == 0) {
-      const auto& real = p.SeasonStats(1);
-      const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
-      const float r1 = league::RandomDraw();
-      const float r2 = league::RandomDraw();
-      const float r3 = league::RandomDraw();
-      const int m = Margin();
-      const int c = g.ClockSeconds;
-      bool rest = false;
-      if (ratio >= 17 + 4 * r1 && ((m >= 4 && c <= 149) || (m >= 3 && c <= 90))) rest = true;
-      if (ratio >= 14 + 4 * r2 && ((m >= 4 && c <= 89) || (m >= 3 && c <= 60))) rest = true;
-      if (ratio >= 11 + 4 * r3 && m >= 3 && c <= 60) rest = true;
-      if (rest) g.SkaterRested(i) = 1;
-    }
+    const auto& p = players[i];
+    if (p.TeamCode != team || rested[i] != 0) continue;
+    const auto& real = p.SeasonStats(1);
+    const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
+    const float r1 = league::RandomDraw();
+    const float r2 = league::RandomDraw();
+    const float r3 = league::RandomDraw();
+    bool rest = false;
+    if (ratio >= 17 + 4 * r1 && ((m >= 4 && c <= 149) || (m >= 3 && c <= 90))) rest = true;
+    if (ratio >= 14 + 4 * r2 && ((m >= 4 && c <= 89) || (m >= 3 && c <= 60))) rest = true;
+    if (ratio >= 11 + 4 * r3 && m >= 3 && c <= 60) rest = true;
+    if (rest) rested[i] = 1;
   }
 }
 
