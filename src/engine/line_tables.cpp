@@ -1,10 +1,12 @@
 // The game's line tables: which players of a side may go on now and which
 // should rest, the skater counts of both sides and the pending-change marks.
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
@@ -211,6 +213,52 @@ void EmptyUnusedIcePositions(int side) {
   }
 }
 
+namespace {
+
+// The roster slots of each side standing in the penalty box, as found in
+// a copy of the box table.
+struct BoxSlots {
+  bool valid = false;
+  decltype(GameState::InPenaltyBox.items) boxes{};
+  std::array<std::vector<int>, 3> slots;
+};
+BoxSlots boxSlots;
+
+// Set to check every count from the found slots against a count over the
+// whole roster.
+constexpr bool kCheckBoxSlots = false;
+
+void FindBoxSlots() {
+  const GameState& g = Game();
+  boxSlots.boxes = g.InPenaltyBox.items;
+  for (int p = 1; p <= 2; ++p) {
+    auto& slots = boxSlots.slots[static_cast<std::size_t>(p)];
+    slots.clear();
+    const auto inBox = Column(g.InPenaltyBox, p);
+    for (int i = 1; i <= 50; ++i)
+      if (inBox[i] == 1) slots.push_back(i);
+  }
+  boxSlots.valid = true;
+}
+
+// Skaters of the side's team in the box who cost it a place on the ice,
+// among the given roster slots.
+int PenalisedIn(int side, const std::vector<int>& candidates) {
+  const GameState& g = Game();
+  const int team = TeamOf(side);
+  const auto players = Players(side);
+  const auto inBox = Column(g.InPenaltyBox, side), servingOnly = Column(g.ServingOnly, side),
+             substitute = Column(g.SubstituteAllowed, side), servingOnlyB = Column(g.ServingOnlyB, side);
+  int count = 0;
+  for (const int i : candidates)
+    if (inBox[i] == 1 && players[i].TeamCode == team && servingOnly[i] != 1 && substitute[i] == 0 &&
+        servingOnlyB[i] == 0)
+      ++count;
+  return count;
+}
+
+}  // namespace
+
 void CountAvailableSkaters() {
   GameState& g = Game();
   if (g.SkipShooterList == 1 || (InGame() && !ScreenShown()) || g.LineRebuildFlag == 1) return;
@@ -227,21 +275,16 @@ void CountAvailableSkaters() {
     if (fourOnFour != 0) g.AllowedSkaters = 4;
     if (threeOnThree != 0) g.AllowedSkaters = 3;
   }
-  // The boxes are mostly empty: one pass over the whole table settles that
-  // before anyone's record is looked at.
-  static constexpr decltype(g.InPenaltyBox.items) kEmptyBoxes{};
-  const int anyoneInBox = g.InPenaltyBox.items != kEmptyBoxes ? 1 : 0;
+  // The box table changes only with a penalty, but this runs many times a
+  // play: the slots in the box are found again only when the table differs
+  // from the one they were found in.
+  if (!boxSlots.valid || boxSlots.boxes != g.InPenaltyBox.items) FindBoxSlots();
   for (int p = 1; p <= 2; ++p) {
-    int count = 0;
-    if (anyoneInBox != 0) {
-      const int team = TeamOf(p);
-      const auto players = Players(p);
-      const auto inBox = Column(g.InPenaltyBox, p), servingOnly = Column(g.ServingOnly, p),
-                 substitute = Column(g.SubstituteAllowed, p), servingOnlyB = Column(g.ServingOnlyB, p);
-      for (int i = 1; i <= 50; ++i)
-        if (inBox[i] == 1 && players[i].TeamCode == team && servingOnly[i] != 1 && substitute[i] == 0 &&
-            servingOnlyB[i] == 0)
-          ++count;
+    const int count = PenalisedIn(p, boxSlots.slots[static_cast<std::size_t>(p)]);
+    if constexpr (kCheckBoxSlots) {
+      std::vector<int> all;
+      for (int i = 1; i <= 50; ++i) all.push_back(i);
+      if (count != PenalisedIn(p, all)) std::abort();
     }
     g.PenalisedSkaters(p) = count;
     g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
