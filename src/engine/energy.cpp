@@ -2,6 +2,7 @@
 // fast past it; full rest at a period start, a timeout or in the box.
 #include "engine/flow.h"
 #include "engine/flow_util.h"
+#include "engine/lineup_support.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -15,18 +16,26 @@ void UpdateEnergy() {
   GameState& g = Game();
   const bool periodStart = g.ClockSeconds == PeriodMinutes() * 60;
   const bool overtimeStart = g.Period > RegulationPeriods() && g.ClockSeconds == GameOvertimeLength() * 300;
+  const bool restAll = periodStart || g.TimeoutRest == 1 || overtimeStart;
+  const auto& w = teams::Weights();
   for (int side = 1; side <= 2; ++side) {
     const int team = GameTeamOf(side);
     if (team == 0) continue;
+    // The side's columns, read without index checks: every play, every player.
+    const auto players = lineup::Players(side);
+    const auto energies = lineup::Column(g.Energy, side), shifts = lineup::Column(g.ShiftSeconds, side),
+               penaltySeconds = lineup::Column(g.PenaltySeconds, side);
+    const league::Long* const restSeconds = &w.RestSeconds(0, side);
+    const auto* const freshEnergy = &w.SideByteTableA(0, side);
     for (int slot = 1; slot <= 50; ++slot) {
-      const league::PlayerRecord& p = Player(side, slot);
+      const league::PlayerRecord& p = players[slot];
       if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
-      const int fresh = FreshEnergy(side, slot);
-      const int e0 = g.Energy(side, slot);
-      int& energy = g.Energy(side, slot);
-      int& shift = g.ShiftSeconds(side, slot);
+      const int fresh = freshEnergy[slot];
+      int& energy = energies[slot];
+      const int e0 = energy;
+      int& shift = shifts[slot];
       const double d = shift;
-      const double a = static_cast<double>(teams::Weights().RestSeconds(slot, side));
+      const double a = static_cast<double>(restSeconds[slot]);
       if (d == 0) {
         energy = fresh;
       } else if (d > a) {
@@ -46,8 +55,8 @@ void UpdateEnergy() {
       if (energy < 0) energy = 0;
       if (energy > 100) energy = fresh;
       if (shift < 0) shift = 0;
-      const int box = g.PenaltySeconds(side, slot);
-      if ((box >= 1 && box <= 59) || periodStart || g.TimeoutRest == 1 || overtimeStart) {
+      const int box = penaltySeconds[slot];
+      if ((box >= 1 && box <= 59) || restAll) {
         energy = fresh;
         shift = 0;
       }

@@ -1,10 +1,12 @@
 // The game's line tables: which players of a side may go on now and which
 // should rest, the skater counts of both sides and the pending-change marks.
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
@@ -90,18 +92,6 @@ void ClearLineWork(int side) {
   int* const rested = &g.SkaterRested(0);
   int* const forwardOnDefence = &g.ForwardOnDefence(0);
 
-  int freshForwards = 0, freshDefence = 0;
-  for (int i = 1; i <= 50; ++i) {
-    const auto& p = players[i];
-    if (p.TeamCode != team || energy[i] < 80 || scratched[i] != 0 || injury[i] != 0 || penalty[i] != 0 ||
-        PlaysGoal(p))
-      continue;
-    if (PlaysDefence(p))
-      ++freshDefence;
-    else
-      ++freshForwards;
-  }
-
   // The players named on a defence pair of any unit, gathered once rather
   // than searched for each player.
   std::array<bool, 51> onDefencePair{};
@@ -115,27 +105,45 @@ void ClearLineWork(int side) {
   const bool powerPlay = g.SkatersOnIce(side) > g.SkatersOnIce(o);
   const bool shorthanded = g.SkatersOnIce(side) < g.SkatersOnIce(o);
   const bool lateLead = g.Goals(side) > g.Goals(o) && g.Period == regulation && g.ClockSeconds <= 300;
-  const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
+
+  // One pass over the roster; the usage limits wait for the fresh counts,
+  // so the few players a limit holds for are kept for after it.
+  int freshForwards = 0, freshDefence = 0;
+  std::array<int, 50> limited;
+  int limitedCount = 0;
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team) continue;
+    const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
+    const int e = energy[i];
+    if (e >= 80 && scratched[i] == 0 && injury[i] == 0 && penalty[i] == 0 && !goalie) {
+      if (defence)
+        ++freshDefence;
+      else
+        ++freshForwards;
+    }
     const bool out = penalty[i] != 0 || wait[i] != 0 || scratched[i] == 1 || dress[i] == 0 || inBox[i] == 1 ||
                      misconduct[i] != 0 || gameMisconduct[i] >= 1 || p.InjuryReturnMonth != 0 || injury[i] >= 1;
     available[i] = out ? 0 : 1;
 
-    if (!PlaysDefence(p) && !PlaysGoal(p)) {
+    if (!defence && !goalie) {
       if (p.DepthPowerPlayDef >= 1 || onDefencePair[static_cast<std::size_t>(i)]) forwardOnDefence[i] = 1;
     }
 
     if (!inGame) continue;
-    if (energy[i] < 70) rested[i] = 1;
-    const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
-    if (!skipLimits) {
-      if (p.NeverUseOnPowerPlay == 1 && powerPlay) rested[i] = 1;
-      if (p.NeverUseOnPenaltyKill == 1 && shorthanded) rested[i] = 1;
-      if (p.NeverUseLateInGameWithLead == 1 && lateLead) rested[i] = 1;
-    }
+    if (e < 70) rested[i] = 1;
+    if ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
+        (p.NeverUseLateInGameWithLead == 1 && lateLead))
+      limited[static_cast<std::size_t>(limitedCount++)] = i;
   }
+  // A limit gives way while the player's group is short of fresh players.
+  for (int n = 0; n < limitedCount; ++n) {
+    const int i = limited[static_cast<std::size_t>(n)];
+    const auto& p = players[i];
+    const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
+    if (!skipLimits) rested[i] = 1;
+  }
+  const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   lastWork = {side, g.SkaterRested, restRegulars};
   DrawRestedRegulars(side, restRegulars);
 }
@@ -158,23 +166,23 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   if (!restRegulars || !InGame()) return;
   GameState& g = Game();
   const int team = TeamOf(side);
+  const auto players = Players(side);
+  int* const rested = &g.SkaterRested(0);
+  const int m = Margin();
+  const int c = g.ClockSeconds;
   for (int i = 1; i <= 50; ++i) {
-    const auto& p = Player(side, i);
-    if (p.TeamCode != team) continue;
-    if (g.SkaterRested(i) == 0) {
-      const auto& real = p.SeasonStats(1);
-      const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
-      const float r1 = league::RandomDraw();
-      const float r2 = league::RandomDraw();
-      const float r3 = league::RandomDraw();
-      const int m = Margin();
-      const int c = g.ClockSeconds;
-      bool rest = false;
-      if (ratio >= 17 + 4 * r1 && ((m >= 4 && c <= 149) || (m >= 3 && c <= 90))) rest = true;
-      if (ratio >= 14 + 4 * r2 && ((m >= 4 && c <= 89) || (m >= 3 && c <= 60))) rest = true;
-      if (ratio >= 11 + 4 * r3 && m >= 3 && c <= 60) rest = true;
-      if (rest) g.SkaterRested(i) = 1;
-    }
+    const auto& p = players[i];
+    if (p.TeamCode != team || rested[i] != 0) continue;
+    const auto& real = p.SeasonStats(1);
+    const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
+    const float r1 = league::RandomDraw();
+    const float r2 = league::RandomDraw();
+    const float r3 = league::RandomDraw();
+    bool rest = false;
+    if (ratio >= 17 + 4 * r1 && ((m >= 4 && c <= 149) || (m >= 3 && c <= 90))) rest = true;
+    if (ratio >= 14 + 4 * r2 && ((m >= 4 && c <= 89) || (m >= 3 && c <= 60))) rest = true;
+    if (ratio >= 11 + 4 * r3 && m >= 3 && c <= 60) rest = true;
+    if (rest) rested[i] = 1;
   }
 }
 
@@ -205,6 +213,52 @@ void EmptyUnusedIcePositions(int side) {
   }
 }
 
+namespace {
+
+// The roster slots of each side standing in the penalty box, as found in
+// a copy of the box table.
+struct BoxSlots {
+  bool valid = false;
+  decltype(GameState::InPenaltyBox.items) boxes{};
+  std::array<std::vector<int>, 3> slots;
+};
+BoxSlots boxSlots;
+
+// Set to check every count from the found slots against a count over the
+// whole roster.
+constexpr bool kCheckBoxSlots = false;
+
+void FindBoxSlots() {
+  const GameState& g = Game();
+  boxSlots.boxes = g.InPenaltyBox.items;
+  for (int p = 1; p <= 2; ++p) {
+    auto& slots = boxSlots.slots[static_cast<std::size_t>(p)];
+    slots.clear();
+    const auto inBox = Column(g.InPenaltyBox, p);
+    for (int i = 1; i <= 50; ++i)
+      if (inBox[i] == 1) slots.push_back(i);
+  }
+  boxSlots.valid = true;
+}
+
+// Skaters of the side's team in the box who cost it a place on the ice,
+// among the given roster slots.
+int PenalisedIn(int side, const std::vector<int>& candidates) {
+  const GameState& g = Game();
+  const int team = TeamOf(side);
+  const auto players = Players(side);
+  const auto inBox = Column(g.InPenaltyBox, side), servingOnly = Column(g.ServingOnly, side),
+             substitute = Column(g.SubstituteAllowed, side), servingOnlyB = Column(g.ServingOnlyB, side);
+  int count = 0;
+  for (const int i : candidates)
+    if (inBox[i] == 1 && players[i].TeamCode == team && servingOnly[i] != 1 && substitute[i] == 0 &&
+        servingOnlyB[i] == 0)
+      ++count;
+  return count;
+}
+
+}  // namespace
+
 void CountAvailableSkaters() {
   GameState& g = Game();
   if (g.SkipShooterList == 1 || (InGame() && !ScreenShown()) || g.LineRebuildFlag == 1) return;
@@ -221,19 +275,17 @@ void CountAvailableSkaters() {
     if (fourOnFour != 0) g.AllowedSkaters = 4;
     if (threeOnThree != 0) g.AllowedSkaters = 3;
   }
-  // The boxes are mostly empty: one pass over the whole table settles that
-  // before anyone's record is looked at.
-  static constexpr decltype(g.InPenaltyBox.items) kEmptyBoxes{};
-  const int anyoneInBox = g.InPenaltyBox.items != kEmptyBoxes ? 1 : 0;
+  // The box table changes only with a penalty, but this runs many times a
+  // play: the slots in the box are found again only when the table differs
+  // from the one they were found in.
+  if (!boxSlots.valid || boxSlots.boxes != g.InPenaltyBox.items) FindBoxSlots();
   for (int p = 1; p <= 2; ++p) {
-    int count = 0;
-    const int team = TeamOf(p);
-    const int* inBox = &g.InPenaltyBox(p, 0);
-    constexpr std::size_t stride = PlayerInts::Count1;
-    for (int i = 1; i <= 50 && anyoneInBox != 0; ++i)
-      if (inBox[stride * static_cast<std::size_t>(i)] == 1 && Player(p, i).TeamCode == team &&
-          g.ServingOnly(p, i) != 1 && g.SubstituteAllowed(p, i) == 0 && g.ServingOnlyB(p, i) == 0)
-        ++count;
+    const int count = PenalisedIn(p, boxSlots.slots[static_cast<std::size_t>(p)]);
+    if constexpr (kCheckBoxSlots) {
+      std::vector<int> all;
+      for (int i = 1; i <= 50; ++i) all.push_back(i);
+      if (count != PenalisedIn(p, all)) std::abort();
+    }
     g.PenalisedSkaters(p) = count;
     g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
   }

@@ -3,6 +3,7 @@
 // nudge that keeps simulated minutes near the real ones.
 #include "engine/flow.h"
 #include "engine/flow_util.h"
+#include "engine/lineup_support.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -33,21 +34,44 @@ void AccountSide(int side) {
   const bool faceoffRest = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds != PeriodMinutes() * 60;
   // Read once for all players: the dice below change none of them.
   const int team = GameTeamOf(side);
+  if (team == 0) return;
   const bool penalty = g.PlayResultB == "PENALTY"sv;
   const bool countsGames = league::Program().GameType != "E"sv;
+  const double playSeconds = g.PlaySeconds;
+  const int strengthEdge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
+  const bool timeoutRest = g.TimeoutRest == 1;
+  double benchRecovery = 0.5;
+  const int code = teams::Slots().SideCodeA[side];
+  if (code <= 17) benchRecovery += 0.05;
+  if (code <= 16) benchRecovery += 0.05;
+
+  // The side's columns, read without index checks: this runs over the
+  // roster twice every play.
+  const auto players = lineup::Players(side);
+  const auto shifts = lineup::Column(g.ShiftSeconds, side), onIceThisPlay = lineup::Column(g.OnIceThisPlay, side),
+             energy = lineup::Column(g.Energy, side), timeOnIce = lineup::Column(g.TimeOnIce, side),
+             powerPlaySeconds = lineup::Column(g.PowerPlaySeconds, side),
+             shorthandedSeconds = lineup::Column(g.ShorthandedSeconds, side),
+             shiftCounted = lineup::Column(g.ShiftCounted, side), penaltySeconds = lineup::Column(g.PenaltySeconds, side),
+             justPenalized = lineup::Column(g.JustPenalized, side);
+  const league::Long* const restSeconds = &w.RestSeconds(0, side);
+  const auto* const freshEnergy = &w.SideByteTableA(0, side);
+  const double* const weightsReal = &w.PlayerWeight(0, side, 1);
+  const double* const weightsReplay = &w.PlayerWeight(0, side, 2);
+
   for (int slot = 1; slot <= 50; ++slot) {
-    league::PlayerRecord& p = Player(side, slot);
-    if (team == 0 || p.PlayerNumber == 0 || p.TeamCode != team || w.RestSeconds(slot, side) <= 0) continue;
-    const double rest = static_cast<double>(w.RestSeconds(slot, side));
-    const double weightReal = w.PlayerWeight(slot, side, 1), weightReplay = w.PlayerWeight(slot, side, 2);
+    league::PlayerRecord& p = players[slot];
+    if (p.PlayerNumber == 0 || p.TeamCode != team || restSeconds[slot] <= 0) continue;
+    const double rest = static_cast<double>(restSeconds[slot]);
+    const double weightReal = weightsReal[slot], weightReplay = weightsReplay[slot];
     const int replayGames = p.SeasonStats[2].GamesPlayed;
-    int& shift = g.ShiftSeconds(side, slot);
-    const bool onIce = g.OnIceThisPlay(side, slot) == 1;
+    int& shift = shifts[slot];
+    const bool onIce = onIceThisPlay[slot] == 1;
     if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
     if (penalty) shift -= 2;
     if (onIce) {
       if (countsGames) p.SeasonStats[3].GamesPlayed = 1;
-      double f = StintFactor(g.Energy(side, slot));
+      double f = StintFactor(energy[slot]);
       double u = league::RandomDraw();
       if (90 + 20 * u < rest) {
         double k = 1 - (rest - 90) * (IsDefence(p) ? 0.006 : 0.003);
@@ -62,37 +86,33 @@ void AccountSide(int side) {
         int r = league::RandomInt(10);
         if (replayGames >= 10 + r && weightReal >= 18 && 0.95 + 0.04 * x > ratio) f *= 0.9;
       }
-      shift = static_cast<int>(Whole(shift + g.PlaySeconds * f));
-      g.TimeOnIce(side, slot) = static_cast<int>(Whole(g.TimeOnIce(side, slot) + g.PlaySeconds));
+      shift = static_cast<int>(Whole(shift + playSeconds * f));
+      timeOnIce[slot] = static_cast<int>(Whole(timeOnIce[slot] + playSeconds));
       if (!IsGoalie(p)) {
-        int d = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
-        if (d >= 1) g.PowerPlaySeconds(side, slot) = static_cast<int>(Whole(g.PowerPlaySeconds(side, slot) + g.PlaySeconds));
-        if (d <= -1)
-          g.ShorthandedSeconds(side, slot) = static_cast<int>(Whole(g.ShorthandedSeconds(side, slot) + g.PlaySeconds));
+        if (strengthEdge >= 1) powerPlaySeconds[slot] = static_cast<int>(Whole(powerPlaySeconds[slot] + playSeconds));
+        if (strengthEdge <= -1)
+          shorthandedSeconds[slot] = static_cast<int>(Whole(shorthandedSeconds[slot] + playSeconds));
       }
-      if (g.ShiftCounted(side, slot) == 0) {
-        g.ShiftCounted(side, slot) = 1;
+      if (shiftCounted[slot] == 0) {
+        shiftCounted[slot] = 1;
         if (!IsGoalie(p)) {
           ++p.SeasonStats[2].Shifts;
           ++p.SeasonStats[3].Shifts;
         }
       }
     } else {
-      double r = 0.5;
-      const int code = teams::Slots().SideCodeA[side];
-      if (code <= 17) r += 0.05;
-      if (code <= 16) r += 0.05;
-      const int fresh = FreshEnergy(side, slot);
+      double r = benchRecovery;
+      const int fresh = freshEnergy[slot];
       if (fresh <= 99) r -= (100 - fresh) * 0.01;
-      shift = static_cast<int>(Whole(shift - g.PlaySeconds * r));
-      g.ShiftCounted(side, slot) = 0;
-      if (g.PenaltySeconds(side, slot) > 0) {
+      shift = static_cast<int>(Whole(shift - playSeconds * r));
+      shiftCounted[slot] = 0;
+      if (penaltySeconds[slot] > 0) {
         shift = 0;
-        g.Energy(side, slot) = fresh;
+        energy[slot] = fresh;
       }
     }
-    g.JustPenalized(side, slot) = 0;
-    if (weightReal >= 10 && g.PlaySeconds >= 5 && shift >= 5 && replayGames >= 3) {
+    justPenalized[slot] = 0;
+    if (weightReal >= 10 && playSeconds >= 5 && shift >= 5 && replayGames >= 3) {
       double ratio = weightReplay / weightReal;
       double u1 = league::RandomDraw();
       if (ratio >= 1 + 0.07 * u1) {
@@ -108,7 +128,7 @@ void AccountSide(int side) {
       }
     }
     if (shift < 0) shift = 0;
-    if (g.TimeoutRest == 1) shift = 0;
+    if (timeoutRest) shift = 0;
   }
 }
 

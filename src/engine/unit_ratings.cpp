@@ -59,6 +59,10 @@ void ComputeEffectiveRatings() {
   for (auto* unit : {&g.UnitOffense, &g.UnitDefense, &g.UnitPassing, &g.UnitScoreIn, &g.UnitScoreOut, &g.UnitPenalty})
     unit->Fill(0);
 
+  // Read once: the zone decides which defensive mix the side defending uses.
+  const bool offenceZone = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv;
+  const bool defenceZone = !offenceZone && g.IceState == "DEFENSE-ZONE"sv;
+  const auto& weights = teams::Weights();
   for (int s = 1; s <= 2; ++s) {
     int o = playbox::Other(s);
     bool shortHanded = g.SkatersOnIce[s] < g.SkatersOnIce[o];
@@ -83,8 +87,8 @@ void ComputeEffectiveRatings() {
       }
       double z = p.DefenseRating;
       if (s == g.OtherSide) {
-        if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) z = coverage * 10;
-        else if (g.IceState == "DEFENSE-ZONE"sv) z = forecheck * 10;
+        if (offenceZone) z = coverage * 10;
+        else if (defenceZone) z = forecheck * 10;
       }
 
       double fPos = PositionFactor(p, k, s);
@@ -111,7 +115,7 @@ void ComputeEffectiveRatings() {
       double e = era.PimPerGamePro / 5;
       if (e > 0) {
         const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-        double minutes = real.GamesPlayed * teams::Weights().PlayerWeight(slot, s, 1);
+        double minutes = real.GamesPlayed * weights.PlayerWeight(slot, s, 1);
         if (minutes == 0) minutes = 1;
         double r = real.PenaltyMinutes / minutes * 60;
         g.UnitPenalty[s] += r / e * 5;
