@@ -36,19 +36,36 @@ bool IsShotResult(const std::string& r) { return IsOneOf(r, {"GOAL", "SAVE", "MI
 
 double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
 
-// The skaters' slots as " 12/ 7/ ...", written into a reused text (twice a
-// play for each side).
-void WriteSignature(int side, std::string& sig) {
-  sig.clear();
-  for (int p = 1; p <= 5; ++p) {
-    char number[16];
-    number[0] = ' ';
-    // SlotAt's rule read inline: the side is always 1 or 2 here.
-    const int slot = Game().OnIce(p, side);
-    char* end = std::to_chars(number + 1, number + sizeof number - 1, IsSlot(slot) ? slot : 0).ptr;
-    *end++ = '/';
-    sig.append(number, end);
+// The skaters' slots as " 12/ 7/ ..." (twice a play for each side), built
+// in place: the comparison with the kept one needs no text.
+class SkaterSlots {
+ public:
+  explicit SkaterSlots(int side) {
+    char* out = text_;
+    for (int p = 1; p <= 5; ++p) {
+      *out++ = ' ';
+      // SlotAt's rule read inline: the side is always 1 or 2 here.
+      const int slot = Game().OnIce(p, side);
+      out = std::to_chars(out, text_ + sizeof text_ - 1, IsSlot(slot) ? slot : 0).ptr;
+      *out++ = '/';
+    }
+    size_ = static_cast<std::size_t>(out - text_);
   }
+  std::string_view view() const { return {text_, size_}; }
+
+ private:
+  char text_[80];  // five slots of at most 11 digits and sign, each with its blank and '/'
+  std::size_t size_ = 0;
+};
+
+// True when the word is kind + side + tail ("FACEOFF-DEFENSE-" 2 "-2"),
+// compared without building the word.
+bool IsSideWord(const std::string& word, std::string_view kind, int side, std::string_view tail) {
+  char number[16];
+  const std::string_view digits(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, side).ptr - number));
+  const std::string_view w(word);
+  return w.size() == kind.size() + digits.size() + tail.size() && w.starts_with(kind) &&
+         w.substr(kind.size(), digits.size()) == digits && w.ends_with(tail);
 }
 
 std::string CarrierLine(const std::string& name) {
@@ -395,8 +412,8 @@ void DelayedPenaltiesAndHits() {
   g.EmptyNetShot = (ExtraAttacker(other) == 1 && IsShotResult(g.PlayResult)) ? 1 : 0;
   g.PowerPlaySide = g.SkatersOnIce[other] < g.SkatersOnIce[side] ? side
                     : g.SkatersOnIce[side] < g.SkatersOnIce[other] ? other : 0;
+  g.OnIceThisPlay.Fill(0);  // side 0 is never marked
   for (int team = 1; team <= 2; ++team) {
-    for (int s = 0; s <= 51; ++s) g.OnIceThisPlay(team, s) = 0;
     g.SkatersAtPlayStart[team] = g.SkatersOnIce[team];
     for (int p = 1; p <= 6; ++p) {
       g.PrevOnIce(p, team) = g.OnIce(p, team);
@@ -514,7 +531,7 @@ void ShotSetupAndClock() {
   g.ShotSetupCarrier = g.PlayStep;
   for (int team = 1; team <= 2; ++team) {
     int goalie = SlotAt(6, team);
-    if (g.PlaySideTable[team] == 0 && goalie != 0) g.GoalieInNetName(team) = Trim(Player(team, goalie).LastName.str());
+    if (g.PlaySideTable[team] == 0 && goalie != 0) g.GoalieInNetName(team) = league::TrimmedView(Player(team, goalie).LastName.view());
   }
   for (int team = 1; team <= 2; ++team) {
     if (g.GoaliePullNotice[team] != 1) continue;
@@ -525,7 +542,7 @@ void ShotSetupAndClock() {
       AddLine(t <= 3 ? g.GoalieInNetName(team) + " is headed for the bench" : TeamCity(team) + " pulls its goalie");
     }
     int attacker = SlotAt(6, team);
-    AddLine((attacker != 0 ? Trim(Player(team, attacker).LastName.str()) : std::string()) + " on as an extra attacker");
+    AddLine((attacker != 0 ? Trim(Player(team, attacker).LastName.view()) : std::string()) + " on as an extra attacker");
     g.GoaliePullNotice[team] = 2;
   }
 }
@@ -535,9 +552,7 @@ void LineChangesAndBreakout() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   for (int team = 1; team <= 2; ++team) {
-    static thread_local std::string sig;
-    WriteSignature(team, sig);
-    g.LineChanged[team] = sig != g.SkaterSignature(team) ? 1 : 0;
+    g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
   if (g.PlayResultB == "PENALTY"sv || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
@@ -578,7 +593,7 @@ void LineChangesAndBreakout() {
       IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY"}) || held999 ||
       g.PuckOverGlass == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
       IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
-      g.IceState == "FACEOFF-DEFENSE-" + std::to_string(side) + "-2" || r == "MOVE-UP"sv)
+      IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || r == "MOVE-UP"sv)
     g.BreakoutCallDue = 0;
   g.BuildUpDue = 0;
   int c = 0;
@@ -598,7 +613,7 @@ void LineChangesAndBreakout() {
   g.BreakoutChance = c;
   g.BreakoutDue = Roll(100) <= c ? 1 : 0;
   if (IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
-      g.LastFaceoffState == "FACEOFF-DEFENSE-" + std::to_string(other) + "-2" || g.LineChangePending == 1)
+      IsSideWord(g.LastFaceoffState, "FACEOFF-DEFENSE-", other, "-2") || g.LineChangePending == 1)
     g.BreakoutDue = 0;
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
@@ -927,10 +942,10 @@ void MomentumAndRoughing() {
     g.PenaltySummaryLines.push_back(summary);
     g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
     g.PenaltyAnnouncement += " " + TeamCity(s) + " penalty to ";
-    std::string u = Trim(pl.UniformNumber.str());
+    std::string u = Trim(pl.UniformNumber.view());
     bool numbered = !u.empty() && (u == "0"sv || u == "00"sv || std::atoi(u.c_str()) > 0);
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
-    g.PenaltyAnnouncement += Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str()) + " , ";
+    g.PenaltyAnnouncement += Trim(pl.FirstName.view()) + " " + Trim(pl.LastName.view()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
     g.PenaltyCallMarks(0) = minutes;
     g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
@@ -964,7 +979,7 @@ void PostPlayIncidents() {
     int attacker = SlotAt(6, side);
     g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
     g.PlayText(g.PlayTextCount) =
-        (attacker != 0 ? Trim(Player(side, attacker).LastName.str()) : std::string()) + " on as an extra attacker";
+        (attacker != 0 ? Trim(Player(side, attacker).LastName.view()) : std::string()) + " on as an extra attacker";
   }
   int stick = Roll(1000);
   if (stick == 1 && !Faceoff(g.IceState) && g.PlayFlagF == 0) PickStickBreaker();
@@ -980,7 +995,7 @@ void PostPlayIncidents() {
   if (victim == 0) return;
   g.HitVictimSlot = victim;
   g.ScrumMark = 1;
-  std::string name = Trim(Player(side, victim).ShortName.str());
+  std::string name = Trim(Player(side, victim).ShortName.view());
   int r = Roll(10);
   AddLine(name + (r <= 3 ? " just got run over!" : r <= 5 ? " just got tripped!" : " just got leveled!"), side);
   AddLine(Trim(Phrase(209, Roll(20))) + "!", side);
@@ -998,8 +1013,8 @@ void PostPlayIncidents() {
 
 // --- play time, clock notes, announcer lines ---
 std::string RightFive(const std::string& s) {
-  std::string padded = "     " + s;
-  return padded.substr(padded.size() - 5);
+  if (s.size() >= 5) return s.substr(s.size() - 5);
+  return std::string(5 - s.size(), ' ') + s;
 }
 
 void PlayTimeAndNotes() {
@@ -1014,7 +1029,7 @@ void PlayTimeAndNotes() {
   if (k >= 1 && k <= 50) {
     g.VideoStepClock(k) = static_cast<int>(RoundEven(g.ClockSeconds - g.PlaySeconds));
     int extra = 0;
-    if (g.PlayResult != "GOAL"sv && g.PlayResult + "-" + g.SaveDestination != "SAVE-FREEZE"sv) {
+    if (g.PlayResult != "GOAL"sv && !(g.PlayResult == "SAVE"sv && g.SaveDestination == "FREEZE"sv)) {
       if (g.PlaySeconds >= 4) extra = Roll(3);
       else if (g.PlaySeconds >= 3) extra = Roll(2);
       else if (g.PlaySeconds >= 2) extra = 1;
@@ -1107,8 +1122,13 @@ void ClosingCommentary() {
     }
   }
   if (zone && g.PlayCall != "PENETRATE"sv && !(g.IceState == "OFFENSE-SHOOTER"sv && g.PlayTextCount == 0)) {
-    std::string last = Trim(text(g.PlayTextCount));
-    if (g.PlayTextCount >= 1) ReplaceLastLine(last);
+    // Trimmed where it stands: the last line is written back trimmed.
+    std::string& lastLine = text(g.PlayTextCount);
+    std::string_view last = league::TrimmedView(lastLine);
+    if (g.PlayTextCount >= 1) {
+      lastLine.assign(last.data(), last.size());
+      last = lastLine;
+    }
     if (!StartsWith(last, g.ActorName) && !EndsWith(last, g.ActorName)) AddLine(CarrierLine(g.ActorName), side);
   }
   if (Faceoff(g.IceState) && g.ScrumDescribed == 0 && g.ScrumCandidate[1] >= 1 && g.ScrumCandidate[2] >= 1) {
@@ -1169,8 +1189,8 @@ void StartPlay() {
   }
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
-  for (int team = 0; team <= 2; ++team)
-    for (int s = 0; s <= 51; ++s) g.OnIceMarkB(team, s) = g.OnIceMarkC(team, s) = 0;
+  g.OnIceMarkB.Fill(0);
+  g.OnIceMarkC.Fill(0);
   for (int team = 1; team <= 2; ++team)
     for (int p = 1; p <= 5; ++p) {
       int s = SlotAt(p, team);
@@ -1320,8 +1340,8 @@ void FinishPlaySituation() {
     if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
     if (listed) ShowShooterCallList();
     if (g.PlayCall != "PENETRATE"sv && g.PlayTextCount >= 1) {
-      std::string last = Trim(g.PlayText(std::min(g.PlayTextCount, 100)));
-      const std::string n = g.ActorName;
+      const std::string_view last = league::TrimmedView(g.PlayText(std::min(g.PlayTextCount, 100)));
+      const std::string& n = g.ActorName;
       if (!(StartsWith(last, n) || EndsWith(last, n)) || g.PlayResult == "PASS"sv) {
         if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".."sv && g.PlayResult != "SAVE"sv) {
           ReplaceLastLine(".. ");
@@ -1329,9 +1349,9 @@ void FinishPlaySituation() {
           g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
         }
         std::string line = CarrierLine(n);
-        std::string before = g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100));
+        const std::string& before = g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100));
         if (StartsWith(before, n) || EndsWith(before, n)) line = "back to " + n;
-        g.PlayText(g.PlayTextCount) = line;
+        g.PlayText(g.PlayTextCount) = std::move(line);
         g.PuckHandlerName = n;
         LastLineTo(side);
       }
@@ -1374,7 +1394,7 @@ void FinishPlaySituation() {
   }
   g.PlayEndSide = g.PuckSide;
   g.LineChangedFlags.Fill(0);
-  for (int team = 1; team <= 2; ++team) WriteSignature(team, g.SkaterSignature(team));
+  for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = SkaterSlots(team).view();
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();
 }

@@ -23,7 +23,7 @@ int PickHolder() {
   if (g.NewCarrierSlot == 0 && g.ShooterSlot > 0 && (r == "TO-DEFENSE"sv || r == "TO-NEUTRAL"sv || r == "TO-CLEAR"sv))
     g.NewCarrierSlot = g.ShooterSlot;
   bool onIce = false;
-  const std::string held = ShortNameOf(g.PuckSide, g.NewCarrierSlot);
+  const std::string& held = ShortNameOf(g.PuckSide, g.NewCarrierSlot);
   for (int pos = 1; pos <= 5; ++pos)
     if (g.OnIce(pos, g.PuckSide) > 0 && OnIceName(g.PuckSide, pos) == held) onIce = true;
   if (!onIce || g.NewCarrierSlot < 1) g.NewCarrierSlot = 0;

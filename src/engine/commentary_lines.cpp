@@ -51,12 +51,12 @@ CommentaryCalls& CommentaryServices() {
 
 void ResetCommentaryServices() { CommentaryServices() = Owners(); }
 
-std::string RandomPhrase(int phrase) {
+const std::string& RandomPhrase(int phrase) {
   const int variant = league::RandomInt(kPhraseVariants);
   return Phrase(phrase, variant);
 }
 
-std::string SkewedPhrase(int phrase) {
+const std::string& SkewedPhrase(int phrase) {
   const int variant = league::RandomSkewedCount(kPhraseVariants);
   return Phrase(phrase, variant);
 }
@@ -77,6 +77,18 @@ void SetPlayLine(const std::string& text) {
   GameState& g = Game();
   if (LastLineDropped() || g.PlayTextCount < 1) return;
   g.PlayText[g.PlayTextCount] = text;
+}
+
+void TrimLastLine() {
+  GameState& g = Game();
+  if (LastLineDropped() || g.PlayTextCount < 1) return;
+  std::string& line = g.PlayText[g.PlayTextCount];
+  std::size_t e = line.size();
+  while (e > 0 && line[e - 1] == ' ') --e;
+  std::size_t b = 0;
+  while (b < e && line[b] == ' ') ++b;
+  line.erase(e);
+  line.erase(0, b);
 }
 
 void AddToLastLine(const std::string& text) {
@@ -156,14 +168,14 @@ bool AddEventLogRow(const EventLogRow& row) {
   return true;
 }
 
-std::string ShortNameOf(int side, int slot) {
+const std::string& ShortNameOf(int side, int slot) {
   const auto& names = teams::Weights().PlayerShortNames;
-  if (slot < 1 || !names.InRange(side, slot)) return "";
+  if (slot < 1 || !names.InRange(side, slot)) return kEmpty;
   return names(side, slot);
 }
 
-std::string OnIceName(int side, int position) {
-  if (!Game().OnIce.InRange(position, side)) return "";
+const std::string& OnIceName(int side, int position) {
+  if (!Game().OnIce.InRange(position, side)) return kEmpty;
   return ShortNameOf(side, Game().OnIce(position, side));
 }
 
@@ -178,7 +190,7 @@ const league::TeamRecord* TeamOf(int side) {
 
 std::string TeamName(int side) {
   const league::TeamRecord* t = TeamOf(side);
-  return t ? league::TrimText(t->City.str()) : "";
+  return t ? league::TrimText(t->City.view()) : "";
 }
 
 std::string TeamAbbrev(int side) {
@@ -188,7 +200,7 @@ std::string TeamAbbrev(int side) {
 
 std::string TeamNickname(int side) {
   const league::TeamRecord* t = TeamOf(side);
-  return t ? league::TrimText(t->Nickname.str()) : "";
+  return t ? league::TrimText(t->Nickname.view()) : "";
 }
 
 std::string FullPassLine(const std::string& passer, const std::string& receiver) {

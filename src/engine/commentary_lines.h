@@ -28,16 +28,19 @@ struct CommentaryCalls {
 CommentaryCalls& CommentaryServices();
 void ResetCommentaryServices();
 
-// A variant 1..20 of a phrase, drawn by RandomInt(20).
-std::string RandomPhrase(int phrase);
+// A variant 1..20 of a phrase, drawn by RandomInt(20). The table's own
+// text: the table is only loaded between games.
+const std::string& RandomPhrase(int phrase);
 // A variant of a phrase drawn by RandomSkewedCount.
-std::string SkewedPhrase(int phrase);
+const std::string& SkewedPhrase(int phrase);
 
 // Raises PlayTextCount and stores the text there. Past line 100 the line is
 // dropped, and the routines' rewrites and marks of it with it.
 void AppendPlayLine(const std::string& text);
 // Stores the text as the last line again.
 void SetPlayLine(const std::string& text);
+// Cuts the blanks off both ends of the last line, in place.
+void TrimLastLine();
 // Joins the text to the end of the last line.
 void AddToLastLine(const std::string& text);
 // Drops the last line (its text is overwritten by the next append).
@@ -74,9 +77,10 @@ bool AppendPbpLine(const std::string& text);
 bool AddEventLogRow(const EventLogRow& row);
 
 // Short name of a roster slot of a side; "" for slot 0 or out of range.
-std::string ShortNameOf(int side, int slot);
+// The names table's own text: copy it to keep it past a roster change.
+const std::string& ShortNameOf(int side, int slot);
 // Short name of the player at an ice position of a side; "" when empty.
-std::string OnIceName(int side, int position);
+const std::string& OnIceName(int side, int position);
 // The team name of a side (first name field, trimmed).
 std::string TeamName(int side);
 std::string TeamAbbrev(int side);

@@ -1,5 +1,7 @@
 // Clock texts of an event: the clock after the play, the time into the
 // period (and its words for a goal), the one-line event summary.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/flow.h"
@@ -13,23 +15,41 @@ using namespace flow;
 
 namespace {
 
-std::string ClockText(long m, long s, double playSeconds) {
-  std::string t = ":";
-  if (m >= 1) t = std::to_string(m) + t;
-  if (s == 0)
-    t += "00";
-  else if (s >= 1 && s <= 9)
-    t += "0" + std::to_string(s);
+// "m:ss" into a kept text, built in place (after every play).
+void WriteClockText(std::string& out, long m, long s, double playSeconds) {
+  char text[64];
+  char* p = text;
+  if (m >= 1) p = std::to_chars(p, text + 24, m).ptr;
+  *p++ = ':';
+  if (s == 0) {
+    *p++ = '0';
+    *p++ = '0';
+  } else if (s >= 1 && s <= 9) {
+    *p++ = '0';
+    *p++ = static_cast<char>('0' + s);
+  } else {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, s).ptr;
+    const std::size_t n = std::min<std::size_t>(2, static_cast<std::size_t>(end - digits));
+    p = std::copy_n(digits, n, p);
+  }
+  const std::string_view t(text, static_cast<std::size_t>(p - text));
+  if (playSeconds > 0 && t == "20:00"sv)
+    out.assign("19:59");
   else
-    t += std::to_string(s).substr(0, 2);
-  if (playSeconds > 0 && t == "20:00"sv) t = "19:59";
+    out.assign(t);
+}
+
+std::string ClockText(long m, long s, double playSeconds) {
+  std::string t;
+  WriteClockText(t, m, s, playSeconds);
   return t;
 }
 
-std::string ClockTextOfSeconds(double t, double playSeconds) {
+void WriteClockTextOfSeconds(std::string& out, double t, double playSeconds) {
   long m = static_cast<long>(std::floor(t / 60.0));
   long s = static_cast<long>(std::floor(t - 60.0 * static_cast<double>(m)));
-  return ClockText(m, s, playSeconds);
+  WriteClockText(out, m, s, playSeconds);
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -44,7 +64,7 @@ std::string RightAlign(const std::string& s, std::size_t width) {
 
 void FormatPlayClock() {
   GameState& g = Game();
-  g.PlayClockText = ClockTextOfSeconds(g.ClockSeconds - g.PlaySeconds, g.PlaySeconds);
+  WriteClockTextOfSeconds(g.PlayClockText, g.ClockSeconds - g.PlaySeconds, g.PlaySeconds);
 }
 
 void SpokenEventTime() {
@@ -60,7 +80,7 @@ void SpokenEventTime() {
   }
   g.EventMinutes = g.EventElapsed / 60;
   g.EventSeconds = g.EventElapsed - 60 * g.EventMinutes;
-  g.PlayClockText = ClockText(g.EventMinutes, g.EventSeconds, g.PlaySeconds);
+  WriteClockText(g.PlayClockText, g.EventMinutes, g.EventSeconds, g.PlaySeconds);
   if (g.PlayResult == "GOAL"sv) {
     std::string t = Trim(g.SpokenTimeText);
     std::string last7 = t.size() >= 7 ? t.substr(t.size() - 7) : t;

@@ -17,7 +17,7 @@ int Roll(int n) { return league::RandomInt(n); }
 const league::PlayerRecord& Scorer() { return teams::Slots().GamePlayers(Game().PuckSide, Game().ShooterSlot); }
 
 std::string FullName(const league::PlayerRecord& p) {
-  return league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+  return league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view());
 }
 
 std::string CornerPhrase() {
@@ -320,10 +320,10 @@ void DescribeScoringChance() {
       if (Roll(10) == 1) SetPlayLine(league::UpperCase(LastLine()));
     }
     const int r10 = Roll(10);
-    const std::string number = league::TrimText(scorerRecord.UniformNumber.str());
+    const std::string number = league::TrimText(scorerRecord.UniformNumber.view());
     if (home && r10 == 1 && !number.empty()) AppendPlayLine("number " + number + "!");
     const int n5 = Roll(5);
-    const std::string nickname = league::TrimText(scorerRecord.Nickname.str());
+    const std::string nickname = league::TrimText(scorerRecord.Nickname.view());
     if (home && n5 == 1 && !nickname.empty()) AppendPlayLine(nickname + "!");
   }
   if (g.PlaySideTable[g.OtherSide] == 1) g.ShotKind = "EMPTY-NET";

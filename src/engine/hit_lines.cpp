@@ -17,7 +17,7 @@ int Roll(int n) { return league::RandomInt(n); }
 
 const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
 
-std::string ListName(int side, int slot) { return league::TrimText(Player(side, slot).ShortName.str()); }
+std::string ListName(int side, int slot) { return league::TrimText(Player(side, slot).ShortName.view()); }
 
 std::string Pass64() { return league::Trim(RandomPhrase(64)); }
 
@@ -79,7 +79,7 @@ void CarrierLines() {
     handOff = true;
   }
   if (!handOff || g.PlayTextCount == 0) {
-    if (g.PlayTextCount >= 1) SetPlayLine(league::Trim(LastLine()));
+    TrimLastLine();
     if (actor != g.LastNamedPlayer && !LineNamesPlayer(g.PlayTextCount, actor)) {
       AppendPlayLine(PossessionLine(actor));
       MarkLineSide(g.PuckSide);
@@ -126,7 +126,7 @@ void NamedHitter() {
   g.TensionFlag = 1;
   std::string n = g.HitterName;
   const std::string nickname =
-      g.HitterSlot > 0 ? league::TrimText(Player(g.OtherSide, g.HitterSlot).Nickname.str()) : "";
+      g.HitterSlot > 0 ? league::TrimText(Player(g.OtherSide, g.HitterSlot).Nickname.view()) : "";
   if (!nickname.empty() && g.OtherSide == 2) n = nickname;
   if (n.size() <= 3) n = g.HitterName;
   const int r = Roll(10);

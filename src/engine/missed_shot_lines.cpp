@@ -166,7 +166,7 @@ void DescribePenetration() {
   g.ShotKind.clear();
   g.MessageText = g.ActorName;
   if (g.PlayTextCount >= 1) {
-    SetPlayLine(league::Trim(LastLine()));
+    TrimLastLine();
     if (TextNamesPlayer(LastLine(), g.ActorName)) g.MessageText.clear();
   }
   const std::string& m = g.MessageText;
@@ -181,7 +181,7 @@ void DescribePenetration() {
                  : r == 6 ? m + "  tries to penetrate"
                  : r == 7 ? m + " drives to the net"
                           : m + " tries to get around " + d);
-  SetPlayLine(league::Trim(LastLine()));
+  TrimLastLine();
   switch (outcome) {
     case Outcome::KnockedLoose: {
       const int k = Roll(10);

@@ -40,7 +40,7 @@ std::string Possession(const std::string& name) {
 
 // The last line, trimmed and stored so, names the receiver.
 bool ReceiverMentioned() {
-  if (Game().PlayTextCount >= 1) SetPlayLine(league::Trim(LastLine()));
+  TrimLastLine();
   return LineNamesPlayer(Game().PlayTextCount, Game().SetupReceiverName);
 }
 

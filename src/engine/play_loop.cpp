@@ -174,7 +174,15 @@ void ApplyClear() {
 namespace {
 
 void AppendTurnoverEntry(const char* tag, const std::string& name, int game, int season) {
-  Game().TurnoverList += std::string(" ") + tag + name + "(" + std::to_string(game) + "," + std::to_string(season) + ")";
+  std::string& list = Game().TurnoverList;
+  list += ' ';
+  list += tag;
+  list += name;
+  list += '(';
+  list += std::to_string(game);
+  list += ',';
+  list += std::to_string(season);
+  list += ')';
 }
 
 void MoveBalanceFor(int side) { Game().PlayBalance += side == 1 ? 0.1 : -0.1; }

@@ -48,7 +48,7 @@ void DescribePuckCarrier() {
     const int slot = g.OnIce(pos, g.PuckSide);
     if (slot < 1) continue;  // an empty position names nobody
     const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, slot);
-    const std::string full = league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+    const std::string full = league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view());
     onIce = g.PuckCarrierName == ShortNameOf(g.PuckSide, slot) || g.PuckCarrierName == full;
   }
   if (!onIce) g.PuckCarrierName = ShortNameOf(g.PuckSide, g.ShooterSlot);

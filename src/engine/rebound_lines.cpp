@@ -57,7 +57,7 @@ void BreakawayLine() {
     SetPlayLine(league::Trim(ShortNameOf(g.PuckSide, g.BreakawaySlot)) + " " + breakaway());
     if (Roll(5) == 1) {
       const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, g.BreakawaySlot);
-      SetPlayLine(league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str()) + " " + breakaway());
+      SetPlayLine(league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view()) + " " + breakaway());
     }
   }
   g.ShotKind = "BREAKAWAY";
@@ -86,7 +86,7 @@ void DescribeRebound() {
       AppendPlayLine(SkewedPhrase(phrase));
     }
     const std::string name =
-        league::TrimText(teams::Slots().GamePlayers(g.OtherSide, g.ReboundDefenderSlot).ShortName.str());
+        league::TrimText(teams::Slots().GamePlayers(g.OtherSide, g.ReboundDefenderSlot).ShortName.view());
     const int r = Roll(10);
     AppendPlayLine(r <= 3 ? name + " gets it out" : "knocked away by " + name);
     MarkLineSide(g.OtherSide);

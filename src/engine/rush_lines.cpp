@@ -20,7 +20,7 @@ bool DefenderBack(int k) { return (Game().SlotFlagB >> (k - 1)) & 1; }
 std::string DefenderLastName(int k) {
   const GameState& g = Game();
   const int slot = g.OnIce(k, g.OtherSide);
-  return slot > 0 ? league::TrimText(teams::Slots().GamePlayers(g.OtherSide, slot).LastName.str()) : "";
+  return slot > 0 ? league::TrimText(teams::Slots().GamePlayers(g.OtherSide, slot).LastName.view()) : "";
 }
 
 // A roll of 10 at most `limit` by the result word (the go and quick-pass chances).

@@ -144,7 +144,7 @@ void FinishRepertoireA() {
   GameState& g = Game();
   const int nickRoll = Roll(10);
   const int ratingRoll = Roll(80);
-  const std::string nickname = league::TrimText(Goalie().Nickname.str());
+  const std::string nickname = league::TrimText(Goalie().Nickname.view());
   if (nickRoll == 1 && g.OtherSide == 2 && g.ShotKind != "WEAK"sv && !nickname.empty() &&
       Goalie().GoalieRating >= ratingRoll + 20)
     SetPlayLine("great save by " + nickname);
@@ -190,7 +190,7 @@ void DescribeShotAndSave() {
   g.MessageText = g.GoalieName;
   const int firstNameRoll = Roll(7);
   if (firstNameRoll == 1 && g.OtherSide == 2 && GoalieSlotOf() > 0)
-    g.MessageText = league::TrimText(Goalie().FirstName.str()) + " " + league::TrimText(Goalie().LastName.str());
+    g.MessageText = league::TrimText(Goalie().FirstName.view()) + " " + league::TrimText(Goalie().LastName.view());
   const std::string name = g.MessageText;
 
   g.FreezeDescribed = 0;
@@ -235,7 +235,7 @@ void DescribeShotsWithoutGoal() {
   GameState& g = Game();
   if (g.ShooterSlot < 1) return;
   const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, g.ShooterSlot);
-  g.MessageText = league::TrimText(p.LastName.str());
+  g.MessageText = league::TrimText(p.LastName.view());
   const int n = p.SeasonStats[kCurrentGame].ShotsOnGoal + 1;
   const int r3 = Roll(3);
   const int r5 = Roll(5);

@@ -73,8 +73,8 @@ void CheckLastCarrier() {
     const int slot = g.OnIce(pos, g.PuckSide);
     if (slot < 1) continue;
     const league::PlayerRecord& p = Player(g.PuckSide, slot);
-    if (g.LastNamedPlayer == ShortNameOf(g.PuckSide, slot) || g.LastNamedPlayer == league::TrimText(p.LastName.str()) ||
-        g.LastNamedPlayer == league::TrimText(p.ShortName.str()))
+    if (g.LastNamedPlayer == ShortNameOf(g.PuckSide, slot) || g.LastNamedPlayer == league::TrimmedView(p.LastName.view()) ||
+        g.LastNamedPlayer == league::TrimmedView(p.ShortName.view()))
       return;
   }
   g.LastNamedPlayer.clear();
@@ -517,7 +517,7 @@ void DescribePlay() {
     name = shooter;
     const int firstNameRoll = Roll(10);
     const int lineRoll = Roll(4);
-    if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.str());
+    if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.view());
   }
   AppendPlayLine("");
   if (g.ShotKind != "REBOUND"sv && g.ShotKind != "REBOUND-SHOT"sv) {
@@ -534,7 +534,7 @@ void DescribePlay() {
   } else {
     ShotLineByLocation(name, shooter, screeners);
   }
-  SetPlayLine(league::Trim(LastLine()));
+  TrimLastLine();
   MarkLineSide(us);
 
   WeakShot();

@@ -187,7 +187,7 @@ void FreezeFrom(int step) {
         pl.LastGameShutout == 1 && g.BreakoutChance >= noteRoll && league::Program().GameType != "E"sv) {
       g.PlayerNoteGiven(other, goalie) = 1;
       int faced = pl.LastGameSaves + pl.LastGameGoalsAgainst;
-      AddLine(ShortName(other, goalie) + " shutout " + Trim(pl.LastOpponent.str()) + " last game on " +
+      AddLine(ShortName(other, goalie) + " shutout " + Trim(pl.LastOpponent.view()) + " last game on " +
               std::to_string(faced) + " shots");
     }
   }
@@ -361,7 +361,7 @@ bool AfterMissOrBlock() {
     int knock = Roll(20);
     int fifth = Roll(5);
     if (knock == 1 && g.MissDefenderSlot >= 1 && (dest == "NEUTRAL-ZONE"sv || fifth == 1) && g.DelayedPenalty == 0) {
-      std::string n = IsSlot(g.MissDefenderSlot) ? Trim(Player(other, g.MissDefenderSlot).ShortName.str()) : "";
+      std::string n = IsSlot(g.MissDefenderSlot) ? Trim(Player(other, g.MissDefenderSlot).ShortName.view()) : "";
       int r = Roll(10);
       AddLine(r <= 3 ? n + " gets it out" : "knocked away by " + n, other);
     }

@@ -18,7 +18,7 @@ constexpr int kStickBreakerDraws = 9;
 // The jawing lines name a player by his list name.
 std::string ListNameOf(int side, int slot) {
   if (slot < 1) return "";
-  return league::TrimText(teams::Slots().GamePlayers(side, slot).ShortName.str());
+  return league::TrimText(teams::Slots().GamePlayers(side, slot).ShortName.view());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void SetLogEntry(bool logged, const std::string& text) {
 std::string TakerFullName() {
   const GameState& g = Game();
   const league::PlayerRecord& p = teams::Slots().GamePlayers(g.OtherSide, g.TakeawaySlot);
-  return league::TrimText(p.FirstName.str()) + " " + league::TrimText(p.LastName.str());
+  return league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view());
 }
 
 void ChosenPassTurnover() {
@@ -75,7 +75,7 @@ void ChosenPassTurnover() {
   MarkLineSide(g.OtherSide);
   if (Roll(10) == 1) {
     const league::PlayerRecord& p = teams::Slots().GamePlayers(g.OtherSide, g.TakeawaySlot);
-    SetPlayLine(league::TrimText(p.FirstName.str()) + " " + ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " +
+    SetPlayLine(league::TrimText(p.FirstName.view()) + " " + ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " +
                 RandomPhrase(190));
     if (Roll(2) == 1) SetPlayLine(RandomPhrase(177) + " " + TakerFullName());
   }

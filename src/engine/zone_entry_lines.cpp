@@ -164,7 +164,7 @@ void DescribeZoneEntry() {
               : r <= 94 ? name + " takes it over"
                         : name + " takes it over the line");
   MarkLineSide(g.PuckSide);
-  SetPlayLine(league::Trim(LastLine()));
+  TrimLastLine();
   g.CarrierName = carrier;
   g.LastPuckHolderSlot = g.CarrierSlot;
   g.LastNamedPlayer = g.CarrierName;

@@ -23,13 +23,15 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::string TrimText(std::string_view s) {
+std::string_view TrimmedView(std::string_view s) {
   std::size_t b = 0, e = s.size();
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
   while (b < e && blank(s[b])) ++b;
   while (e > b && blank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
+  return s.substr(b, e - b);
 }
+
+std::string TrimText(std::string_view s) { return std::string(TrimmedView(s)); }
 
 static char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -49,6 +49,8 @@ struct FixedString {
   }
   // All N bytes, as the stored field holds them.
   std::string str() const { return std::string(bytes.data(), N); }
+  // The same bytes without a copy.
+  std::string_view view() const { return {bytes.data(), N}; }
   operator std::string() const { return str(); }  // NOLINT
   static constexpr std::size_t size() { return N; }
   char& operator[](std::size_t i) { return bytes[i]; }
@@ -404,6 +406,9 @@ std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 // Trim of blanks and NULs: the text a never-written field holds is empty.
 std::string TrimText(std::string_view s);
+// TrimText as a view into the same text, for callers that only compare or
+// copy it into a text they keep.
+std::string_view TrimmedView(std::string_view s);
 // Case-insensitive (ASCII) comparison, as file names are matched.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string UpperCase(std::string_view s);

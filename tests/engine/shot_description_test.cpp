@@ -229,5 +229,24 @@ TEST(CommentaryLinesTest, LinesPastTheHundredthAreDropped) {
   EXPECT_FALSE(NamedInLines("Ilves", 1, 1));
 }
 
+TEST(CommentaryLinesTest, TrimLastLineCutsOnlyTheLastWrittenLine) {
+  ResetProgramState();
+  GameState& g = Game();
+  TrimLastLine();  // no line yet: nothing to cut, nothing written
+  EXPECT_EQ(g.PlayTextCount, 0);
+  AppendPlayLine("  Tarvo shoots  ");
+  AppendPlayLine("   ");
+  TrimLastLine();
+  EXPECT_EQ(g.PlayText[2], "");
+  TakeBackLine();
+  TrimLastLine();
+  EXPECT_EQ(g.PlayText[1], "Tarvo shoots");
+  // A dropped 101st line is not there to cut: the 100th keeps its blanks.
+  for (int n = 2; n <= 100; ++n) AppendPlayLine(" line ");
+  AppendPlayLine("dropped");
+  TrimLastLine();
+  EXPECT_EQ(g.PlayText[100], " line ");
+}
+
 }  // namespace
 }  // namespace engine

@@ -101,6 +101,10 @@ TEST(RecordImage, ShortImageReadsZerosAndNulStrings) {
   EXPECT_NE(s.Name.str(), "     ");
   EXPECT_EQ(Trim(s.Name.str()).size(), 5u);
   EXPECT_EQ(TrimText(s.Name.str()), "");
+  EXPECT_EQ(TrimmedView(s.Name.view()), "");
+  s.Name = " Ab ";
+  EXPECT_EQ(s.Name.view(), " Ab  ");
+  EXPECT_EQ(TrimmedView(s.Name.view()), "Ab");
 }
 
 TEST(RecordImage, RoundHalfEven) {
