@@ -1,5 +1,12 @@
 #include "league/program_state.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "league/folder_listing.h"
 #include "league/record.h"
 
 namespace league {
@@ -18,18 +25,100 @@ std::string WithoutTrailingSeparator(std::string folder) {
   return folder;
 }
 
+namespace {
+
+// A folder's names as last listed, by their lower-case spelling, with the
+// folder's identity then: adding, renaming or removing an entry moves the
+// folder's modification time, so a listing stands while that is unchanged.
+// (The file systems of current kernels give a change after a look at the
+// time a time of its own, so two changes in one clock tick are told apart.)
+struct FolderListing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  std::unordered_map<std::string, std::vector<std::string>> byLower;  // spellings in listed order
+};
+
+std::unordered_map<std::string, FolderListing>& Listings() {
+  static std::unordered_map<std::string, FolderListing> listings;
+  return listings;
+}
+
+bool StampFolder(const std::filesystem::path& folder, FolderListing& into) {
+  struct stat st {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+  into.device = st.st_dev;
+  into.inode = st.st_ino;
+  into.modified = st.st_mtim;
+  return true;
+}
+
+bool SameStamp(const FolderListing& a, const FolderListing& b) {
+  return a.device == b.device && a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec &&
+         a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// The folder's listing, taken again when the folder changed since; null
+// when the folder cannot be read.
+const FolderListing* ListingOf(const std::filesystem::path& folder) {
+  FolderListing now;
+  if (!StampFolder(folder, now)) return nullptr;
+  auto it = Listings().find(folder.native());
+  if (it != Listings().end() && SameStamp(it->second, now)) return &it->second;
+  // Stamped before it is read: a change while reading shows next time.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+    const std::string leaf = entry->path().filename().string();
+    now.byLower[LowerCase(leaf)].push_back(leaf);
+  }
+  if (ec) {
+    if (it != Listings().end()) Listings().erase(it);
+    return nullptr;
+  }
+  return &(Listings()[folder.native()] = std::move(now));
+}
+
+}  // namespace
+
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
   std::filesystem::path direct = folder / ToPath(name);
   std::error_code ec;
   if (std::filesystem::exists(direct, ec)) return direct;
   // Only the last component is matched loosely; folders are taken as given.
   std::filesystem::path parent = direct.parent_path();
-  std::string leaf = direct.filename().string();
-  for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
-    if (EqualsNoCase(it->path().filename().string(), leaf)) return it->path();
-  }
-  return direct;
+  const FolderListing* listing = ListingOf(parent);
+  if (!listing) return direct;
+  auto found = listing->byLower.find(LowerCase(direct.filename().string()));
+  return found == listing->byLower.end() ? direct : parent / found->second.front();
 }
+
+FolderEntryChange::FolderEntryChange(const std::filesystem::path& file) : file_(file) {
+  auto it = Listings().find(file_.parent_path().native());
+  if (it == Listings().end()) return;
+  FolderListing now;
+  current_ = StampFolder(file_.parent_path(), now) && SameStamp(it->second, now);
+  if (!current_) Listings().erase(it);
+}
+
+void FolderEntryChange::Done(bool present) {
+  if (!current_) return;
+  current_ = false;
+  auto it = Listings().find(file_.parent_path().native());
+  if (it == Listings().end()) return;
+  FolderListing& listing = it->second;
+  if (!StampFolder(file_.parent_path(), listing)) {
+    Listings().erase(it);
+    return;
+  }
+  const std::string leaf = file_.filename().string();
+  std::vector<std::string>& spellings = listing.byLower[LowerCase(leaf)];
+  auto at = std::find(spellings.begin(), spellings.end(), leaf);
+  if (present && at == spellings.end()) spellings.push_back(leaf);
+  if (!present && at != spellings.end()) spellings.erase(at);
+  if (spellings.empty()) listing.byLower.erase(LowerCase(leaf));
+}
+
+void ForgetFolderListings() { Listings().clear(); }
 
 std::filesystem::path LeagueFile(const std::string& name) {
   return ResolveName(ToPath(Program().LeagueFolder), name);

@@ -11,6 +11,10 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
+
+#include "league/folder_listing.h"
+#include "league/program_state.h"
 
 namespace league {
 
@@ -46,16 +50,40 @@ void SyncFolder(std::filesystem::path folder) {
   ::close(fd);
 }
 
+void CloseParked(const std::filesystem::path& p);
+
 void RemoveQuietly(const std::filesystem::path& p) {
+  CloseParked(p);
+  FolderEntryChange change(p);
   std::error_code ec;
   std::filesystem::remove(p, ec);
+  change.Done(false);
 }
+
+// Opens a file, noting in its folder's listing a file the open made.
+int OpenFile(const std::filesystem::path& path, int flags) {
+  if (!(flags & O_CREAT)) return ::open(path.c_str(), flags);
+  const int fd = ::open(path.c_str(), flags & ~O_CREAT);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  FolderEntryChange change(path);
+  const int made = ::open(path.c_str(), flags, 0644);
+  if (made >= 0) change.Done(true);
+  return made;
+}
+
+int ParkedFd(const std::filesystem::path& p);
 
 class Fd {
  public:
-  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {}
+  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(OpenFile(path, flags)) {}
+  // A record file the batch keeps open, when there is one.
+  Fd(const std::filesystem::path& path, int flags, bool parkedFirst)
+      : path_(path), fd_(parkedFirst ? ParkedFd(path) : -1) {
+    borrowed_ = fd_ >= 0;
+    if (!borrowed_) fd_ = OpenFile(path, flags);
+  }
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && !borrowed_) ::close(fd_);
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -105,10 +133,48 @@ class Fd {
  private:
   std::filesystem::path path_;
   int fd_ = -1;
+  bool borrowed_ = false;
 };
 
 // Folders whose sync waits for the end of a FolderSyncBatch.
 bool batchOpen = false;
+
+// Within a batch a record file closed stays open for the next open of the
+// same file (a posting opens a dozen files again and again); all are
+// closed at the batch's end, and one whose name is replaced or removed
+// before.
+std::unordered_multimap<std::string, std::FILE*>& Parked() {
+  static std::unordered_multimap<std::string, std::FILE*> parked;
+  return parked;
+}
+
+std::FILE* TakeParked(const std::filesystem::path& p) {
+  if (Parked().empty()) return nullptr;
+  auto it = Parked().find(p.native());
+  if (it == Parked().end()) return nullptr;
+  std::FILE* f = it->second;
+  Parked().erase(it);
+  return f;
+}
+
+// A parked descriptor of the file, or -1.
+int ParkedFd(const std::filesystem::path& p) {
+  if (Parked().empty()) return -1;
+  auto it = Parked().find(p.native());
+  return it == Parked().end() ? -1 : ::fileno(it->second);
+}
+
+void CloseParked(const std::filesystem::path& p) {
+  if (Parked().empty()) return;
+  auto [from, to] = Parked().equal_range(p.native());
+  for (auto it = from; it != to; ++it) std::fclose(it->second);
+  Parked().erase(from, to);
+}
+
+void CloseAllParked() {
+  for (auto& [path, f] : Parked()) std::fclose(f);
+  Parked().clear();
+}
 std::set<std::filesystem::path>& PendingFolders() {
   static std::set<std::filesystem::path> folders;
   return folders;
@@ -391,7 +457,7 @@ std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::
 
 // Writes one file's part of a posting in place (not synced).
 void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file) {
-  Fd out(path, O_RDWR | O_CREAT);
+  Fd out(path, O_RDWR | O_CREAT, true);
   errno = 0;
   if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
   if (file.floor != kNoFloor && out.Size() > file.floor) out.Resize(file.floor);
@@ -517,12 +583,16 @@ void CommitHeldWrites() {
 void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
   SettleJournalOf(target);
   FileStep(target);
+  CloseParked(target);
+  FolderEntryChange gone(temp), made(target);
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
     throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
   }
+  made.Done(true);
+  gone.Done(false);
   // The rename is atomic without the folder sync, which only makes it last
   // a power cut: a batch syncs each folder once at its end.
   if (batchOpen)
@@ -588,10 +658,13 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
   if (recordLength == 0) throw std::logic_error("record length 0");
   ReplayJournal(path);
   errno = 0;
-  file_ = std::fopen(path.c_str(), "r+b");
+  file_ = TakeParked(path);
+  if (!file_) file_ = std::fopen(path.c_str(), "r+b");
   if (!file_ && errno == ENOENT) {
+    FolderEntryChange change(path);
     errno = 0;
     file_ = std::fopen(path.c_str(), "w+b");
+    if (file_) change.Done(true);
     if (file_ && batchOpen) CreatedInBatch().insert(path);
   }
   if (!file_) throw FileError(Why("Cannot open", path));
@@ -601,10 +674,12 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
 }
 
 void RecordFile::Close() {
-  if (file_) {
+  if (!file_) return;
+  if (batchOpen && !direct_)
+    Parked().emplace(path_.native(), file_);
+  else
     std::fclose(file_);
-    file_ = nullptr;
-  }
+  file_ = nullptr;
 }
 
 void RecordFile::Flush() {
@@ -620,11 +695,11 @@ void RecordFile::Sync() {
 std::uint64_t RecordFile::Length() const {
   if (!file_) throw std::logic_error("record file not open");
   if (const HeldFile* held = HeldOf(path_)) return held->length;
-  std::error_code ec;
   std::fflush(file_);
-  auto size = std::filesystem::file_size(path_, ec);
-  if (ec) throw FileError("Cannot read the length of \"" + path_.string() + "\": " + ec.message());
-  return size;
+  struct stat st {};
+  errno = 0;
+  if (::fstat(::fileno(file_), &st) != 0) throw FileError(Why("Cannot read the length of", path_));
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 long RecordFile::Count(double c) const { return RecordCount(Length(), length_, c); }
@@ -698,9 +773,11 @@ void TruncateFile(const std::filesystem::path& path) {
   SettleJournalOf(path);
   Held().erase(path);
   ForgetNote(path);
+  FolderEntryChange change(path);
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw FileError(Why("Cannot write", path));
+  change.Done(true);
   std::fclose(f);
 }
 
@@ -715,10 +792,7 @@ FileRewrite::FileRewrite(const std::filesystem::path& target, std::size_t record
 
 FileRewrite::~FileRewrite() {
   file_.Close();
-  if (!committed_) {
-    std::error_code ec;
-    std::filesystem::remove(temp_, ec);
-  }
+  if (!committed_) RemoveQuietly(temp_);
 }
 
 void FileRewrite::Commit() {
@@ -737,28 +811,34 @@ void FileRewrite::Commit() {
 }
 
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content) {
+  WriteFileAtomically(target, reinterpret_cast<const Byte*>(content.data()), content.size());
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, std::size_t size) {
   if (batchOpen) {
-    // Small: the whole text goes through the journal with the batch's other
+    // The whole file goes through the journal with the batch's other
     // writes, with no sync or rename of its own.
     std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) {
       if (r.target == target) RemoveQuietly(r.temp);
       return r.target == target;
     });
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(target, ec);
-    HeldFile& file = Hold(target, ec ? 0 : size);
+    const std::uintmax_t length = std::filesystem::file_size(target, ec);
+    HeldFile& file = Hold(target, ec ? 0 : length);
     file.Resize(0);
-    file.Write(0, reinterpret_cast<const Byte*>(content.data()), content.size());
+    file.Write(0, data, size);
     ForgetNote(target);
     return;
   }
   std::filesystem::path temp = target;
   temp += ".tmp~";
   FileStep(temp);
+  FolderEntryChange made(temp);
   errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
-  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && SyncStream(out);
+  made.Done(true);
+  const bool written = std::fwrite(data, 1, size, out) == size && SyncStream(out);
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
@@ -799,9 +879,22 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
   NotedImages()[path] = {stamp, image};
 }
 
+// Callers waiting for the batch's writes of a file to be in place.
+std::vector<std::pair<std::filesystem::path, std::function<void(const FileStamp&)>>>& InPlaceWaiters() {
+  static std::vector<std::pair<std::filesystem::path, std::function<void(const FileStamp&)>>> waiters;
+  return waiters;
+}
+
 // After a batch: images noted with its writes are stamped now that the
 // files hold them (finished), or forgotten (dropped).
 void SettleNotes(bool finished) {
+  auto waiters = std::move(InPlaceWaiters());
+  InPlaceWaiters().clear();
+  if (finished)
+    for (auto& [path, done] : waiters) {
+      FileStamp stamp;
+      if (StampOf(path, stamp)) done(stamp);
+    }
   for (auto it = NotedImages().begin(); it != NotedImages().end();) {
     if (!it->second.held) {
       ++it;
@@ -906,6 +999,15 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
 
 bool HoldsWritesFor(const std::filesystem::path& path) { return HeldOf(path) != nullptr; }
 
+void WhenInPlace(const std::filesystem::path& path, std::function<void(const FileStamp&)> done) {
+  if (batchOpen && HeldOf(path)) {
+    InPlaceWaiters().emplace_back(path, std::move(done));
+    return;
+  }
+  FileStamp stamp;
+  if (StampOf(path, stamp)) done(stamp);
+}
+
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 
 void FolderSyncBatch::Finish() {
@@ -925,6 +1027,7 @@ void FolderSyncBatch::Finish() {
   pending.clear();
   owner_ = false;
   batchOpen = false;
+  CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
 }
@@ -944,6 +1047,7 @@ FolderSyncBatch::~FolderSyncBatch() {
   CreatedInBatch().clear();
   for (const PendingReplacement& r : PendingReplacements()) RemoveQuietly(r.temp);
   PendingReplacements().clear();
+  CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
 }
@@ -1012,6 +1116,7 @@ void ForgetWholeImages() {
   }
   Journals().clear();
   NotedImages().clear();
+  ForgetFolderListings();
   FilesWithoutJournal().clear();
 }
 

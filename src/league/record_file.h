@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ class FileRewrite {
 // Writes a whole file through a temporary file put on the disk (fsync) and
 // a rename, as FileRewrite does; within a FolderSyncBatch, as its writes.
 void WriteTextFileAtomically(const std::filesystem::path& target, const std::string& content);
+// The same for any bytes: within a batch, held as the file's writes, so the
+// journal's one sync stands for it.
+void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, std::size_t size);
 
 // Whole-file saves of record files a game rewrites every time (schedule,
 // record book) at the cost of the records that changed. The image of each
@@ -190,6 +194,12 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp);
 // writes are no longer held: for readers that keep what they saved, whose
 // save a posting held until its Finish.
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp);
+
+// Runs done once the writes of path the batch holds are in place, with the
+// file's identity then: at the batch's Finish, never when it is dropped (nor
+// when the file cannot be found). With no batch holding writes of path, done
+// runs at once. Readers that keep what they read re-stamp their copy here.
+void WhenInPlace(const std::filesystem::path& path, std::function<void(const FileStamp&)> done);
 
 // True while a batch holds writes of the file that are not on the disk yet:
 // what the file's identity says of its contents does not hold then.

@@ -54,9 +54,8 @@ void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
     league::PackTo(frames[k], at);
     if (k + 1 < frames.size()) std::memset(at + packed, 0, FilmRecordLength - packed);
   }
-  league::FileRewrite rewrite(league::LeagueFile(name), FilmRecordLength);
-  if (size != 0) rewrite.File().PutBytes(1, all.get(), size);
-  rewrite.Commit();
+  // Within a posting it rides the posting's journal: no sync or rename of its own.
+  league::WriteFileAtomically(league::LeagueFile(name), all.get(), size);
 }
 
 std::vector<FilmFrame> ReadGameFilm(const std::string& name) {

@@ -206,6 +206,28 @@ TEST_F(RecordFileTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(LeagueFile("NotThere").filename(), "NotThere");
 }
 
+TEST_F(RecordFileTest, KeptFolderListingsFollowEveryChangeOfTheFolder) {
+  // The listing is kept between lookups: names the store adds or removes,
+  // and files made or removed by other means, are all seen.
+  auto resolved = [&](const std::string& name) { return ResolveName(leagueDir, name).filename().string(); };
+  EXPECT_EQ(resolved("BOX1.BOX"), "BOX1.BOX");  // listed, not there
+  { RecordFile(leagueDir / "Box1.box", 10); }
+  EXPECT_EQ(resolved("BOX1.BOX"), "Box1.box");
+  WriteFileAtomically(leagueDir / "Film.FLM", nullptr, 0);
+  EXPECT_EQ(resolved("film.flm"), "Film.FLM");
+  EXPECT_EQ(resolved("Film.flm.tmp~"), "Film.flm.tmp~");  // the temporary file is gone
+  WriteFileBytes(leagueDir / "Other.txt", {1});
+  EXPECT_EQ(resolved("OTHER.TXT"), "Other.txt");
+  {
+    // Two spellings: removing one leaves the other found.
+    FolderSyncBatch batch;
+    RecordFile(leagueDir / "BOX1.box", 10);
+  }  // dropped: the file it made is removed
+  EXPECT_EQ(resolved("box1.BOX"), "Box1.box");
+  std::filesystem::remove(leagueDir / "Box1.box");
+  EXPECT_EQ(resolved("BOX1.BOX"), "BOX1.BOX");
+}
+
 TEST_F(RecordFileTest, UnopenableFileIsAFileError) {
   EXPECT_THROW(RecordFile(root / "no-such-folder" / "X", 10), FileError);
 }
@@ -479,6 +501,61 @@ TEST_F(RecordFileTest, AFileReadOrReplacedAgainInABatchIsReplacedFirst) {
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~"));
 }
 
+TEST_F(RecordFileTest, AFileKeptOpenInABatchIsNotReadOnceReplaced) {
+  // A batch keeps closed files open for their next open; one replaced whole
+  // meanwhile is opened again by its name.
+  const auto path = leagueDir / "Plan";
+  WriteFileBytes(path, std::vector<Byte>(20, 1));
+  FolderSyncBatch batch;
+  const Byte two[10] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  RecordFile(path, 10).PutBytes(1, two, sizeof two);
+  {
+    FileRewrite rewrite(path, 10);
+    rewrite.File().PutBytes(1, std::vector<Byte>(30, 3).data(), 30);
+    rewrite.Commit();
+  }
+  RecordFile file(path, 10);
+  EXPECT_EQ(file.Length(), 30u);
+  std::vector<Byte> seen(30);
+  file.GetBytes(1, seen.data(), seen.size());
+  EXPECT_EQ(seen, std::vector<Byte>(30, 3));
+  file.Close();
+  batch.Finish();
+  EXPECT_EQ(ReadFileBytes(path), std::vector<Byte>(30, 3));
+}
+
+TEST_F(RecordFileTest, WaitersForAFileRunOnceItsHeldWritesAreInPlace) {
+  const auto path = leagueDir / "Book";
+  WriteFileBytes(path, std::vector<Byte>(20, 1));
+  const Byte two[10] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  std::vector<FileStamp> seen;
+  auto wait = [&] { WhenInPlace(path, [&](const FileStamp& s) { seen.push_back(s); }); };
+  FileStamp now;
+  wait();  // nothing held: at once
+  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_TRUE(StampOf(path, now));
+  EXPECT_EQ(seen[0], now);
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    seen.clear();
+    {
+      FolderSyncBatch batch;
+      RecordFile(path, 10).PutBytes(2, two, sizeof two);
+      wait();
+      EXPECT_TRUE(seen.empty());
+      if (finish) batch.Finish();
+    }
+    if (!finish) {
+      EXPECT_TRUE(seen.empty());
+      continue;
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_TRUE(StampOf(path, now));
+    EXPECT_EQ(seen[0], now);
+    EXPECT_EQ(ReadFileBytes(path)[10], 2);
+  }
+}
+
 TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
   // Writes and length changes wait for Finish while reads of the file see
   // them; a batch dropped leaves every file as it was, one it made gone.
@@ -535,11 +612,14 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   // once the journal was on the disk. A journal cut short changes nothing.
   const std::vector<Byte> oldA(4 * 10, 1), oldB(2 * 10, 5);
   const Byte nine[10] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  // A third file, new, is written whole (as a game's film is).
+  const std::vector<Byte> film(35, 4);
   auto post = [&] {
     FolderSyncBatch batch;
     RecordFile a(leagueDir / "A", 10), b(leagueDir / "B", 10);
     a.PutBytes(1, nine, sizeof nine);
     a.PutBytes(4, nine, sizeof nine);
+    WriteFileAtomically(leagueDir / "C.flm", film.data(), film.size());
     b.PutBytes(3, nine, sizeof nine);
     b.Resize(25);
     batch.Finish();
@@ -556,8 +636,12 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
     std::filesystem::create_directories(copy);
     WriteFileBytes(copy / "A", ReadFileBytes(leagueDir / "A"));
     WriteFileBytes(copy / "B", ReadFileBytes(leagueDir / "B"));
+    if (std::filesystem::exists(leagueDir / "C.flm")) WriteFileBytes(copy / "C.flm", ReadFileBytes(leagueDir / "C.flm"));
     WriteFileBytes(copy / "Folder.jnl~", journal);
     RecordFile(copy / "B", 10).Close();
+    // The film is there whole exactly when the other files are new.
+    const bool filmWhole = std::filesystem::exists(copy / "C.flm") && ReadFileBytes(copy / "C.flm") == film;
+    EXPECT_EQ(filmWhole, ReadFileBytes(copy / "B") == newB);
     return std::make_pair(ReadFileBytes(copy / "A"), ReadFileBytes(copy / "B"));
   };
   auto fresh = [&] {
@@ -565,6 +649,7 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
     std::filesystem::remove(leagueDir / "Folder.jnl~");
     WriteFileBytes(leagueDir / "A", oldA);
     WriteFileBytes(leagueDir / "B", oldB);
+    std::filesystem::remove(leagueDir / "C.flm");
   };
   bool sawOld = false, sawNew = false;
   long step = 1;
@@ -595,6 +680,7 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   for (bool whole : {true, false}) {
     WriteFileBytes(leagueDir / "A", oldA);
     WriteFileBytes(leagueDir / "B", oldB);
+    std::filesystem::remove(leagueDir / "C.flm");
     if (!whole) journal.pop_back();
     EXPECT_EQ(restartOnCopy(journal), whole ? std::make_pair(newA, newB) : std::make_pair(oldA, oldB));
     EXPECT_EQ(ReadFileBytes(copy / "Folder.jnl~").size(), 0u);  // settled

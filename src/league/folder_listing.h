@@ -1,0 +1,25 @@
+// The kept folder listings behind ResolveName, as the file store changes
+// the folders itself.
+#pragma once
+
+#include <filesystem>
+
+namespace league {
+
+// The store adding or removing a file's name in its folder (a create, a
+// rename, a removal): made between construction and Done, the change is put
+// into the kept listing, which then stands without being read again.
+class FolderEntryChange {
+ public:
+  explicit FolderEntryChange(const std::filesystem::path& file);
+  void Done(bool present);
+
+ private:
+  std::filesystem::path file_;
+  bool current_ = false;
+};
+
+// Program reset: every kept listing is read again when next asked.
+void ForgetFolderListings();
+
+}  // namespace league
