@@ -879,22 +879,9 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
   NotedImages()[path] = {stamp, image};
 }
 
-// Callers waiting for the batch's writes of a file to be in place.
-std::vector<std::pair<std::filesystem::path, std::function<void(const FileStamp&)>>>& InPlaceWaiters() {
-  static std::vector<std::pair<std::filesystem::path, std::function<void(const FileStamp&)>>> waiters;
-  return waiters;
-}
-
 // After a batch: images noted with its writes are stamped now that the
 // files hold them (finished), or forgotten (dropped).
 void SettleNotes(bool finished) {
-  auto waiters = std::move(InPlaceWaiters());
-  InPlaceWaiters().clear();
-  if (finished)
-    for (auto& [path, done] : waiters) {
-      FileStamp stamp;
-      if (StampOf(path, stamp)) done(stamp);
-    }
   for (auto it = NotedImages().begin(); it != NotedImages().end();) {
     if (!it->second.held) {
       ++it;
@@ -998,15 +985,6 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
 }
 
 bool HoldsWritesFor(const std::filesystem::path& path) { return HeldOf(path) != nullptr; }
-
-void WhenInPlace(const std::filesystem::path& path, std::function<void(const FileStamp&)> done) {
-  if (batchOpen && HeldOf(path)) {
-    InPlaceWaiters().emplace_back(path, std::move(done));
-    return;
-  }
-  FileStamp stamp;
-  if (StampOf(path, stamp)) done(stamp);
-}
 
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 

@@ -7,7 +7,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -194,12 +193,6 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp);
 // writes are no longer held: for readers that keep what they saved, whose
 // save a posting held until its Finish.
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp);
-
-// Runs done once the writes of path the batch holds are in place, with the
-// file's identity then: at the batch's Finish, never when it is dropped (nor
-// when the file cannot be found). With no batch holding writes of path, done
-// runs at once. Readers that keep what they read re-stamp their copy here.
-void WhenInPlace(const std::filesystem::path& path, std::function<void(const FileStamp&)> done);
 
 // True while a batch holds writes of the file that are not on the disk yet:
 // what the file's identity says of its contents does not hold then.

@@ -524,38 +524,6 @@ TEST_F(RecordFileTest, AFileKeptOpenInABatchIsNotReadOnceReplaced) {
   EXPECT_EQ(ReadFileBytes(path), std::vector<Byte>(30, 3));
 }
 
-TEST_F(RecordFileTest, WaitersForAFileRunOnceItsHeldWritesAreInPlace) {
-  const auto path = leagueDir / "Book";
-  WriteFileBytes(path, std::vector<Byte>(20, 1));
-  const Byte two[10] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-  std::vector<FileStamp> seen;
-  auto wait = [&] { WhenInPlace(path, [&](const FileStamp& s) { seen.push_back(s); }); };
-  FileStamp now;
-  wait();  // nothing held: at once
-  ASSERT_EQ(seen.size(), 1u);
-  ASSERT_TRUE(StampOf(path, now));
-  EXPECT_EQ(seen[0], now);
-  for (bool finish : {false, true}) {
-    SCOPED_TRACE(finish ? "finished" : "dropped");
-    seen.clear();
-    {
-      FolderSyncBatch batch;
-      RecordFile(path, 10).PutBytes(2, two, sizeof two);
-      wait();
-      EXPECT_TRUE(seen.empty());
-      if (finish) batch.Finish();
-    }
-    if (!finish) {
-      EXPECT_TRUE(seen.empty());
-      continue;
-    }
-    ASSERT_EQ(seen.size(), 1u);
-    ASSERT_TRUE(StampOf(path, now));
-    EXPECT_EQ(seen[0], now);
-    EXPECT_EQ(ReadFileBytes(path)[10], 2);
-  }
-}
-
 TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
   // Writes and length changes wait for Finish while reads of the file see
   // them; a batch dropped leaves every file as it was, one it made gone.
