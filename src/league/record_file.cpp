@@ -838,7 +838,8 @@ void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, 
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  const bool written = std::fwrite(data, 1, size, out) == size && SyncStream(out);
+  // An empty file writes nothing: its data may be a null pointer.
+  const bool written = (size == 0 || std::fwrite(data, 1, size, out) == size) && SyncStream(out);
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
