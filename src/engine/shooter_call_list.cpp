@@ -846,23 +846,37 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   return stars;
 }
 
-// Appends text cut or padded with blanks to width.
-void AppendPadded(std::string& row, std::string_view text, std::size_t width) {
-  text = text.substr(0, width);
-  row.append(text);
-  row.append(width - text.size(), ' ');
-}
+// A shooter list row written in place: every part has a bounded width, so
+// the row is put together in one buffer and copied into its text once.
+struct RowText {
+  std::array<char, 64> bytes{};
+  std::size_t size = 0;
 
-void AppendRating(std::string& row, int rating) {
-  if (rating > 10)
-    row += "10+";
-  else if (rating == 10)
-    row += "10";
-  else if (rating >= 0)
-    row += static_cast<char>('0' + rating);
-  else
-    row += std::to_string(rating);
-}
+  void Add(std::string_view text) {
+    std::memcpy(bytes.data() + size, text.data(), text.size());
+    size += text.size();
+  }
+  void Add(char c) { bytes[size++] = c; }
+  // Text cut or padded with blanks to width.
+  void AddPadded(std::string_view text, std::size_t width) {
+    text = text.substr(0, width);
+    Add(text);
+    std::memset(bytes.data() + size, ' ', width - text.size());
+    size += width - text.size();
+  }
+  void AddRating(int rating) {
+    if (rating > 10)
+      Add("10+"sv);
+    else if (rating == 10)
+      Add("10"sv);
+    else if (rating >= 0)
+      Add(static_cast<char>('0' + rating));
+    else
+      size = static_cast<std::size_t>(std::to_chars(bytes.data() + size, bytes.data() + bytes.size(), rating).ptr -
+                                      bytes.data());
+  }
+  std::string_view View() const { return {bytes.data(), size}; }
+};
 
 // Nothing but blanks (or nothing): what trims to an empty text.
 bool Blank(std::string_view text) {
@@ -984,35 +998,37 @@ void ShowShooterCallList() {
   int side = PuckSide();
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
-  for (std::string& r : g.ShooterListRows) r.clear();
-  for (int k = 1; k <= rows && k <= 6; ++k) {
+  const int shown = std::min(rows, 6);
+  for (int k = 0; k <= 6; ++k)
+    if (k < 1 || k > shown) g.ShooterListRows[k].clear();
+  for (int k = 1; k <= shown; ++k) {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
-    std::string& row = g.ShooterListRows[k];
-    row.assign(kPositions[k]);
-    row += ' ';
-    AppendPadded(row, std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
-    row += ' ';
-    AppendPadded(row, code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
-    row += "  ";
+    RowText row;
+    row.Add(std::string_view(kPositions[k]));
+    row.Add(' ');
+    row.AddPadded(std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
+    row.Add(' ');
+    row.AddPadded(code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
+    row.Add("  "sv);
     if (k == g.PlayStep) {
-      row += "Puck";
+      row.Add("Puck"sv);
       g.PuckCarrierName = W().PlayerShortNames(side, slot);
     } else {
       if (code == 1 || code == 2) g.ShooterStars[k] = 0;
       switch (g.ShooterStars[k]) {
-        case 1: row += "*   "; break;
-        case 2: row += "**  "; break;
-        case 3: row += "*** "; break;
-        case 0: row += g.NoStick(side, slot) == 1 ? "NS! " : "    "; break;
+        case 1: row.Add("*   "sv); break;
+        case 2: row.Add("**  "sv); break;
+        case 3: row.Add("*** "sv); break;
+        case 0: row.Add(g.NoStick(side, slot) == 1 ? "NS! "sv : "    "sv); break;
         default: break;
       }
     }
-    row += ' ';
-    AppendRating(row, p.ScoringInsideRating);
-    row += '/';
-    AppendRating(row, p.ScoringOutsideRating);
+    row.Add(' ');
+    row.AddRating(p.ScoringInsideRating);
+    row.Add('/');
+    row.AddRating(p.ScoringOutsideRating);
 
     bool available = true;
     int skaters = g.SkatersOnIce[side];
@@ -1028,9 +1044,13 @@ void ShowShooterCallList() {
         available = k != 1 && k != 3;
       }
     }
-    if (!available) row.assign(99, '-');
+    std::string& text = g.ShooterListRows[k];
+    if (available)
+      text.assign(row.View());
+    else
+      text.assign(99, '-');
   }
-  g.ShooterListCount = std::min(rows, 6);
+  g.ShooterListCount = shown;
   int extra = ExtraAttacker(side);
   g.ShooterListSelected = g.PlayStep >= 1 && g.PlayStep <= 5 + extra ? g.PlayStep : 0;
 }
