@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -388,16 +389,29 @@ void Combine(const std::array<SpotOdds, 7>& odds, int first, int counted, int ca
 // The formations run front part by front part, the back parts inside; the
 // running chance is kept where each front part ends and found again inside
 // one by adding on in the same order.
+//
+// The forwards' parts and the rows of accept are read where their kept sets
+// hold them, not copied; each kept set carries the stamp of its weighing, so
+// a set weighed again for other odds is seen and this one weighed anew.
+struct FrontParts;
+
 struct Formations {
   std::array<SpotOdds, 7> odds{};
   PlacementRules rules;
   int counted = 0;
-  std::vector<PartPlacement> front, back;
+  std::vector<PartPlacement> back;
   std::vector<double> frontEnd;        // the running chance after each front part's formations
-  std::vector<std::uint16_t> row;      // each front part's row of accept
-  std::vector<double> accept;          // the chance of standing, by row and back part
   bool noneStands = false;             // every formation counts as drawn once
   double total = 0;
+  // Read in the kept forwards' parts while the stamps hold.
+  const FrontParts* frontSet = nullptr;
+  std::uint64_t frontStamp = 0;
+  std::size_t acceptIndex = 0;
+  std::uint64_t acceptStamp = 0;
+  const PartPlacement* front = nullptr;  // the forwards' parts
+  std::size_t fronts = 0;
+  const std::uint16_t* row = nullptr;    // each front part's row of accept
+  const double* accept = nullptr;        // the chance of standing, by row and back part
 
   double Chance(std::size_t i, std::size_t j) const {
     return noneStands ? front[i].odds * back[j].odds
@@ -468,13 +482,29 @@ struct FrontParts {
   // The rows of accept already judged against a set of back parts (each
   // known by its counts and the carrier's code) under a set of rules.
   struct Accept {
+    std::uint64_t stamp = 0;
     PlacementRules rules;
     std::vector<std::uint32_t> backs;
     std::vector<double> chances;
   };
   std::vector<Accept> accepts;
   std::size_t nextAccept = 0;  // the one to give way once all are taken
+  std::uint64_t stamp = 0;     // changes with every weighing
 };
+
+// Unique across every weighing of forwards' parts and rows of accept.
+std::uint64_t NextStamp() {
+  static thread_local std::uint64_t stamp = 0;
+  return ++stamp;
+}
+
+// Whether the forwards' parts and the rows of accept the set reads are
+// still the ones it was weighed with.
+bool ViewsHold(const Formations& f) {
+  const FrontParts* fp = f.frontSet;
+  return fp != nullptr && fp->stamp == f.frontStamp && f.acceptIndex < fp->accepts.size() &&
+         fp->accepts[f.acceptIndex].stamp == f.acceptStamp;
+}
 
 constexpr std::size_t kKeptAccepts = 8;
 
@@ -489,7 +519,9 @@ void WeighFront(FrontParts& fp) {
   std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
   Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
   fp.accepts.clear();
+  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
   fp.nextAccept = 0;
+  fp.stamp = NextStamp();
   const std::size_t fronts = fp.parts.size();
   fp.row.resize(fronts);
   fp.firstOfRow.clear();
@@ -507,7 +539,7 @@ void WeighFront(FrontParts& fp) {
 int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
 
 FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
-  static thread_local KeptSets<FrontParts, 32> kept;
+  static thread_local KeptSets<FrontParts, 128> kept;
   carrier = FrontCarrier(carrier);
   std::uint64_t h = 1469598103934665603ull;
   for (int k = 1; k <= 3; ++k)
@@ -532,10 +564,13 @@ void Weigh(Formations& f, FrontParts& fp) {
   // The forwards and the rest are combined apart, then paired: the rules
   // only see the counts and the carrier's code, so each kind of forwards'
   // part is judged once against each back part.
-  f.front = fp.parts;
-  f.row = fp.row;
+  f.frontSet = &fp;
+  f.frontStamp = fp.stamp;
+  f.front = fp.parts.data();
+  f.fronts = fp.parts.size();
+  f.row = fp.row.data();
   Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
-  const std::size_t fronts = f.front.size(), backs = f.back.size();
+  const std::size_t fronts = f.fronts, backs = f.back.size();
 
   static thread_local std::vector<std::uint32_t> backKey;
   backKey.clear();
@@ -544,22 +579,25 @@ void Weigh(Formations& f, FrontParts& fp) {
     return a.rules == f.rules && a.backs == backKey;
   });
   if (kept != fp.accepts.end()) {
-    f.accept = kept->chances;
+    f.acceptIndex = static_cast<std::size_t>(kept - fp.accepts.begin());
   } else {
-    f.accept.resize(fp.firstOfRow.size() * backs);
-    double* accept = f.accept.data();
-    for (std::uint32_t first : fp.firstOfRow) {
-      const PartPlacement& a = f.front[first];
-      for (const PartPlacement& b : f.back)
-        *accept++ = AcceptChance(a.counts + b.counts, a.carrierCode + b.carrierCode, f.rules);
-    }
     if (fp.accepts.size() < kKeptAccepts) fp.accepts.emplace_back();
-    FrontParts::Accept& a = fp.nextAccept < fp.accepts.size() ? fp.accepts[fp.nextAccept] : fp.accepts.back();
+    f.acceptIndex = fp.nextAccept < fp.accepts.size() ? fp.nextAccept : fp.accepts.size() - 1;
     fp.nextAccept = (fp.nextAccept + 1) % kKeptAccepts;
+    FrontParts::Accept& a = fp.accepts[f.acceptIndex];
+    a.stamp = NextStamp();
     a.rules = f.rules;
     a.backs = backKey;
-    a.chances = f.accept;
+    a.chances.resize(fp.firstOfRow.size() * backs);
+    double* accept = a.chances.data();
+    for (std::uint32_t first : fp.firstOfRow) {
+      const PartPlacement& front = f.front[first];
+      for (const PartPlacement& b : f.back)
+        *accept++ = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
+    }
   }
+  f.acceptStamp = fp.accepts[f.acceptIndex].stamp;
+  f.accept = fp.accepts[f.acceptIndex].chances.data();
 
   // When no formation can stand, the formation drawn once stands as drawn.
   f.frontEnd.resize(fronts);
@@ -569,7 +607,7 @@ void Weigh(Formations& f, FrontParts& fp) {
     const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
     for (std::size_t i = 0; i < fronts; ++i) {
       const double front = f.front[i].odds;
-      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * 4;
+      const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * 4;
       total += front * b0 * row[0];
       total += front * b1 * row[1];
       total += front * b2 * row[2];
@@ -579,7 +617,7 @@ void Weigh(Formations& f, FrontParts& fp) {
   } else {
     for (std::size_t i = 0; i < fronts; ++i) {
       const double front = f.front[i].odds;
-      const double* row = f.accept.data() + static_cast<std::size_t>(f.row[i]) * backs;
+      const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
       for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
       f.frontEnd[i] = total;
     }
@@ -601,7 +639,7 @@ void Weigh(Formations& f, FrontParts& fp) {
 std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double target) {
   const auto at = std::upper_bound(f.frontEnd.begin(), f.frontEnd.end(), target);
   const std::size_t backs = f.back.size();
-  if (at == f.frontEnd.end()) return {f.front.size() - 1, backs - 1};
+  if (at == f.frontEnd.end()) return {f.fronts - 1, backs - 1};
   const std::size_t i = static_cast<std::size_t>(at - f.frontEnd.begin());
   double total = i > 0 ? f.frontEnd[i - 1] : 0.0;
   for (std::size_t j = 0; j < backs; ++j) {
@@ -615,7 +653,7 @@ std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double targ
 // keys, off in every build).
 constexpr bool kCheckFormations = false;
 
-bool SameParts(const std::vector<PartPlacement>& a, const std::vector<PartPlacement>& b) {
+bool SameParts(std::span<const PartPlacement> a, std::span<const PartPlacement> b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PartPlacement& x, const PartPlacement& y) {
     return std::bit_cast<std::uint64_t>(x.odds) == std::bit_cast<std::uint64_t>(y.odds) && x.counts == y.counts &&
            x.codes == y.codes && x.carrierCode == y.carrierCode;
@@ -623,10 +661,10 @@ bool SameParts(const std::vector<PartPlacement>& a, const std::vector<PartPlacem
 }
 
 bool SameWeighing(const Formations& a, const Formations& b) {
-  if (!SameParts(a.front, b.front) || !SameParts(a.back, b.back) || a.noneStands != b.noneStands ||
+  if (!SameParts({a.front, a.fronts}, {b.front, b.fronts}) || !SameParts(a.back, b.back) || a.noneStands != b.noneStands ||
       std::bit_cast<std::uint64_t>(a.total) != std::bit_cast<std::uint64_t>(b.total) || a.frontEnd != b.frontEnd)
     return false;
-  for (std::size_t i = 0; i < a.front.size(); ++i)
+  for (std::size_t i = 0; i < a.fronts; ++i)
     for (std::size_t j = 0; j < a.back.size(); ++j)
       if (std::bit_cast<std::uint64_t>(a.Chance(i, j)) != std::bit_cast<std::uint64_t>(b.Chance(i, j))) return false;
   return true;
@@ -642,8 +680,8 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
     f.odds = odds;
     f.rules = rules;
     f.counted = counted;
-    Weigh(f, FrontPartsFor(odds, rules.carrier));
   }
+  if (!found || !ViewsHold(f)) Weigh(f, FrontPartsFor(odds, rules.carrier));
   if constexpr (kCheckFormations) {
     static thread_local Formations fresh;
     static thread_local FrontParts freshFront;
