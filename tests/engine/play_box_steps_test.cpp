@@ -285,5 +285,29 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   EXPECT_EQ(g.ShooterStars[2], 2);
 }
 
+TEST_F(PlayBoxTest, ShooterCallListRowsCutLongNamesAndClearRowsPastTheList) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.PlayStep = 4;
+  g.SkatersOnIce[1] = 5;
+  g.SpotShortNames[3] = "In";
+  for (int k = 1; k <= 5; ++k) {
+    g.AttackerSpot[k] = 3;
+    g.ShooterStars[k] = 2;
+  }
+  g.ShooterListRows[6] = "left from an earlier list";
+  teams::Slots().GamePlayers(1, 2).ShortName = "Quillfeatherby";
+  teams::Slots().GamePlayers(1, 2).ScoringInsideRating = 9;
+  teams::Slots().GamePlayers(1, 2).ScoringOutsideRating = 3;
+
+  ShowShooterCallList();
+
+  EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Quillfeath" + " " + "In    " + "  " + "**  " + " " + "9/3");
+  EXPECT_TRUE(g.ShooterListRows[6].empty());
+  EXPECT_TRUE(g.ShooterListRows[0].empty());
+  EXPECT_EQ(g.ShooterListCount, 5);
+}
+
 }  // namespace
 }  // namespace engine::testing
