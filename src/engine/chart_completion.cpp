@@ -54,7 +54,7 @@ void CompleteChart() {
   if (g.IceState != "RUSH"sv && g.SkatersOnIce[p] > g.SkatersOnIce[o] && g.ChartShot < 850 && g.ChartAdvance < 850 &&
       g.OnIce(6, p) > 0) {
     const league::PlayerRecord& goalie = Player(p, g.OnIce(6, p));
-    if (goalie.SeasonYear > 1930 && goalie.SeasonYear < 2100 && goalie.PlayerKind.str() != "C"sv) {
+    if (goalie.SeasonYear > 1930 && goalie.SeasonYear < 2100 && goalie.PlayerKind[0] != 'C') {
       double pct = league::EraRow(goalie.SeasonYear).PowerPlayPctPro;
       if (pct == 0) pct = 16.0;
       double f = 1.0;
@@ -93,7 +93,7 @@ void CompleteChart() {
     c *= 1 + 0.1 * (q - 5);
   }
   const league::PlayerRecord& shooter = Player(p, g.ShooterSlot);
-  if (TeamOf(p).Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
+  if (TeamOf(p).Kind[0] != 'D' && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear &&
       league::Rules().AlternateReality == 0 && g.GoalieUsageLevel == 0 && g.ShooterUsageLevel == 0 && !estimate &&
       g.ShooterSlot >= 1 && c > 0.02) {
     const auto& real = shooter.SeasonStats[1];

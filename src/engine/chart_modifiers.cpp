@@ -145,7 +145,7 @@ void ChartTeamClockStreak() {
   const int p = g.PuckSide, o = g.OtherSide;
   const auto& w = teams::Weights();
   const bool alternate = league::Rules().AlternateReality == 1;
-  const bool draftAttack = TeamOf(p).Kind.str() == "D"sv;
+  const bool draftAttack = TeamOf(p).Kind[0] == 'D';
   // A. Shooting pace against the real season.
   if (g.ShooterUsageLevel == 0 && g.ChartShot > 50 && g.ChartShot < 900 && !Estimate() && !draftAttack &&
       SameSeasons() && !alternate && g.GoalieUsageLevel == 0) {

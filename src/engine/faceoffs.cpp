@@ -363,8 +363,11 @@ void RunFaceoff() {
   g.DelayedPenalty = 0;
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;
-  ClearPlayText(false);
-  if (g.GameOver == "Y"sv) return;
+  // The full clear takes the tables with the text: one pass, not two.
+  if (g.GameOver == "Y"sv) {
+    ClearPlayText(false);
+    return;
+  }
   ClearPlayText(true);
   if (g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60) WriteGameOpener();
   PickFaceoffTakers();

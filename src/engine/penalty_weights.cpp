@@ -80,7 +80,7 @@ void ComputeClearAndPenaltyWeights() {
   }
   for (double bound : {1.1, 1.4, 1.8, 2.1})
     if (era > bound) d = Scaled(d, 1.2);
-  if (TeamOf(2).Kind.str() == "C"sv) d = Scaled(d, 0.7);
+  if (TeamOf(2).Kind[0] == 'C') d = Scaled(d, 0.7);
   if (!estimate) {
     int r2 = league::RandomInt(2);
     if (g.Period >= r2 && fights == 3 && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && g.SkatersOnIce[1] == 5 &&

@@ -17,7 +17,8 @@ using namespace flow;
 namespace {
 
 int SeasonYearOf(int side) { return TeamOf(side).SeasonYear; }
-bool TeamKindIs(int side, const char* kind) { return TeamOf(side).Kind.str() == kind; }
+// The one-letter kind compared in place: this runs every play.
+bool TeamKindIs(int side, char kind) { return TeamOf(side).Kind[0] == kind; }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ void ComputePlayDuration() {
   int year = Player(side, g.OnIce(position, side)).SeasonYear;
   if (year < 1900 || year > 2050) year = 2014;
   const league::EraRecord& era = league::EraRow(year);
-  const bool collegeHome = TeamKindIs(2, "C");
+  const bool collegeHome = TeamKindIs(2, 'C');
   double u, tp, ofights;
   if (!collegeHome) {
     u = era.SavePctPro < 100 ? era.GoalsPerGamePro / (100 - era.SavePctPro) * 100 : 0;
@@ -112,7 +113,7 @@ void ComputePlayDuration() {
     t = std::max(t, 4.0);
   else
     t = std::max(t, 3.0);
-  const bool draftTeam = TeamKindIs(p, "D");
+  const bool draftTeam = TeamKindIs(p, 'D');
   if (draftTeam) t *= 1.1;
   {
     int r = league::RandomInt(5);

@@ -8,6 +8,7 @@
 #include "engine/flow_internal.h"
 #include "engine/flow_util.h"
 #include "engine/engine.h"
+#include "engine/lineup_support.h"
 #include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
@@ -179,11 +180,17 @@ bool PlayStart() {
   }
   {
     const int side = g.PuckSide;
+    const int team = GameTeamOf(side);
     int total = 0;
-    for (int slot = 1; slot <= 50 && IsSide(side); ++slot) {
-      // A slot without a short-handed goal adds nothing: no roster check for it.
-      const int goals = Player(side, slot).SeasonStats[1].ShortHandedGoals;
-      if (goals != 0 && OnSideTeam(side, slot)) total += goals;
+    if (team != 0) {
+      // The side's column, read without index checks: every play, every slot.
+      const auto players = lineup::Players(side);
+      for (int slot = 1; slot <= 50; ++slot) {
+        // A slot without a short-handed goal adds nothing: no roster check for it.
+        const league::PlayerRecord& p = players[slot];
+        const int goals = p.SeasonStats[1].ShortHandedGoals;
+        if (goals != 0 && p.PlayerNumber != 0 && p.TeamCode == team) total += goals;
+      }
     }
     g.ShortHandedGoalsTotal = total;
   }

@@ -38,6 +38,7 @@ void AccountSide(int side) {
   const bool penalty = g.PlayResultB == "PENALTY"sv;
   const bool countsGames = league::Program().GameType != "E"sv;
   const double playSeconds = g.PlaySeconds;
+  const bool longPlay = playSeconds >= 5;
   const int strengthEdge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
   const bool timeoutRest = g.TimeoutRest == 1;
   double benchRecovery = 0.5;
@@ -112,7 +113,7 @@ void AccountSide(int side) {
       }
     }
     justPenalized[slot] = 0;
-    if (weightReal >= 10 && playSeconds >= 5 && shift >= 5 && replayGames >= 3) {
+    if (longPlay && weightReal >= 10 && shift >= 5 && replayGames >= 3) {
       double ratio = weightReplay / weightReal;
       double u1 = league::RandomDraw();
       if (ratio >= 1 + 0.07 * u1) {

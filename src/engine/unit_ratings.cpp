@@ -72,23 +72,24 @@ void ComputeEffectiveRatings() {
       if (slot <= 0 || slot > 51) continue;
       const league::PlayerRecord& p = playbox::Player(s, slot);
 
-      double coverageMix = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating + 0.1 * p.HittingRating +
-                           0.1 * p.SkatingRating + p.PenaltyKillRating / 8.0;
-      double forecheckMix = 0.2 * p.ShotBlockingRating + 0.5 * p.TakeawayRating + 0.2 * p.HittingRating +
-                            0.1 * p.SkatingRating + (p.PenaltyKillRating - 2) / 6.0;
-      double d = p.DefenseRating / 10.0;
-      double forecheck, coverage;
-      if (forecheckMix > coverageMix) {
-        forecheck = d + 0.2 * (forecheckMix - coverageMix);
-        coverage = d - 0.5 * (forecheckMix - coverageMix);
-      } else {
-        forecheck = d - 0.5 * (coverageMix - forecheckMix);
-        coverage = d + 0.2 * (coverageMix - forecheckMix);
-      }
+      // The defensive mixes count only for the side defending in a zone:
+      // the others' defence is the plain rating.
       double z = p.DefenseRating;
-      if (s == g.OtherSide) {
-        if (offenceZone) z = coverage * 10;
-        else if (defenceZone) z = forecheck * 10;
+      if (s == g.OtherSide && (offenceZone || defenceZone)) {
+        double coverageMix = 0.5 * p.ShotBlockingRating + 0.3 * p.TakeawayRating + 0.1 * p.HittingRating +
+                             0.1 * p.SkatingRating + p.PenaltyKillRating / 8.0;
+        double forecheckMix = 0.2 * p.ShotBlockingRating + 0.5 * p.TakeawayRating + 0.2 * p.HittingRating +
+                              0.1 * p.SkatingRating + (p.PenaltyKillRating - 2) / 6.0;
+        double d = p.DefenseRating / 10.0;
+        double forecheck, coverage;
+        if (forecheckMix > coverageMix) {
+          forecheck = d + 0.2 * (forecheckMix - coverageMix);
+          coverage = d - 0.5 * (forecheckMix - coverageMix);
+        } else {
+          forecheck = d - 0.5 * (coverageMix - forecheckMix);
+          coverage = d + 0.2 * (coverageMix - forecheckMix);
+        }
+        z = offenceZone ? coverage * 10 : forecheck * 10;
       }
 
       double fPos = PositionFactor(p, k, s);
