@@ -8,6 +8,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "teams/line_members_version.h"
 #include "teams/team_slots.h"
 #include "ui/form.h"
 #include "ui/host.h"
@@ -49,6 +50,7 @@ void RebuildLineMembers(const HaltedGame& halted, int side) {
     for (int k = 1; k <= 2; ++k)
       slots.LineMembersB(halted.LineChoiceA(k, side, unit), side, unit) = static_cast<league::Byte>(k);
   }
+  teams::LineMembersChanged();
 }
 
 }  // namespace

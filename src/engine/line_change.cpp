@@ -9,6 +9,7 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/team_file.h"
+#include "teams/line_members_version.h"
 
 using namespace std::string_view_literals;
 
@@ -293,6 +294,7 @@ void RebuildLinesFromGamePlan(int side) {
         moveUp(slots.LineMembers, 3, n);
         moveUp(slots.LineMembersB, 2, n);
       }
+  teams::LineMembersChanged();
 
   for (int i = 1; i <= 50; ++i) {
     g.ShiftSeconds(side, i) = 0;
@@ -311,6 +313,7 @@ void RebuildLinesFromGamePlan(int side) {
         for (int k = 1; k <= 2; ++k)
           slots.LineMembersB(g.LineChoiceA(k, side, n), side, n) = static_cast<league::Byte>(k);
       }
+      teams::LineMembersChanged();
     }
   g.LineRebuildFlag = 0;
 }

@@ -17,6 +17,8 @@ namespace {
 struct Score {
   long v = 1000;
   void Add(double x) { v = static_cast<long>(Round(static_cast<double>(v) + x)); }
+  // A whole step needs no rounding.
+  void Add(int x) { v += x; }
   void Times(double x) { v = static_cast<long>(Round(static_cast<double>(v) * x)); }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "league/dice.h"
+#include "teams/line_members_version.h"
 
 namespace engine {
 
@@ -223,6 +224,7 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
     defenceChoice[1] = defenceChoice[2] = 0;
   }
   auto& slots = teams::Slots();
+  bool cleared = false;
   if (g.LateSpecialTeamsMode != 1) {
     // Line slot by line slot: the roster slots of one line slot lie side by
     // side in the members tables. The last available player named wins a place.
@@ -233,7 +235,10 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
       int* defenceChoice = &g.LineChoiceA(0, side, n);
       auto take = [&](int r) {
         if (!available[static_cast<std::size_t>(r)]) return;
-        if (forwards[r] > 3) forwards[r] = 0;
+        if (forwards[r] > 3) {
+          forwards[r] = 0;
+          cleared = true;
+        }
         if (forwards[r] > 0) forwardChoice[forwards[r]] = r;
         // A defence place other than 1 or 2 is no place at all.
         if (defence[r] == 1 || defence[r] == 2) defenceChoice[defence[r]] = r;
@@ -255,6 +260,7 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
       for (; r <= 50; ++r) take(r);
     }
   }
+  if (cleared) teams::LineMembersChanged();
   if (PlanOf(side).RotateLines != 0) {
     static const int kRotated[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
     bool moved = false;
@@ -280,9 +286,11 @@ void BuildUnitsFromLinesUncached(int side, const std::array<bool, 51>& available
 
 // The last units built for each side and everything they were built from:
 // the same lines, players and settings give the same units, so those are
-// copied rather than built again.
+// copied rather than built again. The lines are known unchanged by their
+// version; the copies of the tables serve the check below.
 struct BuiltUnits {
   bool valid = false;
+  std::uint64_t linesVersion = 0;
   decltype(GameState::SkaterAvailable.items) availableTable{};
   bool lateSpecialTeams = false;
   bool rotate = false;
@@ -321,8 +329,8 @@ void BuildUnitsFromLines(int side) {
   const bool rotate = PlanOf(side).RotateLines != 0;
   // Keyed on the availability table as it stands: the same table is the same
   // set of available players.
-  if (last.valid && last.availableTable == g.SkaterAvailable.items && last.lateSpecialTeams == lateSpecialTeams &&
-      last.rotate == rotate && last.forwards == slots.LineMembers.items && last.defence == slots.LineMembersB.items) {
+  if (last.valid && last.linesVersion == teams::LineMembersVersion() && last.availableTable == g.SkaterAvailable.items &&
+      last.lateSpecialTeams == lateSpecialTeams && last.rotate == rotate) {
     if constexpr (kCheckBuiltUnits) {
       BuildUnitsFromLinesUncached(side, AvailableSlots());
       std::array<int, 31 * 3> f{};
@@ -341,6 +349,7 @@ void BuildUnitsFromLines(int side) {
   BuildUnitsFromLinesUncached(side, AvailableSlots());
   // Taken after the build: it may have cleared stray places in the lines.
   last.valid = true;
+  last.linesVersion = teams::LineMembersVersion();
   last.availableTable = g.SkaterAvailable.items;
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
@@ -380,6 +389,7 @@ void FillUnitPositions(int side) {
           teams::Slots().LineMembers(bestSlot, side, n) = static_cast<league::Byte>(k);
         else
           teams::Slots().LineMembersB(bestSlot, side, n) = static_cast<league::Byte>(k - 3);
+        teams::LineMembersChanged();
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "league/program_state.h"
+#include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_pick.h"
 #include "teams/team_slots.h"
@@ -241,6 +242,7 @@ void AutofillForwardLines(int side, int team) {
   const Candidates c = CandidatesOf(side, team, false);
   for (const UnitSlot& u : Units())
     for (int i = 0; i < u.placeCount; ++i) FillPlace(table, u, u.forwardPlaces[i], side, c, ForwardScore);
+  LineMembersChanged();
 }
 
 void AutofillDefensePairs(int side, int team) {
@@ -248,6 +250,7 @@ void AutofillDefensePairs(int side, int team) {
   const Candidates c = CandidatesOf(side, team, true);
   for (const UnitSlot& u : Units())
     for (int place : {1, 2}) FillPlace(table, u, place, side, c, DefenseScore);
+  LineMembersChanged();
 }
 
 double ExtraAttackerScore(const PlayerRecord& p) { return 10.0 * p.OffenseRating; }

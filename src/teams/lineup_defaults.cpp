@@ -5,6 +5,7 @@
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
+#include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/strategy_defaults.h"
 #include "teams/team_slots.h"
@@ -45,6 +46,7 @@ void InitialiseGamePlan(int currentTeam, int sideSlot) {
     p.ExtraAttackerRank = 0;
     p.ShootoutRank = 0;
   }
+  LineMembersChanged();
   AutofillForwardDepth(sideSlot, currentTeam);
   AutofillDefenseDepth(sideSlot, currentTeam);
   AutofillPowerPlayDepth(sideSlot, currentTeam);

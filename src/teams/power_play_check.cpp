@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_slots.h"
 
@@ -69,6 +70,7 @@ void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
     }
   }
   if (changed) {
+    LineMembersChanged();
     s.AutofillAllowInactive = 1;
     RunLineAutofill(sideSlot, currentTeam);
   }

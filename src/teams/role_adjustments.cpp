@@ -5,6 +5,7 @@
 
 #include "league/era_file.h"
 #include "league/game_plan.h"
+#include "teams/line_members_version.h"
 #include "teams/team_slots.h"
 
 namespace teams {
@@ -49,6 +50,7 @@ void DoubleShiftTopForwards(int currentTeam, int sideSlot) {
     p.ForwardLinePositions[4] = static_cast<league::Byte>(v);
     s.LineMembers(i, sideSlot, 4) = static_cast<league::Byte>(v);
   }
+  LineMembersChanged();
 }
 
 void DeriveEnforcerFlags(int currentTeam, int sideSlot) {

@@ -12,6 +12,7 @@
 #include "league/team_file.h"
 #include "teams/display_names.h"
 #include "teams/historical_players.h"
+#include "teams/line_members_version.h"
 #include "teams/roster_corrections.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
@@ -315,6 +316,7 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
     s.LineMembersB(i, sideSlot, 22) = p.DefensePairPositionsX[1];
     s.LineMembersB(i, sideSlot, 23) = p.DefensePairPositionsX[2];
   }
+  LineMembersChanged();
 }
 
 }  // namespace teams

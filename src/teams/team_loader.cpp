@@ -14,6 +14,7 @@
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "players/historical_tables.h"
+#include "teams/line_members_version.h"
 #include "teams/player_corrections.h"
 #include "teams/roster_corrections.h"
 #include "teams/roster_decisions.h"
@@ -164,6 +165,7 @@ void LoadTeam(int currentTeam, int sideSlot) {
       slots.LineMembers(i, sideSlot, k) = 0;
       slots.LineMembersB(i, sideSlot, k) = 0;
     }
+  LineMembersChanged();
 
   league::TeamRecord& team = league::Teams().LeagueTeams[currentTeam];
   league::RecordFile(league::LeagueFile(league::TeamsFileName), league::TeamRecordLength).Get(currentTeam, team);

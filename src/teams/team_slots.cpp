@@ -2,14 +2,24 @@
 
 #include <memory>
 
+#include "teams/line_members_version.h"
+
 namespace teams {
 
 constinit TeamSlotState TheTeamSlots{};
 constinit GameWeightState TheGameWeights{};
 
+namespace {
+std::uint64_t lineMembersVersion = 0;
+}  // namespace
+
+std::uint64_t LineMembersVersion() { return lineMembersVersion; }
+void LineMembersChanged() { ++lineMembersVersion; }
+
 void ResetTeamSlots() {
   Slots() = TeamSlotState{};
   Weights() = GameWeightState{};
+  LineMembersChanged();
 }
 
 }  // namespace teams

@@ -5,6 +5,7 @@
 #include "engine/lineups.h"
 #include "league/dice.h"
 #include "lineup_fixture.h"
+#include "teams/line_members_version.h"
 
 namespace engine {
 namespace {
@@ -193,6 +194,7 @@ TEST_F(LineupTest, ASideOtherThanOneOrTwoChangesNothing) {
 TEST_F(LineupTest, LineValuesOutOfRangeAreNoPlaces) {
   teams::Slots().LineMembers(20, 1, 2) = 7;   // a forward value above 3: cleared
   teams::Slots().LineMembersB(21, 1, 2) = 9;  // a defence value above 2: no place
+  teams::LineMembersChanged();
   Game().NoDisplay = 1;
   league::SeedRandom(5);
   SelectUnitsForSituation(1);
@@ -218,6 +220,7 @@ TEST_F(LineupTest, UnitsFollowChangedLinesAndPlayersBetweenSelections) {
 
   teams::Slots().LineMembers(first, 1, 1) = 0;
   teams::Slots().LineMembers(other, 1, 1) = 1;
+  teams::LineMembersChanged();
   SelectUnitsForSituation(1);
   EXPECT_EQ(g.LineChoiceB(1, 1, 1), other);
 

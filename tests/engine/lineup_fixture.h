@@ -15,6 +15,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "support/fixture.h"
+#include "teams/line_members_version.h"
 #include "teams/team_slots.h"
 
 namespace lineup_test {
@@ -77,6 +78,7 @@ class LineupTest : public testing_support::ProgramTest {
       slots.LineMembersB(11 + 2 * n, side, n) = 1;
       slots.LineMembersB(12 + 2 * n, side, n) = 2;
     }
+    teams::LineMembersChanged();
   }
 
   // A player of the side's team at a position (1 LW, 2 C, 3 RW, 4 D, 5 G)

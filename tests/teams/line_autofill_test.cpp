@@ -5,6 +5,7 @@
 #include "league/program_state.h"
 #include "roster_builders.h"
 #include "support/fixture.h"
+#include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_slots.h"
 
@@ -27,6 +28,23 @@ int HolderF(int line, int place) {
   return 0;
 }
 }  // namespace
+
+// The game keeps units built from the lines while their version stands:
+// every writer of the lines moves it on.
+TEST_F(LineAutofillTest, WritersOfTheLinesMoveTheirVersionOn) {
+  Put(kSide, 1, kTeam, {1}).DepthLW = 10;
+  Put(kSide, 2, kTeam, {4}).DepthDef = 10;
+  const std::vector<void (*)()> writers = {
+      [] { AutofillForwardLines(kSide, kTeam); },
+      [] { AutofillDefensePairs(kSide, kTeam); },
+      [] { ResetTeamSlots(); },
+  };
+  for (std::size_t i = 0; i < writers.size(); ++i) {
+    const auto before = LineMembersVersion();
+    writers[i]();
+    EXPECT_NE(LineMembersVersion(), before) << "writer " << i;
+  }
+}
 
 TEST_F(LineAutofillTest, SideRuleAndCentreFlag) {
   // A right-side forward at left wing with depth 10 scores 10100 x 0.1 =
