@@ -320,8 +320,9 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 // at a reset and at the program's end. Until then a replay (the first open
 // of a file of the folder in a run) writes the same bytes again.
 //
-// A record "ZZP2" is the same with, before its checksum, the files saved
-// whole beside it (a game's film): their count (32 bits), per file its name
+// A record "ZZP2" (all this version writes) is the same with its checksum
+// taken by WideChecksum, and before it the files saved whole beside it (a
+// game's film): their count (32 bits), per file its name
 // (as above), length (64 bits) and checksum (32 bits). Their bytes are in
 // "<name>.new~", on the disk before the record; after it they are renamed
 // into place. A replay renames such a file found whole; one not whole (a
@@ -339,8 +340,8 @@ std::uint32_t Checksum(const Byte* data, std::size_t n) {
   return h;
 }
 
-// The checksum of a posting's record: FNV-style over eight bytes a step,
-// as a posting carries a few hundred kilobytes.
+// The checksum of a record "ZZP1", as earlier versions wrote: FNV-style
+// over eight bytes a step.
 std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
   std::uint64_t h = 14695981039346656037ull;
   std::size_t i = 0;
@@ -351,6 +352,29 @@ std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
     h ^= h >> 29;
   }
   for (; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// The checksum of a record "ZZP2" and of a file saved whole: the same steps
+// in four lanes of eight bytes each, whose multiplies overlap, joined at
+// the end.
+std::uint32_t WideChecksum(const Byte* data, std::size_t n) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t lane[4] = {14695981039346656037ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32)
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, data + i + 8 * k, sizeof word);
+      lane[k] = (lane[k] ^ word) * kPrime;
+      lane[k] ^= lane[k] >> 29;
+    }
+  std::uint64_t h = n;
+  for (std::uint64_t l : lane) {
+    h = (h ^ l) * kPrime;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * kPrime;
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
@@ -432,9 +456,7 @@ void PutName(std::vector<Byte>& out, const std::filesystem::path& path, const st
 }
 
 std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
-  const bool withFiles = !WholeFiles().empty();
-  std::vector<Byte> out(4);
-  std::memcpy(out.data(), withFiles ? kPostingWithFilesMagic : kPostingMagic, 4);
+  std::vector<Byte> out(kPostingWithFilesMagic, kPostingWithFilesMagic + 4);
   PutValue<std::uint32_t>(out, 0);  // the length, below
   PutValue(out, static_cast<std::uint32_t>(Held().size()));
   for (const auto& [path, file] : Held()) {
@@ -448,17 +470,15 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
       out.insert(out.end(), bytes.begin(), bytes.end());
     }
   }
-  if (withFiles) {
-    PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
-    for (const WholeFile& file : WholeFiles()) {
-      PutName(out, file.target, folder);
-      PutValue(out, file.length);
-      PutValue(out, file.sum);
-    }
+  PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
+  for (const WholeFile& file : WholeFiles()) {
+    PutName(out, file.target, folder);
+    PutValue(out, file.length);
+    PutValue(out, file.sum);
   }
   const auto length = static_cast<std::uint32_t>(out.size() + 4);
   std::memcpy(out.data() + 4, &length, sizeof length);
-  PutValue(out, RecordChecksum(out.data(), out.size()));
+  PutValue(out, WideChecksum(out.data(), out.size()));
   return out;
 }
 
@@ -491,7 +511,8 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
     at += 4;
     if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
     std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
-    if (sum != RecordChecksum(in.data() + start, length - 4)) break;
+    const auto* summed = in.data() + start;
+    if (sum != (withFiles ? WideChecksum(summed, length - 4) : RecordChecksum(summed, length - 4))) break;
     const std::vector<Byte> record(in.begin() + static_cast<long>(start),
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
@@ -599,7 +620,7 @@ bool NewFileIsWhole(const WholeFile& file) {
   Fd in(NewFileOf(file.target), O_RDONLY);
   if (!in.IsOpen()) return false;
   const std::vector<Byte> bytes = in.ReadAll();
-  return bytes.size() == file.length && RecordChecksum(bytes.data(), bytes.size()) == file.sum;
+  return bytes.size() == file.length && WideChecksum(bytes.data(), bytes.size()) == file.sum;
 }
 
 // A file saved whole takes its place: its new file renamed over it.
@@ -624,7 +645,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFiles().push_back({target, size, RecordChecksum(data, size), fd});  // the batch drops it from here
+  WholeFiles().push_back({target, size, WideChecksum(data, size), fd});  // the batch drops it from here
   errno = 0;
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));

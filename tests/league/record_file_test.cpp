@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -631,6 +632,80 @@ TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
       EXPECT_EQ(ReadFileBytes(teams), old);
       EXPECT_FALSE(std::filesystem::exists(fresh));
     }
+  }
+}
+
+TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWithIt) {
+  const auto path = leagueDir / "1 Game.flm";
+  std::vector<Byte> film(200000);
+  for (std::size_t k = 0; k < film.size(); ++k) film[k] = static_cast<Byte>(k % 251);
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    {
+      FolderSyncBatch batch;
+      WriteFileAtomically(path, film.data(), film.size());
+      EXPECT_TRUE(HoldsWritesFor(path));
+      if (finish) {
+        // Opened again within the batch: its reads see the new bytes.
+        RecordFile f(path, 1000);
+        std::vector<Byte> seen(film.size());
+        f.GetBytes(1, seen.data(), seen.size());
+        EXPECT_EQ(seen, film);
+        EXPECT_EQ(f.Length(), film.size());
+        f.Close();
+        batch.Finish();
+      }
+    }
+    EXPECT_EQ(std::filesystem::exists(path), finish);
+    if (finish) {
+      EXPECT_EQ(ReadFileBytes(path), film);
+    }
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / "1 Game.flm.new~"));
+  }
+}
+
+TEST_F(RecordFileTest, AJournalRecordOfTheEarlierFormIsStillReplayed) {
+  // "ZZP1" with its checksum as earlier versions took it: replayed whole;
+  // a byte changed, ignored.
+  auto earlierChecksum = [](const std::vector<Byte>& d) {
+    std::uint64_t h = 14695981039346656037ull;
+    std::size_t i = 0;
+    for (; i + 8 <= d.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, d.data() + i, sizeof word);
+      h = (h ^ word) * 1099511628211ull;
+      h ^= h >> 29;
+    }
+    for (; i < d.size(); ++i) h = (h ^ d[i]) * 1099511628211ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  };
+  std::vector<Byte> record = {'Z', 'Z', 'P', '1'};
+  auto put = [&](auto v) {
+    const auto* b = reinterpret_cast<const Byte*>(&v);
+    record.insert(record.end(), b, b + sizeof v);
+  };
+  put(std::uint32_t{0});                // the length, below
+  put(std::uint32_t{1});                // one file
+  put(std::uint16_t{1});                // its name, "A"
+  record.push_back('A');
+  put(~std::uint64_t{0});               // no cut
+  put(std::uint64_t{10});               // its length
+  put(std::uint32_t{1});                // one write: 10 bytes at 0
+  put(std::uint64_t{0});
+  put(std::uint32_t{10});
+  record.insert(record.end(), 10, 9);
+  const auto length = static_cast<std::uint32_t>(record.size() + 4);
+  std::memcpy(record.data() + 4, &length, sizeof length);
+  put(earlierChecksum(record));
+  for (bool intact : {true, false}) {
+    SCOPED_TRACE(intact ? "intact" : "changed");
+    ForgetWholeImages();
+    WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
+    std::vector<Byte> journal = record;
+    if (!intact) journal[50] ^= 1;
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(leagueDir / "A", 10).Close();
+    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, intact ? 9 : 1));
   }
 }
 
