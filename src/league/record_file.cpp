@@ -776,13 +776,17 @@ void CommitHeldWrites() {
   FolderJournal& journal = JournalOfFolder(folder);
   const std::filesystem::path path = JournalPathOf(folder);
   for (auto& [p, file] : Held()) JoinNearbyWrites(p, file);
-  // Files saved whole are on the disk before the record that names them.
+  // Files saved whole are on the disk, names and all, before the record
+  // that names them.
+  std::set<std::filesystem::path> newIn;
   for (WholeFile& file : WholeFiles()) {
     FileStep(NewFileOf(file.target));
     errno = 0;
     if (::fdatasync(file.fd) != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
     CloseNewFile(file);
+    newIn.insert(FolderOf(file.target));
   }
+  for (const std::filesystem::path& f : newIn) SyncFolder(f);
   {
     bool made = false;
     Fd log(path, O_RDWR | O_CREAT, &made);
