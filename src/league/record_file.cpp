@@ -239,6 +239,17 @@ struct HeldFile {
       from = std::min(from, last->first);
       to = std::max<std::uint64_t>(to, last->first + last->second.size());
     }
+    if (first != writes.end() && first->first <= off) {
+      // Grows the write it starts in or follows: a file written record
+      // after record costs no more than its bytes.
+      std::vector<Byte>& into = first->second;
+      into.resize(static_cast<std::size_t>(to - from));
+      for (auto it = std::next(first); it != last; ++it)
+        std::copy(it->second.begin(), it->second.end(), into.begin() + static_cast<long>(it->first - from));
+      std::memcpy(into.data() + (off - from), bytes, n);
+      writes.erase(std::next(first), last);
+      return;
+    }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
     for (auto it = first; it != last; ++it)
       std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
