@@ -12,10 +12,12 @@ namespace league {
 class FolderEntryChange {
  public:
   explicit FolderEntryChange(const std::filesystem::path& file);
+  // A rename within the file's folder: the name gone leaves at Done.
+  FolderEntryChange(const std::filesystem::path& gone, const std::filesystem::path& file);
   void Done(bool present);
 
  private:
-  std::filesystem::path file_;
+  std::filesystem::path file_, gone_;
   bool current_ = false;
 };
 

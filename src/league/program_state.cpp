@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -100,6 +101,22 @@ FolderEntryChange::FolderEntryChange(const std::filesystem::path& file) : file_(
   if (!current_) Listings().erase(it);
 }
 
+FolderEntryChange::FolderEntryChange(const std::filesystem::path& gone, const std::filesystem::path& file)
+    : FolderEntryChange(file) {
+  if (gone.parent_path() != file.parent_path()) throw std::logic_error("a rename across folders");
+  gone_ = gone;
+}
+
+namespace {
+void Enter(FolderListing& listing, const std::string& leaf, bool present) {
+  std::vector<std::string>& spellings = listing.byLower[LowerCase(leaf)];
+  auto at = std::find(spellings.begin(), spellings.end(), leaf);
+  if (present && at == spellings.end()) spellings.push_back(leaf);
+  if (!present && at != spellings.end()) spellings.erase(at);
+  if (spellings.empty()) listing.byLower.erase(LowerCase(leaf));
+}
+}  // namespace
+
 void FolderEntryChange::Done(bool present) {
   if (!current_) return;
   current_ = false;
@@ -110,12 +127,8 @@ void FolderEntryChange::Done(bool present) {
     Listings().erase(it);
     return;
   }
-  const std::string leaf = file_.filename().string();
-  std::vector<std::string>& spellings = listing.byLower[LowerCase(leaf)];
-  auto at = std::find(spellings.begin(), spellings.end(), leaf);
-  if (present && at == spellings.end()) spellings.push_back(leaf);
-  if (!present && at != spellings.end()) spellings.erase(at);
-  if (spellings.empty()) listing.byLower.erase(LowerCase(leaf));
+  if (!gone_.empty()) Enter(listing, gone_.filename().string(), false);
+  Enter(listing, file_.filename().string(), present);
 }
 
 void ForgetFolderListings() { Listings().clear(); }

@@ -60,22 +60,25 @@ void RemoveQuietly(const std::filesystem::path& p) {
   change.Done(false);
 }
 
-// Opens a file, noting in its folder's listing a file the open made.
-int OpenFile(const std::filesystem::path& path, int flags) {
+// Opens a file, noting in its folder's listing a file the open made (and
+// in made, when given).
+int OpenFile(const std::filesystem::path& path, int flags, bool* made = nullptr) {
   if (!(flags & O_CREAT)) return ::open(path.c_str(), flags);
   const int fd = ::open(path.c_str(), flags & ~O_CREAT);
   if (fd >= 0 || errno != ENOENT) return fd;
   FolderEntryChange change(path);
-  const int made = ::open(path.c_str(), flags, 0644);
-  if (made >= 0) change.Done(true);
-  return made;
+  const int created = ::open(path.c_str(), flags, 0644);
+  if (created >= 0) change.Done(true);
+  if (made) *made = created >= 0;
+  return created;
 }
 
 int ParkedFd(const std::filesystem::path& p);
 
 class Fd {
  public:
-  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(OpenFile(path, flags)) {}
+  Fd(const std::filesystem::path& path, int flags, bool* made = nullptr)
+      : path_(path), fd_(OpenFile(path, flags, made)) {}
   // A record file the batch keeps open, when there is one.
   Fd(const std::filesystem::path& path, int flags, bool parkedFirst)
       : path_(path), fd_(parkedFirst ? ParkedFd(path) : -1) {
@@ -116,17 +119,21 @@ class Fd {
     errno = 0;
     if (::fdatasync(fd_) != 0) throw FileError(Why("Cannot write", path_));
   }
-  std::vector<Byte> ReadAll() {
-    std::vector<Byte> all(static_cast<std::size_t>(Size()));
+  // Reads up to n bytes at off; returns how many there were.
+  std::size_t ReadAt(Byte* out, std::size_t n, std::uint64_t off) {
     std::size_t done = 0;
-    while (done < all.size()) {
-      const ssize_t got = ::pread(fd_, all.data() + done, all.size() - done, static_cast<off_t>(done));
+    while (done < n) {
+      const ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(off + done));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) throw FileError(Why("Cannot read", path_));
       if (got == 0) break;
       done += static_cast<std::size_t>(got);
     }
-    all.resize(done);
+    return done;
+  }
+  std::vector<Byte> ReadAll() {
+    std::vector<Byte> all(static_cast<std::size_t>(Size()));
+    all.resize(ReadAt(all.data(), all.size(), 0));
     return all;
   }
 
@@ -219,7 +226,7 @@ struct HeldFile {
     auto first = writes.upper_bound(off);
     if (first != writes.begin()) {
       auto before = std::prev(first);
-      if (before->first + before->second.size() > off) first = before;
+      if (before->first + before->second.size() >= off) first = before;  // adjacent writes join
     }
     if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
       // The usual case: a record written again where it was.
@@ -228,9 +235,20 @@ struct HeldFile {
     }
     auto last = first;
     std::uint64_t from = off, to = end;
-    for (; last != writes.end() && last->first < end; ++last) {
+    for (; last != writes.end() && last->first <= end; ++last) {
       from = std::min(from, last->first);
       to = std::max<std::uint64_t>(to, last->first + last->second.size());
+    }
+    if (first != writes.end() && first->first <= off) {
+      // Grows the write it starts in or follows: a file written record
+      // after record costs no more than its bytes.
+      std::vector<Byte>& into = first->second;
+      into.resize(static_cast<std::size_t>(to - from));
+      for (auto it = std::next(first); it != last; ++it)
+        std::copy(it->second.begin(), it->second.end(), into.begin() + static_cast<long>(it->first - from));
+      std::memcpy(into.data() + (off - from), bytes, n);
+      writes.erase(std::next(first), last);
+      return;
     }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
     for (auto it = first; it != last; ++it)
@@ -312,8 +330,17 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 // journal grows large, before any of those files is written by another way,
 // at a reset and at the program's end. Until then a replay (the first open
 // of a file of the folder in a run) writes the same bytes again.
+//
+// A record "ZZP2" (all this version writes) is the same with its checksum
+// taken by WideChecksum, and before it the files saved whole beside it (a
+// game's film): their count (32 bits), per file its name
+// (as above), length (64 bits) and checksum (32 bits). Their bytes are in
+// "<name>.new~", on the disk before the record; after it they are renamed
+// into place. A replay renames such a file found whole; one not whole (a
+// later posting's, or none left: renamed already) stays as it is.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
+constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
 constexpr char kJournalName[] = "Folder.jnl~";
 // Past this many bytes the journal is settled after a posting.
 constexpr std::uint64_t kSettleAtBytes = 32u << 20;
@@ -324,8 +351,8 @@ std::uint32_t Checksum(const Byte* data, std::size_t n) {
   return h;
 }
 
-// The checksum of a posting's record: FNV-style over eight bytes a step,
-// as a posting carries a few hundred kilobytes.
+// The checksum of a record "ZZP1", as earlier versions wrote: FNV-style
+// over eight bytes a step.
 std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
   std::uint64_t h = 14695981039346656037ull;
   std::size_t i = 0;
@@ -336,6 +363,29 @@ std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
     h ^= h >> 29;
   }
   for (; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// The checksum of a record "ZZP2" and of a file saved whole: the same steps
+// in four lanes of eight bytes each, whose multiplies overlap, joined at
+// the end.
+std::uint32_t WideChecksum(const Byte* data, std::size_t n) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t lane[4] = {14695981039346656037ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32)
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, data + i + 8 * k, sizeof word);
+      lane[k] = (lane[k] ^ word) * kPrime;
+      lane[k] ^= lane[k] >> 29;
+    }
+  std::uint64_t h = n;
+  for (std::uint64_t l : lane) {
+    h = (h ^ l) * kPrime;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * kPrime;
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
@@ -357,7 +407,30 @@ struct FolderJournal {
   std::uint64_t end = 0;                     // bytes of the complete records
   bool applied = true;                       // false: a record on the disk may not be in place
   std::set<std::filesystem::path> written;   // files its records wrote, not yet settled
+  std::set<std::filesystem::path> renamed;   // files saved whole its records renamed into place
 };
+
+// A file saved whole within a batch, large enough to be written once: its
+// bytes go at once to its own new file, which the batch's journal record
+// names and which is renamed into place after it.
+struct WholeFile {
+  std::filesystem::path target;
+  std::uint64_t length = 0;
+  std::uint32_t sum = 0;
+  int fd = -1;  // the new file, kept open until it is synced
+};
+std::vector<WholeFile>& WholeFiles() {
+  static std::vector<WholeFile> files;
+  return files;
+}
+// Saved whole at this size or more, a file is not copied into the journal.
+constexpr std::size_t kOwnFileAt = 64u << 10;
+
+std::filesystem::path NewFileOf(const std::filesystem::path& target) {
+  std::filesystem::path p = target;
+  p += ".new~";
+  return p;
+}
 
 void Settle(const std::filesystem::path& folder, FolderJournal& journal);
 
@@ -386,15 +459,19 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
+void PutName(std::vector<Byte>& out, const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::string name =
+      FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
+  PutValue(out, static_cast<std::uint16_t>(name.size()));
+  out.insert(out.end(), name.begin(), name.end());
+}
+
 std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
-  std::vector<Byte> out(kPostingMagic, kPostingMagic + 4);
+  std::vector<Byte> out(kPostingWithFilesMagic, kPostingWithFilesMagic + 4);
   PutValue<std::uint32_t>(out, 0);  // the length, below
   PutValue(out, static_cast<std::uint32_t>(Held().size()));
   for (const auto& [path, file] : Held()) {
-    const std::string name =
-        FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
-    PutValue(out, static_cast<std::uint16_t>(name.size()));
-    out.insert(out.end(), name.begin(), name.end());
+    PutName(out, path, folder);
     PutValue(out, file.floor);
     PutValue(out, file.length);
     PutValue(out, static_cast<std::uint32_t>(file.writes.size()));
@@ -404,39 +481,60 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
       out.insert(out.end(), bytes.begin(), bytes.end());
     }
   }
+  PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
+  for (const WholeFile& file : WholeFiles()) {
+    PutName(out, file.target, folder);
+    PutValue(out, file.length);
+    PutValue(out, file.sum);
+  }
   const auto length = static_cast<std::uint32_t>(out.size() + 4);
   std::memcpy(out.data() + 4, &length, sizeof length);
-  PutValue(out, RecordChecksum(out.data(), out.size()));
+  PutValue(out, WideChecksum(out.data(), out.size()));
   return out;
 }
 
-// The files of the complete records of a journal's bytes, in order, as
-// HeldFiles; stops at the first record cut short.
-std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::vector<Byte>& in,
-                                                                     const std::filesystem::path& folder) {
-  std::vector<std::map<std::filesystem::path, HeldFile>> postings;
+struct Posting {
+  std::map<std::filesystem::path, HeldFile> files;
+  std::vector<WholeFile> whole;  // saved whole beside the record
+};
+
+bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder,
+              std::filesystem::path& path) {
+  std::uint16_t nameLength = 0;
+  if (!TakeValue(record, r, nameLength) || record.size() - r < nameLength) return false;
+  const std::filesystem::path name(std::string(record.begin() + static_cast<long>(r),
+                                               record.begin() + static_cast<long>(r + nameLength)));
+  r += nameLength;
+  path = name.is_absolute() ? name : folder / name;
+  return true;
+}
+
+// The complete records of a journal's bytes, in order; stops at the first
+// record cut short.
+std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::filesystem::path& folder) {
+  std::vector<Posting> postings;
   std::size_t at = 0;
-  while (in.size() - at >= 8 && std::memcmp(in.data() + at, kPostingMagic, 4) == 0) {
+  while (in.size() - at >= 8 && (std::memcmp(in.data() + at, kPostingMagic, 4) == 0 ||
+                                 std::memcmp(in.data() + at, kPostingWithFilesMagic, 4) == 0)) {
+    const bool withFiles = std::memcmp(in.data() + at, kPostingWithFilesMagic, 4) == 0;
     const std::size_t start = at;
     std::uint32_t length = 0, files = 0, sum = 0;
     at += 4;
     if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
     std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
-    if (sum != RecordChecksum(in.data() + start, length - 4)) break;
+    const auto* summed = in.data() + start;
+    if (sum != (withFiles ? WideChecksum(summed, length - 4) : RecordChecksum(summed, length - 4))) break;
     const std::vector<Byte> record(in.begin() + static_cast<long>(start),
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
-    std::map<std::filesystem::path, HeldFile> posting;
+    Posting posting;
     bool whole = TakeValue(record, r, files);
     for (std::uint32_t f = 0; whole && f < files; ++f) {
-      std::uint16_t nameLength = 0;
       std::uint32_t writes = 0;
       HeldFile file;
-      whole = TakeValue(record, r, nameLength) && record.size() - r >= nameLength;
+      std::filesystem::path path;
+      whole = TakeName(record, r, folder, path);
       if (!whole) break;
-      const std::filesystem::path name(std::string(record.begin() + static_cast<long>(r),
-                                                   record.begin() + static_cast<long>(r + nameLength)));
-      r += nameLength;
       whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
       for (std::uint32_t w = 0; whole && w < writes; ++w) {
         std::uint64_t off = 0;
@@ -446,7 +544,15 @@ std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::
                                                               record.begin() + static_cast<long>(r + n)));
         r += n;
       }
-      posting[name.is_absolute() ? name : folder / name] = std::move(file);
+      posting.files[path] = std::move(file);
+    }
+    std::uint32_t wholeFiles = 0;
+    if (withFiles) whole = whole && TakeValue(record, r, wholeFiles);
+    for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
+      WholeFile file;
+      whole = TakeName(record, r, folder, file.target) && TakeValue(record, r, file.length) &&
+              TakeValue(record, r, file.sum);
+      posting.whole.push_back(std::move(file));
     }
     if (!whole) break;
     postings.push_back(std::move(posting));
@@ -455,14 +561,143 @@ std::vector<std::map<std::filesystem::path, HeldFile>> ParsePostings(const std::
   return postings;
 }
 
-// Writes one file's part of a posting in place (not synced).
-void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file) {
+// Held writes of a file closer than this are made as one write of their
+// span, the bytes between as the file has them: a record book's changed
+// records, a few hundred bytes apart, go in one system call.
+constexpr std::uint64_t kJoinGap = 4096;
+
+void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
+  auto& writes = file.writes;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;  // [from, to) of each group
+  bool joins = false;
+  for (const auto& [off, bytes] : writes) {
+    const std::uint64_t end = off + bytes.size();
+    if (!spans.empty() && off - spans.back().second <= kJoinGap) {
+      spans.back().second = end;
+      joins = true;
+    } else {
+      spans.emplace_back(off, end);
+    }
+  }
+  if (!joins) return;
+  Fd in(path, O_RDONLY, true);
+  if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
+  std::map<std::uint64_t, std::vector<Byte>> joined;
+  for (const auto& [from, to] : spans) {
+    std::vector<Byte> span(static_cast<std::size_t>(to - from));
+    const std::size_t got = from < file.diskLength ? in.ReadAt(span.data(), span.size(), from) : 0;
+    std::memset(span.data() + got, 0, span.size() - got);
+    file.Overlay(from, span.data(), span.size());
+    joined.emplace(from, std::move(span));
+  }
+  writes = std::move(joined);
+}
+
+// True when the writes leave no byte of [from, to) unwritten.
+bool Covers(const HeldFile& file, std::uint64_t from, std::uint64_t to) {
+  auto it = file.writes.upper_bound(from);
+  if (it != file.writes.begin()) --it;
+  for (; from < to && it != file.writes.end() && it->first <= from; ++it)
+    from = std::max<std::uint64_t>(from, it->first + it->second.size());
+  return from >= to;
+}
+
+constexpr std::uint64_t kSizeUnknown = std::numeric_limits<std::uint64_t>::max();
+
+// Writes one file's part of a posting in place (not synced). size: the
+// file's length on the disk, known to a batch that held its writes (nothing
+// else writes the file meanwhile); a replay asks the file.
+void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::uint64_t size = kSizeUnknown) {
   Fd out(path, O_RDWR | O_CREAT, true);
   errno = 0;
   if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
-  if (file.floor != kNoFloor && out.Size() > file.floor) out.Resize(file.floor);
-  for (const auto& [off, bytes] : file.writes) out.WriteAt(bytes.data(), bytes.size(), off);
-  if (out.Size() != file.length) out.Resize(file.length);
+  if (size == kSizeUnknown) size = out.Size();
+  // A cut whose bytes are all written again (a text saved whole) changes
+  // nothing the final length does not.
+  if (file.floor != kNoFloor && size > file.floor && !Covers(file, file.floor, std::min(size, file.length))) {
+    out.Resize(file.floor);
+    size = file.floor;
+  }
+  for (const auto& [off, bytes] : file.writes) {
+    out.WriteAt(bytes.data(), bytes.size(), off);
+    size = std::max<std::uint64_t>(size, off + bytes.size());
+  }
+  if (size != file.length) out.Resize(file.length);
+}
+
+// A replay's look at a file saved whole: its new file there with the
+// length and checksum its record gives.
+bool NewFileIsWhole(const WholeFile& file) {
+  Fd in(NewFileOf(file.target), O_RDONLY);
+  if (!in.IsOpen()) return false;
+  const std::vector<Byte> bytes = in.ReadAll();
+  return bytes.size() == file.length && WideChecksum(bytes.data(), bytes.size()) == file.sum;
+}
+
+// A file saved whole takes its place: its new file renamed over it.
+void RenameNewFile(const std::filesystem::path& target) {
+  const std::filesystem::path temp = NewFileOf(target);
+  FileStep(target);
+  CloseParked(target);
+  FolderEntryChange renamed(temp, target);
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+  renamed.Done(true);
+}
+
+// Within a batch: the file's bytes to its new file at once, the system
+// starting to write them to the disk meanwhile.
+void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
+  const std::filesystem::path temp = NewFileOf(target);
+  FileStep(temp);
+  FolderEntryChange made(temp);
+  errno = 0;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(Why("Cannot write", temp));
+  made.Done(true);
+  WholeFiles().push_back({target, size, WideChecksum(data, size), fd});  // the batch drops it from here
+  errno = 0;
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) throw FileError(Why("Cannot write", temp));
+    done += static_cast<std::size_t>(put);
+  }
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void CloseNewFile(WholeFile& file) {
+  if (file.fd >= 0) ::close(file.fd);
+  file.fd = -1;
+}
+
+// A file saved whole in the batch and then replaced, cut or dropped: its new
+// file goes.
+void DropWholeFile(const std::filesystem::path& target) {
+  std::erase_if(WholeFiles(), [&](WholeFile& file) {
+    if (file.target != target) return false;
+    CloseNewFile(file);
+    RemoveQuietly(NewFileOf(target));
+    return true;
+  });
+}
+
+// A file saved whole in the batch and opened again in it: its bytes become
+// the file's held writes, which reads see.
+void HoldWholeFile(const std::filesystem::path& target) {
+  auto it = std::find_if(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == target; });
+  if (it == WholeFiles().end()) return;
+  Fd in(NewFileOf(target), O_RDONLY);
+  errno = 0;
+  if (!in.IsOpen()) throw FileError(Why("Cannot read", NewFileOf(target)));
+  const std::vector<Byte> bytes = in.ReadAll();
+  DropWholeFile(target);
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(target, ec);
+  HeldFile& file = Hold(target, ec ? 0 : length);
+  file.Resize(0);
+  file.Write(0, bytes.data(), bytes.size());
 }
 
 // The files the journal's records wrote reach the disk, then the journal is
@@ -470,6 +705,7 @@ void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file) {
 void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
   if (journal.end == 0) return;
   std::set<std::filesystem::path> folders{folder};
+  for (const std::filesystem::path& p : journal.renamed) folders.insert(FolderOf(p));
   for (const std::filesystem::path& p : journal.written) {
     Fd file(p, O_RDWR);
     if (file.IsOpen()) file.SyncData();
@@ -494,11 +730,17 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   }
   journal.applied = false;
   const std::vector<Byte> bytes = log.ReadAll();
-  for (const auto& posting : ParsePostings(bytes, folder))
-    for (const auto& [path, file] : posting) {
+  for (const Posting& posting : ParsePostings(bytes, folder)) {
+    for (const auto& [path, file] : posting.files) {
       ApplyInPlace(path, file);
       journal.written.insert(path);
     }
+    for (const WholeFile& file : posting.whole)
+      if (NewFileIsWhole(file)) {
+        RenameNewFile(file.target);
+        journal.renamed.insert(file.target);
+      }
+  }
   journal.applied = true;
   journal.end = bytes.size();  // settled below whatever it holds
   Settle(folder, journal);
@@ -538,14 +780,27 @@ void SettleJournalOf(const std::filesystem::path& target) {
 void CommitHeldWrites() {
   std::map<std::filesystem::path, int> perFolder;
   for (const auto& entry : Held()) ++perFolder[FolderOf(entry.first)];
+  for (const WholeFile& file : WholeFiles()) ++perFolder[FolderOf(file.target)];
   const std::filesystem::path folder =
       std::max_element(perFolder.begin(), perFolder.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
           ->first;
   FolderJournal& journal = JournalOfFolder(folder);
   const std::filesystem::path path = JournalPathOf(folder);
-  const bool made = ::access(path.c_str(), F_OK) != 0;
+  for (auto& [p, file] : Held()) JoinNearbyWrites(p, file);
+  // Files saved whole are on the disk, names and all, before the record
+  // that names them.
+  std::set<std::filesystem::path> newIn;
+  for (WholeFile& file : WholeFiles()) {
+    FileStep(NewFileOf(file.target));
+    errno = 0;
+    if (::fdatasync(file.fd) != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
+    CloseNewFile(file);
+    newIn.insert(FolderOf(file.target));
+  }
+  for (const std::filesystem::path& f : newIn) SyncFolder(f);
   {
-    Fd log(path, O_RDWR | O_CREAT);
+    bool made = false;
+    Fd log(path, O_RDWR | O_CREAT, &made);
     errno = 0;
     if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
     if (made) SyncFolder(folder);
@@ -568,9 +823,17 @@ void CommitHeldWrites() {
     journal.end += record.size();
     journal.applied = false;
   }
+  // The record stands for the new files now: a batch stopped below leaves
+  // them for the replay.
+  const std::vector<WholeFile> renames = std::move(WholeFiles());
+  WholeFiles().clear();
   for (const auto& [p, file] : Held()) {
     journal.written.insert(p);
-    ApplyInPlace(p, file);
+    ApplyInPlace(p, file, file.diskLength);
+  }
+  for (const WholeFile& file : renames) {
+    RenameNewFile(file.target);
+    journal.renamed.insert(file.target);
   }
   journal.applied = true;
   Held().clear();
@@ -584,15 +847,14 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
   SettleJournalOf(target);
   FileStep(target);
   CloseParked(target);
-  FolderEntryChange gone(temp), made(target);
+  FolderEntryChange renamed(temp, target);
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
     throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
   }
-  made.Done(true);
-  gone.Done(false);
+  renamed.Done(true);
   // The rename is atomic without the folder sync, which only makes it last
   // a power cut: a batch syncs each folder once at its end.
   if (batchOpen)
@@ -619,6 +881,7 @@ void AddPendingReplacement(const std::filesystem::path& temp, const std::filesys
   std::erase_if(PendingReplacements(), [&](const PendingReplacement& r) { return r.target == target; });
   PendingReplacements().push_back({temp, target});
   Held().erase(target);
+  DropWholeFile(target);
   ForgetNote(target);
 }
 
@@ -772,6 +1035,7 @@ void TruncateFile(const std::filesystem::path& path) {
   ++writeSteps;
   SettleJournalOf(path);
   Held().erase(path);
+  DropWholeFile(path);
   ForgetNote(path);
   FolderEntryChange change(path);
   errno = 0;
@@ -822,6 +1086,15 @@ void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, 
       if (r.target == target) RemoveQuietly(r.temp);
       return r.target == target;
     });
+    DropWholeFile(target);
+    if (size >= kOwnFileAt) {
+      // Too large to copy into the journal: written once, to its own new
+      // file, which the journal's record names.
+      Held().erase(target);
+      ForgetNote(target);
+      WriteNewFile(target, data, size);
+      return;
+    }
     std::error_code ec;
     const std::uintmax_t length = std::filesystem::file_size(target, ec);
     HeldFile& file = Hold(target, ec ? 0 : length);
@@ -962,6 +1235,7 @@ void ReplayFileJournal(const std::filesystem::path& target) {
 
 void ReplayJournal(const std::filesystem::path& target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target);
+  if (!WholeFiles().empty()) HoldWholeFile(target);
   const std::filesystem::path folder = FolderOf(target);
   auto it = Journals().find(folder);
   if (it == Journals().end() || !it->second.applied) {
@@ -970,7 +1244,8 @@ void ReplayJournal(const std::filesystem::path& target) {
   }
   // A posting cut short in another folder's journal that wrote this file.
   for (auto& [other, journal] : Journals())
-    if (!journal.applied && journal.written.contains(target)) ReplayFolder(other, journal);
+    if (!journal.applied && (journal.written.contains(target) || journal.renamed.contains(target)))
+      ReplayFolder(other, journal);
   ReplayFileJournal(target);
 }
 
@@ -985,13 +1260,16 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
   return true;
 }
 
-bool HoldsWritesFor(const std::filesystem::path& path) { return HeldOf(path) != nullptr; }
+bool HoldsWritesFor(const std::filesystem::path& path) {
+  return HeldOf(path) != nullptr ||
+         std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; });
+}
 
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
 
 void FolderSyncBatch::Finish() {
   if (!owner_) return;
-  if (!Held().empty()) CommitHeldWrites();
+  if (!Held().empty() || !WholeFiles().empty()) CommitHeldWrites();
   SettleNotes(true);
   CreatedInBatch().clear();
   std::vector<PendingReplacement>& pending = PendingReplacements();
@@ -1018,6 +1296,10 @@ FolderSyncBatch::~FolderSyncBatch() {
   // their files stay as they were (and reads no longer see them).
   ++writeSteps;
   Held().clear();
+  while (!WholeFiles().empty()) {
+    const std::filesystem::path target = WholeFiles().front().target;
+    DropWholeFile(target);
+  }
   SettleNotes(false);
   for (const std::filesystem::path& p : CreatedInBatch()) {
     std::error_code ec;

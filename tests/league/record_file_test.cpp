@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -259,6 +260,67 @@ TEST_F(RecordFileTest, RecordIsPutInOneWrite) {
   std::vector<Byte> back(image.size());
   file.GetBytes(3, back.data(), back.size());
   EXPECT_EQ(back, image);
+}
+
+TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
+  // A posting's records a few apart reach the file in one write, the
+  // records between as the file has them (zeros past a cut); far ones on
+  // their own.
+  if (WriteCalls() < 0) GTEST_SKIP() << "no write count in /proc/self/io";
+  constexpr std::size_t L = 300;
+  const auto path = leagueDir / "QvRecords";
+  std::vector<Byte> old(40 * L);
+  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k / L + 1);
+  const std::vector<Byte> rec(L, 0xEE);
+  struct Case {
+    const char* name;
+    std::vector<long> records;
+    std::uint64_t cutAfter2;  // the file cut to this after the first two records (0: none)
+    long writes;              // the journal's record, then the spans in place
+  };
+  const Case cases[] = {
+      {"spread", {2, 3, 6, 38}, 0, 3},
+      {"cut inside the span", {2, 3, 7}, 5 * L, 2},  // cut, then lengthened
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    std::vector<Byte> expected = old;
+    long before = 0;
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      for (std::size_t k = 0; k < c.records.size(); ++k) {
+        if (k == 2 && c.cutAfter2) {
+          f.Resize(c.cutAfter2);
+          expected.resize(c.cutAfter2);
+        }
+        const long n = c.records[k];
+        f.PutBytes(n, rec.data(), L);
+        if (expected.size() < n * L) expected.resize(n * L);
+        std::copy(rec.begin(), rec.end(), expected.begin() + (n - 1) * static_cast<long>(L));
+      }
+      f.Close();
+      before = WriteCalls();
+      batch.Finish();
+    }
+    EXPECT_EQ(WriteCalls() - before, c.writes);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+  }
+}
+
+TEST_F(RecordFileTest, TextsSavedWholeInABatchEndAtTheirNewLength) {
+  const auto path = leagueDir / "VZ.txt";
+  for (const std::string old : {"a longer old text", "old"}) {
+    SCOPED_TRACE(old);
+    WriteTextFileAtomically(path, old);
+    FolderSyncBatch batch;
+    WriteTextFileAtomically(path, "the new one");
+    batch.Finish();
+    const std::vector<Byte> now = ReadFileBytes(path);
+    EXPECT_EQ(std::string(now.begin(), now.end()), "the new one");
+  }
 }
 
 TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
@@ -573,6 +635,80 @@ TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
   }
 }
 
+TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWithIt) {
+  const auto path = leagueDir / "1 Game.flm";
+  std::vector<Byte> film(200000);
+  for (std::size_t k = 0; k < film.size(); ++k) film[k] = static_cast<Byte>(k % 251);
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    {
+      FolderSyncBatch batch;
+      WriteFileAtomically(path, film.data(), film.size());
+      EXPECT_TRUE(HoldsWritesFor(path));
+      if (finish) {
+        // Opened again within the batch: its reads see the new bytes.
+        RecordFile f(path, 1000);
+        std::vector<Byte> seen(film.size());
+        f.GetBytes(1, seen.data(), seen.size());
+        EXPECT_EQ(seen, film);
+        EXPECT_EQ(f.Length(), film.size());
+        f.Close();
+        batch.Finish();
+      }
+    }
+    EXPECT_EQ(std::filesystem::exists(path), finish);
+    if (finish) {
+      EXPECT_EQ(ReadFileBytes(path), film);
+    }
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / "1 Game.flm.new~"));
+  }
+}
+
+TEST_F(RecordFileTest, AJournalRecordOfTheEarlierFormIsStillReplayed) {
+  // "ZZP1" with its checksum as earlier versions took it: replayed whole;
+  // a byte changed, ignored.
+  auto earlierChecksum = [](const std::vector<Byte>& d) {
+    std::uint64_t h = 14695981039346656037ull;
+    std::size_t i = 0;
+    for (; i + 8 <= d.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, d.data() + i, sizeof word);
+      h = (h ^ word) * 1099511628211ull;
+      h ^= h >> 29;
+    }
+    for (; i < d.size(); ++i) h = (h ^ d[i]) * 1099511628211ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  };
+  std::vector<Byte> record = {'Z', 'Z', 'P', '1'};
+  auto put = [&](auto v) {
+    const auto* b = reinterpret_cast<const Byte*>(&v);
+    record.insert(record.end(), b, b + sizeof v);
+  };
+  put(std::uint32_t{0});                // the length, below
+  put(std::uint32_t{1});                // one file
+  put(std::uint16_t{1});                // its name, "A"
+  record.push_back('A');
+  put(~std::uint64_t{0});               // no cut
+  put(std::uint64_t{10});               // its length
+  put(std::uint32_t{1});                // one write: 10 bytes at 0
+  put(std::uint64_t{0});
+  put(std::uint32_t{10});
+  record.insert(record.end(), 10, 9);
+  const auto length = static_cast<std::uint32_t>(record.size() + 4);
+  std::memcpy(record.data() + 4, &length, sizeof length);
+  put(earlierChecksum(record));
+  for (bool intact : {true, false}) {
+    SCOPED_TRACE(intact ? "intact" : "changed");
+    ForgetWholeImages();
+    WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
+    std::vector<Byte> journal = record;
+    if (!intact) journal[50] ^= 1;
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(leagueDir / "A", 10).Close();
+    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, intact ? 9 : 1));
+  }
+}
+
 TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   // A batch writes two files; each case stops its Finish at one write or
   // sync. The folder as the stop left it is copied, as after a kill, and a
@@ -580,14 +716,19 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   // once the journal was on the disk. A journal cut short changes nothing.
   const std::vector<Byte> oldA(4 * 10, 1), oldB(2 * 10, 5);
   const Byte nine[10] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-  // A third file, new, is written whole (as a game's film is).
-  const std::vector<Byte> film(35, 4);
+  // A third file, new, is written whole (as a game's film is): too large
+  // for the journal, it goes to a new file of its own that the journal
+  // names. A fourth, a short text, is saved whole through the journal.
+  std::vector<Byte> film(100000);
+  for (std::size_t k = 0; k < film.size(); ++k) film[k] = static_cast<Byte>(k * 7);
+  const std::string text = "short";
   auto post = [&] {
     FolderSyncBatch batch;
     RecordFile a(leagueDir / "A", 10), b(leagueDir / "B", 10);
     a.PutBytes(1, nine, sizeof nine);
     a.PutBytes(4, nine, sizeof nine);
     WriteFileAtomically(leagueDir / "C.flm", film.data(), film.size());
+    WriteTextFileAtomically(leagueDir / "D.txt", text);
     b.PutBytes(3, nine, sizeof nine);
     b.Resize(25);
     batch.Finish();
@@ -598,18 +739,22 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   newB.resize(25);
   std::fill_n(newB.begin() + 20, 5, 9);
   const auto copy = root / "copy";
+  // The folder as a kill would leave it, new files included.
   auto restartOnCopy = [&](const std::vector<Byte>& journal) {
     ForgetWholeImages();
     std::filesystem::remove_all(copy);
     std::filesystem::create_directories(copy);
-    WriteFileBytes(copy / "A", ReadFileBytes(leagueDir / "A"));
-    WriteFileBytes(copy / "B", ReadFileBytes(leagueDir / "B"));
-    if (std::filesystem::exists(leagueDir / "C.flm")) WriteFileBytes(copy / "C.flm", ReadFileBytes(leagueDir / "C.flm"));
+    for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
+      if (entry.is_regular_file()) WriteFileBytes(copy / entry.path().filename(), ReadFileBytes(entry.path()));
     WriteFileBytes(copy / "Folder.jnl~", journal);
     RecordFile(copy / "B", 10).Close();
-    // The film is there whole exactly when the other files are new.
+    // The film and the text are there whole exactly when the other files are new.
+    const bool isNew = ReadFileBytes(copy / "B") == newB;
     const bool filmWhole = std::filesystem::exists(copy / "C.flm") && ReadFileBytes(copy / "C.flm") == film;
-    EXPECT_EQ(filmWhole, ReadFileBytes(copy / "B") == newB);
+    EXPECT_EQ(filmWhole, isNew);
+    const std::vector<Byte> textNow =
+        std::filesystem::exists(copy / "D.txt") ? ReadFileBytes(copy / "D.txt") : std::vector<Byte>{};
+    EXPECT_EQ(std::string(textNow.begin(), textNow.end()) == text, isNew);
     return std::make_pair(ReadFileBytes(copy / "A"), ReadFileBytes(copy / "B"));
   };
   auto fresh = [&] {
@@ -618,6 +763,8 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
     WriteFileBytes(leagueDir / "A", oldA);
     WriteFileBytes(leagueDir / "B", oldB);
     std::filesystem::remove(leagueDir / "C.flm");
+    std::filesystem::remove(leagueDir / "C.flm.new~");
+    std::filesystem::remove(leagueDir / "D.txt");
   };
   bool sawOld = false, sawNew = false;
   long step = 1;
@@ -639,8 +786,9 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
   }
   EXPECT_TRUE(sawOld && sawNew);
   EXPECT_GT(step, 4);
-  // A whole journal beside the old files finishes them; one byte short, it
-  // is ignored.
+  // A whole journal beside the old files and the film's new file (a kill
+  // just after the journal's sync) finishes them; one byte short, it is
+  // ignored.
   fresh();
   post();
   std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
@@ -649,6 +797,8 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
     WriteFileBytes(leagueDir / "A", oldA);
     WriteFileBytes(leagueDir / "B", oldB);
     std::filesystem::remove(leagueDir / "C.flm");
+    std::filesystem::remove(leagueDir / "D.txt");
+    WriteFileBytes(leagueDir / "C.flm.new~", film);
     if (!whole) journal.pop_back();
     EXPECT_EQ(restartOnCopy(journal), whole ? std::make_pair(newA, newB) : std::make_pair(oldA, oldB));
     EXPECT_EQ(ReadFileBytes(copy / "Folder.jnl~").size(), 0u);  // settled
