@@ -22,13 +22,62 @@ namespace {
 void RequirePlayerNumber(long n) {
   if (!IsPlayerNumber(n)) throw std::out_of_range("player number " + std::to_string(n) + " outside 1..30000");
 }
+
+// PlayerNumber as GetPlayer leaves it.
+void RepairPlayerNumber(long n, PlayerRecord& player) {
+  if (player.PlayerNumber != 0 || player.TeamCode != PlayerTeamCode::NoPlayer)
+    player.PlayerNumber = static_cast<Integer>(n);
+}
 }  // namespace
 
 void GetPlayer(RecordFile& file, long n, PlayerRecord& player) {
   RequirePlayerNumber(n);
   file.Get(n, player);
-  if (player.PlayerNumber != 0 || player.TeamCode != PlayerTeamCode::NoPlayer)
-    player.PlayerNumber = static_cast<Integer>(n);
+  RepairPlayerNumber(n, player);
+}
+
+namespace {
+
+// Records apart by no more than this are read in one run: the few unused
+// records between cost less than another read.
+constexpr long kMostRunGap = 4;
+
+}  // namespace
+
+StoredPlayerImages::StoredPlayerImages(RecordFile& file, std::vector<long> numbers) : file_(file) {
+  std::erase_if(numbers, [](long n) { return !IsPlayerNumber(n); });
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  const std::size_t length = file.RecordLength();
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t last = k;
+    while (last + 1 < numbers.size() && numbers[last + 1] - numbers[last] <= kMostRunGap) ++last;
+    Run run{numbers[k], numbers[last], {}};
+    run.bytes.resize(static_cast<std::size_t>(run.last - run.first + 1) * length);
+    file.GetBytes(run.first, run.bytes.data(), run.bytes.size());
+    runs_.push_back(std::move(run));
+    k = last + 1;
+  }
+}
+
+const Byte* StoredPlayerImages::SlotOf(long n) const {
+  for (const Run& run : runs_)
+    if (n >= run.first && n <= run.last)
+      return run.bytes.data() + static_cast<std::size_t>(n - run.first) * file_.RecordLength();
+  return nullptr;
+}
+
+void StoredPlayerImages::Get(long n, PlayerRecord& player) {
+  const Byte* slot = SlotOf(n);
+  if (slot == nullptr) return GetPlayer(file_, n, player);
+  Unpack(player, slot, PackedSize<PlayerRecord>());
+  RepairPlayerNumber(n, player);
+}
+
+void StoredPlayerImages::GetSlot(long n, Byte* out) {
+  const Byte* slot = SlotOf(n);
+  if (slot == nullptr) return file_.GetBytes(n, out, file_.RecordLength());
+  std::copy(slot, slot + file_.RecordLength(), out);
 }
 
 Integer StoredTeamCode(RecordFile& file, long n) {

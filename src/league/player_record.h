@@ -552,6 +552,29 @@ class RecordFile;
 // record of neither number nor team code is an empty slot and stays so.
 void GetPlayer(RecordFile& file, long n, PlayerRecord& player);
 
+// The records of a set of players (a roster), read from an open players
+// file in a few reads: records near one another in the file come in one.
+class StoredPlayerImages {
+ public:
+  // Numbers outside 1..30000 and repeats are passed over.
+  StoredPlayerImages(RecordFile& file, std::vector<long> numbers);
+  // As GetPlayer(file, n, player) would read it then; a number not among
+  // those read is read from the file now.
+  void Get(long n, PlayerRecord& player);
+  // The whole slot of record n as stored (the file's record length), as
+  // file.GetBytes(n, out, length) would give it.
+  void GetSlot(long n, Byte* out);
+
+ private:
+  const Byte* SlotOf(long n) const;
+  struct Run {
+    long first = 0, last = 0;
+    std::vector<Byte> bytes;  // records first..last, each its full length
+  };
+  RecordFile& file_;
+  std::vector<Run> runs_;
+};
+
 // The TeamCode stored now in record n (1..30000) of an open players file,
 // read without the rest of the record.
 Integer StoredTeamCode(RecordFile& file, long n);

@@ -116,6 +116,32 @@ std::filesystem::path RecordBookPath() {
   return ResolveName(ToPath(p.RecordsFolder), kRecordBookFileName);
 }
 
+// Stamped only when the file shows the save: a save a posting holds, or
+// one within the same clock tick, is compared with the file next time.
+bool StampAfterSave(const std::filesystem::path& path, const FileStamp* before, FileStamp& stamp) {
+  return !HoldsWritesFor(path) && StampOf(path, stamp) && (before == nullptr || !(stamp == *before));
+}
+
+// Writes the given records of the image (file numbers, ascending), each run
+// of adjacent records in one write, through the posting's batch or one of
+// its own, and notes the image so the store stamps it once the writes land.
+void WriteChangedRecords(const std::filesystem::path& path, const std::vector<long>& numbers,
+                         const std::vector<Byte>& image) {
+  FolderSyncBatch batch;
+  RecordFile file(path, kRecordBookRecordLength);
+  for (std::size_t first = 0; first < numbers.size();) {
+    std::size_t last = first;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    const std::size_t from = static_cast<std::size_t>(numbers[first] - 1) * kRecordBookRecordLength;
+    const std::size_t to = std::min(image.size(), static_cast<std::size_t>(numbers[last]) * kRecordBookRecordLength);
+    file.PutBytes(numbers[first], image.data() + from, to - from);
+    first = last + 1;
+  }
+  file.Close();
+  NoteWholeImage(path, image);
+  batch.Finish();
+}
+
 }  // namespace
 
 RecordBookTables& RecordBooks() {
@@ -182,7 +208,8 @@ void SaveRecords() {
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
         PackTo(t.RecordBook(slot, kind), book.image.data() + RecordBookOffset(slot, kind));
   } else {
-    bool changed = false;
+    // The file numbers of the records that changed, in file order.
+    std::vector<long> changed;
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
         const RecordBookRecord& now = t.RecordBook(slot, kind);
@@ -190,22 +217,23 @@ void SaveRecords() {
         if (std::memcmp(&now, &before, sizeof now) == 0) continue;
         before = now;
         PackTo(now, book.image.data() + RecordBookOffset(slot, kind));
-        changed = true;
+        changed.push_back(RecordBookRecordNumber(slot, kind));
       }
-    // Nothing changed and the file is as saved: nothing to write.
     FileStamp now;
-    if (!changed && book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
+    if (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
+      // The file is as saved: only the changed records are written.
+      if (!changed.empty()) WriteChangedRecords(path, changed, book.image);
+      book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
       SavedBooks()[path] = std::move(book);
       return;
     }
   }
   FileStamp before;
   const bool existed = StampOf(path, before);
-  // Records a game does not change are not written again.
+  // Not as saved: compared with the file, records a game does not change
+  // are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
-  // Stamped only when the file shows the save: a save a posting holds, or
-  // one within the same clock tick, is compared with the file next time.
-  book.stamped = !HoldsWritesFor(path) && StampOf(path, book.stamp) && (!existed || !(book.stamp == before));
+  book.stamped = StampAfterSave(path, existed ? &before : nullptr, book.stamp);
   SavedBooks()[path] = std::move(book);
 }
 

@@ -253,6 +253,7 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
   {
     league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     if (StandingsGames(t) == 0) AddUnlistedPlayers(currentTeam, t, file);
+    league::StoredPlayerImages stored(file, std::vector<long>(t.RosterPlayers.begin(), t.RosterPlayers.end()));
 
     for (int i = 1; i <= 50; ++i) {
       PlayerRecord& p = SlotPlayer(sideSlot, i);
@@ -263,7 +264,7 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
       // An entry past the player numbers is dropped unread.
       if (duplicate || n > league::MaxPlayerNumber) t.RosterPlayers[i] = 0;
       if (n > 0 && !duplicate && league::IsPlayerNumber(n)) {
-        league::GetPlayer(file, n, p);
+        stored.Get(n, p);
         PrepareReadPlayer(sideSlot, i, t);
       } else {
         // An empty entry empties its slot, as a record past the end of the

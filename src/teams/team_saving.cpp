@@ -113,6 +113,11 @@ void SaveTeam(int currentTeam, int sideSlot) {
   if (imageSize > league::PlayerRecordLength) throw std::logic_error("record image longer than its slot");
   std::vector<PlayerSlot> toWrite;
   std::vector<int> toClear;
+  std::vector<long> numbers;
+  for (int i = 1; i <= 50; ++i)
+    if (team.RosterPlayers[i] > 0) numbers.push_back(SlotPlayer(sideSlot, i).PlayerNumber);
+  // The roster's records as stored, neighbours in one read.
+  league::StoredPlayerImages storedImages(players, std::move(numbers));
   for (int i = 1; i <= 50; ++i) {
     if (team.RosterPlayers[i] <= 0) continue;
     const PlayerRecord& p = SlotPlayer(sideSlot, i);
@@ -122,7 +127,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
     }
     if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
     PlayerSlot stored{p.PlayerNumber, i, std::vector<league::Byte>(league::PlayerRecordLength)};
-    players.GetBytes(stored.number, stored.bytes.data(), stored.bytes.size());
+    storedImages.GetSlot(stored.number, stored.bytes.data());
     // PlayerNumber, TeamCode: little-endian Integers at the record's head.
     const auto storedCode = static_cast<league::Integer>(stored.bytes[2] | stored.bytes[3] << 8);
     const bool write = p.TeamCode == currentTeam

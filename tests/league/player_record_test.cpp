@@ -409,3 +409,43 @@ TEST_F(PlayerRecordFileTest, StoredPlayersOfFollowsEveryWriteOfTheFile) {
   }
   EXPECT_EQ(StoredPlayersOf(again, 8), (std::vector<long>{2, 5}));
 }
+
+// A roster read in runs gives each player, and each whole slot, exactly as
+// a read of his own record would: near records share a read, far ones, repeats, numbers out of
+// range, records past the end and held writes all as GetPlayer.
+TEST_F(PlayerRecordFileTest, RosterImagesReadAsSingleRecordsWould) {
+  RecordFile file(leagueDir / "QVPLAYER", PlayerRecordLength);
+  for (long n : {1L, 2L, 3L, 5L, 9L, 20L}) {
+    PlayerRecord p;
+    p.PlayerNumber = static_cast<Integer>(n == 9 ? 44 : n);  // record 9 damaged: repaired on read
+    p.TeamCode = static_cast<Integer>(n % 3 + 1);
+    p.LastName = "Name" + std::to_string(n);
+    p.SeasonStats[1].Goals = static_cast<Integer>(n * 2);
+    file.Put(n, p);
+  }
+  FolderSyncBatch posting;
+  {
+    PlayerRecord held;
+    held.PlayerNumber = 3;
+    held.LastName = "Held";
+    file.Put(3, held);
+  }
+  const std::vector<long> roster = {20, 3, 0, 1, 3, 9, 5, 30001, 25, -2};
+  StoredPlayerImages images(file, roster);
+  for (long n : {1L, 2L, 3L, 4L, 5L, 9L, 20L, 25L, 7L}) {
+    PlayerRecord fromRun, single;
+    images.Get(n, fromRun);
+    GetPlayer(file, n, single);
+    EXPECT_EQ(Pack(fromRun), Pack(single)) << n;
+    std::vector<Byte> slot(PlayerRecordLength), direct(PlayerRecordLength);
+    images.GetSlot(n, slot.data());
+    file.GetBytes(n, direct.data(), direct.size());
+    EXPECT_EQ(slot, direct) << n;
+  }
+  PlayerRecord p;
+  images.Get(9, p);
+  EXPECT_EQ(p.PlayerNumber, 9);
+  images.Get(3, p);
+  EXPECT_EQ(p.LastName.str().substr(0, 4), "Held");
+  EXPECT_THROW(images.Get(30001, p), std::out_of_range);
+}

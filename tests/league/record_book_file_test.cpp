@@ -235,3 +235,31 @@ TEST_F(RecordBookTest, BooksSavedInPostingsLoadAsTheirFilesHoldThem) {
   LoadRecords();
   EXPECT_EQ(value(), 12);
 }
+
+// Postings that land save only the records they changed, adjacent ones
+// together: the file stays byte for byte the book packed whole, up to its
+// last record.
+TEST_F(RecordBookTest, PostedSavesKeepTheFileAsTheBookPackedWhole) {
+  SaveRecords();
+  const std::pair<int, int> changes[][4] = {
+      {{1, 2}, {1, 3}, {2, 2}, {7, 3}}, {{400, 3}, {400, 2}, {399, 3}, {5, 2}}, {{200, 2}, {201, 2}, {1, 2}, {400, 3}}};
+  int value = 1;
+  for (const auto& game : changes) {
+    FolderSyncBatch posting;
+    LoadRecords();
+    for (auto [slot, kind] : game) {
+      RecordBookRecord& r = RecordBooks().RecordBook(slot, kind);
+      r.RecordValues[1] = static_cast<Integer>(value++);
+      r.RecordHolders[2] = "Holder " + std::to_string(value);
+    }
+    SaveRecords();
+    posting.Finish();
+  }
+  std::vector<Byte> whole(RecordBookRecordNumber(400, 3) * kRecordBookRecordLength - 100, 0);
+  for (int slot = 1; slot <= 400; ++slot)
+    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
+      PackTo(RecordBooks().RecordBook(slot, kind),
+             whole.data() + (RecordBookRecordNumber(slot, kind) - 1) * kRecordBookRecordLength);
+  EXPECT_EQ(ReadFileBytes(File()), whole);
+  EXPECT_EQ(RecordBooks().RecordBook(400, 3).RecordValues[1], 12);
+}
