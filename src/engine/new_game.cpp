@@ -3,6 +3,7 @@
 // general manager for both teams, then the first units and the first play box.
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/flow.h"
 #include "engine/flow_internal.h"
@@ -13,6 +14,8 @@
 #include "league/era_file.h"
 #include "league/game_plan.h"
 #include "league/halted_game.h"
+#include "league/player_record.h"
+#include "league/record_file.h"
 #include "league/ticker_file.h"
 #include "teams/roster_decisions.h"
 
@@ -162,7 +165,33 @@ namespace {
 int GamesPlayed(const league::TeamRecord& t) { return t.Wins + t.Losses + t.Ties + t.OvertimeLosses; }
 
 // The era year a team counts with in the calibration.
-int CalibrationYear(const league::TeamRecord& team, int games, std::map<long, league::PlayerRecord>& players) {
+// The players read for calibration, through one open players file: a league-wide
+// calibration draws dozens of records a game, and opening the file for each
+// costs more than reading it. A record that cannot be read counts as empty.
+class CalibrationPlayers {
+ public:
+  const league::PlayerRecord& Get(long number) {
+    auto it = players_.find(number);
+    if (it != players_.end()) return it->second;
+    league::PlayerRecord p;
+    try {
+      if (!tried_) {
+        tried_ = true;
+        file_.emplace(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+      }
+      if (file_) league::GetPlayer(*file_, number, p);
+    } catch (const std::exception&) {
+    }
+    return players_.emplace(number, p).first->second;
+  }
+
+ private:
+  std::map<long, league::PlayerRecord> players_;
+  std::optional<league::RecordFile> file_;
+  bool tried_ = false;
+};
+
+int CalibrationYear(const league::TeamRecord& team, int games, CalibrationPlayers& players) {
   const int setting = league::Rules().GameEra;
   if (setting == 1) return 1960 + league::RandomInt(60);
   if (setting >= 2) return setting + 1948;
@@ -174,16 +203,7 @@ int CalibrationYear(const league::TeamRecord& team, int games, std::map<long, le
     const float r = league::RandomDraw();
     const long number = team.RosterPlayers[slot];
     if (league::IsPlayerNumber(number)) {
-      auto it = players.find(number);
-      if (it == players.end()) {
-        league::PlayerRecord p;
-        try {
-          p = league::ReadPlayerRecord(number);
-        } catch (const std::exception&) {
-        }
-        it = players.emplace(number, p).first;
-      }
-      const league::PlayerRecord& p = it->second;
+      const league::PlayerRecord& p = players.Get(number);
       if (p.SeasonYear > 0 && p.SeasonStats[2].GamesPlayed > games * (0.5 + 0.5 * r)) {
         year = p.SeasonYear;
         decided = true;
@@ -216,7 +236,7 @@ void Calibrate() {
 
   double eTeams = 0, eShots = 0, ePim = 0, eFights = 0, eGoals = 0;
   double games = 0, shots = 0, pim = 0, fights = 0, goals = 0, ppChances = 0, ppGoals = 0;
-  std::map<long, league::PlayerRecord> players;
+  CalibrationPlayers players;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
     const league::TeamRecord& team = teams.LeagueTeams[t];
