@@ -17,9 +17,19 @@ bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }
 
-std::string ShortName(int side, int slot) {
-  if (!IsSide(side) || !IsSlot(slot)) return "";
-  return Trim(teams::Weights().PlayerShortNames(side, slot));
+const std::string& ShortName(int side, int slot) {
+  static const std::string kNone;
+  if (!IsSide(side) || !IsSlot(slot)) return kNone;
+  const std::string& name = teams::Weights().PlayerShortNames(side, slot);
+  const std::string_view trimmed = league::TrimmedView(name);
+  if (trimmed.size() == name.size()) return name;
+  // A name with edge blanks (an empty slot, a blank first name) is trimmed
+  // into a copy of its own per slot, so two names in one expression never
+  // share a buffer.
+  static Arr2<std::string, 1, 2, 1, 50> trimmedNames;
+  std::string& copy = trimmedNames(side, slot);
+  copy.assign(trimmed);
+  return copy;
 }
 
 double GoalRate(int side, int slot, int set) { return teams::Weights().GoalsPer60(slot, side, set); }
@@ -36,8 +46,8 @@ const league::TeamRecord& TeamOf(int side) {
   return league::Teams().LeagueTeams(team);
 }
 
-std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
-std::string TeamCity(int side) { return Trim(TeamOf(side).City.str()); }
+std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.view()); }
+std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 
