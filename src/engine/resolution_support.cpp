@@ -1,5 +1,6 @@
 #include "engine/resolution_support.h"
 
+#include "engine/commentary_lines.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/game_weights.h"
@@ -60,6 +61,7 @@ void AddLine(const std::string& text, int side) {
   auto& g = Game();
   if (g.PlayTextCount < 100) ++g.PlayTextCount;
   if (g.PlayTextCount < 1) g.PlayTextCount = 1;
+  NoteLineHigh(g);
   g.PlayText(g.PlayTextCount) = text;
   if (IsSide(side)) g.PlayTextSide(g.PlayTextCount) = side;
 }

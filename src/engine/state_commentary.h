@@ -65,6 +65,7 @@ struct CommentaryState {
 
   // Fields the commentary adds below.
   int PlayTextDropped = 0;                // lines past the 100th not written this play
+  int PlayTextHigh = 0;  // highest line count reached since the shown texts were last cleared
   int ShotLogEntry = 0;                   // log entry of the play's first shot while it is told (0 none)
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
