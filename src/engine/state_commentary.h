@@ -97,6 +97,7 @@ struct CommentaryState {
   std::string RushCarrierName;
   // Animation step of the shot (the step RecordVideoStep left, 0..50).
   int VideoStep = 0;
+  int VideoStepHigh = 0;  // highest step recorded since the steps were last erased
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
 
