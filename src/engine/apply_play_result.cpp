@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -978,6 +979,7 @@ void PostPlayIncidents() {
     ChooseExtraAttacker(side);
     int attacker = SlotAt(6, side);
     g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
+    NoteLineHigh(g);
     g.PlayText(g.PlayTextCount) =
         (attacker != 0 ? Trim(Player(side, attacker).LastName.view()) : std::string()) + " on as an extra attacker";
   }
@@ -1347,6 +1349,7 @@ void FinishPlaySituation() {
           ReplaceLastLine(".. ");
           LastLineTo(side);
           g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
+          NoteLineHigh(g);
         }
         std::string line = CarrierLine(n);
         const std::string& before = g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100));

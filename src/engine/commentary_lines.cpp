@@ -70,6 +70,7 @@ void AppendPlayLine(const std::string& text) {
   }
   g.PlayTextDropped = 0;
   ++g.PlayTextCount;
+  NoteLineHigh(g);
   g.PlayText[g.PlayTextCount] = text;
 }
 

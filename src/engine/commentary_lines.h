@@ -3,6 +3,7 @@
 // play-by-play log and the event log.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,10 @@ void ResetCommentaryServices();
 const std::string& RandomPhrase(int phrase);
 // A variant of a phrase drawn by RandomSkewedCount.
 const std::string& SkewedPhrase(int phrase);
+
+// Every raise of PlayTextCount notes it here: the clear after a play only
+// goes as far as the highest line written since the last one.
+inline void NoteLineHigh(CommentaryState& g) { g.PlayTextHigh = std::max(g.PlayTextHigh, g.PlayTextCount); }
 
 // Raises PlayTextCount and stores the text there. Past line 100 the line is
 // dropped, and the routines' rewrites and marks of it with it.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/commentary_lines.h"
 #include "league/record.h"
 
 namespace engine::flow {
@@ -21,13 +22,14 @@ void AddPlayText(const std::string& text, int side) {
   GameState& g = Game();
   if (g.PlayTextCount >= 100) return;
   ++g.PlayTextCount;
+  NoteLineHigh(g);
   g.PlayText[g.PlayTextCount] = text;
   g.PlayTextSide[g.PlayTextCount] = side;
 }
 
 bool ProjectionLeague() {
-  std::string folder = league::Program().LeagueFolder;
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  std::string_view folder = league::Program().LeagueFolder;
+  if (!folder.empty() && folder.back() == '\\') folder.remove_suffix(1);
   constexpr std::string_view tail = "PROJECTION";
   if (folder.size() < tail.size()) return false;
   for (std::size_t i = 0; i < tail.size(); ++i)

@@ -3,6 +3,7 @@
 // game, then the best available backup by the depth chart.
 #include <cstdlib>
 
+#include "engine/commentary_lines.h"
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "league/dice.h"
@@ -102,6 +103,7 @@ void ChangeGoalieAfterGoal() {
   auto addLine = [&](const std::string& text) {
     if (g.PlayTextCount >= 100) return;
     ++g.PlayTextCount;
+    NoteLineHigh(g);
     g.PlayText[g.PlayTextCount] = text;
   };
   int a = league::RandomInt(10);

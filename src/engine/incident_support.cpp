@@ -1,5 +1,7 @@
 #include "engine/incident_support.h"
 
+#include "engine/commentary_lines.h"
+
 using namespace std::string_view_literals;
 
 namespace engine::incident {
@@ -10,16 +12,17 @@ const league::TeamRecord& SideTeam(int side) {
 }
 
 std::string ShortName(int side, int slot) { return league::TrimText(teams::Weights().PlayerShortNames(side, slot)); }
-std::string LastName(int side, int slot) { return league::TrimText(Player(side, slot).LastName.str()); }
-std::string FirstName(int side, int slot) { return league::TrimText(Player(side, slot).FirstName.str()); }
-std::string City(int side) { return league::TrimText(SideTeam(side).City.str()); }
-std::string Abbrev(int side) { return league::TrimText(SideTeam(side).Abbrev.str()); }
+std::string LastName(int side, int slot) { return league::TrimText(Player(side, slot).LastName.view()); }
+std::string FirstName(int side, int slot) { return league::TrimText(Player(side, slot).FirstName.view()); }
+std::string City(int side) { return league::TrimText(SideTeam(side).City.view()); }
+std::string Abbrev(int side) { return league::TrimText(SideTeam(side).Abbrev.view()); }
 
 int AppendLine(const std::string& text, int side) {
   GameState& g = Game();
   if (g.PlayTextCount < 0) g.PlayTextCount = 0;
   if (g.PlayTextCount >= PlayTextLines) return 0;
   ++g.PlayTextCount;
+  NoteLineHigh(g);
   g.PlayText[g.PlayTextCount] = text;
   if (side >= 0) g.PlayTextSide[g.PlayTextCount] = side;
   return g.PlayTextCount;
@@ -81,7 +84,7 @@ void SetSummaryLine(int index, const std::string& text) {
 }
 
 std::string NumberClause(const league::PlayerRecord& p) {
-  std::string n = league::TrimText(p.UniformNumber.str());
+  std::string n = league::TrimText(p.UniformNumber.view());
   if (n.empty()) return "";
   int value = 0;
   std::size_t i = 0;

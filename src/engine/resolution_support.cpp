@@ -1,5 +1,6 @@
 #include "engine/resolution_support.h"
 
+#include "engine/commentary_lines.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/game_weights.h"
@@ -17,9 +18,19 @@ bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }
 
-std::string ShortName(int side, int slot) {
-  if (!IsSide(side) || !IsSlot(slot)) return "";
-  return Trim(teams::Weights().PlayerShortNames(side, slot));
+const std::string& ShortName(int side, int slot) {
+  static const std::string kNone;
+  if (!IsSide(side) || !IsSlot(slot)) return kNone;
+  const std::string& name = teams::Weights().PlayerShortNames(side, slot);
+  const std::string_view trimmed = league::TrimmedView(name);
+  if (trimmed.size() == name.size()) return name;
+  // A name with edge blanks (an empty slot, a blank first name) is trimmed
+  // into a copy of its own per slot, so two names in one expression never
+  // share a buffer.
+  static Arr2<std::string, 1, 2, 1, 50> trimmedNames;
+  std::string& copy = trimmedNames(side, slot);
+  copy.assign(trimmed);
+  return copy;
 }
 
 double GoalRate(int side, int slot, int set) { return teams::Weights().GoalsPer60(slot, side, set); }
@@ -36,8 +47,8 @@ const league::TeamRecord& TeamOf(int side) {
   return league::Teams().LeagueTeams(team);
 }
 
-std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.str()); }
-std::string TeamCity(int side) { return Trim(TeamOf(side).City.str()); }
+std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.view()); }
+std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 
@@ -50,6 +61,7 @@ void AddLine(const std::string& text, int side) {
   auto& g = Game();
   if (g.PlayTextCount < 100) ++g.PlayTextCount;
   if (g.PlayTextCount < 1) g.PlayTextCount = 1;
+  NoteLineHigh(g);
   g.PlayText(g.PlayTextCount) = text;
   if (IsSide(side)) g.PlayTextSide(g.PlayTextCount) = side;
 }

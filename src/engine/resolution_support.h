@@ -49,8 +49,10 @@ bool OnTeam(int side, int slot);
 // Kept out of the play (Dressed 1).
 inline bool Unavailable(int side, int slot) { return teams::Slots().Scratched(side, slot) != 0; }
 inline bool StickBroken(int side, int slot) { return Game().PlayerGameFlagB(side, slot) == 1; }
-// Short name, blanks trimmed; empty for slot 0.
-std::string ShortName(int side, int slot);
+// Short name, blanks trimmed; empty for slot 0. The names table's own text
+// when it has no edge blanks (nearly always): copy it to keep it past a
+// roster change.
+const std::string& ShortName(int side, int slot);
 
 // Per-60 figures of the team loader (set 1 real life, set 2 replay).
 inline double ShotRate(int side, int slot, int set = 1) { return teams::Weights().ShotsPer60(slot, side, set); }

@@ -25,7 +25,7 @@ void ComputeShotChance() {
   const bool hasShooter = slot > 0;
   const bool rush = g.IceState == "RUSH"sv;
   const double shootingPct = w.ShootingPercentage(slot, p);
-  const bool collegeAttack = TeamOf(p).Kind.str() == "C"sv;
+  const bool collegeAttack = TeamOf(p).Kind.view() == "C"sv;
 
   double& c = g.ShotChance;
   c = 0.094;
@@ -35,7 +35,7 @@ void ComputeShotChance() {
     skill = divisor > 0 ? shootingPct / divisor : 0;
   }
   c = skill * g.GameEraRate;
-  if (TeamOf(2).Kind.str() == "C"sv) c *= 1.2;
+  if (TeamOf(2).Kind.view() == "C"sv) c *= 1.2;
   if (g.IceState == "OFFENSE-ZONE"sv) {
     auto def = [&](int pos) { return static_cast<double>(Player(o, g.OnIce(pos, o)).DefenseRating); };
     if (g.PlayStep == 1) c -= (def(5) - 65) / 2000;

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
+#include "engine/commentary_lines.h"
 #include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/play_record_port.h"
@@ -16,14 +18,32 @@ namespace engine {
 
 namespace {
 
-void ClearShownTexts(GameState& g) {
+// On: every clear checks that no line past its reach holds text (a
+// debugging aid, slow).
+constexpr bool kCheckShownClear = false;
+
+// Lines are written at most one past the highest line count reached (the
+// zone-entry mark goes one ahead), so the clear stops there.
+int WrittenReach(const GameState& g) { return std::max(g.PlayTextHigh, g.PlayTextCount) + 1; }
+
+template <class T, int Lo, int Hi>
+void ClearUpTo(Arr<T, Lo, Hi>& lines, int last) {
+  last = std::min(last, Hi);
+  for (int n = Lo; n <= last; ++n) lines[n].clear();
+  if constexpr (kCheckShownClear)
+    for (int n = last + 1; n <= Hi; ++n)
+      if (!lines[n].empty()) throw std::logic_error("a shown line was written past the noted line count");
+}
+
+void ClearShownTexts(GameState& g, int reach) {
   g.PlayTextCount = 0;
-  for (auto& line : g.PlayText) line.clear();
+  ClearUpTo(g.PlayText, reach);
   g.PbpLineCount = 0;
   g.PbpLines.clear();
-  for (auto& code : g.PbpSideCodes) code.clear();
-  for (auto& zone : g.PbpLineZones) zone.clear();
+  ClearUpTo(g.PbpSideCodes, reach);
+  ClearUpTo(g.PbpLineZones, reach);
   g.SideValueB.Fill(0);
+  g.PlayTextHigh = 0;
 }
 
 // Blanks off both ends; a line without leading blanks (nearly all) is cut
@@ -58,8 +78,7 @@ void ShowPlayResult() {
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
   const bool unseen = g.PendingAction != "NONE"sv || g.NoDisplay == 1;
-  if (unseen)
-    for (auto& line : g.AnnouncerLines) line.clear();
+  if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
   // A goal waives the delayed penalty: its call is not announced.
   if (g.PlayResult == "GOAL"sv) g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
@@ -69,12 +88,13 @@ void ShowPlayResult() {
     g.NoDisplay = 1;
   if (program.InternetClient != "Y"sv) PlayRecording().RecordFilm();
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
+  NoteLineHigh(g);
   if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) Screen().ShowPlay();
   // Told texts go, shown or not: the game's end shows its last play again,
   // and what follows must find the same state either way.
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();
-  ClearShownTexts(g);
+  ClearShownTexts(g, WrittenReach(g));
   ClearAnnouncerCalls(g);
 }
 

@@ -65,6 +65,7 @@ struct CommentaryState {
 
   // Fields the commentary adds below.
   int PlayTextDropped = 0;                // lines past the 100th not written this play
+  int PlayTextHigh = 0;  // highest line count reached since the shown texts were last cleared
   int ShotLogEntry = 0;                   // log entry of the play's first shot while it is told (0 none)
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
@@ -96,6 +97,7 @@ struct CommentaryState {
   std::string RushCarrierName;
   // Animation step of the shot (the step RecordVideoStep left, 0..50).
   int VideoStep = 0;
+  int VideoStepHigh = 0;  // highest step recorded since the steps were last erased
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
 

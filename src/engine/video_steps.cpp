@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ using namespace std::string_view_literals;
 namespace engine {
 
 namespace {
+
+// On: every erase checks that no step past its reach holds anything (a
+// debugging aid, slow).
+constexpr bool kCheckErasedSteps = false;
 
 bool OneOf(const std::string& word, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)
@@ -39,6 +44,7 @@ void RecordVideoStep() {
   }
   g.VideoStep = k;
   g.VideoStepCount = k;
+  g.VideoStepHigh = std::max(g.VideoStepHigh, k);
   g.StepRecorded(k) = 1;
   g.StepShooter(k) = g.ShooterSlot;
   g.StepShotRange(k) = g.ShotLocation;
@@ -76,21 +82,34 @@ void RecordVideoStep() {
 
 void EraseVideoSteps() {
   GameState& g = Game();
-  // Cleared in place (StepIceState is kept): the texts keep their buffers,
-  // so a play start allocates nothing.
-  const auto clearTexts = [](Arr<std::string, 0, 50>& texts) {
-    for (std::string& t : texts) t.clear();
+  // Steps are only written at the step recorded (or entry 0), so the erase
+  // stops at the highest one since the last erase. Cleared in place
+  // (StepIceState is kept): the texts keep their buffers, so a play start
+  // allocates nothing.
+  const int last = std::clamp(std::max({g.VideoStepHigh, g.VideoStep, g.VideoStepCount}), 0, MaxVideoStep);
+  const auto clearInts = [last](Arr<int, 0, 50>& ints) {
+    for (int k = 0; k <= last; ++k) ints[k] = 0;
+    if constexpr (kCheckErasedSteps)
+      for (int k = last + 1; k <= MaxVideoStep; ++k)
+        if (ints[k] != 0) throw std::logic_error("a video step was written past the highest step recorded");
+  };
+  const auto clearTexts = [last](Arr<std::string, 0, 50>& texts) {
+    for (int k = 0; k <= last; ++k) texts[k].clear();
+    if constexpr (kCheckErasedSteps)
+      for (int k = last + 1; k <= MaxVideoStep; ++k)
+        if (!texts[k].empty()) throw std::logic_error("a video step was written past the highest step recorded");
   };
   for (auto* ints : {&g.StepRecorded, &g.StepShooter, &g.StepSide, &g.StepDefender, &g.StepShooterSpot,
                      &g.StepPlaySideValue, &g.StepFaceoffValue, &g.StepScreen, &g.StepRebound, &g.StepShotRange,
                      &g.StepBadAngle, &g.StepDeflected, &g.StepDeflectorSpot, &g.VideoStepClock})
-    ints->Fill(0);
+    clearInts(*ints);
   clearTexts(g.StepPlayCall);
   clearTexts(g.StepDeflectResult);
   clearTexts(g.StepResult);
   clearTexts(g.VideoStepText);
   g.VideoStep = 0;
   g.VideoStepCount = 0;
+  g.VideoStepHigh = 0;
 }
 
 bool StepRecordedAt(int line) {

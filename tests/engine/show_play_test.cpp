@@ -3,6 +3,7 @@
 // way.
 #include <string>
 
+#include "engine/commentary_lines.h"
 #include "engine/flow.h"
 #include "engine/screen_port.h"
 #include "flow_fixture.h"
@@ -80,6 +81,40 @@ TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
       EXPECT_EQ(screen.score, "period score");
     }
     ExpectCleared();
+  }
+}
+
+// The clear after a play reaches every line written in it, also when the
+// count has come down since: taken-back lines, the zone mark one past the
+// last line, the announcer's line, a count reset without clearing the text.
+TEST_F(ShowPlayTest, LinesWrittenBeyondTheFinalCountAreCleared) {
+  const struct {
+    const char* name;
+    int finalCount;
+  } cases[] = {{"lines taken back", 2}, {"count reset, text left", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState& g = Game();
+    for (int n = 1; n <= 7; ++n) AppendPlayLine("line " + std::to_string(n));
+    g.PbpSideCodes[8] = "O";
+    g.PbpLineZones[7] = "N";
+    g.AnnouncerLines[7] = "announced";
+    if (c.finalCount == 0)
+      g.PlayTextCount = 0;  // as the timeout's clear leaves it
+    else
+      while (g.PlayTextCount > c.finalCount) TakeBackLine();
+    g.NoDisplay = 1;
+    ShowPlayResult();
+    for (int n = 0; n <= 100; ++n) {
+      EXPECT_EQ(g.PlayText[n], "") << n;
+      EXPECT_EQ(g.PbpSideCodes[n], "") << n;
+      EXPECT_EQ(g.PbpLineZones[n], "") << n;
+    }
+    for (int n = 0; n <= 150; ++n) EXPECT_EQ(g.AnnouncerLines[n], "") << n;
+    // A later play clears as far as its own lines go.
+    AppendPlayLine("next play");
+    ShowPlayResult();
+    EXPECT_EQ(g.PlayText[1], "");
   }
 }
 

@@ -180,6 +180,25 @@ TEST_F(VideoStepTest, TheEraseClearsEveryStepButItsSituation) {
   EXPECT_EQ(g.StepIceState[4], "OFFENSE-ZONE");
 }
 
+// A step recorded before a lower one (the play text came back down) is
+// erased too.
+TEST_F(VideoStepTest, TheEraseReachesAHigherStepThanTheLastRecorded) {
+  GameState& g = Game();
+  g.PlayTextCount = 8;
+  RecordWithoutPick();
+  g.PlayTextCount = 1;
+  RecordWithoutPick();
+  ASSERT_EQ(g.VideoStepCount, 2);
+  EraseVideoSteps();
+  EXPECT_FALSE(StepRecordedAt(9));
+  EXPECT_EQ(g.StepShooter[9], 0);
+  EXPECT_EQ(g.StepResult[9], "");
+  // The next erase clears as far as its own steps go.
+  RecordWithoutPick();
+  EraseVideoSteps();
+  EXPECT_FALSE(StepRecordedAt(2));
+}
+
 TEST_F(VideoStepTest, AShootoutStepReadsShootoutOrPenaltyShot) {
   GameState& g = Game();
   g.IceState = "SHOOTOUT";
