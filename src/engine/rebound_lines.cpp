@@ -23,6 +23,13 @@ bool InRush(int k) { return (Game().SlotFlagA >> (k - 1)) & 1; }
 // times; 0 when none came up.
 int DrawRushPosition() {
   GameState& g = Game();
+  bool anyHeld = false;
+  for (int k = 1; k <= 6 && !anyHeld; ++k) anyHeld = InRush(k) && g.OnIce(k, g.PuckSide) > 0;
+  // No draw can succeed: the dice are still spent, as the draws would spend them.
+  if (!anyHeld) {
+    league::SkipDraws(kRushDraws);
+    return 0;
+  }
   for (int tries = 0; tries < kRushDraws; ++tries) {
     const int k = Roll(6);
     if (InRush(k) && g.OnIce(k, g.PuckSide) > 0) return k;

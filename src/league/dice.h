@@ -80,6 +80,18 @@ inline float RandomDraw() {
   return detail::EngineDraw(d);
 }
 
+// n draws whose results nothing reads: the generator ends where n dice
+// would leave it, without working out their faces.
+inline void SkipDraws(int n) {
+  DiceState& d = detail::diceState;
+  for (int i = 0; i < n; ++i) {
+    if (d.scripted) [[unlikely]]
+      detail::ScriptedDraw();
+    else
+      d.engine();
+  }
+}
+
 // A die of n faces: Int(r * n + 1). 1..n for n >= 1; 1 for n = 0.
 inline int RandomInt(int n) {
   const double x = static_cast<double>(RandomDraw()) * static_cast<double>(n) + 1.0;

@@ -94,3 +94,27 @@ TEST_F(DiceTest, SeededDrawsRepeatAndSpreadEvenly) {
   for (int b : bins) chi += (b - 2000.0) * (b - 2000.0) / 2000.0;
   EXPECT_LT(chi, 27.9);
 }
+
+TEST_F(DiceTest, SkippedDrawsLeaveTheDiceWhereDrawnOnesWould) {
+  SeedRandom(11);
+  for (int i = 0; i < 1000; ++i) RandomInt(6);
+  const UniformBits drawn = Dice().engine;
+  SeedRandom(11);
+  SkipDraws(1000);
+  EXPECT_EQ(Dice().engine, drawn);
+  // Scripted: the script is spent first, then the generator; a script
+  // without the generator behind it runs out as loudly as drawn dice would.
+  SeedRandom(11);
+  {
+    ScriptedRandom dice({0.1f, 0.2f}, true);
+    SkipDraws(3);
+    EXPECT_EQ(dice.Used(), 2u);
+    UniformBits oneDrawn(11);
+    oneDrawn();
+    EXPECT_EQ(Dice().engine, oneDrawn);
+  }
+  {
+    ScriptedRandom dice{0.1f};
+    EXPECT_THROW(SkipDraws(2), std::logic_error);
+  }
+}
