@@ -19,7 +19,7 @@ PlayBoxLinks Owners() {
                       &DisplayGameLines,
                       &FillOpenIcePositions,
                       [] { ChooseExtraAttacker(league::Program().SideSlot); },
-                      [](int phrase, int variant) { return std::string(Phrase(phrase, variant)); }};
+                      [](int phrase, int variant) { return std::string_view(Phrase(phrase, variant)); }};
 }
 PlayBoxLinks links = Owners();
 }  // namespace

@@ -3,7 +3,7 @@
 // the computer runs, fill a lineup) while the loop itself runs unchanged.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,7 +20,8 @@ struct PlayBoxLinks {
   void (*DisplayGameLines)();
   void (*FillOpenIcePositions)();
   void (*ChooseExtraAttacker)();
-  std::string (*Phrases)(int phrase, int variant);
+  // A view of the phrase text, valid until the phrase table changes.
+  std::string_view (*Phrases)(int phrase, int variant);
 };
 
 // The table in use; every entry starts at the owning part's procedure.

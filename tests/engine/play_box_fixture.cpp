@@ -21,7 +21,11 @@ void CountRecount() { ++Calls().recounts; }
 void CountFaceoffTakers() { ++Calls().faceoffTakers; }
 void CountExtraAttacker() { ++Calls().extraAttackers; }
 void CountDefender() { ++Calls().defenders; }
-std::string PhraseText(int phrase, int) { return "phrase " + std::to_string(phrase); }
+std::string_view PhraseText(int phrase, int) {
+  static std::string text;
+  text = "phrase " + std::to_string(phrase);
+  return text;
+}
 }  // namespace
 
 void PlayBoxTest::AddPlayer(int side, int slot, int positionFlag, const std::string& last) {
