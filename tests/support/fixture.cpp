@@ -9,6 +9,8 @@
 namespace testing_support {
 
 void ProgramTest::SetUp() {
+  // Table-driven tests set up again per case; the earlier case's folder goes first.
+  if (!root.empty()) TearDown();
   ResetProgramState();
   std::random_device rd;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
