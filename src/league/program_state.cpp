@@ -38,7 +38,10 @@ struct FolderListing {
   ino_t inode = 0;
   timespec modified{};
   std::unordered_map<std::string, std::vector<std::string>> byLower;  // spellings in listed order
+  bool checked = false;  // its identity checked while listings are trusted
 };
+
+bool trusted = false;  // TrustFolderListings
 
 std::unordered_map<std::string, FolderListing>& Listings() {
   static std::unordered_map<std::string, FolderListing> listings;
@@ -62,10 +65,15 @@ bool SameStamp(const FolderListing& a, const FolderListing& b) {
 // The folder's listing, taken again when the folder changed since; null
 // when the folder cannot be read.
 const FolderListing* ListingOf(const std::filesystem::path& folder) {
+  auto it = Listings().find(folder.native());
+  if (trusted && it != Listings().end() && it->second.checked) return &it->second;
   FolderListing now;
   if (!StampFolder(folder, now)) return nullptr;
-  auto it = Listings().find(folder.native());
-  if (it != Listings().end() && SameStamp(it->second, now)) return &it->second;
+  now.checked = trusted;
+  if (it != Listings().end() && SameStamp(it->second, now)) {
+    it->second.checked = trusted;
+    return &it->second;
+  }
   // Stamped before it is read: a change while reading shows next time.
   std::error_code ec;
   for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
@@ -83,6 +91,18 @@ const FolderListing* ListingOf(const std::filesystem::path& folder) {
 
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
   std::filesystem::path direct = folder / ToPath(name);
+  if (trusted) {
+    // The listing answers without a look at the file itself.
+    std::filesystem::path parent = direct.parent_path();
+    const FolderListing* listing = ListingOf(parent);
+    if (!listing) return direct;
+    const std::string leaf = direct.filename().string();
+    auto found = listing->byLower.find(LowerCase(leaf));
+    if (found == listing->byLower.end() ||
+        std::find(found->second.begin(), found->second.end(), leaf) != found->second.end())
+      return direct;
+    return parent / found->second.front();
+  }
   std::error_code ec;
   if (std::filesystem::exists(direct, ec)) return direct;
   // Only the last component is matched loosely; folders are taken as given.
@@ -129,6 +149,12 @@ void FolderEntryChange::Done(bool present) {
   }
   if (!gone_.empty()) Enter(listing, gone_.filename().string(), false);
   Enter(listing, file_.filename().string(), present);
+}
+
+void TrustFolderListings(bool on) {
+  trusted = on;
+  if (!on)
+    for (auto& [folder, listing] : Listings()) listing.checked = false;
 }
 
 void ForgetFolderListings() { Listings().clear(); }

@@ -13,6 +13,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "league/checksum.h"
 #include "league/folder_listing.h"
 #include "league/program_state.h"
 
@@ -243,6 +244,15 @@ struct HeldFile {
       // Grows the write it starts in or follows: a file written record
       // after record costs no more than its bytes.
       std::vector<Byte>& into = first->second;
+      const std::size_t at = static_cast<std::size_t>(off - first->first);
+      if (std::next(first) == last && at <= into.size()) {
+        // Nothing after it to take in: the bytes past its end are appended,
+        // copied once.
+        const std::size_t overlap = std::min(n, into.size() - at);
+        std::memcpy(into.data() + at, bytes, overlap);
+        into.insert(into.end(), bytes + overlap, bytes + n);
+        return;
+      }
       into.resize(static_cast<std::size_t>(to - from));
       for (auto it = std::next(first); it != last; ++it)
         std::copy(it->second.begin(), it->second.end(), into.begin() + static_cast<long>(it->first - from));
@@ -331,16 +341,18 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 // at a reset and at the program's end. Until then a replay (the first open
 // of a file of the folder in a run) writes the same bytes again.
 //
-// A record "ZZP2" (all this version writes) is the same with its checksum
-// taken by WideChecksum, and before it the files saved whole beside it (a
-// game's film): their count (32 bits), per file its name
-// (as above), length (64 bits) and checksum (32 bits). Their bytes are in
-// "<name>.new~", on the disk before the record; after it they are renamed
-// into place. A replay renames such a file found whole; one not whole (a
-// later posting's, or none left: renamed already) stays as it is.
+// A record "ZZP2" is the same with its checksum taken by WideChecksum, and
+// before it the files saved whole beside it (a game's film): their count
+// (32 bits), per file its name (as above), length (64 bits) and checksum
+// (32 bits). Their bytes are in "<name>.new~", on the disk before the
+// record; after it they are renamed into place. A replay renames such a
+// file found whole; one not whole (a later posting's, or none left: renamed
+// already) stays as it is. A record "ZZP3" (all this version writes) is a
+// "ZZP2" whose checksums, its own and its files', are CRC-32C.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
+constexpr char kPostingCrcMagic[4] = {'Z', 'Z', 'P', '3'};
 constexpr char kJournalName[] = "Folder.jnl~";
 // Past this many bytes the journal is settled after a posting.
 constexpr std::uint64_t kSettleAtBytes = 32u << 20;
@@ -349,44 +361,6 @@ std::uint32_t Checksum(const Byte* data, std::size_t n) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (std::size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 16777619u;
   return h;
-}
-
-// The checksum of a record "ZZP1", as earlier versions wrote: FNV-style
-// over eight bytes a step.
-std::uint32_t RecordChecksum(const Byte* data, std::size_t n) {
-  std::uint64_t h = 14695981039346656037ull;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, data + i, sizeof word);
-    h = (h ^ word) * 1099511628211ull;
-    h ^= h >> 29;
-  }
-  for (; i < n; ++i) h = (h ^ data[i]) * 1099511628211ull;
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
-
-// The checksum of a record "ZZP2" and of a file saved whole: the same steps
-// in four lanes of eight bytes each, whose multiplies overlap, joined at
-// the end.
-std::uint32_t WideChecksum(const Byte* data, std::size_t n) {
-  constexpr std::uint64_t kPrime = 1099511628211ull;
-  std::uint64_t lane[4] = {14695981039346656037ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
-  std::size_t i = 0;
-  for (; i + 32 <= n; i += 32)
-    for (int k = 0; k < 4; ++k) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, data + i + 8 * k, sizeof word);
-      lane[k] = (lane[k] ^ word) * kPrime;
-      lane[k] ^= lane[k] >> 29;
-    }
-  std::uint64_t h = n;
-  for (std::uint64_t l : lane) {
-    h = (h ^ l) * kPrime;
-    h ^= h >> 29;
-  }
-  for (; i < n; ++i) h = (h ^ data[i]) * kPrime;
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 template <class T>
@@ -417,7 +391,8 @@ struct WholeFile {
   std::filesystem::path target;
   std::uint64_t length = 0;
   std::uint32_t sum = 0;
-  int fd = -1;  // the new file, kept open until it is synced
+  bool crc = true;  // sum is a CRC-32C ("ZZP3"), else a WideChecksum ("ZZP2")
+  int fd = -1;      // the new file, kept open until it is synced
 };
 std::vector<WholeFile>& WholeFiles() {
   static std::vector<WholeFile> files;
@@ -459,19 +434,37 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
-void PutName(std::vector<Byte>& out, const std::filesystem::path& path, const std::filesystem::path& folder) {
-  const std::string name =
-      FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
+// A file's name as a record gives it: bare within the journal's folder.
+std::string NameIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  return FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
+}
+
+void PutName(std::vector<Byte>& out, const std::string& name) {
   PutValue(out, static_cast<std::uint16_t>(name.size()));
   out.insert(out.end(), name.begin(), name.end());
 }
 
+// The batch's record, its length known first so that each byte is copied
+// into it once.
 std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
-  std::vector<Byte> out(kPostingWithFilesMagic, kPostingWithFilesMagic + 4);
-  PutValue<std::uint32_t>(out, 0);  // the length, below
-  PutValue(out, static_cast<std::uint32_t>(Held().size()));
+  std::vector<std::string> names;
+  std::size_t size = 4 + 4 + 4 + 4 + 4;  // magic, length, file count, whole-file count, checksum
   for (const auto& [path, file] : Held()) {
-    PutName(out, path, folder);
+    names.push_back(NameIn(path, folder));
+    size += 2 + names.back().size() + 8 + 8 + 4;
+    for (const auto& [off, bytes] : file.writes) size += 8 + 4 + bytes.size();
+  }
+  for (const WholeFile& file : WholeFiles()) {
+    names.push_back(NameIn(file.target, folder));
+    size += 2 + names.back().size() + 8 + 4;
+  }
+  std::vector<Byte> out(kPostingCrcMagic, kPostingCrcMagic + 4);
+  out.reserve(size);
+  PutValue(out, static_cast<std::uint32_t>(size));
+  PutValue(out, static_cast<std::uint32_t>(Held().size()));
+  auto name = names.begin();
+  for (const auto& [path, file] : Held()) {
+    PutName(out, *name++);
     PutValue(out, file.floor);
     PutValue(out, file.length);
     PutValue(out, static_cast<std::uint32_t>(file.writes.size()));
@@ -483,13 +476,12 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
   }
   PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
   for (const WholeFile& file : WholeFiles()) {
-    PutName(out, file.target, folder);
+    PutName(out, *name++);
     PutValue(out, file.length);
     PutValue(out, file.sum);
   }
-  const auto length = static_cast<std::uint32_t>(out.size() + 4);
-  std::memcpy(out.data() + 4, &length, sizeof length);
-  PutValue(out, WideChecksum(out.data(), out.size()));
+  PutValue(out, Crc32c(out.data(), out.size()));
+  if (out.size() != size) throw std::logic_error("journal record of a length not foreseen");
   return out;
 }
 
@@ -514,16 +506,20 @@ bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesy
 std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::filesystem::path& folder) {
   std::vector<Posting> postings;
   std::size_t at = 0;
-  while (in.size() - at >= 8 && (std::memcmp(in.data() + at, kPostingMagic, 4) == 0 ||
-                                 std::memcmp(in.data() + at, kPostingWithFilesMagic, 4) == 0)) {
-    const bool withFiles = std::memcmp(in.data() + at, kPostingWithFilesMagic, 4) == 0;
+  while (in.size() - at >= 8) {
+    const Byte* magic = in.data() + at;
+    const bool wide = std::memcmp(magic, kPostingWithFilesMagic, 4) == 0;
+    const bool crc = std::memcmp(magic, kPostingCrcMagic, 4) == 0;
+    if (!wide && !crc && std::memcmp(magic, kPostingMagic, 4) != 0) break;
+    const bool withFiles = wide || crc;
     const std::size_t start = at;
     std::uint32_t length = 0, files = 0, sum = 0;
     at += 4;
     if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
     std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
     const auto* summed = in.data() + start;
-    if (sum != (withFiles ? WideChecksum(summed, length - 4) : RecordChecksum(summed, length - 4))) break;
+    const std::size_t n = length - 4;
+    if (sum != (crc ? Crc32c(summed, n) : wide ? WideChecksum(summed, n) : RecordChecksum(summed, n))) break;
     const std::vector<Byte> record(in.begin() + static_cast<long>(start),
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
@@ -550,6 +546,7 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
     if (withFiles) whole = whole && TakeValue(record, r, wholeFiles);
     for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
       WholeFile file;
+      file.crc = crc;
       whole = TakeName(record, r, folder, file.target) && TakeValue(record, r, file.length) &&
               TakeValue(record, r, file.sum);
       posting.whole.push_back(std::move(file));
@@ -631,7 +628,8 @@ bool NewFileIsWhole(const WholeFile& file) {
   Fd in(NewFileOf(file.target), O_RDONLY);
   if (!in.IsOpen()) return false;
   const std::vector<Byte> bytes = in.ReadAll();
-  return bytes.size() == file.length && WideChecksum(bytes.data(), bytes.size()) == file.sum;
+  if (bytes.size() != file.length) return false;
+  return (file.crc ? Crc32c(bytes.data(), bytes.size()) : WideChecksum(bytes.data(), bytes.size())) == file.sum;
 }
 
 // A file saved whole takes its place: its new file renamed over it.
@@ -656,7 +654,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFiles().push_back({target, size, WideChecksum(data, size), fd});  // the batch drops it from here
+  WholeFiles().push_back({target, size, Crc32c(data, size), true, fd});  // the batch drops it from here
   errno = 0;
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
@@ -1140,17 +1138,20 @@ std::map<std::filesystem::path, NotedImage>& NotedImages() {
 
 void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); }
 
-void Note(const std::filesystem::path& path, const std::vector<Byte>& image) {
-  if (batchOpen && HeldOf(path)) {
-    NotedImages()[path] = {FileStamp{}, image, true};
-    return;
-  }
+// unchanged: the image kept of the file already is this one. Otherwise it
+// is copied into the kept image's storage, which a file saved again and
+// again keeps from save to save.
+void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false) {
   FileStamp stamp;
-  if (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size()) {
+  const bool held = batchOpen && HeldOf(path);
+  if (!held && (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size())) {
     NotedImages().erase(path);
     return;
   }
-  NotedImages()[path] = {stamp, image};
+  NotedImage& noted = NotedImages()[path];
+  noted.stamp = stamp;
+  noted.held = held;
+  if (!unchanged) noted.image = image;
 }
 
 // After a batch: images noted with its writes are stamped now that the
@@ -1265,7 +1266,10 @@ bool HoldsWritesFor(const std::filesystem::path& path) {
          std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; });
 }
 
-FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) { batchOpen = true; }
+FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) {
+  if (owner_) TrustFolderListings(true);
+  batchOpen = true;
+}
 
 void FolderSyncBatch::Finish() {
   if (!owner_) return;
@@ -1284,6 +1288,7 @@ void FolderSyncBatch::Finish() {
   pending.clear();
   owner_ = false;
   batchOpen = false;
+  TrustFolderListings(false);
   CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
@@ -1292,6 +1297,7 @@ void FolderSyncBatch::Finish() {
 FolderSyncBatch::~FolderSyncBatch() {
   if (!owner_) return;
   batchOpen = false;
+  TrustFolderListings(false);
   // Not finished: the writes and replacements still waiting are dropped,
   // their files stay as they were (and reads no longer see them).
   ++writeSteps;
@@ -1355,7 +1361,8 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
     file.PutBytes(static_cast<long>(off / recordLength) + 1, image.data() + off, std::min(recordLength, image.size() - off));
   if (length != image.size()) file.Resize(image.size());
   file.Close();
-  Note(path, image);
+  // Kept as seen and nothing written: the kept image is this one.
+  Note(path, image, asSeen && changed.empty() && length == image.size());
   batch.Finish();
 }
 

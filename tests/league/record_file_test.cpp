@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "league/address_book_file.h"
+#include "league/checksum.h"
 #include "league/draft_file.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -227,6 +228,32 @@ TEST_F(RecordFileTest, KeptFolderListingsFollowEveryChangeOfTheFolder) {
   EXPECT_EQ(resolved("box1.BOX"), "Box1.box");
   std::filesystem::remove(leagueDir / "Box1.box");
   EXPECT_EQ(resolved("BOX1.BOX"), "BOX1.BOX");
+}
+
+TEST_F(RecordFileTest, WithinABatchTheListingIsCheckedOnceAndFollowsTheStore) {
+  auto resolved = [&](const std::string& name) { return ResolveName(leagueDir, name).filename().string(); };
+  // Made by other means before a batch: its first lookup checks the folder.
+  WriteFileBytes(leagueDir / "Sked.Skd", {1});
+  EXPECT_EQ(resolved("SKED.SKD"), "Sked.Skd");
+  {
+    FolderSyncBatch batch;
+    WriteFileBytes(leagueDir / "Late.Txt", {1});
+    EXPECT_EQ(resolved("LATE.TXT"), "Late.Txt");
+    // Names the store adds, renames and removes within the batch.
+    { RecordFile(leagueDir / "Box2.box", 10).PutBytes(1, "x", 1); }
+    EXPECT_EQ(resolved("BOX2.BOX"), "Box2.box");
+    std::vector<Byte> film(100000, 4);
+    WriteFileAtomically(leagueDir / "Game.Flm", film.data(), film.size());
+    EXPECT_EQ(resolved("GAME.FLM.NEW~"), "Game.Flm.new~");
+    batch.Finish();
+    EXPECT_EQ(resolved("game.flm"), "Game.Flm");
+    EXPECT_EQ(resolved("Game.flm.new~"), "Game.flm.new~");
+  }
+  // After the batch, changes by other means are seen again.
+  std::filesystem::remove(leagueDir / "Box2.box");
+  WriteFileBytes(leagueDir / "BOX2.Box", {1});
+  EXPECT_EQ(resolved("box2.box"), "BOX2.Box");
+  EXPECT_EQ(resolved("sked.skd"), "Sked.Skd");
 }
 
 TEST_F(RecordFileTest, UnopenableFileIsAFileError) {
@@ -635,6 +662,40 @@ TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
   }
 }
 
+TEST_F(RecordFileTest, HeldWritesThatGrowJoinOrOverlapReadAsWritten) {
+  // A file written piece by piece in a batch (a box score record by
+  // record): each read, and the file after Finish, as the writes left it.
+  const auto path = leagueDir / "BOX3.BOX";
+  struct Put {
+    long slot;
+    std::size_t count;
+    Byte value;
+  };
+  const Put puts[] = {
+      {1, 20, 1}, {2, 5, 2},  {2, 20, 3},  // appended, then grown over its own tail
+      {5, 20, 4}, {3, 20, 5},              // a gap, then a write joining both sides
+      {4, 7, 6},  {4, 20, 7}, {1, 3, 8},   // the gap filled, then inside a write
+      {7, 10, 9}, {6, 20, 10},             // a write before one it then reaches
+  };
+  std::vector<Byte> expected;
+  FolderSyncBatch batch;
+  RecordFile f(path, 20);
+  for (const Put& put : puts) {
+    SCOPED_TRACE("slot " + std::to_string(put.slot) + " value " + std::to_string(put.value));
+    const std::vector<Byte> bytes(put.count, put.value);
+    f.PutBytes(put.slot, bytes.data(), bytes.size());
+    const std::size_t at = static_cast<std::size_t>(put.slot - 1) * 20;
+    expected.resize(std::max(expected.size(), at + put.count));
+    std::copy(bytes.begin(), bytes.end(), expected.begin() + static_cast<long>(at));
+    std::vector<Byte> seen(expected.size());
+    f.GetBytes(1, seen.data(), seen.size());
+    ASSERT_EQ(seen, expected);
+  }
+  f.Close();
+  batch.Finish();
+  EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
 TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWithIt) {
   const auto path = leagueDir / "1 Game.flm";
   std::vector<Byte> film(200000);
@@ -664,48 +725,79 @@ TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWit
   }
 }
 
-TEST_F(RecordFileTest, AJournalRecordOfTheEarlierFormIsStillReplayed) {
-  // "ZZP1" with its checksum as earlier versions took it: replayed whole;
-  // a byte changed, ignored.
-  auto earlierChecksum = [](const std::vector<Byte>& d) {
-    std::uint64_t h = 14695981039346656037ull;
-    std::size_t i = 0;
-    for (; i + 8 <= d.size(); i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, d.data() + i, sizeof word);
-      h = (h ^ word) * 1099511628211ull;
-      h ^= h >> 29;
+TEST(JournalChecksums, MatchTheirKnownValues) {
+  const std::string check = "123456789";
+  const auto* digits = reinterpret_cast<const Byte*>(check.data());
+  EXPECT_EQ(Crc32c(digits, check.size()), 0xE3069283u);
+  EXPECT_EQ(Crc32cByTable(digits, check.size()), 0xE3069283u);
+  EXPECT_EQ(Crc32c(nullptr, 0), 0u);
+  // What journals of earlier versions hold: these must never change.
+  EXPECT_EQ(RecordChecksum(digits, check.size()), 0x46332417u);
+  EXPECT_EQ(WideChecksum(digits, check.size()), 0xD2106091u);
+  std::vector<Byte> bytes(100003);
+  for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<Byte>(k * 131 + (k >> 9));
+  EXPECT_EQ(WideChecksum(bytes.data(), bytes.size()), 0x9A9B393Cu);
+  // The processor's instruction (three streams for long runs) agrees with
+  // the table at every length, aligned or not.
+  for (std::size_t n : {1u, 7u, 8u, 9u, 8191u, 8192u, 8193u, 24577u, 100003u})
+    for (std::size_t from : {0u, 3u}) {
+      SCOPED_TRACE(std::to_string(n) + " bytes from " + std::to_string(from));
+      const std::size_t count = std::min(n, bytes.size() - from);
+      EXPECT_EQ(Crc32c(bytes.data() + from, count), Crc32cByTable(bytes.data() + from, count));
     }
-    for (; i < d.size(); ++i) h = (h ^ d[i]) * 1099511628211ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
+  // "ZZP1" (checksum of the first versions), "ZZP2" (wide checksum, files
+  // saved whole named) and "ZZP3" (CRC-32C): each replayed whole, with its
+  // file saved whole renamed into place; a byte changed, ignored.
+  struct Form {
+    char version;
+    std::function<std::uint32_t(const Byte*, std::size_t)> sum;
   };
-  std::vector<Byte> record = {'Z', 'Z', 'P', '1'};
-  auto put = [&](auto v) {
-    const auto* b = reinterpret_cast<const Byte*>(&v);
-    record.insert(record.end(), b, b + sizeof v);
-  };
-  put(std::uint32_t{0});                // the length, below
-  put(std::uint32_t{1});                // one file
-  put(std::uint16_t{1});                // its name, "A"
-  record.push_back('A');
-  put(~std::uint64_t{0});               // no cut
-  put(std::uint64_t{10});               // its length
-  put(std::uint32_t{1});                // one write: 10 bytes at 0
-  put(std::uint64_t{0});
-  put(std::uint32_t{10});
-  record.insert(record.end(), 10, 9);
-  const auto length = static_cast<std::uint32_t>(record.size() + 4);
-  std::memcpy(record.data() + 4, &length, sizeof length);
-  put(earlierChecksum(record));
-  for (bool intact : {true, false}) {
-    SCOPED_TRACE(intact ? "intact" : "changed");
-    ForgetWholeImages();
-    WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
-    std::vector<Byte> journal = record;
-    if (!intact) journal[50] ^= 1;
-    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
-    RecordFile(leagueDir / "A", 10).Close();
-    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, intact ? 9 : 1));
+  const Form forms[] = {{'1', RecordChecksum}, {'2', WideChecksum}, {'3', Crc32c}};
+  const std::vector<Byte> film(70000, 6);
+  for (const Form& form : forms) {
+    const bool withFiles = form.version != '1';
+    std::vector<Byte> record = {'Z', 'Z', 'P', static_cast<Byte>(form.version)};
+    auto put = [&](auto v) {
+      const auto* b = reinterpret_cast<const Byte*>(&v);
+      record.insert(record.end(), b, b + sizeof v);
+    };
+    put(std::uint32_t{0});   // the length, below
+    put(std::uint32_t{1});   // one file
+    put(std::uint16_t{1});   // its name, "A"
+    record.push_back('A');
+    put(~std::uint64_t{0});  // no cut
+    put(std::uint64_t{10});  // its length
+    put(std::uint32_t{1});   // one write: 10 bytes at 0
+    put(std::uint64_t{0});
+    put(std::uint32_t{10});
+    record.insert(record.end(), 10, 9);
+    if (withFiles) {
+      put(std::uint32_t{1});  // one file saved whole, "F"
+      put(std::uint16_t{1});
+      record.push_back('F');
+      put(std::uint64_t{film.size()});
+      put(form.sum(film.data(), film.size()));
+    }
+    const auto length = static_cast<std::uint32_t>(record.size() + 4);
+    std::memcpy(record.data() + 4, &length, sizeof length);
+    put(form.sum(record.data(), record.size()));
+    for (bool intact : {true, false}) {
+      SCOPED_TRACE(std::string("ZZP") + form.version + (intact ? " intact" : " changed"));
+      ForgetWholeImages();
+      WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
+      std::filesystem::remove(leagueDir / "F");
+      WriteFileBytes(leagueDir / "F.new~", film);
+      std::vector<Byte> journal = record;
+      if (!intact) journal[30] ^= 1;
+      WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+      RecordFile(leagueDir / "A", 10).Close();
+      EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, intact ? 9 : 1));
+      if (withFiles) EXPECT_EQ(std::filesystem::exists(leagueDir / "F"), intact);
+      EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
+    }
   }
 }
 
