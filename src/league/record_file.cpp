@@ -1140,7 +1140,8 @@ void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); 
 
 // unchanged: the image kept of the file already is this one. Otherwise it
 // is copied into the kept image's storage, which a file saved again and
-// again keeps from save to save.
+// again keeps from save to save; an equal image (a file read back as it
+// was saved) is not copied at all.
 void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false) {
   FileStamp stamp;
   const bool held = batchOpen && HeldOf(path);
@@ -1151,7 +1152,7 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   NotedImage& noted = NotedImages()[path];
   noted.stamp = stamp;
   noted.held = held;
-  if (!unchanged) noted.image = image;
+  if (!unchanged && noted.image != image) noted.image = image;
 }
 
 // After a batch: images noted with its writes are stamped now that the

@@ -795,7 +795,9 @@ TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
       WriteFileBytes(leagueDir / "Folder.jnl~", journal);
       RecordFile(leagueDir / "A", 10).Close();
       EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, intact ? 9 : 1));
-      if (withFiles) EXPECT_EQ(std::filesystem::exists(leagueDir / "F"), intact);
+      if (withFiles) {
+        EXPECT_EQ(std::filesystem::exists(leagueDir / "F"), intact);
+      }
       EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
     }
   }
