@@ -2,6 +2,7 @@
 // of penalty summary lines, overtime and shootout announcements, television
 // timeouts and random stoppages, the play balance, the computer coach's
 // timeout and the commentary fill-ins.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,17 @@ void CountPowerPlayOpportunity() {
 namespace {
 
 // The period number of a summary line (its first three characters), 0 when none.
-int LeadingNumber(const std::string& line) {
-  return std::atoi(line.substr(0, std::min<std::size_t>(3, line.size())).c_str());
+// The number the first three characters start with, read as atoi reads
+// them (blanks, a sign, digits), without a copy of the line.
+int LeadingNumber(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(3, line.size()));
+  std::size_t i = 0;
+  while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  const bool negative = i < line.size() && line[i] == '-';
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+  int n = 0;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) n = n * 10 + (line[i] - '0');
+  return negative ? -n : n;
 }
 
 }  // namespace

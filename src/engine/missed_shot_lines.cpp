@@ -1,5 +1,7 @@
 // A carrier trying to beat his defender, blocked shots and missed shots
 // (with the video word of the miss and a missed penalty shot's summary line).
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "engine/commentary.h"
@@ -34,12 +36,18 @@ void SetVideoWord(const std::string& word) {
   if (std::string* w = VideoWord()) *w = word;
 }
 
-// The last match in the line wins.
+// The last match in the line wins: the furthest position, and there the
+// latest word of the list; so the scan runs from the end and stops there.
 void ScanVideoWords(const WordList& list) {
-  const std::string& line = LastLine();
-  for (std::size_t p = 0; p < line.size(); ++p)
-    for (const auto& [word, video] : list)
-      if (line.compare(p, std::char_traits<char>::length(word), word) == 0) SetVideoWord(video);
+  const std::string_view line = LastLine();
+  for (std::size_t p = line.size(); p-- > 0;) {
+    const std::string_view rest = line.substr(p);
+    for (auto it = std::rbegin(list); it != std::rend(list); ++it)
+      if (rest.starts_with(it->first)) {
+        SetVideoWord(it->second);
+        return;
+      }
+  }
 }
 
 void SideAndCrowd(int side) {

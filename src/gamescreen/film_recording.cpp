@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "league/program_state.h"
@@ -54,13 +55,20 @@ int ShortLineCount() {
   return std::clamp<int>(g.PbpLineCount, 0, static_cast<int>(g.PbpLines.size()));
 }
 
-std::string ShortLine(int k) {
+namespace {
+
+// Line k of the short play-by-play, without a copy.
+std::string_view ShortLineView(int k) {
   const engine::GameState& g = engine::Game();
   // Some writers keep line k at index k (index 0 unused), others at k - 1.
   const std::size_t base = g.PbpLines.size() > static_cast<std::size_t>(g.PbpLineCount) ? 0 : 1;
   const std::size_t at = static_cast<std::size_t>(k) - base;
-  return k >= 1 && at < g.PbpLines.size() ? g.PbpLines[at] : "";
+  return k >= 1 && at < g.PbpLines.size() ? std::string_view(g.PbpLines[at]) : std::string_view();
 }
+
+}  // namespace
+
+std::string ShortLine(int k) { return std::string(ShortLineView(k)); }
 
 void RecordFilmFrames() {
   const engine::GameState& g = engine::Game();
@@ -98,22 +106,33 @@ void BuildPlaySummaryLine() {
 
 void AppendPbpLog() {
   engine::GameState& g = engine::Game();
-  const std::string prefix = (g.EventLineText + std::string(20, ' ')).substr(0, 26);
-  const std::string blanks(26, ' ');
+  // The event text padded with 20 blanks and cut at 26: a short text gives
+  // a shorter head.
+  constexpr std::size_t kHead = 26;
+  char prefixBytes[kHead];
+  const std::string_view event = g.EventLineText;
+  const std::size_t prefixSize = std::min(event.size() + 20, kHead);
+  const std::size_t eventPart = std::min(event.size(), prefixSize);
+  std::copy_n(event.data(), eventPart, prefixBytes);
+  std::fill(prefixBytes + eventPart, prefixBytes + prefixSize, ' ');
+  const std::string_view prefix(prefixBytes, prefixSize);
+  static constexpr std::string_view blanks = "                          ";
+  static_assert(blanks.size() == kHead);
   const int count = ShortLineCount();
   for (int k = 1; k <= count; ++k) {
     if (g.BoxTeamWord >= MaxPbpTextLines) break;
     const int m = ++g.BoxTeamWord;
-    std::string head = blanks;
+    std::string_view head = blanks;
     if (k == 1) {
       head = prefix;
       if (m >= 2) {
-        const std::string& before = g.PbpTextLines[static_cast<std::size_t>(m - 2)];
+        const std::string_view before = g.PbpTextLines[static_cast<std::size_t>(m - 2)];
         if (before.substr(0, 10) == prefix.substr(0, 10)) head = blanks;
       }
     }
     g.PbpTextLines.resize(static_cast<std::size_t>(m));
-    g.PbpTextLines.back() = head + "   " + ShortLine(k);
+    std::string& line = g.PbpTextLines.back();
+    line.assign(head).append("   ").append(ShortLineView(k));
   }
   g.EventLineText.clear();
   ++g.ShownPlayCount;

@@ -54,6 +54,21 @@ TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
   EXPECT_EQ(g.PenaltySummaryLines[2], " 2  4:05 VIS Player101 2:00 Hooking");
   // An undated line takes the date of the line below it.
   EXPECT_EQ(g.PenaltySummaryLines[1], " 2  4:05 ");
+
+  // A line is dated when its first three characters read as a number (as
+  // atoi reads them); a line that already starts with one is kept.
+  g.PlayResultB = "SAVE";
+  const struct {
+    const char* line;
+    bool kept;
+  } cases[] = {{" 3  1:00 HOM X", true}, {"12 HOM X", true}, {"+1 HOM X", true}, {"-0 HOM X", false},
+               {"VIS X", false},          {" x1 HOM", false}, {"0 HOM X", false}};
+  for (const auto& c : cases) {
+    g.PenaltySummaryLines = {"", c.line, " 2  4:05 VIS Y"};
+    g.PenaltySummaryCount = 2;
+    DatePenaltySummaryLines();
+    EXPECT_EQ(g.PenaltySummaryLines[1], c.kept ? std::string(c.line) : " 2  4:05 " + std::string(c.line)) << c.line;
+  }
 }
 
 TEST_F(AfterPlayTest, PlayBalanceEasesTowardsZero) {

@@ -50,12 +50,24 @@ TEST_F(MissedShotTest, OffThePost) {
 TEST_F(MissedShotTest, EmptyNetNeverHighOrOffTheBarAndTheVideoWordComesFromTheLine) {
   GameState& g = Game();
   g.PlayFlagD = 1;
-  PhraseTable().Phrases(45, 2) = "just right of the net";
-  ScriptedRandom dice{Roll(1, 300), Roll(66, 300), Roll(3, 300), Roll(100, 300), Roll(2, 20), Roll(5, 10)};
-  DescribeMissedShot();
-  EXPECT_EQ(Lines(), (Strings{"just right of the net"}));
-  EXPECT_EQ(g.VideoStepText[3], "RIGHT");
-  EXPECT_EQ(dice.Used(), 6u);
+  // The word furthest along the line gives the video word.
+  const struct {
+    const char* line;
+    const char* word;
+  } cases[] = {{"just right of the net", "RIGHT"},
+               {"high and left of the net", "LEFT"},
+               {"wide left, nothing there", "WEAK"},
+               {"right off the iron", "POST"}};
+  for (const auto& c : cases) {
+    g.PlayTextCount = 0;
+    g.VideoStepText[3].clear();
+    PhraseTable().Phrases(45, 2) = c.line;
+    ScriptedRandom dice{Roll(1, 300), Roll(66, 300), Roll(3, 300), Roll(100, 300), Roll(2, 20), Roll(5, 10)};
+    DescribeMissedShot();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(g.VideoStepText[3], c.word) << c.line;
+    EXPECT_EQ(dice.Used(), 6u);
+  }
 }
 
 TEST_F(MissedShotTest, BrokenStickWinsOverOutOfPlay) {

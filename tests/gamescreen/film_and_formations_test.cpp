@@ -110,6 +110,29 @@ TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   EXPECT_EQ(g.PbpTextLines.size(), static_cast<std::size_t>(MaxPbpTextLines));
 }
 
+// The event text is padded with 20 blanks and cut at 26: a text under six
+// characters gives a shorter head, a long one is cut.
+TEST_F(FilmTest, LogLineHeadIsTheEventPaddedByTwentyAndCutAt26) {
+  engine::GameState& g = engine::Game();
+  const struct {
+    std::string event, head;
+  } cases[] = {
+      {"", std::string(20, ' ')},
+      {"ab", "ab" + std::string(20, ' ')},
+      {"1 19:40 O HAR  0-0 EXTRA WORDS", "1 19:40 O HAR  0-0 EXTRA W"},
+  };
+  for (const auto& c : cases) {
+    g.BoxTeamWord = 0;
+    g.EventLineText = c.event;
+    g.PbpLines = {"shot", "wide"};
+    g.PbpLineCount = 2;
+    AppendPbpLog();
+    ASSERT_EQ(g.BoxTeamWord, 2) << c.event;
+    EXPECT_EQ(g.PbpTextLines[0], c.head + "   shot") << c.event;
+    EXPECT_EQ(g.PbpTextLines[1], std::string(26, ' ') + "   wide") << c.event;
+  }
+}
+
 TEST(Formations, ZoneShiftAndNameSpreadOnTheHorizontalRink) {
   const RinkMetrics m{10000, 5000, 400, 200};
   const engine::SideInts none{};

@@ -109,6 +109,28 @@ TEST(RecordImage, ShortImageReadsZerosAndNulStrings) {
   EXPECT_EQ(TrimmedView(s.Name.view()), "Ab");
 }
 
+// Padding of blanks and NULs goes from both ends, whatever its length and
+// mix; a character next to blanks or NULs (tab, 0x40, 0xA0) stays.
+TEST(RecordImage, TrimmedViewTakesPaddingOfAnyLength) {
+  using namespace std::string_literals;
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {std::string(40, ' '), ""},
+      {"  \0 \0"s + std::string(17, ' ') + "\0"s, ""},
+      {"Kestrel Bay" + std::string(19, ' '), "Kestrel Bay"},
+      {"  Kestrel  Bay \0\0\0\0\0\0\0\0\0 "s, "Kestrel  Bay"},
+      {"x" + std::string(8, ' '), "x"},
+      {"x\t" + std::string(16, ' '), "x\t"},
+      {"\t" + std::string(16, ' '), "\t"},
+      {"@" + std::string(16, ' '), "@"},
+      {"\xA0" + std::string(16, '\0'), "\xA0"},
+      {std::string(9, ' ') + "y" + std::string(7, ' '), "y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimmedView(c.in), c.out) << c.in.size();
+}
+
 TEST(RecordImage, RoundHalfEven) {
   struct Case {
     double in;
