@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "league/program_state.h"
 #include "league/record.h"
@@ -16,19 +17,19 @@ TextLines& TextLines::Tab(int col) {
   return *this;
 }
 
-TextLines& TextLines::Put(const std::string& text) {
+TextLines& TextLines::Put(std::string_view text) {
   cur_ += text;
   return *this;
 }
 
-TextLines& TextLines::Line(const std::string& text) {
+TextLines& TextLines::Line(std::string_view text) {
   cur_ += text;
   End();
   return *this;
 }
 
 void TextLines::End() {
-  lines_.push_back(cur_);
+  lines_.push_back(std::move(cur_));
   cur_.clear();
 }
 
@@ -62,8 +63,11 @@ std::string Left(const std::string& text, std::size_t n) {
 }
 
 void WriteReportFile(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string content;
-  for (const std::string& line : lines) content += line + "\r\n";
+  content.reserve(size);
+  for (const std::string& line : lines) content.append(line).append("\r\n");
   league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), content);
 }
 

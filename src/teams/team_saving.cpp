@@ -61,14 +61,38 @@ void CopyLinesBack(int team, int side) {
   }
 }
 
-// Writes rec as record n unless the file holds its bytes already.
+// Writes rec as record n, only the stretches of it whose stored bytes
+// differ (stretches a few bytes apart in one write), through a batch of its
+// own or the posting's: the record is old or new at any stop.
 template <class R>
-void PutIfChanged(league::RecordFile& file, long n, const R& rec) {
+void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
+  constexpr std::size_t kMostGap = 64;
   std::vector<league::Byte> image;
   league::PackInto(rec, image);
   std::vector<league::Byte> stored(image.size());
   file.GetBytes(n, stored.data(), stored.size());
-  if (stored != image) file.Put(n, rec);
+  if (stored == image) return;
+  // A record the file does not hold whole yet is written whole, as it grows
+  // the file to the record's end.
+  if (file.Length() < static_cast<std::uint64_t>(n - 1) * file.RecordLength() + image.size())
+    return file.PutBytes(n, image.data(), image.size());
+  league::FolderSyncBatch batch;
+  // The same file by bytes, for writes within the record.
+  league::RecordFile bytes(file.Path(), 1);
+  const long start = static_cast<long>(static_cast<std::size_t>(n - 1) * file.RecordLength());
+  for (std::size_t at = 0; at < image.size();) {
+    const auto first = std::mismatch(image.begin() + static_cast<long>(at), image.end(),
+                                     stored.begin() + static_cast<long>(at));
+    if (first.first == image.end()) break;
+    std::size_t from = static_cast<std::size_t>(first.first - image.begin()), to = from + 1;
+    // The stretch ends where kMostGap bytes in a row are as stored.
+    for (std::size_t same = 0; to < image.size() && same < kMostGap; ++to) same = image[to] == stored[to] ? same + 1 : 0;
+    while (image[to - 1] == stored[to - 1]) --to;
+    bytes.PutBytes(start + static_cast<long>(from) + 1, image.data() + from, to - from);
+    at = to;
+  }
+  bytes.Close();
+  batch.Finish();
 }
 
 // A player record to write: its number and its whole slot as stored, its
@@ -151,7 +175,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
 
   teams.Put(currentTeam, team);
   teams.Flush();
-  PutIfChanged(plans, currentTeam, league::GamePlans(currentTeam));
+  PutChangedBytes(plans, currentTeam, league::GamePlans(currentTeam));
   plans.Flush();
   PutPlayerRuns(players, changed, imageSize);
   players.Flush();
