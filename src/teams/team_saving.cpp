@@ -29,6 +29,7 @@
 // changed players with neighbouring numbers go out in one write: a record
 // is still old or new at any stop.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "league/game_plan.h"
@@ -61,12 +62,12 @@ void CopyLinesBack(int team, int side) {
   }
 }
 
-// Writes rec as record n, only the stretches of it whose stored bytes
-// differ (stretches a few bytes apart in one write), through a batch of its
-// own or the posting's: the record is old or new at any stop.
+// Writes rec as record n, only the blocks of it whose stored bytes differ
+// (neighbouring ones in one write), through a batch of its own or the
+// posting's: the record is old or new at any stop.
 template <class R>
 void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
-  constexpr std::size_t kMostGap = 64;
+  constexpr std::size_t kBlock = 64;
   std::vector<league::Byte> image;
   league::PackInto(rec, image);
   std::vector<league::Byte> stored(image.size());
@@ -76,19 +77,19 @@ void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
   // the file to the record's end.
   if (file.Length() < static_cast<std::uint64_t>(n - 1) * file.RecordLength() + image.size())
     return file.PutBytes(n, image.data(), image.size());
+  auto differs = [&](std::size_t at) {
+    return std::memcmp(image.data() + at, stored.data() + at, std::min(kBlock, image.size() - at)) != 0;
+  };
   league::FolderSyncBatch batch;
   // The same file by bytes, for writes within the record.
   league::RecordFile bytes(file.Path(), 1);
   const long start = static_cast<long>(static_cast<std::size_t>(n - 1) * file.RecordLength());
-  for (std::size_t at = 0; at < image.size();) {
-    const auto first = std::mismatch(image.begin() + static_cast<long>(at), image.end(),
-                                     stored.begin() + static_cast<long>(at));
-    if (first.first == image.end()) break;
-    std::size_t from = static_cast<std::size_t>(first.first - image.begin()), to = from + 1;
-    // The stretch ends where kMostGap bytes in a row are as stored.
-    for (std::size_t same = 0; to < image.size() && same < kMostGap; ++to) same = image[to] == stored[to] ? same + 1 : 0;
-    while (image[to - 1] == stored[to - 1]) --to;
-    bytes.PutBytes(start + static_cast<long>(from) + 1, image.data() + from, to - from);
+  for (std::size_t at = 0; at < image.size(); at += kBlock) {
+    if (!differs(at)) continue;
+    std::size_t to = at + kBlock;
+    while (to < image.size() && differs(to)) to += kBlock;
+    to = std::min(to, image.size());
+    bytes.PutBytes(start + static_cast<long>(at) + 1, image.data() + at, to - at);
     at = to;
   }
   bytes.Close();
