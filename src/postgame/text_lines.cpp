@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "league/program_state.h"
 #include "league/record.h"
@@ -29,7 +28,8 @@ TextLines& TextLines::Line(std::string_view text) {
 }
 
 void TextLines::End() {
-  lines_.push_back(std::move(cur_));
+  // A copy: the line under way keeps its room for the next.
+  lines_.push_back(cur_);
   cur_.clear();
 }
 
@@ -43,11 +43,11 @@ std::string Signed(long long n) { return league::NumberText(n); }
 
 std::string MinSec(long long seconds, int minutesWidth) {
   if (seconds < 0) seconds = 0;
-  std::string minutes = std::to_string(seconds / 60);
-  if (minutesWidth > 0) minutes = Right(minutes, minutesWidth);
-  char sec[4];
-  std::snprintf(sec, sizeof sec, "%02lld", seconds % 60);
-  return minutes + ":" + sec;
+  std::string text = std::to_string(seconds / 60);
+  if (minutesWidth > 0) text = Right(text, minutesWidth);
+  const auto sec = static_cast<int>(seconds % 60);
+  const char digits[] = {':', static_cast<char>('0' + sec / 10), static_cast<char>('0' + sec % 10)};
+  return text.append(digits, sizeof digits);
 }
 
 std::string OneDecimal(double v) {
