@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "league/program_state.h"
@@ -33,6 +35,46 @@ std::string SafeScheduleFileName(const std::string& rulesName) {
 }
 
 namespace {
+
+// The bytes of a GameRecord that hold its fields (the padding between them
+// left out), as runs of adjacent fields: entries are compared by them to
+// find the ones to pack again.
+struct ByteSpan {
+  std::size_t offset, size;
+};
+
+// Notes each field's place, joining it to the run before when adjacent.
+struct FieldBytesCollector {
+  const Byte* base;
+  std::vector<ByteSpan> spans;
+  template <class F>
+  void operator()(const F& field) {
+    static_assert(std::has_unique_object_representations_v<F>);
+    const auto at = static_cast<std::size_t>(reinterpret_cast<const Byte*>(&field) - base);
+    if (!spans.empty() && spans.back().offset + spans.back().size == at)
+      spans.back().size += sizeof field;
+    else
+      spans.push_back({at, sizeof field});
+  }
+};
+
+const std::vector<ByteSpan>& GameRecordFieldBytes() {
+  static const std::vector<ByteSpan> spans = [] {
+    GameRecord sample;
+    FieldBytesCollector c{reinterpret_cast<const Byte*>(&sample), {}};
+    sample.Fields(c);
+    return c.spans;
+  }();
+  return spans;
+}
+
+bool SameFields(const GameRecord& a, const GameRecord& b) {
+  const auto* x = reinterpret_cast<const Byte*>(&a);
+  const auto* y = reinterpret_cast<const Byte*>(&b);
+  for (const ByteSpan& s : GameRecordFieldBytes())
+    if (std::memcmp(x + s.offset, y + s.offset, s.size) != 0) return false;
+  return true;
+}
 
 constexpr double ScheduleCountConstant = 0.75;
 constexpr double ResultsCountConstant = 0.5;
@@ -144,12 +186,19 @@ void SaveSchedule(const std::string& scheduleFileName) {
   // The kept games' images in their slots, saved as one image (a posted
   // game rewrites only its own entry); the gap after each image reads as
   // zeros as before, and the file ends after the last.
-  // Kept from save to save: a posted game saves the whole schedule.
+  // Kept from save to save with the records they were packed from: a posted
+  // game saves the whole schedule, and only the entries that differ from
+  // the ones packed in their slot last time are packed again.
   static std::vector<Byte> images;
+  static std::vector<GameRecord> packedFrom;
   const std::size_t packed = PackedSize<GameRecord>();
   PlayingTeams playing;
   std::size_t written = 0;
-  images.resize(static_cast<std::size_t>(std::max<int>(s.ScheduleCount, 0)) * GameRecordLength);
+  const std::size_t slots = static_cast<std::size_t>(std::max<int>(s.ScheduleCount, 0));
+  // Slots past the last save's end hold nothing packed yet.
+  const std::size_t packedSlots = std::min(packedFrom.size(), images.size() / GameRecordLength);
+  images.resize(slots * GameRecordLength);
+  packedFrom.resize(std::min(packedSlots, slots));
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     GameRecord& g = s.Schedule[i];
     for (int side = 1; side <= 2; ++side)
@@ -165,11 +214,18 @@ void SaveSchedule(const std::string& scheduleFileName) {
     if (!playing.ValidSide(g, 1) || !playing.ValidSide(g, 2)) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
-      Byte* slot = images.data() + written++ * GameRecordLength;
+      const std::size_t k = written++;
+      Byte* slot = images.data() + k * GameRecordLength;
+      if (k < packedFrom.size() && SameFields(packedFrom[k], g)) continue;
       PackTo(g, slot);
       std::fill(slot + packed, slot + GameRecordLength, Byte{0});
+      if (k < packedFrom.size())
+        packedFrom[k] = g;
+      else
+        packedFrom.push_back(g);
     }
   }
+  packedFrom.resize(std::min(packedFrom.size(), written));
   images.resize(written == 0 ? 0 : (written - 1) * GameRecordLength + packed);
   SaveWholeImage(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength, images);
 }

@@ -16,18 +16,19 @@ TextLines& TextLines::Tab(int col) {
   return *this;
 }
 
-TextLines& TextLines::Put(const std::string& text) {
+TextLines& TextLines::Put(std::string_view text) {
   cur_ += text;
   return *this;
 }
 
-TextLines& TextLines::Line(const std::string& text) {
+TextLines& TextLines::Line(std::string_view text) {
   cur_ += text;
   End();
   return *this;
 }
 
 void TextLines::End() {
+  // A copy: the line under way keeps its room for the next.
   lines_.push_back(cur_);
   cur_.clear();
 }
@@ -42,11 +43,11 @@ std::string Signed(long long n) { return league::NumberText(n); }
 
 std::string MinSec(long long seconds, int minutesWidth) {
   if (seconds < 0) seconds = 0;
-  std::string minutes = std::to_string(seconds / 60);
-  if (minutesWidth > 0) minutes = Right(minutes, minutesWidth);
-  char sec[4];
-  std::snprintf(sec, sizeof sec, "%02lld", seconds % 60);
-  return minutes + ":" + sec;
+  std::string text = std::to_string(seconds / 60);
+  if (minutesWidth > 0) text = Right(text, minutesWidth);
+  const auto sec = static_cast<int>(seconds % 60);
+  const char digits[] = {':', static_cast<char>('0' + sec / 10), static_cast<char>('0' + sec % 10)};
+  return text.append(digits, sizeof digits);
 }
 
 std::string OneDecimal(double v) {
@@ -62,8 +63,11 @@ std::string Left(const std::string& text, std::size_t n) {
 }
 
 void WriteReportFile(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string content;
-  for (const std::string& line : lines) content += line + "\r\n";
+  content.reserve(size);
+  for (const std::string& line : lines) content.append(line).append("\r\n");
   league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), content);
 }
 

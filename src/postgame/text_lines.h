@@ -14,8 +14,8 @@ class TextLines {
   // Pads to column col, or ends the line and pads the next one when the
   // line already reaches past it.
   TextLines& Tab(int col);
-  TextLines& Put(const std::string& text);
-  TextLines& Line(const std::string& text = "");  // puts text and ends the line
+  TextLines& Put(std::string_view text);
+  TextLines& Line(std::string_view text = {});  // puts text and ends the line
   void End();
   std::vector<std::string>& Lines() { return lines_; }
   int Column() const { return static_cast<int>(cur_.size()) + 1; }

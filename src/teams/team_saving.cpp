@@ -29,6 +29,7 @@
 // changed players with neighbouring numbers go out in one write: a record
 // is still old or new at any stop.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "league/game_plan.h"
@@ -61,14 +62,38 @@ void CopyLinesBack(int team, int side) {
   }
 }
 
-// Writes rec as record n unless the file holds its bytes already.
+// Writes rec as record n, only the blocks of it whose stored bytes differ
+// (neighbouring ones in one write), through a batch of its own or the
+// posting's: the record is old or new at any stop.
 template <class R>
-void PutIfChanged(league::RecordFile& file, long n, const R& rec) {
+void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
+  constexpr std::size_t kBlock = 64;
   std::vector<league::Byte> image;
   league::PackInto(rec, image);
   std::vector<league::Byte> stored(image.size());
   file.GetBytes(n, stored.data(), stored.size());
-  if (stored != image) file.Put(n, rec);
+  if (stored == image) return;
+  // A record the file does not hold whole yet is written whole, as it grows
+  // the file to the record's end.
+  if (file.Length() < static_cast<std::uint64_t>(n - 1) * file.RecordLength() + image.size())
+    return file.PutBytes(n, image.data(), image.size());
+  auto differs = [&](std::size_t at) {
+    return std::memcmp(image.data() + at, stored.data() + at, std::min(kBlock, image.size() - at)) != 0;
+  };
+  league::FolderSyncBatch batch;
+  // The same file by bytes, for writes within the record.
+  league::RecordFile bytes(file.Path(), 1);
+  const long start = static_cast<long>(static_cast<std::size_t>(n - 1) * file.RecordLength());
+  for (std::size_t at = 0; at < image.size(); at += kBlock) {
+    if (!differs(at)) continue;
+    std::size_t to = at + kBlock;
+    while (to < image.size() && differs(to)) to += kBlock;
+    to = std::min(to, image.size());
+    bytes.PutBytes(start + static_cast<long>(at) + 1, image.data() + at, to - at);
+    at = to;
+  }
+  bytes.Close();
+  batch.Finish();
 }
 
 // A player record to write: its number and its whole slot as stored, its
@@ -151,7 +176,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
 
   teams.Put(currentTeam, team);
   teams.Flush();
-  PutIfChanged(plans, currentTeam, league::GamePlans(currentTeam));
+  PutChangedBytes(plans, currentTeam, league::GamePlans(currentTeam));
   plans.Flush();
   PutPlayerRuns(players, changed, imageSize);
   players.Flush();

@@ -302,3 +302,39 @@ TEST_F(ScheduleFileTest, ScoresLoadAndSave) {
   EXPECT_EQ(f.Get<GameRecord>(4).Day, 9);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "SCORES.tmp~"));
 }
+
+// Saves in a row, as postings make them: each must write the schedule as
+// packing every kept entry afresh would, whichever entries changed or moved
+// to another slot since the save before.
+TEST_F(ScheduleFileTest, SavesInARowWriteEachChangeAndEachShift) {
+  UseTeams({1, 2, 3});
+  WriteGames(Sked(), {Game(1, 2), Game(2, 3), Game(3, 1), Game(1, 3), Game(2, 1)});
+  LoadSchedule("Sked.skd");
+  auto expectFileAsTable = [&](const char* what) {
+    std::vector<Byte> expected;
+    for (int i = 1; i <= ScheduleTables().ScheduleCount; ++i) {
+      const GameRecord& g = Entry(i);
+      if (g.Status.str() == "D") continue;
+      expected.resize(expected.empty() ? 0 : expected.size() + GameRecordLength - PackedSize<GameRecord>());
+      const std::vector<Byte> image = Pack(g);
+      expected.insert(expected.end(), image.begin(), image.end());
+    }
+    EXPECT_EQ(ReadFileBytes(Sked()), expected) << what;
+  };
+  GameRecord& first = ScheduleTables().Schedule[1];
+  first.Goals[1] = 4;
+  first.Status = "P";
+  first.Stars[2] = "Second Star";
+  SaveSchedule("Sked.skd");
+  expectFileAsTable("one entry posted");
+  ScheduleTables().Schedule[2].Status = "D";  // the later games move up a slot
+  SaveSchedule("Sked.skd");
+  expectFileAsTable("one entry deleted");
+  ScheduleTables().Schedule[5].ShotsOnGoal[2] = 31;
+  ScheduleTables().Schedule[2].Status = "U";  // back in its slot
+  SaveSchedule("Sked.skd");
+  expectFileAsTable("the last entry changed, the deleted one back");
+  ScheduleTables().ScheduleCount = 3;  // a shorter schedule ends the file sooner
+  SaveSchedule("Sked.skd");
+  expectFileAsTable("a shorter schedule");
+}

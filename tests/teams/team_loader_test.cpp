@@ -695,3 +695,39 @@ TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
     EXPECT_EQ(plan.ActiveDefensemen, c.expected) << c.year << " " << c.forwardGames << "/" << c.defenceGames;
   }
 }
+
+TEST_F(TeamLoaderTest, SaveTeamWritesThePlansChangedBytesAndAStopLeavesItOldOrNew) {
+  const int a = SavedTeamOfTwo();
+  const auto before = Bytes("QVgameplan");
+  const long at = static_cast<long>((a - 1) * league::GamePlanRecordLength);
+  // Changes far apart in the record, at its first and last bytes too.
+  league::GamePlan& plan = league::GamePlans(a);
+  plan.Forecheck = static_cast<league::Byte>(plan.Forecheck == 2 ? 3 : 2);
+  plan.DailyGoalie.items.back() = 7;
+  plan.PullTrailingByTwo = 55;
+  std::vector<league::Byte> image = league::Pack(plan);
+  std::vector<league::Byte> expected = before;
+  std::copy(image.begin(), image.end(), expected.begin() + at);
+  ASSERT_NE(expected, before);
+
+  for (long step = 1;; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    testing_support::WriteFileBytes(leagueDir / "QVgameplan", before);
+    league::ForgetWholeImages();
+    league::StopAtFileStep(step);
+    bool stopped = false;
+    try {
+      SaveTeam(a, 1);
+    } catch (const league::FileError&) {
+      stopped = true;
+    }
+    league::StopAtFileStep(0);
+    league::ForgetWholeImages();  // a new run: the journal replayed and settled
+    const auto now = Bytes("QVgameplan");
+    if (!stopped) {
+      EXPECT_EQ(now, expected);
+      break;
+    }
+    EXPECT_TRUE(now == before || now == expected);
+  }
+}
