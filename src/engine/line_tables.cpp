@@ -316,12 +316,24 @@ void CountAvailableSkaters() {
         }
   }
   // Rewritten only when it differs: most calls find the strength as it was.
+  const int first = g.SkatersOnIce(1) + g.PlaySideTable(1), second = g.SkatersOnIce(2) + g.PlaySideTable(2);
   char manpower[32];
-  char* end = std::to_chars(manpower, manpower + 12, g.SkatersOnIce(1) + g.PlaySideTable(1)).ptr;
-  *end++ = '-';
-  end = std::to_chars(end, end + 12, g.SkatersOnIce(2) + g.PlaySideTable(2)).ptr;
-  const std::string_view text(manpower, static_cast<std::size_t>(end - manpower));
-  if (g.Manpower != text) g.Manpower = text;
+  std::size_t length = 3;
+  if (first >= 0 && first <= 9 && second >= 0 && second <= 9) {
+    // One digit a side, as nearly always: compared in place.
+    manpower[0] = static_cast<char>('0' + first);
+    manpower[1] = '-';
+    manpower[2] = static_cast<char>('0' + second);
+  } else {
+    char* end = std::to_chars(manpower, manpower + 12, first).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 12, second).ptr;
+    length = static_cast<std::size_t>(end - manpower);
+  }
+  const std::string& now = g.Manpower;
+  const bool same = now.size() == length && (length != 3 ? now == std::string_view(manpower, length)
+                                                           : now[0] == manpower[0] && now[1] == manpower[1] && now[2] == manpower[2]);
+  if (!same) g.Manpower.assign(manpower, length);
   EmptyUnusedIcePositions(1);
   EmptyUnusedIcePositions(2);
 }
