@@ -21,9 +21,18 @@ namespace {
 
 // The line slot with the best score above 0, the lowest on ties; 0 for none.
 int BestUnit(const Arr2<long, 0, 30, 0, 2>& scores, int side, int first, int last) {
+  if (first > last) return 0;
+  // The side's scores lie side by side: the range is checked once, not at every read.
+  (void)scores(first, side);
+  (void)scores(last, side);
+  const long* score = &scores(0, side);
   int best = 0;
+  long bestScore = 0;
   for (int u = first; u <= last; ++u)
-    if (scores(u, side) > 0 && (best == 0 || scores(u, side) > scores(best, side))) best = u;
+    if (score[u] > 0 && (best == 0 || score[u] > bestScore)) {
+      best = u;
+      bestScore = score[u];
+    }
   return best;
 }
 
@@ -92,10 +101,12 @@ void AutoLineChange(int side) {
 
   // Only the two shadowing defencemen can take a mark; every other available
   // player's is cleared.
+  // Over the whole table in one pass without branches: slots 0 and 51 are
+  // never available (the line work above has just cleared them).
   const int* available = &g.SkaterAvailable(0);
   int* shadow = &g.ShadowState(0);
-  for (int r = 1; r <= 50; ++r)
-    if (available[r] == 1) shadow[r] = 0;
+  static_assert(sizeof g.ShadowState.items == sizeof g.SkaterAvailable.items);
+  for (std::size_t r = 0; r < g.ShadowState.items.size(); ++r) shadow[r] = available[r] == 1 ? 0 : shadow[r];
   for (int j = 1; j <= 2; ++j) {
     const int r = g.ShadowDefenseSlot(side, j), target = g.ShadowOffenseSlot(side, j);
     if (r >= 1 && r <= 50 && available[r] == 1 && target > 0 && teams::Slots().Scratched(o, target) == 0)

@@ -1,5 +1,6 @@
 // The game's line tables: which players of a side may go on now and which
 // should rest, the skater counts of both sides and the pending-change marks.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -94,11 +95,12 @@ void ClearLineWork(int side) {
 
   // The players named on a defence pair of any unit, gathered once rather
   // than searched for each player.
-  std::array<bool, 51> onDefencePair{};
+  // A place outside 1..50 marks slot 0 or 51, which no player reads.
+  std::array<bool, 52> onDefencePair{};
   for (int n = 1; n <= 30; ++n) {
     const int* pair = &g.LineChoiceA(0, side, n);
     for (int k = 1; k <= 2; ++k)
-      if (pair[k] >= 1 && pair[k] <= 50) onDefencePair[static_cast<std::size_t>(pair[k])] = true;
+      onDefencePair[std::min(static_cast<unsigned>(pair[k]), 51u)] = true;
   }
 
   const int regulation = RegulationPeriods();
@@ -170,9 +172,16 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   int* const rested = &g.SkaterRested(0);
   const int m = Margin();
   const int c = g.ClockSeconds;
+  // The later tests hold only where the first one's clock and margin hold:
+  // without it nobody is rested, and only the dice are spent.
+  const bool mayRest = (m >= 4 && c <= 149) || (m >= 3 && c <= 90);
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team || rested[i] != 0) continue;
+    if (!mayRest) {
+      league::SkipDraws(3);
+      continue;
+    }
     const auto& real = p.SeasonStats(1);
     const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
     const float r1 = league::RandomDraw();
@@ -307,12 +316,24 @@ void CountAvailableSkaters() {
         }
   }
   // Rewritten only when it differs: most calls find the strength as it was.
+  const int first = g.SkatersOnIce(1) + g.PlaySideTable(1), second = g.SkatersOnIce(2) + g.PlaySideTable(2);
   char manpower[32];
-  char* end = std::to_chars(manpower, manpower + 12, g.SkatersOnIce(1) + g.PlaySideTable(1)).ptr;
-  *end++ = '-';
-  end = std::to_chars(end, end + 12, g.SkatersOnIce(2) + g.PlaySideTable(2)).ptr;
-  const std::string_view text(manpower, static_cast<std::size_t>(end - manpower));
-  if (g.Manpower != text) g.Manpower = text;
+  std::size_t length = 3;
+  if (first >= 0 && first <= 9 && second >= 0 && second <= 9) {
+    // One digit a side, as nearly always: compared in place.
+    manpower[0] = static_cast<char>('0' + first);
+    manpower[1] = '-';
+    manpower[2] = static_cast<char>('0' + second);
+  } else {
+    char* end = std::to_chars(manpower, manpower + 12, first).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 12, second).ptr;
+    length = static_cast<std::size_t>(end - manpower);
+  }
+  const std::string& now = g.Manpower;
+  const bool same = now.size() == length && (length != 3 ? now == std::string_view(manpower, length)
+                                                           : now[0] == manpower[0] && now[1] == manpower[1] && now[2] == manpower[2]);
+  if (!same) g.Manpower.assign(manpower, length);
   EmptyUnusedIcePositions(1);
   EmptyUnusedIcePositions(2);
 }

@@ -25,12 +25,13 @@ int& Entry(int side, int n, int k) {
   return k <= 3 ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k - 3, side, n);
 }
 
-// The roster slots named in any unit of the current strength group.
-std::array<bool, 51> GroupMembers(int side) {
+// How many places of the current strength group's units name each roster
+// slot; a slot is in the group while its count is above 0.
+std::array<int, 51> GroupMemberCounts(int side) {
   const GameState& g = Game();
-  std::array<bool, 51> in{};
+  std::array<int, 51> in{};
   auto mark = [&](int slot) {
-    if (slot >= 1 && slot <= 50) in[static_cast<std::size_t>(slot)] = true;
+    if (slot >= 1 && slot <= 50) ++in[static_cast<std::size_t>(slot)];
   };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     for (int k = 1; k <= 3; ++k) mark(g.LineChoiceB(k, side, n));
@@ -84,13 +85,16 @@ inline double PositionPoints(int side, int c, int k, const Situation& sit) {
   return MayDefend(side, c, sit) ? 10000 : 0;
 }
 
-double FillScore(int side, int c, int n, int k, const Situation& sit, bool inGroup) {
+// The plan rests its stars in a decided game: the same for every place of one fill.
+bool RestStars(int side) {
+  const int scope = PlanOf(side).LineupRuleScope;
+  return Game().GameDecided == 1 &&
+         (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)));
+}
+
+double FillScore(int side, int c, int n, int k, const Situation& sit, bool restStars) {
   const GameState& g = Game();
   const auto& p = Players(side)[c];
-  if (inGroup) return 0;
-  const int scope = PlanOf(side).LineupRuleScope;
-  const bool restStars = g.GameDecided == 1 &&
-                         (scope == 3 || (scope == 1 && !Computer(side)) || (scope == 2 && Computer(side)));
   // A player who does not fit scores 0 whatever comes before; only the dice
   // of resting the stars must still be drawn.
   if (!restStars && !Fits(side, c, k, sit)) return 0;
@@ -364,19 +368,28 @@ void FillUnitPositions(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
   const Situation sit = SituationOf(side);
+  const bool restStars = RestStars(side);
   const int* available = &g.SkaterAvailable(0);
+  // Counted once and kept in step with every place emptied or filled below.
+  std::array<int, 51> grouped = GroupMemberCounts(side);
+  auto count = [&grouped](int slot) -> int& {
+    static int outside = 0;
+    return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
+  };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     for (int k = 1; k <= 5; ++k) {
       int& entry = Entry(side, n, k);
-      if (entry > 0 && UsageForbids(side, entry, n, k, sit)) entry = 0;
+      if (entry > 0 && UsageForbids(side, entry, n, k, sit)) {
+        --count(entry);
+        entry = 0;
+      }
       if (entry != 0 || g.UnitPositions(n, k) != 1) continue;
       long best = 0;
       int bestSlot = 0;
-      const std::array<bool, 51> grouped = GroupMembers(side);
       for (int c = 1; c <= 50; ++c) {
         // A player already in a unit of the group scores 0 and draws no dice.
-        if (available[c] != 1 || grouped[static_cast<std::size_t>(c)]) continue;
-        const double s = FillScore(side, c, n, k, sit, false);
+        if (available[c] != 1 || grouped[static_cast<std::size_t>(c)] > 0) continue;
+        const double s = FillScore(side, c, n, k, sit, restStars);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
           bestSlot = c;
@@ -384,6 +397,7 @@ void FillUnitPositions(int side) {
       }
       if (bestSlot == 0) continue;
       entry = bestSlot;
+      ++count(bestSlot);
       if (!InGame()) {
         if (k <= 3)
           teams::Slots().LineMembers(bestSlot, side, n) = static_cast<league::Byte>(k);

@@ -273,6 +273,15 @@ TEST_F(LineupTest, RedrawnRestsMatchASecondLineWork) {
               ClearLineWork(2);
               ClearLineWork(1);
             }));
+  // Two goals up nobody may be rested, but the dice are spent all the same:
+  // the game goes on from the same die as five goals up.
+  g.Goals(1) = 2;
+  const Work close = work(31, [] { ClearLineWork(1); });
+  EXPECT_EQ(close.next, once.next);
+  EXPECT_EQ(close.available, once.available);
+  EXPECT_NE(close.rested, once.rested);
+  league::Program().SideControl[1] = "H";  // nobody rested by dice: the tables without any draw
+  EXPECT_EQ(close.rested, work(31, [] { ClearLineWork(1); }).rested);
 }
 
 }  // namespace

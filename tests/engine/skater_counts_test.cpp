@@ -56,6 +56,20 @@ TEST_F(SkaterCountsTest, CountsByPenaltiesAndOvertimeFormat) {
   }
 }
 
+// The text is kept while it stands and rewritten whenever it differs from
+// the strength, whatever it held before.
+TEST_F(SkaterCountsTest, ManpowerTextFollowsTheStrength) {
+  GameState& g = Game();
+  g.Period = 1;
+  g.IceState = "OFFENSE-ZONE";
+  g.PlaySideTable(2) = 1;  // an extra attacker counts in the text
+  for (const char* before : {"", "5-6", "6-6", "5+6", "5-5", "5-6 ", "15-6"}) {
+    g.Manpower = before;
+    CountAvailableSkaters();
+    EXPECT_EQ(g.Manpower, "5-6") << before;
+  }
+}
+
 TEST_F(SkaterCountsTest, UnusedPositionsAreEmptiedAndServersDoNotCount) {
   GameState& g = Game();
   Penalise(2, 9);
