@@ -52,7 +52,7 @@ bool CalibrationAllowed(int side) {
   const league::TeamRecord& own = teamsTable(program.GameTeam[static_cast<std::size_t>(side)]);
   const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
   const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
-  return own.Kind.str() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
+  return own.Kind.view() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
          G().GoalieOveruseSide == 0 && G().ShooterOveruseSide == 0;
 }
 
@@ -322,6 +322,15 @@ struct PartPlacement {
   std::uint8_t carrierCode = 0;
 };
 
+// A forwards' part that breaks a rule on its own breaks it whatever the back
+// part adds: the counts only grow (no field carries into the next), and the
+// carrier stands in one part only.
+bool FrontBreaksRules(const PartPlacement& front, const PlacementRules& r) {
+  if ((front.counts + kOverMost) & kTopBits) return true;
+  const int code = front.carrierCode;
+  return code == 2 || (code == 3 && !r.shooter) || (code == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter);
+}
+
 // The forwards' parts that add the same counts and give the carrier the
 // same code are judged alike. A forwards' part is known by its counts of
 // codes 1..5 (each 0..3) in base four and the carrier's code above them.
@@ -486,6 +495,9 @@ struct FrontParts {
     PlacementRules rules;
     std::vector<std::uint32_t> backs;
     std::vector<double> chances;
+    // Rows where no formation stands: their formations add nothing to the
+    // running chance, so the weighing passes them by.
+    std::vector<std::uint8_t> noneInRow;
   };
   std::vector<Accept> accepts;
   std::size_t nextAccept = 0;  // the one to give way once all are taken
@@ -589,15 +601,31 @@ void Weigh(Formations& f, FrontParts& fp) {
     a.rules = f.rules;
     a.backs = backKey;
     a.chances.resize(fp.firstOfRow.size() * backs);
+    a.noneInRow.resize(fp.firstOfRow.size());
     double* accept = a.chances.data();
+    std::uint8_t* none = a.noneInRow.data();
     for (std::uint32_t first : fp.firstOfRow) {
       const PartPlacement& front = f.front[first];
-      for (const PartPlacement& b : f.back)
-        *accept++ = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
+      if (FrontBreaksRules(front, f.rules)) {
+        std::fill_n(accept, backs, 0.0);
+        accept += backs;
+        *none++ = 1;
+        continue;
+      }
+      bool any = false;
+      for (const PartPlacement& b : f.back) {
+        *accept = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
+        any = any || *accept != 0;
+        ++accept;
+      }
+      *none++ = any ? 0 : 1;
     }
   }
   f.acceptStamp = fp.accepts[f.acceptIndex].stamp;
   f.accept = fp.accepts[f.acceptIndex].chances.data();
+  // A formation that cannot stand adds front * back * 0, a plus zero, which
+  // leaves the running chance as it was.
+  const std::uint8_t* noneInRow = fp.accepts[f.acceptIndex].noneInRow.data();
 
   // When no formation can stand, the formation drawn once stands as drawn.
   f.frontEnd.resize(fronts);
@@ -606,6 +634,10 @@ void Weigh(Formations& f, FrontParts& fp) {
   if (backs == 4) {  // two defencemen at the point or mid range: the usual case
     const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
     for (std::size_t i = 0; i < fronts; ++i) {
+      if (noneInRow[f.row[i]]) {
+        f.frontEnd[i] = total;
+        continue;
+      }
       const double front = f.front[i].odds;
       const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * 4;
       total += front * b0 * row[0];
@@ -616,9 +648,11 @@ void Weigh(Formations& f, FrontParts& fp) {
     }
   } else {
     for (std::size_t i = 0; i < fronts; ++i) {
-      const double front = f.front[i].odds;
-      const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
-      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      if (!noneInRow[f.row[i]]) {
+        const double front = f.front[i].odds;
+        const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
+        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      }
       f.frontEnd[i] = total;
     }
   }
@@ -697,11 +731,10 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
   return f;
 }
 
-}  // namespace
-
-void DrawAttackerPlacement(int side, int extra) {
+// The placement with the replay comparisons allowed or not (the caller
+// knows it already).
+void DrawPlacement(int side, int extra, bool calibration) {
   GameState& g = G();
-  const bool calibration = CalibrationAllowed(side);
   const int carrier = g.PlayStep;
   std::array<SpotOdds, 7> odds{};
   for (int k = 1; k <= 5; ++k) {
@@ -743,6 +776,10 @@ void DrawAttackerPlacement(int side, int extra) {
     g.AttackerSpot[4 + n] = back.codes[static_cast<std::size_t>(n)];
   }
 }
+
+}  // namespace
+
+void DrawAttackerPlacement(int side, int extra) { DrawPlacement(side, extra, CalibrationAllowed(side)); }
 
 namespace {
 
@@ -945,11 +982,11 @@ void BuildShooterCallList() {
   for (int k = 1; k <= 5; ++k) {
     ppGoalTotal += playbox::Player(side, OnIceSlot(k, side)).SeasonStats[league::StatSetReal].PowerPlayGoals;
   }
-  DrawAttackerPlacement(side, extra);
+  const bool calibration = CalibrationAllowed(side);
+  DrawPlacement(side, extra, calibration);
   SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
-  bool calibration = CalibrationAllowed(side);
   for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateShooter(k, side, ppGoalTotal, calibration);
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
