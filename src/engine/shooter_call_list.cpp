@@ -429,12 +429,14 @@ struct Formations {
 };
 
 // A digest of the odds, the rules and the count: most sets differ in it,
-// so few are compared in full.
+// so few are compared in full. Nobody stands at 0 and the extra attacker's
+// odds nearly always follow from the count, so it mixes in the skaters 1..5
+// only; the full comparison tells the rest apart.
 std::uint64_t KeyDigest(const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
   std::uint64_t h = 1469598103934665603ull;
   const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (const SpotOdds& o : odds)
-    for (double v : o) mix(std::bit_cast<std::uint64_t>(v));
+  for (int k = 1; k <= 5; ++k)
+    for (double v : odds[static_cast<std::size_t>(k)]) mix(std::bit_cast<std::uint64_t>(v));
   mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
       static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
       static_cast<std::uint64_t>(r.system));
@@ -973,8 +975,10 @@ void SetManpower(int visitors, int home) {
 void BuildShooterCallList() {
   GameState& g = G();
   if (g.SkipShooterList == 1 || league::Program().InternetClient == "Y"sv) return;
-  static const char* const kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
-  for (int k = 1; k <= 5; ++k) g.SpotShortNames[k] = kShortNames[k];
+  static constexpr std::string_view kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
+  // Written only when they differ: after the first list they stay put.
+  for (int k = 1; k <= 5; ++k)
+    if (g.SpotShortNames[k] != kShortNames[k]) g.SpotShortNames[k].assign(kShortNames[k]);
   int side = PuckSide();
   int extra = ExtraAttacker(side);
 
