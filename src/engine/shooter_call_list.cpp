@@ -490,6 +490,8 @@ struct FrontParts {
   std::vector<PartPlacement> parts;
   std::vector<std::uint16_t> row;        // each part's row of accept
   std::vector<std::uint32_t> firstOfRow;  // the first part of each row
+  std::vector<int> rowKinds;              // the kind of each row's parts
+  std::uint64_t kindsDigest = 0;
   // The rows of accept already judged against a set of back parts (each
   // known by its counts and the carrier's code) under a set of rules.
   struct Accept {
@@ -548,6 +550,13 @@ void WeighFront(FrontParts& fp) {
     fp.row[i] = static_cast<std::uint16_t>(row);
   }
   for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
+  fp.rowKinds.clear();
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint32_t i : fp.firstOfRow) {
+    fp.rowKinds.push_back(kinds[i]);
+    h = (h ^ static_cast<std::uint64_t>(kinds[i])) * 1099511628211ull;
+  }
+  fp.kindsDigest = h;
 }
 
 int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
@@ -574,7 +583,73 @@ FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
   return fp;
 }
 
-void Weigh(Formations& f, FrontParts& fp) {
+// Every row of accept judged against the back parts under the rules.
+void JudgeRows(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
+  const std::size_t backs = f.back.size();
+  a.chances.resize(fp.firstOfRow.size() * backs);
+  a.noneInRow.resize(fp.firstOfRow.size());
+  double* accept = a.chances.data();
+  std::uint8_t* none = a.noneInRow.data();
+  for (std::uint32_t first : fp.firstOfRow) {
+    const PartPlacement& front = f.front[first];
+    if (FrontBreaksRules(front, f.rules)) {
+      std::fill_n(accept, backs, 0.0);
+      accept += backs;
+      *none++ = 1;
+      continue;
+    }
+    bool any = false;
+    for (const PartPlacement& b : f.back) {
+      *accept = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
+      any = any || *accept != 0;
+      ++accept;
+    }
+    *none++ = any ? 0 : 1;
+  }
+}
+
+// A row's kind settles its counts and the carrier's code, and a back part's
+// key its own, so the rows of accept read only the kinds of the rows, the
+// back keys and the rules. Most forward lines share their kinds (every code
+// has a chance), so rows judged for one line are copied for the next.
+struct SharedAccept {
+  PlacementRules rules;
+  std::vector<std::uint32_t> backs;
+  std::vector<int> rowKinds;
+  std::vector<double> chances;
+  std::vector<std::uint8_t> noneInRow;
+};
+
+void JudgeRowsShared(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
+  static thread_local KeptSets<SharedAccept, 64> kept;
+  std::uint64_t h = fp.kindsDigest;
+  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  const PlacementRules& r = a.rules;
+  mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
+      static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
+      static_cast<std::uint64_t>(r.system));
+  for (std::uint32_t b : a.backs) mix(b);
+  bool found = false;
+  SharedAccept& s = kept.Find(
+      h,
+      [&](const SharedAccept& e) { return e.rules == r && e.backs == a.backs && e.rowKinds == fp.rowKinds; },
+      found);
+  if (found) {
+    a.chances = s.chances;
+    a.noneInRow = s.noneInRow;
+    return;
+  }
+  JudgeRows(a, fp, f);
+  s.rules = r;
+  s.backs = a.backs;
+  s.rowKinds = fp.rowKinds;
+  s.chances = a.chances;
+  s.noneInRow = a.noneInRow;
+}
+
+// Shared: the rows of accept may come from those judged for other forwards
+// (off for the from-scratch check).
+void Weigh(Formations& f, FrontParts& fp, bool shared = true) {
   // The forwards and the rest are combined apart, then paired: the rules
   // only see the counts and the carrier's code, so each kind of forwards'
   // part is judged once against each back part.
@@ -602,26 +677,10 @@ void Weigh(Formations& f, FrontParts& fp) {
     a.stamp = NextStamp();
     a.rules = f.rules;
     a.backs = backKey;
-    a.chances.resize(fp.firstOfRow.size() * backs);
-    a.noneInRow.resize(fp.firstOfRow.size());
-    double* accept = a.chances.data();
-    std::uint8_t* none = a.noneInRow.data();
-    for (std::uint32_t first : fp.firstOfRow) {
-      const PartPlacement& front = f.front[first];
-      if (FrontBreaksRules(front, f.rules)) {
-        std::fill_n(accept, backs, 0.0);
-        accept += backs;
-        *none++ = 1;
-        continue;
-      }
-      bool any = false;
-      for (const PartPlacement& b : f.back) {
-        *accept = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
-        any = any || *accept != 0;
-        ++accept;
-      }
-      *none++ = any ? 0 : 1;
-    }
+    if (shared)
+      JudgeRowsShared(a, fp, f);
+    else
+      JudgeRows(a, fp, f);
   }
   f.acceptStamp = fp.accepts[f.acceptIndex].stamp;
   f.accept = fp.accepts[f.acceptIndex].chances.data();
@@ -727,7 +786,7 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
     std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
     freshFront.carrier = FrontCarrier(rules.carrier);
     WeighFront(freshFront);
-    Weigh(fresh, freshFront);
+    Weigh(fresh, freshFront, false);
     if (!SameWeighing(fresh, f)) std::abort();
   }
   return f;
