@@ -985,7 +985,7 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
 // A shooter list row written in place: every part has a bounded width, so
 // the row is put together in one buffer and copied into its text once.
 struct RowText {
-  std::array<char, 64> bytes{};
+  std::array<char, 64> bytes;  // only the first size are read
   std::size_t size = 0;
 
   void Add(std::string_view text) {
@@ -1132,7 +1132,7 @@ void SetOffensivePositions() {
 void ShowShooterCallList() {
   GameState& g = G();
   if (!playbox::PanelsKept()) return;
-  static const char* const kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
+  static constexpr std::string_view kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
@@ -1144,7 +1144,7 @@ void ShowShooterCallList() {
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
     RowText row;
-    row.Add(std::string_view(kPositions[k]));
+    row.Add(kPositions[k]);
     row.Add(' ');
     row.AddPadded(std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
     row.Add(' ');
