@@ -524,7 +524,61 @@ bool ViewsHold(const Formations& f) {
 
 constexpr std::size_t kKeptAccepts = 8;
 
-void WeighFront(FrontParts& fp) {
+// Which codes each forward may take (a bit for each code with a chance) and
+// the carrier among them: all the forwards' parts read besides the odds.
+// Most forward lines share it, so the parts, their rows and kinds are laid
+// out once a shape and only their odds worked out again.
+struct FrontShape {
+  std::uint32_t key = 0;  // 0: never laid out
+  std::vector<PartPlacement> parts;
+  std::vector<std::uint16_t> row;
+  std::vector<std::uint32_t> firstOfRow;
+  std::vector<int> rowKinds;
+  std::uint64_t kindsDigest = 0;
+};
+
+std::uint32_t ShapeKey(const FrontParts& fp) {
+  std::uint32_t key = static_cast<std::uint32_t>(fp.carrier + 1) << 18;
+  for (std::size_t n = 0; n < 3; ++n)
+    for (std::size_t code = 0; code <= 5; ++code)
+      if (fp.odds[n][code] > 0) key |= 1u << (6 * n + code);
+  return key;
+}
+
+// The parts' odds multiplied as the combining does, in its order.
+void RefillFrontOdds(FrontParts& fp) {
+  std::size_t n = 0;
+  for (double a : fp.odds[0]) {
+    if (a <= 0) continue;
+    const double p1 = 1.0 * a;
+    for (double b : fp.odds[1]) {
+      if (b <= 0) continue;
+      const double p2 = p1 * b;
+      for (double c : fp.odds[2]) {
+        if (c <= 0) continue;
+        fp.parts[n++].odds = p2 * c;
+      }
+    }
+  }
+}
+
+void WeighFront(FrontParts& fp, bool shared = true) {
+  static thread_local std::array<FrontShape, 32> shapes;
+  const std::uint32_t key = ShapeKey(fp);
+  FrontShape& shape = shapes[(key ^ key >> 5 ^ key >> 11 ^ key >> 17) & 31];
+  fp.accepts.clear();
+  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
+  fp.nextAccept = 0;
+  fp.stamp = NextStamp();
+  if (shared && shape.key == key) {
+    fp.parts = shape.parts;
+    RefillFrontOdds(fp);
+    fp.row = shape.row;
+    fp.firstOfRow = shape.firstOfRow;
+    fp.rowKinds = shape.rowKinds;
+    fp.kindsDigest = shape.kindsDigest;
+    return;
+  }
   static thread_local std::vector<int> kinds;
   static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
     std::array<std::int16_t, kFrontKinds> a{};
@@ -534,10 +588,6 @@ void WeighFront(FrontParts& fp) {
   std::array<SpotOdds, 7> odds{};
   std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
   Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
-  fp.accepts.clear();
-  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
-  fp.nextAccept = 0;
-  fp.stamp = NextStamp();
   const std::size_t fronts = fp.parts.size();
   fp.row.resize(fronts);
   fp.firstOfRow.clear();
@@ -557,6 +607,13 @@ void WeighFront(FrontParts& fp) {
     h = (h ^ static_cast<std::uint64_t>(kinds[i])) * 1099511628211ull;
   }
   fp.kindsDigest = h;
+  if (!shared) return;
+  shape.key = key;
+  shape.parts = fp.parts;
+  shape.row = fp.row;
+  shape.firstOfRow = fp.firstOfRow;
+  shape.rowKinds = fp.rowKinds;
+  shape.kindsDigest = fp.kindsDigest;
 }
 
 int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
@@ -785,7 +842,7 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
     fresh.counted = counted;
     std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
     freshFront.carrier = FrontCarrier(rules.carrier);
-    WeighFront(freshFront);
+    WeighFront(freshFront, false);
     Weigh(fresh, freshFront, false);
     if (!SameWeighing(fresh, f)) std::abort();
   }
