@@ -328,9 +328,8 @@ TEST_F(AttackerPlacementTest, LinesOfOneShapePlaceByTheirOwnOdds) {
   const auto once = [] { DrawAttackerPlacement(1, 0); };
   const auto loop = [] { OraclePlacement(1, 0); };
   constexpr int kSamples = 20000;
-  for (const PlacementCase& c : {kPlacementCases[0], kPlacementCases[5]}) {
+  for (const PlacementCase& c : {kPlacementCases[0], kPlacementCases[2]}) {
     Arrange(c);
-    Game().PlayStep = 1;
     EXPECT_LT(LargestGap(Sample(loop, kSamples, 31), Sample(once, kSamples, 32)), 0.02) << c.name;
     Game().OnIce(1, 1) = 4;  // the same forwards, the wings swapped with the centre
     Game().OnIce(2, 1) = 2;
