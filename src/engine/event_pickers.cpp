@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -91,18 +93,31 @@ bool RulesFormCounts() { return league::Rules().AlternateReality == 1; }
 // real-life season between teams of one year, the form rule off. The same
 // for every skater of a pick.
 bool ReplayBalanceApplies(int side) {
-  return TeamOf(side).Kind.str() != "D"sv && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && !RulesFormCounts();
+  const league::TeamRecord& visitors = TeamOf(1);
+  const league::TeamRecord& home = TeamOf(2);
+  return (side == 1 ? visitors : home).Kind.view() != "D"sv && visitors.SeasonYear == home.SeasonYear &&
+         !RulesFormCounts();
 }
 
-long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTotal, bool replayBalance) {
+// What a shooter pick reads the same for every skater it weighs.
+struct ShooterPick {
+  int topPlaymaker = 0;
+  long ppTotal = 0;
+  bool replayBalance = false;
+  bool morePlayers = false, fewerPlayers = false;
+  bool offenseZone = false;
+  bool formCounts = false;
+};
+
+long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   auto& g = Game();
   const auto& s1 = Stats(side, slot, 1);
   const auto& s2 = Stats(side, slot, 2);
   double shot1 = ShotRate(side, slot, 1);
   double assist1 = AssistRate(side, slot, 1);
-  int other = Other(side);
-  bool morePlayers = g.SkatersOnIce[other] < g.SkatersOnIce[side];
-  bool fewerPlayers = g.SkatersOnIce[side] < g.SkatersOnIce[other];
+  const long ppTotal = pick.ppTotal;
+  const bool morePlayers = pick.morePlayers;
+  const bool fewerPlayers = pick.fewerPlayers;
 
   double share = 0.25;
   if (ppTotal > 0 && s1.PowerPlayGoals > 0 && s1.Goals > 0) share = double(s1.PowerPlayGoals) / s1.Goals;
@@ -130,10 +145,10 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
       if (share > 0.45 + 0.1 * Rnd()) w *= 3;
     }
   }
-  if (slot == topPlaymaker) {
+  if (slot == pick.topPlaymaker) {
     double ra = Rnd();
     double rb = Rnd();
-    if (g.IceState == "OFFENSE-ZONE"sv && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
+    if (pick.offenseZone && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
       w *= 3;
   }
   int preference = Player(side, slot).ShotAggressionOffensiveZone;
@@ -170,7 +185,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (morePlayers) specialTeams(s1.PowerPlayGoals, s2.PowerPlayGoals, 5, 0.58, 0.2, 3);
   if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
 
-  if (preference == 3 && replayBalance) {
+  if (preference == 3 && pick.replayBalance) {
     int roll1 = Roll(50);
     int roll2 = Roll(5);
     double shot2 = ShotRate(side, slot, 2);
@@ -181,7 +196,7 @@ long ShooterWeight(int side, int position, int slot, int topPlaymaker, long ppTo
   if (energy <= 69) w = RoundEven(w * 0.8);
   if (energy <= 49) w = RoundEven(w * 0.8);
   if (energy <= 29) w = RoundEven(w * 0.8);
-  if (RulesFormCounts()) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (pick.formCounts) w = RoundEven(w + 0.05 * Player(side, slot).Form);
   if (StickBroken(side, slot)) return 0;
   return w < 1 ? 1 : static_cast<long>(w);
 }
@@ -194,29 +209,32 @@ void PickShooter() {
   int side = g.PuckSide;
   if (!IsSide(side)) return;
   const int keepSlot = g.ShooterSlot, keepStep = g.PlayStep;
-  const std::string keepName = g.ActorName;
+  // Read again only when nobody can be drawn; every draw writes it first.
+  std::string keepName = std::move(g.ActorName);
 
-  int topPlaymaker = 0;
+  ShooterPick pick;
   long best = 0;
-  long ppTotal = 0;
   for (int p = 1; p <= 5; ++p) {
     int s = SlotAt(p, side);
     if (s == 0) continue;
     if (AssistRate(side, s, 1) > best) {
-      topPlaymaker = s;
+      pick.topPlaymaker = s;
       best = RoundEven(AssistRate(side, s, 1));
     }
-    ppTotal += Stats(side, s, 1).PowerPlayGoals;
+    pick.ppTotal += Stats(side, s, 1).PowerPlayGoals;
   }
-
-  const bool replayBalance = ReplayBalanceApplies(side);
+  pick.replayBalance = ReplayBalanceApplies(side);
+  pick.morePlayers = g.SkatersOnIce[Other(side)] < g.SkatersOnIce[side];
+  pick.fewerPlayers = g.SkatersOnIce[side] < g.SkatersOnIce[Other(side)];
+  pick.offenseZone = g.IceState == "OFFENSE-ZONE"sv;
+  pick.formCounts = RulesFormCounts();
   for (int attempt = 1; attempt <= kShooterAttempts; ++attempt) {
     g.ShooterSlot = 0;
     Weights w{};
     for (int p = 1; p <= LastPickPosition(side); ++p) {
       int s = SlotAt(p, side);
       if (s == 0 || Unavailable(side, s) || s == g.PasserSlot) continue;
-      w[p] = ShooterWeight(side, p, s, topPlaymaker, ppTotal, replayBalance);
+      w[p] = ShooterWeight(side, p, s, pick);
     }
     int position = DrawPosition(w, Roll(2) + 3).position;
     int slot = SlotAt(position, side);
@@ -261,7 +279,7 @@ void PickShooter() {
   // Nobody can be drawn: the previous shooter stays.
   g.ShooterSlot = keepSlot;
   g.PlayStep = keepStep;
-  g.ActorName = keepName;
+  g.ActorName = std::move(keepName);
 }
 
 namespace {
@@ -283,11 +301,10 @@ double FifthPower(double a) {
   return k.power;
 }
 
-long AssistWeight(int side, int position, int slot, bool second) {
+long AssistWeight(int side, int position, int slot, bool second, bool morePlayers, bool formCounts) {
   auto& g = Game();
   double a = AssistRate(side, slot, 1);
   double a2 = AssistRate(side, slot, 2);
-  bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
   double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(a) + 1);
   if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
   if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
@@ -301,7 +318,7 @@ long AssistWeight(int side, int position, int slot, bool second) {
     }
   }
   if (!second && morePlayers && (position == 4 || position == 5)) w = RoundEven(w * 2.5);
-  if (RulesFormCounts()) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (formCounts) w = RoundEven(w + 0.05 * Player(side, slot).Form);
   if (StickBroken(side, slot)) return 0;
   return w < 1 ? 1 : static_cast<long>(w);
 }
@@ -309,11 +326,13 @@ long AssistWeight(int side, int position, int slot, bool second) {
 Weights AssistWeights(int side, bool second) {
   auto& g = Game();
   Weights w{};
+  const bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
+  const bool formCounts = RulesFormCounts();
   for (int p = 1; p <= LastPickPosition(side); ++p) {
     int s = SlotAt(p, side);
     if (s == 0 || Unavailable(side, s) || s == g.ShooterSlot || s == g.PasserSlot) continue;
     if (second && s == g.Assist1Slot) continue;
-    w[p] = AssistWeight(side, p, s, second);
+    w[p] = AssistWeight(side, p, s, second, morePlayers, formCounts);
   }
   return w;
 }

@@ -52,7 +52,7 @@ bool CalibrationAllowed(int side) {
   const league::TeamRecord& own = teamsTable(program.GameTeam[static_cast<std::size_t>(side)]);
   const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
   const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
-  return own.Kind.str() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
+  return own.Kind.view() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
          G().GoalieOveruseSide == 0 && G().ShooterOveruseSide == 0;
 }
 
@@ -322,6 +322,15 @@ struct PartPlacement {
   std::uint8_t carrierCode = 0;
 };
 
+// A forwards' part that breaks a rule on its own breaks it whatever the back
+// part adds: the counts only grow (no field carries into the next), and the
+// carrier stands in one part only.
+bool FrontBreaksRules(const PartPlacement& front, const PlacementRules& r) {
+  if ((front.counts + kOverMost) & kTopBits) return true;
+  const int code = front.carrierCode;
+  return code == 2 || (code == 3 && !r.shooter) || (code == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter);
+}
+
 // The forwards' parts that add the same counts and give the carrier the
 // same code are judged alike. A forwards' part is known by its counts of
 // codes 1..5 (each 0..3) in base four and the carrier's code above them.
@@ -420,12 +429,14 @@ struct Formations {
 };
 
 // A digest of the odds, the rules and the count: most sets differ in it,
-// so few are compared in full.
+// so few are compared in full. Nobody stands at 0 and the extra attacker's
+// odds nearly always follow from the count, so it mixes in the skaters 1..5
+// only; the full comparison tells the rest apart.
 std::uint64_t KeyDigest(const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
   std::uint64_t h = 1469598103934665603ull;
   const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (const SpotOdds& o : odds)
-    for (double v : o) mix(std::bit_cast<std::uint64_t>(v));
+  for (int k = 1; k <= 5; ++k)
+    for (double v : odds[static_cast<std::size_t>(k)]) mix(std::bit_cast<std::uint64_t>(v));
   mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
       static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
       static_cast<std::uint64_t>(r.system));
@@ -479,6 +490,8 @@ struct FrontParts {
   std::vector<PartPlacement> parts;
   std::vector<std::uint16_t> row;        // each part's row of accept
   std::vector<std::uint32_t> firstOfRow;  // the first part of each row
+  std::vector<int> rowKinds;              // the kind of each row's parts
+  std::uint64_t kindsDigest = 0;
   // The rows of accept already judged against a set of back parts (each
   // known by its counts and the carrier's code) under a set of rules.
   struct Accept {
@@ -486,6 +499,9 @@ struct FrontParts {
     PlacementRules rules;
     std::vector<std::uint32_t> backs;
     std::vector<double> chances;
+    // Rows where no formation stands: their formations add nothing to the
+    // running chance, so the weighing passes them by.
+    std::vector<std::uint8_t> noneInRow;
   };
   std::vector<Accept> accepts;
   std::size_t nextAccept = 0;  // the one to give way once all are taken
@@ -508,7 +524,61 @@ bool ViewsHold(const Formations& f) {
 
 constexpr std::size_t kKeptAccepts = 8;
 
-void WeighFront(FrontParts& fp) {
+// Which codes each forward may take (a bit for each code with a chance) and
+// the carrier among them: all the forwards' parts read besides the odds.
+// Most forward lines share it, so the parts, their rows and kinds are laid
+// out once a shape and only their odds worked out again.
+struct FrontShape {
+  std::uint32_t key = 0;  // 0: never laid out
+  std::vector<PartPlacement> parts;
+  std::vector<std::uint16_t> row;
+  std::vector<std::uint32_t> firstOfRow;
+  std::vector<int> rowKinds;
+  std::uint64_t kindsDigest = 0;
+};
+
+std::uint32_t ShapeKey(const FrontParts& fp) {
+  std::uint32_t key = static_cast<std::uint32_t>(fp.carrier + 1) << 18;
+  for (std::size_t n = 0; n < 3; ++n)
+    for (std::size_t code = 0; code <= 5; ++code)
+      if (fp.odds[n][code] > 0) key |= 1u << (6 * n + code);
+  return key;
+}
+
+// The parts' odds multiplied as the combining does, in its order.
+void RefillFrontOdds(FrontParts& fp) {
+  std::size_t n = 0;
+  for (double a : fp.odds[0]) {
+    if (a <= 0) continue;
+    const double p1 = 1.0 * a;
+    for (double b : fp.odds[1]) {
+      if (b <= 0) continue;
+      const double p2 = p1 * b;
+      for (double c : fp.odds[2]) {
+        if (c <= 0) continue;
+        fp.parts[n++].odds = p2 * c;
+      }
+    }
+  }
+}
+
+void WeighFront(FrontParts& fp, bool shared = true) {
+  static thread_local std::array<FrontShape, 32> shapes;
+  const std::uint32_t key = ShapeKey(fp);
+  FrontShape& shape = shapes[(key ^ key >> 5 ^ key >> 11 ^ key >> 17) & 31];
+  fp.accepts.clear();
+  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
+  fp.nextAccept = 0;
+  fp.stamp = NextStamp();
+  if (shared && shape.key == key) {
+    fp.parts = shape.parts;
+    RefillFrontOdds(fp);
+    fp.row = shape.row;
+    fp.firstOfRow = shape.firstOfRow;
+    fp.rowKinds = shape.rowKinds;
+    fp.kindsDigest = shape.kindsDigest;
+    return;
+  }
   static thread_local std::vector<int> kinds;
   static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
     std::array<std::int16_t, kFrontKinds> a{};
@@ -518,10 +588,6 @@ void WeighFront(FrontParts& fp) {
   std::array<SpotOdds, 7> odds{};
   std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
   Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
-  fp.accepts.clear();
-  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
-  fp.nextAccept = 0;
-  fp.stamp = NextStamp();
   const std::size_t fronts = fp.parts.size();
   fp.row.resize(fronts);
   fp.firstOfRow.clear();
@@ -534,6 +600,20 @@ void WeighFront(FrontParts& fp) {
     fp.row[i] = static_cast<std::uint16_t>(row);
   }
   for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
+  fp.rowKinds.clear();
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint32_t i : fp.firstOfRow) {
+    fp.rowKinds.push_back(kinds[i]);
+    h = (h ^ static_cast<std::uint64_t>(kinds[i])) * 1099511628211ull;
+  }
+  fp.kindsDigest = h;
+  if (!shared) return;
+  shape.key = key;
+  shape.parts = fp.parts;
+  shape.row = fp.row;
+  shape.firstOfRow = fp.firstOfRow;
+  shape.rowKinds = fp.rowKinds;
+  shape.kindsDigest = fp.kindsDigest;
 }
 
 int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
@@ -560,7 +640,73 @@ FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
   return fp;
 }
 
-void Weigh(Formations& f, FrontParts& fp) {
+// Every row of accept judged against the back parts under the rules.
+void JudgeRows(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
+  const std::size_t backs = f.back.size();
+  a.chances.resize(fp.firstOfRow.size() * backs);
+  a.noneInRow.resize(fp.firstOfRow.size());
+  double* accept = a.chances.data();
+  std::uint8_t* none = a.noneInRow.data();
+  for (std::uint32_t first : fp.firstOfRow) {
+    const PartPlacement& front = f.front[first];
+    if (FrontBreaksRules(front, f.rules)) {
+      std::fill_n(accept, backs, 0.0);
+      accept += backs;
+      *none++ = 1;
+      continue;
+    }
+    bool any = false;
+    for (const PartPlacement& b : f.back) {
+      *accept = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
+      any = any || *accept != 0;
+      ++accept;
+    }
+    *none++ = any ? 0 : 1;
+  }
+}
+
+// A row's kind settles its counts and the carrier's code, and a back part's
+// key its own, so the rows of accept read only the kinds of the rows, the
+// back keys and the rules. Most forward lines share their kinds (every code
+// has a chance), so rows judged for one line are copied for the next.
+struct SharedAccept {
+  PlacementRules rules;
+  std::vector<std::uint32_t> backs;
+  std::vector<int> rowKinds;
+  std::vector<double> chances;
+  std::vector<std::uint8_t> noneInRow;
+};
+
+void JudgeRowsShared(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
+  static thread_local KeptSets<SharedAccept, 64> kept;
+  std::uint64_t h = fp.kindsDigest;
+  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  const PlacementRules& r = a.rules;
+  mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
+      static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
+      static_cast<std::uint64_t>(r.system));
+  for (std::uint32_t b : a.backs) mix(b);
+  bool found = false;
+  SharedAccept& s = kept.Find(
+      h,
+      [&](const SharedAccept& e) { return e.rules == r && e.backs == a.backs && e.rowKinds == fp.rowKinds; },
+      found);
+  if (found) {
+    a.chances = s.chances;
+    a.noneInRow = s.noneInRow;
+    return;
+  }
+  JudgeRows(a, fp, f);
+  s.rules = r;
+  s.backs = a.backs;
+  s.rowKinds = fp.rowKinds;
+  s.chances = a.chances;
+  s.noneInRow = a.noneInRow;
+}
+
+// Shared: the rows of accept may come from those judged for other forwards
+// (off for the from-scratch check).
+void Weigh(Formations& f, FrontParts& fp, bool shared = true) {
   // The forwards and the rest are combined apart, then paired: the rules
   // only see the counts and the carrier's code, so each kind of forwards'
   // part is judged once against each back part.
@@ -588,16 +734,16 @@ void Weigh(Formations& f, FrontParts& fp) {
     a.stamp = NextStamp();
     a.rules = f.rules;
     a.backs = backKey;
-    a.chances.resize(fp.firstOfRow.size() * backs);
-    double* accept = a.chances.data();
-    for (std::uint32_t first : fp.firstOfRow) {
-      const PartPlacement& front = f.front[first];
-      for (const PartPlacement& b : f.back)
-        *accept++ = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
-    }
+    if (shared)
+      JudgeRowsShared(a, fp, f);
+    else
+      JudgeRows(a, fp, f);
   }
   f.acceptStamp = fp.accepts[f.acceptIndex].stamp;
   f.accept = fp.accepts[f.acceptIndex].chances.data();
+  // A formation that cannot stand adds front * back * 0, a plus zero, which
+  // leaves the running chance as it was.
+  const std::uint8_t* noneInRow = fp.accepts[f.acceptIndex].noneInRow.data();
 
   // When no formation can stand, the formation drawn once stands as drawn.
   f.frontEnd.resize(fronts);
@@ -606,6 +752,10 @@ void Weigh(Formations& f, FrontParts& fp) {
   if (backs == 4) {  // two defencemen at the point or mid range: the usual case
     const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
     for (std::size_t i = 0; i < fronts; ++i) {
+      if (noneInRow[f.row[i]]) {
+        f.frontEnd[i] = total;
+        continue;
+      }
       const double front = f.front[i].odds;
       const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * 4;
       total += front * b0 * row[0];
@@ -616,9 +766,11 @@ void Weigh(Formations& f, FrontParts& fp) {
     }
   } else {
     for (std::size_t i = 0; i < fronts; ++i) {
-      const double front = f.front[i].odds;
-      const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
-      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      if (!noneInRow[f.row[i]]) {
+        const double front = f.front[i].odds;
+        const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
+        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
+      }
       f.frontEnd[i] = total;
     }
   }
@@ -690,18 +842,17 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
     fresh.counted = counted;
     std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
     freshFront.carrier = FrontCarrier(rules.carrier);
-    WeighFront(freshFront);
-    Weigh(fresh, freshFront);
+    WeighFront(freshFront, false);
+    Weigh(fresh, freshFront, false);
     if (!SameWeighing(fresh, f)) std::abort();
   }
   return f;
 }
 
-}  // namespace
-
-void DrawAttackerPlacement(int side, int extra) {
+// The placement with the replay comparisons allowed or not (the caller
+// knows it already).
+void DrawPlacement(int side, int extra, bool calibration) {
   GameState& g = G();
-  const bool calibration = CalibrationAllowed(side);
   const int carrier = g.PlayStep;
   std::array<SpotOdds, 7> odds{};
   for (int k = 1; k <= 5; ++k) {
@@ -743,6 +894,10 @@ void DrawAttackerPlacement(int side, int extra) {
     g.AttackerSpot[4 + n] = back.codes[static_cast<std::size_t>(n)];
   }
 }
+
+}  // namespace
+
+void DrawAttackerPlacement(int side, int extra) { DrawPlacement(side, extra, CalibrationAllowed(side)); }
 
 namespace {
 
@@ -887,7 +1042,7 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
 // A shooter list row written in place: every part has a bounded width, so
 // the row is put together in one buffer and copied into its text once.
 struct RowText {
-  std::array<char, 64> bytes{};
+  std::array<char, 64> bytes;  // only the first size are read
   std::size_t size = 0;
 
   void Add(std::string_view text) {
@@ -936,8 +1091,10 @@ void SetManpower(int visitors, int home) {
 void BuildShooterCallList() {
   GameState& g = G();
   if (g.SkipShooterList == 1 || league::Program().InternetClient == "Y"sv) return;
-  static const char* const kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
-  for (int k = 1; k <= 5; ++k) g.SpotShortNames[k] = kShortNames[k];
+  static constexpr std::string_view kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
+  // Written only when they differ: after the first list they stay put.
+  for (int k = 1; k <= 5; ++k)
+    if (g.SpotShortNames[k] != kShortNames[k]) g.SpotShortNames[k].assign(kShortNames[k]);
   int side = PuckSide();
   int extra = ExtraAttacker(side);
 
@@ -945,11 +1102,11 @@ void BuildShooterCallList() {
   for (int k = 1; k <= 5; ++k) {
     ppGoalTotal += playbox::Player(side, OnIceSlot(k, side)).SeasonStats[league::StatSetReal].PowerPlayGoals;
   }
-  DrawAttackerPlacement(side, extra);
+  const bool calibration = CalibrationAllowed(side);
+  DrawPlacement(side, extra, calibration);
   SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
-  bool calibration = CalibrationAllowed(side);
   for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateShooter(k, side, ppGoalTotal, calibration);
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
@@ -1032,7 +1189,7 @@ void SetOffensivePositions() {
 void ShowShooterCallList() {
   GameState& g = G();
   if (!playbox::PanelsKept()) return;
-  static const char* const kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
+  static constexpr std::string_view kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();
   int other = playbox::Other(side);
   int rows = 5 + g.PlaySideTable[side];
@@ -1044,7 +1201,7 @@ void ShowShooterCallList() {
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
     RowText row;
-    row.Add(std::string_view(kPositions[k]));
+    row.Add(kPositions[k]);
     row.Add(' ');
     row.AddPadded(std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
     row.Add(' ');

@@ -322,6 +322,24 @@ TEST_F(AttackerPlacementTest, ChangedRatingsReachTheNextPlacement) {
   EXPECT_LT(after.byAttacker[1][3], 0.05);  // the winger at LW no longer in close
 }
 
+// Forward lines whose codes all have a chance share their layout and their
+// judged rows; a line in another order must still place by its own odds.
+TEST_F(AttackerPlacementTest, LinesOfOneShapePlaceByTheirOwnOdds) {
+  const auto once = [] { DrawAttackerPlacement(1, 0); };
+  const auto loop = [] { OraclePlacement(1, 0); };
+  constexpr int kSamples = 20000;
+  for (const PlacementCase& c : {kPlacementCases[0], kPlacementCases[2]}) {
+    Arrange(c);
+    EXPECT_LT(LargestGap(Sample(loop, kSamples, 31), Sample(once, kSamples, 32)), 0.02) << c.name;
+    Game().OnIce(1, 1) = 4;  // the same forwards, the wings swapped with the centre
+    Game().OnIce(2, 1) = 2;
+    Game().OnIce(3, 1) = 3;
+    const Histogram swapped = Sample(once, kSamples, 34);
+    EXPECT_LT(LargestGap(Sample(loop, kSamples, 33), swapped), 0.02) << c.name;
+    PutLinesOnIce();
+  }
+}
+
 TEST_F(PlayBoxTest, PlacementTakesOneDie) {
   GameState& g = Game();
   g.IceState = "OFFENSE-ZONE";
