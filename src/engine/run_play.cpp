@@ -1,7 +1,9 @@
 // One play: the play start and live settings, the chart, the roll, then the
 // play resolution and everything after it up to the next decision.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/flow.h"
 #include "engine/flow_chart.h"
@@ -21,6 +23,10 @@ namespace engine {
 using namespace flow;
 
 namespace {
+
+// On: the clear after a play checks that no line past its reach holds text
+// (a debugging aid, slow).
+constexpr bool kCheckPlayTextClear = false;
 
 bool Shown() { return Game().PendingAction == "NONE"sv && Game().NoDisplay == 0; }
 
@@ -313,8 +319,14 @@ void AfterPlay() {
   g.SideFlagE[1] = 1;
   g.PlayTextSide.Fill(0);
   for (int k = 1; k <= 30; ++k) g.PlayTextSide[k] = g.PuckSide;
+  // Lines are written at most one past the highest line count noted, so the
+  // clear stops there (the shown clear above may already have reset both).
+  const int reach = std::min(std::max(g.PlayTextHigh, g.PlayTextCount) + 1, decltype(g.PlayText)::High);
   g.PlayTextCount = 0;
-  for (auto& line : g.PlayText) line.clear();
+  for (int n = decltype(g.PlayText)::Low; n <= reach; ++n) g.PlayText[n].clear();
+  if constexpr (kCheckPlayTextClear)
+    for (int n = reach + 1; n <= decltype(g.PlayText)::High; ++n)
+      if (!g.PlayText[n].empty()) throw std::logic_error("a play-text line was written past the noted line count");
   g.PbpLineCount = 0;
   g.PbpLines.clear();
   g.SideValueB.Fill(0);
