@@ -372,8 +372,8 @@ void FillUnitPositions(int side) {
   const int* available = &g.SkaterAvailable(0);
   // Counted once and kept in step with every place emptied or filled below.
   std::array<int, 51> grouped = GroupMemberCounts(side);
-  auto count = [&grouped](int slot) -> int& {
-    static int outside = 0;
+  int outside = 0;  // a slot outside 1..50 is in no group
+  auto count = [&grouped, &outside](int slot) -> int& {
     return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
   };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {

@@ -21,10 +21,10 @@ class FolderEntryChange {
   bool current_ = false;
 };
 
-// While a posting runs (on, until off): a listing whose folder's identity
-// was checked once in it stands without being checked again, the store
-// itself putting in what it changes. Between postings each is checked
-// again when asked.
+// While a batch of writes runs (a posting, or a save's own; on, until off):
+// a listing whose folder's identity was checked once in it stands without
+// being checked again, the store itself putting in what it changes.
+// Between batches each is checked again when asked.
 void TrustFolderListings(bool on);
 
 // Program reset: every kept listing is read again when next asked.
