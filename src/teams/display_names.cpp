@@ -4,14 +4,16 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 #include "teams/team_slots.h"
 
 namespace teams {
 
 void BuildPlayerDisplayNames(int sideSlot) {
-  std::array<std::string, 51> last;
-  for (int i = 1; i <= 50; ++i) last[i] = league::TrimText(SlotPlayer(sideSlot, i).LastName.str());
+  // Views of the slots' own bytes: the names are copied once, into the table.
+  std::array<std::string_view, 51> last;
+  for (int i = 1; i <= 50; ++i) last[i] = league::TrimmedView(SlotPlayer(sideSlot, i).LastName.view());
   // Slots whose last name another slot shares: neighbours once sorted by it.
   std::array<int, 50> order;
   std::iota(order.begin(), order.end(), 1);
@@ -21,8 +23,14 @@ void BuildPlayerDisplayNames(int sideSlot) {
     if (last[order[k]] == last[order[k - 1]]) shared[order[k]] = shared[order[k - 1]] = true;
   auto& names = Weights().PlayerShortNames;
   for (int i = 1; i <= 50; ++i)
-    names(sideSlot, i) =
-        shared[i] ? league::TrimText(SlotPlayer(sideSlot, i).FirstName.str()) + " " + last[i] : last[i];
+    if (shared[i]) {
+      std::string& name = names(sideSlot, i);
+      name = league::TrimmedView(SlotPlayer(sideSlot, i).FirstName.view());
+      name += ' ';
+      name += last[i];
+    } else {
+      names(sideSlot, i) = last[i];
+    }
 }
 
 }  // namespace teams

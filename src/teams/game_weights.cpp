@@ -76,7 +76,7 @@ class PlayerPass {
   // The statistics of this pass's set and of set 1, within their ranges.
   const StatLine& S() const { return stats_[s_]; }
   const StatLine& S1() const { return stats_[1]; }
-  bool College() const { return league::TrimText(p_.PlayerKind.str()) == "C"sv; }
+  bool College() const { return league::TrimmedView(p_.PlayerKind.view()) == "C"sv; }
   double& PW(int set) { return w_.PlayerWeight(i_, side_, set); }
 
   void SetMinutes(double es, double pp, double sh) {
@@ -149,7 +149,7 @@ class PlayerPass {
     double sp;
     if (S1().ShotsOnGoal < 1) {
       const EraRecord& e = league::EraRow(p_.SeasonYear, kShootingFallbackYear);
-      const double save = league::TrimText(team_.Kind.str()) == "C"sv ? e.SavePctCollege : e.SavePctPro;
+      const double save = league::TrimmedView(team_.Kind.view()) == "C"sv ? e.SavePctCollege : e.SavePctPro;
       sp = (100 - save) / 100;
       const double goalsPer60 = S1().Goals / MinutesOnIce(1) * 60;
       w_.GoalsPer60(i_, side_, 1) = goalsPer60;

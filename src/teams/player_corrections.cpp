@@ -307,8 +307,10 @@ void LoadPlayerCorrectionTable(const std::filesystem::path& path) {
 
 void ApplyPlayerDataCorrections(int rosterSlot, int sideSlot, int currentTeam) {
   PlayerRecord& p = SlotPlayer(sideSlot, rosterSlot);
-  const std::string city = league::TrimText(league::Teams().LeagueTeams[currentTeam].City.str());
   const auto& table = PlayerCorrections().PlayerCorrectionTable;
+  // Every player of every load passes here: no table, nothing to trim.
+  if (table.empty()) return;
+  const std::string city = league::TrimText(league::Teams().LeagueTeams[currentTeam].City.str());
   for (std::size_t i = 0; i < table.size();) {
     const int group = table[i].Group;
     const PlayerCorrection* candidate = nullptr;

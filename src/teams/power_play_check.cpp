@@ -1,6 +1,7 @@
 #include "teams/power_play_check.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
@@ -38,6 +39,30 @@ void DropFromChart(int sideSlot, int team, int i, Chart chart, bool staysLast) {
   rank = 0;
   MoveUpBelow(sideSlot, team, chart, r, i);
   if (staysLast) rank = 1;
+}
+
+// Set true to close every chart's gaps player by player as well and abort
+// on any difference from the closing by ranks.
+constexpr bool kCheckRankGaps = false;
+
+void CheckClosedGaps(const std::array<int, 51>& closed, std::array<int, 51> ranks) {
+  for (int pass = 0; pass < 22; ++pass) {
+    bool moved = false;
+    for (int r = 10; r >= 1; --r) {
+      bool held = false;
+      for (int j = 1; j <= 50 && !held; ++j) held = ranks[static_cast<std::size_t>(j)] == r;
+      if (held) continue;
+      for (int j = 1; j <= 50; ++j) {
+        int& rank = ranks[static_cast<std::size_t>(j)];
+        if (rank >= 1 && rank <= r - 1) {
+          ++rank;
+          moved = true;
+        }
+      }
+    }
+    if (!moved) break;
+  }
+  if (ranks != closed) std::abort();
 }
 
 }  // namespace
@@ -84,15 +109,26 @@ void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
       member[static_cast<std::size_t>(j)] = IsTeamPlayer(sideSlot, j, currentTeam);
       if (member[static_cast<std::size_t>(j)]) ranks[static_cast<std::size_t>(j)] = SlotPlayer(sideSlot, j).*chart;
     }
+    // Players of one rank move together: the passes work on the ranks in
+    // use (now[v]: where the players first ranked v stand now), not on the
+    // 50 players. Ranks outside 1..10 never move.
+    const std::array<int, 51> before = ranks;
+    std::array<bool, 11> used{};
+    std::array<int, 11> now{};
+    for (int v = 1; v <= 10; ++v) now[static_cast<std::size_t>(v)] = v;
+    for (int j = 1; j <= 50; ++j) {
+      const int rank = ranks[static_cast<std::size_t>(j)];
+      if (rank >= 1 && rank <= 10) used[static_cast<std::size_t>(rank)] = true;
+    }
     for (int pass = 0; pass < 22; ++pass) {
       bool moved = false;
       for (int r = 10; r >= 1; --r) {
         bool held = false;
-        for (int j = 1; j <= 50 && !held; ++j) held = ranks[static_cast<std::size_t>(j)] == r;
+        for (int v = 1; v <= 10 && !held; ++v) held = used[static_cast<std::size_t>(v)] && now[static_cast<std::size_t>(v)] == r;
         if (held) continue;
-        for (int j = 1; j <= 50; ++j) {
-          int& rank = ranks[static_cast<std::size_t>(j)];
-          if (rank >= 1 && rank <= r - 1) {
+        for (int v = 1; v <= 10; ++v) {
+          int& rank = now[static_cast<std::size_t>(v)];
+          if (used[static_cast<std::size_t>(v)] && rank >= 1 && rank <= r - 1) {
             ++rank;
             moved = true;
           }
@@ -100,6 +136,11 @@ void CheckPowerPlayEligibility(int currentTeam, int sideSlot) {
       }
       if (!moved) break;
     }
+    for (int j = 1; j <= 50; ++j) {
+      int& rank = ranks[static_cast<std::size_t>(j)];
+      if (rank >= 1 && rank <= 10) rank = now[static_cast<std::size_t>(rank)];
+    }
+    if (kCheckRankGaps) CheckClosedGaps(ranks, before);
     for (int j = 1; j <= 50; ++j)
       if (member[static_cast<std::size_t>(j)]) SlotPlayer(sideSlot, j).*chart = static_cast<league::Byte>(ranks[static_cast<std::size_t>(j)]);
   }

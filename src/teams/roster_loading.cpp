@@ -2,6 +2,7 @@
 // slot with their upgrades and repairs, the plan's active defencemen, random
 // absences in a game, the season corrections and the line tables.
 #include <algorithm>
+#include <memory>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -109,7 +110,7 @@ void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
   // A player always active when available is never stored inactive.
   if (p.InactiveFlag == league::PlayerInactive && p.AlwaysActiveWhenAvailable == 1) p.InactiveFlag = 0;
 
-  const std::string kind = p.PlayerKind.str();
+  const std::string_view kind = p.PlayerKind.view();
   if (kind != "C"sv && kind != "P"sv) p.PlayerKind = t.Kind[0] == league::TeamKindCollege ? "C" : "P";
   if (p.PlayerKind[0] == 'C' && p.TeamStrengthCopy == 0) p.TeamStrengthCopy = t.TeamStrength;
 
@@ -143,8 +144,8 @@ void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
   }
 
   // A player without a photo of a kind the card shows shows his team's logo.
-  if (!IsKnownPictureName(league::TrimText(p.PhotoFile.str())))
-    p.PhotoFile = league::TrimText(t.LogoFile.str()).substr(0, 25);
+  if (!IsKnownPictureName(league::TrimmedView(p.PhotoFile.view())))
+    p.PhotoFile = league::TrimmedView(t.LogoFile.view()).substr(0, 25);
 
   if (p.GamesWithoutMisconduct > 99) p.GamesWithoutMisconduct = 99;
   if (p.SeasonYear < 1900) p.SeasonYear = t.SeasonYear;
@@ -231,6 +232,17 @@ void RandomAbsences(int side, const TeamRecord& t) {
   if (out > 0) s.AvailabilitySettled[side] = 1;
 }
 
+// A slot as a record past the end of the file reads: every field zero.
+// Unpacked once; the copy costs far less than a field-by-field clear.
+const PlayerRecord& EmptySlotRecord() {
+  static const std::unique_ptr<const PlayerRecord> empty = [] {
+    auto p = std::make_unique<PlayerRecord>();
+    league::Unpack(*p, nullptr, 0);
+    return std::unique_ptr<const PlayerRecord>(std::move(p));
+  }();
+  return *empty;
+}
+
 void CapWindowDays(PlayerRecord& p) {
   auto cap = [](Byte month, Byte& day) {
     if (month == 6) {
@@ -270,7 +282,7 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
         // An empty entry empties its slot, as a record past the end of the
         // file reads: nothing of an earlier occupant stays to be named,
         // counted or saved.
-        league::Unpack(p, nullptr, 0);
+        p = EmptySlotRecord();
       }
       CheckPlayerAvailabilityFor(i, sideSlot, currentTeam);
       // Loads into a game in which the player may play.

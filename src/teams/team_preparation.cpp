@@ -85,7 +85,7 @@ void PrepareLoadedTeam(int team, int side) {
     t.TeamTotals[2].Goals = 0;
     t.OpponentTotals[2].Goals = 0;
   }
-  if (league::TrimText(t.ArenaName.str()).size() <= 1) t.ArenaName = "";
+  if (league::TrimmedView(t.ArenaName.view()).size() <= 1) t.ArenaName = "";
 
   ForEachSlot([&](int i) {
     PlayerRecord& p = player(i);
@@ -95,7 +95,7 @@ void PrepareLoadedTeam(int team, int side) {
   });
   ForEachSlot([&](int i) {
     PlayerRecord& p = player(i);
-    if (league::TrimText(p.ShortName.str()).size() <= 2) p.ShortName = p.LastName.str();
+    if (league::TrimmedView(p.ShortName.view()).size() <= 2) p.ShortName = p.LastName.view();
   });
   ComputeDurabilityRatings(team, side);
   ComputeGoalieStartLimits(team, side);
@@ -114,7 +114,7 @@ void PrepareLoadedTeam(int team, int side) {
   CapPenaltyKillLineSettings(team);
   ForEachSlot([&](int i) { ApplyPlayerDataCorrections(i, side, team); });
   RescaleHittingRatings(team, side);
-  ForEachSlot([&](int i) { Weights().RosterGridNames(side, i) = league::TrimText(player(i).ShortName.str()); });
+  ForEachSlot([&](int i) { Weights().RosterGridNames(side, i) = league::TrimmedView(player(i).ShortName.view()); });
   ApplyDefaultLineStrategy(team, side);
   if (league::Program().GameInProgress == "Y"sv) BuildPlayerDisplayNames(side);
 }

@@ -2,6 +2,8 @@
 // game-plan defaults.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -94,6 +96,31 @@ TEST_F(LineupUpkeepTest, ChartGapsCloseInOrderAndAboveTenStays) {
     CheckPowerPlayEligibility(kTeam, kSide);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(SlotPlayer(kSide, k + 1).DepthPowerPlayDef, expected[c][k]) << c << k;
     EXPECT_EQ(Slots().AutofillAllowInactive, 0);  // nothing changed: no autofill
+  }
+}
+
+// Ranks in use close up to 10, 9, 8 ... in their order: tied players stay
+// tied, 0 stays unranked and ranks above 10 stay where they are.
+TEST_F(LineupUpkeepTest, ChartGapsCloseForTiedScatteredAndFullRanks) {
+  struct Case {
+    std::array<int, 5> ranks, expected;
+  };
+  const Case cases[] = {
+      {{1, 1, 3, 0, 0}, {9, 9, 10, 0, 0}},       {{5, 3, 10, 1, 0}, {9, 8, 10, 7, 0}},
+      {{11, 2, 2, 2, 255}, {11, 10, 10, 10, 255}}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}},
+      {{9, 7, 5, 3, 1}, {10, 9, 8, 7, 6}},         {{10, 9, 8, 7, 6}, {10, 9, 8, 7, 6}},
+      {{1, 0, 0, 0, 0}, {10, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 5; ++k) {
+      PlayerRecord& p = Player(k + 1, {4});
+      PowerPlayMinutes(p, 4);
+      p.DepthPowerPlayDef = static_cast<league::Byte>(c.ranks[static_cast<std::size_t>(k)]);
+    }
+    CheckPowerPlayEligibility(kTeam, kSide);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(SlotPlayer(kSide, k + 1).DepthPowerPlayDef, c.expected[static_cast<std::size_t>(k)])
+          << c.ranks[0] << c.ranks[1] << c.ranks[2] << c.ranks[3] << c.ranks[4] << " slot " << k + 1;
   }
 }
 
