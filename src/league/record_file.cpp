@@ -1138,11 +1138,21 @@ std::map<std::filesystem::path, NotedImage>& NotedImages() {
 
 void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); }
 
+// Records of an image just written: their byte offsets, each recordLength
+// long (the last cut at the image's end).
+struct WrittenRecords {
+  const std::vector<std::size_t>& offsets;
+  std::size_t recordLength;
+};
+
 // unchanged: the image kept of the file already is this one. Otherwise it
 // is copied into the kept image's storage, which a file saved again and
 // again keeps from save to save; an equal image (a file read back as it
-// was saved) is not copied at all.
-void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false) {
+// was saved) is not copied at all. With the records just written, those
+// are copied first: a save that changed a few records of a large file
+// then finds the kept image equal, and copies no more.
+void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false,
+          const WrittenRecords* written = nullptr) {
   FileStamp stamp;
   const bool held = batchOpen && HeldOf(path);
   if (!held && (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size())) {
@@ -1152,7 +1162,12 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   NotedImage& noted = NotedImages()[path];
   noted.stamp = stamp;
   noted.held = held;
-  if (!unchanged && noted.image != image) noted.image = image;
+  if (unchanged) return;
+  if (written && noted.image.size() == image.size())
+    for (std::size_t off : written->offsets)
+      if (off < image.size())
+        std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
+  if (noted.image != image) noted.image = image;
 }
 
 // After a batch: images noted with its writes are stamped now that the
@@ -1363,11 +1378,18 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
   if (length != image.size()) file.Resize(image.size());
   file.Close();
   // Kept as seen and nothing written: the kept image is this one.
-  Note(path, image, asSeen && changed.empty() && length == image.size());
+  const WrittenRecords written{changed, recordLength};
+  Note(path, image, asSeen && changed.empty() && length == image.size(), &written);
   batch.Finish();
 }
 
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
+
+void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image) {
+  const WrittenRecords written{offsets, recordLength};
+  Note(path, image, false, &written);
+}
 
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp) {
   auto it = NotedImages().find(path);
