@@ -260,6 +260,11 @@ struct HeldFile {
       writes.erase(std::next(first), last);
       return;
     }
+    if (first == last) {
+      // Nothing held there yet: the bytes are kept as they come.
+      writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
+      return;
+    }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
     for (auto it = first; it != last; ++it)
       std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
