@@ -586,9 +586,9 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
   std::map<std::uint64_t, std::vector<Byte>> joined;
   for (const auto& [from, to] : spans) {
+    // Made zeroed: the bytes past the file's end stay zero.
     std::vector<Byte> span(static_cast<std::size_t>(to - from));
-    const std::size_t got = from < file.diskLength ? in.ReadAt(span.data(), span.size(), from) : 0;
-    std::memset(span.data() + got, 0, span.size() - got);
+    if (from < file.diskLength) in.ReadAt(span.data(), span.size(), from);
     file.Overlay(from, span.data(), span.size());
     joined.emplace(from, std::move(span));
   }
