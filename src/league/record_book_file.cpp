@@ -129,6 +129,9 @@ void WriteChangedRecords(const std::filesystem::path& path, const std::vector<lo
                          const std::vector<Byte>& image) {
   FolderSyncBatch batch;
   RecordFile file(path, kRecordBookRecordLength);
+  std::vector<std::size_t> offsets;
+  offsets.reserve(numbers.size());
+  for (long n : numbers) offsets.push_back(static_cast<std::size_t>(n - 1) * kRecordBookRecordLength);
   for (std::size_t first = 0; first < numbers.size();) {
     std::size_t last = first;
     while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
@@ -138,7 +141,7 @@ void WriteChangedRecords(const std::filesystem::path& path, const std::vector<lo
     first = last + 1;
   }
   file.Close();
-  NoteWholeImage(path, image);
+  NoteWrittenRecords(path, kRecordBookRecordLength, offsets, image);
   batch.Finish();
 }
 

@@ -260,6 +260,11 @@ struct HeldFile {
       writes.erase(std::next(first), last);
       return;
     }
+    if (first == last) {
+      // Nothing held there yet: the bytes are kept as they come.
+      writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
+      return;
+    }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
     for (auto it = first; it != last; ++it)
       std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
@@ -581,9 +586,9 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
   std::map<std::uint64_t, std::vector<Byte>> joined;
   for (const auto& [from, to] : spans) {
+    // Made zeroed: the bytes past the file's end stay zero.
     std::vector<Byte> span(static_cast<std::size_t>(to - from));
-    const std::size_t got = from < file.diskLength ? in.ReadAt(span.data(), span.size(), from) : 0;
-    std::memset(span.data() + got, 0, span.size() - got);
+    if (from < file.diskLength) in.ReadAt(span.data(), span.size(), from);
     file.Overlay(from, span.data(), span.size());
     joined.emplace(from, std::move(span));
   }
@@ -1138,11 +1143,21 @@ std::map<std::filesystem::path, NotedImage>& NotedImages() {
 
 void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); }
 
+// Records of an image just written: their byte offsets, each recordLength
+// long (the last cut at the image's end).
+struct WrittenRecords {
+  const std::vector<std::size_t>& offsets;
+  std::size_t recordLength;
+};
+
 // unchanged: the image kept of the file already is this one. Otherwise it
 // is copied into the kept image's storage, which a file saved again and
 // again keeps from save to save; an equal image (a file read back as it
-// was saved) is not copied at all.
-void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false) {
+// was saved) is not copied at all. With the records just written, those
+// are copied first: a save that changed a few records of a large file
+// then finds the kept image equal, and copies no more.
+void Note(const std::filesystem::path& path, const std::vector<Byte>& image, bool unchanged = false,
+          const WrittenRecords* written = nullptr) {
   FileStamp stamp;
   const bool held = batchOpen && HeldOf(path);
   if (!held && (!StampOf(path, stamp) || static_cast<std::uint64_t>(stamp.size) != image.size())) {
@@ -1152,7 +1167,12 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   NotedImage& noted = NotedImages()[path];
   noted.stamp = stamp;
   noted.held = held;
-  if (!unchanged && noted.image != image) noted.image = image;
+  if (unchanged) return;
+  if (written && noted.image.size() == image.size())
+    for (std::size_t off : written->offsets)
+      if (off < image.size())
+        std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
+  if (noted.image != image) noted.image = image;
 }
 
 // After a batch: images noted with its writes are stamped now that the
@@ -1363,11 +1383,18 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
   if (length != image.size()) file.Resize(image.size());
   file.Close();
   // Kept as seen and nothing written: the kept image is this one.
-  Note(path, image, asSeen && changed.empty() && length == image.size());
+  const WrittenRecords written{changed, recordLength};
+  Note(path, image, asSeen && changed.empty() && length == image.size(), &written);
   batch.Finish();
 }
 
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
+
+void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image) {
+  const WrittenRecords written{offsets, recordLength};
+  Note(path, image, false, &written);
+}
 
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp) {
   auto it = NotedImages().find(path);

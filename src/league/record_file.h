@@ -137,6 +137,11 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
 // Notes the image of a file just read whole (its first image.size() bytes;
 // shorter files read as zeros past their end are not noted).
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);
+// The same for an image just saved by writing the records at these byte
+// offsets (recordLength each, the last cut at the image's end): when the
+// kept image is the file's last one, only those records are copied into it.
+void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image);
 // Program reset: settles the folder journals (their files put on the disk,
 // the journals emptied) and forgets every image noted.
 void ForgetWholeImages();

@@ -97,17 +97,18 @@ std::vector<Byte> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 // Whether each team may play a game: in use and with a city. Worked out once
-// per save, not once per game of the schedule.
+// per save, not once per game of the schedule (the teams do not change
+// while it saves).
 class PlayingTeams {
  public:
   bool ValidSide(const GameRecord& g, int side) {
     const int t = g.Team[side];
-    if (t == 0 || !TeamInUse(t)) return false;
+    if (!IsTeamNumber(t)) return false;
     Byte& known = known_[static_cast<std::size_t>(t)];
     if (known == 0) {
       const auto& city = Teams().LeagueTeams[t].City.bytes;
       const bool named = std::any_of(city.begin(), city.end(), [](char c) { return c != ' ' && c != '\0'; });
-      known = named ? 1 : 2;
+      known = TeamInUse(t) && named ? 1 : 2;
     }
     return known == 1;
   }

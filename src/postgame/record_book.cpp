@@ -110,22 +110,29 @@ void CheckPlayerGameRecords() {
   if (prog.PlayoffGame == "Y"sv) return;
   const league::RecordBookTables& books = league::RecordBooks();
   const auto& names = books.RecordCategoryNames;
-  // Each category's value, found by its name once rather than per player.
-  std::vector<std::pair<int, ValueOf>> filled;
+  // Each category's value, found by its name once rather than per player,
+  // and where each set's fifth entry lives (read as it stands each time: an
+  // entry made for one player raises the bar for the next).
+  struct Filled {
+    int category;
+    ValueOf valueOf;
+    const league::Integer* fifth[2];  // sets 2 and 3
+  };
+  std::vector<Filled> filled;
   for (int category = 1; category <= 300; ++category) {
     if (names[category].empty()) continue;
     auto it = Categories().find(league::UpperCase(names[category]));
-    filled.emplace_back(category, it == Categories().end() ? nullptr : it->second);
+    filled.push_back({category, it == Categories().end() ? nullptr : it->second,
+                      {&books.RecordBook(category, 2).RecordValues[5], &books.RecordBook(category, 3).RecordValues[5]}});
   }
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 50; ++slot) {
       const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (engine::Game().TimeOnIce(side, slot) == 0 || pl.TeamCode != prog.GameTeam[side]) continue;
       for (int set = 2; set <= 3; ++set) {
-        for (const auto& [category, valueOf] : filled) {
-          const int value = valueOf ? valueOf(pl, set) : 0;
-          if (value > books.RecordBook(category, set).RecordValues[5])
-            CheckRecordCategory(side, slot, category, set, value);
+        for (const Filled& f : filled) {
+          const int value = f.valueOf ? f.valueOf(pl, set) : 0;
+          if (value > *f.fifth[set - 2]) CheckRecordCategory(side, slot, f.category, set, value);
         }
       }
     }

@@ -515,6 +515,44 @@ TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
   EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
 }
 
+TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {
+  // Only the records named are copied into the kept image; whatever else
+  // differs from the image last kept is still taken over whole.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> old(5 * 40, 1);
+  std::vector<Byte> twoChanged = old;
+  twoChanged[45] = twoChanged[165] = 2;  // records 2 and 5
+  struct Case {
+    const char* name;
+    std::vector<Byte> next;
+    std::vector<std::size_t> offsets;
+    bool keptBefore;
+  } cases[] = {
+      {"the changed records", twoChanged, {40, 160}, true},
+      {"one changed record left out", twoChanged, {40}, true},
+      {"no record named", twoChanged, {}, true},
+      {"a shorter image", std::vector<Byte>(3 * 40 + 10, 3), {0, 40, 80}, true},
+      {"nothing kept before", twoChanged, {40, 160}, false},
+  };
+  for (const Case& c : cases) {
+    ForgetWholeImages();
+    std::filesystem::remove(path);
+    SaveWholeImage(path, 40, old);
+    if (!c.keptBefore) ForgetWholeImages();
+    {
+      RecordFile file(path, 40);
+      file.PutBytes(1, c.next.data(), c.next.size());
+      file.Resize(c.next.size());
+    }
+    NoteWrittenRecords(path, 40, c.offsets, c.next);
+    FileStamp noted, now;
+    EXPECT_TRUE(NotedImageStamp(path, c.next, noted)) << c.name;
+    ASSERT_TRUE(StampOf(path, now));
+    EXPECT_TRUE(noted == now) << c.name;
+    EXPECT_FALSE(NotedImageStamp(path, old, noted)) << c.name;
+  }
+}
+
 TEST_F(RecordFileTest, AJournalIsSettledBeforeItsFileIsWrittenAnotherWay) {
   // The files a journal wrote are left to the system until it is settled; a
   // later write of such a file by another way first settles it (the files

@@ -8,6 +8,7 @@
 #include "league/rules_file.h"
 #include "postgame/injuries_highlights.h"
 #include "postgame/post_game.h"
+#include "postgame/record_book.h"
 #include "posting_fixture.h"
 
 using namespace postgame;
@@ -52,6 +53,30 @@ TEST_F(InjuriesTest, AllTimeRecordBookGetsTheSameEntries) {
   ASSERT_TRUE(std::filesystem::exists(leagueDir / "QvRecords"));
   ASSERT_TRUE(std::filesystem::exists(dataRoot / "QvRecords"));
   EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QvRecords"), testing_support::ReadFileBytes(dataRoot / "QvRecords"));
+}
+
+TEST_F(InjuriesTest, ARecordEntryOfOnePlayerRaisesTheBarForTheNext) {
+  // Both sides' top scorers have two goals; the visitor, checked first,
+  // takes the last single-game place (bar 1), and the home scorer must then
+  // beat the two goals now standing there, which he only equals.
+  auto& books = league::RecordBooks();
+  books.RecordCategoryNames.Fill(std::string());
+  books.RecordCategoryNames[1] = "Goals";
+  league::RecordBookRecord& season = books.RecordBook(1, league::kSeasonRecords);
+  league::RecordBookRecord& game = books.RecordBook(1, league::kSingleGameRecords);
+  for (int k = 1; k <= 5; ++k) {
+    season.RecordValues[k] = 30000;
+    game.RecordValues[k] = k < 5 ? 9 : 1;
+  }
+  ASSERT_EQ(Line(1, skater(1, 1)).Goals, 2);
+  ASSERT_EQ(Line(2, skater(2, 1)).Goals, 2);
+  CheckPlayerGameRecords();
+  EXPECT_EQ(game.RecordValues[5], 2);
+  EXPECT_EQ(league::RTrim(game.RecordHolders[5].str()),
+            league::RTrim(teams::Slots().GamePlayers(1, skater(1, 1)).ShortName.str()));
+  EXPECT_EQ(game.RecordTeams[5].str(), "PMG");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.RecordValues[k], 9);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(season.RecordValues[k], 30000);
 }
 
 }  // namespace
