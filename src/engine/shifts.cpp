@@ -39,6 +39,7 @@ void AccountSide(int side) {
   const bool countsGames = league::Program().GameType != "E"sv;
   const double playSeconds = g.PlaySeconds;
   const bool longPlay = playSeconds >= 5;
+  const bool benchDrains = playSeconds >= 0;
   const int strengthEdge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
   const bool timeoutRest = g.TimeoutRest == 1;
   double benchRecovery = 0.5;
@@ -68,6 +69,15 @@ void AccountSide(int side) {
     const int replayGames = p.SeasonStats[2].GamesPlayed;
     int& shift = shifts[slot];
     const bool onIce = onIceThisPlay[slot] == 1;
+    // On the bench with no shift to wear off: the steps below only take
+    // seconds away (rested energy of 50 or more keeps the recovery rate at
+    // or above 0), so the shift stays 0 and nothing is drawn.
+    if (!onIce && shift == 0 && benchDrains && freshEnergy[slot] >= 50) {
+      shiftCounted[slot] = 0;
+      if (penaltySeconds[slot] > 0) energy[slot] = freshEnergy[slot];
+      justPenalized[slot] = 0;
+      continue;
+    }
     if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
     if (penalty) shift -= 2;
     if (onIce) {
@@ -113,7 +123,7 @@ void AccountSide(int side) {
       }
     }
     justPenalized[slot] = 0;
-    if (longPlay && weightReal >= 10 && shift >= 5 && replayGames >= 3) {
+    if (shift >= 5 && longPlay && weightReal >= 10 && replayGames >= 3) {
       double ratio = weightReplay / weightReal;
       double u1 = league::RandomDraw();
       if (ratio >= 1 + 0.07 * u1) {

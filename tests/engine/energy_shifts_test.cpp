@@ -138,5 +138,44 @@ TEST_F(ShiftTest, StoppageRestAtLaterFaceoffsOnly) {
   EXPECT_EQ(g.ShiftSeconds(1, 2), 23);
 }
 
+TEST_F(ShiftTest, RestedBenchPlayerKeepsNoShiftAndDrawsNothing) {
+  struct Case {
+    const char* what;
+    int fresh, box;
+    bool faceoff, penaltyCall;
+    double seconds;
+    int shift, energy;
+  };
+  const Case cases[] = {
+      {"stoppage at a later faceoff", 100, 0, true, false, 0, 0, 70},
+      {"penalty called on a long play", 100, 0, false, true, 20, 0, 70},
+      {"in the box: rested energy", 96, 30, false, false, 20, 0, 96},
+      // Rested energy under 50 turns the bench recovery negative: the bench
+      // adds seconds (0.5 - 1.0 and 0.5 - 0.7 of the clock).
+      {"rested energy 0", 0, 0, false, false, 20, 10, 70},
+      {"rested energy 30", 30, 0, false, false, 20, 4, 70},
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    teams::Weights().SideByteTableA(2, 1) = static_cast<league::Byte>(c.fresh);
+    g.ShiftSeconds(1, 2) = 0;
+    g.Energy(1, 2) = 70;
+    g.ShiftCounted(1, 2) = 1;
+    g.JustPenalized(1, 2) = 1;
+    g.PenaltySeconds(1, 2) = c.box;
+    g.IceState = c.faceoff ? "FACEOFF-CENTER-1" : "NEUTRAL-ZONE";
+    g.PlayResultB = c.penaltyCall ? "PENALTY" : "";
+    g.PlaySeconds = c.seconds;
+    // Only each side's three heavy-forward draws: any other draw throws.
+    league::ScriptedRandom dice({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    AccountShifts();
+    EXPECT_EQ(dice.Used(), 6u) << c.what;
+    EXPECT_EQ(g.ShiftSeconds(1, 2), c.shift) << c.what;
+    EXPECT_EQ(g.Energy(1, 2), c.energy) << c.what;
+    EXPECT_EQ(g.ShiftCounted(1, 2), 0) << c.what;
+    EXPECT_EQ(g.JustPenalized(1, 2), 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine
