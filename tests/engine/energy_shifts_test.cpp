@@ -32,6 +32,29 @@ TEST_F(EnergyTest, ShiftLengthBecomesEnergy) {
   }
 }
 
+TEST_F(EnergyTest, NoShiftGivesTheRestedEnergyAndAShortfallIsNotRest) {
+  AddPlayer(1, 2, 1, 96, 40);
+  struct Case {
+    int shift, before, box, energy, shiftAfter;
+  };
+  const Case cases[] = {
+      {0, 50, 0, 96, 0},   // tired: rested at once
+      {0, 100, 0, 96, 0},  // above the rested energy: back down to it
+      {0, 70, 30, 96, 0},  // in the box
+      {-5, 70, 0, 98, 0},  // below 0 is not 0: 96 + 2.5, halves to even
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    g.ShiftSeconds(1, 2) = c.shift;
+    g.Energy(1, 2) = c.before;
+    g.PenaltySeconds(1, 2) = c.box;
+    league::ScriptedRandom dice({});  // none of these draws
+    UpdateEnergy();
+    EXPECT_EQ(g.Energy(1, 2), c.energy) << c.shift << " " << c.before;
+    EXPECT_EQ(g.ShiftSeconds(1, 2), c.shiftAfter) << c.shift << " " << c.before;
+  }
+}
+
 TEST_F(EnergyTest, AFreshPlayerTiresGradually) {
   Game().ShiftSeconds(1, 1) = 52;
   Game().Energy(1, 1) = 82;
