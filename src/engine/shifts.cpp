@@ -64,20 +64,20 @@ void AccountSide(int side) {
   for (int slot = 1; slot <= 50; ++slot) {
     league::PlayerRecord& p = players[slot];
     if (p.PlayerNumber == 0 || p.TeamCode != team || restSeconds[slot] <= 0) continue;
-    const double rest = static_cast<double>(restSeconds[slot]);
-    const double weightReal = weightsReal[slot], weightReplay = weightsReplay[slot];
-    const int replayGames = p.SeasonStats[2].GamesPlayed;
     int& shift = shifts[slot];
     const bool onIce = onIceThisPlay[slot] == 1;
     // On the bench with no shift to wear off: the steps below only take
     // seconds away (rested energy of 50 or more keeps the recovery rate at
     // or above 0), so the shift stays 0 and nothing is drawn.
-    if (!onIce && shift == 0 && benchDrains && freshEnergy[slot] >= 50) {
+    if (shift == 0 && !onIce && benchDrains && freshEnergy[slot] >= 50) {
       shiftCounted[slot] = 0;
       if (penaltySeconds[slot] > 0) energy[slot] = freshEnergy[slot];
       justPenalized[slot] = 0;
       continue;
     }
+    const double rest = static_cast<double>(restSeconds[slot]);
+    const double weightReal = weightsReal[slot], weightReplay = weightsReplay[slot];
+    const int replayGames = p.SeasonStats[2].GamesPlayed;
     if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
     if (penalty) shift -= 2;
     if (onIce) {
