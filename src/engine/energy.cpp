@@ -32,8 +32,13 @@ void UpdateEnergy() {
       if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
       const int fresh = freshEnergy[slot];
       int& energy = energies[slot];
-      const int e0 = energy;
       int& shift = shifts[slot];
+      // No shift: fully rested, and every rest below gives the same.
+      if (shift == 0) {
+        energy = fresh;
+        continue;
+      }
+      const int e0 = energy;
       const double d = shift;
       const double a = static_cast<double>(restSeconds[slot]);
       if (d == 0) {

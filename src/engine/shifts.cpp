@@ -39,6 +39,7 @@ void AccountSide(int side) {
   const bool countsGames = league::Program().GameType != "E"sv;
   const double playSeconds = g.PlaySeconds;
   const bool longPlay = playSeconds >= 5;
+  const bool benchDrains = playSeconds >= 0;
   const int strengthEdge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
   const bool timeoutRest = g.TimeoutRest == 1;
   double benchRecovery = 0.5;
@@ -63,11 +64,20 @@ void AccountSide(int side) {
   for (int slot = 1; slot <= 50; ++slot) {
     league::PlayerRecord& p = players[slot];
     if (p.PlayerNumber == 0 || p.TeamCode != team || restSeconds[slot] <= 0) continue;
+    int& shift = shifts[slot];
+    const bool onIce = onIceThisPlay[slot] == 1;
+    // On the bench with no shift to wear off: the steps below only take
+    // seconds away (rested energy of 50 or more keeps the recovery rate at
+    // or above 0), so the shift stays 0 and nothing is drawn.
+    if (shift == 0 && !onIce && benchDrains && freshEnergy[slot] >= 50) {
+      shiftCounted[slot] = 0;
+      if (penaltySeconds[slot] > 0) energy[slot] = freshEnergy[slot];
+      justPenalized[slot] = 0;
+      continue;
+    }
     const double rest = static_cast<double>(restSeconds[slot]);
     const double weightReal = weightsReal[slot], weightReplay = weightsReplay[slot];
     const int replayGames = p.SeasonStats[2].GamesPlayed;
-    int& shift = shifts[slot];
-    const bool onIce = onIceThisPlay[slot] == 1;
     if (faceoffRest) shift = static_cast<int>(Whole(shift - (onIce ? 4.9 : 7.0)));
     if (penalty) shift -= 2;
     if (onIce) {
@@ -113,7 +123,7 @@ void AccountSide(int side) {
       }
     }
     justPenalized[slot] = 0;
-    if (longPlay && weightReal >= 10 && shift >= 5 && replayGames >= 3) {
+    if (shift >= 5 && longPlay && weightReal >= 10 && replayGames >= 3) {
       double ratio = weightReplay / weightReal;
       double u1 = league::RandomDraw();
       if (ratio >= 1 + 0.07 * u1) {

@@ -67,6 +67,9 @@ void ComputeEffectiveRatings() {
     int o = playbox::Other(s);
     bool shortHanded = g.SkatersOnIce[s] < g.SkatersOnIce[o];
     int last = 5 + g.PlaySideTable[s];
+    // Summed here from 0 in the same order as into the tables, which are
+    // written once a side.
+    double offense = 0, defense = 0, passing = 0, scoreIn = 0, scoreOut = 0, penalty = 0;
     for (int k = 1; k <= last && k <= 6; ++k) {
       int slot = g.OnIce(k, s);
       if (slot <= 0 || slot > 51) continue;
@@ -98,16 +101,16 @@ void ComputeEffectiveRatings() {
 
       double w = p.OffenseRating * fPos * fStick * fInjury;
       if (w > 60 && (k == 4 || k == 5)) w = 60;
-      g.UnitOffense[s] += w / 10;
+      offense += w / 10;
 
       double fPk = shortHanded ? PenaltyKillFactor(p.PenaltyKillRating) : 1.0;
       w = z * fPos * fPk * fStick * fInjury;
       if (w > 60 && k <= 3) w = 60;
-      g.UnitDefense[s] += w / 10;
+      defense += w / 10;
 
-      g.UnitPassing[s] += p.PassingRating;
-      g.UnitScoreIn[s] += p.ScoringInsideRating;
-      g.UnitScoreOut[s] += p.ScoringOutsideRating;
+      passing += p.PassingRating;
+      scoreIn += p.ScoringInsideRating;
+      scoreOut += p.ScoringOutsideRating;
 
       // Discipline: real-life penalty minutes per 60 against the season's
       // league figure. A season without a figure adds nothing (never a
@@ -119,17 +122,15 @@ void ComputeEffectiveRatings() {
         double minutes = real.GamesPlayed * weights.PlayerWeight(slot, s, 1);
         if (minutes == 0) minutes = 1;
         double r = real.PenaltyMinutes / minutes * 60;
-        g.UnitPenalty[s] += r / e * 5;
+        penalty += r / e * 5;
       }
     }
-    g.UnitOffense[s] /= 5;
-    g.UnitDefense[s] /= 5;
-    g.UnitPassing[s] /= 5;
-    g.UnitPenalty[s] = (10 - g.UnitPenalty[s] / g.SkatersOnIce[s]) * 0.8;
-    g.UnitScoreIn[s] /= 5;
-    g.UnitScoreOut[s] /= 5;
-    for (auto* unit : {&g.UnitOffense, &g.UnitDefense, &g.UnitPassing, &g.UnitScoreIn, &g.UnitScoreOut, &g.UnitPenalty})
-      (*unit)[s] = std::clamp((*unit)[s], 0.0, 10.0);
+    g.UnitOffense[s] = std::clamp(offense / 5, 0.0, 10.0);
+    g.UnitDefense[s] = std::clamp(defense / 5, 0.0, 10.0);
+    g.UnitPassing[s] = std::clamp(passing / 5, 0.0, 10.0);
+    g.UnitPenalty[s] = std::clamp((10 - penalty / g.SkatersOnIce[s]) * 0.8, 0.0, 10.0);
+    g.UnitScoreIn[s] = std::clamp(scoreIn / 5, 0.0, 10.0);
+    g.UnitScoreOut[s] = std::clamp(scoreOut / 5, 0.0, 10.0);
   }
 }
 

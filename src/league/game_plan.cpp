@@ -12,8 +12,17 @@ namespace {
 constexpr int kRosterSlots = 50;
 }  // namespace
 
-GamePlanTable& GamePlanState() {
+namespace {
+// Built once, out of line: the accessor below stays a check and a load,
+// and the engine reaches the plans several times a play.
+[[gnu::noinline, gnu::cold]] GamePlanTable& BuildGamePlanState() {
   static GamePlanTable table;
+  return table;
+}
+}  // namespace
+
+GamePlanTable& GamePlanState() {
+  static GamePlanTable& table = BuildGamePlanState();
   return table;
 }
 

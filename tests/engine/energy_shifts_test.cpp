@@ -32,6 +32,29 @@ TEST_F(EnergyTest, ShiftLengthBecomesEnergy) {
   }
 }
 
+TEST_F(EnergyTest, NoShiftGivesTheRestedEnergyAndAShortfallIsNotRest) {
+  AddPlayer(1, 2, 1, 96, 40);
+  struct Case {
+    int shift, before, box, energy, shiftAfter;
+  };
+  const Case cases[] = {
+      {0, 50, 0, 96, 0},   // tired: rested at once
+      {0, 100, 0, 96, 0},  // above the rested energy: back down to it
+      {0, 70, 30, 96, 0},  // in the box
+      {-5, 70, 0, 98, 0},  // below 0 is not 0: 96 + 2.5, halves to even
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    g.ShiftSeconds(1, 2) = c.shift;
+    g.Energy(1, 2) = c.before;
+    g.PenaltySeconds(1, 2) = c.box;
+    league::ScriptedRandom dice({});  // none of these draws
+    UpdateEnergy();
+    EXPECT_EQ(g.Energy(1, 2), c.energy) << c.shift << " " << c.before;
+    EXPECT_EQ(g.ShiftSeconds(1, 2), c.shiftAfter) << c.shift << " " << c.before;
+  }
+}
+
 TEST_F(EnergyTest, AFreshPlayerTiresGradually) {
   Game().ShiftSeconds(1, 1) = 52;
   Game().Energy(1, 1) = 82;
@@ -136,6 +159,45 @@ TEST_F(ShiftTest, StoppageRestAtLaterFaceoffsOnly) {
   g.ClockSeconds = 1200;                 // the opening faceoff: no rest
   Account(0);
   EXPECT_EQ(g.ShiftSeconds(1, 2), 23);
+}
+
+TEST_F(ShiftTest, RestedBenchPlayerKeepsNoShiftAndDrawsNothing) {
+  struct Case {
+    const char* what;
+    int fresh, box;
+    bool faceoff, penaltyCall;
+    double seconds;
+    int shift, energy;
+  };
+  const Case cases[] = {
+      {"stoppage at a later faceoff", 100, 0, true, false, 0, 0, 70},
+      {"penalty called on a long play", 100, 0, false, true, 20, 0, 70},
+      {"in the box: rested energy", 96, 30, false, false, 20, 0, 96},
+      // Rested energy under 50 turns the bench recovery negative: the bench
+      // adds seconds (0.5 - 1.0 and 0.5 - 0.7 of the clock).
+      {"rested energy 0", 0, 0, false, false, 20, 10, 70},
+      {"rested energy 30", 30, 0, false, false, 20, 4, 70},
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    teams::Weights().SideByteTableA(2, 1) = static_cast<league::Byte>(c.fresh);
+    g.ShiftSeconds(1, 2) = 0;
+    g.Energy(1, 2) = 70;
+    g.ShiftCounted(1, 2) = 1;
+    g.JustPenalized(1, 2) = 1;
+    g.PenaltySeconds(1, 2) = c.box;
+    g.IceState = c.faceoff ? "FACEOFF-CENTER-1" : "NEUTRAL-ZONE";
+    g.PlayResultB = c.penaltyCall ? "PENALTY" : "";
+    g.PlaySeconds = c.seconds;
+    // Only each side's three heavy-forward draws: any other draw throws.
+    league::ScriptedRandom dice({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    AccountShifts();
+    EXPECT_EQ(dice.Used(), 6u) << c.what;
+    EXPECT_EQ(g.ShiftSeconds(1, 2), c.shift) << c.what;
+    EXPECT_EQ(g.Energy(1, 2), c.energy) << c.what;
+    EXPECT_EQ(g.ShiftCounted(1, 2), 0) << c.what;
+    EXPECT_EQ(g.JustPenalized(1, 2), 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -92,6 +92,37 @@ TEST_F(PlayBoxTest, DisciplineUsesTheEraFigureAndSurvivesAZeroFigure) {
   EXPECT_EQ(Game().UnitPenalty[1], 3);
 }
 
+TEST_F(PlayBoxTest, UnitRatingsAverageEachRatingOfTheSideAndStayOnTheScale) {
+  for (int k = 1; k <= 6; ++k) Game().OnIce(k, 1) = 0;
+  Game().OnIce(1, 1) = 2;
+  Game().OnIce(2, 1) = 3;
+  struct Ratings {
+    int slot, passing, inside, outside;
+  };
+  for (Ratings r : {Ratings{2, 7, 3, 9}, Ratings{3, 8, 4, 1}}) {
+    Rec(1, r.slot).PassingRating = static_cast<league::Byte>(r.passing);
+    Rec(1, r.slot).ScoringInsideRating = static_cast<league::Byte>(r.inside);
+    Rec(1, r.slot).ScoringOutsideRating = static_cast<league::Byte>(r.outside);
+  }
+  ComputeEffectiveRatings();
+  EXPECT_DOUBLE_EQ(Game().UnitPassing[1], 15.0 / 5);
+  EXPECT_DOUBLE_EQ(Game().UnitScoreIn[1], 7.0 / 5);
+  EXPECT_DOUBLE_EQ(Game().UnitScoreOut[1], 10.0 / 5);
+
+  // Past the scale: 80 / 5 is 10; a discipline figure far past 10 gives 0.
+  Rec(1, 2).PassingRating = Rec(1, 3).PassingRating = 40;
+  Rec(1, 2).SeasonYear = 2005;
+  league::StatLine& real = Rec(1, 2).SeasonStats[league::StatSetReal];
+  real.GamesPlayed = 1;
+  real.PenaltyMinutes = 100;
+  teams::Weights().PlayerWeight(2, 1, 1) = 1;
+  league::EraTable().Era[2005].PimPerGamePro = 30;
+  ComputeEffectiveRatings();
+  EXPECT_EQ(Game().UnitPassing[1], 10.0);
+  EXPECT_EQ(Game().UnitPenalty[1], 0.0);
+  EXPECT_DOUBLE_EQ(Game().UnitScoreIn[1], 7.0 / 5);  // a second run starts from 0
+}
+
 TEST_F(PlayBoxTest, PlayPotentialProbes) {
   GameState& g = Game();
   g.PuckSide = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -201,6 +202,18 @@ TEST_F(GamePlanFileTest, NeverSavedPlanReadsAsZerosAndUpgradesToDefaults) {
   EXPECT_EQ(p.ActiveDefensemenMarker, 0);
 
   EXPECT_EQ(UpgradedEmptyPlan(2015).ThreeOnThreeUnit, 1);
+}
+
+TEST(GamePlanTable, EveryTeamNumberReachesTheOneSharedTableAndOthersThrow) {
+  GamePlanTable& table = GamePlanState();
+  EXPECT_EQ(&GamePlanState(), &table);
+  for (int team : {0, 1, 288, 289}) EXPECT_EQ(&GamePlans(team), &table.GamePlans[team]) << team;
+  for (int team : {-1, 290}) EXPECT_THROW(GamePlans(team), std::out_of_range) << team;
+  // A write through one accessor is what the other reads, until a reset.
+  GamePlans(288).Forecheck = 6;
+  EXPECT_EQ(table.GamePlans[288].Forecheck, 6);
+  ResetGamePlans();
+  EXPECT_EQ(GamePlans(288).Forecheck, 0);
 }
 
 TEST(GamePlanUpgrade, SecondRunChangesNothing) {
