@@ -85,14 +85,14 @@ double BalanceByReplay(double w, double real, double replay) {
 
 // value <= base + a die of n faces, and value >= base + the die. The die is
 // drawn either way; its face is worked out only when it can change the answer.
-bool AtMostBasePlusRoll(int value, int base, int n) {
+inline bool AtMostBasePlusRoll(int value, int base, int n) {
   if (value <= base + 1 || value > base + n) {
     league::SkipDraws(1);
     return value <= base + 1;
   }
   return value <= base + Roll(n);
 }
-bool AtLeastBasePlusRoll(int value, int base, int n) {
+inline bool AtLeastBasePlusRoll(int value, int base, int n) {
   if (value >= base + n || value < base + 1) {
     league::SkipDraws(1);
     return value >= base + n;
