@@ -1239,10 +1239,14 @@ void StartPlay() {
   for (int team = 1; team <= 2; ++team) {
     for (int p = 5; p >= 1; --p) {
       int slot = SlotAt(p, team);
+      // An empty or tired position is out whatever its two dice show.
+      if (slot < 1 || g.Energy(team, slot) < 95) {
+        league::SkipDraws(2);
+        continue;
+      }
       double r = Rnd();
       int coin = Roll(2);
-      bool eligible = slot >= 1 && g.Energy(team, slot) >= 95 && (coin == 1 || r * 10 + 5 < FightRateOf(team, slot, 1));
-      if (!eligible) continue;
+      if (coin != 1 && !(r * 10 + 5 < FightRateOf(team, slot, 1))) continue;
       double real = FightRateOf(team, slot, 1), replay = FightRateOf(team, slot, 2);
       int games = Stats(team, slot, 2).GamesPlayed;
       double ratio = 1.0;

@@ -52,6 +52,21 @@ void ChooseBreakoutCall() {
   const bool last = LastPeriod();
   auto die = [](int n) { return league::RandomInt(n); };
   auto draw = [] { return static_cast<double>(league::RandomDraw()); };
+  // A die that only a test monotone in its face reads: when the lowest and
+  // the highest face agree, every face does and the die is only spent.
+  auto dieTest = [](int n, auto test) {
+    const bool low = test(1);
+    if (low == test(n)) {
+      league::SkipDraws(1);
+      return low;
+    }
+    return test(league::RandomInt(n));
+  };
+  // A die drawn for a test that fails whatever it shows.
+  auto spent = [] {
+    league::SkipDraws(1);
+    return false;
+  };
 
   g.PlayCall = "BALANCED";
   const int first = die(10);
@@ -66,24 +81,24 @@ void ChooseBreakoutCall() {
   if (1 + 2 * draw() > P) A = 0;
   if (S > O) A += Adj(plan.BreakoutAdjLeading);
   if (S < O) A += Adj(plan.BreakoutAdjTrailing);
-  if (g.UnitOffence(s) > g.UnitDefence(o) + 10 + die(20)) A += Adj(plan.BreakoutAdjOvermatched);
-  if (g.UnitOffence(s) > g.UnitDefence(o) - 10 - die(20)) A += Adj(plan.BreakoutAdjUndermatched);
-  if (S > O + 2 + die(3)) A *= 0.1;
-  if (S > O + 1 + die(3)) A *= 0.5;
+  const double offence = g.UnitOffence(s), defence = g.UnitDefence(o);
+  if (dieTest(20, [&](int d) { return offence > defence + 10 + d; })) A += Adj(plan.BreakoutAdjOvermatched);
+  if (dieTest(20, [&](int d) { return offence > defence - 10 - d; })) A += Adj(plan.BreakoutAdjUndermatched);
+  if (dieTest(3, [&](int d) { return S > O + 2 + d; })) A *= 0.1;
+  if (dieTest(3, [&](int d) { return S > O + 1 + d; })) A *= 0.5;
   if (S > O && g.Period >= 2) A *= 0.5;
   if (S > O + 1 && last) A *= 0.5;
-  if (clock <= 360 + die(360) && S > O + 1 && last) A = 0;
+  if (S > O + 1 && last ? dieTest(360, [&](int d) { return clock <= 360 + d; }) : spent()) A = 0;
   if (S > O && last && clock <= 180) A = 0;
   {
-    const int a = die(3);
-    const int b = die(2);
-    if (S + 1 + a < O && g.Period >= b) A = (A + 3) * 1.1;
+    const bool behind = dieTest(3, [&](int a) { return S + 1 + a < O; });
+    if (behind ? dieTest(2, [&](int b) { return g.Period >= b; }) : spent()) A = (A + 3) * 1.1;
   }
-  if (S + die(2) < O && last) A = (A + 3) * 1.1;
-  if (clock < 480 + die(480) && S < O && g.Period >= 3) A = (A + 3) * 1.1;
-  if (clock <= 90 + die(90) && S + 1 < O && last) A += 20;
-  if (clock <= 60 + die(60) && S < O && last) A = 100;
-  if (die(100) <= A) g.PlayCall = "AGGRESSIVE";
+  if (last ? dieTest(2, [&](int d) { return S + d < O; }) : spent()) A = (A + 3) * 1.1;
+  if (S < O && g.Period >= 3 ? dieTest(480, [&](int d) { return clock < 480 + d; }) : spent()) A = (A + 3) * 1.1;
+  if (S + 1 < O && last ? dieTest(90, [&](int d) { return clock <= 90 + d; }) : spent()) A += 20;
+  if (S < O && last ? dieTest(60, [&](int d) { return clock <= 60 + d; }) : spent()) A = 100;
+  if (dieTest(100, [&](int d) { return d <= A; })) g.PlayCall = "AGGRESSIVE";
 
   // Caution.
   double F = 15;
@@ -93,20 +108,20 @@ void ChooseBreakoutCall() {
   if (5 + 2 * draw() < P) F = 0;
   if (S > O) F -= Adj(plan.BreakoutAdjLeading);
   if (S < O) F -= Adj(plan.BreakoutAdjTrailing);
-  if (g.UnitOffence(s) > g.UnitDefence(o) + 10 + die(20)) F -= Adj(plan.BreakoutAdjOvermatched);
-  if (g.UnitOffence(s) > g.UnitDefence(o) - 10 - die(20)) F -= Adj(plan.BreakoutAdjUndermatched);
-  if (S + 2 + die(3) < O) F = 0;
-  if (S + 1 + die(3) < O) F *= 0.5;
+  if (dieTest(20, [&](int d) { return offence > defence + 10 + d; })) F -= Adj(plan.BreakoutAdjOvermatched);
+  if (dieTest(20, [&](int d) { return offence > defence - 10 - d; })) F -= Adj(plan.BreakoutAdjUndermatched);
+  if (dieTest(3, [&](int d) { return S + 2 + d < O; })) F = 0;
+  if (dieTest(3, [&](int d) { return S + 1 + d < O; })) F *= 0.5;
   if (S + 1 < O && last) F *= 0.5;
-  if (clock <= 360 + die(360) && S + 1 < O && last) F = 0;
-  if (S > O + 2 + die(3)) F = 50;
-  if (S > O + 1 + die(3)) F = (F + 5) * 1.5;
+  if (S + 1 < O && last ? dieTest(360, [&](int d) { return clock <= 360 + d; }) : spent()) F = 0;
+  if (dieTest(3, [&](int d) { return S > O + 2 + d; })) F = 50;
+  if (dieTest(3, [&](int d) { return S > O + 1 + d; })) F = (F + 5) * 1.5;
   if (S > O + 1) F = (F + 5) * 1.5;
   if (S > O) F = (F + 5) * 1.5;
-  if (clock <= 360 + die(360) && S > O && last) F *= 2;
+  if (S > O && last ? dieTest(360, [&](int d) { return clock <= 360 + d; }) : spent()) F *= 2;
   if (S > O && last && clock <= 180) F *= 2;
   if (S > O + 1 && last && clock <= 180) F = 100;
-  if (die(100) <= F) g.PlayCall = "SAFE";
+  if (dieTest(100, [&](int d) { return d <= F; })) g.PlayCall = "SAFE";
 
   if (g.SkatersOnIce(s) < g.SkatersOnIce(o)) {
     g.PlayCall = "SAFE";
@@ -118,15 +133,15 @@ void ChooseBreakoutCall() {
       if (clock < 120) g.PlayCall = "SAFE";
     }
   }
-  {
+  if (S >= O + 3 && (g.PlayCall == "AGGRESSIVE"sv || g.PlayCall == "BALANCED"sv)) {
     const int a = die(2);
     const int late = die(600);
     const int b = die(2);
-    if (((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) && S >= O + 3 &&
-        (g.PlayCall == "AGGRESSIVE"sv || g.PlayCall == "BALANCED"sv))
-      g.PlayCall = "SAFE";
+    if ((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) g.PlayCall = "SAFE";
+  } else {
+    league::SkipDraws(3);  // the three dice of a safe lead
   }
-  if (die(2) == 1 && g.Period == 3 && S > O + 4) g.PlayCall = "SAFE";
+  if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) g.PlayCall = "SAFE";
   g.ShownPlayCall = g.PlayCall;
   if (g.IceState == "NEUTRAL-ZONE"sv) {
     if (g.PlayCall == "SAFE"sv) g.PlayCall = "DUMP/CHASE";

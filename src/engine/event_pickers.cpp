@@ -83,6 +83,23 @@ double BalanceByReplay(double w, double real, double replay) {
   return w;
 }
 
+// value <= base + a die of n faces, and value >= base + the die. The die is
+// drawn either way; its face is worked out only when it can change the answer.
+inline bool AtMostBasePlusRoll(int value, int base, int n) {
+  if (value <= base + 1 || value > base + n) {
+    league::SkipDraws(1);
+    return value <= base + 1;
+  }
+  return value <= base + Roll(n);
+}
+inline bool AtLeastBasePlusRoll(int value, int base, int n) {
+  if (value >= base + n || value < base + 1) {
+    league::SkipDraws(1);
+    return value >= base + n;
+  }
+  return value >= base + Roll(n);
+}
+
 constexpr int kShooterAttempts = 1000;
 constexpr int kRestarts = 200;
 constexpr int kDrawPasses = 500;
@@ -111,8 +128,9 @@ struct ShooterPick {
 
 long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   auto& g = Game();
-  const auto& s1 = Stats(side, slot, 1);
-  const auto& s2 = Stats(side, slot, 2);
+  const league::PlayerRecord& pl = Player(side, slot);
+  const auto& s1 = pl.SeasonStats(1);
+  const auto& s2 = pl.SeasonStats(2);
   double shot1 = ShotRate(side, slot, 1);
   double assist1 = AssistRate(side, slot, 1);
   const long ppTotal = pick.ppTotal;
@@ -130,7 +148,7 @@ long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   if (morePlayers) {
     if (position >= 4) {
       int r1 = Roll(7);
-      if (s1.PowerPlayGoals >= r1 && Player(side, slot).PositionFlags(4) != 1) w *= 5;
+      if (s1.PowerPlayGoals >= r1 && pl.PositionFlags(4) != 1) w *= 5;
       w = RoundEven(w * 0.55);
       double rr = Rnd();
       int r2 = Roll(7);
@@ -151,7 +169,7 @@ long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
     if (pick.offenseZone && ra * 2.25 * GoalRate(side, slot, 1) > assist1 && assist1 > 2 + 2 * rb)
       w *= 3;
   }
-  int preference = Player(side, slot).ShotAggressionOffensiveZone;
+  int preference = pl.ShotAggressionOffensiveZone;
   if (preference < 1 || preference > 5) preference = 3;  // usage never set: neutral
   w = RoundEven(w * (1 + 0.2 * (preference - 3)));
 
@@ -186,17 +204,20 @@ long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   if (fewerPlayers) specialTeams(s1.ShortHandedGoals, s2.ShortHandedGoals, 3, 0.08, 0.5, 2);
 
   if (preference == 3 && pick.replayBalance) {
-    int roll1 = Roll(50);
-    int roll2 = Roll(5);
     double shot2 = ShotRate(side, slot, 2);
-    if (shot1 > 0 && shot2 > 0 && s1.ShotsOnGoal > roll1 + 50 && s2.ShotsOnGoal >= roll2 + 5)
-      w = BalanceByReplay(w, shot1, shot2);
+    if (shot1 > 0 && shot2 > 0) {
+      bool realShots = !AtMostBasePlusRoll(s1.ShotsOnGoal, 50, 50);
+      bool replayShots = AtLeastBasePlusRoll(s2.ShotsOnGoal, 5, 5);
+      if (realShots && replayShots) w = BalanceByReplay(w, shot1, shot2);
+    } else {
+      league::SkipDraws(2);  // the two dice of the shot counts
+    }
   }
   int energy = g.Energy(side, slot);
   if (energy <= 69) w = RoundEven(w * 0.8);
   if (energy <= 49) w = RoundEven(w * 0.8);
   if (energy <= 29) w = RoundEven(w * 0.8);
-  if (pick.formCounts) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (pick.formCounts) w = RoundEven(w + 0.05 * pl.Form);
   if (StickBroken(side, slot)) return 0;
   return w < 1 ? 1 : static_cast<long>(w);
 }
@@ -303,22 +324,23 @@ double FifthPower(double a) {
 
 long AssistWeight(int side, int position, int slot, bool second, bool morePlayers, bool formCounts) {
   auto& g = Game();
+  const league::PlayerRecord& pl = Player(side, slot);
   double a = AssistRate(side, slot, 1);
   double a2 = AssistRate(side, slot, 2);
   double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(a) + 1);
-  if (second && Stats(side, slot, 3).Assists >= 2 + Roll(2)) w = RoundEven(w * 0.5);
-  if (Stats(side, slot, 2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
-  bool halve = !morePlayers || (second && IsDefenceman(side, slot));
+  if (second && AtLeastBasePlusRoll(pl.SeasonStats(3).Assists, 2, 2)) w = RoundEven(w * 0.5);
+  if (pl.SeasonStats(2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
+  bool halve = !morePlayers || (second && pl.PositionFlags(4) == 1);
   if (halve) {
     w = RoundEven(w * 0.5);
-    if (Player(side, slot).SeasonYear <= 1965 + Roll(10)) w = RoundEven(w * 0.5);
+    if (AtMostBasePlusRoll(pl.SeasonYear, 1965, 10)) w = RoundEven(w * 0.5);
     if (!second) {
       double r = Rnd();
       if (0.5 * r > a) w = RoundEven(w * 0.5);
     }
   }
   if (!second && morePlayers && (position == 4 || position == 5)) w = RoundEven(w * 2.5);
-  if (formCounts) w = RoundEven(w + 0.05 * Player(side, slot).Form);
+  if (formCounts) w = RoundEven(w + 0.05 * pl.Form);
   if (StickBroken(side, slot)) return 0;
   return w < 1 ? 1 : static_cast<long>(w);
 }

@@ -1,6 +1,7 @@
 #include "league/dice.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace league {
@@ -13,6 +14,27 @@ float ScriptedDraw() {
   if (d.scriptPos < d.script.size()) return d.script[d.scriptPos++];
   if (!d.fallBackToEngine) throw std::logic_error("scripted dice exhausted");
   return EngineDraw(d);
+}
+
+namespace {
+// Set true to check every jump against drawing the same dice one by one.
+constexpr bool kCheckJump = false;
+
+// Made on the first long skip (a few million instructions, once).
+const UniformBits::JumpTable& JumpTable() {
+  static const UniformBits::JumpTable table = UniformBits::MakeJump(kJumpDraws);
+  return table;
+}
+}  // namespace
+
+void JumpDraws(UniformBits& engine, int n) {
+  UniformBits drawn = engine;
+  if constexpr (kCheckJump)
+    for (int i = 0; i < n; ++i) drawn();
+  for (; n >= kJumpDraws; n -= kJumpDraws) engine.Jump(JumpTable());
+  for (; n > 0; --n) engine();
+  if constexpr (kCheckJump)
+    if (!(engine == drawn)) std::abort();
 }
 }  // namespace detail
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,30 @@ class UniformBits {
 
   friend constexpr bool operator==(const UniformBits&, const UniformBits&) = default;
 
+  // A draw moves the state by a linear map over GF(2), so many draws at once
+  // are a table: the state each single set bit would reach, summed by XOR.
+  using JumpTable = std::array<std::array<std::uint64_t, 4>, 256>;
+  static constexpr JumpTable MakeJump(int draws) {
+    JumpTable table{};
+    for (std::size_t bit = 0; bit < 256; ++bit) {
+      UniformBits unit;
+      unit.s_ = {};
+      unit.s_[bit / 64] = std::uint64_t{1} << (bit % 64);
+      for (int i = 0; i < draws; ++i) unit();
+      table[bit] = unit.s_;
+    }
+    return table;
+  }
+  constexpr void Jump(const JumpTable& table) {
+    std::array<std::uint64_t, 4> next{};
+    for (std::size_t word = 0; word < 4; ++word)
+      for (std::uint64_t bits = s_[word]; bits != 0; bits &= bits - 1) {
+        const auto& image = table[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        for (std::size_t k = 0; k < 4; ++k) next[k] ^= image[k];
+      }
+    s_ = next;
+  }
+
  private:
   static constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::array<std::uint64_t, 4> s_{};
@@ -58,6 +83,9 @@ namespace detail {
 // The one state, constant-initialised so that no start-up order can see it unmade.
 extern constinit DiceState diceState;
 float ScriptedDraw();
+// Skips of at least this many draws jump by table instead of drawing.
+inline constexpr int kJumpDraws = 1000;
+void JumpDraws(UniformBits& engine, int n);
 
 // 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
 inline float EngineDraw(DiceState& d) {
@@ -84,6 +112,10 @@ inline float RandomDraw() {
 // would leave it, without working out their faces.
 inline void SkipDraws(int n) {
   DiceState& d = detail::diceState;
+  if (n >= detail::kJumpDraws && !d.scripted) {
+    detail::JumpDraws(d.engine, n);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     if (d.scripted) [[unlikely]]
       detail::ScriptedDraw();

@@ -81,6 +81,39 @@ TEST_F(CoachTest, BreakoutCallLateInAGame) {
     }
 }
 
+// Dice whose face cannot change the call are spent, not read: the count
+// drawn stays the same in every situation, so the games that follow do too.
+TEST_F(CoachTest, BreakoutCallSpendsItsDiceWhateverTheScore) {
+  struct Case {
+    const char* what;
+    int period, own, other, clock, skaters;
+    std::size_t dice;
+  } cases[] = {
+      {"tied, first period", 1, 0, 0, 900, 5, 34},
+      {"leading by one, second period", 2, 2, 1, 600, 5, 34},
+      {"leading by five, late", 3, 6, 1, 100, 5, 34},
+      {"trailing by one, early in the last", 3, 1, 2, 1100, 5, 36},
+      {"trailing by three, late", 3, 0, 3, 100, 5, 36},
+      {"leading by three, short-handed", 2, 4, 1, 500, 4, 35},
+  };
+  std::vector<float> script;
+  for (int i = 0; i < 40; ++i) script.push_back(i % 3 == 0 ? 0.0f : i % 3 == 1 ? 0.5f : 0.99f);
+  for (const Case& c : cases)
+    for (float first : {0.0f, 0.5f, 0.99f}) {
+      g().Period = c.period;
+      g().ClockSeconds = c.clock;
+      g().Goals(1) = c.own;
+      g().Goals(2) = c.other;
+      g().SkatersOnIce(1) = c.skaters;
+      g().SkatersOnIce(2) = 5;
+      g().IceState = "DEFENSE-ZONE";
+      script[0] = first;
+      league::ScriptedRandom dice(script);
+      ChooseBreakoutCall();
+      EXPECT_EQ(dice.Used(), c.dice) << c.what << " first " << first;
+    }
+}
+
 TEST_F(CoachTest, BreakoutCallLeavesAHumansCallAlone) {
   league::Program().SideControl[1] = "H";
   g().PlayCall = "BALANCED";

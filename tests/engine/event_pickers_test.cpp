@@ -93,6 +93,28 @@ TEST_F(EventPickersTest, AssistPickNeverNamesTheShooterAndLeavesARushAlone) {
   EXPECT_EQ(g.Assist1Name, "kept");
 }
 
+// A die whose face cannot change a weight is spent unread: the pick draws as
+// many dice whether the era and in-game assist tests are certain or not.
+TEST_F(EventPickersTest, AssistPickSpendsAsManyDiceWhateverTheFigures) {
+  auto& g = Game();
+  g.ShooterSlot = 1;
+  g.IceState = "OFFENSE-ZONE";
+  auto diceUsed = [&](int seasonYear, int assists) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      P(1, slot).SeasonYear = static_cast<league::Integer>(seasonYear);
+      P(1, slot).SeasonStats(3).Assists = static_cast<league::Integer>(assists);
+      P(1, slot).SeasonStats(2).GamesPlayed = 0;  // no replay balance: its draws depend on the dice
+    }
+    ScriptedRandom script(std::vector<float>(400, 0.3f));
+    PickAssistingPlayers();
+    return script.Used();
+  };
+  const std::size_t faceRead = diceUsed(1970, 3);  // both tests read their die
+  ASSERT_GT(faceRead, 0u);
+  for (int year : {1950, 1966, 1975, 1976, 2000})
+    for (int assists : {0, 2, 3, 4, 9}) EXPECT_EQ(diceUsed(year, assists), faceRead) << year << " " << assists;
+}
+
 TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
   auto& g = Game();
   ClearIce(1);

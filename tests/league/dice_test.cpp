@@ -96,12 +96,15 @@ TEST_F(DiceTest, SeededDrawsRepeatAndSpreadEvenly) {
 }
 
 TEST_F(DiceTest, SkippedDrawsLeaveTheDiceWhereDrawnOnesWould) {
-  SeedRandom(11);
-  for (int i = 0; i < 1000; ++i) RandomInt(6);
-  const UniformBits drawn = Dice().engine;
-  SeedRandom(11);
-  SkipDraws(1000);
-  EXPECT_EQ(Dice().engine, drawn);
+  // Long skips jump by table: on both sides of its step and past several.
+  for (int n : {0, 1, 999, 1000, 1001, 2000, 2999}) {
+    SeedRandom(11);
+    for (int i = 0; i < n; ++i) RandomInt(6);
+    const UniformBits drawn = Dice().engine;
+    SeedRandom(11);
+    SkipDraws(n);
+    EXPECT_EQ(Dice().engine, drawn) << n;
+  }
   // Scripted: the script is spent first, then the generator; a script
   // without the generator behind it runs out as loudly as drawn dice would.
   SeedRandom(11);
