@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,9 @@ void DrawRestedRegulars(int side, bool restRegulars);
 void ClearLineWork(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
-  g.ForwardOnDefence.Fill(0);
-  g.SkaterRested.Fill(0);
-  g.SkaterAvailable.Fill(0);
+  std::memset(g.ForwardOnDefence.items.data(), 0, sizeof g.ForwardOnDefence.items);
+  std::memset(g.SkaterRested.items.data(), 0, sizeof g.SkaterRested.items);
+  std::memset(g.SkaterAvailable.items.data(), 0, sizeof g.SkaterAvailable.items);
   const int o = Other(side);
   // Read once: nothing below changes the team, the game's state words or the tables.
   const int team = TeamOf(side);
@@ -175,13 +176,16 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   // The later tests hold only where the first one's clock and margin hold:
   // without it nobody is rested, and only the dice are spent.
   const bool mayRest = (m >= 4 && c <= 149) || (m >= 3 && c <= 90);
+  if (!mayRest) {
+    // Three dice for each player who would have been looked at, spent at once.
+    int looked = 0;
+    for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
+    league::SkipDraws(3 * looked);
+    return;
+  }
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team || rested[i] != 0) continue;
-    if (!mayRest) {
-      league::SkipDraws(3);
-      continue;
-    }
     const auto& real = p.SeasonStats(1);
     const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
     const float r1 = league::RandomDraw();
