@@ -119,14 +119,15 @@ void ClearLineWork(int side) {
     if (p.TeamCode != team) continue;
     const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
     const int e = energy[i];
-    if (e >= 80 && scratched[i] == 0 && injury[i] == 0 && penalty[i] == 0 && !goalie) {
+    if (e >= 80 && (scratched[i] | injury[i] | penalty[i]) == 0 && !goalie) {
       if (defence)
         ++freshDefence;
       else
         ++freshForwards;
     }
-    const bool out = penalty[i] != 0 || wait[i] != 0 || scratched[i] == 1 || dress[i] == 0 || inBox[i] == 1 ||
-                     misconduct[i] != 0 || gameMisconduct[i] >= 1 || p.InjuryReturnMonth != 0 || injury[i] >= 1;
+    // The tests that ask for zero are one test of the fields or'ed together.
+    const bool out = (penalty[i] | wait[i] | misconduct[i] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
+                     dress[i] == 0 || inBox[i] == 1 || gameMisconduct[i] >= 1 || injury[i] >= 1;
     available[i] = out ? 0 : 1;
 
     if (!defence && !goalie) {
