@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,9 @@ void DrawRestedRegulars(int side, bool restRegulars);
 void ClearLineWork(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
-  g.ForwardOnDefence.Fill(0);
-  g.SkaterRested.Fill(0);
-  g.SkaterAvailable.Fill(0);
+  std::memset(g.ForwardOnDefence.items.data(), 0, sizeof g.ForwardOnDefence.items);
+  std::memset(g.SkaterRested.items.data(), 0, sizeof g.SkaterRested.items);
+  std::memset(g.SkaterAvailable.items.data(), 0, sizeof g.SkaterAvailable.items);
   const int o = Other(side);
   // Read once: nothing below changes the team, the game's state words or the tables.
   const int team = TeamOf(side);
@@ -118,14 +119,15 @@ void ClearLineWork(int side) {
     if (p.TeamCode != team) continue;
     const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
     const int e = energy[i];
-    if (e >= 80 && scratched[i] == 0 && injury[i] == 0 && penalty[i] == 0 && !goalie) {
+    if (e >= 80 && (scratched[i] | injury[i] | penalty[i]) == 0 && !goalie) {
       if (defence)
         ++freshDefence;
       else
         ++freshForwards;
     }
-    const bool out = penalty[i] != 0 || wait[i] != 0 || scratched[i] == 1 || dress[i] == 0 || inBox[i] == 1 ||
-                     misconduct[i] != 0 || gameMisconduct[i] >= 1 || p.InjuryReturnMonth != 0 || injury[i] >= 1;
+    // The tests that ask for zero are one test of the fields or'ed together.
+    const bool out = (penalty[i] | wait[i] | misconduct[i] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
+                     dress[i] == 0 || inBox[i] == 1 || gameMisconduct[i] >= 1 || injury[i] >= 1;
     available[i] = out ? 0 : 1;
 
     if (!defence && !goalie) {
@@ -175,13 +177,16 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   // The later tests hold only where the first one's clock and margin hold:
   // without it nobody is rested, and only the dice are spent.
   const bool mayRest = (m >= 4 && c <= 149) || (m >= 3 && c <= 90);
+  if (!mayRest) {
+    // Three dice for each player who would have been looked at, spent at once.
+    int looked = 0;
+    for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
+    league::SkipDraws(3 * looked);
+    return;
+  }
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team || rested[i] != 0) continue;
-    if (!mayRest) {
-      league::SkipDraws(3);
-      continue;
-    }
     const auto& real = p.SeasonStats(1);
     const float ratio = static_cast<float>(real.TimeOnIce / 60.0 / (real.GamesPlayed + 0.1));
     const float r1 = league::RandomDraw();

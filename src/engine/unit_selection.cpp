@@ -19,10 +19,29 @@ using namespace lineup;
 
 namespace {
 
-// Unit table entry of line slot n at position k (1..3 forwards, 4..5 defence).
-int& Entry(int side, int n, int k) {
+// The places of the unit of line slot n, 1..3 forwards and 4..5 defence:
+// the rows are found once, not at every read of a place.
+struct UnitPlaces {
+  int* forwards;  // LineChoiceB(0, side, n)
+  int* defence;   // LineChoiceA(0, side, n)
+  int& operator[](int k) const { return k <= 3 ? forwards[k] : defence[k - 3]; }
+};
+
+UnitPlaces PlacesOf(int side, int n) {
   GameState& g = Game();
-  return k <= 3 ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k - 3, side, n);
+  return {&g.LineChoiceB(0, side, n), &g.LineChoiceA(0, side, n)};
+}
+
+// Whether position k of the units of line slot n is played, for k 1..5:
+// the row's flags lie a row length apart.
+struct PositionFlags {
+  const int* first;  // UnitPositions(n, 0)
+  bool Played(int k) const { return first[decltype(GameState::UnitPositions)::Count1 * static_cast<std::size_t>(k)] == 1; }
+};
+
+PositionFlags PositionsOf(int n) {
+  (void)Game().UnitPositions(n, 5);
+  return {&Game().UnitPositions(n, 0)};
 }
 
 // How many places of the current strength group's units name each roster
@@ -172,14 +191,14 @@ double FillScore(int side, int c, int n, int k, const Situation& sit, bool restS
   return s;
 }
 
-double RefillScore(int side, int c, int n, int k, const Situation& sit) {
+double RefillScore(int side, int c, int n, int k, const Situation& sit, const UnitPlaces& unit) {
   const GameState& g = Game();
   const auto& p = Players(side)[c];
   const bool fwd = k <= 3;
   // Not fitting or already in the unit scores 0 in the end: no dice below.
   if (!Fits(side, c, k, sit)) return 0;
   for (int j = fwd ? 1 : 4; j <= (fwd ? 3 : 5); ++j)
-    if (Entry(side, n, j) == c) return 0;
+    if (unit[j] == c) return 0;
   double s = 1000;
   const int pkWing = p.DepthPenaltyKillLW, pkCentre = p.DepthPenaltyKillC, pkDef = p.DepthPenaltyKillRW;
   const int ppD = p.DepthPowerPlayDef;
@@ -376,19 +395,36 @@ void FillUnitPositions(int side) {
   auto count = [&grouped, &outside](int slot) -> int& {
     return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
   };
+  // The slots a search looks at, as bits: available and in no unit of the
+  // group. Made at the first search, then kept in step with the counts.
+  std::uint64_t open = 0;
+  bool openMade = false;
+  auto keepOpen = [&](int slot) {
+    if (!openMade || slot < 1 || slot > 50) return;
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    open = available[slot] == 1 && grouped[static_cast<std::size_t>(slot)] <= 0 ? open | bit : open & ~bit;
+  };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    const UnitPlaces unit = PlacesOf(side, n);
+    const PositionFlags positions = PositionsOf(n);
     for (int k = 1; k <= 5; ++k) {
-      int& entry = Entry(side, n, k);
+      int& entry = unit[k];
       if (entry > 0 && UsageForbids(side, entry, n, k, sit)) {
         --count(entry);
+        keepOpen(entry);
         entry = 0;
       }
-      if (entry != 0 || g.UnitPositions(n, k) != 1) continue;
+      if (entry != 0 || !positions.Played(k)) continue;
+      if (!openMade) {
+        for (int c = 1; c <= 50; ++c)
+          if (available[c] == 1 && grouped[static_cast<std::size_t>(c)] <= 0) open |= std::uint64_t{1} << c;
+        openMade = true;
+      }
       long best = 0;
       int bestSlot = 0;
-      for (int c = 1; c <= 50; ++c) {
-        // A player already in a unit of the group scores 0 and draws no dice.
-        if (available[c] != 1 || grouped[static_cast<std::size_t>(c)] > 0) continue;
+      // In roster order. A player already in a unit of the group scores 0 and draws no dice.
+      for (std::uint64_t left = open; left != 0; left &= left - 1) {
+        const int c = std::countr_zero(left);
         const double s = FillScore(side, c, n, k, sit, restStars);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
@@ -398,6 +434,7 @@ void FillUnitPositions(int side) {
       if (bestSlot == 0) continue;
       entry = bestSlot;
       ++count(bestSlot);
+      keepOpen(bestSlot);
       if (!InGame()) {
         if (k <= 3)
           teams::Slots().LineMembers(bestSlot, side, n) = static_cast<league::Byte>(k);
@@ -417,20 +454,22 @@ void RefillUnitPositions(int side) {
   std::array<bool, 51> placed{};
   const int* available = &g.SkaterAvailable(0);
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    const UnitPlaces unit = PlacesOf(side, n);
+    const PositionFlags positions = PositionsOf(n);
     for (int k = 1; k <= 5; ++k) {
-      if (Entry(side, n, k) != 0 || g.UnitPositions(n, k) != 1) continue;
+      if (unit[k] != 0 || !positions.Played(k)) continue;
       long best = 0;
       int bestSlot = 0;
       for (int c = 1; c <= 50; ++c) {
         if (available[c] != 1 || placed[static_cast<std::size_t>(c)]) continue;
-        const double s = RefillScore(side, c, n, k, sit);
+        const double s = RefillScore(side, c, n, k, sit, unit);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
           bestSlot = c;
         }
       }
       if (bestSlot == 0) continue;
-      Entry(side, n, k) = bestSlot;
+      unit[k] = bestSlot;
       placed[static_cast<std::size_t>(bestSlot)] = true;
     }
   }

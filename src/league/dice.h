@@ -112,16 +112,19 @@ inline float RandomDraw() {
 // would leave it, without working out their faces.
 inline void SkipDraws(int n) {
   DiceState& d = detail::diceState;
-  if (n >= detail::kJumpDraws && !d.scripted) {
+  if (d.scripted) [[unlikely]] {
+    for (int i = 0; i < n; ++i) detail::ScriptedDraw();
+    return;
+  }
+  if (n >= detail::kJumpDraws) {
     detail::JumpDraws(d.engine, n);
     return;
   }
-  for (int i = 0; i < n; ++i) {
-    if (d.scripted) [[unlikely]]
-      detail::ScriptedDraw();
-    else
-      d.engine();
-  }
+  // Nothing on the way can script the dice: the generator steps in a local
+  // copy, which stays in registers.
+  UniformBits engine = d.engine;
+  for (int i = 0; i < n; ++i) engine();
+  d.engine = engine;
 }
 
 // A die of n faces: Int(r * n + 1). 1..n for n >= 1; 1 for n = 0.
