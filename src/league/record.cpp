@@ -1,6 +1,8 @@
 #include "league/record.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace league {
 
@@ -27,6 +29,15 @@ std::string_view TrimmedView(std::string_view s) {
   std::size_t b = 0, e = s.size();
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
   while (b < e && blank(s[b])) ++b;
+  // Fixed fields end in long runs of padding: eight bytes are passed at a
+  // time while all are blank (a byte is ' ' or NUL exactly when no bit but
+  // 0x20 is set).
+  while (e - b >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + e - 8, 8);
+    if ((word & ~0x2020202020202020ULL) != 0) break;
+    e -= 8;
+  }
   while (e > b && blank(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
