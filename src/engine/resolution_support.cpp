@@ -18,7 +18,7 @@ bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }
 
-const std::string& ShortName(int side, int slot) {
+const std::string& TrimmedShortName(int side, int slot) {
   static const std::string kNone;
   if (!IsSide(side) || !IsSlot(slot)) return kNone;
   const std::string& name = teams::Weights().PlayerShortNames(side, slot);
