@@ -1118,8 +1118,9 @@ void ClosingCommentary() {
       }
       LastLineTo(side);
       bool present = false;
+      const std::string_view kept = league::TrimmedView(keptLine);
       for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n)
-        if (Trim(text(n)) == Trim(keptLine)) present = true;
+        if (league::TrimmedView(text(n)) == kept) present = true;
       if (!present) AddLine(keptLine, side);
     }
   }
