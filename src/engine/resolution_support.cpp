@@ -52,7 +52,6 @@ std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool EndsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }

@@ -86,7 +86,9 @@ inline int Roll(int n) { return league::RandomInt(n); }
 inline long RoundEven(double x) { return std::lrint(x); }
 
 std::string Trim(std::string_view s);
-bool StartsWith(std::string_view s, std::string_view p);
+// Inline: the play's state words are tested against fixed prefixes many
+// times a play.
+inline bool StartsWith(std::string_view s, std::string_view p) { return s.starts_with(p); }
 bool EndsWith(std::string_view s, std::string_view p);
 
 // Raises a stored counter by one; it stops at its stored width's top.
