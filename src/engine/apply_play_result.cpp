@@ -4,6 +4,7 @@
 // penalty_clock.cpp.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/commentary_lines.h"
@@ -25,9 +26,10 @@ using namespace resolution;
 
 namespace {
 
+// The length is compared first, in place: most words differ in it.
 bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
   for (std::string_view x : words)
-    if (w == x) return true;
+    if (w.size() == x.size() && std::memcmp(w.data(), x.data(), x.size()) == 0) return true;
   return false;
 }
 
