@@ -4,6 +4,7 @@
 // penalty_clock.cpp.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/commentary_lines.h"
@@ -25,9 +26,10 @@ using namespace resolution;
 
 namespace {
 
+// The length is compared first, in place: most words differ in it.
 bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
   for (std::string_view x : words)
-    if (w == x) return true;
+    if (w.size() == x.size() && std::memcmp(w.data(), x.data(), x.size()) == 0) return true;
   return false;
 }
 
@@ -1118,8 +1120,9 @@ void ClosingCommentary() {
       }
       LastLineTo(side);
       bool present = false;
+      const std::string_view kept = league::TrimmedView(keptLine);
       for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n)
-        if (Trim(text(n)) == Trim(keptLine)) present = true;
+        if (league::TrimmedView(text(n)) == kept) present = true;
       if (!present) AddLine(keptLine, side);
     }
   }

@@ -27,7 +27,7 @@ int WingTaker(int side) { return TakerRating(side, 3) > TakerRating(side, 1) ? 3
 
 // The digit of a faceoff state that names a side or the centre spot.
 int SpotDigit(const std::string& state) {
-  std::string head = state.substr(0, std::min<std::size_t>(17, state.size()));
+  const std::string_view head = std::string_view(state).substr(0, 17);
   if (head.empty() || head.back() < '0' || head.back() > '9') return 0;
   return head.back() - '0';
 }

@@ -3,6 +3,8 @@
 // pulls and returns, a missing goalie, the faceoff takers.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
@@ -46,9 +48,18 @@ int LatestPullSeconds(int side) {
   return std::max<int>(plan.PullTrailingByTwo, plan.PullTrailingByOne);
 }
 
+// "FACEOFF-DEFENSE-<side>-1" or "-2", matched in place: it is asked for
+// every side before every play.
 bool OwnZoneFaceoff(int side) {
-  const std::string base = "FACEOFF-DEFENSE-" + std::to_string(side);
-  return G().IceState == base + "-1" || G().IceState == base + "-2";
+  constexpr std::string_view kPrefix = "FACEOFF-DEFENSE-";
+  std::string_view ice = G().IceState;
+  if (!ice.starts_with(kPrefix)) return false;
+  ice.remove_prefix(kPrefix.size());
+  char digits[12];
+  const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(digits, digits + 12, side).ptr - digits));
+  if (!ice.starts_with(number)) return false;
+  ice.remove_prefix(number.size());
+  return ice == "-1" || ice == "-2";
 }
 
 void ReturnGoalie(int side, int goalieSlot) {

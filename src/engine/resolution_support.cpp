@@ -18,7 +18,7 @@ bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }
 
-const std::string& ShortName(int side, int slot) {
+const std::string& TrimmedShortName(int side, int slot) {
   static const std::string kNone;
   if (!IsSide(side) || !IsSlot(slot)) return kNone;
   const std::string& name = teams::Weights().PlayerShortNames(side, slot);
@@ -52,7 +52,6 @@ std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool EndsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }

@@ -52,7 +52,17 @@ inline bool StickBroken(int side, int slot) { return Game().PlayerGameFlagB(side
 // Short name, blanks trimmed; empty for slot 0. The names table's own text
 // when it has no edge blanks (nearly always): copy it to keep it past a
 // roster change.
-const std::string& ShortName(int side, int slot);
+const std::string& TrimmedShortName(int side, int slot);
+// The pickers ask it for every pick: a name without edge blanks is returned
+// here, without a call.
+inline const std::string& ShortName(int side, int slot) {
+  if (IsSide(side) && IsSlot(slot)) {
+    const std::string& name = teams::Weights().PlayerShortNames(side, slot);
+    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    if (name.empty() || (!blank(name.front()) && !blank(name.back()))) return name;
+  }
+  return TrimmedShortName(side, slot);
+}
 
 // Per-60 figures of the team loader (set 1 real life, set 2 replay).
 inline double ShotRate(int side, int slot, int set = 1) { return teams::Weights().ShotsPer60(slot, side, set); }
@@ -76,7 +86,9 @@ inline int Roll(int n) { return league::RandomInt(n); }
 inline long RoundEven(double x) { return std::lrint(x); }
 
 std::string Trim(std::string_view s);
-bool StartsWith(std::string_view s, std::string_view p);
+// Inline: the play's state words are tested against fixed prefixes many
+// times a play.
+inline bool StartsWith(std::string_view s, std::string_view p) { return s.starts_with(p); }
 bool EndsWith(std::string_view s, std::string_view p);
 
 // Raises a stored counter by one; it stops at its stored width's top.

@@ -1,6 +1,9 @@
 #include "league/record.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace league {
 
@@ -26,6 +29,32 @@ std::string Trim(std::string_view s) {
 std::string_view TrimmedView(std::string_view s) {
   std::size_t b = 0, e = s.size();
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  if constexpr (std::endian::native == std::endian::little) {
+    if (e >= 8) {
+      // Fixed fields end in long runs of padding: eight bytes are read at a
+      // time, and a byte is ' ' or NUL exactly when no bit but 0x20 is set,
+      // so the last marked byte of a word ends the text.
+      const auto marks = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + at, 8);
+        return word & ~0x2020202020202020ULL;
+      };
+      if (blank(s[0])) {
+        while (e - b >= 8 && marks(b) == 0) b += 8;
+        while (b < e && blank(s[b])) ++b;
+      }
+      while (e > b) {
+        const std::size_t at = e >= 8 ? e - 8 : 0;
+        std::uint64_t m = marks(at);
+        // Bytes at e and past it are not the text's (those of the word
+        // below b are blanks).
+        if (e - at < 8) m &= (std::uint64_t{1} << (8 * (e - at))) - 1;
+        if (m != 0) return s.substr(b, at + 8 - static_cast<std::size_t>(std::countl_zero(m) / 8) - b);
+        e = at;
+      }
+      return s.substr(b, 0);
+    }
+  }
   while (b < e && blank(s[b])) ++b;
   while (e > b && blank(s[e - 1])) --e;
   return s.substr(b, e - b);

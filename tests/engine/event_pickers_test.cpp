@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/resolution_support.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
 
@@ -13,6 +14,35 @@ class EventPickersTest : public ResolutionTest {
   // Every picker below draws as long as it needs: the engine follows the script.
   ScriptedRandom dice{{}, true};
 };
+
+// The pickers' names: the table's own text when neither end is blank, a
+// trimmed copy when either end is a blank or a NUL, empty outside the sides
+// and slots; two trimmed names stay apart.
+TEST_F(EventPickersTest, ShortNamesAreTrimmedAtEitherEnd) {
+  using namespace std::string_literals;
+  auto& names = teams::Weights().PlayerShortNames;
+  const struct {
+    std::string stored, shown;
+  } cases[] = {{"Lee", "Lee"},     {" Lee", "Lee"},        {"Lee ", "Lee"}, {"Lee\0"s, "Lee"},
+               {"\0Lee"s, "Lee"}, {"Jo Lee", "Jo Lee"},   {"", ""},        {"  ", ""},
+               {"\0"s, ""},       {"x", "x"},             {" x ", "x"}};
+  for (const auto& c : cases) {
+    names(1, 7) = c.stored;
+    EXPECT_EQ(resolution::ShortName(1, 7), c.shown) << c.stored.size();
+    if (c.stored == c.shown) {
+      EXPECT_EQ(&resolution::ShortName(1, 7), &names(1, 7));
+    }
+  }
+  names(1, 7) = " Ames";
+  names(2, 7) = "Bo ";
+  const std::string& first = resolution::ShortName(1, 7);
+  const std::string& second = resolution::ShortName(2, 7);
+  EXPECT_EQ(first, "Ames");
+  EXPECT_EQ(second, "Bo");
+  for (const auto& [side, slot] : {std::pair{0, 7}, {3, 7}, {1, 0}, {1, 51}}) {
+    EXPECT_EQ(resolution::ShortName(side, slot), "") << side << " " << slot;
+  }
+}
 
 TEST_F(EventPickersTest, ShooterPickSkipsThePasserAndEmptyPositions) {
   auto& g = Game();

@@ -73,9 +73,14 @@ TEST_F(PlayBoxTest, PulledGoalieReturnsWhenLevelThreeDownOrAtAnOwnZoneFaceoff) {
     const char* state;
     bool back;
   };
-  // Level, three down, one down, one down at an own-zone faceoff.
+  // Level, three down, one down, one down at an own-zone faceoff (either
+  // dot); one down at the other zone's faceoff or a state that only starts
+  // like an own-zone one.
   for (Case c : {Case{3, "NEUTRAL-ZONE", true}, Case{0, "NEUTRAL-ZONE", true}, Case{2, "NEUTRAL-ZONE", false},
-                 Case{2, "FACEOFF-DEFENSE-1-2", true}}) {
+                 Case{2, "FACEOFF-DEFENSE-1-2", true}, Case{2, "FACEOFF-DEFENSE-1-1", true},
+                 Case{2, "FACEOFF-DEFENSE-2-1", false}, Case{2, "FACEOFF-DEFENSE-1-3", false},
+                 Case{2, "FACEOFF-DEFENSE-1-2-", false}, Case{2, "FACEOFF-DEFENSE-11-1", false},
+                 Case{2, "FACEOFF-DEFENSE-1", false}}) {
     SCOPED_TRACE(c.state);
     g.PlaySideTable[1] = 1;
     g.PulledGoalieSlot[1] = 1;

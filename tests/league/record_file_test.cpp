@@ -131,6 +131,26 @@ TEST(RecordImage, TrimmedViewTakesPaddingOfAnyLength) {
   for (const auto& c : cases) EXPECT_EQ(TrimmedView(c.in), c.out) << c.in.size();
 }
 
+// The first and last characters that are not padding are found wherever
+// they stand: every pair of offsets in texts of up to 40 bytes of mixed
+// blanks and NULs, with characters that differ from a blank by one bit.
+TEST(RecordImage, TrimmedViewFindsTheEdgesAtEveryOffset) {
+  for (const char mark : {'a', '\x60', '\x01', '\xA0'}) {
+    for (std::size_t size = 1; size <= 40; ++size) {
+      for (std::size_t first = 0; first < size; ++first) {
+        for (std::size_t last = first; last < size; ++last) {
+          std::string text(size, ' ');
+          for (std::size_t k = 0; k < size; k += 3) text[k] = '\0';
+          text[first] = text[last] = mark;
+          const std::string_view trimmed = TrimmedView(text);
+          ASSERT_EQ(trimmed.data(), text.data() + first) << size << " " << first << " " << last;
+          ASSERT_EQ(trimmed.size(), last - first + 1) << size << " " << first << " " << last;
+        }
+      }
+    }
+  }
+}
+
 TEST(RecordImage, RoundHalfEven) {
   struct Case {
     double in;
