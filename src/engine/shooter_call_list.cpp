@@ -936,8 +936,14 @@ void FitSavedDisplay() {
   }
 }
 
-// The shooter stars 0..3 of the attacker at position k.
-int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
+// The shooter stars 0..3 of the attacker at position k. The generator must
+// end where every die of the rating leaves it, but a die whose face nothing
+// reads is only spent (SkipDraws). An attacker without a stick, behind the
+// net or screening ends at 0 whatever the dice say: for him only the dice
+// that decide how many more are drawn are read. Kept inline in the list's
+// build, its one caller in play, though the tests reach it as well.
+[[gnu::always_inline]] inline int RateAttacker(int k, int side, int ppGoalTotal, bool calibration) {
+  using league::SkipDraws;
   GameState& g = G();
   int other = playbox::Other(side);
   int slot = OnIceSlot(k, side);
@@ -951,93 +957,144 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   bool powerPlay = d > 0;
   bool defence = k == 4 || k == 5;
   int ppGoals = real.PowerPlayGoals;
+  const bool rated = g.NoStick(side, slot) != 1 && code != 1 && code != 2;
 
-  double v = shots * 0.7 + assists + 1.8;
-  if (RandomInt(3) == 1) v = 6.85;
-  {
-    int coin = RandomInt(2);
-    double u = RandomDraw();
-    if (coin == 1 && static_cast<float>(shots) > 7 + 5 * u) v *= 0.7;
-  }
-  double s = v / 6.85;
-  s *= 1.6 + RandomDraw();
-  if (!defence) {
-    s *= 1.15;
+  double s = 0;
+  if (rated) {
+    double v = shots * 0.7 + assists + 1.8;
+    if (RandomInt(3) == 1) v = 6.85;
+    if (RandomInt(2) == 1) {
+      double u = RandomDraw();
+      if (static_cast<float>(shots) > 7 + 5 * u) v *= 0.7;
+    } else {
+      SkipDraws(1);
+    }
+    s = v / 6.85;
+    s *= 1.6 + RandomDraw();
+    if (!defence) {
+      s *= 1.15;
+    } else {
+      s *= 0.9;
+      if (powerPlay) {
+        s *= 1.5;
+        SkipDraws(1);
+      } else {
+        int yearDie = RandomInt(10);
+        if (p.SeasonYear >= 1970 + yearDie) s *= 0.7;
+      }
+    }
+    if (code == 5) s += RandomDraw();
+    if (d == 1) s *= 1.1;
+    if (d == 2) s *= 1.8;
   } else {
-    s *= 0.9;
-    if (powerPlay) s *= 1.5;
-    int yearDie = RandomInt(10);
-    if (!powerPlay && p.SeasonYear >= 1970 + yearDie) s *= 0.7;
+    SkipDraws(4 + (defence ? 1 : 0) + (code == 5 ? 1 : 0));
   }
-  if (code == 5) s += RandomDraw();
-  if (d == 1) s *= 1.1;
-  if (d == 2) s *= 1.8;
+  // Both run on from here, where some faces decide how many dice follow;
+  // value() is a die that only moves the rating.
+  const auto value = [rated]() -> double {
+    if (rated) return RandomDraw();
+    SkipDraws(1);
+    return 0;
+  };
   if (defence) {
-    int die = RandomInt(3);
-    double u = RandomDraw();
-    int goalsDie = RandomInt(3);
-    if (die == 1 && static_cast<float>(shots) >= 8 + 4 * u && (ppGoals >= goalsDie || ppGoalTotal == 0)) s += 1;
+    if (rated && RandomInt(3) == 1) {
+      double u = RandomDraw();
+      int goalsDie = RandomInt(3);
+      if (static_cast<float>(shots) >= 8 + 4 * u && (ppGoals >= goalsDie || ppGoalTotal == 0)) s += 1;
+    } else {
+      SkipDraws(rated ? 2 : 3);
+    }
     if (powerPlay) {
-      if (ppGoals >= RandomInt(10)) s *= 1 + RandomDraw();
+      if (ppGoals >= RandomInt(10)) s *= 1 + value();
       int totalDie = RandomInt(5);
-      int fewDie = RandomInt(3);
-      if (ppGoalTotal >= totalDie && ppGoals < fewDie) s *= RandomDraw();
-      int sevenDie = RandomInt(7);
-      if (p.PositionFlags[4] != 1 && ppGoals >= sevenDie) s *= 1 + RandomDraw();
+      if (ppGoalTotal >= totalDie) {
+        int fewDie = RandomInt(3);
+        if (ppGoals < fewDie) s *= value();
+      } else {
+        SkipDraws(1);
+      }
+      if (p.PositionFlags[4] != 1) {
+        int sevenDie = RandomInt(7);
+        if (ppGoals >= sevenDie) s *= 1 + value();
+      } else {
+        SkipDraws(1);
+      }
     }
   }
   for (int m = 1; m <= 5; ++m) {
     int defender = OnIceSlot(m, other);
     if (defender == 0) continue;
     if (RandomInt(10) != 1) continue;
+    if (!rated) {
+      SkipDraws(2);
+      continue;
+    }
     int rating = playbox::Player(other, defender).DefenseRating;
     if (rating >= 50 + RandomInt(50)) s *= 0.8;
     if (rating <= 20 + RandomInt(30)) s *= 1.2;
   }
-  {
+  if (p.ShotAggressionOffensiveZone == 3 && calibration && slot > 0) {
     int shotsDie = RandomInt(50);
-    bool applies = p.ShotAggressionOffensiveZone == 3 && calibration && slot > 0 && real.ShotsOnGoal > 100 + shotsDie &&
-                   real.GamesPlayed * W().PlayerWeight(slot, side, 1) > 0 && shots > 0 && replayShots > 0;
+    bool applies = real.ShotsOnGoal > 100 + shotsDie && real.GamesPlayed * W().PlayerWeight(slot, side, 1) > 0 &&
+                   shots > 0 && replayShots > 0;
     if (applies) {
       if ((1 + 0.1 * RandomDraw()) * shots < replayShots) {
-        double a = RandomDraw();
-        double b = RandomDraw();
+        double a = value();
+        double b = value();
         s *= a * b;
       }
-      if ((1 - 0.1 * RandomDraw()) * shots > replayShots) s *= 1 + RandomDraw();
+      if ((1 - 0.1 * RandomDraw()) * shots > replayShots) s *= 1 + value();
     }
+  } else {
+    SkipDraws(1);
   }
   auto noise = [&] {
-    double plus = RandomDraw();
-    double minus = RandomDraw();
+    double plus = value();
+    double minus = value();
     s += plus - minus;
   };
   noise();
   if (RandomInt(10) == 1) noise();
   if (RandomInt(20) == 1) noise();
-  {
-    int die = RandomInt(10);
-    if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.Assist1Slot && die <= 8) {
+  if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.Assist1Slot) {
+    if (RandomInt(10) <= 8) {
       s *= 0.2;
-      int coin = RandomInt(2);
-      if (s > 1 && coin == 1) s = 1;
+      if (rated) {
+        int coin = RandomInt(2);
+        if (s > 1 && coin == 1) s = 1;
+      } else {
+        SkipDraws(1);
+      }
     }
+  } else {
+    SkipDraws(1);
+  }
+  if (!rated) {
+    if (d == 2 && RandomInt(3) == 1) SkipDraws(2);
+    else if (d != 2) SkipDraws(1);
+    return 0;
   }
   int stars = static_cast<int>(std::floor(s + 0.5));
-  {
-    int die = RandomInt(3);
-    if (d == 2 && die == 1) {
+  if (d == 2) {
+    if (RandomInt(3) == 1) {
       if ((code == 4 || code == 5) && stars == 0) stars = 1;
       int low = RandomInt(2);
       int bonus = RandomInt(5);
       if (stars < low && code == 5 && bonus == 1) ++stars;
     }
+  } else {
+    SkipDraws(1);
   }
-  stars = std::clamp(stars, 0, 3);
-  if (g.NoStick(side, slot) == 1) stars = 0;
-  if (code == 1 || code == 2) stars = 0;
-  return stars;
+  return std::clamp(stars, 0, 3);
 }
+
+}  // namespace
+
+int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
+  return RateAttacker(k, side, ppGoalTotal, calibration);
+}
+
+namespace {
 
 // A shooter list row written in place: every part has a bounded width, so
 // the row is put together in one buffer and copied into its text once.
@@ -1107,7 +1164,7 @@ void BuildShooterCallList() {
   SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
-  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateShooter(k, side, ppGoalTotal, calibration);
+  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateAttacker(k, side, ppGoalTotal, calibration);
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
