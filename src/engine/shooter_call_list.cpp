@@ -1186,21 +1186,15 @@ void SetOffensivePositions() {
     bool right = k == 3 || k == 5;
     // The dice settle which text stands; a phrase is looked up only once it
     // is the one that may stand.
-    std::string_view fixed;
     int phrase = -1, variant = 0;
     const auto fromPhrase = [&](int which) {
       phrase = which;
       variant = RandomInt(20);
     };
     switch (code) {
-      case 1: fixed = "behind the net"; break;
-      case 2: fixed = "screening"; break;
       case 3:
         fromPhrase(10);
-        if (RandomInt(2) == 1) {
-          fixed = "inside";
-          phrase = -1;
-        }
+        if (RandomInt(2) == 1) phrase = -1;  // "inside"
         break;
       case 4:
         fromPhrase(17);
@@ -1219,16 +1213,14 @@ void SetOffensivePositions() {
       default: break;
     }
     std::string& text = g.AttackerSpotText[k];
-    int die = RandomInt(3);
     bool blank = true;
-    if (die != 1) {
-      if (phrase >= 0) {
-        text = Links().Phrases(phrase, variant);
-        blank = Blank(text);
-      } else {
-        text.assign(fixed);
-        blank = Blank(fixed);
-      }
+    if (phrase < 0) {
+      // Without a phrase the text is the code's own, the one a blank text
+      // falls back to as well: the die's face is not read.
+      league::SkipDraws(1);
+    } else if (RandomInt(3) != 1) {
+      text = Links().Phrases(phrase, variant);
+      blank = Blank(text);
     }
     if (blank) {
       switch (code) {
