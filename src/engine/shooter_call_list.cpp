@@ -1212,26 +1212,29 @@ void SetOffensivePositions() {
         break;
       default: break;
     }
-    std::string& text = g.AttackerSpotText[k];
+    std::string_view chosen;
     bool blank = true;
     if (phrase < 0) {
       // Without a phrase the text is the code's own, the one a blank text
       // falls back to as well: the die's face is not read.
       league::SkipDraws(1);
     } else if (RandomInt(3) != 1) {
-      text = Links().Phrases(phrase, variant);
-      blank = Blank(text);
+      chosen = Links().Phrases(phrase, variant);
+      blank = Blank(chosen);
     }
     if (blank) {
       switch (code) {
-        case 1: text = "behind the net"; break;
-        case 2: text = "screening"; break;
-        case 3: text = "inside"; break;
-        case 4: text = "mid range"; break;
-        case 5: text = "at the point"; break;
-        default: text.clear(); break;
+        case 1: chosen = "behind the net"; break;
+        case 2: chosen = "screening"; break;
+        case 3: chosen = "inside"; break;
+        case 4: chosen = "mid range"; break;
+        case 5: chosen = "at the point"; break;
+        default: chosen = {}; break;
       }
     }
+    // Written only when it changed: a list often keeps a location's text.
+    std::string& text = g.AttackerSpotText[k];
+    if (text != chosen) text.assign(chosen);
   }
 }
 
