@@ -936,16 +936,46 @@ void FitSavedDisplay() {
   }
 }
 
+// What every attacker's rating reads of the list's situation, gathered
+// once a list: nothing the ratings do changes it.
+struct RatingScene {
+  int side = 0, other = 0;
+  int d = 0;  // own skaters less the other side's
+  int ppGoalTotal = 0;
+  bool calibration = false;
+  bool offense = false;            // the ice state is one of the offence's
+  std::array<int, 6> defenders{};  // 1..5: the defender's DefenseRating, -1 for an empty place
+};
+
+RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
+  const GameState& g = G();
+  RatingScene scene;
+  scene.side = side;
+  scene.other = playbox::Other(side);
+  scene.d = g.SkatersOnIce[side] - g.SkatersOnIce[scene.other];
+  scene.ppGoalTotal = ppGoalTotal;
+  scene.calibration = calibration;
+  scene.offense = g.IceState.compare(0, 7, "OFFENSE") == 0;
+  for (int m = 1; m <= 5; ++m) {
+    int defender = OnIceSlot(m, scene.other);
+    scene.defenders[static_cast<std::size_t>(m)] =
+        defender == 0 ? -1 : playbox::Player(scene.other, defender).DefenseRating;
+  }
+  return scene;
+}
+
 // The shooter stars 0..3 of the attacker at position k. The generator must
 // end where every die of the rating leaves it, but a die whose face nothing
 // reads is only spent (SkipDraws). An attacker without a stick, behind the
 // net or screening ends at 0 whatever the dice say: for him only the dice
 // that decide how many more are drawn are read. Kept inline in the list's
 // build, its one caller in play, though the tests reach it as well.
-[[gnu::always_inline]] inline int RateAttacker(int k, int side, int ppGoalTotal, bool calibration) {
+[[gnu::always_inline]] inline int RateAttacker(int k, const RatingScene& scene) {
   using league::SkipDraws;
   GameState& g = G();
-  int other = playbox::Other(side);
+  const int side = scene.side;
+  const int ppGoalTotal = scene.ppGoalTotal;
+  const bool calibration = scene.calibration;
   int slot = OnIceSlot(k, side);
   const league::PlayerRecord& p = playbox::Player(side, slot);
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
@@ -953,7 +983,7 @@ void FitSavedDisplay() {
   double replayShots = W().ShotsPer60(slot, side, 2);
   double assists = W().PlayerWeights(slot, side, 1);
   int code = g.AttackerSpot[k];
-  int d = g.SkatersOnIce[side] - g.SkatersOnIce[other];
+  int d = scene.d;
   bool powerPlay = d > 0;
   bool defence = k == 4 || k == 5;
   int ppGoals = real.PowerPlayGoals;
@@ -1022,14 +1052,13 @@ void FitSavedDisplay() {
     }
   }
   for (int m = 1; m <= 5; ++m) {
-    int defender = OnIceSlot(m, other);
-    if (defender == 0) continue;
+    const int rating = scene.defenders[static_cast<std::size_t>(m)];
+    if (rating < 0) continue;
     if (RandomInt(10) != 1) continue;
     if (!rated) {
       SkipDraws(2);
       continue;
     }
-    int rating = playbox::Player(other, defender).DefenseRating;
     if (rating >= 50 + RandomInt(50)) s *= 0.8;
     if (rating <= 20 + RandomInt(30)) s *= 1.2;
   }
@@ -1056,7 +1085,7 @@ void FitSavedDisplay() {
   noise();
   if (RandomInt(10) == 1) noise();
   if (RandomInt(20) == 1) noise();
-  if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.Assist1Slot) {
+  if (scene.offense && slot == g.Assist1Slot) {
     if (RandomInt(10) <= 8) {
       s *= 0.2;
       if (rated) {
@@ -1091,7 +1120,7 @@ void FitSavedDisplay() {
 }  // namespace
 
 int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
-  return RateAttacker(k, side, ppGoalTotal, calibration);
+  return RateAttacker(k, SceneOf(side, ppGoalTotal, calibration));
 }
 
 namespace {
@@ -1164,7 +1193,8 @@ void BuildShooterCallList() {
   SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
-  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateAttacker(k, side, ppGoalTotal, calibration);
+  const RatingScene scene = SceneOf(side, ppGoalTotal, calibration);
+  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateAttacker(k, scene);
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
