@@ -1282,13 +1282,19 @@ void ShowShooterCallList() {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
+    // Position, name (its first ten bytes) and location stand at fixed
+    // places: they are laid over blanks, not added piece by piece.
+    static_assert(league::PlayerRecord{}.ShortName.size() >= 10);
     RowText row;
-    row.Add(kPositions[k]);
-    row.Add(' ');
-    row.AddPadded(std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
-    row.Add(' ');
-    row.AddPadded(code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
-    row.Add("  "sv);
+    row.size = 22;
+    char* const at = row.bytes.data();
+    std::memset(at, ' ', row.size);
+    std::memcpy(at, kPositions[k].data(), 2);
+    std::memcpy(at + 3, p.ShortName.bytes.data(), 10);
+    if (code >= 1 && code <= 5) {
+      const std::string_view spot = std::string_view(g.SpotShortNames[code]).substr(0, 6);
+      std::memcpy(at + 14, spot.data(), spot.size());
+    }
     if (k == g.PlayStep) {
       row.Add("Puck"sv);
       g.PuckCarrierName = W().PlayerShortNames(side, slot);
