@@ -1328,10 +1328,12 @@ void ShowShooterCallList() {
       }
     }
     std::string& text = g.ShooterListRows[k];
-    if (available)
-      text.assign(row.View());
-    else
+    if (!available)
       text.assign(99, '-');
+    else if (text.size() == row.size)  // rows mostly keep their length: overwritten in place
+      std::memcpy(text.data(), row.bytes.data(), row.size);
+    else
+      text.assign(row.View());
   }
   g.ShooterListCount = shown;
   int extra = ExtraAttacker(side);

@@ -325,6 +325,12 @@ TEST_F(PlayBoxTest, ShooterCallListRowsCutLongLocationsAndPassOverOddCodesAndSta
 
   EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Ames      " + " " + "Mid ra" + "  " + "*   " + " " + "0/0");
   EXPECT_EQ(g.ShooterListRows[2], std::string(" C ") + "Birch     " + " " + "      " + "  " + " " + "0/0");
+
+  // The next list's rows of the same length replace the old ones all the same.
+  g.SpotShortNames[4] = "Mid";
+  g.ShooterStars[1] = 3;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Ames      " + " " + "Mid   " + "  " + "*** " + " " + "0/0");
 }
 
 }  // namespace
