@@ -42,6 +42,10 @@ void BuildShooterCallList();
 // Places the attackers of a side in the offensive zone (AttackerSpot 1..6);
 // extra is 1 with an extra attacker on the ice.
 void DrawAttackerPlacement(int side, int extra);
+// The shooter stars 0..3 of the attacker at on-ice position k of a side;
+// ppGoalTotal is the power-play goals of its skaters 1..5 and calibration
+// whether the replay comparisons apply.
+int RateShooter(int k, int side, int ppGoalTotal, bool calibration);
 // Repairs the attackers' location codes and chooses their texts.
 void SetOffensivePositions();
 // Fills the shooter call list rows (ShooterListRows) when displayed.

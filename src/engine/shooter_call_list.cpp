@@ -936,10 +936,46 @@ void FitSavedDisplay() {
   }
 }
 
-// The shooter stars 0..3 of the attacker at position k.
-int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
+// What every attacker's rating reads of the list's situation, gathered
+// once a list: nothing the ratings do changes it.
+struct RatingScene {
+  int side = 0, other = 0;
+  int d = 0;  // own skaters less the other side's
+  int ppGoalTotal = 0;
+  bool calibration = false;
+  bool offense = false;            // the ice state is one of the offence's
+  std::array<int, 6> defenders{};  // 1..5: the defender's DefenseRating, -1 for an empty place
+};
+
+RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
+  const GameState& g = G();
+  RatingScene scene;
+  scene.side = side;
+  scene.other = playbox::Other(side);
+  scene.d = g.SkatersOnIce[side] - g.SkatersOnIce[scene.other];
+  scene.ppGoalTotal = ppGoalTotal;
+  scene.calibration = calibration;
+  scene.offense = g.IceState.compare(0, 7, "OFFENSE") == 0;
+  for (int m = 1; m <= 5; ++m) {
+    int defender = OnIceSlot(m, scene.other);
+    scene.defenders[static_cast<std::size_t>(m)] =
+        defender == 0 ? -1 : playbox::Player(scene.other, defender).DefenseRating;
+  }
+  return scene;
+}
+
+// The shooter stars 0..3 of the attacker at position k. The generator must
+// end where every die of the rating leaves it, but a die whose face nothing
+// reads is only spent (SkipDraws). An attacker without a stick, behind the
+// net or screening ends at 0 whatever the dice say: for him only the dice
+// that decide how many more are drawn are read. Kept inline in the list's
+// build, its one caller in play, though the tests reach it as well.
+[[gnu::always_inline]] inline int RateAttacker(int k, const RatingScene& scene) {
+  using league::SkipDraws;
   GameState& g = G();
-  int other = playbox::Other(side);
+  const int side = scene.side;
+  const int ppGoalTotal = scene.ppGoalTotal;
+  const bool calibration = scene.calibration;
   int slot = OnIceSlot(k, side);
   const league::PlayerRecord& p = playbox::Player(side, slot);
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
@@ -947,97 +983,147 @@ int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
   double replayShots = W().ShotsPer60(slot, side, 2);
   double assists = W().PlayerWeights(slot, side, 1);
   int code = g.AttackerSpot[k];
-  int d = g.SkatersOnIce[side] - g.SkatersOnIce[other];
+  int d = scene.d;
   bool powerPlay = d > 0;
   bool defence = k == 4 || k == 5;
   int ppGoals = real.PowerPlayGoals;
+  const bool rated = g.NoStick(side, slot) != 1 && code != 1 && code != 2;
 
-  double v = shots * 0.7 + assists + 1.8;
-  if (RandomInt(3) == 1) v = 6.85;
-  {
-    int coin = RandomInt(2);
-    double u = RandomDraw();
-    if (coin == 1 && static_cast<float>(shots) > 7 + 5 * u) v *= 0.7;
-  }
-  double s = v / 6.85;
-  s *= 1.6 + RandomDraw();
-  if (!defence) {
-    s *= 1.15;
+  double s = 0;
+  if (rated) {
+    double v = shots * 0.7 + assists + 1.8;
+    if (RandomInt(3) == 1) v = 6.85;
+    if (RandomInt(2) == 1) {
+      double u = RandomDraw();
+      if (static_cast<float>(shots) > 7 + 5 * u) v *= 0.7;
+    } else {
+      SkipDraws(1);
+    }
+    s = v / 6.85;
+    s *= 1.6 + RandomDraw();
+    if (!defence) {
+      s *= 1.15;
+    } else {
+      s *= 0.9;
+      if (powerPlay) {
+        s *= 1.5;
+        SkipDraws(1);
+      } else {
+        int yearDie = RandomInt(10);
+        if (p.SeasonYear >= 1970 + yearDie) s *= 0.7;
+      }
+    }
+    if (code == 5) s += RandomDraw();
+    if (d == 1) s *= 1.1;
+    if (d == 2) s *= 1.8;
   } else {
-    s *= 0.9;
-    if (powerPlay) s *= 1.5;
-    int yearDie = RandomInt(10);
-    if (!powerPlay && p.SeasonYear >= 1970 + yearDie) s *= 0.7;
+    SkipDraws(4 + (defence ? 1 : 0) + (code == 5 ? 1 : 0));
   }
-  if (code == 5) s += RandomDraw();
-  if (d == 1) s *= 1.1;
-  if (d == 2) s *= 1.8;
+  // Both run on from here, where some faces decide how many dice follow;
+  // value() is a die that only moves the rating.
+  const auto value = [rated]() -> double {
+    if (rated) return RandomDraw();
+    SkipDraws(1);
+    return 0;
+  };
   if (defence) {
-    int die = RandomInt(3);
-    double u = RandomDraw();
-    int goalsDie = RandomInt(3);
-    if (die == 1 && static_cast<float>(shots) >= 8 + 4 * u && (ppGoals >= goalsDie || ppGoalTotal == 0)) s += 1;
+    if (rated && RandomInt(3) == 1) {
+      double u = RandomDraw();
+      int goalsDie = RandomInt(3);
+      if (static_cast<float>(shots) >= 8 + 4 * u && (ppGoals >= goalsDie || ppGoalTotal == 0)) s += 1;
+    } else {
+      SkipDraws(rated ? 2 : 3);
+    }
     if (powerPlay) {
-      if (ppGoals >= RandomInt(10)) s *= 1 + RandomDraw();
+      if (ppGoals >= RandomInt(10)) s *= 1 + value();
       int totalDie = RandomInt(5);
-      int fewDie = RandomInt(3);
-      if (ppGoalTotal >= totalDie && ppGoals < fewDie) s *= RandomDraw();
-      int sevenDie = RandomInt(7);
-      if (p.PositionFlags[4] != 1 && ppGoals >= sevenDie) s *= 1 + RandomDraw();
+      if (ppGoalTotal >= totalDie) {
+        int fewDie = RandomInt(3);
+        if (ppGoals < fewDie) s *= value();
+      } else {
+        SkipDraws(1);
+      }
+      if (p.PositionFlags[4] != 1) {
+        int sevenDie = RandomInt(7);
+        if (ppGoals >= sevenDie) s *= 1 + value();
+      } else {
+        SkipDraws(1);
+      }
     }
   }
   for (int m = 1; m <= 5; ++m) {
-    int defender = OnIceSlot(m, other);
-    if (defender == 0) continue;
+    const int rating = scene.defenders[static_cast<std::size_t>(m)];
+    if (rating < 0) continue;
     if (RandomInt(10) != 1) continue;
-    int rating = playbox::Player(other, defender).DefenseRating;
+    if (!rated) {
+      SkipDraws(2);
+      continue;
+    }
     if (rating >= 50 + RandomInt(50)) s *= 0.8;
     if (rating <= 20 + RandomInt(30)) s *= 1.2;
   }
-  {
+  if (p.ShotAggressionOffensiveZone == 3 && calibration && slot > 0) {
     int shotsDie = RandomInt(50);
-    bool applies = p.ShotAggressionOffensiveZone == 3 && calibration && slot > 0 && real.ShotsOnGoal > 100 + shotsDie &&
-                   real.GamesPlayed * W().PlayerWeight(slot, side, 1) > 0 && shots > 0 && replayShots > 0;
+    bool applies = real.ShotsOnGoal > 100 + shotsDie && real.GamesPlayed * W().PlayerWeight(slot, side, 1) > 0 &&
+                   shots > 0 && replayShots > 0;
     if (applies) {
       if ((1 + 0.1 * RandomDraw()) * shots < replayShots) {
-        double a = RandomDraw();
-        double b = RandomDraw();
+        double a = value();
+        double b = value();
         s *= a * b;
       }
-      if ((1 - 0.1 * RandomDraw()) * shots > replayShots) s *= 1 + RandomDraw();
+      if ((1 - 0.1 * RandomDraw()) * shots > replayShots) s *= 1 + value();
     }
+  } else {
+    SkipDraws(1);
   }
   auto noise = [&] {
-    double plus = RandomDraw();
-    double minus = RandomDraw();
+    double plus = value();
+    double minus = value();
     s += plus - minus;
   };
   noise();
   if (RandomInt(10) == 1) noise();
   if (RandomInt(20) == 1) noise();
-  {
-    int die = RandomInt(10);
-    if (g.IceState.compare(0, 7, "OFFENSE") == 0 && slot == g.Assist1Slot && die <= 8) {
+  if (scene.offense && slot == g.Assist1Slot) {
+    if (RandomInt(10) <= 8) {
       s *= 0.2;
-      int coin = RandomInt(2);
-      if (s > 1 && coin == 1) s = 1;
+      if (rated) {
+        int coin = RandomInt(2);
+        if (s > 1 && coin == 1) s = 1;
+      } else {
+        SkipDraws(1);
+      }
     }
+  } else {
+    SkipDraws(1);
+  }
+  if (!rated) {
+    if (d == 2 && RandomInt(3) == 1) SkipDraws(2);
+    else if (d != 2) SkipDraws(1);
+    return 0;
   }
   int stars = static_cast<int>(std::floor(s + 0.5));
-  {
-    int die = RandomInt(3);
-    if (d == 2 && die == 1) {
+  if (d == 2) {
+    if (RandomInt(3) == 1) {
       if ((code == 4 || code == 5) && stars == 0) stars = 1;
       int low = RandomInt(2);
       int bonus = RandomInt(5);
       if (stars < low && code == 5 && bonus == 1) ++stars;
     }
+  } else {
+    SkipDraws(1);
   }
-  stars = std::clamp(stars, 0, 3);
-  if (g.NoStick(side, slot) == 1) stars = 0;
-  if (code == 1 || code == 2) stars = 0;
-  return stars;
+  return std::clamp(stars, 0, 3);
 }
+
+}  // namespace
+
+int RateShooter(int k, int side, int ppGoalTotal, bool calibration) {
+  return RateAttacker(k, SceneOf(side, ppGoalTotal, calibration));
+}
+
+namespace {
 
 // A shooter list row written in place: every part has a bounded width, so
 // the row is put together in one buffer and copied into its text once.
@@ -1107,7 +1193,8 @@ void BuildShooterCallList() {
   SetManpower(g.SkatersOnIce[1] + g.PlaySideTable[1], g.SkatersOnIce[2] + g.PlaySideTable[2]);
   FitSavedDisplay();
   g.AttackerSpot[6] = 5;
-  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateShooter(k, side, ppGoalTotal, calibration);
+  const RatingScene scene = SceneOf(side, ppGoalTotal, calibration);
+  for (int k = 1; k <= 5 + extra; ++k) g.ShooterStars[k] = RateAttacker(k, scene);
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
@@ -1129,21 +1216,15 @@ void SetOffensivePositions() {
     bool right = k == 3 || k == 5;
     // The dice settle which text stands; a phrase is looked up only once it
     // is the one that may stand.
-    std::string_view fixed;
     int phrase = -1, variant = 0;
     const auto fromPhrase = [&](int which) {
       phrase = which;
       variant = RandomInt(20);
     };
     switch (code) {
-      case 1: fixed = "behind the net"; break;
-      case 2: fixed = "screening"; break;
       case 3:
         fromPhrase(10);
-        if (RandomInt(2) == 1) {
-          fixed = "inside";
-          phrase = -1;
-        }
+        if (RandomInt(2) == 1) phrase = -1;  // "inside"
         break;
       case 4:
         fromPhrase(17);
@@ -1161,28 +1242,29 @@ void SetOffensivePositions() {
         break;
       default: break;
     }
-    std::string& text = g.AttackerSpotText[k];
-    int die = RandomInt(3);
+    std::string_view chosen;
     bool blank = true;
-    if (die != 1) {
-      if (phrase >= 0) {
-        text = Links().Phrases(phrase, variant);
-        blank = Blank(text);
-      } else {
-        text.assign(fixed);
-        blank = Blank(fixed);
-      }
+    if (phrase < 0) {
+      // Without a phrase the text is the code's own, the one a blank text
+      // falls back to as well: the die's face is not read.
+      league::SkipDraws(1);
+    } else if (RandomInt(3) != 1) {
+      chosen = Links().Phrases(phrase, variant);
+      blank = Blank(chosen);
     }
     if (blank) {
       switch (code) {
-        case 1: text = "behind the net"; break;
-        case 2: text = "screening"; break;
-        case 3: text = "inside"; break;
-        case 4: text = "mid range"; break;
-        case 5: text = "at the point"; break;
-        default: text.clear(); break;
+        case 1: chosen = "behind the net"; break;
+        case 2: chosen = "screening"; break;
+        case 3: chosen = "inside"; break;
+        case 4: chosen = "mid range"; break;
+        case 5: chosen = "at the point"; break;
+        default: chosen = {}; break;
       }
     }
+    // Written only when it changed: a list often keeps a location's text.
+    std::string& text = g.AttackerSpotText[k];
+    if (text != chosen) text.assign(chosen);
   }
 }
 
@@ -1200,13 +1282,19 @@ void ShowShooterCallList() {
     int slot = OnIceSlot(k, side);
     const league::PlayerRecord& p = playbox::Player(side, slot);
     int code = g.AttackerSpot[k];
+    // Position, name (its first ten bytes) and location stand at fixed
+    // places: they are laid over blanks, not added piece by piece.
+    static_assert(league::PlayerRecord{}.ShortName.size() >= 10);
     RowText row;
-    row.Add(kPositions[k]);
-    row.Add(' ');
-    row.AddPadded(std::string_view(p.ShortName.bytes.data(), p.ShortName.size()), 10);
-    row.Add(' ');
-    row.AddPadded(code >= 1 && code <= 5 ? std::string_view(g.SpotShortNames[code]) : std::string_view(), 6);
-    row.Add("  "sv);
+    row.size = 22;
+    char* const at = row.bytes.data();
+    std::memset(at, ' ', row.size);
+    std::memcpy(at, kPositions[k].data(), 2);
+    std::memcpy(at + 3, p.ShortName.bytes.data(), 10);
+    if (code >= 1 && code <= 5) {
+      const std::string_view spot = std::string_view(g.SpotShortNames[code]).substr(0, 6);
+      std::memcpy(at + 14, spot.data(), spot.size());
+    }
     if (k == g.PlayStep) {
       row.Add("Puck"sv);
       g.PuckCarrierName = W().PlayerShortNames(side, slot);
@@ -1240,10 +1328,12 @@ void ShowShooterCallList() {
       }
     }
     std::string& text = g.ShooterListRows[k];
-    if (available)
-      text.assign(row.View());
-    else
+    if (!available)
       text.assign(99, '-');
+    else if (text.size() == row.size)  // rows mostly keep their length: overwritten in place
+      std::memcpy(text.data(), row.bytes.data(), row.size);
+    else
+      text.assign(row.View());
   }
   g.ShooterListCount = shown;
   int extra = ExtraAttacker(side);

@@ -314,5 +314,29 @@ TEST_F(PlayBoxTest, ShooterCallListRowsCutLongNamesAndClearRowsPastTheList) {
   EXPECT_EQ(g.ShooterListCount, 5);
 }
 
+TEST_F(PlayBoxTest, ShooterCallListRowsCutLongLocationsAndPassOverOddCodesAndStars) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.PlayStep = 5;
+  g.SkatersOnIce[1] = 5;
+  g.SpotShortNames[4] = "Mid range";
+  g.AttackerSpot[1] = 4;
+  g.ShooterStars[1] = 1;
+  g.AttackerSpot[2] = 0;  // no location
+  g.ShooterStars[2] = 7;  // no star column either
+
+  ShowShooterCallList();
+
+  EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Ames      " + " " + "Mid ra" + "  " + "*   " + " " + "0/0");
+  EXPECT_EQ(g.ShooterListRows[2], std::string(" C ") + "Birch     " + " " + "      " + "  " + " " + "0/0");
+
+  // The next list's rows of the same length replace the old ones all the same.
+  g.SpotShortNames[4] = "Mid";
+  g.ShooterStars[1] = 3;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListRows[1], std::string("LW ") + "Ames      " + " " + "Mid   " + "  " + "*** " + " " + "0/0");
+}
+
 }  // namespace
 }  // namespace engine::testing
