@@ -1,5 +1,9 @@
 #include "teams/lineup_defaults.h"
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "league/game_plan.h"
@@ -10,10 +14,13 @@
 #include "teams/strategy_defaults.h"
 #include "teams/team_slots.h"
 
+using namespace std::string_view_literals;
+
 namespace teams {
 
 using league::GamePlan;
 using league::GamePlans;
+using league::PlayerRecord;
 
 void ResetGoalieHooks(int currentTeam) {
   GamePlan& plan = GamePlans(currentTeam);
@@ -26,6 +33,151 @@ void DefaultZoneEntry(int currentTeam) {
   GamePlan& plan = GamePlans(currentTeam);
   if (plan.ZoneEntry == 0) plan.ZoneEntry = 3;
 }
+
+namespace {
+
+// A plan whose marker is never saved is filled again at every load of its
+// team. The depth and line autofills read, of the slot's 50 players, only
+// the fields in PlayerInputs (and the charts and ranks they fill, cleared
+// before), besides the slot's scratches, the set-1 game weights, the
+// autofill switch and whether a game is on; they write only the charts and
+// ranks and the slot's line tables. So a load with the same inputs as the
+// team's last fill takes that fill's result, in either slot: the slot only
+// says which rows of the tables are read and written.
+constexpr bool kCheckAutofillCache = false;  // fill every time and compare
+
+struct PlayerInputs {
+  league::Integer TeamCode;
+  league::Integer SeasonYear;
+  decltype(PlayerRecord::PositionFlags) PositionFlags;
+  league::Byte OffenseRating, DefenseRating, PenaltyKillRating, GoalieRating, PenaltyShotRating, PreferredSide;
+  league::StatLine Real;
+};
+
+struct AutofillInputs {
+  std::array<PlayerInputs, 50> players;
+  std::array<league::Integer, 50> scratched;
+  std::array<double, 50> playerWeight;
+  std::array<league::Integer, 50> evenStrengthMinutes;
+  std::array<league::Integer, 50> shorthandedMinutes;
+  int allowInactive;
+  bool gameInProgress;
+};
+
+// The charts and ranks the autofills fill.
+constexpr std::array<league::Byte PlayerRecord::*, 14> kFilled = {
+    &PlayerRecord::DepthC,           &PlayerRecord::DepthDef,          &PlayerRecord::DepthLW,
+    &PlayerRecord::DepthRW,          &PlayerRecord::DepthPowerPlayC,   &PlayerRecord::DepthPowerPlayDef,
+    &PlayerRecord::DepthPowerPlayLW, &PlayerRecord::DepthPowerPlayRW,  &PlayerRecord::DepthPenaltyKillC,
+    &PlayerRecord::DepthPenaltyKillRW, &PlayerRecord::DepthPenaltyKillLW, &PlayerRecord::DepthGoalie,
+    &PlayerRecord::ExtraAttackerRank, &PlayerRecord::ShootoutRank};
+
+struct AutofillResult {
+  std::array<std::array<league::Byte, kFilled.size()>, 50> filled;
+  std::array<std::array<league::Byte, 30>, 50> forwards;
+  std::array<std::array<league::Byte, 30>, 50> defence;
+};
+
+struct AutofillEntry {
+  AutofillInputs inputs;
+  AutofillResult result;
+};
+
+std::map<int, AutofillEntry>& AutofillCache() {
+  static std::map<int, AutofillEntry> cache;
+  return cache;
+}
+
+// Zeroed first, padding too: the inputs are compared bytewise.
+void ReadAutofillInputs(int sideSlot, AutofillInputs& in) {
+  std::memset(static_cast<void*>(&in), 0, sizeof in);
+  const TeamSlotState& s = Slots();
+  const GameWeightState& w = Weights();
+  in.allowInactive = s.AutofillAllowInactive;
+  in.gameInProgress = league::Program().GameInProgress == "Y"sv;
+  for (int j = 1; j <= 50; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j - 1);
+    const PlayerRecord& p = SlotPlayer(sideSlot, j);
+    PlayerInputs& q = in.players[k];
+    q.TeamCode = p.TeamCode;
+    q.SeasonYear = p.SeasonYear;
+    q.PositionFlags = p.PositionFlags;
+    q.OffenseRating = p.OffenseRating;
+    q.DefenseRating = p.DefenseRating;
+    q.PenaltyKillRating = p.PenaltyKillRating;
+    q.GoalieRating = p.GoalieRating;
+    q.PenaltyShotRating = p.PenaltyShotRating;
+    q.PreferredSide = p.PreferredSide;
+    q.Real = p.SeasonStats[league::StatSetReal];
+    // Only the line autofill reads scratches, with the switch already at 1,
+    // which lets a scratched player in unless a game is on.
+    if (in.gameInProgress) in.scratched[k] = s.Scratched(sideSlot, j);
+    in.playerWeight[k] = w.PlayerWeight(j, sideSlot, league::StatSetReal);
+    in.evenStrengthMinutes[k] = w.EvenStrengthMinutes(j, sideSlot, league::StatSetReal);
+    in.shorthandedMinutes[k] = w.ShorthandedMinutes(j, sideSlot, league::StatSetReal);
+  }
+}
+
+void ReadAutofillResult(int sideSlot, AutofillResult& out) {
+  const TeamSlotState& s = Slots();
+  for (int j = 1; j <= 50; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j - 1);
+    const PlayerRecord& p = SlotPlayer(sideSlot, j);
+    for (std::size_t f = 0; f < kFilled.size(); ++f) out.filled[k][f] = p.*kFilled[f];
+    for (int set = 1; set <= 30; ++set) {
+      out.forwards[k][static_cast<std::size_t>(set - 1)] = s.LineMembers(j, sideSlot, set);
+      out.defence[k][static_cast<std::size_t>(set - 1)] = s.LineMembersB(j, sideSlot, set);
+    }
+  }
+}
+
+void WriteAutofillResult(int sideSlot, const AutofillResult& r) {
+  TeamSlotState& s = Slots();
+  for (int j = 1; j <= 50; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j - 1);
+    PlayerRecord& p = SlotPlayer(sideSlot, j);
+    for (std::size_t f = 0; f < kFilled.size(); ++f) p.*kFilled[f] = r.filled[k][f];
+    for (int set = 1; set <= 30; ++set) {
+      s.LineMembers(j, sideSlot, set) = r.forwards[k][static_cast<std::size_t>(set - 1)];
+      s.LineMembersB(j, sideSlot, set) = r.defence[k][static_cast<std::size_t>(set - 1)];
+    }
+  }
+  s.AutofillAllowInactive = 1;
+  LineMembersChanged();
+}
+
+void RunAutofills(int currentTeam, int sideSlot) {
+  AutofillForwardDepth(sideSlot, currentTeam);
+  AutofillDefenseDepth(sideSlot, currentTeam);
+  AutofillPowerPlayDepth(sideSlot, currentTeam);
+  AutofillPenaltyKillDepth(sideSlot, currentTeam);
+  AutofillGoalieDepth(sideSlot, currentTeam);
+  Slots().AutofillAllowInactive = 1;
+  RunLineAutofill(sideSlot, currentTeam);
+}
+
+// Fills afresh and aborts unless the cached result, written over the
+// players as they were, gives the same slot bytes as the fill.
+void CheckCachedAutofill(int currentTeam, int sideSlot, const AutofillResult& cached) {
+  const TeamSlotState& s = Slots();
+  std::vector<PlayerRecord> before(50);
+  for (int j = 1; j <= 50; ++j) before[static_cast<std::size_t>(j - 1)] = SlotPlayer(sideSlot, j);
+  RunAutofills(currentTeam, sideSlot);
+  std::vector<PlayerRecord> filled(50);
+  for (int j = 1; j <= 50; ++j) filled[static_cast<std::size_t>(j - 1)] = SlotPlayer(sideSlot, j);
+  const auto forwards = s.LineMembers;
+  const auto defence = s.LineMembersB;
+  for (int j = 1; j <= 50; ++j) SlotPlayer(sideSlot, j) = before[static_cast<std::size_t>(j - 1)];
+  WriteAutofillResult(sideSlot, cached);
+  for (int j = 1; j <= 50; ++j)
+    if (league::Pack(SlotPlayer(sideSlot, j)) != league::Pack(filled[static_cast<std::size_t>(j - 1)]))
+      std::abort();
+  if (std::memcmp(&forwards, &s.LineMembers, sizeof forwards) != 0 ||
+      std::memcmp(&defence, &s.LineMembersB, sizeof defence) != 0)
+    std::abort();
+}
+
+}  // namespace
 
 void InitialiseGamePlan(int currentTeam, int sideSlot) {
   GamePlan& plan = GamePlans(currentTeam);
@@ -47,13 +199,18 @@ void InitialiseGamePlan(int currentTeam, int sideSlot) {
     p.ShootoutRank = 0;
   }
   LineMembersChanged();
-  AutofillForwardDepth(sideSlot, currentTeam);
-  AutofillDefenseDepth(sideSlot, currentTeam);
-  AutofillPowerPlayDepth(sideSlot, currentTeam);
-  AutofillPenaltyKillDepth(sideSlot, currentTeam);
-  AutofillGoalieDepth(sideSlot, currentTeam);
-  s.AutofillAllowInactive = 1;
-  RunLineAutofill(sideSlot, currentTeam);
+  AutofillInputs inputs;
+  ReadAutofillInputs(sideSlot, inputs);
+  auto [entry, added] = AutofillCache().try_emplace(currentTeam);
+  AutofillEntry& e = entry->second;
+  if (!added && std::memcmp(&e.inputs, &inputs, sizeof inputs) == 0) {
+    if constexpr (kCheckAutofillCache) CheckCachedAutofill(currentTeam, sideSlot, e.result);
+    WriteAutofillResult(sideSlot, e.result);
+    return;
+  }
+  RunAutofills(currentTeam, sideSlot);
+  std::memcpy(static_cast<void*>(&e.inputs), &inputs, sizeof inputs);
+  ReadAutofillResult(sideSlot, e.result);
 }
 
 void InitialiseLineSettings(int currentTeam) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "league/game_plan.h"
 #include "league/program_state.h"
@@ -212,4 +213,89 @@ TEST_F(LineupUpkeepTest, DefaultLineStrategyOncePerTeamAndSetsTheGameTeam) {
   league::Program().GameTeam[kSide] = 99;
   ApplyDefaultLineStrategy(kTeam, kSide);
   EXPECT_EQ(league::Program().GameTeam[kSide], 99);
+}
+
+// A reload whose autofill inputs match the team's last fill may reuse that
+// fill; any read input that changes must give the fill a fresh team gets.
+namespace {
+
+struct AutofillCase {
+  const char* name;
+  void (*change)(int side);
+};
+
+// Charts, ranks and both line tables of a slot, in one list for comparing.
+std::vector<int> FilledState(int side) {
+  std::vector<int> v;
+  for (int slot = 1; slot <= 50; ++slot) {
+    const PlayerRecord& p = SlotPlayer(side, slot);
+    for (int b : {p.DepthC, p.DepthDef, p.DepthLW, p.DepthRW, p.DepthGoalie, p.DepthPowerPlayC, p.DepthPowerPlayDef,
+                  p.DepthPowerPlayLW, p.DepthPowerPlayRW, p.DepthPenaltyKillC, p.DepthPenaltyKillLW,
+                  p.DepthPenaltyKillRW, p.ExtraAttackerRank, p.ShootoutRank})
+      v.push_back(b);
+    for (int line = 1; line <= 30; ++line) {
+      v.push_back(Slots().LineMembers(slot, side, line));
+      v.push_back(Slots().LineMembersB(slot, side, line));
+    }
+  }
+  return v;
+}
+
+// Fills team's never-initialised plan from a 20-player roster in the slot,
+// after change, and returns the slot's filled state.
+std::vector<int> FillPlan(int team, int side, void (*change)(int)) {
+  league::Program().GameInProgress = "N";
+  for (int slot = 1; slot <= 50; ++slot) {
+    PlayerRecord& p = SlotPlayer(side, slot);
+    p = PlayerRecord{};
+    Slots().Scratched(side, slot) = 0;
+    Weights().PlayerWeight(slot, side, 1) = 0;
+    if (slot > 20) continue;
+    p.PlayerNumber = static_cast<league::Integer>(slot);
+    p.TeamCode = static_cast<league::Integer>(team);
+    p.SeasonYear = 2005;
+    p.PositionFlags[slot <= 4 ? 1 : slot <= 8 ? 2 : slot <= 12 ? 3 : slot <= 18 ? 4 : 5] = 1;
+    p.OffenseRating = 60;
+    p.DefenseRating = 50;
+    p.SeasonStats[1].GamesPlayed = 50;
+    p.SeasonStats[1].TimeOnIce = 50 * 18 * 60;
+    Weights().PlayerWeight(slot, side, 1) = 18;
+  }
+  if (change) change(side);
+  league::GamePlans(team).InitMarker = 0;
+  InitialiseGamePlan(team, side);
+  return FilledState(side);
+}
+
+const AutofillCase kAutofillCases[] = {
+    {"offense rating", [](int side) { SlotPlayer(side, 8).OffenseRating = 95; }},
+    {"position flag", [](int side) { SlotPlayer(side, 1).PositionFlags[2] = 1; }},
+    {"real-life goals", [](int side) { SlotPlayer(side, 12).SeasonStats[1].Goals = 30; }},
+    {"ice-time weight", [](int side) { Weights().PlayerWeight(1, side, 1) = 5; }},
+    {"scratch in a game",
+     [](int side) {
+       league::Program().GameInProgress = "Y";
+       Slots().Scratched(side, 13) = 1;
+     }},
+};
+
+}  // namespace
+
+TEST_F(LineupUpkeepTest, ReloadedPlanFillFollowsEveryChangedInput) {
+  int freshTeam = 40;
+  for (const AutofillCase& c : kAutofillCases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int> base = FillPlan(kTeam, kSide, nullptr);
+    const std::vector<int> changed = FillPlan(kTeam, kSide, c.change);
+    EXPECT_NE(changed, base);  // the case reaches the result
+    EXPECT_EQ(changed, FillPlan(freshTeam++, kSide, c.change));
+  }
+}
+
+TEST_F(LineupUpkeepTest, ReloadedPlanFillIsTheSameInEitherSlot) {
+  const std::vector<int> first = FillPlan(kTeam, 1, nullptr);
+  Slots().LineMembers(3, 2, 5) = 1;  // left from an earlier game in slot 2
+  EXPECT_EQ(FillPlan(kTeam, 2, nullptr), first);
+  EXPECT_EQ(Slots().LineMembers(3, 2, 5), 0);
+  EXPECT_EQ(FillPlan(41, 2, nullptr), first);
 }
