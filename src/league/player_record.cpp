@@ -53,8 +53,10 @@ StoredPlayerImages::StoredPlayerImages(RecordFile& file, std::vector<long> numbe
     std::size_t last = k;
     while (last + 1 < numbers.size() && numbers[last + 1] - numbers[last] <= kMostRunGap) ++last;
     Run run{numbers[k], numbers[last], {}};
-    run.bytes.resize(static_cast<std::size_t>(run.last - run.first + 1) * length);
-    file.GetBytes(run.first, run.bytes.data(), run.bytes.size());
+    const std::size_t size = static_cast<std::size_t>(run.last - run.first + 1) * length;
+    // Left unset: the read fills the whole span (zeros past the file's end).
+    run.bytes.reset(new Byte[size]);
+    file.GetBytes(run.first, run.bytes.get(), size);
     runs_.push_back(std::move(run));
     k = last + 1;
   }
@@ -63,7 +65,7 @@ StoredPlayerImages::StoredPlayerImages(RecordFile& file, std::vector<long> numbe
 const Byte* StoredPlayerImages::SlotOf(long n) const {
   for (const Run& run : runs_)
     if (n >= run.first && n <= run.last)
-      return run.bytes.data() + static_cast<std::size_t>(n - run.first) * file_.RecordLength();
+      return run.bytes.get() + static_cast<std::size_t>(n - run.first) * file_.RecordLength();
   return nullptr;
 }
 

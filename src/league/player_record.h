@@ -5,6 +5,7 @@
 // internet roster message use the same image.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <string>
@@ -564,12 +565,14 @@ class StoredPlayerImages {
   // The whole slot of record n as stored (the file's record length), as
   // file.GetBytes(n, out, length) would give it.
   void GetSlot(long n, Byte* out);
+  // The whole slot of record n as read (the file's record length), or
+  // nullptr for a number not among those read.
+  const Byte* SlotOf(long n) const;
 
  private:
-  const Byte* SlotOf(long n) const;
   struct Run {
     long first = 0, last = 0;
-    std::vector<Byte> bytes;  // records first..last, each its full length
+    std::unique_ptr<Byte[]> bytes;  // records first..last, each its full length
   };
   RecordFile& file_;
   std::vector<Run> runs_;

@@ -96,11 +96,13 @@ void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
   batch.Finish();
 }
 
-// A player record to write: its number and its whole slot as stored, its
-// packed record laid over the slot's start once it is known to differ.
+// A player record to write: its number and its whole slot as stored (read
+// into bytes only when the stored images lack it), its packed record laid
+// over a copy of the slot once it is known to differ.
 struct PlayerSlot {
   long number = 0;
   int slot = 0;
+  const league::Byte* stored = nullptr;
   std::vector<league::Byte> bytes;
 };
 
@@ -151,10 +153,14 @@ void SaveTeam(int currentTeam, int sideSlot) {
       continue;
     }
     if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
-    PlayerSlot stored{p.PlayerNumber, i, std::vector<league::Byte>(league::PlayerRecordLength)};
-    storedImages.GetSlot(stored.number, stored.bytes.data());
+    PlayerSlot stored{p.PlayerNumber, i, storedImages.SlotOf(p.PlayerNumber), {}};
+    if (stored.stored == nullptr) {
+      stored.bytes.resize(league::PlayerRecordLength);
+      storedImages.GetSlot(stored.number, stored.bytes.data());
+      stored.stored = stored.bytes.data();  // a moved vector keeps its buffer
+    }
     // PlayerNumber, TeamCode: little-endian Integers at the record's head.
-    const auto storedCode = static_cast<league::Integer>(stored.bytes[2] | stored.bytes[3] << 8);
+    const auto storedCode = static_cast<league::Integer>(stored.stored[2] | stored.stored[3] << 8);
     const bool write = p.TeamCode == currentTeam
                            ? !(league::IsTeamNumber(storedCode) && storedCode != currentTeam)
                            : storedCode == p.TeamCode;
@@ -169,7 +175,8 @@ void SaveTeam(int currentTeam, int sideSlot) {
     if (k + 1 < toWrite.size() && toWrite[k + 1].number == toWrite[k].number) continue;
     league::PackInto(SlotPlayer(sideSlot, toWrite[k].slot), image);
     PlayerSlot& w = toWrite[k];
-    if (std::equal(image.begin(), image.end(), w.bytes.begin())) continue;
+    if (std::equal(image.begin(), image.end(), w.stored)) continue;
+    if (w.bytes.empty()) w.bytes.assign(w.stored, w.stored + league::PlayerRecordLength);
     std::copy(image.begin(), image.end(), w.bytes.begin());
     changed.push_back(std::move(w));
   }

@@ -449,3 +449,35 @@ TEST_F(PlayerRecordFileTest, RosterImagesReadAsSingleRecordsWould) {
   EXPECT_EQ(p.LastName.str().substr(0, 4), "Held");
   EXPECT_THROW(images.Get(30001, p), std::out_of_range);
 }
+
+// A run that reaches past the file's end reads zeros there, whatever the
+// freed memory the run's buffer may reuse held before.
+TEST_F(PlayerRecordFileTest, RosterRunPastTheEndReadsZerosThere) {
+  RecordFile file(leagueDir / "QVPLAYER", PlayerRecordLength);
+  PlayerRecord last;
+  last.PlayerNumber = 2;
+  last.TeamCode = 4;
+  last.LastName = "Last";
+  file.Put(2, last);
+  std::vector<Byte> zeros(PlayerRecordLength, 0), slot(PlayerRecordLength);
+  for (int round = 0; round < 3; ++round) {
+    // Leave a freed block of the run's size full of non-zero bytes.
+    { std::vector<Byte>(4 * PlayerRecordLength, 0xA5).swap(slot); }
+    slot.assign(PlayerRecordLength, 0);
+    StoredPlayerImages images(file, {2, 3, 5});  // one run, 2..5: 3..5 past the end
+    for (long n : {3L, 4L, 5L}) {
+      std::fill(slot.begin(), slot.end(), Byte{0x5A});
+      images.GetSlot(n, slot.data());
+      EXPECT_EQ(slot, zeros) << n;
+      PlayerRecord p, single;
+      p.LastName = "Stale";
+      images.Get(n, p);
+      GetPlayer(file, n, single);
+      EXPECT_EQ(Pack(p), Pack(single)) << n;
+    }
+    images.GetSlot(2, slot.data());
+    std::vector<Byte> direct(PlayerRecordLength);
+    file.GetBytes(2, direct.data(), direct.size());
+    EXPECT_EQ(slot, direct);
+  }
+}
