@@ -22,13 +22,6 @@ using league::RandomInt;
 
 // ---- the old draw-until-accepted loop, as it was ----
 
-const teams::GameWeightState& W() { return teams::Weights(); }
-
-int OnIceSlot(int k, int side) {
-  int slot = Game().OnIce(k, side);
-  return slot >= 0 && slot <= 51 ? slot : 0;
-}
-
 bool OracleCalibration(int side) {
   const auto& program = league::Program();
   const auto& teamsTable = league::Teams().LeagueTeams;

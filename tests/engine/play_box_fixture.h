@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/play_box_links.h"
 #include "engine/screen_port.h"
+#include "teams/team_slots.h"
 
 namespace engine::testing {
 
@@ -43,5 +44,12 @@ class PlayBoxTest : public ::testing::Test {
 
   RecordingScreen screen;
 };
+
+// For the oracles that restate engine steps as they were.
+inline const teams::GameWeightState& W() { return teams::Weights(); }
+inline int OnIceSlot(int k, int side) {
+  int slot = Game().OnIce(k, side);
+  return slot >= 0 && slot <= 51 ? slot : 0;
+}
 
 }  // namespace engine::testing

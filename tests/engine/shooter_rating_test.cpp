@@ -25,13 +25,6 @@ using league::RandomInt;
 
 // ---- the plain versions, as they were ----
 
-const teams::GameWeightState& W() { return teams::Weights(); }
-
-int OnIceSlot(int k, int side) {
-  int slot = Game().OnIce(k, side);
-  return slot >= 0 && slot <= 51 ? slot : 0;
-}
-
 int OracleStars(int k, int side, int ppGoalTotal, bool calibration) {
   GameState& g = Game();
   int other = playbox::Other(side);
