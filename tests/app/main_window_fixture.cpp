@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include <cstdio>
 #include <random>
 
 #include "app/program_state.h"
@@ -52,7 +53,11 @@ void MainWindowTest::WriteLeague(const std::vector<int>& playerTeamCodes) {
   auto& teams = league::Teams().LeagueTeams;
   for (int n : {1, 2, 288}) {
     teams[n].InUse = 1;
-    teams[n].City = "City " + std::to_string(n);
+    // In a buffer as long as the field: GCC 12 at -O3 misreads a short
+    // string's bounds when the field copies from it.
+    char city[24];
+    std::snprintf(city, sizeof city, "City %d", n);
+    teams[n].City = city;
     teams[n].SeasonYear = 2019;
   }
   league::SaveTeams();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 #include "league/program_state.h"
@@ -25,7 +26,11 @@ class ScheduleFileTest : public ProgramTest {
     for (int n : teams) {
       TeamRecord& t = Teams().LeagueTeams[n];
       t.InUse = 1;
-      t.City = "City" + std::to_string(n);
+      // In a buffer as long as the field: GCC 12 at -O3 misreads a short
+      // string's bounds when the field copies from it.
+      char city[24];
+      std::snprintf(city, sizeof city, "City%d", n);
+      t.City = city;
       t.SeasonYear = static_cast<Integer>(year);
     }
   }
