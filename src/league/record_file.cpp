@@ -404,6 +404,9 @@ std::vector<WholeFile>& WholeFiles() {
   return files;
 }
 // Saved whole at this size or more, a file is not copied into the journal.
+// Carried in it, a game's film would reach the disk twice (in the record,
+// then in place, synced again when the journal is settled): that costs more
+// than the data sync and folder sync its own new file takes.
 constexpr std::size_t kOwnFileAt = 64u << 10;
 
 std::filesystem::path NewFileOf(const std::filesystem::path& target) {
