@@ -13,6 +13,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
+#include "engine/side_rows.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -85,10 +86,11 @@ void ClearLineWork(int side) {
   const auto& slots = teams::Slots();
 
   const auto players = Players(side);
-  const auto energy = Column(g.Energy, side), injury = Column(g.InjuryState, side),
-             penalty = Column(g.PenaltySeconds, side), wait = Column(g.StoppageWait, side),
-             inBox = Column(g.InPenaltyBox, side), misconduct = Column(g.MisconductSeconds, side),
-             gameMisconduct = Column(g.GameMisconduct, side);
+  // The game state's columns share one row walk.
+  const SideRows rows(g.Energy, side);
+  const std::ptrdiff_t injuryAt = rows.Place(g.InjuryState), penaltyAt = rows.Place(g.PenaltySeconds),
+                       waitAt = rows.Place(g.StoppageWait), inBoxAt = rows.Place(g.InPenaltyBox),
+                       misconductAt = rows.Place(g.MisconductSeconds), gameMisconductAt = rows.Place(g.GameMisconduct);
   const auto scratched = Column(slots.Scratched, side), dress = Column(slots.AvailableToDress, side);
   int* const available = &g.SkaterAvailable(0);
   int* const rested = &g.SkaterRested(0);
@@ -118,16 +120,17 @@ void ClearLineWork(int side) {
     const auto& p = players[i];
     if (p.TeamCode != team) continue;
     const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
-    const int e = energy[i];
-    if (e >= 80 && (scratched[i] | injury[i] | penalty[i]) == 0 && !goalie) {
+    const auto row = rows[i];
+    const int e = row[0];
+    if (e >= 80 && (scratched[i] | row[injuryAt] | row[penaltyAt]) == 0 && !goalie) {
       if (defence)
         ++freshDefence;
       else
         ++freshForwards;
     }
     // The tests that ask for zero are one test of the fields or'ed together.
-    const bool out = (penalty[i] | wait[i] | misconduct[i] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
-                     dress[i] == 0 || inBox[i] == 1 || gameMisconduct[i] >= 1 || injury[i] >= 1;
+    const bool out = (row[penaltyAt] | row[waitAt] | row[misconductAt] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
+                     dress[i] == 0 || row[inBoxAt] == 1 || row[gameMisconductAt] >= 1 || row[injuryAt] >= 1;
     available[i] = out ? 0 : 1;
 
     if (!defence && !goalie) {
