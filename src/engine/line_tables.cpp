@@ -100,6 +100,7 @@ void ClearLineWork(int side) {
   // than searched for each player.
   // A place outside 1..50 marks slot 0 or 51, which no player reads.
   std::array<bool, 52> onDefencePair{};
+#pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
     const int* pair = &g.LineChoiceA(0, side, n);
     for (int k = 1; k <= 2; ++k)
@@ -151,7 +152,10 @@ void ClearLineWork(int side) {
     if (!skipLimits) rested[i] = 1;
   }
   const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
-  lastWork = {side, g.SkaterRested, restRegulars};
+  // Member by member: a whole new value would be built on the stack and copied.
+  lastWork.side = side;
+  lastWork.restedBeforeDraws = g.SkaterRested;
+  lastWork.restRegulars = restRegulars;
   DrawRestedRegulars(side, restRegulars);
 }
 
