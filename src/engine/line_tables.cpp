@@ -100,6 +100,7 @@ void ClearLineWork(int side) {
   // than searched for each player.
   // A place outside 1..50 marks slot 0 or 51, which no player reads.
   std::array<bool, 52> onDefencePair{};
+  // Unrolled: the loop's own steps would cost as much as the marks.
 #pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
     const int* pair = &g.LineChoiceA(0, side, n);
