@@ -65,10 +65,15 @@ struct LineWorkBeforeDraws {
   int side = 0;
   Arr<int, 0, 51> restedBeforeDraws{};
   bool restRegulars = false;
+  int unrested = 0;  // the side's team players not rested before the draws
 };
 LineWorkBeforeDraws lastWork;
 
-void DrawRestedRegulars(int side, bool restRegulars);
+// Set to count the unrested team players again at every draw and abort on
+// a count that differs from the one the line work kept.
+constexpr bool kCheckUnrestedCount = false;
+
+void DrawRestedRegulars(int side, bool restRegulars, int unrested);
 
 }  // namespace
 
@@ -116,11 +121,14 @@ void ClearLineWork(int side) {
   // One pass over the roster; the usage limits wait for the fresh counts,
   // so the few players a limit holds for are kept for after it.
   int freshForwards = 0, freshDefence = 0;
+  // Counted here for the draws below, which spend dice for each of them.
+  int teamPlayers = 0, restedCount = 0;
   std::array<int, 50> limited;
   int limitedCount = 0;
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team) continue;
+    ++teamPlayers;
     const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
     const auto row = rows[i];
     const int e = row[0];
@@ -140,7 +148,10 @@ void ClearLineWork(int side) {
     }
 
     if (!inGame) continue;
-    if (e < 70) rested[i] = 1;
+    if (e < 70) {
+      rested[i] = 1;
+      ++restedCount;
+    }
     if ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
         (p.NeverUseLateInGameWithLead == 1 && lateLead))
       limited[static_cast<std::size_t>(limitedCount++)] = i;
@@ -150,14 +161,18 @@ void ClearLineWork(int side) {
     const int i = limited[static_cast<std::size_t>(n)];
     const auto& p = players[i];
     const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
-    if (!skipLimits) rested[i] = 1;
+    if (!skipLimits && rested[i] == 0) {
+      rested[i] = 1;
+      ++restedCount;
+    }
   }
   const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   // Member by member: a whole new value would be built on the stack and copied.
   lastWork.side = side;
   lastWork.restedBeforeDraws = g.SkaterRested;
   lastWork.restRegulars = restRegulars;
-  DrawRestedRegulars(side, restRegulars);
+  lastWork.unrested = teamPlayers - restedCount;
+  DrawRestedRegulars(side, restRegulars, lastWork.unrested);
 }
 
 void RedrawRestedRegulars(int side) {
@@ -167,14 +182,14 @@ void RedrawRestedRegulars(int side) {
     return;
   }
   Game().SkaterRested = lastWork.restedBeforeDraws;
-  DrawRestedRegulars(side, lastWork.restRegulars);
+  DrawRestedRegulars(side, lastWork.restRegulars, lastWork.unrested);
 }
 
 namespace {
 
 // Late in a decided game the computer rests its regulars: dice for each
-// team player not rested yet, in roster order.
-void DrawRestedRegulars(int side, bool restRegulars) {
+// team player not rested yet, in roster order. `unrested` counts them.
+void DrawRestedRegulars(int side, bool restRegulars, int unrested) {
   if (!restRegulars || !InGame()) return;
   GameState& g = Game();
   const int team = TeamOf(side);
@@ -187,9 +202,12 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   const bool mayRest = (m >= 4 && c <= 149) || (m >= 3 && c <= 90);
   if (!mayRest) {
     // Three dice for each player who would have been looked at, spent at once.
-    int looked = 0;
-    for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
-    league::SkipDraws(3 * looked);
+    if constexpr (kCheckUnrestedCount) {
+      int looked = 0;
+      for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
+      if (looked != unrested) std::abort();
+    }
+    league::SkipDraws(3 * unrested);
     return;
   }
   for (int i = 1; i <= 50; ++i) {
