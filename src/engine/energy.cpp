@@ -3,6 +3,7 @@
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/lineup_support.h"
+#include "engine/side_rows.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -23,16 +24,17 @@ void UpdateEnergy() {
     if (team == 0) continue;
     // The side's columns, read without index checks: every play, every player.
     const auto players = lineup::Players(side);
-    const auto energies = lineup::Column(g.Energy, side), shifts = lineup::Column(g.ShiftSeconds, side),
-               penaltySeconds = lineup::Column(g.PenaltySeconds, side);
+    const lineup::SideRows rows(g.Energy, side);
+    const std::ptrdiff_t shiftAt = rows.Place(g.ShiftSeconds), penaltySecondsAt = rows.Place(g.PenaltySeconds);
     const league::Long* const restSeconds = &w.RestSeconds(0, side);
     const auto* const freshEnergy = &w.SideByteTableA(0, side);
     for (int slot = 1; slot <= 50; ++slot) {
       const league::PlayerRecord& p = players[slot];
       if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
       const int fresh = freshEnergy[slot];
-      int& energy = energies[slot];
-      int& shift = shifts[slot];
+      const auto row = rows[slot];
+      int& energy = row[0];
+      int& shift = row[shiftAt];
       // No shift: fully rested, and every rest below gives the same.
       if (shift == 0) {
         energy = fresh;
@@ -60,7 +62,7 @@ void UpdateEnergy() {
       if (energy < 0) energy = 0;
       if (energy > 100) energy = fresh;
       if (shift < 0) shift = 0;
-      const int box = penaltySeconds[slot];
+      const int box = row[penaltySecondsAt];
       if ((box >= 1 && box <= 59) || restAll) {
         energy = fresh;
         shift = 0;

@@ -13,6 +13,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
+#include "engine/side_rows.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -64,10 +65,15 @@ struct LineWorkBeforeDraws {
   int side = 0;
   Arr<int, 0, 51> restedBeforeDraws{};
   bool restRegulars = false;
+  int unrested = 0;  // the side's team players not rested before the draws
 };
 LineWorkBeforeDraws lastWork;
 
-void DrawRestedRegulars(int side, bool restRegulars);
+// Set to count the unrested team players again at every draw and abort on
+// a count that differs from the one the line work kept.
+constexpr bool kCheckUnrestedCount = false;
+
+void DrawRestedRegulars(int side, bool restRegulars, int unrested);
 
 }  // namespace
 
@@ -85,10 +91,11 @@ void ClearLineWork(int side) {
   const auto& slots = teams::Slots();
 
   const auto players = Players(side);
-  const auto energy = Column(g.Energy, side), injury = Column(g.InjuryState, side),
-             penalty = Column(g.PenaltySeconds, side), wait = Column(g.StoppageWait, side),
-             inBox = Column(g.InPenaltyBox, side), misconduct = Column(g.MisconductSeconds, side),
-             gameMisconduct = Column(g.GameMisconduct, side);
+  // The game state's columns share one row walk.
+  const SideRows rows(g.Energy, side);
+  const std::ptrdiff_t injuryAt = rows.Place(g.InjuryState), penaltyAt = rows.Place(g.PenaltySeconds),
+                       waitAt = rows.Place(g.StoppageWait), inBoxAt = rows.Place(g.InPenaltyBox),
+                       misconductAt = rows.Place(g.MisconductSeconds), gameMisconductAt = rows.Place(g.GameMisconduct);
   const auto scratched = Column(slots.Scratched, side), dress = Column(slots.AvailableToDress, side);
   int* const available = &g.SkaterAvailable(0);
   int* const rested = &g.SkaterRested(0);
@@ -98,6 +105,8 @@ void ClearLineWork(int side) {
   // than searched for each player.
   // A place outside 1..50 marks slot 0 or 51, which no player reads.
   std::array<bool, 52> onDefencePair{};
+  // Unrolled: the loop's own steps would cost as much as the marks.
+#pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
     const int* pair = &g.LineChoiceA(0, side, n);
     for (int k = 1; k <= 2; ++k)
@@ -112,22 +121,26 @@ void ClearLineWork(int side) {
   // One pass over the roster; the usage limits wait for the fresh counts,
   // so the few players a limit holds for are kept for after it.
   int freshForwards = 0, freshDefence = 0;
+  // Counted here for the draws below, which spend dice for each of them.
+  int teamPlayers = 0, restedCount = 0;
   std::array<int, 50> limited;
   int limitedCount = 0;
   for (int i = 1; i <= 50; ++i) {
     const auto& p = players[i];
     if (p.TeamCode != team) continue;
+    ++teamPlayers;
     const bool goalie = PlaysGoal(p), defence = PlaysDefence(p);
-    const int e = energy[i];
-    if (e >= 80 && (scratched[i] | injury[i] | penalty[i]) == 0 && !goalie) {
+    const auto row = rows[i];
+    const int e = row[0];
+    if (e >= 80 && (scratched[i] | row[injuryAt] | row[penaltyAt]) == 0 && !goalie) {
       if (defence)
         ++freshDefence;
       else
         ++freshForwards;
     }
     // The tests that ask for zero are one test of the fields or'ed together.
-    const bool out = (penalty[i] | wait[i] | misconduct[i] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
-                     dress[i] == 0 || inBox[i] == 1 || gameMisconduct[i] >= 1 || injury[i] >= 1;
+    const bool out = (row[penaltyAt] | row[waitAt] | row[misconductAt] | p.InjuryReturnMonth) != 0 || scratched[i] == 1 ||
+                     dress[i] == 0 || row[inBoxAt] == 1 || row[gameMisconductAt] >= 1 || row[injuryAt] >= 1;
     available[i] = out ? 0 : 1;
 
     if (!defence && !goalie) {
@@ -135,7 +148,10 @@ void ClearLineWork(int side) {
     }
 
     if (!inGame) continue;
-    if (e < 70) rested[i] = 1;
+    if (e < 70) {
+      rested[i] = 1;
+      ++restedCount;
+    }
     if ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
         (p.NeverUseLateInGameWithLead == 1 && lateLead))
       limited[static_cast<std::size_t>(limitedCount++)] = i;
@@ -145,11 +161,18 @@ void ClearLineWork(int side) {
     const int i = limited[static_cast<std::size_t>(n)];
     const auto& p = players[i];
     const bool skipLimits = !PlaysGoal(p) && (PlaysDefence(p) ? freshDefence < 3 : freshForwards < 5);
-    if (!skipLimits) rested[i] = 1;
+    if (!skipLimits && rested[i] == 0) {
+      rested[i] = 1;
+      ++restedCount;
+    }
   }
   const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
-  lastWork = {side, g.SkaterRested, restRegulars};
-  DrawRestedRegulars(side, restRegulars);
+  // Member by member: a whole new value would be built on the stack and copied.
+  lastWork.side = side;
+  lastWork.restedBeforeDraws = g.SkaterRested;
+  lastWork.restRegulars = restRegulars;
+  lastWork.unrested = teamPlayers - restedCount;
+  DrawRestedRegulars(side, restRegulars, lastWork.unrested);
 }
 
 void RedrawRestedRegulars(int side) {
@@ -159,14 +182,14 @@ void RedrawRestedRegulars(int side) {
     return;
   }
   Game().SkaterRested = lastWork.restedBeforeDraws;
-  DrawRestedRegulars(side, lastWork.restRegulars);
+  DrawRestedRegulars(side, lastWork.restRegulars, lastWork.unrested);
 }
 
 namespace {
 
 // Late in a decided game the computer rests its regulars: dice for each
-// team player not rested yet, in roster order.
-void DrawRestedRegulars(int side, bool restRegulars) {
+// team player not rested yet, in roster order. `unrested` counts them.
+void DrawRestedRegulars(int side, bool restRegulars, int unrested) {
   if (!restRegulars || !InGame()) return;
   GameState& g = Game();
   const int team = TeamOf(side);
@@ -179,9 +202,12 @@ void DrawRestedRegulars(int side, bool restRegulars) {
   const bool mayRest = (m >= 4 && c <= 149) || (m >= 3 && c <= 90);
   if (!mayRest) {
     // Three dice for each player who would have been looked at, spent at once.
-    int looked = 0;
-    for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
-    league::SkipDraws(3 * looked);
+    if constexpr (kCheckUnrestedCount) {
+      int looked = 0;
+      for (int i = 1; i <= 50; ++i) looked += players[i].TeamCode == team && rested[i] == 0 ? 1 : 0;
+      if (looked != unrested) std::abort();
+    }
+    league::SkipDraws(3 * unrested);
     return;
   }
   for (int i = 1; i <= 50; ++i) {

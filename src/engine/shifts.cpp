@@ -4,6 +4,7 @@
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/lineup_support.h"
+#include "engine/side_rows.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -48,14 +49,14 @@ void AccountSide(int side) {
   if (code <= 16) benchRecovery += 0.05;
 
   // The side's columns, read without index checks: this runs over the
-  // roster twice every play.
+  // roster twice every play. The game state's columns share one row walk.
   const auto players = lineup::Players(side);
-  const auto shifts = lineup::Column(g.ShiftSeconds, side), onIceThisPlay = lineup::Column(g.OnIceThisPlay, side),
-             energy = lineup::Column(g.Energy, side), timeOnIce = lineup::Column(g.TimeOnIce, side),
-             powerPlaySeconds = lineup::Column(g.PowerPlaySeconds, side),
-             shorthandedSeconds = lineup::Column(g.ShorthandedSeconds, side),
-             shiftCounted = lineup::Column(g.ShiftCounted, side), penaltySeconds = lineup::Column(g.PenaltySeconds, side),
-             justPenalized = lineup::Column(g.JustPenalized, side);
+  const lineup::SideRows rows(g.ShiftSeconds, side);
+  const std::ptrdiff_t onIceThisPlayAt = rows.Place(g.OnIceThisPlay), energyAt = rows.Place(g.Energy),
+                       timeOnIceAt = rows.Place(g.TimeOnIce), powerPlaySecondsAt = rows.Place(g.PowerPlaySeconds),
+                       shorthandedSecondsAt = rows.Place(g.ShorthandedSeconds),
+                       shiftCountedAt = rows.Place(g.ShiftCounted), penaltySecondsAt = rows.Place(g.PenaltySeconds),
+                       justPenalizedAt = rows.Place(g.JustPenalized);
   const league::Long* const restSeconds = &w.RestSeconds(0, side);
   const auto* const freshEnergy = &w.SideByteTableA(0, side);
   const double* const weightsReal = &w.PlayerWeight(0, side, 1);
@@ -64,15 +65,16 @@ void AccountSide(int side) {
   for (int slot = 1; slot <= 50; ++slot) {
     league::PlayerRecord& p = players[slot];
     if (p.PlayerNumber == 0 || p.TeamCode != team || restSeconds[slot] <= 0) continue;
-    int& shift = shifts[slot];
-    const bool onIce = onIceThisPlay[slot] == 1;
+    const auto row = rows[slot];
+    int& shift = row[0];
+    const bool onIce = row[onIceThisPlayAt] == 1;
     // On the bench with no shift to wear off: the steps below only take
     // seconds away (rested energy of 50 or more keeps the recovery rate at
     // or above 0), so the shift stays 0 and nothing is drawn.
     if (shift == 0 && !onIce && benchDrains && freshEnergy[slot] >= 50) {
-      shiftCounted[slot] = 0;
-      if (penaltySeconds[slot] > 0) energy[slot] = freshEnergy[slot];
-      justPenalized[slot] = 0;
+      row[shiftCountedAt] = 0;
+      if (row[penaltySecondsAt] > 0) row[energyAt] = freshEnergy[slot];
+      row[justPenalizedAt] = 0;
       continue;
     }
     const double rest = static_cast<double>(restSeconds[slot]);
@@ -82,7 +84,7 @@ void AccountSide(int side) {
     if (penalty) shift -= 2;
     if (onIce) {
       if (countsGames) p.SeasonStats[3].GamesPlayed = 1;
-      double f = StintFactor(energy[slot]);
+      double f = StintFactor(row[energyAt]);
       double u = league::RandomDraw();
       if (90 + 20 * u < rest) {
         double k = 1 - (rest - 90) * (IsDefence(p) ? 0.006 : 0.003);
@@ -98,14 +100,14 @@ void AccountSide(int side) {
         if (replayGames >= 10 + r && weightReal >= 18 && 0.95 + 0.04 * x > ratio) f *= 0.9;
       }
       shift = static_cast<int>(Whole(shift + playSeconds * f));
-      timeOnIce[slot] = static_cast<int>(Whole(timeOnIce[slot] + playSeconds));
+      row[timeOnIceAt] = static_cast<int>(Whole(row[timeOnIceAt] + playSeconds));
       if (!IsGoalie(p)) {
-        if (strengthEdge >= 1) powerPlaySeconds[slot] = static_cast<int>(Whole(powerPlaySeconds[slot] + playSeconds));
+        if (strengthEdge >= 1) row[powerPlaySecondsAt] = static_cast<int>(Whole(row[powerPlaySecondsAt] + playSeconds));
         if (strengthEdge <= -1)
-          shorthandedSeconds[slot] = static_cast<int>(Whole(shorthandedSeconds[slot] + playSeconds));
+          row[shorthandedSecondsAt] = static_cast<int>(Whole(row[shorthandedSecondsAt] + playSeconds));
       }
-      if (shiftCounted[slot] == 0) {
-        shiftCounted[slot] = 1;
+      if (row[shiftCountedAt] == 0) {
+        row[shiftCountedAt] = 1;
         if (!IsGoalie(p)) {
           ++p.SeasonStats[2].Shifts;
           ++p.SeasonStats[3].Shifts;
@@ -116,13 +118,13 @@ void AccountSide(int side) {
       const int fresh = freshEnergy[slot];
       if (fresh <= 99) r -= (100 - fresh) * 0.01;
       shift = static_cast<int>(Whole(shift - playSeconds * r));
-      shiftCounted[slot] = 0;
-      if (penaltySeconds[slot] > 0) {
+      row[shiftCountedAt] = 0;
+      if (row[penaltySecondsAt] > 0) {
         shift = 0;
-        energy[slot] = fresh;
+        row[energyAt] = fresh;
       }
     }
-    justPenalized[slot] = 0;
+    row[justPenalizedAt] = 0;
     if (shift >= 5 && longPlay && weightReal >= 10 && replayGames >= 3) {
       double ratio = weightReplay / weightReal;
       double u1 = league::RandomDraw();

@@ -320,6 +320,43 @@ TEST_F(LineupTest, RedrawnRestsMatchASecondLineWork) {
   EXPECT_EQ(close.rested, work(31, [] { ClearLineWork(1); }).rested);
 }
 
+// Where nobody may be rested the rest dice are only spent: three for each
+// team player not rested yet, as many as where they decide, also with
+// players rested already by fatigue, by a usage limit or by both.
+TEST_F(LineupTest, SpentRestDiceCountEveryPlayerNotRestedYet) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.ClockSeconds = 50;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce(1) = 5;  // a power play, with enough fresh players for the limit to hold
+  g.SkatersOnIce(2) = 4;
+  for (int slot = 1; slot <= 21; ++slot) g.Energy(1, slot) = 100;
+  g.Energy(1, 1) = 60;
+  P(1, 2).NeverUseOnPowerPlay = 1;
+  P(1, 3).NeverUseOnPowerPlay = 1;
+  g.Energy(1, 3) = 60;
+  auto nextDie = [&](int lead) {
+    g.Goals(1) = 2 + lead;
+    g.Goals(2) = 2;
+    league::SeedRandom(41);
+    ClearLineWork(1);
+    return league::RandomInt(1000000);
+  };
+  const int spent = nextDie(2);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(g.SkaterRested(slot), slot <= 3 ? 1 : 0) << slot;
+  league::SeedRandom(41);
+  league::SkipDraws(3 * 18);  // 21 players, 3 rested
+  EXPECT_EQ(spent, league::RandomInt(1000000));
+  EXPECT_EQ(spent, nextDie(5));
+  // Redrawn on the kept tables: the same count again.
+  g.Goals(1) = 4;
+  league::SeedRandom(41);
+  ClearLineWork(1);
+  league::SeedRandom(41);
+  RedrawRestedRegulars(1);
+  EXPECT_EQ(league::RandomInt(1000000), spent);
+}
+
 }  // namespace
 }  // namespace engine
 
