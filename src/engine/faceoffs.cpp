@@ -121,12 +121,15 @@ void ClearPlayText(bool withText) {
   // Every per-line table spans lines 0..PlayTextLines: each is cleared whole.
   static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
   static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
+  // Most lines are empty by now: the test costs less than the clear.
   if (withText)
-    for (int i = 0; i <= PlayTextLines; ++i) g.PlayText[i].clear();
+    for (int i = 0; i <= PlayTextLines; ++i)
+      if (!g.PlayText[i].empty()) g.PlayText[i].clear();
   for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.PlayTextLineMark, &g.SideValueB,
                       &g.FaceoffCueLines, &g.FaceoffCueSides})
     table->Fill(0);
-  for (std::string& zone : g.PbpLineZones) zone.clear();
+  for (std::string& zone : g.PbpLineZones)
+    if (!zone.empty()) zone.clear();
   for (int i = 0; i <= PlayTextLines; ++i) {
     g.PlayerTableB(1, i) = 0;
     g.PlayerTableB(2, i) = 0;

@@ -53,7 +53,10 @@ void ClearPerPlayMarks() {
   GameState& g = Game();
   ClearPlayMarks();
   ClearCommentaryMarks();
-  for (auto& line : g.AnnouncerLines) line.clear();
+  // Nearly every line is empty already: the test costs less than the clear.
+#pragma GCC unroll 4
+  for (auto& line : g.AnnouncerLines)
+    if (!line.empty()) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
   g.ShotPhraseFlag = 0;
