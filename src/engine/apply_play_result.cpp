@@ -50,7 +50,10 @@ class SkaterSlots {
       *out++ = ' ';
       // SlotAt's rule read inline: the side is always 1 or 2 here.
       const int slot = Game().OnIce(p, side);
-      out = std::to_chars(out, text_ + sizeof text_ - 1, IsSlot(slot) ? slot : 0).ptr;
+      // A slot is 0..50: one or two digits, written directly.
+      const int n = IsSlot(slot) ? slot : 0;
+      if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
+      *out++ = static_cast<char>('0' + n % 10);
       *out++ = '/';
     }
     size_ = static_cast<std::size_t>(out - text_);
@@ -58,13 +61,15 @@ class SkaterSlots {
   std::string_view view() const { return {text_, size_}; }
 
  private:
-  char text_[80];  // five slots of at most 11 digits and sign, each with its blank and '/'
+  char text_[20];  // five slots of at most two digits, each with its blank and '/'
   std::size_t size_ = 0;
 };
 
 // True when the word is kind + side + tail ("FACEOFF-DEFENSE-" 2 "-2"),
 // compared without building the word.
 bool IsSideWord(const std::string& word, std::string_view kind, int side, std::string_view tail) {
+  // Most words are not of the kind at all: that settles it before the side's digits.
+  if (!std::string_view(word).starts_with(kind)) return false;
   char number[16];
   const std::string_view digits(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, side).ptr - number));
   const std::string_view w(word);
