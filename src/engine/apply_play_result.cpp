@@ -777,7 +777,7 @@ void PlayCallCommentary() {
   if (g.DelayedPenalty == 1) AnnounceDelayedPenalty();
   if ((WordIs(g.PlayResult, "SAVE") || WordIs(g.PlayResult, "CLEAR-SAVE")) && g.EmptyNetShot == 1)
     g.PlayResult = "MISS";
-  const std::string r = g.PlayResult;
+  const std::string& r = g.PlayResult;
   if (!WordIn(r, "MISS", "SAVE", "CLEAR-SAVE", "GOAL", "CLEAR-GOAL", "BLOCK", "TO", "TO-NEUTRAL", "TO-DEFENSE",
               "TO-RUSH"))
     return;
@@ -1291,7 +1291,7 @@ void FinishPlaySituation() {
     g.PeriodEndDescribed = 1;
   }
   if (g.PeriodEndingFlag == 1) g.IceState = "FACEOFF-CENTER-1";
-  const std::string w = g.IceState;
+  const std::string& w = g.IceState;  // only the conditions read it, before any branch runs
   if (WordIs(w, "RUSH")) {
     // the rush keeps its carrier and partners
   } else if (WordIs(w, "DEFENSE-ZONE-RETREAT")) {

@@ -52,7 +52,7 @@ void EnterOffensiveZone() {
 
 void ApplyNonShotResult() {
   auto& g = Game();
-  const std::string r = g.PlayResult;
+  const std::string& r = g.PlayResult;  // only the conditions read it, before any branch runs
   if (WordIs(r, "PENALTY-SHOT")) {
     g.IceState = "PENALTY-SHOT";
   } else if (WordIs(r, "PENALTY")) {
@@ -352,7 +352,7 @@ void ApplyTurnover() {
   g.CarrierSide = g.PuckSide;
   PickPuckCarrier();
   DescribePossessionAfterShot();
-  const std::string result = g.PlayResult;
+  const std::string& result = g.PlayResult;  // only the conditions read it, before any branch runs
   if (WordIs(result, "TO")) {
     g.IceState = "DEFENSE-ZONE";
   } else if (WordIs(result, "TO-DEFENSE")) {
@@ -384,7 +384,7 @@ void RunPlayLoop() {
   auto& g = Game();
   if (!IsSide(g.PuckSide) || !IsSide(g.OtherSide)) throw std::out_of_range("play loop: no side in possession");
   g.LoopGoalie = SlotAt(6, g.OtherSide);
-  const std::string first = g.PlayResult;
+  const std::string& first = g.PlayResult;  // only the conditions read it, before any branch runs
   if (WordIn(first, "GOAL", "SAVE", "MISS", "BLOCK")) {
     // The shot's entry is already in the log; a deflection rewrites it.
     g.ShotLogEntry = g.PlayCount;
@@ -399,7 +399,7 @@ void RunPlayLoop() {
     bool again = false;
     if (g.ReboundPass == 1) OpenReboundRow();
     if (g.HitPending == 1) CountHit();
-    const std::string r = g.PlayResult;
+    const std::string& r = g.PlayResult;  // only the conditions read it, before any branch runs
     if (WordIn(r, "PENALTY-SHOT", "PENALTY", "PASS", "MOVE-UP", "OFFENSE-ZONE", "OFFENSE-SHOOTER", "OFFSIDES")) {
       ApplyNonShotResult();
     } else if (WordIs(r, "CLEAR")) {

@@ -254,6 +254,24 @@ TEST_F(EventPickersTest, SkaterSignatureWritesEachSlotInFull) {
   EXPECT_EQ(g.SkaterSignature(2), " 20/ 0/ 7/ 31/ 1/");
 }
 
+// A retreat ends in its plain zone with the same carrier: the zone's own
+// carrier draw is not run for it, so no die is cast.
+TEST_F(EventPickersTest, RetreatEndsInItsZoneWithoutACarrierDraw) {
+  auto& g = Game();
+  for (const auto& [retreat, zone] : {std::pair{"DEFENSE-ZONE-RETREAT", "DEFENSE-ZONE"},
+                                      std::pair{"NEUTRAL-ZONE-RETREAT", "NEUTRAL-ZONE"}}) {
+    g.IceState = retreat;
+    g.PlayStep = 4;
+    g.ShooterSlot = 4;
+    ScriptedRandom none({});
+    FinishPlaySituation();
+    EXPECT_EQ(none.Used(), 0u) << retreat;
+    EXPECT_EQ(g.IceState, zone);
+    EXPECT_EQ(g.PlayStep, 4) << retreat;
+    EXPECT_EQ(g.ShooterSlot, 4) << retreat;
+  }
+}
+
 TEST_F(EventPickersTest, HitterOfADefencemanShooterIsAForward) {
   auto& g = Game();
   g.ShooterSlot = 4;  // a defenceman shoots: forwards weigh ten times more
