@@ -12,6 +12,7 @@
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -35,7 +36,7 @@ bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words
 
 bool Faceoff(const std::string& w) { return StartsWith(w, "FACEOFF"); }
 
-bool IsShotResult(const std::string& r) { return IsOneOf(r, {"GOAL", "SAVE", "MISS", "BLOCK"}); }
+bool IsShotResult(const std::string& r) { return WordIn(r, "GOAL", "SAVE", "MISS", "BLOCK"); }
 
 double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
 
@@ -49,7 +50,10 @@ class SkaterSlots {
       *out++ = ' ';
       // SlotAt's rule read inline: the side is always 1 or 2 here.
       const int slot = Game().OnIce(p, side);
-      out = std::to_chars(out, text_ + sizeof text_ - 1, IsSlot(slot) ? slot : 0).ptr;
+      // A slot is 0..50: one or two digits, written directly.
+      const int n = IsSlot(slot) ? slot : 0;
+      if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
+      *out++ = static_cast<char>('0' + n % 10);
       *out++ = '/';
     }
     size_ = static_cast<std::size_t>(out - text_);
@@ -57,13 +61,15 @@ class SkaterSlots {
   std::string_view view() const { return {text_, size_}; }
 
  private:
-  char text_[80];  // five slots of at most 11 digits and sign, each with its blank and '/'
+  char text_[20];  // five slots of at most two digits, each with its blank and '/'
   std::size_t size_ = 0;
 };
 
 // True when the word is kind + side + tail ("FACEOFF-DEFENSE-" 2 "-2"),
 // compared without building the word.
 bool IsSideWord(const std::string& word, std::string_view kind, int side, std::string_view tail) {
+  // Most words are not of the kind at all: that settles it before the side's digits.
+  if (!std::string_view(word).starts_with(kind)) return false;
   char number[16];
   const std::string_view digits(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, side).ptr - number));
   const std::string_view w(word);
@@ -450,7 +456,7 @@ void ShotSetupAndClock() {
   if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   if (g.Assist1Slot == g.Assist2Slot) g.Assist1Slot = 0;
   double goalRate = GoalRate(side, g.ShooterSlot);
-  if (g.PlayCall == "PENETRATE"sv && Roll(10) == 1) {
+  if (WordIs(g.PlayCall, "PENETRATE") && Roll(10) == 1) {
     double rp = Rnd();
     if (rp * 7 < goalRate) {
       g.Assist1Slot = g.Assist2Slot = 0;
@@ -460,7 +466,7 @@ void ShotSetupAndClock() {
   }
   double rs = Rnd();
   int solo = Roll(10);
-  if (rs * 10 + 1 < goalRate && g.IceState != "RUSH"sv && solo == 1) {
+  if (rs * 10 + 1 < goalRate && !WordIs(g.IceState, "RUSH") && solo == 1) {
     g.Assist2Slot = 0;
     g.Assist2Name.clear();
   }
@@ -469,17 +475,17 @@ void ShotSetupAndClock() {
   g.ShotStruggle = 0;
   if (IsShotResult(g.PlayResult)) {
     int k = 5, n = 6;
-    if (state == "OFFENSE-SHOOTER"sv) k = 1, n = 2;
-    else if (state == "RUSH"sv) k = 2, n = 3;
-    else if (state == "OFFENSE-ZONE"sv) k = 3, n = 4;
-    else if (state == "NEUTRAL-ZONE"sv) k = 4, n = 5;
+    if (WordIs(state, "OFFENSE-SHOOTER")) k = 1, n = 2;
+    else if (WordIs(state, "RUSH")) k = 2, n = 3;
+    else if (WordIs(state, "OFFENSE-ZONE")) k = 3, n = 4;
+    else if (WordIs(state, "NEUTRAL-ZONE")) k = 4, n = 5;
     if (g.ClockSeconds <= k + Roll(n)) g.ShotStruggle = 1;
     bool noPlay = false;
-    if (state == "NEUTRAL-ZONE"sv) {
+    if (WordIs(state, "NEUTRAL-ZONE")) {
       int a = Roll(2);
       int b = Roll(3);
       noPlay = g.ClockSeconds <= a && g.Period < regulation && b == 1;
-    } else if (state != "OFFENSE-SHOOTER"sv && state != "RUSH"sv && state != "OFFENSE-ZONE"sv) {
+    } else if (!WordIs(state, "OFFENSE-SHOOTER") && !WordIs(state, "RUSH") && !WordIs(state, "OFFENSE-ZONE")) {
       int a = Roll(3);
       int b = Roll(2);
       noPlay = g.ClockSeconds <= 1 + a && g.Period < regulation && b == 1;
@@ -490,36 +496,36 @@ void ShotSetupAndClock() {
     }
   }
   int goalToSave = Roll(10);
-  if (g.PlayResult == "GOAL"sv && g.ShotStruggle == 1 && goalToSave <= 4) g.PlayResult = "SAVE";
+  if (WordIs(g.PlayResult, "GOAL") && g.ShotStruggle == 1 && goalToSave <= 4) g.PlayResult = "SAVE";
   int saveToMiss = Roll(10);
-  if (g.PlayResult == "SAVE"sv && g.ShotStruggle == 1 && saveToMiss <= 6) g.PlayResult = "MISS";
+  if (WordIs(g.PlayResult, "SAVE") && g.ShotStruggle == 1 && saveToMiss <= 6) g.PlayResult = "MISS";
   int z = 0;
-  if (g.PlayIceState == "DEFENSE-ZONE"sv) z = 3 + Roll(2);
-  else if (g.PlayIceState == "NEUTRAL-ZONE"sv) z = Roll(2);
+  if (WordIs(g.PlayIceState, "DEFENSE-ZONE")) z = 3 + Roll(2);
+  else if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) z = Roll(2);
   {
     int k = 5, n = 6, m = 3;
-    if (state == "RUSH"sv) k = 2, n = 4, m = 1;
-    else if (state == "OFFENSE-SHOOTER"sv) k = 1, n = 3, m = 0;
-    else if (state == "OFFENSE-ZONE"sv) k = 2, n = 4, m = 1;
-    else if (state == "NEUTRAL-ZONE"sv) k = 3, n = 4, m = 2;
+    if (WordIs(state, "RUSH")) k = 2, n = 4, m = 1;
+    else if (WordIs(state, "OFFENSE-SHOOTER")) k = 1, n = 3, m = 0;
+    else if (WordIs(state, "OFFENSE-ZONE")) k = 2, n = 4, m = 1;
+    else if (WordIs(state, "NEUTRAL-ZONE")) k = 3, n = 4, m = 2;
     if (g.ClockSeconds < z + k + Roll(n) - m * g.ShotStruggle) g.PlayResult = "NO-PLAY";
   }
   {
     int k = 10, n = 3;
-    if (state == "OFFENSE-SHOOTER"sv) k = 4, n = 2;
-    else if (state == "RUSH"sv) k = 5, n = 2;
-    else if (state == "OFFENSE-ZONE"sv) k = 7, n = 3;
-    else if (state == "NEUTRAL-ZONE"sv) k = 9, n = 3;
+    if (WordIs(state, "OFFENSE-SHOOTER")) k = 4, n = 2;
+    else if (WordIs(state, "RUSH")) k = 5, n = 2;
+    else if (WordIs(state, "OFFENSE-ZONE")) k = 7, n = 3;
+    else if (WordIs(state, "NEUTRAL-ZONE")) k = 9, n = 3;
     if (g.ClockSeconds < k + Roll(n)) g.PeriodEndingFlag = 1;
     int nine = Roll(10);
     if (g.ShotStruggle == 1 && nine <= 9) g.PeriodEndingFlag = 1;
-    if (g.PlayResult == "NO-PLAY"sv) g.PeriodEndingFlag = 1;
-    if (g.PlayResult == "GOAL"sv) g.PeriodEndingFlag = 0;
+    if (WordIs(g.PlayResult, "NO-PLAY")) g.PeriodEndingFlag = 1;
+    if (WordIs(g.PlayResult, "GOAL")) g.PeriodEndingFlag = 0;
   }
   int lateRoll = Roll(3);
   int lateClock = Roll(10);
   if (g.LateGameText == 0 && lateRoll == 1 && g.Period == 3 && g.ClockSeconds < 20 + lateClock &&
-      g.Goals[side] + 1 == g.Goals[other] && state == "OFFENSE-ZONE"sv) {
+      g.Goals[side] + 1 == g.Goals[other] && WordIs(state, "OFFENSE-ZONE")) {
     g.LateGameText = 1;
     int t = Roll(10);
     const char* tail = t <= 2 ? " struggling to get a shot off" : t <= 4 ? " trying to tie it"
@@ -558,7 +564,7 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  if (g.PlayResultB == "PENALTY"sv || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
+  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.BenchMinorCalled = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
@@ -569,7 +575,7 @@ void LineChangesAndBreakout() {
     for (int team = 1; team <= 2; ++team) {
       if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.PuckOverGlass != 0)
         continue;
-      if (g.PlayResult != "PENALTY"sv) continue;
+      if (!WordIs(g.PlayResult, "PENALTY")) continue;
       if (Roll(100) > 20) continue;
       ++g.BenchMinorCount;
       g.BenchMinorCalled = 1;
@@ -592,41 +598,41 @@ void LineChangesAndBreakout() {
   const std::string& r = g.PlayResult;
   bool held999 = g.BreakoutCallDue == 999;
   g.BreakoutCallDue = held999 ? 999 : 1;
-  if (g.PlayCall == "PASS"sv || g.EmptyNetShot == 1 ||
-      IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY"}) || held999 ||
+  if (WordIs(g.PlayCall, "PASS") || g.EmptyNetShot == 1 ||
+      WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY") || held999 ||
       g.PuckOverGlass == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
-      IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
-      IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || r == "MOVE-UP"sv)
+      WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
+      IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || WordIs(r, "MOVE-UP"))
     g.BreakoutCallDue = 0;
   g.BuildUpDue = 0;
   int c = 0;
-  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
-    if (!IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "OFFSIDES"})) g.BuildUpDue = 1;
+  if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) {
+    if (!WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "OFFSIDES")) g.BuildUpDue = 1;
     c = 50;
-    if (r == "CLEAR"sv || r == "CLEAR-SAVE"sv) c = 70;
-    if (r == "TO"sv || r == "TO-DEFENSE"sv) c = 100;
+    if (WordIs(r, "CLEAR") || WordIs(r, "CLEAR-SAVE")) c = 70;
+    if (WordIs(r, "TO") || WordIs(r, "TO-DEFENSE")) c = 100;
   }
-  if (g.IceState == "DEFENSE-ZONE"sv && g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv)
+  if (WordIs(g.IceState, "DEFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") && WordIs(g.PrevSaveFollowUp, "GOALIE-PASS"))
     g.BreakoutCallDue = 1;
-  if (g.PlayIceState == "NEUTRAL-ZONE"sv) c = 40;
-  if ((g.PlayCall == "SHOOT"sv && g.EmptyNetShot == 1) || g.PlayCall == "RETREAT"sv || r == "MOVE-UP"sv ||
-      g.EmptyNetShot == 1 || r == "NO-PLAY"sv || g.QuickStrike == 1 || g.BreakoutBlock == 1)
+  if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) c = 40;
+  if ((WordIs(g.PlayCall, "SHOOT") && g.EmptyNetShot == 1) || WordIs(g.PlayCall, "RETREAT") || WordIs(r, "MOVE-UP") ||
+      g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.BreakoutBlock == 1)
     c = 0;
   g.BreakoutBlock = 0;
   g.BreakoutChance = c;
   g.BreakoutDue = Roll(100) <= c ? 1 : 0;
-  if (IsOneOf(g.IceState, {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) ||
+  if (WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
       IsSideWord(g.LastFaceoffState, "FACEOFF-DEFENSE-", other, "-2") || g.LineChangePending == 1)
     g.BreakoutDue = 0;
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
   g.CarrierSlot = 0;
-  if (r == "CLEAR"sv) g.BreakoutCallDue = 0;
-  if (g.LineChangePending == 1 && r != "TO-DEFENSE"sv) g.BreakoutCallDue = 1;
-  if (g.IceState == "RUSH"sv) g.BreakoutCallDue = 0;
+  if (WordIs(r, "CLEAR")) g.BreakoutCallDue = 0;
+  if (g.LineChangePending == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallDue = 1;
+  if (WordIs(g.IceState, "RUSH")) g.BreakoutCallDue = 0;
   if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
-      !IsOneOf(r, {"CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP"})) {
-    if (r == "TO-NEUTRAL"sv) {
+      !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
+    if (WordIs(r, "TO-NEUTRAL")) {
       DescribeCarryNeutral();
     } else if (g.EmptyNetShot == 1) {
       AddLine("empty " + TeamCity(other) + " net!");
@@ -643,7 +649,7 @@ void LineChangesAndBreakout() {
     g.ShotSetupShooterName.clear();
     if (g.BreakoutCallMark == 1) {
       g.HitPending = 0;
-      if (g.DelayedPenaltyKind == "HIT"sv) g.DelayedPenaltyKind = "MISC";
+      if (WordIs(g.DelayedPenaltyKind, "HIT")) g.DelayedPenaltyKind = "MISC";
     }
     if (g.ReceiverSlot == g.ShooterSlot && g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   }
@@ -651,25 +657,25 @@ void LineChangesAndBreakout() {
     int line = std::clamp(g.PlayTextCount, 0, 100);
     g.PlayTextZoneSide(line) = side;
     int third = Roll(3);
-    if (r == "TO-NEUTRAL"sv || third == 1) g.PbpSideCodes(line) = "N";
+    if (WordIs(r, "TO-NEUTRAL") || third == 1) g.PbpSideCodes(line) = "N";
     g.NewLineSlots.Fill(0);
     for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
-  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && r == "TO-NEUTRAL"sv) DescribeCarryNeutral();
-  if ((g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) && g.BreakoutDue == 0 &&
-      g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !StartsWith(r, "TO-") && g.FaceoffMarkB != 1 &&
-      g.EmptyNetShot != 1 && !IsOneOf(r, {"CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT"})) {
+  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
+  if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
+      g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
+      g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
     g.ZoneEntryMark = 1;
     DescribeBreakoutCall();
   }
-  if (IsOneOf(r, {"TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END"})) g.BuildUpDue = 0;
+  if (WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END")) g.BuildUpDue = 0;
   bool ownGoaliePulled = g.PlaySideTable[side] == 1;
-  if (g.PlayCall == "PLAY-TO"sv || (g.PlayCall == "SHOOT"sv && ownGoaliePulled) || r == "MOVE-UP"sv || r == "NO-PLAY"sv ||
-      g.QuickStrike == 1 || g.RunPlayMarkA == 1)
+  if (WordIs(g.PlayCall, "PLAY-TO") || (WordIs(g.PlayCall, "SHOOT") && ownGoaliePulled) || WordIs(r, "MOVE-UP") ||
+      WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.RunPlayMarkA == 1)
     g.BuildUpDue = 0;
   if (g.BuildUpDue == 1) DescribeShotBuildUp();
-  if (r == "MOVE-UP"sv && g.CarryMark != 1 && g.IceState != "RUSH"sv) {
-    if (g.IceState == "DEFENSE-ZONE"sv) {
+  if (WordIs(r, "MOVE-UP") && g.CarryMark != 1 && !WordIs(g.IceState, "RUSH")) {
+    if (WordIs(g.IceState, "DEFENSE-ZONE")) {
       g.PbpLines.push_back(TeamCity(side) + " advances to the neutral zone");
       g.PbpLineCount = static_cast<int>(g.PbpLines.size());
       if (Roll(10) <= 5) {
@@ -677,7 +683,7 @@ void LineChangesAndBreakout() {
       } else {
         DescribeBreakoutPass();
       }
-    } else if (g.IceState == "NEUTRAL-ZONE"sv) {
+    } else if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
       DescribeBreakoutCall();
     }
   }
@@ -691,28 +697,28 @@ void PlayCallCommentary() {
   int foul = Roll(1000);
   if (g.PlayFlagF == 0 && foul == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4) PickStickBreaker();
   int mark = 0;
-  if (IsOneOf(g.PlayResult, {"GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO"})) {
-    if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) mark = 1;
-    if (Faceoff(g.IceState) || g.IceState == "NEUTRAL-ZONE"sv) g.PenaltyRelayMarkC = side;
-    if (call == "CLEAR"sv) mark = 0;
+  if (WordIn(g.PlayResult, "GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO")) {
+    if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) mark = 1;
+    if (Faceoff(g.IceState) || WordIs(g.IceState, "NEUTRAL-ZONE")) g.PenaltyRelayMarkC = side;
+    if (WordIs(call, "CLEAR")) mark = 0;
   }
   if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
   auto carrier = [&]() {
     g.PuckCarrierText = g.ActorName;
     DescribePuckCarrier();
   };
-  if (call == "PLAY-TO"sv) {
+  if (WordIs(call, "PLAY-TO")) {
     carrier();
-  } else if (call != "PLAY-SHOOT"sv) {
+  } else if (!WordIs(call, "PLAY-SHOOT")) {
     int roll = Roll(10);
-    if (IsOneOf(g.PlayResult, {"TO", "SAVE", "GOAL", "MISS", "BLOCK"}) && g.ClockSeconds >= 61 && g.QuickStrike != 1 &&
+    if (WordIn(g.PlayResult, "TO", "SAVE", "GOAL", "MISS", "BLOCK") && g.ClockSeconds >= 61 && g.QuickStrike != 1 &&
         roll == 1)
       carrier();
   } else if (Roll(3) == 1) {
     carrier();
   }
-  if (!(call == "PLAY-SHOOT"sv || call == "PENETRATE"sv || IsOneOf(g.PlayResult, {"MOVE-UP", "HOLD", "OFFSIDES"}) ||
-        g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
+  if (!(WordIs(call, "PLAY-SHOOT") || WordIs(call, "PENETRATE") ||
+        WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
     g.ShotSetupAssistName = g.PassTargetChosen == 0 ? std::string() : g.PuckHandlerName;
     g.ShotSetupShooterName = g.ActorName;
     int spot = (g.PlayStep >= 0 && g.PlayStep <= 6) ? g.AttackerSpot(g.PlayStep) : 0;
@@ -728,14 +734,14 @@ void PlayCallCommentary() {
       }
     }
   }
-  if (call == "RETREAT"sv && g.PlayResult == "RETREAT"sv) {
+  if (WordIs(call, "RETREAT") && WordIs(g.PlayResult, "RETREAT")) {
     g.IceState = Roll(100) <= 70 ? "NEUTRAL-ZONE-RETREAT" : "DEFENSE-ZONE-RETREAT";
     DescribeForcedBack();
   }
-  if (call == "PENETRATE"sv) DescribePenetration();
-  if (g.PlayResult == "NO-PLAY"sv) DescribeStalling();
-  if (call == "RUSH"sv) {
-    if (g.OddManRush == "1-0"sv) {
+  if (WordIs(call, "PENETRATE")) DescribePenetration();
+  if (WordIs(g.PlayResult, "NO-PLAY")) DescribeStalling();
+  if (WordIs(call, "RUSH")) {
+    if (WordIs(g.OddManRush, "1-0")) {
       int roll = Roll(10);
       if (roll < 6 && g.EmptyNetShot != 1) {
         int r = Roll(35);
@@ -753,7 +759,7 @@ void PlayCallCommentary() {
       }
     } else {
       int roll = Roll(100);
-      bool pass = g.OddManRush == "2-1"sv ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
+      bool pass = WordIs(g.OddManRush, "2-1") ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
       if (pass) {
         g.ShotSetupShooterName = g.ActorName;
         if (Roll(10) < 7) {
@@ -765,14 +771,15 @@ void PlayCallCommentary() {
     }
   }
   int foul2 = Roll(1000);
-  if (g.PlayFlagF == 0 && foul2 == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4 && g.PlayResult != "TO-RUSH"sv &&
-      g.IceState != "RUSH"sv)
+  if (g.PlayFlagF == 0 && foul2 == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4 &&
+      !WordIs(g.PlayResult, "TO-RUSH") && !WordIs(g.IceState, "RUSH"))
     PickStickBreaker();
   if (g.DelayedPenalty == 1) AnnounceDelayedPenalty();
-  if ((g.PlayResult == "SAVE"sv || g.PlayResult == "CLEAR-SAVE"sv) && g.EmptyNetShot == 1) g.PlayResult = "MISS";
-  const std::string r = g.PlayResult;
-  if (!IsOneOf(r, {"MISS", "SAVE", "CLEAR-SAVE", "GOAL", "CLEAR-GOAL", "BLOCK", "TO", "TO-NEUTRAL", "TO-DEFENSE",
-                   "TO-RUSH"}))
+  if ((WordIs(g.PlayResult, "SAVE") || WordIs(g.PlayResult, "CLEAR-SAVE")) && g.EmptyNetShot == 1)
+    g.PlayResult = "MISS";
+  const std::string& r = g.PlayResult;
+  if (!WordIn(r, "MISS", "SAVE", "CLEAR-SAVE", "GOAL", "CLEAR-GOAL", "BLOCK", "TO", "TO-NEUTRAL", "TO-DEFENSE",
+              "TO-RUSH"))
     return;
   g.ActorName = ShortName(side, g.ShooterSlot);
   EventLogRow& row = OpenEventRow();
@@ -1178,7 +1185,7 @@ void StartPlay() {
   auto& g = Game();
   auto& program = league::Program();
   g.NoDisplay = 0;
-  if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
+  if (WordIs(program.SideControl[1], "C") && WordIs(program.SideControl[2], "C") &&
       league::Settings().ProgramSetup.InstantPlay == 0)
     g.NoDisplay = 1;
   // " 5- 4": each count after its sign's place, written into the kept text.
@@ -1225,12 +1232,12 @@ void StartPlay() {
   g.TwoLinePassCalled = 0;
   g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
   int side = g.PuckSide;
-  if (g.LineChangePending == 1 && g.PlayResult == "TO-DEFENSE"sv) {
+  if (g.LineChangePending == 1 && WordIs(g.PlayResult, "TO-DEFENSE")) {
     g.LineChangePending = 0;
     for (int p = 1; p <= 5; ++p) g.OnIce(p, side) = g.PrevOnIce(p, side);
     g.ShooterSlot = SlotAt(g.PlayStep, side);
   }
-  g.TurnoverZone = g.PlayResult == "TO-DEFENSE"sv ? "D" : g.PlayResult == "TO-NEUTRAL"sv ? "N" : "O";
+  g.TurnoverZone = WordIs(g.PlayResult, "TO-DEFENSE") ? "D" : WordIs(g.PlayResult, "TO-NEUTRAL") ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
   g.PlayFlagA = "N";
   g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
@@ -1278,21 +1285,21 @@ void FinishPlaySituation() {
   int side = g.PuckSide;
   g.BreakoutCallDue = 0;
   g.LineChangeState.clear();
-  g.PeriodBreak = (g.GameOver != "Y"sv && g.PeriodEndingFlag == 1) ? 1 : 0;
+  g.PeriodBreak = (!WordIs(g.GameOver, "Y") && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
   }
   if (g.PeriodEndingFlag == 1) g.IceState = "FACEOFF-CENTER-1";
-  const std::string w = g.IceState;
-  if (w == "RUSH"sv) {
+  const std::string& w = g.IceState;  // only the conditions read it, before any branch runs
+  if (WordIs(w, "RUSH")) {
     // the rush keeps its carrier and partners
-  } else if (w == "DEFENSE-ZONE-RETREAT"sv) {
+  } else if (WordIs(w, "DEFENSE-ZONE-RETREAT")) {
     g.IceState = "DEFENSE-ZONE";
-  } else if (w == "NEUTRAL-ZONE-RETREAT"sv) {
+  } else if (WordIs(w, "NEUTRAL-ZONE-RETREAT")) {
     g.IceState = "NEUTRAL-ZONE";
-  } else if (w == "DEFENSE-ZONE"sv || w == "NEUTRAL-ZONE"sv) {
-    if (g.SaveDestination != "GOALIE-PASS"sv) {
+  } else if (WordIs(w, "DEFENSE-ZONE") || WordIs(w, "NEUTRAL-ZONE")) {
+    if (!WordIs(g.SaveDestination, "GOALIE-PASS")) {
       int p0 = g.PlayStep;
       int keepSlot = g.ShooterSlot, keepStep = g.PlayStep;
       g.ShooterSlot = 0;
@@ -1310,7 +1317,7 @@ void FinishPlaySituation() {
         int startSpot = (g.PlayStartCarrier >= 0 && g.PlayStartCarrier <= 6) ? g.AttackerSpot(g.PlayStartCarrier) : 0;
         if (startSpot >= 2 + spotRoll && seven <= 7) g.PlayStep = Roll(3);
         int nine = Roll(10);
-        if (g.PlayResult == "TO"sv && g.PlayStartCarrier >= 4 && nine <= 9) g.PlayStep = Roll(3);
+        if (WordIs(g.PlayResult, "TO") && g.PlayStartCarrier >= 4 && nine <= 9) g.PlayStep = Roll(3);
         if (Roll(5) == 1) g.PlayStep = Roll(3);
         int s = SlotAt(g.PlayStep, side);
         if (s >= 1 && !StickBroken(side, s) && g.PlayStep != p0) g.ShooterSlot = s;
@@ -1330,17 +1337,17 @@ void FinishPlaySituation() {
       g.PassReceiverSlot = 0;
       PickAssistingPlayers();
     }
-  } else if (w == "OFFENSE-ZONE"sv) {
+  } else if (WordIs(w, "OFFENSE-ZONE")) {
     g.PassReceiverSlot = 0;
     g.PasserSlot = 0;
-    bool setupLine = g.PlayCall != "CLEAR"sv;
-    if (g.SaveDestination == "REBOUND-OFFENSE-ZONE"sv) {
+    bool setupLine = !WordIs(g.PlayCall, "CLEAR");
+    if (WordIs(g.SaveDestination, "REBOUND-OFFENSE-ZONE")) {
       g.PassReceiverSlot = 0;
       g.ShooterSlot = 0;
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    const bool listed = g.PendingAction == "NONE"sv;
+    const bool listed = WordIs(g.PendingAction, "NONE");
     if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
@@ -1348,11 +1355,11 @@ void FinishPlaySituation() {
     SetOffensivePositions();
     if (g.PlayStep >= 1 && g.PlayStep <= 6) g.AttackerSpot(g.PlayStep) = g.PlayStep < 4 ? 1 : 5;
     if (listed) ShowShooterCallList();
-    if (g.PlayCall != "PENETRATE"sv && g.PlayTextCount >= 1) {
+    if (!WordIs(g.PlayCall, "PENETRATE") && g.PlayTextCount >= 1) {
       const std::string_view last = league::TrimmedView(g.PlayText(std::min(g.PlayTextCount, 100)));
       const std::string& n = g.ActorName;
-      if (!(StartsWith(last, n) || EndsWith(last, n)) || g.PlayResult == "PASS"sv) {
-        if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".."sv && g.PlayResult != "SAVE"sv) {
+      if (!(StartsWith(last, n) || EndsWith(last, n)) || WordIs(g.PlayResult, "PASS")) {
+        if (g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100)) != ".."sv && !WordIs(g.PlayResult, "SAVE")) {
           ReplaceLastLine(".. ");
           LastLineTo(side);
           g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
@@ -1366,7 +1373,7 @@ void FinishPlaySituation() {
         LastLineTo(side);
       }
     }
-  } else if (w == "OFFENSE-SHOOTER"sv) {
+  } else if (WordIs(w, "OFFENSE-SHOOTER")) {
     PickAssistingPlayers();
     if (g.Assist1Slot >= 1 || g.Assist2Slot >= 1) {
       if (g.Assist1Slot < 1 || g.Assist2Slot < 1) {
@@ -1393,7 +1400,7 @@ void FinishPlaySituation() {
     SetOffensivePositions();
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
     g.PassReceiverSlot = g.ShooterSlot;
-  } else if (w == "PENALTY-SHOT"sv) {
+  } else if (WordIs(w, "PENALTY-SHOT")) {
     AwardPenaltyShot();
   } else {
     g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
@@ -1414,12 +1421,12 @@ void ApplyPlayResult() {
   CheckPlayState();
   g.OtherSide = Other(g.PuckSide);
   StartPlay();
-  if (g.PlayResult == "DELAY"sv) return;
+  if (WordIs(g.PlayResult, "DELAY")) return;
   EarlyAdjustments();
   PresetPenalties();
   GoalieStartedGoals();
   DelayedPenaltiesAndHits();
-  if (g.GameOver == "Y"sv || g.GameStopFlag == "Y"sv) return;
+  if (WordIs(g.GameOver, "Y") || WordIs(g.GameStopFlag, "Y")) return;
   ShotSetupAndClock();
   LineChangesAndBreakout();
   PlayCallCommentary();

@@ -6,6 +6,7 @@
 #include "engine/flow.h"
 #include "engine/flow_chart.h"
 #include "engine/flow_util.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 
@@ -92,20 +93,20 @@ void RushChance() {
   c += gt;
   if (IsDefence(Player(p, g.ShooterSlot))) c *= 1.5;
   c += 0.1;
-  if (g.OddManRush == "1-0"sv) c += 0.1;
+  if (WordIs(g.OddManRush, "1-0")) c += 0.1;
   c = std::max(c, 0.05);
-  c = std::max(c, (g.OddManRush == "1-0"sv ? 2.5 : 2.0) * g.GameEraRate);
+  c = std::max(c, (WordIs(g.OddManRush, "1-0") ? 2.5 : 2.0) * g.GameEraRate);
   c = std::min(c, 0.5);
 }
 
 void BranchRush() {
   GameState& g = Game();
   g.ChartClear = 0;
-  g.ChartShot = g.OddManRush == "1-0"sv ? 995 : 800;
-  if (g.PlayCall == "PASS"sv) {
+  g.ChartShot = WordIs(g.OddManRush, "1-0") ? 995 : 800;
+  if (WordIs(g.PlayCall, "PASS")) {
     g.ChartShot = 0;
     g.ChartAdvance = 700;
-  } else if (g.PlayCall == "CLEAR"sv) {
+  } else if (WordIs(g.PlayCall, "CLEAR")) {
     g.ChartShot = 0;
     g.ChartAdvance = 0;
     g.ChartClear = 1000;
@@ -120,10 +121,10 @@ void BranchShooter() {
   GameState& g = Game();
   g.ChartClear = 0;
   const std::string& call = g.PlayCall;
-  if (call == "SHOOT"sv) {
+  if (WordIs(call, "SHOOT")) {
     g.ChartShot = 1000;
     g.ChartPass = 0;
-  } else if (call == "PENETRATE"sv) {
+  } else if (WordIs(call, "PENETRATE")) {
     g.ChartPass = 0;
     g.ChartShot = 600;
     const double d = Player(g.OtherSide, g.DefenderSlot).DefenseRating;
@@ -133,11 +134,11 @@ void BranchShooter() {
       if (roll == 1) g.ShotChance *= 1.4;
       if (roll == 2) g.ShotChance *= 0.6;
     }
-  } else if (call == "CLEAR"sv) {
+  } else if (WordIs(call, "CLEAR")) {
     g.ChartPass = 0;
     g.ChartShot = 0;
     g.ChartClear = 950;
-  } else if (call == "PASS"sv) {
+  } else if (WordIs(call, "PASS")) {
     g.ChartShot = g.ChartAdvance = g.ChartClear = 0;
     g.PasserSlot = g.ShooterSlot;
     g.ChartPass = PassWeight(g.PasserSlot);
@@ -153,14 +154,14 @@ void BranchZone() {
   g.ChartClear = 0;
   const std::string& call = g.PlayCall;
   const int p = g.PuckSide, o = g.OtherSide;
-  if (call == "PLAY-SHOOT"sv || call == "SHOOT"sv) {
+  if (WordIs(call, "PLAY-SHOOT") || WordIs(call, "SHOOT")) {
     g.ChartShot = 1000;
-  } else if (call == "PLAY-TO"sv) {
+  } else if (WordIs(call, "PLAY-TO")) {
     g.ChartShot = 0;
-  } else if (call == "CLEAR"sv) {
+  } else if (WordIs(call, "CLEAR")) {
     g.ChartPass = g.ChartShot = 0;
     g.ChartClear = 950;
-  } else if (call == "RETREAT"sv) {
+  } else if (WordIs(call, "RETREAT")) {
     g.ChartPass = 700;
     const int n = g.SkatersOnIce[p] - g.SkatersOnIce[o];
     if (n == 1) g.ChartPass += 100;
@@ -212,15 +213,15 @@ void BranchBackZones() {
   }
   if (shortHanded) g.ChartAdvance = 0;
   g.ChartClear = 150;
-  if (league::Program().SideControl[static_cast<std::size_t>(p)] == "C"sv && g.Period >= RegulationPeriods() &&
+  if (WordIs(league::Program().SideControl[static_cast<std::size_t>(p)], "C") && g.Period >= RegulationPeriods() &&
       g.ClockSeconds <= 60 && g.Goals[p] < g.Goals[o])
     g.ChartClear = 0;
   const std::string& call = g.PlayCall;
   const int b = ManpowerBalance();
-  if (call == "SHOOT"sv) {
+  if (WordIs(call, "SHOOT")) {
     g.ChartShot = 1000;
     g.ChartClear = g.ChartAdvance = 0;
-  } else if (call == "SAFE"sv || call == "DUMP/CHASE"sv) {
+  } else if (WordIs(call, "SAFE") || WordIs(call, "DUMP/CHASE")) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 0.45);
     g.ChartShot = Scaled(g.ChartShot, 0.45);
     g.ChartClear = Scaled(g.ChartClear, 1.5);
@@ -234,10 +235,10 @@ void BranchBackZones() {
       g.ChartShot = 30;
       g.ChartAdvance = 0;
     }
-  } else if (call == "AGGRESSIVE"sv || call == "SKATE/PASS"sv) {
+  } else if (WordIs(call, "AGGRESSIVE") || WordIs(call, "SKATE/PASS")) {
     g.ChartAdvance = Scaled(g.ChartAdvance, 1.1);
     g.ChartShot = Scaled(g.ChartShot, 1.1);
-    if (call == "SKATE/PASS"sv) {
+    if (WordIs(call, "SKATE/PASS")) {
       for (int k = 1; k <= 5; ++k) {
         const int slot = g.OnIce(k, p);
         if (slot <= 0) continue;
@@ -254,7 +255,7 @@ void BranchBackZones() {
     g.ChartPenaltyOffence = Scaled(g.ChartPenaltyOffence, 2.5);
     if (b == -2) g.ChartShot = 100;
     if (b == -1) g.ChartShot = 200;
-  } else if (call == "CLEAR"sv) {
+  } else if (WordIs(call, "CLEAR")) {
     if (b == -2) g.ChartClear = 500;
     if (b == -1) g.ChartClear = 700;
     if (b == 0) g.ChartClear = 990;
@@ -268,11 +269,11 @@ namespace flow {
 
 void ChartBranch() {
   GameState& g = Game();
-  if (g.IceState == "OFFENSE-ZONE"sv)
+  if (WordIs(g.IceState, "OFFENSE-ZONE"))
     BranchZone();
-  else if (g.IceState == "OFFENSE-SHOOTER"sv)
+  else if (WordIs(g.IceState, "OFFENSE-SHOOTER"))
     BranchShooter();
-  else if (g.IceState == "RUSH"sv)
+  else if (WordIs(g.IceState, "RUSH"))
     BranchRush();
   else
     BranchBackZones();

@@ -6,6 +6,7 @@
 #include "engine/incidents.h"
 #include "engine/engine.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "league/game_plan.h"
 #include "league/playoff_file.h"
 #include "league/setup_file.h"
@@ -120,12 +121,15 @@ void ClearPlayText(bool withText) {
   // Every per-line table spans lines 0..PlayTextLines: each is cleared whole.
   static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
   static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
+  // Most lines are empty by now: the test costs less than the clear.
   if (withText)
-    for (int i = 0; i <= PlayTextLines; ++i) g.PlayText[i].clear();
+    for (int i = 0; i <= PlayTextLines; ++i)
+      if (!g.PlayText[i].empty()) g.PlayText[i].clear();
   for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.PlayTextLineMark, &g.SideValueB,
                       &g.FaceoffCueLines, &g.FaceoffCueSides})
     table->Fill(0);
-  for (std::string& zone : g.PbpLineZones) zone.clear();
+  for (std::string& zone : g.PbpLineZones)
+    if (!zone.empty()) zone.clear();
   for (int i = 0; i <= PlayTextLines; ++i) {
     g.PlayerTableB(1, i) = 0;
     g.PlayerTableB(2, i) = 0;
@@ -168,7 +172,7 @@ void ResolveFaceoffDraw() {
   int q = D(50);
   int centre = g.OnIce(2, side);
   if (r <= 8 && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && ValidSlot(centre) &&
-      g.FaceoffTakerSlot[side] == centre && (q == 1 || !StartsWith(state, "FACEOFF-CENTER"))) {
+      g.FaceoffTakerSlot[side] == centre && (q == 1 || !WordStarts(state, "FACEOFF-CENTER"))) {
     AppendLine(ShortName(side, centre) + " is removed from the circle", 0);
     g.FaceoffTakerSlot[side] = g.OnIce(WingTaker(side), side);
     AppendLine(ShortName(side, g.FaceoffTakerSlot[side]) + " will take the draw", 0);
@@ -188,14 +192,14 @@ void ResolveFaceoffDraw() {
     c[s] = c[s] - c[o] + 50;
     if (g.SkatersOnIce[s] > g.SkatersOnIce[o]) c[s] *= 1.05;
     if (g.SkatersOnIce[s] < g.SkatersOnIce[o]) c[s] *= 0.95;
-    if (control[s] == "H"sv && control[o] == "C"sv) c[s] *= 1.1;
+    if (WordIs(control[s], "H") && WordIs(control[o], "C")) c[s] *= 1.1;
   }
   g.DrawCall = "COMPUTER";
-  if (StartsWith(state, "FACEOFF-DEFENSE")) {
+  if (WordStarts(state, "FACEOFF-DEFENSE")) {
     g.DrawCallSide = SpotDigit(state) == 1 ? 2 : 1;
     int a = g.DrawCallSide;
-    if (control[a] == "H"sv) {
-      c[a] += g.FaceoffCalls[a] == "BALANCED"sv ? 1 : -4;
+    if (WordIs(control[a], "H")) {
+      c[a] += WordIs(g.FaceoffCalls[a], "BALANCED") ? 1 : -4;
       g.DrawCall = g.FaceoffCalls[a];
     }
   }
@@ -215,14 +219,14 @@ void ResolveFaceoffDraw() {
   NarrateFaceoff();
 
   int line = std::clamp(g.PlayTextCount, 0, PlayTextLines);
-  if ((state == "FACEOFF-DEFENSE-1-2"sv && winner == 1) || (state == "FACEOFF-DEFENSE-2-2"sv && winner == 2))
+  if ((WordIs(state, "FACEOFF-DEFENSE-1-2") && winner == 1) || (WordIs(state, "FACEOFF-DEFENSE-2-2") && winner == 2))
     g.PbpLineZones[line] = "D";
-  if ((state == "FACEOFF-NEUTRAL-1-2"sv && winner == 1) || (state == "FACEOFF-NEUTRAL-2-2"sv && winner == 2))
+  if ((WordIs(state, "FACEOFF-NEUTRAL-1-2") && winner == 1) || (WordIs(state, "FACEOFF-NEUTRAL-2-2") && winner == 2))
     g.PbpLineZones[line] = "N";
   g.FaceoffSpot = state;
   g.OffensiveZoneDraw = 0;
-  if (((state == "FACEOFF-DEFENSE-1-1"sv || state == "FACEOFF-DEFENSE-1-2"sv) && winner == 2) ||
-      ((state == "FACEOFF-DEFENSE-2-1"sv || state == "FACEOFF-DEFENSE-2-2"sv) && winner == 1)) {
+  if (((WordIs(state, "FACEOFF-DEFENSE-1-1") || WordIs(state, "FACEOFF-DEFENSE-1-2")) && winner == 2) ||
+      ((WordIs(state, "FACEOFF-DEFENSE-2-1") || WordIs(state, "FACEOFF-DEFENSE-2-2")) && winner == 1)) {
     g.PlayFromFaceoff = 999;
     g.OffensiveZoneDraw = 1;
   }
@@ -364,7 +368,7 @@ void RunFaceoff() {
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;
   // The full clear takes the tables with the text: one pass, not two.
-  if (g.GameOver == "Y"sv) {
+  if (WordIs(g.GameOver, "Y")) {
     ClearPlayText(false);
     return;
   }
@@ -397,14 +401,15 @@ void RunFaceoff() {
 
   g.IceState = "DEFENSE-ZONE";
   const std::string& stopped = g.PlayResult;
-  g.PlayFlagD = (g.PlaySideTable[loser] == 1 && g.FaceoffTable[loser] == 1 &&
-                 (stopped == "GOAL"sv || stopped == "SAVE"sv || stopped == "MISS"sv || stopped == "BLOCK"sv))
-                    ? 1
-                    : 0;
+  g.PlayFlagD =
+      (g.PlaySideTable[loser] == 1 && g.FaceoffTable[loser] == 1 &&
+       (WordIs(stopped, "GOAL") || WordIs(stopped, "SAVE") || WordIs(stopped, "MISS") || WordIs(stopped, "BLOCK")))
+          ? 1
+          : 0;
   PickShooter();
   PickAssistingPlayers();
-  if (g.PendingAction == "NONE"sv) BuildShooterCallList();
-  if (winner == g.DrawCallSide && (g.DrawCall == "DRAW FORWARD"sv || g.DrawCall == "DRAW BACK"sv)) {
+  if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
+  if (winner == g.DrawCallSide && (WordIs(g.DrawCall, "DRAW FORWARD") || WordIs(g.DrawCall, "DRAW BACK"))) {
     g.DrawPlayWon = 1;
     PickShooter();
     PickAssistingPlayers();
@@ -413,7 +418,7 @@ void RunFaceoff() {
   }
   SetOffensivePositions();
   const auto& control = league::Program().SideControl;
-  if (control[winner] == "C"sv) {
+  if (WordIs(control[winner], "C")) {
     ChooseBreakoutCall();
     g.FaceoffCalls[winner] = g.PlayCall;
   }
@@ -434,24 +439,26 @@ void RunFaceoff() {
   if (g.SkatersOnIce[winner] < g.SkatersOnIce[loser]) row.Strength = "PK";
 
   CountAvailableSkaters();
-  if (d == loser && g.SkatersOnIce[winner] < g.SkatersOnIce[loser] && g.PlayCall == "CLEAR"sv) g.PlayCall = "BALANCED";
+  if (d == loser && g.SkatersOnIce[winner] < g.SkatersOnIce[loser] && WordIs(g.PlayCall, "CLEAR"))
+    g.PlayCall = "BALANCED";
   BuildEventLogLine();
   AdjustPlayPotential();
 
-  if (control[winner] == "H"sv && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
-  if (g.PendingAction != "NONE"sv) g.CpuCallRequested = 1;
-  if (league::Program().InternetHost == "Y"sv || league::Program().InternetClient == "Y"sv) g.CpuCallRequested = 0;
+  if (WordIs(control[winner], "H") && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
+  if (!WordIs(g.PendingAction, "NONE")) g.CpuCallRequested = 1;
+  if (WordIs(league::Program().InternetHost, "Y") || WordIs(league::Program().InternetClient, "Y"))
+    g.CpuCallRequested = 0;
   g.PrevIceState = "FACEOFF";
   g.PlayStartIceState = g.IceState;
 
-  if (g.GameOver == "Y"sv || g.GameStopFlag == "Y"sv) return;
+  if (WordIs(g.GameOver, "Y") || WordIs(g.GameStopFlag, "Y")) return;
   g.KeepPuckInZone = 0;
-  if (StartsWith(g.FaceoffSpot, "FACEOFF-DEFENSE") && g.PlayCall != "CLEAR"sv && d == loser &&
+  if (WordStarts(g.FaceoffSpot, "FACEOFF-DEFENSE") && !WordIs(g.PlayCall, "CLEAR") && d == loser &&
       g.SkatersOnIce[winner] >= g.SkatersOnIce[loser]) {
     if (D(100) <= 20) g.KeepPuckInZone = 1;
   }
   int humanRoll = D(10);
-  if (control[winner] == "H"sv && control[loser] == "C"sv && humanRoll == 1) g.KeepPuckInZone = 0;
+  if (WordIs(control[winner], "H") && WordIs(control[loser], "C") && humanRoll == 1) g.KeepPuckInZone = 0;
   int a = D(20);
   int b = D(40);
   if (static_cast<double>(g.PlayCount) / std::max(g.Period, 1) >= 60 + a || g.PlayCount > 200 + b) g.KeepPuckInZone = 0;

@@ -7,6 +7,7 @@
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/engine.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/setup_file.h"
 
@@ -60,32 +61,32 @@ void LastCorrections() {
   if (g.SkatersOnIce[o] == 3) g.ChartPenaltyDefence = 0;
   if (g.SkatersOnIce[p] == 3) g.ChartPenaltyOffence = 0;
   if ((g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) && DoubleMinorServed(true)) ZeroPenalties(false);
-  if (g.PlayResultB == "PENALTY"sv) ZeroPenalties(false);
+  if (WordIs(g.PlayResultB, "PENALTY")) ZeroPenalties(false);
   if (g.Period >= RegulationPeriods() && std::abs(g.Goals[1] - g.Goals[2]) <= 2 && g.ClockSeconds <= 120)
     g.ChartPass = Scaled(g.ChartPass, 1.5);
   if (g.PlaySideTable[o] == 1) g.ChartBlock = Scaled(g.ChartBlock, 0.5);
-  if (ExtraSkater(o) == 1 && (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv)) {
-    if (g.PlayCall == "SHOOT"sv) {
-      g.ChartShot = g.IceState == "NEUTRAL-ZONE"sv ? 900 : 800;
+  if (ExtraSkater(o) == 1 && (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE"))) {
+    if (WordIs(g.PlayCall, "SHOOT")) {
+      g.ChartShot = WordIs(g.IceState, "NEUTRAL-ZONE") ? 900 : 800;
       g.ChartGoal = Scaled(g.ChartShot, g.ShotChance);
-      if (g.IceState == "DEFENSE-ZONE"sv) g.ChartGoal = Scaled(g.ChartGoal, 0.4);
+      if (WordIs(g.IceState, "DEFENSE-ZONE")) g.ChartGoal = Scaled(g.ChartGoal, 0.4);
       g.ChartBlock = Scaled(g.ChartShot - g.ChartGoal, 0.2);
       g.ChartMiss = g.ChartShot - g.ChartBlock - g.ChartGoal;
       g.ChartAdvance = g.ChartPass = g.ChartClear = 0;
       ZeroPenalties(false);
-    } else if (g.PlayCall == "CLEAR"sv) {
+    } else if (WordIs(g.PlayCall, "CLEAR")) {
       g.ChartShot = 0;
       g.ChartClear = 1000;
       g.ChartPass = g.ChartGoal = g.ChartMiss = g.ChartBlock = g.ChartSave = 0;
       ZeroPenalties(false);
     }
   }
-  if (g.PlayCall == "SKATE/PASS"sv) g.ChartClear = 0;
+  if (WordIs(g.PlayCall, "SKATE/PASS")) g.ChartClear = 0;
   for (long* w : {&g.ChartShot, &g.ChartAdvance, &g.ChartGoal, &g.ChartMiss, &g.ChartSave, &g.ChartBlock})
     if (*w < 0) *w = 0;
   const auto& control = league::Program().SideControl;
-  if (rules.NoComputerPlayCalls == 1 && control[static_cast<std::size_t>(p)] == "H"sv &&
-      control[static_cast<std::size_t>(o)] == "C"sv) {
+  if (rules.NoComputerPlayCalls == 1 && WordIs(control[static_cast<std::size_t>(p)], "H") &&
+      WordIs(control[static_cast<std::size_t>(o)], "C")) {
     double factor = 1.0;
     int roll = league::RandomInt(4);
     int period = std::clamp(g.Period, 0, 20);
@@ -132,7 +133,7 @@ void MakeCumulative() {
   g.ChartPenaltyOffence += g.ChartPenaltyDefence;
   g.ChartPenaltyBoth += g.ChartPenaltyOffence;
   g.ChartFight += g.ChartPenaltyBoth;
-  if (g.PlaySideTable[g.OtherSide] == 1 && g.PlayCall == "SHOOT"sv) g.ChartOffside = 0;
+  if (g.PlaySideTable[g.OtherSide] == 1 && WordIs(g.PlayCall, "SHOOT")) g.ChartOffside = 0;
   // The fight band overlaps the bottom of the pass band.
   g.ChartPass += g.ChartPenaltyBoth;
   g.ChartGoal += g.ChartPass;
@@ -155,16 +156,18 @@ void Turnover() {
     g.PlayResult = "TO-NEUTRAL";
   else if (r <= toD + toN + toR)
     g.PlayResult = "TO-RUSH";
-  const bool attackingZone = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv;
-  if ((attackingZone || g.OffensiveZoneDraw == 1) && (g.PlayResult == "TO-DEFENSE"sv || g.PlayResult == "TO-NEUTRAL"sv))
+  const bool attackingZone =
+      WordIs(g.IceState, "OFFENSE-ZONE") || WordIs(g.IceState, "OFFENSE-SHOOTER") || WordIs(g.IceState, "RUSH");
+  if ((attackingZone || g.OffensiveZoneDraw == 1) &&
+      (WordIs(g.PlayResult, "TO-DEFENSE") || WordIs(g.PlayResult, "TO-NEUTRAL")))
     g.PlayResult = "TO";
   const int p = g.PuckSide, o = g.OtherSide;
-  if (g.PlayResult == "TO-RUSH"sv && g.Period >= 3) {
+  if (WordIs(g.PlayResult, "TO-RUSH") && g.Period >= 3) {
     int r3 = league::RandomInt(3);
     int r10 = league::RandomInt(10);
     if (g.Goals[o] >= g.Goals[p] + r3 && r10 <= 7) g.PlayResult = "TO";
   }
-  if (g.PlayResult == "TO-RUSH"sv && g.Period >= 3) {
+  if (WordIs(g.PlayResult, "TO-RUSH") && g.Period >= 3) {
     int r4 = league::RandomInt(4);
     int r10 = league::RandomInt(10);
     if (g.Goals[o] >= g.Goals[p] + 1 + r4 && r10 <= 7) g.PlayResult = "TO";
@@ -195,8 +198,8 @@ void ResultOfRoll(int roll) {
     AddPbpLine(CityName(p) + " gains the offensive zone");
     PickShooter();
     PickAssistingPlayers();
-    if (g.PlayResult == "OFFENSE-SHOOTER"sv) PickDefendingSkater();
-    if (g.PendingAction == "NONE"sv) BuildShooterCallList();
+    if (WordIs(g.PlayResult, "OFFENSE-SHOOTER")) PickDefendingSkater();
+    if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
     SetOffensivePositions();
   } else if (roll <= g.ChartPenaltyDefence) {
     g.PlayResult = "PENALTY";
@@ -214,7 +217,7 @@ void ResultOfRoll(int roll) {
     g.ScrumKind = 2;
     SetUpFight();
   } else if (roll <= g.ChartPass) {
-    g.PlayResult = g.PlayCall == "RETREAT"sv ? "RETREAT" : "PASS";
+    g.PlayResult = WordIs(g.PlayCall, "RETREAT") ? "RETREAT" : "PASS";
     AddPbpLine(CityName(p) + " cycles the puck");
   } else if (roll <= g.ChartGoal) {
     g.PlayResult = "GOAL";
@@ -228,21 +231,15 @@ void ResultOfRoll(int roll) {
   } else if (roll <= g.ChartClear) {
     g.PlayResult = "CLEAR";
     if (g.OffensiveZoneDraw == 1) g.PlayResult = "TO";
-    if (g.PlayCall == "SKATE/PASS"sv) g.PlayResult = "MISS";
+    if (WordIs(g.PlayCall, "SKATE/PASS")) g.PlayResult = "MISS";
     int r100 = league::RandomInt(100);
-    if (g.PlayCall == "CLEAR"sv && g.OffensiveZoneDraw != 1 && g.IceState == "DEFENSE-ZONE"sv && r100 <= 15)
+    if (WordIs(g.PlayCall, "CLEAR") && g.OffensiveZoneDraw != 1 && WordIs(g.IceState, "DEFENSE-ZONE") && r100 <= 15)
       g.PlayResult = "TO-DEFENSE";
   } else if (roll <= g.ChartOffside) {
     g.PlayResult = g.NoOffsideFlag == 1 ? "TO" : "OFFSIDES";
   } else {
     Turnover();
   }
-}
-
-bool OneOf(const std::string& w, std::initializer_list<std::string_view> words) {
-  for (std::string_view x : words)
-    if (w == x) return true;
-  return false;
 }
 
 // E. Corrections of the drawn word.
@@ -253,27 +250,28 @@ void CorrectAfterRoll() {
   int r30 = league::RandomInt(30);
   if (g.Period == RegulationPeriods() && g.Goals[1] == g.Goals[2] && g.ClockSeconds < 60 + r30) {
     int r100 = league::RandomInt(100);
-    if (OneOf(w, {"BLOCK", "SAVE", "MISS"}) && r100 <= 5) w = "GOAL";
+    if (WordIn(w, "BLOCK", "SAVE", "MISS") && r100 <= 5) w = "GOAL";
   }
-  if (g.PlayCall == "CLEAR"sv && (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv)) w = "CLEAR";
-  if (g.PlayCall == "CLEAR"sv && OneOf(w, {"GOAL", "MISS", "SAVE", "BLOCK"})) w = "CLEAR";
-  if (g.IceState == "RUSH"sv && g.PlaySideTable[o] == 1 && g.OddManRush == "1-0"sv) {
+  if (WordIs(g.PlayCall, "CLEAR") && (WordIs(g.IceState, "OFFENSE-ZONE") || WordIs(g.IceState, "OFFENSE-SHOOTER")))
+    w = "CLEAR";
+  if (WordIs(g.PlayCall, "CLEAR") && WordIn(w, "GOAL", "MISS", "SAVE", "BLOCK")) w = "CLEAR";
+  if (WordIs(g.IceState, "RUSH") && g.PlaySideTable[o] == 1 && WordIs(g.OddManRush, "1-0")) {
     w = "GOAL";
     ClearPenaltyMarks();
   }
-  if (g.IceState == "DEFENSE-ZONE"sv && g.PlaySideTable[o] == 1 && g.PlayCall == "CLEAR"sv) w = "CLEAR";
-  if (g.PlayCall == "ADVANCE"sv) {
+  if (WordIs(g.IceState, "DEFENSE-ZONE") && g.PlaySideTable[o] == 1 && WordIs(g.PlayCall, "CLEAR")) w = "CLEAR";
+  if (WordIs(g.PlayCall, "ADVANCE")) {
     w = "TO-DEFENSE";
     if (league::RandomInt(100) <= 20) w = "TO-NEUTRAL";
-    if (g.IceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1) w = "TO";
+    if (WordStarts(g.IceState, "FACEOFF") && g.OffensiveZoneDraw == 1) w = "TO";
     if (league::RandomInt(100) <= 60) w = "MOVE-UP";
   }
   const bool late = (g.Period >= RegulationPeriods() && g.ClockSeconds < 121) || g.ClockSeconds < 31;
   if (late && std::abs(g.Goals[1] - g.Goals[2]) < 3 && g.PlaySideTable[o] != 1 &&
-      (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) &&
-      OneOf(w, {"OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS", "BLOCK", "SAVE", "GOAL", "TO", "TO-RUSH", "TO-NEUTRAL",
-                "OFFSIDES"}) &&
-      !(g.PrevIceState.rfind("FACEOFF", 0) == 0 && g.OffensiveZoneDraw == 1))
+      (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) &&
+      WordIn(w, "OFFENSE-SHOOTER", "OFFENSE-ZONE", "MISS", "BLOCK", "SAVE", "GOAL", "TO", "TO-RUSH", "TO-NEUTRAL",
+             "OFFSIDES") &&
+      !(WordStarts(g.PrevIceState, "FACEOFF") && g.OffensiveZoneDraw == 1))
     w = "MOVE-UP";
 }
 
@@ -281,7 +279,7 @@ void CorrectAfterRoll() {
 void RandomStoppage() {
   GameState& g = Game();
   int roll = league::RandomInt(10000);
-  if (g.IceState != "DEFENSE-ZONE"sv) return;
+  if (!WordIs(g.IceState, "DEFENSE-ZONE")) return;
   if (!(g.ClockSeconds > 30 && g.ClockSeconds < g.Period * PeriodMinutes() * 60 - 40)) return;
   if (!(g.ShortestPenaltyLeft > 10 && g.PlayCount < 150)) return;
   if (roll != 1) return;

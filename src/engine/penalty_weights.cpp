@@ -6,6 +6,7 @@
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/engine.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -63,7 +64,7 @@ void ComputeClearAndPenaltyWeights() {
     case 0: g.ChartClear = 20; break;
     default: g.ChartClear = 0; break;
   }
-  if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv) return;
+  if (WordIs(g.IceState, "OFFENSE-ZONE") || WordIs(g.IceState, "OFFENSE-SHOOTER") || WordIs(g.IceState, "RUSH")) return;
 
   const double era = g.EraPenaltyFactor;
   long d = Whole((era * 1.3 + 1) / 2.3 * 38);
@@ -99,7 +100,7 @@ void ComputeClearAndPenaltyWeights() {
   }
   if (g.Period > 3) d = Scaled(d, 0.25);
   if (Strength(1) != Strength(2)) d = std::max(1L, Scaled(d, 0.25));
-  if (g.NeutralIce != "Y"sv) d = Scaled(d, o == 1 ? 1.03 : 0.97);
+  if (!WordIs(g.NeutralIce, "Y")) d = Scaled(d, o == 1 ? 1.03 : 0.97);
   if (g.Period == RegulationPeriods()) {
     if (g.ClockSeconds < 420) d = Scaled(d, 0.5);
     if (g.ClockSeconds < 150) d = Scaled(d, 0.3);

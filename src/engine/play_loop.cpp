@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
+#include "engine/state_words.h"
 #include "league/rules_file.h"
 
 using namespace std::string_view_literals;
@@ -17,12 +18,6 @@ namespace {
 
 // Rebounds end by chance; a play never holds more shots than this.
 constexpr int kMaxPasses = 100;
-
-bool IsOneOf(const std::string& w, std::initializer_list<std::string_view> words) {
-  for (std::string_view x : words)
-    if (w == x) return true;
-  return false;
-}
 
 void OpenReboundRow() {
   auto& g = Game();
@@ -57,10 +52,10 @@ void EnterOffensiveZone() {
 
 void ApplyNonShotResult() {
   auto& g = Game();
-  const std::string r = g.PlayResult;
-  if (r == "PENALTY-SHOT"sv) {
+  const std::string& r = g.PlayResult;  // only the conditions read it, before any branch runs
+  if (WordIs(r, "PENALTY-SHOT")) {
     g.IceState = "PENALTY-SHOT";
-  } else if (r == "PENALTY"sv) {
+  } else if (WordIs(r, "PENALTY")) {
     if (g.PuckOverGlass == 1) {
       DescribeClearAttempt();
       g.SidePenaltyCount[g.PuckSide] = 1;
@@ -68,19 +63,19 @@ void ApplyNonShotResult() {
         if (SlotAt(p, g.PuckSide) != 0 && SlotAt(p, g.PuckSide) == g.ShooterSlot) g.PenaltyOffender(p, g.PuckSide) = 1;
     }
     CallPenalty();
-  } else if (r == "PASS"sv) {
+  } else if (WordIs(r, "PASS")) {
     EnterOffensiveZone();
-  } else if (r == "MOVE-UP"sv) {
-    if (g.IceState == "DEFENSE-ZONE"sv) {
+  } else if (WordIs(r, "MOVE-UP")) {
+    if (WordIs(g.IceState, "DEFENSE-ZONE")) {
       g.IceState = "NEUTRAL-ZONE";
-    } else if (g.IceState == "NEUTRAL-ZONE"sv) {
+    } else if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
       EnterOffensiveZone();
     }
-  } else if (r == "OFFENSE-ZONE"sv) {
+  } else if (WordIs(r, "OFFENSE-ZONE")) {
     g.IceState = "OFFENSE-ZONE";
-  } else if (r == "OFFENSE-SHOOTER"sv) {
+  } else if (WordIs(r, "OFFENSE-SHOOTER")) {
     g.IceState = league::Rules().AllowOffensiveZonePlayCalls == 0 ? "OFFENSE-ZONE" : "OFFENSE-SHOOTER";
-  } else if (r == "OFFSIDES"sv) {
+  } else if (WordIs(r, "OFFSIDES")) {
     DescribeOffside();
     g.IceState = FaceoffWord("FACEOFF-NEUTRAL-", g.OtherSide);
     if (g.TwoLinePassCalled == 1) g.IceState = FaceoffWord("FACEOFF-DEFENSE-", g.PlayAttackSide);
@@ -95,7 +90,7 @@ std::string DrawClearDestination() {
   bool followUp = !g.MissDestination.empty() || !g.SaveDestination.empty();
   bool delayed = g.DelayedPenalty >= 1;
   std::string dest;
-  if (g.IceState == "DEFENSE-ZONE"sv) {
+  if (WordIs(g.IceState, "DEFENSE-ZONE")) {
     int r = Roll(100);
     if (r <= 35) {
       dest = "DEFENSE-ZONE";
@@ -111,19 +106,19 @@ std::string DrawClearDestination() {
       if (g.HitPost == 1 || g.ShortestPenaltyLeft < 35 || followUp || delayed || noIcingRule) dest = "DEFENSE-ZONE";
     }
     if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
-    if (delayed || g.PlayFlagA == "Y"sv) dest = "DEFENSE-ZONE";
+    if (delayed || WordIs(g.PlayFlagA, "Y")) dest = "DEFENSE-ZONE";
   } else {
     dest = "DEFENSE-ZONE";
     int r = Roll(100);
-    if (r <= 15 && g.PlayIceState == "NEUTRAL-ZONE"sv) {
+    if (r <= 15 && WordIs(g.PlayIceState, "NEUTRAL-ZONE")) {
       dest = "ICING";
-      if (g.IceState == "NEUTRAL-ZONE"sv || g.HitPost == 1 || delayed || g.PlayFlagA == "Y"sv ||
+      if (WordIs(g.IceState, "NEUTRAL-ZONE") || g.HitPost == 1 || delayed || WordIs(g.PlayFlagA, "Y") ||
           g.SkatersOnIce[side] < g.SkatersOnIce[other] || followUp || g.ShortestPenaltyLeft < 35 || noIcingRule)
         dest = "DEFENSE-ZONE";
     }
     if (delayed) dest = "DEFENSE-ZONE";
     if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
-    if (g.IceState == "OFFENSE-ZONE"sv && g.PlayStep >= 0 && g.PlayStep <= 6 && g.AttackerSpot(g.PlayStep) != 1) {
+    if (WordIs(g.IceState, "OFFENSE-ZONE") && g.PlayStep >= 0 && g.PlayStep <= 6 && g.AttackerSpot(g.PlayStep) != 1) {
       int forecheckers = g.SideWordsA[side];
       int chance = 10 * forecheckers;
       if (g.SkatersOnIce[side] == g.SkatersOnIce[other] + 1) chance += 10;
@@ -143,20 +138,20 @@ void ApplyClear() {
   g.IcingCalled = 0;
   const std::string dest = DrawClearDestination();
   g.ClearDestination = dest;
-  if (dest == "RECOVER"sv) {
+  if (WordIs(dest, "RECOVER")) {
     g.IceState = "OFFENSE-ZONE";
     DescribeClearAttempt();
     DescribeForecheck();
-  } else if (dest == "DEFENSE-ZONE"sv) {
+  } else if (WordIs(dest, "DEFENSE-ZONE")) {
     g.IceState = "DEFENSE-ZONE";
     DescribeClearAttempt();
     g.PuckSide = other;
-  } else if (dest == "NEUTRAL-ZONE"sv) {
+  } else if (WordIs(dest, "NEUTRAL-ZONE")) {
     g.IceState = "NEUTRAL-ZONE";
     DescribeClearAttempt();
     if (g.ReceiverPosition >= 1) g.PlayStep = g.ReceiverPosition;
     g.PuckSide = other;
-  } else if (dest == "ICING"sv) {
+  } else if (WordIs(dest, "ICING")) {
     g.IceState = FaceoffWord("FACEOFF-DEFENSE-", side);
     g.IcingCalled = 1;
     g.SideFlagD[side] = 1;
@@ -270,11 +265,11 @@ void BuildRush() {
   bool threeOnThree = g.SkatersOnIce[side] == 3 && g.SkatersOnIce[other] == 3;
   g.DefendersBack(0) = 1;
   g.DefendersBack(1) = threeOnThree ? 0 : 1;
-  if (g.OddManRush == "2-1"sv || g.OddManRush == "3-1"sv) {
+  if (WordIs(g.OddManRush, "2-1") || WordIs(g.OddManRush, "3-1")) {
     g.DefendersBack(Roll(2) - 1) = 0;
     if (threeOnThree) g.DefendersBack(0) = 1;
   }
-  if (g.OddManRush == "1-0"sv) {
+  if (WordIs(g.OddManRush, "1-0")) {
     g.DefendersBack.Fill(0);
     for (int k = 1; k <= 5; ++k)
       if (g.RushJoinFlags(k - 1) == 1) g.LoneRusherSlot = SlotAt(k, side);
@@ -321,7 +316,7 @@ void CreditTurnover() {
                           Stats(other, g.TakeawaySlot, 2).Takeaways);
     }
   };
-  if (g.TurnoverKind == "LOST"sv) {
+  if (WordIs(g.TurnoverKind, "LOST")) {
     if (g.PlayCount > 0) --g.PlayCount;
     if (g.HitPending == 1) {
       ++g.PlayCount;
@@ -329,7 +324,7 @@ void CreditTurnover() {
       row.Kind = "Hit";
       row.Text = g.HitterName;
     }
-  } else if (g.TurnoverKind == "GIVEAWAY"sv) {
+  } else if (WordIs(g.TurnoverKind, "GIVEAWAY")) {
     EventRow(g.PlayCount).Kind = "Giveaway";
     if (IsSlot(g.ShooterSlot)) {
       Bump(Stats(side, g.ShooterSlot, 2).Giveaways);
@@ -337,7 +332,7 @@ void CreditTurnover() {
       AppendTurnoverEntry("GvA-", g.ActorName, Stats(side, g.ShooterSlot, 3).Giveaways,
                           Stats(side, g.ShooterSlot, 2).Giveaways);
     }
-  } else if (g.TurnoverKind == "HIT/TAKEAWAY"sv) {
+  } else if (WordIs(g.TurnoverKind, "HIT/TAKEAWAY")) {
     g.TakeawayName = g.HitterName;
     g.TakeawaySlot = g.HitterSlot;
     if (g.TakeawaySlot == 0 || StickBroken(other, g.TakeawaySlot)) PickTurnoverPlayer();
@@ -357,14 +352,14 @@ void ApplyTurnover() {
   g.CarrierSide = g.PuckSide;
   PickPuckCarrier();
   DescribePossessionAfterShot();
-  const std::string result = g.PlayResult;
-  if (result == "TO"sv) {
+  const std::string& result = g.PlayResult;  // only the conditions read it, before any branch runs
+  if (WordIs(result, "TO")) {
     g.IceState = "DEFENSE-ZONE";
-  } else if (result == "TO-DEFENSE"sv) {
+  } else if (WordIs(result, "TO-DEFENSE")) {
     g.IceState = "OFFENSE-ZONE";
-  } else if (result == "TO-NEUTRAL"sv) {
+  } else if (WordIs(result, "TO-NEUTRAL")) {
     g.IceState = "NEUTRAL-ZONE";
-  } else if (result == "TO-RUSH"sv) {
+  } else if (WordIs(result, "TO-RUSH")) {
     g.IceState = "RUSH";
     int gaining = g.PuckSide, losing = Other(gaining);
     bool more = EffectiveSkaters(gaining) > EffectiveSkaters(losing);
@@ -374,12 +369,12 @@ void ApplyTurnover() {
     int r2 = Roll(100);
     if (fewer && r2 <= 90) g.IceState = "DEFENSE-ZONE";
   }
-  if (g.IceState == "RUSH"sv) BuildRush();
-  if (g.IceState == "RUSH"sv) {
+  if (WordIs(g.IceState, "RUSH")) BuildRush();
+  if (WordIs(g.IceState, "RUSH")) {
     DescribeLoosePuck();
-  } else if (g.IceState == "OFFENSE-ZONE"sv) {
+  } else if (WordIs(g.IceState, "OFFENSE-ZONE")) {
     AddLine(TeamCity(g.PuckSide) + " in the offensive zone", g.PuckSide);
-  } else if (g.IceState == "NEUTRAL-ZONE"sv) {
+  } else if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
     AddLine(TeamCity(g.PuckSide) + " in the neutral zone", g.PuckSide);
     if (g.TakeawayPosition >= 1) g.PlayStep = g.TakeawayPosition;
   }
@@ -389,13 +384,13 @@ void RunPlayLoop() {
   auto& g = Game();
   if (!IsSide(g.PuckSide) || !IsSide(g.OtherSide)) throw std::out_of_range("play loop: no side in possession");
   g.LoopGoalie = SlotAt(6, g.OtherSide);
-  const std::string first = g.PlayResult;
-  if (IsOneOf(first, {"GOAL", "SAVE", "MISS", "BLOCK"})) {
+  const std::string& first = g.PlayResult;  // only the conditions read it, before any branch runs
+  if (WordIn(first, "GOAL", "SAVE", "MISS", "BLOCK")) {
     // The shot's entry is already in the log; a deflection rewrites it.
     g.ShotLogEntry = g.PlayCount;
     DescribePlay();
     g.ShotLogEntry = 0;
-  } else if (first == "CLEAR-GOAL"sv || first == "CLEAR-SAVE"sv) {
+  } else if (WordIs(first, "CLEAR-GOAL") || WordIs(first, "CLEAR-SAVE")) {
     DescribeClearAttempt();
     g.ShotOrigin = "CLEAR-GOAL";
   }
@@ -404,20 +399,20 @@ void RunPlayLoop() {
     bool again = false;
     if (g.ReboundPass == 1) OpenReboundRow();
     if (g.HitPending == 1) CountHit();
-    const std::string r = g.PlayResult;
-    if (IsOneOf(r, {"PENALTY-SHOT", "PENALTY", "PASS", "MOVE-UP", "OFFENSE-ZONE", "OFFENSE-SHOOTER", "OFFSIDES"})) {
+    const std::string& r = g.PlayResult;  // only the conditions read it, before any branch runs
+    if (WordIn(r, "PENALTY-SHOT", "PENALTY", "PASS", "MOVE-UP", "OFFENSE-ZONE", "OFFENSE-SHOOTER", "OFFSIDES")) {
       ApplyNonShotResult();
-    } else if (r == "CLEAR"sv) {
+    } else if (WordIs(r, "CLEAR")) {
       ApplyClear();
-    } else if (r == "SAVE"sv || r == "CLEAR-SAVE"sv) {
+    } else if (WordIs(r, "SAVE") || WordIs(r, "CLEAR-SAVE")) {
       CountSave();
       again = AfterSave();
-    } else if (IsOneOf(r, {"TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH"})) {
+    } else if (WordIn(r, "TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH")) {
       ApplyTurnover();
-    } else if (r == "MISS"sv || r == "BLOCK"sv) {
+    } else if (WordIs(r, "MISS") || WordIs(r, "BLOCK")) {
       CountMissOrBlock();
       again = AfterMissOrBlock();
-    } else if (r == "GOAL"sv || r == "CLEAR-GOAL"sv) {
+    } else if (WordIs(r, "GOAL") || WordIs(r, "CLEAR-GOAL")) {
       ApplyGoal();
     }
     if (!again) return;

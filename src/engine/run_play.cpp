@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/lineup_support.h"
 #include "engine/play_observer.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/ticker_file.h"
@@ -28,7 +29,7 @@ namespace {
 // (a debugging aid, slow).
 constexpr bool kCheckPlayTextClear = false;
 
-bool Shown() { return Game().PendingAction == "NONE"sv && Game().NoDisplay == 0; }
+bool Shown() { return WordIs(Game().PendingAction, "NONE") && Game().NoDisplay == 0; }
 
 // The commentary's silencing flags: each keeps a line from being told twice
 // in one play, never longer. PlayFlagD stays: the faceoff just before the
@@ -52,7 +53,10 @@ void ClearPerPlayMarks() {
   GameState& g = Game();
   ClearPlayMarks();
   ClearCommentaryMarks();
-  for (auto& line : g.AnnouncerLines) line.clear();
+  // Nearly every line is empty already: the test costs less than the clear.
+#pragma GCC unroll 4
+  for (auto& line : g.AnnouncerLines)
+    if (!line.empty()) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
   g.ShotPhraseFlag = 0;
@@ -111,8 +115,8 @@ void ForecheckDrift(bool estimate) {
   f = std::max(f, 0);
   if (g.Goals[o] > g.Goals[p]) f = std::min(f, 2);
   if (g.PuckSide != g.PlayAttackSide) {
-    if (g.LastPlayCall == "AGGRESSIVE"sv && f < 2) f = 2;
-    if (g.LastPlayCall == "BALANCED"sv && f < 1) f = 1;
+    if (WordIs(g.LastPlayCall, "AGGRESSIVE") && f < 2) f = 2;
+    if (WordIs(g.LastPlayCall, "BALANCED") && f < 1) f = 1;
   }
 }
 
@@ -121,25 +125,29 @@ void ChooseShooter(bool estimate) {
   const std::string& call = g.PlayCall;
   const std::string& ice = g.IceState;
   int rebuild = 0;
-  if (call != "PASS"sv) g.PasserSlot = 0;
-  if (call == "PASS"sv || call == "PASS-SAFE"sv) {
+  if (!WordIs(call, "PASS")) g.PasserSlot = 0;
+  if (WordIs(call, "PASS") || WordIs(call, "PASS-SAFE")) {
     g.PasserSlot = g.ShooterSlot;
     rebuild = 1;
-  } else if ((call == "BALANCED"sv || call == "SAFE"sv || call == "AGGRESSIVE"sv) && g.AttackerSpot[4] == 0) {
+  } else if ((WordIs(call, "BALANCED") || WordIs(call, "SAFE") || WordIs(call, "AGGRESSIVE")) &&
+             g.AttackerSpot[4] == 0) {
     rebuild = 1;
   }
-  if (ice == "DEFENSE-ZONE"sv || ice == "NEUTRAL-ZONE"sv) rebuild = 1;
-  if (call == "PLAY-SHOOT"sv || call == "PLAY-TO"sv) rebuild = 0;
-  if (ice == "RUSH"sv) rebuild = 0;
-  if (ice == "DEFENSE-ZONE"sv && call == "SHOOT"sv) rebuild = 0;
-  if (ice == "DEFENSE-ZONE"sv && g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv) rebuild = 1;
-  if (ice == "OFFENSE-ZONE"sv && g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "REBOUND-OFFENSE-ZONE"sv) rebuild = 0;
-  if (ice == "OFFENSE-ZONE"sv && (g.PlayResultB == "MISS"sv || g.PlayResultB == "BLOCK"sv)) rebuild = 0;
-  if (ice.rfind("OFFENSE", 0) == 0 && g.RecoveryLineFlag == 1) rebuild = 0;
+  if (WordIs(ice, "DEFENSE-ZONE") || WordIs(ice, "NEUTRAL-ZONE")) rebuild = 1;
+  if (WordIs(call, "PLAY-SHOOT") || WordIs(call, "PLAY-TO")) rebuild = 0;
+  if (WordIs(ice, "RUSH")) rebuild = 0;
+  if (WordIs(ice, "DEFENSE-ZONE") && WordIs(call, "SHOOT")) rebuild = 0;
+  if (WordIs(ice, "DEFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") && WordIs(g.PrevSaveFollowUp, "GOALIE-PASS"))
+    rebuild = 1;
+  if (WordIs(ice, "OFFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") &&
+      WordIs(g.PrevSaveFollowUp, "REBOUND-OFFENSE-ZONE"))
+    rebuild = 0;
+  if (WordIs(ice, "OFFENSE-ZONE") && (WordIs(g.PlayResultB, "MISS") || WordIs(g.PlayResultB, "BLOCK"))) rebuild = 0;
+  if (WordStarts(ice, "OFFENSE") && g.RecoveryLineFlag == 1) rebuild = 0;
   if (estimate) rebuild = 0;
   g.ShooterListRebuild = rebuild;
   if (rebuild == 1) {
-    if (g.PendingAction == "NONE"sv) BuildShooterCallList();
+    if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
     PickAssistingPlayers();
@@ -173,7 +181,7 @@ bool PlayStart() {
   if (rules.AllGamesNeutralIce) g.NeutralIce = "Y";
   {
     int roll = league::RandomInt(4);
-    if (rules.GameScoreTicker == 1 && !estimate && program.GameType != "E"sv && roll == 1) {
+    if (rules.GameScoreTicker == 1 && !estimate && !WordIs(program.GameType, "E") && roll == 1) {
       league::TickerGame ticker;
       ticker.Period = static_cast<league::Integer>(g.Period);
       ticker.ClockSeconds = g.ClockSeconds;
@@ -206,7 +214,7 @@ bool PlayStart() {
     for (int k = g.PlayTextCount + 1; k <= 50; ++k) g.PlayTextSide[k] = g.PuckSide;
   ThreeOnThree();
   ClearPerPlayMarks();
-  if (program.InternetClient == "Y"sv) return false;
+  if (WordIs(program.InternetClient, "Y")) return false;
   if (!estimate) {
     int roll = league::RandomInt(10);
     // The tenths digit stays within 0..9.
@@ -218,7 +226,7 @@ bool PlayStart() {
     if (slot > 0 && IsGoalie(Player(side, slot))) g.GoalieSlot[side] = slot;
   }
   NextPenaltyExpiry();
-  const bool faceoff = g.IceState.rfind("FACEOFF", 0) == 0;
+  const bool faceoff = WordStarts(g.IceState, "FACEOFF");
   // A broken stick is rare: with no mark anywhere there is nothing to lift.
   static constexpr decltype(g.PlayerGameFlagB.items) kNoMarks{};
   const bool anyMark = g.PlayerGameFlagB.items != kNoMarks;
@@ -234,7 +242,7 @@ bool PlayStart() {
   RestoreEnergyAtPeriodStart();
   g.PlayStartSide = g.PuckSide;
   g.PlayFlagE = g.PuckSide == 1 ? 2 : 1;
-  if (g.PrevIceState.substr(0, 7) != "FACEOFF"sv) {
+  if (!WordStarts(g.PrevIceState, "FACEOFF")) {
     g.PrevIceState = g.IceState;
     g.PlayStartIceState = g.IceState;
   }
@@ -249,7 +257,7 @@ bool PlayStart() {
   }
   program.GameScreenShown = "Y";
   g.PotentialPlay = 1;
-  if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv)
+  if (WordIs(g.IceState, "OFFENSE-ZONE") || WordIs(g.IceState, "OFFENSE-SHOOTER") || WordIs(g.IceState, "RUSH"))
     g.PotentialPlay = 0;
   else if (g.PlayCallValue == 0)
     AdjustPlayPotential();
@@ -272,7 +280,7 @@ bool PlayStart() {
   g.StepSound.Fill(0);
   g.CrowdCode.Fill(0);
   g.CrowdLevel.Fill(0);
-  if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeState = "";
+  if (WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) g.LineChangeState = "";
   ChooseShooter(estimate);
   SetPlayStepFromShooter();
   return true;
@@ -332,8 +340,8 @@ void AfterPlay() {
   g.SideValueB.Fill(0);
   g.SlotFlagC.Fill(0);
   g.PlayTextLineMark.Fill(0);
-  const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && g.GameOver != "Y"sv;
-  if (g.IceState == "OFFENSE"sv) SetPlayStepFromShooter();
+  const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && !WordIs(g.GameOver, "Y");
+  if (WordIs(g.IceState, "OFFENSE")) SetPlayStepFromShooter();
   if (g.StopRequest == 1)
     EndSimulateAhead();
   else if (!g.ScoringPlayText.empty())
@@ -357,7 +365,7 @@ void RunPlay() {
   // A game stopped before its end (its window closed mid-play) plays no
   // more, also when a command's step goes on to a next play. An estimate
   // changes nothing and still runs.
-  if (g.GameStopFlag == "Y"sv && g.GameOver != "Y"sv && g.SkipShooterList != 1) return;
+  if (WordIs(g.GameStopFlag, "Y") && !WordIs(g.GameOver, "Y") && g.SkipShooterList != 1) return;
   PlayDepth depth;
   if (!PlayStart()) return;
   ResetOutcomeChart();
@@ -369,7 +377,7 @@ void RunPlay() {
   if (PlayObserver* observer = ActivePlayObserver()) observer->PlayStarting();
   RollOutcomeChart();
   PickScreener();
-  if (g.PlayResult == "DELAY"sv) NarrateRandomStoppage();
+  if (WordIs(g.PlayResult, "DELAY")) NarrateRandomStoppage();
   AfterPlay();
   if (PlayObserver* observer = ActivePlayObserver()) observer->PlayEnded();
   // A play started from a play box that the outermost play built returns

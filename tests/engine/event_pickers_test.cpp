@@ -241,6 +241,37 @@ TEST_F(EventPickersTest, CarrierDrawWithOnlyThePreviousCarrierKeepsHim) {
   EXPECT_EQ(g.SkaterSignature(1), " 0/ 0/ 0/ 4/ 0/");
 }
 
+// The kept skater slots read one or two digits as they are; a position
+// holding no valid slot reads as 0.
+TEST_F(EventPickersTest, SkaterSignatureWritesEachSlotInFull) {
+  auto& g = Game();
+  g.IceState = "RUSH";  // the rush keeps its carrier: the slots stay as set
+  const int slots[3][6] = {{}, {0, 9, 10, 50, 51, -3}, {0, 20, 0, 7, 31, 1}};
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) g.OnIce(p, side) = slots[side][p];
+  FinishPlaySituation();
+  EXPECT_EQ(g.SkaterSignature(1), " 9/ 10/ 50/ 0/ 0/");
+  EXPECT_EQ(g.SkaterSignature(2), " 20/ 0/ 7/ 31/ 1/");
+}
+
+// A retreat ends in its plain zone with the same carrier: the zone's own
+// carrier draw is not run for it, so no die is cast.
+TEST_F(EventPickersTest, RetreatEndsInItsZoneWithoutACarrierDraw) {
+  auto& g = Game();
+  for (const auto& [retreat, zone] : {std::pair{"DEFENSE-ZONE-RETREAT", "DEFENSE-ZONE"},
+                                      std::pair{"NEUTRAL-ZONE-RETREAT", "NEUTRAL-ZONE"}}) {
+    g.IceState = retreat;
+    g.PlayStep = 4;
+    g.ShooterSlot = 4;
+    ScriptedRandom none({});
+    FinishPlaySituation();
+    EXPECT_EQ(none.Used(), 0u) << retreat;
+    EXPECT_EQ(g.IceState, zone);
+    EXPECT_EQ(g.PlayStep, 4) << retreat;
+    EXPECT_EQ(g.ShooterSlot, 4) << retreat;
+  }
+}
+
 TEST_F(EventPickersTest, HitterOfADefencemanShooterIsAForward) {
   auto& g = Game();
   g.ShooterSlot = 4;  // a defenceman shoots: forwards weigh ten times more

@@ -121,6 +121,50 @@ TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
   EXPECT_EQ(Game().PbpLineZones[Game().PlayTextCount], "D");
 }
 
+// The draw starts from clean per-line tables over the whole table; the old
+// text goes with them unless the game is over, whose last play stays shown.
+TEST_F(FaceoffTest, FaceoffClearsTheLastPlaysLinesOverTheWholeTable) {
+  auto staleLines = [] {
+    GameState& g = Game();
+    for (int n : {0, 1, 2, 60, 99, 100}) {
+      g.PlayText[n] = "stale line";
+      g.PbpLineZones[n] = "D";
+      g.FaceoffCueLines[n] = 1;
+      g.PlayerTableB(1, n) = g.PlayerTableB(2, n) = 3;
+    }
+    g.PlayText[60] = std::string(40, 'x');  // a line held outside the string itself
+    g.PlayTextCount = 2;
+  };
+  GameState& g = Game();
+  g.IceState = "FACEOFF-CENTER-2";
+  g.GameOver = "Y";
+  staleLines();
+  RunFaceoff();
+  for (int n = 0; n <= 100; ++n) {
+    EXPECT_EQ(g.PbpLineZones[n], "") << n;
+    EXPECT_EQ(g.FaceoffCueLines[n], 0) << n;
+    EXPECT_EQ(g.PlayerTableB(1, n), 0) << n;
+    EXPECT_EQ(g.PlayerTableB(2, n), 0) << n;
+  }
+  EXPECT_EQ(g.PlayText[60], std::string(40, 'x'));
+  EXPECT_EQ(g.PlayTextCount, 2);
+
+  g.GameOver = "N";
+  staleLines();
+  {
+    ScriptedRandom dice({}, true);
+    RunFaceoff();
+  }
+  ASSERT_GE(g.PlayTextCount, 1);
+  ASSERT_LT(g.PlayTextCount, 60);
+  EXPECT_EQ(g.PlayText[0], "");
+  for (int n = g.PlayTextCount + 1; n <= 100; ++n) {
+    EXPECT_EQ(g.PlayText[n], "") << n;
+    EXPECT_EQ(g.PbpLineZones[n], "") << n;
+  }
+  for (int n = 1; n <= g.PlayTextCount; ++n) EXPECT_NE(g.PlayText[n], "stale line") << n;
+}
+
 TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
   GameState& g = Game();
   g.IceState = "FACEOFF-NEUTRAL-2-2";

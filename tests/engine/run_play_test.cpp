@@ -70,6 +70,18 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
   EXPECT_EQ(g.PlayFlagD, 1);
 }
 
+// Every sentence line goes, the first and the last of the table too, and
+// a line already empty stays empty.
+TEST_F(RunPlayTest, PlayStartClearsEveryAnnouncerLine) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";  // the play stops once the lines are cleared
+  for (int n : {0, 1, 2, 3, 4, 5, 74, 100, 101, 147, 148, 149, 150}) g.AnnouncerLines[n] = "TV Timeout";
+  g.AnnouncerLines[75] = std::string(40, 'x');  // a line held outside the string itself
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  for (int n = 0; n <= 150; ++n) EXPECT_EQ(g.AnnouncerLines[n], "") << n;
+}
+
 TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
   GameState& g = Game();
   league::Program().SideControl = {"C", "H", "H"};
