@@ -79,7 +79,7 @@ void UpdateLeaders() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
   league::RecordFile file(league::LeagueFile(LeadersFileName), kRecordLength);
-  auto l = std::make_unique<LeadersRecord>();
+  auto l = NewLargeRecord<LeadersRecord>();
   file.Get(1, *l);
   if (l->LeadersMarker != LeadersMarkerValue) {
     l->LeadersMarker = LeadersMarkerValue;
@@ -122,7 +122,7 @@ void UpdateLeaders() {
 void UpdateTop40(const std::string& boxFileName) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(Top40FileName), kRecordLength);
-  auto t = std::make_unique<Top40Record>();
+  auto t = NewLargeRecord<Top40Record>();
   file.Get(1, *t);
   if (t->Top40Marker != Top40MarkerValue) {
     t->Top40Marker = Top40MarkerValue;

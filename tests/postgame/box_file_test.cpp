@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "league/program_state.h"
 #include "postgame/box_file.h"
+#include "postgame/large_record.h"
 #include "postgame/leaders_top40.h"
 #include "support/fixture.h"
 
@@ -132,6 +135,34 @@ TEST(BoxFileLayout, SideControlTextsShiftTheRestOfRecordOne) {
   image = PackBoxScore(rec);
   EXPECT_EQ(image.size(), 29895u);
   EXPECT_EQ(image[27659], 7);
+}
+
+// The large records are made without clearing their memory first: a field
+// without its own initialiser would pack whatever the memory held.
+template <class R, class PackAll>
+void ExpectDefaultsOverGarbage(PackAll packAll) {
+  void* raw = ::operator new(sizeof(R), std::align_val_t(alignof(R)));
+  std::memset(raw, 0xA5, sizeof(R));
+  R* overGarbage = new (raw) R;
+  const std::vector<league::Byte> got = packAll(*overGarbage);
+  overGarbage->~R();
+  ::operator delete(raw, std::align_val_t(alignof(R)));
+  const auto cleared = std::make_unique<R>();
+  const std::vector<league::Byte> want = packAll(*cleared);
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_TRUE(got == want) << "a field of the record has no initialiser";
+}
+
+TEST(LargeRecordDefaults, EveryFieldHasItsInitialiser) {
+  ExpectDefaultsOverGarbage<BoxFile>([](const BoxFile& box) {
+    std::vector<league::Byte> all = PackBoxScore(box.Score);
+    for (const auto& part : {league::Pack(box.Events), league::Pack(box.Sides[1]), league::Pack(box.Sides[2])})
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  });
+  ExpectDefaultsOverGarbage<Top40Record>([](const Top40Record& t) { return league::Pack(t); });
+  ExpectDefaultsOverGarbage<LeadersRecord>([](const LeadersRecord& l) { return league::Pack(l); });
+  EXPECT_EQ(NewLargeRecord<Top40Record>()->Top40Name(12, 40).str(), std::string(15, ' '));
 }
 
 TEST(BoxFileNames, OnlyTheBareNamesTheLeagueWrites) {
