@@ -204,8 +204,8 @@ std::string PositionText(const league::PlayerRecord& pl) {
   return Left(text, 8);
 }
 
-std::string OrDash(long long v, int w, const std::string& placeholder) {
-  return v == 0 ? placeholder : Right(std::to_string(v), w);
+std::string OrDash(long long v, int w, std::string_view placeholder) {
+  return v == 0 ? std::string(placeholder) : Right(std::to_string(v), w);
 }
 
 void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {

@@ -165,6 +165,34 @@ TEST(LargeRecordDefaults, EveryFieldHasItsInitialiser) {
   EXPECT_EQ(NewLargeRecord<Top40Record>()->Top40Name(12, 40).str(), std::string(15, ' '));
 }
 
+TEST(BoxFileLayout, PackIntoAUsedBufferGivesTheRecordAlone) {
+  struct Case {
+    std::string visitors, home;
+  };
+  const Case cases[] = {{"", ""}, {"H", "C"}, {std::string(40000, 'x'), "C"}, {"HC", std::string(32767, 'y')}};
+  std::vector<league::Byte> used(70000, 0xEE);  // longer than any image, as a bigger box left it
+  for (const Case& c : cases) {
+    BoxScoreRecord rec;
+    rec.Head.Goals[1] = 3;
+    rec.Head.GwgScorer = 9;
+    rec.Tail.SlotByRowA(1, 1) = 7;
+    rec.Tail.SideFlagC[2] = 5;
+    rec.SideControl[1] = c.visitors;
+    rec.SideControl[2] = c.home;
+    std::vector<league::Byte> want = league::Pack(rec.Head);
+    for (const std::string* text : {&c.visitors, &c.home}) {
+      const std::size_t n = std::min<std::size_t>(text->size(), 32767);
+      want.push_back(static_cast<league::Byte>(n & 0xFF));
+      want.push_back(static_cast<league::Byte>(n >> 8));
+      want.insert(want.end(), text->begin(), text->begin() + static_cast<long>(n));
+    }
+    const std::vector<league::Byte> tail = league::Pack(rec.Tail);
+    want.insert(want.end(), tail.begin(), tail.end());
+    PackBoxScoreInto(rec, used);
+    EXPECT_TRUE(used == want) << c.visitors.size() << " and " << c.home.size() << " characters";
+  }
+}
+
 TEST(BoxFileNames, OnlyTheBareNamesTheLeagueWrites) {
   for (const char* ok : {"BOX12.BOX", "BOX1.BOX", "BOX-EX.box", "TempBox", "Temp.box", "12-31-2024 Jan-5 ABC at DEF.HAL"})
     EXPECT_TRUE(IsBoxFileName(ok)) << ok;
