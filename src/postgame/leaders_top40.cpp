@@ -65,6 +65,11 @@ float Top40ValueOf(const PlayerRecord& p, int category) {
 }  // namespace
 
 void SortLeaderCategory(LeadersRecord& l, int c) {
+  // Already in order (a leader whose value kept his place): the sort below
+  // would swap nothing.
+  bool ordered = true;
+  for (int i = 1; i < 10 && ordered; ++i) ordered = !(l.LeaderValue(c, i) < l.LeaderValue(c, i + 1));
+  if (ordered) return;
   for (int i = 1; i <= 10; ++i)
     for (int j = i; j <= 10; ++j)
       if (l.LeaderValue(c, i) < l.LeaderValue(c, j)) {

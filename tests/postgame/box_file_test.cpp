@@ -193,6 +193,31 @@ TEST(BoxFileLayout, PackIntoAUsedBufferGivesTheRecordAlone) {
   }
 }
 
+TEST(LeadersSort, HighestFirstTiesInTheOrderTheSortLeaves) {
+  const struct {
+    std::vector<int> values;
+    std::string want;  // names of places 1.. in order
+  } cases[] = {
+      {{3, 9, 9}, "BCA"},           // the first 9 swaps up, then the second past A
+      {{5, 5, 2}, "ABC"},           // in order already, ties kept
+      {{1, 2, 3, 4}, "DCBA"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, "JBCDEFGHIA"},  // the last leader swaps with the first
+  };
+  for (const auto& c : cases) {
+    auto l = std::make_unique<LeadersRecord>();
+    for (int p = 1; p <= 10; ++p) {
+      const int v = p <= static_cast<int>(c.values.size()) ? c.values[static_cast<std::size_t>(p - 1)] : -99;
+      l->LeaderValue(4, p) = static_cast<league::Integer>(v);
+      l->LeaderName(4, p) = std::string(1, static_cast<char>('A' + p - 1));
+    }
+    SortLeaderCategory(*l, 4);
+    std::string got;
+    for (std::size_t p = 1; p <= c.want.size(); ++p) got += l->LeaderName(4, static_cast<int>(p)).view()[0];
+    EXPECT_EQ(got, c.want);
+    for (int p = 1; p < 10; ++p) EXPECT_GE(l->LeaderValue(4, p), l->LeaderValue(4, p + 1));
+  }
+}
+
 TEST(BoxFileNames, OnlyTheBareNamesTheLeagueWrites) {
   for (const char* ok : {"BOX12.BOX", "BOX1.BOX", "BOX-EX.box", "TempBox", "Temp.box", "12-31-2024 Jan-5 ABC at DEF.HAL"})
     EXPECT_TRUE(IsBoxFileName(ok)) << ok;
