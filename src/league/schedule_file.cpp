@@ -71,6 +71,8 @@ const std::vector<ByteSpan>& GameRecordFieldBytes() {
 bool SameFields(const GameRecord& a, const GameRecord& b) {
   const auto* x = reinterpret_cast<const Byte*>(&a);
   const auto* y = reinterpret_cast<const Byte*>(&b);
+  // The whole object first: a kept copy usually matches padding and all.
+  if (std::memcmp(x, y, sizeof a) == 0) return true;
   for (const ByteSpan& s : GameRecordFieldBytes())
     if (std::memcmp(x + s.offset, y + s.offset, s.size) != 0) return false;
   return true;

@@ -36,12 +36,23 @@ bool AllDigits(std::string_view s) {
 
 }  // namespace
 
-std::vector<Byte> PackBoxScore(const BoxScoreRecord& rec) {
-  std::vector<Byte> out = league::Pack(rec.Head);
+void PackBoxScoreInto(const BoxScoreRecord& rec, std::vector<Byte>& out) {
+  const std::size_t head = league::PackedSize<BoxScoreHead>(), tail = league::PackedSize<BoxScoreTail>();
+  std::size_t texts = 0;
+  for (int side = 1; side <= 2; ++side) texts += 2 + std::min<std::size_t>(rec.SideControl[side].size(), 32767);
+  out.clear();
+  out.reserve(head + texts + tail);
+  out.resize(head);
+  league::PackTo(rec.Head, out.data());
   PutText(out, rec.SideControl[1]);
   PutText(out, rec.SideControl[2]);
-  std::vector<Byte> tail = league::Pack(rec.Tail);
-  out.insert(out.end(), tail.begin(), tail.end());
+  out.resize(head + texts + tail);
+  league::PackTo(rec.Tail, out.data() + head + texts);
+}
+
+std::vector<Byte> PackBoxScore(const BoxScoreRecord& rec) {
+  std::vector<Byte> out;
+  PackBoxScoreInto(rec, out);
   return out;
 }
 
@@ -69,7 +80,9 @@ bool IsBoxFileName(const std::string& name) {
 
 void WriteBoxFile(const std::string& name, const BoxFile& box) {
   league::RecordFile file(league::LeagueFile(name), BoxRecordLength);
-  std::vector<Byte> image = PackBoxScore(box.Score);
+  // Kept from box to box: the score record runs to tens of kilobytes.
+  thread_local std::vector<Byte> image;
+  PackBoxScoreInto(box.Score, image);
   if (image.size() > BoxRecordLength) image.resize(BoxRecordLength);  // side-control texts past the record
   file.PutBytes(1, image.data(), image.size());
   PutLargeRecord(file, 2, box.Events);

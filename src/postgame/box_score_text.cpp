@@ -1,6 +1,7 @@
 #include "postgame/box_score_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/game_state.h"
 #include "league/labels.h"
@@ -204,8 +205,17 @@ std::string PositionText(const league::PlayerRecord& pl) {
   return Left(text, 8);
 }
 
-std::string OrDash(long long v, int w, const std::string& placeholder) {
-  return v == 0 ? placeholder : Right(std::to_string(v), w);
+// The number right-aligned in w (its last w characters when longer), or
+// the placeholder for 0; formatted in place: a box holds some twenty such
+// columns per skater.
+void PutOrDash(TextLines& t, long long v, int w, std::string_view placeholder) {
+  if (v == 0) {
+    t.Put(placeholder);
+    return;
+  }
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  t.PutRight(std::string_view(digits, static_cast<std::size_t>(end - digits)), w);
 }
 
 void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
@@ -214,26 +224,59 @@ void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
   const long long toi = g.TimeOnIce(side, slot);
   const long long pp = g.PowerPlaySeconds(side, slot), sh = g.ShorthandedSeconds(side, slot);
   std::string pm = s.PlusMinus > 0 ? "+" + std::to_string(s.PlusMinus) : s.PlusMinus < 0 ? "-" + std::to_string(-s.PlusMinus) : "";
-  t.Put(OrDash(s.Goals, 3, "  -")).Put(OrDash(s.Assists, 2, " -")).Put(OrDash(s.Goals + s.Assists, 2, " -"));
-  t.Put(s.PlusMinus == 0 ? "   0" : Right(pm, 4)).Put("   ").Put(OrDash(s.PenaltyMinutes, 2, " -"));
-  if (expanded) t.Put(OrDash(g.GamePenaltyCount(side, slot), 3, "  -"));
-  t.Put("  ").Put(OrDash(s.ShotsOnGoal, 2, " -"));
-  if (expanded) t.Put(" ").Put(OrDash(g.SideByteTableB(side, slot), 2, " -")).Put(OrDash(s.MissedShots, 3, "  -"));
-  t.Put("  ").Put(OrDash(s.Hits, 2, " -"));
-  if (expanded)
-    t.Put(OrDash(s.Giveaways, 3, "  -")).Put(OrDash(s.Takeaways, 3, "  -")).Put(OrDash(s.BlockedShots, 3, "  -"));
-  t.Put(OrDash(s.FaceoffsWon, 4, "   -")).Put(OrDash(s.FaceoffsLost, 3, "  -"));
+  PutOrDash(t, s.Goals, 3, "  -");
+  PutOrDash(t, s.Assists, 2, " -");
+  PutOrDash(t, s.Goals + s.Assists, 2, " -");
+  if (s.PlusMinus == 0)
+    t.Put("   0");
+  else
+    t.PutRight(pm, 4);
+  t.Put("   ");
+  PutOrDash(t, s.PenaltyMinutes, 2, " -");
+  if (expanded) PutOrDash(t, g.GamePenaltyCount(side, slot), 3, "  -");
+  t.Put("  ");
+  PutOrDash(t, s.ShotsOnGoal, 2, " -");
+  if (expanded) {
+    t.Put(" ");
+    PutOrDash(t, g.SideByteTableB(side, slot), 2, " -");
+    PutOrDash(t, s.MissedShots, 3, "  -");
+  }
+  t.Put("  ");
+  PutOrDash(t, s.Hits, 2, " -");
+  if (expanded) {
+    PutOrDash(t, s.Giveaways, 3, "  -");
+    PutOrDash(t, s.Takeaways, 3, "  -");
+    PutOrDash(t, s.BlockedShots, 3, "  -");
+  }
+  PutOrDash(t, s.FaceoffsWon, 4, "   -");
+  PutOrDash(t, s.FaceoffsLost, 3, "  -");
   if (expanded) {
     int draws = s.FaceoffsWon + s.FaceoffsLost;
-    t.Put(draws == 0 ? "     -" : Right(OneDecimal(100.0 * s.FaceoffsWon / draws), 6));
+    if (draws == 0)
+      t.Put("     -");
+    else
+      t.PutRight(OneDecimal(100.0 * s.FaceoffsWon / draws), 6);
   }
-  t.Put(" " + MinSec(toi, 3)).Put(OrDash(s.Shifts, 5, "    -"));
+  t.Put(" ").Put(MinSec(toi, 3));
+  PutOrDash(t, s.Shifts, 5, "    -");
   if (expanded) {
-    t.Put(s.Shifts == 0 ? "     -" : Right(MinSec((toi + s.Shifts / 2) / s.Shifts, 3), 6));
-    t.Put(pp == 0 ? "      -" : " " + MinSec(pp, 3));
-    t.Put(sh == 0 ? "     -" : Right(MinSec(sh, 3), 6));
+    if (s.Shifts == 0)
+      t.Put("     -");
+    else
+      t.PutRight(MinSec((toi + s.Shifts / 2) / s.Shifts, 3), 6);
+    if (pp == 0)
+      t.Put("      -");
+    else
+      t.Put(" ").Put(MinSec(pp, 3));
+    if (sh == 0)
+      t.Put("     -");
+    else
+      t.PutRight(MinSec(sh, 3), 6);
     long long ev = toi - pp - sh;
-    t.Put(ev <= 0 ? "      -" : " " + MinSec(ev, 3));
+    if (ev <= 0)
+      t.Put("      -");
+    else
+      t.Put(" ").Put(MinSec(ev, 3));
   }
   t.End();
 }
@@ -255,7 +298,7 @@ void SkaterLines(TextLines& t, int side) {
                    [&](int a, int b) { return g.TimeOnIce(side, a) > g.TimeOnIce(side, b); });
   auto line = [&](int slot) {
     const league::PlayerRecord& pl = PlayerAt(side, slot);
-    t.Put(PositionText(pl) + " " + pl.ShortName.str().substr(0, 12)).Tab(23);
+    t.Put(PositionText(pl)).Put(" ").Put(pl.ShortName.view().substr(0, 12)).Tab(23);
     SkaterColumns(t, side, slot, expanded);
   };
   if (league::Settings().ProgramSetup.BoxScoreSort == 1) {

@@ -6,6 +6,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "postgame/large_record.h"
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 
@@ -184,7 +185,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   const engine::GameState& g = engine::Game();
   const PostgameState& p = Post();
   const league::ProgramState& prog = league::Program();
-  auto box = std::make_unique<BoxFile>();
+  auto box = NewLargeRecord<BoxFile>();
   BoxScoreHead& h = box->Score.Head;
   BoxScoreTail& t = box->Score.Tail;
 

@@ -1,6 +1,7 @@
 // Writes of the posting's large records (box file, leaders, top 40).
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +9,14 @@
 #include "league/record_file.h"
 
 namespace postgame {
+
+// A large record at its defaults. Every field of these records has its own
+// initialiser, so default-initialising is enough: value-initialising would
+// first clear the tens of kilobytes the constructor then fills again.
+template <class R>
+std::unique_ptr<R> NewLargeRecord() {
+  return std::make_unique_for_overwrite<R>();
+}
 
 // Writes rec as record n, packed in a buffer kept from write to write: these
 // records run to tens of kilobytes, and a posting writes several.

@@ -65,6 +65,11 @@ float Top40ValueOf(const PlayerRecord& p, int category) {
 }  // namespace
 
 void SortLeaderCategory(LeadersRecord& l, int c) {
+  // Already in order (a leader whose value kept his place): the sort below
+  // would swap nothing.
+  bool ordered = true;
+  for (int i = 1; i < 10 && ordered; ++i) ordered = !(l.LeaderValue(c, i) < l.LeaderValue(c, i + 1));
+  if (ordered) return;
   for (int i = 1; i <= 10; ++i)
     for (int j = i; j <= 10; ++j)
       if (l.LeaderValue(c, i) < l.LeaderValue(c, j)) {
@@ -79,7 +84,7 @@ void UpdateLeaders() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
   league::RecordFile file(league::LeagueFile(LeadersFileName), kRecordLength);
-  auto l = std::make_unique<LeadersRecord>();
+  auto l = NewLargeRecord<LeadersRecord>();
   file.Get(1, *l);
   if (l->LeadersMarker != LeadersMarkerValue) {
     l->LeadersMarker = LeadersMarkerValue;
@@ -122,7 +127,7 @@ void UpdateLeaders() {
 void UpdateTop40(const std::string& boxFileName) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(Top40FileName), kRecordLength);
-  auto t = std::make_unique<Top40Record>();
+  auto t = NewLargeRecord<Top40Record>();
   file.Get(1, *t);
   if (t->Top40Marker != Top40MarkerValue) {
     t->Top40Marker = Top40MarkerValue;

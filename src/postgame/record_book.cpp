@@ -91,10 +91,17 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
       if (r.RecordValues[i - 1] < r.RecordValues[i]) SwapPlaces(r, i - 1, i);
     return;
   }
+  // Compared as RTrim would give them, without a copy per place.
+  auto rtrimmed = [](std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    return s.substr(0, e);
+  };
+  const std::string abbrev = SideAbbrev(side);
+  const std::string_view holder = rtrimmed(pl.ShortName.view()), team = rtrimmed(abbrev);
   int match = 0;
   for (int k = 1; k <= 5; ++k) {
-    if (league::RTrim(r.RecordHolders[k].str()) == league::RTrim(pl.ShortName.str()) &&
-        league::RTrim(r.RecordTeams[k].str()) == league::RTrim(SideAbbrev(side))) {
+    if (rtrimmed(r.RecordHolders[k].view()) == holder && rtrimmed(r.RecordTeams[k].view()) == team) {
       r.RecordValues[k] = Clamp<league::Integer>(value);
       match = k;
     }

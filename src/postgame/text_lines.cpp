@@ -21,6 +21,17 @@ TextLines& TextLines::Put(std::string_view text) {
   return *this;
 }
 
+TextLines& TextLines::PutRight(std::string_view text, int w) {
+  const auto n = static_cast<std::size_t>(w);
+  if (text.size() >= n) {
+    cur_ += text.substr(text.size() - n);
+  } else {
+    cur_.append(n - text.size(), ' ');
+    cur_ += text;
+  }
+  return *this;
+}
+
 TextLines& TextLines::Line(std::string_view text) {
   cur_ += text;
   End();

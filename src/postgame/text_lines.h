@@ -15,6 +15,8 @@ class TextLines {
   // line already reaches past it.
   TextLines& Tab(int col);
   TextLines& Put(std::string_view text);
+  // Put(Right(text, w)) without building the aligned text first.
+  TextLines& PutRight(std::string_view text, int w);
   TextLines& Line(std::string_view text = {});  // puts text and ends the line
   void End();
   std::vector<std::string>& Lines() { return lines_; }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "league/program_state.h"
 #include "postgame/box_file.h"
+#include "postgame/large_record.h"
 #include "postgame/leaders_top40.h"
 #include "support/fixture.h"
 
@@ -132,6 +135,87 @@ TEST(BoxFileLayout, SideControlTextsShiftTheRestOfRecordOne) {
   image = PackBoxScore(rec);
   EXPECT_EQ(image.size(), 29895u);
   EXPECT_EQ(image[27659], 7);
+}
+
+// The large records are made without clearing their memory first: a field
+// without its own initialiser would pack whatever the memory held.
+template <class R, class PackAll>
+void ExpectDefaultsOverGarbage(PackAll packAll) {
+  void* raw = ::operator new(sizeof(R), std::align_val_t(alignof(R)));
+  std::memset(raw, 0xA5, sizeof(R));
+  R* overGarbage = new (raw) R;
+  const std::vector<league::Byte> got = packAll(*overGarbage);
+  overGarbage->~R();
+  ::operator delete(raw, std::align_val_t(alignof(R)));
+  const auto cleared = std::make_unique<R>();
+  const std::vector<league::Byte> want = packAll(*cleared);
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_TRUE(got == want) << "a field of the record has no initialiser";
+}
+
+TEST(LargeRecordDefaults, EveryFieldHasItsInitialiser) {
+  ExpectDefaultsOverGarbage<BoxFile>([](const BoxFile& box) {
+    std::vector<league::Byte> all = PackBoxScore(box.Score);
+    for (const auto& part : {league::Pack(box.Events), league::Pack(box.Sides[1]), league::Pack(box.Sides[2])})
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  });
+  ExpectDefaultsOverGarbage<Top40Record>([](const Top40Record& t) { return league::Pack(t); });
+  ExpectDefaultsOverGarbage<LeadersRecord>([](const LeadersRecord& l) { return league::Pack(l); });
+  EXPECT_EQ(NewLargeRecord<Top40Record>()->Top40Name(12, 40).str(), std::string(15, ' '));
+}
+
+TEST(BoxFileLayout, PackIntoAUsedBufferGivesTheRecordAlone) {
+  struct Case {
+    std::string visitors, home;
+  };
+  const Case cases[] = {{"", ""}, {"H", "C"}, {std::string(40000, 'x'), "C"}, {"HC", std::string(32767, 'y')}};
+  std::vector<league::Byte> used(70000, 0xEE);  // longer than any image, as a bigger box left it
+  for (const Case& c : cases) {
+    BoxScoreRecord rec;
+    rec.Head.Goals[1] = 3;
+    rec.Head.GwgScorer = 9;
+    rec.Tail.SlotByRowA(1, 1) = 7;
+    rec.Tail.SideFlagC[2] = 5;
+    rec.SideControl[1] = c.visitors;
+    rec.SideControl[2] = c.home;
+    std::vector<league::Byte> want = league::Pack(rec.Head);
+    for (const std::string* text : {&c.visitors, &c.home}) {
+      const std::size_t n = std::min<std::size_t>(text->size(), 32767);
+      want.push_back(static_cast<league::Byte>(n & 0xFF));
+      want.push_back(static_cast<league::Byte>(n >> 8));
+      want.insert(want.end(), text->begin(), text->begin() + static_cast<long>(n));
+    }
+    const std::vector<league::Byte> tail = league::Pack(rec.Tail);
+    want.insert(want.end(), tail.begin(), tail.end());
+    PackBoxScoreInto(rec, used);
+    EXPECT_TRUE(used == want) << c.visitors.size() << " and " << c.home.size() << " characters";
+  }
+}
+
+TEST(LeadersSort, HighestFirstTiesInTheOrderTheSortLeaves) {
+  const struct {
+    std::vector<int> values;
+    std::string want;  // names of places 1.. in order
+  } cases[] = {
+      {{3, 9, 9}, "BCA"},           // the first 9 swaps up, then the second past A
+      {{5, 5, 2}, "ABC"},           // in order already, ties kept
+      {{1, 2, 3, 4}, "DCBA"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, "JBCDEFGHIA"},  // the last leader swaps with the first
+  };
+  for (const auto& c : cases) {
+    auto l = std::make_unique<LeadersRecord>();
+    for (int p = 1; p <= 10; ++p) {
+      const int v = p <= static_cast<int>(c.values.size()) ? c.values[static_cast<std::size_t>(p - 1)] : -99;
+      l->LeaderValue(4, p) = static_cast<league::Integer>(v);
+      l->LeaderName(4, p) = std::string(1, static_cast<char>('A' + p - 1));
+    }
+    SortLeaderCategory(*l, 4);
+    std::string got;
+    for (std::size_t p = 1; p <= c.want.size(); ++p) got += l->LeaderName(4, static_cast<int>(p)).view()[0];
+    EXPECT_EQ(got, c.want);
+    for (int p = 1; p < 10; ++p) EXPECT_GE(l->LeaderValue(4, p), l->LeaderValue(4, p + 1));
+  }
 }
 
 TEST(BoxFileNames, OnlyTheBareNamesTheLeagueWrites) {

@@ -34,6 +34,18 @@ TEST(TextLines, TabsRightAlignmentAndTimes) {
   EXPECT_EQ(MinSec(3600, 3), " 60:00");
 }
 
+TEST(TextLines, PutRightAlignsAsRight) {
+  const struct {
+    const char* text;
+    int width;
+  } cases[] = {{"7", 3}, {"123", 3}, {"12345", 3}, {"", 2}, {"-4", 4}, {"1:05", 6}};
+  for (const auto& c : cases) {
+    TextLines t;
+    t.Put("x").PutRight(c.text, c.width).End();
+    EXPECT_EQ(t.Lines()[0], "x" + Right(c.text, c.width)) << c.text << " in " << c.width;
+  }
+}
+
 TEST_F(BoxTextTest, StarsPickedByRoundedScoresAndWrittenAsLines) {
   SelectThreeStars();
   // Home skater 1: 2 goals and an assist in a win.
@@ -105,6 +117,19 @@ TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
   EXPECT_EQ(line->size(), 115u);
   EXPECT_EQ(line->substr(29, 4), "  -2");  // +/- ends in column 33
   EXPECT_EQ(line->substr(95, 7), "   2:00");  // PP
+}
+
+TEST_F(BoxTextTest, SkaterColumnsKeepTheLastDigitsOfWideValues) {
+  Line(1, skater(1, 3)).Hits = 123;
+  Line(1, skater(1, 3)).Goals = 0;
+  Line(1, skater(1, 3)).PlusMinus = 12345;
+  Write();
+  const std::string name = teams::Slots().GamePlayers(1, skater(1, 3)).ShortName.str().substr(0, 12);
+  auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() > 21 && l.substr(9, 12) == name; });
+  ASSERT_NE(line, lines.end());
+  EXPECT_EQ(line->substr(22, 3), "  -");   // no goals: the dash
+  EXPECT_EQ(line->substr(29, 4), "2345");  // "+12345" cut to its last four
+  EXPECT_EQ(line->substr(44, 2), "23");    // hits in two columns
 }
 
 }  // namespace

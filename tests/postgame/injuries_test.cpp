@@ -79,4 +79,35 @@ TEST_F(InjuriesTest, ARecordEntryOfOnePlayerRaisesTheBarForTheNext) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(season.RecordValues[k], 30000);
 }
 
+TEST_F(InjuriesTest, ASeasonEntryOfThePlayersTeamIsRaisedInPlace) {
+  // The holder's name stands padded in place 3; only with the same team
+  // (trailing blanks aside) is it his entry, raised and moved up, else he
+  // takes the last place as a new holder.
+  const struct {
+    const char* team;
+    bool same;
+  } cases[] = {{"PMG", true}, {"PM", false}, {"XYZ", false}};
+  const std::string holder = league::RTrim(teams::Slots().GamePlayers(1, skater(1, 1)).ShortName.str());
+  for (const auto& c : cases) {
+    league::RecordBookRecord& season = league::RecordBooks().RecordBook(1, league::kSeasonRecords);
+    season = league::RecordBookRecord{};
+    const int values[] = {50, 40, 30, 20, 10};
+    for (int k = 1; k <= 5; ++k) {
+      season.RecordValues[k] = static_cast<league::Integer>(values[k - 1]);
+      season.RecordHolders[k] = "Other " + std::to_string(k);
+      season.RecordTeams[k] = "EAS";
+    }
+    season.RecordHolders[3] = holder;
+    season.RecordTeams[3] = c.team;
+    CheckRecordCategory(1, skater(1, 1), 1, league::kSeasonRecords, 45);
+    int entries = 0;
+    for (int k = 1; k <= 5; ++k) entries += league::RTrim(season.RecordHolders[k].str()) == holder;
+    EXPECT_EQ(entries, c.same ? 1 : 2) << c.team;
+    EXPECT_EQ(season.RecordValues[2], 45) << c.team;
+    EXPECT_EQ(league::RTrim(season.RecordHolders[2].str()), holder) << c.team;
+    EXPECT_EQ(season.RecordTeams[2].str(), "PMG") << c.team;
+    EXPECT_EQ(season.RecordValues[5], c.same ? 10 : 20) << c.team;
+  }
+}
+
 }  // namespace
