@@ -24,10 +24,24 @@ struct Score {
 
 // Marks a unit down once for each of four thresholds of over-use it passes.
 void BalanceTest(Score& score, double planned, double actual) {
-  for (double c : {1.3, 1.2, 1.1, 1.0}) {
-    const float r = league::RandomDraw();
-    if (planned > 0 && actual > (c + 0.2 * r) * planned) score.Times(0.9);
+  static constexpr double kThresholds[] = {1.3, 1.2, 1.1, 1.0};
+  if (!(planned > 0)) {
+    league::SkipDraws(4);
+    return;
   }
+  // A die only raises its threshold above c x planned: use at or below that
+  // cannot pass it whatever the face. The thresholds fall, so those come
+  // first, and their dice are spent unread.
+  int t = 0;
+  while (t < 4 && actual <= kThresholds[t] * planned) ++t;
+  if (t > 0) league::SkipDraws(t);
+  int passed = 0;
+  for (; t < 4; ++t) {
+    const float r = league::RandomDraw();
+    if (actual > (kThresholds[t] + 0.2 * r) * planned) ++passed;
+  }
+  // The marks, each rounded as it is made: nothing above reads the score.
+  for (; passed > 0; --passed) score.Times(0.9);
 }
 
 bool FullPeriodClock() {
