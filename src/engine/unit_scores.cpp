@@ -93,6 +93,12 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
   int linesUsed = 0, pairsUsed = 0;
   for (int i = 1; i <= 4; ++i) linesUsed += g.ForwardUnitUsage(i, side);
   for (int i = 1; i <= 3; ++i) pairsUsed += g.DefenceUnitUsage(i, side);
+  // By roster slot; members are slots 0..50.
+  const int* rested = &g.SkaterRested(0);
+  const int* forwardOnDefence = &g.ForwardOnDefence(0);
+  // The shadow assignments: the units only write the marks.
+  const int shadowDefender[3] = {0, g.ShadowDefenseSlot(side, 1), g.ShadowDefenseSlot(side, 2)};
+  const int shadowTarget[3] = {0, g.ShadowOffenseSlot(side, 1), g.ShadowOffenseSlot(side, 2)};
 
   for (int L = firstSlot; L <= lastSlot; ++L) {
     Score F, D;
@@ -170,7 +176,7 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     if (L == 5 || L == 6 || L == 9 || L == 10 || L == 13 || L == 14) F.Times(0.2);
     bool resting = false;
     for (int k = 1; k <= 3; ++k)
-      if (g.SkaterRested(f[k]) == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
+      if (rested[f[k]] == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
     if (resting) F.Times(0.1);
 
     if (!lateClose)
@@ -180,15 +186,15 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     longShifts(D, d, 2);
     if (own > opp)
       for (int k = 1; k <= 2; ++k)
-        if (d[k] > 0 && g.ForwardOnDefence(d[k]) == 1) D.Times(1.5);
+        if (d[k] > 0 && forwardOnDefence[d[k]] == 1) D.Times(1.5);
     // Shadows. An empty place and an empty assignment are no match.
     for (int k = 1; k <= 2; ++k) {
       const int dk = d[k];
       if (dk == 0) continue;
       g.ShadowState(dk) = 0;
       for (int j = 1; j <= 2; ++j) {
-        const int target = g.ShadowOffenseSlot(side, j);
-        if (g.ShadowDefenseSlot(side, j) != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
+        const int target = shadowTarget[j];
+        if (shadowDefender[j] != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
         const bool onIce = AtPosition(o, target, 5);
         g.ShadowState(dk) = onIce ? 2 : 1;
         if (onIce)
