@@ -23,7 +23,7 @@ struct Score {
 };
 
 // Marks a unit down once for each of four thresholds of over-use it passes.
-void BalanceTest(Score& score, double planned, double actual) {
+[[gnu::always_inline]] inline void BalanceTest(Score& score, double planned, double actual) {
   static constexpr double kThresholds[] = {1.3, 1.2, 1.1, 1.0};
   if (!(planned > 0)) {
     league::SkipDraws(4);
@@ -154,11 +154,14 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
       if (real >= 12 && replay >= 18 && replay > real) score.Add(-(replay - real) * 0.5);
     };
     auto fatigue = [&](Score& score, const int* members, int count) {
+      int spare[4] = {};  // energy above the pull threshold, read once
       for (int k = 1; k <= count; ++k)
-        if (members[k] > 0) score.Add(energy(members[k]) - pull(members[k]));
+        if (members[k] > 0) {
+          spare[k] = energy(members[k]) - pull(members[k]);
+          score.Add(spare[k]);
+        }
       for (int k = 1; k <= count; ++k)
-        if (members[k] > 0 && energy(members[k]) < pull(members[k]))
-          score.Add(-(pull(members[k]) - energy(members[k])) * 0.7 - 1);
+        if (members[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
     };
     auto longShifts = [&](Score& score, const int* members, int count) {
       if (longShiftTime)
