@@ -155,13 +155,16 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     };
     auto fatigue = [&](Score& score, const int* members, int count) {
       int spare[4] = {};  // energy above the pull threshold, read once
+      bool tired = false;
       for (int k = 1; k <= count; ++k)
         if (members[k] > 0) {
           spare[k] = energy(members[k]) - pull(members[k]);
           score.Add(spare[k]);
+          tired |= spare[k] < 0;
         }
-      for (int k = 1; k <= count; ++k)
-        if (members[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
+      if (tired)
+        for (int k = 1; k <= count; ++k)
+          if (members[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
     };
     auto longShifts = [&](Score& score, const int* members, int count) {
       if (longShiftTime)
