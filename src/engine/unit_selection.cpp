@@ -407,6 +407,13 @@ bool FillPlaces(int side) {
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
     const PositionFlags positions = PositionsOf(n);
+    // No usage limit touches rows below 7 but late with a lead: such a row
+    // with every played place taken has nothing to do.
+    if (n < 7 && !sit.lateLead) {
+      bool empty = false;
+      for (int k = 1; k <= 5; ++k) empty |= unit[k] == 0 && positions.Played(k);
+      if (!empty) continue;
+    }
     for (int k = 1; k <= 5; ++k) {
       int& entry = unit[k];
       if (entry > 0 && UsageForbids(side, entry, n, k, sit)) {

@@ -290,6 +290,28 @@ TEST_F(LineupTest, PlacesTheFillLeavesEmptyAreRefilledFromTheGroup) {
   }
 }
 
+// Late with a lead a defenceman never used then leaves his place in a full
+// even-strength pair, and someone takes it; tied, he stays.
+TEST_F(LineupTest, ALateLeadTakesOutOfAFullPairWhomItsLimitForbids) {
+  GameState& g = Game();
+  g.NoDisplay = 1;
+  g.Period = 3;
+  g.ClockSeconds = 200;
+  const int limited = DefenceAt(1, 1, 1);
+  ASSERT_GT(limited, 0);
+  P(1, limited).NeverUseLateInGameWithLead = 1;
+  for (const int goals : {1, 2}) {
+    g.Goals(1) = goals;
+    g.Goals(2) = 1;
+    league::SeedRandom(5);
+    SelectUnitsForSituation(1);
+    ASSERT_EQ(g.UnitGroupLast, 4);
+    const bool leads = goals > 1;
+    EXPECT_EQ(g.LineChoiceA(1, 1, 1) == limited, !leads) << goals;
+    EXPECT_NE(g.LineChoiceA(1, 1, 1), 0) << goals;
+  }
+}
+
 // Late in a decided game the computer rests its regulars by dice. Drawing
 // those dice again on the tables of the last ClearLineWork gives what a
 // second ClearLineWork gives, dice for dice; for another side it is one.
