@@ -159,9 +159,9 @@ TEST_F(UnitScoresTest, BalanceDiceKeepTheirThresholds) {
     for (int i = 1; i <= 4; ++i) g().ForwardUnitUsage(i, 1) = used[i - 1];
     std::vector<float> faces(2 + 3, 0.0f);  // jitter of F and D, stars of line 1
     faces.insert(faces.end(), lineOneBalance.begin(), lineOneBalance.end());
-    faces.insert(faces.end(), 4, 0.0f);        // balance of pair 1
-    faces.insert(faces.end(), {0.9f, 0.0f});   // jitter of line 2 and pair 2
-    faces.insert(faces.end(), 8, 0.0f);        // balance of line 2 and pair 2
+    faces.insert(faces.end(), 4, 0.0f);       // balance of pair 1
+    faces.insert(faces.end(), {0.9f, 0.0f});  // jitter of line 2 and pair 2
+    faces.insert(faces.end(), 8, 0.0f);       // balance of line 2 and pair 2
     league::ScriptedRandom dice(faces);
     SelectUnitsWorker(1, 1, 2);
     EXPECT_EQ(dice.Used(), faces.size());
