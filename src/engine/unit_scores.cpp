@@ -23,11 +23,25 @@ struct Score {
 };
 
 // Marks a unit down once for each of four thresholds of over-use it passes.
-void BalanceTest(Score& score, double planned, double actual) {
-  for (double c : {1.3, 1.2, 1.1, 1.0}) {
-    const float r = league::RandomDraw();
-    if (planned > 0 && actual > (c + 0.2 * r) * planned) score.Times(0.9);
+[[gnu::always_inline]] inline void BalanceTest(Score& score, double planned, double actual) {
+  static constexpr double kThresholds[] = {1.3, 1.2, 1.1, 1.0};
+  if (!(planned > 0)) {
+    league::SkipDraws(4);
+    return;
   }
+  // A die only raises its threshold above c x planned: use at or below that
+  // cannot pass it whatever the face. The thresholds fall, so those come
+  // first, and their dice are spent unread.
+  int t = 0;
+  while (t < 4 && actual <= kThresholds[t] * planned) ++t;
+  if (t > 0) league::SkipDraws(t);
+  int passed = 0;
+  for (; t < 4; ++t) {
+    const float r = league::RandomDraw();
+    if (actual > (kThresholds[t] + 0.2 * r) * planned) ++passed;
+  }
+  // The marks, each rounded as it is made: nothing above reads the score.
+  for (; passed > 0; --passed) score.Times(0.9);
 }
 
 bool FullPeriodClock() {
@@ -79,6 +93,12 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
   int linesUsed = 0, pairsUsed = 0;
   for (int i = 1; i <= 4; ++i) linesUsed += g.ForwardUnitUsage(i, side);
   for (int i = 1; i <= 3; ++i) pairsUsed += g.DefenceUnitUsage(i, side);
+  // By roster slot; members are slots 0..50.
+  const int* rested = &g.SkaterRested(0);
+  const int* forwardOnDefence = &g.ForwardOnDefence(0);
+  // The shadow assignments: the units only write the marks.
+  const int shadowDefender[3] = {0, g.ShadowDefenseSlot(side, 1), g.ShadowDefenseSlot(side, 2)};
+  const int shadowTarget[3] = {0, g.ShadowOffenseSlot(side, 1), g.ShadowOffenseSlot(side, 2)};
 
   for (int L = firstSlot; L <= lastSlot; ++L) {
     Score F, D;
@@ -134,11 +154,17 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
       if (real >= 12 && replay >= 18 && replay > real) score.Add(-(replay - real) * 0.5);
     };
     auto fatigue = [&](Score& score, const int* members, int count) {
+      int spare[4] = {};  // energy above the pull threshold, read once
+      bool tired = false;
       for (int k = 1; k <= count; ++k)
-        if (members[k] > 0) score.Add(energy(members[k]) - pull(members[k]));
-      for (int k = 1; k <= count; ++k)
-        if (members[k] > 0 && energy(members[k]) < pull(members[k]))
-          score.Add(-(pull(members[k]) - energy(members[k])) * 0.7 - 1);
+        if (members[k] > 0) {
+          spare[k] = energy(members[k]) - pull(members[k]);
+          score.Add(spare[k]);
+          tired |= spare[k] < 0;
+        }
+      if (tired)
+        for (int k = 1; k <= count; ++k)
+          if (members[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
     };
     auto longShifts = [&](Score& score, const int* members, int count) {
       if (longShiftTime)
@@ -156,7 +182,7 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     if (L == 5 || L == 6 || L == 9 || L == 10 || L == 13 || L == 14) F.Times(0.2);
     bool resting = false;
     for (int k = 1; k <= 3; ++k)
-      if (g.SkaterRested(f[k]) == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
+      if (rested[f[k]] == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
     if (resting) F.Times(0.1);
 
     if (!lateClose)
@@ -166,15 +192,15 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     longShifts(D, d, 2);
     if (own > opp)
       for (int k = 1; k <= 2; ++k)
-        if (d[k] > 0 && g.ForwardOnDefence(d[k]) == 1) D.Times(1.5);
+        if (d[k] > 0 && forwardOnDefence[d[k]] == 1) D.Times(1.5);
     // Shadows. An empty place and an empty assignment are no match.
     for (int k = 1; k <= 2; ++k) {
       const int dk = d[k];
       if (dk == 0) continue;
       g.ShadowState(dk) = 0;
       for (int j = 1; j <= 2; ++j) {
-        const int target = g.ShadowOffenseSlot(side, j);
-        if (g.ShadowDefenseSlot(side, j) != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
+        const int target = shadowTarget[j];
+        if (shadowDefender[j] != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
         const bool onIce = AtPosition(o, target, 5);
         g.ShadowState(dk) = onIce ? 2 : 1;
         if (onIce)

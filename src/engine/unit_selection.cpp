@@ -381,10 +381,10 @@ void BuildUnitsFromLines(int side) {
   SaveChoices(side, last.forwardChoice, last.defenceChoice);
 }
 
-}  // namespace
-
-void FillUnitPositions(int side) {
-  if (side != 1 && side != 2) return;
+// The fill; says whether it left a played place empty, the refill's only work.
+bool FillPlaces(int side) {
+  if (side != 1 && side != 2) return false;
+  bool leftEmpty = false;
   GameState& g = Game();
   const Situation sit = SituationOf(side);
   const bool restStars = RestStars(side);
@@ -407,6 +407,13 @@ void FillUnitPositions(int side) {
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
     const PositionFlags positions = PositionsOf(n);
+    // No usage limit touches rows below 7 but late with a lead: such a row
+    // with every played place taken has nothing to do.
+    if (n < 7 && !sit.lateLead) {
+      bool empty = false;
+      for (int k = 1; k <= 5; ++k) empty |= unit[k] == 0 && positions.Played(k);
+      if (!empty) continue;
+    }
     for (int k = 1; k <= 5; ++k) {
       int& entry = unit[k];
       if (entry > 0 && UsageForbids(side, entry, n, k, sit)) {
@@ -431,7 +438,10 @@ void FillUnitPositions(int side) {
           bestSlot = c;
         }
       }
-      if (bestSlot == 0) continue;
+      if (bestSlot == 0) {
+        leftEmpty = true;
+        continue;
+      }
       entry = bestSlot;
       ++count(bestSlot);
       keepOpen(bestSlot);
@@ -444,24 +454,38 @@ void FillUnitPositions(int side) {
       }
     }
   }
+  return leftEmpty;
 }
+
+}  // namespace
+
+void FillUnitPositions(int side) { FillPlaces(side); }
 
 void RefillUnitPositions(int side) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
   if (g.LateSpecialTeamsMode == 1) return;
   const Situation sit = SituationOf(side);
-  std::array<bool, 51> placed{};
   const int* available = &g.SkaterAvailable(0);
+  // The slots a search looks at, as bits: available and not placed by this
+  // refill yet. Made at the first search.
+  std::uint64_t unplaced = 0;
+  bool unplacedMade = false;
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
     const PositionFlags positions = PositionsOf(n);
     for (int k = 1; k <= 5; ++k) {
       if (unit[k] != 0 || !positions.Played(k)) continue;
+      if (!unplacedMade) {
+        for (int c = 1; c <= 50; ++c)
+          if (available[c] == 1) unplaced |= std::uint64_t{1} << c;
+        unplacedMade = true;
+      }
       long best = 0;
       int bestSlot = 0;
-      for (int c = 1; c <= 50; ++c) {
-        if (available[c] != 1 || placed[static_cast<std::size_t>(c)]) continue;
+      // In roster order.
+      for (std::uint64_t left = unplaced; left != 0; left &= left - 1) {
+        const int c = std::countr_zero(left);
         const double s = RefillScore(side, c, n, k, sit, unit);
         if (s > 0 && s > best) {
           best = static_cast<long>(Round(s));
@@ -470,7 +494,7 @@ void RefillUnitPositions(int side) {
       }
       if (bestSlot == 0) continue;
       unit[k] = bestSlot;
-      placed[static_cast<std::size_t>(bestSlot)] = true;
+      unplaced &= ~(std::uint64_t{1} << bestSlot);
     }
   }
 }
@@ -496,8 +520,7 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
     g.UnitPositionsRow = g.UnitGroupFirst;
     for (int n = g.UnitGroupFirst; n < g.UnitGroupLast; ++n)
       if (g.LineChoiceA(1, side, n) == g.LineChoiceA(2, side, n)) g.LineChoiceA(1, side, n) = g.LineChoiceA(2, side, n) = 0;
-    FillUnitPositions(side);
-    RefillUnitPositions(side);
+    if (FillPlaces(side)) RefillUnitPositions(side);
     SelectUnitsWorker(side, g.UnitGroupFirst, g.UnitGroupLast);
   };
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));

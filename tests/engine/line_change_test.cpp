@@ -266,6 +266,52 @@ TEST_F(LineupTest, AFillTakesEachPlayerOnceAndGivesBackWhomALimitTookOut) {
   EXPECT_EQ(g.LineChoiceB(3, 1, 10), limited);
 }
 
+// With fewer players than places in the group, the places the fill leaves
+// empty are filled from the group's other units, never twice in one unit.
+TEST_F(LineupTest, PlacesTheFillLeavesEmptyAreRefilledFromTheGroup) {
+  GameState& g = Game();
+  g.NoDisplay = 1;
+  const int hurt[] = {4, 8, 12};  // the fourth line: nine forwards for twelve places
+  for (int slot : hurt) g.InjuryState(1, slot) = 99;
+  league::SeedRandom(5);
+  SelectUnitsForSituation(1);
+  ASSERT_EQ(g.UnitGroupFirst, 1);
+  ASSERT_EQ(g.UnitGroupLast, 4);
+  for (int n = 1; n <= 4; ++n) {
+    const int members[6] = {0, g.LineChoiceB(1, 1, n), g.LineChoiceB(2, 1, n), g.LineChoiceB(3, 1, n),
+                            g.LineChoiceA(1, 1, n), g.LineChoiceA(2, 1, n)};
+    for (int k = 1; k <= 5; ++k) {
+      const int m = members[k];
+      if (k <= 3) EXPECT_NE(m, 0) << n << k;
+      for (int slot : hurt) EXPECT_NE(m, slot) << n << k;
+      for (int j = 1; j < k; ++j)
+        if (m != 0) EXPECT_NE(m, members[j]) << n << k;
+    }
+  }
+}
+
+// Late with a lead a defenceman never used then leaves his place in a full
+// even-strength pair, and someone takes it; tied, he stays.
+TEST_F(LineupTest, ALateLeadTakesOutOfAFullPairWhomItsLimitForbids) {
+  GameState& g = Game();
+  g.NoDisplay = 1;
+  g.Period = 3;
+  g.ClockSeconds = 200;
+  const int limited = DefenceAt(1, 1, 1);
+  ASSERT_GT(limited, 0);
+  P(1, limited).NeverUseLateInGameWithLead = 1;
+  for (const int goals : {1, 2}) {
+    g.Goals(1) = goals;
+    g.Goals(2) = 1;
+    league::SeedRandom(5);
+    SelectUnitsForSituation(1);
+    ASSERT_EQ(g.UnitGroupLast, 4);
+    const bool leads = goals > 1;
+    EXPECT_EQ(g.LineChoiceA(1, 1, 1) == limited, !leads) << goals;
+    EXPECT_NE(g.LineChoiceA(1, 1, 1), 0) << goals;
+  }
+}
+
 // Late in a decided game the computer rests its regulars by dice. Drawing
 // those dice again on the tables of the last ClearLineWork gives what a
 // second ClearLineWork gives, dice for dice; for another side it is one.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/lineups.h"
@@ -144,6 +146,43 @@ TEST_F(UnitScoresTest, ShadowsMatchOnlyRealAssignments) {
   EXPECT_EQ(g().ShadowState(15), 2);
   // An empty place and the empty second assignment are no match.
   EXPECT_EQ(g().DefenceUnitScore(3, 1), 1007);
+}
+
+TEST_F(UnitScoresTest, BalanceDiceKeepTheirThresholds) {
+  ListUnits();
+  NeutralFatigue();
+  // Line 1 is planned at 6 of 19 and used 4 of 9 changes: 1.27 times the
+  // plan, so the die of the 1.3 threshold cannot matter, the 1.2 one passes
+  // below 0.33, the 1.1 one below 0.83 and the 1.0 one always. Line 2 stays
+  // under its plan and the pairs are unused: all their balance dice go unread.
+  auto scores = [&](const int (&used)[4], std::vector<float> lineOneBalance) {
+    for (int i = 1; i <= 4; ++i) g().ForwardUnitUsage(i, 1) = used[i - 1];
+    std::vector<float> faces(2 + 3, 0.0f);  // jitter of F and D, stars of line 1
+    faces.insert(faces.end(), lineOneBalance.begin(), lineOneBalance.end());
+    faces.insert(faces.end(), 4, 0.0f);       // balance of pair 1
+    faces.insert(faces.end(), {0.9f, 0.0f});  // jitter of line 2 and pair 2
+    faces.insert(faces.end(), 8, 0.0f);       // balance of line 2 and pair 2
+    league::ScriptedRandom dice(faces);
+    SelectUnitsWorker(1, 1, 2);
+    EXPECT_EQ(dice.Used(), faces.size());
+    return std::pair{g().ForwardUnitScore(1, 1), g().ForwardUnitScore(2, 1)};
+  };
+  const auto [unmarked, secondLine] = scores({0, 2, 1, 6}, {0.99f, 0.99f, 0.99f, 0.99f});
+  struct Case {
+    std::vector<float> faces;
+    int marks;
+  } cases[] = {
+      {{0.0f, 0.99f, 0.99f, 0.5f}, 1},
+      {{0.99f, 0.0f, 0.5f, 0.99f}, 3},
+      {{0.99f, 0.5f, 0.0f, 0.0f}, 2},
+  };
+  for (const Case& c : cases) {
+    long expected = unmarked;
+    for (int m = 0; m < c.marks; ++m) expected = std::lround(std::nearbyint(expected * 0.9));
+    const auto [first, second] = scores({4, 2, 1, 2}, c.faces);
+    EXPECT_EQ(first, expected) << c.marks;
+    EXPECT_EQ(second, secondLine) << c.marks;
+  }
 }
 
 TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
