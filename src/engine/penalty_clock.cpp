@@ -3,6 +3,7 @@
 // a stoppage, players leave the box at a faceoff or return during play,
 // and a power-play goal ends the least-time penalty.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -59,11 +60,19 @@ void NewPowerPlay(int side) {
 
 bool AtFaceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
 
-// The boxes are mostly empty: one pass over the whole table settles that
-// before any slot's penalty is looked at.
+// Set to check the box table's count of its occupied entries against a
+// pass over the whole table.
+constexpr bool kCheckBoxCount = false;
+
+// The boxes are mostly empty: the table's count settles that before any
+// slot's penalty is looked at.
 bool AnyoneInBox() {
-  static constexpr decltype(Game().InPenaltyBox.items) kEmptyBoxes{};
-  return Game().InPenaltyBox.items != kEmptyBoxes;
+  const auto& box = Game().InPenaltyBox;
+  if constexpr (kCheckBoxCount) {
+    static constexpr PlayerInts kEmptyBoxes{};
+    if (box.Empty() != (box.Table().items == kEmptyBoxes.items)) std::abort();
+  }
+  return !box.Empty();
 }
 
 bool AnyoneWaitingForStoppage() {
