@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,20 @@ TEST(BoxTableTest, WritesKeepTheEmptyTestAndTheStamp) {
   box.Set(2, 3, 1);
   EXPECT_EQ(std::as_const(box)(2, 3), 1);
   EXPECT_THROW(box(3, 1) = 1, std::out_of_range);
+}
+
+// A side's bits are its slots whose entry is 1, whatever the other side holds.
+TEST(BoxTableTest, InBoxBitsAreTheSlotsStandingInTheBox) {
+  BoxTable box;
+  box(1, 3) = 1;
+  box(1, 50) = 1;
+  box(2, 3) = 2;  // not 1: not standing in the box
+  EXPECT_EQ(box.InBox(1), (std::uint64_t{1} << 3) | (std::uint64_t{1} << 50));
+  EXPECT_EQ(box.InBox(2), 0u);
+  box(1, 3) = 0;
+  box(2, 3) = 1;
+  EXPECT_EQ(box.InBox(1), std::uint64_t{1} << 50);
+  EXPECT_EQ(box.InBox(2), std::uint64_t{1} << 3);
 }
 
 // A copy carries its stamp; copies changed apart never share one, so a
