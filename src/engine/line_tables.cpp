@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -256,10 +257,10 @@ void EmptyUnusedIcePositions(int side) {
 namespace {
 
 // The roster slots of each side standing in the penalty box, as found in
-// a copy of the box table.
+// the box table of the given stamp.
 struct BoxSlots {
   bool valid = false;
-  decltype(GameState::InPenaltyBox.items) boxes{};
+  std::uint64_t stamp = 0;
   std::array<std::vector<int>, 3> slots;
 };
 BoxSlots boxSlots;
@@ -270,7 +271,7 @@ constexpr bool kCheckBoxSlots = false;
 
 void FindBoxSlots() {
   const GameState& g = Game();
-  boxSlots.boxes = g.InPenaltyBox.items;
+  boxSlots.stamp = g.InPenaltyBox.Stamp();
   for (int p = 1; p <= 2; ++p) {
     auto& slots = boxSlots.slots[static_cast<std::size_t>(p)];
     slots.clear();
@@ -316,9 +317,9 @@ void CountAvailableSkaters() {
     if (threeOnThree != 0) g.AllowedSkaters = 3;
   }
   // The box table changes only with a penalty, but this runs many times a
-  // play: the slots in the box are found again only when the table differs
-  // from the one they were found in.
-  if (!boxSlots.valid || boxSlots.boxes != g.InPenaltyBox.items) FindBoxSlots();
+  // play: the slots in the box are found again only when the table's stamp
+  // differs from the one they were found in.
+  if (!boxSlots.valid || boxSlots.stamp != g.InPenaltyBox.Stamp()) FindBoxSlots();
   for (int p = 1; p <= 2; ++p) {
     const int count = PenalisedIn(p, boxSlots.slots[static_cast<std::size_t>(p)]);
     if constexpr (kCheckBoxSlots) {

@@ -3,6 +3,9 @@
 // a stoppage, players leave the box at a faceoff or return during play,
 // and a power-play goal ends the least-time penalty.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -59,11 +62,43 @@ void NewPowerPlay(int side) {
 
 bool AtFaceoff() { return StartsWith(Game().IceState, "FACEOFF"); }
 
-// The boxes are mostly empty: one pass over the whole table settles that
-// before any slot's penalty is looked at.
+// Set to check the box table's count of its occupied entries against a
+// pass over the whole table.
+constexpr bool kCheckBoxCount = false;
+
+// The boxes are mostly empty: the table's count settles that before any
+// slot's penalty is looked at.
 bool AnyoneInBox() {
-  static constexpr decltype(Game().InPenaltyBox.items) kEmptyBoxes{};
-  return Game().InPenaltyBox.items != kEmptyBoxes;
+  const auto& box = Game().InPenaltyBox;
+  if constexpr (kCheckBoxCount) {
+    static constexpr PlayerInts kEmptyBoxes{};
+    if (box.Empty() != (box.Table().items == kEmptyBoxes.items)) std::abort();
+  }
+  return !box.Empty();
+}
+
+// The side's next roster slot after the given one standing in the box, 51
+// for none. Read afresh at each step, it visits the slots a pass over 1..50
+// that skips every slot not in the box would look at, in the same order.
+int NextInBox(int side, int after) {
+  constexpr std::uint64_t kRosterSlots = ((std::uint64_t{1} << 51) - 1) & ~std::uint64_t{1};
+  const std::uint64_t later = Game().InPenaltyBox.InBox(side) & kRosterSlots & (~std::uint64_t{0} << (after + 1));
+  const int next = later != 0 ? std::countr_zero(later) : 51;
+  if constexpr (kCheckBoxCount) {
+    int scanned = after + 1;
+    while (scanned <= 50 && Game().InPenaltyBox(side, scanned) != 1) ++scanned;
+    if (scanned != next) std::abort();
+  }
+  return next;
+}
+
+// Bit k set: the side's roster slot k (1..50) waits for a stoppage.
+std::uint64_t WaitingForStoppage(int side) {
+  const int* wait = &Game().StoppageWait(side, 0);
+  std::uint64_t bits = 0;
+  for (int s = 1; s <= 50; ++s)
+    bits |= static_cast<std::uint64_t>(wait[PlayerInts::Count1 * static_cast<std::size_t>(s)] == 99) << s;
+  return bits;
 }
 
 bool AnyoneWaitingForStoppage() {
@@ -85,9 +120,10 @@ void RunPenaltyClock() {
              g.FightPenaltyFlag(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
              g.PenaltySeconds(side, s) - play <= 0;
     };
-    for (int i = 1; i <= 50; ++i) {
+    // Only a slot in the box can be due.
+    for (int i = NextInBox(1, 0); i <= 50; i = NextInBox(1, i)) {
       if (!due(1, i)) continue;
-      for (int k = 1; k <= 50; ++k) {
+      for (int k = NextInBox(2, 0); k <= 50; k = NextInBox(2, k)) {
         if (!due(2, k) || g.PenaltySeconds(1, i) != g.PenaltySeconds(2, k)) continue;
         ClearPenalty(1, i);
         ClearPenalty(2, k);
@@ -96,7 +132,14 @@ void RunPenaltyClock() {
   }
   for (int side = 1; side <= 2; ++side) {
     int other = Other(side);
-    for (int s = 1; s <= 50; ++s) {
+    // Only a slot in the box or waiting for a stoppage is looked at; a slot's
+    // pass changes no other slot's wait, so the waits are read once.
+    const std::uint64_t waiting = WaitingForStoppage(side);
+    auto next = [&](int after) {
+      const std::uint64_t later = (g.InPenaltyBox.InBox(side) | waiting) & (~std::uint64_t{0} << (after + 1));
+      return later != 0 ? std::min(std::countr_zero(later), 51) : 51;
+    };
+    for (int s = next(0); s <= 50; s = next(s)) {
       // The box and the wait are read before the team: most slots have neither.
       const bool waitEnds =
           g.PenaltySeconds(side, s) < 1 && g.MisconductSeconds(side, s) < 1 && g.StoppageWait(side, s) == 99;
@@ -135,7 +178,7 @@ void ReleaseAtFaceoff() {
   auto& g = Game();
   if (!AtFaceoff() || g.PlayResult == "GOAL"sv || !AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
-    for (int s = 1; s <= 50; ++s) {
+    for (int s = NextInBox(side, 0); s <= 50; s = NextInBox(side, s)) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.GameMisconduct(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
           g.PenaltySeconds(side, s) >= 1)
@@ -164,7 +207,7 @@ void ReturnToIce() {
   const std::string& r = g.PlayResult;
   if (r == "RUSH"sv || r == "OFFENSE-SHOOTER"sv || r == "GOAL"sv || !AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
-    for (int s = 1; s <= 50; ++s) {
+    for (int s = NextInBox(side, 0); s <= 50; s = NextInBox(side, s)) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.StoppageWait(side, s) != 0 || g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 ||
           g.MisconductSeconds(side, s) != 0 || g.PenaltySeconds(side, s) >= 1 || g.SubstituteAllowed(side, s) != 0 ||
@@ -199,7 +242,7 @@ void StoppageRelease() {
   auto& g = Game();
   if (!AnyoneInBox()) return;
   for (int side = 1; side <= 2; ++side) {
-    for (int s = 1; s <= 50; ++s) {
+    for (int s = NextInBox(side, 0); s <= 50; s = NextInBox(side, s)) {
       if (g.InPenaltyBox(side, s) != 1 || !OnTeam(side, s)) continue;
       if (g.InPenaltyBox(side, s) != 1 || g.PenaltySeconds(side, s) >= 1 || g.MisconductSeconds(side, s) >= 1 ||
           g.GameMisconduct(side, s) != 0 || g.FightPenaltyFlag(side, s) == 1)

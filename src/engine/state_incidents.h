@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/box_table.h"
 #include "engine/state_types.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ struct IncidentState {
   PlayerInts MisconductSeconds{};
   PlayerInts PenaltyKind{};       // 0 none, 1 Minor .. 6 Dbl-Major
   PlayerInts GameMisconduct{};
-  PlayerInts InPenaltyBox{};      // alias PenaltyFlagB
+  BoxTable InPenaltyBox{};        // alias PenaltyFlagB
   PlayerInts SubstituteAllowed{}; // alias PenaltyFlagD
   PlayerInts JustPenalized{};     // -99 = penalised on this play (alias PenaltyFlagI)
   PlayerInts ServesFullTime{};    // alias PenaltyFlagG

@@ -97,6 +97,32 @@ TEST_F(SkaterCountsTest, UnusedPositionsAreEmptiedAndServersDoNotCount) {
   EXPECT_EQ(g.Manpower, "6-3");
 }
 
+// The slots found in the box are kept between counts: a game state put back
+// from a copy, then changed, is counted from its own box.
+TEST_F(SkaterCountsTest, CountsTheBoxOfAGameStatePutBackFromACopy) {
+  GameState& g = Game();
+  g.Period = 1;
+  g.IceState = "OFFENSE-ZONE";
+  Penalise(2, 9);
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(2), 4);
+  const GameState saved = g;
+  g.InPenaltyBox(2, 9) = 0;
+  CountAvailableSkaters();
+  EXPECT_EQ(g.SkatersOnIce(2), 5);
+  Game() = saved;
+  CountAvailableSkaters();
+  EXPECT_EQ(Game().SkatersOnIce(2), 4);
+  Game() = saved;
+  g.InPenaltyBox(2, 9) = 0;  // the same first change...
+  CountAvailableSkaters();
+  Game() = saved;
+  g.InPenaltyBox(2, 10) = 1;  // ...and, from the copy again, another
+  CountAvailableSkaters();
+  EXPECT_EQ(Game().SkatersOnIce(2), 3);
+  EXPECT_EQ(Game().Manpower, "5-3");
+}
+
 TEST_F(SkaterCountsTest, NothingCountedBeforeTheGameScreenOrWhileTheLinesAreRebuilt) {
   GameState& g = Game();
   Penalise(1, 1);
