@@ -95,7 +95,7 @@ void ClearLineWork(int side) {
   // The game state's columns share one row walk.
   const SideRows rows(g.Energy, side);
   const std::ptrdiff_t injuryAt = rows.Place(g.InjuryState), penaltyAt = rows.Place(g.PenaltySeconds),
-                       waitAt = rows.Place(g.StoppageWait), inBoxAt = rows.Place(g.InPenaltyBox),
+                       waitAt = rows.Place(g.StoppageWait), inBoxAt = rows.Place(g.InPenaltyBox.Table()),
                        misconductAt = rows.Place(g.MisconductSeconds), gameMisconductAt = rows.Place(g.GameMisconduct);
   const auto scratched = Column(slots.Scratched, side), dress = Column(slots.AvailableToDress, side);
   int* const available = &g.SkaterAvailable(0);

@@ -22,8 +22,10 @@ class SideRows {
 
   SideRows(PlayerInts& first, int side) : first_(&first(side, 0)), side_(side) {}
   // Where the table's entry lies from the first table's in the same row.
-  std::ptrdiff_t Place(PlayerInts& table) const {
-    return reinterpret_cast<char*>(&table(side_, 0)) - reinterpret_cast<char*>(first_);
+  // A table read only (the penalty box, whose writes go through its own
+  // bookkeeping) is placed the same way.
+  std::ptrdiff_t Place(const PlayerInts& table) const {
+    return reinterpret_cast<const char*>(&table(side_, 0)) - reinterpret_cast<const char*>(first_);
   }
   // The row of a roster slot 0..51, without index checks.
   Row operator[](int slot) const {
