@@ -63,6 +63,11 @@ void ComputeEffectiveRatings() {
   const bool offenceZone = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv;
   const bool defenceZone = !offenceZone && g.IceState == "DEFENSE-ZONE"sv;
   const auto& weights = teams::Weights();
+  // A team's skaters mostly share a season: the era figure is looked up
+  // again only when the year changes (the table cannot change in here).
+  int eraYear = 0;
+  double e = 0;
+  bool eraKnown = false;
   for (int s = 1; s <= 2; ++s) {
     int o = playbox::Other(s);
     bool shortHanded = g.SkatersOnIce[s] < g.SkatersOnIce[o];
@@ -115,8 +120,11 @@ void ComputeEffectiveRatings() {
       // Discipline: real-life penalty minutes per 60 against the season's
       // league figure. A season without a figure adds nothing (never a
       // division by zero).
-      const league::EraRecord& era = league::EraRow(p.SeasonYear, 2008);
-      double e = era.PimPerGamePro / 5;
+      if (!eraKnown || p.SeasonYear != eraYear) {
+        eraYear = p.SeasonYear;
+        eraKnown = true;
+        e = league::EraRow(eraYear, 2008).PimPerGamePro / 5;
+      }
       if (e > 0) {
         const league::StatLine& real = p.SeasonStats[league::StatSetReal];
         double minutes = real.GamesPlayed * weights.PlayerWeight(slot, s, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/playbox.h"
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -90,6 +92,28 @@ TEST_F(PlayBoxTest, DisciplineUsesTheEraFigureAndSurvivesAZeroFigure) {
   Game().UnitPenalty[1] = 3;
   ComputeEffectiveRatings();
   EXPECT_EQ(Game().UnitPenalty[1], 3);
+}
+
+TEST_F(PlayBoxTest, DisciplineTakesEachSkatersOwnSeason) {
+  league::EraTable().Era[2005].PimPerGamePro = 30;  // E = 6: 12 PIM per 60 adds 10
+  league::EraTable().Era[1990].PimPerGamePro = 60;  // E = 12: it adds 5
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) Game().OnIce(k, side) = 0;
+  struct Skater {
+    int side, position, slot, year;
+  };
+  // The seasons alternate within side 1, and side 2 starts on another one.
+  for (Skater p : {Skater{1, 1, 2, 2005}, Skater{1, 2, 3, 1990}, Skater{1, 3, 4, 2005}, Skater{2, 1, 2, 1990}}) {
+    Game().OnIce(p.position, p.side) = p.slot;
+    Rec(p.side, p.slot).SeasonYear = static_cast<league::Integer>(p.year);
+    league::StatLine& real = Rec(p.side, p.slot).SeasonStats[league::StatSetReal];
+    real.GamesPlayed = 10;
+    real.PenaltyMinutes = 40;
+    teams::Weights().PlayerWeight(p.slot, p.side, 1) = 20;  // 200 minutes: 12 PIM per 60
+  }
+  ComputeEffectiveRatings();
+  EXPECT_NEAR(Game().UnitPenalty[1], std::clamp((10 - 25.0 / Game().SkatersOnIce[1]) * 0.8, 0.0, 10.0), 1e-9);
+  EXPECT_NEAR(Game().UnitPenalty[2], std::clamp((10 - 5.0 / Game().SkatersOnIce[2]) * 0.8, 0.0, 10.0), 1e-9);
 }
 
 TEST_F(PlayBoxTest, UnitRatingsAverageEachRatingOfTheSideAndStayOnTheScale) {
