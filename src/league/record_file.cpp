@@ -1151,7 +1151,13 @@ void ForgetNote(const std::filesystem::path& path) { NotedImages().erase(path); 
 struct WrittenRecords {
   const std::vector<std::size_t>& offsets;
   std::size_t recordLength;
+  // The kept image differs from the new one in these records alone (a
+  // save that compared them against it): once copied, no compare is due.
+  bool onlyThese = false;
 };
+
+// Set true to compare the whole image after a save that skips it.
+constexpr bool kCheckNoteShortcut = false;
 
 // unchanged: the image kept of the file already is this one. Otherwise it
 // is copied into the kept image's storage, which a file saved again and
@@ -1171,10 +1177,16 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   noted.stamp = stamp;
   noted.held = held;
   if (unchanged) return;
-  if (written && noted.image.size() == image.size())
+  if (written && noted.image.size() == image.size()) {
     for (std::size_t off : written->offsets)
       if (off < image.size())
         std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
+    if (written->onlyThese) {
+      if constexpr (kCheckNoteShortcut)
+        if (noted.image != image) std::abort();
+      return;
+    }
+  }
   if (noted.image != image) noted.image = image;
 }
 
@@ -1386,7 +1398,9 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
   if (length != image.size()) file.Resize(image.size());
   file.Close();
   // Kept as seen and nothing written: the kept image is this one.
-  const WrittenRecords written{changed, recordLength};
+  // As seen: the kept image was compared record by record, so only the
+  // changed records differ from this one.
+  const WrittenRecords written{changed, recordLength, asSeen && length == image.size()};
   Note(path, image, asSeen && changed.empty() && length == image.size(), &written);
   batch.Finish();
 }

@@ -68,9 +68,11 @@ void CopyLinesBack(int team, int side) {
 template <class R>
 void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
   constexpr std::size_t kBlock = 64;
-  std::vector<league::Byte> image;
+  // Kept from save to save: the plan is large, and packing and reading each
+  // fill every byte, so neither buffer is cleared again.
+  static std::vector<league::Byte> image, stored;
   league::PackInto(rec, image);
-  std::vector<league::Byte> stored(image.size());
+  stored.resize(image.size());
   file.GetBytes(n, stored.data(), stored.size());
   if (stored == image) return;
   // A record the file does not hold whole yet is written whole, as it grows

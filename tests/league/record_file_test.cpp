@@ -978,3 +978,29 @@ TEST_F(RecordFileTest, AStopAnywhereInAFinishLeavesAllFilesOldOrAllNew) {
     EXPECT_EQ(ReadFileBytes(copy / "Folder.jnl~").size(), 0u);  // settled
   }
 }
+
+TEST_F(RecordFileTest, SavesOneAfterAnotherKeepTheImageTheyWrote) {
+  // Each save is compared against the image the one before kept: a record
+  // changed and then changed back must reach the file both times, alone or
+  // within a posting's batch.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> a(4 * 40, 1);
+  std::vector<Byte> b = a, c = a;
+  b[50] = 2;              // record 2
+  c[0] = c[159] = 3;      // records 1 and 4
+  const std::vector<Byte>* sequence[] = {&a, &b, &a, &c, &c, &b, &a};
+  for (bool inBatch : {false, true}) {
+    ForgetWholeImages();
+    std::filesystem::remove(path);
+    for (std::size_t k = 0; k < std::size(sequence); ++k) {
+      if (inBatch) {
+        FolderSyncBatch batch;
+        SaveWholeImage(path, 40, *sequence[k]);
+        batch.Finish();
+      } else {
+        SaveWholeImage(path, 40, *sequence[k]);
+      }
+      EXPECT_EQ(ReadFileBytes(path), *sequence[k]) << "save " << k << (inBatch ? " in a batch" : "");
+    }
+  }
+}

@@ -731,3 +731,30 @@ TEST_F(TeamLoaderTest, SaveTeamWritesThePlansChangedBytesAndAStopLeavesItOldOrNe
     EXPECT_TRUE(now == before || now == expected);
   }
 }
+
+TEST_F(TeamLoaderTest, PlansSavedOneAfterAnotherEachLandWhole) {
+  // A plan saved after another team's must carry none of that plan's bytes.
+  const int a = SavedTeamOfTwo();
+  const int h = a + 1;
+  Load(h, 2, 9);
+  league::GamePlan& mine = league::GamePlans(a);
+  league::GamePlan& theirs = league::GamePlans(h);
+  mine.Forecheck = 2;
+  mine.DailyGoalie.items.back() = 7;
+  mine.PullTrailingByTwo = 55;
+  theirs.Forecheck = 3;
+  theirs.DailyGoalie.items.back() = 0;
+  theirs.PullTrailingByTwo = 0;
+  SaveTeam(a, 1);
+  SaveTeam(h, 2);
+  SaveTeam(a, 1);
+  league::ForgetWholeImages();
+  const auto file = Bytes("QVgameplan");
+  for (int team : {a, h}) {
+    SCOPED_TRACE("team " + std::to_string(team));
+    const std::vector<league::Byte> image = league::Pack(league::GamePlans(team));
+    const std::size_t at = static_cast<std::size_t>(team - 1) * league::GamePlanRecordLength;
+    ASSERT_GE(file.size(), at + image.size());
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), file.begin() + static_cast<long>(at)));
+  }
+}
