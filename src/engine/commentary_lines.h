@@ -42,8 +42,10 @@ inline void NoteLineHigh(CommentaryState& g) { g.PlayTextHigh = std::max(g.PlayT
 // Raises PlayTextCount and stores the text there. Past line 100 the line is
 // dropped, and the routines' rewrites and marks of it with it.
 void AppendPlayLine(const std::string& text);
+void AppendPlayLine(std::string&& text);
 // Stores the text as the last line again.
 void SetPlayLine(const std::string& text);
+void SetPlayLine(std::string&& text);
 // Cuts the blanks off both ends of the last line, in place.
 void TrimLastLine();
 // Joins the text to the end of the last line.
@@ -77,6 +79,7 @@ bool NamedInLines(const std::string& name, int first, int last);
 // Appends a short sentence to the play's play-by-play log (at most 100;
 // false when the log is full and the sentence is dropped).
 bool AppendPbpLine(const std::string& text);
+bool AppendPbpLine(std::string&& text);
 // Adds a row to the game's event log; rows past 350 are dropped, never
 // written over another (false then).
 bool AddEventLogRow(const EventLogRow& row);

@@ -49,6 +49,7 @@ const league::TeamRecord& TeamOf(int side) {
 
 std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.view()); }
 std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
+std::string_view TeamCityView(int side) { return league::TrimmedView(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 

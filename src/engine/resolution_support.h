@@ -78,6 +78,8 @@ double MinutesPerGame(int side, int slot, int set = 1);
 const league::TeamRecord& TeamOf(int side);
 std::string TrimmedTeamAbbrev(int side);
 std::string TeamCity(int side);    // trimmed
+// TeamCity as a view into the team record, for texts built in place.
+std::string_view TeamCityView(int side);
 
 // Uniform draw 0 <= r < 1 and a die of n faces, each a draw of its own.
 inline double Rnd() { return league::RandomDraw(); }
