@@ -123,8 +123,13 @@ std::string StrengthTag(int puckSide) {
   return tag;
 }
 
-std::string FaceoffWord(std::string_view kind, int side) {
-  return std::string(kind) + std::to_string(side) + "-1";
+std::string_view FaceoffWord(std::string_view kind, int side) {
+  // Built in one kept buffer: the word is copied into the state's own.
+  static thread_local std::string word;
+  word.assign(kind);
+  word += std::to_string(side);
+  word += "-1";
+  return word;
 }
 
 }  // namespace engine::resolution

@@ -126,7 +126,8 @@ void WriteShotRow(EventLogRow& row);
 // Strength tag of an event row of the side in possession.
 std::string StrengthTag(int puckSide);
 
-// A faceoff word with the side ("FACEOFF-DEFENSE-" & side & "-1").
-std::string FaceoffWord(std::string_view kind, int side);
+// A faceoff word with the side ("FACEOFF-DEFENSE-" & side & "-1"); the
+// text lasts until the next call.
+std::string_view FaceoffWord(std::string_view kind, int side);
 
 }  // namespace engine::resolution

@@ -2,6 +2,7 @@
 
 #include "commentary_fixture.h"
 #include "engine/incident_support.h"
+#include "engine/resolution_support.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,19 @@ TEST_F(LineTexts, IncidentLogKeepsKeptAndBuiltLinesAlike) {
   EXPECT_EQ(g.PbpLines[static_cast<std::size_t>(incident::PbpLineLimit)],
             "line " + std::to_string(incident::PbpLineLimit));
   EXPECT_EQ(kept, "Tarvo is called for holding the stick");
+}
+
+// The word lives in one kept buffer: what was stored from it stays put when
+// the next word is made.
+TEST_F(LineTexts, FaceoffWordsByKindAndSide) {
+  std::string first(resolution::FaceoffWord("FACEOFF-DEFENSE-", 2));
+  GameState& g = Game();
+  g.IceState = "OFFENSE-SHOOTER";
+  g.IceState = resolution::FaceoffWord("FACEOFF-NEUTRAL-", 1);
+  EXPECT_EQ(first, "FACEOFF-DEFENSE-2-1");
+  EXPECT_EQ(g.IceState, "FACEOFF-NEUTRAL-1-1");
+  EXPECT_EQ(resolution::FaceoffWord("FACEOFF-DEFENSE-", 1), "FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(g.IceState, "FACEOFF-NEUTRAL-1-1");
 }
 
 }  // namespace
