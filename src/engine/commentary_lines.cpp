@@ -164,7 +164,7 @@ const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
 bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."sv; }
 
-bool TextNamesPlayer(const std::string& text, const std::string& name) {
+bool TextNamesPlayer(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return false;
   return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
 }
