@@ -61,23 +61,53 @@ const std::string& SkewedPhrase(int phrase) {
   return Phrase(phrase, variant);
 }
 
-void AppendPlayLine(const std::string& text) {
+namespace {
+// The slot the next play line goes to; null when the line is dropped.
+std::string* NextPlayLine() {
   GameState& g = Game();
   if (g.PlayTextCount >= kPlayTextLines) {
     g.PlayTextCount = kPlayTextLines;
     ++g.PlayTextDropped;
-    return;
+    return nullptr;
   }
   g.PlayTextDropped = 0;
   ++g.PlayTextCount;
   NoteLineHigh(g);
-  g.PlayText[g.PlayTextCount] = text;
+  return &g.PlayText[g.PlayTextCount];
+}
+
+std::string* LastPlayLine() {
+  GameState& g = Game();
+  if (LastLineDropped() || g.PlayTextCount < 1) return nullptr;
+  return &g.PlayText[g.PlayTextCount];
+}
+
+// The play-by-play log's next entry; null when the log is full.
+std::string* NextPbpLine() {
+  GameState& g = Game();
+  if (g.PbpLineCount >= kPbpLogLines) return nullptr;
+  ++g.PbpLineCount;
+  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
+    g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
+  return &g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)];
+}
+}  // namespace
+
+void AppendPlayLine(const std::string& text) {
+  if (std::string* line = NextPlayLine()) *line = text;
+}
+
+// A line built for the call is moved in, not copied.
+void AppendPlayLine(std::string&& text) {
+  if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
 void SetPlayLine(const std::string& text) {
-  GameState& g = Game();
-  if (LastLineDropped() || g.PlayTextCount < 1) return;
-  g.PlayText[g.PlayTextCount] = text;
+  if (std::string* line = LastPlayLine()) *line = text;
+}
+
+void SetPlayLine(std::string&& text) {
+  if (std::string* line = LastPlayLine()) *line = std::move(text);
 }
 
 void TrimLastLine() {
@@ -134,7 +164,7 @@ const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
 bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."sv; }
 
-bool TextNamesPlayer(const std::string& text, const std::string& name) {
+bool TextNamesPlayer(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return false;
   return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
 }
@@ -148,13 +178,15 @@ bool NamedInLines(const std::string& name, int first, int last) {
 }
 
 bool AppendPbpLine(const std::string& text) {
-  GameState& g = Game();
-  if (g.PbpLineCount >= kPbpLogLines) return false;
-  ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
-    g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
-  g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
-  return true;
+  std::string* line = NextPbpLine();
+  if (line) *line = text;
+  return line != nullptr;
+}
+
+bool AppendPbpLine(std::string&& text) {
+  std::string* line = NextPbpLine();
+  if (line) *line = std::move(text);
+  return line != nullptr;
 }
 
 bool AddEventLogRow(const EventLogRow& row) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/state_commentary.h"
 
@@ -42,8 +43,10 @@ inline void NoteLineHigh(CommentaryState& g) { g.PlayTextHigh = std::max(g.PlayT
 // Raises PlayTextCount and stores the text there. Past line 100 the line is
 // dropped, and the routines' rewrites and marks of it with it.
 void AppendPlayLine(const std::string& text);
+void AppendPlayLine(std::string&& text);
 // Stores the text as the last line again.
 void SetPlayLine(const std::string& text);
+void SetPlayLine(std::string&& text);
 // Cuts the blanks off both ends of the last line, in place.
 void TrimLastLine();
 // Joins the text to the end of the last line.
@@ -65,9 +68,22 @@ void AppendSeparatorOnce();
 const std::string& LineText(int n);
 const std::string& LastLine();
 bool IsPauseLine(int n);
+// league::Trim's text (blanks only, NULs kept) as a view into the same
+// text, and the same trim of a text in its own buffer.
+inline std::string_view TrimmedBlanks(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
+inline void TrimInPlace(std::string& s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  s.erase(0, s.find_first_not_of(' '));
+}
+
 // True when the text begins or ends with the name (as many characters as
 // the name has, compared exactly).
-bool TextNamesPlayer(const std::string& text, const std::string& name);
+bool TextNamesPlayer(std::string_view text, std::string_view name);
 // True when line n begins or ends with the name (as many characters as the
 // name has, compared exactly).
 bool LineNamesPlayer(int n, const std::string& name);
@@ -77,6 +93,7 @@ bool NamedInLines(const std::string& name, int first, int last);
 // Appends a short sentence to the play's play-by-play log (at most 100;
 // false when the log is full and the sentence is dropped).
 bool AppendPbpLine(const std::string& text);
+bool AppendPbpLine(std::string&& text);
 // Adds a row to the game's event log; rows past 350 are dropped, never
 // written over another (false then).
 bool AddEventLogRow(const EventLogRow& row);

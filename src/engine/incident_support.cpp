@@ -43,13 +43,25 @@ void SetLastLineSide(int side) {
   if (g.PlayTextCount >= 0 && g.PlayTextCount <= PlayTextLines) g.PlayTextSide[g.PlayTextCount] = side;
 }
 
-void AddPbpLine(const std::string& text) {
+namespace {
+// The log's next entry; null when the log is full.
+std::string* NextPbpLine() {
   GameState& g = Game();
   if (g.PbpLineCount < 0) g.PbpLineCount = 0;
-  if (g.PbpLineCount >= PbpLineLimit) return;
+  if (g.PbpLineCount >= PbpLineLimit) return nullptr;
   ++g.PbpLineCount;
   if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount)) g.PbpLines.resize(g.PbpLineCount + 1);
-  g.PbpLines[g.PbpLineCount] = text;
+  return &g.PbpLines[g.PbpLineCount];
+}
+}  // namespace
+
+void AddPbpLine(const std::string& text) {
+  if (std::string* line = NextPbpLine()) *line = text;
+}
+
+// A line built for the call is moved in, not copied.
+void AddPbpLine(std::string&& text) {
+  if (std::string* line = NextPbpLine()) *line = std::move(text);
 }
 
 void ClearPbpLines() {

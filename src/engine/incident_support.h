@@ -54,6 +54,7 @@ void AppendToLastLine(const std::string& text);
 void SetLastLineSide(int side);
 // Appends a play-by-play description line (dropped past 100).
 void AddPbpLine(const std::string& text);
+void AddPbpLine(std::string&& text);
 void ClearPbpLines();
 // Raises PlayCount (at most 350: later entries overwrite entry 350) and
 // returns the entry to fill.

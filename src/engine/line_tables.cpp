@@ -415,7 +415,10 @@ void ShowPendingLineChange() {
       if (now > 0 && before > 0 && now != before) {
         g.PlayFlagB = 1;
         g.PendingChangeSide = s;
-        names += Trim(Player(s, now).ShortName.str()) + "-";
+        // Trim's text, read in place.
+        const std::string_view name = Player(s, now).ShortName.view();
+        names.append(name.substr(0, name.find_last_not_of(' ') + 1));
+        names += '-';
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/commentary_lines.h"
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
@@ -102,8 +103,8 @@ void LineupRepairsSecond() {
   auto& log = g.ScoringPlayText;
   if (g.PlayCount >= 2 && static_cast<std::size_t>(g.PlayCount) < log.size()) {
     EventLogRow& row = log[static_cast<std::size_t>(g.PlayCount - 1)];
-    row.Time = league::Trim(row.Time);
-    row.Kind = league::Trim(row.Kind);
+    TrimInPlace(row.Time);
+    TrimInPlace(row.Kind);
     std::string kind = row.Kind;
     for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (row.Time == "-----"sv && kind == "GOAL"sv) row.Time = log[static_cast<std::size_t>(g.PlayCount)].Time;

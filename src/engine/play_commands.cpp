@@ -392,7 +392,11 @@ void ContinueRoutine() {
         p.ShortHandPicture = 0;
       }
       p.PictureSide = side;
-      p.PlayCallCaption = "Faceoff - " + TeamCity(side) + " make line changes.";
+      // Built in the caption's own buffer: this runs before every faceoff.
+      std::string& caption = p.PlayCallCaption;
+      caption.assign("Faceoff - ");
+      caption.append(TeamCityView(side));
+      caption.append(" make line changes.");
       p.PlayCallColourSide = side;
       prog.CurrentTeam = prog.GameTeam.at(static_cast<std::size_t>(side));
       if (display) Screen().Refresh();
@@ -422,8 +426,7 @@ void ContinueRoutine() {
     if (Faceoff() && s.back() == '2') {
       g.PuckSide = 2;
       if (!LineupPlayable()) return;
-      const std::string state = g.IceState;
-      if (state == "FACEOFF-DEFENSE-1-2"sv || state == "FACEOFF-NEUTRAL-1-2"sv) g.LineChangeState.clear();
+      if (s == "FACEOFF-DEFENSE-1-2"sv || s == "FACEOFF-NEUTRAL-1-2"sv) g.LineChangeState.clear();
       // Side 2 changes last: its call for this faceoff is the one just made.
       g.FaceoffCalls(2) = g.PlayCall;
       if (display) {

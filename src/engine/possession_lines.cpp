@@ -48,8 +48,13 @@ void DescribePuckCarrier() {
     const int slot = g.OnIce(pos, g.PuckSide);
     if (slot < 1) continue;  // an empty position names nobody
     const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, slot);
-    const std::string full = league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view());
-    onIce = g.PuckCarrierName == ShortNameOf(g.PuckSide, slot) || g.PuckCarrierName == full;
+    // The full name "first last" is compared piece by piece, not built.
+    const std::string_view name = g.PuckCarrierName;
+    const std::string_view first = league::TrimmedView(p.FirstName.view());
+    const std::string_view last = league::TrimmedView(p.LastName.view());
+    const bool fullName = name.size() == first.size() + 1 + last.size() && name.starts_with(first) &&
+                          name[first.size()] == ' ' && name.ends_with(last);
+    onIce = g.PuckCarrierName == ShortNameOf(g.PuckSide, slot) || fullName;
   }
   if (!onIce) g.PuckCarrierName = ShortNameOf(g.PuckSide, g.ShooterSlot);
   static const char* const kCarrying[] = {" with the puck",         " trying to create",  " trying to make a play",

@@ -49,6 +49,7 @@ const league::TeamRecord& TeamOf(int side) {
 
 std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.view()); }
 std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }
+std::string_view TeamCityView(int side) { return league::TrimmedView(TeamOf(side).City.view()); }
 
 std::string Trim(std::string_view s) { return league::TrimText(s); }
 
@@ -122,8 +123,13 @@ std::string StrengthTag(int puckSide) {
   return tag;
 }
 
-std::string FaceoffWord(std::string_view kind, int side) {
-  return std::string(kind) + std::to_string(side) + "-1";
+std::string_view FaceoffWord(std::string_view kind, int side) {
+  // Built in one kept buffer: the word is copied into the state's own.
+  static thread_local std::string word;
+  word.assign(kind);
+  word += std::to_string(side);
+  word += "-1";
+  return word;
 }
 
 }  // namespace engine::resolution

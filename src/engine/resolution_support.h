@@ -78,6 +78,8 @@ double MinutesPerGame(int side, int slot, int set = 1);
 const league::TeamRecord& TeamOf(int side);
 std::string TrimmedTeamAbbrev(int side);
 std::string TeamCity(int side);    // trimmed
+// TeamCity as a view into the team record, for texts built in place.
+std::string_view TeamCityView(int side);
 
 // Uniform draw 0 <= r < 1 and a die of n faces, each a draw of its own.
 inline double Rnd() { return league::RandomDraw(); }
@@ -124,7 +126,8 @@ void WriteShotRow(EventLogRow& row);
 // Strength tag of an event row of the side in possession.
 std::string StrengthTag(int puckSide);
 
-// A faceoff word with the side ("FACEOFF-DEFENSE-" & side & "-1").
-std::string FaceoffWord(std::string_view kind, int side);
+// A faceoff word with the side ("FACEOFF-DEFENSE-" & side & "-1"); the
+// text lasts until the next call.
+std::string_view FaceoffWord(std::string_view kind, int side);
 
 }  // namespace engine::resolution

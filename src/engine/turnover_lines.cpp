@@ -51,9 +51,9 @@ void Banner(const std::string& kind) {
 }
 
 // Rewrites the turnover's own log entry (none when the log was full).
-void SetLogEntry(bool logged, const std::string& text) {
+void SetLogEntry(bool logged, std::string&& text) {
   GameState& g = Game();
-  if (logged && g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
+  if (logged && g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = std::move(text);
 }
 
 // The taker's first and last name.

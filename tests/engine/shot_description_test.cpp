@@ -208,6 +208,29 @@ TEST_F(ShotDescriptionTest, PuckCarrierLine) {
   EXPECT_EQ(g.PlayTextCount, 3);
 }
 
+// A carrier named by his full name is on the ice only when the name is
+// exactly "first last" of a skater there; else the shooter is named.
+TEST_F(ShotDescriptionTest, PuckCarrierKnownByHisFullName) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  g.ShooterSlot = 9;
+  struct Case {
+    const char* carrier;
+    const char* line;
+  };
+  for (Case c : {Case{"Tuomo Tarvo", "Tuomo Tarvo in control"}, Case{"Pekka Mikko", "Pekka Mikko in control"},
+                 Case{"Tuomo Tarv", "Kaare in control"}, Case{"Tuomo  Tarvo", "Kaare in control"},
+                 Case{"Tuomo-Tarvo", "Kaare in control"}, Case{"Tuomo Tarvos", "Kaare in control"},
+                 Case{"Tuomo", "Kaare in control"}, Case{" Tarvo", "Kaare in control"}}) {
+    SCOPED_TRACE(c.carrier);
+    g.PlayTextCount = 0;
+    g.PuckCarrierName = c.carrier;
+    ScriptedRandom dice{Roll(8, 10)};
+    DescribePuckCarrier();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+  }
+}
+
 TEST(CommentaryLinesTest, LinesPastTheHundredthAreDropped) {
   ResetProgramState();
   for (int n = 1; n <= 101; ++n) AppendPlayLine("line " + std::to_string(n));

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "commentary_fixture.h"
+#include "engine/incident_support.h"
+#include "engine/resolution_support.h"
+
+namespace engine {
+namespace {
+
+using LineTexts = CommentaryTest;
+
+// Lines handed over as kept text and as text built for the call take the
+// same bounds: past 100 the play line and the log entry are dropped.
+TEST_F(LineTexts, KeptAndBuiltLinesStopAtTheLimit) {
+  for (const bool built : {false, true}) {
+    SCOPED_TRACE(built ? "built" : "kept");
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.PlayTextDropped = 0;
+    g.PbpLineCount = 0;
+    g.PbpLines.clear();
+    const std::string name = "Tarvo";
+    auto line = [&](int n) { return name + " carries the puck up ice, line " + std::to_string(n); };
+    for (int n = 1; n <= 100; ++n) {
+      if (built) {
+        AppendPlayLine(line(n));
+        EXPECT_TRUE(AppendPbpLine(line(n)));
+      } else {
+        const std::string kept = line(n);
+        AppendPlayLine(kept);
+        EXPECT_TRUE(AppendPbpLine(kept));
+      }
+    }
+    if (built) {
+      SetPlayLine(line(0));
+      AppendPlayLine(line(101));
+      SetPlayLine(line(102));
+      EXPECT_FALSE(AppendPbpLine(line(101)));
+    } else {
+      const std::string rewrite = line(0), over = line(101), overRewrite = line(102);
+      SetPlayLine(rewrite);
+      AppendPlayLine(over);
+      SetPlayLine(overRewrite);
+      EXPECT_FALSE(AppendPbpLine(over));
+    }
+    EXPECT_EQ(g.PlayTextCount, 100);
+    EXPECT_EQ(g.PlayTextDropped, 1);
+    EXPECT_EQ(g.PlayText[99], line(99));
+    EXPECT_EQ(g.PlayText[100], line(0));  // rewritten before the drop, not after
+    EXPECT_EQ(g.PbpLineCount, 100);
+    ASSERT_EQ(g.PbpLines.size(), 101u);
+    EXPECT_EQ(g.PbpLines[1], line(1));
+    EXPECT_EQ(g.PbpLines[100], line(100));
+  }
+}
+
+TEST_F(LineTexts, IncidentLogKeepsKeptAndBuiltLinesAlike) {
+  GameState& g = Game();
+  incident::ClearPbpLines();
+  std::string kept = "Tarvo is called for holding the stick";  // not to be moved from
+  incident::AddPbpLine(kept);
+  incident::AddPbpLine(kept + " at 12:34 of the first");
+  for (int n = 3; n <= incident::PbpLineLimit + 1; ++n) incident::AddPbpLine("line " + std::to_string(n));
+  EXPECT_EQ(g.PbpLineCount, incident::PbpLineLimit);
+  EXPECT_EQ(g.PbpLines[1], kept);
+  EXPECT_EQ(g.PbpLines[2], "Tarvo is called for holding the stick at 12:34 of the first");
+  EXPECT_EQ(g.PbpLines[static_cast<std::size_t>(incident::PbpLineLimit)],
+            "line " + std::to_string(incident::PbpLineLimit));
+  EXPECT_EQ(kept, "Tarvo is called for holding the stick");
+}
+
+// The word lives in one kept buffer: what was stored from it stays put when
+// the next word is made.
+TEST_F(LineTexts, FaceoffWordsByKindAndSide) {
+  std::string first(resolution::FaceoffWord("FACEOFF-DEFENSE-", 2));
+  GameState& g = Game();
+  g.IceState = "OFFENSE-SHOOTER";
+  g.IceState = resolution::FaceoffWord("FACEOFF-NEUTRAL-", 1);
+  EXPECT_EQ(first, "FACEOFF-DEFENSE-2-1");
+  EXPECT_EQ(g.IceState, "FACEOFF-NEUTRAL-1-1");
+  EXPECT_EQ(resolution::FaceoffWord("FACEOFF-DEFENSE-", 1), "FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(g.IceState, "FACEOFF-NEUTRAL-1-1");
+}
+
+}  // namespace
+}  // namespace engine
