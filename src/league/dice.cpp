@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace league {
@@ -20,10 +21,15 @@ namespace {
 // Set true to check every jump against drawing the same dice one by one.
 constexpr bool kCheckJump = false;
 
-// Made on the first long skip (a few million instructions, once).
-const UniformBits::JumpTable& JumpTable() {
-  static const UniformBits::JumpTable table = UniformBits::MakeJump(kJumpDraws);
-  return table;
+// Made on the first long skip (a few million instructions, once), then
+// read a byte at a time: 256 KiB kept for the rest of the run.
+const UniformBits::WindowTable& JumpWindows() {
+  static const auto windows = [] {
+    auto made = std::make_unique<UniformBits::WindowTable>();
+    UniformBits::MakeWindows(UniformBits::MakeJump(kJumpDraws), *made);
+    return made;
+  }();
+  return *windows;
 }
 }  // namespace
 
@@ -31,7 +37,7 @@ void JumpDraws(UniformBits& engine, int n) {
   UniformBits drawn = engine;
   if constexpr (kCheckJump)
     for (int i = 0; i < n; ++i) drawn();
-  for (; n >= kJumpDraws; n -= kJumpDraws) engine.Jump(JumpTable());
+  for (; n >= kJumpDraws; n -= kJumpDraws) engine.Jump(JumpWindows());
   for (; n > 0; --n) engine();
   if constexpr (kCheckJump)
     if (!(engine == drawn)) std::abort();

@@ -63,6 +63,29 @@ class UniformBits {
     s_ = next;
   }
 
+  // The same map read a byte of the state at a time: for each of the 32
+  // bytes, the sum of every value it can hold, so a jump is 32 lookups
+  // instead of one per set bit.
+  using WindowTable = std::array<std::array<std::array<std::uint64_t, 4>, 256>, 32>;
+  static constexpr void MakeWindows(const JumpTable& bits, WindowTable& windows) {
+    for (std::size_t w = 0; w < 32; ++w) {
+      windows[w][0] = {};
+      for (std::size_t v = 1; v < 256; ++v) {
+        const auto& rest = windows[w][v & (v - 1)];
+        const auto& low = bits[w * 8 + static_cast<std::size_t>(std::countr_zero(v))];
+        for (std::size_t k = 0; k < 4; ++k) windows[w][v][k] = rest[k] ^ low[k];
+      }
+    }
+  }
+  constexpr void Jump(const WindowTable& windows) {
+    std::array<std::uint64_t, 4> next{};
+    for (std::size_t w = 0; w < 32; ++w) {
+      const auto& image = windows[w][(s_[w / 8] >> (w % 8 * 8)) & 0xff];
+      for (std::size_t k = 0; k < 4; ++k) next[k] ^= image[k];
+    }
+    s_ = next;
+  }
+
  private:
   static constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::array<std::uint64_t, 4> s_{};

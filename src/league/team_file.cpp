@@ -11,10 +11,9 @@ using namespace std::string_view_literals;
 
 namespace league {
 
-TeamsState& Teams() {
-  static TeamsState s;
-  return s;
-}
+namespace detail {
+constinit TeamsState theTeams{};
+}  // namespace detail
 
 // Rebuilt in place: the table is too large for a temporary on the stack.
 void ResetTeamsState() {

@@ -363,7 +363,12 @@ struct TeamsState {
   Arr<Integer, 0, 36> TeamBlockInUse;   // 1 = the block holds a team in use
 };
 
-TeamsState& Teams();
+namespace detail {
+// Constant-initialised: no start-up order can see it unmade, and reading it
+// checks no guard.
+extern constinit TeamsState theTeams;
+}  // namespace detail
+inline TeamsState& Teams() { return detail::theTeams; }
 void ResetTeamsState();
 
 // True for a team number that names a slot of the teams file.

@@ -421,6 +421,26 @@ TEST_F(TeamFileTest, SaveWritesAllSlotsAndRoundTrips) {
   EXPECT_EQ(Teams().TeamsInUse, 2);
 }
 
+TEST_F(TeamFileTest, ResetLeavesTheFreshTableBehind) {
+  // The table is one constant-initialised object rebuilt in place: every
+  // part of it must be back to its first value, blanks included.
+  const TeamRecord fresh{};
+  Teams().LeagueTeams[0] = TeamIn("Quarry Bay");
+  Teams().LeagueTeams[288] = TeamIn("Quarry Bay");
+  Teams().LeagueTeams[288].RosterPlayers[50] = 29999;
+  Teams().TeamsInUse = 2;
+  Teams().HistoricalLeagueSize = 24;
+  Teams().TeamBlock[288] = 24;
+  Teams().TeamBlockInUse[36] = 1;
+  ResetTeamsState();
+  for (int slot : {0, 288, 289}) EXPECT_EQ(Pack(Teams().LeagueTeams[slot]), Pack(fresh)) << slot;
+  EXPECT_EQ(Teams().LeagueTeams[288].City.bytes[0], ' ');
+  EXPECT_EQ(Teams().TeamsInUse, 0);
+  EXPECT_EQ(Teams().HistoricalLeagueSize, 0);
+  EXPECT_EQ(Teams().TeamBlock[288], 0);
+  EXPECT_EQ(Teams().TeamBlockInUse[36], 0);
+}
+
 TEST(OldGamePlanTest, RecognisedOnlyByAnOldSlotEnd) {
   struct Case {
     std::uint64_t length;
