@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "engine/game_state.h"
 #include "league/game_plan.h"
@@ -36,11 +35,6 @@ template <class Table>
 auto Column(Table& table, int side) {
   using T = std::remove_reference_t<decltype(table(side, 0))>;
   return SideColumn<T, Table::Count1>{&table(side, 0)};
-}
-// The box table's column is for reading beside the other tables' columns
-// (one type for all): the table is written only through its own entries.
-inline auto Column(BoxTable& table, int side) {
-  return SideColumn<int, BoxTable::Count1>{const_cast<int*>(&std::as_const(table)(side, 0))};
 }
 inline auto Players(int side) { return Column(teams::Slots().GamePlayers, side); }
 
