@@ -113,13 +113,7 @@ void SetPlayLine(std::string&& text) {
 void TrimLastLine() {
   GameState& g = Game();
   if (LastLineDropped() || g.PlayTextCount < 1) return;
-  std::string& line = g.PlayText[g.PlayTextCount];
-  std::size_t e = line.size();
-  while (e > 0 && line[e - 1] == ' ') --e;
-  std::size_t b = 0;
-  while (b < e && line[b] == ' ') ++b;
-  line.erase(e);
-  line.erase(0, b);
+  league::TrimInPlace(g.PlayText[g.PlayTextCount]);
 }
 
 void AddToLastLine(const std::string& text) {

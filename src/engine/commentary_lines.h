@@ -68,19 +68,6 @@ void AppendSeparatorOnce();
 const std::string& LineText(int n);
 const std::string& LastLine();
 bool IsPauseLine(int n);
-// league::Trim's text (blanks only, NULs kept) as a view into the same
-// text, and the same trim of a text in its own buffer.
-inline std::string_view TrimmedBlanks(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-inline void TrimInPlace(std::string& s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  s.erase(0, s.find_first_not_of(' '));
-}
-
 // True when the text begins or ends with the name (as many characters as
 // the name has, compared exactly).
 bool TextNamesPlayer(std::string_view text, std::string_view name);

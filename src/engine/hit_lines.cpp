@@ -67,7 +67,7 @@ void CarrierLines() {
     TakeBackLine();
   const int n = g.PlayTextCount;
   const bool justNamed =
-      (n == 0 && actor == g.PrevLastNamedPlayer) || (n >= 1 && TextNamesPlayer(TrimmedBlanks(LastLine()), actor));
+      (n == 0 && actor == g.PrevLastNamedPlayer) || (n >= 1 && TextNamesPlayer(league::TrimmedBlanksView(LastLine()), actor));
   if (justNamed && n != 0) return;
 
   const int p = Roll(5);

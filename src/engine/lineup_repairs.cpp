@@ -103,8 +103,8 @@ void LineupRepairsSecond() {
   auto& log = g.ScoringPlayText;
   if (g.PlayCount >= 2 && static_cast<std::size_t>(g.PlayCount) < log.size()) {
     EventLogRow& row = log[static_cast<std::size_t>(g.PlayCount - 1)];
-    TrimInPlace(row.Time);
-    TrimInPlace(row.Kind);
+    league::TrimInPlace(row.Time);
+    league::TrimInPlace(row.Kind);
     std::string kind = row.Kind;
     for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (row.Time == "-----"sv && kind == "GOAL"sv) row.Time = log[static_cast<std::size_t>(g.PlayCount)].Time;

@@ -511,7 +511,7 @@ void DescribePlay() {
   if (g.ShotMoveCode == 1 || g.PlayStartIceState == "RUSH"sv) g.BadAngleShot = 0;
 
   const int n = g.PlayTextCount;
-  if (n >= 1) TrimInPlace(g.PlayText[n]);
+  if (n >= 1) league::TrimInPlace(g.PlayText[n]);
   std::string name;
   if (!LineNamesPlayer(n, shooter)) {
     name = shooter;

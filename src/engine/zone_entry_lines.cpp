@@ -115,7 +115,7 @@ void DescribeBreakoutCall() {
   }
   const int c = BreakoutDumpChance();
   if (Roll(100) < c) {
-    if (g.PlayTextCount == 0 || !TextNamesPlayer(TrimmedBlanks(LastLine()), g.CarrierName)) {
+    if (g.PlayTextCount == 0 || !TextNamesPlayer(league::TrimmedBlanksView(LastLine()), g.CarrierName)) {
       if (g.PrevIceState == "NEUTRAL-ZONE"sv) {
         const int phrase = 99 + Roll(3);
         AppendPlayLine(g.CarrierName + " " + RandomPhrase(phrase));

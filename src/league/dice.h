@@ -53,19 +53,8 @@ class UniformBits {
     }
     return table;
   }
-  constexpr void Jump(const JumpTable& table) {
-    std::array<std::uint64_t, 4> next{};
-    for (std::size_t word = 0; word < 4; ++word)
-      for (std::uint64_t bits = s_[word]; bits != 0; bits &= bits - 1) {
-        const auto& image = table[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        for (std::size_t k = 0; k < 4; ++k) next[k] ^= image[k];
-      }
-    s_ = next;
-  }
-
   // The same map read a byte of the state at a time: for each of the 32
-  // bytes, the sum of every value it can hold, so a jump is 32 lookups
-  // instead of one per set bit.
+  // bytes, the sum of every value it can hold, so a jump is 32 lookups.
   using WindowTable = std::array<std::array<std::array<std::uint64_t, 4>, 256>, 32>;
   static constexpr void MakeWindows(const JumpTable& bits, WindowTable& windows) {
     for (std::size_t w = 0; w < 32; ++w) {

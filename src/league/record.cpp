@@ -13,18 +13,9 @@ std::string LTrim(std::string_view s) {
   return std::string(s.substr(b));
 }
 
-std::string RTrim(std::string_view s) {
-  std::size_t e = s.size();
-  while (e > 0 && s[e - 1] == ' ') --e;
-  return std::string(s.substr(0, e));
-}
+std::string RTrim(std::string_view s) { return std::string(RTrimmedView(s)); }
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string Trim(std::string_view s) { return std::string(TrimmedBlanksView(s)); }
 
 std::string_view TrimmedView(std::string_view s) {
   std::size_t b = 0, e = s.size();

@@ -404,6 +404,23 @@ void ApplyMarker(M& marker, int value, F&& defaults) {
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
+// Trim and RTrim as views into the same text, for callers that only compare.
+inline std::string_view RTrimmedView(std::string_view s) {
+  std::size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return s.substr(0, e);
+}
+inline std::string_view TrimmedBlanksView(std::string_view s) {
+  s = RTrimmedView(s);
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  return s.substr(b);
+}
+// The same trim of a text in its own buffer.
+inline void TrimInPlace(std::string& s) {
+  s.erase(RTrimmedView(s).size());
+  s.erase(0, s.find_first_not_of(' '));
+}
 // Trim of blanks and NULs: the text a never-written field holds is empty.
 std::string TrimText(std::string_view s);
 // TrimText as a view into the same text, for callers that only compare or

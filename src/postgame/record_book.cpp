@@ -92,16 +92,12 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
     return;
   }
   // Compared as RTrim would give them, without a copy per place.
-  auto rtrimmed = [](std::string_view s) {
-    std::size_t e = s.size();
-    while (e > 0 && s[e - 1] == ' ') --e;
-    return s.substr(0, e);
-  };
+  using league::RTrimmedView;
   const std::string abbrev = SideAbbrev(side);
-  const std::string_view holder = rtrimmed(pl.ShortName.view()), team = rtrimmed(abbrev);
+  const std::string_view holder = RTrimmedView(pl.ShortName.view()), team = RTrimmedView(abbrev);
   int match = 0;
   for (int k = 1; k <= 5; ++k) {
-    if (rtrimmed(r.RecordHolders[k].view()) == holder && rtrimmed(r.RecordTeams[k].view()) == team) {
+    if (RTrimmedView(r.RecordHolders[k].view()) == holder && RTrimmedView(r.RecordTeams[k].view()) == team) {
       r.RecordValues[k] = Clamp<league::Integer>(value);
       match = k;
     }

@@ -151,6 +151,31 @@ TEST(RecordImage, TrimmedViewFindsTheEdgesAtEveryOffset) {
   }
 }
 
+// The blank-only trims keep NULs and inner blanks, as stored texts are
+// compared; the views point into the text itself.
+TEST(RecordImage, BlankTrimsKeepNulsAndInnerBlanks) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string in, both, right;
+  } cases[] = {{"", "", ""},
+               {"   ", "", ""},
+               {"a", "a", "a"},
+               {"  a b  ", "a b", "  a b"},
+               {" \0a\0 "s, "\0a\0"s, " \0a\0"s},
+               {"\0  "s, "\0"s, "\0"s}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Trim(c.in), c.both);
+    EXPECT_EQ(RTrim(c.in), c.right);
+    const std::string_view view = TrimmedBlanksView(c.in), right = RTrimmedView(c.in);
+    EXPECT_EQ(view, c.both);
+    EXPECT_EQ(right, c.right);
+    EXPECT_TRUE(view.empty() || (view.data() >= c.in.data() && view.data() + view.size() <= c.in.data() + c.in.size()));
+    std::string inPlace = c.in;
+    TrimInPlace(inPlace);
+    EXPECT_EQ(inPlace, c.both);
+  }
+}
+
 TEST(RecordImage, RoundHalfEven) {
   struct Case {
     double in;
