@@ -40,12 +40,19 @@ std::string ScheduleFileName() {
 
 }  // namespace
 
-int PlayedGameFileCount() {
+namespace {
+
+// The games a results file holds, from one look at it: a missing file (or
+// one that cannot be sized) holds none.
+int PlayedGamesIn(const std::filesystem::path& path) {
   std::error_code ec;
-  std::filesystem::path path = league::LeagueFile(league::ResultsFileName);
-  auto length = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  const auto length = std::filesystem::file_size(path, ec);
   return static_cast<int>(league::RecordCount(ec ? 0 : length, league::GameRecordLength, 0.5));
 }
+
+}  // namespace
+
+int PlayedGameFileCount() { return PlayedGamesIn(league::LeagueFile(league::ResultsFileName)); }
 
 std::string BoxNameOf(int n) { return "BOX" + std::to_string(n) + ".BOX"; }
 
@@ -93,7 +100,9 @@ void MarkScheduleEntry() {
 int AppendPlayedGame() {
   const engine::GameState& g = engine::Game();
   league::ProgramState& prog = league::Program();
-  const int n = PlayedGameFileCount() + 1;
+  // Resolved once: the box saved below adds no name it could match.
+  const std::filesystem::path scoresPath = league::LeagueFile(league::ResultsFileName);
+  const int n = PlayedGamesIn(scoresPath) + 1;
   if (n > league::MaxGames) {
     Report("The results file holds " + std::to_string(league::MaxGames) +
            " games, its most; this game was not added to it and its box was not stored.");
@@ -142,7 +151,7 @@ int AppendPlayedGame() {
   r.BoxFile = stored ? name : std::string();
   {
     // One record appended; the rest of the file stays as it is.
-    league::RecordFile scores(league::LeagueFile(league::ResultsFileName), league::GameRecordLength);
+    league::RecordFile scores(scoresPath, league::GameRecordLength);
     scores.Put(n, r);
   }
   Post().BoxFileName = stored ? name : std::string();
