@@ -108,8 +108,9 @@ void UpdateLeaders() {
         const bool entryTest = c != 4 && c != 5;
         if (entryTest && value <= l->LeaderValue(c, 10)) continue;
         int place = 10;
+        // The team first: three bytes against a padded name.
         for (int p = 1; p <= 10; ++p)
-          if (TrimmedView(ViewOf(l->LeaderName(c, p))) == name && TrimmedView(ViewOf(l->LeaderTeam(c, p))) == abbrev) {
+          if (TrimmedView(ViewOf(l->LeaderTeam(c, p))) == abbrev && TrimmedView(ViewOf(l->LeaderName(c, p))) == name) {
             place = p;
             break;
           }
