@@ -1,5 +1,9 @@
 // Energy from the shift length: fresh up to the player's allowance, tiring
 // fast past it; full rest at a period start, a timeout or in the box.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/lineup_support.h"
@@ -12,8 +16,38 @@ namespace engine {
 
 using namespace flow;
 
+namespace {
+
+// Set to find the team slots again at every handed-over use and abort on
+// slots that differ from the ones handed over.
+constexpr bool kCheckTeamSlots = false;
+
+SideTeamSlots FindTeamSlots() {
+  SideTeamSlots found;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = GameTeamOf(side);
+    if (team == 0) continue;
+    const auto players = lineup::Players(side);
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& p = players[slot];
+      if (p.PlayerNumber != 0 && p.TeamCode == team) found.bits[side] |= std::uint64_t{1} << slot;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 void UpdateEnergy() {
   if (league::Program().InternetClient == "Y"sv) return;
+  UpdateEnergy(FindTeamSlots());
+}
+
+void UpdateEnergy(const SideTeamSlots& teamSlots) {
+  if (league::Program().InternetClient == "Y"sv) return;
+  if constexpr (kCheckTeamSlots) {
+    if (FindTeamSlots() != teamSlots) std::abort();
+  }
   GameState& g = Game();
   const bool periodStart = g.ClockSeconds == PeriodMinutes() * 60;
   const bool overtimeStart = g.Period > RegulationPeriods() && g.ClockSeconds == GameOvertimeLength() * 300;
@@ -23,14 +57,13 @@ void UpdateEnergy() {
     const int team = GameTeamOf(side);
     if (team == 0) continue;
     // The side's columns, read without index checks: every play, every player.
-    const auto players = lineup::Players(side);
     const lineup::SideRows rows(g.Energy, side);
     const std::ptrdiff_t shiftAt = rows.Place(g.ShiftSeconds), penaltySecondsAt = rows.Place(g.PenaltySeconds);
     const league::Long* const restSeconds = &w.RestSeconds(0, side);
     const auto* const freshEnergy = &w.SideByteTableA(0, side);
-    for (int slot = 1; slot <= 50; ++slot) {
-      const league::PlayerRecord& p = players[slot];
-      if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
+    // The team's players in roster order; the empty slots are not visited.
+    for (std::uint64_t left = teamSlots.bits[side]; left != 0; left &= left - 1) {
+      const int slot = std::countr_zero(left);
       const int fresh = freshEnergy[slot];
       const auto row = rows[slot];
       int& energy = row[0];

@@ -3,6 +3,7 @@
 // shifts and energy, and the game's end. Every procedure works on Game().
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/game_state.h"
@@ -73,8 +74,18 @@ void FillInCommentary();
 // --- time ---
 void ComputePlayDuration();
 void AdvanceClock();
-void AccountShifts();
+// The roster slots 1..50 of each side that hold a player of its game team
+// (a player number and the team's code), one bit a slot.
+struct SideTeamSlots {
+  std::uint64_t bits[3] = {};
+  bool operator==(const SideTeamSlots&) const = default;
+};
+// Returns the team slots its roster walk found, for an UpdateEnergy after it.
+SideTeamSlots AccountShifts();
 void UpdateEnergy();
+// The same over team slots found since the last change of a slot's player or
+// a side's team, without walking the empty slots again.
+void UpdateEnergy(const SideTeamSlots& teamSlots);
 
 // --- game end ---
 void EndGame();

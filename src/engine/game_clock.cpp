@@ -201,12 +201,13 @@ void AdvanceClock() {
     if (g.ClockWordA < 1) g.ClockWordA = 1;
   }
   g.PlayBalanceSeconds = static_cast<int>(Whole(g.PlayBalanceSeconds + g.PlaySeconds));
-  AccountShifts();
+  const SideTeamSlots teamSlots = AccountShifts();
   if (!g.ScoringPlayText.empty()) WriteScoreText(g.ScoringPlayText.back().Score);
   // A play never puts time back on the clock.
   g.ClockSeconds = static_cast<int>(Whole(g.ClockSeconds - std::max(0.0, g.PlaySeconds)));
   CheckSimulateAheadTarget();
-  UpdateEnergy();
+  // Nothing since the shifts changes a slot's player or a side's team.
+  UpdateEnergy(teamSlots);
 
   if (g.Period > RegulationPeriods()) {
     g.GoalieOtLoss = 1;

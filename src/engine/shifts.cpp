@@ -1,6 +1,8 @@
 // Shift and ice-time accounting of every play: the shift length the fatigue
 // model sees, time on ice by manpower, shifts and games played, and the
 // nudge that keeps simulated minutes near the real ones.
+#include <cstdint>
+
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/lineup_support.h"
@@ -22,7 +24,8 @@ double StintFactor(int energy) {
   return 1.7;
 }
 
-void AccountSide(int side) {
+// Returns the side's team slots (see SideTeamSlots).
+std::uint64_t AccountSide(int side) {
   GameState& g = Game();
   const auto& w = teams::Weights();
   const int other = Other(side);
@@ -35,7 +38,7 @@ void AccountSide(int side) {
   const bool faceoffRest = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds != PeriodMinutes() * 60;
   // Read once for all players: the dice below change none of them.
   const int team = GameTeamOf(side);
-  if (team == 0) return;
+  if (team == 0) return 0;
   const bool penalty = g.PlayResultB == "PENALTY"sv;
   const bool countsGames = league::Program().GameType != "E"sv;
   const double playSeconds = g.PlaySeconds;
@@ -62,9 +65,12 @@ void AccountSide(int side) {
   const double* const weightsReal = &w.PlayerWeight(0, side, 1);
   const double* const weightsReplay = &w.PlayerWeight(0, side, 2);
 
+  std::uint64_t teamSlots = 0;
   for (int slot = 1; slot <= 50; ++slot) {
     league::PlayerRecord& p = players[slot];
-    if (p.PlayerNumber == 0 || p.TeamCode != team || restSeconds[slot] <= 0) continue;
+    if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
+    teamSlots |= std::uint64_t{1} << slot;
+    if (restSeconds[slot] <= 0) continue;
     const auto row = rows[slot];
     int& shift = row[0];
     const bool onIce = row[onIceThisPlayAt] == 1;
@@ -143,13 +149,16 @@ void AccountSide(int side) {
     if (shift < 0) shift = 0;
     if (timeoutRest) shift = 0;
   }
+  return teamSlots;
 }
 
 }  // namespace
 
-void AccountShifts() {
-  AccountSide(1);
-  AccountSide(2);
+SideTeamSlots AccountShifts() {
+  SideTeamSlots found;
+  found.bits[1] = AccountSide(1);
+  found.bits[2] = AccountSide(2);
+  return found;
 }
 
 }  // namespace engine

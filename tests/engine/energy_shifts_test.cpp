@@ -200,5 +200,51 @@ TEST_F(ShiftTest, RestedBenchPlayerKeepsNoShiftAndDrawsNothing) {
   }
 }
 
+// The slots the shifts hand to the energy update are those the update would
+// find itself: a team player without rest seconds among them, another
+// team's player and an emptied slot not.
+TEST_F(ShiftTest, TeamSlotsHandedToTheEnergyUpdateAreTheTeamsPlayers) {
+  GameState& g = Game();
+  AddPlayer(1, 7, 4, 90, 0);
+  AddPlayer(1, 9, 1).TeamCode = 2;
+  AddPlayer(1, 11, 1).PlayerNumber = 0;
+  AddPlayer(2, 50, 4);
+  for (const int slot : {7, 9, 11}) {
+    g.ShiftSeconds(1, slot) = 30;
+    g.Energy(1, slot) = 50;
+  }
+  g.ShiftSeconds(2, 50) = 30;
+  g.Energy(2, 50) = 50;
+  g.PlaySeconds = 10;
+  SideTeamSlots found;
+  {
+    league::ScriptedRandom dice({}, true);
+    found = AccountShifts();
+  }
+  const std::uint64_t one = 1;
+  EXPECT_EQ(found.bits[1], one << 1 | one << 2 | one << 3 | one << 4 | one << 5 | one << 7);
+  EXPECT_EQ(found.bits[2], one << 50);
+  EXPECT_EQ(found.bits[0], 0u);
+
+  // Handed over or found again: the same energies and shifts.
+  const GameState before = g;
+  {
+    league::ScriptedRandom dice({});
+    UpdateEnergy(found);
+  }
+  const auto handedEnergy = g.Energy, handedShifts = g.ShiftSeconds;
+  g = before;
+  {
+    league::ScriptedRandom dice({});
+    UpdateEnergy();
+  }
+  EXPECT_EQ(g.Energy.items, handedEnergy.items);
+  EXPECT_EQ(g.ShiftSeconds.items, handedShifts.items);
+  EXPECT_EQ(g.Energy(1, 7), 71);  // 30 s past no allowance: 80 - 9
+  EXPECT_EQ(g.Energy(1, 9), 50);
+  EXPECT_EQ(g.Energy(1, 11), 50);
+  EXPECT_EQ(g.Energy(2, 50), 88);  // 24 s of 40 left on the bench: 100 - 12
+}
+
 }  // namespace
 }  // namespace engine
