@@ -830,6 +830,21 @@ TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWit
   }
 }
 
+TEST_F(RecordFileTest, ALargeFileSavedWholeTwiceInABatchLandsAsTheSecondSave) {
+  // The first save's new file is still being put on the disk when the
+  // second replaces it: the second's bytes land, and no new file is left.
+  const auto path = leagueDir / "2 Game.flm";
+  const std::vector<Byte> first(150000, 3), second(120000, 4);
+  {
+    FolderSyncBatch batch;
+    WriteFileAtomically(path, first.data(), first.size());
+    WriteFileAtomically(path, second.data(), second.size());
+    batch.Finish();
+  }
+  EXPECT_EQ(ReadFileBytes(path), second);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "2 Game.flm.new~"));
+}
+
 TEST(JournalChecksums, MatchTheirKnownValues) {
   const std::string check = "123456789";
   const auto* digits = reinterpret_cast<const Byte*>(check.data());
