@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -307,18 +308,26 @@ namespace {
 
 double EraAssistsPerGoal(int side) { return league::EraRow(TeamOf(side).SeasonYear).AssistsPerGoalPro; }
 
-// pow(a, 5), kept by the rate asked: a player's rate stays the same all
-// game and the pickers ask it for every skater again and again.
-double FifthPower(double a) {
+// When true, every kept power is worked out again and compared.
+constexpr bool kCheckFifthPower = false;
+
+// pow(a, 5) of a skater's assist rate, kept by his side and roster slot: the
+// rate stays the same all game and the pickers ask it for every skater
+// again and again. The rate is kept too, so a slot whose rate differs
+// (another game, another player) works it out afresh.
+double FifthPower(int side, int slot, double a) {
   struct Kept {
     bool set = false;
     std::uint64_t rate = 0;
     double power = 0;
   };
-  static thread_local std::array<Kept, 64> kept;
+  static thread_local std::array<std::array<Kept, 52>, 3> kept;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-  Kept& k = kept[(bits ^ bits >> 29 ^ bits >> 47) & 63];
+  Kept& k = kept.at(static_cast<std::size_t>(side)).at(static_cast<std::size_t>(slot));
   if (!k.set || k.rate != bits) k = {true, bits, std::pow(a, 5)};
+  if constexpr (kCheckFifthPower) {
+    if (std::bit_cast<std::uint64_t>(k.power) != std::bit_cast<std::uint64_t>(std::pow(a, 5))) std::abort();
+  }
   return k.power;
 }
 
@@ -327,7 +336,7 @@ long AssistWeight(int side, int position, int slot, bool second, bool morePlayer
   const league::PlayerRecord& pl = Player(side, slot);
   double a = AssistRate(side, slot, 1);
   double a2 = AssistRate(side, slot, 2);
-  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(a) + 1);
+  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(side, slot, a) + 1);
   if (second && AtLeastBasePlusRoll(pl.SeasonStats(3).Assists, 2, 2)) w = RoundEven(w * 0.5);
   if (pl.SeasonStats(2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
   bool halve = !morePlayers || (second && pl.PositionFlags(4) == 1);

@@ -145,6 +145,30 @@ TEST_F(EventPickersTest, AssistPickSpendsAsManyDiceWhateverTheFigures) {
     for (int assists : {0, 2, 3, 4, 9}) EXPECT_EQ(diceUsed(year, assists), faceRead) << year << " " << assists;
 }
 
+// With a shooter, a skater's assist weight grows as the fifth power of his
+// rate: one strong passer takes the first assist. The rates change between
+// picks (another game, another player in the slot), and each pick follows
+// the rates as they are then, never a power worked out for an earlier one.
+TEST_F(EventPickersTest, AssistPickFollowsEachSkatersRateAsItIsNow) {
+  auto& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  const struct {
+    int side, strongSlot;
+  } picks[] = {{1, 2}, {1, 4}, {1, 2}, {2, 3}, {2, 5}, {1, 5}, {2, 3}};
+  for (const auto& pick : picks) {
+    g.PuckSide = pick.side;
+    g.OtherSide = 3 - pick.side;
+    g.ShooterSlot = 1;
+    for (int slot = 2; slot <= 5; ++slot) {
+      teams::Weights().PlayerWeights(slot, pick.side, 1) = slot == pick.strongSlot ? 6.0 : 0.5;
+      S(pick.side, slot, 2).GamesPlayed = 0;  // no replay balance
+    }
+    ScriptedRandom script(std::vector<float>(400, 0.3f));
+    PickAssistingPlayers();
+    EXPECT_EQ(g.Assist1Slot, pick.strongSlot) << "side " << pick.side;
+  }
+}
+
 TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
   auto& g = Game();
   ClearIce(1);
