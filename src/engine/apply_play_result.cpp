@@ -2,6 +2,7 @@
 // play start to the closing commentary. The shot loop lives in
 // play_loop.cpp, the goal in goal_credit.cpp, the penalty clock in
 // penalty_clock.cpp.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -40,6 +41,14 @@ bool IsShotResult(const std::string& r) { return WordIn(r, "GOAL", "SAVE", "MISS
 
 double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
 
+// The two digits of each slot number 0..50 (the tens only read from 10 on).
+constexpr auto kSlotDigits = [] {
+  std::array<std::array<char, 2>, 51> digits{};
+  for (std::size_t n = 0; n < digits.size(); ++n)
+    digits[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return digits;
+}();
+
 // The skaters' slots as " 12/ 7/ ..." (twice a play for each side), built
 // in place: the comparison with the kept one needs no text.
 class SkaterSlots {
@@ -50,10 +59,10 @@ class SkaterSlots {
       *out++ = ' ';
       // SlotAt's rule read inline: the side is always 1 or 2 here.
       const int slot = Game().OnIce(p, side);
-      // A slot is 0..50: one or two digits, written directly.
-      const int n = IsSlot(slot) ? slot : 0;
-      if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
-      *out++ = static_cast<char>('0' + n % 10);
+      // A slot is 0..50: one or two digits, read from a table.
+      const std::size_t n = static_cast<std::size_t>(IsSlot(slot) ? slot : 0);
+      if (n >= 10) *out++ = kSlotDigits[n][0];
+      *out++ = kSlotDigits[n][1];
       *out++ = '/';
     }
     size_ = static_cast<std::size_t>(out - text_);
