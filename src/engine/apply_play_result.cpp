@@ -14,6 +14,7 @@
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
+#include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -332,11 +333,13 @@ void DelayedPenaltiesAndHits() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   bool anyPulled = g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1;
-  int delayRoll = Roll(100);
-  if (g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
-      g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 && g.SidePenaltyCount[side] == 0 &&
-      g.PresetPenalty == 0 && g.BenchMinorCalled == 0 && g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv &&
-      !anyPulled && delayRoll <= 90) {
+  // A die whose face no test can read is spent unread (league::SkipDraws).
+  const bool delayable = g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
+                         g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 &&
+                         g.SidePenaltyCount[side] == 0 && g.PresetPenalty == 0 && g.BenchMinorCalled == 0 &&
+                         g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv && !anyPulled;
+  if (!delayable) league::SkipDraws(1);
+  if (delayable && Roll(100) <= 90) {
     g.DelayedPenalty = 1;
     g.DelayedFouledSide = side;
     g.DelayedOffendingSide = other;
@@ -383,13 +386,22 @@ void DelayedPenaltiesAndHits() {
   }
   g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
   bool turnover = IsOneOf(g.PlayResult, {"TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH"});
-  int foulRoll = Roll(50);
-  bool turnoverFoul = turnover && foulRoll == 1 && g.SkatersOnIce[other] >= 4;
-  int thirdA = Roll(3);
-  int thirdB = Roll(3);
-  double r = Rnd();
-  if (turnoverFoul || ((thirdA == 1 && g.PlayResult == "PENALTY"sv && g.ScrumKind == 0) &&
-                       (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor))) {
+  bool turnoverFoul = false;
+  if (turnover)
+    turnoverFoul = Roll(50) == 1 && g.SkatersOnIce[other] >= 4;
+  else
+    league::SkipDraws(1);
+  // Three dice for a called foul; without a foul or a plain penalty none is read.
+  bool calledFoul = false;
+  if (!turnoverFoul && g.PlayResult == "PENALTY"sv && g.ScrumKind == 0) {
+    int thirdA = Roll(3);
+    int thirdB = Roll(3);
+    double r = Rnd();
+    calledFoul = thirdA == 1 && (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor);
+  } else {
+    league::SkipDraws(3);
+  }
+  if (turnoverFoul || calledFoul) {
     int kind = Roll(10);
     if (kind <= 3) g.InterferenceCall = 1;
     else if (kind <= 5) g.SlashingCall = 1;
@@ -421,7 +433,9 @@ void DelayedPenaltiesAndHits() {
   if (g.DelayedPenalty != 0 || g.PlayResult == "MOVE-UP"sv ||
       (g.IceState == "RUSH"sv && IsOneOf(g.OddManRush, {"5-1", "4-1", "3-1", "2-1", "1-0"})))
     c = 0;
-  if (Roll(100) <= c) {
+  // A face is 1..100: no chance at all needs no face.
+  const bool hit = c > 0 ? Roll(100) <= c : (league::SkipDraws(1), false);
+  if (hit) {
     g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
     g.HitPending = 1;
     PickHitter();
