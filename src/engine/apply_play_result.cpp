@@ -1283,12 +1283,23 @@ void StartPlay() {
       double real = FightRateOf(team, slot, 1), replay = FightRateOf(team, slot, 2);
       int games = Stats(team, slot, 2).GamesPlayed;
       double ratio = 1.0;
-      int gamesRoll = Roll(3);
-      if (real > 0 && replay > 0 && games >= gamesRoll + 3 && frequency == 3) ratio = replay / real;
-      double r1 = Rnd();
-      double r2 = Rnd();
-      int coin2 = Roll(2);
-      bool qualifies = (r1 * 30 + 10 < games && r2 * 0.4 + 0.9 > ratio) || coin2 == 1;
+      // Dice whose faces the tests below cannot read are spent unread.
+      if (real > 0 && replay > 0 && frequency == 3) {
+        if (games >= Roll(3) + 3) ratio = replay / real;
+      } else {
+        league::SkipDraws(1);
+      }
+      // Three dice: the pace pair, then the coin when the pair fails.
+      bool qualifies = false;
+      if (Rnd() * 30 + 10 < games) {
+        qualifies = Rnd() * 0.4 + 0.9 > ratio;
+      } else {
+        league::SkipDraws(1);
+      }
+      if (qualifies)
+        league::SkipDraws(1);
+      else
+        qualifies = Roll(2) == 1;
       if (!qualifies) continue;
       double r3 = Rnd();
       if (r3 * 20 + 5 <= real) g.ScrumCandidate[team] = slot;
