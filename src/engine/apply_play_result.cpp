@@ -2,6 +2,7 @@
 // play start to the closing commentary. The shot loop lives in
 // play_loop.cpp, the goal in goal_credit.cpp, the penalty clock in
 // penalty_clock.cpp.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
+#include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -40,6 +42,14 @@ bool IsShotResult(const std::string& r) { return WordIn(r, "GOAL", "SAVE", "MISS
 
 double FightRateOf(int side, int slot, int set) { return teams::Weights().FightRate(slot, side, set); }
 
+// The two digits of each slot number 0..50 (the tens only read from 10 on).
+constexpr auto kSlotDigits = [] {
+  std::array<std::array<char, 2>, 51> digits{};
+  for (std::size_t n = 0; n < digits.size(); ++n)
+    digits[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return digits;
+}();
+
 // The skaters' slots as " 12/ 7/ ..." (twice a play for each side), built
 // in place: the comparison with the kept one needs no text.
 class SkaterSlots {
@@ -50,10 +60,10 @@ class SkaterSlots {
       *out++ = ' ';
       // SlotAt's rule read inline: the side is always 1 or 2 here.
       const int slot = Game().OnIce(p, side);
-      // A slot is 0..50: one or two digits, written directly.
-      const int n = IsSlot(slot) ? slot : 0;
-      if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
-      *out++ = static_cast<char>('0' + n % 10);
+      // A slot is 0..50: one or two digits, read from a table.
+      const std::size_t n = static_cast<std::size_t>(IsSlot(slot) ? slot : 0);
+      if (n >= 10) *out++ = kSlotDigits[n][0];
+      *out++ = kSlotDigits[n][1];
       *out++ = '/';
     }
     size_ = static_cast<std::size_t>(out - text_);
@@ -323,11 +333,13 @@ void DelayedPenaltiesAndHits() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   bool anyPulled = g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1;
-  int delayRoll = Roll(100);
-  if (g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
-      g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 && g.SidePenaltyCount[side] == 0 &&
-      g.PresetPenalty == 0 && g.BenchMinorCalled == 0 && g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv &&
-      !anyPulled && delayRoll <= 90) {
+  // A die whose face no test can read is spent unread (league::SkipDraws).
+  const bool delayable = g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
+                         g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 &&
+                         g.SidePenaltyCount[side] == 0 && g.PresetPenalty == 0 && g.BenchMinorCalled == 0 &&
+                         g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv && !anyPulled;
+  if (!delayable) league::SkipDraws(1);
+  if (delayable && Roll(100) <= 90) {
     g.DelayedPenalty = 1;
     g.DelayedFouledSide = side;
     g.DelayedOffendingSide = other;
@@ -374,13 +386,22 @@ void DelayedPenaltiesAndHits() {
   }
   g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
   bool turnover = IsOneOf(g.PlayResult, {"TO", "TO-DEFENSE", "TO-NEUTRAL", "TO-RUSH"});
-  int foulRoll = Roll(50);
-  bool turnoverFoul = turnover && foulRoll == 1 && g.SkatersOnIce[other] >= 4;
-  int thirdA = Roll(3);
-  int thirdB = Roll(3);
-  double r = Rnd();
-  if (turnoverFoul || ((thirdA == 1 && g.PlayResult == "PENALTY"sv && g.ScrumKind == 0) &&
-                       (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor))) {
+  bool turnoverFoul = false;
+  if (turnover)
+    turnoverFoul = Roll(50) == 1 && g.SkatersOnIce[other] >= 4;
+  else
+    league::SkipDraws(1);
+  // Three dice for a called foul; without a foul or a plain penalty none is read.
+  bool calledFoul = false;
+  if (!turnoverFoul && g.PlayResult == "PENALTY"sv && g.ScrumKind == 0) {
+    int thirdA = Roll(3);
+    int thirdB = Roll(3);
+    double r = Rnd();
+    calledFoul = thirdA == 1 && (thirdB == 1 || r + 1.5 > g.EraPenaltyFactor);
+  } else {
+    league::SkipDraws(3);
+  }
+  if (turnoverFoul || calledFoul) {
     int kind = Roll(10);
     if (kind <= 3) g.InterferenceCall = 1;
     else if (kind <= 5) g.SlashingCall = 1;
@@ -412,7 +433,9 @@ void DelayedPenaltiesAndHits() {
   if (g.DelayedPenalty != 0 || g.PlayResult == "MOVE-UP"sv ||
       (g.IceState == "RUSH"sv && IsOneOf(g.OddManRush, {"5-1", "4-1", "3-1", "2-1", "1-0"})))
     c = 0;
-  if (Roll(100) <= c) {
+  // A face is 1..100: no chance at all needs no face.
+  const bool hit = c > 0 ? Roll(100) <= c : (league::SkipDraws(1), false);
+  if (hit) {
     g.InterferenceCall = g.SlashingCall = g.TrippingCall = 0;
     g.HitPending = 1;
     PickHitter();
@@ -1260,12 +1283,23 @@ void StartPlay() {
       double real = FightRateOf(team, slot, 1), replay = FightRateOf(team, slot, 2);
       int games = Stats(team, slot, 2).GamesPlayed;
       double ratio = 1.0;
-      int gamesRoll = Roll(3);
-      if (real > 0 && replay > 0 && games >= gamesRoll + 3 && frequency == 3) ratio = replay / real;
-      double r1 = Rnd();
-      double r2 = Rnd();
-      int coin2 = Roll(2);
-      bool qualifies = (r1 * 30 + 10 < games && r2 * 0.4 + 0.9 > ratio) || coin2 == 1;
+      // Dice whose faces the tests below cannot read are spent unread.
+      if (real > 0 && replay > 0 && frequency == 3) {
+        if (games >= Roll(3) + 3) ratio = replay / real;
+      } else {
+        league::SkipDraws(1);
+      }
+      // Three dice: the pace pair, then the coin when the pair fails.
+      bool qualifies = false;
+      if (Rnd() * 30 + 10 < games) {
+        qualifies = Rnd() * 0.4 + 0.9 > ratio;
+      } else {
+        league::SkipDraws(1);
+      }
+      if (qualifies)
+        league::SkipDraws(1);
+      else
+        qualifies = Roll(2) == 1;
       if (!qualifies) continue;
       double r3 = Rnd();
       if (r3 * 20 + 5 <= real) g.ScrumCandidate[team] = slot;

@@ -115,25 +115,34 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
 }
 
+// Lines 0..PlayTextLines of a text table. Most are empty by now: one pass
+// over the lengths settles that before any line is cleared.
+template <class Lines>
+void ClearTextLines(Lines& lines) {
+  static_assert(Lines::Low <= 0 && Lines::High == PlayTextLines);
+  const auto first = lines.begin() + (0 - Lines::Low);
+  std::size_t written = 0;
+  for (auto line = first; line != lines.end(); ++line) written |= line->size();
+  if (written != 0)
+    for (auto line = first; line != lines.end(); ++line) line->clear();
+}
+
 // The per-line tables of the play text; with the text itself when asked.
 void ClearPlayText(bool withText) {
   GameState& g = Game();
   // Every per-line table spans lines 0..PlayTextLines: each is cleared whole.
   static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
   static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
-  // Most lines are empty by now: the test costs less than the clear.
-  if (withText)
-    for (int i = 0; i <= PlayTextLines; ++i)
-      if (!g.PlayText[i].empty()) g.PlayText[i].clear();
+  if (withText) ClearTextLines(g.PlayText);
   for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.PlayTextLineMark, &g.SideValueB,
                       &g.FaceoffCueLines, &g.FaceoffCueSides})
     table->Fill(0);
-  for (std::string& zone : g.PbpLineZones)
-    if (!zone.empty()) zone.clear();
-  for (int i = 0; i <= PlayTextLines; ++i) {
-    g.PlayerTableB(1, i) = 0;
-    g.PlayerTableB(2, i) = 0;
-  }
+  ClearTextLines(g.PbpLineZones);
+  // Sides 1 and 2 of every line, side 0 kept; the side varies fastest.
+  using TableB = decltype(g.PlayerTableB);
+  static_assert(TableB::Count1 == 3 && TableB::Count2 == PlayTextLines + 1);
+  for (std::size_t i = 0; i < TableB::Count2; ++i)
+    g.PlayerTableB.items[1 + TableB::Count1 * i] = g.PlayerTableB.items[2 + TableB::Count1 * i] = 0;
   if (withText) g.PlayTextCount = 0;
 }
 

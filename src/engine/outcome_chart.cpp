@@ -96,13 +96,17 @@ void LastCorrections() {
     g.ChartAdvance = Scaled(g.ChartAdvance, factor);
   }
   if (g.Period > RegulationPeriods() && g.SkatersOnIce[1] != g.SkatersOnIce[2]) ZeroPenalties(true);
-  {
+  // A die whose face no test can read is spent unread (league::SkipDraws).
+  // This one adds 1..120 seconds.
+  if (g.Period == 1 && g.ClockSeconds > 901) {
     int roll = league::RandomInt(120);
-    if (g.Period == 1 && g.ClockSeconds > 900 + roll) {
+    if (g.ClockSeconds > 900 + roll) {
       g.ChartPenaltyDefence = Scaled(g.ChartPenaltyDefence, 0.3);
       g.ChartPenaltyOffence = Scaled(g.ChartPenaltyOffence, 0.3);
       g.ChartPenaltyBoth = Scaled(g.ChartPenaltyBoth, 0.3);
     }
+  } else {
+    league::SkipDraws(1);
   }
   if (g.ClockSeconds < 20) ZeroPenalties(true);
   if (g.PenaltyShotPending != 0) ZeroPenalties(true);
@@ -172,8 +176,10 @@ void Turnover() {
     int r10 = league::RandomInt(10);
     if (g.Goals[o] >= g.Goals[p] + 1 + r4 && r10 <= 7) g.PlayResult = "TO";
   }
-  int r6 = league::RandomInt(6);
-  if (r6 == 1 && g.SkatersOnIce[o] < g.SkatersOnIce[p]) {
+  // The die is read only against a short-handed side.
+  const bool shortHanded = g.SkatersOnIce[o] < g.SkatersOnIce[p];
+  if (!shortHanded) league::SkipDraws(1);
+  if (shortHanded && league::RandomInt(6) == 1) {
     if (league::RandomInt(100) <= 20) g.PlayResult = "TO-RUSH";
     int k = league::RandomInt(3);
     int slot = g.OnIce(k, o);
@@ -247,8 +253,10 @@ void CorrectAfterRoll() {
   GameState& g = Game();
   const int o = g.OtherSide;
   std::string& w = g.PlayResult;
-  int r30 = league::RandomInt(30);
-  if (g.Period == RegulationPeriods() && g.Goals[1] == g.Goals[2] && g.ClockSeconds < 60 + r30) {
+  // The late-tie die is read only in a tied last regulation period.
+  const bool lateTie = g.Period == RegulationPeriods() && g.Goals[1] == g.Goals[2];
+  if (!lateTie) league::SkipDraws(1);
+  if (lateTie && g.ClockSeconds < 60 + league::RandomInt(30)) {
     int r100 = league::RandomInt(100);
     if (WordIn(w, "BLOCK", "SAVE", "MISS") && r100 <= 5) w = "GOAL";
   }
@@ -278,11 +286,14 @@ void CorrectAfterRoll() {
 // F. A rare random stoppage.
 void RandomStoppage() {
   GameState& g = Game();
-  int roll = league::RandomInt(10000);
-  if (!WordIs(g.IceState, "DEFENSE-ZONE")) return;
-  if (!(g.ClockSeconds > 30 && g.ClockSeconds < g.Period * PeriodMinutes() * 60 - 40)) return;
-  if (!(g.ShortestPenaltyLeft > 10 && g.PlayCount < 150)) return;
-  if (roll != 1) return;
+  // The die is read only where a stoppage can happen.
+  if (!WordIs(g.IceState, "DEFENSE-ZONE") ||
+      !(g.ClockSeconds > 30 && g.ClockSeconds < g.Period * PeriodMinutes() * 60 - 40) ||
+      !(g.ShortestPenaltyLeft > 10 && g.PlayCount < 150)) {
+    league::SkipDraws(1);
+    return;
+  }
+  if (league::RandomInt(10000) != 1) return;
   g.PlayResult = "DELAY";
   ClearPenaltyMarks();
   if (league::RandomInt(4) == 1) {

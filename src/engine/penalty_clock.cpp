@@ -101,9 +101,13 @@ std::uint64_t WaitingForStoppage(int side) {
   return bits;
 }
 
+// Counted over the whole table without an early exit: the compiler takes it
+// several entries at a time, and nearly always nobody waits.
 bool AnyoneWaitingForStoppage() {
-  const auto& wait = Game().StoppageWait.items;
-  return std::find(wait.begin(), wait.end(), 99) != wait.end();
+  unsigned waiting = 0;
+#pragma GCC unroll 4
+  for (const int wait : Game().StoppageWait.items) waiting += wait == 99;
+  return waiting != 0;
 }
 
 }  // namespace
@@ -111,7 +115,9 @@ bool AnyoneWaitingForStoppage() {
 void RunPenaltyClock() {
   auto& g = Game();
   // Only a player in the box or one waiting for a stoppage has a clock to run.
-  if (!AnyoneInBox() && !AnyoneWaitingForStoppage()) return;
+  // Read once: the passes below only end waits, they never start one.
+  const bool anyWaiting = AnyoneWaitingForStoppage();
+  if (!AnyoneInBox() && !anyWaiting) return;
   const double play = g.PlaySeconds;
   if (AtFaceoff() || g.PlayResult == "GOAL"sv) {
     auto due = [&](int side, int s) {
@@ -134,7 +140,7 @@ void RunPenaltyClock() {
     int other = Other(side);
     // Only a slot in the box or waiting for a stoppage is looked at; a slot's
     // pass changes no other slot's wait, so the waits are read once.
-    const std::uint64_t waiting = WaitingForStoppage(side);
+    const std::uint64_t waiting = anyWaiting ? WaitingForStoppage(side) : 0;
     auto next = [&](int after) {
       const std::uint64_t later = (g.InPenaltyBox.InBox(side) | waiting) & (~std::uint64_t{0} << (after + 1));
       return later != 0 ? std::min(std::countr_zero(later), 51) : 51;

@@ -74,25 +74,35 @@ void ComputeClearAndPenaltyWeights() {
   if (fights != 3) d = Scaled(d, (fights - 3) * 0.1 + 1);
   const int defendingYear = TeamOf(o).SeasonYear;
   if (defendingYear <= 1969) d = Scaled(d, 1.3);
-  {
+  // A die whose face no test can read is spent unread (league::SkipDraws).
+  // The second die adds 1..10 years: a later season never passes.
+  if (defendingYear <= 1970) {
     int r2 = league::RandomInt(2);
     int r10 = league::RandomInt(10);
     if (teams::Slots().SideCodeA[o] <= 15 + r2 && defendingYear <= 1960 + r10) d = Scaled(d, 0.85);
+  } else {
+    league::SkipDraws(2);
   }
   for (double bound : {1.1, 1.4, 1.8, 2.1})
     if (era > bound) d = Scaled(d, 1.2);
   if (TeamOf(2).Kind[0] == 'C') d = Scaled(d, 0.7);
   if (!estimate) {
-    int r2 = league::RandomInt(2);
-    if (g.Period >= r2 && fights == 3 && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && g.SkatersOnIce[1] == 5 &&
-        g.SkatersOnIce[2] == 5 && rules.AlternateReality == 0)
-      d = ReplayPenaltyPace(d);
+    const bool paced = fights == 3 && TeamOf(1).SeasonYear == TeamOf(2).SeasonYear && g.SkatersOnIce[1] == 5 &&
+                       g.SkatersOnIce[2] == 5 && rules.AlternateReality == 0;
+    if (!paced) league::SkipDraws(1);
+    if (paced && g.Period >= league::RandomInt(2)) d = ReplayPenaltyPace(d);
   }
   d += 3 * rules.DoubleMinors;
   if (!estimate) {
     for (int k : {0, 3, 5, 7}) {
-      int roll = league::RandomInt(3);
-      if (g.PenaltyMinutes[o] > g.PenaltyMinutes[p] + k + roll) d = Scaled(d, 0.5);
+      // The die adds 1..3 minutes: outside that reach its face cannot change the test.
+      const int lead = g.PenaltyMinutes[o] - g.PenaltyMinutes[p] - k;
+      bool halve = lead > 3;
+      if (lead == 2 || lead == 3)
+        halve = lead > league::RandomInt(3);
+      else
+        league::SkipDraws(1);
+      if (halve) d = Scaled(d, 0.5);
     }
     float u = league::RandomDraw();
     float t = g.Period == 1 ? u * 3 + 3 : g.Period == 2 ? u * 5 + 8 : u * 5 + 10;

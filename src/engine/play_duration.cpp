@@ -36,16 +36,23 @@ void ComputePlayDuration() {
   double b = league::RandomDraw();
   t = 14.5 + 4 * a - 4 * b;
   if (g.Period >= reg && g.ClockSeconds < 120) t *= 0.35;
-  {
+  // A die whose face no test below can read is spent unread (league::SkipDraws).
+  if (t > 10 && g.Period == reg) {
     int r = league::RandomInt(90);
-    if (t > 10 && g.Period == reg && g.ClockSeconds < 90 + r && g.Goals[1] == g.Goals[2] && g.ChartShot > 10 &&
-        g.ChartShot < 900)
-      t *= 0.8;
+    if (g.ClockSeconds < 90 + r && g.Goals[1] == g.Goals[2] && g.ChartShot > 10 && g.ChartShot < 900) t *= 0.8;
+  } else {
+    league::SkipDraws(1);
   }
   if (t < 7) t = 3 + league::RandomInt(2);
   {
-    int r = league::RandomInt(20);
-    if (SeasonYearOf(p) <= 1960 + r) t *= 0.8;
+    // The die adds 1..20 years: a later season never passes.
+    const int year = SeasonYearOf(p);
+    if (year <= 1980) {
+      int r = league::RandomInt(20);
+      if (year <= 1960 + r) t *= 0.8;
+    } else {
+      league::SkipDraws(1);
+    }
   }
   const std::string& opening = g.PlayStartIceState;
   if (opening == "OFFENSE-SHOOTER"sv)
@@ -101,9 +108,11 @@ void ComputePlayDuration() {
   if (rules.OvertimeLength > 0) t *= 1 + 0.07 * rules.OvertimeLength;
   if (rules.OvertimeType == 1) t *= 1.05;
   if (collegeHome) t *= 0.9;
-  {
+  if (t > 40) {
     int r = league::RandomInt(30);
-    if (t > 40 && g.ClockSeconds < 30 + r) t = 30 + league::RandomInt(10);
+    if (g.ClockSeconds < 30 + r) t = 30 + league::RandomInt(10);
+  } else {
+    league::SkipDraws(1);
   }
   if (t <= 3 && g.PlayResultB == "CLEAR"sv) t = 3 + league::RandomInt(2);
   if (t >= 15 && g.PlayResult == "PENALTY"sv) t = 13 + league::RandomInt(5);
@@ -116,9 +125,14 @@ void ComputePlayDuration() {
   const bool draftTeam = TeamKindIs(p, 'D');
   if (draftTeam) t *= 1.1;
   {
-    int r = league::RandomInt(5);
     const league::TeamsState& teamsState = league::Teams();
-    if (draftTeam && teamsState.HistoricalLeagueSize > 9 && teamsState.TeamsInUse > 0 && t > 8 + r) {
+    const bool shorterLeague = draftTeam && teamsState.HistoricalLeagueSize > 9 && teamsState.TeamsInUse > 0;
+    int r = 0;
+    if (shorterLeague)
+      r = league::RandomInt(5);
+    else
+      league::SkipDraws(1);
+    if (shorterLeague && t > 8 + r) {
       double share = static_cast<double>(teamsState.TeamsInUse) / teamsState.HistoricalLeagueSize;
       double a6 = league::RandomDraw();
       if (0.5 + 0.3 * a6 > share) {
@@ -138,10 +152,12 @@ void ComputePlayDuration() {
   }
   const int s = g.Goals[p], og = g.Goals[o];
   if (g.Period >= reg && t > 20 && g.ClockSeconds <= 119) t *= 0.7;
-  {
+  if (s < og) {
     int r = league::RandomInt(60);
-    league::RandomInt(2);  // drawn, no effect
-    if (s < og && g.ClockSeconds < 60 + r) t *= 0.7;
+    league::SkipDraws(1);  // drawn, no effect
+    if (g.ClockSeconds < 60 + r) t *= 0.7;
+  } else {
+    league::SkipDraws(2);
   }
   if (s > og && g.Period >= 2) {
     t *= 1.05;
@@ -164,16 +180,24 @@ void ComputePlayDuration() {
       if (g.ClockSeconds < 60 + r60) t *= 1.1;
     }
   }
-  {
+  // The die adds 1 or 2: from 4 seconds on it cannot pass.
+  if (t < 4) {
     int r = league::RandomInt(2);
     if (t < 2 + r) t = 2 + league::RandomInt(2);
+  } else {
+    league::SkipDraws(1);
   }
   {
     const double pen = g.ShortestPenaltyLeft;
     if (t > 7 && pen < 30 && pen - t <= 5) t = pen - 5;
     if (t > pen) t = pen;
-    int r = league::RandomInt(5);
-    if (pen - t >= 1 && pen - t <= 5 + r) t = pen;
+    // The die adds 1..5: more than 10 seconds apart never pass.
+    if (pen - t >= 1 && pen - t <= 10) {
+      int r = league::RandomInt(5);
+      if (pen - t <= 5 + r) t = pen;
+    } else {
+      league::SkipDraws(1);
+    }
   }
   if (rules.AllowOffensiveZonePlayCalls == 0) t *= opening.rfind("OFFENSE", 0) == 0 ? 0.65 : 0.95;
   if (t >= 5 && program.GameType != "E"sv) t *= g.ShotRateFactor;

@@ -53,10 +53,13 @@ void ClearPerPlayMarks() {
   GameState& g = Game();
   ClearPlayMarks();
   ClearCommentaryMarks();
-  // Nearly every line is empty already: the test costs less than the clear.
-#pragma GCC unroll 4
-  for (auto& line : g.AnnouncerLines)
-    if (!line.empty()) line.clear();
+  // Nearly every line is empty already: one pass over the lengths settles
+  // that, and only a play that spoke clears them.
+  std::size_t spoken = 0;
+#pragma GCC unroll 8
+  for (const auto& line : g.AnnouncerLines) spoken |= line.size();
+  if (spoken != 0)
+    for (auto& line : g.AnnouncerLines) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
   g.ShotPhraseFlag = 0;

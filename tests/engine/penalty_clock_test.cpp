@@ -88,6 +88,28 @@ TEST_F(PenaltyClockTest, FightingAndStoppedTimeAreNotCounted) {
   EXPECT_EQ(g.PenaltySeconds(1, 3), 600);
 }
 
+// A wait for the stoppage ends once nothing is left to serve, whether or not
+// anyone sits in a box; a wait with a misconduct still running stays.
+TEST_F(PenaltyClockTest, StoppageWaitEndsWithOrWithoutAnyoneInTheBox) {
+  for (const bool boxFilled : {false, true}) {
+    SCOPED_TRACE(boxFilled ? "a box filled" : "both boxes empty");
+    SetUp();
+    auto& g = Game();
+    if (boxFilled) Box(1, 4, 120);
+    g.StoppageWait(2, 3) = 99;
+    g.StoppageWait(1, 5) = 99;
+    g.MisconductSeconds(1, 5) = 600;
+    g.PlaySeconds = 20;
+    RunPenaltyClock();
+    EXPECT_EQ(g.StoppageWait(2, 3), 1);
+    EXPECT_EQ(g.StoppageWait(1, 5), 99);
+    EXPECT_EQ(g.MisconductSeconds(1, 5), 600);
+    if (boxFilled) {
+      EXPECT_EQ(g.PenaltySeconds(1, 4), 100);
+    }
+  }
+}
+
 TEST_F(PenaltyClockTest, EqualPenaltiesEndTogetherAtAFaceoff) {
   auto& g = Game();
   g.IceState = "FACEOFF-CENTER-1";
