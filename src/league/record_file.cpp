@@ -1224,7 +1224,10 @@ struct NotedImage {
   FileStamp stamp;
   std::vector<Byte> image;
   bool held = false;
+  std::uint64_t version = 0;  // new whenever image changes (NotedImageVersion)
 };
+
+std::uint64_t lastImageVersion = 0;
 
 std::map<std::filesystem::path, NotedImage>& NotedImages() {
   static std::map<std::filesystem::path, NotedImage> images;
@@ -1260,11 +1263,14 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
     NotedImages().erase(path);
     return;
   }
-  NotedImage& noted = NotedImages()[path];
+  auto [at, fresh] = NotedImages().try_emplace(path);
+  NotedImage& noted = at->second;
+  if (fresh) noted.version = ++lastImageVersion;
   noted.stamp = stamp;
   noted.held = held;
   if (unchanged) return;
   if (written && noted.image.size() == image.size()) {
+    if (!written->offsets.empty()) noted.version = ++lastImageVersion;
     for (std::size_t off : written->offsets)
       if (off < image.size())
         std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
@@ -1274,7 +1280,10 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
       return;
     }
   }
-  if (noted.image != image) noted.image = image;
+  if (noted.image != image) {
+    noted.image = image;
+    noted.version = ++lastImageVersion;
+  }
 }
 
 // After a batch: images noted with its writes are stamped now that the
@@ -1501,10 +1510,29 @@ void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLen
 }
 
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp) {
+  return NotedImageStamp(path, image, 0, stamp);
+}
+
+// Set true to compare the whole image where its version vouches for it.
+constexpr bool kCheckNotedVersion = false;
+
+bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, std::uint64_t version,
+                     FileStamp& stamp) {
   auto it = NotedImages().find(path);
-  if (it == NotedImages().end() || it->second.held || it->second.image != image) return false;
+  if (it == NotedImages().end() || it->second.held) return false;
+  if (version != 0 && version == it->second.version) {
+    if constexpr (kCheckNotedVersion)
+      if (it->second.image != image) std::abort();
+  } else if (it->second.image != image) {
+    return false;
+  }
   stamp = it->second.stamp;
   return true;
+}
+
+std::uint64_t NotedImageVersion(const std::filesystem::path& path) {
+  auto it = NotedImages().find(path);
+  return it == NotedImages().end() ? 0 : it->second.version;
 }
 
 void ForgetWholeImages() {

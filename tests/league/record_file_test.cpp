@@ -630,6 +630,38 @@ TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {
   }
 }
 
+TEST_F(RecordFileTest, ANotedImageVersionVouchesOnlyForTheImageItWasTakenWith) {
+  // A caller that kept its image since the note was taken skips the
+  // compare; once the note changes, the old version vouches for nothing
+  // and the image is compared again.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> first(3 * 40, 1);
+  std::vector<Byte> second = first;
+  second[50] = 2;
+  SaveWholeImage(path, 40, first);
+  const std::uint64_t version = NotedImageVersion(path);
+  ASSERT_NE(version, 0u);
+  FileStamp noted, now;
+  EXPECT_TRUE(NotedImageStamp(path, first, version, noted));
+  ASSERT_TRUE(StampOf(path, now));
+  EXPECT_TRUE(noted == now);
+  SaveWholeImage(path, 40, second);
+  EXPECT_NE(NotedImageVersion(path), version);
+  EXPECT_FALSE(NotedImageStamp(path, first, version, noted));
+  EXPECT_TRUE(NotedImageStamp(path, second, version, noted));  // compared: it is the file's
+  // Held by a posting: no stamp until the writes land, version or not.
+  {
+    FolderSyncBatch batch;
+    SaveWholeImage(path, 40, first);
+    EXPECT_FALSE(NotedImageStamp(path, first, NotedImageVersion(path), noted));
+    batch.Finish();
+  }
+  EXPECT_TRUE(NotedImageStamp(path, first, NotedImageVersion(path), noted));
+  ForgetWholeImages();
+  EXPECT_EQ(NotedImageVersion(path), 0u);
+  EXPECT_FALSE(NotedImageStamp(path, first, version, noted));
+}
+
 TEST_F(RecordFileTest, AJournalIsSettledBeforeItsFileIsWrittenAnotherWay) {
   // The files a journal wrote are left to the system until it is settled; a
   // later write of such a file by another way first settles it (the files
