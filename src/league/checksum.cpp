@@ -103,11 +103,13 @@ bool HasInstruction() {
 
 }  // namespace
 
-std::uint32_t Crc32c(const Byte* data, std::size_t n) {
+std::uint32_t Crc32c(const Byte* data, std::size_t n) { return Crc32cMore(0, data, n); }
+
+std::uint32_t Crc32cMore(std::uint32_t crc, const Byte* data, std::size_t n) {
 #if defined(__x86_64__)
-  if (HasInstruction()) return ~UpdateByInstruction(~0u, data, n);
+  if (HasInstruction()) return ~UpdateByInstruction(~crc, data, n);
 #endif
-  return Crc32cByTable(data, n);
+  return ~UpdateByTable(~crc, data, n);
 }
 
 std::uint32_t Crc32cByTable(const Byte* data, std::size_t n) { return ~UpdateByTable(~0u, data, n); }

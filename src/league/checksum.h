@@ -11,6 +11,9 @@ namespace league {
 // CRC-32C (Castagnoli): by the processor's own instruction where it has
 // one, else by table. What journal records "ZZP3" are checked with.
 std::uint32_t Crc32c(const Byte* data, std::size_t n);
+// The CRC-32C of bytes that follow those whose CRC-32C is crc: a record
+// checked in pieces, Crc32cMore(Crc32c(a), b) = Crc32c(a then b).
+std::uint32_t Crc32cMore(std::uint32_t crc, const Byte* data, std::size_t n);
 // The same by table only: what a processor without the instruction gets.
 std::uint32_t Crc32cByTable(const Byte* data, std::size_t n);
 

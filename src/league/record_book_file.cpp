@@ -92,6 +92,9 @@ struct SavedBook {
   bool stamped = false;
   std::unique_ptr<BookRecords> records;
   std::vector<Byte> image;
+  // The version of the store's note of the file right after this image was
+  // saved: while it is the note's, the note is this image.
+  std::uint64_t noted = 0;
 };
 
 // The two books a game loads in turn share most records: only the ones
@@ -169,7 +172,7 @@ void LoadRecords() {
   // A save a posting held: the store stamps its image once the posting
   // lands. Writes a posting still holds do not show in the stamp.
   if (kept && !saved->second.stamped && !HoldsWritesFor(path))
-    saved->second.stamped = NotedImageStamp(path, saved->second.image, saved->second.stamp);
+    saved->second.stamped = NotedImageStamp(path, saved->second.image, saved->second.noted, saved->second.stamp);
   if (kept && saved->second.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
     // The store noted this image when it was saved, at this stamp.
     CopyChangedRecords(*saved->second.records, t.RecordBook);
@@ -225,7 +228,10 @@ void SaveRecords() {
     FileStamp now;
     if (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
       // The file is as saved: only the changed records are written.
-      if (!changed.empty()) WriteChangedRecords(path, changed, book.image);
+      if (!changed.empty()) {
+        WriteChangedRecords(path, changed, book.image);
+        book.noted = NotedImageVersion(path);
+      }
       book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
       SavedBooks()[path] = std::move(book);
       return;
@@ -236,6 +242,7 @@ void SaveRecords() {
   // Not as saved: compared with the file, records a game does not change
   // are not written again.
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
+  book.noted = NotedImageVersion(path);
   book.stamped = StampAfterSave(path, existed ? &before : nullptr, book.stamp);
   SavedBooks()[path] = std::move(book);
 }

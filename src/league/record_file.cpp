@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -103,6 +105,29 @@ class Fd {
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) throw FileError(Why("Cannot write", path_));
       done += static_cast<std::size_t>(put);
+    }
+  }
+  // The parts one after the other from off, in as few calls as the system
+  // takes.
+  void WriteAt(std::vector<iovec> parts, std::uint64_t off) {
+    FileStep(path_);
+    errno = 0;
+    std::size_t first = 0;
+    while (first < parts.size()) {
+      const int count = static_cast<int>(std::min<std::size_t>(parts.size() - first, IOV_MAX));
+      const ssize_t put = ::pwritev(fd_, parts.data() + first, count, static_cast<off_t>(off));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) throw FileError(Why("Cannot write", path_));
+      off += static_cast<std::uint64_t>(put);
+      for (auto left = static_cast<std::size_t>(put); left > 0;) {
+        iovec& part = parts[first];
+        const std::size_t taken = std::min(left, part.iov_len);
+        part.iov_base = static_cast<Byte*>(part.iov_base) + taken;
+        part.iov_len -= taken;
+        left -= taken;
+        if (part.iov_len == 0) ++first;
+      }
+      while (first < parts.size() && parts[first].iov_len == 0) ++first;
     }
   }
   std::uint64_t Size() {
@@ -457,22 +482,55 @@ void PutName(std::vector<Byte>& out, const std::string& name) {
   out.insert(out.end(), name.begin(), name.end());
 }
 
-// The batch's record, its length known first so that each byte is copied
-// into it once.
-std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
+// The batch's record as it goes to the journal: its own bytes (headers,
+// names, checksum) and, between them, the held writes' bytes where they
+// lie, so that no held byte is copied into it.
+struct PostingPieces {
+  std::vector<Byte> own;
+  // A held write's bytes, following the first `at` bytes of own.
+  struct Held {
+    std::size_t at;
+    const std::vector<Byte>* bytes;
+  };
+  std::vector<Held> held;
+  std::size_t size = 0;
+
+  // own and the held bytes in record order.
+  template <class F>
+  void ForEachPart(F&& part) const {
+    std::size_t at = 0;
+    for (const Held& h : held) {
+      if (h.at > at) part(own.data() + at, h.at - at);
+      if (!h.bytes->empty()) part(h.bytes->data(), h.bytes->size());
+      at = h.at;
+    }
+    if (own.size() > at) part(own.data() + at, own.size() - at);
+  }
+};
+
+// The batch's record, its length known first.
+PostingPieces PostingRecord(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   std::size_t size = 4 + 4 + 4 + 4 + 4;  // magic, length, file count, whole-file count, checksum
+  std::size_t heldBytes = 0, heldCount = 0;
   for (const auto& [path, file] : Held()) {
     names.push_back(NameIn(path, folder));
     size += 2 + names.back().size() + 8 + 8 + 4;
-    for (const auto& [off, bytes] : file.writes) size += 8 + 4 + bytes.size();
+    for (const auto& [off, bytes] : file.writes) {
+      size += 8 + 4 + bytes.size();
+      heldBytes += bytes.size();
+      ++heldCount;
+    }
   }
   for (const WholeFile& file : WholeFiles()) {
     names.push_back(NameIn(file.target, folder));
     size += 2 + names.back().size() + 8 + 4;
   }
-  std::vector<Byte> out(kPostingCrcMagic, kPostingCrcMagic + 4);
-  out.reserve(size);
+  PostingPieces record;
+  std::vector<Byte>& out = record.own;
+  out.reserve(size - heldBytes);
+  record.held.reserve(heldCount);
+  out.insert(out.end(), kPostingCrcMagic, kPostingCrcMagic + 4);
   PutValue(out, static_cast<std::uint32_t>(size));
   PutValue(out, static_cast<std::uint32_t>(Held().size()));
   auto name = names.begin();
@@ -484,7 +542,7 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
     for (const auto& [off, bytes] : file.writes) {
       PutValue(out, off);
       PutValue(out, static_cast<std::uint32_t>(bytes.size()));
-      out.insert(out.end(), bytes.begin(), bytes.end());
+      record.held.push_back({out.size(), &bytes});
     }
   }
   PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
@@ -493,9 +551,12 @@ std::vector<Byte> PostingRecord(const std::filesystem::path& folder) {
     PutValue(out, file.length);
     PutValue(out, file.sum);
   }
-  PutValue(out, Crc32c(out.data(), out.size()));
-  if (out.size() != size) throw std::logic_error("journal record of a length not foreseen");
-  return out;
+  std::uint32_t sum = 0;
+  record.ForEachPart([&](const Byte* data, std::size_t n) { sum = Crc32cMore(sum, data, n); });
+  PutValue(out, sum);
+  record.size = out.size() + heldBytes;
+  if (record.size != size) throw std::logic_error("journal record of a length not foreseen");
+  return record;
 }
 
 struct Posting {
@@ -592,12 +653,36 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!joins) return;
   Fd in(path, O_RDONLY, true);
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
+  // Each span grows from its first write: the writes after it are appended,
+  // and the bytes between them taken from the file as read (zeros past its
+  // end and from a cut on), so no byte is cleared or copied twice.
+  static std::vector<Byte> disk;  // kept from posting to posting
   std::map<std::uint64_t, std::vector<Byte>> joined;
+  auto write = writes.begin();
   for (const auto& [from, to] : spans) {
-    // Made zeroed: the bytes past the file's end stay zero.
-    std::vector<Byte> span(static_cast<std::size_t>(to - from));
-    if (from < file.diskLength) in.ReadAt(span.data(), span.size(), from);
-    file.Overlay(from, span.data(), span.size());
+    std::vector<Byte> span = std::move(write->second);
+    ++write;
+    if (span.size() == to - from) {
+      joined.emplace(from, std::move(span));
+      continue;
+    }
+    // The file's bytes of the span that are read as the file has them.
+    std::uint64_t diskEnd = from;
+    if (from < file.diskLength) {
+      if (disk.size() < to - from) disk.resize(static_cast<std::size_t>(to - from));
+      diskEnd = from + in.ReadAt(disk.data(), static_cast<std::size_t>(to - from), from);
+    }
+    diskEnd = std::min(diskEnd, file.floor);
+    span.reserve(static_cast<std::size_t>(to - from));
+    for (; write != writes.end() && write->first < to; ++write) {
+      const std::uint64_t gap = from + span.size();
+      if (gap < diskEnd) {
+        const Byte* read = disk.data() + (gap - from);
+        span.insert(span.end(), read, read + (std::min(write->first, diskEnd) - gap));
+      }
+      span.resize(static_cast<std::size_t>(write->first - from));  // zeros where the file has no bytes
+      span.insert(span.end(), write->second.begin(), write->second.end());
+    }
     joined.emplace(from, std::move(span));
   }
   writes = std::move(joined);
@@ -835,9 +920,11 @@ void CommitHeldWrites() {
     errno = 0;
     if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
     if (made) SyncFolder(folder);
-    const std::vector<Byte> record = PostingRecord(folder);
+    const PostingPieces record = PostingRecord(folder);
     try {
-      log.WriteAt(record.data(), record.size(), journal.end);
+      std::vector<iovec> parts;
+      record.ForEachPart([&](const Byte* data, std::size_t n) { parts.push_back({const_cast<Byte*>(data), n}); });
+      log.WriteAt(parts, journal.end);
       log.SyncData();
     } catch (...) {
       // The posting failed: a record that may be whole on the disk must not
@@ -851,7 +938,7 @@ void CommitHeldWrites() {
     }
     // From here the posting stands: until every write below is made, the
     // next open of a file of the folder replays the journal.
-    journal.end += record.size();
+    journal.end += record.size;
     journal.applied = false;
   }
   // The record stands for the new files now: a batch stopped below leaves
@@ -1162,7 +1249,10 @@ struct NotedImage {
   FileStamp stamp;
   std::vector<Byte> image;
   bool held = false;
+  std::uint64_t version = 0;  // new whenever image changes (NotedImageVersion)
 };
+
+std::uint64_t lastImageVersion = 0;
 
 std::map<std::filesystem::path, NotedImage>& NotedImages() {
   static std::map<std::filesystem::path, NotedImage> images;
@@ -1198,11 +1288,14 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
     NotedImages().erase(path);
     return;
   }
-  NotedImage& noted = NotedImages()[path];
+  auto [at, fresh] = NotedImages().try_emplace(path);
+  NotedImage& noted = at->second;
+  if (fresh) noted.version = ++lastImageVersion;
   noted.stamp = stamp;
   noted.held = held;
   if (unchanged) return;
   if (written && noted.image.size() == image.size()) {
+    if (!written->offsets.empty()) noted.version = ++lastImageVersion;
     for (std::size_t off : written->offsets)
       if (off < image.size())
         std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
@@ -1212,7 +1305,10 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
       return;
     }
   }
-  if (noted.image != image) noted.image = image;
+  if (noted.image != image) {
+    noted.image = image;
+    noted.version = ++lastImageVersion;
+  }
 }
 
 // After a batch: images noted with its writes are stamped now that the
@@ -1439,10 +1535,29 @@ void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLen
 }
 
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp) {
+  return NotedImageStamp(path, image, 0, stamp);
+}
+
+// Set true to compare the whole image where its version vouches for it.
+constexpr bool kCheckNotedVersion = false;
+
+bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, std::uint64_t version,
+                     FileStamp& stamp) {
   auto it = NotedImages().find(path);
-  if (it == NotedImages().end() || it->second.held || it->second.image != image) return false;
+  if (it == NotedImages().end() || it->second.held) return false;
+  if (version != 0 && version == it->second.version) {
+    if constexpr (kCheckNotedVersion)
+      if (it->second.image != image) std::abort();
+  } else if (it->second.image != image) {
+    return false;
+  }
   stamp = it->second.stamp;
   return true;
+}
+
+std::uint64_t NotedImageVersion(const std::filesystem::path& path) {
+  auto it = NotedImages().find(path);
+  return it == NotedImages().end() ? 0 : it->second.version;
 }
 
 void ForgetWholeImages() {

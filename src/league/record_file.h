@@ -198,6 +198,14 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp);
 // writes are no longer held: for readers that keep what they saved, whose
 // save a posting held until its Finish.
 bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, FileStamp& stamp);
+// The same, trusting a version the note had (NotedImageVersion) when the
+// caller's image has not changed since: the note still has it unchanged
+// then, and no compare is due.
+bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>& image, std::uint64_t version,
+                     FileStamp& stamp);
+// The version of the image noted of the file, new whenever that image
+// changes (0: none noted).
+std::uint64_t NotedImageVersion(const std::filesystem::path& path);
 
 // True while a batch holds writes of the file that are not on the disk yet:
 // what the file's identity says of its contents does not hold then.

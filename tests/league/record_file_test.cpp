@@ -375,6 +375,7 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
   const Case cases[] = {
       {"spread", {2, 3, 6, 38}, 0, 3},
       {"cut inside the span", {2, 3, 7}, 5 * L, 2},  // cut, then lengthened
+      {"past the file's end", {38, 42}, 0, 2},       // the bytes between: the file's, then zeros
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -402,6 +403,37 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
     EXPECT_EQ(WriteCalls() - before, c.writes);
     EXPECT_EQ(ReadFileBytes(path), expected);
   }
+}
+
+TEST_F(RecordFileTest, AJournalRecordOfMoreWritesThanOneSystemCallTakesIsWhole) {
+  // Far-apart records each make a write of the journal's record: more of
+  // them than one gathered write may carry. The record on the disk replays
+  // them all.
+  constexpr std::size_t L = 10;
+  constexpr long kRecords = 700, kEvery = 500;
+  const auto path = leagueDir / "QVplayers";
+  const std::vector<Byte> old(kRecords * kEvery * L, 1);
+  WriteFileBytes(path, old);
+  std::vector<Byte> expected = old;
+  {
+    FolderSyncBatch batch;
+    RecordFile f(path, L);
+    for (long k = 0; k < kRecords; ++k) {
+      const std::vector<Byte> rec(L, static_cast<Byte>(k % 200 + 2));
+      f.PutBytes(k * kEvery + 1, rec.data(), L);
+      std::copy(rec.begin(), rec.end(), expected.begin() + k * kEvery * static_cast<long>(L));
+    }
+    f.Close();
+    batch.Finish();
+  }
+  EXPECT_EQ(ReadFileBytes(path), expected);
+  const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+  ForgetWholeImages();
+  // As a kill just after the journal's sync leaves the folder.
+  WriteFileBytes(path, old);
+  WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+  RecordFile(path, L).Close();
+  EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
 TEST_F(RecordFileTest, TextsSavedWholeInABatchEndAtTheirNewLength) {
@@ -596,6 +628,38 @@ TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {
     EXPECT_TRUE(noted == now) << c.name;
     EXPECT_FALSE(NotedImageStamp(path, old, noted)) << c.name;
   }
+}
+
+TEST_F(RecordFileTest, ANotedImageVersionVouchesOnlyForTheImageItWasTakenWith) {
+  // A caller that kept its image since the note was taken skips the
+  // compare; once the note changes, the old version vouches for nothing
+  // and the image is compared again.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> first(3 * 40, 1);
+  std::vector<Byte> second = first;
+  second[50] = 2;
+  SaveWholeImage(path, 40, first);
+  const std::uint64_t version = NotedImageVersion(path);
+  ASSERT_NE(version, 0u);
+  FileStamp noted, now;
+  EXPECT_TRUE(NotedImageStamp(path, first, version, noted));
+  ASSERT_TRUE(StampOf(path, now));
+  EXPECT_TRUE(noted == now);
+  SaveWholeImage(path, 40, second);
+  EXPECT_NE(NotedImageVersion(path), version);
+  EXPECT_FALSE(NotedImageStamp(path, first, version, noted));
+  EXPECT_TRUE(NotedImageStamp(path, second, version, noted));  // compared: it is the file's
+  // Held by a posting: no stamp until the writes land, version or not.
+  {
+    FolderSyncBatch batch;
+    SaveWholeImage(path, 40, first);
+    EXPECT_FALSE(NotedImageStamp(path, first, NotedImageVersion(path), noted));
+    batch.Finish();
+  }
+  EXPECT_TRUE(NotedImageStamp(path, first, NotedImageVersion(path), noted));
+  ForgetWholeImages();
+  EXPECT_EQ(NotedImageVersion(path), 0u);
+  EXPECT_FALSE(NotedImageStamp(path, first, version, noted));
 }
 
 TEST_F(RecordFileTest, AJournalIsSettledBeforeItsFileIsWrittenAnotherWay) {
@@ -865,6 +929,19 @@ TEST(JournalChecksums, MatchTheirKnownValues) {
       const std::size_t count = std::min(n, bytes.size() - from);
       EXPECT_EQ(Crc32c(bytes.data() + from, count), Crc32cByTable(bytes.data() + from, count));
     }
+}
+
+TEST(JournalChecksums, ContinueOverPiecesAsOverTheWhole) {
+  // A journal record is checked piece by piece, its pieces of any length.
+  std::vector<Byte> bytes(30011);
+  for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<Byte>(k * 37 + (k >> 7));
+  const std::uint32_t whole = Crc32c(bytes.data(), bytes.size());
+  for (std::size_t cut : {0u, 1u, 7u, 8u, 4099u, 8192u, 20000u, 30010u, 30011u}) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    const std::uint32_t head = Crc32cMore(0, bytes.data(), cut);
+    EXPECT_EQ(head, Crc32c(bytes.data(), cut));
+    EXPECT_EQ(Crc32cMore(head, bytes.data() + cut, bytes.size() - cut), whole);
+  }
 }
 
 TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
