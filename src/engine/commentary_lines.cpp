@@ -102,6 +102,26 @@ void AppendPlayLine(std::string&& text) {
   if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
+// The parts are joined in a kept buffer that then trades places with out,
+// so a part may be out's own text and neither buffer is given back.
+void JoinInto(std::string& out, std::initializer_list<std::string_view> parts) {
+  static std::string joined;
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  joined.clear();
+  joined.reserve(size);
+  for (std::string_view part : parts) joined.append(part);
+  out.swap(joined);
+}
+
+void AppendPlayLineOf(std::initializer_list<std::string_view> parts) {
+  if (std::string* line = NextPlayLine()) JoinInto(*line, parts);
+}
+
+void SetPlayLineOf(std::initializer_list<std::string_view> parts) {
+  if (std::string* line = LastPlayLine()) JoinInto(*line, parts);
+}
+
 void SetPlayLine(const std::string& text) {
   if (std::string* line = LastPlayLine()) *line = text;
 }
@@ -183,6 +203,12 @@ bool AppendPbpLine(std::string&& text) {
   return line != nullptr;
 }
 
+bool AppendPbpLineOf(std::initializer_list<std::string_view> parts) {
+  std::string* line = NextPbpLine();
+  if (line) JoinInto(*line, parts);
+  return line != nullptr;
+}
+
 bool AddEventLogRow(const EventLogRow& row) {
   GameState& g = Game();
   if (g.PlayCount >= static_cast<int>(kEventLogRows)) return false;
@@ -238,29 +264,31 @@ std::string ShortPassLine(const std::string& receiver) { return RandomPhrase(64)
 
 std::string BarePassLine(const std::string& receiver) { return "to " + receiver; }
 
-std::string PossessionLine(const std::string& name) {
+const std::string& PossessionPhrase() {
   const int phrase = 99 + league::RandomInt(3);
-  return name + " " + RandomPhrase(phrase);
+  return RandomPhrase(phrase);
 }
+
+std::string PossessionLine(const std::string& name) { return name + " " + PossessionPhrase(); }
 
 bool RerollPassLine(const std::string& receiver) {
   const int shortRoll = league::RandomInt(3);
-  if (shortRoll == 1) SetPlayLine(ShortPassLine(receiver));
+  if (shortRoll == 1) SetPlayLineOf({RandomPhrase(64), " ", receiver});
   const int bareRoll = league::RandomInt(3);
-  if (bareRoll == 1) SetPlayLine(BarePassLine(receiver));
+  if (bareRoll == 1) SetPlayLineOf({"to ", receiver});
   return bareRoll == 1;
 }
 
 void ApplyOpeningRule(const std::string& receiver) {
   const int n = Game().PlayTextCount;
   if (n == 1 || IsPauseLine(n - 1)) {
-    SetPlayLine(PossessionLine(receiver));
+    SetPlayLineOf({receiver, " ", PossessionPhrase()});
     MarkLineSide(Game().PuckSide);
   }
 }
 
 void ApplySeparatorCheck(const std::string& receiver) {
-  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLine(PossessionLine(receiver));
+  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLineOf({receiver, " ", PossessionPhrase()});
 }
 
 std::string ShotWords(const std::string& kind) {
