@@ -118,7 +118,7 @@ void LateGameRemark() {
 void TellGoal(bool counts) {
   GameState& g = Game();
   if (g.PlayResult == "CLEAR-GOAL"sv) {
-    AppendPlayLine(g.ActorName + " scores!");
+    AppendPlayLineOf({g.ActorName, " scores!"});
     if (counts) AppendPbpLine(g.ActorName + " SCORES on dump attempt");
     return;
   }
