@@ -1,5 +1,7 @@
 #include "engine/commentary_lines.h"
 
+#include <cstdint>
+
 #include "engine/game_state.h"
 #include "engine/engine.h"
 #include "engine/phrase_table.h"
@@ -102,16 +104,29 @@ void AppendPlayLine(std::string&& text) {
   if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
-// The parts are joined in a kept buffer that then trades places with out,
-// so a part may be out's own text and neither buffer is given back.
+// The parts are written straight into out's buffer. A part that is out's
+// own text is joined in a kept buffer first and copied over, so neither
+// buffer is given back.
 void JoinInto(std::string& out, std::initializer_list<std::string_view> parts) {
-  static std::string joined;
   std::size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
+  bool quotesOut = false;
+  const auto begin = reinterpret_cast<std::uintptr_t>(out.data());
+  for (std::string_view part : parts) {
+    size += part.size();
+    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+    quotesOut = quotesOut || (at >= begin && at <= begin + out.capacity());
+  }
+  if (!quotesOut) {
+    out.clear();
+    out.reserve(size);
+    for (std::string_view part : parts) out.append(part);
+    return;
+  }
+  static std::string joined;
   joined.clear();
   joined.reserve(size);
   for (std::string_view part : parts) joined.append(part);
-  out.swap(joined);
+  out.assign(joined);
 }
 
 void AppendPlayLineOf(std::initializer_list<std::string_view> parts) {
