@@ -87,7 +87,7 @@ void DefensiveClear() {
     else if (r == 2)
       SetPlayLine("recovered in the neutral zone");
     else if (r == 3)
-      SetPlayLine(TeamName(g.OtherSide) + " gets it near center");
+      SetPlayLineOf({TeamName(g.OtherSide), " gets it near center"});
     else if (r == 4)
       SetPlayLine("makes it out to the neutral zone");
     else if (r == 11)
@@ -164,13 +164,13 @@ void DescribeClear() {
       SetPlayLine("he's forced to clear the puck");
       break;
     case 2:
-      SetPlayLine(team + " just gets it out");
+      SetPlayLineOf({team, " just gets it out"});
       break;
     case 3:
-      SetPlayLine(team + " just " + RandomPhrase(138));
+      SetPlayLineOf({team, " just ", RandomPhrase(138)});
       break;
     case 4:
-      SetPlayLine(team + " " + RandomPhrase(141));
+      SetPlayLineOf({team, " ", RandomPhrase(141)});
       return;
     case 5:
       SetPlayLine(RandomPhrase(142));
@@ -182,7 +182,7 @@ void DescribeClear() {
       ReplaceLineBefore("the puck bounces back to center");
       return;
     case 8:
-      SetPlayLine("chipped back out by " + team);
+      SetPlayLineOf({"chipped back out by ", team});
       break;
     case 9:
       SetPlayLine("moved back out of harm's way");
@@ -202,14 +202,14 @@ void DescribeClearAttempt() {
   const std::string us = TeamName(g.PuckSide);
   const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
   if (!fromDefence)
-    AppendPbpLine(us + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
+    AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamName(g.OtherSide)});
   else if (g.PenaltyOnPlay == 1)
-    AppendPbpLine(us + " clears the puck over the glass");
+    AppendPbpLineOf({us, " clears the puck over the glass"});
   else
     AppendPbpLine(us + (g.IceState == "NEUTRAL-ZONE"sv ? " clears the puck to the neutral zone"
                                                      : " clears the puck all the way down"));
   if (g.PenaltyOnPlay == 1) {
-    AppendPlayLine(g.ActorName + " clears it");
+    AppendPlayLineOf({g.ActorName, " clears it"});
     AppendPlayLine("and it's over the glass");
     if (g.PlayResult != "PENALTY"sv) {
       AppendPlayLine("the puck was deflected out of play");

@@ -119,7 +119,7 @@ void TellGoal(bool counts) {
   GameState& g = Game();
   if (g.PlayResult == "CLEAR-GOAL"sv) {
     AppendPlayLineOf({g.ActorName, " scores!"});
-    if (counts) AppendPbpLine(g.ActorName + " SCORES on dump attempt");
+    if (counts) AppendPbpLineOf({g.ActorName, " SCORES on dump attempt"});
     return;
   }
   if (counts) GoalLogEntry();

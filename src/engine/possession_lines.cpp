@@ -19,7 +19,7 @@ void DescribeGoalieFreeze() {
 void DescribePossession() {
   GameState& g = Game();
   g.MessageText = g.ActorName;
-  AppendPlayLine(PossessionLine(g.MessageText));
+  AppendPlayLineOf({g.MessageText, " ", PossessionPhrase()});
   g.LastNamedPlayer = g.ActorName;
   MarkLineSide(g.PossessionSide);
 }

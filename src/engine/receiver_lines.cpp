@@ -33,7 +33,7 @@ std::string AppendPasserLine(const std::string& receiver) {
     if (!p.empty() && p != receiver) passer = p;
   }
   if (passer.empty()) return passer;
-  AppendPlayLine(PossessionLine(passer));
+  AppendPlayLineOf({passer, " ", PossessionPhrase()});
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = passer;
   return passer;
@@ -139,7 +139,8 @@ void DescribeBackPass() {
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = r;
   if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1)) {
-    SetPlayLine(league::Trim(PossessionLine(r)));
+    SetPlayLineOf({r, " ", PossessionPhrase()});
+    TrimLastLine();
     MarkLineSide(g.PuckSide);
   }
 }

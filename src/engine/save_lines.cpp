@@ -183,8 +183,8 @@ void DescribeShotAndSave() {
     return;
   }
   const std::string word = ShotWords(g.ShotKind);
-  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ") +
-                g.GoalieName);
+  AppendPbpLineOf(
+      {g.ActorName, word, g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ", g.GoalieName});
   if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv) return;
 
   g.MessageText = g.GoalieName;
@@ -200,11 +200,16 @@ void DescribeShotAndSave() {
     g.FreezeDescribed = 1;
     const int roll = Roll(6);
     const std::string& G = g.GoalieName;
-    SetPlayLine(roll == 1   ? "gloved and held by " + G
-                : roll == 2 ? G + " saves it and holds on"
-                : roll == 3 ? G + " makes the save and holds on"
-                : roll == 4 ? G + " saves it and freezes the puck"
-                            : "saved and held by " + G);
+    if (roll == 1)
+      SetPlayLineOf({"gloved and held by ", G});
+    else if (roll == 2)
+      SetPlayLineOf({G, " saves it and holds on"});
+    else if (roll == 3)
+      SetPlayLineOf({G, " makes the save and holds on"});
+    else if (roll == 4)
+      SetPlayLineOf({G, " saves it and freezes the puck"});
+    else
+      SetPlayLineOf({"saved and held by ", G});
     CrowdReaction();
     return;
   }

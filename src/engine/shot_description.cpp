@@ -51,10 +51,10 @@ void AsideLine(int chance, bool marked) {
 void PassToShooter(const std::string& shooter) {
   const int roll = Roll(10);
   if (roll <= 2) {
-    AppendPlayLine(BarePassLine(shooter));
+    AppendPlayLineOf({"to ", shooter});
     ApplyOpeningRule(shooter);
   } else if (roll <= 5) {
-    AppendPlayLine(ShortPassLine(shooter));
+    AppendPlayLineOf({RandomPhrase(64), " ", shooter});
   } else {
     const int phrase = 73 + Roll(2);
     AppendPlayLineOf({SkewedPhrase(phrase), " ", shooter});
@@ -63,7 +63,10 @@ void PassToShooter(const std::string& shooter) {
 
 void BareOrShortPass(const std::string& receiver) {
   const int roll = Roll(10);
-  AppendPlayLine(roll <= 4 ? BarePassLine(receiver) : ShortPassLine(receiver));
+  if (roll <= 4)
+    AppendPlayLineOf({"to ", receiver});
+  else
+    AppendPlayLineOf({RandomPhrase(64), " ", receiver});
 }
 
 // Keeps LastNamedPlayer only when it names an attacking skater on the ice.
@@ -84,11 +87,11 @@ void PassChain(const std::string& shooter) {
   GameState& g = Game();
   if (g.Assist2Slot > 0 && g.Assist2Name != g.LastNamedPlayer) {
     if (!g.LastNamedPlayer.empty()) {
-      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist2Name));
+      AppendPlayLineOf({g.LastNamedPlayer, " ", RandomPhrase(64), " ", g.Assist2Name});
       RerollPassLine(g.Assist2Name);
       ApplyOpeningRule(g.Assist2Name);
     } else {
-      AppendPlayLine(PossessionLine(g.Assist2Name));
+      AppendPlayLineOf({g.Assist2Name, " ", PossessionPhrase()});
     }
     ApplySeparatorCheck(g.Assist2Name);
     MarkLineSide(g.PuckSide);
@@ -97,18 +100,18 @@ void PassChain(const std::string& shooter) {
   }
   if (g.Assist1Slot > 0 && g.Assist1Name != g.LastNamedPlayer) {
     if (!g.LastNamedPlayer.empty()) {
-      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist1Name));
-      if (g.Assist2Name.empty()) SetPlayLine(BarePassLine(g.Assist1Name));
+      AppendPlayLineOf({g.LastNamedPlayer, " ", RandomPhrase(64), " ", g.Assist1Name});
+      if (g.Assist2Name.empty()) SetPlayLineOf({"to ", g.Assist1Name});
       RerollPassLine(g.Assist1Name);
       ApplyOpeningRule(g.Assist1Name);
     } else {
-      AppendPlayLine(PossessionLine(g.Assist1Name));
+      AppendPlayLineOf({g.Assist1Name, " ", PossessionPhrase()});
     }
     MarkLineSide(g.PuckSide);
     AsideLine(30, true);
   }
   if (g.Assist1Slot > 0) {
-    AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+    AppendPlayLineOf({g.Assist1Name, " ", RandomPhrase(64), " ", shooter});
     if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
     ApplySeparatorCheck(shooter);
     const int roll = Roll(40);
@@ -135,7 +138,7 @@ bool GoalBuildUp(const std::string& shooter) {
   }
   if (g.Assist2Slot >= 1) {
     if (NamedInLines(g.Assist2Name, std::max(1, n - 5), n)) return true;
-    AppendPlayLine(BarePassLine(g.Assist2Name));
+    AppendPlayLineOf({"to ", g.Assist2Name});
     PassToShooter(shooter);
     return false;
   }
@@ -148,7 +151,7 @@ void CarrierAnnouncement(const std::string& shooter) {
   if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE"sv &&
       g.PlayCall != "SHOOT"sv) {
     AppendSeparator();
-    AppendPlayLine(PossessionLine(shooter));
+    AppendPlayLineOf({shooter, " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
   }
 }
@@ -454,7 +457,7 @@ void DescribePlay() {
         g.PuckCarrierName = shooter;
         DescribePuckCarrier();
       } else {
-        AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+        AppendPlayLineOf({g.Assist1Name, " ", RandomPhrase(64), " ", shooter});
         if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
         const int roll = Roll(40);
         if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
@@ -467,7 +470,7 @@ void DescribePlay() {
       if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL"sv)) {
         g.ShotKind = "LONG";
         if (shooter != g.LastNamedPlayer) {
-          AppendPlayLine(BarePassLine(shooter));
+          AppendPlayLineOf({"to ", shooter});
           Roll(10);  // drawn here, told nothing
           ApplyOpeningRule(shooter);
           const int roll = Roll(10);

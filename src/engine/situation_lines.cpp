@@ -129,7 +129,7 @@ void DescribeOffside() {
     SetLineSound(3);
     AppendPlayLine(RandomPhrase(147));
     SetLineSound(2);
-    AppendPbpLine(pc + " called for a 2 line pass");
+    AppendPbpLineOf({pc, " called for a 2 line pass"});
     return;
   }
   DescribeZoneEntry();
@@ -138,7 +138,7 @@ void DescribeOffside() {
   AppendPlayLine(RandomPhrase(r <= 4 ? 146 : 145));
   const std::string call = league::Trim(LastLine());
   if (call.size() >= 8 && call.substr(call.size() - 8) == "offsides"sv) SetPlayLine("offside is called");
-  AppendPbpLine("offside called against " + pc);
+  AppendPbpLineOf({"offside called against ", pc});
   SetLineSound(2);
 }
 
