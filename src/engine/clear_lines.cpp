@@ -87,7 +87,7 @@ void DefensiveClear() {
     else if (r == 2)
       SetPlayLine("recovered in the neutral zone");
     else if (r == 3)
-      SetPlayLineOf({TeamName(g.OtherSide), " gets it near center"});
+      SetPlayLineOf({TeamNameView(g.OtherSide), " gets it near center"});
     else if (r == 4)
       SetPlayLine("makes it out to the neutral zone");
     else if (r == 11)
@@ -202,7 +202,7 @@ void DescribeClearAttempt() {
   const std::string us = TeamName(g.PuckSide);
   const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
   if (!fromDefence)
-    AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamName(g.OtherSide)});
+    AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
   else if (g.PenaltyOnPlay == 1)
     AppendPbpLineOf({us, " clears the puck over the glass"});
   else

@@ -256,10 +256,12 @@ const league::TeamRecord* TeamOf(int side) {
 }
 }  // namespace
 
-std::string TeamName(int side) {
+std::string_view TeamNameView(int side) {
   const league::TeamRecord* t = TeamOf(side);
-  return t ? league::TrimText(t->City.view()) : "";
+  return t ? league::TrimmedView(t->City.view()) : std::string_view();
 }
+
+std::string TeamName(int side) { return std::string(TeamNameView(side)); }
 
 std::string TeamAbbrev(int side) {
   const league::TeamRecord* t = TeamOf(side);

@@ -100,6 +100,8 @@ const std::string& ShortNameOf(int side, int slot);
 const std::string& OnIceName(int side, int position);
 // The team name of a side (first name field, trimmed).
 std::string TeamName(int side);
+// The same as a view into the team's record, for texts joined from parts.
+std::string_view TeamNameView(int side);
 std::string TeamAbbrev(int side);
 // The team's nickname (second name field, trimmed).
 std::string TeamNickname(int side);

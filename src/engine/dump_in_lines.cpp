@@ -67,7 +67,7 @@ std::string RecoveryWords() {
 
 // The dump-in line, written in place.
 void AppendDumpLine(const std::string& dumper) {
-  const std::string team = TeamName(Game().OtherSide);
+  const std::string_view team = TeamNameView(Game().OtherSide);
   const int r = Roll(85);
   if (r <= 9) return AppendPlayLineOf({RandomPhrase(130)});
   if (r <= 14) return AppendPlayLineOf({dumper, " ", RandomPhrase(127)});

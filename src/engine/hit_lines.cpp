@@ -228,14 +228,14 @@ void DescribeHit() {
   if (g.PbpLineZones.InRange(g.PlayTextCount)) g.PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
   if (g.DelayedPenalty >= 1) return;
 
-  const std::string team = TeamName(g.OtherSide);
+  const std::string_view team = TeamNameView(g.OtherSide);
   const int r = Roll(10);
   AppendPlayLineOf({team, " ", RandomPhrase(r <= 2 ? 100 : r <= 4 ? 101 : 102)});
   if (Roll(6) == 1) SetPlayLineOf({TeamNickname(g.OtherSide), " in control"});
   MarkLineSide(g.OtherSide);
   if (Roll(40) == 1) {
     g.TensionFlag = 1;
-    const std::string u = TeamName(g.PuckSide);
+    const std::string_view u = TeamNameView(g.PuckSide);
     const int w = Roll(10);
     if (w <= 2)
       AppendPlayLineOf({"that hit upset ", u, "!"});

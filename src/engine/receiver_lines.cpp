@@ -71,7 +71,7 @@ void DescribeBackPass() {
     const std::string passer = AppendPasserLine(r);
     if (!passer.empty() && g.PlayTextCount >= 2 && LineNamesPlayer(g.PlayTextCount - 1, passer)) TakeBackLine();
   }
-  const std::string team = TeamName(g.PuckSide);
+  const std::string_view team = TeamNameView(g.PuckSide);
   const int roll = Roll(20);
   switch (roll) {
     case 1:

@@ -200,10 +200,10 @@ void DescribeTurnover() {
   else if (r == "TO-RUSH"sv)
     place = ", odd man rush";
   else
-    JoinInto(place, {" in the ", TeamName(r == "TO-DEFENSE"sv ? g.PuckSide : g.OtherSide), " zone"});
+    JoinInto(place, {" in the ", TeamNameView(r == "TO-DEFENSE"sv ? g.PuckSide : g.OtherSide), " zone"});
   const bool logged = AppendPbpLineOf({"turnover", place});
   if (g.DumpRecovered == 1) {
-    SetLogEntry(logged, {TeamName(g.PuckSide), " dumps the puck in, recovered by ", TeamName(g.OtherSide)});
+    SetLogEntry(logged, {TeamNameView(g.PuckSide), " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
     return;
   }
   if (g.PlayCall == "PENETRATE"sv) {
