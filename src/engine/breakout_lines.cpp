@@ -39,13 +39,20 @@ void DefensiveEndLine(const std::string& h) {
   GameState& g = Game();
   g.BreakoutHolderName = h;
   const int r = Roll(70);
-  AppendPlayLine(r <= 9    ? h + " has it in the defensive end"
-                 : r <= 24 ? h + " sets up the breakout"
-                 : r <= 29 ? h + " deep in the defensive zone"
-                 : r <= 39 ? h + " in the defensive zone"
-                 : r <= 54 ? h + " setting up the breakout"
-                 : r <= 59 ? h + " behind the " + TeamName(g.PuckSide) + " net"
-                           : h + " in his own zone");
+  if (r <= 9)
+    AppendPlayLineOf({h, " has it in the defensive end"});
+  else if (r <= 24)
+    AppendPlayLineOf({h, " sets up the breakout"});
+  else if (r <= 29)
+    AppendPlayLineOf({h, " deep in the defensive zone"});
+  else if (r <= 39)
+    AppendPlayLineOf({h, " in the defensive zone"});
+  else if (r <= 54)
+    AppendPlayLineOf({h, " setting up the breakout"});
+  else if (r <= 59)
+    AppendPlayLineOf({h, " behind the ", TeamNameView(g.PuckSide), " net"});
+  else
+    AppendPlayLineOf({h, " in his own zone"});
   g.LastNamedPlayer = h;
   AppendSeparator();
 }

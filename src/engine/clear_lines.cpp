@@ -127,18 +127,26 @@ void DumpIn() {
       "sent deep to the end boards", "shot deep in the zone",         "flipped into the corner",
       "dumped into the corner",      "shot around the boards",        "played into the corner"};
   const int r = Roll(13);
-  AppendPlayLine(r == 1    ? name + " dumps it in"
-                 : r == 2  ? name + " gets it deep"
-                 : r == 3  ? name + " sends it in"
-                 : r <= 12 ? std::string(kPlain[r - 4])
-                           : name + " just gets it deep");
+  if (r == 1)
+    AppendPlayLineOf({name, " dumps it in"});
+  else if (r == 2)
+    AppendPlayLineOf({name, " gets it deep"});
+  else if (r == 3)
+    AppendPlayLineOf({name, " sends it in"});
+  else if (r <= 12)
+    AppendPlayLineOf({kPlain[r - 4]});
+  else
+    AppendPlayLineOf({name, " just gets it deep"});
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (g.PrevIceState == "OFFENSE-ZONE"sv && g.PlayCall == "CLEAR"sv && spot == 1) {
     static const char* const kCorner[] = {"chips the puck to the corner",       "sends it to the corner",
                                           "played safely to the corner",        "played back off the end boards",
                                           "plays the puck into the far corner", "chipped back behind the net"};
     const int c = Roll(8);
-    SetPlayLine(c <= 6 ? std::string(kCorner[c - 1]) : name + " leaves the puck in deep");
+    if (c <= 6)
+      SetPlayLineOf({kCorner[c - 1]});
+    else
+      SetPlayLineOf({name, " leaves the puck in deep"});
   }
   SetLineSound(3);
   AppendPlayLine("and they give up possession");
@@ -150,8 +158,8 @@ void DumpIn() {
 void DescribeClear() {
   GameState& g = Game();
   const std::string team = TeamName(g.OtherSide);
-  AppendPbpLine(team + (g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
-                                                     : " clears the puck to the neutral zone"));
+  AppendPbpLineOf({team, g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
+                                                       : " clears the puck to the neutral zone"});
   if (ShortPlayByPlay()) {
     if (g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.PuckSide;
     return;

@@ -207,10 +207,14 @@ void DescribeCarryNeutral() {
   g.CarryNeutralDone = 1;
   const std::string& a = g.ActorName;
   const int r = Roll(10);
-  AppendPlayLine(r <= 3   ? a + " skates " + RandomPhrase(20)
-                 : r == 4 ? a + " into the neutral zone"
-                 : r == 5 ? a + " at center ice"
-                          : a + " " + RandomPhrase(20));
+  if (r <= 3)
+    AppendPlayLineOf({a, " skates ", RandomPhrase(20)});
+  else if (r == 4)
+    AppendPlayLineOf({a, " into the neutral zone"});
+  else if (r == 5)
+    AppendPlayLineOf({a, " at center ice"});
+  else
+    AppendPlayLineOf({a, " ", RandomPhrase(20)});
   g.LastNamedPlayer = a;
 }
 
