@@ -39,13 +39,20 @@ void DefensiveEndLine(const std::string& h) {
   GameState& g = Game();
   g.BreakoutHolderName = h;
   const int r = Roll(70);
-  AppendPlayLine(r <= 9    ? h + " has it in the defensive end"
-                 : r <= 24 ? h + " sets up the breakout"
-                 : r <= 29 ? h + " deep in the defensive zone"
-                 : r <= 39 ? h + " in the defensive zone"
-                 : r <= 54 ? h + " setting up the breakout"
-                 : r <= 59 ? h + " behind the " + TeamName(g.PuckSide) + " net"
-                           : h + " in his own zone");
+  if (r <= 9)
+    AppendPlayLineOf({h, " has it in the defensive end"});
+  else if (r <= 24)
+    AppendPlayLineOf({h, " sets up the breakout"});
+  else if (r <= 29)
+    AppendPlayLineOf({h, " deep in the defensive zone"});
+  else if (r <= 39)
+    AppendPlayLineOf({h, " in the defensive zone"});
+  else if (r <= 54)
+    AppendPlayLineOf({h, " setting up the breakout"});
+  else if (r <= 59)
+    AppendPlayLineOf({h, " behind the ", TeamNameView(g.PuckSide), " net"});
+  else
+    AppendPlayLineOf({h, " in his own zone"});
   g.LastNamedPlayer = h;
   AppendSeparator();
 }
@@ -151,80 +158,83 @@ void LastGameRemark(const std::string& r) {
   const int goals = p.LastGameGoals, assists = p.LastGameAssists;
   if (!(goals + assists > 2 || goals > 1 || assists > 1)) return;
   g.LastGameTold(g.PuckSide, s) = 1;
-  AppendPlayLine(LastGameWords(goals, assists) + " last game");
+  AppendPlayLineOf({LastGameWords(goals, assists), " last game"});
 }
 
-std::string BreakoutPassLine(const std::string& r) {
+// The breakout pass line (two lines for one roll), written in place.
+void AppendBreakoutPassLine(const std::string& r) {
   const GameState& g = Game();
   const std::string& call = g.PlayCall;
   const int roll = Roll(33);
   switch (roll) {
     case 1:
-      return RandomPhrase(67) + " " + r;
+      return AppendPlayLineOf({RandomPhrase(67), " ", r});
     case 2:
-      return RandomPhrase(77) + " " + r;
+      return AppendPlayLineOf({RandomPhrase(77), " ", r});
     case 3:
-      return g.ReceiverPosition == 4 || g.ReceiverPosition == 5 ? "plays it to " + r : RandomPhrase(68) + " " + r;
+      if (g.ReceiverPosition == 4 || g.ReceiverPosition == 5) return AppendPlayLineOf({"plays it to ", r});
+      return AppendPlayLineOf({RandomPhrase(68), " ", r});
     case 4:
-      return RandomPhrase(70) + " " + r;
+      return AppendPlayLineOf({RandomPhrase(70), " ", r});
     case 5:
-      if (call == "AGGRESSIVE"sv) return RandomPhrase(72) + " " + r;
-      if (call == "SAFE"sv || call == "CLEAR"sv) return RandomPhrase(77) + " " + r;
-      return "moves the puck to " + r;
+      if (call == "AGGRESSIVE"sv) return AppendPlayLineOf({RandomPhrase(72), " ", r});
+      if (call == "SAFE"sv || call == "CLEAR"sv) return AppendPlayLineOf({RandomPhrase(77), " ", r});
+      return AppendPlayLineOf({"moves the puck to ", r});
     case 6:
-      if (call == "AGGRESSIVE"sv) return RandomPhrase(76) + " " + r;
-      if (call == "SAFE"sv || call == "CLEAR"sv) return "played ahead along the boards to " + r;
-      return "passed ahead to " + r;
+      if (call == "AGGRESSIVE"sv) return AppendPlayLineOf({RandomPhrase(76), " ", r});
+      if (call == "SAFE"sv || call == "CLEAR"sv) return AppendPlayLineOf({"played ahead along the boards to ", r});
+      return AppendPlayLineOf({"passed ahead to ", r});
     case 7:
-      return "";  // two lines, written by the caller
+      AppendPlayLine("sent ahead to open ice");
+      return AppendPlayLineOf({"picked up by ", r});
     case 8:
-      return "able to chip the puck to " + r;
+      return AppendPlayLineOf({"able to chip the puck to ", r});
     case 9:
-      return "chipped on ahead to " + r;
+      return AppendPlayLineOf({"chipped on ahead to ", r});
     case 10:
-      return "rink-wide pass to " + r;
+      return AppendPlayLineOf({"rink-wide pass to ", r});
     case 11:
-      return "slides it on ahead to " + r;
+      return AppendPlayLineOf({"slides it on ahead to ", r});
     case 12:
-      return "slides it to " + r;
+      return AppendPlayLineOf({"slides it to ", r});
     case 13:
-      return r + " receives the puck";
+      return AppendPlayLineOf({r, " receives the puck"});
     case 14:
-      return r + " gets the puck off the boards";
+      return AppendPlayLineOf({r, " gets the puck off the boards"});
     case 15:
-      return "played along the wall to " + r;
+      return AppendPlayLineOf({"played along the wall to ", r});
     case 16:
-      return "drop pass for " + r;
+      return AppendPlayLineOf({"drop pass for ", r});
     case 17:
-      return "the puck is played to " + r;
+      return AppendPlayLineOf({"the puck is played to ", r});
     case 19:
-      return "pass gets through to " + r;
+      return AppendPlayLineOf({"pass gets through to ", r});
     case 20:
-      return "breakout pass to " + r;
+      return AppendPlayLineOf({"breakout pass to ", r});
     case 21:
-      return "long breakout pass to " + r;
+      return AppendPlayLineOf({"long breakout pass to ", r});
     case 22:
-      return "passed out of the zone to " + r;
+      return AppendPlayLineOf({"passed out of the zone to ", r});
     case 23:
-      return "passed ahead to " + r + " in the neutral zone";
+      return AppendPlayLineOf({"passed ahead to ", r, " in the neutral zone"});
     case 24:
-      return r + " receives a pass by the bench";
+      return AppendPlayLineOf({r, " receives a pass by the bench"});
     case 25:
-      return "moved out with a pass to " + r;
+      return AppendPlayLineOf({"moved out with a pass to ", r});
     case 26:
-      return "to " + r + " at center";
+      return AppendPlayLineOf({"to ", r, " at center"});
     case 27:
-      return "to " + r + " in the neutral zone";
+      return AppendPlayLineOf({"to ", r, " in the neutral zone"});
     case 28:
-      return "saucer pass to " + r;
+      return AppendPlayLineOf({"saucer pass to ", r});
     case 29:
-      return "hard pass to " + r;
+      return AppendPlayLineOf({"hard pass to ", r});
     case 30:
-      return "long saucer pass to " + r;
+      return AppendPlayLineOf({"long saucer pass to ", r});
     case 31:
-      return "stretch pass to " + r;
+      return AppendPlayLineOf({"stretch pass to ", r});
     default:
-      return "to " + r;
+      return AppendPlayLineOf({"to ", r});
   }
 }
 
@@ -248,7 +258,7 @@ void DescribeBreakout() {
       AppendPlayLine(h + (Roll(10) <= 3 ? " wants to clear it" : " looking to clear"));
       g.LastNamedPlayer = h;
     } else if (g.PlayCall == "AGGRESSIVE"sv) {
-      AppendPlayLine(h + " " + RandomPhrase(104));
+      AppendPlayLineOf({h, " ", RandomPhrase(104)});
       g.LastNamedPlayer = h;
     }
   }
@@ -265,7 +275,7 @@ void DescribeBreakout() {
   Passes(PassCountByResult(count));
 
   if (Roll(100) == 1) {
-    AppendPlayLine(g.LastNamedPlayer + " " + RandomPhrase(122));
+    AppendPlayLineOf({g.LastNamedPlayer, " ", RandomPhrase(122)});
     g.LastNamedPlayer = g.ActorName;
     MarkLineSide(g.PuckSide);
   }
@@ -298,17 +308,11 @@ void DescribeBreakoutPass() {
   PickPassReceiverName();
   const std::string r = g.ReceiverName;
   if (g.PlayTextCount <= 2) AppendPasserLine(r);
-  const std::string line = BreakoutPassLine(r);
-  if (line.empty()) {
-    AppendPlayLine("sent ahead to open ice");
-    AppendPlayLine("picked up by " + r);
-  } else {
-    AppendPlayLine(line);
-  }
+  AppendBreakoutPassLine(r);
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = r;
   if (g.PlayTextCount > 1 && IsPauseLine(g.PlayTextCount - 1)) {
-    SetPlayLine(PossessionLine(r));
+    SetPlayLineOf({r, " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
   }
   if (g.PlayTextCount > 1 && g.CarryNeutralDone != 1 && IsPauseLine(g.PlayTextCount - 1)) {

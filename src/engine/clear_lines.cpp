@@ -87,7 +87,7 @@ void DefensiveClear() {
     else if (r == 2)
       SetPlayLine("recovered in the neutral zone");
     else if (r == 3)
-      SetPlayLine(TeamName(g.OtherSide) + " gets it near center");
+      SetPlayLineOf({TeamNameView(g.OtherSide), " gets it near center"});
     else if (r == 4)
       SetPlayLine("makes it out to the neutral zone");
     else if (r == 11)
@@ -127,18 +127,26 @@ void DumpIn() {
       "sent deep to the end boards", "shot deep in the zone",         "flipped into the corner",
       "dumped into the corner",      "shot around the boards",        "played into the corner"};
   const int r = Roll(13);
-  AppendPlayLine(r == 1    ? name + " dumps it in"
-                 : r == 2  ? name + " gets it deep"
-                 : r == 3  ? name + " sends it in"
-                 : r <= 12 ? std::string(kPlain[r - 4])
-                           : name + " just gets it deep");
+  if (r == 1)
+    AppendPlayLineOf({name, " dumps it in"});
+  else if (r == 2)
+    AppendPlayLineOf({name, " gets it deep"});
+  else if (r == 3)
+    AppendPlayLineOf({name, " sends it in"});
+  else if (r <= 12)
+    AppendPlayLineOf({kPlain[r - 4]});
+  else
+    AppendPlayLineOf({name, " just gets it deep"});
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (g.PrevIceState == "OFFENSE-ZONE"sv && g.PlayCall == "CLEAR"sv && spot == 1) {
     static const char* const kCorner[] = {"chips the puck to the corner",       "sends it to the corner",
                                           "played safely to the corner",        "played back off the end boards",
                                           "plays the puck into the far corner", "chipped back behind the net"};
     const int c = Roll(8);
-    SetPlayLine(c <= 6 ? std::string(kCorner[c - 1]) : name + " leaves the puck in deep");
+    if (c <= 6)
+      SetPlayLineOf({kCorner[c - 1]});
+    else
+      SetPlayLineOf({name, " leaves the puck in deep"});
   }
   SetLineSound(3);
   AppendPlayLine("and they give up possession");
@@ -150,8 +158,8 @@ void DumpIn() {
 void DescribeClear() {
   GameState& g = Game();
   const std::string team = TeamName(g.OtherSide);
-  AppendPbpLine(team + (g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
-                                                     : " clears the puck to the neutral zone"));
+  AppendPbpLineOf({team, g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
+                                                       : " clears the puck to the neutral zone"});
   if (ShortPlayByPlay()) {
     if (g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.PuckSide;
     return;
@@ -164,13 +172,13 @@ void DescribeClear() {
       SetPlayLine("he's forced to clear the puck");
       break;
     case 2:
-      SetPlayLine(team + " just gets it out");
+      SetPlayLineOf({team, " just gets it out"});
       break;
     case 3:
-      SetPlayLine(team + " just " + RandomPhrase(138));
+      SetPlayLineOf({team, " just ", RandomPhrase(138)});
       break;
     case 4:
-      SetPlayLine(team + " " + RandomPhrase(141));
+      SetPlayLineOf({team, " ", RandomPhrase(141)});
       return;
     case 5:
       SetPlayLine(RandomPhrase(142));
@@ -182,7 +190,7 @@ void DescribeClear() {
       ReplaceLineBefore("the puck bounces back to center");
       return;
     case 8:
-      SetPlayLine("chipped back out by " + team);
+      SetPlayLineOf({"chipped back out by ", team});
       break;
     case 9:
       SetPlayLine("moved back out of harm's way");
@@ -202,14 +210,14 @@ void DescribeClearAttempt() {
   const std::string us = TeamName(g.PuckSide);
   const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
   if (!fromDefence)
-    AppendPbpLine(us + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
+    AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
   else if (g.PenaltyOnPlay == 1)
-    AppendPbpLine(us + " clears the puck over the glass");
+    AppendPbpLineOf({us, " clears the puck over the glass"});
   else
     AppendPbpLine(us + (g.IceState == "NEUTRAL-ZONE"sv ? " clears the puck to the neutral zone"
                                                      : " clears the puck all the way down"));
   if (g.PenaltyOnPlay == 1) {
-    AppendPlayLine(g.ActorName + " clears it");
+    AppendPlayLineOf({g.ActorName, " clears it"});
     AppendPlayLine("and it's over the glass");
     if (g.PlayResult != "PENALTY"sv) {
       AppendPlayLine("the puck was deflected out of play");

@@ -68,10 +68,12 @@ void ChooseBreakoutCall() {
     return false;
   };
 
-  g.PlayCall = "BALANCED";
+  // The call is settled here and stored once at the end: nothing in
+  // between reads it.
+  std::string_view call = "BALANCED";
   const int first = die(10);
-  if (first == 1) g.PlayCall = "SAFE";
-  if (first == 2) g.PlayCall = "AGGRESSIVE";
+  if (first == 1) call = "SAFE";
+  if (first == 2) call = "AGGRESSIVE";
 
   // Aggression.
   double A = 30 + Adj(plan.Breakout);
@@ -98,7 +100,7 @@ void ChooseBreakoutCall() {
   if (S < O && g.Period >= 3 ? dieTest(480, [&](int d) { return clock < 480 + d; }) : spent()) A = (A + 3) * 1.1;
   if (S + 1 < O && last ? dieTest(90, [&](int d) { return clock <= 90 + d; }) : spent()) A += 20;
   if (S < O && last ? dieTest(60, [&](int d) { return clock <= 60 + d; }) : spent()) A = 100;
-  if (dieTest(100, [&](int d) { return d <= A; })) g.PlayCall = "AGGRESSIVE";
+  if (dieTest(100, [&](int d) { return d <= A; })) call = "AGGRESSIVE";
 
   // Caution.
   double F = 15;
@@ -121,38 +123,39 @@ void ChooseBreakoutCall() {
   if (S > O && last ? dieTest(360, [&](int d) { return clock <= 360 + d; }) : spent()) F *= 2;
   if (S > O && last && clock <= 180) F *= 2;
   if (S > O + 1 && last && clock <= 180) F = 100;
-  if (dieTest(100, [&](int d) { return d <= F; })) g.PlayCall = "SAFE";
+  if (dieTest(100, [&](int d) { return d <= F; })) call = "SAFE";
 
   if (g.SkatersOnIce(s) < g.SkatersOnIce(o)) {
-    g.PlayCall = "SAFE";
-    if (die(100) <= 50) g.PlayCall = "CLEAR";
-    if (g.PlaySideTable(s) == 1) g.PlayCall = "SAFE";
+    call = "SAFE";
+    if (die(100) <= 50) call = "CLEAR";
+    if (g.PlaySideTable(s) == 1) call = "SAFE";
     if (S < O && last) {
       const int coin = die(2);
-      if (clock < 360 && coin == 1) g.PlayCall = "SAFE";
-      if (clock < 120) g.PlayCall = "SAFE";
+      if (clock < 360 && coin == 1) call = "SAFE";
+      if (clock < 120) call = "SAFE";
     }
   }
-  if (S >= O + 3 && (g.PlayCall == "AGGRESSIVE"sv || g.PlayCall == "BALANCED"sv)) {
+  if (S >= O + 3 && (call == "AGGRESSIVE"sv || call == "BALANCED"sv)) {
     const int a = die(2);
     const int late = die(600);
     const int b = die(2);
-    if ((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) g.PlayCall = "SAFE";
+    if ((g.Period == 3 && a == 1) || (clock < 300 + late && b == 1)) call = "SAFE";
   } else {
     league::SkipDraws(3);  // the three dice of a safe lead
   }
-  if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) g.PlayCall = "SAFE";
-  g.ShownPlayCall = g.PlayCall;
+  if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) call = "SAFE";
+  g.ShownPlayCall = call;
   if (g.IceState == "NEUTRAL-ZONE"sv) {
-    if (g.PlayCall == "SAFE"sv) g.PlayCall = "DUMP/CHASE";
-    if (g.PlayCall == "AGGRESSIVE"sv) g.PlayCall = "SKATE/PASS";
+    if (call == "SAFE"sv) call = "DUMP/CHASE";
+    if (call == "AGGRESSIVE"sv) call = "SKATE/PASS";
   }
-  if (g.PlaySideTable(o) == 1) g.PlayCall = "AGGRESSIVE";
+  if (g.PlaySideTable(o) == 1) call = "AGGRESSIVE";
   if (S < O && last) {
-    if (clock < 60 + die(30)) g.PlayCall = "AGGRESSIVE";
+    if (clock < 60 + die(30)) call = "AGGRESSIVE";
     const int more = die(60);
-    if (S + 1 < O && clock < 120 + more) g.PlayCall = "AGGRESSIVE";
+    if (S + 1 < O && clock < 120 + more) call = "AGGRESSIVE";
   }
+  g.PlayCall = call;
 }
 
 void ChoosePassTarget() {

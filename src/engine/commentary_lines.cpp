@@ -1,5 +1,7 @@
 #include "engine/commentary_lines.h"
 
+#include <cstdint>
+
 #include "engine/game_state.h"
 #include "engine/engine.h"
 #include "engine/phrase_table.h"
@@ -102,6 +104,39 @@ void AppendPlayLine(std::string&& text) {
   if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
+// The parts are written straight into out's buffer. A part that is out's
+// own text is joined in a kept buffer first and copied over, so neither
+// buffer is given back.
+void JoinInto(std::string& out, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  bool quotesOut = false;
+  const auto begin = reinterpret_cast<std::uintptr_t>(out.data());
+  for (std::string_view part : parts) {
+    size += part.size();
+    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+    quotesOut = quotesOut || (at >= begin && at <= begin + out.capacity());
+  }
+  if (!quotesOut) {
+    out.clear();
+    out.reserve(size);
+    for (std::string_view part : parts) out.append(part);
+    return;
+  }
+  static std::string joined;
+  joined.clear();
+  joined.reserve(size);
+  for (std::string_view part : parts) joined.append(part);
+  out.assign(joined);
+}
+
+void AppendPlayLineOf(std::initializer_list<std::string_view> parts) {
+  if (std::string* line = NextPlayLine()) JoinInto(*line, parts);
+}
+
+void SetPlayLineOf(std::initializer_list<std::string_view> parts) {
+  if (std::string* line = LastPlayLine()) JoinInto(*line, parts);
+}
+
 void SetPlayLine(const std::string& text) {
   if (std::string* line = LastPlayLine()) *line = text;
 }
@@ -183,6 +218,12 @@ bool AppendPbpLine(std::string&& text) {
   return line != nullptr;
 }
 
+bool AppendPbpLineOf(std::initializer_list<std::string_view> parts) {
+  std::string* line = NextPbpLine();
+  if (line) JoinInto(*line, parts);
+  return line != nullptr;
+}
+
 bool AddEventLogRow(const EventLogRow& row) {
   GameState& g = Game();
   if (g.PlayCount >= static_cast<int>(kEventLogRows)) return false;
@@ -215,10 +256,12 @@ const league::TeamRecord* TeamOf(int side) {
 }
 }  // namespace
 
-std::string TeamName(int side) {
+std::string_view TeamNameView(int side) {
   const league::TeamRecord* t = TeamOf(side);
-  return t ? league::TrimText(t->City.view()) : "";
+  return t ? league::TrimmedView(t->City.view()) : std::string_view();
 }
+
+std::string TeamName(int side) { return std::string(TeamNameView(side)); }
 
 std::string TeamAbbrev(int side) {
   const league::TeamRecord* t = TeamOf(side);
@@ -238,29 +281,31 @@ std::string ShortPassLine(const std::string& receiver) { return RandomPhrase(64)
 
 std::string BarePassLine(const std::string& receiver) { return "to " + receiver; }
 
-std::string PossessionLine(const std::string& name) {
+const std::string& PossessionPhrase() {
   const int phrase = 99 + league::RandomInt(3);
-  return name + " " + RandomPhrase(phrase);
+  return RandomPhrase(phrase);
 }
+
+std::string PossessionLine(const std::string& name) { return name + " " + PossessionPhrase(); }
 
 bool RerollPassLine(const std::string& receiver) {
   const int shortRoll = league::RandomInt(3);
-  if (shortRoll == 1) SetPlayLine(ShortPassLine(receiver));
+  if (shortRoll == 1) SetPlayLineOf({RandomPhrase(64), " ", receiver});
   const int bareRoll = league::RandomInt(3);
-  if (bareRoll == 1) SetPlayLine(BarePassLine(receiver));
+  if (bareRoll == 1) SetPlayLineOf({"to ", receiver});
   return bareRoll == 1;
 }
 
 void ApplyOpeningRule(const std::string& receiver) {
   const int n = Game().PlayTextCount;
   if (n == 1 || IsPauseLine(n - 1)) {
-    SetPlayLine(PossessionLine(receiver));
+    SetPlayLineOf({receiver, " ", PossessionPhrase()});
     MarkLineSide(Game().PuckSide);
   }
 }
 
 void ApplySeparatorCheck(const std::string& receiver) {
-  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLine(PossessionLine(receiver));
+  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLineOf({receiver, " ", PossessionPhrase()});
 }
 
 std::string ShotWords(const std::string& kind) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,12 @@ void AppendPlayLine(std::string&& text);
 // Stores the text as the last line again.
 void SetPlayLine(const std::string& text);
 void SetPlayLine(std::string&& text);
+// The same with the text given in parts, joined in the line's own buffer:
+// lines keep their buffers from play to play, so no text is built apart.
+void AppendPlayLineOf(std::initializer_list<std::string_view> parts);
+// Writes the parts joined into out; a part may be out's own text.
+void JoinInto(std::string& out, std::initializer_list<std::string_view> parts);
+void SetPlayLineOf(std::initializer_list<std::string_view> parts);
 // Cuts the blanks off both ends of the last line, in place.
 void TrimLastLine();
 // Joins the text to the end of the last line.
@@ -81,6 +88,7 @@ bool NamedInLines(const std::string& name, int first, int last);
 // false when the log is full and the sentence is dropped).
 bool AppendPbpLine(const std::string& text);
 bool AppendPbpLine(std::string&& text);
+bool AppendPbpLineOf(std::initializer_list<std::string_view> parts);
 // Adds a row to the game's event log; rows past 350 are dropped, never
 // written over another (false then).
 bool AddEventLogRow(const EventLogRow& row);
@@ -92,6 +100,8 @@ const std::string& ShortNameOf(int side, int slot);
 const std::string& OnIceName(int side, int position);
 // The team name of a side (first name field, trimmed).
 std::string TeamName(int side);
+// The same as a view into the team's record, for texts joined from parts.
+std::string_view TeamNameView(int side);
 std::string TeamAbbrev(int side);
 // The team's nickname (second name field, trimmed).
 std::string TeamNickname(int side);
@@ -103,6 +113,8 @@ std::string ShortPassLine(const std::string& receiver);
 std::string BarePassLine(const std::string& receiver);
 // The possession form: the name and a variant of 99 + RandomInt(3).
 std::string PossessionLine(const std::string& name);
+// The possession form's phrase alone (the same two dice).
+const std::string& PossessionPhrase();
 // The two independent 1-in-3 re-rolls of a full pass line just written.
 // Returns true when the bare form was chosen.
 bool RerollPassLine(const std::string& receiver);

@@ -65,28 +65,29 @@ std::string RecoveryWords() {
   return r <= 8 ? kWords[r - 1] : " recovers it";
 }
 
-std::string DumpLine(const std::string& dumper) {
-  const std::string team = TeamName(Game().OtherSide);
+// The dump-in line, written in place.
+void AppendDumpLine(const std::string& dumper) {
+  const std::string_view team = TeamNameView(Game().OtherSide);
   const int r = Roll(85);
-  if (r <= 9) return RandomPhrase(130);
-  if (r <= 14) return dumper + " " + RandomPhrase(127);
-  if (r <= 19) return dumper + " " + RandomPhrase(128);
-  if (r <= 29) return dumper + " " + RandomPhrase(126);
-  if (r <= 34) return RandomPhrase(129);
-  if (r <= 39) return dumper + " " + RandomPhrase(131);
-  if (r <= 44) return "softly dumped to the corner";
-  if (r <= 49) return "played ahead into space";
-  if (r <= 53) return dumper + " chips it into the zone";
-  if (r <= 56) return "forced to move it ahead";
-  if (r <= 59) return "passed it to open ice";
-  if (r <= 63) return "shot in by " + dumper;
-  if (r <= 67) return dumper + " steers it in deep";
-  if (r <= 70) return "shot in behind the " + team + " net";
-  if (r <= 73) return "slapped in by " + dumper;
-  if (r <= 76) return "steered into the " + team + " zone";
-  if (r <= 79) return dumper + " gets it deep";
-  if (r <= 82) return "flipped into the corner by " + dumper;
-  return "shot into the corner by " + dumper;
+  if (r <= 9) return AppendPlayLineOf({RandomPhrase(130)});
+  if (r <= 14) return AppendPlayLineOf({dumper, " ", RandomPhrase(127)});
+  if (r <= 19) return AppendPlayLineOf({dumper, " ", RandomPhrase(128)});
+  if (r <= 29) return AppendPlayLineOf({dumper, " ", RandomPhrase(126)});
+  if (r <= 34) return AppendPlayLineOf({RandomPhrase(129)});
+  if (r <= 39) return AppendPlayLineOf({dumper, " ", RandomPhrase(131)});
+  if (r <= 44) return AppendPlayLineOf({"softly dumped to the corner"});
+  if (r <= 49) return AppendPlayLineOf({"played ahead into space"});
+  if (r <= 53) return AppendPlayLineOf({dumper, " chips it into the zone"});
+  if (r <= 56) return AppendPlayLineOf({"forced to move it ahead"});
+  if (r <= 59) return AppendPlayLineOf({"passed it to open ice"});
+  if (r <= 63) return AppendPlayLineOf({"shot in by ", dumper});
+  if (r <= 67) return AppendPlayLineOf({dumper, " steers it in deep"});
+  if (r <= 70) return AppendPlayLineOf({"shot in behind the ", team, " net"});
+  if (r <= 73) return AppendPlayLineOf({"slapped in by ", dumper});
+  if (r <= 76) return AppendPlayLineOf({"steered into the ", team, " zone"});
+  if (r <= 79) return AppendPlayLineOf({dumper, " gets it deep"});
+  if (r <= 82) return AppendPlayLineOf({"flipped into the corner by ", dumper});
+  return AppendPlayLineOf({"shot into the corner by ", dumper});
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void DescribeDumpAndChase() {
     AppendPlayLine(r <= 2 || r == 10 ? std::string("nowhere to go") : RandomPhrase(r <= 7 ? 122 : 112));
     MarkLineSide(g.PuckSide);
   }
-  AppendPlayLine(DumpLine(dumper));
+  AppendDumpLine(dumper);
   SetLineSound(3);
   if (Roll(100) < 20) {
     const int r = Roll(10);
@@ -124,7 +125,7 @@ void DescribeDumpAndChase() {
 
   if (g.PlayResult != "TO"sv) {
     g.ChaseRecovered = 1;
-    AppendPlayLine(chaser + g.MessageText);
+    AppendPlayLineOf({chaser, g.MessageText});
     g.NewCarrierSlot = g.LastPuckHolderSlot = chaserSlot();
     g.LastNamedPlayer = chaser;
     g.ChaseRecoveryLine = g.PlayTextCount;
@@ -148,7 +149,7 @@ void DescribeDumpAndChase() {
       g.DumpOutletTold = 1;
     } else {
       DefenderTakesPuck(DrawDefender());
-      SetPlayLine(g.ActorName + g.MessageText);
+      SetPlayLineOf({g.ActorName, g.MessageText});
     }
     MarkLineSide(g.OtherSide);
     g.NoShotBuildUp = g.DumpRecovered = 1;
@@ -156,7 +157,7 @@ void DescribeDumpAndChase() {
   }
   chaserPos = DrawChaser();
   chaser = ShortNameOf(g.PuckSide, chaserSlot());
-  AppendPlayLine(chaser + g.MessageText);
+  AppendPlayLineOf({chaser, g.MessageText});
   g.NewCarrierSlot = g.LastPuckHolderSlot = chaserSlot();
   g.LastNamedPlayer = chaser;
 }
@@ -173,10 +174,10 @@ void DescribeOutlet() {
   g.NewCarrierSlot = 0;
   DefenderTakesPuck(DrawDefender());
   const std::string carrier = ShortNameOf(g.OtherSide, g.NewCarrierSlot);
-  AppendPlayLine(RandomPhrase(61) + " " + carrier);
+  AppendPlayLineOf({RandomPhrase(61), " ", carrier});
   MarkLineSide(g.OtherSide);
   if (Roll(10) == 1) {
-    SetPlayLine("sends it out to " + carrier);
+    SetPlayLineOf({"sends it out to ", carrier});
     MarkLineSide(g.OtherSide);
   }
   SetLineSound(3);
@@ -187,49 +188,49 @@ void DescribePuckBattle() {
   const int r = Roll(20);
   switch (r) {
     case 1:
-      AppendPlayLine("battling for it " + RandomPhrase(12));
+      AppendPlayLineOf({"battling for it ", RandomPhrase(12)});
       break;
     case 2:
-      AppendPlayLine("fighting for the puck " + RandomPhrase(12));
+      AppendPlayLineOf({"fighting for the puck ", RandomPhrase(12)});
       break;
     case 3:
-      AppendPlayLine(RandomPhrase(12) + " battling for the puck");
+      AppendPlayLineOf({RandomPhrase(12), " battling for the puck"});
       break;
     case 4:
-      AppendPlayLine(RandomPhrase(12) + " trying to win the puck");
+      AppendPlayLineOf({RandomPhrase(12), " trying to win the puck"});
       break;
     case 5:
-      AppendPlayLine("battling for it " + RandomPhrase(13));
+      AppendPlayLineOf({"battling for it ", RandomPhrase(13)});
       break;
     case 6:
-      AppendPlayLine("fighting for the puck " + RandomPhrase(13));
+      AppendPlayLineOf({"fighting for the puck ", RandomPhrase(13)});
       break;
     case 7:
-      AppendPlayLine(RandomPhrase(13) + " battling for the puck");
+      AppendPlayLineOf({RandomPhrase(13), " battling for the puck"});
       break;
     case 8:
-      AppendPlayLine(RandomPhrase(13) + " trying to win the puck");
+      AppendPlayLineOf({RandomPhrase(13), " trying to win the puck"});
       break;
     case 9:
-      AppendPlayLine("bouncing puck " + RandomPhrase(12));
+      AppendPlayLineOf({"bouncing puck ", RandomPhrase(12)});
       break;
     case 10:
       AppendPlayLine("the puck is moving along the boards");
       break;
     case 11:
-      AppendPlayLine("pinned " + RandomPhrase(13));
+      AppendPlayLineOf({"pinned ", RandomPhrase(13)});
       break;
     case 12:
-      AppendPlayLine("a scrum now " + RandomPhrase(13));
+      AppendPlayLineOf({"a scrum now ", RandomPhrase(13)});
       break;
     case 13:
-      AppendPlayLine("trying to kick it out " + RandomPhrase(13));
+      AppendPlayLineOf({"trying to kick it out ", RandomPhrase(13)});
       break;
     case 14:
-      AppendPlayLine("play is tied up " + RandomPhrase(13));
+      AppendPlayLineOf({"play is tied up ", RandomPhrase(13)});
       break;
     default:
-      AppendPlayLine("battling for the puck " + RandomPhrase(12));
+      AppendPlayLineOf({"battling for the puck ", RandomPhrase(12)});
       break;
   }
 }

@@ -39,19 +39,19 @@ void HighOrLow(bool oneTimer) {
   const std::string& goalie = g.GoalieName;
   const std::string a = LineText(n - 1), b = LineText(n - 2);
   if (EndsWith(a, "high") || EndsWith(b, "high")) {
-    SetPlayLine(goalie + " got beat " + RandomPhrase(168));
+    SetPlayLineOf({goalie, " got beat ", RandomPhrase(168)});
     if (Roll(2) == 1)
       SetPlayLine(oneTimer ? goalie + " got beat high on the one-timer" : goalie + " got beat " + RandomPhrase(170));
   }
   if (EndsWith(a, "low") || EndsWith(b, "low")) {
-    SetPlayLine(goalie + " got beat " + RandomPhrase(169));
+    SetPlayLineOf({goalie, " got beat ", RandomPhrase(169)});
     if (Roll(2) == 1)
       SetPlayLine(oneTimer ? goalie + " got beat low on the one-timer" : goalie + " got beat " + RandomPhrase(171));
   }
 }
 
 void GotAPiece(const std::string& what) {
-  AppendPlayLine(Game().GoalieName + " got a piece of " + what);
+  AppendPlayLineOf({Game().GoalieName, " got a piece of ", what});
   AppendPlayLine("but couldn't keep it out!");
 }
 
@@ -60,24 +60,24 @@ void DeflectionLines(const std::string& scorer) {
   const std::string& a = g.Assist1Name;
   const int r = Roll(8);
   if (r == 1)
-    AppendPlayLine("what a deflection by " + scorer + "!");
+    AppendPlayLineOf({"what a deflection by ", scorer, "!"});
   else if (r == 2)
-    AppendPlayLine("amazing redirection by " + scorer);
+    AppendPlayLineOf({"amazing redirection by ", scorer});
   else if (r == 3) {
     if (g.Assist1Slot == 0)
       AppendPlayLine("great set up on the shot");
     else {
-      AppendPlayLine(a + " set up that deflection");
+      AppendPlayLineOf({a, " set up that deflection"});
       AppendPlayLine("with a great point shot");
     }
   } else if (r == 4)
-    AppendPlayLine(g.GoalieName + " was caught out of position");
+    AppendPlayLineOf({g.GoalieName, " was caught out of position"});
   else if (r == 5)
     AppendPlayLine("redirected to the back of the net!");
   else if (r == 6)
     AppendPlayLine(g.Assist1Slot == 0 ? "great set up on the shot" : "great set up on the shot by " + a);
   else
-    AppendPlayLine(scorer + " scores a deflection goal!");
+    AppendPlayLineOf({scorer, " scores a deflection goal!"});
   if (Roll(3) == 1) {
     const int k = Roll(4);
     if (k == 1)
@@ -85,9 +85,9 @@ void DeflectionLines(const std::string& scorer) {
     else if (k == 2)
       AppendPlayLine("no chance to stop that one!");
     else if (k == 3)
-      AppendPlayLine("no chance for " + g.GoalieName);
+      AppendPlayLineOf({"no chance for ", g.GoalieName});
     else
-      AppendPlayLine("and " + g.GoalieName + " didn't have a chance!");
+      AppendPlayLineOf({"and ", g.GoalieName, " didn't have a chance!"});
   }
 }
 
@@ -96,31 +96,31 @@ void GreatPassLines(const std::string& scorer) {
   const int r = Roll(10);
   switch (r) {
     case 1:
-      AppendPlayLine(a + " fed him a great pass!");
+      AppendPlayLineOf({a, " fed him a great pass!"});
       break;
     case 2:
-      AppendPlayLine("what a pass from " + a);
+      AppendPlayLineOf({"what a pass from ", a});
       break;
     case 3:
-      AppendPlayLine(a + " set up that goal with a great pass!");
+      AppendPlayLineOf({a, " set up that goal with a great pass!"});
       break;
     case 4:
-      AppendPlayLine(a + " fed a saucer pass through");
+      AppendPlayLineOf({a, " fed a saucer pass through"});
       break;
     case 5:
-      AppendPlayLine(a + " made that happen!");
+      AppendPlayLineOf({a, " made that happen!"});
       break;
     case 6:
-      AppendPlayLine(a + " to " + scorer + " for the score!");
+      AppendPlayLineOf({a, " to ", scorer, " for the score!"});
       break;
     case 7:
-      AppendPlayLine(scorer + " on a great pass from " + a);
+      AppendPlayLineOf({scorer, " on a great pass from ", a});
       break;
     case 8:
-      AppendPlayLine("what a pass by " + a + "!");
+      AppendPlayLineOf({"what a pass by ", a, "!"});
       break;
     default:
-      AppendPlayLine("on a great pass by " + a);
+      AppendPlayLineOf({"on a great pass by ", a});
       break;
   }
 }
@@ -130,36 +130,36 @@ void SlapLines(const std::string& scorer) {
   const int r = Roll(10);
   switch (r) {
     case 1:
-      AppendPlayLine(scorer + " beat him cleanly with the slap shot");
+      AppendPlayLineOf({scorer, " beat him cleanly with the slap shot"});
       break;
     case 2:
-      AppendPlayLine(scorer + " hits the back of the net!");
+      AppendPlayLineOf({scorer, " hits the back of the net!"});
       break;
     case 3:
       AppendPlayLine("that was a rocket!");
       break;
     case 4:
-      AppendPlayLine(goalie + " never even saw that one!");
+      AppendPlayLineOf({goalie, " never even saw that one!"});
       break;
     case 5:
-      AppendPlayLine(CornerPhrase() + " on the slap shot!");
+      AppendPlayLineOf({CornerPhrase(), " on the slap shot!"});
       break;
     case 6:
-      AppendPlayLine(goalie + " got beat " + CornerPhrase());
+      AppendPlayLineOf({goalie, " got beat ", CornerPhrase()});
       HighOrLow(false);
       break;
     case 7:
       GotAPiece("that slap shot");
       break;
     case 8:
-      AppendPlayLine("just ripped it by " + goalie + "!");
+      AppendPlayLineOf({"just ripped it by ", goalie, "!"});
       break;
     case 9:
-      AppendPlayLine(goalie + " should have had it");
+      AppendPlayLineOf({goalie, " should have had it"});
       AppendPlayLine("but he never saw it!");
       break;
     default:
-      AppendPlayLine(scorer + " ripped a slap shot by him!");
+      AppendPlayLineOf({scorer, " ripped a slap shot by him!"});
       break;
   }
   const int r2 = Roll(2);
@@ -173,21 +173,21 @@ void OneTimerLines(const std::string& scorer) {
   if (Roll(3) == 1) {
     const int r = Roll(10);
     if (r == 1)
-      AppendPlayLine("the one-timer caught " + goalie + " out of position");
+      AppendPlayLineOf({"the one-timer caught ", goalie, " out of position"});
     else if (r == 2)
-      AppendPlayLine(goalie + " couldn't make the adjustment");
+      AppendPlayLineOf({goalie, " couldn't make the adjustment"});
     else if (r == 3)
       AppendPlayLine("he got all of that one-timer!");
     else if (r == 5) {
-      AppendPlayLine(CornerPhrase() + " on the one-timer!");
+      AppendPlayLineOf({CornerPhrase(), " on the one-timer!"});
       HighOrLow(true);
     } else if (r == 6) {
-      AppendPlayLine(goalie + " got beat " + CornerPhrase());
+      AppendPlayLineOf({goalie, " got beat ", CornerPhrase()});
       HighOrLow(true);
     } else if (r == 7)
       GotAPiece("that one-timer");
     else
-      AppendPlayLine(scorer + " beat him with a one-timer");
+      AppendPlayLineOf({scorer, " beat him with a one-timer"});
   }
   const int setUp = Roll(2);
   if (!g.Assist1Name.empty() && g.Assist1Slot != 0 && setUp == 1) {
@@ -207,27 +207,27 @@ void ReboundLines(const std::string& scorer) {
   const int r = Roll(10);
   switch (r) {
     case 1:
-      AppendPlayLine("an easy goal for " + scorer + "!");
+      AppendPlayLineOf({"an easy goal for ", scorer, "!"});
       break;
     case 2:
-      AppendPlayLine(scorer + " was in perfect position for the rebound!");
+      AppendPlayLineOf({scorer, " was in perfect position for the rebound!"});
       break;
     case 3:
-      AppendPlayLine(g.ActorName + " bangs home the rebound!");
+      AppendPlayLineOf({g.ActorName, " bangs home the rebound!"});
       break;
     case 4:
-      AppendPlayLine(scorer + " shot it into an open net!");
+      AppendPlayLineOf({scorer, " shot it into an open net!"});
       break;
     case 5:
-      AppendPlayLine(goalie + " was way out of position");
+      AppendPlayLineOf({goalie, " was way out of position"});
       AppendPlayLine("and didn't have a chance on the rebound!");
       break;
     case 6:
-      AppendPlayLine("nice desperation attempt by " + goalie);
+      AppendPlayLineOf({"nice desperation attempt by ", goalie});
       AppendPlayLine("but he couldn't make the save!");
       break;
     case 7:
-      AppendPlayLine("that was a bad rebound allowed by " + goalie);
+      AppendPlayLineOf({"that was a bad rebound allowed by ", goalie});
       AppendPlayLine("and it resulted in a goal!");
       break;
     case 8:
@@ -235,10 +235,10 @@ void ReboundLines(const std::string& scorer) {
       break;
     case 9:
       AppendPlayLine("that was a scrum in front");
-      AppendPlayLine("and " + scorer + " put it in the net!");
+      AppendPlayLineOf({"and ", scorer, " put it in the net!"});
       break;
     default:
-      AppendPlayLine(scorer + " scores on a rebound!");
+      AppendPlayLineOf({scorer, " scores on a rebound!"});
       break;
   }
 }
@@ -270,10 +270,10 @@ void KindLines(const std::string& scorer) {
   AppendPlayLine("");
   const int r = Roll(10);
   if (r <= 4) {
-    SetPlayLine(g.GoalieName + " got beat " + CornerPhrase() + "!");
+    SetPlayLineOf({g.GoalieName, " got beat ", CornerPhrase(), "!"});
     HighOrLow(false);
   } else if (r <= 6) {
-    SetPlayLine("great goal by " + scorer + "!");
+    SetPlayLineOf({"great goal by ", scorer, "!"});
   } else {
     TakeBackLine();
   }
@@ -316,15 +316,15 @@ void DescribeScoringChance() {
   {
     const int r5 = Roll(5);
     if (home && r5 == 1) {
-      AppendPlayLine(FullName(scorerRecord) + "!");
+      AppendPlayLineOf({FullName(scorerRecord), "!"});
       if (Roll(10) == 1) SetPlayLine(league::UpperCase(LastLine()));
     }
     const int r10 = Roll(10);
     const std::string number = league::TrimText(scorerRecord.UniformNumber.view());
-    if (home && r10 == 1 && !number.empty()) AppendPlayLine("number " + number + "!");
+    if (home && r10 == 1 && !number.empty()) AppendPlayLineOf({"number ", number, "!"});
     const int n5 = Roll(5);
     const std::string nickname = league::TrimText(scorerRecord.Nickname.view());
-    if (home && n5 == 1 && !nickname.empty()) AppendPlayLine(nickname + "!");
+    if (home && n5 == 1 && !nickname.empty()) AppendPlayLineOf({nickname, "!"});
   }
   if (g.PlaySideTable[g.OtherSide] == 1) g.ShotKind = "EMPTY-NET";
   const std::string scorer = Roll(10) == 1 ? FullName(scorerRecord) : g.ActorName;
@@ -335,7 +335,7 @@ void DescribeScoringChance() {
       g.ShotKind != "REBOUND"sv && g.ShotKind != "EMPTY-NET"sv) {
     const int side = g.PlayAttackSide;
     AppendPlayLine(TeamName(side) + (Roll(10) == 1 ? " with the power play goal" : " scores on the power play"));
-    if (Roll(7) == 1) SetPlayLine(TeamNickname(side) + " with the power play goal");
+    if (Roll(7) == 1) SetPlayLineOf({TeamNickname(side), " with the power play goal"});
   }
   if (g.GoalieOtLoss == 1) {
     const league::RulesRecord& rules = league::Rules();
@@ -355,19 +355,19 @@ void DescribeScoringChance() {
                    : r == 4 ? "three goals today for " + scorer + "!"
                             : "a hat trick for " + scorer + "!");
   } else if (before > 4) {
-    AppendPlayLine("what a game for " + scorer + "!");
-    AppendPlayLine(std::to_string(before + 1) + " goals today!!");
+    AppendPlayLineOf({"what a game for ", scorer, "!"});
+    AppendPlayLineOf({std::to_string(before + 1), " goals today!!"});
   } else if (before > 2) {
-    AppendPlayLine(std::to_string(before + 1) + " goals today for " + scorer + "!");
+    AppendPlayLineOf({std::to_string(before + 1), " goals today for ", scorer, "!"});
   }
   if (league::Program().GameType != "E"sv) {
     const std::string n = std::to_string(scorerRecord.SeasonStats[2].Goals + 1);
-    AppendPlayLine("goal #" + n + " on the year for " + scorer);
-    if (league::Program().PlayoffGame == "Y"sv) SetPlayLine("goal #" + n + " of the playoffs for " + scorer);
+    AppendPlayLineOf({"goal #", n, " on the year for ", scorer});
+    if (league::Program().PlayoffGame == "Y"sv) SetPlayLineOf({"goal #", n, " of the playoffs for ", scorer});
   }
   const int d = g.Goals[g.PuckSide] + 1 - g.Goals[g.OtherSide];
   if (d == 0)
-    AppendPlayLine("that ties the game at " + std::to_string(g.Goals[g.OtherSide]));
+    AppendPlayLineOf({"that ties the game at ", std::to_string(g.Goals[g.OtherSide])});
   else if (d == 1 && Roll(4) == 1)
     AppendPlayLine("that goal gives them the lead");
   else if (d == -1 && Roll(4) == 1)
@@ -419,7 +419,7 @@ void ShoutCatchphraseB() {
       AppendPlayLine("he beat him like a rented mule!");
       break;
     case 7:
-      AppendPlayLine(Game().GoalieName + " doesn't know whether to cry..");
+      AppendPlayLineOf({Game().GoalieName, " doesn't know whether to cry.."});
       AppendPlayLine("or wind his watch!");
       break;
     case 8:

@@ -118,8 +118,8 @@ void LateGameRemark() {
 void TellGoal(bool counts) {
   GameState& g = Game();
   if (g.PlayResult == "CLEAR-GOAL"sv) {
-    AppendPlayLine(g.ActorName + " scores!");
-    if (counts) AppendPbpLine(g.ActorName + " SCORES on dump attempt");
+    AppendPlayLineOf({g.ActorName, " scores!"});
+    if (counts) AppendPbpLineOf({g.ActorName, " SCORES on dump attempt"});
     return;
   }
   if (counts) GoalLogEntry();

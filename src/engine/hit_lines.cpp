@@ -17,9 +17,9 @@ int Roll(int n) { return league::RandomInt(n); }
 
 const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
 
-std::string ListName(int side, int slot) { return league::TrimText(Player(side, slot).ShortName.view()); }
-
-std::string Pass64() { return league::Trim(RandomPhrase(64)); }
+// Views into the record and the phrase table, for lines built in place.
+std::string_view ListNameView(int side, int slot) { return league::TrimmedView(Player(side, slot).ShortName.view()); }
+std::string_view Pass64() { return league::TrimmedBlanksView(RandomPhrase(64)); }
 
 // The team-mate at position p who may hand the puck on; empty positions
 // never qualify.
@@ -60,7 +60,7 @@ void CarrierLines() {
   const std::string& actor = g.ActorName;
   const int n0 = g.PlayTextCount;
   if (n0 == 1 || (n0 >= 1 && IsPauseLine(n0 - 1))) {
-    SetPlayLine(PossessionLine(actor));
+    SetPlayLineOf({actor, " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
   }
   if (!g.PrevLastNamedPlayer.empty() && g.PlayTextCount == 1 && LineNamesPlayer(1, g.PrevLastNamedPlayer))
@@ -73,24 +73,24 @@ void CarrierLines() {
   const int p = Roll(5);
   bool handOff = false;
   if (Roll(5) == 1 && Qualifies(p)) {
-    AppendPlayLine(PossessionLine(ListName(g.PuckSide, g.OnIce(p, g.PuckSide))));
+    AppendPlayLineOf({ListNameView(g.PuckSide, g.OnIce(p, g.PuckSide)), " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
-    AppendPlayLine(Pass64() + " " + actor);
+    AppendPlayLineOf({Pass64(), " ", actor});
     handOff = true;
   }
   if (!handOff || g.PlayTextCount == 0) {
     TrimLastLine();
     if (actor != g.LastNamedPlayer && !LineNamesPlayer(g.PlayTextCount, actor)) {
-      AppendPlayLine(PossessionLine(actor));
+      AppendPlayLineOf({actor, " ", PossessionPhrase()});
       MarkLineSide(g.PuckSide);
     }
   }
   if (Roll(5) == 1) {
     const int q = Roll(5);
     if (Qualifies(q)) {
-      AppendPlayLine(Pass64() + " " + ListName(g.PuckSide, g.OnIce(q, g.PuckSide)));
+      AppendPlayLineOf({Pass64(), " ", ListNameView(g.PuckSide, g.OnIce(q, g.PuckSide))});
       MarkLineSide(g.PuckSide);
-      AppendPlayLine(Pass64() + " " + actor);
+      AppendPlayLineOf({Pass64(), " ", actor});
       MarkLineSide(g.PuckSide);
     }
   }
@@ -102,20 +102,20 @@ void HitLine() {
   if (Roll(100) == 1) g.HitPlayerSlot = g.ShooterSlot;
   const int v = Roll(20);
   if (v == 1) {
-    AppendPlayLine(h + " " + RandomPhrase(187));
+    AppendPlayLineOf({h, " ", RandomPhrase(187)});
     SetLineSound(6);
   } else if (v <= 5) {
-    AppendPlayLine(RandomPhrase(185) + " " + h);
+    AppendPlayLineOf({RandomPhrase(185), " ", h});
     SetLineSound(6);
   } else if (v <= 10) {
-    AppendPlayLine(h + " " + RandomPhrase(186));
+    AppendPlayLineOf({h, " ", RandomPhrase(186)});
     SetLineSound(16);
     IntoTheBench();
   } else if (v <= 15) {
-    AppendPlayLine(RandomPhrase(184) + " " + h);
+    AppendPlayLineOf({RandomPhrase(184), " ", h});
     SetLineSound(6);
   } else {
-    AppendPlayLine("hit by " + h);
+    AppendPlayLineOf({"hit by ", h});
     SetLineSound(6);
   }
 }
@@ -131,18 +131,18 @@ void NamedHitter() {
   if (n.size() <= 3) n = g.HitterName;
   const int r = Roll(10);
   if (r == 1)
-    SetPlayLine("hit by " + n);
+    SetPlayLineOf({"hit by ", n});
   else if (r == 2)
-    SetPlayLine(RandomPhrase(185) + " " + n);
+    SetPlayLineOf({RandomPhrase(185), " ", n});
   else if (r == 3)
-    SetPlayLine(n + " " + RandomPhrase(187));
+    SetPlayLineOf({n, " ", RandomPhrase(187)});
   else if (r == 4) {
-    SetPlayLine(n + " " + RandomPhrase(186));
+    SetPlayLineOf({n, " ", RandomPhrase(186)});
     IntoTheBench();
   } else if (r <= 8)
-    SetPlayLine(RandomPhrase(184) + " " + n);
+    SetPlayLineOf({RandomPhrase(184), " ", n});
   else
-    SetPlayLine("nailed by " + n);
+    SetPlayLineOf({"nailed by ", n});
   if (Roll(2) == 1) SetPlayLine(Emphatic(n));
   AddToLastLine("!");
   g.HitPlayerSlot = g.ShooterSlot;
@@ -156,19 +156,19 @@ void ChosenPass() {
   if (g.PlayCall != "PLAY-TO"sv || chance > 3) return;
   const int r = Roll(10);
   if (r <= 2 || r == 10)
-    SetPlayLine(a + " is hit by " + h);
+    SetPlayLineOf({a, " is hit by ", h});
   else if (r <= 4)
-    SetPlayLine(a + " checked by " + h);
+    SetPlayLineOf({a, " checked by ", h});
   else if (r == 5)
-    SetPlayLine(h + " checks " + a);
+    SetPlayLineOf({h, " checks ", a});
   else if (r == 6)
-    SetPlayLine(h + " drills " + a);
+    SetPlayLineOf({h, " drills ", a});
   else if (r == 7)
-    SetPlayLine(h + " knocks " + a + " off the puck");
+    SetPlayLineOf({h, " knocks ", a, " off the puck"});
   else if (r == 8)
-    SetPlayLine("bumped off the puck by " + h);
+    SetPlayLineOf({"bumped off the puck by ", h});
   else
-    SetPlayLine(h + " checks " + a + " off the puck");
+    SetPlayLineOf({h, " checks ", a, " off the puck"});
   if (Roll(30) == 1) {
     const int w = Roll(10);
     SetPlayLine(h + " checks " + a +
@@ -214,7 +214,7 @@ void DescribeHit() {
   GameState& g = Game();
   if (g.DelayedPenalty != 0 && g.DelayedPenaltyAnnounced == 1) return;
   g.HitDescribed = 1;
-  g.ActorName = ListName(g.PuckSide, g.ShooterSlot);
+  g.ActorName = ListNameView(g.PuckSide, g.ShooterSlot);
   CarrierLines();
   if (g.DumpRecovered == 1) return;
   HitLine();
@@ -228,29 +228,29 @@ void DescribeHit() {
   if (g.PbpLineZones.InRange(g.PlayTextCount)) g.PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
   if (g.DelayedPenalty >= 1) return;
 
-  const std::string team = TeamName(g.OtherSide);
+  const std::string_view team = TeamNameView(g.OtherSide);
   const int r = Roll(10);
-  AppendPlayLine(team + " " + RandomPhrase(r <= 2 ? 100 : r <= 4 ? 101 : 102));
-  if (Roll(6) == 1) SetPlayLine(TeamNickname(g.OtherSide) + " in control");
+  AppendPlayLineOf({team, " ", RandomPhrase(r <= 2 ? 100 : r <= 4 ? 101 : 102)});
+  if (Roll(6) == 1) SetPlayLineOf({TeamNickname(g.OtherSide), " in control"});
   MarkLineSide(g.OtherSide);
   if (Roll(40) == 1) {
     g.TensionFlag = 1;
-    const std::string u = TeamName(g.PuckSide);
+    const std::string_view u = TeamNameView(g.PuckSide);
     const int w = Roll(10);
     if (w <= 2)
-      AppendPlayLine("that hit upset " + u + "!");
+      AppendPlayLineOf({"that hit upset ", u, "!"});
     else if (w == 3)
-      AppendPlayLine(u + " is upset with the hit!");
+      AppendPlayLineOf({u, " is upset with the hit!"});
     else if (w <= 5)
-      AppendPlayLine(u + " is furious with the hit!");
+      AppendPlayLineOf({u, " is furious with the hit!"});
     else if (w == 6)
-      AppendPlayLine(u + " is irate with the hit!");
+      AppendPlayLineOf({u, " is irate with the hit!"});
     else if (w == 7)
-      AppendPlayLine("the " + u + " bench is chirping!");
+      AppendPlayLineOf({"the ", u, " bench is chirping!"});
     else if (w == 8)
-      AppendPlayLine(u + " " + SkewedPhrase(202));
+      AppendPlayLineOf({u, " ", SkewedPhrase(202)});
     else
-      AppendPlayLine(u + " didn't like that hit!");
+      AppendPlayLineOf({u, " didn't like that hit!"});
     MarkLineSide(g.OtherSide);
   }
 }

@@ -222,7 +222,7 @@ void DescribePenetration() {
 void DescribeBlockedShot() {
   GameState& g = Game();
   const std::string& b = g.BlockerName;
-  AppendPbpLine(g.ActorName + " shot blocked by " + b);
+  AppendPbpLineOf({g.ActorName, " shot blocked by ", b});
   const int r = Roll(12);
   AppendPlayLine(r <= 3   ? RandomPhrase(179) + " " + b
                  : r == 4 ? "it hits " + b
@@ -245,7 +245,7 @@ void DescribeMissedShot() {
       g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
     }
   }
-  AppendPbpLine(g.ActorName + g.MessageText + " missed the net");
+  AppendPbpLineOf({g.ActorName, g.MessageText, " missed the net"});
   if (g.StickBroken == 1) {
     ReplaceLastLog(g.ActorName + " breaks his stick on a shot");
     static const char* const kLines[] = {"the shot went nowhere",

@@ -32,10 +32,10 @@ bool Silent(Pass pass) {
   return false;
 }
 
-// The possession form with 100, 101 or 102 by a roll of 10.
-std::string Possession(const std::string& name) {
+// The possession phrase 100, 101 or 102 by a roll of 10.
+const std::string& PossessionVariant() {
   const int r = Roll(10);
-  return name + " " + RandomPhrase(r <= 2 ? 100 : r <= 4 ? 101 : 102);
+  return RandomPhrase(r <= 2 ? 100 : r <= 4 ? 101 : 102);
 }
 
 // The last line, trimmed and stored so, names the receiver.
@@ -49,13 +49,13 @@ void ThreeRerolls() {
   const GameState& g = Game();
   const std::string& from = g.SetupPasserName;
   const std::string& to = g.SetupReceiverName;
-  if (Roll(4) == 1) SetPlayLine(from + " to " + to);
-  if (Roll(4) == 1) SetPlayLine(RandomPhrase(64) + " " + to);
-  if (Roll(4) == 1) SetPlayLine("to " + to);
+  if (Roll(4) == 1) SetPlayLineOf({from, " to ", to});
+  if (Roll(4) == 1) SetPlayLineOf({RandomPhrase(64), " ", to});
+  if (Roll(4) == 1) SetPlayLineOf({"to ", to});
 }
 
 void AfterPause() {
-  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLine(Possession(Game().SetupReceiverName));
+  if (IsPauseLine(Game().PlayTextCount - 1)) SetPlayLineOf({Game().SetupReceiverName, " ", PossessionVariant()});
 }
 
 }  // namespace
@@ -65,16 +65,16 @@ void DescribePassToShooter() {
   if (Silent(ToShooter)) return;
   const std::string to = g.SetupReceiverName;
   if (!ReceiverMentioned()) {
-    AppendPlayLine(RandomPhrase(64) + " " + to);
-    if (Roll(4) == 1) SetPlayLine(RandomPhrase(64) + " " + to);
-    if (Roll(4) == 1) SetPlayLine("to " + to);
+    AppendPlayLineOf({RandomPhrase(64), " ", to});
+    if (Roll(4) == 1) SetPlayLineOf({RandomPhrase(64), " ", to});
+    if (Roll(4) == 1) SetPlayLineOf({"to ", to});
     AfterPause();
     g.LastNamedPlayer = to;
   }
   if (g.PlayCall == "PASS"sv) {
     SetPlayLine("..");
     const int phrase = 99 + Roll(3);
-    AppendPlayLine(to + " " + RandomPhrase(phrase));
+    AppendPlayLineOf({to, " ", RandomPhrase(phrase)});
     MarkLineSide(g.PuckSide);
   }
   SetLineSound(3);
@@ -95,33 +95,33 @@ void DescribeCenteringPass() {
   const int r = Roll(10);
   switch (r) {
     case 1:
-      AppendPlayLine(from + " " + RandomPhrase(64) + " " + to + " inside!");
+      AppendPlayLineOf({from, " ", RandomPhrase(64), " ", to, " inside!"});
       break;
     case 2:
-      AppendPlayLine("to " + to + " " + RandomPhrase(6));
+      AppendPlayLineOf({"to ", to, " ", RandomPhrase(6)});
       break;
     case 3: {
-      const std::string pass = RandomPhrase(64);
-      AppendPlayLine(pass + " " + to + " " + RandomPhrase(8) + "!");
+      const std::string& pass = RandomPhrase(64);
+      AppendPlayLineOf({pass, " ", to, " ", RandomPhrase(8), "!"});
       break;
     }
     case 4:
-      AppendPlayLine("to " + to + " " + RandomPhrase(10) + "!");
+      AppendPlayLineOf({"to ", to, " ", RandomPhrase(10), "!"});
       break;
     case 5:
-      AppendPlayLine("centers it for " + to);
+      AppendPlayLineOf({"centers it for ", to});
       break;
     case 6:
-      AppendPlayLine("centering pass for " + to);
+      AppendPlayLineOf({"centering pass for ", to});
       break;
     case 7:
-      AppendPlayLine("cross-crease pass to " + to);
+      AppendPlayLineOf({"cross-crease pass to ", to});
       break;
     case 8:
       AppendPlayLine("centering pass!");
       break;
     default:
-      AppendPlayLine(RandomPhrase(64) + " " + to + " inside!");
+      AppendPlayLineOf({RandomPhrase(64), " ", to, " inside!"});
       break;
   }
   ThreeRerolls();
@@ -134,7 +134,7 @@ void DescribePassToMidRange() {
   if (Silent(MidRange)) return;
   const std::string to = g.SetupReceiverName;
   if (IsPauseLine(g.PlayTextCount) && g.PlayAfterFaceoff == 1) {
-    AppendPlayLine(Possession(to));
+    AppendPlayLineOf({to, " ", PossessionVariant()});
     return;
   }
   if (g.PlayTextCount >= 2 && ReceiverMentioned()) {
@@ -142,11 +142,11 @@ void DescribePassToMidRange() {
     return;
   }
   if (g.SetupPasserName == to) {
-    AppendPlayLine("to " + to);
+    AppendPlayLineOf({"to ", to});
     return;
   }
-  const std::string pass = RandomPhrase(64);
-  AppendPlayLine(g.SetupPasserName + " " + pass + " " + to);
+  const std::string& pass = RandomPhrase(64);
+  AppendPlayLineOf({g.SetupPasserName, " ", pass, " ", to});
   ThreeRerolls();
   AfterPause();
   g.LastPuckHolderSlot = g.SetupReceiverSlot;
@@ -166,37 +166,37 @@ void DescribePassToPoint() {
     return;
   }
   if (from == to) {
-    AppendPlayLine("to " + to);
+    AppendPlayLineOf({"to ", to});
     AfterPause();
     return;
   }
   const int r = Roll(17);
   auto passThen = [&](int phrase) {
-    const std::string pass = RandomPhrase(64);
-    return pass + " " + to + " " + RandomPhrase(phrase);
+    const std::string& pass = RandomPhrase(64);
+    AppendPlayLineOf({pass, " ", to, " ", RandomPhrase(phrase)});
   };
   if (r <= 3)
-    AppendPlayLine(passThen(r));
+    passThen(r);
   else if (r == 4)
-    AppendPlayLine(from + " to " + to + " " + RandomPhrase(5));
+    AppendPlayLineOf({from, " to ", to, " ", RandomPhrase(5)});
   else if (r <= 10)
-    AppendPlayLine(RandomPhrase(64) + " " + to);
+    AppendPlayLineOf({RandomPhrase(64), " ", to});
   else if (r == 11)
-    AppendPlayLine("back to " + to + " at the point");
+    AppendPlayLineOf({"back to ", to, " at the point"});
   else if (r == 12)
-    AppendPlayLine("played back to " + to + " at the point");
+    AppendPlayLineOf({"played back to ", to, " at the point"});
   else if (r == 13)
-    AppendPlayLine("sent back to " + to + " at the point");
+    AppendPlayLineOf({"sent back to ", to, " at the point"});
   else if (r == 14)
-    AppendPlayLine("steered back to " + to + " at the point");
+    AppendPlayLineOf({"steered back to ", to, " at the point"});
   else
-    AppendPlayLine(passThen(5));
+    passThen(5);
   if (g.PlayResult == "CLEAR"sv || g.PlayResult == "OFFSIDES"sv || g.PlayResult == "TO-NEUTRAL"sv) {
     const int phrase = 99 + Roll(3);
-    SetPlayLine(to + " " + RandomPhrase(phrase));
+    SetPlayLineOf({to, " ", RandomPhrase(phrase)});
   }
   ThreeRerolls();
-  if (g.SkatersOnIce[g.PuckSide] < g.SkatersOnIce[g.OtherSide]) SetPlayLine(RandomPhrase(64) + " " + to);
+  if (g.SkatersOnIce[g.PuckSide] < g.SkatersOnIce[g.OtherSide]) SetPlayLineOf({RandomPhrase(64), " ", to});
   AfterPause();
   g.LastNamedPlayer = to;
   SetLineSound(3);

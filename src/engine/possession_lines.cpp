@@ -19,7 +19,7 @@ void DescribeGoalieFreeze() {
 void DescribePossession() {
   GameState& g = Game();
   g.MessageText = g.ActorName;
-  AppendPlayLine(PossessionLine(g.MessageText));
+  AppendPlayLineOf({g.MessageText, " ", PossessionPhrase()});
   g.LastNamedPlayer = g.ActorName;
   MarkLineSide(g.PossessionSide);
 }
@@ -31,7 +31,7 @@ void DescribePossessionAfterShot() {
   g.MessageText = g.ActorName;
   const int roll = league::RandomInt(10);
   const int phrase = roll <= 2 ? 100 : roll <= 4 ? 101 : 102;
-  AppendPlayLine(g.MessageText + " " + RandomPhrase(phrase));
+  AppendPlayLineOf({g.MessageText, " ", RandomPhrase(phrase)});
   MarkLineSide(g.PossessionSide);
   g.LastNamedPlayer = g.ActorName;
   if (r != "BLOCK"sv && g.PlayTextCount >= 3 && LineNamesPlayer(g.PlayTextCount - 1, g.ActorName)) TakeBackLine();
@@ -62,9 +62,9 @@ void DescribePuckCarrier() {
                                           " with the puck",         " in control",        " looking to make a play",
                                           " looking to make a play"};
   const int roll = league::RandomInt(10);
-  AppendPlayLine(g.PuckCarrierName + kCarrying[roll - 1]);
+  AppendPlayLineOf({g.PuckCarrierName, kCarrying[roll - 1]});
   MarkLineSide(g.PuckSide);
-  if (g.PuckCarrierName.empty()) SetPlayLine(TeamName(g.PuckSide) + " in control");
+  if (g.PuckCarrierName.empty()) SetPlayLineOf({TeamName(g.PuckSide), " in control"});
   g.LastNamedPlayer = g.PuckCarrierName;
 }
 

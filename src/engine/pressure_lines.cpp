@@ -27,7 +27,7 @@ void DescribeDekePast() {
                                        "skates around him"};
   const int r = Roll(9);
   AppendPlayLine(r <= 6 ? kLines[r - 1] : "dekes past him");
-  if (Game().PlayTextCount == 1) SetPlayLine(Game().ActorName + " " + LastLine());
+  if (Game().PlayTextCount == 1) SetPlayLineOf({Game().ActorName, " ", LastLine()});
 }
 
 void DescribeDefensivePressure() {
@@ -38,7 +38,7 @@ void DescribeDefensivePressure() {
   const bool named = TextNamesPlayer(last, carrier);
   if (g.PlayTextCount == 0 || !named || last.starts_with("..")) {
     const int phrase = 99 + Roll(2);
-    AppendPlayLine(carrier + " " + RandomPhrase(phrase));
+    AppendPlayLineOf({carrier, " ", RandomPhrase(phrase)});
     MarkLineSide(g.PuckSide);
     g.LastNamedPlayer = carrier;
   }

@@ -47,7 +47,7 @@ void BreakawayLine() {
   const std::string next = g.PlayText.InRange(n + 1) ? g.PlayText[n + 1] : "";
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (fallRoll == 1 && n >= 4 && spot >= 4 && !(next.size() >= 4 && next.substr(next.size() - 4) == "down"sv)) {
-    AppendPlayLine(g.LastNamedPlayer + " fell down!");
+    AppendPlayLineOf({g.LastNamedPlayer, " fell down!"});
     MarkLineSide(g.PuckSide);
   }
   int limit = Roll(20);
@@ -56,15 +56,15 @@ void BreakawayLine() {
     const int variant = Roll(limit);
     return Phrase(213, variant);
   };
-  AppendPlayLine(TeamName(g.PuckSide) + " " + breakaway());
-  if (Roll(4) == 1) SetPlayLine(TeamNickname(g.PuckSide) + " breakaway!");
+  AppendPlayLineOf({TeamName(g.PuckSide), " ", breakaway()});
+  if (Roll(4) == 1) SetPlayLineOf({TeamNickname(g.PuckSide), " breakaway!"});
   for (int k = 1; k <= 6; ++k) {
     if (g.BreakawaySlot < 1 || g.OnIce(k, g.PuckSide) != g.BreakawaySlot) continue;
     g.PlayStep = k;
-    SetPlayLine(league::Trim(ShortNameOf(g.PuckSide, g.BreakawaySlot)) + " " + breakaway());
+    SetPlayLineOf({league::Trim(ShortNameOf(g.PuckSide, g.BreakawaySlot)), " ", breakaway()});
     if (Roll(5) == 1) {
       const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, g.BreakawaySlot);
-      SetPlayLine(league::TrimText(p.FirstName.view()) + " " + league::TrimText(p.LastName.view()) + " " + breakaway());
+      SetPlayLineOf({league::TrimText(p.FirstName.view()), " ", league::TrimText(p.LastName.view()), " ", breakaway()});
     }
   }
   g.ShotKind = "BREAKAWAY";
@@ -140,7 +140,7 @@ void DescribeLoosePuck() {
   } else if (rush == "2-1"sv || rush == "3-1"sv || rush == "3-2"sv) {
     const int r = Roll(10);
     if (r <= 2) {
-      AppendPlayLine(team + " " + RandomPhrase(214));
+      AppendPlayLineOf({team, " ", RandomPhrase(214)});
     } else if (r <= 5) {
       AppendPlayLine(RandomPhrase(215));
     } else if (rush == "3-1"sv) {
@@ -149,7 +149,7 @@ void DescribeLoosePuck() {
       AppendPlayLine(RandomPhrase(rush == "2-1"sv ? 217 : 216));
     }
   } else {
-    AppendPlayLine(team + " on a " + rush + " rush!");
+    AppendPlayLineOf({team, " on a ", rush, " rush!"});
   }
   MarkLineSide(g.PuckSide);
   if (g.PuckSide == 2 && (rush == "1-0"sv || rush == "2-1"sv || rush == "3-1"sv)) SetLineSound(1);

@@ -33,7 +33,7 @@ std::string AppendPasserLine(const std::string& receiver) {
     if (!p.empty() && p != receiver) passer = p;
   }
   if (passer.empty()) return passer;
-  AppendPlayLine(PossessionLine(passer));
+  AppendPlayLineOf({passer, " ", PossessionPhrase()});
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = passer;
   return passer;
@@ -71,75 +71,76 @@ void DescribeBackPass() {
     const std::string passer = AppendPasserLine(r);
     if (!passer.empty() && g.PlayTextCount >= 2 && LineNamesPlayer(g.PlayTextCount - 1, passer)) TakeBackLine();
   }
-  const std::string team = TeamName(g.PuckSide);
+  const std::string_view team = TeamNameView(g.PuckSide);
   const int roll = Roll(20);
   switch (roll) {
     case 1:
-      AppendPlayLine(RandomPhrase(73) + " " + r);
+      AppendPlayLineOf({RandomPhrase(73), " ", r});
       break;
     case 2:
-      AppendPlayLine(RandomPhrase(77) + " " + r);
+      AppendPlayLineOf({RandomPhrase(77), " ", r});
       break;
     case 3:
-      AppendPlayLine("to " + r);
+      AppendPlayLineOf({"to ", r});
       break;
     case 4:
-      AppendPlayLine(RandomPhrase(70) + " " + r);
+      AppendPlayLineOf({RandomPhrase(70), " ", r});
       break;
     case 5:
       AppendPlayLine("sent back safely to open ice");
-      AppendPlayLine("picked up by " + r);
+      AppendPlayLineOf({"picked up by ", r});
       break;
     case 6:
-      AppendPlayLine(RandomPhrase(75) + " " + r);
+      AppendPlayLineOf({RandomPhrase(75), " ", r});
       break;
     case 7:
-      AppendPlayLine("able to chip it back to " + r);
+      AppendPlayLineOf({"able to chip it back to ", r});
       break;
     case 8:
-      AppendPlayLine("chipped back along the boards to " + r);
+      AppendPlayLineOf({"chipped back along the boards to ", r});
       break;
     case 9:
-      AppendPlayLine("to " + r + " behind the " + team + " net");
+      AppendPlayLineOf({"to ", r, " behind the ", team, " net"});
       break;
     case 10:
-      AppendPlayLine("to " + r + " behind the " + team + " goal");
+      AppendPlayLineOf({"to ", r, " behind the ", team, " goal"});
       break;
     case 11:
-      AppendPlayLine("back to " + r + " behind the " + team + " net");
+      AppendPlayLineOf({"back to ", r, " behind the ", team, " net"});
       break;
     case 12:
-      AppendPlayLine("slides it to " + r);
+      AppendPlayLineOf({"slides it to ", r});
       break;
     case 13:
-      AppendPlayLine(r + " receives the puck");
+      AppendPlayLineOf({r, " receives the puck"});
       break;
     case 14:
-      AppendPlayLine(r + " gets the puck off the boards");
+      AppendPlayLineOf({r, " gets the puck off the boards"});
       break;
     case 15:
-      AppendPlayLine("plays it along the wall to " + r);
+      AppendPlayLineOf({"plays it along the wall to ", r});
       break;
     case 16:
-      AppendPlayLine("left back for " + r);
+      AppendPlayLineOf({"left back for ", r});
       break;
     case 17:
-      AppendPlayLine("able to play the puck to " + r);
+      AppendPlayLineOf({"able to play the puck to ", r});
       break;
     case 18:
-      AppendPlayLine("able to play the puck back to " + r);
+      AppendPlayLineOf({"able to play the puck back to ", r});
       break;
     case 19:
-      AppendPlayLine("his pass gets through to " + r);
+      AppendPlayLineOf({"his pass gets through to ", r});
       break;
     default:
-      AppendPlayLine("turns and steers it back for " + r);
+      AppendPlayLineOf({"turns and steers it back for ", r});
       break;
   }
   MarkLineSide(g.PuckSide);
   g.LastNamedPlayer = r;
   if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1)) {
-    SetPlayLine(league::Trim(PossessionLine(r)));
+    SetPlayLineOf({r, " ", PossessionPhrase()});
+    TrimLastLine();
     MarkLineSide(g.PuckSide);
   }
 }

@@ -54,7 +54,7 @@ struct RushLines {
 
   void PlayOrDeke(const std::string& name) {
     const int phrase = 103 + Roll(2);
-    AppendPlayLine(name + " " + RandomPhrase(phrase));
+    AppendPlayLineOf({name, " ", RandomPhrase(phrase)});
   }
 
   void WhoIsBack(char digit) {
@@ -122,7 +122,7 @@ struct RushLines {
     const int n = g.PlayTextCount;
     if (n >= 2) {
       g.PlayText[n - 1] = league::Trim(g.PlayText[n - 1]);
-      if (!LineNamesPlayer(n - 1, g.ActorName)) SetPlayLine(g.ActorName + " will go end to end!");
+      if (!LineNamesPlayer(n - 1, g.ActorName)) SetPlayLineOf({g.ActorName, " will go end to end!"});
     }
     return true;
   }
@@ -133,7 +133,7 @@ struct RushLines {
     if (SecondPartner()) PassLine(g.Assist2Name);
     if (FirstPartner()) PassLine(g.Assist1Name);
     PassLine(g.ActorName);
-    if (Roll(5) == 1) AppendPlayLine(g.ActorName + " " + SkewedPhrase(115));
+    if (Roll(5) == 1) AppendPlayLineOf({g.ActorName, " ", SkewedPhrase(115)});
     g.LastNamedPlayer = g.ActorName;
     DescribeFall(g.ActorName);
   }
@@ -144,7 +144,7 @@ struct RushLines {
     const int stop = Roll(5);
     const int stopAny = Roll(3);
     if (g.OddManRush != "1-0"sv && stop == 1 && (r.starts_with("TO") || stopAny == 1)) {
-      AppendPlayLine(g.RushCarrierName + " " + SkewedPhrase(113));
+      AppendPlayLineOf({g.RushCarrierName, " ", SkewedPhrase(113)});
       AppendPlayLine(SkewedPhrase(114));
       if (Roll(3) == 1) AppendPlayLine(SkewedPhrase(115));
     }
@@ -160,7 +160,7 @@ struct RushLines {
       const bool second = Roll(2) == 1;
       if (second ? SecondPartner() : FirstPartner()) {
         AppendPlayLine(LeadIn(true) + "to " + (second ? g.Assist2Name : g.Assist1Name));
-        AppendPlayLine("right back to " + g.RushCarrierName);
+        AppendPlayLineOf({"right back to ", g.RushCarrierName});
         g.LastNamedPlayer = g.RushCarrierName;
       }
     }
@@ -186,7 +186,7 @@ struct RushLines {
     const int beat = Roll(5);
     const int beatAny = Roll(5);
     if (g.OddManRush != "1-0"sv && beat == 1 && ((beatAny == 1 && !r.starts_with("TO")) || r == "GOAL"sv))
-      AppendPlayLine(a + " " + SkewedPhrase(109));
+      AppendPlayLineOf({a, " ", SkewedPhrase(109)});
     DescribeFall(a);
   }
 };

@@ -30,25 +30,25 @@ bool GoalieWithoutStick() {
 // The upgrade chain that opens every repertoire.
 void UpgradeChain(const std::string& name) {
   GameState& g = Game();
-  SetPlayLine(RandomPhrase(52) + " " + name);
+  SetPlayLineOf({RandomPhrase(52), " ", name});
   if (Goalie().GoalieRating < Roll(100)) return;
-  SetPlayLine(league::Trim(RandomPhrase(54)) + " " + name + "!");
+  SetPlayLineOf({league::Trim(RandomPhrase(54)), " ", name, "!"});
   if (Roll(3) == 1) {
-    SetPlayLine(name + " " + RandomPhrase(55));
+    SetPlayLineOf({name, " ", RandomPhrase(55)});
     g.AcrobaticSave = 1;
   }
 }
 
 void HomeUpgrade(const std::string& name) {
   GameState& g = Game();
-  SetPlayLine(RandomPhrase(52) + " " + name);
+  SetPlayLineOf({RandomPhrase(52), " ", name});
   const int first = Roll(3);
   const int rating = Roll(100);
   const int third = Roll(3);
   if (first == 1 && !g.MessageText.empty() && g.OtherSide == 2 && (third == 1 || Goalie().GoalieRating >= rating)) {
-    SetPlayLine(league::Trim(RandomPhrase(54)) + " " + g.GoalieName + "!");
+    SetPlayLineOf({league::Trim(RandomPhrase(54)), " ", g.GoalieName, "!"});
     if (Roll(3) == 1) {
-      SetPlayLine(name + " " + RandomPhrase(55));
+      SetPlayLineOf({name, " ", RandomPhrase(55)});
       g.AcrobaticSave = 1;
     }
   }
@@ -70,15 +70,15 @@ bool Repertoire(const std::string& name) {
     else if (roll <= 25)
       SetPlayLine(RandomPhrase(49));
     else if (roll <= 35)
-      SetPlayLine(RandomPhrase(56) + " " + name);
+      SetPlayLineOf({RandomPhrase(56), " ", name});
     else if (roll <= 40)
-      SetPlayLine(name + " covers up the five hole");
+      SetPlayLineOf({name, " covers up the five hole"});
     else if (roll == 41)
       return stickSave();
     else if (roll == 42)
       SetPlayLine(RandomPhrase(50));
     else if (roll <= 70)
-      SetPlayLine(name + " " + RandomPhrase(53));
+      SetPlayLineOf({name, " ", RandomPhrase(53)});
     else
       HomeUpgrade(name);
     return true;
@@ -90,17 +90,17 @@ bool Repertoire(const std::string& name) {
     else if (roll <= 17)
       SetPlayLine(RandomPhrase(49));
     else if (roll <= 35)
-      SetPlayLine(RandomPhrase(56) + " " + name);
+      SetPlayLineOf({RandomPhrase(56), " ", name});
     else if (roll <= 40)
-      SetPlayLine(name + " covers up the five hole");
+      SetPlayLineOf({name, " covers up the five hole"});
     else if (roll <= 46)
       return stickSave();
     else if (roll <= 51)
       SetPlayLine(RandomPhrase(50));
     else if (roll <= 66)
-      SetPlayLine(name + " " + RandomPhrase(53));
+      SetPlayLineOf({name, " ", RandomPhrase(53)});
     else
-      SetPlayLine(RandomPhrase(52) + " " + name);
+      SetPlayLineOf({RandomPhrase(52), " ", name});
     return true;
   }
   const int roll = Roll(110);
@@ -112,23 +112,23 @@ bool Repertoire(const std::string& name) {
                 : glove <= 4 ? name + " got a glove on it"
                              : "glove save by " + name);
   } else if (roll <= 30)
-    SetPlayLine(RandomPhrase(56) + " " + name);
+    SetPlayLineOf({RandomPhrase(56), " ", name});
   else if (roll <= 32)
-    SetPlayLine(name + " covers up the five hole");
+    SetPlayLineOf({name, " covers up the five hole"});
   else if (roll <= 43)
     return stickSave();
   else if (roll <= 50)
     SetPlayLine(RandomPhrase(50));
   else if (roll <= 75)
-    SetPlayLine(name + " " + RandomPhrase(53));
+    SetPlayLineOf({name, " ", RandomPhrase(53)});
   else if (roll <= 79)
-    SetPlayLine(name + " kicks it away");
+    SetPlayLineOf({name, " kicks it away"});
   else if (roll <= 82)
-    SetPlayLine(name + " with a kick save");
+    SetPlayLineOf({name, " with a kick save"});
   else if (roll <= 86)
-    SetPlayLine("kick save " + g.GoalieName);
+    SetPlayLineOf({"kick save ", g.GoalieName});
   else
-    SetPlayLine(RandomPhrase(52) + " " + name);
+    SetPlayLineOf({RandomPhrase(52), " ", name});
   return true;
 }
 
@@ -147,7 +147,7 @@ void FinishRepertoireA() {
   const std::string nickname = league::TrimText(Goalie().Nickname.view());
   if (nickRoll == 1 && g.OtherSide == 2 && g.ShotKind != "WEAK"sv && !nickname.empty() &&
       Goalie().GoalieRating >= ratingRoll + 20)
-    SetPlayLine("great save by " + nickname);
+    SetPlayLineOf({"great save by ", nickname});
 }
 
 void Exclamation() {
@@ -183,8 +183,8 @@ void DescribeShotAndSave() {
     return;
   }
   const std::string word = ShotWords(g.ShotKind);
-  AppendPbpLine(g.ActorName + word + (g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ") +
-                g.GoalieName);
+  AppendPbpLineOf(
+      {g.ActorName, word, g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ", g.GoalieName});
   if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv) return;
 
   g.MessageText = g.GoalieName;
@@ -200,11 +200,16 @@ void DescribeShotAndSave() {
     g.FreezeDescribed = 1;
     const int roll = Roll(6);
     const std::string& G = g.GoalieName;
-    SetPlayLine(roll == 1   ? "gloved and held by " + G
-                : roll == 2 ? G + " saves it and holds on"
-                : roll == 3 ? G + " makes the save and holds on"
-                : roll == 4 ? G + " saves it and freezes the puck"
-                            : "saved and held by " + G);
+    if (roll == 1)
+      SetPlayLineOf({"gloved and held by ", G});
+    else if (roll == 2)
+      SetPlayLineOf({G, " saves it and holds on"});
+    else if (roll == 3)
+      SetPlayLineOf({G, " makes the save and holds on"});
+    else if (roll == 4)
+      SetPlayLineOf({G, " saves it and freezes the puck"});
+    else
+      SetPlayLineOf({"saved and held by ", G});
     CrowdReaction();
     return;
   }
@@ -220,8 +225,8 @@ void DescribeShotAndSave() {
 
   const int stickRoll = Roll(1000);
   if (stickRoll == 1 && g.SaveDestination != "FREEZE"sv) {
-    AppendPlayLine(g.GoalieName + " lost his stick");
-    if (Roll(4) == 1) SetPlayLine(g.GoalieName + " dropped his stick");
+    AppendPlayLineOf({g.GoalieName, " lost his stick"});
+    if (Roll(4) == 1) SetPlayLineOf({g.GoalieName, " dropped his stick"});
     if (GoalieSlotOf() > 0) g.PlayerGameFlagB(g.OtherSide, GoalieSlotOf()) = 1;
   }
   MilestoneSave();

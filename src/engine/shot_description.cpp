@@ -51,19 +51,22 @@ void AsideLine(int chance, bool marked) {
 void PassToShooter(const std::string& shooter) {
   const int roll = Roll(10);
   if (roll <= 2) {
-    AppendPlayLine(BarePassLine(shooter));
+    AppendPlayLineOf({"to ", shooter});
     ApplyOpeningRule(shooter);
   } else if (roll <= 5) {
-    AppendPlayLine(ShortPassLine(shooter));
+    AppendPlayLineOf({RandomPhrase(64), " ", shooter});
   } else {
     const int phrase = 73 + Roll(2);
-    AppendPlayLine(SkewedPhrase(phrase) + " " + shooter);
+    AppendPlayLineOf({SkewedPhrase(phrase), " ", shooter});
   }
 }
 
 void BareOrShortPass(const std::string& receiver) {
   const int roll = Roll(10);
-  AppendPlayLine(roll <= 4 ? BarePassLine(receiver) : ShortPassLine(receiver));
+  if (roll <= 4)
+    AppendPlayLineOf({"to ", receiver});
+  else
+    AppendPlayLineOf({RandomPhrase(64), " ", receiver});
 }
 
 // Keeps LastNamedPlayer only when it names an attacking skater on the ice.
@@ -84,11 +87,11 @@ void PassChain(const std::string& shooter) {
   GameState& g = Game();
   if (g.Assist2Slot > 0 && g.Assist2Name != g.LastNamedPlayer) {
     if (!g.LastNamedPlayer.empty()) {
-      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist2Name));
+      AppendPlayLineOf({g.LastNamedPlayer, " ", RandomPhrase(64), " ", g.Assist2Name});
       RerollPassLine(g.Assist2Name);
       ApplyOpeningRule(g.Assist2Name);
     } else {
-      AppendPlayLine(PossessionLine(g.Assist2Name));
+      AppendPlayLineOf({g.Assist2Name, " ", PossessionPhrase()});
     }
     ApplySeparatorCheck(g.Assist2Name);
     MarkLineSide(g.PuckSide);
@@ -97,18 +100,18 @@ void PassChain(const std::string& shooter) {
   }
   if (g.Assist1Slot > 0 && g.Assist1Name != g.LastNamedPlayer) {
     if (!g.LastNamedPlayer.empty()) {
-      AppendPlayLine(FullPassLine(g.LastNamedPlayer, g.Assist1Name));
-      if (g.Assist2Name.empty()) SetPlayLine(BarePassLine(g.Assist1Name));
+      AppendPlayLineOf({g.LastNamedPlayer, " ", RandomPhrase(64), " ", g.Assist1Name});
+      if (g.Assist2Name.empty()) SetPlayLineOf({"to ", g.Assist1Name});
       RerollPassLine(g.Assist1Name);
       ApplyOpeningRule(g.Assist1Name);
     } else {
-      AppendPlayLine(PossessionLine(g.Assist1Name));
+      AppendPlayLineOf({g.Assist1Name, " ", PossessionPhrase()});
     }
     MarkLineSide(g.PuckSide);
     AsideLine(30, true);
   }
   if (g.Assist1Slot > 0) {
-    AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+    AppendPlayLineOf({g.Assist1Name, " ", RandomPhrase(64), " ", shooter});
     if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
     ApplySeparatorCheck(shooter);
     const int roll = Roll(40);
@@ -135,7 +138,7 @@ bool GoalBuildUp(const std::string& shooter) {
   }
   if (g.Assist2Slot >= 1) {
     if (NamedInLines(g.Assist2Name, std::max(1, n - 5), n)) return true;
-    AppendPlayLine(BarePassLine(g.Assist2Name));
+    AppendPlayLineOf({"to ", g.Assist2Name});
     PassToShooter(shooter);
     return false;
   }
@@ -148,7 +151,7 @@ void CarrierAnnouncement(const std::string& shooter) {
   if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE"sv &&
       g.PlayCall != "SHOOT"sv) {
     AppendSeparator();
-    AppendPlayLine(PossessionLine(shooter));
+    AppendPlayLineOf({shooter, " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
   }
 }
@@ -159,13 +162,13 @@ bool PassedToShooter() { return Game().CarrierSlot > 0 && Game().CarrierSlot != 
 void CarrierRule(const std::string& shooter, const std::function<int()>& phrase, bool sound7) {
   if (!PassedToShooter()) return;
   const int p = phrase();
-  SetPlayLine(shooter + " with a " + RandomPhrase(p));
+  SetPlayLineOf({shooter, " with a ", RandomPhrase(p)});
   if (sound7) SetLineSound(7);
 }
 
 void WristCarrierRule(const std::string& shooter) {
   if (!PassedToShooter()) return;
-  SetPlayLine(shooter + " with a wrist shot");
+  SetPlayLineOf({shooter, " with a wrist shot"});
   SetLineSound(7);
 }
 
@@ -178,11 +181,11 @@ bool OneTimerUndone(bool fromPoint) {
 void OneTimer(const std::string& name, bool sound7) {
   GameState& g = Game();
   g.ShotKind = "ONETIMER";
-  SetPlayLine(name + " " + RandomPhrase(27));
+  SetPlayLineOf({name, " ", RandomPhrase(27)});
   if (sound7) SetLineSound(7);
   if (OneTimerUndone(false)) {
     g.ShotKind = "SLAP";
-    SetPlayLine(name + " " + RandomPhrase(24));
+    SetPlayLineOf({name, " ", RandomPhrase(24)});
   }
 }
 
@@ -190,12 +193,12 @@ void OneTimerFromPoint(const std::string& name) {
   GameState& g = Game();
   SetPlayLine(RandomPhrase(35));
   const int n = g.PlayTextCount;
-  if (n > 2 && !LineNamesPlayer(n - 1, name)) SetPlayLine(name + " " + RandomPhrase(27));
-  if (Roll(2) == 1) SetPlayLine(name + " " + RandomPhrase(27));
+  if (n > 2 && !LineNamesPlayer(n - 1, name)) SetPlayLineOf({name, " ", RandomPhrase(27)});
+  if (Roll(2) == 1) SetPlayLineOf({name, " ", RandomPhrase(27)});
   g.ShotKind = "ONETIMER";
   if (OneTimerUndone(true)) {
     g.ShotKind = "SLAP";
-    SetPlayLine(name + " " + RandomPhrase(24));
+    SetPlayLineOf({name, " ", RandomPhrase(24)});
   }
 }
 
@@ -203,7 +206,7 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
   GameState& g = Game();
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   if (spot == 1) {
-    SetPlayLine(name + " " + RandomPhrase(24));
+    SetPlayLineOf({name, " ", RandomPhrase(24)});
     if (g.ShotMoveCode == 1) {
       const int roll = Roll(10);
       SetPlayLine(roll <= 3   ? shooter + " with the wraparound shot"
@@ -218,21 +221,21 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
   if (spot == 3) {
     if (roll <= 2) {
       const int phrase = 32 + Roll(2);
-      SetPlayLine(RandomPhrase(phrase) + "!");
+      SetPlayLineOf({RandomPhrase(phrase), "!"});
       CarrierRule(
           shooter, [] { return 32 + Roll(2); }, false);
       SetLineSound(7);
     } else if (roll == 3) {
       OneTimer(name, true);
     } else {
-      SetPlayLine(name + " " + RandomPhrase(24) + "!");
+      SetPlayLineOf({name, " ", RandomPhrase(24), "!"});
     }
     return;
   }
   if (spot == 5) {
     if (AttackingTeamYear() > 1939) {
       if (roll == 1) {
-        SetPlayLine(name + " " + RandomPhrase(31));
+        SetPlayLineOf({name, " ", RandomPhrase(31)});
         g.ShotKind = "SLAP";
       } else if (roll <= 3) {
         SetPlayLine(RandomPhrase(32));
@@ -242,7 +245,7 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
       } else if (roll == 4) {
         OneTimerFromPoint(name);
       } else if (roll <= 7) {
-        SetPlayLine(name + " " + RandomPhrase(24));
+        SetPlayLineOf({name, " ", RandomPhrase(24)});
       } else if (roll == 8) {
         SetPlayLine(RandomPhrase(33));
         g.ShotKind = "WRIST";
@@ -250,14 +253,14 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
       } else {
         const int traffic = Roll(20);
         if (traffic < 5 * screeners + 2) {
-          SetPlayLine(name + " " + RandomPhrase(26));
+          SetPlayLineOf({name, " ", RandomPhrase(26)});
         } else {
-          SetPlayLine(name + " " + RandomPhrase(28));
+          SetPlayLineOf({name, " ", RandomPhrase(28)});
           g.ShotKind = "SLAP";
         }
       }
     } else {
-      SetPlayLine(name + " " + RandomPhrase(24));
+      SetPlayLineOf({name, " ", RandomPhrase(24)});
       if (Roll(5) == 1) {
         SetPlayLine(RandomPhrase(33));
         g.ShotKind = "WRIST";
@@ -271,14 +274,14 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
     SetPlayLine(RandomPhrase(phrase));
     CarrierRule(
         shooter, [] { return 31 + Roll(3); }, true);
-    if (Roll(5) == 1) SetPlayLine(name + " " + RandomPhrase(31));
+    if (Roll(5) == 1) SetPlayLineOf({name, " ", RandomPhrase(31)});
   } else if (roll == 2) {
-    SetPlayLine(name + " " + RandomPhrase(28));
+    SetPlayLineOf({name, " ", RandomPhrase(28)});
     g.ShotKind = "SLAP";
   } else if (roll == 3) {
     OneTimer(name, false);
   } else {
-    SetPlayLine(name + " " + RandomPhrase(24));
+    SetPlayLineOf({name, " ", RandomPhrase(24)});
   }
 }
 
@@ -412,9 +415,9 @@ void BrokenStick() {
       " snapped his stick", "his stick snapped on the shot",  " broke his stick in two"};
   const int roll = Roll(12);
   if (roll == 3 || roll == 4 || roll == 6)
-    AppendPlayLine(shooter + kLines[roll - 1]);
+    AppendPlayLineOf({shooter, kLines[roll - 1]});
   else if (roll == 7)
-    AppendPlayLine("a broken stick for " + shooter);
+    AppendPlayLineOf({"a broken stick for ", shooter});
   else
     AppendPlayLine(roll <= 5 ? kLines[roll - 1] : "he broke his stick");
   const int n = g.PlayTextCount;
@@ -454,12 +457,12 @@ void DescribePlay() {
         g.PuckCarrierName = shooter;
         DescribePuckCarrier();
       } else {
-        AppendPlayLine(FullPassLine(g.Assist1Name, shooter));
+        AppendPlayLineOf({g.Assist1Name, " ", RandomPhrase(64), " ", shooter});
         if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
         const int roll = Roll(40);
         if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
           const int phrase = 103 + Roll(2);
-          AppendPlayLine(shooter + " " + RandomPhrase(phrase));
+          AppendPlayLineOf({shooter, " ", RandomPhrase(phrase)});
         }
       }
     } else {
@@ -467,7 +470,7 @@ void DescribePlay() {
       if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL"sv)) {
         g.ShotKind = "LONG";
         if (shooter != g.LastNamedPlayer) {
-          AppendPlayLine(BarePassLine(shooter));
+          AppendPlayLineOf({"to ", shooter});
           Roll(10);  // drawn here, told nothing
           ApplyOpeningRule(shooter);
           const int roll = Roll(10);
@@ -492,7 +495,7 @@ void DescribePlay() {
     if (g.AttackerSpot[pos] == 2) ++screeners;
   RecordVideoStep();
   if (g.PlaySideTable[them] == 1) {
-    AppendPlayLine(shooter + " " + RandomPhrase(36));
+    AppendPlayLineOf({shooter, " ", RandomPhrase(36)});
     MarkLineSide(us);
     if (Roll(2) == 1) {
       AppendSeparator();
@@ -528,7 +531,7 @@ void DescribePlay() {
   }
   SetLineSound(5);
   if (g.BadAngleShot == 1) {
-    SetPlayLine(name + " " + RandomPhrase(25));
+    SetPlayLineOf({name, " ", RandomPhrase(25)});
     MarkLineSide(us);
     SetStep(g.StepBadAngle, 1);
   } else {

@@ -50,7 +50,7 @@ void NameTheLine(int s, int m) {
               : r == 3 ? n + " line is on now for " + c
               : r == 4 ? n + " line on now for " + c
                        : n + " line on the ice for " + c);
-  if (s == 2 && Roll(4) == 1) SetPlayLine(n + " line for the " + TeamNickname(s));
+  if (s == 2 && Roll(4) == 1) SetPlayLineOf({n, " line for the ", TeamNickname(s)});
   std::string m1 = n;
   if (m <= 3 && Roll(3) == 1) {
     static const char* const kWords[] = {"one", "two", "three"};
@@ -58,10 +58,10 @@ void NameTheLine(int s, int m) {
     const std::string w = kWords[m - 1];
     const int w10 = Roll(10);
     SetPlayLine(w10 <= 3 ? "line " + w + " on the ice for " + c : "line " + w + " on for " + c);
-    if (Roll(3) == 1) SetPlayLine(std::string(kOrdinals[m - 1]) + " line on for " + c);
+    if (Roll(3) == 1) SetPlayLineOf({std::string(kOrdinals[m - 1]), " line on for ", c});
     m1 = w;
   }
-  if (LastLine().size() > kLongestLineChangeText) SetPlayLine(m1 + " line on the ice for " + c);
+  if (LastLine().size() > kLongestLineChangeText) SetPlayLineOf({m1, " line on the ice for ", c});
   AppendSeparator();
 }
 
@@ -110,7 +110,7 @@ void DescribeLineChange() {
   AppendPlayLine(Roll(10) <= 6 ? c + " " + RandomPhrase(133) : c + " with a line change");
   SetLineFlag(2);
   MarkLineSide(g.PuckSide);
-  if (Roll(3) == 1) SetPlayLine(TeamNickname(s) + " line change");
+  if (Roll(3) == 1) SetPlayLineOf({TeamNickname(s), " line change"});
   if (g.SkatersOnIce[s] != 5) return;
   for (int m = 1; m <= 4; ++m)
     if (ForwardLineOnIce(s, m)) NameTheLine(s, m);
@@ -125,11 +125,11 @@ void DescribeOffside() {
     PickPassReceiverName();
     const int r = Roll(10);
     const std::string pass = RandomPhrase(r <= 2 ? 64 : r <= 4 ? 68 : 72);
-    AppendPlayLine(pass + " " + OnIceName(g.PuckSide, g.ReceiverPosition));
+    AppendPlayLineOf({pass, " ", OnIceName(g.PuckSide, g.ReceiverPosition)});
     SetLineSound(3);
     AppendPlayLine(RandomPhrase(147));
     SetLineSound(2);
-    AppendPbpLine(pc + " called for a 2 line pass");
+    AppendPbpLineOf({pc, " called for a 2 line pass"});
     return;
   }
   DescribeZoneEntry();
@@ -138,7 +138,7 @@ void DescribeOffside() {
   AppendPlayLine(RandomPhrase(r <= 4 ? 146 : 145));
   const std::string call = league::Trim(LastLine());
   if (call.size() >= 8 && call.substr(call.size() - 8) == "offsides"sv) SetPlayLine("offside is called");
-  AppendPbpLine("offside called against " + pc);
+  AppendPbpLineOf({"offside called against ", pc});
   SetLineSound(2);
 }
 
@@ -165,7 +165,7 @@ void DescribeOffensiveSetup() {
       AppendPlayLine(r <= 2   ? pc + " on the powerplay"
                      : r <= 4 ? "the powerplay continues for " + pc
                               : pc + " is on the powerplay");
-      if (Roll(3) == 1) SetPlayLine(TeamNickname(g.PuckSide) + " powerplay");
+      if (Roll(3) == 1) SetPlayLineOf({TeamNickname(g.PuckSide), " powerplay"});
       AppendSeparator();
     }
     return;

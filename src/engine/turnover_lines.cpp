@@ -51,9 +51,9 @@ void Banner(const std::string& kind) {
 }
 
 // Rewrites the turnover's own log entry (none when the log was full).
-void SetLogEntry(bool logged, std::string&& text) {
+void SetLogEntry(bool logged, std::initializer_list<std::string_view> parts) {
   GameState& g = Game();
-  if (logged && g.PbpLineCount >= 1) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = std::move(text);
+  if (logged && g.PbpLineCount >= 1) JoinInto(g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)], parts);
 }
 
 // The taker's first and last name.
@@ -69,15 +69,18 @@ void ChosenPassTurnover() {
   if (g.HitDescribed != 0) return;
   const std::string& taker = g.TakeawayName;
   const int r = Roll(10);
-  AppendPlayLine(r <= 2   ? RandomPhrase(177) + " " + taker
-                 : r <= 4 ? taker + " " + RandomPhrase(190)
-                          : g.ActorName + " " + RandomPhrase(123));
+  if (r <= 2)
+    AppendPlayLineOf({RandomPhrase(177), " ", taker});
+  else if (r <= 4)
+    AppendPlayLineOf({taker, " ", RandomPhrase(190)});
+  else
+    AppendPlayLineOf({g.ActorName, " ", RandomPhrase(123)});
   MarkLineSide(g.OtherSide);
   if (Roll(10) == 1) {
     const league::PlayerRecord& p = teams::Slots().GamePlayers(g.OtherSide, g.TakeawaySlot);
     SetPlayLine(league::TrimText(p.FirstName.view()) + " " + ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " +
                 RandomPhrase(190));
-    if (Roll(2) == 1) SetPlayLine(RandomPhrase(177) + " " + TakerFullName());
+    if (Roll(2) == 1) SetPlayLineOf({RandomPhrase(177), " ", TakerFullName()});
   }
 }
 
@@ -88,46 +91,57 @@ void LostPuck() {
                                        "lost the puck", "lost control",         "puck is loose"};
   const int r = Roll(10);
   AppendPlayLine(r <= 7 ? kLines[r - 1] : "they lost the puck");
-  if (g.PlayTextCount <= 2) SetPlayLine(g.ActorName + " lost the puck");
+  if (g.PlayTextCount <= 2) SetPlayLineOf({g.ActorName, " lost the puck"});
   if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1))
     SetPlayLine(g.ActorName + " lost the puck" + (g.PlayResult == "TO-NEUTRAL"sv ? " in the neutral zone" : ""));
   MarkLineSide(g.OtherSide);
 }
 
-void Giveaway(bool logged, const std::string& place) {
+void Giveaway(bool logged, std::string_view place) {
   GameState& g = Game();
-  SetLogEntry(logged, "giveaway by " + g.ActorName + place);
+  SetLogEntry(logged, {"giveaway by ", g.ActorName, place});
   DescribeTurnoverFollowUp();
   const int trouble = Roll(10);
   if (trouble < 4 && g.HitPending != 1) {
-    const std::string phrase = RandomPhrase(122);
-    AppendPlayLine(LineNamesPlayer(g.PlayTextCount, g.ActorName) ? phrase : g.ActorName + " " + phrase);
+    const std::string& phrase = RandomPhrase(122);
+    if (LineNamesPlayer(g.PlayTextCount, g.ActorName))
+      AppendPlayLine(phrase);
+    else
+      AppendPlayLineOf({g.ActorName, " ", phrase});
     MarkLineSide(g.PuckSide);
   }
-  const std::string lost = RandomPhrase(123);
-  AppendPlayLine(LineNamesPlayer(g.PlayTextCount, g.ActorName) ? "he " + lost : g.ActorName + " " + lost);
+  const std::string& lost = RandomPhrase(123);
+  if (LineNamesPlayer(g.PlayTextCount, g.ActorName))
+    AppendPlayLineOf({"he ", lost});
+  else
+    AppendPlayLineOf({g.ActorName, " ", lost});
   MarkLineSide(g.OtherSide);
   Banner("G");
 }
 
-void HitTakeaway(bool logged, const std::string& place) {
+void HitTakeaway(bool logged, std::string_view place) {
   GameState& g = Game();
   const std::string& h = g.HitterName;
-  SetLogEntry(logged, "turnover, hit by " + h + place);
+  SetLogEntry(logged, {"turnover, hit by ", h, place});
   if (g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   const int r = Roll(10);
-  AppendPlayLine(r <= 3   ? "taken away by " + h
-                 : r == 4 ? h + " with the puck"
-                 : r == 5 ? h + " has it"
-                 : r <= 8 ? "stolen by " + h
-                          : "turnover");
+  if (r <= 3)
+    AppendPlayLineOf({"taken away by ", h});
+  else if (r == 4)
+    AppendPlayLineOf({h, " with the puck"});
+  else if (r == 5)
+    AppendPlayLineOf({h, " has it"});
+  else if (r <= 8)
+    AppendPlayLineOf({"stolen by ", h});
+  else
+    AppendPlayLineOf({"turnover"});
   MarkLineSide(g.OtherSide);
 }
 
-void Takeaway(bool logged, const std::string& place) {
+void Takeaway(bool logged, std::string_view place) {
   GameState& g = Game();
   const std::string& taker = g.TakeawayName;
-  SetLogEntry(logged, "takeaway by " + taker + place);
+  SetLogEntry(logged, {"takeaway by ", taker, place});
   const int pressure = Roll(2);
   if (pressure == 1 && g.PlayResult != "TO"sv && g.HitPending != 1) {
     g.PressureDefenderName = taker;
@@ -138,16 +152,19 @@ void Takeaway(bool logged, const std::string& place) {
   MarkLineSide(g.OtherSide);
   const int r = Roll(10);
   if (r == 1) {
-    SetPlayLine(Roll(30) == 1 ? taker + " with a diving poke check!" : taker + " " + RandomPhrase(182));
+    if (Roll(30) == 1)
+      SetPlayLineOf({taker, " with a diving poke check!"});
+    else
+      SetPlayLineOf({taker, " ", RandomPhrase(182)});
   } else if (r == 2) {
-    SetPlayLine(RandomPhrase(177) + " " + taker);
+    SetPlayLineOf({RandomPhrase(177), " ", taker});
     g.ScrambleSide = g.OtherSide;
     DescribeScramble();
   } else if (r <= 5) {
-    SetPlayLine(taker + " " + RandomPhrase(190));
+    SetPlayLineOf({taker, " ", RandomPhrase(190)});
     if (Roll(3) == 1) {
-      SetPlayLine(ShortNameOf(g.OtherSide, g.TakeawaySlot) + " " + RandomPhrase(190));
-      if (Roll(2) == 1) SetPlayLine(RandomPhrase(177) + " " + TakerFullName());
+      SetPlayLineOf({ShortNameOf(g.OtherSide, g.TakeawaySlot), " ", RandomPhrase(190)});
+      if (Roll(2) == 1) SetPlayLineOf({RandomPhrase(177), " ", TakerFullName()});
     }
   } else if (r == 6) {
     TakeBackLine();
@@ -162,9 +179,9 @@ void Takeaway(bool logged, const std::string& place) {
     } else {
       DescribeBackPass();
     }
-    SetPlayLine(taker + " " + RandomPhrase(189));
+    SetPlayLineOf({taker, " ", RandomPhrase(189)});
   } else {
-    SetPlayLine(RandomPhrase(176) + " " + taker);
+    SetPlayLineOf({RandomPhrase(176), " ", taker});
   }
   g.LastNamedPlayer = taker;
   Banner("T");
@@ -176,17 +193,21 @@ void DescribeTurnover() {
   GameState& g = Game();
   g.OtherSide = 3 - g.PuckSide;
   const std::string& r = g.PlayResult;
-  const std::string place = r == "TO-NEUTRAL"sv   ? " in the neutral zone"
-                            : r == "TO-DEFENSE"sv ? " in the " + TeamName(g.PuckSide) + " zone"
-                            : r == "TO-RUSH"sv    ? ", odd man rush"
-                                                : " in the " + TeamName(g.OtherSide) + " zone";
-  const bool logged = AppendPbpLine("turnover" + place);
+  // Kept from turnover to turnover: the place is built in its own buffer.
+  static std::string place;
+  if (r == "TO-NEUTRAL"sv)
+    place = " in the neutral zone";
+  else if (r == "TO-RUSH"sv)
+    place = ", odd man rush";
+  else
+    JoinInto(place, {" in the ", TeamNameView(r == "TO-DEFENSE"sv ? g.PuckSide : g.OtherSide), " zone"});
+  const bool logged = AppendPbpLineOf({"turnover", place});
   if (g.DumpRecovered == 1) {
-    SetLogEntry(logged, TeamName(g.PuckSide) + " dumps the puck in, recovered by " + TeamName(g.OtherSide));
+    SetLogEntry(logged, {TeamNameView(g.PuckSide), " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
     return;
   }
   if (g.PlayCall == "PENETRATE"sv) {
-    SetLogEntry(logged, g.ActorName + " failed to penetrate against " + g.DefenderName);
+    SetLogEntry(logged, {g.ActorName, " failed to penetrate against ", g.DefenderName});
     return;
   }
   const bool shortStyle = league::Settings().ProgramSetup.PbpOption == 1;
@@ -234,7 +255,7 @@ void DescribeScramble() {
   }
   const std::string visitors = Battler(1);
   const std::string home = Battler(2);
-  AppendPlayLine(visitors + " and " + home + "..");
+  AppendPlayLineOf({visitors, " and ", home, ".."});
   MarkLineSide(g.PuckSide);
   const int r = Roll(10);
   AppendPlayLine(r <= 2   ? RandomPhrase(93)

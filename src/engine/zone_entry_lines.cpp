@@ -118,7 +118,7 @@ void DescribeBreakoutCall() {
     if (g.PlayTextCount == 0 || !TextNamesPlayer(league::TrimmedBlanksView(LastLine()), g.CarrierName)) {
       if (g.PrevIceState == "NEUTRAL-ZONE"sv) {
         const int phrase = 99 + Roll(3);
-        AppendPlayLine(g.CarrierName + " " + RandomPhrase(phrase));
+        AppendPlayLineOf({g.CarrierName, " ", RandomPhrase(phrase)});
         MarkLineSide(g.PuckSide);
         g.LastNamedPlayer = g.CarrierName;
       } else {
@@ -145,7 +145,7 @@ void DescribeZoneEntry() {
   g.ZoneEntryDone = 1;
   if (g.PlayCall == "PENETRATE"sv) return;
   if (g.CarrierName == g.ActorName && g.LastNamedPlayer != g.ActorName && g.Assist1Slot > 0)
-    AppendPlayLine(g.Assist1Name + " " + league::Trim(RandomPhrase(64)) + " " + g.ActorName);
+    AppendPlayLineOf({g.Assist1Name, " ", league::Trim(RandomPhrase(64)), " ", g.ActorName});
   const std::string carrier = g.CarrierName;
   const int lines = Roll(3);
   if (g.PlayTextCount <= lines && g.CarryNeutralDone != 1 && Roll(15) == 1) {
@@ -207,10 +207,14 @@ void DescribeCarryNeutral() {
   g.CarryNeutralDone = 1;
   const std::string& a = g.ActorName;
   const int r = Roll(10);
-  AppendPlayLine(r <= 3   ? a + " skates " + RandomPhrase(20)
-                 : r == 4 ? a + " into the neutral zone"
-                 : r == 5 ? a + " at center ice"
-                          : a + " " + RandomPhrase(20));
+  if (r <= 3)
+    AppendPlayLineOf({a, " skates ", RandomPhrase(20)});
+  else if (r == 4)
+    AppendPlayLineOf({a, " into the neutral zone"});
+  else if (r == 5)
+    AppendPlayLineOf({a, " at center ice"});
+  else
+    AppendPlayLineOf({a, " ", RandomPhrase(20)});
   g.LastNamedPlayer = a;
 }
 
@@ -241,39 +245,39 @@ void DescribeCarryUpIce() {
                                        " circles and skates it ahead"};
   const int r = Roll(45);
   if (r <= 18)
-    AppendPlayLine(n + kAfter[r - 1]);
+    AppendPlayLineOf({n, kAfter[r - 1]});
   else if (r == 19 || r == 30)
-    AppendPlayLine("carried ahead by " + n);
+    AppendPlayLineOf({"carried ahead by ", n});
   else if (r == 20)
-    AppendPlayLine("moved up ice by " + n);
+    AppendPlayLineOf({"moved up ice by ", n});
   else if (r == 21)
-    AppendPlayLine(n + " carries it down the right side");
+    AppendPlayLineOf({n, " carries it down the right side"});
   else if (r == 22)
-    AppendPlayLine(n + " carries it down the left side");
+    AppendPlayLineOf({n, " carries it down the left side"});
   else if (r == 23)
-    AppendPlayLine(n + " skates out");
+    AppendPlayLineOf({n, " skates out"});
   else if (r == 24)
-    AppendPlayLine(n + " maneuvers up ice");
+    AppendPlayLineOf({n, " maneuvers up ice"});
   else if (r == 25)
-    AppendPlayLine("dashing down the right side is " + n);
+    AppendPlayLineOf({"dashing down the right side is ", n});
   else if (r == 26)
-    AppendPlayLine("dashing down the left side is " + n);
+    AppendPlayLineOf({"dashing down the left side is ", n});
   else if (r == 27)
-    AppendPlayLine(n + " turns up ice");
+    AppendPlayLineOf({n, " turns up ice"});
   else if (r == 28)
-    AppendPlayLine(n + " turns and skates up ice");
+    AppendPlayLineOf({n, " turns and skates up ice"});
   else if (r == 29)
-    AppendPlayLine(n + " accelerates up ice");
+    AppendPlayLineOf({n, " accelerates up ice"});
   else if (r <= 34) {
-    AppendPlayLine(n + " circles behind the net");
+    AppendPlayLineOf({n, " circles behind the net"});
     MarkLineSide(g.PuckSide);
     AppendPlayLine("and skates up ice");
   } else if (r == 35)
-    AppendPlayLine(n + " carries it out of the zone");
+    AppendPlayLineOf({n, " carries it out of the zone"});
   else if (r == 36)
-    AppendPlayLine("carried out of the zone by " + n);
+    AppendPlayLineOf({"carried out of the zone by ", n});
   else
-    AppendPlayLine(n + " skates up ice");
+    AppendPlayLineOf({n, " skates up ice"});
   g.LastNamedPlayer = n;
   MarkLineSide(g.PuckSide);
   if (g.ReceiverPosition > 0) g.PlayStep = g.ReceiverPosition;
@@ -287,7 +291,7 @@ void DescribeTurnoverFollowUp() {
   bool found = false;
   for (int k = n; k >= std::max(1, n - 2) && !found; --k)
     if (k >= n - 1 || n >= 3) found = LineText(k).find(g.ActorName) != std::string::npos;
-  if (!found) AppendPlayLine("to " + g.ActorName);
+  if (!found) AppendPlayLineOf({"to ", g.ActorName});
   if (IsPauseLine(g.PlayTextCount - 1) && g.PlayTextCount <= 5) {
     TakeBackLine();
     if (g.PlayResult == "TO-NEUTRAL"sv)

@@ -54,6 +54,39 @@ TEST_F(LineTexts, KeptAndBuiltLinesStopAtTheLimit) {
   }
 }
 
+// Lines joined from parts in the slot's own buffer: a part may be the very
+// line rewritten, a shorter line leaves nothing of the longer one it
+// replaces, and the bounds are those of whole lines.
+TEST_F(LineTexts, LinesJoinedFromPartsInPlace) {
+  GameState& g = Game();
+  g.PlayTextCount = 0;
+  g.PlayTextDropped = 0;
+  g.PbpLineCount = 0;
+  g.PbpLines.clear();
+  const std::string name = "Tarvo Lindqvist-Aaltonen";
+  AppendPlayLineOf({name, " ", "carries the puck up ice"});
+  EXPECT_EQ(g.PlayText[1], "Tarvo Lindqvist-Aaltonen carries the puck up ice");
+  SetPlayLineOf({"and ", LastLine(), " again!"});
+  EXPECT_EQ(g.PlayText[1], "and Tarvo Lindqvist-Aaltonen carries the puck up ice again!");
+  SetPlayLineOf({"to ", std::string_view(name).substr(0, 5)});
+  EXPECT_EQ(g.PlayText[1], "to Tarvo");
+  AppendPlayLineOf({LineText(1), "; ", LineText(1)});
+  EXPECT_EQ(g.PlayText[2], "to Tarvo; to Tarvo");
+  EXPECT_EQ(g.PlayText[1], "to Tarvo");
+  EXPECT_TRUE(AppendPbpLineOf({"takeaway by ", name, " in the neutral zone"}));
+  EXPECT_EQ(g.PbpLines[1], "takeaway by Tarvo Lindqvist-Aaltonen in the neutral zone");
+
+  while (g.PlayTextCount < 100) AppendPlayLineOf({"line ", std::to_string(g.PlayTextCount + 1)});
+  AppendPlayLineOf({"over ", name});
+  SetPlayLineOf({"over again ", name});
+  EXPECT_EQ(g.PlayTextCount, 100);
+  EXPECT_EQ(g.PlayTextDropped, 1);
+  EXPECT_EQ(g.PlayText[100], "line 100");
+  while (g.PbpLineCount < 100) ASSERT_TRUE(AppendPbpLineOf({"entry"}));
+  EXPECT_FALSE(AppendPbpLineOf({"one ", "too many"}));
+  EXPECT_EQ(g.PbpLines[100], "entry");
+}
+
 TEST_F(LineTexts, IncidentLogKeepsKeptAndBuiltLinesAlike) {
   GameState& g = Game();
   incident::ClearPbpLines();
