@@ -1213,11 +1213,13 @@ void SetOffensivePositions() {
   GameState& g = G();
   g.AttackerSpotText[0].clear();
   int carrier = g.PlayStep;
+  // Nothing in the loop moves the ice state: read once.
+  const bool shooterState = g.IceState == "OFFENSE-SHOOTER"sv;
   for (int k = 1; k <= 6; ++k) {
     int& code = g.AttackerSpot[k];
     if (code == 0 || code > 6 || (code == 2 && k == carrier)) code = RandomInt(2) + 3;
     g.AttackerSpot[6] = 5;
-    if (g.IceState == "OFFENSE-SHOOTER"sv && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
+    if (shooterState && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
       code = RandomInt(2) + 3;
     bool left = k == 1 || k == 4;
     bool right = k == 3 || k == 5;
