@@ -1302,7 +1302,14 @@ void ShowShooterCallList() {
     std::memcpy(at + 3, p.ShortName.bytes.data(), 10);
     if (code >= 1 && code <= 5) {
       const std::string_view spot = std::string_view(g.SpotShortNames[code]).substr(0, 6);
-      std::memcpy(at + 14, spot.data(), spot.size());
+      // Each length copied by a move of known size: cheaper than a copy
+      // whose length the compiler cannot see.
+      switch (spot.size()) {
+        case 6: std::memcpy(at + 14, spot.data(), 6); break;
+        case 3: std::memcpy(at + 14, spot.data(), 3); break;
+        case 2: std::memcpy(at + 14, spot.data(), 2); break;
+        default: std::memcpy(at + 14, spot.data(), spot.size()); break;
+      }
     }
     if (k == g.PlayStep) {
       row.Add("Puck"sv);
