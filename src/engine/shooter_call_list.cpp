@@ -503,7 +503,10 @@ struct FrontParts {
     // running chance, so the weighing passes them by.
     std::vector<std::uint8_t> noneInRow;
   };
+  // Only the first liveAccepts hold rows for these parts; the rest keep
+  // their buffers for the next weighing, so weighing anew allocates nothing.
   std::vector<Accept> accepts;
+  std::size_t liveAccepts = 0;
   std::size_t nextAccept = 0;  // the one to give way once all are taken
   std::uint64_t stamp = 0;     // changes with every weighing
 };
@@ -518,7 +521,7 @@ std::uint64_t NextStamp() {
 // still the ones it was weighed with.
 bool ViewsHold(const Formations& f) {
   const FrontParts* fp = f.frontSet;
-  return fp != nullptr && fp->stamp == f.frontStamp && f.acceptIndex < fp->accepts.size() &&
+  return fp != nullptr && fp->stamp == f.frontStamp && f.acceptIndex < fp->liveAccepts &&
          fp->accepts[f.acceptIndex].stamp == f.acceptStamp;
 }
 
@@ -566,8 +569,8 @@ void WeighFront(FrontParts& fp, bool shared = true) {
   static thread_local std::array<FrontShape, 32> shapes;
   const std::uint32_t key = ShapeKey(fp);
   FrontShape& shape = shapes[(key ^ key >> 5 ^ key >> 11 ^ key >> 17) & 31];
-  fp.accepts.clear();
   fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
+  fp.liveAccepts = 0;
   fp.nextAccept = 0;
   fp.stamp = NextStamp();
   if (shared && shape.key == key) {
@@ -721,14 +724,18 @@ void Weigh(Formations& f, FrontParts& fp, bool shared = true) {
   static thread_local std::vector<std::uint32_t> backKey;
   backKey.clear();
   for (const PartPlacement& b : f.back) backKey.push_back(b.counts | std::uint32_t{b.carrierCode} << 28);
-  const auto kept = std::find_if(fp.accepts.begin(), fp.accepts.end(), [&](const FrontParts::Accept& a) {
+  const auto live = fp.accepts.begin() + static_cast<std::ptrdiff_t>(fp.liveAccepts);
+  const auto kept = std::find_if(fp.accepts.begin(), live, [&](const FrontParts::Accept& a) {
     return a.rules == f.rules && a.backs == backKey;
   });
-  if (kept != fp.accepts.end()) {
+  if (kept != live) {
     f.acceptIndex = static_cast<std::size_t>(kept - fp.accepts.begin());
   } else {
-    if (fp.accepts.size() < kKeptAccepts) fp.accepts.emplace_back();
-    f.acceptIndex = fp.nextAccept < fp.accepts.size() ? fp.nextAccept : fp.accepts.size() - 1;
+    if (fp.liveAccepts < kKeptAccepts) {
+      if (fp.accepts.size() == fp.liveAccepts) fp.accepts.emplace_back();
+      ++fp.liveAccepts;
+    }
+    f.acceptIndex = fp.nextAccept < fp.liveAccepts ? fp.nextAccept : fp.liveAccepts - 1;
     fp.nextAccept = (fp.nextAccept + 1) % kKeptAccepts;
     FrontParts::Accept& a = fp.accepts[f.acceptIndex];
     a.stamp = NextStamp();
@@ -823,7 +830,7 @@ bool SameWeighing(const Formations& a, const Formations& b) {
 }
 
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptSets<Formations, 128> kept;
+  static thread_local KeptSets<Formations, 512> kept;
   bool found = false;
   Formations& f = kept.Find(
       KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
@@ -1206,11 +1213,13 @@ void SetOffensivePositions() {
   GameState& g = G();
   g.AttackerSpotText[0].clear();
   int carrier = g.PlayStep;
+  // Nothing in the loop moves the ice state: read once.
+  const bool shooterState = g.IceState == "OFFENSE-SHOOTER"sv;
   for (int k = 1; k <= 6; ++k) {
     int& code = g.AttackerSpot[k];
     if (code == 0 || code > 6 || (code == 2 && k == carrier)) code = RandomInt(2) + 3;
     g.AttackerSpot[6] = 5;
-    if (g.IceState == "OFFENSE-SHOOTER"sv && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
+    if (shooterState && (code == 0 || code > 6 || ((code == 1 || code == 2) && k == carrier)))
       code = RandomInt(2) + 3;
     bool left = k == 1 || k == 4;
     bool right = k == 3 || k == 5;
@@ -1293,7 +1302,14 @@ void ShowShooterCallList() {
     std::memcpy(at + 3, p.ShortName.bytes.data(), 10);
     if (code >= 1 && code <= 5) {
       const std::string_view spot = std::string_view(g.SpotShortNames[code]).substr(0, 6);
-      std::memcpy(at + 14, spot.data(), spot.size());
+      // Each length copied by a move of known size: cheaper than a copy
+      // whose length the compiler cannot see.
+      switch (spot.size()) {
+        case 6: std::memcpy(at + 14, spot.data(), 6); break;
+        case 3: std::memcpy(at + 14, spot.data(), 3); break;
+        case 2: std::memcpy(at + 14, spot.data(), 2); break;
+        default: std::memcpy(at + 14, spot.data(), spot.size()); break;
+      }
     }
     if (k == g.PlayStep) {
       row.Add("Puck"sv);

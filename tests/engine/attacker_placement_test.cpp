@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/play_box_common.h"
 #include "engine/playbox.h"
@@ -331,6 +332,46 @@ TEST_F(AttackerPlacementTest, LinesOfOneShapePlaceByTheirOwnOdds) {
     EXPECT_LT(LargestGap(Sample(loop, kSamples, 33), swapped), 0.02) << c.name;
     PutLinesOnIce();
   }
+}
+
+// The weighings are kept in sets of bounded size that give way to newer
+// ones; a set weighed again for other lines and rules must not read what
+// was kept for its former lines. With one die face each, a situation places
+// the same whether it comes first or after many others have pushed it out.
+TEST_F(AttackerPlacementTest, KeptWeighingsGivingWayPlaceAlike) {
+  Arrange(kPlacementCases[0]);
+  struct Situation {
+    int inside2, outside2, inside3, deflect4, carrier, option;
+  };
+  std::vector<Situation> situations;
+  // Zero ratings take codes out of a forward's reach, so the lines differ
+  // in shape as well as in odds.
+  for (int inside2 : {0, 1, 4, 9})
+    for (int outside2 : {0, 2, 7})
+      for (int inside3 : {0, 3, 6, 10})
+        for (int deflect4 : {1, 2, 3, 4, 5})
+          for (int carrier : {1, 2, 4, 5})
+            for (int option : {0, 2}) situations.push_back({inside2, outside2, inside3, deflect4, carrier, option});
+  const auto place = [&](std::size_t n) {
+    const Situation& s = situations[n];
+    league::PlayerRecord& left = teams::Slots().GamePlayers(1, 2);
+    left.ScoringInsideRating = static_cast<league::Integer>(s.inside2);
+    left.ScoringOutsideRating = static_cast<league::Integer>(s.outside2);
+    teams::Slots().GamePlayers(1, 3).ScoringInsideRating = static_cast<league::Integer>(s.inside3);
+    teams::Slots().GamePlayers(1, 4).ShotAggressionDeflect = static_cast<league::Byte>(s.deflect4);
+    Game().PlayStep = s.carrier;
+    Game().StrategyOptionE[1] = s.option;
+    league::ScriptedRandom dice{static_cast<float>(n % 89) / 89.0f + 0.005f};
+    DrawAttackerPlacement(1, 0);
+    std::array<int, 6> codes{};
+    for (int k = 1; k <= 5; ++k) codes[static_cast<std::size_t>(k)] = Game().AttackerSpot[k];
+    return codes;
+  };
+  std::vector<std::array<int, 6>> first(situations.size());
+  for (std::size_t n = 0; n < situations.size(); ++n) first[n] = place(n);
+  int differing = 0;
+  for (std::size_t n = situations.size(); n-- > 0;) differing += place(n) != first[n] ? 1 : 0;
+  EXPECT_EQ(differing, 0) << "of " << situations.size();
 }
 
 TEST_F(PlayBoxTest, PlacementTakesOneDie) {
