@@ -830,7 +830,7 @@ bool SameWeighing(const Formations& a, const Formations& b) {
 }
 
 const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptSets<Formations, 512> kept;
+  static thread_local KeptSets<Formations, 128> kept;
   bool found = false;
   Formations& f = kept.Find(
       KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
