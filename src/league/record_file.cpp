@@ -10,11 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <limits>
 #include <map>
 #include <set>
-#include <system_error>
 #include <unordered_map>
 
 #include "league/checksum.h"
@@ -425,9 +423,6 @@ struct WholeFile {
   std::uint32_t sum = 0;
   bool crc = true;  // sum is a CRC-32C ("ZZP3"), else a WideChecksum ("ZZP2")
   int fd = -1;      // the new file, kept open until it is synced
-  // The new file's data sync, then its folder's, begun once it is written
-  // so that the disk's waits overlap the rest of the batch: 0 or the errno.
-  std::future<int> synced;
 };
 std::vector<WholeFile>& WholeFiles() {
   static std::vector<WholeFile> files;
@@ -742,15 +737,8 @@ void RenameNewFile(const std::filesystem::path& target) {
   renamed.Done(true);
 }
 
-// A new file's data on the disk, then its folder's entry: 0 or the errno.
-int SyncNewFile(int fd, const std::filesystem::path& folder) {
-  if (::fdatasync(fd) != 0) return errno != 0 ? errno : EIO;
-  SyncFolder(folder);
-  return 0;
-}
-
 // Within a batch: the file's bytes to its new file at once, the system
-// writing them to the disk meanwhile.
+// starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
   const std::filesystem::path temp = NewFileOf(target);
   FileStep(temp);
@@ -759,11 +747,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFile& file = WholeFiles().emplace_back();  // the batch drops it from here
-  file.target = target;
-  file.length = size;
-  file.sum = Crc32c(data, size);
-  file.fd = fd;
+  WholeFiles().push_back({target, size, Crc32c(data, size), true, fd});  // the batch drops it from here
   errno = 0;
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
@@ -771,22 +755,10 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
     if (put <= 0) throw FileError(Why("Cannot write", temp));
     done += static_cast<std::size_t>(put);
   }
-  // The new file's name is in its folder already, so the folder's sync
-  // after the data's covers it. The task reads only its own copies.
-  try {
-    file.synced = std::async(std::launch::async, [fd, folder = FolderOf(target)] { return SyncNewFile(fd, folder); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the commit syncs it itself.
-  }
-}
-
-// The new file's sync, begun or not yet: 0 or the errno.
-int FinishSync(WholeFile& file) {
-  return file.synced.valid() ? file.synced.get() : SyncNewFile(file.fd, FolderOf(file.target));
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void CloseNewFile(WholeFile& file) {
-  if (file.synced.valid()) file.synced.wait();  // the task uses the descriptor until it ends
   if (file.fd >= 0) ::close(file.fd);
   file.fd = -1;
 }
@@ -908,12 +880,15 @@ void CommitHeldWrites() {
   for (auto& [p, file] : Held()) JoinNearbyWrites(p, file);
   // Files saved whole are on the disk, names and all, before the record
   // that names them.
+  std::set<std::filesystem::path> newIn;
   for (WholeFile& file : WholeFiles()) {
     FileStep(NewFileOf(file.target));
-    errno = FinishSync(file);
-    if (errno != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
+    errno = 0;
+    if (::fdatasync(file.fd) != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
     CloseNewFile(file);
+    newIn.insert(FolderOf(file.target));
   }
+  for (const std::filesystem::path& f : newIn) SyncFolder(f);
   {
     bool made = false;
     Fd log(path, O_RDWR | O_CREAT, &made);
