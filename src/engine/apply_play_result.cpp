@@ -567,8 +567,7 @@ void ShotSetupAndClock() {
   }
   for (int team = 1; team <= 2; ++team) {
     if (g.GoaliePullNotice[team] != 1) continue;
-    g.PbpLines.push_back(TeamCity(team) + " pulls " + g.GoalieInNetName(team) + " for the extra attacker");
-    g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+    AppendPbpLine(TeamCity(team) + " pulls " + g.GoalieInNetName(team) + " for the extra attacker");
     if (!Faceoff(g.PrevIceState)) {
       int t = Roll(10);
       AddLine(t <= 3 ? g.GoalieInNetName(team) + " is headed for the bench" : TeamCity(team) + " pulls its goalie");
@@ -699,8 +698,7 @@ void LineChangesAndBreakout() {
   if (g.BuildUpDue == 1) DescribeShotBuildUp();
   if (WordIs(r, "MOVE-UP") && g.CarryMark != 1 && !WordIs(g.IceState, "RUSH")) {
     if (WordIs(g.IceState, "DEFENSE-ZONE")) {
-      g.PbpLines.push_back(TeamCity(side) + " advances to the neutral zone");
-      g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+      AppendPbpLine(TeamCity(side) + " advances to the neutral zone");
       if (Roll(10) <= 5) {
         DescribeCarryUpIce();
       } else {
@@ -831,8 +829,7 @@ void AwardPenaltyShot() {
   g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
   AddLine(Trim(Phrase(199, Roll(20))) + " " + fouler);
   AddLine(g.ActorName + " will get a penalty shot!");
-  g.PbpLines.push_back(g.ActorName + " is awarded a penalty shot");
-  g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+  AppendPbpLine(g.ActorName + " is awarded a penalty shot");
 }
 
 void PenalisedPlayersOff() {
@@ -991,8 +988,7 @@ void MomentumAndRoughing() {
     g.ServesFullTime(s, offender) = bothSub ? 1 : 0;
     std::string text = name + " " + std::to_string(minutes) + ":00 - " + g.PenaltyName;
     g.PlayText(line) = text;
-    g.PbpLines.push_back(text);
-    g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+    AppendPbpLine(std::move(text));
     if (s == 2) g.StepSound(line) = 9;
   }
 }

@@ -2,6 +2,7 @@
 // every goal counter of both statistics sets, the scoring summary.
 #include <stdexcept>
 
+#include "engine/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
@@ -16,12 +17,6 @@ namespace engine {
 using namespace resolution;
 
 namespace {
-
-void AddPbpLine(const std::string& text) {
-  auto& g = Game();
-  g.PbpLines.push_back(text);
-  g.PbpLineCount = static_cast<int>(g.PbpLines.size());
-}
 
 // A pulled goalie leaves the net empty for the credit, whether or not the
 // extra attacker has joined the play yet: the goalies' goals against then
@@ -207,12 +202,12 @@ void AddAssistLines() {
   std::string c1 = std::to_string(Stats(side, g.Assist1Slot, 2).Assists + 1);
   std::string line = "assisted by " + g.Assist1Name + "(" + c1 + ")";
   AddLine(line);
-  AddPbpLine("assisted by " + g.Assist1Name);
+  const bool logged = AppendPbpLine("assisted by " + g.Assist1Name);
   if (g.Assist2Slot >= 1) {
     std::string c2 = std::to_string(Stats(side, g.Assist2Slot, 2).Assists + 1);
     line += " and " + g.Assist2Name + "(" + c2 + ")";
     ReplaceLastLine(line);
-    g.PbpLines.back() = "from " + g.Assist1Name + " and " + g.Assist2Name;
+    if (logged) g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = "from " + g.Assist1Name + " and " + g.Assist2Name;
     if (line.size() >= 46) {
       ReplaceLastLine("assisted by..");
       AddLine(g.Assist1Name + "(" + c1 + ")" + " and " + g.Assist2Name + "(" + c2 + ")");

@@ -60,9 +60,8 @@ namespace {
 // Line k of the short play-by-play, without a copy.
 std::string_view ShortLineView(int k) {
   const engine::GameState& g = engine::Game();
-  // Some writers keep line k at index k (index 0 unused), others at k - 1.
-  const std::size_t base = g.PbpLines.size() > static_cast<std::size_t>(g.PbpLineCount) ? 0 : 1;
-  const std::size_t at = static_cast<std::size_t>(k) - base;
+  // Line k is kept at index k (index 0 unused).
+  const auto at = static_cast<std::size_t>(k);
   return k >= 1 && at < g.PbpLines.size() ? std::string_view(g.PbpLines[at]) : std::string_view();
 }
 

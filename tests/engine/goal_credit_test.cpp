@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/command_support.h"
+#include "engine/commentary_lines.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "resolution_fixture.h"
@@ -189,6 +191,29 @@ TEST_F(GoalCreditTest, AssistLinesAndTheLongLineSplit) {
     }
     EXPECT_EQ(g.PbpLines.back(), std::string("from ") + c.a1 + " and " + c.a2);
   }
+}
+
+TEST_F(GoalCreditTest, AssistLinesGoOnInTheLogAfterItsEarlierLines) {
+  // Every writer keeps log line k at index k: an assist line after a line
+  // written before it follows it, and a full log takes none.
+  auto& g = Game();
+  g.Assist1Name = "Aaa";
+  g.Assist2Name = "Bbb";
+  commands::ClearPlayText();
+  ASSERT_TRUE(AppendPbpLine(std::string("shot")));
+  AddAssistLines();
+  ASSERT_TRUE(AppendPbpLine(std::string("faceoff")));
+  EXPECT_EQ(g.PbpLineCount, 3);
+  ASSERT_EQ(g.PbpLines.size(), 4u);
+  EXPECT_EQ(g.PbpLines[1], "shot");
+  EXPECT_EQ(g.PbpLines[2], "from Aaa and Bbb");
+  EXPECT_EQ(g.PbpLines[3], "faceoff");
+
+  commands::ClearPlayText();
+  for (int k = 1; k <= kPbpLogLines; ++k) ASSERT_TRUE(AppendPbpLine(std::string("line")));
+  AddAssistLines();
+  EXPECT_EQ(g.PbpLineCount, kPbpLogLines);
+  EXPECT_EQ(g.PbpLines[kPbpLogLines], "line");
 }
 
 TEST_F(GoalCreditTest, SettleAssistsFindsTheSecondAssistInThePlayText) {

@@ -89,8 +89,9 @@ TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   engine::GameState& g = engine::Game();
   auto play = [&g](const std::string& prefix, std::vector<std::string> lines) {
     g.EventLineText = prefix;
-    g.PbpLines = lines;
     g.PbpLineCount = static_cast<int>(lines.size());
+    lines.insert(lines.begin(), "");  // line k at index k
+    g.PbpLines = lines;
     AppendPbpLog();
   };
   play("1 19:40 O HAR  0-0", {"a shot"});
@@ -124,7 +125,7 @@ TEST_F(FilmTest, LogLineHeadIsTheEventPaddedByTwentyAndCutAt26) {
   for (const auto& c : cases) {
     g.BoxTeamWord = 0;
     g.EventLineText = c.event;
-    g.PbpLines = {"shot", "wide"};
+    g.PbpLines = {"", "shot", "wide"};
     g.PbpLineCount = 2;
     AppendPbpLog();
     ASSERT_EQ(g.BoxTeamWord, 2) << c.event;
