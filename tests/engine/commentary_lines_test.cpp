@@ -9,16 +9,22 @@ namespace {
 
 using LineTexts = CommentaryTest;
 
+// No play line and no log entry yet.
+GameState& EmptyLines() {
+  GameState& g = Game();
+  g.PlayTextCount = 0;
+  g.PlayTextDropped = 0;
+  g.PbpLineCount = 0;
+  g.PbpLines.clear();
+  return g;
+}
+
 // Lines handed over as kept text and as text built for the call take the
 // same bounds: past 100 the play line and the log entry are dropped.
 TEST_F(LineTexts, KeptAndBuiltLinesStopAtTheLimit) {
   for (const bool built : {false, true}) {
     SCOPED_TRACE(built ? "built" : "kept");
-    GameState& g = Game();
-    g.PlayTextCount = 0;
-    g.PlayTextDropped = 0;
-    g.PbpLineCount = 0;
-    g.PbpLines.clear();
+    GameState& g = EmptyLines();
     const std::string name = "Tarvo";
     auto line = [&](int n) { return name + " carries the puck up ice, line " + std::to_string(n); };
     for (int n = 1; n <= 100; ++n) {
@@ -58,11 +64,7 @@ TEST_F(LineTexts, KeptAndBuiltLinesStopAtTheLimit) {
 // line rewritten, a shorter line leaves nothing of the longer one it
 // replaces, and the bounds are those of whole lines.
 TEST_F(LineTexts, LinesJoinedFromPartsInPlace) {
-  GameState& g = Game();
-  g.PlayTextCount = 0;
-  g.PlayTextDropped = 0;
-  g.PbpLineCount = 0;
-  g.PbpLines.clear();
+  GameState& g = EmptyLines();
   const std::string name = "Tarvo Lindqvist-Aaltonen";
   AppendPlayLineOf({name, " ", "carries the puck up ice"});
   EXPECT_EQ(g.PlayText[1], "Tarvo Lindqvist-Aaltonen carries the puck up ice");
