@@ -87,6 +87,7 @@ std::string* LastPlayLine() {
 // The play-by-play log's next entry; null when the log is full.
 std::string* NextPbpLine() {
   GameState& g = Game();
+  if (g.PbpLineCount < 0) g.PbpLineCount = 0;
   if (g.PbpLineCount >= kPbpLogLines) return nullptr;
   ++g.PbpLineCount;
   if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))

@@ -43,26 +43,13 @@ void SetLastLineSide(int side) {
   if (g.PlayTextCount >= 0 && g.PlayTextCount <= PlayTextLines) g.PlayTextSide[g.PlayTextCount] = side;
 }
 
-namespace {
-// The log's next entry; null when the log is full.
-std::string* NextPbpLine() {
-  GameState& g = Game();
-  if (g.PbpLineCount < 0) g.PbpLineCount = 0;
-  if (g.PbpLineCount >= PbpLineLimit) return nullptr;
-  ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount)) g.PbpLines.resize(g.PbpLineCount + 1);
-  return &g.PbpLines[g.PbpLineCount];
-}
-}  // namespace
+// The log has one writer, whoever adds to it.
+static_assert(PbpLineLimit == kPbpLogLines);
 
-void AddPbpLine(const std::string& text) {
-  if (std::string* line = NextPbpLine()) *line = text;
-}
+void AddPbpLine(const std::string& text) { AppendPbpLine(text); }
 
 // A line built for the call is moved in, not copied.
-void AddPbpLine(std::string&& text) {
-  if (std::string* line = NextPbpLine()) *line = std::move(text);
-}
+void AddPbpLine(std::string&& text) { AppendPbpLine(std::move(text)); }
 
 void ClearPbpLines() {
   GameState& g = Game();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/commentary_lines.h"
 #include "engine/flow.h"
 #include "engine/flow_util.h"
 #include "engine/engine.h"
@@ -43,14 +44,6 @@ void ClearPenaltyMarks() {
   g.SidePenaltyCount.Fill(0);
   g.PenaltyOffender = IceInts{};
   g.ScrumKind = 0;
-}
-
-void AddPbpLine(const std::string& text) {
-  GameState& g = Game();
-  if (g.PbpLineCount >= 100) return;
-  ++g.PbpLineCount;
-  if (static_cast<int>(g.PbpLines.size()) <= g.PbpLineCount) g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
-  g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = text;
 }
 
 // A. The last corrections of the weights.
@@ -201,7 +194,7 @@ void ResultOfRoll(int roll) {
     if (league::RandomInt(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
     if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
     g.PasserSlot = 0;
-    AddPbpLine(CityName(p) + " gains the offensive zone");
+    AppendPbpLine(CityName(p) + " gains the offensive zone");
     PickShooter();
     PickAssistingPlayers();
     if (WordIs(g.PlayResult, "OFFENSE-SHOOTER")) PickDefendingSkater();
@@ -224,7 +217,7 @@ void ResultOfRoll(int roll) {
     SetUpFight();
   } else if (roll <= g.ChartPass) {
     g.PlayResult = WordIs(g.PlayCall, "RETREAT") ? "RETREAT" : "PASS";
-    AddPbpLine(CityName(p) + " cycles the puck");
+    AppendPbpLine(CityName(p) + " cycles the puck");
   } else if (roll <= g.ChartGoal) {
     g.PlayResult = "GOAL";
   } else if (roll <= g.ChartSave) {

@@ -895,8 +895,8 @@ TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWit
 }
 
 TEST_F(RecordFileTest, ALargeFileSavedWholeTwiceInABatchLandsAsTheSecondSave) {
-  // The first save's new file is still being put on the disk when the
-  // second replaces it: the second's bytes land, and no new file is left.
+  // The first save's new file is dropped when the second replaces it
+  // within the batch: the second's bytes land, and no new file is left.
   const auto path = leagueDir / "2 Game.flm";
   const std::vector<Byte> first(150000, 3), second(120000, 4);
   {
