@@ -94,6 +94,7 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   bool IsOpen() const { return fd_ >= 0; }
+  int Native() const { return fd_; }
   void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
     FileStep(path_);
     errno = 0;
@@ -138,6 +139,12 @@ class Fd {
     FileStep(path_);
     errno = 0;
     if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw FileError(Why("Cannot write", path_));
+  }
+  // Every file of the file system this one lies on reaches the disk.
+  void SyncFileSystem() {
+    FileStep(path_);
+    errno = 0;
+    if (::syncfs(fd_) != 0) throw FileError(Why("Cannot write", path_));
   }
   // The bytes reach the disk; the file's times need not.
   void SyncData() {
@@ -791,18 +798,22 @@ void HoldWholeFile(const std::filesystem::path& target) {
   file.Write(0, bytes.data(), bytes.size());
 }
 
-// The files the journal's records wrote reach the disk, then the journal is
-// emptied: nothing is left to replay.
+// The files the journal's records wrote reach the disk, names and all, then
+// the journal is emptied: nothing is left to replay. One sync of each file
+// system they lie on stands for them all: a sync per file costs a flush of
+// the disk's cache each, and a settle follows a hundred postings or more.
 void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
   if (journal.end == 0) return;
   std::set<std::filesystem::path> folders{folder};
   for (const std::filesystem::path& p : journal.renamed) folders.insert(FolderOf(p));
-  for (const std::filesystem::path& p : journal.written) {
-    Fd file(p, O_RDWR);
-    if (file.IsOpen()) file.SyncData();
-    folders.insert(FolderOf(p));
+  for (const std::filesystem::path& p : journal.written) folders.insert(FolderOf(p));
+  std::set<dev_t> synced;
+  for (const std::filesystem::path& f : folders) {
+    Fd dir(f, O_RDONLY | O_DIRECTORY);
+    struct stat st {};
+    if (!dir.IsOpen() || ::fstat(dir.Native(), &st) != 0) continue;  // gone: none of its files is left to keep
+    if (synced.insert(st.st_dev).second) dir.SyncFileSystem();
   }
-  for (const std::filesystem::path& f : folders) SyncFolder(f);
   Fd log(JournalPathOf(folder), O_RDWR);
   if (log.IsOpen()) {
     log.Resize(0);
