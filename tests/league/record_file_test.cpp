@@ -1121,3 +1121,32 @@ TEST_F(RecordFileTest, SavesOneAfterAnotherKeepTheImageTheyWrote) {
     }
   }
 }
+
+TEST_F(RecordFileTest, ASettleWhoseSyncFailsKeepsTheJournalForTheNextOpen) {
+  // Files of two folders in one posting; the settle syncs each file system
+  // once. Stopped at that sync, the journal must stay to be replayed.
+  const auto other = leagueDir / "program";
+  std::filesystem::create_directories(other);
+  const std::vector<Byte> rec(8, 7);
+  {
+    FolderSyncBatch batch;
+    RecordFile a(leagueDir / "A", 8), b(other / "B", 8);
+    a.PutBytes(1, rec.data(), rec.size());
+    b.PutBytes(2, rec.data(), rec.size());
+    a.Close();
+    b.Close();
+    batch.Finish();
+  }
+  const auto journal = leagueDir / "Folder.jnl~";
+  ASSERT_GT(ReadFileBytes(journal).size(), 0u);
+  StopAtFileStep(1);
+  EXPECT_THROW(ForgetWholeImages(), FileError);
+  StopAtFileStep(0);
+  EXPECT_GT(ReadFileBytes(journal).size(), 0u);
+  ForgetWholeImages();
+  EXPECT_EQ(ReadFileBytes(journal).size(), 0u);
+  EXPECT_EQ(ReadFileBytes(leagueDir / "A"), rec);
+  std::vector<Byte> second(16, 0);
+  std::copy(rec.begin(), rec.end(), second.begin() + 8);
+  EXPECT_EQ(ReadFileBytes(other / "B"), second);
+}
