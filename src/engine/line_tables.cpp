@@ -235,7 +235,11 @@ std::string StrengthCode(int side) {
   return std::to_string(Game().SkatersOnIce(side)) + "-" + std::to_string(Game().SkatersOnIce(Other(side)));
 }
 
-void EmptyUnusedIcePositions(int side) {
+namespace {
+
+// Inlined where the side is a constant, as in every skater count: the call
+// and the side's index checks cost more than the strength tests.
+[[gnu::always_inline]] inline void EmptyUnusedPositions(int side) {
   GameState& g = Game();
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
   auto clear = [&](int k) { g.OnIce(k, side) = 0; };
@@ -255,6 +259,10 @@ void EmptyUnusedIcePositions(int side) {
     clear(2);
   }
 }
+
+}  // namespace
+
+void EmptyUnusedIcePositions(int side) { EmptyUnusedPositions(side); }
 
 namespace {
 
@@ -368,8 +376,8 @@ void CountAvailableSkaters() {
   const bool same = now.size() == length && (length != 3 ? now == std::string_view(manpower, length)
                                                            : now[0] == manpower[0] && now[1] == manpower[1] && now[2] == manpower[2]);
   if (!same) g.Manpower.assign(manpower, length);
-  EmptyUnusedIcePositions(1);
-  EmptyUnusedIcePositions(2);
+  EmptyUnusedPositions(1);
+  EmptyUnusedPositions(2);
 }
 
 void DetectLineChange() {
