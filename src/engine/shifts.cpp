@@ -66,10 +66,13 @@ std::uint64_t AccountSide(int side) {
   const double* const weightsReplay = &w.PlayerWeight(0, side, 2);
 
   std::uint64_t teamSlots = 0;
+  // The slot's bit, stepped with the slot: cheaper than a shift by the slot.
+  std::uint64_t slotBit = 1;
   for (int slot = 1; slot <= 50; ++slot) {
+    slotBit <<= 1;
     league::PlayerRecord& p = players[slot];
     if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
-    teamSlots |= std::uint64_t{1} << slot;
+    teamSlots |= slotBit;
     if (restSeconds[slot] <= 0) continue;
     const auto row = rows[slot];
     int& shift = row[0];
