@@ -25,8 +25,8 @@ TEST_F(LineWorkTest, ForwardsNamedOnADefencePairAreMarked) {
     int unit, place, choice, marked;  // marked: the forward's slot, 0 for none
   };
   const Case cases[] = {
-      {1, 1, 3, 3},   {30, 2, 50, 50}, {15, 2, 7, 7}, {31, 1, 3, 0},  {1, 1, 13, 0},
-      {1, 2, 0, 0},   {1, 1, 51, 0},   {1, 2, 52, 0}, {2, 1, -1, 0}, {2, 2, 1000, 0},
+      {1, 1, 3, 3}, {30, 2, 50, 50}, {15, 2, 7, 7}, {31, 1, 3, 0}, {1, 1, 13, 0},
+      {1, 2, 0, 0}, {1, 1, 51, 0},   {1, 2, 52, 0}, {2, 1, -1, 0}, {2, 2, 1000, 0},
   };
   GameState& g = Game();
   for (const Case& c : cases) {
