@@ -104,20 +104,22 @@ void ClearLineWork(int side) {
 
   // The players named on a defence pair of any unit, gathered once rather
   // than searched for each player.
-  // A place outside 1..50 marks slot 0 or 51, which no player reads.
+  // A place outside 0..51 marks nothing (slot 0 and 51 no player reads).
   std::array<bool, 52> onDefencePair{};
   // Unrolled: the loop's own steps would cost as much as the marks.
 #pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
     const int* pair = &g.LineChoiceA(0, side, n);
     for (int k = 1; k <= 2; ++k)
-      onDefencePair[std::min(static_cast<unsigned>(pair[k]), 51u)] = true;
+      if (const auto at = static_cast<unsigned>(pair[k]); at <= 51u) onDefencePair[at] = true;
   }
 
   const int regulation = RegulationPeriods();
   const bool powerPlay = g.SkatersOnIce(side) > g.SkatersOnIce(o);
   const bool shorthanded = g.SkatersOnIce(side) < g.SkatersOnIce(o);
   const bool lateLead = g.Goals(side) > g.Goals(o) && g.Period == regulation && g.ClockSeconds <= 300;
+  // Mostly none applies, and then no player's limits need reading.
+  const bool anyLimit = powerPlay || shorthanded || lateLead;
 
   // One pass over the roster; the usage limits wait for the fresh counts,
   // so the few players a limit holds for are kept for after it.
@@ -153,8 +155,8 @@ void ClearLineWork(int side) {
       rested[i] = 1;
       ++restedCount;
     }
-    if ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
-        (p.NeverUseLateInGameWithLead == 1 && lateLead))
+    if (anyLimit && ((p.NeverUseOnPowerPlay == 1 && powerPlay) || (p.NeverUseOnPenaltyKill == 1 && shorthanded) ||
+                     (p.NeverUseLateInGameWithLead == 1 && lateLead)))
       limited[static_cast<std::size_t>(limitedCount++)] = i;
   }
   // A limit gives way while the player's group is short of fresh players.
@@ -233,7 +235,11 @@ std::string StrengthCode(int side) {
   return std::to_string(Game().SkatersOnIce(side)) + "-" + std::to_string(Game().SkatersOnIce(Other(side)));
 }
 
-void EmptyUnusedIcePositions(int side) {
+namespace {
+
+// Inlined where the side is a constant, as in every skater count: the call
+// and the side's index checks cost more than the strength tests.
+[[gnu::always_inline]] inline void EmptyUnusedPositions(int side) {
   GameState& g = Game();
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
   auto clear = [&](int k) { g.OnIce(k, side) = 0; };
@@ -253,6 +259,10 @@ void EmptyUnusedIcePositions(int side) {
     clear(2);
   }
 }
+
+}  // namespace
+
+void EmptyUnusedIcePositions(int side) { EmptyUnusedPositions(side); }
 
 namespace {
 
@@ -366,8 +376,8 @@ void CountAvailableSkaters() {
   const bool same = now.size() == length && (length != 3 ? now == std::string_view(manpower, length)
                                                            : now[0] == manpower[0] && now[1] == manpower[1] && now[2] == manpower[2]);
   if (!same) g.Manpower.assign(manpower, length);
-  EmptyUnusedIcePositions(1);
-  EmptyUnusedIcePositions(2);
+  EmptyUnusedPositions(1);
+  EmptyUnusedPositions(2);
 }
 
 void DetectLineChange() {

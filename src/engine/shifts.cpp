@@ -43,7 +43,9 @@ std::uint64_t AccountSide(int side) {
   const bool countsGames = league::Program().GameType != "E"sv;
   const double playSeconds = g.PlaySeconds;
   const bool longPlay = playSeconds >= 5;
-  const bool benchDrains = playSeconds >= 0;
+  // The bench shortcut below wants rested energy of 50 or more, and a bench
+  // that drains: without one no byte reaches the bar.
+  const int shortcutFresh = playSeconds >= 0 ? 50 : 256;
   const int strengthEdge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
   const bool timeoutRest = g.TimeoutRest == 1;
   double benchRecovery = 0.5;
@@ -66,10 +68,13 @@ std::uint64_t AccountSide(int side) {
   const double* const weightsReplay = &w.PlayerWeight(0, side, 2);
 
   std::uint64_t teamSlots = 0;
+  // The slot's bit, stepped with the slot: cheaper than a shift by the slot.
+  std::uint64_t slotBit = 1;
   for (int slot = 1; slot <= 50; ++slot) {
+    slotBit <<= 1;
     league::PlayerRecord& p = players[slot];
     if (p.PlayerNumber == 0 || p.TeamCode != team) continue;
-    teamSlots |= std::uint64_t{1} << slot;
+    teamSlots |= slotBit;
     if (restSeconds[slot] <= 0) continue;
     const auto row = rows[slot];
     int& shift = row[0];
@@ -77,7 +82,7 @@ std::uint64_t AccountSide(int side) {
     // On the bench with no shift to wear off: the steps below only take
     // seconds away (rested energy of 50 or more keeps the recovery rate at
     // or above 0), so the shift stays 0 and nothing is drawn.
-    if (shift == 0 && !onIce && benchDrains && freshEnergy[slot] >= 50) {
+    if (shift == 0 && !onIce && freshEnergy[slot] >= shortcutFresh) {
       row[shiftCountedAt] = 0;
       if (row[penaltySecondsAt] > 0) row[energyAt] = freshEnergy[slot];
       row[justPenalizedAt] = 0;

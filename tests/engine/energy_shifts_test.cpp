@@ -177,6 +177,8 @@ TEST_F(ShiftTest, RestedBenchPlayerKeepsNoShiftAndDrawsNothing) {
       // adds seconds (0.5 - 1.0 and 0.5 - 0.7 of the clock).
       {"rested energy 0", 0, 0, false, false, 20, 10, 70},
       {"rested energy 30", 30, 0, false, false, 20, 4, 70},
+      // A play of negative length drains no bench: half its 12 s are added.
+      {"play seconds below 0", 100, 0, false, false, -12, 6, 70},
   };
   GameState& g = Game();
   for (const Case& c : cases) {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/lineups.h"
+#include "lineup_fixture.h"
+
+namespace engine {
+namespace {
+
+using lineup_test::LineupTest;
+
+class LineWorkTest : public LineupTest {
+ protected:
+  void SetUp() override {
+    LineupTest::SetUp();
+    // A left wing in the last roster slot, to see a mark land there.
+    Put(1, 50, 1, 5);
+    Game().LineChoiceA.Fill(0);
+  }
+};
+
+// A forward named on a defence pair of units 1..30 plays defence; a choice
+// outside the roster slots marks nobody, nor does a unit past the 30th.
+TEST_F(LineWorkTest, ForwardsNamedOnADefencePairAreMarked) {
+  struct Case {
+    int unit, place, choice, marked;  // marked: the forward's slot, 0 for none
+  };
+  const Case cases[] = {
+      {1, 1, 3, 3}, {30, 2, 50, 50}, {15, 2, 7, 7}, {31, 1, 3, 0}, {1, 1, 13, 0},
+      {1, 2, 0, 0}, {1, 1, 51, 0},   {1, 2, 52, 0}, {2, 1, -1, 0}, {2, 2, 1000, 0},
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    g.LineChoiceA.Fill(0);
+    g.LineChoiceA(c.place, 1, c.unit) = c.choice;
+    ClearLineWork(1);
+    for (int slot = 1; slot <= 51; ++slot)
+      EXPECT_EQ(g.ForwardOnDefence(slot), slot == c.marked ? 1 : 0)
+          << "unit " << c.unit << " place " << c.place << " choice " << c.choice << " slot " << slot;
+  }
+}
+
+// A usage limit rests its player only in its own situation, while his group
+// has fresh players enough.
+TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
+  enum Situation { kEven, kPowerPlay, kShorthanded, kLateLead };
+  struct Case {
+    Situation situation;
+    league::Byte league::PlayerRecord::*limit;
+    bool rested;
+  };
+  using R = league::PlayerRecord;
+  const Case cases[] = {
+      {kEven, &R::NeverUseOnPowerPlay, false},        {kEven, &R::NeverUseOnPenaltyKill, false},
+      {kEven, &R::NeverUseLateInGameWithLead, false}, {kPowerPlay, &R::NeverUseOnPowerPlay, true},
+      {kPowerPlay, &R::NeverUseOnPenaltyKill, false}, {kShorthanded, &R::NeverUseOnPenaltyKill, true},
+      {kShorthanded, &R::NeverUseOnPowerPlay, false}, {kLateLead, &R::NeverUseLateInGameWithLead, true},
+      {kLateLead, &R::NeverUseOnPowerPlay, false},
+  };
+  const int limited = 6, other = 7;
+  league::Program().SideControl = {"H", "H", "H"};  // no computer rests by dice
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    P(1, limited).NeverUseOnPowerPlay = P(1, limited).NeverUseOnPenaltyKill = 0;
+    P(1, limited).NeverUseLateInGameWithLead = 0;
+    P(1, limited).*c.limit = 1;
+    g.SkatersOnIce(1) = c.situation == kShorthanded ? 4 : 5;
+    g.SkatersOnIce(2) = c.situation == kPowerPlay ? 4 : 5;
+    g.Goals(1) = c.situation == kLateLead ? 2 : 1;
+    g.Goals(2) = 1;
+    g.Period = 3;
+    g.ClockSeconds = 200;
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterRested(limited), c.rested ? 1 : 0) << "case " << (&c - cases);
+    EXPECT_EQ(g.SkaterRested(other), 0) << "case " << (&c - cases);
+  }
+}
+
+}  // namespace
+}  // namespace engine
