@@ -1,5 +1,6 @@
 #include "teams/team_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -160,11 +161,13 @@ void LoadTeam(int currentTeam, int sideSlot) {
   slots.AvailabilitySettled[sideSlot] = 0;
   SetTeamGameOptionCodes(sideSlot);
   SetLeagueDateFromSchedule(currentTeam, sideSlot);
-  for (int i = 1; i <= 50; ++i)
-    for (int k = 1; k <= 30; ++k) {
-      slots.LineMembers(i, sideSlot, k) = 0;
-      slots.LineMembersB(i, sideSlot, k) = 0;
-    }
+  // Roster slots 1..50 of one line slot lie side by side (the first index
+  // runs fastest): each line slot is cleared in one run.
+  static_assert(decltype(slots.LineMembers)::Count1 > 50 && decltype(slots.LineMembersB)::Count1 > 50);
+  for (int k = 1; k <= 30; ++k) {
+    std::fill_n(&slots.LineMembers(1, sideSlot, k), 50, league::Byte{0});
+    std::fill_n(&slots.LineMembersB(1, sideSlot, k), 50, league::Byte{0});
+  }
   LineMembersChanged();
 
   league::TeamRecord& team = league::Teams().LeagueTeams[currentTeam];
