@@ -102,8 +102,11 @@ void SetLeagueDateFromSchedule(int currentTeam, int sideSlot) {
   bool open = false;
   int openKey = 0, openMonth = 0, openDay = 0;
   int playedKey = 0, playedMonth = 0, playedDay = 0;
+  // Entries 0..MaxGames lie in one block, and k never passes MaxGames: the
+  // scan reads them through one pointer, without a check per entry.
+  const league::GameRecord* const entries = &sched.Schedule[0];
   for (int k = 1; k <= count; ++k) {
-    const league::GameRecord& g = sched.Schedule[k];
+    const league::GameRecord& g = entries[k];
     if (g.Team[1] != currentTeam && g.Team[2] != currentTeam) continue;
     ++games;
     const char status = g.Status[0];
