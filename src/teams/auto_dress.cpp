@@ -46,12 +46,24 @@ Available CountAvailableSkaters(int side, int team) {
   return a;
 }
 
-double RestScore(const PlayerRecord& p, int slot, int side, int round, const SeasonFigures& f) {
+// A skater's figures that RestScore reads in every round: none of them
+// changes while the rounds rest players, so they are worked out once.
+struct RestFigures {
+  double realShare = 0;
+  long stillToMiss = 0;
+};
+
+RestFigures RestFiguresOf(const PlayerRecord& p, const SeasonFigures& f) {
+  const int gp1 = p.SeasonStats[league::StatSetReal].GamesPlayed;
+  return {static_cast<double>(gp1) / EraLenOf(p), UsageOf(p, f).StillToMiss};
+}
+
+double RestScore(const PlayerRecord& p, int slot, int side, int round, const SeasonFigures& f,
+                 const RestFigures& fig) {
   const int gp1 = p.SeasonStats[league::StatSetReal].GamesPlayed;
   const int gp2 = p.SeasonStats[league::StatSetReplay].GamesPlayed;
-  const double realShare = static_cast<double>(gp1) / EraLenOf(p);
-  const double nowShare = static_cast<double>(gp2) / (f.TeamGamesPlayed + 1);
-  const long stm = UsageOf(p, f).StillToMiss;
+  const double realShare = fig.realShare;
+  const long stm = fig.stillToMiss;
   const int remaining = f.GamesRemaining;
   if (!(realShare < 1 && (round >= 11 || stm > 0))) return 0;
   double s = 0;
@@ -60,18 +72,29 @@ double RestScore(const PlayerRecord& p, int slot, int side, int round, const Sea
     if (gp1 <= d) s = 20000 - 100.0 * gp1;
   }
   if (stm > 0) {
+    const double nowShare = static_cast<double>(gp2) / (f.TeamGamesPlayed + 1);
     s = RandomInt(static_cast<int>(2 * stm)) + 10;
     if (nowShare > realShare) s *= 1 + RandomDraw();
     double r = RandomDraw();
     if ((0.6 * r + 0.4) * remaining <= stm) s += 1000;
-    int d3 = RandomInt(3), d20 = RandomInt(20), d10 = RandomInt(10), d80 = RandomInt(80);
-    if (d3 == 1 && gp1 >= 50 + d20 && stm >= d10 && remaining < d80) s += 1000;
+    // The three dice after the first are read only when it shows 1.
+    if (RandomInt(3) == 1) {
+      int d20 = RandomInt(20), d10 = RandomInt(10), d80 = RandomInt(80);
+      if (gp1 >= 50 + d20 && stm >= d10 && remaining < d80) s += 1000;
+    } else {
+      league::SkipDraws(3);
+    }
     float r2 = RandomDraw();
-    int e20 = RandomInt(20), e100 = RandomInt(100);
     const float minutes = static_cast<float>(Weights().PlayerWeight(slot, side, league::StatSetReal));
-    if (minutes >= 3 * r2 + 15 && gp1 >= 50 + e20 && p.SeasonStats[league::StatSetReal].ShotsOnGoal > 150 + e100) {
-      double r3 = RandomDraw();
-      if ((0.6 * r3 + 0.4) * remaining <= stm) s += 10000;
+    // The next two dice are read only when the minutes pass.
+    if (minutes >= 3 * r2 + 15) {
+      int e20 = RandomInt(20), e100 = RandomInt(100);
+      if (gp1 >= 50 + e20 && p.SeasonStats[league::StatSetReal].ShotsOnGoal > 150 + e100) {
+        double r3 = RandomDraw();
+        if ((0.6 * r3 + 0.4) * remaining <= stm) s += 10000;
+      }
+    } else {
+      league::SkipDraws(2);
     }
   }
   return s;
@@ -85,6 +108,11 @@ void RestSkaters(int side, int team) {
   Available avail = CountAvailableSkaters(side, team);
   TeamSlotState& s = Slots();
   std::array<bool, 51> done{};
+  std::array<RestFigures, 51> figures{};
+  for (int slot = 1; slot <= 50; ++slot) {
+    const PlayerRecord& p = SlotPlayer(side, slot);
+    if (p.TeamCode == team) figures[static_cast<std::size_t>(slot)] = RestFiguresOf(p, f);
+  }
   int rested = 0;
   // A rest keeps a class from running out of available players.
   auto rest = [&](int slot) {
@@ -108,7 +136,7 @@ void RestSkaters(int side, int team) {
     for (int slot = 1; slot <= 50; ++slot) {
       const PlayerRecord& p = SlotPlayer(side, slot);
       if (done[static_cast<std::size_t>(slot)] || p.TeamCode != team) continue;
-      pick.Offer(slot, RestScore(p, slot, side, round, f));
+      pick.Offer(slot, RestScore(p, slot, side, round, f, figures[static_cast<std::size_t>(slot)]));
     }
     done[static_cast<std::size_t>(pick.Slot)] = true;
     if (pick.Slot >= 1 && rest(pick.Slot)) {

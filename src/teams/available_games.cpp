@@ -38,6 +38,14 @@ void ComputeDurabilityRatings(int currentTeam, int sideSlot) {
   const auto& teams = league::Teams().LeagueTeams;
   const league::TeamRecord& team = teams[currentTeam];
   const bool college = league::TrimText(team.Kind.str()) == "C"sv;
+  // A season of the schedule's own length for two teams of one year (0: the
+  // era's); the same for every player, so the names are compared once.
+  double scheduleSeason = 0;
+  if (league::TrimText(teams[1].City.str()) == "Chicago"sv && team.SeasonYear == 1975) {
+    const std::string city = league::TrimText(team.City.str());
+    if (city == "Minnesota"sv) scheduleSeason = 57;
+    if (city == "Ottawa"sv) scheduleSeason = 41;
+  }
   auto& available = Weights().AvailableGames;
   for (int i = 1; i <= 50; ++i) {
     PlayerRecord& p = SlotPlayer(sideSlot, i);
@@ -45,12 +53,7 @@ void ComputeDurabilityRatings(int currentTeam, int sideSlot) {
     if (p.TeamCode != currentTeam) continue;
     const league::EraRecord& era = league::EraRow(p.SeasonYear, kFallbackYear);
     double m = era.GamesPro;
-    // A season of the schedule's own length for two teams of one year.
-    if (league::TrimText(teams[1].City.str()) == "Chicago"sv && team.SeasonYear == 1975) {
-      const std::string city = league::TrimText(team.City.str());
-      if (city == "Minnesota"sv) m = 57;
-      if (city == "Ottawa"sv) m = 41;
-    }
+    if (scheduleSeason != 0) m = scheduleSeason;
     double a = college ? era.GamesCollege : m;
     if (a < 15) a = 15;
     const double g = m / 6;

@@ -1,5 +1,6 @@
 #include "teams/team_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -101,8 +102,11 @@ void SetLeagueDateFromSchedule(int currentTeam, int sideSlot) {
   bool open = false;
   int openKey = 0, openMonth = 0, openDay = 0;
   int playedKey = 0, playedMonth = 0, playedDay = 0;
+  // Entries 0..MaxGames lie in one block, and k never passes MaxGames: the
+  // scan reads them through one pointer, without a check per entry.
+  const league::GameRecord* const entries = &sched.Schedule[0];
   for (int k = 1; k <= count; ++k) {
-    const league::GameRecord& g = sched.Schedule[k];
+    const league::GameRecord& g = entries[k];
     if (g.Team[1] != currentTeam && g.Team[2] != currentTeam) continue;
     ++games;
     const char status = g.Status[0];
@@ -160,11 +164,13 @@ void LoadTeam(int currentTeam, int sideSlot) {
   slots.AvailabilitySettled[sideSlot] = 0;
   SetTeamGameOptionCodes(sideSlot);
   SetLeagueDateFromSchedule(currentTeam, sideSlot);
-  for (int i = 1; i <= 50; ++i)
-    for (int k = 1; k <= 30; ++k) {
-      slots.LineMembers(i, sideSlot, k) = 0;
-      slots.LineMembersB(i, sideSlot, k) = 0;
-    }
+  // Roster slots 1..50 of one line slot lie side by side (the first index
+  // runs fastest): each line slot is cleared in one run.
+  static_assert(decltype(slots.LineMembers)::Count1 > 50 && decltype(slots.LineMembersB)::Count1 > 50);
+  for (int k = 1; k <= 30; ++k) {
+    std::fill_n(&slots.LineMembers(1, sideSlot, k), 50, league::Byte{0});
+    std::fill_n(&slots.LineMembersB(1, sideSlot, k), 50, league::Byte{0});
+  }
   LineMembersChanged();
 
   league::TeamRecord& team = league::Teams().LeagueTeams[currentTeam];

@@ -283,3 +283,38 @@ TEST_F(AutoDressTest, RoundsRestSixToEightPlayers) {
   RestSkaters(kSide, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[kSide], 22);
 }
+
+TEST_F(AutoDressTest, RestRollsSpendTheSameDiceWhateverTheyShow) {
+  // One skater with games still to miss; everyone else played his whole real
+  // season and scores no dice. The three dice after a failed first die and
+  // the two after failed minutes are spent unread: the generator must end
+  // where it ends when they are read.
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  SlotPlayer(kSide, 5).SeasonStats[1].GamesPlayed = 40;  // below 51: no face of the later dice adds
+  struct Case {
+    const char* name;
+    float firstDie;  // 0.1 shows 1 on the three-faced die, 0.5 shows 2
+    double minutes;  // 30 passes the minutes test, 0 fails it
+  };
+  const Case cases[] = {{"both fail", 0.5f, 0}, {"first die shows 1", 0.1f, 0}, {"minutes pass", 0.5f, 30},
+                        {"both pass", 0.1f, 30}};
+  std::size_t used[std::size(cases)] = {};
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    for (int slot = 1; slot <= 25; ++slot) {
+      SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+      Slots().Scratched(kSide, slot) = 0;
+    }
+    Weights().PlayerWeight(5, kSide, 1) = cases[k].minutes;
+    CountDressedPlayers(kSide, kTeam);
+    ASSERT_EQ(Slots().DressedSkaterCount[kSide], 22) << cases[k].name;
+    std::vector<float> faces(400, 0.5f);
+    faces[2] = cases[k].firstDie;  // the skater's score: 2*stm die, draw, then the three-faced die
+    ScriptedRandom dice(faces);
+    RestSkaters(kSide, kTeam);
+    used[k] = dice.Used();
+    EXPECT_EQ(Slots().Scratched(kSide, 5), 1) << cases[k].name;  // the one with a score is rested
+    EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21) << cases[k].name;
+  }
+  for (std::size_t k = 1; k < std::size(cases); ++k) EXPECT_EQ(used[k], used[0]) << cases[k].name;
+}

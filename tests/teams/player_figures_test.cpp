@@ -87,6 +87,13 @@ TEST_F(PlayerFiguresTest, SeasonLengthOfTwoTeamsIn1975) {
   Team().SeasonYear = 1976;
   ComputeDurabilityRatings(kTeam, kSide);
   EXPECT_EQ(Weights().AvailableGames(kSide, 1), 82);
+  // The other team of that year, and every player of the team, not the first alone.
+  Team().City = "Ottawa";
+  Team().SeasonYear = 1975;
+  Player(2, 2, 1975).StartMonth = 1;
+  ComputeDurabilityRatings(kTeam, kSide);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 1), 41);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 2), 41);
 }
 
 TEST_F(PlayerFiguresTest, GoalieStartLimits) {

@@ -758,3 +758,38 @@ TEST_F(TeamLoaderTest, PlansSavedOneAfterAnotherEachLandWhole) {
     EXPECT_TRUE(std::equal(image.begin(), image.end(), file.begin() + static_cast<long>(at)));
   }
 }
+
+TEST_F(TeamLoaderTest, LoadClearsTheSlotsLineEntriesAndNoOthers) {
+  // A saved plan is not set up again: only the load's own clear stands
+  // between the slot and its earlier occupants' lines.
+  const int a = SavedTeamOfTwo();
+  // Entries left from earlier occupants of both sides, in every line slot.
+  teams::TeamSlotState& s = Slots();
+  for (int i = 0; i <= 51; ++i)
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 0; k <= 30; ++k) {
+        s.LineMembers(i, side, k) = static_cast<league::Byte>(side == 1 ? 9 : 7);
+        s.LineMembersB(i, side, k) = static_cast<league::Byte>(side == 1 ? 9 : 7);
+      }
+  Load(a, 1);
+  int team = 0;
+  for (int i = 1; i <= 50; ++i) {
+    if (SlotPlayer(1, i).TeamCode == a) {
+      ++team;
+      continue;
+    }
+    for (int k = 1; k <= 30; ++k) {
+      EXPECT_EQ(s.LineMembers(i, 1, k), 0) << i << " " << k;
+      EXPECT_EQ(s.LineMembersB(i, 1, k), 0) << i << " " << k;
+    }
+  }
+  ASSERT_GT(team, 0);
+  ASSERT_LT(team, 50);  // empty roster slots to look at
+  for (int i = 1; i <= 50; ++i)
+    for (int k = 1; k <= 30; ++k) {
+      EXPECT_NE(s.LineMembers(i, 1, k), 9) << i << " " << k;  // every old entry of the side is gone
+      EXPECT_NE(s.LineMembersB(i, 1, k), 9) << i << " " << k;
+      EXPECT_EQ(s.LineMembers(i, 2, k), 7) << i << " " << k;  // the other side keeps its own
+      EXPECT_EQ(s.LineMembersB(i, 2, k), 7) << i << " " << k;
+    }
+}
