@@ -1,6 +1,7 @@
 // The automatic line change, the lines of a side built from its game plan
 // before a game, and the check of a lineup before a play call.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -28,8 +29,9 @@ int BestUnit(const Arr2<long, 0, 30, 0, 2>& scores, int side, int first, int las
   const long* score = &scores(0, side);
   int best = 0;
   long bestScore = 0;
+  // Until one is found the best score is 0: above it is above 0.
   for (int u = first; u <= last; ++u)
-    if (score[u] > 0 && (best == 0 || score[u] > bestScore)) {
+    if (score[u] > bestScore) {
       best = u;
       bestScore = score[u];
     }
@@ -281,21 +283,27 @@ void RebuildLinesFromGamePlan(int side) {
     }
   }
 
-  for (int i = 1; i <= 50; ++i)
-    if (g.SkaterAvailable(i) == 0)
-      for (int n = 1; n <= 30; ++n) slots.LineMembers(i, side, n) = slots.LineMembersB(i, side, n) = 0;
+  // The roster slots of one line slot lie side by side in the members tables.
+  using Members = Arr3<league::Byte, 0, 51, 0, 2, 0, 30>;
+  auto rowOf = [side](Members& members, int n) { return &members(0, side, n); };
+  for (int n = 1; n <= 30; ++n) {
+    league::Byte* forwards = rowOf(slots.LineMembers, n);
+    league::Byte* defence = rowOf(slots.LineMembersB, n);
+    for (int i = 1; i <= 50; ++i)
+      if (g.SkaterAvailable(i) == 0) forwards[i] = defence[i] = 0;
+  }
 
   // Move holes up within the first units of each group.
   static const std::pair<int, int> kGroups[] = {{1, 4}, {7, 8}, {11, 12}, {17, 18}, {15, 16}};
-  auto moveUp = [&](Arr3<league::Byte, 0, 51, 0, 2, 0, 30>& members, int places, int n) {
+  auto moveUp = [&](Members& members, int places, int n) {
+    league::Byte* upper = rowOf(members, n - 1);
+    league::Byte* lower = rowOf(members, n);
     for (int k = 1; k <= places; ++k) {
-      bool held = false;
-      for (int r = 1; r <= 50 && !held; ++r) held = members(r, side, n - 1) == k;
-      if (held) continue;
+      if (std::memchr(upper + 1, k, 50) != nullptr) continue;
       for (int r = 1; r <= 50; ++r)
-        if (members(r, side, n) == k) {
-          members(r, side, n - 1) = static_cast<league::Byte>(k);
-          members(r, side, n) = 0;
+        if (lower[r] == k) {
+          upper[r] = static_cast<league::Byte>(k);
+          lower[r] = 0;
         }
     }
   };

@@ -2,6 +2,7 @@
 // of the sides whose lines the computer handles, the deciding side and the
 // lineup snapshot.
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -24,18 +25,19 @@ void HideDecisionPictures(PlayBoxPanel& panel) {
 }
 
 // A caption rewritten only when it differs: from play to play it mostly
-// stands as it was.
-void SetText(std::string& field, std::string_view text) {
-  if (field != text) field.assign(text.data(), text.size());
+// stands as it was. Compared by size first: the captions are short literals.
+inline void SetText(std::string& field, std::string_view text) {
+  if (field.size() != text.size() || std::memcmp(field.data(), text.data(), text.size()) != 0)
+    field.assign(text.data(), text.size());
 }
 
+using CityBytes = decltype(league::TeamRecord::City.bytes);
+
 // " City Goals ", the team label, composed without building the parts.
-void SetTeamLabel(std::string& field, int side, int goals) {
-  const auto& city = SideTeam(side).City.bytes;
+std::size_t ComposeTeamLabel(const CityBytes& city, int goals, char (&text)[sizeof(CityBytes) + 24]) {
   std::string_view name(city.data(), city.size());
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  char text[sizeof city + 24];
   std::size_t n = 0;
   text[n++] = ' ';
   std::memcpy(text + n, name.data(), name.size());
@@ -43,7 +45,37 @@ void SetTeamLabel(std::string& field, int side, int goals) {
   text[n++] = ' ';
   n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, goals).ptr - text);
   text[n++] = ' ';
-  SetText(field, std::string_view(text, n));
+  return n;
+}
+
+// The last label of each side and the city and goals it was composed from:
+// both mostly stand from play to play, and the same give the same label.
+struct TeamLabelMade {
+  bool valid = false;
+  CityBytes city{};
+  int goals = 0;
+  char text[sizeof(CityBytes) + 24]{};
+  std::size_t size = 0;
+};
+TeamLabelMade teamLabels[3];
+
+// Set to check every kept label against one composed anew.
+constexpr bool kCheckTeamLabels = false;
+
+void SetTeamLabel(std::string& field, int side, int goals) {
+  const CityBytes& city = SideTeam(side).City.bytes;
+  TeamLabelMade& made = teamLabels[side];
+  if (!made.valid || made.goals != goals || made.city != city) {
+    made.size = ComposeTeamLabel(city, goals, made.text);
+    made.city = city;
+    made.goals = goals;
+    made.valid = true;
+  } else if constexpr (kCheckTeamLabels) {
+    char text[sizeof(CityBytes) + 24];
+    const std::size_t n = ComposeTeamLabel(city, goals, text);
+    if (std::string_view(text, n) != std::string_view(made.text, made.size)) std::abort();
+  }
+  SetText(field, std::string_view(made.text, made.size));
 }
 
 // Everyone may touch the puck again: a table cleared whole.

@@ -45,12 +45,17 @@ PositionFlags PositionsOf(int n) {
 }
 
 // How many places of the current strength group's units name each roster
-// slot; a slot is in the group while its count is above 0.
-std::array<int, 51> GroupMemberCounts(int side) {
+// slot; a slot is in the group while its count is above 0. The slots so
+// named are also set in grouped.
+std::array<int, 51> GroupMemberCounts(int side, std::uint64_t& grouped) {
   const GameState& g = Game();
   std::array<int, 51> in{};
+  grouped = 0;
   auto mark = [&](int slot) {
-    if (slot >= 1 && slot <= 50) ++in[static_cast<std::size_t>(slot)];
+    if (slot >= 1 && slot <= 50) {
+      ++in[static_cast<std::size_t>(slot)];
+      grouped |= std::uint64_t{1} << slot;
+    }
   };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     for (int k = 1; k <= 3; ++k) mark(g.LineChoiceB(k, side, n));
@@ -315,6 +320,7 @@ struct BuiltUnits {
   bool valid = false;
   std::uint64_t linesVersion = 0;
   decltype(GameState::SkaterAvailable.items) availableTable{};
+  std::uint64_t availableBits = 0;
   bool lateSpecialTeams = false;
   bool rotate = false;
   decltype(teams::TeamSlotState::LineMembers.items) forwards{};
@@ -344,7 +350,18 @@ std::array<bool, 51> AvailableSlots() {
   return available;
 }
 
-void BuildUnitsFromLines(int side) {
+// The available roster slots 1..50 as bits.
+std::uint64_t AvailableBits() {
+  std::uint64_t bits = 0;
+  const int* availableNow = &Game().SkaterAvailable(0);
+  for (int r = 1; r <= 50; ++r)
+    if (availableNow[r] == 1) bits |= std::uint64_t{1} << r;
+  return bits;
+}
+
+// Builds (or copies) the units; gives the available slots as bits, kept
+// with the units: the same availability table is the same set.
+std::uint64_t BuildUnitsFromLines(int side) {
   GameState& g = Game();
   const auto& slots = teams::Slots();
   BuiltUnits& last = builtUnits[side];
@@ -360,49 +377,51 @@ void BuildUnitsFromLines(int side) {
       std::array<int, 31 * 2> d{};
       SaveChoices(side, f, d);
       if (f != last.forwardChoice || d != last.defenceChoice || last.forwards != slots.LineMembers.items ||
-          last.defence != slots.LineMembersB.items)
+          last.defence != slots.LineMembersB.items || last.availableBits != AvailableBits())
         std::abort();
     }
     for (int n = 1; n <= 30; ++n) {
       std::copy_n(&last.forwardChoice[static_cast<std::size_t>(3 * n)], 3, &g.LineChoiceB(1, side, n));
       std::copy_n(&last.defenceChoice[static_cast<std::size_t>(2 * n)], 2, &g.LineChoiceA(1, side, n));
     }
-    return;
+    return last.availableBits;
   }
   BuildUnitsFromLinesUncached(side, AvailableSlots());
   // Taken after the build: it may have cleared stray places in the lines.
   last.valid = true;
   last.linesVersion = teams::LineMembersVersion();
   last.availableTable = g.SkaterAvailable.items;
+  last.availableBits = AvailableBits();
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
   last.forwards = slots.LineMembers.items;
   last.defence = slots.LineMembersB.items;
   SaveChoices(side, last.forwardChoice, last.defenceChoice);
+  return last.availableBits;
 }
 
-// The fill; says whether it left a played place empty, the refill's only work.
-bool FillPlaces(int side) {
+// The fill over the available slots (as bits); says whether it left a
+// played place empty, the refill's only work.
+bool FillPlaces(int side, std::uint64_t available) {
   if (side != 1 && side != 2) return false;
   bool leftEmpty = false;
   GameState& g = Game();
   const Situation sit = SituationOf(side);
   const bool restStars = RestStars(side);
-  const int* available = &g.SkaterAvailable(0);
   // Counted once and kept in step with every place emptied or filled below.
-  std::array<int, 51> grouped = GroupMemberCounts(side);
+  std::uint64_t inGroup = 0;
+  std::array<int, 51> grouped = GroupMemberCounts(side, inGroup);
   int outside = 0;  // a slot outside 1..50 is in no group
   auto count = [&grouped, &outside](int slot) -> int& {
     return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
   };
   // The slots a search looks at, as bits: available and in no unit of the
-  // group. Made at the first search, then kept in step with the counts.
-  std::uint64_t open = 0;
-  bool openMade = false;
+  // group (no count is ever below 0), kept in step with the counts.
+  std::uint64_t open = available & ~inGroup;
   auto keepOpen = [&](int slot) {
-    if (!openMade || slot < 1 || slot > 50) return;
+    if (slot < 1 || slot > 50) return;
     const std::uint64_t bit = std::uint64_t{1} << slot;
-    open = available[slot] == 1 && grouped[static_cast<std::size_t>(slot)] <= 0 ? open | bit : open & ~bit;
+    open = (available & bit) != 0 && grouped[static_cast<std::size_t>(slot)] <= 0 ? open | bit : open & ~bit;
   };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
@@ -422,11 +441,6 @@ bool FillPlaces(int side) {
         entry = 0;
       }
       if (entry != 0 || !positions.Played(k)) continue;
-      if (!openMade) {
-        for (int c = 1; c <= 50; ++c)
-          if (available[c] == 1 && grouped[static_cast<std::size_t>(c)] <= 0) open |= std::uint64_t{1} << c;
-        openMade = true;
-      }
       long best = 0;
       int bestSlot = 0;
       // In roster order. A player already in a unit of the group scores 0 and draws no dice.
@@ -457,30 +471,19 @@ bool FillPlaces(int side) {
   return leftEmpty;
 }
 
-}  // namespace
-
-void FillUnitPositions(int side) { FillPlaces(side); }
-
-void RefillUnitPositions(int side) {
+// The refill over the available slots (as bits).
+void RefillPlaces(int side, std::uint64_t available) {
   if (side != 1 && side != 2) return;
   GameState& g = Game();
   if (g.LateSpecialTeamsMode == 1) return;
   const Situation sit = SituationOf(side);
-  const int* available = &g.SkaterAvailable(0);
-  // The slots a search looks at, as bits: available and not placed by this
-  // refill yet. Made at the first search.
-  std::uint64_t unplaced = 0;
-  bool unplacedMade = false;
+  // The slots a search looks at: available and not placed by this refill yet.
+  std::uint64_t unplaced = available;
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
     const PositionFlags positions = PositionsOf(n);
     for (int k = 1; k <= 5; ++k) {
       if (unit[k] != 0 || !positions.Played(k)) continue;
-      if (!unplacedMade) {
-        for (int c = 1; c <= 50; ++c)
-          if (available[c] == 1) unplaced |= std::uint64_t{1} << c;
-        unplacedMade = true;
-      }
       long best = 0;
       int bestSlot = 0;
       // In roster order.
@@ -499,6 +502,12 @@ void RefillUnitPositions(int side) {
   }
 }
 
+}  // namespace
+
+void FillUnitPositions(int side) { FillPlaces(side, AvailableBits()); }
+
+void RefillUnitPositions(int side) { RefillPlaces(side, AvailableBits()); }
+
 void SelectUnitsForSituation(int side) { SelectUnitsAfterLineWork(side, false); }
 
 void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
@@ -514,13 +523,13 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
   if (!lineWorkFresh) CountAvailableSkaters();
   std::fill_n(&g.ForwardUnitScore(1, side), 30, 0L);
   std::fill_n(&g.DefenceUnitScore(1, side), 30, 0L);
-  BuildUnitsFromLines(side);
+  const std::uint64_t available = BuildUnitsFromLines(side);
   auto pass = [&](int own, int opp) {
     StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, g.UnitGroupFirst, g.UnitGroupLast);
     g.UnitPositionsRow = g.UnitGroupFirst;
     for (int n = g.UnitGroupFirst; n < g.UnitGroupLast; ++n)
       if (g.LineChoiceA(1, side, n) == g.LineChoiceA(2, side, n)) g.LineChoiceA(1, side, n) = g.LineChoiceA(2, side, n) = 0;
-    if (FillPlaces(side)) RefillUnitPositions(side);
+    if (FillPlaces(side, available)) RefillPlaces(side, available);
     SelectUnitsWorker(side, g.UnitGroupFirst, g.UnitGroupLast);
   };
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));

@@ -228,6 +228,11 @@ TEST_F(LineupTest, UnitsFollowChangedLinesAndPlayersBetweenSelections) {
   SelectUnitsForSituation(1);
   EXPECT_NE(g.LineChoiceB(1, 1, 1), other);
   EXPECT_NE(g.LineChoiceB(1, 1, 2), other);
+  // Nor does the fill or the refill of an emptied place take him anywhere.
+  for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
+    for (int k = 1; k <= 3; ++k) EXPECT_NE(g.LineChoiceB(k, 1, n), other) << n << k;
+    for (int k = 1; k <= 2; ++k) EXPECT_NE(g.LineChoiceA(k, 1, n), other) << n << k;
+  }
 }
 
 // A fill takes each player once in a strength group, in every place still

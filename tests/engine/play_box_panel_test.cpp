@@ -181,6 +181,14 @@ TEST_F(PlayBoxPanelTest, StandingCaptionsFollowTheScoreAndTheEmptyNets) {
   EXPECT_EQ(p.ShorthandedLabel, "Shorthanded");
   EXPECT_EQ(p.PowerPlayCaption[1], "1-Power Play");
   EXPECT_EQ(p.PowerPlaySecondVisible, 1);
+
+  // Another city at the same score (the next game's team), and a label
+  // someone else rewrote: both are set again.
+  league::Teams().LeagueTeams(1).City = "Port Ellis";
+  g.Panel.TeamLabelCaption[2] = "stale";
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(p.TeamLabelCaption[1], " Port Ellis 9 ");
+  EXPECT_EQ(p.TeamLabelCaption[2], " Brixton 0 ");
 }
 
 TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
