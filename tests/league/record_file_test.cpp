@@ -831,6 +831,46 @@ TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
   }
 }
 
+TEST_F(RecordFileTest, AFileSpelledTwoWaysInABatchHoldsOneSetOfWrites) {
+  // "League//Teams" and "League/Teams" name one file: each spelling's reads
+  // see the other's held writes, a cut through one drops them for both, and
+  // Finish writes them once.
+  const auto plain = leagueDir / "Teams";
+  const std::filesystem::path doubled(leagueDir.native() + "//Teams");
+  const std::vector<Byte> old(20, 1);
+  const Byte two[20] = {2, 2}, three[20] = {3, 3, 3};
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    WriteFileBytes(plain, old);
+    {
+      FolderSyncBatch batch;
+      RecordFile a(doubled, 20), b(plain, 20);
+      a.PutBytes(2, two, sizeof two);
+      EXPECT_EQ(b.Length(), 40u);
+      b.PutBytes(3, three, sizeof three);
+      EXPECT_EQ(a.Length(), 60u);
+      std::vector<Byte> seen(60), expected = old;
+      expected.insert(expected.end(), two, two + 20);
+      expected.insert(expected.end(), three, three + 20);
+      a.GetBytes(1, seen.data(), seen.size());
+      EXPECT_EQ(seen, expected);
+      b.Resize(30);
+      EXPECT_EQ(a.Length(), 30u);
+      expected.resize(30);
+      a.Close();
+      b.Close();
+      EXPECT_EQ(ReadFileBytes(plain), old);
+      if (finish) {
+        batch.Finish();
+        EXPECT_EQ(ReadFileBytes(plain), expected);
+      }
+    }
+    if (!finish) {
+      EXPECT_EQ(ReadFileBytes(plain), old);
+    }
+  }
+}
+
 TEST_F(RecordFileTest, HeldWritesThatGrowJoinOrOverlapReadAsWritten) {
   // A file written piece by piece in a batch (a box score record by
   // record): each read, and the file after Finish, as the writes left it.
