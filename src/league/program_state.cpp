@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -159,8 +160,24 @@ void TrustFolderListings(bool on) {
 
 void ForgetFolderListings() { Listings().clear(); }
 
+// Set true to take the league folder apart on every look-up and compare.
+constexpr bool kCheckLeagueFolderPath = false;
+
 std::filesystem::path LeagueFile(const std::string& name) {
-  return ResolveName(ToPath(Program().LeagueFolder), name);
+  // The league folder as a path, made again only when its text changes:
+  // every league file name looked up starts from it.
+  static std::string folderText;
+  static std::filesystem::path folder;
+  static bool made = false;
+  const std::string& stored = Program().LeagueFolder;
+  if (!made || stored != folderText) {
+    folder = ToPath(stored);
+    folderText = stored;
+    made = true;
+  } else if constexpr (kCheckLeagueFolderPath) {
+    if (ToPath(stored).native() != folder.native()) std::abort();
+  }
+  return ResolveName(folder, name);
 }
 
 std::filesystem::path ProgramFile(const std::string& name) {
