@@ -414,6 +414,16 @@ HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
   return file;
 }
 
+// Hold(p, its length now) for an open record file, looked up once when the
+// file already has held writes (a posting writes it record after record).
+HeldFile& HoldOpen(const std::filesystem::path& p, const RecordFile& file) {
+  if (HeldFile* held = HeldOf(p)) {
+    ++writeSteps;
+    return *held;
+  }
+  return Hold(p, file.Length());
+}
+
 // The whole image noted of a file (SaveWholeImage), forgotten when the
 // writes it was noted with are dropped.
 void ForgetNote(const std::filesystem::path& path);
@@ -1174,7 +1184,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
   const std::uint64_t off = SlotOffset(n);
   if (batchOpen && !direct_) {
-    Hold(path_, Length()).Write(off, static_cast<const Byte*>(buffer), count);
+    HoldOpen(path_, *this).Write(off, static_cast<const Byte*>(buffer), count);
     return;
   }
   errno = 0;
@@ -1197,7 +1207,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
 void RecordFile::Resize(std::uint64_t size) {
   if (!file_) throw std::logic_error("record file not open");
   if (batchOpen && !direct_) {
-    Hold(path_, Length()).Resize(size);
+    HoldOpen(path_, *this).Resize(size);
     return;
   }
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
