@@ -275,6 +275,36 @@ TEST_F(RecordFileTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(LeagueFile("NotThere").filename(), "NotThere");
 }
 
+TEST_F(RecordFileTest, ANameNotFoundResolvesToItsStoredSpellingInTheFolder) {
+  // Separators, stored backslashes, blanks and absolute names, in and out of
+  // a batch: the path is the folder joined with the name as stored.
+  const std::string dir = leagueDir.native();
+  struct Case {
+    std::string folder, name, path;
+  };
+  const Case cases[] = {
+      {dir, "Teams", dir + "/Teams"},
+      {dir + "/", "Teams", dir + "/Teams"},
+      {dir, "Sub\\Teams", dir + "/Sub/Teams"},
+      {dir, "  Teams  ", dir + "/Teams"},
+      {dir, "", dir + "/"},
+      {dir + "/", "", dir + "/"},
+      {dir, "/elsewhere/Teams", "/elsewhere/Teams"},
+      {dir, "\\elsewhere\\Teams", "/elsewhere/Teams"},
+      {"", "Teams", "Teams"},
+      {"/", "Teams", "/Teams"},
+      {dir + "/..", "Teams", dir + "/../Teams"},
+  };
+  for (bool inBatch : {false, true}) {
+    FolderSyncBatch batch;
+    if (!inBatch) batch.Finish();
+    for (const Case& c : cases) {
+      SCOPED_TRACE("\"" + c.folder + "\" + \"" + c.name + "\"" + (inBatch ? " in a batch" : ""));
+      EXPECT_EQ(ResolveName(c.folder, c.name).native(), c.path);
+    }
+  }
+}
+
 TEST_F(RecordFileTest, KeptFolderListingsFollowEveryChangeOfTheFolder) {
   // The listing is kept between lookups: names the store adds or removes,
   // and files made or removed by other means, are all seen.
