@@ -1341,6 +1341,8 @@ struct WrittenRecords {
   // The kept image differs from the new one in these records alone (a
   // save that compared them against it): once copied, no compare is due.
   bool onlyThese = false;
+  // The same when the kept image still has this version (not 0).
+  std::uint64_t version = 0;
 };
 
 // Set true to compare the whole image after a save that skips it.
@@ -1367,11 +1369,12 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   noted.held = held;
   if (unchanged) return;
   if (written && noted.image.size() == image.size()) {
+    const bool vouched = written->onlyThese || (written->version != 0 && written->version == noted.version);
     if (!written->offsets.empty()) noted.version = ++lastImageVersion;
     for (std::size_t off : written->offsets)
       if (off < image.size())
         std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
-    if (written->onlyThese) {
+    if (vouched) {
       if constexpr (kCheckNoteShortcut)
         if (noted.image != image) std::abort();
       return;
@@ -1604,8 +1607,9 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
 
 void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
-                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image) {
-  const WrittenRecords written{offsets, recordLength};
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image,
+                        std::uint64_t version) {
+  const WrittenRecords written{offsets, recordLength, false, version};
   Note(path, image, false, &written);
 }
 

@@ -660,6 +660,32 @@ TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {
   }
 }
 
+TEST_F(RecordFileTest, RecordsNotedAsWrittenTrustAVersionOnlyWhileTheNoteHasIt) {
+  // The caller's image was noted at a version and changed since in the
+  // records written: while the note keeps that version, copying them makes
+  // it the new image; once the note moved on, the image is compared whole.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> first(4 * 40, 1);
+  std::vector<Byte> other = first, next = first;
+  other[130] = 3;  // record 4, noted in between by someone else
+  next[50] = 2;    // record 2, the one written
+  for (bool stale : {false, true}) {
+    SCOPED_TRACE(stale ? "the note moved on" : "the note kept its version");
+    ForgetWholeImages();
+    SaveWholeImage(path, 40, first);
+    const std::uint64_t version = NotedImageVersion(path);
+    ASSERT_NE(version, 0u);
+    if (stale) NoteWholeImage(path, other);
+    WriteFileBytes(path, next);
+    NoteWrittenRecords(path, 40, {40}, next, version);
+    FileStamp noted, now;
+    EXPECT_TRUE(NotedImageStamp(path, next, noted));
+    ASSERT_TRUE(StampOf(path, now));
+    EXPECT_TRUE(noted == now);
+    EXPECT_FALSE(NotedImageStamp(path, other, noted));
+  }
+}
+
 TEST_F(RecordFileTest, ANotedImageVersionVouchesOnlyForTheImageItWasTakenWith) {
   // A caller that kept its image since the note was taken skips the
   // compare; once the note changes, the old version vouches for nothing
