@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -14,12 +15,17 @@ namespace league {
 
 void ResetProgramVars() { Program() = ProgramState{}; }
 
-std::filesystem::path ToPath(const std::string& stored) {
+namespace {
+// The text of ToPath(stored).
+std::string PathText(const std::string& stored) {
   std::string s = TrimText(stored);
   for (auto& c : s)
     if (c == '\\') c = '/';
-  return std::filesystem::path(s);
+  return s;
 }
+}  // namespace
+
+std::filesystem::path ToPath(const std::string& stored) { return std::filesystem::path(PathText(stored)); }
 
 std::string WithoutTrailingSeparator(std::string folder) {
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
@@ -87,10 +93,34 @@ const FolderListing* ListingOf(const std::filesystem::path& folder) {
   return &(Listings()[folder.native()] = std::move(now));
 }
 
+// Set true to check each joined path against folder / ToPath(name).
+constexpr bool kCheckJoinedPath = false;
+
+// folder / ToPath(name), its text joined first and taken apart once: an
+// absolute name stands alone, and a separator goes between unless the
+// folder is empty or ends with one (has no file name).
+std::filesystem::path Joined(const std::filesystem::path& folder, const std::string& name) {
+  std::string leaf = PathText(name);
+  std::string text;
+  if (!leaf.empty() && leaf.front() == '/') {
+    text = std::move(leaf);
+  } else {
+    const std::string& base = folder.native();
+    text.reserve(base.size() + 1 + leaf.size());
+    text = base;
+    if (!base.empty() && base.back() != '/') text += '/';
+    text += leaf;
+  }
+  std::filesystem::path joined(std::move(text));
+  if constexpr (kCheckJoinedPath)
+    if (joined.native() != (folder / ToPath(name)).native()) std::abort();
+  return joined;
+}
+
 }  // namespace
 
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
-  std::filesystem::path direct = folder / ToPath(name);
+  std::filesystem::path direct = Joined(folder, name);
   if (trusted) {
     // The listing answers without a look at the file itself.
     std::filesystem::path parent = direct.parent_path();
@@ -159,8 +189,24 @@ void TrustFolderListings(bool on) {
 
 void ForgetFolderListings() { Listings().clear(); }
 
+// Set true to take the league folder apart on every look-up and compare.
+constexpr bool kCheckLeagueFolderPath = false;
+
 std::filesystem::path LeagueFile(const std::string& name) {
-  return ResolveName(ToPath(Program().LeagueFolder), name);
+  // The league folder as a path, made again only when its text changes:
+  // every league file name looked up starts from it.
+  static std::string folderText;
+  static std::filesystem::path folder;
+  static bool made = false;
+  const std::string& stored = Program().LeagueFolder;
+  if (!made || stored != folderText) {
+    folder = ToPath(stored);
+    folderText = stored;
+    made = true;
+  } else if constexpr (kCheckLeagueFolderPath) {
+    if (ToPath(stored).native() != folder.native()) std::abort();
+  }
+  return ResolveName(folder, name);
 }
 
 std::filesystem::path ProgramFile(const std::string& name) {

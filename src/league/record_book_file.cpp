@@ -128,8 +128,10 @@ bool StampAfterSave(const std::filesystem::path& path, const FileStamp* before, 
 // Writes the given records of the image (file numbers, ascending), each run
 // of adjacent records in one write, through the posting's batch or one of
 // its own, and notes the image so the store stamps it once the writes land.
+// noted: the version the image was last noted with, changed since in these
+// records alone.
 void WriteChangedRecords(const std::filesystem::path& path, const std::vector<long>& numbers,
-                         const std::vector<Byte>& image) {
+                         const std::vector<Byte>& image, std::uint64_t noted) {
   FolderSyncBatch batch;
   RecordFile file(path, kRecordBookRecordLength);
   std::vector<std::size_t> offsets;
@@ -144,7 +146,7 @@ void WriteChangedRecords(const std::filesystem::path& path, const std::vector<lo
     first = last + 1;
   }
   file.Close();
-  NoteWrittenRecords(path, kRecordBookRecordLength, offsets, image);
+  NoteWrittenRecords(path, kRecordBookRecordLength, offsets, image, noted);
   batch.Finish();
 }
 
@@ -229,7 +231,7 @@ void SaveRecords() {
     if (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
       // The file is as saved: only the changed records are written.
       if (!changed.empty()) {
-        WriteChangedRecords(path, changed, book.image);
+        WriteChangedRecords(path, changed, book.image, book.noted);
         book.noted = NotedImageVersion(path);
       }
       book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;

@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "league/checksum.h"
 #include "league/folder_listing.h"
@@ -333,24 +335,100 @@ struct HeldFile {
   }
 };
 
-std::map<std::filesystem::path, HeldFile>& Held() {
-  static std::map<std::filesystem::path, HeldFile> held;
+// A path's spelling with each run of separators made one: two paths compare
+// equal exactly when these are equal, so it keys hashed look-ups that
+// must find what a map of paths finds. scratch holds a respelling.
+const std::string& PathKey(const std::filesystem::path& p, std::string& scratch) {
+  const std::string& s = p.native();
+  if (s.find("//") == std::string::npos) return s;
+  scratch.clear();
+  for (char c : s)
+    if (c != '/' || scratch.empty() || scratch.back() != '/') scratch.push_back(c);
+  return scratch;
+}
+
+// Set true to check every look-up of a held file against the map itself.
+constexpr bool kCheckHeldIndex = false;
+
+// The files whose writes a batch holds, in path order (the order they go
+// to the journal and in place), found by their key: a posting looks one up
+// on every record it writes, and comparing paths costs more than hashing.
+class HeldFiles {
+ public:
+  using Map = std::map<std::filesystem::path, HeldFile>;
+
+  HeldFile* Find(const std::filesystem::path& p) {
+    if (files_.empty()) return nullptr;
+    std::string scratch;
+    auto it = index_.find(PathKey(p, scratch));
+    HeldFile* found = it == index_.end() ? nullptr : &it->second->second;
+    if constexpr (kCheckHeldIndex) {
+      auto at = files_.find(p);
+      if ((at == files_.end() ? nullptr : &at->second) != found) std::abort();
+    }
+    return found;
+  }
+  // The file's entry, made when missing (fresh).
+  HeldFile& Get(const std::filesystem::path& p, bool& fresh) {
+    std::string scratch;
+    const std::string& key = PathKey(p, scratch);
+    auto it = index_.find(key);
+    fresh = it == index_.end();
+    if (fresh) it = index_.emplace(key, files_.try_emplace(p).first).first;
+    if constexpr (kCheckHeldIndex)
+      if (files_.find(p) != it->second || files_.size() != index_.size()) std::abort();
+    return it->second->second;
+  }
+  void erase(const std::filesystem::path& p) {
+    if (files_.empty()) return;
+    std::string scratch;
+    auto it = index_.find(PathKey(p, scratch));
+    if (it != index_.end()) {
+      files_.erase(it->second);
+      index_.erase(it);
+    }
+    if constexpr (kCheckHeldIndex)
+      if (files_.contains(p) || files_.size() != index_.size()) std::abort();
+  }
+  void clear() {
+    files_.clear();
+    index_.clear();
+  }
+  bool empty() const { return files_.empty(); }
+  std::size_t size() const { return files_.size(); }
+  Map::iterator begin() { return files_.begin(); }
+  Map::iterator end() { return files_.end(); }
+
+ private:
+  Map files_;
+  std::unordered_map<std::string, Map::iterator> index_;
+};
+
+HeldFiles& Held() {
+  static HeldFiles held;
   return held;
 }
 
-HeldFile* HeldOf(const std::filesystem::path& p) {
-  if (Held().empty()) return nullptr;
-  auto it = Held().find(p);
-  return it == Held().end() ? nullptr : &it->second;
-}
+HeldFile* HeldOf(const std::filesystem::path& p) { return Held().Find(p); }
 
 // A held write changes what reads see, as a direct write does: it counts as
 // a write step for readers that keep what they read (RecordFileWriteSteps).
 HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
   ++writeSteps;
-  auto [it, fresh] = Held().try_emplace(p);
-  if (fresh) it->second.diskLength = it->second.length = diskLength;
-  return it->second;
+  bool fresh = false;
+  HeldFile& file = Held().Get(p, fresh);
+  if (fresh) file.diskLength = file.length = diskLength;
+  return file;
+}
+
+// Hold(p, its length now) for an open record file, looked up once when the
+// file already has held writes (a posting writes it record after record).
+HeldFile& HoldOpen(const std::filesystem::path& p, const RecordFile& file) {
+  if (HeldFile* held = HeldOf(p)) {
+    ++writeSteps;
+    return *held;
+  }
+  return Hold(p, file.Length());
 }
 
 // The whole image noted of a file (SaveWholeImage), forgotten when the
@@ -467,9 +545,28 @@ std::map<std::filesystem::path, FolderJournal>& Journals() {
   return table.folders;
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? "." : folder;
+// Set true to work out every folder again and compare it with the one kept.
+constexpr bool kCheckFolderOf = false;
+
+// Kept by the file's spelling, as a path's folder is worked out from it
+// alone: every open asks, and taking a path apart costs more than a look-up.
+// Never destroyed: the journals settled at the program's end still ask.
+std::unordered_map<std::string, std::filesystem::path>& FoldersOfFiles() {
+  static auto& folders = *new std::unordered_map<std::string, std::filesystem::path>;
+  return folders;
+}
+
+const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
+  auto [it, fresh] = FoldersOfFiles().try_emplace(file.native());
+  if (fresh || kCheckFolderOf) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (fresh)
+      it->second = std::move(folder);
+    else if (folder.native() != it->second.native())
+      std::abort();
+  }
+  return it->second;
 }
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
@@ -1098,7 +1195,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
   const std::uint64_t off = SlotOffset(n);
   if (batchOpen && !direct_) {
-    Hold(path_, Length()).Write(off, static_cast<const Byte*>(buffer), count);
+    HoldOpen(path_, *this).Write(off, static_cast<const Byte*>(buffer), count);
     return;
   }
   errno = 0;
@@ -1121,7 +1218,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
 void RecordFile::Resize(std::uint64_t size) {
   if (!file_) throw std::logic_error("record file not open");
   if (batchOpen && !direct_) {
-    Hold(path_, Length()).Resize(size);
+    HoldOpen(path_, *this).Resize(size);
     return;
   }
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
@@ -1255,6 +1352,8 @@ struct WrittenRecords {
   // The kept image differs from the new one in these records alone (a
   // save that compared them against it): once copied, no compare is due.
   bool onlyThese = false;
+  // The same when the kept image still has this version (not 0).
+  std::uint64_t version = 0;
 };
 
 // Set true to compare the whole image after a save that skips it.
@@ -1281,11 +1380,12 @@ void Note(const std::filesystem::path& path, const std::vector<Byte>& image, boo
   noted.held = held;
   if (unchanged) return;
   if (written && noted.image.size() == image.size()) {
+    const bool vouched = written->onlyThese || (written->version != 0 && written->version == noted.version);
     if (!written->offsets.empty()) noted.version = ++lastImageVersion;
     for (std::size_t off : written->offsets)
       if (off < image.size())
         std::memcpy(noted.image.data() + off, image.data() + off, std::min(written->recordLength, image.size() - off));
-    if (written->onlyThese) {
+    if (vouched) {
       if constexpr (kCheckNoteShortcut)
         if (noted.image != image) std::abort();
       return;
@@ -1346,17 +1446,20 @@ bool ParseFileJournal(const std::vector<Byte>& in, HeldFile& file) {
   return TakeValue(in, at, sum) && sum == Checksum(in.data(), summed);
 }
 
-// Files looked for a journal of their own and found without one.
-std::set<std::filesystem::path>& FilesWithoutJournal() {
-  static std::set<std::filesystem::path> files;
+// Files looked for a journal of their own and found without one, by
+// PathKey: every open asks.
+std::unordered_set<std::string>& FilesWithoutJournal() {
+  static std::unordered_set<std::string> files;
   return files;
 }
 
 void ReplayFileJournal(const std::filesystem::path& target) {
-  if (FilesWithoutJournal().contains(target)) return;
+  std::string scratch;
+  const std::string& key = PathKey(target, scratch);
+  if (FilesWithoutJournal().contains(key)) return;
   const std::filesystem::path path = FileJournalPath(target);
   if (::access(path.c_str(), F_OK) != 0) {
-    FilesWithoutJournal().insert(target);
+    FilesWithoutJournal().insert(key);
     return;
   }
   {
@@ -1372,7 +1475,7 @@ void ReplayFileJournal(const std::filesystem::path& target) {
   }
   // Applied and on the disk, cut short or marked done: nothing left in it.
   RemoveQuietly(path);
-  FilesWithoutJournal().insert(target);
+  FilesWithoutJournal().insert(key);
 }
 
 }  // namespace
@@ -1380,7 +1483,7 @@ void ReplayFileJournal(const std::filesystem::path& target) {
 void ReplayJournal(const std::filesystem::path& target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target);
   if (!WholeFiles().empty()) HoldWholeFile(target);
-  const std::filesystem::path folder = FolderOf(target);
+  const std::filesystem::path& folder = FolderOf(target);
   auto it = Journals().find(folder);
   if (it == Journals().end() || !it->second.applied) {
     JournalOfFolder(folder);
@@ -1515,8 +1618,9 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image) { Note(path, image); }
 
 void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
-                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image) {
-  const WrittenRecords written{offsets, recordLength};
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image,
+                        std::uint64_t version) {
+  const WrittenRecords written{offsets, recordLength, false, version};
   Note(path, image, false, &written);
 }
 
@@ -1557,6 +1661,7 @@ void ForgetWholeImages() {
   NotedImages().clear();
   ForgetFolderListings();
   FilesWithoutJournal().clear();
+  FoldersOfFiles().clear();
 }
 
 }  // namespace league

@@ -140,8 +140,13 @@ void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& 
 // The same for an image just saved by writing the records at these byte
 // offsets (recordLength each, the last cut at the image's end): when the
 // kept image is the file's last one, only those records are copied into it.
+// version: the note's (NotedImageVersion) when the caller's image was last
+// noted, the image changed since in these records alone; while the note
+// still has it, the copied records make the kept image this one, and no
+// compare is due (0: none).
 void NoteWrittenRecords(const std::filesystem::path& path, std::size_t recordLength,
-                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image);
+                        const std::vector<std::size_t>& offsets, const std::vector<Byte>& image,
+                        std::uint64_t version = 0);
 // Program reset: settles the folder journals (their files put on the disk,
 // the journals emptied) and forgets every image noted.
 void ForgetWholeImages();

@@ -275,6 +275,36 @@ TEST_F(RecordFileTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(LeagueFile("NotThere").filename(), "NotThere");
 }
 
+TEST_F(RecordFileTest, ANameNotFoundResolvesToItsStoredSpellingInTheFolder) {
+  // Separators, stored backslashes, blanks and absolute names, in and out of
+  // a batch: the path is the folder joined with the name as stored.
+  const std::string dir = leagueDir.native();
+  struct Case {
+    std::string folder, name, path;
+  };
+  const Case cases[] = {
+      {dir, "Teams", dir + "/Teams"},
+      {dir + "/", "Teams", dir + "/Teams"},
+      {dir, "Sub\\Teams", dir + "/Sub/Teams"},
+      {dir, "  Teams  ", dir + "/Teams"},
+      {dir, "", dir + "/"},
+      {dir + "/", "", dir + "/"},
+      {dir, "/elsewhere/Teams", "/elsewhere/Teams"},
+      {dir, "\\elsewhere\\Teams", "/elsewhere/Teams"},
+      {"", "Teams", "Teams"},
+      {"/", "Teams", "/Teams"},
+      {dir + "/..", "Teams", dir + "/../Teams"},
+  };
+  for (bool inBatch : {false, true}) {
+    FolderSyncBatch batch;
+    if (!inBatch) batch.Finish();
+    for (const Case& c : cases) {
+      SCOPED_TRACE("\"" + c.folder + "\" + \"" + c.name + "\"" + (inBatch ? " in a batch" : ""));
+      EXPECT_EQ(ResolveName(c.folder, c.name).native(), c.path);
+    }
+  }
+}
+
 TEST_F(RecordFileTest, KeptFolderListingsFollowEveryChangeOfTheFolder) {
   // The listing is kept between lookups: names the store adds or removes,
   // and files made or removed by other means, are all seen.
@@ -630,6 +660,32 @@ TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {
   }
 }
 
+TEST_F(RecordFileTest, RecordsNotedAsWrittenTrustAVersionOnlyWhileTheNoteHasIt) {
+  // The caller's image was noted at a version and changed since in the
+  // records written: while the note keeps that version, copying them makes
+  // it the new image; once the note moved on, the image is compared whole.
+  const auto path = leagueDir / "QvRecords";
+  const std::vector<Byte> first(4 * 40, 1);
+  std::vector<Byte> other = first, next = first;
+  other[130] = 3;  // record 4, noted in between by someone else
+  next[50] = 2;    // record 2, the one written
+  for (bool stale : {false, true}) {
+    SCOPED_TRACE(stale ? "the note moved on" : "the note kept its version");
+    ForgetWholeImages();
+    SaveWholeImage(path, 40, first);
+    const std::uint64_t version = NotedImageVersion(path);
+    ASSERT_NE(version, 0u);
+    if (stale) NoteWholeImage(path, other);
+    WriteFileBytes(path, next);
+    NoteWrittenRecords(path, 40, {40}, next, version);
+    FileStamp noted, now;
+    EXPECT_TRUE(NotedImageStamp(path, next, noted));
+    ASSERT_TRUE(StampOf(path, now));
+    EXPECT_TRUE(noted == now);
+    EXPECT_FALSE(NotedImageStamp(path, other, noted));
+  }
+}
+
 TEST_F(RecordFileTest, ANotedImageVersionVouchesOnlyForTheImageItWasTakenWith) {
   // A caller that kept its image since the note was taken skips the
   // compare; once the note changes, the old version vouches for nothing
@@ -827,6 +883,46 @@ TEST_F(RecordFileTest, ABatchHoldsInPlaceWritesAndItsReadsSeeThem) {
     if (!finish) {
       EXPECT_EQ(ReadFileBytes(teams), old);
       EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
+  }
+}
+
+TEST_F(RecordFileTest, AFileSpelledTwoWaysInABatchHoldsOneSetOfWrites) {
+  // "League//Teams" and "League/Teams" name one file: each spelling's reads
+  // see the other's held writes, a cut through one drops them for both, and
+  // Finish writes them once.
+  const auto plain = leagueDir / "Teams";
+  const std::filesystem::path doubled(leagueDir.native() + "//Teams");
+  const std::vector<Byte> old(20, 1);
+  const Byte two[20] = {2, 2}, three[20] = {3, 3, 3};
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "dropped");
+    WriteFileBytes(plain, old);
+    {
+      FolderSyncBatch batch;
+      RecordFile a(doubled, 20), b(plain, 20);
+      a.PutBytes(2, two, sizeof two);
+      EXPECT_EQ(b.Length(), 40u);
+      b.PutBytes(3, three, sizeof three);
+      EXPECT_EQ(a.Length(), 60u);
+      std::vector<Byte> seen(60), expected = old;
+      expected.insert(expected.end(), two, two + 20);
+      expected.insert(expected.end(), three, three + 20);
+      a.GetBytes(1, seen.data(), seen.size());
+      EXPECT_EQ(seen, expected);
+      b.Resize(30);
+      EXPECT_EQ(a.Length(), 30u);
+      expected.resize(30);
+      a.Close();
+      b.Close();
+      EXPECT_EQ(ReadFileBytes(plain), old);
+      if (finish) {
+        batch.Finish();
+        EXPECT_EQ(ReadFileBytes(plain), expected);
+      }
+    }
+    if (!finish) {
+      EXPECT_EQ(ReadFileBytes(plain), old);
     }
   }
 }
