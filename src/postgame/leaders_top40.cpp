@@ -62,6 +62,15 @@ float Top40ValueOf(const PlayerRecord& p, int category) {
   }
 }
 
+// Places place..39 of category c to place+1..40, the 40th dropping out.
+// A category's places lie a row apart: the slots are stepped through
+// directly, the bounds checked once for the whole move.
+template <class A>
+void MoveDownOnePlace(A& a, int c, int place) {
+  const std::size_t first = A::Index(c, place);
+  for (std::size_t i = A::Index(c, 40); i > first; i -= A::Count1) a.items[i] = a.items[i - A::Count1];
+}
+
 }  // namespace
 
 void SortLeaderCategory(LeadersRecord& l, int c) {
@@ -151,12 +160,10 @@ void UpdateTop40(const std::string& boxFileName) {
         if (v < t->Top40Value(c, 40)) continue;
         int place = 1;
         while (place < 40 && t->Top40Value(c, place) > v) ++place;
-        for (int k = 40; k > place; --k) {
-          t->Top40Value(c, k) = t->Top40Value(c, k - 1);
-          t->Top40Name(c, k) = t->Top40Name(c, k - 1);
-          t->Top40Game(c, k) = t->Top40Game(c, k - 1);
-          t->Top40BoxFile(c, k) = t->Top40BoxFile(c, k - 1);
-        }
+        MoveDownOnePlace(t->Top40Value, c, place);
+        MoveDownOnePlace(t->Top40Name, c, place);
+        MoveDownOnePlace(t->Top40Game, c, place);
+        MoveDownOnePlace(t->Top40BoxFile, c, place);
         t->Top40Value(c, place) = v;
         t->Top40Name(c, place) = pl.ShortName.str();
         t->Top40Game(c, place) = game;
