@@ -79,6 +79,28 @@ TEST_F(InjuriesTest, ARecordEntryOfOnePlayerRaisesTheBarForTheNext) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(season.RecordValues[k], 30000);
 }
 
+TEST_F(InjuriesTest, ACategoryRenamedBetweenGamesIsCheckedByItsNewName) {
+  // Category 1 checked as goals, then renamed PIM: the second check must
+  // take the home skater's two penalty minutes, not the visitor's goals.
+  auto& books = league::RecordBooks();
+  league::RecordBookRecord& game = books.RecordBook(1, league::kSingleGameRecords);
+  const struct {
+    const char* name;
+    int side, slot;
+  } cases[] = {{"Goals", 1, skater(1, 1)}, {"PIM", 2, skater(2, 4)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    books.RecordCategoryNames.Fill(std::string());
+    books.RecordCategoryNames[1] = c.name;
+    game = league::RecordBookRecord{};
+    for (int k = 1; k <= 5; ++k) game.RecordValues[k] = k < 5 ? 9 : 1;
+    CheckPlayerGameRecords();
+    EXPECT_EQ(game.RecordValues[5], 2);
+    EXPECT_EQ(league::RTrim(game.RecordHolders[5].str()),
+              league::RTrim(teams::Slots().GamePlayers(c.side, c.slot).ShortName.str()));
+  }
+}
+
 TEST_F(InjuriesTest, ASeasonEntryOfThePlayersTeamIsRaisedInPlace) {
   // The holder's name stands padded in place 3; only with the same team
   // (trailing blanks aside) is it his entry, raised and moved up, else he
