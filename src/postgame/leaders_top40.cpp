@@ -21,7 +21,6 @@ namespace postgame {
 namespace {
 
 using league::PlayerRecord;
-using league::Trim;
 
 constexpr std::size_t kRecordLength = 30000;
 
@@ -175,11 +174,14 @@ void UpdateLeaders() {
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
     const int teamGames = team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
-    const std::string abbrev = Trim(team.Abbrev.str());
+    const std::string_view abbrev = league::TrimmedBlanksView(team.Abbrev.view());
+    std::string name;  // Trim(first) & " " & Trim(last), in one buffer kept from player to player
     for (int slot = 1; slot <= 50; ++slot) {
       const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (pl.TeamCode != prog.GameTeam[side]) continue;
-      const std::string name = Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str());
+      name.assign(league::TrimmedBlanksView(pl.FirstName.view()))
+          .append(1, ' ')
+          .append(league::TrimmedBlanksView(pl.LastName.view()));
       for (int c = 1; c <= 8; ++c) {
         const int value = LeaderValueOf(pl, c, teamGames);
         const bool entryTest = c != 4 && c != 5;

@@ -214,6 +214,35 @@ TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
   EXPECT_NE(text.find("O\"\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << text;
 }
 
+// A leader already listed (name and team padded in their fields) has his
+// own entry raised; he is not listed a second time.
+TEST_F(PostingTest, ALeaderAlreadyListedIsRaisedInHisOwnPlace) {
+  const league::PlayerRecord& scorer = teams::Slots().GamePlayers(1, skater(1, 1));
+  const std::string name = league::Trim(scorer.FirstName.str()) + " " + league::Trim(scorer.LastName.str());
+  ASSERT_EQ(scorer.SeasonStats[2].Goals, 2);
+  auto seeded = std::make_unique<LeadersRecord>();
+  seeded->LeadersMarker = LeadersMarkerValue;
+  for (int p = 1; p <= 10; ++p) {
+    seeded->LeaderValue(2, p) = static_cast<league::Integer>(p < 5 ? 20 - p : p == 5 ? 1 : 0);
+    seeded->LeaderName(2, p) = p == 5 ? name : "Other " + std::to_string(p);
+    seeded->LeaderTeam(2, p) = p == 5 ? "PMG" : "XYZ";
+  }
+  {
+    league::RecordFile file(leagueDir / LeadersFileName, 30000);
+    file.Put(1, *seeded);
+  }
+  UpdateLeaders();
+  league::RecordFile file(leagueDir / LeadersFileName, 30000);
+  auto leaders = std::make_unique<LeadersRecord>();
+  file.Get(1, *leaders);
+  int listed = 0;
+  for (int p = 1; p <= 10; ++p) listed += league::Trim(leaders->LeaderName(2, p).str()) == name;
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(league::Trim(leaders->LeaderName(2, 5).str()), name);
+  EXPECT_EQ(leaders->LeaderValue(2, 5), 2);
+  EXPECT_EQ(leaders->LeaderPlayer(2, 5), scorer.PlayerNumber);
+}
+
 // Goals (category 2) seeded five at places 1..10 and one below: the game's
 // two 2-goal scorers go in at place 11 (the later before the earlier, as
 // equal values go above), its 1-goal scorer at 13, and every entry from 11
