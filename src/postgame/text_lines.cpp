@@ -17,17 +17,6 @@ TextLines& TextLines::Tab(int col) {
   return *this;
 }
 
-TextLines& TextLines::PutRight(std::string_view text, int w) {
-  const auto n = static_cast<std::size_t>(w);
-  if (text.size() >= n) {
-    cur_ += text.substr(text.size() - n);
-  } else {
-    cur_.append(n - text.size(), ' ');
-    cur_ += text;
-  }
-  return *this;
-}
-
 TextLines& TextLines::PutMinSec(long long seconds, int minutesWidth, int w) {
   const std::size_t at = cur_.size();
   AppendMinSec(cur_, seconds, minutesWidth);

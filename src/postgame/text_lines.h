@@ -19,8 +19,18 @@ class TextLines {
     cur_ += text;
     return *this;
   }
-  // Put(Right(text, w)) without building the aligned text first.
-  TextLines& PutRight(std::string_view text, int w);
+  // Put(Right(text, w)) without building the aligned text first. Inline
+  // too: most columns of a skater line go through it.
+  TextLines& PutRight(std::string_view text, int w) {
+    const auto n = static_cast<std::size_t>(w);
+    if (text.size() >= n) {
+      cur_ += text.substr(text.size() - n);
+    } else {
+      cur_.append(n - text.size(), ' ');
+      cur_ += text;
+    }
+    return *this;
+  }
   // Put(MinSec(seconds, minutesWidth)), or with w above 0
   // Put(Right(MinSec(seconds, minutesWidth), w)), formatted in the line.
   TextLines& PutMinSec(long long seconds, int minutesWidth, int w = 0);
