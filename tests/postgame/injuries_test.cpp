@@ -47,6 +47,35 @@ TEST_F(InjuriesTest, EraYearWithoutGamesNeverDividesByZero) {
   EXPECT_NO_THROW(ApplyPostGameInjuries(injured));
 }
 
+// One line per injury, ejection and game worth noting, in slot order and in
+// that order for one player; a player with none of them gets no line.
+TEST_F(InjuriesTest, HighlightsNameOnlyThePlayersWithALine) {
+  auto& g = engine::Game();
+  const int hurt = skater(1, 3);
+  teams::Slots().GamePlayers(1, hurt).InjuryReturnDay = 10;
+  g.InjuryState(1, hurt) = 99;
+  g.PenaltyFlagF(1, hurt) = 1;
+  g.PenaltyFlagF(2, skater(2, 5)) = 1;
+  auto who = [](int side, int slot) {
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+    return std::string(side == 1 ? "PMG " : "EAS ") + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
+  };
+  auto lastOnly = [](int side, int slot) {
+    return std::string(side == 1 ? "PMG " : "EAS ") + league::Trim(teams::Slots().GamePlayers(side, slot).LastName.str());
+  };
+  // A line of 35 characters or more names the player by his last name only.
+  auto scored = [&](int side, int slot, const std::string& text) {
+    const std::string line = "Oct  5 " + who(side, slot) + text;
+    return line.size() < 35 ? line : "Oct  5 " + lastOnly(side, slot) + text;
+  };
+  // Skaters are numbered in slot order: the scorer of two goals comes
+  // before the hurt skater, the home scorer before the ejected one.
+  const std::vector<std::string> expected = {
+      scored(1, skater(1, 1), " 2 Goals"), "Oct  5 " + who(1, hurt) + " Injured", "Oct  5 " + who(1, hurt) + " Ejected",
+      scored(2, skater(2, 1), " 2 Goals, 1 Ast"), "Oct  5 " + who(2, skater(2, 5)) + " Ejected"};
+  EXPECT_EQ(GameHighlights(), expected);
+}
+
 TEST_F(InjuriesTest, AllTimeRecordBookGetsTheSameEntries) {
   league::Rules().AllTimeRecordBook = 1;
   PostFinishedGame();
