@@ -257,26 +257,26 @@ void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
     else
       t.PutRight(OneDecimal(100.0 * s.FaceoffsWon / draws), 6);
   }
-  t.Put(" ").Put(MinSec(toi, 3));
+  t.Put(" ").PutMinSec(toi, 3);
   PutOrDash(t, s.Shifts, 5, "    -");
   if (expanded) {
     if (s.Shifts == 0)
       t.Put("     -");
     else
-      t.PutRight(MinSec((toi + s.Shifts / 2) / s.Shifts, 3), 6);
+      t.PutMinSec((toi + s.Shifts / 2) / s.Shifts, 3, 6);
     if (pp == 0)
       t.Put("      -");
     else
-      t.Put(" ").Put(MinSec(pp, 3));
+      t.Put(" ").PutMinSec(pp, 3);
     if (sh == 0)
       t.Put("     -");
     else
-      t.PutRight(MinSec(sh, 3), 6);
+      t.PutMinSec(sh, 3, 6);
     long long ev = toi - pp - sh;
     if (ev <= 0)
       t.Put("      -");
     else
-      t.Put(" ").Put(MinSec(ev, 3));
+      t.Put(" ").PutMinSec(ev, 3);
   }
   t.End();
 }

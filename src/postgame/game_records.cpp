@@ -61,7 +61,7 @@ std::string NextBoxName() {
   return n <= league::MaxGames && BoxHoldsGameTeams() ? BoxNameOf(n) : std::string();
 }
 
-void MarkScheduleEntry() {
+void MarkScheduleEntry(const std::string& boxName) {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
   PostgameState& p = Post();
@@ -81,7 +81,7 @@ void MarkScheduleEntry() {
   }
   e.PlayoffFlag = prog.PlayoffGame == "Y"sv ? "Y" : "N";
   WriteBoxScoreText();
-  e.BoxFile = NextBoxName();
+  e.BoxFile = boxName;
   e.GameKind = prog.PlayoffGame == "Y"sv ? "P" : "L";
   // A game played by a person or shown on the screen ends the console's
   // marked run.

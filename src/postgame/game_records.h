@@ -17,9 +17,10 @@ std::string BoxNameOf(int playedGameNumber);
 // file.
 std::string NextBoxName();
 
-// Fills and marks played the schedule entry SelectedGame and rewrites the
-// schedule file. Needs the standings posted (the teams' record texts).
-void MarkScheduleEntry();
+// Fills and marks played the schedule entry SelectedGame, naming boxName
+// (NextBoxName(), found once by the posting), and rewrites the schedule
+// file. Needs the standings posted (the teams' record texts).
+void MarkScheduleEntry(const std::string& boxName);
 // Stores the game's box and appends the game to "SCORES" as its next record
 // (that one record is written), naming the box only when it was stored.
 // Returns the record number, or 0 when "SCORES" is full (the user is told;

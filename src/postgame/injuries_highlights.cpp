@@ -207,15 +207,19 @@ std::vector<std::string> GameHighlights() {
     for (int slot = 1; slot <= 50; ++slot) {
       const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (pl.TeamCode != prog.GameTeam[side] || g.TimeOnIce(side, slot) < 1) continue;
-      std::string who = abbrev + " " + Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str());
-      if (pl.InjuryReturnDay != 0 && g.InjuryState(side, slot) == 99) lines.push_back(date + who + " Injured");
-      if (g.PenaltyFlagF(side, slot) >= 1) lines.push_back(date + who + " Ejected");
+      const bool injured = pl.InjuryReturnDay != 0 && g.InjuryState(side, slot) == 99;
+      const bool ejected = g.PenaltyFlagF(side, slot) >= 1;
       const league::StatLine& s = pl.SeasonStats[3];
       const int fights = pl.Fights[3];
       const bool goalieGame = s.GoalsAgainst < 2 && s.Saves >= 25;
-      if (!(s.Goals >= 2 || s.Assists >= 2 || s.PenaltyMinutes >= 15 || fights >= 2 || s.Goals + s.Assists >= 3 ||
-            goalieGame))
-        continue;
+      const bool highlight = s.Goals >= 2 || s.Assists >= 2 || s.PenaltyMinutes >= 15 || fights >= 2 ||
+                             s.Goals + s.Assists >= 3 || goalieGame;
+      // The name only for a player with a line: most players of a game have none.
+      if (!injured && !ejected && !highlight) continue;
+      std::string who = abbrev + " " + Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str());
+      if (injured) lines.push_back(date + who + " Injured");
+      if (ejected) lines.push_back(date + who + " Ejected");
+      if (!highlight) continue;
       std::string text;
       if (s.Goals == 1) text += league::NumberText(s.Goals) + " Goal,";
       if (s.Goals >= 2) text += league::NumberText(s.Goals) + " Goals,";
@@ -239,10 +243,14 @@ std::vector<std::string> GameHighlights() {
 void AddHighlights(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   std::string content;
+  // Appended in place: a character at a time into one text.
   for (const std::string& line : lines) {
-    std::string quoted;
-    for (char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    content += "\"" + quoted + "\"\r\n";
+    content += '"';
+    for (char c : line) {
+      if (c == '"') content += '"';
+      content += c;
+    }
+    content += "\"\r\n";
   }
   // Through the store, a byte a record: inside a posting the lines land with
   // the rest of the game or not at all.

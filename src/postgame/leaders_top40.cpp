@@ -1,5 +1,11 @@
 #include "postgame/leaders_top40.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
@@ -15,7 +21,6 @@ namespace postgame {
 namespace {
 
 using league::PlayerRecord;
-using league::Trim;
 
 constexpr std::size_t kRecordLength = 30000;
 
@@ -62,6 +67,77 @@ float Top40ValueOf(const PlayerRecord& p, int category) {
   }
 }
 
+// The game's players go into the top-40 lists one by one, each in front of
+// the first entry not above him, the 40th dropping out: hundreds of inserts
+// a game while the lists still hold zeros. The inserts are made on a list
+// of each place's value and where its entry comes from; the entries
+// themselves are moved once, at the end.
+struct Top40Places {
+  std::array<float, 41> value;  // places 1..40
+  std::array<int, 41> from;     // > 0: that place of the stored list; < 0: new entry -from - 1
+  bool changed = false;
+};
+
+struct Top40Entry {
+  const PlayerRecord* player;
+  const std::string* game;
+};
+
+// One category's places as the inserts left them.
+void PutTop40Places(Top40Record& t, int c, const Top40Places& places, const std::vector<Top40Entry>& entries,
+                    const std::string& boxFileName) {
+  std::array<FixedString<15>, 41> name;
+  std::array<FixedString<20>, 41> game, box;
+  for (int p = 1; p <= 40; ++p) {
+    name[p] = t.Top40Name(c, p);
+    game[p] = t.Top40Game(c, p);
+    box[p] = t.Top40BoxFile(c, p);
+  }
+  for (int p = 1; p <= 40; ++p) {
+    const int from = places.from[p];
+    t.Top40Value(c, p) = places.value[p];
+    if (from > 0) {
+      t.Top40Name(c, p) = name[from];
+      t.Top40Game(c, p) = game[from];
+      t.Top40BoxFile(c, p) = box[from];
+    } else {
+      const Top40Entry& e = entries[static_cast<std::size_t>(-from - 1)];
+      t.Top40Name(c, p) = e.player->ShortName.str();
+      t.Top40Game(c, p) = *e.game;
+      t.Top40BoxFile(c, p) = boxFileName;
+    }
+  }
+}
+
+// Set true to insert entry by entry, moving every lower entry each time, as
+// well, and abort where the lists differ.
+constexpr bool kCheckTop40Places = false;
+
+void InsertOneByOne(Top40Record& t, const std::string (&games)[3], const std::string& boxFileName) {
+  const league::ProgramState& prog = league::Program();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+      if (pl.TeamCode != prog.GameTeam[side]) continue;
+      for (int c = 1; c <= 10; ++c) {
+        const float v = Top40ValueOf(pl, c);
+        if (v < t.Top40Value(c, 40)) continue;
+        int place = 1;
+        while (place < 40 && t.Top40Value(c, place) > v) ++place;
+        for (int k = 40; k > place; --k) {
+          t.Top40Value(c, k) = t.Top40Value(c, k - 1);
+          t.Top40Name(c, k) = t.Top40Name(c, k - 1);
+          t.Top40Game(c, k) = t.Top40Game(c, k - 1);
+          t.Top40BoxFile(c, k) = t.Top40BoxFile(c, k - 1);
+        }
+        t.Top40Value(c, place) = v;
+        t.Top40Name(c, place) = pl.ShortName.str();
+        t.Top40Game(c, place) = games[side];
+        t.Top40BoxFile(c, place) = boxFileName;
+      }
+    }
+}
+
 }  // namespace
 
 void SortLeaderCategory(LeadersRecord& l, int c) {
@@ -98,11 +174,14 @@ void UpdateLeaders() {
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
     const int teamGames = team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
-    const std::string abbrev = Trim(team.Abbrev.str());
+    const std::string_view abbrev = league::TrimmedBlanksView(team.Abbrev.view());
+    std::string name;  // Trim(first) & " " & Trim(last), in one buffer kept from player to player
     for (int slot = 1; slot <= 50; ++slot) {
       const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (pl.TeamCode != prog.GameTeam[side]) continue;
-      const std::string name = Trim(pl.FirstName.str()) + " " + Trim(pl.LastName.str());
+      name.assign(league::TrimmedBlanksView(pl.FirstName.view()))
+          .append(1, ' ')
+          .append(league::TrimmedBlanksView(pl.LastName.view()));
       for (int c = 1; c <= 8; ++c) {
         const int value = LeaderValueOf(pl, c, teamGames);
         const bool entryTest = c != 4 && c != 5;
@@ -140,29 +219,46 @@ void UpdateTop40(const std::string& boxFileName) {
         t->Top40BoxFile(c, p) = "";
       }
   }
+  std::string games[3];
+  for (int side = 1; side <= 2; ++side)
+    games[side] = TeamOfSide(side).Abbrev.str() + " vs " + TeamOfSide(3 - side).Abbrev.str() + " " +
+                  Right(std::to_string(prog.SelectedMonth), 2) + "/" + std::to_string(prog.TodayDay);
+  std::unique_ptr<Top40Record> expected;
+  if constexpr (kCheckTop40Places) {
+    expected = NewLargeRecord<Top40Record>();
+    *expected = *t;
+    InsertOneByOne(*expected, games, boxFileName);
+  }
+  std::array<Top40Places, 11> lists;  // categories 1..10
+  for (int c = 1; c <= 10; ++c)
+    for (int p = 1; p <= 40; ++p) {
+      lists[c].value[p] = t->Top40Value(c, p);
+      lists[c].from[p] = p;
+    }
+  std::vector<Top40Entry> entries;
   for (int side = 1; side <= 2; ++side) {
-    const std::string game = TeamOfSide(side).Abbrev.str() + " vs " + TeamOfSide(3 - side).Abbrev.str() + " " +
-                             Right(std::to_string(prog.SelectedMonth), 2) + "/" + std::to_string(prog.TodayDay);
     for (int slot = 1; slot <= 50; ++slot) {
       const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (pl.TeamCode != prog.GameTeam[side]) continue;
       for (int c = 1; c <= 10; ++c) {
+        Top40Places& l = lists[c];
         const float v = Top40ValueOf(pl, c);
-        if (v < t->Top40Value(c, 40)) continue;
+        if (v < l.value[40]) continue;
         int place = 1;
-        while (place < 40 && t->Top40Value(c, place) > v) ++place;
-        for (int k = 40; k > place; --k) {
-          t->Top40Value(c, k) = t->Top40Value(c, k - 1);
-          t->Top40Name(c, k) = t->Top40Name(c, k - 1);
-          t->Top40Game(c, k) = t->Top40Game(c, k - 1);
-          t->Top40BoxFile(c, k) = t->Top40BoxFile(c, k - 1);
-        }
-        t->Top40Value(c, place) = v;
-        t->Top40Name(c, place) = pl.ShortName.str();
-        t->Top40Game(c, place) = game;
-        t->Top40BoxFile(c, place) = boxFileName;
+        while (place < 40 && l.value[place] > v) ++place;
+        std::copy_backward(l.value.begin() + place, l.value.begin() + 40, l.value.begin() + 41);
+        std::copy_backward(l.from.begin() + place, l.from.begin() + 40, l.from.begin() + 41);
+        l.value[place] = v;
+        l.from[place] = -static_cast<int>(entries.size()) - 1;
+        l.changed = true;
+        entries.push_back({&pl, &games[side]});
       }
     }
+  }
+  for (int c = 1; c <= 10; ++c)
+    if (lists[c].changed) PutTop40Places(*t, c, lists[c], entries, boxFileName);
+  if constexpr (kCheckTop40Places) {
+    if (league::Pack(*t) != league::Pack(*expected)) std::abort();
   }
   PutLargeRecord(file, 1, *t);
 }

@@ -157,6 +157,9 @@ void PostFinishedGame() {
     PostStandings();
   }
   if (league) UpdateRecordBooks();
+  // The next box's name, from one look at the results file: nothing writes
+  // to it before the game is appended.
+  std::string boxName;
   if (league) {
     for (int side = 1; side <= 2; ++side) {
       prog.SideSlot = side;
@@ -164,10 +167,11 @@ void PostFinishedGame() {
       teams::SaveTeam(prog.GameTeam[side], side);
     }
     UpdateLeaders();
-    Post().BoxFileName = NextBoxName();
-    UpdateTop40(Post().BoxFileName);
+    boxName = NextBoxName();
+    Post().BoxFileName = boxName;
+    UpdateTop40(boxName);
   }
-  if (marksEntry) MarkScheduleEntry();
+  if (marksEntry) MarkScheduleEntry(league ? boxName : NextBoxName());
   if (league || prog.PlayoffGame == "Y"sv) AppendPlayedGame();
   if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
   posting.Finish();

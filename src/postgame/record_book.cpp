@@ -1,5 +1,6 @@
 #include "postgame/record_book.h"
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -56,6 +57,49 @@ const std::map<std::string, ValueOf>& Categories() {
 }
 
 
+// A named category: its value, found by its name once rather than per
+// player, and where each set's fifth entry lives (read as it stands each
+// time: an entry made for one player raises the bar for the next).
+struct Filled {
+  int category;
+  ValueOf valueOf;
+  const league::Integer* fifth[2];  // sets 2 and 3
+  bool operator==(const Filled&) const = default;
+};
+
+std::vector<Filled> BuildFilled(const league::RecordBookTables& books) {
+  const auto& names = books.RecordCategoryNames;
+  std::vector<Filled> filled;
+  for (int category = 1; category <= 300; ++category) {
+    if (names[category].empty()) continue;
+    auto it = Categories().find(league::UpperCase(names[category]));
+    filled.push_back({category, it == Categories().end() ? nullptr : it->second,
+                      {&books.RecordBook(category, 2).RecordValues[5], &books.RecordBook(category, 3).RecordValues[5]}});
+  }
+  return filled;
+}
+
+// Set true to build the table every time and abort where the kept one differs.
+constexpr bool kCheckFilledCache = false;
+
+// The table kept while the category names are the ones it was built from:
+// both books a game posts load the same names.
+const std::vector<Filled>& FilledCategories(const league::RecordBookTables& books) {
+  static std::vector<Filled> filled;
+  static std::vector<std::string> builtFrom;
+  const auto& names = books.RecordCategoryNames;
+  bool same = builtFrom.size() == names.items.size();
+  for (std::size_t k = 0; k < names.items.size() && same; ++k) same = names.items[k] == builtFrom[k];
+  if (!same) {
+    filled = BuildFilled(books);
+    builtFrom.assign(names.items.begin(), names.items.end());
+  }
+  if constexpr (kCheckFilledCache) {
+    if (BuildFilled(books) != filled) std::abort();
+  }
+  return filled;
+}
+
 void SwapPlaces(RecordBookRecord& r, int a, int b) {
   std::swap(r.RecordValues[a], r.RecordValues[b]);
   std::swap(r.RecordHolders[a], r.RecordHolders[b]);
@@ -111,23 +155,7 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
 void CheckPlayerGameRecords() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
-  const league::RecordBookTables& books = league::RecordBooks();
-  const auto& names = books.RecordCategoryNames;
-  // Each category's value, found by its name once rather than per player,
-  // and where each set's fifth entry lives (read as it stands each time: an
-  // entry made for one player raises the bar for the next).
-  struct Filled {
-    int category;
-    ValueOf valueOf;
-    const league::Integer* fifth[2];  // sets 2 and 3
-  };
-  std::vector<Filled> filled;
-  for (int category = 1; category <= 300; ++category) {
-    if (names[category].empty()) continue;
-    auto it = Categories().find(league::UpperCase(names[category]));
-    filled.push_back({category, it == Categories().end() ? nullptr : it->second,
-                      {&books.RecordBook(category, 2).RecordValues[5], &books.RecordBook(category, 3).RecordValues[5]}});
-  }
+  const std::vector<Filled>& filled = FilledCategories(league::RecordBooks());
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 50; ++slot) {
       const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);

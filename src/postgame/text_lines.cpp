@@ -1,5 +1,6 @@
 #include "postgame/text_lines.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,19 +17,15 @@ TextLines& TextLines::Tab(int col) {
   return *this;
 }
 
-TextLines& TextLines::Put(std::string_view text) {
-  cur_ += text;
-  return *this;
-}
-
-TextLines& TextLines::PutRight(std::string_view text, int w) {
-  const auto n = static_cast<std::size_t>(w);
-  if (text.size() >= n) {
-    cur_ += text.substr(text.size() - n);
-  } else {
-    cur_.append(n - text.size(), ' ');
-    cur_ += text;
-  }
+TextLines& TextLines::PutMinSec(long long seconds, int minutesWidth, int w) {
+  const std::size_t at = cur_.size();
+  AppendMinSec(cur_, seconds, minutesWidth);
+  if (w <= 0) return *this;
+  const std::size_t n = cur_.size() - at, want = static_cast<std::size_t>(w);
+  if (n < want)
+    cur_.insert(at, want - n, ' ');
+  else if (n > want)
+    cur_.erase(at, n - want);  // Right keeps the last w characters
   return *this;
 }
 
@@ -53,12 +50,26 @@ std::string Right(const std::string& text, int w) {
 std::string Signed(long long n) { return league::NumberText(n); }
 
 std::string MinSec(long long seconds, int minutesWidth) {
+  std::string text;
+  AppendMinSec(text, seconds, minutesWidth);
+  return text;
+}
+
+void AppendMinSec(std::string& out, long long seconds, int minutesWidth) {
   if (seconds < 0) seconds = 0;
-  std::string text = std::to_string(seconds / 60);
-  if (minutesWidth > 0) text = Right(text, minutesWidth);
+  char minutes[24];
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(minutes, minutes + sizeof minutes, seconds / 60).ptr - minutes);
+  // The minutes as Right(minutes, minutesWidth) gives them.
+  const std::size_t want = minutesWidth > 0 ? static_cast<std::size_t>(minutesWidth) : n;
+  if (n >= want) {
+    out.append(minutes + (n - want), want);
+  } else {
+    out.append(want - n, ' ');
+    out.append(minutes, n);
+  }
   const auto sec = static_cast<int>(seconds % 60);
   const char digits[] = {':', static_cast<char>('0' + sec / 10), static_cast<char>('0' + sec % 10)};
-  return text.append(digits, sizeof digits);
+  out.append(digits, sizeof digits);
 }
 
 std::string OneDecimal(double v) {

@@ -14,9 +14,26 @@ class TextLines {
   // Pads to column col, or ends the line and pads the next one when the
   // line already reaches past it.
   TextLines& Tab(int col);
-  TextLines& Put(std::string_view text);
-  // Put(Right(text, w)) without building the aligned text first.
-  TextLines& PutRight(std::string_view text, int w);
+  // Inline: a box score puts some thirty pieces per skater line.
+  TextLines& Put(std::string_view text) {
+    cur_ += text;
+    return *this;
+  }
+  // Put(Right(text, w)) without building the aligned text first. Inline
+  // too: most columns of a skater line go through it.
+  TextLines& PutRight(std::string_view text, int w) {
+    const auto n = static_cast<std::size_t>(w);
+    if (text.size() >= n) {
+      cur_ += text.substr(text.size() - n);
+    } else {
+      cur_.append(n - text.size(), ' ');
+      cur_ += text;
+    }
+    return *this;
+  }
+  // Put(MinSec(seconds, minutesWidth)), or with w above 0
+  // Put(Right(MinSec(seconds, minutesWidth), w)), formatted in the line.
+  TextLines& PutMinSec(long long seconds, int minutesWidth, int w = 0);
   TextLines& Line(std::string_view text = {});  // puts text and ends the line
   void End();
   std::vector<std::string>& Lines() { return lines_; }
@@ -33,6 +50,8 @@ std::string Right(const std::string& text, int w);
 std::string Signed(long long n);
 // Seconds as M:SS; with minutesWidth above 0 the minutes right-aligned in it.
 std::string MinSec(long long seconds, int minutesWidth = 0);
+// Appends MinSec(seconds, minutesWidth) to out.
+void AppendMinSec(std::string& out, long long seconds, int minutesWidth = 0);
 // A value with one decimal ("##0.0").
 std::string OneDecimal(double v);
 // The first n characters of a text, padded with blanks to n.

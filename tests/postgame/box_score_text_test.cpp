@@ -46,6 +46,26 @@ TEST(TextLines, PutRightAlignsAsRight) {
   }
 }
 
+// Times put straight into the line give Right(MinSec(...)) exactly: padded,
+// cut to their last characters, or below zero as 0:00.
+TEST(TextLines, PutMinSecGivesMinSecRightAligned) {
+  const struct {
+    long long seconds;
+    int minutesWidth, width;
+    const char* text;
+  } cases[] = {{65, 0, 0, "1:05"},         {-5, 0, 0, "0:00"},     {3600, 3, 0, " 60:00"},
+               {600000, 3, 0, "000:00"},   {59, 2, 0, " 0:59"},    {65, 3, 6, "  1:05"},
+               {65, 3, 8, "    1:05"},     {6000, 3, 5, "00:00"},  {1234567, 3, 6, "576:07"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seconds) + " " + std::to_string(c.minutesWidth) + " " + std::to_string(c.width));
+    TextLines t;
+    t.Put("x").PutMinSec(c.seconds, c.minutesWidth, c.width).Put("|").End();
+    EXPECT_EQ(t.Lines()[0], "x" + std::string(c.text) + "|");
+    const std::string formatted = MinSec(c.seconds, c.minutesWidth);
+    EXPECT_EQ(c.width > 0 ? Right(formatted, c.width) : formatted, c.text);
+  }
+}
+
 TEST_F(BoxTextTest, StarsPickedByRoundedScoresAndWrittenAsLines) {
   SelectThreeStars();
   // Home skater 1: 2 goals and an assist in a win.

@@ -47,6 +47,35 @@ TEST_F(InjuriesTest, EraYearWithoutGamesNeverDividesByZero) {
   EXPECT_NO_THROW(ApplyPostGameInjuries(injured));
 }
 
+// One line per injury, ejection and game worth noting, in slot order and in
+// that order for one player; a player with none of them gets no line.
+TEST_F(InjuriesTest, HighlightsNameOnlyThePlayersWithALine) {
+  auto& g = engine::Game();
+  const int hurt = skater(1, 3);
+  teams::Slots().GamePlayers(1, hurt).InjuryReturnDay = 10;
+  g.InjuryState(1, hurt) = 99;
+  g.PenaltyFlagF(1, hurt) = 1;
+  g.PenaltyFlagF(2, skater(2, 5)) = 1;
+  auto who = [](int side, int slot) {
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+    return std::string(side == 1 ? "PMG " : "EAS ") + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
+  };
+  auto lastOnly = [](int side, int slot) {
+    return std::string(side == 1 ? "PMG " : "EAS ") + league::Trim(teams::Slots().GamePlayers(side, slot).LastName.str());
+  };
+  // A line of 35 characters or more names the player by his last name only.
+  auto scored = [&](int side, int slot, const std::string& text) {
+    const std::string line = "Oct  5 " + who(side, slot) + text;
+    return line.size() < 35 ? line : "Oct  5 " + lastOnly(side, slot) + text;
+  };
+  // Skaters are numbered in slot order: the scorer of two goals comes
+  // before the hurt skater, the home scorer before the ejected one.
+  const std::vector<std::string> expected = {
+      scored(1, skater(1, 1), " 2 Goals"), "Oct  5 " + who(1, hurt) + " Injured", "Oct  5 " + who(1, hurt) + " Ejected",
+      scored(2, skater(2, 1), " 2 Goals, 1 Ast"), "Oct  5 " + who(2, skater(2, 5)) + " Ejected"};
+  EXPECT_EQ(GameHighlights(), expected);
+}
+
 TEST_F(InjuriesTest, AllTimeRecordBookGetsTheSameEntries) {
   league::Rules().AllTimeRecordBook = 1;
   PostFinishedGame();
@@ -77,6 +106,28 @@ TEST_F(InjuriesTest, ARecordEntryOfOnePlayerRaisesTheBarForTheNext) {
   EXPECT_EQ(game.RecordTeams[5].str(), "PMG");
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.RecordValues[k], 9);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(season.RecordValues[k], 30000);
+}
+
+TEST_F(InjuriesTest, ACategoryRenamedBetweenGamesIsCheckedByItsNewName) {
+  // Category 1 checked as goals, then renamed PIM: the second check must
+  // take the home skater's two penalty minutes, not the visitor's goals.
+  auto& books = league::RecordBooks();
+  league::RecordBookRecord& game = books.RecordBook(1, league::kSingleGameRecords);
+  const struct {
+    const char* name;
+    int side, slot;
+  } cases[] = {{"Goals", 1, skater(1, 1)}, {"PIM", 2, skater(2, 4)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    books.RecordCategoryNames.Fill(std::string());
+    books.RecordCategoryNames[1] = c.name;
+    game = league::RecordBookRecord{};
+    for (int k = 1; k <= 5; ++k) game.RecordValues[k] = k < 5 ? 9 : 1;
+    CheckPlayerGameRecords();
+    EXPECT_EQ(game.RecordValues[5], 2);
+    EXPECT_EQ(league::RTrim(game.RecordHolders[5].str()),
+              league::RTrim(teams::Slots().GamePlayers(c.side, c.slot).ShortName.str()));
+  }
 }
 
 TEST_F(InjuriesTest, ASeasonEntryOfThePlayersTeamIsRaisedInPlace) {

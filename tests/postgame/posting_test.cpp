@@ -214,6 +214,88 @@ TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
   EXPECT_NE(text.find("O\"\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << text;
 }
 
+// A leader already listed (name and team padded in their fields) has his
+// own entry raised; he is not listed a second time.
+TEST_F(PostingTest, ALeaderAlreadyListedIsRaisedInHisOwnPlace) {
+  const league::PlayerRecord& scorer = teams::Slots().GamePlayers(1, skater(1, 1));
+  const std::string name = league::Trim(scorer.FirstName.str()) + " " + league::Trim(scorer.LastName.str());
+  ASSERT_EQ(scorer.SeasonStats[2].Goals, 2);
+  auto seeded = std::make_unique<LeadersRecord>();
+  seeded->LeadersMarker = LeadersMarkerValue;
+  for (int p = 1; p <= 10; ++p) {
+    seeded->LeaderValue(2, p) = static_cast<league::Integer>(p < 5 ? 20 - p : p == 5 ? 1 : 0);
+    seeded->LeaderName(2, p) = p == 5 ? name : "Other " + std::to_string(p);
+    seeded->LeaderTeam(2, p) = p == 5 ? "PMG" : "XYZ";
+  }
+  {
+    league::RecordFile file(leagueDir / LeadersFileName, 30000);
+    file.Put(1, *seeded);
+  }
+  UpdateLeaders();
+  league::RecordFile file(leagueDir / LeadersFileName, 30000);
+  auto leaders = std::make_unique<LeadersRecord>();
+  file.Get(1, *leaders);
+  int listed = 0;
+  for (int p = 1; p <= 10; ++p) listed += league::Trim(leaders->LeaderName(2, p).str()) == name;
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(league::Trim(leaders->LeaderName(2, 5).str()), name);
+  EXPECT_EQ(leaders->LeaderValue(2, 5), 2);
+  EXPECT_EQ(leaders->LeaderPlayer(2, 5), scorer.PlayerNumber);
+}
+
+// Goals (category 2) seeded five at places 1..10 and one below: the game's
+// two 2-goal scorers go in at place 11 (the later before the earlier, as
+// equal values go above), its 1-goal scorer at 13, and every entry from 11
+// down moves three places with its name, game and box, the last three dropping out.
+TEST_F(PostingTest, Top40EntriesMoveDownWholeBelowANewOne) {
+  auto seeded = std::make_unique<Top40Record>();
+  seeded->Top40Marker = Top40MarkerValue;
+  for (int p = 1; p <= 40; ++p) {
+    seeded->Top40Value(2, p) = p <= 10 ? 5.0f : 1.0f;
+    seeded->Top40Name(2, p) = "N" + std::to_string(p);
+    seeded->Top40Game(2, p) = "G" + std::to_string(p);
+    seeded->Top40BoxFile(2, p) = "B" + std::to_string(p);
+    seeded->Top40Value(11, p) = 9.0f;  // a category no game line fills
+    seeded->Top40Name(11, p) = "K" + std::to_string(p);
+  }
+  {
+    league::RecordFile file(leagueDir / Top40FileName, 30000);
+    file.Put(1, *seeded);
+  }
+  UpdateTop40("BOX7.BOX");
+  league::RecordFile file(leagueDir / Top40FileName, 30000);
+  auto top = std::make_unique<Top40Record>();
+  file.Get(1, *top);
+  auto name = [&](int p) { return league::Trim(top->Top40Name(2, p).str()); };
+  auto shortName = [](int side, int slot) { return league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()); };
+  struct New {
+    int place;
+    float value;
+    std::string name, game;
+  };
+  const New added[] = {{11, 2.0f, shortName(2, skater(2, 1)), "EAS vs PMG 10/5"},
+                       {12, 2.0f, shortName(1, skater(1, 1)), "PMG vs EAS 10/5"},
+                       {13, 1.0f, shortName(2, skater(2, 2)), "EAS vs PMG 10/5"}};
+  for (const New& n : added) {
+    SCOPED_TRACE("place " + std::to_string(n.place));
+    EXPECT_EQ(top->Top40Value(2, n.place), n.value);
+    EXPECT_EQ(name(n.place), n.name);
+    EXPECT_EQ(league::Trim(top->Top40Game(2, n.place).str()), n.game);
+    EXPECT_EQ(league::Trim(top->Top40BoxFile(2, n.place).str()), "BOX7.BOX");
+  }
+  for (int p = 1; p <= 40; ++p) {
+    if (p >= 11 && p <= 13) continue;
+    SCOPED_TRACE("place " + std::to_string(p));
+    const int from = p <= 10 ? p : p - 3;
+    EXPECT_EQ(top->Top40Value(2, p), from <= 10 ? 5.0f : 1.0f);
+    EXPECT_EQ(name(p), "N" + std::to_string(from));
+    EXPECT_EQ(league::Trim(top->Top40Game(2, p).str()), "G" + std::to_string(from));
+    EXPECT_EQ(league::Trim(top->Top40BoxFile(2, p).str()), "B" + std::to_string(from));
+    EXPECT_EQ(top->Top40Value(11, p), 9.0f);
+    EXPECT_EQ(league::Trim(top->Top40Name(11, p).str()), "K" + std::to_string(p));
+  }
+}
+
 }  // namespace
 
 namespace {
