@@ -1,6 +1,7 @@
 #include "engine/commentary_lines.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/engine.h"
@@ -84,17 +85,42 @@ std::string* LastPlayLine() {
   return &g.PlayText[g.PlayTextCount];
 }
 
+// Buffers of log entries cleared after a play, handed to the next play's
+// entries: the log is emptied every play and refilled about alike.
+std::vector<std::string>& SparePbpBuffers() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 // The play-by-play log's next entry; null when the log is full.
 std::string* NextPbpLine() {
   GameState& g = Game();
   if (g.PbpLineCount < 0) g.PbpLineCount = 0;
   if (g.PbpLineCount >= kPbpLogLines) return nullptr;
   ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
-    g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
+  const auto want = static_cast<std::size_t>(g.PbpLineCount) + 1;
+  auto& spare = SparePbpBuffers();
+  while (g.PbpLines.size() < want) {
+    if (spare.empty()) {
+      g.PbpLines.resize(want);
+      break;
+    }
+    g.PbpLines.push_back(std::move(spare.back()));
+    spare.pop_back();
+  }
   return &g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)];
 }
 }  // namespace
+
+void ClearPbpLog(std::vector<std::string>& lines) {
+  auto& spare = SparePbpBuffers();
+  for (std::string& line : lines) {
+    if (line.capacity() <= std::string().capacity() || spare.size() > static_cast<std::size_t>(kPbpLogLines)) continue;
+    line.clear();
+    spare.push_back(std::move(line));
+  }
+  lines.clear();
+}
 
 void AppendPlayLine(const std::string& text) {
   if (std::string* line = NextPlayLine()) *line = text;

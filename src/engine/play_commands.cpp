@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/command_support.h"
+#include "engine/commentary_lines.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
 #include "engine/engine.h"
@@ -67,7 +68,7 @@ void ClearPlayText() {
   GameState& g = Game();
   g.PlayTextCount = 0;
   g.PbpLineCount = 0;
-  g.PbpLines.clear();
+  ClearPbpLog(g.PbpLines);
   g.PlayTextSide = {};
   g.StepSound = {};
   g.SlotFlagC = {};

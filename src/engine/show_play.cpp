@@ -39,7 +39,7 @@ void ClearShownTexts(GameState& g, int reach) {
   g.PlayTextCount = 0;
   ClearUpTo(g.PlayText, reach);
   g.PbpLineCount = 0;
-  g.PbpLines.clear();
+  ClearPbpLog(g.PbpLines);
   ClearUpTo(g.PbpSideCodes, reach);
   ClearUpTo(g.PbpLineZones, reach);
   g.SideValueB.Fill(0);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "commentary_fixture.h"
 #include "engine/incident_support.h"
 #include "engine/resolution_support.h"
@@ -87,6 +91,32 @@ TEST_F(LineTexts, LinesJoinedFromPartsInPlace) {
   while (g.PbpLineCount < 100) ASSERT_TRUE(AppendPbpLineOf({"entry"}));
   EXPECT_FALSE(AppendPbpLineOf({"one ", "too many"}));
   EXPECT_EQ(g.PbpLines[100], "entry");
+}
+
+// A log emptied after a play hands its entries' buffers to the next play's
+// entries: those start empty, whichever way they are written, and the log
+// holds as many entries as a fresh one would.
+TEST_F(LineTexts, EmptiedLogStartsAfreshOnKeptBuffers) {
+  GameState& g = EmptyLines();
+  const std::string longer = "takeaway by Tarvo Lindqvist-Aaltonen deep in the neutral zone";
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(AppendPbpLineOf({longer, " ", std::to_string(n)}));
+  ClearPbpLog(g.PbpLines);
+  EXPECT_TRUE(g.PbpLines.empty());
+  g.PbpLineCount = 0;
+  ASSERT_TRUE(AppendPbpLineOf({"ab"}));
+  ASSERT_TRUE(AppendPbpLine(std::string("c")));
+  const std::string kept = "d";
+  ASSERT_TRUE(AppendPbpLine(kept));
+  ASSERT_TRUE(AppendPbpLineOf({"e", "f"}));
+  EXPECT_EQ(g.PbpLines, (std::vector<std::string>{"", "ab", "c", "d", "ef"}));
+
+  // More entries than were kept: the rest start empty as well.
+  ClearPbpLog(g.PbpLines);
+  g.PbpLineCount = 0;
+  for (int n = 1; n <= 100; ++n) ASSERT_TRUE(AppendPbpLineOf({"x"}));
+  ASSERT_EQ(g.PbpLines.size(), 101u);
+  EXPECT_EQ(g.PbpLines[0], "");
+  EXPECT_EQ(std::count(g.PbpLines.begin() + 1, g.PbpLines.end(), "x"), 100);
 }
 
 TEST_F(LineTexts, IncidentLogKeepsKeptAndBuiltLinesAlike) {
