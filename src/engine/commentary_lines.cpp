@@ -1,6 +1,7 @@
 #include "engine/commentary_lines.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -131,6 +132,32 @@ void AppendPlayLine(std::string&& text) {
   if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
+namespace {
+// Parts are mostly names and short phrases: up to 16 bytes they are copied
+// by two overlapping loads and stores, without a library call.
+void CopyPart(char* to, std::string_view part) {
+  const char* from = part.data();
+  const std::size_t n = part.size();
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+}  // namespace
+
 // The parts are written straight into out's buffer. A part that is out's
 // own text is joined in a kept buffer first and copied over, so neither
 // buffer is given back.
@@ -138,15 +165,21 @@ void JoinInto(std::string& out, std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   bool quotesOut = false;
   const auto begin = reinterpret_cast<std::uintptr_t>(out.data());
+  const std::size_t reach = out.capacity();
   for (std::string_view part : parts) {
     size += part.size();
-    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
-    quotesOut = quotesOut || (at >= begin && at <= begin + out.capacity());
+    // Below begin the difference wraps past any capacity.
+    quotesOut |= reinterpret_cast<std::uintptr_t>(part.data()) - begin <= reach;
   }
   if (!quotesOut) {
+    // Sized once, then the parts copied in: no length kept per part.
     out.clear();
-    out.reserve(size);
-    for (std::string_view part : parts) out.append(part);
+    out.resize(size);
+    char* at = out.data();
+    for (std::string_view part : parts) {
+      CopyPart(at, part);
+      at += part.size();
+    }
     return;
   }
   static std::string joined;

@@ -93,6 +93,21 @@ TEST_F(LineTexts, LinesJoinedFromPartsInPlace) {
   EXPECT_EQ(g.PbpLines[100], "entry");
 }
 
+// Parts of every length from none to past 16 bytes, joined in every pair
+// and next to a one-byte part: each byte lands where plain appending puts it.
+TEST_F(LineTexts, PartsOfEveryLengthJoinAsAppended) {
+  std::string source;
+  for (int i = 0; i < 40; ++i) source += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  const std::string_view text(source);
+  std::string out = "an old line longer than most of the lines joined here";
+  for (std::size_t a = 0; a <= 24; ++a)
+    for (std::size_t b = 0; b <= 24; ++b) {
+      const std::string_view first = text.substr(0, a), second = text.substr(40 - b);
+      JoinInto(out, {first, "-", second});
+      ASSERT_EQ(out, std::string(first) + "-" + std::string(second)) << a << " " << b;
+    }
+}
+
 // A log emptied after a play hands its entries' buffers to the next play's
 // entries: those start empty, whichever way they are written, and the log
 // holds as many entries as a fresh one would.
