@@ -253,9 +253,12 @@ const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
 bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."sv; }
 
+// The name's first letter settles most lines before their bytes are read.
 bool TextNamesPlayer(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return false;
-  return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
+  if (name.empty()) return true;
+  const std::string_view tail = text.substr(text.size() - name.size());
+  return (text.front() == name.front() && text.starts_with(name)) || (tail.front() == name.front() && tail == name);
 }
 
 bool LineNamesPlayer(int n, const std::string& name) { return TextNamesPlayer(LineText(n), name); }

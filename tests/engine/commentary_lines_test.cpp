@@ -108,6 +108,30 @@ TEST_F(LineTexts, PartsOfEveryLengthJoinAsAppended) {
     }
 }
 
+// A line names a player when it begins or ends with the name: a first
+// letter alike is not enough, and an empty name names every line.
+TEST_F(LineTexts, TextNamesPlayerAtEitherEndOnly) {
+  const struct {
+    const char* text;
+    const char* name;
+    bool named;
+  } cases[] = {
+      {"Tarvo breaks his stick", "Tarvo", true},
+      {"Tarvo breaks his stick", "stick", true},
+      {"Tarmo breaks his stick", "Tarvo", false},
+      {"Tarvo breaks his stack", "stick", false},
+      {"Tarvo breaks his stick", "breaks", false},
+      {"Tarvo", "Tarvo", true},
+      {"Tarv", "Tarvo", false},
+      {"", "Tarvo", false},
+      {"", "", true},
+      {"Tarvo", "", true},
+      {"x Tarvo", "Tarvo", true},
+      {"Tarvo x", "Tarvo", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextNamesPlayer(c.text, c.name), c.named) << c.text << " / " << c.name;
+}
+
 // A log emptied after a play hands its entries' buffers to the next play's
 // entries: those start empty, whichever way they are written, and the log
 // holds as many entries as a fresh one would.
