@@ -6,6 +6,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/engine.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/team_file.h"
 
@@ -43,7 +44,7 @@ void ChooseShootOrPenetrate() {
 void ChooseBreakoutCall() {
   GameState& g = Game();
   const int s = g.PuckSide, o = Other(s);
-  if (g.PendingAction == "NONE"sv && !Computer(s) && g.CpuCallRequested != 1) return;
+  if (WordIs(g.PendingAction, "NONE") && !Computer(s) && g.CpuCallRequested != 1) return;
   league::Program().SideSlot = s;
   const auto& plan = PlanOf(s);
   const int S = g.Goals(s), O = g.Goals(o);
@@ -145,7 +146,7 @@ void ChooseBreakoutCall() {
   }
   if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) call = "SAFE";
   g.ShownPlayCall = call;
-  if (g.IceState == "NEUTRAL-ZONE"sv) {
+  if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
     if (call == "SAFE"sv) call = "DUMP/CHASE";
     if (call == "AGGRESSIVE"sv) call = "SKATE/PASS";
   }
@@ -263,7 +264,7 @@ void CpuCoachTurn() {
   const std::string& state = g.IceState;
   // The coach's panel is set alike shown or not: the play calls read it.
   auto lineChangeLabel = [&] {
-    if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeLabelCaption = "Line Changes";
+    if (WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) g.LineChangeLabelCaption = "Line Changes";
   };
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
@@ -318,7 +319,7 @@ void CpuCoachTurn() {
     OffenseCommandClicked();
   } else if (state == "OFFENSE-SHOOTER"sv) {
     ChooseShootOrPenetrate();
-    if (g.PlayCall == "PENETRATE"sv) {
+    if (WordIs(g.PlayCall, "PENETRATE")) {
       PenetrateCalled();
     } else {
       g.PlayCall = "SHOOT";
@@ -345,12 +346,12 @@ void CpuCoachTurn() {
     RunPlay();
   } else if (state == "SHOOTOUT"sv) {
     PickPenaltyShooter();
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv)
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE"))
       ShootoutCommandClicked();
     else
       continuePanel("Continue Shootout");
   } else if (state == "PENALTY-SHOT"sv) {
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv) {
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE")) {
       PenaltyShotCommandClicked();
     } else {
       continuePanel("Penalty Shot");
