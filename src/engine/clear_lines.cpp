@@ -208,15 +208,15 @@ void DescribeClearAttempt() {
   if (WordIs(g.PlayResult, "CLEAR-GOAL")) return;
   g.NoShotBuildUp = 1;
   g.HitPending = 0;
-  const std::string us = TeamName(g.PuckSide);
+  const std::string_view us = TeamNameView(g.PuckSide);
   const bool fromDefence = WordIs(g.PlayStartIceState, "DEFENSE-ZONE");
   if (!fromDefence)
     AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
   else if (g.PenaltyOnPlay == 1)
     AppendPbpLineOf({us, " clears the puck over the glass"});
   else
-    AppendPbpLine(us + (WordIs(g.IceState, "NEUTRAL-ZONE") ? " clears the puck to the neutral zone"
-                                                           : " clears the puck all the way down"));
+    AppendPbpLineOf({us, WordIs(g.IceState, "NEUTRAL-ZONE") ? " clears the puck to the neutral zone"
+                                                            : " clears the puck all the way down"});
   if (g.PenaltyOnPlay == 1) {
     AppendPlayLineOf({g.ActorName, " clears it"});
     AppendPlayLine("and it's over the glass");
@@ -238,9 +238,8 @@ void DescribeClearAttempt() {
 
 void DescribeIcing() {
   GameState& g = Game();
-  const std::string entry = "icing called against " + TeamName(g.PuckSide);
   if (g.PbpLineCount >= 1 && g.PbpLines.size() > static_cast<std::size_t>(g.PbpLineCount))
-    g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = entry;
+    JoinInto(g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)], {"icing called against ", TeamNameView(g.PuckSide)});
   const int r = Roll(6);
   if (r >= 2) {
     AppendPlayLine(RandomPhrase(144));
