@@ -136,7 +136,7 @@ void ChooseBreakoutCall() {
       if (clock < 120) call = "SAFE";
     }
   }
-  if (S >= O + 3 && (call == "AGGRESSIVE"sv || call == "BALANCED"sv)) {
+  if (S >= O + 3 && (WordIs(call, "AGGRESSIVE") || WordIs(call, "BALANCED"))) {
     const int a = die(2);
     const int late = die(600);
     const int b = die(2);
@@ -147,8 +147,8 @@ void ChooseBreakoutCall() {
   if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) call = "SAFE";
   g.ShownPlayCall = call;
   if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
-    if (call == "SAFE"sv) call = "DUMP/CHASE";
-    if (call == "AGGRESSIVE"sv) call = "SKATE/PASS";
+    if (WordIs(call, "SAFE")) call = "DUMP/CHASE";
+    if (WordIs(call, "AGGRESSIVE")) call = "SKATE/PASS";
   }
   if (g.PlaySideTable(o) == 1) call = "AGGRESSIVE";
   if (S < O && last) {
@@ -273,7 +273,7 @@ void CpuCoachTurn() {
     panel.ShootOut = 0;
   };
 
-  if (state.rfind("FACEOFF", 0) == 0) {
+  if (WordStarts(state, "FACEOFF")) {
     g.CpuCallRequested = 1;
     ChooseBreakoutCall();
     g.CpuCallRequested = 0;
@@ -305,19 +305,19 @@ void CpuCoachTurn() {
       panel.LineChangeFrameEnabled = 1;
     }
     OffenseCommandClicked();
-  } else if (state == "CONTINUE-BOX"sv) {
+  } else if (WordIs(state, "CONTINUE-BOX")) {
     g.PlayCall = g.HeldPlayCall;
     g.IceState = g.HeldIceState;
     g.PuckSide = g.HeldPuckSide;
     ChooseBreakoutCall();
     lineChangeLabel();
     ContinueRoutine();
-  } else if (state == "DEFENSE-ZONE"sv || state == "NEUTRAL-ZONE"sv) {
+  } else if (WordIs(state, "DEFENSE-ZONE") || WordIs(state, "NEUTRAL-ZONE")) {
     DetectLineChange();
     ChooseBreakoutCall();
     lineChangeLabel();
     OffenseCommandClicked();
-  } else if (state == "OFFENSE-SHOOTER"sv) {
+  } else if (WordIs(state, "OFFENSE-SHOOTER")) {
     ChooseShootOrPenetrate();
     if (WordIs(g.PlayCall, "PENETRATE")) {
       PenetrateCalled();
@@ -325,7 +325,7 @@ void CpuCoachTurn() {
       g.PlayCall = "SHOOT";
       RunPlay();
     }
-  } else if (state == "OFFENSE-ZONE"sv) {
+  } else if (WordIs(state, "OFFENSE-ZONE")) {
     if (g.PlayCallListEnabled == 0) {
       g.PlayCall = "RETREAT";
       OffenseCalledRetreat();
@@ -341,16 +341,16 @@ void CpuCoachTurn() {
       g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
-  } else if (state == "RUSH"sv) {
+  } else if (WordIs(state, "RUSH")) {
     g.PlayCall = "RUSH";
     RunPlay();
-  } else if (state == "SHOOTOUT"sv) {
+  } else if (WordIs(state, "SHOOTOUT")) {
     PickPenaltyShooter();
     if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE"))
       ShootoutCommandClicked();
     else
       continuePanel("Continue Shootout");
-  } else if (state == "PENALTY-SHOT"sv) {
+  } else if (WordIs(state, "PENALTY-SHOT")) {
     if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE")) {
       PenaltyShotCommandClicked();
     } else {
