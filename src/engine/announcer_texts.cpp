@@ -25,13 +25,28 @@ const league::TeamRecord* TeamOf(int side) {
   return teams.InRange(team) ? &teams[team] : nullptr;
 }
 
-std::string NumberPart(const league::PlayerRecord& p, const std::string& prefix) {
-  const std::string n = TrimText(std::string(p.UniformNumber));
-  return UniformNumberShown(n) ? prefix + n + " , " : "";
+// The number and name parts appended to a kept text, read in place from
+// the record.
+void AppendNumberPart(std::string& text, const league::PlayerRecord& p, std::string_view prefix) {
+  const std::string_view n = league::TrimmedView(p.UniformNumber.view());
+  if (UniformNumberShown(n)) text.append(prefix).append(n).append(" , ");
+}
+
+void AppendNamePart(std::string& text, const league::PlayerRecord& p) {
+  text.append(" ").append(league::TrimmedView(p.FirstName.view()));
+  text.append(" ").append(league::TrimmedView(p.LastName.view())).append(" , ");
+}
+
+std::string NumberPart(const league::PlayerRecord& p, std::string_view prefix) {
+  std::string text;
+  AppendNumberPart(text, p, prefix);
+  return text;
 }
 
 std::string NamePart(const league::PlayerRecord& p) {
-  return " " + TrimText(std::string(p.FirstName)) + " " + TrimText(std::string(p.LastName)) + " , ";
+  std::string text;
+  AppendNamePart(text, p);
+  return text;
 }
 
 // "the City Nickname" + tail, or the name alone when both are the same.
@@ -63,7 +78,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= 51; }
 
 }  // namespace
 
-bool UniformNumberShown(const std::string& number) {
+bool UniformNumberShown(std::string_view number) {
   if (number == "0"sv || number == "00"sv) return true;
   int value = 0;  // the number its leading digits make ("9A" is 9)
   for (char c : number) {
@@ -83,8 +98,10 @@ void BuildGoalCall() {
   GameState& g = Game();
   const int side = g.PuckSide, other = g.OtherSide;
   if ((side != 1 && side != 2) || !g.SkatersOnIce.InRange(other)) return;
-  std::string text;
-  if (const league::TeamRecord* team = TeamOf(side)) text = TrimText(std::string(team->City));
+  // Composed in the spoken text's own kept buffer: nothing below reads it.
+  std::string& text = g.SpokenTimeText;
+  text.clear();
+  if (const league::TeamRecord* team = TeamOf(side)) text.append(league::TrimmedView(team->City.view()));
   if (g.SkatersOnIce[side] > g.SkatersOnIce[other])
     text += " power play goal by ";
   else if (g.SkatersOnIce[side] < g.SkatersOnIce[other])
@@ -93,22 +110,27 @@ void BuildGoalCall() {
     text += " goal scored by  ";
   if (IsSlot(g.ShooterSlot)) {
     const league::PlayerRecord& scorer = PlayerOf(side, g.ShooterSlot);
-    text += NumberPart(scorer, " , number ") + NamePart(scorer);
+    AppendNumberPart(text, scorer, " , number ");
+    AppendNamePart(text, scorer);
     if (scorer.SeasonStats(league::StatSetGame).Goals == 3) text += " that's a hat trick and ";
-    text += " his " + SpokenOrdinal(scorer.SeasonStats(league::StatSetReplay).Goals);
+    text += " his ";
+    text += SpokenOrdinal(scorer.SeasonStats(league::StatSetReplay).Goals);
     text += league::Program().PlayoffGame == "Y"sv ? " of the playoffs , " : " of the season , ";
   }
   if (IsSlot(g.Assist1Slot)) {
     const league::PlayerRecord& a = PlayerOf(side, g.Assist1Slot);
-    text += " assisted by " + NumberPart(a, "  number ") + NamePart(a);
+    text += " assisted by ";
+    AppendNumberPart(text, a, "  number ");
+    AppendNamePart(text, a);
   }
   if (IsSlot(g.Assist2Slot)) {
     const league::PlayerRecord& a = PlayerOf(side, g.Assist2Slot);
-    text += " and by " + NumberPart(a, "  number ") + NamePart(a);
+    text += " and by ";
+    AppendNumberPart(text, a, "  number ");
+    AppendNamePart(text, a);
   }
   text += " time of the goal ";
   league::Program().MessageText = text;
-  g.SpokenTimeText = text;
 }
 
 void BuildPregameSpeech() {

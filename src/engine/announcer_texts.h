@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,6 +19,6 @@ void BuildPregameSpeech();
 std::string SpokenOrdinal(int n);
 // A trimmed uniform number is shown and announced when its leading digits
 // make a number above 0, or it is "0" or "00" (never a blank or letters).
-bool UniformNumberShown(const std::string& number);
+bool UniformNumberShown(std::string_view number);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // tag-ups and forced retreats, the passes up ice.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -73,16 +74,16 @@ void TagUp() {
                    : t <= 8 ? RandomPhrase(112)
                             : "forced to turn back");
   }
-  if (g.PlayResult != "TO-DEFENSE"sv) AppendPlayLine(RandomPhrase(151));
+  if (!WordIs(g.PlayResult, "TO-DEFENSE")) AppendPlayLine(RandomPhrase(151));
 }
 
 void ForcedRetreat() {
   GameState& g = Game();
   int chance = 0;
   const int first = Roll(100);
-  if (first < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv) chance = 2;
+  if (first < 4 && g.ClockSeconds > 120 && !WordIs(g.PlayCall, "CLEAR")) chance = 2;
   const int second = Roll(100);
-  if (second < 4 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv && g.PlayResult.starts_with("TO")) chance = 4;
+  if (second < 4 && g.ClockSeconds > 120 && !WordIs(g.PlayCall, "CLEAR") && g.PlayResult.starts_with("TO")) chance = 4;
   if (Roll(100) > chance) return;
   DescribeBackPass();
   const int r = Roll(5);
@@ -102,7 +103,7 @@ int PassCountByResult(int count) {
     count = Roll(10) == 1 ? 1 : 0;
   else if (r == "TO-NEUTRAL"sv)
     count = Roll(10) <= 2 ? 1 : 0;
-  if (g.PlayStartIceState == "NEUTRAL-ZONE"sv) count = 0;
+  if (WordIs(g.PlayStartIceState, "NEUTRAL-ZONE")) count = 0;
   return count;
 }
 
@@ -245,7 +246,7 @@ void DescribeBreakout() {
   if (g.ClockSeconds <= 4 + Roll(3)) return;
   const std::string h = ShortNameOf(g.PuckSide, PickHolder());
   const int endRoll = Roll(3);
-  if (g.SkatersOnIce[1] == g.SkatersOnIce[2] && endRoll == 1 && g.PlayStartIceState == "DEFENSE-ZONE"sv)
+  if (g.SkatersOnIce[1] == g.SkatersOnIce[2] && endRoll == 1 && WordIs(g.PlayStartIceState, "DEFENSE-ZONE"))
     DefensiveEndLine(h);
   const int ppRoll = Roll(2);
   const int ppLines = Roll(3);
@@ -254,10 +255,10 @@ void DescribeBreakout() {
   const int callRoll = Roll(100);
   const int callLines = Roll(3);
   if (callRoll < 20 && g.PlayTextCount <= callLines) {
-    if (g.PlayCall == "CLEAR"sv) {
+    if (WordIs(g.PlayCall, "CLEAR")) {
       AppendPlayLine(h + (Roll(10) <= 3 ? " wants to clear it" : " looking to clear"));
       g.LastNamedPlayer = h;
-    } else if (g.PlayCall == "AGGRESSIVE"sv) {
+    } else if (WordIs(g.PlayCall, "AGGRESSIVE")) {
       AppendPlayLineOf({h, " ", RandomPhrase(104)});
       g.LastNamedPlayer = h;
     }
@@ -266,7 +267,7 @@ void DescribeBreakout() {
   for (int i = 0; i < 2; ++i)
     if (Roll(100) < 35) ++count;
   const int tagUp = Roll(200);
-  if (tagUp == 1 && g.ClockSeconds > 120 && g.PlayCall != "CLEAR"sv && g.PlaySideTable[g.OtherSide] == 0 &&
+  if (tagUp == 1 && g.ClockSeconds > 120 && !WordIs(g.PlayCall, "CLEAR") && g.PlaySideTable[g.OtherSide] == 0 &&
       league::Rules().Offsides == 0) {
     TagUp();
     return;
@@ -289,7 +290,7 @@ void DescribeBreakout() {
     DescribeDefensivePressure();
     DescribeDekePast();
   }
-  if (g.PlayResult != "TO-DEFENSE"sv) {
+  if (!WordIs(g.PlayResult, "TO-DEFENSE")) {
     const int scramble = Roll(100);
     const int lines = Roll(4);
     if (scramble <= 3 && g.PlayTextCount < lines) {
@@ -303,7 +304,7 @@ void DescribeBreakout() {
 
 void DescribeBreakoutPass() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv) return;
+  if (g.PenaltyOnPlay == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL")) return;
   if (g.ClockSeconds <= 4 + Roll(3)) return;
   PickPassReceiverName();
   const std::string r = g.ReceiverName;

@@ -1,6 +1,7 @@
 // Clears out of the zone, clear attempts and dump-ins, icing.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -80,7 +81,7 @@ void DefensiveClear() {
   SetLineSound(3);
   AppendPlayLine("");
   MarkLineSide(g.PuckSide);
-  if (g.IceState == "NEUTRAL-ZONE"sv) {
+  if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
     const int r = Roll(20);
     if (r == 1)
       SetPlayLine("it's played at center ice");
@@ -138,7 +139,7 @@ void DumpIn() {
   else
     AppendPlayLineOf({name, " just gets it deep"});
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
-  if (g.PrevIceState == "OFFENSE-ZONE"sv && g.PlayCall == "CLEAR"sv && spot == 1) {
+  if (WordIs(g.PrevIceState, "OFFENSE-ZONE") && WordIs(g.PlayCall, "CLEAR") && spot == 1) {
     static const char* const kCorner[] = {"chips the puck to the corner",       "sends it to the corner",
                                           "played safely to the corner",        "played back off the end boards",
                                           "plays the puck into the far corner", "chipped back behind the net"};
@@ -158,8 +159,8 @@ void DumpIn() {
 void DescribeClear() {
   GameState& g = Game();
   const std::string team = TeamName(g.OtherSide);
-  AppendPbpLineOf({team, g.IceState == "DEFENSE-ZONE"sv ? " clears the puck all the way down"
-                                                       : " clears the puck to the neutral zone"});
+  AppendPbpLineOf({team, WordIs(g.IceState, "DEFENSE-ZONE") ? " clears the puck all the way down"
+                                                            : " clears the puck to the neutral zone"});
   if (ShortPlayByPlay()) {
     if (g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.PuckSide;
     return;
@@ -204,22 +205,22 @@ void DescribeClear() {
 
 void DescribeClearAttempt() {
   GameState& g = Game();
-  if (g.PlayResult == "CLEAR-GOAL"sv) return;
+  if (WordIs(g.PlayResult, "CLEAR-GOAL")) return;
   g.NoShotBuildUp = 1;
   g.HitPending = 0;
-  const std::string us = TeamName(g.PuckSide);
-  const bool fromDefence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
+  const std::string_view us = TeamNameView(g.PuckSide);
+  const bool fromDefence = WordIs(g.PlayStartIceState, "DEFENSE-ZONE");
   if (!fromDefence)
     AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
   else if (g.PenaltyOnPlay == 1)
     AppendPbpLineOf({us, " clears the puck over the glass"});
   else
-    AppendPbpLine(us + (g.IceState == "NEUTRAL-ZONE"sv ? " clears the puck to the neutral zone"
-                                                     : " clears the puck all the way down"));
+    AppendPbpLineOf({us, WordIs(g.IceState, "NEUTRAL-ZONE") ? " clears the puck to the neutral zone"
+                                                            : " clears the puck all the way down"});
   if (g.PenaltyOnPlay == 1) {
     AppendPlayLineOf({g.ActorName, " clears it"});
     AppendPlayLine("and it's over the glass");
-    if (g.PlayResult != "PENALTY"sv) {
+    if (!WordIs(g.PlayResult, "PENALTY")) {
       AppendPlayLine("the puck was deflected out of play");
       SetLineSound(2);
       MarkLineSide(g.PuckSide);
@@ -237,9 +238,8 @@ void DescribeClearAttempt() {
 
 void DescribeIcing() {
   GameState& g = Game();
-  const std::string entry = "icing called against " + TeamName(g.PuckSide);
   if (g.PbpLineCount >= 1 && g.PbpLines.size() > static_cast<std::size_t>(g.PbpLineCount))
-    g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)] = entry;
+    JoinInto(g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)], {"icing called against ", TeamNameView(g.PuckSide)});
   const int r = Roll(6);
   if (r >= 2) {
     AppendPlayLine(RandomPhrase(144));

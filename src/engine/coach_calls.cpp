@@ -6,6 +6,7 @@
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/engine.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/team_file.h"
 
@@ -43,7 +44,7 @@ void ChooseShootOrPenetrate() {
 void ChooseBreakoutCall() {
   GameState& g = Game();
   const int s = g.PuckSide, o = Other(s);
-  if (g.PendingAction == "NONE"sv && !Computer(s) && g.CpuCallRequested != 1) return;
+  if (WordIs(g.PendingAction, "NONE") && !Computer(s) && g.CpuCallRequested != 1) return;
   league::Program().SideSlot = s;
   const auto& plan = PlanOf(s);
   const int S = g.Goals(s), O = g.Goals(o);
@@ -135,7 +136,7 @@ void ChooseBreakoutCall() {
       if (clock < 120) call = "SAFE";
     }
   }
-  if (S >= O + 3 && (call == "AGGRESSIVE"sv || call == "BALANCED"sv)) {
+  if (S >= O + 3 && (WordIs(call, "AGGRESSIVE") || WordIs(call, "BALANCED"))) {
     const int a = die(2);
     const int late = die(600);
     const int b = die(2);
@@ -145,9 +146,9 @@ void ChooseBreakoutCall() {
   }
   if (g.Period == 3 && S > O + 4 ? die(2) == 1 : spent()) call = "SAFE";
   g.ShownPlayCall = call;
-  if (g.IceState == "NEUTRAL-ZONE"sv) {
-    if (call == "SAFE"sv) call = "DUMP/CHASE";
-    if (call == "AGGRESSIVE"sv) call = "SKATE/PASS";
+  if (WordIs(g.IceState, "NEUTRAL-ZONE")) {
+    if (WordIs(call, "SAFE")) call = "DUMP/CHASE";
+    if (WordIs(call, "AGGRESSIVE")) call = "SKATE/PASS";
   }
   if (g.PlaySideTable(o) == 1) call = "AGGRESSIVE";
   if (S < O && last) {
@@ -263,7 +264,7 @@ void CpuCoachTurn() {
   const std::string& state = g.IceState;
   // The coach's panel is set alike shown or not: the play calls read it.
   auto lineChangeLabel = [&] {
-    if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeLabelCaption = "Line Changes";
+    if (WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) g.LineChangeLabelCaption = "Line Changes";
   };
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
@@ -272,7 +273,7 @@ void CpuCoachTurn() {
     panel.ShootOut = 0;
   };
 
-  if (state.rfind("FACEOFF", 0) == 0) {
+  if (WordStarts(state, "FACEOFF")) {
     g.CpuCallRequested = 1;
     ChooseBreakoutCall();
     g.CpuCallRequested = 0;
@@ -304,27 +305,27 @@ void CpuCoachTurn() {
       panel.LineChangeFrameEnabled = 1;
     }
     OffenseCommandClicked();
-  } else if (state == "CONTINUE-BOX"sv) {
+  } else if (WordIs(state, "CONTINUE-BOX")) {
     g.PlayCall = g.HeldPlayCall;
     g.IceState = g.HeldIceState;
     g.PuckSide = g.HeldPuckSide;
     ChooseBreakoutCall();
     lineChangeLabel();
     ContinueRoutine();
-  } else if (state == "DEFENSE-ZONE"sv || state == "NEUTRAL-ZONE"sv) {
+  } else if (WordIs(state, "DEFENSE-ZONE") || WordIs(state, "NEUTRAL-ZONE")) {
     DetectLineChange();
     ChooseBreakoutCall();
     lineChangeLabel();
     OffenseCommandClicked();
-  } else if (state == "OFFENSE-SHOOTER"sv) {
+  } else if (WordIs(state, "OFFENSE-SHOOTER")) {
     ChooseShootOrPenetrate();
-    if (g.PlayCall == "PENETRATE"sv) {
+    if (WordIs(g.PlayCall, "PENETRATE")) {
       PenetrateCalled();
     } else {
       g.PlayCall = "SHOOT";
       RunPlay();
     }
-  } else if (state == "OFFENSE-ZONE"sv) {
+  } else if (WordIs(state, "OFFENSE-ZONE")) {
     if (g.PlayCallListEnabled == 0) {
       g.PlayCall = "RETREAT";
       OffenseCalledRetreat();
@@ -340,17 +341,17 @@ void CpuCoachTurn() {
       g.ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
-  } else if (state == "RUSH"sv) {
+  } else if (WordIs(state, "RUSH")) {
     g.PlayCall = "RUSH";
     RunPlay();
-  } else if (state == "SHOOTOUT"sv) {
+  } else if (WordIs(state, "SHOOTOUT")) {
     PickPenaltyShooter();
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv)
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE"))
       ShootoutCommandClicked();
     else
       continuePanel("Continue Shootout");
-  } else if (state == "PENALTY-SHOT"sv) {
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || g.PendingAction != "NONE"sv) {
+  } else if (WordIs(state, "PENALTY-SHOT")) {
+    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE")) {
       PenaltyShotCommandClicked();
     } else {
       continuePanel("Penalty Shot");

@@ -1,6 +1,8 @@
 #include "engine/commentary_lines.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/engine.h"
@@ -84,17 +86,42 @@ std::string* LastPlayLine() {
   return &g.PlayText[g.PlayTextCount];
 }
 
+// Buffers of log entries cleared after a play, handed to the next play's
+// entries: the log is emptied every play and refilled about alike.
+std::vector<std::string>& SparePbpBuffers() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 // The play-by-play log's next entry; null when the log is full.
 std::string* NextPbpLine() {
   GameState& g = Game();
   if (g.PbpLineCount < 0) g.PbpLineCount = 0;
   if (g.PbpLineCount >= kPbpLogLines) return nullptr;
   ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<std::size_t>(g.PbpLineCount))
-    g.PbpLines.resize(static_cast<std::size_t>(g.PbpLineCount) + 1);
+  const auto want = static_cast<std::size_t>(g.PbpLineCount) + 1;
+  auto& spare = SparePbpBuffers();
+  while (g.PbpLines.size() < want) {
+    if (spare.empty()) {
+      g.PbpLines.resize(want);
+      break;
+    }
+    g.PbpLines.push_back(std::move(spare.back()));
+    spare.pop_back();
+  }
   return &g.PbpLines[static_cast<std::size_t>(g.PbpLineCount)];
 }
 }  // namespace
+
+void ClearPbpLog(std::vector<std::string>& lines) {
+  auto& spare = SparePbpBuffers();
+  for (std::string& line : lines) {
+    if (line.capacity() <= std::string().capacity() || spare.size() > static_cast<std::size_t>(kPbpLogLines)) continue;
+    line.clear();
+    spare.push_back(std::move(line));
+  }
+  lines.clear();
+}
 
 void AppendPlayLine(const std::string& text) {
   if (std::string* line = NextPlayLine()) *line = text;
@@ -105,6 +132,32 @@ void AppendPlayLine(std::string&& text) {
   if (std::string* line = NextPlayLine()) *line = std::move(text);
 }
 
+namespace {
+// Parts are mostly names and short phrases: up to 16 bytes they are copied
+// by two overlapping loads and stores, without a library call.
+void CopyPart(char* to, std::string_view part) {
+  const char* from = part.data();
+  const std::size_t n = part.size();
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+}  // namespace
+
 // The parts are written straight into out's buffer. A part that is out's
 // own text is joined in a kept buffer first and copied over, so neither
 // buffer is given back.
@@ -112,15 +165,21 @@ void JoinInto(std::string& out, std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   bool quotesOut = false;
   const auto begin = reinterpret_cast<std::uintptr_t>(out.data());
+  const std::size_t reach = out.capacity();
   for (std::string_view part : parts) {
     size += part.size();
-    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
-    quotesOut = quotesOut || (at >= begin && at <= begin + out.capacity());
+    // Below begin the difference wraps past any capacity.
+    quotesOut |= reinterpret_cast<std::uintptr_t>(part.data()) - begin <= reach;
   }
   if (!quotesOut) {
+    // Sized once, then the parts copied in: no length kept per part.
     out.clear();
-    out.reserve(size);
-    for (std::string_view part : parts) out.append(part);
+    out.resize(size);
+    char* at = out.data();
+    for (std::string_view part : parts) {
+      CopyPart(at, part);
+      at += part.size();
+    }
     return;
   }
   static std::string joined;
@@ -194,9 +253,12 @@ const std::string& LastLine() { return LineText(Game().PlayTextCount); }
 
 bool IsPauseLine(int n) { return n >= 1 && LineText(n) == ".."sv; }
 
+// The name's first letter settles most lines before their bytes are read.
 bool TextNamesPlayer(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return false;
-  return text.compare(0, name.size(), name) == 0 || text.compare(text.size() - name.size(), name.size(), name) == 0;
+  if (name.empty()) return true;
+  const std::string_view tail = text.substr(text.size() - name.size());
+  return (text.front() == name.front() && text.starts_with(name)) || (tail.front() == name.front() && tail == name);
 }
 
 bool LineNamesPlayer(int n, const std::string& name) { return TextNamesPlayer(LineText(n), name); }

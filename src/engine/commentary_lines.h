@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/state_commentary.h"
 
@@ -89,6 +90,9 @@ bool NamedInLines(const std::string& name, int first, int last);
 bool AppendPbpLine(const std::string& text);
 bool AppendPbpLine(std::string&& text);
 bool AppendPbpLineOf(std::initializer_list<std::string_view> parts);
+// Empties the log (as clear()), keeping its entries' buffers for the next
+// entries appended.
+void ClearPbpLog(std::vector<std::string>& lines);
 // Adds a row to the game's event log; rows past 350 are dropped, never
 // written over another (false then).
 bool AddEventLogRow(const EventLogRow& row);

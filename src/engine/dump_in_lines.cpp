@@ -52,7 +52,7 @@ void DefenderTakesPuck(int pos) {
   g.Assist1Slot = g.Assist2Slot = 0;
 }
 
-std::string RecoveryWords() {
+std::string_view RecoveryWords() {
   static const char* const kWords[] = {" gets the puck",
                                        " recovers the puck",
                                        " gets it on the end boards",
@@ -131,7 +131,7 @@ void DescribeDumpAndChase() {
     g.ChaseRecoveryLine = g.PlayTextCount;
     if (g.CarrierSlot == g.NewCarrierSlot) {
       const int r = Roll(10);
-      SetPlayLine(g.LastNamedPlayer + (r <= 3 ? " hustles to get it back" : " scrambles to recover it"));
+      SetPlayLineOf({g.LastNamedPlayer, r <= 3 ? " hustles to get it back" : " scrambles to recover it"});
     }
     return;
   }

@@ -2,6 +2,7 @@
 // of the sides whose lines the computer handles, the deciding side and the
 // lineup snapshot.
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,11 +25,31 @@ void HideDecisionPictures(PlayBoxPanel& panel) {
   panel.ShootOutPicture = panel.PenaltyShotPicture = panel.RushPicture = panel.BalancedPicture = 0;
 }
 
+std::uint64_t Load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+std::uint32_t Load4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Equal texts of one length: captions are 4..16 bytes nearly all, settled
+// by two overlapping word loads each without a library call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8 && n <= 16) return ((Load8(a) ^ Load8(b)) | (Load8(a + n - 8) ^ Load8(b + n - 8))) == 0;
+  if (n >= 4 && n < 8) return ((Load4(a) ^ Load4(b)) | (Load4(a + n - 4) ^ Load4(b + n - 4))) == 0;
+  return std::memcmp(a, b, n) == 0;
+}
+
 // A caption rewritten only when it differs: from play to play it mostly
-// stands as it was. Compared by size first: the captions are short literals.
-inline void SetText(std::string& field, std::string_view text) {
-  if (field.size() != text.size() || std::memcmp(field.data(), text.data(), text.size()) != 0)
-    field.assign(text.data(), text.size());
+// stands as it was.
+void SetText(std::string& field, std::string_view text) {
+  if (field.size() == text.size() && SameBytes(field.data(), text.data(), text.size())) return;
+  field.assign(text.data(), text.size());
 }
 
 using CityBytes = decltype(league::TeamRecord::City.bytes);

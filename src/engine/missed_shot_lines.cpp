@@ -19,7 +19,7 @@ constexpr std::size_t kPenaltySummaryRows = 99;
 // Draws of a miss before the one thrown back at an empty net gives way.
 constexpr int kMaxMissDraws = 1000;
 
-using WordList = std::initializer_list<std::pair<const char*, const char*>>;
+using WordList = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 const WordList kListA = {{"left", "LEFT"}, {"right", "RIGHT"},  {"high", "HIGH"},
                          {"weak", "WEAK"}, {"nothing", "WEAK"}, {"out of play", "HIGH"}};
 const WordList kListC = {{"left", "LEFT"},         {"right", "RIGHT"},       {"high", "HIGH"},
@@ -32,18 +32,19 @@ std::string* VideoWord() {
   return g.VideoStepText.InRange(g.VideoStep) ? &g.VideoStepText[g.VideoStep] : nullptr;
 }
 
-void SetVideoWord(const std::string& word) {
-  if (std::string* w = VideoWord()) *w = word;
+void SetVideoWord(std::string_view word) {
+  if (std::string* w = VideoWord()) w->assign(word.data(), word.size());
 }
 
 // The last match in the line wins: the furthest position, and there the
 // latest word of the list; so the scan runs from the end and stops there.
+// A word's first letter settles most positions before its bytes are read.
 void ScanVideoWords(const WordList& list) {
   const std::string_view line = LastLine();
   for (std::size_t p = line.size(); p-- > 0;) {
     const std::string_view rest = line.substr(p);
     for (auto it = std::rbegin(list); it != std::rend(list); ++it)
-      if (rest.starts_with(it->first)) {
+      if (rest.front() == it->first.front() && rest.starts_with(it->first)) {
         SetVideoWord(it->second);
         return;
       }

@@ -1,6 +1,7 @@
 // The four pass lines and the build-up of a shot.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -27,7 +28,7 @@ bool Silent(Pass pass) {
     return true;
   if (pass != Centering && g.HitPending == 1 && g.HitDescribed == 1) return true;
   if (pass == ToShooter && result == "TO-NEUTRAL"sv) return true;
-  if (pass == Centering && g.IceState == "RUSH"sv) return true;
+  if (pass == Centering && WordIs(g.IceState, "RUSH")) return true;
   if ((pass == MidRange || pass == ToPoint) && call == "CLEAR"sv) return true;
   return false;
 }
@@ -71,7 +72,7 @@ void DescribePassToShooter() {
     AfterPause();
     g.LastNamedPlayer = to;
   }
-  if (g.PlayCall == "PASS"sv) {
+  if (WordIs(g.PlayCall, "PASS")) {
     SetPlayLine("..");
     const int phrase = 99 + Roll(3);
     AppendPlayLineOf({to, " ", RandomPhrase(phrase)});
@@ -191,7 +192,7 @@ void DescribePassToPoint() {
     AppendPlayLineOf({"steered back to ", to, " at the point"});
   else
     passThen(5);
-  if (g.PlayResult == "CLEAR"sv || g.PlayResult == "OFFSIDES"sv || g.PlayResult == "TO-NEUTRAL"sv) {
+  if (WordIs(g.PlayResult, "CLEAR") || WordIs(g.PlayResult, "OFFSIDES") || WordIs(g.PlayResult, "TO-NEUTRAL")) {
     const int phrase = 99 + Roll(3);
     SetPlayLineOf({to, " ", RandomPhrase(phrase)});
   }

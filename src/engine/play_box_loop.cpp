@@ -5,6 +5,7 @@
 #include "engine/play_box_steps.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 
 using namespace std::string_view_literals;
 
@@ -37,7 +38,7 @@ void SetPlayBox() {
   for (;;) {
     if (g.StopRequest == 1) return;
     // Stopped before its end (its window closed mid-play): no further play.
-    if (g.GameStopFlag == "Y"sv && g.GameOver != "Y"sv) return;
+    if (WordIs(g.GameStopFlag, "Y") && !WordIs(g.GameOver, "Y")) return;
     if (!resumed) PerPassValues();
     if (WatchedGamePacing(resumed)) return;
     resumed = false;
@@ -50,7 +51,7 @@ void SetPlayBox() {
     LineChangesBeforePlay();
     MakeDisplayDecisions();
 
-    if (g.GameStopFlag == "Y"sv || g.GameOver == "Y"sv) return;
+    if (WordIs(g.GameStopFlag, "Y") || WordIs(g.GameOver, "Y")) return;
     ComputerDecisionRule();
     if (g.ComputerDecides != 1) break;
 
@@ -60,7 +61,7 @@ void SetPlayBox() {
     passRequested = false;
     Links().CpuCoachTurn();
     g.CoachPlayCall = g.PlayCall;
-    if (g.PendingAction != "NONE"sv || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
+    if (!WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
     return;
   }
 

@@ -4,12 +4,14 @@
 #include <cctype>
 
 #include "engine/command_support.h"
+#include "engine/commentary_lines.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
 #include "engine/engine.h"
 #include "engine/playbox.h"
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -67,7 +69,7 @@ void ClearPlayText() {
   GameState& g = Game();
   g.PlayTextCount = 0;
   g.PbpLineCount = 0;
-  g.PbpLines.clear();
+  ClearPbpLog(g.PbpLines);
   g.PlayTextSide = {};
   g.StepSound = {};
   g.SlotFlagC = {};
@@ -101,7 +103,7 @@ void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
   g.Panel.OptionVisible = {};  // extra-unit frames hidden with the option panel redrawn
   const int option = g.SideFlagE[0];
   if (option >= 1 && option <= count) g.PlayCall = words[option - 1];
-  if (shortHanded && g.PlayCall == "CLEAR"sv) {
+  if (shortHanded && WordIs(g.PlayCall, "CLEAR")) {
     g.OtherSide = Other(g.PuckSide);
     if (g.PlaySideTable(g.OtherSide) == 1) EmptyNetShot();
   }
@@ -136,7 +138,7 @@ bool DressLimitsAccepted() {
   const int periodLength = g.PeriodMinutes * 60;
   const int side = g.PuckSide;
   const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C"sv;
-  if (g.PendingAction != "NONE"sv || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
+  if (!WordIs(g.PendingAction, "NONE") || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
       (prog.GameType != "L"sv && rules.ExhibitionRosterLimits != 1))
     return true;
   if (person && (!Screen().Visible() || g.NoDisplay == 1)) return true;
@@ -298,7 +300,7 @@ void OffenseCommandClicked() {
     const std::string word = CallWordOf(caption);
     if (!word.empty()) g.PlayCall = word;
   }
-  if (shortHandShown && g.PlayCall == "CLEAR"sv && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
+  if (shortHandShown && WordIs(g.PlayCall, "CLEAR") && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
   g.LastPlayCall = g.PlayCall;
   DetectLineChange();
   if (Client()) {
@@ -339,15 +341,15 @@ void OffenseCommandClicked() {
     return;
   }
   g.LastFaceoffState.clear();
-  bool held = g.LineChangeState == "LINE-CHANGE-MADE"sv;
-  if (g.SkatersOnIce(g.PuckSide) > g.SkatersOnIce(Other(g.PuckSide))) held = held && g.IceState == "DEFENSE-ZONE"sv;
+  bool held = WordIs(g.LineChangeState, "LINE-CHANGE-MADE");
+  if (g.SkatersOnIce(g.PuckSide) > g.SkatersOnIce(Other(g.PuckSide))) held = held && WordIs(g.IceState, "DEFENSE-ZONE");
   if (held) {
     g.HeldIceState = g.IceState;
     g.HeldPlayCall = g.PlayCall;
     g.HeldPuckSide = g.PuckSide;
     g.HeldPuckSideB = g.PuckSide;
     g.IceState = "CONTINUE-BOX";
-    if (g.PendingAction == "NONE"sv && g.NoDisplay != 1) SetPlayBox();
+    if (WordIs(g.PendingAction, "NONE") && g.NoDisplay != 1) SetPlayBox();
     return;
   }
   RunPlay();
@@ -364,7 +366,7 @@ void ContinueRoutine() {
   g.OtherSide = g.PuckSide == 1 ? 2 : 1;
   const bool display = g.NoDisplay != 1;
 
-  if (Faceoff() && g.PendingAction == "NONE"sv) {
+  if (Faceoff() && WordIs(g.PendingAction, "NONE")) {
     CountAvailableSkaters();
     // The panel is kept alike shown or not (the play calls read it); only the redraw needs the screen.
     {
@@ -435,7 +437,7 @@ void ContinueRoutine() {
       }
       RunFaceoff();
       RunPlay();
-      if (g.PendingAction != "NONE"sv) SetPlayBox();
+      if (!WordIs(g.PendingAction, "NONE")) SetPlayBox();
       break;
     }
     // The parked play.

@@ -4,6 +4,7 @@
 
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "teams/team_slots.h"
 
@@ -143,7 +144,7 @@ struct RushLines {
     const std::string& r = g.PlayResult;
     const int stop = Roll(5);
     const int stopAny = Roll(3);
-    if (g.OddManRush != "1-0"sv && stop == 1 && (r.starts_with("TO") || stopAny == 1)) {
+    if (!WordIs(g.OddManRush, "1-0") && stop == 1 && (r.starts_with("TO") || stopAny == 1)) {
       AppendPlayLineOf({g.RushCarrierName, " ", SkewedPhrase(113)});
       AppendPlayLine(SkewedPhrase(114));
       if (Roll(3) == 1) AppendPlayLine(SkewedPhrase(115));
@@ -185,7 +186,7 @@ struct RushLines {
     g.LastNamedPlayer = a;
     const int beat = Roll(5);
     const int beatAny = Roll(5);
-    if (g.OddManRush != "1-0"sv && beat == 1 && ((beatAny == 1 && !r.starts_with("TO")) || r == "GOAL"sv))
+    if (!WordIs(g.OddManRush, "1-0") && beat == 1 && ((beatAny == 1 && !r.starts_with("TO")) || r == "GOAL"sv))
       AppendPlayLineOf({a, " ", SkewedPhrase(109)});
     DescribeFall(a);
   }
@@ -199,11 +200,11 @@ void DescribeRush() {
   const char digit = g.OddManRush.empty() ? ' ' : g.OddManRush.back();
   rush.WhoIsBack(digit);
   rush.DefendersLine(digit);
-  if ((g.OddManRush == "1-0"sv || (g.Assist1Slot == 0 && g.Assist2Slot == 0)) && rush.Breakaway()) return;
-  if (g.OddManRush == "1-0"sv && g.RushCarrierSlot == g.ShooterSlot) return;
+  if ((WordIs(g.OddManRush, "1-0") || (g.Assist1Slot == 0 && g.Assist2Slot == 0)) && rush.Breakaway()) return;
+  if (WordIs(g.OddManRush, "1-0") && g.RushCarrierSlot == g.ShooterSlot) return;
   bool quick = ChanceByResult();
   const int both = Roll(2);
-  if (g.OddManRush == "1-0"sv || g.RushCarrierSlot == g.ShooterSlot ||
+  if (WordIs(g.OddManRush, "1-0") || g.RushCarrierSlot == g.ShooterSlot ||
       (both == 1 && g.Assist1Slot > 0 && g.Assist2Slot > 0))
     quick = false;
   const int quickRoll = Roll(3);
@@ -215,12 +216,12 @@ void DescribeRush() {
 
 void DescribeSkatePast(const std::string& skater) {
   GameState& g = Game();
-  if (g.RushDefenderNames.empty() || g.OddManRush == "1-0"sv) return;
+  if (g.RushDefenderNames.empty() || WordIs(g.OddManRush, "1-0")) return;
   const int r = Roll(10);
   static const char* const kVerbs[] = {" gets past ", " jets past ", " flys past ", " skates past "};
   AppendPlayLine(skater + (r <= 4 ? kVerbs[r - 1] : " gets by ") + g.RushDefenderNames + "!");
   const int open = Roll(4);
-  if (skater == g.ActorName && open == 1 && (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv))
+  if (skater == g.ActorName && open == 1 && (WordIs(g.PlayResult, "SAVE") || WordIs(g.PlayResult, "GOAL")))
     AppendPlayLine(Roll(10) <= 3 ? "wide open ice!" : "open ice!");
 }
 
@@ -228,10 +229,11 @@ void DescribeFall(const std::string& player) {
   GameState& g = Game();
   const int fall = Roll(20);
   const int any = Roll(20);
-  if (!(fall == 1 && (g.PlayResult == "TO"sv || any == 1))) return;
+  if (!(fall == 1 && (WordIs(g.PlayResult, "TO") || any == 1))) return;
   AppendPlayLine(player + (Roll(10) <= 3 ? " tripped and fell!" : " slipped and fell!"));
   const int up = Roll(10);
-  if (up == 1 || g.PlayResult != "TO"sv) AppendPlayLine(Roll(10) <= 3 ? "he's back up" : "he's back up with the puck!");
+  if (up == 1 || !WordIs(g.PlayResult, "TO"))
+    AppendPlayLine(Roll(10) <= 3 ? "he's back up" : "he's back up with the puck!");
 }
 
 }  // namespace engine

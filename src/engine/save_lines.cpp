@@ -2,6 +2,7 @@
 // milestone saves of a shutout.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
@@ -145,7 +146,7 @@ void FinishRepertoireA() {
   const int nickRoll = Roll(10);
   const int ratingRoll = Roll(80);
   const std::string nickname = league::TrimText(Goalie().Nickname.view());
-  if (nickRoll == 1 && g.OtherSide == 2 && g.ShotKind != "WEAK"sv && !nickname.empty() &&
+  if (nickRoll == 1 && g.OtherSide == 2 && !WordIs(g.ShotKind, "WEAK") && !nickname.empty() &&
       Goalie().GoalieRating >= ratingRoll + 20)
     SetPlayLineOf({"great save by ", nickname});
 }
@@ -176,16 +177,17 @@ void DescribeShotAndSave() {
   GameState& g = Game();
   const int disallowRoll = Roll(200);
   const int rushRoll = Roll(10);
-  if (disallowRoll == 1 && g.SaveDestination == "FREEZE"sv && league::Rules().VideoReview == 1 &&
-      g.PlaySideTable[g.OtherSide] == 0 && (rushRoll == 1 || g.IceState != "RUSH"sv) && g.PlayTextCount < 10 &&
-      g.ShotKind != "REBOUND"sv && g.ShotKind != "REBOUND-SHOT"sv && g.ShotKind != "DEFLECTION"sv) {
+  if (disallowRoll == 1 && WordIs(g.SaveDestination, "FREEZE") && league::Rules().VideoReview == 1 &&
+      g.PlaySideTable[g.OtherSide] == 0 && (rushRoll == 1 || !WordIs(g.IceState, "RUSH")) && g.PlayTextCount < 10 &&
+      !WordIs(g.ShotKind, "REBOUND") && !WordIs(g.ShotKind, "REBOUND-SHOT") && !WordIs(g.ShotKind, "DEFLECTION")) {
     DescribeGoalDisallowed();
     return;
   }
   const std::string word = ShotWords(g.ShotKind);
   AppendPbpLineOf(
-      {g.ActorName, word, g.SaveDestination == "FREEZE"sv ? " saved and held by " : " saved by ", g.GoalieName});
-  if (g.PlaySideTable[g.OtherSide] == 1 && g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv) return;
+      {g.ActorName, word, WordIs(g.SaveDestination, "FREEZE") ? " saved and held by " : " saved by ", g.GoalieName});
+  if (g.PlaySideTable[g.OtherSide] == 1 && !WordIs(g.IceState, "SHOOTOUT") && !WordIs(g.IceState, "PENALTY-SHOT"))
+    return;
 
   g.MessageText = g.GoalieName;
   const int firstNameRoll = Roll(7);
@@ -196,7 +198,7 @@ void DescribeShotAndSave() {
   g.FreezeDescribed = 0;
   AppendPlayLine("");
   const int holdRoll = Roll(3);
-  if (g.SaveDestination == "FREEZE"sv && holdRoll == 1) {
+  if (WordIs(g.SaveDestination, "FREEZE") && holdRoll == 1) {
     g.FreezeDescribed = 1;
     const int roll = Roll(6);
     const std::string& G = g.GoalieName;
@@ -215,7 +217,7 @@ void DescribeShotAndSave() {
   }
   SetLineSound(8);
   SaveText(name);
-  if (g.SaveDestination == "FREEZE"sv || g.SaveDestination == "GOALIE-PASS"sv) {
+  if (WordIs(g.SaveDestination, "FREEZE") || WordIs(g.SaveDestination, "GOALIE-PASS")) {
     FinishRepertoireA();
     Exclamation();
     if (g.AcrobaticSave == 1) SetLineKind("S");
@@ -224,7 +226,7 @@ void DescribeShotAndSave() {
   }
 
   const int stickRoll = Roll(1000);
-  if (stickRoll == 1 && g.SaveDestination != "FREEZE"sv) {
+  if (stickRoll == 1 && !WordIs(g.SaveDestination, "FREEZE")) {
     AppendPlayLineOf({g.GoalieName, " lost his stick"});
     if (Roll(4) == 1) SetPlayLineOf({g.GoalieName, " dropped his stick"});
     if (GoalieSlotOf() > 0) g.PlayerGameFlagB(g.OtherSide, GoalieSlotOf()) = 1;

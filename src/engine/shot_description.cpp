@@ -5,6 +5,7 @@
 #include "engine/commentary.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "engine/video_steps.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -19,10 +20,6 @@ namespace {
 int Roll(int n) { return league::RandomInt(n); }
 
 const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().GamePlayers(side, slot); }
-
-bool Is(const std::string& word, std::initializer_list<const char*> words) {
-  return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
-}
 
 void Tally() { CommentaryServices().TallyScoringChance(); }
 
@@ -115,7 +112,7 @@ void PassChain(const std::string& shooter) {
     if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
     ApplySeparatorCheck(shooter);
     const int roll = Roll(40);
-    if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
+    if (roll == 1 && !WordIs(g.ShotKind, "ONETIMER")) {
       const int phrase = 103 + Roll(2);
       AppendPlayLine(RandomPhrase(phrase));
     }
@@ -127,7 +124,7 @@ void PassChain(const std::string& shooter) {
 bool GoalBuildUp(const std::string& shooter) {
   GameState& g = Game();
   const int n = g.PlayTextCount;
-  if (g.PlayResult != "GOAL"sv || g.PlayCall == "SHOOT"sv || n < 4) return true;
+  if (!WordIs(g.PlayResult, "GOAL") || WordIs(g.PlayCall, "SHOOT") || n < 4) return true;
   if (g.Assist1Slot >= 1) {
     if (NamedInLines(g.Assist1Name, std::max(1, n - 5), n)) return false;
     BareOrShortPass(g.Assist1Name);
@@ -147,9 +144,9 @@ bool GoalBuildUp(const std::string& shooter) {
 
 void CarrierAnnouncement(const std::string& shooter) {
   GameState& g = Game();
-  if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) return;
-  if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && g.PlayCall != "PENETRATE"sv &&
-      g.PlayCall != "SHOOT"sv) {
+  if (WordIs(g.IceState, "RUSH") && WordIs(g.OddManRush, "1-0")) return;
+  if (!LineNamesPlayer(g.PlayTextCount, shooter) && shooter != g.LastNamedPlayer && !WordIs(g.PlayCall, "PENETRATE") &&
+      !WordIs(g.PlayCall, "SHOOT")) {
     AppendSeparator();
     AppendPlayLineOf({shooter, " ", PossessionPhrase()});
     MarkLineSide(g.PuckSide);
@@ -174,8 +171,9 @@ void WristCarrierRule(const std::string& shooter) {
 
 bool OneTimerUndone(bool fromPoint) {
   const GameState& g = Game();
-  return g.PlayCall == "PENETRATE"sv || (fromPoint && (g.PlayCall == "SHOOT"sv || g.PlayCall == "PLAY-SHOOT"sv)) ||
-         g.OddManRush == "1-0"sv || g.ShooterSlot == g.CarrierSlot || g.PlayStartIceState == "RUSH"sv;
+  return WordIs(g.PlayCall, "PENETRATE") ||
+         (fromPoint && (WordIs(g.PlayCall, "SHOOT") || WordIs(g.PlayCall, "PLAY-SHOOT"))) ||
+         WordIs(g.OddManRush, "1-0") || g.ShooterSlot == g.CarrierSlot || WordIs(g.PlayStartIceState, "RUSH");
 }
 
 void OneTimer(const std::string& name, bool sound7) {
@@ -291,19 +289,19 @@ void WeakShot() {
   const int r30 = Roll(30);
   const int r10 = Roll(10);
   const league::PlayerRecord& shooter = Player(g.PuckSide, g.ShooterSlot);
-  if (g.PlayResult != "GOAL"sv && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
+  if (!WordIs(g.PlayResult, "GOAL") && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
     g.ShotKind = "WEAK";
     const int roll = Roll(250);
     if (roll == 1) {
       AppendPlayLine(RandomPhrase(41));
-    } else if (roll <= 4 && g.PlayResult == "MISS"sv) {
+    } else if (roll <= 4 && WordIs(g.PlayResult, "MISS")) {
       AppendPlayLine(RandomPhrase(40));
       g.SideValueC[1] = 1;
     } else {
       AppendPlayLine(RandomPhrase(39));
     }
   }
-  if (g.PlayResult == "GOAL"sv && Roll(500) == 1) {
+  if (WordIs(g.PlayResult, "GOAL") && Roll(500) == 1) {
     AppendPlayLine(RandomPhrase(39));
     g.ShotKind = "WEAK";
   }
@@ -319,16 +317,16 @@ double DeflectionChance() {
     const league::PlayerRecord& s = Player(side, g.ScreenerSlot);
     c = ((s.ShotAggressionDeflect - 3) * 0.2 + 1) * s.ScoringInsideRating / 2.0 * 5.4;
   }
-  if (g.PlayResult == "MISS"sv) c *= 1.3;
+  if (WordIs(g.PlayResult, "MISS")) c *= 1.3;
   const int extraSlot = g.OnIce(6, side);
   const int shotSpot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   const int midRangeRoll = Roll(10);
   const int penaltyRoll = Roll(5);
   if ((extraSlot > 0 && Player(side, extraSlot).SeasonYear <= 1930) || shotSpot <= 3 ||
-      (shotSpot == 4 && midRangeRoll <= 8) || g.PlayResult == "BLOCK"sv || g.PlayCall == "PENETRATE"sv ||
+      (shotSpot == 4 && midRangeRoll <= 8) || WordIs(g.PlayResult, "BLOCK") || WordIs(g.PlayCall, "PENETRATE") ||
       g.PlaySideTable[g.OtherSide] == 1 || g.ShortestPenaltyLeft <= 5 + penaltyRoll ||
-      Is(g.ShotKind, {"DEFLECTION", "REBOUND", "REBOUND-SHOT", "WRAP-AROUND"}) || g.SideValueC[1] == 1 ||
-      g.IceState == "PENALTY-SHOT"sv || g.ScreenerSlot == 0 || g.ScreenerPosition == 0)
+      WordIn(g.ShotKind, "DEFLECTION", "REBOUND", "REBOUND-SHOT", "WRAP-AROUND") || g.SideValueC[1] == 1 ||
+      WordIs(g.IceState, "PENALTY-SHOT") || g.ScreenerSlot == 0 || g.ScreenerPosition == 0)
     c = 0;
   c *= 1.3;
   if (g.ScreenerSlot == g.ShooterSlot || g.ScreenerSlot == g.Assist1Slot) {
@@ -370,8 +368,8 @@ void Deflect() {
   const int goalRoll = Roll(100);
   if (goalRoll <= 2 * Player(side, g.ShooterSlot).ScoringInsideRating + 7) g.PlayResult = "GOAL";
   const int tallyRoll = Roll(10);
-  if (tallyRoll == 1 || g.PlayResult == "GOAL"sv || g.PlayResult == "SAVE"sv) Tally();
-  if (g.PlayResult == "GOAL"sv) ++g.SideWordsB[1];
+  if (tallyRoll == 1 || WordIs(g.PlayResult, "GOAL") || WordIs(g.PlayResult, "SAVE")) Tally();
+  if (WordIs(g.PlayResult, "GOAL")) ++g.SideWordsB[1];
   SetStep(g.StepResult, g.PlayResult);
   DescribeDeflection();
 
@@ -385,10 +383,10 @@ void Deflect() {
   EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(entry)];
   row.Team = TeamAbbrev(side);
   row.Strength = StrengthText();
-  if (g.PlayResult == "SAVE"sv) {
+  if (WordIs(g.PlayResult, "SAVE")) {
     row.Kind = "Shot";
     row.Text = g.ActorName + "(save-" + g.GoalieName + ")";
-  } else if (g.PlayResult == "GOAL"sv) {
+  } else if (WordIs(g.PlayResult, "GOAL")) {
     row.Kind = "GOAL";
     row.Text = g.ActorName;
   } else {
@@ -399,13 +397,13 @@ void Deflect() {
 
 void BrokenStick() {
   GameState& g = Game();
-  if (g.PlayResult != "MISS"sv || g.PlayFlagF != 0) return;
+  if (!WordIs(g.PlayResult, "MISS") || g.PlayFlagF != 0) return;
   if (Roll(50) == 1) g.PlayFlagF = 1;
   for (int pos = 1; pos <= 6; ++pos) {
     const int slot = g.OnIce(pos, g.PuckSide);
     if (slot > 0 && g.PlayerGameFlagB(g.PuckSide, slot) == 1) g.PlayFlagF = 0;
   }
-  if (g.GameOver == "Y"sv || g.PlayFlagF != 1 || g.PeriodEndingFlag == 1) return;
+  if (WordIs(g.GameOver, "Y") || g.PlayFlagF != 1 || g.PeriodEndingFlag == 1) return;
   const std::string shooter = g.ActorName;
   g.StickBroken = 1;
   g.PlayerGameFlagB(g.PuckSide, g.ShooterSlot) = 1;
@@ -445,13 +443,14 @@ void DescribePlay() {
   const std::string shooter = g.ActorName;
 
   // Power-play shots on goal.
-  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv)) ++g.GameCounterA;
+  if (g.SkatersOnIce[us] > g.SkatersOnIce[them] && (WordIs(g.PlayResult, "SAVE") || WordIs(g.PlayResult, "GOAL")))
+    ++g.GameCounterA;
   if (g.SkatersOnIce[us] == g.SkatersOnIce[them]) g.GameCounterA = 0;
 
   bool announce = true;
-  if ((g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) &&
-      !Is(g.ShotKind, {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) && g.PlayCall != "PENETRATE"sv &&
-      g.PlayCall != "SHOOT"sv) {
+  if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) &&
+      !WordIn(g.ShotKind, "REBOUND", "REBOUND-SHOT", "DEFLECTION") && !WordIs(g.PlayCall, "PENETRATE") &&
+      !WordIs(g.PlayCall, "SHOOT")) {
     if (g.GoaliePassPlay == 1) {
       if (shooter == g.LastNamedPlayer) {
         g.PuckCarrierName = shooter;
@@ -460,14 +459,14 @@ void DescribePlay() {
         AppendPlayLineOf({g.Assist1Name, " ", RandomPhrase(64), " ", shooter});
         if (RerollPassLine(shooter)) ApplyOpeningRule(shooter);
         const int roll = Roll(40);
-        if (roll == 1 && g.ShotKind != "ONETIMER"sv) {
+        if (roll == 1 && !WordIs(g.ShotKind, "ONETIMER")) {
           const int phrase = 103 + Roll(2);
           AppendPlayLineOf({shooter, " ", RandomPhrase(phrase)});
         }
       }
     } else {
       const int longRoll = Roll(10);
-      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || g.PlayResult != "GOAL"sv)) {
+      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || !WordIs(g.PlayResult, "GOAL"))) {
         g.ShotKind = "LONG";
         if (shooter != g.LastNamedPlayer) {
           AppendPlayLineOf({"to ", shooter});
@@ -483,7 +482,7 @@ void DescribePlay() {
         }
       }
       CheckLastCarrier();
-      if (g.PlayCall != "SHOOT"sv && shooter != g.LastNamedPlayer) PassChain(shooter);
+      if (!WordIs(g.PlayCall, "SHOOT") && shooter != g.LastNamedPlayer) PassChain(shooter);
     }
   }
   announce = GoalBuildUp(shooter);
@@ -511,7 +510,7 @@ void DescribePlay() {
     g.BadAngleShot = 0;
     if (Roll(40) == 1) g.BadAngleShot = 1;
   }
-  if (g.ShotMoveCode == 1 || g.PlayStartIceState == "RUSH"sv) g.BadAngleShot = 0;
+  if (g.ShotMoveCode == 1 || WordIs(g.PlayStartIceState, "RUSH")) g.BadAngleShot = 0;
 
   const int n = g.PlayTextCount;
   if (n >= 1) league::TrimInPlace(g.PlayText[n]);
@@ -523,7 +522,7 @@ void DescribePlay() {
     if (firstNameRoll == 1 && n >= 4 + lineRoll) name = league::TrimText(Player(us, g.ShooterSlot).FirstName.view());
   }
   AppendPlayLine("");
-  if (g.ShotKind != "REBOUND"sv && g.ShotKind != "REBOUND-SHOT"sv) {
+  if (!WordIs(g.ShotKind, "REBOUND") && !WordIs(g.ShotKind, "REBOUND-SHOT")) {
     g.LastShotChancePct = static_cast<int>(league::RoundHalfEven(g.ShotChance * 100));
     const int pct = g.LastShotChancePct;
     SetLineFlag(pct <= 5 ? 101 : pct <= 15 ? 102 : pct <= 25 ? 103 : 104);

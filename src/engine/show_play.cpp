@@ -8,6 +8,7 @@
 #include "engine/play_record_port.h"
 #include "engine/play_trace.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -39,7 +40,7 @@ void ClearShownTexts(GameState& g, int reach) {
   g.PlayTextCount = 0;
   ClearUpTo(g.PlayText, reach);
   g.PbpLineCount = 0;
-  g.PbpLines.clear();
+  ClearPbpLog(g.PbpLines);
   ClearUpTo(g.PbpSideCodes, reach);
   ClearUpTo(g.PbpLineZones, reach);
   g.SideValueB.Fill(0);
@@ -74,13 +75,13 @@ void ShowPlayResult() {
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
-  if (g.ResumedGame == "Y"sv) return;
+  if (WordIs(g.ResumedGame, "Y")) return;
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
-  const bool unseen = g.PendingAction != "NONE"sv || g.NoDisplay == 1;
+  const bool unseen = !WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1;
   if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
   // A goal waives the delayed penalty: its call is not announced.
-  if (g.PlayResult == "GOAL"sv) g.PenaltyAnnouncement.clear();
+  if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
   if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
@@ -89,7 +90,7 @@ void ShowPlayResult() {
   if (program.InternetClient != "Y"sv) PlayRecording().RecordFilm();
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
   NoteLineHigh(g);
-  if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) Screen().ShowPlay();
+  if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) Screen().ShowPlay();
   // Told texts go, shown or not: the game's end shows its last play again,
   // and what follows must find the same state either way.
   g.PrevIceState.clear();

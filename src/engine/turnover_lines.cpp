@@ -1,6 +1,7 @@
 // Turnovers and scrambles for a loose puck.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/setup_file.h"
 #include "teams/team_slots.h"
@@ -93,7 +94,7 @@ void LostPuck() {
   AppendPlayLine(r <= 7 ? kLines[r - 1] : "they lost the puck");
   if (g.PlayTextCount <= 2) SetPlayLineOf({g.ActorName, " lost the puck"});
   if (g.PlayTextCount >= 2 && IsPauseLine(g.PlayTextCount - 1))
-    SetPlayLine(g.ActorName + " lost the puck" + (g.PlayResult == "TO-NEUTRAL"sv ? " in the neutral zone" : ""));
+    SetPlayLine(g.ActorName + " lost the puck" + (WordIs(g.PlayResult, "TO-NEUTRAL") ? " in the neutral zone" : ""));
   MarkLineSide(g.OtherSide);
 }
 
@@ -143,7 +144,7 @@ void Takeaway(bool logged, std::string_view place) {
   const std::string& taker = g.TakeawayName;
   SetLogEntry(logged, {"takeaway by ", taker, place});
   const int pressure = Roll(2);
-  if (pressure == 1 && g.PlayResult != "TO"sv && g.HitPending != 1) {
+  if (pressure == 1 && !WordIs(g.PlayResult, "TO") && g.HitPending != 1) {
     g.PressureDefenderName = taker;
     g.PressuredCarrierName = g.ActorName;
     DescribeDefensivePressure();
@@ -168,7 +169,7 @@ void Takeaway(bool logged, std::string_view place) {
     }
   } else if (r == 6) {
     TakeBackLine();
-    if (g.PlayResult == "TO"sv) {
+    if (WordIs(g.PlayResult, "TO")) {
       const int pass = Roll(20);
       if (pass <= 9)
         DescribeCenteringPass();
@@ -206,7 +207,7 @@ void DescribeTurnover() {
     SetLogEntry(logged, {TeamNameView(g.PuckSide), " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
     return;
   }
-  if (g.PlayCall == "PENETRATE"sv) {
+  if (WordIs(g.PlayCall, "PENETRATE")) {
     SetLogEntry(logged, {g.ActorName, " failed to penetrate against ", g.DefenderName});
     return;
   }
@@ -215,7 +216,7 @@ void DescribeTurnover() {
     if (shortStyle && g.PlayTextSide.InRange(g.PbpLineCount)) g.PlayTextSide[g.PbpLineCount] = g.OtherSide;
   };
   logSide();
-  if (g.PlayCall == "PLAY-TO"sv) {
+  if (WordIs(g.PlayCall, "PLAY-TO")) {
     ChosenPassTurnover();
     return;
   }
@@ -240,9 +241,9 @@ void DescribeScramble() {
   AppendPlayLine(RandomPhrase(loose <= 3 ? 63 : 84));
   bool battle = false;
   const int battleRoll = Roll(10);
-  if (g.PlayResult == "TO"sv && battleRoll == 1) battle = true;
+  if (WordIs(g.PlayResult, "TO") && battleRoll == 1) battle = true;
   const int rewriteRoll = Roll(3);
-  if ((g.PlayResult == "MISS"sv || g.PlayResult == "SAVE"sv) && rewriteRoll == 1) {
+  if ((WordIs(g.PlayResult, "MISS") || WordIs(g.PlayResult, "SAVE")) && rewriteRoll == 1) {
     const int r = Roll(10);
     SetPlayLine(RandomPhrase(r == 1 ? 85 : r == 2 ? 86 : r <= 5 && r >= 4 ? 89 : r >= 6 && r <= 8 ? 91 : 88));
     if (r > 2) battle = true;

@@ -2,6 +2,7 @@
 // (dump or carry), the zone entry, carries, and the follow-up of a giveaway.
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -16,16 +17,16 @@ int Roll(int n) { return league::RandomInt(n); }
 int BreakoutDumpChance() {
   const GameState& g = Game();
   int c = 35;
-  const bool defence = g.PlayStartIceState == "DEFENSE-ZONE"sv;
-  if (g.PlayCall == "AGGRESSIVE"sv) c = defence ? 20 : 5;
-  if (g.PlayCall == "SAFE"sv) c = defence ? 50 : 65;
-  if (g.PlayResult == "TO"sv) c += 30;
-  if (g.PlayResult == "TO-RUSH"sv) c = 0;
+  const bool defence = WordIs(g.PlayStartIceState, "DEFENSE-ZONE");
+  if (WordIs(g.PlayCall, "AGGRESSIVE")) c = defence ? 20 : 5;
+  if (WordIs(g.PlayCall, "SAFE")) c = defence ? 50 : 65;
+  if (WordIs(g.PlayResult, "TO")) c += 30;
+  if (WordIs(g.PlayResult, "TO-RUSH")) c = 0;
   if (g.SkatersOnIce[g.PuckSide] < g.SkatersOnIce[g.OtherSide]) c = 1;
   if (g.PlaySideTable[g.OtherSide] == 1) c = 0;
-  if (g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv) c = 1;
-  if (g.PlayCall == "DUMP/CHASE"sv) c = 100;
-  if (g.PlayCall == "SKATE/PASS"sv) c = 0;
+  if (WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL")) c = 1;
+  if (WordIs(g.PlayCall, "DUMP/CHASE")) c = 100;
+  if (WordIs(g.PlayCall, "SKATE/PASS")) c = 0;
   return c;
 }
 
@@ -59,7 +60,7 @@ bool Tense() {
     const int r5 = Roll(5);
     const int r2 = Roll(2);
     const int r10 = Roll(10);
-    if (r5 == 1 && g.PlayResult == "PENALTY"sv && g.ScrumKind >= r2 && (chippy || r10 == 1)) tense = true;
+    if (r5 == 1 && WordIs(g.PlayResult, "PENALTY") && g.ScrumKind >= r2 && (chippy || r10 == 1)) tense = true;
   }
   if (g.SidePenaltyCount[1] >= 2 && g.SidePenaltyCount[2] >= 2) tense = true;
   return tense;
@@ -69,7 +70,7 @@ bool Tense() {
 bool OddManCount() {
   const GameState& g = Game();
   const int any = Roll(4);
-  if (!(g.PlayStartIceState == "DEFENSE-ZONE"sv || any == 1)) return false;
+  if (!(WordIs(g.PlayStartIceState, "DEFENSE-ZONE") || any == 1)) return false;
   const std::string& r = g.PlayResult;
   const int roll = Roll(r == "GOAL"sv ? 7 : r == "SAVE"sv || r == "MISS"sv ? 20 : r == "TO"sv ? 70 : 200);
   if (roll != 1) return false;
@@ -93,7 +94,7 @@ void DescribeBreakoutCall() {
   GameState& g = Game();
   if (g.BreakoutCallDone == 1) return;
   g.BreakoutCallDone = 1;
-  if (g.PlayResult == "CLEAR"sv) return;
+  if (WordIs(g.PlayResult, "CLEAR")) return;
   // Without a carrier picked for the play, the player with the puck carries
   // it: the lines always name somebody and the shooter is never lost.
   if (g.CarrierSlot == 0 && g.ShooterSlot >= 1 && g.ShooterSlot <= 50) {
@@ -116,7 +117,7 @@ void DescribeBreakoutCall() {
   const int c = BreakoutDumpChance();
   if (Roll(100) < c) {
     if (g.PlayTextCount == 0 || !TextNamesPlayer(league::TrimmedBlanksView(LastLine()), g.CarrierName)) {
-      if (g.PrevIceState == "NEUTRAL-ZONE"sv) {
+      if (WordIs(g.PrevIceState, "NEUTRAL-ZONE")) {
         const int phrase = 99 + Roll(3);
         AppendPlayLineOf({g.CarrierName, " ", RandomPhrase(phrase)});
         MarkLineSide(g.PuckSide);
@@ -137,13 +138,13 @@ void DescribeBreakoutCall() {
 void DescribeZoneEntry() {
   GameState& g = Game();
   if (g.ZoneEntryForced != 1) {
-    if (g.PlayCall == "PLAY-SHOOT"sv || g.PlayCall == "SHOOT"sv || g.DelayedPenalty >= 1 ||
+    if (WordIs(g.PlayCall, "PLAY-SHOOT") || WordIs(g.PlayCall, "SHOOT") || g.DelayedPenalty >= 1 ||
         g.PlaySideTable[g.OtherSide] == 1)
       return;
     if (g.ClockSeconds <= 4 + Roll(3) || g.ZoneEntryDone == 1 || g.PuckDumpedIn == 1) return;
   }
   g.ZoneEntryDone = 1;
-  if (g.PlayCall == "PENETRATE"sv) return;
+  if (WordIs(g.PlayCall, "PENETRATE")) return;
   if (g.CarrierName == g.ActorName && g.LastNamedPlayer != g.ActorName && g.Assist1Slot > 0)
     AppendPlayLineOf({g.Assist1Name, " ", league::Trim(RandomPhrase(64)), " ", g.ActorName});
   const std::string carrier = g.CarrierName;
@@ -179,7 +180,7 @@ void DescribeZoneEntry() {
   }
   const int remark = Roll(110);
   const int near = Roll(3);
-  if (remark == 1 && g.PlayTextCount <= 2 + near && g.PlayResult != "OFFSIDES"sv) {
+  if (remark == 1 && g.PlayTextCount <= 2 + near && !WordIs(g.PlayResult, "OFFSIDES")) {
     const int o = Roll(7);
     if (o == 1)
       AppendPlayLine("the play is onside");
@@ -195,7 +196,7 @@ void DescribeZoneEntry() {
   }
   const bool counted = OddManCount();
   const int step = g.PlayTextCount + 1;
-  if (g.PlayResult != "CLEAR"sv && g.PlayCall != "CLEAR"sv && !counted && g.PbpSideCodes.InRange(step)) {
+  if (!WordIs(g.PlayResult, "CLEAR") && !WordIs(g.PlayCall, "CLEAR") && !counted && g.PbpSideCodes.InRange(step)) {
     g.PbpSideCodes[step] = "O";
     g.SideValueB[step] = g.PuckSide;
   }
@@ -220,7 +221,8 @@ void DescribeCarryNeutral() {
 
 void DescribeCarryUpIce() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv || g.CarryUpIceDone == 1)
+  if (g.PenaltyOnPlay == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL") ||
+      g.CarryUpIceDone == 1)
     return;
   g.CarryUpIceDone = 1;
   if (g.ReceiverName.empty()) PickPassReceiverName();
@@ -294,7 +296,7 @@ void DescribeTurnoverFollowUp() {
   if (!found) AppendPlayLineOf({"to ", g.ActorName});
   if (IsPauseLine(g.PlayTextCount - 1) && g.PlayTextCount <= 5) {
     TakeBackLine();
-    if (g.PlayResult == "TO-NEUTRAL"sv)
+    if (WordIs(g.PlayResult, "TO-NEUTRAL"))
       DescribeCarryNeutral();
     else
       DescribePossession();

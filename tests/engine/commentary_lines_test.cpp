@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "commentary_fixture.h"
 #include "engine/incident_support.h"
 #include "engine/resolution_support.h"
@@ -87,6 +91,71 @@ TEST_F(LineTexts, LinesJoinedFromPartsInPlace) {
   while (g.PbpLineCount < 100) ASSERT_TRUE(AppendPbpLineOf({"entry"}));
   EXPECT_FALSE(AppendPbpLineOf({"one ", "too many"}));
   EXPECT_EQ(g.PbpLines[100], "entry");
+}
+
+// Parts of every length from none to past 16 bytes, joined in every pair
+// and next to a one-byte part: each byte lands where plain appending puts it.
+TEST_F(LineTexts, PartsOfEveryLengthJoinAsAppended) {
+  std::string source;
+  for (int i = 0; i < 40; ++i) source += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  const std::string_view text(source);
+  std::string out = "an old line longer than most of the lines joined here";
+  for (std::size_t a = 0; a <= 24; ++a)
+    for (std::size_t b = 0; b <= 24; ++b) {
+      const std::string_view first = text.substr(0, a), second = text.substr(40 - b);
+      JoinInto(out, {first, "-", second});
+      ASSERT_EQ(out, std::string(first) + "-" + std::string(second)) << a << " " << b;
+    }
+}
+
+// A line names a player when it begins or ends with the name: a first
+// letter alike is not enough, and an empty name names every line.
+TEST_F(LineTexts, TextNamesPlayerAtEitherEndOnly) {
+  const struct {
+    const char* text;
+    const char* name;
+    bool named;
+  } cases[] = {
+      {"Tarvo breaks his stick", "Tarvo", true},
+      {"Tarvo breaks his stick", "stick", true},
+      {"Tarmo breaks his stick", "Tarvo", false},
+      {"Tarvo breaks his stack", "stick", false},
+      {"Tarvo breaks his stick", "breaks", false},
+      {"Tarvo", "Tarvo", true},
+      {"Tarv", "Tarvo", false},
+      {"", "Tarvo", false},
+      {"", "", true},
+      {"Tarvo", "", true},
+      {"x Tarvo", "Tarvo", true},
+      {"Tarvo x", "Tarvo", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextNamesPlayer(c.text, c.name), c.named) << c.text << " / " << c.name;
+}
+
+// A log emptied after a play hands its entries' buffers to the next play's
+// entries: those start empty, whichever way they are written, and the log
+// holds as many entries as a fresh one would.
+TEST_F(LineTexts, EmptiedLogStartsAfreshOnKeptBuffers) {
+  GameState& g = EmptyLines();
+  const std::string longer = "takeaway by Tarvo Lindqvist-Aaltonen deep in the neutral zone";
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(AppendPbpLineOf({longer, " ", std::to_string(n)}));
+  ClearPbpLog(g.PbpLines);
+  EXPECT_TRUE(g.PbpLines.empty());
+  g.PbpLineCount = 0;
+  ASSERT_TRUE(AppendPbpLineOf({"ab"}));
+  ASSERT_TRUE(AppendPbpLine(std::string("c")));
+  const std::string kept = "d";
+  ASSERT_TRUE(AppendPbpLine(kept));
+  ASSERT_TRUE(AppendPbpLineOf({"e", "f"}));
+  EXPECT_EQ(g.PbpLines, (std::vector<std::string>{"", "ab", "c", "d", "ef"}));
+
+  // More entries than were kept: the rest start empty as well.
+  ClearPbpLog(g.PbpLines);
+  g.PbpLineCount = 0;
+  for (int n = 1; n <= 100; ++n) ASSERT_TRUE(AppendPbpLineOf({"x"}));
+  ASSERT_EQ(g.PbpLines.size(), 101u);
+  EXPECT_EQ(g.PbpLines[0], "");
+  EXPECT_EQ(std::count(g.PbpLines.begin() + 1, g.PbpLines.end(), "x"), 100);
 }
 
 TEST_F(LineTexts, IncidentLogKeepsKeptAndBuiltLinesAlike) {

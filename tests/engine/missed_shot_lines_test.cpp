@@ -57,7 +57,9 @@ TEST_F(MissedShotTest, EmptyNetNeverHighOrOffTheBarAndTheVideoWordComesFromTheLi
   } cases[] = {{"just right of the net", "RIGHT"},
                {"high and left of the net", "LEFT"},
                {"wide left, nothing there", "WEAK"},
-               {"right off the iron", "POST"}};
+               {"right off the iron", "POST"},
+               {"high, and hits the post", "POST"},
+               {"hits the post, too high", "HIGH"}};
   for (const auto& c : cases) {
     g.PlayTextCount = 0;
     g.VideoStepText[3].clear();

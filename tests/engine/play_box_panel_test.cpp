@@ -191,6 +191,33 @@ TEST_F(PlayBoxPanelTest, StandingCaptionsFollowTheScoreAndTheEmptyNets) {
   EXPECT_EQ(p.TeamLabelCaption[2], " Brixton 0 ");
 }
 
+// A team label rewritten by one of its bytes, its length kept: first,
+// middle or last, short or long, each change shows.
+TEST_F(PlayBoxPanelTest, TeamLabelFollowsEveryChangeOfOneByte) {
+  GameState& g = Game();
+  const PlayBoxPanel& p = g.Panel;
+  g.PendingAction = "NONE";
+  struct Step {
+    const char* city;
+    int goals;
+    const char* label;
+  };
+  const Step steps[] = {
+      {"Ab", 1, " Ab 1 "},  {"Ab", 2, " Ab 2 "},  {"Cb", 2, " Cb 2 "},  // 6 bytes
+      {"Brixton", 3, " Brixton 3 "},  {"Brixton", 4, " Brixton 4 "},  {"Crixton", 4, " Crixton 4 "},
+      {"Crixson", 4, " Crixson 4 "},  // 11 bytes
+      {"New Avalon Bay", 10, " New Avalon Bay 10 "},  {"New Avalon Bay", 11, " New Avalon Bay 11 "},
+      {"New Avalon Bax", 11, " New Avalon Bax 11 "},  // 19 bytes
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    league::Teams().LeagueTeams(1).City = step.city;
+    g.Goals[1] = step.goals;
+    playbox::RefreshBeforeDecision();
+    EXPECT_EQ(p.TeamLabelCaption[1], step.label);
+  }
+}
+
 TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
   GameState& g = Game();
   g.PuckSide = 1;
