@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -1169,6 +1170,32 @@ bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
+// Whether a kept text already reads word. The list's texts are short (a
+// location, a manpower): they are compared by a few loads of known size in
+// place, where a library compare would cost a call for every text.
+[[gnu::always_inline]] inline bool SameText(const std::string& text, std::string_view word) {
+  const std::size_t n = word.size();
+  if (text.size() != n) return false;
+  const char* a = text.data();
+  const char* b = word.data();
+  const auto load8 = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  const auto load4 = [](const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);  // the two may overlap
+  if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // "5-4": written only when it changed, as most lists keep the last one.
 void SetManpower(int visitors, int home) {
   char text[32];
@@ -1176,7 +1203,7 @@ void SetManpower(int visitors, int home) {
   *end++ = '-';
   end = std::to_chars(end, text + sizeof text, home).ptr;
   const std::string_view manpower(text, static_cast<std::size_t>(end - text));
-  if (G().Manpower != manpower) G().Manpower.assign(manpower);
+  if (!SameText(G().Manpower, manpower)) G().Manpower.assign(manpower);
 }
 
 }  // namespace
@@ -1187,7 +1214,7 @@ void BuildShooterCallList() {
   static constexpr std::string_view kShortNames[6] = {"", "Behind", "Screen", "In", "Mid", "Out"};
   // Written only when they differ: after the first list they stay put.
   for (int k = 1; k <= 5; ++k)
-    if (g.SpotShortNames[k] != kShortNames[k]) g.SpotShortNames[k].assign(kShortNames[k]);
+    if (!SameText(g.SpotShortNames[k], kShortNames[k])) g.SpotShortNames[k].assign(kShortNames[k]);
   int side = PuckSide();
   int extra = ExtraAttacker(side);
 
@@ -1273,7 +1300,7 @@ void SetOffensivePositions() {
     }
     // Written only when it changed: a list often keeps a location's text.
     std::string& text = g.AttackerSpotText[k];
-    if (text != chosen) text.assign(chosen);
+    if (!SameText(text, chosen)) text.assign(chosen);
   }
 }
 

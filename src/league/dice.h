@@ -143,6 +143,7 @@ inline void SkipDraws(int n) {
 inline int RandomInt(int n) {
   const double x = static_cast<double>(RandomDraw()) * static_cast<double>(n) + 1.0;
   const int i = static_cast<int>(x);  // rounds towards zero; Int rounds down
+  if (n >= 0) return i;                // x >= 1 there: rounding towards zero is rounding down
   return x < i ? i - 1 : i;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/play_box_steps.h"
 #include "engine/playbox.h"
 #include "league/dice.h"
@@ -241,6 +244,47 @@ TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
   EXPECT_EQ(g.AttackerSpot[1], 2);
   EXPECT_EQ(g.AttackerSpot[3], 4);
   EXPECT_EQ(g.AttackerSpot[5], 5);
+}
+
+// The list keeps its texts and writes one only when it changed: a kept text
+// that differs in any one byte, or in its length, is written again.
+TEST_F(PlayBoxTest, ShooterCallListRewritesKeptTextsThatDifferAnywhere) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  league::Program().SideControl[1] = "H";
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 5;
+  const auto texts = [&g] {
+    std::vector<std::string*> all{&g.Manpower};
+    for (int k = 1; k <= 5; ++k) all.push_back(&g.SpotShortNames[k]);
+    for (int k = 1; k <= 6; ++k) all.push_back(&g.AttackerSpotText[k]);
+    return all;
+  };
+  league::SeedRandom(7);
+  BuildShooterCallList();
+  std::vector<std::string> first;
+  for (const std::string* text : texts()) first.push_back(*text);
+  ASSERT_EQ(first[0], "5-5");
+  ASSERT_EQ(first[1], "Behind");
+
+  enum Where { kFirstByte, kMiddleByte, kLastByte, kLonger };
+  for (Where where : {kFirstByte, kMiddleByte, kLastByte, kLonger}) {
+    for (std::string* text : texts()) {
+      if (text->empty()) continue;
+      const std::size_t at = where == kFirstByte ? 0 : where == kMiddleByte ? text->size() / 2 : text->size() - 1;
+      if (where == kLonger)
+        text->push_back('x');
+      else
+        (*text)[at] = (*text)[at] == '#' ? '$' : '#';
+    }
+    g.PlayStep = 5;
+    league::SeedRandom(7);
+    BuildShooterCallList();
+    const std::vector<std::string*> now = texts();
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(*now[i], first[i]) << "text " << i << " case " << where;
+  }
 }
 
 TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "league/dice.h"
 #include "support/fixture.h"
 
@@ -25,6 +28,25 @@ TEST_F(DiceTest, RandomIntEdges) {
     int v = RandomInt(1000);
     ASSERT_GE(v, 1);
     ASSERT_LE(v, 1000);
+  }
+}
+
+// Around each boundary k / n between two faces, the face is Int(r * n + 1)
+// worked out in double, for dice of the sizes the game rolls.
+TEST_F(DiceTest, RandomIntFaceAtEveryBoundary) {
+  for (int n : {0, 1, 2, 3, 5, 7, 10, 20, 50, 100, 1000, 30000}) {
+    std::vector<float> draws{0.0f, std::nextafter(1.0f, 0.0f)};
+    for (int k = 1; k < n; ++k) {
+      const float at = static_cast<float>(k) / static_cast<float>(n);
+      draws.push_back(std::nextafter(at, 0.0f));
+      draws.push_back(at);
+      draws.push_back(std::nextafter(at, 1.0f));
+    }
+    ScriptedRandom dice(draws);
+    for (float r : draws) {
+      const int expected = static_cast<int>(std::floor(static_cast<double>(r) * n + 1.0));
+      ASSERT_EQ(RandomInt(n), expected) << "n " << n << " draw " << r;
+    }
   }
 }
 
