@@ -210,7 +210,9 @@ int Usage() {
 }
 
 // The posting run's folder must be new or empty: a league left there by an
-// earlier run is never played into again.
+// earlier run is never played into again. For timing, give a new name
+// rather than one just emptied: some file systems make every new file slower
+// while many files were deleted in the last minutes.
 bool PostFolderUsable(const fs::path& dir) {
   std::error_code ec;
   if (!fs::exists(dir, ec)) return true;

@@ -27,6 +27,18 @@ void DefaultPullPlans() {
   }
 }
 
+// Side 1, coached by hand, has the puck in the offence zone at the call.
+GameState& OffenceZoneCallForSideOne() {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  league::Program().SideControl[1] = "H";
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 5;
+  return g;
+}
+
 TEST_F(PlayBoxTest, ComputerGoaliePullFollowsTheGamePlan) {
   DefaultPullPlans();
   GameState& g = Game();
@@ -202,13 +214,7 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
 }
 
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
-  league::Settings().ProgramSetup.InstantPlay = 1;
-  league::Program().SideControl[1] = "H";
-  GameState& g = Game();
-  g.IceState = "OFFENSE-ZONE";
-  g.PuckSide = 1;
-  g.OtherSide = 2;
-  g.PlayStep = 5;
+  GameState& g = OffenceZoneCallForSideOne();
   league::SeedRandom(7);
   // No saved displays at all, then a table where none fits.
   BuildShooterCallList();
@@ -249,13 +255,7 @@ TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
 // The list keeps its texts and writes one only when it changed: a kept text
 // that differs in any one byte, or in its length, is written again.
 TEST_F(PlayBoxTest, ShooterCallListRewritesKeptTextsThatDifferAnywhere) {
-  league::Settings().ProgramSetup.InstantPlay = 1;
-  league::Program().SideControl[1] = "H";
-  GameState& g = Game();
-  g.IceState = "OFFENSE-ZONE";
-  g.PuckSide = 1;
-  g.OtherSide = 2;
-  g.PlayStep = 5;
+  GameState& g = OffenceZoneCallForSideOne();
   const auto texts = [&g] {
     std::vector<std::string*> all{&g.Manpower};
     for (int k = 1; k <= 5; ++k) all.push_back(&g.SpotShortNames[k]);
