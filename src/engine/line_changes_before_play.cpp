@@ -12,6 +12,7 @@
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
 #include "engine/screen_port.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -25,30 +26,10 @@ void HideDecisionPictures(PlayBoxPanel& panel) {
   panel.ShootOutPicture = panel.PenaltyShotPicture = panel.RushPicture = panel.BalancedPicture = 0;
 }
 
-std::uint64_t Load8(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-std::uint32_t Load4(const char* p) {
-  std::uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// Equal texts of one length: captions are 4..16 bytes nearly all, settled
-// by two overlapping word loads each without a library call.
-bool SameBytes(const char* a, const char* b, std::size_t n) {
-  if (n >= 8 && n <= 16) return ((Load8(a) ^ Load8(b)) | (Load8(a + n - 8) ^ Load8(b + n - 8))) == 0;
-  if (n >= 4 && n < 8) return ((Load4(a) ^ Load4(b)) | (Load4(a + n - 4) ^ Load4(b + n - 4))) == 0;
-  return std::memcmp(a, b, n) == 0;
-}
-
 // A caption rewritten only when it differs: from play to play it mostly
 // stands as it was.
 void SetText(std::string& field, std::string_view text) {
-  if (field.size() == text.size() && SameBytes(field.data(), text.data(), text.size())) return;
+  if (SameText(field, text)) return;
   field.assign(text.data(), text.size());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/playbox.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/ice_display_file.h"
@@ -1168,32 +1169,6 @@ struct RowText {
 // Nothing but blanks (or nothing): what trims to an empty text.
 bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
-}
-
-// Whether a kept text already reads word. The list's texts are short (a
-// location, a manpower): they are compared by a few loads of known size in
-// place, where a library compare would cost a call for every text.
-[[gnu::always_inline]] inline bool SameText(const std::string& text, std::string_view word) {
-  const std::size_t n = word.size();
-  if (text.size() != n) return false;
-  const char* a = text.data();
-  const char* b = word.data();
-  const auto load8 = [](const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
-  const auto load4 = [](const char* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
-  if (n > 16) return std::memcmp(a, b, n) == 0;
-  if (n >= 8) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);  // the two may overlap
-  if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
 }
 
 // "5-4": written only when it changed, as most lists keep the last one.
