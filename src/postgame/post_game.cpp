@@ -119,6 +119,12 @@ void PostFinishedGame() {
   league::FolderSyncBatch posting;
 
   FindScheduleEntry();
+  // The film first: the system writes its bytes out while the rest of the
+  // posting is worked out, so the sync at the end finds little left to do.
+  if (!exhibition && league::Rules().SaveGameFilms == 1) {
+    Post().FilmFileName = FilmFileNameOfGame();
+    WriteGameFilm(Post().FilmFileName, Post().GameFilm);
+  }
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
 
   for (int side = 1; side <= 2; ++side) {
@@ -144,10 +150,6 @@ void PostFinishedGame() {
   const bool marksEntry = prog.GameBoxFlag == "Y"sv && !exhibition;
   if (!marksEntry) WriteBoxScoreText();
 
-  if (!exhibition && league::Rules().SaveGameFilms == 1) {
-    Post().FilmFileName = FilmFileNameOfGame();
-    WriteGameFilm(Post().FilmFileName, Post().GameFilm);
-  }
   if (!exhibition) {
     for (int side = 1; side <= 2; ++side) {
       PostTeamGameTotals(side);
