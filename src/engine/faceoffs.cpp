@@ -122,7 +122,10 @@ void ClearTextLines(Lines& lines) {
   static_assert(Lines::Low <= 0 && Lines::High == PlayTextLines);
   const auto first = lines.begin() + (0 - Lines::Low);
   std::size_t written = 0;
-  for (auto line = first; line != lines.end(); ++line) written |= line->size();
+  // Counted, so that the scan unrolls.
+  constexpr std::size_t kLines = PlayTextLines + 1;
+#pragma GCC unroll 8
+  for (std::size_t n = 0; n < kLines; ++n) written |= first[n].size();
   if (written != 0)
     for (auto line = first; line != lines.end(); ++line) line->clear();
 }

@@ -86,7 +86,9 @@ void NextPenaltyExpiry() {
   GameState& g = Game();
   g.ShortestPenaltyLeft = 999;
   if (g.PenalisedSkaters[1] == 0 && g.PenalisedSkaters[2] == 0) return;
+  // Unrolled: the loop's own counting cost as much as its tests.
   for (int side = 1; side <= 2; ++side)
+#pragma GCC unroll 10
     for (int slot = 1; slot <= 50; ++slot) {
       // The clock first: it rules out nearly every slot before the roster check.
       const int left = g.PenaltySeconds(side, slot);
@@ -202,6 +204,8 @@ bool PlayStart() {
     if (team != 0) {
       // The side's column, read without index checks: every play, every slot.
       const auto players = lineup::Players(side);
+      // Unrolled: nearly every slot ends at its first test.
+#pragma GCC unroll 10
       for (int slot = 1; slot <= 50; ++slot) {
         // A slot without a short-handed goal adds nothing: no roster check for it.
         const league::PlayerRecord& p = players[slot];
