@@ -35,7 +35,23 @@ void PickRushShooter() {
   const int p = g.PuckSide;
   const auto& w = teams::Weights();
   constexpr int kMaxTries = 20000;
-  for (int tries = 1; tries <= kMaxTries; ++tries) {
+  // Up to the 1000th try a position is taken only when it is filled and
+  // marked taking part (up to the 100th also free to touch the puck), and
+  // nothing in the loop changes that: while no position can be taken, each
+  // try draws only its position die, spent unread here in one skip.
+  const auto anyTakeable = [&](bool freeOnly) {
+    for (int k = 1; k <= 6; ++k) {
+      const int s = g.OnIce(k, p);
+      if (g.RushParticipant[k] == 1 && s > 0 && (!freeOnly || g.PlayerGameFlagB(p, s) == 0)) return true;
+    }
+    return false;
+  };
+  int firstTry = 1;
+  if (!anyTakeable(true)) {
+    firstTry = anyTakeable(false) ? 101 : 1001;
+    league::SkipDraws(firstTry - 1);
+  }
+  for (int tries = firstTry; tries <= kMaxTries; ++tries) {
     int k = league::RandomInt(6);
     int s = g.OnIce(k, p);
     if (tries > 1000 && s > 0) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/flow.h"
 #include "engine/flow_chart.h"
@@ -101,6 +102,45 @@ TEST_F(ChartTest, RushShooterAndRushChance) {
     EXPECT_EQ(g.PlayStep, c.position);
     EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.rush;
     EXPECT_EQ(g.ChartShot, c.shot);
+  }
+}
+
+// Tries that can take nobody still draw their position die, one each: the
+// shooter is found after exactly that many dice, wherever the search resumes.
+TEST_F(ChartTest, RushShooterSpendsOneDiePerFruitlessTry) {
+  GameState& g = Game();
+  g.IceState = "RUSH";
+  g.PlayCall = "SHOOT";
+  g.OddManRush = "2-1";
+  g.GameEraRate = 0.094;
+  const std::vector<float> accept = {0.0f, 0.0f, Face(2, 2), 0.99f, Face(1, 20), 0.99f, Face(2, 5), Face(2, 100)};
+  struct Case {
+    const char* what;
+    bool participant;   // position 2 marked taking part
+    int handsOff;       // position 2 may not touch the puck
+    int fruitless;      // tries that can take nobody
+    std::vector<float> found;  // the try that takes position 2, before its acceptance dice
+  };
+  const Case cases[] = {
+      {"takeable at once", true, 0, 0, {Face(2, 6)}},
+      {"hands off until the 100th try", true, 1, 100, {Face(2, 6)}},
+      {"nobody taking part until the 1000th try", false, 0, 1000, {Face(2, 6), Face(5, 10)}},
+  };
+  for (const Case& c : cases) {
+    g.RushParticipant.Fill(0);
+    g.RushParticipant[2] = c.participant ? 1 : 0;
+    g.PlayerGameFlagB(1, 2) = c.handsOff;
+    g.ShooterSlot = g.PlayStep = 0;
+    // The fruitless tries show position 2 too: a try read where it should be
+    // spent, or spent where it should be read, moves every die after it.
+    std::vector<float> script(static_cast<std::size_t>(c.fruitless), Face(2, 6));
+    script.insert(script.end(), c.found.begin(), c.found.end());
+    script.insert(script.end(), accept.begin(), accept.end());
+    league::ScriptedRandom dice(script);
+    ChartBranch();
+    EXPECT_EQ(g.ShooterSlot, 2) << c.what;
+    EXPECT_EQ(g.PlayStep, 2) << c.what;
+    EXPECT_EQ(dice.Used(), script.size()) << c.what;
   }
 }
 
