@@ -189,10 +189,14 @@ struct SpotInputs {
   int inside = 0, outside = 0, deflect = 0;
   bool calibrated = false;  // the replay comparison may apply
   bool powerPlay = false;
+  std::uint8_t unused[2]{};  // no padding: the inputs compare as bytes
   int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0, ppGoals = 0;
   float rate = 0;  // assists per 60 (forward) or shots per 60 (defence)
-  bool operator==(const SpotInputs&) const = default;
+  // Byte-equal inputs are equal; a rate of -0 against 0 only weighs anew,
+  // to the same odds.
+  bool operator==(const SpotInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
+static_assert(sizeof(SpotInputs) == 8 * sizeof(int) + 4 + sizeof(float), "SpotInputs must have no padding");
 
 struct KeptSpot {
   bool set = false;
