@@ -867,7 +867,10 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
 void DrawPlacement(int side, int extra, bool calibration) {
   GameState& g = G();
   const int carrier = g.PlayStep;
-  std::array<SpotOdds, 7> odds{};
+  // Every place is written below: 1..5 from the kept odds, 0 and 6 here.
+  std::array<SpotOdds, 7> odds;
+  odds[0] = {};
+  odds[6] = {};
   for (int k = 1; k <= 5; ++k) {
     const int slot = OnIceSlot(k, side);
     odds[static_cast<std::size_t>(k)] =
