@@ -1380,7 +1380,12 @@ void ShowShooterCallList() {
     if (!available)
       text.assign(99, '-');
     else if (text.size() == row.size)  // rows mostly keep their length: overwritten in place
-      std::memcpy(text.data(), row.bytes.data(), row.size);
+      switch (row.size) {  // the usual lengths by moves of known size, as the spots
+        case 29: std::memcpy(text.data(), row.bytes.data(), 29); break;
+        case 30: std::memcpy(text.data(), row.bytes.data(), 30); break;
+        case 31: std::memcpy(text.data(), row.bytes.data(), 31); break;
+        default: std::memcpy(text.data(), row.bytes.data(), row.size); break;
+      }
     else
       text.assign(row.View());
   }
