@@ -189,10 +189,14 @@ struct SpotInputs {
   int inside = 0, outside = 0, deflect = 0;
   bool calibrated = false;  // the replay comparison may apply
   bool powerPlay = false;
+  std::uint8_t unused[2]{};  // no padding: the inputs compare as bytes
   int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0, ppGoals = 0;
   float rate = 0;  // assists per 60 (forward) or shots per 60 (defence)
-  bool operator==(const SpotInputs&) const = default;
+  // Byte-equal inputs are equal; a rate of -0 against 0 only weighs anew,
+  // to the same odds.
+  bool operator==(const SpotInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
+static_assert(sizeof(SpotInputs) == 8 * sizeof(int) + 4 + sizeof(float), "SpotInputs must have no padding");
 
 struct KeptSpot {
   bool set = false;
@@ -863,7 +867,10 @@ const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const Place
 void DrawPlacement(int side, int extra, bool calibration) {
   GameState& g = G();
   const int carrier = g.PlayStep;
-  std::array<SpotOdds, 7> odds{};
+  // Every place is written below: 1..5 from the kept odds, 0 and 6 here.
+  std::array<SpotOdds, 7> odds;
+  odds[0] = {};
+  odds[6] = {};
   for (int k = 1; k <= 5; ++k) {
     const int slot = OnIceSlot(k, side);
     odds[static_cast<std::size_t>(k)] =
@@ -952,8 +959,11 @@ struct RatingScene {
   int d = 0;  // own skaters less the other side's
   int ppGoalTotal = 0;
   bool calibration = false;
-  bool offense = false;            // the ice state is one of the offence's
-  std::array<int, 6> defenders{};  // 1..5: the defender's DefenseRating, -1 for an empty place
+  bool offense = false;  // the ice state is one of the offence's
+  // The defenders on the ice in the order of their places, empty places
+  // left out: each DefenseRating.
+  std::array<int, 5> defenders{};
+  int defenderCount = 0;
 };
 
 RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
@@ -967,8 +977,9 @@ RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
   scene.offense = g.IceState.compare(0, 7, "OFFENSE") == 0;
   for (int m = 1; m <= 5; ++m) {
     int defender = OnIceSlot(m, scene.other);
-    scene.defenders[static_cast<std::size_t>(m)] =
-        defender == 0 ? -1 : playbox::Player(scene.other, defender).DefenseRating;
+    if (defender != 0)
+      scene.defenders[static_cast<std::size_t>(scene.defenderCount++)] =
+          playbox::Player(scene.other, defender).DefenseRating;
   }
   return scene;
 }
@@ -1002,7 +1013,8 @@ RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
   if (rated) {
     double v = shots * 0.7 + assists + 1.8;
     if (RandomInt(3) == 1) v = 6.85;
-    if (RandomInt(2) == 1) {
+    // 7 + 5 * u is never below 7: at or under it the draw is not read.
+    if (RandomInt(2) == 1 && static_cast<float>(shots) > 7.0f) {
       double u = RandomDraw();
       if (static_cast<float>(shots) > 7 + 5 * u) v *= 0.7;
     } else {
@@ -1060,28 +1072,47 @@ RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
       }
     }
   }
-  for (int m = 1; m <= 5; ++m) {
+  for (int m = 0; m < scene.defenderCount; ++m) {
     const int rating = scene.defenders[static_cast<std::size_t>(m)];
-    if (rating < 0) continue;
     if (RandomInt(10) != 1) continue;
     if (!rated) {
       SkipDraws(2);
       continue;
     }
-    if (rating >= 50 + RandomInt(50)) s *= 0.8;
-    if (rating <= 20 + RandomInt(30)) s *= 1.2;
+    // 50 + RandomInt(50) runs 51..100 and 20 + RandomInt(30) 21..50: a
+    // rating outside a range settles its test whatever the face.
+    if (rating <= 50 || rating >= 100) {
+      SkipDraws(1);
+      if (rating >= 100) s *= 0.8;
+    } else if (rating >= 50 + RandomInt(50)) {
+      s *= 0.8;
+    }
+    if (rating >= 51 || rating <= 21) {
+      SkipDraws(1);
+      if (rating <= 21) s *= 1.2;
+    } else if (rating <= 20 + RandomInt(30)) {
+      s *= 1.2;
+    }
   }
   if (p.ShotAggressionOffensiveZone == 3 && calibration && slot > 0) {
     int shotsDie = RandomInt(50);
     bool applies = real.ShotsOnGoal > 100 + shotsDie && real.GamesPlayed * W().PlayerWeight(slot, side, 1) > 0 &&
                    shots > 0 && replayShots > 0;
     if (applies) {
-      if ((1 + 0.1 * RandomDraw()) * shots < replayShots) {
+      // Both shot rates are positive: (1 + 0.1 * u) * shots is never below
+      // shots and (1 - 0.1 * u) * shots never above it, so a draw whose test
+      // cannot hold is not read.
+      if (replayShots > shots && (1 + 0.1 * RandomDraw()) * shots < replayShots) {
         double a = value();
         double b = value();
         s *= a * b;
+      } else if (replayShots <= shots) {
+        SkipDraws(1);
       }
-      if ((1 - 0.1 * RandomDraw()) * shots > replayShots) s *= 1 + value();
+      if (replayShots < shots && (1 - 0.1 * RandomDraw()) * shots > replayShots)
+        s *= 1 + value();
+      else if (replayShots >= shots)
+        SkipDraws(1);
     }
   } else {
     SkipDraws(1);
@@ -1349,7 +1380,12 @@ void ShowShooterCallList() {
     if (!available)
       text.assign(99, '-');
     else if (text.size() == row.size)  // rows mostly keep their length: overwritten in place
-      std::memcpy(text.data(), row.bytes.data(), row.size);
+      switch (row.size) {  // the usual lengths by moves of known size, as the spots
+        case 29: std::memcpy(text.data(), row.bytes.data(), 29); break;
+        case 30: std::memcpy(text.data(), row.bytes.data(), 30); break;
+        case 31: std::memcpy(text.data(), row.bytes.data(), 31); break;
+        default: std::memcpy(text.data(), row.bytes.data(), row.size); break;
+      }
     else
       text.assign(row.View());
   }

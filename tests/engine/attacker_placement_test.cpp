@@ -316,6 +316,32 @@ TEST_F(AttackerPlacementTest, ChangedRatingsReachTheNextPlacement) {
   EXPECT_LT(after.byAttacker[1][3], 0.05);  // the winger at LW no longer in close
 }
 
+// The power play, the defencemen's power-play goals and whether the replay
+// comparison applies are kept with the odds as well: each change must reach
+// the next placement, the goals even when the power play has not changed.
+TEST_F(AttackerPlacementTest, SituationFiguresReachTheNextPlacement) {
+  Arrange(kPlacementCases[0]);
+  constexpr int kSamples = 20000;
+  const auto once = [] { DrawAttackerPlacement(1, 0); };
+  const auto loop = [] { OraclePlacement(1, 0); };
+  const Histogram even = Sample(once, kSamples, 31);
+
+  Game().SkatersOnIce[2] = 4;
+  const Histogram powerPlay = Sample(once, kSamples, 32);
+  EXPECT_LT(LargestGap(Sample(loop, kSamples, 33), powerPlay), 0.02);
+  EXPECT_GT(powerPlay.byAttacker[4][4], even.byAttacker[4][4] + 0.1);  // LD leaves the point more
+
+  for (int slot : {5, 6}) teams::Slots().GamePlayers(1, slot).SeasonStats[league::StatSetReal].PowerPlayGoals = 12;
+  const Histogram scorers = Sample(once, kSamples, 34);
+  EXPECT_LT(LargestGap(Sample(loop, kSamples, 35), scorers), 0.02);
+  EXPECT_GT(scorers.byAttacker[5][4], powerPlay.byAttacker[5][4] + 0.1);  // and RD with him
+
+  league::Teams().LeagueTeams(2).SeasonYear = 2004;  // the replay comparison no longer applies
+  const Histogram uncalibrated = Sample(once, kSamples, 36);
+  EXPECT_LT(LargestGap(Sample(loop, kSamples, 37), uncalibrated), 0.02);
+  EXPECT_GT(uncalibrated.byAttacker[1][3], scorers.byAttacker[1][3] + 0.025);  // LW back in close
+}
+
 // Forward lines whose codes all have a chance share their layout and their
 // judged rows; a line in another order must still place by its own odds.
 TEST_F(AttackerPlacementTest, LinesOfOneShapePlaceByTheirOwnOdds) {

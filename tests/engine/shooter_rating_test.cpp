@@ -248,8 +248,11 @@ class ShooterRatingTest : public PlayBoxTest, public ::testing::WithParamInterfa
       teams::Weights().PlayerWeight(slot, 1, 1) = 18.0;
       teams::Weights().PlayerWeights(slot, 1, 1) = 0.5 * slot;
       teams::Weights().ShotsPer60(slot, 1, 1) = 4.0 + 1.5 * slot;
-      teams::Weights().ShotsPer60(slot, 1, 2) = slot % 3 == 0 ? 2.0 : 12.0;
-      teams::Slots().GamePlayers(2, slot).DefenseRating = static_cast<league::Integer>(10 + 14 * slot);
+      // Replay rates above, at and below the shot rate (slot 4: 10 each).
+      teams::Weights().ShotsPer60(slot, 1, 2) = slot == 4 ? 10.0 : slot % 3 == 0 ? 2.0 : 12.0;
+      // Defenders at both ends of each die's reach and past them.
+      static constexpr int kDefence[7] = {0, 15, 21, 50, 51, 100, 66};
+      teams::Slots().GamePlayers(2, slot).DefenseRating = static_cast<league::Integer>(kDefence[slot]);
     }
     if (c.ownSkaters == 4) g.OnIce(3, 1) = 0;
     for (int m = 2; m <= 6 - c.otherSkaters; ++m) g.OnIce(m, 2) = 0;  // the short side's empty places
