@@ -107,9 +107,12 @@ void ClearLineWork(int side) {
   // A place outside 0..51 marks nothing (slot 0 and 51 no player reads).
   std::array<bool, 52> onDefencePair{};
   // Unrolled: the loop's own steps would cost as much as the marks.
+  // One base for all units: each unit's pair at a constant distance from it.
+  const int* const units = &g.LineChoiceA(0, side, 0);
+  constexpr std::size_t unitStride = decltype(g.LineChoiceA)::Count1 * decltype(g.LineChoiceA)::Count2;
 #pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
-    const int* pair = &g.LineChoiceA(0, side, n);
+    const int* pair = units + unitStride * static_cast<std::size_t>(n);
     for (int k = 1; k <= 2; ++k)
       if (const auto at = static_cast<unsigned>(pair[k]); at <= 51u) onDefencePair[at] = true;
   }
