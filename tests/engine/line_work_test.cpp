@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/lineups.h"
+#include "league/dice.h"
 #include "lineup_fixture.h"
 
 namespace engine {
@@ -116,6 +119,45 @@ TEST_F(LineWorkTest, EachReasonToSitMakesAPlayerUnavailable) {
     teams::Slots().Scratched = scratched;
     teams::Slots().AvailableToDress = dress;
   }
+}
+
+// A redraw after a line work that draws no rest dice leaves its tables and
+// spends no die, as a second line work would; a rested table kept from an
+// earlier line work with dice is not put back.
+TEST_F(LineWorkTest, RedrawWithoutRestDiceKeepsTheLineWorksTables) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.ClockSeconds = 50;
+  g.IceState = "NEUTRAL-ZONE";
+  g.Goals(1) = 5;
+  struct Work {
+    std::vector<int> rested, available;
+    int next = 0;
+    bool operator==(const Work&) const = default;
+  };
+  auto work = [&](unsigned seed, auto steps) {
+    league::SeedRandom(seed);
+    steps();
+    Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
+    w.next = league::RandomInt(1000000);
+    return w;
+  };
+  // Late in a decided game the computer's line work draws rest dice.
+  const Work withDice = work(31, [] { ClearLineWork(1); });
+  // A human side draws none; one player has tired since.
+  league::Program().SideControl = {"H", "H", "H"};
+  g.Energy(1, 6) = 60;
+  const Work redrawn = work(32, [] {
+    ClearLineWork(1);
+    RedrawRestedRegulars(1);
+  });
+  EXPECT_EQ(redrawn, work(32, [] {
+              ClearLineWork(1);
+              ClearLineWork(1);
+            }));
+  EXPECT_EQ(redrawn.next, work(32, [] {}).next);
+  EXPECT_EQ(g.SkaterRested(6), 1);
+  EXPECT_NE(redrawn.rested, withDice.rested);
 }
 
 }  // namespace
