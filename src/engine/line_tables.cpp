@@ -73,6 +73,9 @@ LineWorkBeforeDraws lastWork;
 // Set to count the unrested team players again at every draw and abort on
 // a count that differs from the one the line work kept.
 constexpr bool kCheckUnrestedCount = false;
+// Set to keep the rested table at every line work and abort where a redraw
+// without dice finds it other than the line work left it.
+constexpr bool kCheckRestedKept = false;
 
 void DrawRestedRegulars(int side, bool restRegulars, int unrested);
 
@@ -107,9 +110,12 @@ void ClearLineWork(int side) {
   // A place outside 0..51 marks nothing (slot 0 and 51 no player reads).
   std::array<bool, 52> onDefencePair{};
   // Unrolled: the loop's own steps would cost as much as the marks.
+  // One base for all units: each unit's pair at a constant distance from it.
+  const int* const units = &g.LineChoiceA(0, side, 0);
+  constexpr std::size_t unitStride = decltype(g.LineChoiceA)::Count1 * decltype(g.LineChoiceA)::Count2;
 #pragma GCC unroll 30
   for (int n = 1; n <= 30; ++n) {
-    const int* pair = &g.LineChoiceA(0, side, n);
+    const int* pair = units + unitStride * static_cast<std::size_t>(n);
     for (int k = 1; k <= 2; ++k)
       if (const auto at = static_cast<unsigned>(pair[k]); at <= 51u) onDefencePair[at] = true;
   }
@@ -172,7 +178,9 @@ void ClearLineWork(int side) {
   const bool restRegulars = freshForwards >= 5 && freshDefence >= 3 && computer && g.Period > 2 && g.ClockSeconds < 600;
   // Member by member: a whole new value would be built on the stack and copied.
   lastWork.side = side;
-  lastWork.restedBeforeDraws = g.SkaterRested;
+  // Kept only for dice that may change it: without them nothing but the
+  // line work writes the table, and a redraw finds it as left here.
+  if (kCheckRestedKept || restRegulars) lastWork.restedBeforeDraws = g.SkaterRested;
   lastWork.restRegulars = restRegulars;
   lastWork.unrested = teamPlayers - restedCount;
   DrawRestedRegulars(side, restRegulars, lastWork.unrested);
@@ -182,6 +190,13 @@ void RedrawRestedRegulars(int side) {
   if (side != 1 && side != 2) return;
   if (side != lastWork.side) {
     ClearLineWork(side);
+    return;
+  }
+  if (!lastWork.restRegulars) {
+    // No dice: the table stands as the line work left it.
+    if constexpr (kCheckRestedKept) {
+      if (Game().SkaterRested.items != lastWork.restedBeforeDraws.items) std::abort();
+    }
     return;
   }
   Game().SkaterRested = lastWork.restedBeforeDraws;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/lineups.h"
+#include "league/dice.h"
 #include "lineup_fixture.h"
 
 namespace engine {
@@ -73,6 +76,88 @@ TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
     EXPECT_EQ(g.SkaterRested(limited), c.rested ? 1 : 0) << "case " << (&c - cases);
     EXPECT_EQ(g.SkaterRested(other), 0) << "case " << (&c - cases);
   }
+}
+
+// Each reason to sit keeps a player off the available list on its own; a
+// mark that is no such reason (a scratch or box mark other than 1, a game
+// misconduct or an injury below 1) leaves him on it. The player beside him
+// stays available throughout.
+TEST_F(LineWorkTest, EachReasonToSitMakesAPlayerUnavailable) {
+  using Mark = void (*)(GameState&, league::PlayerRecord&);
+  struct Case {
+    const char* what;
+    Mark mark;
+    bool available;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameState&, league::PlayerRecord&) {}, true},
+      {"penalty seconds", [](GameState& g, league::PlayerRecord&) { g.PenaltySeconds(1, 6) = 30; }, false},
+      {"waits for a stoppage", [](GameState& g, league::PlayerRecord&) { g.StoppageWait(1, 6) = 99; }, false},
+      {"misconduct", [](GameState& g, league::PlayerRecord&) { g.MisconductSeconds(1, 6) = 600; }, false},
+      {"injured until a month", [](GameState&, league::PlayerRecord& p) { p.InjuryReturnMonth = 3; }, false},
+      {"scratched", [](GameState&, league::PlayerRecord&) { teams::Slots().Scratched(1, 6) = 1; }, false},
+      {"scratch mark 2", [](GameState&, league::PlayerRecord&) { teams::Slots().Scratched(1, 6) = 2; }, true},
+      {"not to dress", [](GameState&, league::PlayerRecord&) { teams::Slots().AvailableToDress(1, 6) = 0; }, false},
+      {"in the box", [](GameState& g, league::PlayerRecord&) { g.InPenaltyBox(1, 6) = 1; }, false},
+      {"box mark 2", [](GameState& g, league::PlayerRecord&) { g.InPenaltyBox(1, 6) = 2; }, true},
+      {"game misconduct", [](GameState& g, league::PlayerRecord&) { g.GameMisconduct(1, 6) = 1; }, false},
+      {"game misconduct below 0", [](GameState& g, league::PlayerRecord&) { g.GameMisconduct(1, 6) = -1; }, true},
+      {"injured in the game", [](GameState& g, league::PlayerRecord&) { g.InjuryState(1, 6) = 2; }, false},
+      {"injury below 0", [](GameState& g, league::PlayerRecord&) { g.InjuryState(1, 6) = -1; }, true},
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    const GameState before = g;
+    const league::PlayerRecord record = P(1, 6);
+    const auto scratched = teams::Slots().Scratched, dress = teams::Slots().AvailableToDress;
+    c.mark(g, P(1, 6));
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterAvailable(6), c.available ? 1 : 0) << c.what;
+    EXPECT_EQ(g.SkaterAvailable(7), 1) << c.what;
+    g = before;
+    P(1, 6) = record;
+    teams::Slots().Scratched = scratched;
+    teams::Slots().AvailableToDress = dress;
+  }
+}
+
+// A redraw after a line work that draws no rest dice leaves its tables and
+// spends no die, as a second line work would; a rested table kept from an
+// earlier line work with dice is not put back.
+TEST_F(LineWorkTest, RedrawWithoutRestDiceKeepsTheLineWorksTables) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.ClockSeconds = 50;
+  g.IceState = "NEUTRAL-ZONE";
+  g.Goals(1) = 5;
+  struct Work {
+    std::vector<int> rested, available;
+    int next = 0;
+    bool operator==(const Work&) const = default;
+  };
+  auto work = [&](unsigned seed, auto steps) {
+    league::SeedRandom(seed);
+    steps();
+    Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
+    w.next = league::RandomInt(1000000);
+    return w;
+  };
+  // Late in a decided game the computer's line work draws rest dice.
+  const Work withDice = work(31, [] { ClearLineWork(1); });
+  // A human side draws none; one player has tired since.
+  league::Program().SideControl = {"H", "H", "H"};
+  g.Energy(1, 6) = 60;
+  const Work redrawn = work(32, [] {
+    ClearLineWork(1);
+    RedrawRestedRegulars(1);
+  });
+  EXPECT_EQ(redrawn, work(32, [] {
+              ClearLineWork(1);
+              ClearLineWork(1);
+            }));
+  EXPECT_EQ(redrawn.next, work(32, [] {}).next);
+  EXPECT_EQ(g.SkaterRested(6), 1);
+  EXPECT_NE(redrawn.rested, withDice.rested);
 }
 
 }  // namespace
