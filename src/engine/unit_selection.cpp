@@ -394,8 +394,11 @@ std::uint64_t BuildUnitsFromLines(int side) {
   last.availableBits = AvailableBits();
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
-  last.forwards = slots.LineMembers.items;
-  last.defence = slots.LineMembersB.items;
+  // The tables themselves only for the check: the version stands for them.
+  if constexpr (kCheckBuiltUnits) {
+    last.forwards = slots.LineMembers.items;
+    last.defence = slots.LineMembersB.items;
+  }
   SaveChoices(side, last.forwardChoice, last.defenceChoice);
   return last.availableBits;
 }
@@ -412,7 +415,7 @@ bool FillPlaces(int side, std::uint64_t available) {
   // in step with every place emptied or filled: a count is the number of
   // places that name the slot, whenever it is taken.
   bool counted = false;
-  std::array<int, 51> grouped{};
+  std::array<int, 51> grouped;  // read only once counted
   int outside = 0;  // a slot outside 1..50 is in no group
   auto count = [&grouped, &outside](int slot) -> int& {
     return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
