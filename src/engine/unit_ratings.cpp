@@ -2,6 +2,7 @@
 // defence, passing, scoring in close and from outside, discipline.
 #include <algorithm>
 
+#include "engine/lineup_support.h"
 #include "engine/play_box_common.h"
 #include "engine/playbox.h"
 #include "league/era_file.h"
@@ -75,10 +76,17 @@ void ComputeEffectiveRatings() {
     // Summed here from 0 in the same order as into the tables, which are
     // written once a side.
     double offense = 0, defense = 0, passing = 0, scoreIn = 0, scoreOut = 0, penalty = 0;
+    // The side's columns, read without index checks: the slots are checked
+    // against 1..51 below, the tables' range.
+    const int* onIce = &g.OnIce(0, s);
+    const auto players = lineup::Players(s);
+    const auto noStick = lineup::Column(g.NoStick, s);
+    const auto injury = lineup::Column(g.InjuryState, s);
+    const double* realMinutes = &weights.PlayerWeight(0, s, 1);
     for (int k = 1; k <= last && k <= 6; ++k) {
-      int slot = g.OnIce(k, s);
+      int slot = onIce[k];
       if (slot <= 0 || slot > 51) continue;
-      const league::PlayerRecord& p = playbox::Player(s, slot);
+      const league::PlayerRecord& p = players[slot];
 
       // The defensive mixes count only for the side defending in a zone:
       // the others' defence is the plain rating.
@@ -101,8 +109,8 @@ void ComputeEffectiveRatings() {
       }
 
       double fPos = PositionFactor(p, k, s);
-      double fStick = g.NoStick(s, slot) == 1 ? 0.5 : 1.0;
-      double fInjury = g.InjuryState(s, slot) >= 1 ? 0.7 : 1.0;
+      double fStick = noStick[slot] == 1 ? 0.5 : 1.0;
+      double fInjury = injury[slot] >= 1 ? 0.7 : 1.0;
 
       double w = p.OffenseRating * fPos * fStick * fInjury;
       if (w > 60 && (k == 4 || k == 5)) w = 60;
@@ -127,7 +135,7 @@ void ComputeEffectiveRatings() {
       }
       if (e > 0) {
         const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-        double minutes = real.GamesPlayed * weights.PlayerWeight(slot, s, 1);
+        double minutes = real.GamesPlayed * realMinutes[slot];
         if (minutes == 0) minutes = 1;
         double r = real.PenaltyMinutes / minutes * 60;
         penalty += r / e * 5;

@@ -104,7 +104,6 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     Score F, D;
     int f[4] = {0, g.LineChoiceB(1, side, L), g.LineChoiceB(2, side, L), g.LineChoiceB(3, side, L)};
     int d[3] = {0, g.LineChoiceA(1, side, L), g.LineChoiceA(2, side, L)};
-    auto energy = [&](int slot) { return energyOf[slot]; };
     auto pull = [&](int slot) { return static_cast<int>(players[slot].PullWhenFatigueBelow); };
 
     // Planned usage.
@@ -153,43 +152,40 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
       const double real = realMinutes[slot], replay = replayMinutes[slot];
       if (real >= 12 && replay >= 18 && replay > real) score.Add(-(replay - real) * 0.5);
     };
-    auto fatigue = [&](Score& score, const int* members, int count) {
-      int spare[4] = {};  // energy above the pull threshold, read once
-      bool tired = false;
-      for (int k = 1; k <= count; ++k)
-        if (members[k] > 0) {
-          spare[k] = energy(members[k]) - pull(members[k]);
-          score.Add(spare[k]);
-          tired |= spare[k] < 0;
-        }
+    // Over-use, fatigue and long shifts of a unit's members in one pass over
+    // them. The terms keep their order; the whole steps between two rounded
+    // ones are summed first, which gives the same score. Says whether a
+    // member is below 80 energy.
+    auto members = [&](Score& score, const int* unit, int count) {
+      int spare[4] = {};  // energy above the pull threshold
+      int spareSum = 0, longSum = 0;
+      bool tired = false, low = false;
+      for (int k = 1; k <= count; ++k) {
+        const int m = unit[k];
+        if (m <= 0) continue;
+        if (!lateClose) overUse(score, m);
+        const int e = energyOf[m];
+        low |= e < 80;
+        spare[k] = e - pull(m);
+        spareSum += spare[k];
+        tired |= spare[k] < 0;
+        if (longShiftTime && shiftOf[m] > 80) longSum -= shiftOf[m] - 80;
+      }
+      score.Add(spareSum);
       if (tired)
         for (int k = 1; k <= count; ++k)
-          if (members[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
+          if (unit[k] > 0 && spare[k] < 0) score.Add(spare[k] * 0.7 - 1);
+      score.Add(longSum);
+      return low;
     };
-    auto longShifts = [&](Score& score, const int* members, int count) {
-      if (longShiftTime)
-        for (int k = 1; k <= count; ++k)
-          if (members[k] > 0 && shiftOf[members[k]] > 80) score.Add(-(shiftOf[members[k]] - 80));
-    };
-    if (!lateClose)
-      for (int k = 1; k <= 3; ++k)
-        if (f[k] > 0) overUse(F, f[k]);
-    fatigue(F, f, 3);
-    longShifts(F, f, 3);
+    const bool lowForward = members(F, f, 3);
     if (enforcerTime && (L == 3 || L == 4))
       for (int k = 1; k <= 3; ++k)
         if (f[k] > 0 && players[f[k]].EnforcerFlag == 1) F.Add(3);
     if (L == 5 || L == 6 || L == 9 || L == 10 || L == 13 || L == 14) F.Times(0.2);
-    bool resting = false;
-    for (int k = 1; k <= 3; ++k)
-      if (rested[f[k]] == 1 || (f[k] > 0 && energy(f[k]) < 80)) resting = true;
-    if (resting) F.Times(0.1);
+    if (lowForward || rested[f[1]] == 1 || rested[f[2]] == 1 || rested[f[3]] == 1) F.Times(0.1);
 
-    if (!lateClose)
-      for (int k = 1; k <= 2; ++k)
-        if (d[k] > 0) overUse(D, d[k]);
-    fatigue(D, d, 2);
-    longShifts(D, d, 2);
+    members(D, d, 2);
     if (own > opp)
       for (int k = 1; k <= 2; ++k)
         if (d[k] > 0 && forwardOnDefence[d[k]] == 1) D.Times(1.5);

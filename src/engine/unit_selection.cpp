@@ -394,8 +394,11 @@ std::uint64_t BuildUnitsFromLines(int side) {
   last.availableBits = AvailableBits();
   last.lateSpecialTeams = lateSpecialTeams;
   last.rotate = rotate;
-  last.forwards = slots.LineMembers.items;
-  last.defence = slots.LineMembersB.items;
+  // The tables themselves only for the check: the version stands for them.
+  if constexpr (kCheckBuiltUnits) {
+    last.forwards = slots.LineMembers.items;
+    last.defence = slots.LineMembersB.items;
+  }
   SaveChoices(side, last.forwardChoice, last.defenceChoice);
   return last.availableBits;
 }
@@ -408,20 +411,28 @@ bool FillPlaces(int side, std::uint64_t available) {
   GameState& g = Game();
   const Situation sit = SituationOf(side);
   const bool restStars = RestStars(side);
-  // Counted once and kept in step with every place emptied or filled below.
-  std::uint64_t inGroup = 0;
-  std::array<int, 51> grouped = GroupMemberCounts(side, inGroup);
+  // Counted at the first search (many fills have none) and from then on kept
+  // in step with every place emptied or filled: a count is the number of
+  // places that name the slot, whenever it is taken.
+  bool counted = false;
+  std::array<int, 51> grouped;  // read only once counted
   int outside = 0;  // a slot outside 1..50 is in no group
   auto count = [&grouped, &outside](int slot) -> int& {
     return slot >= 1 && slot <= 50 ? grouped[static_cast<std::size_t>(slot)] : outside;
   };
   // The slots a search looks at, as bits: available and in no unit of the
   // group (no count is ever below 0), kept in step with the counts.
-  std::uint64_t open = available & ~inGroup;
+  std::uint64_t open = 0;
   auto keepOpen = [&](int slot) {
-    if (slot < 1 || slot > 50) return;
+    if (!counted || slot < 1 || slot > 50) return;
     const std::uint64_t bit = std::uint64_t{1} << slot;
     open = (available & bit) != 0 && grouped[static_cast<std::size_t>(slot)] <= 0 ? open | bit : open & ~bit;
+  };
+  auto countGroup = [&] {
+    std::uint64_t inGroup = 0;
+    grouped = GroupMemberCounts(side, inGroup);
+    open = available & ~inGroup;
+    counted = true;
   };
   for (int n = g.UnitGroupFirst; n <= g.UnitGroupLast; ++n) {
     const UnitPlaces unit = PlacesOf(side, n);
@@ -436,11 +447,12 @@ bool FillPlaces(int side, std::uint64_t available) {
     for (int k = 1; k <= 5; ++k) {
       int& entry = unit[k];
       if (entry > 0 && UsageForbids(side, entry, n, k, sit)) {
-        --count(entry);
+        if (counted) --count(entry);
         keepOpen(entry);
         entry = 0;
       }
       if (entry != 0 || !positions.Played(k)) continue;
+      if (!counted) countGroup();
       long best = 0;
       int bestSlot = 0;
       // In roster order. A player already in a unit of the group scores 0 and draws no dice.

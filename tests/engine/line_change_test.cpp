@@ -237,38 +237,46 @@ TEST_F(LineupTest, UnitsFollowChangedLinesAndPlayersBetweenSelections) {
 
 // A fill takes each player once in a strength group, in every place still
 // open; a player a usage limit takes out of a place is there again for the
-// places filled after it.
+// places filled after it, whether he leaves before the fill's first search
+// or after it.
 TEST_F(LineupTest, AFillTakesEachPlayerOnceAndGivesBackWhomALimitTookOut) {
-  GameState& g = Game();
-  g.SkatersOnIce(1) = 5;
-  g.SkatersOnIce(2) = 4;
   const int limited = 6;  // a centre who never plays on the power play
-  P(1, limited).NeverUseOnPowerPlay = 1;
-  ClearLineWork(1);
-  // The power-play units empty but for him, in a row filled after the first search.
-  g.LineChoiceB.Fill(0);
-  g.LineChoiceA.Fill(0);
-  g.LineChoiceB(2, 1, 8) = limited;
-  g.UnitGroupFirst = 7;
-  g.UnitGroupLast = 10;
-  FillUnitPositions(1);
-  std::vector<int> times(52);
-  int emptyDefence = 0;
-  for (int n = 7; n <= 10; ++n) {
-    for (int k = 1; k <= 3; ++k) ++times[static_cast<std::size_t>(g.LineChoiceB(k, 1, n))];
-    for (int k = 1; k <= 2; ++k) {
-      const int d = g.LineChoiceA(k, 1, n);
-      if (d == 0)
-        ++emptyDefence;
-      else
-        ++times[static_cast<std::size_t>(d)];
+  struct Case {
+    const char* when;
+    int row;     // his power-play row, with the places before his empty
+    int before;  // else a forward already in the row's first place
+  };
+  for (const Case& c : {Case{"after the first search", 8, 0}, Case{"before any search", 7, 1}}) {
+    GameState& g = Game();
+    g.SkatersOnIce(1) = 5;
+    g.SkatersOnIce(2) = 4;
+    P(1, limited).NeverUseOnPowerPlay = 1;
+    ClearLineWork(1);
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.LineChoiceB(1, 1, c.row) = c.before;
+    g.LineChoiceB(2, 1, c.row) = limited;
+    g.UnitGroupFirst = 7;
+    g.UnitGroupLast = 10;
+    FillUnitPositions(1);
+    std::vector<int> times(52);
+    int emptyDefence = 0;
+    for (int n = 7; n <= 10; ++n) {
+      for (int k = 1; k <= 3; ++k) ++times[static_cast<std::size_t>(g.LineChoiceB(k, 1, n))];
+      for (int k = 1; k <= 2; ++k) {
+        const int d = g.LineChoiceA(k, 1, n);
+        if (d == 0)
+          ++emptyDefence;
+        else
+          ++times[static_cast<std::size_t>(d)];
+      }
     }
+    // Twelve forwards for twelve places, the limited one last; seven
+    // defencemen for eight.
+    for (int slot = 1; slot <= 19; ++slot) EXPECT_EQ(times[static_cast<std::size_t>(slot)], 1) << c.when << slot;
+    EXPECT_EQ(emptyDefence, 1) << c.when;
+    EXPECT_EQ(g.LineChoiceB(3, 1, 10), limited) << c.when;
   }
-  // Twelve forwards for twelve places, the limited one last; seven
-  // defencemen for eight.
-  for (int slot = 1; slot <= 19; ++slot) EXPECT_EQ(times[static_cast<std::size_t>(slot)], 1) << slot;
-  EXPECT_EQ(emptyDefence, 1);
-  EXPECT_EQ(g.LineChoiceB(3, 1, 10), limited);
 }
 
 // With fewer players than places in the group, the places the fill leaves
