@@ -368,7 +368,10 @@ AssistPick GatherAssistPick(int side) {
   return pick;
 }
 
-long AssistWeight(const AssistCandidate& c, int position, bool second, bool morePlayers, bool formCounts) {
+// Written into each weighing: called, it saved and restored six registers
+// per skater weighed.
+[[gnu::always_inline]] inline long AssistWeight(const AssistCandidate& c, int position, bool second, bool morePlayers,
+                                                bool formCounts) {
   const league::PlayerRecord& pl = *c.player;
   const double a = c.rate;
   double w = c.base;
