@@ -31,8 +31,9 @@ struct PositionDraw {
   long sumToFive = 0;  // running sum at position 5
 };
 
-// Shared weighted position draw over positions 1..6.
-PositionDraw DrawPosition(Weights w, int defaultPosition) {
+// Shared weighted position draw over positions 1..6. Written into each
+// picker: called, it copied the weights to the stack on every draw.
+[[gnu::always_inline]] inline PositionDraw DrawPosition(Weights w, int defaultPosition) {
   for (int p = 2; p <= 6; ++p) w[p] += w[p - 1];
   long total = w[6];
   if (total > 30000) {
