@@ -169,6 +169,41 @@ TEST_F(EventPickersTest, AssistPickFollowsEachSkatersRateAsItIsNow) {
   }
 }
 
+// The skater who passed to the shooter is weighed out of both assists, and
+// the first assistant out of the second, even as the strongest passer on
+// the ice; a pick of another shooter weighs them again.
+TEST_F(EventPickersTest, AssistPickPassesOverThePasserAndTheFirstAssistant) {
+  auto& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  for (int slot = 1; slot <= 5; ++slot) {
+    teams::Weights().PlayerWeights(slot, 1, 1) = slot == 2 || slot == 3 ? 6.0 : 0.5;
+    S(1, slot, 2).GamesPlayed = 0;  // no replay balance
+  }
+  const struct {
+    int shooter, passer, firstAssist;
+  } picks[] = {{1, 2, 3}, {1, 3, 2}, {4, 2, 3}, {1, 0, 2}};
+  for (const auto& pick : picks) {
+    g.ShooterSlot = pick.shooter;
+    g.PasserSlot = pick.passer;
+    for (int i = 0; i < 10; ++i) {
+      ScriptedRandom script(std::vector<float>(400, 0.05f + 0.09f * static_cast<float>(i)));
+      PickAssistingPlayers();
+      if (pick.passer != 0) {
+        EXPECT_NE(g.Assist1Slot, pick.passer) << pick.shooter << " " << pick.passer << " " << i;
+        EXPECT_NE(g.Assist2Slot, pick.passer) << pick.shooter << " " << pick.passer << " " << i;
+      }
+      EXPECT_NE(g.Assist1Slot, pick.shooter);
+      EXPECT_NE(g.Assist2Slot, pick.shooter);
+    }
+    // Low dice: the first assist falls on the strong passer left to weigh.
+    ScriptedRandom low(std::vector<float>(400, 0.01f));
+    PickAssistingPlayers();
+    if (pick.passer != 0) {
+      EXPECT_EQ(g.Assist1Slot, pick.firstAssist) << pick.shooter << " " << pick.passer;
+    }
+  }
+}
+
 TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
   auto& g = Game();
   ClearIce(1);
