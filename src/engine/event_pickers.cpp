@@ -334,16 +334,17 @@ double FifthPower(int side, int slot, double a) {
 
 // What the assist weighings of one pick read of a skater: it stays the same
 // through the pick (both assists and every restart), so it is read once.
+// Left unset but for the positions a pick weighs: it is made for every pick.
 struct AssistCandidate {
-  int slot = 0;  // 0: nobody to weigh at this position
-  const league::PlayerRecord* player = nullptr;
-  double rate = 0, replayRate = 0;
-  double base = 0;  // the weight before any die
-  bool stickBroken = false;
+  int slot;  // 0: nobody to weigh at this position
+  const league::PlayerRecord* player;
+  double rate, replayRate;
+  double base;  // the weight before any die
+  bool stickBroken;
 };
 
 struct AssistPick {
-  std::array<AssistCandidate, 7> at{};  // by on-ice position 1..6
+  std::array<AssistCandidate, 7> at;  // by on-ice position 1..last
   int last = 5;
   bool morePlayers = false;
   bool formCounts = false;
@@ -356,9 +357,10 @@ AssistPick GatherAssistPick(int side) {
   pick.morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
   pick.formCounts = RulesFormCounts();
   for (int p = 1; p <= pick.last; ++p) {
+    AssistCandidate& c = pick.at[static_cast<std::size_t>(p)];
+    c.slot = 0;
     int s = SlotAt(p, side);
     if (s == 0 || Unavailable(side, s) || s == g.ShooterSlot || s == g.PasserSlot) continue;
-    AssistCandidate& c = pick.at[static_cast<std::size_t>(p)];
     c.slot = s;
     c.player = &Player(side, s);
     c.rate = AssistRate(side, s, 1);
