@@ -173,7 +173,8 @@ long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   }
   int preference = pl.ShotAggressionOffensiveZone;
   if (preference < 1 || preference > 5) preference = 3;  // usage never set: neutral
-  w = RoundEven(w * (1 + 0.2 * (preference - 3)));
+  // w is a whole number here: the neutral setting's factor of 1 leaves it.
+  if (preference != 3) w = RoundEven(w * (1 + 0.2 * (preference - 3)));
 
   // Special-teams rates: a real-life specialist shoots more, a replay one
   // who already outscores his real rate less.
