@@ -31,8 +31,9 @@ struct PositionDraw {
   long sumToFive = 0;  // running sum at position 5
 };
 
-// Shared weighted position draw over positions 1..6.
-PositionDraw DrawPosition(Weights w, int defaultPosition) {
+// Shared weighted position draw over positions 1..6. Written into each
+// picker: called, it copied the weights to the stack on every draw.
+[[gnu::always_inline]] inline PositionDraw DrawPosition(Weights w, int defaultPosition) {
   for (int p = 2; p <= 6; ++p) w[p] += w[p - 1];
   long total = w[6];
   if (total > 30000) {
@@ -172,7 +173,8 @@ long ShooterWeight(int side, int position, int slot, const ShooterPick& pick) {
   }
   int preference = pl.ShotAggressionOffensiveZone;
   if (preference < 1 || preference > 5) preference = 3;  // usage never set: neutral
-  w = RoundEven(w * (1 + 0.2 * (preference - 3)));
+  // w is a whole number here: the neutral setting's factor of 1 leaves it.
+  if (preference != 3) w = RoundEven(w * (1 + 0.2 * (preference - 3)));
 
   // Special-teams rates: a real-life specialist shoots more, a replay one
   // who already outscores his real rate less.
@@ -331,14 +333,54 @@ double FifthPower(int side, int slot, double a) {
   return k.power;
 }
 
-long AssistWeight(int side, int position, int slot, bool second, bool morePlayers, bool formCounts) {
+// What the assist weighings of one pick read of a skater: it stays the same
+// through the pick (both assists and every restart), so it is read once.
+// Left unset but for the positions a pick weighs: it is made for every pick.
+struct AssistCandidate {
+  int slot;  // 0: nobody to weigh at this position
+  const league::PlayerRecord* player;
+  double rate, replayRate;
+  double base;  // the weight before any die
+  bool stickBroken;
+};
+
+struct AssistPick {
+  std::array<AssistCandidate, 7> at;  // by on-ice position 1..last
+  int last = 5;
+  bool morePlayers = false;
+  bool formCounts = false;
+};
+
+AssistPick GatherAssistPick(int side) {
   auto& g = Game();
-  const league::PlayerRecord& pl = Player(side, slot);
-  double a = AssistRate(side, slot, 1);
-  double a2 = AssistRate(side, slot, 2);
-  double w = g.ShooterSlot == 0 ? RoundEven(a * a + 1) : RoundEven(FifthPower(side, slot, a) + 1);
+  AssistPick pick;
+  pick.last = LastPickPosition(side);
+  pick.morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
+  pick.formCounts = RulesFormCounts();
+  for (int p = 1; p <= pick.last; ++p) {
+    AssistCandidate& c = pick.at[static_cast<std::size_t>(p)];
+    c.slot = 0;
+    int s = SlotAt(p, side);
+    if (s == 0 || Unavailable(side, s) || s == g.ShooterSlot || s == g.PasserSlot) continue;
+    c.slot = s;
+    c.player = &Player(side, s);
+    c.rate = AssistRate(side, s, 1);
+    c.replayRate = AssistRate(side, s, 2);
+    c.base = g.ShooterSlot == 0 ? RoundEven(c.rate * c.rate + 1) : RoundEven(FifthPower(side, s, c.rate) + 1);
+    c.stickBroken = StickBroken(side, s);
+  }
+  return pick;
+}
+
+// Written into each weighing: called, it saved and restored six registers
+// per skater weighed.
+[[gnu::always_inline]] inline long AssistWeight(const AssistCandidate& c, int position, bool second, bool morePlayers,
+                                                bool formCounts) {
+  const league::PlayerRecord& pl = *c.player;
+  const double a = c.rate;
+  double w = c.base;
   if (second && AtLeastBasePlusRoll(pl.SeasonStats(3).Assists, 2, 2)) w = RoundEven(w * 0.5);
-  if (pl.SeasonStats(2).GamesPlayed >= 2) w = BalanceByReplay(w, a, a2);
+  if (pl.SeasonStats(2).GamesPlayed >= 2) w = BalanceByReplay(w, a, c.replayRate);
   bool halve = !morePlayers || (second && pl.PositionFlags(4) == 1);
   if (halve) {
     w = RoundEven(w * 0.5);
@@ -350,20 +392,18 @@ long AssistWeight(int side, int position, int slot, bool second, bool morePlayer
   }
   if (!second && morePlayers && (position == 4 || position == 5)) w = RoundEven(w * 2.5);
   if (formCounts) w = RoundEven(w + 0.05 * pl.Form);
-  if (StickBroken(side, slot)) return 0;
+  if (c.stickBroken) return 0;
   return w < 1 ? 1 : static_cast<long>(w);
 }
 
-Weights AssistWeights(int side, bool second) {
-  auto& g = Game();
+Weights AssistWeights(const AssistPick& pick, bool second) {
+  const int firstAssist = Game().Assist1Slot;
   Weights w{};
-  const bool morePlayers = g.SkatersOnIce[side] > g.SkatersOnIce[Other(side)];
-  const bool formCounts = RulesFormCounts();
-  for (int p = 1; p <= LastPickPosition(side); ++p) {
-    int s = SlotAt(p, side);
-    if (s == 0 || Unavailable(side, s) || s == g.ShooterSlot || s == g.PasserSlot) continue;
-    if (second && s == g.Assist1Slot) continue;
-    w[p] = AssistWeight(side, p, s, second, morePlayers, formCounts);
+  for (int p = 1; p <= pick.last; ++p) {
+    const AssistCandidate& c = pick.at[static_cast<std::size_t>(p)];
+    if (c.slot == 0) continue;
+    if (second && c.slot == firstAssist) continue;
+    w[static_cast<std::size_t>(p)] = AssistWeight(c, p, second, pick.morePlayers, pick.formCounts);
   }
   return w;
 }
@@ -390,13 +430,14 @@ void PickAssistingPlayers() {
   auto& g = Game();
   int side = g.PuckSide;
   if (!IsSide(side)) return;
+  if (g.SkipShooterList == 1 || g.IceState == "RUSH"sv) return;
+  const AssistPick pick = GatherAssistPick(side);
   bool clearFirst = true;
   for (int restart = 0; restart < kRestarts; ++restart) {
-    if (g.SkipShooterList == 1 || g.IceState == "RUSH"sv) return;
     if (clearFirst) ClearAssists();
     clearFirst = true;
     g.Assist1Slot = 0;
-    PositionDraw first = DrawPosition(AssistWeights(side, false), Roll(2) + 3);
+    PositionDraw first = DrawPosition(AssistWeights(pick, false), Roll(2) + 3);
     g.Assist1Position = first.position;
     if (SlotAt(first.position, side) == 0) continue;
     g.Assist1Slot = SlotAt(first.position, side);
@@ -408,7 +449,7 @@ void PickAssistingPlayers() {
     bool restartPick = false;
     for (int again = 0; again < kRestarts; ++again) {
       g.Assist2Slot = 0;
-      PositionDraw second = DrawPosition(AssistWeights(side, true), Roll(2) + 3);
+      PositionDraw second = DrawPosition(AssistWeights(pick, true), Roll(2) + 3);
       if (SlotAt(second.position, side) == 0) {
         restartPick = true;
         break;

@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/game_state.h"
 #include "league/dice.h"
@@ -84,8 +87,16 @@ std::string_view TeamCityView(int side);
 // Uniform draw 0 <= r < 1 and a die of n faces, each a draw of its own.
 inline double Rnd() { return league::RandomDraw(); }
 inline int Roll(int n) { return league::RandomInt(n); }
-// Rounded to a whole number, halves to the even neighbour.
-inline long RoundEven(double x) { return std::lrint(x); }
+// Rounded to a whole number, halves to the even neighbour. On x86-64 the C
+// library's lrint is this one instruction behind a call through the PLT;
+// the pickers round several times per skater, so it is written in place.
+inline long RoundEven(double x) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
+  return std::lrint(x);
+#endif
+}
 
 std::string Trim(std::string_view s);
 // Inline: the play's state words are tested against fixed prefixes many

@@ -90,6 +90,38 @@ TEST_F(EventPickersTest, DrawBackWithAnEmptyDefenceNeverGivesAnEmptyShooter) {
   EXPECT_EQ(g.AttackerSpot(5), 5);
 }
 
+// A skater's offensive-zone shot setting scales his shooter weight: of two
+// wingers alike but for it, the keener shooter takes the larger share; the
+// same setting (or one never set, read as neutral) splits the shots evenly.
+TEST_F(EventPickersTest, ShooterPickFollowsTheShotSetting) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(1, 1) = 1;
+  g.OnIce(3, 1) = 3;
+  g.IceState = "DEFENSE-ZONE";
+  for (int slot : {1, 3}) {
+    teams::Weights().ShotsPer60(slot, 1, 1) = 3.0;
+    teams::Weights().PlayerWeights(slot, 1, 1) = 0.2;
+  }
+  const struct {
+    int first, third;
+    int fromPercent, toPercent;  // of the picks that go to slot 1
+  } cases[] = {{5, 1, 62, 78}, {1, 5, 22, 38}, {4, 2, 52, 68}, {3, 3, 42, 58}, {0, 3, 42, 58}, {3, 9, 42, 58}};
+  for (const auto& c : cases) {
+    P(1, 1).ShotAggressionOffensiveZone = static_cast<league::Integer>(c.first);
+    P(1, 3).ShotAggressionOffensiveZone = static_cast<league::Integer>(c.third);
+    int toFirst = 0;
+    constexpr int kPicks = 1000;
+    for (int i = 0; i < kPicks; ++i) {
+      PickShooter();
+      ASSERT_TRUE(g.ShooterSlot == 1 || g.ShooterSlot == 3) << g.ShooterSlot;
+      if (g.ShooterSlot == 1) ++toFirst;
+    }
+    EXPECT_GE(toFirst * 100, c.fromPercent * kPicks) << c.first << " " << c.third;
+    EXPECT_LE(toFirst * 100, c.toPercent * kPicks) << c.first << " " << c.third;
+  }
+}
+
 TEST_F(EventPickersTest, AssistPickWithOnlyTheShooterLeavesTheGoalUnassisted) {
   auto& g = Game();
   ClearIce(1);
@@ -166,6 +198,41 @@ TEST_F(EventPickersTest, AssistPickFollowsEachSkatersRateAsItIsNow) {
     ScriptedRandom script(std::vector<float>(400, 0.3f));
     PickAssistingPlayers();
     EXPECT_EQ(g.Assist1Slot, pick.strongSlot) << "side " << pick.side;
+  }
+}
+
+// The skater who passed to the shooter is weighed out of both assists, and
+// the first assistant out of the second, even as the strongest passer on
+// the ice; a pick of another shooter weighs them again.
+TEST_F(EventPickersTest, AssistPickPassesOverThePasserAndTheFirstAssistant) {
+  auto& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  for (int slot = 1; slot <= 5; ++slot) {
+    teams::Weights().PlayerWeights(slot, 1, 1) = slot == 2 || slot == 3 ? 6.0 : 0.5;
+    S(1, slot, 2).GamesPlayed = 0;  // no replay balance
+  }
+  const struct {
+    int shooter, passer, firstAssist;
+  } picks[] = {{1, 2, 3}, {1, 3, 2}, {4, 2, 3}, {1, 0, 2}};
+  for (const auto& pick : picks) {
+    g.ShooterSlot = pick.shooter;
+    g.PasserSlot = pick.passer;
+    for (int i = 0; i < 10; ++i) {
+      ScriptedRandom script(std::vector<float>(400, 0.05f + 0.09f * static_cast<float>(i)));
+      PickAssistingPlayers();
+      if (pick.passer != 0) {
+        EXPECT_NE(g.Assist1Slot, pick.passer) << pick.shooter << " " << pick.passer << " " << i;
+        EXPECT_NE(g.Assist2Slot, pick.passer) << pick.shooter << " " << pick.passer << " " << i;
+      }
+      EXPECT_NE(g.Assist1Slot, pick.shooter);
+      EXPECT_NE(g.Assist2Slot, pick.shooter);
+    }
+    // Low dice: the first assist falls on the strong passer left to weigh.
+    ScriptedRandom low(std::vector<float>(400, 0.01f));
+    PickAssistingPlayers();
+    if (pick.passer != 0) {
+      EXPECT_EQ(g.Assist1Slot, pick.firstAssist) << pick.shooter << " " << pick.passer;
+    }
   }
 }
 
