@@ -344,9 +344,13 @@ void ValidateLineup() {
   g.LineupValid = 1;
   CountAvailableSkaters();
   EmptyUnusedIcePositions(s);
-  std::string missing;
+  // The six places, read once: nothing below changes them before the repair.
+  int on[7] = {};
+  for (int k = 1; k <= 6; ++k) on[k] = g.OnIce(k, s);
+  // The last gap found names the message; it is built only to be shown.
+  const char* missing = "";
   auto need = [&](int k, const char* text) {
-    if (g.OnIce(k, s) == 0) {
+    if (on[k] == 0) {
       g.LineupValid = 0;
       missing = text;
     }
@@ -375,11 +379,11 @@ void ValidateLineup() {
   }
   need(4, "Left Defenseman");
   if (!(own == 3 && opp == 3) || formation == 2) need(5, "Right Defenseman");
-  if (g.OnIce(6, s) == 0) g.LineupValid = 0;
+  if (on[6] == 0) g.LineupValid = 0;
   // A player twice on the ice is refused shown or not: the repair below is the engine's.
   for (int k = 1; k <= 6; ++k)
     for (int j = k + 1; j <= 6; ++j)
-      if (g.OnIce(k, s) != 0 && g.OnIce(k, s) == g.OnIce(j, s)) {
+      if (on[k] != 0 && on[k] == on[j]) {
         g.LineupValid = 0;
         missing = "Duplicate Player";
       }
@@ -391,7 +395,7 @@ void ValidateLineup() {
     return;
   }
   if (g.NoDisplay == 0 && Screen().Visible()) {
-    if (g.OnIce(6, s) == 0)
+    if (on[6] == 0)
       missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
     const std::string title = Trim(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
     g.LineupMessage = title + "\r\r" + missing;
