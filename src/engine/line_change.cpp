@@ -131,6 +131,14 @@ void AutoLineChange(int side) {
   const bool powerPlay = opp < own, shorthanded = opp > own;
   const bool closeLate = m <= 2 && g.Period == 3 && clock <= 180;
 
+  // The side's columns, read without index checks: ice places hold roster slots 0..51.
+  const auto energyOf = Column(g.Energy, side), penaltyOf = Column(g.PenaltySeconds, side),
+             misconductOf = Column(g.MisconductSeconds, side), flagBOf = Column(g.PlayerGameFlagB, side);
+  const int* rested = &g.SkaterRested(0);
+  const league::Byte* freshOf = &teams::Weights().SideByteTableA(0, side);
+  const auto players = Players(side);
+  const int leeway = g.FatigueLeeway;
+
   // Forwards: stay on or change?
   int tired = 0, energySum = 0;
   for (int k = 1; k <= 3; ++k) {
@@ -152,19 +160,17 @@ void AutoLineChange(int side) {
       forwardKeep = 0;
       continue;
     }
-    const auto& pl = Player(side, p);
-    const int e = g.Energy(side, p);
-    if (g.SkaterAvailable(p) != 1 || g.SkaterRested(p) == 1 || !IsForward(pl) || g.OnIce(6, side) == p ||
-        g.PenaltySeconds(side, p) > 0 || g.MisconductSeconds(side, p) > 0 || g.PlayerGameFlagB(side, p) == 1 ||
-        e <= 75)
+    const auto& pl = players[p];
+    const int e = energyOf[p];
+    if (available[p] != 1 || rested[p] == 1 || !IsForward(pl) || g.OnIce(6, side) == p || penaltyOf[p] > 0 ||
+        misconductOf[p] > 0 || flagBOf[p] == 1 || e <= 75)
       forwardKeep = 0;
     const int eraAllowance = pl.SeasonYear <= 1959 ? 2 : pl.SeasonYear <= 1969 ? 1 : 0;
     const int roll = league::RandomInt(5);
-    if ((faceoff && e < 90 - g.FatigueLeeway - eraAllowance) || e + g.FatigueLeeway < pl.PullWhenFatigueBelow + 1 ||
-        (powerPlay && pl.NeverUseOnPowerPlay == 1) ||
-        (teams::Weights().SideByteTableA(p, side) <= 94 + roll && e < 100))
+    if ((faceoff && e < 90 - leeway - eraAllowance) || e + leeway < pl.PullWhenFatigueBelow + 1 ||
+        (powerPlay && pl.NeverUseOnPowerPlay == 1) || (freshOf[p] <= 94 + roll && e < 100))
       ++tired;
-    energySum += e + g.FatigueLeeway;
+    energySum += e + leeway;
   }
   if (static_cast<double>(energySum) / (own - 2) < 92 || tired >= 2 || g.GameDecided == 1 || closeLate)
     forwardKeep = 0;
@@ -179,17 +185,17 @@ void AutoLineChange(int side) {
       defenceKeep = 0;
       continue;
     }
-    const auto& pl = Player(side, p);
-    if (g.OnIce(6, side) == p || g.SkaterAvailable(p) != 1 || g.SkaterRested(p) == 1 || g.Energy(side, p) < 75 ||
-        g.PlayerGameFlagB(side, p) == 1 || (shorthanded && pl.NeverUseOnPenaltyKill == 1) ||
-        (leadsLate && pl.NeverUseLateInGameWithLead == 1) || g.PenaltySeconds(side, p) > 0 ||
-        g.MisconductSeconds(side, p) > 0 || g.OnIce(4, side) == g.OnIce(5, side))
+    const auto& pl = players[p];
+    const int e = energyOf[p];
+    if (g.OnIce(6, side) == p || available[p] != 1 || rested[p] == 1 || e < 75 || flagBOf[p] == 1 ||
+        (shorthanded && pl.NeverUseOnPenaltyKill == 1) || (leadsLate && pl.NeverUseLateInGameWithLead == 1) ||
+        penaltyOf[p] > 0 || misconductOf[p] > 0 || g.OnIce(4, side) == g.OnIce(5, side))
       defenceKeep = 0;
-    energySum += g.Energy(side, p) + g.FatigueLeeway;
-    if (g.ShadowState(p) == 1) energySum -= 20;
-    if (g.ShadowState(p) == 2) energySum += 20;
+    energySum += e + leeway;
+    if (shadow[p] == 1) energySum -= 20;
+    if (shadow[p] == 2) energySum += 20;
   }
-  if (energySum <= (lastDefence - 3) * (90 - g.FatigueLeeway) || g.GameDecided == 1 || closeLate) defenceKeep = 0;
+  if (energySum <= (lastDefence - 3) * (90 - leeway) || g.GameDecided == 1 || closeLate) defenceKeep = 0;
 
   const int forwardUnit = BestUnit(g.ForwardUnitScore, side, g.UnitGroupFirst, g.UnitGroupLast);
   if (forwardUnit > 0) ++g.ForwardUnitUsage(forwardUnit, side);
