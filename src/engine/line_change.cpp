@@ -292,11 +292,12 @@ void RebuildLinesFromGamePlan(int side) {
   // The roster slots of one line slot lie side by side in the members tables.
   using Members = Arr3<league::Byte, 0, 51, 0, 2, 0, 30>;
   auto rowOf = [side](Members& members, int n) { return &members(0, side, n); };
+  const int* available = &g.SkaterAvailable(0);
   for (int n = 1; n <= 30; ++n) {
     league::Byte* forwards = rowOf(slots.LineMembers, n);
     league::Byte* defence = rowOf(slots.LineMembersB, n);
     for (int i = 1; i <= 50; ++i)
-      if (g.SkaterAvailable(i) == 0) forwards[i] = defence[i] = 0;
+      if (available[i] == 0) forwards[i] = defence[i] = 0;
   }
 
   // Move holes up within the first units of each group.
