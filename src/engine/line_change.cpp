@@ -131,6 +131,14 @@ void AutoLineChange(int side) {
   const bool powerPlay = opp < own, shorthanded = opp > own;
   const bool closeLate = m <= 2 && g.Period == 3 && clock <= 180;
 
+  // The side's columns, read without index checks: ice places hold roster slots 0..51.
+  const auto energyOf = Column(g.Energy, side), penaltyOf = Column(g.PenaltySeconds, side),
+             misconductOf = Column(g.MisconductSeconds, side), flagBOf = Column(g.PlayerGameFlagB, side);
+  const int* rested = &g.SkaterRested(0);
+  const league::Byte* freshOf = &teams::Weights().SideByteTableA(0, side);
+  const auto players = Players(side);
+  const int leeway = g.FatigueLeeway;
+
   // Forwards: stay on or change?
   int tired = 0, energySum = 0;
   for (int k = 1; k <= 3; ++k) {
@@ -152,19 +160,17 @@ void AutoLineChange(int side) {
       forwardKeep = 0;
       continue;
     }
-    const auto& pl = Player(side, p);
-    const int e = g.Energy(side, p);
-    if (g.SkaterAvailable(p) != 1 || g.SkaterRested(p) == 1 || !IsForward(pl) || g.OnIce(6, side) == p ||
-        g.PenaltySeconds(side, p) > 0 || g.MisconductSeconds(side, p) > 0 || g.PlayerGameFlagB(side, p) == 1 ||
-        e <= 75)
+    const auto& pl = players[p];
+    const int e = energyOf[p];
+    if (available[p] != 1 || rested[p] == 1 || !IsForward(pl) || g.OnIce(6, side) == p || penaltyOf[p] > 0 ||
+        misconductOf[p] > 0 || flagBOf[p] == 1 || e <= 75)
       forwardKeep = 0;
     const int eraAllowance = pl.SeasonYear <= 1959 ? 2 : pl.SeasonYear <= 1969 ? 1 : 0;
     const int roll = league::RandomInt(5);
-    if ((faceoff && e < 90 - g.FatigueLeeway - eraAllowance) || e + g.FatigueLeeway < pl.PullWhenFatigueBelow + 1 ||
-        (powerPlay && pl.NeverUseOnPowerPlay == 1) ||
-        (teams::Weights().SideByteTableA(p, side) <= 94 + roll && e < 100))
+    if ((faceoff && e < 90 - leeway - eraAllowance) || e + leeway < pl.PullWhenFatigueBelow + 1 ||
+        (powerPlay && pl.NeverUseOnPowerPlay == 1) || (freshOf[p] <= 94 + roll && e < 100))
       ++tired;
-    energySum += e + g.FatigueLeeway;
+    energySum += e + leeway;
   }
   if (static_cast<double>(energySum) / (own - 2) < 92 || tired >= 2 || g.GameDecided == 1 || closeLate)
     forwardKeep = 0;
@@ -179,17 +185,17 @@ void AutoLineChange(int side) {
       defenceKeep = 0;
       continue;
     }
-    const auto& pl = Player(side, p);
-    if (g.OnIce(6, side) == p || g.SkaterAvailable(p) != 1 || g.SkaterRested(p) == 1 || g.Energy(side, p) < 75 ||
-        g.PlayerGameFlagB(side, p) == 1 || (shorthanded && pl.NeverUseOnPenaltyKill == 1) ||
-        (leadsLate && pl.NeverUseLateInGameWithLead == 1) || g.PenaltySeconds(side, p) > 0 ||
-        g.MisconductSeconds(side, p) > 0 || g.OnIce(4, side) == g.OnIce(5, side))
+    const auto& pl = players[p];
+    const int e = energyOf[p];
+    if (g.OnIce(6, side) == p || available[p] != 1 || rested[p] == 1 || e < 75 || flagBOf[p] == 1 ||
+        (shorthanded && pl.NeverUseOnPenaltyKill == 1) || (leadsLate && pl.NeverUseLateInGameWithLead == 1) ||
+        penaltyOf[p] > 0 || misconductOf[p] > 0 || g.OnIce(4, side) == g.OnIce(5, side))
       defenceKeep = 0;
-    energySum += g.Energy(side, p) + g.FatigueLeeway;
-    if (g.ShadowState(p) == 1) energySum -= 20;
-    if (g.ShadowState(p) == 2) energySum += 20;
+    energySum += e + leeway;
+    if (shadow[p] == 1) energySum -= 20;
+    if (shadow[p] == 2) energySum += 20;
   }
-  if (energySum <= (lastDefence - 3) * (90 - g.FatigueLeeway) || g.GameDecided == 1 || closeLate) defenceKeep = 0;
+  if (energySum <= (lastDefence - 3) * (90 - leeway) || g.GameDecided == 1 || closeLate) defenceKeep = 0;
 
   const int forwardUnit = BestUnit(g.ForwardUnitScore, side, g.UnitGroupFirst, g.UnitGroupLast);
   if (forwardUnit > 0) ++g.ForwardUnitUsage(forwardUnit, side);
@@ -286,11 +292,12 @@ void RebuildLinesFromGamePlan(int side) {
   // The roster slots of one line slot lie side by side in the members tables.
   using Members = Arr3<league::Byte, 0, 51, 0, 2, 0, 30>;
   auto rowOf = [side](Members& members, int n) { return &members(0, side, n); };
+  const int* available = &g.SkaterAvailable(0);
   for (int n = 1; n <= 30; ++n) {
     league::Byte* forwards = rowOf(slots.LineMembers, n);
     league::Byte* defence = rowOf(slots.LineMembersB, n);
     for (int i = 1; i <= 50; ++i)
-      if (g.SkaterAvailable(i) == 0) forwards[i] = defence[i] = 0;
+      if (available[i] == 0) forwards[i] = defence[i] = 0;
   }
 
   // Move holes up within the first units of each group.
@@ -344,9 +351,13 @@ void ValidateLineup() {
   g.LineupValid = 1;
   CountAvailableSkaters();
   EmptyUnusedIcePositions(s);
-  std::string missing;
+  // The six places, read once: nothing below changes them before the repair.
+  int on[7] = {};
+  for (int k = 1; k <= 6; ++k) on[k] = g.OnIce(k, s);
+  // The last gap found names the message; it is built only to be shown.
+  const char* missing = "";
   auto need = [&](int k, const char* text) {
-    if (g.OnIce(k, s) == 0) {
+    if (on[k] == 0) {
       g.LineupValid = 0;
       missing = text;
     }
@@ -375,11 +386,11 @@ void ValidateLineup() {
   }
   need(4, "Left Defenseman");
   if (!(own == 3 && opp == 3) || formation == 2) need(5, "Right Defenseman");
-  if (g.OnIce(6, s) == 0) g.LineupValid = 0;
+  if (on[6] == 0) g.LineupValid = 0;
   // A player twice on the ice is refused shown or not: the repair below is the engine's.
   for (int k = 1; k <= 6; ++k)
     for (int j = k + 1; j <= 6; ++j)
-      if (g.OnIce(k, s) != 0 && g.OnIce(k, s) == g.OnIce(j, s)) {
+      if (on[k] != 0 && on[k] == on[j]) {
         g.LineupValid = 0;
         missing = "Duplicate Player";
       }
@@ -391,7 +402,7 @@ void ValidateLineup() {
     return;
   }
   if (g.NoDisplay == 0 && Screen().Visible()) {
-    if (g.OnIce(6, s) == 0)
+    if (on[6] == 0)
       missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
     const std::string title = Trim(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
     g.LineupMessage = title + "\r\r" + missing;

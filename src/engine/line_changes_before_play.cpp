@@ -26,11 +26,15 @@ void HideDecisionPictures(PlayBoxPanel& panel) {
   panel.ShootOutPicture = panel.PenaltyShotPicture = panel.RushPicture = panel.BalancedPicture = 0;
 }
 
+// The rare rewrite, out of line: the compare below then needs no saved registers.
+[[gnu::noinline]] void AssignText(std::string& field, std::string_view text) {
+  field.assign(text.data(), text.size());
+}
+
 // A caption rewritten only when it differs: from play to play it mostly
 // stands as it was.
-void SetText(std::string& field, std::string_view text) {
-  if (SameText(field, text)) return;
-  field.assign(text.data(), text.size());
+[[gnu::always_inline]] inline void SetText(std::string& field, std::string_view text) {
+  if (!SameText(field, text)) AssignText(field, text);
 }
 
 using CityBytes = decltype(league::TeamRecord::City.bytes);

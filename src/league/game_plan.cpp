@@ -12,21 +12,12 @@ namespace {
 constexpr int kRosterSlots = 50;
 }  // namespace
 
-namespace {
-// Built once, out of line: the accessor below stays a check and a load,
-// and the engine reaches the plans several times a play.
+namespace detail {
 [[gnu::noinline, gnu::cold]] GamePlanTable& BuildGamePlanState() {
   static GamePlanTable table;
   return table;
 }
-}  // namespace
-
-GamePlanTable& GamePlanState() {
-  static GamePlanTable& table = BuildGamePlanState();
-  return table;
-}
-
-GamePlan& GamePlans(int team) { return GamePlanState().GamePlans[team]; }
+}  // namespace detail
 
 void ResetGamePlans() {
   // Entry by entry: a whole fresh table would not fit on the stack.

@@ -314,9 +314,18 @@ struct GamePlanTable {
   Arr<GamePlan, 0, 289> GamePlans;
 };
 
-GamePlanTable& GamePlanState();
+namespace detail {
+// Makes the table on first use; out of line, so the accessors below stay a
+// check and a load where the engine reaches the plans, several times a play.
+GamePlanTable& BuildGamePlanState();
+}  // namespace detail
+
+inline GamePlanTable& GamePlanState() {
+  static GamePlanTable& table = detail::BuildGamePlanState();
+  return table;
+}
 // GamePlans(team): the plan of a league team; throws for a number outside 0..289.
-GamePlan& GamePlans(int team);
+inline GamePlan& GamePlans(int team) { return GamePlanState().GamePlans[team]; }
 void ResetGamePlans();
 
 // Reads record `team` of the league's "QVgameplan" into GamePlans(team), as

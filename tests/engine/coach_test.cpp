@@ -247,6 +247,9 @@ TEST_F(CoachTest, LineupCheckMessagesForAHumanCoach) {
       {"goalie pulled, no extra attacker", 6, 0, 0, 1, "You are missing an extra attacker!"},
       {"no goalie", 6, 0, 0, 0, "You are missing a goalie!"},
       {"the same player twice", 0, 0, 1, 0, "Duplicate Player"},
+      // The last fault found names the message.
+      {"centre missing and a player twice", 2, 0, 1, 0, "Duplicate Player"},
+      {"no goalie and a player twice", 6, 0, 1, 0, "You are missing a goalie!"},
   };
   auto fresh = [&] {
     TearDown();
