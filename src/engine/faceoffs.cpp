@@ -250,7 +250,7 @@ void NarrateFaceoff() {
   std::string city = City(w);
   std::string taker = ShortName(w, g.FaceoffTakerSlot[w]);
   ClearPbpLines();
-  AddPbpLine(taker + " wins the faceoff for " + city);
+  AppendPbpLineOf({taker, " wins the faceoff for ", city});  // joined in the entry's kept buffer
 
   if (D(4) == 1) AppendLine(SpotText(), 0);
   int a3 = D(3);

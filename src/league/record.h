@@ -305,14 +305,34 @@ const std::vector<CopyRun>& CopyRuns() {
   return runs;
 }
 
-// Small copies inline: most runs are a field or two long.
+// Small copies inline: most runs are a field or a few long (a player
+// record is 56 runs, nearly all of 3..32 bytes). Up to 32 bytes a run is
+// copied by a head and a tail that may overlap, both loaded before either
+// is stored, without a library call.
 inline void CopyBytes(Byte* to, const Byte* from, std::size_t n) {
-  switch (n) {
-    case 1: *to = *from; break;
-    case 2: std::memcpy(to, from, 2); break;
-    case 4: std::memcpy(to, from, 4); break;
-    case 8: std::memcpy(to, from, 8); break;
-    default: std::memcpy(to, from, n);
+  const auto pair = [&](auto word) {
+    constexpr std::size_t w = sizeof word;
+    decltype(word) head, tail;
+    std::memcpy(&head, from, w);
+    std::memcpy(&tail, from + n - w, w);
+    std::memcpy(to, &head, w);
+    std::memcpy(to + n - w, &tail, w);
+  };
+  struct Block16 {
+    std::uint64_t lo, hi;
+  };
+  if (n > 32) {
+    std::memcpy(to, from, n);
+  } else if (n > 16) {
+    pair(Block16{});
+  } else if (n >= 8) {
+    pair(std::uint64_t{});
+  } else if (n >= 4) {
+    pair(std::uint32_t{});
+  } else if (n >= 2) {
+    pair(std::uint16_t{});
+  } else if (n == 1) {
+    *to = *from;
   }
 }
 

@@ -118,3 +118,18 @@ TEST(RecordCopies, EveryRecordTypeMatchesItsFieldWalk) {
   ExpectCopiesMatchFields<postgame::Top40Record>("Top40Record");
   ExpectCopiesMatchFields<season::LeadersRecord>("season::LeadersRecord");
 }
+
+// Each run is copied on its own: a copy that wrote past its length would be
+// hidden in a record by the next run written over it, so every length up to
+// past the inline sizes is checked between guard bytes.
+TEST(RecordCopies, ARunCopiesExactlyItsLength) {
+  const std::vector<Byte> source = RandomImage(48, 7);
+  for (std::size_t n = 0; n <= 40; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<Byte> target(n + 16, 0xEE);
+    detail::CopyBytes(target.data() + 8, source.data() + 3, n);
+    std::vector<Byte> expected(n + 16, 0xEE);
+    std::copy_n(source.begin() + 3, n, expected.begin() + 8);
+    EXPECT_EQ(target, expected);
+  }
+}
