@@ -253,6 +253,10 @@ struct HeldFile {
   std::uint64_t diskLength = 0;                       // of the file when first held
   std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
   std::uint64_t length = 0;                           // of the file once the writes are in
+  // Made in place only (JoinNearbyWrites): spans of nearby writes with the
+  // file's bytes between, by their first write's offset. The journal keeps
+  // the writes as held, so unchanged bytes between them are not in it.
+  std::map<std::uint64_t, std::vector<Byte>> joined;
 
   void Write(std::uint64_t off, const Byte* bytes, std::size_t n) {
     if (n == 0) return;
@@ -607,6 +611,11 @@ struct PostingPieces {
   }
 };
 
+// Held writes shorter than this are copied into the record's own bytes: a
+// piece of its own costs the gathered write more than the copy, and a
+// posting holds hundreds of small changed parts.
+constexpr std::size_t kCopiedUnder = 512;
+
 // The batch's record, its length known first.
 PostingPieces PostingRecord(const std::filesystem::path& folder) {
   std::vector<std::string> names;
@@ -617,6 +626,7 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
     size += 2 + names.back().size() + 8 + 8 + 4;
     for (const auto& [off, bytes] : file.writes) {
       size += 8 + 4 + bytes.size();
+      if (bytes.size() < kCopiedUnder) continue;
       heldBytes += bytes.size();
       ++heldCount;
     }
@@ -641,7 +651,10 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
     for (const auto& [off, bytes] : file.writes) {
       PutValue(out, off);
       PutValue(out, static_cast<std::uint32_t>(bytes.size()));
-      record.held.push_back({out.size(), &bytes});
+      if (bytes.size() < kCopiedUnder)
+        out.insert(out.end(), bytes.begin(), bytes.end());
+      else
+        record.held.push_back({out.size(), &bytes});
     }
   }
   PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
@@ -733,11 +746,12 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
 
 // Held writes of a file closer than this are made as one write of their
 // span, the bytes between as the file has them: a record book's changed
-// records, a few hundred bytes apart, go in one system call.
+// records, a few hundred bytes apart, go in one system call. Only in place:
+// the journal takes the writes themselves.
 constexpr std::uint64_t kJoinGap = 4096;
 
 void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
-  auto& writes = file.writes;
+  const auto& writes = file.writes;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;  // [from, to) of each group
   bool joins = false;
   for (const auto& [off, bytes] : writes) {
@@ -754,17 +768,19 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
   // Each span grows from its first write: the writes after it are appended,
   // and the bytes between them taken from the file as read (zeros past its
-  // end and from a cut on), so no byte is cleared or copied twice.
+  // end and from a cut on), so no byte is cleared or copied twice. A span of
+  // one write is made from the write itself.
   static std::vector<Byte> disk;  // kept from posting to posting
-  std::map<std::uint64_t, std::vector<Byte>> joined;
   auto write = writes.begin();
   for (const auto& [from, to] : spans) {
-    std::vector<Byte> span = std::move(write->second);
-    ++write;
-    if (span.size() == to - from) {
-      joined.emplace(from, std::move(span));
+    if (write->second.size() == to - from) {
+      ++write;
       continue;
     }
+    std::vector<Byte> span;
+    span.reserve(static_cast<std::size_t>(to - from));
+    span.assign(write->second.begin(), write->second.end());
+    ++write;
     // The file's bytes of the span that are read as the file has them.
     std::uint64_t diskEnd = from;
     if (from < file.diskLength) {
@@ -772,7 +788,6 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
       diskEnd = from + in.ReadAt(disk.data(), static_cast<std::size_t>(to - from), from);
     }
     diskEnd = std::min(diskEnd, file.floor);
-    span.reserve(static_cast<std::size_t>(to - from));
     for (; write != writes.end() && write->first < to; ++write) {
       const std::uint64_t gap = from + span.size();
       if (gap < diskEnd) {
@@ -782,17 +797,26 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
       span.resize(static_cast<std::size_t>(write->first - from));  // zeros where the file has no bytes
       span.insert(span.end(), write->second.begin(), write->second.end());
     }
-    joined.emplace(from, std::move(span));
+    file.joined.emplace(from, std::move(span));
   }
-  writes = std::move(joined);
 }
 
-// True when the writes leave no byte of [from, to) unwritten.
+// True when the writes and joined spans leave no byte of [from, to)
+// unwritten.
 bool Covers(const HeldFile& file, std::uint64_t from, std::uint64_t to) {
-  auto it = file.writes.upper_bound(from);
-  if (it != file.writes.begin()) --it;
-  for (; from < to && it != file.writes.end() && it->first <= from; ++it)
-    from = std::max<std::uint64_t>(from, it->first + it->second.size());
+  // Within each map none overlap: only the last starting at or before from
+  // can hold it.
+  auto reach = [&](const std::map<std::uint64_t, std::vector<Byte>>& writes) {
+    auto it = writes.upper_bound(from);
+    if (it == writes.begin()) return false;
+    --it;
+    const std::uint64_t end = it->first + it->second.size();
+    if (end <= from) return false;
+    from = end;
+    return true;
+  };
+  while (from < to && (reach(file.writes) || reach(file.joined))) {
+  }
   return from >= to;
 }
 
@@ -812,9 +836,20 @@ void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::
     out.Resize(file.floor);
     size = file.floor;
   }
-  for (const auto& [off, bytes] : file.writes) {
+  // A joined span is written for the writes it starts with and takes in.
+  auto span = file.joined.begin();
+  for (auto it = file.writes.begin(); it != file.writes.end();) {
+    const bool joined = span != file.joined.end() && span->first == it->first;
+    const auto& [off, bytes] = joined ? *span : *it;
     out.WriteAt(bytes.data(), bytes.size(), off);
-    size = std::max<std::uint64_t>(size, off + bytes.size());
+    const std::uint64_t end = off + bytes.size();
+    size = std::max(size, end);
+    if (!joined) {
+      ++it;
+      continue;
+    }
+    ++span;
+    while (it != file.writes.end() && it->first < end) ++it;
   }
   if (size != file.length) out.Resize(file.length);
 }
@@ -1193,9 +1228,47 @@ void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
-  const std::uint64_t off = SlotOffset(n);
+  PutAt(SlotOffset(n), static_cast<const Byte*>(buffer), count);
+}
+
+// Equal bytes between two changed parts fewer than this go with them: each
+// part costs the journal a 12-byte head and the batch a held write.
+constexpr std::size_t kEqualRunThatParts = 32;
+
+void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored, std::size_t count) {
+  if (!file_) throw std::logic_error("record file not open");
+  const std::uint64_t start = SlotOffset(n);
+  const auto* now = static_cast<const Byte*>(buffer);
+  const auto* was = static_cast<const Byte*>(stored);
+  // Outside a batch each write stands alone: one write keeps the bytes old
+  // or new at any stop. Bytes past the file's end make it grow as one write.
+  if (!batchOpen || direct_ || Length() < start + count) return PutAt(start, now, count);
+  // The first byte from k on that differs, or count.
+  auto firstChange = [&](std::size_t k) {
+    for (std::uint64_t a = 0, b = 0; k + 8 <= count; k += 8) {
+      std::memcpy(&a, now + k, 8);
+      std::memcpy(&b, was + k, 8);
+      if (a != b) break;
+    }
+    while (k < count && now[k] == was[k]) ++k;
+    return k;
+  };
+  for (std::size_t at = firstChange(0); at < count;) {
+    const std::size_t from = at;
+    std::size_t to = at;
+    for (;;) {
+      while (to < count && now[to] != was[to]) ++to;
+      at = firstChange(to);
+      if (at >= count || at - to >= kEqualRunThatParts) break;
+      to = at;
+    }
+    PutAt(start + from, now + from, to - from);
+  }
+}
+
+void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count) {
   if (batchOpen && !direct_) {
-    HoldOpen(path_, *this).Write(off, static_cast<const Byte*>(buffer), count);
+    HoldOpen(path_, *this).Write(off, buffer, count);
     return;
   }
   errno = 0;
@@ -1205,7 +1278,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
-  const auto* bytes = static_cast<const char*>(buffer);
+  const auto* bytes = reinterpret_cast<const char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
     const ssize_t put = ::pwrite(::fileno(file_), bytes + done, count - done, static_cast<off_t>(off + done));
