@@ -253,12 +253,26 @@ struct HeldFile {
   std::uint64_t diskLength = 0;                       // of the file when first held
   std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
   std::uint64_t length = 0;                           // of the file once the writes are in
-  // Made in place only (JoinNearbyWrites): spans of nearby writes with the
-  // file's bytes between, by their first write's offset. The journal keeps
-  // the writes as held, so unchanged bytes between them are not in it.
-  std::map<std::uint64_t, std::vector<Byte>> joined;
+  // Writes grown into the span of the nearby writes after them, the file's
+  // bytes between (JoinNearbyWrites), made in place as one write: their own
+  // length. The journal takes the writes as held, so unchanged bytes
+  // between them are not in it.
+  std::map<std::uint64_t, std::size_t> grown;
+  // Writes whose bytes outside these parts ([from, to) within the write) are
+  // the file's own (RecordFile::PutChangedBytes): the journal takes the
+  // parts alone. Dropped as soon as anything else touches the write.
+  std::map<std::uint64_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> parts;
 
-  void Write(std::uint64_t off, const Byte* bytes, std::size_t n) {
+  void DropParts(std::map<std::uint64_t, std::vector<Byte>>::iterator from,
+                 std::map<std::uint64_t, std::vector<Byte>>::iterator to) {
+    if (parts.empty()) return;
+    for (; from != to; ++from) parts.erase(from->first);
+  }
+
+  // changed: the only parts of a write onto no held bytes that differ from
+  // the file's.
+  void Write(std::uint64_t off, const Byte* bytes, std::size_t n,
+             std::vector<std::pair<std::uint32_t, std::uint32_t>>* changed = nullptr) {
     if (n == 0) return;
     const std::uint64_t end = off + n;
     length = std::max(length, end);
@@ -270,6 +284,7 @@ struct HeldFile {
     if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
       // The usual case: a record written again where it was.
       std::memcpy(first->second.data() + (off - first->first), bytes, n);
+      DropParts(first, std::next(first));
       return;
     }
     auto last = first;
@@ -278,6 +293,7 @@ struct HeldFile {
       from = std::min(from, last->first);
       to = std::max<std::uint64_t>(to, last->first + last->second.size());
     }
+    DropParts(first, last);
     if (first != writes.end() && first->first <= off) {
       // Grows the write it starts in or follows: a file written record
       // after record costs no more than its bytes.
@@ -301,6 +317,7 @@ struct HeldFile {
     if (first == last) {
       // Nothing held there yet: the bytes are kept as they come.
       writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
+      if (changed) parts[off] = std::move(*changed);
       return;
     }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
@@ -312,6 +329,7 @@ struct HeldFile {
   }
 
   void Resize(std::uint64_t size) {
+    parts.clear();  // the file's own bytes may now be a cut's zeros
     for (auto it = writes.lower_bound(size); it != writes.end();) it = writes.erase(it);
     if (!writes.empty()) {
       auto& [off, bytes] = *writes.rbegin();
@@ -319,6 +337,24 @@ struct HeldFile {
     }
     floor = std::min(floor, size);
     length = size;
+  }
+
+  // The writes as the journal takes them (offset, bytes, count): of a write
+  // with parts, the parts alone.
+  template <class F>
+  void ForEachJournalWrite(F&& write) const {
+    auto part = parts.begin();
+    auto span = grown.begin();
+    for (const auto& [off, bytes] : writes) {
+      std::size_t own = bytes.size();
+      if (span != grown.end() && span->first == off) own = (span++)->second;
+      if (part == parts.end() || part->first != off) {
+        write(off, bytes.data(), own);
+        continue;
+      }
+      for (const auto& [from, to] : part->second) write(off + from, bytes.data() + from, std::size_t{to - from});
+      ++part;
+    }
   }
 
   // Over count bytes at off read from the disk (zeros past its end).
@@ -593,7 +629,8 @@ struct PostingPieces {
   // A held write's bytes, following the first `at` bytes of own.
   struct Held {
     std::size_t at;
-    const std::vector<Byte>* bytes;
+    const Byte* bytes;
+    std::size_t count;
   };
   std::vector<Held> held;
   std::size_t size = 0;
@@ -604,7 +641,7 @@ struct PostingPieces {
     std::size_t at = 0;
     for (const Held& h : held) {
       if (h.at > at) part(own.data() + at, h.at - at);
-      if (!h.bytes->empty()) part(h.bytes->data(), h.bytes->size());
+      if (h.count) part(h.bytes, h.count);
       at = h.at;
     }
     if (own.size() > at) part(own.data() + at, own.size() - at);
@@ -624,12 +661,12 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
   for (const auto& [path, file] : Held()) {
     names.push_back(NameIn(path, folder));
     size += 2 + names.back().size() + 8 + 8 + 4;
-    for (const auto& [off, bytes] : file.writes) {
-      size += 8 + 4 + bytes.size();
-      if (bytes.size() < kCopiedUnder) continue;
-      heldBytes += bytes.size();
+    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t n) {
+      size += 8 + 4 + n;
+      if (n < kCopiedUnder) return;
+      heldBytes += n;
       ++heldCount;
-    }
+    });
   }
   for (const WholeFile& file : WholeFiles()) {
     names.push_back(NameIn(file.target, folder));
@@ -647,15 +684,17 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
     PutName(out, *name++);
     PutValue(out, file.floor);
     PutValue(out, file.length);
-    PutValue(out, static_cast<std::uint32_t>(file.writes.size()));
-    for (const auto& [off, bytes] : file.writes) {
+    std::uint32_t count = 0;
+    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t) { ++count; });
+    PutValue(out, count);
+    file.ForEachJournalWrite([&](std::uint64_t off, const Byte* bytes, std::size_t n) {
       PutValue(out, off);
-      PutValue(out, static_cast<std::uint32_t>(bytes.size()));
-      if (bytes.size() < kCopiedUnder)
-        out.insert(out.end(), bytes.begin(), bytes.end());
+      PutValue(out, static_cast<std::uint32_t>(n));
+      if (n < kCopiedUnder)
+        out.insert(out.end(), bytes, bytes + n);
       else
-        record.held.push_back({out.size(), &bytes});
-    }
+        record.held.push_back({out.size(), bytes, n});
+    });
   }
   PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
   for (const WholeFile& file : WholeFiles()) {
@@ -751,7 +790,7 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
 constexpr std::uint64_t kJoinGap = 4096;
 
 void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
-  const auto& writes = file.writes;
+  auto& writes = file.writes;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;  // [from, to) of each group
   bool joins = false;
   for (const auto& [off, bytes] : writes) {
@@ -766,21 +805,18 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!joins) return;
   Fd in(path, O_RDONLY, true);
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
-  // Each span grows from its first write: the writes after it are appended,
-  // and the bytes between them taken from the file as read (zeros past its
-  // end and from a cut on), so no byte is cleared or copied twice. A span of
-  // one write is made from the write itself.
+  // Each span grows from its first write, in place: the writes after it are
+  // appended, and the bytes between them taken from the file as read (zeros
+  // past its end and from a cut on), so no byte is cleared or copied twice.
+  // The writes after it stay as they are, for the journal.
   static std::vector<Byte> disk;  // kept from posting to posting
   auto write = writes.begin();
   for (const auto& [from, to] : spans) {
-    if (write->second.size() == to - from) {
-      ++write;
-      continue;
-    }
-    std::vector<Byte> span;
-    span.reserve(static_cast<std::size_t>(to - from));
-    span.assign(write->second.begin(), write->second.end());
+    std::vector<Byte>& span = write->second;
     ++write;
+    if (span.size() == to - from) continue;
+    file.grown.emplace(from, span.size());
+    span.reserve(static_cast<std::size_t>(to - from));
     // The file's bytes of the span that are read as the file has them.
     std::uint64_t diskEnd = from;
     if (from < file.diskLength) {
@@ -797,26 +833,15 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
       span.resize(static_cast<std::size_t>(write->first - from));  // zeros where the file has no bytes
       span.insert(span.end(), write->second.begin(), write->second.end());
     }
-    file.joined.emplace(from, std::move(span));
   }
 }
 
-// True when the writes and joined spans leave no byte of [from, to)
-// unwritten.
+// True when the writes leave no byte of [from, to) unwritten.
 bool Covers(const HeldFile& file, std::uint64_t from, std::uint64_t to) {
-  // Within each map none overlap: only the last starting at or before from
-  // can hold it.
-  auto reach = [&](const std::map<std::uint64_t, std::vector<Byte>>& writes) {
-    auto it = writes.upper_bound(from);
-    if (it == writes.begin()) return false;
-    --it;
-    const std::uint64_t end = it->first + it->second.size();
-    if (end <= from) return false;
-    from = end;
-    return true;
-  };
-  while (from < to && (reach(file.writes) || reach(file.joined))) {
-  }
+  auto it = file.writes.upper_bound(from);
+  if (it != file.writes.begin()) --it;
+  for (; from < to && it != file.writes.end() && it->first <= from; ++it)
+    from = std::max<std::uint64_t>(from, it->first + it->second.size());
   return from >= to;
 }
 
@@ -836,20 +861,13 @@ void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::
     out.Resize(file.floor);
     size = file.floor;
   }
-  // A joined span is written for the writes it starts with and takes in.
-  auto span = file.joined.begin();
-  for (auto it = file.writes.begin(); it != file.writes.end();) {
-    const bool joined = span != file.joined.end() && span->first == it->first;
-    const auto& [off, bytes] = joined ? *span : *it;
+  // A write grown into a span is made for the writes it takes in.
+  std::uint64_t made = 0;
+  for (const auto& [off, bytes] : file.writes) {
+    if (off < made) continue;
     out.WriteAt(bytes.data(), bytes.size(), off);
-    const std::uint64_t end = off + bytes.size();
-    size = std::max(size, end);
-    if (!joined) {
-      ++it;
-      continue;
-    }
-    ++span;
-    while (it != file.writes.end() && it->first < end) ++it;
+    made = off + bytes.size();
+    size = std::max(size, made);
   }
   if (size != file.length) out.Resize(file.length);
 }
@@ -1232,8 +1250,11 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
 }
 
 // Equal bytes between two changed parts fewer than this go with them: each
-// part costs the journal a 12-byte head and the batch a held write.
+// part costs the journal a 12-byte head.
 constexpr std::size_t kEqualRunThatParts = 32;
+
+// Set true to read the bytes a caller says are stored and compare them.
+constexpr bool kCheckStoredBytes = false;
 
 void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
@@ -1242,28 +1263,45 @@ void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored,
   const auto* was = static_cast<const Byte*>(stored);
   // Outside a batch each write stands alone: one write keeps the bytes old
   // or new at any stop. Bytes past the file's end make it grow as one write.
-  if (!batchOpen || direct_ || Length() < start + count) return PutAt(start, now, count);
-  // The first byte from k on that differs, or count.
-  auto firstChange = [&](std::size_t k) {
-    for (std::uint64_t a = 0, b = 0; k + 8 <= count; k += 8) {
-      std::memcpy(&a, now + k, 8);
-      std::memcpy(&b, was + k, 8);
-      if (a != b) break;
-    }
-    while (k < count && now[k] == was[k]) ++k;
-    return k;
-  };
-  for (std::size_t at = firstChange(0); at < count;) {
-    const std::size_t from = at;
-    std::size_t to = at;
-    for (;;) {
-      while (to < count && now[to] != was[to]) ++to;
-      at = firstChange(to);
-      if (at >= count || at - to >= kEqualRunThatParts) break;
-      to = at;
-    }
-    PutAt(start + from, now + from, to - from);
+  if (!batchOpen || direct_ || count == 0 || Length() < start + count) return PutAt(start, now, count);
+  if constexpr (kCheckStoredBytes) {
+    std::vector<Byte> read(count);
+    GetBytes(n, read.data(), count);
+    if (std::memcmp(read.data(), was, count) != 0) std::abort();
   }
+  // Compared by 8-byte words (the last one shorter): a part runs from the
+  // first changed word to the last, equal words between included. Blocks of
+  // four words are passed over at once: most of a record is unchanged.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+  std::size_t first = 0, last = 0;  // words of the part being made, last past its end
+  auto word = [](const Byte* p, std::size_t k) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p + k * 8, 8);
+    return v;
+  };
+  for (std::size_t block = 0; block < count; block += 32) {
+    const std::size_t size = std::min<std::size_t>(32, count - block);
+    const std::size_t w0 = block / 8;
+    if (size == 32) {
+      const std::uint64_t diff = (word(now, w0) ^ word(was, w0)) | (word(now, w0 + 1) ^ word(was, w0 + 1)) |
+                                 (word(now, w0 + 2) ^ word(was, w0 + 2)) | (word(now, w0 + 3) ^ word(was, w0 + 3));
+      if (diff == 0) continue;
+    } else if (std::memcmp(now + block, was + block, size) == 0) {
+      continue;
+    }
+    for (std::size_t w = w0; w * 8 < block + size; ++w) {
+      const std::size_t at = w * 8;
+      if (at + 8 <= count ? word(now, w) == word(was, w) : std::memcmp(now + at, was + at, count - at) == 0) continue;
+      if (last == 0 || (w - last) * 8 >= kEqualRunThatParts) {
+        if (last != 0) changed.emplace_back(first * 8, last * 8);
+        first = w;
+      }
+      last = w + 1;
+    }
+  }
+  if (last == 0) return;  // nothing changed
+  changed.emplace_back(first * 8, std::min(last * 8, count));
+  HoldOpen(path_, *this).Write(start, now, count, &changed);
 }
 
 void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count) {

@@ -497,9 +497,10 @@ TEST_F(RecordFileTest, AJournalRecordHoldsNearbyWritesWithoutTheBytesBetween) {
 }
 
 TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
-  // PutChangedBytes in a posting: only the parts that differ from the stored
-  // bytes are held (equal bytes a few apart go with them), the file ends as
-  // a whole write leaves it, and a replay of the journal alone does too.
+  // PutChangedBytes in a posting: only the 8-byte words that differ from
+  // the stored bytes go to the journal (equal words a few apart with them),
+  // the file ends as a whole write leaves it, and a replay of the journal
+  // alone does too.
   constexpr std::size_t L = 200;
   const auto path = leagueDir / "QVPLAYER";
   std::vector<Byte> old(5 * L);
@@ -512,10 +513,12 @@ TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
     std::vector<std::size_t> writes;   // lengths of the journal's writes (none: no record)
   };
   const Case cases[] = {
-      {"equal bytes beside a changed one", 2, {40}, L, {1}},
-      {"two parts far apart", 2, {3, 150}, L, {1, 1}},
-      {"two parts close together", 2, {10, 20}, L, {11}},
-      {"in the first and last words", 3, {0, 2 * L - 1}, 2 * L, {1, 1}},
+      {"equal bytes beside a changed one", 2, {40}, L, {8}},
+      {"two parts far apart", 2, {3, 150}, L, {8, 8}},
+      {"two parts close together", 2, {10, 20, 39}, L, {32}},  // three equal words apart: one part
+      {"four equal words apart", 2, {0, 40}, L, {8, 8}},
+      {"in the first and last words", 3, {0, 2 * L - 1}, 2 * L, {8, 8}},
+      {"in a short last word", 2, {0, 101}, 102, {8, 6}},
       {"nothing changed", 2, {}, L, {}},
       {"past the file's end", 5, {7}, 2 * L, {2 * L}},  // grows the file: written whole
   };
@@ -547,6 +550,69 @@ TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
     WriteFileBytes(leagueDir / "Folder.jnl~", journal);
     RecordFile(path, L).Close();
     EXPECT_EQ(ReadFileBytes(path), expected);
+  }
+}
+
+TEST_F(RecordFileTest, ChangedBytesMixedWithOtherWritesReplayAsMade) {
+  // Where a batch's other writes touch the bytes PutChangedBytes left out of
+  // the journal (a held write it puts back, a write or a cut after it), the
+  // journal alone still makes the file the batch made.
+  constexpr std::size_t L = 120;
+  const auto path = leagueDir / "QVPLAYER";
+  std::vector<Byte> old(4 * L);
+  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 253 + 1);
+  const std::vector<Byte> marks(L, 0xAB);
+  struct Case {
+    const char* name;
+    std::function<void(RecordFile&)> write;
+  };
+  // Record 2 with its byte 5 changed, from the bytes read just before.
+  auto putChanged = [](RecordFile& f) {
+    std::vector<Byte> stored(L);
+    f.GetBytes(2, stored.data(), L);
+    std::vector<Byte> image = stored;
+    image[5] ^= 0xFF;
+    f.PutChangedBytes(2, image.data(), stored.data(), L);
+  };
+  const Case cases[] = {
+      {"over a held write",
+       [&](RecordFile& f) {
+         f.PutBytes(2, marks.data(), L);
+         putChanged(f);
+       }},
+      {"then a write over it", [&](RecordFile& f) {
+         putChanged(f);
+         f.PutBytes(2, marks.data(), 60);
+       }},
+      {"then a write beside it", [&](RecordFile& f) {
+         putChanged(f);
+         f.PutBytes(3, marks.data(), L);
+       }},
+      {"then a cut inside it", [&](RecordFile& f) {
+         putChanged(f);
+         f.Resize(L + 50);
+         f.PutBytes(4, marks.data(), L);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      c.write(f);
+      f.Close();
+      batch.Finish();
+    }
+    const std::vector<Byte> made = ReadFileBytes(path);
+    EXPECT_NE(made, old);
+    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(path, L).Close();
+    EXPECT_EQ(ReadFileBytes(path), made);
   }
 }
 
