@@ -1279,25 +1279,25 @@ void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored,
     std::memcpy(&v, p + k * 8, 8);
     return v;
   };
+  auto differs = [&](std::size_t w) {
+    if (last == 0 || (w - last) * 8 >= kEqualRunThatParts) {
+      if (last != 0) changed.emplace_back(first * 8, last * 8);
+      first = w;
+    }
+    last = w + 1;
+  };
   for (std::size_t block = 0; block < count; block += 32) {
-    const std::size_t size = std::min<std::size_t>(32, count - block);
     const std::size_t w0 = block / 8;
-    if (size == 32) {
-      const std::uint64_t diff = (word(now, w0) ^ word(was, w0)) | (word(now, w0 + 1) ^ word(was, w0 + 1)) |
-                                 (word(now, w0 + 2) ^ word(was, w0 + 2)) | (word(now, w0 + 3) ^ word(was, w0 + 3));
-      if (diff == 0) continue;
-    } else if (std::memcmp(now + block, was + block, size) == 0) {
+    if (count - block >= 32) {
+      const std::uint64_t d[4] = {word(now, w0) ^ word(was, w0), word(now, w0 + 1) ^ word(was, w0 + 1),
+                                  word(now, w0 + 2) ^ word(was, w0 + 2), word(now, w0 + 3) ^ word(was, w0 + 3)};
+      if ((d[0] | d[1] | d[2] | d[3]) == 0) continue;
+      for (std::size_t k = 0; k < 4; ++k)
+        if (d[k] != 0) differs(w0 + k);
       continue;
     }
-    for (std::size_t w = w0; w * 8 < block + size; ++w) {
-      const std::size_t at = w * 8;
-      if (at + 8 <= count ? word(now, w) == word(was, w) : std::memcmp(now + at, was + at, count - at) == 0) continue;
-      if (last == 0 || (w - last) * 8 >= kEqualRunThatParts) {
-        if (last != 0) changed.emplace_back(first * 8, last * 8);
-        first = w;
-      }
-      last = w + 1;
-    }
+    for (std::size_t at = block; at < count; at += 8)
+      if (std::memcmp(now + at, was + at, std::min<std::size_t>(8, count - at)) != 0) differs(at / 8);
   }
   if (last == 0) return;  // nothing changed
   changed.emplace_back(first * 8, std::min(last * 8, count));
