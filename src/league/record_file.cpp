@@ -253,8 +253,26 @@ struct HeldFile {
   std::uint64_t diskLength = 0;                       // of the file when first held
   std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
   std::uint64_t length = 0;                           // of the file once the writes are in
+  // Writes grown into the span of the nearby writes after them, the file's
+  // bytes between (JoinNearbyWrites), made in place as one write: their own
+  // length. The journal takes the writes as held, so unchanged bytes
+  // between them are not in it.
+  std::map<std::uint64_t, std::size_t> grown;
+  // Writes whose bytes outside these parts ([from, to) within the write) are
+  // the file's own (RecordFile::PutChangedBytes): the journal takes the
+  // parts alone. Dropped as soon as anything else touches the write.
+  std::map<std::uint64_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> parts;
 
-  void Write(std::uint64_t off, const Byte* bytes, std::size_t n) {
+  void DropParts(std::map<std::uint64_t, std::vector<Byte>>::iterator from,
+                 std::map<std::uint64_t, std::vector<Byte>>::iterator to) {
+    if (parts.empty()) return;
+    for (; from != to; ++from) parts.erase(from->first);
+  }
+
+  // changed: the only parts of a write onto no held bytes that differ from
+  // the file's.
+  void Write(std::uint64_t off, const Byte* bytes, std::size_t n,
+             std::vector<std::pair<std::uint32_t, std::uint32_t>>* changed = nullptr) {
     if (n == 0) return;
     const std::uint64_t end = off + n;
     length = std::max(length, end);
@@ -266,6 +284,7 @@ struct HeldFile {
     if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
       // The usual case: a record written again where it was.
       std::memcpy(first->second.data() + (off - first->first), bytes, n);
+      DropParts(first, std::next(first));
       return;
     }
     auto last = first;
@@ -274,6 +293,7 @@ struct HeldFile {
       from = std::min(from, last->first);
       to = std::max<std::uint64_t>(to, last->first + last->second.size());
     }
+    DropParts(first, last);
     if (first != writes.end() && first->first <= off) {
       // Grows the write it starts in or follows: a file written record
       // after record costs no more than its bytes.
@@ -297,6 +317,7 @@ struct HeldFile {
     if (first == last) {
       // Nothing held there yet: the bytes are kept as they come.
       writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
+      if (changed) parts[off] = std::move(*changed);
       return;
     }
     std::vector<Byte> merged(static_cast<std::size_t>(to - from));
@@ -308,6 +329,7 @@ struct HeldFile {
   }
 
   void Resize(std::uint64_t size) {
+    parts.clear();  // the file's own bytes may now be a cut's zeros
     for (auto it = writes.lower_bound(size); it != writes.end();) it = writes.erase(it);
     if (!writes.empty()) {
       auto& [off, bytes] = *writes.rbegin();
@@ -315,6 +337,24 @@ struct HeldFile {
     }
     floor = std::min(floor, size);
     length = size;
+  }
+
+  // The writes as the journal takes them (offset, bytes, count): of a write
+  // with parts, the parts alone.
+  template <class F>
+  void ForEachJournalWrite(F&& write) const {
+    auto part = parts.begin();
+    auto span = grown.begin();
+    for (const auto& [off, bytes] : writes) {
+      std::size_t own = bytes.size();
+      if (span != grown.end() && span->first == off) own = (span++)->second;
+      if (part == parts.end() || part->first != off) {
+        write(off, bytes.data(), own);
+        continue;
+      }
+      for (const auto& [from, to] : part->second) write(off + from, bytes.data() + from, std::size_t{to - from});
+      ++part;
+    }
   }
 
   // Over count bytes at off read from the disk (zeros past its end).
@@ -589,7 +629,8 @@ struct PostingPieces {
   // A held write's bytes, following the first `at` bytes of own.
   struct Held {
     std::size_t at;
-    const std::vector<Byte>* bytes;
+    const Byte* bytes;
+    std::size_t count;
   };
   std::vector<Held> held;
   std::size_t size = 0;
@@ -600,12 +641,17 @@ struct PostingPieces {
     std::size_t at = 0;
     for (const Held& h : held) {
       if (h.at > at) part(own.data() + at, h.at - at);
-      if (!h.bytes->empty()) part(h.bytes->data(), h.bytes->size());
+      if (h.count) part(h.bytes, h.count);
       at = h.at;
     }
     if (own.size() > at) part(own.data() + at, own.size() - at);
   }
 };
+
+// Held writes shorter than this are copied into the record's own bytes: a
+// piece of its own costs the gathered write more than the copy, and a
+// posting holds hundreds of small changed parts.
+constexpr std::size_t kCopiedUnder = 512;
 
 // The batch's record, its length known first.
 PostingPieces PostingRecord(const std::filesystem::path& folder) {
@@ -615,11 +661,12 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
   for (const auto& [path, file] : Held()) {
     names.push_back(NameIn(path, folder));
     size += 2 + names.back().size() + 8 + 8 + 4;
-    for (const auto& [off, bytes] : file.writes) {
-      size += 8 + 4 + bytes.size();
-      heldBytes += bytes.size();
+    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t n) {
+      size += 8 + 4 + n;
+      if (n < kCopiedUnder) return;
+      heldBytes += n;
       ++heldCount;
-    }
+    });
   }
   for (const WholeFile& file : WholeFiles()) {
     names.push_back(NameIn(file.target, folder));
@@ -637,12 +684,17 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
     PutName(out, *name++);
     PutValue(out, file.floor);
     PutValue(out, file.length);
-    PutValue(out, static_cast<std::uint32_t>(file.writes.size()));
-    for (const auto& [off, bytes] : file.writes) {
+    std::uint32_t count = 0;
+    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t) { ++count; });
+    PutValue(out, count);
+    file.ForEachJournalWrite([&](std::uint64_t off, const Byte* bytes, std::size_t n) {
       PutValue(out, off);
-      PutValue(out, static_cast<std::uint32_t>(bytes.size()));
-      record.held.push_back({out.size(), &bytes});
-    }
+      PutValue(out, static_cast<std::uint32_t>(n));
+      if (n < kCopiedUnder)
+        out.insert(out.end(), bytes, bytes + n);
+      else
+        record.held.push_back({out.size(), bytes, n});
+    });
   }
   PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
   for (const WholeFile& file : WholeFiles()) {
@@ -733,7 +785,8 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
 
 // Held writes of a file closer than this are made as one write of their
 // span, the bytes between as the file has them: a record book's changed
-// records, a few hundred bytes apart, go in one system call.
+// records, a few hundred bytes apart, go in one system call. Only in place:
+// the journal takes the writes themselves.
 constexpr std::uint64_t kJoinGap = 4096;
 
 void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
@@ -752,19 +805,18 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
   if (!joins) return;
   Fd in(path, O_RDONLY, true);
   if (!in.IsOpen()) return;  // made in the batch and gone since: written as they are
-  // Each span grows from its first write: the writes after it are appended,
-  // and the bytes between them taken from the file as read (zeros past its
-  // end and from a cut on), so no byte is cleared or copied twice.
+  // Each span grows from its first write, in place: the writes after it are
+  // appended, and the bytes between them taken from the file as read (zeros
+  // past its end and from a cut on), so no byte is cleared or copied twice.
+  // The writes after it stay as they are, for the journal.
   static std::vector<Byte> disk;  // kept from posting to posting
-  std::map<std::uint64_t, std::vector<Byte>> joined;
   auto write = writes.begin();
   for (const auto& [from, to] : spans) {
-    std::vector<Byte> span = std::move(write->second);
+    std::vector<Byte>& span = write->second;
     ++write;
-    if (span.size() == to - from) {
-      joined.emplace(from, std::move(span));
-      continue;
-    }
+    if (span.size() == to - from) continue;
+    file.grown.emplace(from, span.size());
+    span.reserve(static_cast<std::size_t>(to - from));
     // The file's bytes of the span that are read as the file has them.
     std::uint64_t diskEnd = from;
     if (from < file.diskLength) {
@@ -772,7 +824,6 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
       diskEnd = from + in.ReadAt(disk.data(), static_cast<std::size_t>(to - from), from);
     }
     diskEnd = std::min(diskEnd, file.floor);
-    span.reserve(static_cast<std::size_t>(to - from));
     for (; write != writes.end() && write->first < to; ++write) {
       const std::uint64_t gap = from + span.size();
       if (gap < diskEnd) {
@@ -782,9 +833,7 @@ void JoinNearbyWrites(const std::filesystem::path& path, HeldFile& file) {
       span.resize(static_cast<std::size_t>(write->first - from));  // zeros where the file has no bytes
       span.insert(span.end(), write->second.begin(), write->second.end());
     }
-    joined.emplace(from, std::move(span));
   }
-  writes = std::move(joined);
 }
 
 // True when the writes leave no byte of [from, to) unwritten.
@@ -812,9 +861,13 @@ void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::
     out.Resize(file.floor);
     size = file.floor;
   }
+  // A write grown into a span is made for the writes it takes in.
+  std::uint64_t made = 0;
   for (const auto& [off, bytes] : file.writes) {
+    if (off < made) continue;
     out.WriteAt(bytes.data(), bytes.size(), off);
-    size = std::max<std::uint64_t>(size, off + bytes.size());
+    made = off + bytes.size();
+    size = std::max(size, made);
   }
   if (size != file.length) out.Resize(file.length);
 }
@@ -1193,9 +1246,67 @@ void RecordFile::GetBytes(long n, void* buffer, std::size_t count) {
 
 void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
-  const std::uint64_t off = SlotOffset(n);
+  PutAt(SlotOffset(n), static_cast<const Byte*>(buffer), count);
+}
+
+// Equal bytes between two changed parts fewer than this go with them: each
+// part costs the journal a 12-byte head.
+constexpr std::size_t kEqualRunThatParts = 32;
+
+// Set true to read the bytes a caller says are stored and compare them.
+constexpr bool kCheckStoredBytes = false;
+
+void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored, std::size_t count) {
+  if (!file_) throw std::logic_error("record file not open");
+  const std::uint64_t start = SlotOffset(n);
+  const auto* now = static_cast<const Byte*>(buffer);
+  const auto* was = static_cast<const Byte*>(stored);
+  // Outside a batch each write stands alone: one write keeps the bytes old
+  // or new at any stop. Bytes past the file's end make it grow as one write.
+  if (!batchOpen || direct_ || count == 0 || Length() < start + count) return PutAt(start, now, count);
+  if constexpr (kCheckStoredBytes) {
+    std::vector<Byte> read(count);
+    GetBytes(n, read.data(), count);
+    if (std::memcmp(read.data(), was, count) != 0) std::abort();
+  }
+  // Compared by 8-byte words (the last one shorter): a part runs from the
+  // first changed word to the last, equal words between included. Blocks of
+  // four words are passed over at once: most of a record is unchanged.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+  std::size_t first = 0, last = 0;  // words of the part being made, last past its end
+  auto word = [](const Byte* p, std::size_t k) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p + k * 8, 8);
+    return v;
+  };
+  auto differs = [&](std::size_t w) {
+    if (last == 0 || (w - last) * 8 >= kEqualRunThatParts) {
+      if (last != 0) changed.emplace_back(first * 8, last * 8);
+      first = w;
+    }
+    last = w + 1;
+  };
+  for (std::size_t block = 0; block < count; block += 32) {
+    const std::size_t w0 = block / 8;
+    if (count - block >= 32) {
+      const std::uint64_t d[4] = {word(now, w0) ^ word(was, w0), word(now, w0 + 1) ^ word(was, w0 + 1),
+                                  word(now, w0 + 2) ^ word(was, w0 + 2), word(now, w0 + 3) ^ word(was, w0 + 3)};
+      if ((d[0] | d[1] | d[2] | d[3]) == 0) continue;
+      for (std::size_t k = 0; k < 4; ++k)
+        if (d[k] != 0) differs(w0 + k);
+      continue;
+    }
+    for (std::size_t at = block; at < count; at += 8)
+      if (std::memcmp(now + at, was + at, std::min<std::size_t>(8, count - at)) != 0) differs(at / 8);
+  }
+  if (last == 0) return;  // nothing changed
+  changed.emplace_back(first * 8, std::min(last * 8, count));
+  HoldOpen(path_, *this).Write(start, now, count, &changed);
+}
+
+void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count) {
   if (batchOpen && !direct_) {
-    HoldOpen(path_, *this).Write(off, static_cast<const Byte*>(buffer), count);
+    HoldOpen(path_, *this).Write(off, buffer, count);
     return;
   }
   errno = 0;
@@ -1205,7 +1316,7 @@ void RecordFile::PutBytes(long n, const void* buffer, std::size_t count) {
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
-  const auto* bytes = static_cast<const char*>(buffer);
+  const auto* bytes = reinterpret_cast<const char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
     const ssize_t put = ::pwrite(::fileno(file_), bytes + done, count - done, static_cast<off_t>(off + done));

@@ -50,6 +50,13 @@ class RecordFile {
   // While a FolderSyncBatch lives the write is held until its Finish; reads
   // and lengths of the file see it meanwhile.
   void PutBytes(long n, const void* buffer, std::size_t count);
+  // The same for count bytes from slot n's start whose stored bytes the
+  // caller holds (as read since the file's last write): while a batch holds
+  // the writes, only the parts that differ are written, and nothing when
+  // none does; its journal makes them one change. Otherwise, or when the
+  // file does not reach their end yet, the bytes are written as PutBytes
+  // writes them.
+  void PutChangedBytes(long n, const void* buffer, const void* stored, std::size_t count);
   // Cuts the file to size bytes, or lengthens it with zeros.
   void Resize(std::uint64_t size);
 
@@ -79,6 +86,7 @@ class RecordFile {
 
  private:
   std::uint64_t SlotOffset(long n) const;
+  void PutAt(std::uint64_t off, const Byte* bytes, std::size_t count);
   std::FILE* file_ = nullptr;
   std::filesystem::path path_;
   std::size_t length_ = 0;

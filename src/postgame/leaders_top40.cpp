@@ -161,7 +161,8 @@ void UpdateLeaders() {
   if (prog.PlayoffGame == "Y"sv) return;
   league::RecordFile file(league::LeagueFile(LeadersFileName), kRecordLength);
   auto l = NewLargeRecord<LeadersRecord>();
-  file.Get(1, *l);
+  static std::vector<league::Byte> stored;  // kept from posting to posting
+  GetLargeRecord(file, 1, *l, stored);
   if (l->LeadersMarker != LeadersMarkerValue) {
     l->LeadersMarker = LeadersMarkerValue;
     for (int c = 1; c <= 30; ++c)
@@ -201,14 +202,15 @@ void UpdateLeaders() {
       }
     }
   }
-  PutLargeRecord(file, 1, *l);
+  PutLargeRecord(file, 1, *l, stored);
 }
 
 void UpdateTop40(const std::string& boxFileName) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(Top40FileName), kRecordLength);
   auto t = NewLargeRecord<Top40Record>();
-  file.Get(1, *t);
+  static std::vector<league::Byte> stored;  // kept from posting to posting
+  GetLargeRecord(file, 1, *t, stored);
   if (t->Top40Marker != Top40MarkerValue) {
     t->Top40Marker = Top40MarkerValue;
     for (int c = 1; c <= 12; ++c)
@@ -260,7 +262,7 @@ void UpdateTop40(const std::string& boxFileName) {
   if constexpr (kCheckTop40Places) {
     if (league::Pack(*t) != league::Pack(*expected)) std::abort();
   }
-  PutLargeRecord(file, 1, *t);
+  PutLargeRecord(file, 1, *t, stored);
 }
 
 }  // namespace postgame

@@ -111,18 +111,28 @@ struct PlayerSlot {
 // Writes the changed records (in number order), neighbours in one write. Each run covers
 // whole slots (the bytes past a record's image as stored) and ends with
 // its last record's image, so the file grows as record-by-record writes
-// would make it.
+// would make it. Where the run's stored bytes are known, a posting writes
+// only the parts that changed (a game changes a few dozen bytes of each).
 void PutPlayerRuns(league::RecordFile& players, std::vector<PlayerSlot>& changed, std::size_t imageSize) {
-  std::vector<league::Byte> run;
+  std::vector<league::Byte> run, stored;
   for (std::size_t first = 0; first < changed.size();) {
     std::size_t last = first;
     while (last + 1 < changed.size() && changed[last + 1].number == changed[last].number + 1) ++last;
     run.clear();
+    stored.clear();
+    bool known = true;
     for (std::size_t k = first; k <= last; ++k) {
       const auto& b = changed[k].bytes;
-      run.insert(run.end(), b.begin(), k == last ? b.begin() + static_cast<long>(imageSize) : b.end());
+      const auto end = static_cast<long>(k == last ? imageSize : b.size());
+      run.insert(run.end(), b.begin(), b.begin() + end);
+      // A slot read into bytes has had its image laid over its stored bytes.
+      known = known && changed[k].stored != b.data();
+      if (known) stored.insert(stored.end(), changed[k].stored, changed[k].stored + end);
     }
-    players.PutBytes(changed[first].number, run.data(), run.size());
+    if (known)
+      players.PutChangedBytes(changed[first].number, run.data(), stored.data(), run.size());
+    else
+      players.PutBytes(changed[first].number, run.data(), run.size());
     first = last + 1;
   }
 }

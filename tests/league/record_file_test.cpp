@@ -435,6 +435,208 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
   }
 }
 
+// Bytes of a journal record of one file's writes of these lengths.
+std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::size_t>& writes) {
+  std::size_t bytes = 4 + 4 + 4 + 2 + name.size() + 8 + 8 + 4 + 4 + 4;
+  for (std::size_t n : writes) bytes += 8 + 4 + n;
+  return bytes;
+}
+
+TEST_F(RecordFileTest, AJournalRecordHoldsNearbyWritesWithoutTheBytesBetween) {
+  // Joined in place, the writes still go to the journal as they were held:
+  // the unchanged records between are not in it, and a replay of it alone
+  // over the old file makes the same file.
+  constexpr std::size_t L = 300;
+  const auto path = leagueDir / "QvRecords";
+  std::vector<Byte> old(40 * L);
+  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k / L + 1);
+  const std::vector<Byte> rec(L, 0xEE);
+  struct Case {
+    const char* name;
+    std::vector<long> records;
+    std::uint64_t cutAfter2;  // the file cut to this after the first two records (0: none)
+  };
+  const Case cases[] = {
+      {"spread", {2, 3, 6, 9}, 0},
+      {"cut inside the span", {2, 3, 7}, 5 * L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    std::vector<Byte> expected = old;
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      for (std::size_t k = 0; k < c.records.size(); ++k) {
+        if (k == 2 && c.cutAfter2) {
+          f.Resize(c.cutAfter2);
+          expected.resize(c.cutAfter2);
+        }
+        const long n = c.records[k];
+        f.PutBytes(n, rec.data(), L);
+        if (expected.size() < n * L) expected.resize(n * L);
+        std::copy(rec.begin(), rec.end(), expected.begin() + (n - 1) * static_cast<long>(L));
+      }
+      f.Close();
+      batch.Finish();
+    }
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    // Records 2 and 3 are one write as held.
+    std::vector<std::size_t> writes{2 * L};
+    for (std::size_t k = 2; k < c.records.size(); ++k) writes.push_back(L);
+    EXPECT_EQ(journal.size(), JournalRecordBytes("QvRecords", writes));
+    ForgetWholeImages();
+    // As a kill just after the journal's sync leaves the folder.
+    WriteFileBytes(path, old);
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(path, L).Close();
+    EXPECT_EQ(ReadFileBytes(path), expected);
+  }
+}
+
+TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
+  // PutChangedBytes in a posting: only the 8-byte words that differ from
+  // the stored bytes go to the journal (equal words a few apart with them),
+  // the file ends as a whole write leaves it, and a replay of the journal
+  // alone does too.
+  constexpr std::size_t L = 200;
+  const auto path = leagueDir / "QVPLAYER";
+  std::vector<Byte> old(5 * L);
+  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 251);
+  struct Case {
+    const char* name;
+    long record;
+    std::vector<std::size_t> changed;  // bytes of the record changed
+    std::size_t count;                 // bytes written from the record's start
+    std::vector<std::size_t> writes;   // lengths of the journal's writes (none: no record)
+  };
+  const Case cases[] = {
+      {"equal bytes beside a changed one", 2, {40}, L, {8}},
+      {"two parts far apart", 2, {3, 150}, L, {8, 8}},
+      {"two parts close together", 2, {10, 20, 39}, L, {32}},  // three equal words apart: one part
+      {"four equal words apart", 2, {0, 40}, L, {8, 8}},
+      {"in the first and last words", 3, {0, 2 * L - 1}, 2 * L, {8, 8}},
+      {"in a short last word", 2, {0, 101}, 102, {8, 6}},
+      {"nothing changed", 2, {}, L, {}},
+      {"past the file's end", 5, {7}, 2 * L, {2 * L}},  // grows the file: written whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    std::vector<Byte> stored(c.count);
+    std::vector<Byte> image;
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      f.GetBytes(c.record, stored.data(), stored.size());
+      image = stored;
+      for (std::size_t at : c.changed) image[at] ^= 0x5A;
+      f.PutChangedBytes(c.record, image.data(), stored.data(), image.size());
+      f.Close();
+      batch.Finish();
+    }
+    std::vector<Byte> expected = old;
+    const std::size_t start = static_cast<std::size_t>(c.record - 1) * L;
+    expected.resize(std::max(expected.size(), start + image.size()));
+    std::copy(image.begin(), image.end(), expected.begin() + static_cast<long>(start));
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    EXPECT_EQ(journal.size(), c.writes.empty() ? 0 : JournalRecordBytes("QVPLAYER", c.writes));
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(path, L).Close();
+    EXPECT_EQ(ReadFileBytes(path), expected);
+  }
+}
+
+TEST_F(RecordFileTest, ChangedBytesMixedWithOtherWritesReplayAsMade) {
+  // Where a batch's other writes touch the bytes PutChangedBytes left out of
+  // the journal (a held write it puts back, a write or a cut after it), the
+  // journal alone still makes the file the batch made.
+  constexpr std::size_t L = 120;
+  const auto path = leagueDir / "QVPLAYER";
+  std::vector<Byte> old(4 * L);
+  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 253 + 1);
+  const std::vector<Byte> marks(L, 0xAB);
+  struct Case {
+    const char* name;
+    std::function<void(RecordFile&)> write;
+  };
+  // Record 2 with its byte 5 changed, from the bytes read just before.
+  auto putChanged = [](RecordFile& f) {
+    std::vector<Byte> stored(L);
+    f.GetBytes(2, stored.data(), L);
+    std::vector<Byte> image = stored;
+    image[5] ^= 0xFF;
+    f.PutChangedBytes(2, image.data(), stored.data(), L);
+  };
+  const Case cases[] = {
+      {"over a held write",
+       [&](RecordFile& f) {
+         f.PutBytes(2, marks.data(), L);
+         putChanged(f);
+       }},
+      {"then a write over it", [&](RecordFile& f) {
+         putChanged(f);
+         f.PutBytes(2, marks.data(), 60);
+       }},
+      {"then a write beside it", [&](RecordFile& f) {
+         putChanged(f);
+         f.PutBytes(3, marks.data(), L);
+       }},
+      {"then a cut inside it", [&](RecordFile& f) {
+         putChanged(f);
+         f.Resize(L + 50);
+         f.PutBytes(4, marks.data(), L);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      c.write(f);
+      f.Close();
+      batch.Finish();
+    }
+    const std::vector<Byte> made = ReadFileBytes(path);
+    EXPECT_NE(made, old);
+    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(path, L).Close();
+    EXPECT_EQ(ReadFileBytes(path), made);
+  }
+}
+
+TEST_F(RecordFileTest, ChangedBytesOutsideABatchAreOneWrite) {
+  // No journal to make parts one change: the bytes go out whole, in one
+  // write, so a stop leaves them old or new.
+  if (WriteCalls() < 0) GTEST_SKIP() << "no write count in /proc/self/io";
+  constexpr std::size_t L = 100;
+  const auto path = leagueDir / "QVPLAYER";
+  const std::vector<Byte> old(3 * L, 7);
+  WriteFileBytes(path, old);
+  std::vector<Byte> image(L, 7);
+  image[1] = image[90] = 9;
+  const std::vector<Byte> stored(L, 7);
+  RecordFile f(path, L);
+  const long before = WriteCalls();
+  f.PutChangedBytes(2, image.data(), stored.data(), image.size());
+  EXPECT_EQ(WriteCalls() - before, 1);
+  f.Close();
+  std::vector<Byte> expected = old;
+  std::copy(image.begin(), image.end(), expected.begin() + L);
+  EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
 TEST_F(RecordFileTest, AJournalRecordOfMoreWritesThanOneSystemCallTakesIsWhole) {
   // Far-apart records each make a write of the journal's record: more of
   // them than one gathered write may carry. The record on the disk replays
