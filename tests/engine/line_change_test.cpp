@@ -336,19 +336,8 @@ TEST_F(LineupTest, RedrawnRestsMatchASecondLineWork) {
   g.Goals(1) = 5;
   // 13 minutes a game: rested on about half the draws.
   for (int slot = 1; slot <= 19; ++slot) P(1, slot).SeasonStats[1].TimeOnIce = 82 * 13 * 60;
-  struct Work {
-    std::vector<int> rested, available;
-    int next = 0;
-    bool operator==(const Work&) const = default;
-  };
-  // The tables and the next die after `steps` from a seed.
-  auto work = [&](unsigned seed, auto steps) {
-    league::SeedRandom(seed);
-    steps();
-    Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
-    w.next = league::RandomInt(1000000);
-    return w;
-  };
+  using Work = lineup_test::LineWorkTables;
+  const auto work = [](unsigned seed, auto steps) { return lineup_test::LineWorkAfter(seed, steps); };
   const Work once = work(31, [] { ClearLineWork(1); });
   const Work twice = work(31, [] {
     ClearLineWork(1);

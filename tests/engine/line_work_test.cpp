@@ -130,18 +130,8 @@ TEST_F(LineWorkTest, RedrawWithoutRestDiceKeepsTheLineWorksTables) {
   g.ClockSeconds = 50;
   g.IceState = "NEUTRAL-ZONE";
   g.Goals(1) = 5;
-  struct Work {
-    std::vector<int> rested, available;
-    int next = 0;
-    bool operator==(const Work&) const = default;
-  };
-  auto work = [&](unsigned seed, auto steps) {
-    league::SeedRandom(seed);
-    steps();
-    Work w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
-    w.next = league::RandomInt(1000000);
-    return w;
-  };
+  using Work = lineup_test::LineWorkTables;
+  const auto work = [](unsigned seed, auto steps) { return lineup_test::LineWorkAfter(seed, steps); };
   // Late in a decided game the computer's line work draws rest dice.
   const Work withDice = work(31, [] { ClearLineWork(1); });
   // A human side draws none; one player has tired since.

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/lineups.h"
+#include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -148,5 +151,22 @@ class LineupTest : public testing_support::ProgramTest {
     engine::AutoLineChange(2);
   }
 };
+
+// The rested and available tables and the next die after `steps`, run from
+// a seed: two ways to the same line work must agree on all three.
+struct LineWorkTables {
+  std::vector<int> rested, available;
+  int next = 0;
+  bool operator==(const LineWorkTables&) const = default;
+};
+template <class Steps>
+LineWorkTables LineWorkAfter(unsigned seed, Steps steps) {
+  const engine::GameState& g = engine::Game();
+  league::SeedRandom(seed);
+  steps();
+  LineWorkTables w{{g.SkaterRested.begin(), g.SkaterRested.end()}, {g.SkaterAvailable.begin(), g.SkaterAvailable.end()}, 0};
+  w.next = league::RandomInt(1000000);
+  return w;
+}
 
 }  // namespace lineup_test

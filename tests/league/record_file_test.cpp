@@ -442,6 +442,17 @@ std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::s
   return bytes;
 }
 
+// The batch's journal alone, replayed over the old file as a kill just
+// after the journal's sync leaves the folder, makes the file the batch made.
+void ExpectJournalAloneRemakes(const std::filesystem::path& path, std::size_t length, const std::vector<Byte>& old,
+                               const std::vector<Byte>& made, const std::vector<Byte>& journal) {
+  ForgetWholeImages();
+  WriteFileBytes(path, old);
+  WriteFileBytes(path.parent_path() / "Folder.jnl~", journal);
+  RecordFile(path, length).Close();
+  EXPECT_EQ(ReadFileBytes(path), made);
+}
+
 TEST_F(RecordFileTest, AJournalRecordHoldsNearbyWritesWithoutTheBytesBetween) {
   // Joined in place, the writes still go to the journal as they were held:
   // the unchanged records between are not in it, and a replay of it alone
@@ -487,12 +498,7 @@ TEST_F(RecordFileTest, AJournalRecordHoldsNearbyWritesWithoutTheBytesBetween) {
     std::vector<std::size_t> writes{2 * L};
     for (std::size_t k = 2; k < c.records.size(); ++k) writes.push_back(L);
     EXPECT_EQ(journal.size(), JournalRecordBytes("QvRecords", writes));
-    ForgetWholeImages();
-    // As a kill just after the journal's sync leaves the folder.
-    WriteFileBytes(path, old);
-    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
-    RecordFile(path, L).Close();
-    EXPECT_EQ(ReadFileBytes(path), expected);
+    ExpectJournalAloneRemakes(path, L, old, expected, journal);
   }
 }
 
@@ -545,11 +551,7 @@ TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
     EXPECT_EQ(ReadFileBytes(path), expected);
     const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
     EXPECT_EQ(journal.size(), c.writes.empty() ? 0 : JournalRecordBytes("QVPLAYER", c.writes));
-    ForgetWholeImages();
-    WriteFileBytes(path, old);
-    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
-    RecordFile(path, L).Close();
-    EXPECT_EQ(ReadFileBytes(path), expected);
+    ExpectJournalAloneRemakes(path, L, old, expected, journal);
   }
 }
 
@@ -607,12 +609,7 @@ TEST_F(RecordFileTest, ChangedBytesMixedWithOtherWritesReplayAsMade) {
     }
     const std::vector<Byte> made = ReadFileBytes(path);
     EXPECT_NE(made, old);
-    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
-    ForgetWholeImages();
-    WriteFileBytes(path, old);
-    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
-    RecordFile(path, L).Close();
-    EXPECT_EQ(ReadFileBytes(path), made);
+    ExpectJournalAloneRemakes(path, L, old, made, ReadFileBytes(leagueDir / "Folder.jnl~"));
   }
 }
 
