@@ -386,6 +386,23 @@ TEST_F(RecordFileTest, RecordIsPutInOneWrite) {
   EXPECT_EQ(back, image);
 }
 
+// Puts rec as each of `records` in turn, the file cut to cutAfter2 bytes
+// (0: not cut) after the first two, and makes `expected` follow.
+void PutRecordsCutAfterTwo(RecordFile& f, const std::vector<long>& records, std::uint64_t cutAfter2,
+                           const std::vector<Byte>& rec, std::vector<Byte>& expected) {
+  const std::size_t L = rec.size();
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    if (k == 2 && cutAfter2) {
+      f.Resize(cutAfter2);
+      expected.resize(cutAfter2);
+    }
+    const long n = records[k];
+    f.PutBytes(n, rec.data(), L);
+    if (expected.size() < n * L) expected.resize(n * L);
+    std::copy(rec.begin(), rec.end(), expected.begin() + (n - 1) * static_cast<long>(L));
+  }
+}
+
 TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
   // A posting's records a few apart reach the file in one write, the
   // records between as the file has them (zeros past a cut); far ones on
@@ -416,16 +433,7 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
     {
       FolderSyncBatch batch;
       RecordFile f(path, L);
-      for (std::size_t k = 0; k < c.records.size(); ++k) {
-        if (k == 2 && c.cutAfter2) {
-          f.Resize(c.cutAfter2);
-          expected.resize(c.cutAfter2);
-        }
-        const long n = c.records[k];
-        f.PutBytes(n, rec.data(), L);
-        if (expected.size() < n * L) expected.resize(n * L);
-        std::copy(rec.begin(), rec.end(), expected.begin() + (n - 1) * static_cast<long>(L));
-      }
+      PutRecordsCutAfterTwo(f, c.records, c.cutAfter2, rec, expected);
       f.Close();
       before = WriteCalls();
       batch.Finish();
@@ -479,16 +487,7 @@ TEST_F(RecordFileTest, AJournalRecordHoldsNearbyWritesWithoutTheBytesBetween) {
     {
       FolderSyncBatch batch;
       RecordFile f(path, L);
-      for (std::size_t k = 0; k < c.records.size(); ++k) {
-        if (k == 2 && c.cutAfter2) {
-          f.Resize(c.cutAfter2);
-          expected.resize(c.cutAfter2);
-        }
-        const long n = c.records[k];
-        f.PutBytes(n, rec.data(), L);
-        if (expected.size() < n * L) expected.resize(n * L);
-        std::copy(rec.begin(), rec.end(), expected.begin() + (n - 1) * static_cast<long>(L));
-      }
+      PutRecordsCutAfterTwo(f, c.records, c.cutAfter2, rec, expected);
       f.Close();
       batch.Finish();
     }
