@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lineup_support.h"
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
 #include "engine/screen_port.h"
+#include "engine/side_rows.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 
@@ -164,14 +166,19 @@ void LineChangesBeforePlay() {
       int die = league::RandomInt(10);
       if (absMargin >= 2 && g.ClockSeconds <= 30 + die) break;
       if (absMargin <= 1 && g.Period >= 3 && g.ClockSeconds <= 180) ok = 1;
+      // The side's columns, read without index checks: the slot is range-tested first.
+      const auto players = lineup::Players(side);
+      const lineup::SideRows rows(g.Energy, side);
+      const std::ptrdiff_t shiftAt = rows.Place(g.ShiftSeconds);
       for (int k = 1; k <= 6; ++k) {
         int slot = g.OnIce(k, side);
         if (slot < 1 || slot > 51) continue;
-        const league::PlayerRecord& p = Player(side, slot);
-        int energy = g.Energy(side, slot);
+        const league::PlayerRecord& p = players[slot];
+        const auto row = rows[slot];
+        int energy = row[0];
         if (energy <= 60) ok = 1;
         if (energy <= p.PullWhenFatigueBelow + 7) ok = 1;
-        if (ok == 0 && k <= 5 && g.ShiftSeconds(side, slot) >= ShiftLimit(k, p.SeasonYear)) ok = 1;
+        if (ok == 0 && k <= 5 && row[shiftAt] >= ShiftLimit(k, p.SeasonYear)) ok = 1;
       }
     }
   }
