@@ -15,6 +15,7 @@
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
 #include "engine/side_rows.h"
+#include "engine/state_words.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -395,12 +396,23 @@ void CountAvailableSkaters() {
   EmptyUnusedPositions(2);
 }
 
+namespace {
+
+// A state word rewritten only when it changes: from play to play it mostly
+// stands as it was.
+template <std::size_t N>
+void SetWord(std::string& field, const char (&word)[N]) {
+  if (!WordIs(field, word)) field.assign(word, N - 1);
+}
+
+}  // namespace
+
 void DetectLineChange() {
   GameState& g = Game();
   g.ForwardLineChanged = 0;
   g.DefencePairChanged = 0;
   if (AtFaceoff()) {
-    g.LineChangeState = "";
+    SetWord(g.LineChangeState, "");
     return;
   }
   const int s = g.PuckSide;
@@ -409,7 +421,10 @@ void DetectLineChange() {
   for (int k = 4; k <= 5; ++k)
     if (g.OnIce(k, s) != g.PrevOnIce(k, s)) g.DefencePairChanged = 1;
   const bool forwards = g.ForwardLineChanged == 1, defence = g.DefencePairChanged == 1;
-  g.LineChangeState = forwards || defence ? "LINE-CHANGE-MADE" : "";
+  if (forwards || defence)
+    SetWord(g.LineChangeState, "LINE-CHANGE-MADE");
+  else
+    SetWord(g.LineChangeState, "");
 
   double v = g.PlayCallValue;
   if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
@@ -426,13 +441,32 @@ void DetectLineChange() {
     if ((forwards || defence) && v > 4.5) v = 4.5;
   }
   g.PlayCallValue = v;
-  if (g.LineChangeState == "LINE-CHANGE-MADE"sv) g.LineChangeLabelCaption = "Lines";
+  if (forwards || defence) SetWord(g.LineChangeLabelCaption, "Lines");
 }
+
+namespace {
+
+// The changed players' short names joined by '-', for the pending label:
+// made only where the label is written.
+std::string PendingChangeNames(const GameState& g, int s, unsigned changed) {
+  std::string names;
+  for (int k = 1; k <= 5; ++k) {
+    if ((changed >> k & 1u) == 0) continue;
+    // Trim's text, read in place.
+    const std::string_view name = Player(s, g.OnIce(k, s)).ShortName.view();
+    names.append(name.substr(0, name.find_last_not_of(' ') + 1));
+    names += '-';
+  }
+  if (names.size() > 2 && names.back() == '-') names.pop_back();
+  return names;
+}
+
+}  // namespace
 
 void ShowPendingLineChange() {
   GameState& g = Game();
   g.PlayFlagB = 0;
-  std::string names;
+  unsigned changed = 0;  // bit k: position k holds another player than before
   const int s = g.PuckSide;
   if (g.IceState == "DEFENSE-ZONE"sv) {
     for (int k = 1; k <= 5; ++k) {
@@ -440,20 +474,16 @@ void ShowPendingLineChange() {
       if (now > 0 && before > 0 && now != before) {
         g.PlayFlagB = 1;
         g.PendingChangeSide = s;
-        // Trim's text, read in place.
-        const std::string_view name = Player(s, now).ShortName.view();
-        names.append(name.substr(0, name.find_last_not_of(' ') + 1));
-        names += '-';
+        changed |= 1u << k;
       }
     }
   }
-  if (names.size() > 2 && g.PlayFlagB == 1 && names.back() == '-') names.pop_back();
   // The mark is the engine's decision, made alike with or without display;
   // only the label needs the screen.
   g.LineChangePendingVisible = 0;
   if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
     if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
-      g.LineChangePendingCaption = " * Line Change Pending: " + names + " ";
+      g.LineChangePendingCaption = " * Line Change Pending: " + PendingChangeNames(g, s, changed) + " ";
       g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
     }
   } else {
