@@ -186,6 +186,50 @@ TEST_F(SkaterCountsTest, ContinueBoxGainGoesOnlyToTheOtherSide) {
   EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
 }
 
+TEST_F(SkaterCountsTest, LineChangeStateFollowsEachCallInTurn) {
+  GameState& g = Game();
+  g.IceState = "DEFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PrevOnIce = g.OnIce;
+  g.LineChangeLabelCaption = "Line Changes";
+  DetectLineChange();
+  EXPECT_EQ(g.LineChangeState, "");
+  EXPECT_EQ(g.LineChangeLabelCaption, "Line Changes");  // no change: the label stands
+  g.OnIce(2, 1) = 7;
+  DetectLineChange();
+  EXPECT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
+  EXPECT_EQ(g.LineChangeLabelCaption, "Lines");
+  g.PrevOnIce = g.OnIce;  // the change was taken: the next call finds none
+  DetectLineChange();
+  EXPECT_EQ(g.LineChangeState, "");
+  g.OnIce(5, 1) = 15;
+  DetectLineChange();
+  EXPECT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
+  g.IceState = "FACEOFF-CENTER-1";  // a faceoff clears a change left from before
+  DetectLineChange();
+  EXPECT_EQ(g.LineChangeState, "");
+}
+
+TEST_F(SkaterCountsTest, PendingChangeMarkedWithoutDisplayLeavesTheLabel) {
+  GameState& g = Game();
+  league::Program().SideSlot = 1;
+  g.PuckSide = 1;
+  g.IceState = "DEFENSE-ZONE";
+  g.PrevOnIce = g.OnIce;
+  g.OnIce(2, 1) = 7;
+  g.NoDisplay = 1;
+  g.LineChangePendingCaption = "kept";
+  ShowPendingLineChange();
+  EXPECT_EQ(g.PlayFlagB, 1);
+  EXPECT_EQ(g.PendingChangeSide, 1);
+  EXPECT_EQ(g.LineChangePendingCaption, "kept");
+  g.NoDisplay = 0;  // shown again: the names are those of the change now
+  g.OnIce(4, 1) = 12;
+  ShowPendingLineChange();
+  EXPECT_EQ(g.LineChangePendingCaption, " * Line Change Pending: P1-7-P1-12 ");
+}
+
 TEST_F(SkaterCountsTest, PendingChangeOnlyInTheDefensiveZone) {
   GameState& g = Game();
   league::Program().SideSlot = 1;
