@@ -714,7 +714,7 @@ void LineChangesAndBreakout() {
 void PlayCallCommentary() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
-  const std::string call = g.PlayCall;
+  const std::string& call = g.PlayCall;  // only play commands write it, never a play's texts
   int foul = Roll(1000);
   if (g.PlayFlagF == 0 && foul == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4) PickStickBreaker();
   int mark = 0;
@@ -740,7 +740,11 @@ void PlayCallCommentary() {
   }
   if (!(WordIs(call, "PLAY-SHOOT") || WordIs(call, "PENETRATE") ||
         WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
-    g.ShotSetupAssistName = g.PassTargetChosen == 0 ? std::string() : g.PuckHandlerName;
+    // Into the kept buffer: no name copied apart first.
+    if (g.PassTargetChosen == 0)
+      g.ShotSetupAssistName.clear();
+    else
+      g.ShotSetupAssistName = g.PuckHandlerName;
     g.ShotSetupShooterName = g.ActorName;
     int spot = (g.PlayStep >= 0 && g.PlayStep <= 6) ? g.AttackerSpot(g.PlayStep) : 0;
     if (spot == 3) {

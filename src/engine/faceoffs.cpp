@@ -176,7 +176,7 @@ void PickFaceoffTakers() {
 
 void ResolveFaceoffDraw() {
   GameState& g = Game();
-  const std::string state = g.IceState;
+  const std::string& state = g.IceState;  // nothing the draw calls writes the ice state
   for (int s = 1; s <= 2; ++s) g.FaceoffTakerSlot[s] = g.OnIce(g.FaceoffTakerPosition[s], s);
 
   int side = D(2);
