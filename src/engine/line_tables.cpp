@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/commentary_lines.h"
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
@@ -432,7 +433,9 @@ void DetectLineChange() {
 void ShowPendingLineChange() {
   GameState& g = Game();
   g.PlayFlagB = 0;
-  std::string names;
+  // Kept from call to call: a few joined names outgrow a short string.
+  static std::string names;
+  names.clear();
   const int s = g.PuckSide;
   if (g.IceState == "DEFENSE-ZONE"sv) {
     for (int k = 1; k <= 5; ++k) {
@@ -453,7 +456,7 @@ void ShowPendingLineChange() {
   g.LineChangePendingVisible = 0;
   if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
     if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
-      g.LineChangePendingCaption = " * Line Change Pending: " + names + " ";
+      JoinInto(g.LineChangePendingCaption, {" * Line Change Pending: ", names, " "});
       g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
     }
   } else {
