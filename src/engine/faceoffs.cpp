@@ -445,7 +445,7 @@ void RunFaceoff() {
   row.Time = RightAligned(g.PlayClockText, 5);
   row.Team = Abbrev(winner);
   row.Kind = "Faceoff";
-  row.Text = "Win(" + LastName(winner, g.FaceoffTakerSlot[winner]) + ")";
+  JoinInto(row.Text, {"Win(", LastName(winner, g.FaceoffTakerSlot[winner]), ")"});
   row.Strength = "EV";
   if (g.SkatersOnIce[loser] < g.SkatersOnIce[winner]) row.Strength = "PP";
   if (g.SkatersOnIce[winner] < g.SkatersOnIce[loser]) row.Strength = "PK";
