@@ -87,10 +87,13 @@ bool IsSideWord(const std::string& word, std::string_view kind, int side, std::s
          w.substr(kind.size(), digits.size()) == digits && w.ends_with(tail);
 }
 
-std::string CarrierLine(const std::string& name) {
+// Joined in a kept buffer: callers copy it into a play line before the next call.
+const std::string& CarrierLine(const std::string& name) {
+  static std::string line;
   int number = 99 + Roll(3);
   int variant = Roll(20);
-  return name + " " + Phrase(number, variant);
+  JoinInto(line, {name, " ", Phrase(number, variant)});
+  return line;
 }
 
 // Every index the stages read from the state is checked before the first
@@ -714,7 +717,7 @@ void LineChangesAndBreakout() {
 void PlayCallCommentary() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
-  const std::string call = g.PlayCall;
+  const std::string& call = g.PlayCall;  // only play commands write it, never a play's texts
   int foul = Roll(1000);
   if (g.PlayFlagF == 0 && foul == 1 && g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4) PickStickBreaker();
   int mark = 0;
@@ -740,7 +743,11 @@ void PlayCallCommentary() {
   }
   if (!(WordIs(call, "PLAY-SHOOT") || WordIs(call, "PENETRATE") ||
         WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
-    g.ShotSetupAssistName = g.PassTargetChosen == 0 ? std::string() : g.PuckHandlerName;
+    // Into the kept buffer: no name copied apart first.
+    if (g.PassTargetChosen == 0)
+      g.ShotSetupAssistName.clear();
+    else
+      g.ShotSetupAssistName = g.PuckHandlerName;
     g.ShotSetupShooterName = g.ActorName;
     int spot = (g.PlayStep >= 0 && g.PlayStep <= 6) ? g.AttackerSpot(g.PlayStep) : 0;
     if (spot == 3) {
@@ -1047,6 +1054,16 @@ std::string RightFive(const std::string& s) {
   return std::string(5 - s.size(), ' ') + s;
 }
 
+// RightFive written into out's own buffer (out is not s).
+void RightFiveInto(std::string& out, const std::string& s) {
+  if (s.size() >= 5) {
+    out.assign(s, s.size() - 5, 5);
+  } else {
+    out.assign(5 - s.size(), ' ');
+    out += s;
+  }
+}
+
 void PlayTimeAndNotes() {
   auto& g = Game();
   CheckInGameInjury();
@@ -1097,7 +1114,7 @@ void PlayTimeAndNotes() {
   EventLogRow& row = EventRow(g.PlayCount);
   if (row.Time == "-----"sv) {
     FormatPlayClock();
-    row.Time = RightFive(g.PlayClockText);
+    RightFiveInto(row.Time, g.PlayClockText);
   }
 }
 
@@ -1395,10 +1412,12 @@ void FinishPlaySituation() {
           g.PlayTextCount = std::min(g.PlayTextCount + 1, 100);
           NoteLineHigh(g);
         }
-        std::string line = CarrierLine(n);
+        const std::string& line = CarrierLine(n);
         const std::string& before = g.PlayText(std::clamp(g.PlayTextCount - 1, 0, 100));
-        if (StartsWith(before, n) || EndsWith(before, n)) line = "back to " + n;
-        g.PlayText(g.PlayTextCount) = std::move(line);
+        if (StartsWith(before, n) || EndsWith(before, n))
+          JoinInto(g.PlayText(g.PlayTextCount), {"back to ", n});
+        else
+          g.PlayText(g.PlayTextCount) = line;
         g.PuckHandlerName = n;
         LastLineTo(side);
       }

@@ -56,10 +56,6 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string RightAlign(const std::string& s, std::size_t width) {
-  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
 }  // namespace
 
 void FormatPlayClock() {
@@ -95,9 +91,6 @@ void SpokenEventTime() {
 
 void BuildEventLogLine() {
   GameState& g = Game();
-  // The whole period number: period 10 and later keep both digits.
-  std::string line = std::to_string(g.Period) + " ";
-  if (g.Period < 10) line = line.substr(line.size() - 2);
   std::string clock;
   if (g.ClockSeconds >= 60) {
     clock = ClockText(g.ClockSeconds / 60, g.ClockSeconds % 60, 0);
@@ -108,9 +101,8 @@ void BuildEventLogLine() {
     clock = secs + "." + std::to_string(g.ClockTenths);
     if (clock[0] == '0') clock.erase(0, 1);
   }
-  line += " " + RightAlign(clock, 6);
-  line += "  " + TeamOf(g.PuckSide).Abbrev.str() + "  ";
-  std::string zone = " ";
+  const auto abbrev = TeamOf(g.PuckSide).Abbrev.str();
+  const char* zone = " ";
   if (g.IceState == "DEFENSE-ZONE"sv)
     zone = "D";
   else if (g.IceState == "NEUTRAL-ZONE"sv)
@@ -121,9 +113,27 @@ void BuildEventLogLine() {
     zone = "P";
   else if (g.IceState == "SHOOTOUT"sv)
     zone = "S";
-  line += " " + zone + " ";
-  line += "   " + std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]) + "  ";
-  g.EventLineText = line;
+  // Every part is read before the first write; the line is then written in
+  // its own kept buffer rather than joined apart and copied in.
+  std::string& line = g.EventLineText;
+  line = std::to_string(g.Period);
+  line += ' ';
+  // The whole period number: period 10 and later keep both digits.
+  if (g.Period < 10) line.erase(0, line.size() - 2);
+  line += ' ';
+  if (clock.size() < 6) line.append(6 - clock.size(), ' ');
+  line += clock;
+  line += "  ";
+  line += abbrev;
+  line += "  ";
+  line += ' ';
+  line += zone;
+  line += ' ';
+  line += "   ";
+  line += std::to_string(g.SkatersOnIce[1]);
+  line += '-';
+  line += std::to_string(g.SkatersOnIce[2]);
+  line += "  ";
 }
 
 }  // namespace engine

@@ -176,7 +176,7 @@ void PickFaceoffTakers() {
 
 void ResolveFaceoffDraw() {
   GameState& g = Game();
-  const std::string state = g.IceState;
+  const std::string& state = g.IceState;  // nothing the draw calls writes the ice state
   for (int s = 1; s <= 2; ++s) g.FaceoffTakerSlot[s] = g.OnIce(g.FaceoffTakerPosition[s], s);
 
   int side = D(2);
@@ -445,7 +445,7 @@ void RunFaceoff() {
   row.Time = RightAligned(g.PlayClockText, 5);
   row.Team = Abbrev(winner);
   row.Kind = "Faceoff";
-  row.Text = "Win(" + LastName(winner, g.FaceoffTakerSlot[winner]) + ")";
+  JoinInto(row.Text, {"Win(", LastName(winner, g.FaceoffTakerSlot[winner]), ")"});
   row.Strength = "EV";
   if (g.SkatersOnIce[loser] < g.SkatersOnIce[winner]) row.Strength = "PP";
   if (g.SkatersOnIce[winner] < g.SkatersOnIce[loser]) row.Strength = "PK";

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/commentary_lines.h"
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"
@@ -483,7 +484,7 @@ void ShowPendingLineChange() {
   g.LineChangePendingVisible = 0;
   if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
     if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
-      g.LineChangePendingCaption = " * Line Change Pending: " + PendingChangeNames(g, s, changed) + " ";
+      JoinInto(g.LineChangePendingCaption, {" * Line Change Pending: ", PendingChangeNames(g, s, changed), " "});
       g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
     }
   } else {

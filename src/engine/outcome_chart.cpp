@@ -194,7 +194,7 @@ void ResultOfRoll(int roll) {
     if (league::RandomInt(100) <= 20) g.PlayResult = "OFFENSE-SHOOTER";
     if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
     g.PasserSlot = 0;
-    AppendPbpLine(CityName(p) + " gains the offensive zone");
+    AppendPbpLineOf({CityName(p), " gains the offensive zone"});
     PickShooter();
     PickAssistingPlayers();
     if (WordIs(g.PlayResult, "OFFENSE-SHOOTER")) PickDefendingSkater();
@@ -217,7 +217,7 @@ void ResultOfRoll(int roll) {
     SetUpFight();
   } else if (roll <= g.ChartPass) {
     g.PlayResult = WordIs(g.PlayCall, "RETREAT") ? "RETREAT" : "PASS";
-    AppendPbpLine(CityName(p) + " cycles the puck");
+    AppendPbpLineOf({CityName(p), " cycles the puck"});
   } else if (roll <= g.ChartGoal) {
     g.PlayResult = "GOAL";
   } else if (roll <= g.ChartSave) {
