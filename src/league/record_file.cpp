@@ -9,11 +9,18 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <future>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -548,6 +555,9 @@ struct WholeFile {
   std::uint32_t sum = 0;
   bool crc = true;  // sum is a CRC-32C ("ZZP3"), else a WideChecksum ("ZZP2")
   int fd = -1;      // the new file, kept open until it is synced
+  // The new file's sync (0 or the error number) and its folder's, run
+  // beside the batch.
+  std::future<int> synced, folderSynced;
 };
 std::vector<WholeFile>& WholeFiles() {
   static std::vector<WholeFile> files;
@@ -894,6 +904,60 @@ void RenameNewFile(const std::filesystem::path& target) {
   renamed.Done(true);
 }
 
+// A thread of its own for syncs a batch need not wait for at once: it takes
+// them in turn, and one started lives until the program ends.
+class SyncThread {
+ public:
+  std::future<int> Start(std::function<int()> job) {
+    std::packaged_task<int()> task(std::move(job));
+    std::future<int> done = task.get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+      jobs_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return done;
+  }
+  ~SyncThread() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::packaged_task<int()> job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, every job done
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<int()>> jobs_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+SyncThread& DataSyncs() {
+  static SyncThread syncs;
+  return syncs;
+}
+SyncThread& FolderSyncs() {
+  static SyncThread syncs;
+  return syncs;
+}
+
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
@@ -904,7 +968,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFiles().push_back({target, size, Crc32c(data, size), true, fd});  // the batch drops it from here
+  WholeFiles().push_back({target, size, Crc32c(data, size), true, fd, {}, {}});  // the batch drops it from here
   errno = 0;
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
@@ -912,7 +976,29 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
     if (put <= 0) throw FileError(Why("Cannot write", temp));
     done += static_cast<std::size_t>(put);
   }
-  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  // The disk takes the file and its name while the batch works out the
+  // rest: the wait at its end is for what is still on the way, not for all
+  // of it. The thread has its own descriptor, so dropping the file never
+  // pulls one from under it.
+  // Either left unstarted is done at the batch's end instead.
+  WholeFile& file = WholeFiles().back();
+  try {
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own >= 0) {
+      file.synced = DataSyncs().Start([own] {
+        const int err = ::fdatasync(own) == 0 ? 0 : errno;
+        ::close(own);
+        return err;
+      });
+    }
+    // Its name, meanwhile, on a thread of its own: the two syncs wait on the
+    // disk side by side.
+    file.folderSynced = FolderSyncs().Start([folder = FolderOf(target)] {
+      SyncFolder(folder);
+      return 0;
+    });
+  } catch (const std::system_error&) {  // no thread to be had
+  }
 }
 
 void CloseNewFile(WholeFile& file) {
@@ -1044,10 +1130,18 @@ void CommitHeldWrites() {
   std::set<std::filesystem::path> newIn;
   for (WholeFile& file : WholeFiles()) {
     FileStep(NewFileOf(file.target));
-    errno = 0;
-    if (::fdatasync(file.fd) != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
+    int err = 0;
+    if (file.synced.valid())
+      err = file.synced.get();
+    else if (::fdatasync(file.fd) != 0)
+      err = errno;
+    if (file.folderSynced.valid())
+      file.folderSynced.wait();
+    else
+      newIn.insert(FolderOf(file.target));
+    errno = err;  // a wait may leave errno changed
+    if (err != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
     CloseNewFile(file);
-    newIn.insert(FolderOf(file.target));
   }
   for (const std::filesystem::path& f : newIn) SyncFolder(f);
   {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "league/address_book_file.h"
 #include "league/checksum.h"
@@ -1201,6 +1202,42 @@ TEST_F(RecordFileTest, ALargeFileSavedWholeTwiceInABatchLandsAsTheSecondSave) {
   }
   EXPECT_EQ(ReadFileBytes(path), second);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "2 Game.flm.new~"));
+}
+
+TEST_F(RecordFileTest, LargeFilesSavedWholeBatchAfterBatchLandAsSaved) {
+  // Each new file's sync runs beside its batch, on a descriptor of its own:
+  // batches finished, dropped while that sync may still run, and saving a
+  // name again must each leave exactly what the finished ones saved, and
+  // no new file behind.
+  struct Case {
+    const char* name;
+    Byte fill;
+    bool finish;
+  };
+  const Case cases[] = {{"5 Game.flm", 1, true}, {"6 Game.flm", 2, false}, {"6 Game.flm", 3, true},
+                        {"5 Game.flm", 4, false}, {"7 Game.flm", 5, true}, {"5 Game.flm", 6, true}};
+  std::map<std::string, std::vector<Byte>> expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.finish ? " finished" : " dropped"));
+    std::vector<Byte> film(90000 + 1000 * c.fill, c.fill);
+    film.front() = film.back() = static_cast<Byte>(c.fill + 100);
+    {
+      FolderSyncBatch batch;
+      WriteFileAtomically(leagueDir / c.name, film.data(), film.size());
+      RecordFile other(leagueDir / "A", 10);  // another file held by the same batch
+      const Byte ten[10] = {c.fill, c.fill, c.fill, c.fill, c.fill, c.fill, c.fill, c.fill, c.fill, c.fill};
+      other.PutBytes(1, ten, sizeof ten);
+      other.Close();
+      if (c.finish) batch.Finish();
+    }
+    if (c.finish) {
+      expected[c.name] = film;
+      expected["A"] = std::vector<Byte>(10, c.fill);
+    }
+    for (const auto& [name, bytes] : expected) EXPECT_EQ(ReadFileBytes(leagueDir / name), bytes) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
+      EXPECT_FALSE(entry.path().filename().string().ends_with(".new~")) << entry.path();
+  }
 }
 
 TEST(JournalChecksums, MatchTheirKnownValues) {
