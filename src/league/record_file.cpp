@@ -958,6 +958,15 @@ SyncThread& FolderSyncs() {
   return syncs;
 }
 
+// Starts a job into synced; without a thread to be had it is left unstarted.
+void StartSync(std::future<int>& synced, SyncThread& thread, std::function<int()> job) {
+  try {
+    synced = thread.Start(std::move(job));
+  } catch (const std::system_error&) {
+  }
+}
+
+
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
@@ -968,7 +977,16 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFiles().push_back({target, size, Crc32c(data, size), true, fd, {}, {}});  // the batch drops it from here
+  WholeFiles().push_back({target, size, 0, true, fd, {}, {}});  // the batch drops it from here
+  WholeFile& file = WholeFiles().back();
+  // The disk takes the new name, then the bytes, each on a thread of its
+  // own, while the batch works out the rest: the wait at its end is for
+  // what is still on the way, not for all of it. A sync left unstarted is
+  // done at the batch's end instead.
+  StartSync(file.folderSynced, FolderSyncs(), [folder = FolderOf(target)] {
+    SyncFolder(folder);
+    return 0;
+  });
   errno = 0;
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
@@ -976,29 +994,19 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
     if (put <= 0) throw FileError(Why("Cannot write", temp));
     done += static_cast<std::size_t>(put);
   }
-  // The disk takes the file and its name while the batch works out the
-  // rest: the wait at its end is for what is still on the way, not for all
-  // of it. The thread has its own descriptor, so dropping the file never
-  // pulls one from under it.
-  // Either left unstarted is done at the batch's end instead.
-  WholeFile& file = WholeFiles().back();
-  try {
-    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (own >= 0) {
-      file.synced = DataSyncs().Start([own] {
-        const int err = ::fdatasync(own) == 0 ? 0 : errno;
-        ::close(own);
-        return err;
-      });
-    }
-    // Its name, meanwhile, on a thread of its own: the two syncs wait on the
-    // disk side by side.
-    file.folderSynced = FolderSyncs().Start([folder = FolderOf(target)] {
-      SyncFolder(folder);
-      return 0;
+  // The thread has a descriptor of its own: dropping the file never pulls
+  // one from under it.
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own >= 0) {
+    StartSync(file.synced, DataSyncs(), [own] {
+      const int err = ::fdatasync(own) == 0 ? 0 : errno;
+      ::close(own);
+      return err;
     });
-  } catch (const std::system_error&) {  // no thread to be had
+    if (!file.synced.valid()) ::close(own);
   }
+  // Worked out while the disk takes the bytes.
+  file.sum = Crc32c(data, size);
 }
 
 void CloseNewFile(WholeFile& file) {
