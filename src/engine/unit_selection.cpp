@@ -380,9 +380,17 @@ std::uint64_t BuildUnitsFromLines(int side) {
           last.defence != slots.LineMembersB.items || last.availableBits != AvailableBits())
         std::abort();
     }
+    // One base per table, each row at a constant distance from it: unrolled,
+    // the copy is its loads and stores alone.
+    constexpr std::size_t forwardStride = decltype(g.LineChoiceB)::Count1 * decltype(g.LineChoiceB)::Count2;
+    constexpr std::size_t defenceStride = decltype(g.LineChoiceA)::Count1 * decltype(g.LineChoiceA)::Count2;
+    int* const forwards = &g.LineChoiceB(1, side, 0);
+    int* const defence = &g.LineChoiceA(1, side, 0);
+#pragma GCC unroll 30
     for (int n = 1; n <= 30; ++n) {
-      std::copy_n(&last.forwardChoice[static_cast<std::size_t>(3 * n)], 3, &g.LineChoiceB(1, side, n));
-      std::copy_n(&last.defenceChoice[static_cast<std::size_t>(2 * n)], 2, &g.LineChoiceA(1, side, n));
+      const auto row = static_cast<std::size_t>(n);
+      std::memcpy(forwards + forwardStride * row, &last.forwardChoice[3 * row], 3 * sizeof(int));
+      std::memcpy(defence + defenceStride * row, &last.defenceChoice[2 * row], 2 * sizeof(int));
     }
     return last.availableBits;
   }

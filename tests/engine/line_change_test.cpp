@@ -235,6 +235,47 @@ TEST_F(LineupTest, UnitsFollowChangedLinesAndPlayersBetweenSelections) {
   }
 }
 
+// Units copied from the last build stand where a new build puts them: every
+// place of rows 1..30 of the side, written over whatever stood there since,
+// and nothing of the other side or of place 0 touched. Lines changed since
+// the copy was kept are built anew, side by side with the copy's first use.
+TEST_F(LineupTest, KeptUnitsComeBackInEveryPlaceAsABuildPutsThem) {
+  GameState& g = Game();
+  // Each place a value of its own, so a row or place copied to the wrong
+  // spot, or one left out, shows.
+  const auto scribble = [&g] {
+    for (std::size_t i = 0; i < g.LineChoiceB.items.size(); ++i) g.LineChoiceB.items[i] = 1000 + static_cast<int>(i);
+    for (std::size_t i = 0; i < g.LineChoiceA.items.size(); ++i) g.LineChoiceA.items[i] = 2000 + static_cast<int>(i);
+  };
+  struct Choices {
+    decltype(g.LineChoiceB.items) forwards;
+    decltype(g.LineChoiceA.items) defence;
+  };
+  const auto select = [&](bool newLines) {
+    if (newLines) teams::LineMembersChanged();
+    scribble();
+    league::SeedRandom(9);
+    SelectUnitsForSituation(1);
+    return Choices{g.LineChoiceB.items, g.LineChoiceA.items};
+  };
+  league::SeedRandom(8);
+  SelectUnitsForSituation(1);
+  const Choices kept = select(false);
+  const Choices built = select(true);
+  EXPECT_EQ(kept.forwards, built.forwards);
+  EXPECT_EQ(kept.defence, built.defence);
+  EXPECT_GT(built.forwards[static_cast<std::size_t>(&g.LineChoiceB(1, 1, 1) - g.LineChoiceB.items.data())], 0);
+  EXPECT_EQ(g.LineChoiceB(1, 2, 1), 1000 + static_cast<int>(&g.LineChoiceB(1, 2, 1) - g.LineChoiceB.items.data()));
+  EXPECT_EQ(g.LineChoiceA(0, 1, 5), 2000 + static_cast<int>(&g.LineChoiceA(0, 1, 5) - g.LineChoiceA.items.data()));
+
+  // A player taken out of the lines between the two selections is out of
+  // the copied units too.
+  const int first = g.LineChoiceB(1, 1, 1);
+  teams::Slots().LineMembers(first, 1, 1) = 0;
+  const Choices after = select(true);
+  EXPECT_NE(after.forwards, built.forwards);
+}
+
 // A fill takes each player once in a strength group, in every place still
 // open; a player a usage limit takes out of a place is there again for the
 // places filled after it, whether he leaves before the fill's first search
