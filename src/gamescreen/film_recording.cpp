@@ -1,6 +1,7 @@
 #include "gamescreen/film_recording.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,16 @@ std::string_view TeamName(int side) {
   return {city.data(), city.size()};
 }
 
-// The next frame of the film, or nullptr when the film is full.
+// A frame as value-initialised: blank names and lines, every number zero.
+// Copied whole, it costs one block copy where building one fills each of
+// its strings twice (zeros, then blanks).
+const postgame::FilmFrame& BlankFrame() {
+  static const postgame::FilmFrame blank{};
+  return blank;
+}
+
+// The next frame of the film, blank but for the game's names, score, period,
+// clock and mark; nullptr when the film is full.
 postgame::FilmFrame* NextFrame() {
   engine::GameState& g = engine::Game();
   auto& film = postgame::Post().GameFilm;
@@ -34,10 +44,12 @@ postgame::FilmFrame* NextFrame() {
   // The count restarts with every game: frames of an earlier game go.
   const auto count = static_cast<std::size_t>(g.FilmFrameCount);
   // A frame added is blank already; one kept from an earlier game is cleared.
+  // Added by push_back: a resize with a value copies the frame twice.
   const bool kept = film.size() >= count;
-  film.resize(count);
+  if (kept) film.resize(count);
+  while (film.size() < count) film.push_back(BlankFrame());
   postgame::FilmFrame& f = film.back();
-  if (kept) f = postgame::FilmFrame{};
+  if (kept) f = BlankFrame();
   for (int side = 1; side <= 2; ++side) {
     f.TeamName[side] = TeamName(side).substr(0, 15);
     f.Score[side] = static_cast<league::Byte>(std::clamp(g.Goals[side], 0, 255));
@@ -80,7 +92,10 @@ void RecordFilmFrames() {
     f->LineCount = static_cast<league::Byte>(held);
     for (int k = 1; k <= held; ++k) {
       const int n = first + k - 1;
-      f->Line[k] = TrimmedView(g.PlayText[n]).substr(0, 60);
+      // The frame's lines are blank: only the text's own bytes are written.
+      auto& line = f->Line[k];
+      const std::string_view text = TrimmedView(g.PlayText[n]).substr(0, line.size());
+      if (!text.empty()) std::memcpy(line.bytes.data(), text.data(), text.size());
       int side = g.PlayTextSide[n];
       // Within the first frame a line without a side takes the side above it.
       if (side == 0 && first == 1 && k >= 2) side = f->LineSide[k - 1];

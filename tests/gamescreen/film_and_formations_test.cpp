@@ -72,6 +72,69 @@ TEST_F(FilmTest, AFullFilmKeepsItsFramesAndANewGameStartsAnew) {
   EXPECT_EQ(postgame::Post().GameFilm.size(), 1u);
 }
 
+// Frames are added one by one over several growths of the film: each keeps
+// its own lines, padded with blanks, and blank lines past its count.
+TEST_F(FilmTest, EveryFrameKeepsItsBytesAsTheFilmGrows) {
+  engine::GameState& g = engine::Game();
+  auto text = [](int play, int n) { return "play " + std::to_string(play) + " line " + std::to_string(n); };
+  constexpr int kPlays = 70;
+  for (int play = 1; play <= kPlays; ++play) {
+    g.PlayTextCount = play % 7 + 1;
+    for (int n = 1; n <= 100; ++n) {
+      g.PlayText[n] = n <= g.PlayTextCount ? " " + text(play, n) + "  " : "";
+      g.PlayTextSide[n] = n % 2 + 1;
+    }
+    g.Goals[2] = play;
+    RecordFilmFrames();
+  }
+  ASSERT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(kPlays));
+  for (int play = 1; play <= kPlays; ++play) {
+    const postgame::FilmFrame& f = Frame(play);
+    SCOPED_TRACE(play);
+    const int lines = play % 7 + 1;
+    EXPECT_EQ(f.LineCount, lines);
+    EXPECT_EQ(f.Score[2], play);
+    EXPECT_EQ(f.TeamName[1].str(), "Harbor Town    ");
+    for (int n = 1; n <= 30; ++n) {
+      const std::string want = n <= lines ? text(play, n) : "";
+      EXPECT_EQ(f.Line[n].str(), want + std::string(60 - want.size(), ' ')) << n;
+      EXPECT_EQ(f.LineSide[n], n <= lines ? n % 2 + 1 : 0) << n;
+    }
+    EXPECT_EQ(f.Version, 0);
+  }
+}
+
+// A new game writes over the frames of the last one: nothing of their longer
+// lines, later lines or sides stays in its own.
+TEST_F(FilmTest, ANewGamesFramesHoldNothingOfTheLastGames) {
+  engine::GameState& g = engine::Game();
+  g.PlayTextCount = 31;
+  for (int n = 1; n <= 100; ++n) {
+    g.PlayText[n] = n <= 31 ? std::string(70, 'x') : "";
+    g.PlayTextSide[n] = 2;
+  }
+  RecordFilmFrames();
+  RecordFilmFrames();
+  ASSERT_EQ(g.FilmFrameCount, 4);
+  g.FilmFrameCount = 0;  // a new game
+  Play(2);
+  RecordFilmFrames();
+  RecordFilmFrames();
+  ASSERT_EQ(postgame::Post().GameFilm.size(), 2u);
+  for (int frame = 1; frame <= 2; ++frame) {
+    const postgame::FilmFrame& f = Frame(frame);
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(f.LineCount, 2);
+    EXPECT_EQ(f.Line[1].str(), "line 1" + std::string(54, ' '));
+    EXPECT_EQ(f.Line[2].str(), "line 2" + std::string(54, ' '));
+    EXPECT_EQ(f.LineSide[2], 1);
+    for (int n = 3; n <= 30; ++n) {
+      EXPECT_EQ(f.Line[n].str(), std::string(60, ' ')) << n;
+      EXPECT_EQ(f.LineSide[n], 0) << n;
+    }
+  }
+}
+
 TEST_F(FilmTest, SummaryLineKeepsTheLastFiveLinesOfTwoCharactersOrMore) {
   engine::GameState& g = engine::Game();
   Play(0);
