@@ -336,10 +336,15 @@ TEST_F(LineupTest, PlacesTheFillLeavesEmptyAreRefilledFromTheGroup) {
                             g.LineChoiceA(1, 1, n), g.LineChoiceA(2, 1, n)};
     for (int k = 1; k <= 5; ++k) {
       const int m = members[k];
-      if (k <= 3) EXPECT_NE(m, 0) << n << k;
+      if (k <= 3) {
+        EXPECT_NE(m, 0) << n << k;
+      }
       for (int slot : hurt) EXPECT_NE(m, slot) << n << k;
-      for (int j = 1; j < k; ++j)
-        if (m != 0) EXPECT_NE(m, members[j]) << n << k;
+      for (int j = 1; j < k; ++j) {
+        if (m != 0) {
+          EXPECT_NE(m, members[j]) << n << k;
+        }
+      }
     }
   }
 }
