@@ -72,11 +72,14 @@ constexpr std::array<league::Byte PlayerRecord::*, 14> kFilled = {
     &PlayerRecord::DepthPenaltyKillRW, &PlayerRecord::DepthPenaltyKillLW, &PlayerRecord::DepthGoalie,
     &PlayerRecord::ExtraAttackerRank, &PlayerRecord::ShootoutRank};
 
+// The line tables by line slot: roster slots 1..50 of one line slot lie
+// side by side in the slot tables, so each row moves in one copy.
 struct AutofillResult {
   std::array<std::array<league::Byte, kFilled.size()>, 50> filled;
-  std::array<std::array<league::Byte, 30>, 50> forwards;
-  std::array<std::array<league::Byte, 30>, 50> defence;
+  std::array<std::array<league::Byte, 50>, 30> forwards;
+  std::array<std::array<league::Byte, 50>, 30> defence;
 };
+static_assert(decltype(TeamSlotState::LineMembers)::Count1 > 50 && decltype(TeamSlotState::LineMembersB)::Count1 > 50);
 
 struct AutofillEntry {
   AutofillInputs inputs;
@@ -124,10 +127,11 @@ void ReadAutofillResult(int sideSlot, AutofillResult& out) {
     const std::size_t k = static_cast<std::size_t>(j - 1);
     const PlayerRecord& p = SlotPlayer(sideSlot, j);
     for (std::size_t f = 0; f < kFilled.size(); ++f) out.filled[k][f] = p.*kFilled[f];
-    for (int set = 1; set <= 30; ++set) {
-      out.forwards[k][static_cast<std::size_t>(set - 1)] = s.LineMembers(j, sideSlot, set);
-      out.defence[k][static_cast<std::size_t>(set - 1)] = s.LineMembersB(j, sideSlot, set);
-    }
+  }
+  for (int set = 1; set <= 30; ++set) {
+    const std::size_t row = static_cast<std::size_t>(set - 1);
+    std::memcpy(out.forwards[row].data(), &s.LineMembers(1, sideSlot, set), 50);
+    std::memcpy(out.defence[row].data(), &s.LineMembersB(1, sideSlot, set), 50);
   }
 }
 
@@ -137,12 +141,27 @@ void WriteAutofillResult(int sideSlot, const AutofillResult& r) {
     const std::size_t k = static_cast<std::size_t>(j - 1);
     PlayerRecord& p = SlotPlayer(sideSlot, j);
     for (std::size_t f = 0; f < kFilled.size(); ++f) p.*kFilled[f] = r.filled[k][f];
-    for (int set = 1; set <= 30; ++set) {
-      s.LineMembers(j, sideSlot, set) = r.forwards[k][static_cast<std::size_t>(set - 1)];
-      s.LineMembersB(j, sideSlot, set) = r.defence[k][static_cast<std::size_t>(set - 1)];
-    }
+  }
+  for (int set = 1; set <= 30; ++set) {
+    const std::size_t row = static_cast<std::size_t>(set - 1);
+    std::memcpy(&s.LineMembers(1, sideSlot, set), r.forwards[row].data(), 50);
+    std::memcpy(&s.LineMembersB(1, sideSlot, set), r.defence[row].data(), 50);
   }
   s.AutofillAllowInactive = 1;
+  LineMembersChanged();
+}
+
+// Clears the charts, ranks and line tables the fills fill.
+void ClearFilled(int sideSlot) {
+  TeamSlotState& s = Slots();
+  for (int j = 1; j <= 50; ++j) {
+    PlayerRecord& p = SlotPlayer(sideSlot, j);
+    for (league::Byte PlayerRecord::* f : kFilled) p.*f = 0;
+  }
+  for (int set = 1; set <= 30; ++set) {
+    std::memset(&s.LineMembers(1, sideSlot, set), 0, 50);
+    std::memset(&s.LineMembersB(1, sideSlot, set), 0, 50);
+  }
   LineMembersChanged();
 }
 
@@ -184,30 +203,21 @@ void InitialiseGamePlan(int currentTeam, int sideSlot) {
   if (plan.InitMarker == league::kInitMarkerDone) return;
   plan.InitMarker = league::kInitMarkerDone;
   DefaultCoach(plan);
-  TeamSlotState& s = Slots();
-  for (int j = 1; j <= 50; ++j) {
-    PlayerRecord& p = SlotPlayer(sideSlot, j);
-    p.DepthC = p.DepthDef = p.DepthLW = p.DepthRW = 0;
-    p.DepthPowerPlayC = p.DepthPowerPlayDef = p.DepthPowerPlayLW = p.DepthPowerPlayRW = 0;
-    p.DepthPenaltyKillC = p.DepthPenaltyKillRW = p.DepthPenaltyKillLW = 0;
-    p.DepthGoalie = 0;
-    for (int set = 1; set <= 30; ++set) {
-      s.LineMembers(j, sideSlot, set) = 0;
-      s.LineMembersB(j, sideSlot, set) = 0;
-    }
-    p.ExtraAttackerRank = 0;
-    p.ShootoutRank = 0;
-  }
-  LineMembersChanged();
+  // The inputs hold none of the cleared fields, and a kept result writes
+  // every one of them: the fills alone need them cleared first.
   AutofillInputs inputs;
   ReadAutofillInputs(sideSlot, inputs);
   auto [entry, added] = AutofillCache().try_emplace(currentTeam);
   AutofillEntry& e = entry->second;
   if (!added && std::memcmp(&e.inputs, &inputs, sizeof inputs) == 0) {
-    if constexpr (kCheckAutofillCache) CheckCachedAutofill(currentTeam, sideSlot, e.result);
+    if constexpr (kCheckAutofillCache) {
+      ClearFilled(sideSlot);
+      CheckCachedAutofill(currentTeam, sideSlot, e.result);
+    }
     WriteAutofillResult(sideSlot, e.result);
     return;
   }
+  ClearFilled(sideSlot);
   RunAutofills(currentTeam, sideSlot);
   std::memcpy(static_cast<void*>(&e.inputs), &inputs, sizeof inputs);
   ReadAutofillResult(sideSlot, e.result);

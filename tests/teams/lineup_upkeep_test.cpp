@@ -299,3 +299,25 @@ TEST_F(LineupUpkeepTest, ReloadedPlanFillIsTheSameInEitherSlot) {
   EXPECT_EQ(Slots().LineMembers(3, 2, 5), 0);
   EXPECT_EQ(FillPlan(41, 2, nullptr), first);
 }
+
+// A reload that takes the team's last fill must still replace all that a
+// fill writes: charts, ranks and line entries left anywhere in the slot.
+TEST_F(LineupUpkeepTest, ReusedPlanFillReplacesEveryLeftoverChartAndLine) {
+  // Twice: the first fill leaves the autofill switch on, itself an input.
+  FillPlan(kTeam, kSide, nullptr);
+  const std::vector<int> first = FillPlan(kTeam, kSide, nullptr);
+  const std::vector<int> again = FillPlan(kTeam, kSide, [](int side) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      PlayerRecord& p = SlotPlayer(side, slot);
+      for (league::Byte* b : {&p.DepthC, &p.DepthDef, &p.DepthLW, &p.DepthRW, &p.DepthGoalie, &p.DepthPowerPlayC,
+                              &p.DepthPowerPlayDef, &p.DepthPowerPlayLW, &p.DepthPowerPlayRW, &p.DepthPenaltyKillC,
+                              &p.DepthPenaltyKillLW, &p.DepthPenaltyKillRW, &p.ExtraAttackerRank, &p.ShootoutRank})
+        *b = 7;
+      for (int line = 1; line <= 30; ++line) {
+        Slots().LineMembers(slot, side, line) = 3;
+        Slots().LineMembersB(slot, side, line) = 2;
+      }
+    }
+  });
+  EXPECT_EQ(again, first);
+}
