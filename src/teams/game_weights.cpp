@@ -58,7 +58,9 @@ class PlayerPass {
  public:
   PlayerPass(int slot, int side, int set, const league::TeamRecord& team)
       : i_(slot), side_(side), s_(set), team_(team), p_(SlotPlayer(side, slot)), w_(Weights()) {
-    for (int k = 1; k <= 2; ++k) stats_[k] = InRange(p_.SeasonStats[k]);
+    // A pass reads only its own set and set 1.
+    stats_[1] = InRange(p_.SeasonStats[1]);
+    if (s_ == 2) stats_[2] = InRange(p_.SeasonStats[2]);
   }
 
   void Run() {
@@ -87,8 +89,9 @@ class PlayerPass {
 
   void IceTime() {
     const EraRecord& e = league::EraRow(p_.SeasonYear, kIceTimeFallbackYear);
-    const double gpg = College() ? e.GoalsPerGameCollege : e.GoalsPerGamePro;
-    const double apg = College() ? e.AssistsPerGoalCollege : e.AssistsPerGoalPro;
+    const bool college = College();
+    const double gpg = college ? e.GoalsPerGameCollege : e.GoalsPerGamePro;
+    const double apg = college ? e.AssistsPerGoalCollege : e.AssistsPerGoalPro;
     const double teamPoints = 2 * gpg + 2 * gpg * apg;
     const double forwardAverage = teamPoints / 37.46;
     const double defenceAverage = teamPoints / 45.4;
@@ -97,7 +100,7 @@ class PlayerPass {
     // Without games (or an era season of no games) the player has no
     // scoring rate of his own: 0 points a game.
     double pointsPerGame = 0;
-    const int eraGames = College() ? e.GamesCollege : e.GamesPro;
+    const int eraGames = college ? e.GamesCollege : e.GamesPro;
     if (S().GamesPlayed != 0 && eraGames != 0) pointsPerGame = (S().Goals + S().Assists) / double(S().GamesPlayed);
 
     if (S().TimeOnIce != 0) {
@@ -110,7 +113,7 @@ class PlayerPass {
       if (y < 1920 || y > league::LastEraYear) y = kIceTimeFallbackYear;
       double seasonGames = league::EraRow(y).GamesPro;
       if (seasonGames == 0) seasonGames = 60;
-      const double scale = College() ? 1.0 : 82.0 / seasonGames;
+      const double scale = college ? 1.0 : 82.0 / seasonGames;
       if (IsForward(p_)) {
         double w = 16 + 3 * (pointsPerGame - forwardAverage);
         if (s_ == 1) {
