@@ -100,12 +100,9 @@ double RestScore(const PlayerRecord& p, int slot, int side, int round, const Sea
   return s;
 }
 
-}  // namespace
-
-void RestSkaters(int side, int team) {
-  if (side < 1 || side > 2) return;
+// RestSkaters with the available skaters as counted now.
+void RestSkatersOf(int side, int team, Available avail) {
   const SeasonFigures f = SeasonFiguresOf(side, team);
-  Available avail = CountAvailableSkaters(side, team);
   TeamSlotState& s = Slots();
   std::array<bool, 51> done{};
   std::array<RestFigures, 51> figures{};
@@ -157,6 +154,13 @@ void RestSkaters(int side, int team) {
   }
 }
 
+}  // namespace
+
+void RestSkaters(int side, int team) {
+  if (side < 1 || side > 2) return;
+  RestSkatersOf(side, team, CountAvailableSkaters(side, team));
+}
+
 void AutoDressRoster(int sideSlot, int currentTeam) {
   league::ProgramState& prog = league::Program();
   if (sideSlot < 1 || sideSlot > 2) return;
@@ -187,7 +191,7 @@ void AutoDressRoster(int sideSlot, int currentTeam) {
     }
     if (!skatersDone && plan.UseDailyLineups == 0 && rules.ComputerGmRosterChanges == 1 && (control == "C"sv || !inGame) &&
         avail.forwards + avail.defensemen >= 3)
-      RestSkaters(sideSlot, team);
+      RestSkatersOf(sideSlot, team, avail);  // nothing has changed the count since
   }
 
   if (!skatersDone) {
