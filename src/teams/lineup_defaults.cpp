@@ -251,6 +251,7 @@ void ApplyDefaultLineStrategy(int currentTeam, int sideSlot) {
   const TeamSlotState& s = Slots();
   DefaultLineStrategy(GamePlans(currentTeam), [&](int lineSlot) {
     std::vector<UnitForward> forwards;
+    forwards.reserve(4);  // a unit has three forwards: one allocation
     for (int i = 1; i <= 50; ++i) {
       const int place = s.LineMembers(i, sideSlot, lineSlot);
       if (place < 1 || place > 3) continue;
