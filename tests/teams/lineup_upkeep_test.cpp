@@ -215,6 +215,31 @@ TEST_F(LineupUpkeepTest, DefaultLineStrategyOncePerTeamAndSetsTheGameTeam) {
   EXPECT_EQ(league::Program().GameTeam[kSide], 99);
 }
 
+// The unit's forwards are found wherever they sit in the slot's 50 places,
+// first and last places and either side of each group of eight included.
+TEST_F(LineupUpkeepTest, DefaultLineStrategyFindsForwardsInAnyPlaces) {
+  const std::array<std::array<int, 3>, 4> placesOf = {{{1, 2, 3}, {8, 9, 16}, {17, 40, 41}, {48, 49, 50}}};
+  for (const auto& places : placesOf) {
+    SCOPED_TRACE(places[0]);
+    for (int slot = 1; slot <= 50; ++slot) {
+      SlotPlayer(kSide, slot) = PlayerRecord{};
+      for (int line = 1; line <= 30; ++line) Slots().LineMembers(slot, kSide, line) = 0;
+    }
+    for (int k = 0; k < 3; ++k) {
+      PlayerRecord& p = Player(places[static_cast<std::size_t>(k)], {k + 1});
+      p.OffenseRating = 80;
+      p.DefenseRating = 60;
+      p.ScoringInsideRating = 8;
+      p.ScoringOutsideRating = 2;
+      Slots().LineMembers(places[static_cast<std::size_t>(k)], kSide, 1) = static_cast<league::Byte>(k + 1);
+    }
+    league::Teams().LeagueTeams[kTeam].LineStrategyMarker = 0;
+    league::GamePlans(kTeam).LineSystem[1] = 0;
+    ApplyDefaultLineStrategy(kTeam, kSide);
+    EXPECT_EQ(league::GamePlans(kTeam).LineSystem[1], 1);  // all three found: point emphasis
+  }
+}
+
 // A reload whose autofill inputs match the team's last fill may reuse that
 // fill; any read input that changes must give the fill a fresh team gets.
 namespace {
