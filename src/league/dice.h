@@ -99,11 +99,10 @@ float ScriptedDraw();
 inline constexpr int kJumpDraws = 1000;
 void JumpDraws(UniformBits& engine, int n);
 
+// The top 24 bits of the next output.
+inline std::int32_t EngineBits(DiceState& d) { return static_cast<std::int32_t>(d.engine() >> 40); }
 // 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
-inline float EngineDraw(DiceState& d) {
-  const auto bits = static_cast<std::uint32_t>(d.engine() >> 40);
-  return static_cast<float>(bits) * (1.0f / 16777216.0f);
-}
+inline float EngineDraw(DiceState& d) { return static_cast<float>(EngineBits(d)) * (1.0f / 16777216.0f); }
 }  // namespace detail
 
 inline DiceState& Dice() { return detail::diceState; }
@@ -139,12 +138,29 @@ inline void SkipDraws(int n) {
   d.engine = engine;
 }
 
-// A die of n faces: Int(r * n + 1). 1..n for n >= 1; 1 for n = 0.
-inline int RandomInt(int n) {
-  const double x = static_cast<double>(RandomDraw()) * static_cast<double>(n) + 1.0;
+namespace detail {
+// Int(r * n + 1) worked out in double, as the die is defined.
+inline int FaceOfDraw(float r, int n) {
+  const double x = static_cast<double>(r) * static_cast<double>(n) + 1.0;
   const int i = static_cast<int>(x);  // rounds towards zero; Int rounds down
   if (n >= 0) return i;                // x >= 1 there: rounding towards zero is rounding down
   return x < i ? i - 1 : i;
+}
+// The same face from the engine's 24 bits b, where r = b / 2^24. For
+// -2^29 <= n < 2^29, |b * n| + 2^24 < 2^53, so the double r * n + 1 above is
+// exactly (b * n + 2^24) / 2^24 and its Int is floor(b * n / 2^24) + 1: the
+// arithmetic shift, which rounds down for negative n too.
+inline constexpr unsigned kExactFaces = 1u << 29;
+constexpr bool FacesFromBits(int n) { return static_cast<unsigned>(n) + kExactFaces < 2 * kExactFaces; }
+inline int FaceOfBits(std::int32_t b, int n) { return static_cast<int>((std::int64_t{b} * n) >> 24) + 1; }
+}  // namespace detail
+
+// A die of n faces: Int(r * n + 1). 1..n for n >= 1; 1 for n = 0.
+inline int RandomInt(int n) {
+  DiceState& d = detail::diceState;
+  if (!d.scripted && detail::FacesFromBits(n)) [[likely]]
+    return detail::FaceOfBits(detail::EngineBits(d), n);
+  return detail::FaceOfDraw(RandomDraw(), n);
 }
 
 // A phrase variant 1..20, weighted towards the first ones; n is not used.

@@ -143,3 +143,71 @@ TEST_F(DiceTest, SkippedDrawsLeaveTheDiceWhereDrawnOnesWould) {
     EXPECT_THROW(SkipDraws(2), std::logic_error);
   }
 }
+
+// The engine's dice take their face from the draw's 24 bits in integers; it
+// must be the face the double formula gives, for every draw the engine can
+// make, at every die size the game rolls and at the ends of the exact range.
+TEST_F(DiceTest, FaceOfBitsIsTheDoubleFaceForEveryDraw) {
+  constexpr std::int32_t kDraws = 1 << 24;
+  auto drawOf = [](std::int32_t b) { return static_cast<float>(b) * (1.0f / 16777216.0f); };
+  for (int n : {0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  12,  14,  15,   20,   22,   25,    28, 30,
+                35, 40, 50, 60, 70, 80, 90, 100, 120, 150, 180, 300, 360, 500, 600, 1000, 4000, 5000, 10000,
+                30000, -1, -5, -1000}) {
+    for (std::int32_t b = 0; b < kDraws; ++b)
+      if (detail::FaceOfBits(b, n) != detail::FaceOfDraw(drawOf(b), n))
+        FAIL() << "n " << n << " bits " << b;
+  }
+  // Near the range's ends each draw is a face of its own: the ends of the
+  // draws, both sides of one half, and a stride through the rest.
+  constexpr int kEnd = static_cast<int>(detail::kExactFaces);
+  for (int n : {kEnd - 1, kEnd - 2, -kEnd, -kEnd + 1, (1 << 28) + 3, -(1 << 28) - 3}) {
+    std::vector<std::int32_t> draws{0, 1, 2, (1 << 23) - 1, 1 << 23, (1 << 23) + 1, kDraws - 2, kDraws - 1};
+    for (std::int32_t b = 5; b < kDraws; b += 4099) draws.push_back(b);
+    for (std::int32_t b : draws)
+      ASSERT_EQ(detail::FaceOfBits(b, n), detail::FaceOfDraw(drawOf(b), n)) << "n " << n << " bits " << b;
+  }
+  // Past it the double rounds some draws up to the next face, so those dice
+  // must take the double way.
+  EXPECT_NE(detail::FaceOfBits(kDraws - 1, (1 << 30) + 1), detail::FaceOfDraw(drawOf(kDraws - 1), (1 << 30) + 1));
+  const struct {
+    int n;
+    bool fromBits;
+  } range[] = {{0, true},      {kEnd - 1, true},   {kEnd, false},         {-kEnd, true},
+               {-kEnd - 1, false}, {2147483647, false}, {-2147483647 - 1, false}, {-1, true}};
+  for (const auto& r : range) EXPECT_EQ(detail::FacesFromBits(r.n), r.fromBits) << r.n;
+}
+
+// RandomInt on the engine, inside the exact range and outside it (where it
+// goes the double way), rolls what the double formula gives on the same
+// draws, one draw a die.
+TEST_F(DiceTest, EngineFacesAreTheDrawnFaces) {
+  constexpr int kEnd = static_cast<int>(detail::kExactFaces);
+  for (int n : {0, 1, 6, 1000, -7, kEnd - 1, -kEnd, kEnd, -kEnd - 1, 2147483647, -2147483647}) {
+    SeedRandom(21);
+    std::vector<int> rolled(3000);
+    for (int& face : rolled) face = RandomInt(n);
+    const UniformBits after = Dice().engine;
+    SeedRandom(21);
+    for (int i = 0; i < 3000; ++i)
+      ASSERT_EQ(rolled[static_cast<std::size_t>(i)], detail::FaceOfDraw(RandomDraw(), n)) << "n " << n << " die " << i;
+    EXPECT_EQ(Dice().engine, after) << n;
+  }
+}
+
+// A script with the engine behind it: the script's faces first, then the
+// engine's faces from where the script found it.
+TEST_F(DiceTest, ScriptedThenEngineRollsTheEnginesFaces) {
+  SeedRandom(9);
+  std::vector<int> plain(50);
+  for (int& face : plain) face = RandomInt(1000);
+  SeedRandom(9);
+  {
+    ScriptedRandom dice({0.5f, 0.25f}, true);
+    EXPECT_EQ(RandomInt(10), 6);
+    EXPECT_EQ(RandomInt(4), 2);
+    for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(RandomInt(1000), plain[i]) << i;
+    EXPECT_EQ(dice.Used(), 2u);
+  }
+  // Put back as it was before the script.
+  EXPECT_EQ(RandomInt(1000), plain[0]);
+}
