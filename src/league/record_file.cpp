@@ -966,7 +966,6 @@ void StartSync(std::future<int>& synced, SyncThread& thread, std::function<int()
   }
 }
 
-
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
