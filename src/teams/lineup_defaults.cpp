@@ -1,7 +1,6 @@
 #include "teams/lineup_defaults.h"
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -253,23 +252,14 @@ void ApplyDefaultLineStrategy(int currentTeam, int sideSlot) {
   DefaultLineStrategy(GamePlans(currentTeam), [&](int lineSlot) {
     std::vector<UnitForward> forwards;
     forwards.reserve(4);  // a unit has three forwards: one allocation
-    // Slots 1..50 of the line slot lie side by side and hold few members:
-    // eight entries at a time are passed over while all are zero.
+    // Slots 1..50 of the line slot lie side by side.
     const league::Byte* row = &s.LineMembers(1, sideSlot, lineSlot);
-    const auto take = [&](int i) {
+    for (int i = 1; i <= 50; ++i) {
       const int place = row[i - 1];
-      if (place < 1 || place > 3) return;
+      if (place < 1 || place > 3) continue;
       const PlayerRecord& p = SlotPlayer(sideSlot, i);
       forwards.push_back({p.OffenseRating, p.DefenseRating, p.ScoringInsideRating, p.ScoringOutsideRating});
-    };
-    for (int first = 1; first <= 41; first += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, row + first - 1, sizeof word);
-      if (word == 0) continue;
-      for (int i = first; i < first + 8; ++i) take(i);
     }
-    take(49);
-    take(50);
     return forwards;
   });
 }
