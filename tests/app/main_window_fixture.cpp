@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/program_state.h"
+#include "support/fixture.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 
 void MainWindowTest::SetUp() {
   ResetProgramState();
-  std::random_device rd;
   // Short: the setup record keeps a league folder of at most 70 characters.
-  root = fs::temp_directory_path() / ("zza" + std::to_string(rd() % 100000000));
+  root = testing_support::MakeUniqueTempFolder("zza");
   programDir = root / "program";
   dataRoot = root;
   leagueDir = root / "Seasons" / "Test League";

@@ -548,8 +548,7 @@ TEST_F(RulesTest, PhotoFolderFollowsTheLeagueChoice) {
 
 TEST_F(RulesTest, LoadSetupLoadsTheRulesOfItsLeague) {
   // The setup record holds at most 70 characters of the folder's path.
-  std::filesystem::path shortDir = std::filesystem::temp_directory_path() / ("zzL" + std::to_string(::getpid()));
-  std::filesystem::create_directories(shortDir);
+  std::filesystem::path shortDir = testing_support::MakeUniqueTempFolder("zzR");
   ASSERT_LE(shortDir.string().size(), 70u);
   Program().LeagueFolder = shortDir.string();
   RulesRecord r = Settled();

@@ -1,7 +1,11 @@
 #include "support/fixture.h"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <random>
+#include <stdexcept>
+#include <system_error>
 
 #include "app/program_state.h"
 #include "league/program_state.h"
@@ -43,6 +47,12 @@ std::vector<league::Byte> ReadFileBytes(const std::filesystem::path& p) {
 void WriteFileBytes(const std::filesystem::path& p, const std::vector<league::Byte>& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::filesystem::path MakeUniqueTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+  return pattern;
 }
 
 std::filesystem::path SourceDataFolder() { return std::filesystem::path(ZZ_SOURCE_DIR) / "data"; }

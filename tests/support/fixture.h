@@ -26,6 +26,11 @@ class ProgramTest : public ::testing::Test {
 // Bytes of a whole file.
 std::vector<league::Byte> ReadFileBytes(const std::filesystem::path& p);
 void WriteFileBytes(const std::filesystem::path& p, const std::vector<league::Byte>& bytes);
+// A new empty folder of its own under the temporary folder, with a short
+// name (the setup record holds only 70 characters of a league's path). Made
+// atomically, so no parallel test and no folder left by an earlier run can
+// share it.
+std::filesystem::path MakeUniqueTempFolder(const std::string& prefix);
 // The repository's data/ folder.
 std::filesystem::path SourceDataFolder();
 

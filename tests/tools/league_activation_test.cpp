@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -23,8 +21,7 @@ class LeagueActivationTest : public testing_support::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     // The setup record holds 70 characters of path: a short league folder.
-    std::random_device rd;
-    shortDir = fs::temp_directory_path() / ("zzL" + std::to_string(rd() % 100000));
+    shortDir = testing_support::MakeUniqueTempFolder("zzL");
     tools::LeagueOptions options;
     options.LeagueName = "Active League";
     options.Teams = 4;

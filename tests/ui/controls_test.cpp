@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/fixture.h"
 #include "support/test_host.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
@@ -291,8 +292,7 @@ TEST(ColourDialog, AnswerOrCancel) {
 TEST(FileList, ListsMatchingFilesIgnoringCase) {
   TestHost host;
   Window w;
-  auto dir = std::filesystem::temp_directory_path() / ("zz_filelist_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  auto dir = testing_support::MakeUniqueTempFolder("zz_filelist_");
   for (const char* name : {"b.JPG", "a.jpg", "c.bmp", "notes.txt"}) std::ofstream(dir / name) << "x";
   ui::FileList files(w, "HiddenPhotoList");
   files.SetPattern("*.jpg;*.bmp");
