@@ -1,16 +1,15 @@
 #include "main_window_fixture.h"
 
 #include <cstdio>
-#include <random>
 
 #include "app/program_state.h"
-#include "support/fixture.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "support/fixture.h"
 
 namespace app_tests {
 

@@ -1,7 +1,6 @@
 #include "league/rules_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <random>
 

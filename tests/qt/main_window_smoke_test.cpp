@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <filesystem>
-#include <random>
 
 #include "app/main_menu.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "support/fixture.h"
 #include "support/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 
 TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
   ResetProgramState();
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("zzq" + std::to_string(rd() % 100000000));
+  const fs::path root = testing_support::MakeUniqueTempFolder("zzq");
   const fs::path league = root / "Seasons" / "Harbour League";
   fs::create_directories(root / "program");
   fs::create_directories(league);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "support/fixture.h"
 #include "ui/control_gallery.h"
 #include "ui/host.h"
 #include "ui/dispatch.h"
@@ -283,7 +284,7 @@ TEST_F(QtSmoke, TextMeasuresAndPrintsToPdf) {
   EXPECT_EQ(mono.Width, host->MeasureText("MMMMMMMMMM", "Courier New", 10, false).Width);
   EXPECT_GT(wide.Height, 150);
 
-  auto folder = std::filesystem::temp_directory_path() / ("zz_pdf_" + std::to_string(::getpid()));
+  auto folder = testing_support::MakeUniqueTempFolder("zz_pdf_");
   host->SetPdfFolder(folder.string());
   ASSERT_TRUE(host->PrintText("Standings", "Team            GP  W  L\r\nHarbour Gulls   82 50 32\r\n"));
   if (!host->LastPdf().empty()) {  // no printer here: the text went to a PDF

@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 #include <system_error>
 
 #include "app/program_state.h"
