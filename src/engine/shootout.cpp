@@ -270,10 +270,9 @@ void DesShootOut() {
       AddLine(name + " scores!", side);
     } else {
       const int r = league::RandomInt(1000);
-      if (r < 200) g.PbpLines.push_back(name + (penaltyShot ? " missed the net on penalty shot" : " missed the net"));
-      else if (r < 235) g.PbpLines.push_back(name + (penaltyShot ? " penalty shot poke checked" : " shot poke checked"));
-      else if (r < 240) g.PbpLines.push_back(name + (penaltyShot ? " no shot on penalty shot" : " no shot"));
-      g.PbpLineCount = static_cast<int>(g.PbpLines.size());
+      if (r < 200) AppendPbpLine(name + (penaltyShot ? " missed the net on penalty shot" : " missed the net"));
+      else if (r < 235) AppendPbpLine(name + (penaltyShot ? " penalty shot poke checked" : " shot poke checked"));
+      else if (r < 240) AppendPbpLine(name + (penaltyShot ? " no shot on penalty shot" : " no shot"));
       if (r < 40) {
         AddLine(PhraseOf(42), side);
         g.StepSound(g.PlayTextCount) = 21;
@@ -318,9 +317,9 @@ void PenaltyShotCommandClicked() {
   std::snprintf(clock, sizeof clock, "%5s", g.PlayClockText.substr(0, 5).c_str());
   const std::string stamp = SignForm(g.Period) + " " + clock;
   const int summary = g.PenaltySummaryCount;
-  if (summary >= 1 && summary <= static_cast<int>(g.PenaltySummaryLines.size()))
-    g.PenaltySummaryLines[static_cast<std::size_t>(summary - 1)] =
-        stamp + " " + g.PenaltySummaryLines[static_cast<std::size_t>(summary - 1)];
+  if (summary >= 1 && summary < static_cast<int>(g.PenaltySummaryLines.size()))
+    g.PenaltySummaryLines[static_cast<std::size_t>(summary)] =
+        stamp + " " + g.PenaltySummaryLines[static_cast<std::size_t>(summary)];
 
   const int period = std::clamp(g.Period, 0, 20);
   if (g.PlayResult == "SAVE"sv || g.PlayResult == "GOAL"sv) {

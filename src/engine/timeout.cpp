@@ -1,6 +1,7 @@
 // The timeout: every player rested, the faceoff taken again from its first
 // phase, and momentum eased towards level.
 #include "engine/command_support.h"
+#include "engine/commentary_lines.h"
 #include "engine/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
@@ -58,8 +59,7 @@ void TimeoutCalled() {
 
   ClearPlayText();
   AddLine(TeamCity(side) + " uses its timeout", slot);
-  g.PbpLines.push_back(TeamCity(side) + " uses its timeout");
-  g.PbpLineCount = 1;
+  AppendPbpLine(TeamCity(side) + " uses its timeout");
   if (g.NoDisplay != 1) Screen().ShowPlay();
   SetPlayBox();
 }

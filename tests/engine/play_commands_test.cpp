@@ -193,6 +193,10 @@ TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
   EXPECT_EQ(g().ShiftSeconds(2, 5), 0);
   EXPECT_DOUBLE_EQ(g().PlayBalance, 0);
   EXPECT_EQ(g().PlayText(1).substr(g().PlayText(1).size() - 17), " uses its timeout");
+  // The log is read from line 1: the timeout is its only line.
+  ASSERT_EQ(g().PbpLineCount, 1);
+  ASSERT_EQ(g().PbpLines.size(), 2u);
+  EXPECT_EQ(g().PbpLines[1], g().PlayText(1));
   EXPECT_EQ(TimeoutRefusal(), "Not Available!");  // none left
 
   g().StepValues(1) = 1;
