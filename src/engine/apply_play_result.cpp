@@ -10,6 +10,7 @@
 
 #include "engine/commentary_lines.h"
 #include "engine/engine.h"
+#include "engine/incident_support.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"
 #include "engine/screen_port.h"
@@ -831,9 +832,7 @@ void AwardPenaltyShot() {
                   : r <= 70 ? "tripping" : "hooking";
   g.PenaltyCallMarks(0) = 2;
   std::string fouler = ShortName(other, g.PenaltyShotFouler);
-  g.PenaltySummaryLines.push_back(TeamOf(other).Abbrev.str() + " " + fouler + " - " + g.PenaltyName +
-                                  " (penalty shot)");
-  g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+  incident::AddSummaryLine(TeamOf(other).Abbrev.str() + " " + fouler + " - " + g.PenaltyName + " (penalty shot)");
   AddLine(Trim(Phrase(199, Roll(20))) + " " + fouler);
   AddLine(g.ActorName + " will get a penalty shot!");
   AppendPbpLine(g.ActorName + " is awarded a penalty shot");
@@ -976,8 +975,7 @@ void MomentumAndRoughing() {
     if (league::Program().GameType != "E"sv)
       summary += " (" + std::to_string(pl.SeasonStats(2).PenaltyMinutes) + "),";
     summary += " " + std::to_string(minutes) + ":00 - " + g.PenaltyName;
-    g.PenaltySummaryLines.push_back(summary);
-    g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
+    incident::AddSummaryLine(summary);
     g.PenaltyAnnouncement += " " + TeamCity(s) + " penalty to ";
     std::string u = Trim(pl.UniformNumber.view());
     bool numbered = !u.empty() && (u == "0"sv || u == "00"sv || std::atoi(u.c_str()) > 0);

@@ -6,6 +6,7 @@
 
 #include "engine/commentary.h"
 #include "engine/game_state.h"
+#include "engine/incident_support.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -15,7 +16,6 @@ namespace {
 
 int Roll(int n) { return league::RandomInt(n); }
 
-constexpr std::size_t kPenaltySummaryRows = 99;
 // Draws of a miss before the one thrown back at an empty net gives way.
 constexpr int kMaxMissDraws = 1000;
 
@@ -240,11 +240,8 @@ void DescribeMissedShot() {
     g.MessageText = " penalty shot";
     CommentaryServices().SpokenEventTime();
     const std::string time = "     " + g.PlayClockText;
-    if (g.PenaltySummaryLines.size() < kPenaltySummaryRows) {
-      g.PenaltySummaryLines.push_back(" " + std::to_string(g.Period) + " " + time.substr(time.size() - 5) + " " +
-                                      TeamAbbrev(g.PuckSide) + " " + g.ActorName + " misses penalty shot");
-      g.PenaltySummaryCount = static_cast<int>(g.PenaltySummaryLines.size());
-    }
+    incident::AddSummaryLine(" " + std::to_string(g.Period) + " " + time.substr(time.size() - 5) + " " +
+                             TeamAbbrev(g.PuckSide) + " " + g.ActorName + " misses penalty shot");
   }
   AppendPbpLineOf({g.ActorName, g.MessageText, " missed the net"});
   if (g.StickBroken == 1) {

@@ -247,9 +247,9 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   }
   g.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
   g.PlayCount = std::clamp<int>(e.EventCount, 0, BoxEventsHeld);
-  g.ScoringPlayText.resize(static_cast<std::size_t>(std::max<int>(g.PlayCount, 0)));
+  g.ScoringPlayText.assign(static_cast<std::size_t>(std::max<int>(g.PlayCount, 0)) + 1, engine::EventLogRow{});
   for (int k = 1; k <= g.PlayCount; ++k) {
-    engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(k - 1)];
+    engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(k)];
     row.Period = e.EventPeriod[k];
     row.Time = e.EventTime[k].str();
     row.Team = e.EventTeam[k].str();
@@ -316,7 +316,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   g.ScoringSummaryLines.clear();
   for (int k = 1; k <= g.ScoringSummaryCount; ++k) g.ScoringSummaryLines.push_back(e.ScoringSummaryLines[k].str());
   g.PenaltySummaryCount = std::min<int>(e.PenaltySummaryCount, BoxPenaltyLinesHeld);
-  g.PenaltySummaryLines.clear();
+  g.PenaltySummaryLines.assign(1, "");
   for (int k = 1; k <= g.PenaltySummaryCount; ++k) g.PenaltySummaryLines.push_back(e.PenaltySummaryLines[k].str());
 
   prog.SelectedGame = 0;

@@ -106,7 +106,8 @@ void LineScore(TextLines& t) {
   t.Line("     F");
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
-    t.Put(TeamSeasonLabel(team)).Tab(22);
+    // A blank always parts the club's name (up to column 21) from its record.
+    t.Put(TeamSeasonLabel(team)).Tab(23);
     if (prog.GameType == "L"sv && g.GameOver == "Y"sv) {
       t.Put(std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + "-" + std::to_string(team.Ties));
       if (league::Rules().OvertimeLossRule == 1) t.Put("-" + std::to_string(team.OvertimeLosses));
@@ -345,7 +346,7 @@ std::vector<std::string> BoxScoreLines() {
   }
   if (g.PenaltySummaryCount > 0) {
     t.Line().Line("Penalty Summary").Line("Per Time Team");
-    for (int k = 0; k < g.PenaltySummaryCount && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
+    for (int k = 1; k <= g.PenaltySummaryCount && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
       t.Line(g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
   }
   if (!g.ShootoutLines(1, 1).empty() && g.ShootoutRound > 1) {

@@ -205,8 +205,9 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
     e.ScoringSummaryLines[k] = g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)];
   const int penalties = std::min(g.PenaltySummaryCount, BoxPenaltyLinesHeld);
   e.PenaltySummaryCount = B(penalties);
-  for (int k = 1; k <= penalties && k <= static_cast<int>(g.PenaltySummaryLines.size()); ++k)
-    e.PenaltySummaryLines[k] = g.PenaltySummaryLines[static_cast<std::size_t>(k - 1)];
+  // The game's penalty lines are numbered from 1, as the box's.
+  for (int k = 1; k <= penalties && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
+    e.PenaltySummaryLines[k] = g.PenaltySummaryLines[static_cast<std::size_t>(k)];
 
   for (int k = 1; k <= 6; ++k) {
     h.AttackerSpot[k] = B(g.AttackerSpot[k]);
@@ -272,10 +273,11 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
 
   e.Marker99B = BoxMarker;
   e.GameWordA = I(g.GameWordA);
-  const int events = std::min<int>({g.PlayCount, BoxEventsHeld, static_cast<int>(g.ScoringPlayText.size())});
-  e.EventCount = static_cast<Integer>(events);
+  // Entry n of the game's event log sits at index n, as in the box.
+  const int events = std::min<int>({g.PlayCount, BoxEventsHeld, static_cast<int>(g.ScoringPlayText.size()) - 1});
+  e.EventCount = static_cast<Integer>(std::max(events, 0));
   for (int k = 1; k <= events; ++k) {
-    const engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(k - 1)];
+    const engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(k)];
     e.EventPeriod[k] = B(row.Period);
     e.EventTime[k] = row.Time;
     e.EventTeam[k] = row.Team;

@@ -13,8 +13,9 @@ namespace postgame {
 std::vector<std::string> ScoringSummaryLines() {
   const engine::GameState& g = engine::Game();
   std::vector<std::string> lines{"P  Time St     Event"};
-  const int count = std::min<int>(g.PlayCount, static_cast<int>(g.ScoringPlayText.size()));
-  for (int i = 0; i < count; ++i) {
+  // Entry n of the event log sits at index n.
+  const int count = std::min<int>(g.PlayCount, static_cast<int>(g.ScoringPlayText.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
     const engine::EventLogRow& e = g.ScoringPlayText[static_cast<std::size_t>(i)];
     lines.push_back(std::to_string(e.Period) + " " + Left(e.Time, 5) + " " + Left(e.Strength, 2) + " " +
                     Left(e.Team, 3) + " " + Left(e.Kind, 10) + " " + Left(e.Text, 60) + " ");

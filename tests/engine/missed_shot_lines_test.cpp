@@ -28,8 +28,8 @@ TEST_F(MissedShotTest, MissedPenaltyShotWritesTheSummaryLine) {
     DescribeMissedShot();
   }
   ASSERT_EQ(g.PenaltySummaryCount, 2);
-  EXPECT_EQ(g.PenaltySummaryLines[0], " 2  4:05 KTR Tarvo misses penalty shot");
-  EXPECT_EQ(g.PenaltySummaryLines[1], " 2 12:34 KTR Tarvo misses penalty shot");
+  EXPECT_EQ(g.PenaltySummaryLines[1], " 2  4:05 KTR Tarvo misses penalty shot");
+  EXPECT_EQ(g.PenaltySummaryLines[2], " 2 12:34 KTR Tarvo misses penalty shot");
   EXPECT_EQ(LastLog(), "Tarvo penalty shot missed the net");
   EXPECT_EQ(Lines(), (Strings{"missed the net", "missed the net"}));
 }

@@ -76,7 +76,7 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
   for (int k = 1; k <= 145; ++k) text.push_back("line " + std::to_string(k));
   g.PenaltySummaryLines.assign(60, "penalty");
   g.PenaltySummaryCount = 60;
-  g.ScoringPlayText.assign(295, engine::EventLogRow{1, "10:00", "PMG", "EV", "SHOT", "a shot", ""});
+  g.ScoringPlayText.assign(296, engine::EventLogRow{1, "10:00", "PMG", "EV", "SHOT", "a shot", ""});
   g.PlayCount = 295;
   Line(1, skater(1, 1)).PlusMinus = -3;
   Line(1, skater(1, 2)).PlusMinus = -25;

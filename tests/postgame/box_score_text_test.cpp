@@ -110,6 +110,31 @@ TEST_F(BoxTextTest, FinishedGameShowsStarsNotablesAndDecisions) {
   EXPECT_EQ(score->substr(34), "   1   1   1     3");
 }
 
+TEST_F(BoxTextTest, LongClubNameStaysApartFromItsRecord) {
+  league::Rules().OvertimeLossRule = 1;
+  league::TeamRecord& t = league::Teams().LeagueTeams[home];
+  t.City = "Havelock Flats";
+  t.Wins = 12, t.Losses = 3, t.Ties = 1, t.OvertimeLosses = 2;
+  Write();
+  const std::string* score = Find("2005-06 Havelock Flat ");
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->substr(21, 10), " 12-3-1-2 ");
+  EXPECT_EQ(score->substr(34), "   1   1   1     3");
+}
+
+TEST_F(BoxTextTest, PenaltySummaryPrintsEveryStoredLineFromTheFirst) {
+  engine::GameState& g = engine::Game();
+  g.PenaltySummaryLines = {"", " 1  4:00 PMG Tarvo (2), 2:00 - tripping", " 2 12:34 EAS Kettle (2), 2:00 - hooking"};
+  g.PenaltySummaryCount = 2;
+  Write();
+  auto head = std::find(lines.begin(), lines.end(), "Per Time Team");
+  ASSERT_NE(head, lines.end());
+  ASSERT_GE(lines.end() - head, 4);
+  EXPECT_EQ(head[1], g.PenaltySummaryLines[1]);
+  EXPECT_EQ(head[2], g.PenaltySummaryLines[2]);
+  EXPECT_EQ(head[3], "");
+}
+
 TEST_F(BoxTextTest, BoxDuringPlayHasNoEndOfGameLines) {
   engine::Game().GameOver = "N";
   engine::Game().FaceoffsWon = {0, 0, 0};

@@ -115,9 +115,9 @@ class PostingTest : public testing_support::ProgramTest {
     g.PowerPlayChances[1] = 1;
     g.ScoringSummaryLines = {" 1 05:00 EV PMG goal", " 1 10:00 EV EAS goal"};
     g.ScoringSummaryCount = 2;
-    g.PenaltySummaryLines = {" 2 04:00 EAS tripping"};
+    g.PenaltySummaryLines = {"", " 2 04:00 EAS tripping"};
     g.PenaltySummaryCount = 1;
-    g.ScoringPlayText.push_back({1, "15:00", "PMG", "EV", "GOAL", "scores", "1-0"});
+    g.ScoringPlayText = {{}, {1, "15:00", "PMG", "EV", "GOAL", "scores", "1-0"}};
     g.PlayCount = 1;
     g.PbpTextLines = {"first line", "second line"};
     g.BoxTeamWord = 2;
