@@ -6,6 +6,7 @@
 #include "engine/flow_util.h"
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
+#include "engine/playbox.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/playoff_file.h"
@@ -135,6 +136,7 @@ void EndSimulateAhead() {
   for (int side = 1; side <= 2; ++side)
     if (!g.SavedSideControl[side].empty()) control[static_cast<std::size_t>(side)] = g.SavedSideControl[side];
   if (control[1] == "C"sv && control[2] == "C"sv) control[1] = control[2] = "H";
+  RefreshTeamLabelCaptions();
   if (g.NoDisplay == 0) Screen().ShowGameScreen();
   Screen().Refresh();
 }

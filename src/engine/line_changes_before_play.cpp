@@ -12,6 +12,7 @@
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"
+#include "engine/playbox.h"
 #include "engine/screen_port.h"
 #include "engine/side_rows.h"
 #include "engine/state_words.h"
@@ -129,7 +130,7 @@ void RefreshBeforeDecision() {
     panel.OffenseShootTip.clear();
     if (g.IceState != "SHOOTOUT"sv) panel.CpuCommandGreen = 1;
     panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
-    for (int side = 1; side <= 2; ++side) SetTeamLabel(panel.TeamLabelCaption[side], side, g.Goals[side]);
+    RefreshTeamLabelCaptions();
     panel.TurnIndicatorVisible = 0;
     if (program.InternetHost == "Y"sv) ShowTurnIndicator();
     panel.HidePicture = 0;
@@ -251,3 +252,12 @@ void LineChangesBeforePlay() {
 }
 
 }  // namespace engine::playbox
+
+namespace engine {
+
+void RefreshTeamLabelCaptions() {
+  GameState& g = Game();
+  for (int side = 1; side <= 2; ++side) playbox::SetTeamLabel(g.Panel.TeamLabelCaption[side], side, g.Goals[side]);
+}
+
+}  // namespace engine

@@ -20,6 +20,9 @@ namespace engine {
 // made while the loop runs (RunPlay's call at the end of a computer play)
 // only asks the running loop for the next pass.
 void SetPlayBox();
+// The play box's scoreboard captions (" city goals ") for the score now: a
+// zoom ends with the score its unshown plays made.
+void RefreshTeamLabelCaptions();
 
 // The six unit ratings (UnitOffense .. UnitPenalty) of both sides' skaters
 // on the ice.

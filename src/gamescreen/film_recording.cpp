@@ -118,7 +118,7 @@ void BuildPlaySummaryLine() {
   for (int k = count - 1; k >= 0; --k) text.append(kept[k]).append(" / ");
 }
 
-void AppendPbpLog() {
+void AppendPbpLines() {
   engine::GameState& g = engine::Game();
   // The event text padded with 20 blanks and cut at 26: a short text gives
   // a shorter head.
@@ -149,7 +149,11 @@ void AppendPbpLog() {
     line.assign(head).append("   ").append(ShortLineView(k));
   }
   g.EventLineText.clear();
-  ++g.ShownPlayCount;
+}
+
+void AppendPbpLog() {
+  AppendPbpLines();
+  ++engine::Game().ShownPlayCount;
 }
 
 }  // namespace gamescreen

@@ -24,8 +24,10 @@ void RecordFilmFrames();
 // 1 to 20, each followed by " / ".
 void BuildPlaySummaryLine();
 // Appends the play's short lines (PbpLines) to the box-score log behind the
-// play's 26-column event prefix, counts the play (ShownPlayCount) and clears
-// the prefix. A full log keeps its first MaxPbpTextLines entries.
+// play's 26-column event prefix and clears the prefix. A full log keeps its
+// first MaxPbpTextLines entries.
+void AppendPbpLines();
+// The same for a shown play, which it also counts (ShownPlayCount).
 void AppendPbpLog();
 
 }  // namespace gamescreen

@@ -24,6 +24,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
@@ -590,6 +591,24 @@ TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   screen->TimeoutCalled();
   EXPECT_EQ(g.StepValues(2), 0);
   EXPECT_TRUE(Faceoff());
+}
+
+TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
+  ASSERT_EQ(g.BoxTeamWord, 0);
+  screen->ZoomMenu[7].UserClick();  // "End 2nd Period"
+  ASSERT_EQ(g.PendingAction, "NONE");
+  ASSERT_EQ(g.Period, 3) << Course();
+  // Two periods of plays, nearly all of them zoomed past, each of one line
+  // at least in the game's play-by-play.
+  EXPECT_GE(g.BoxTeamWord, 80);
+  ASSERT_GT(g.Goals(1) + g.Goals(2), 0) << "no goal to show";
+  for (int side = 1; side <= 2; ++side) {
+    const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
+    EXPECT_EQ(screen->TeamLabel[side].Caption(), " " + city + " " + std::to_string(g.Goals(side)) + " ");
+  }
 }
 
 TEST_F(StartedGameTest, EmptySelectionsAndClientZoomDoNothing) {
