@@ -7,6 +7,7 @@
 #include "engine/lineups.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/line_slots.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/view_state.h"
 #include "league/labels.h"
 #include "league/program_state.h"
@@ -90,7 +91,8 @@ void QvGamescreen::DisplayLineupMouseOverPicture(bool forwards, int column) {
     if (s <= 0 || s > 50) {
       nameLabel.SetCaption(std::string(99, '-'));
       LineupMouseOverRatingLabel[k].SetVisible(false);
-      photo.Tag = forwards ? "1" : "4";
+      LineupMouseOverAbbrevLabel[k].SetVisible(false);
+      photo.SetPicture(GenericPicture(forwards ? 1 : 4));
       photo.SetVisible(true);
       continue;
     }
@@ -122,7 +124,7 @@ void QvGamescreen::DisplayLineupMouseOverPicture(bool forwards, int column) {
         used = true;
       }
     }
-    if (!used) photo.Tag = forwards ? "1" : "4";
+    if (!used) photo.SetPicture(GenericPicture(forwards ? 1 : 4));
     photo.SetVisible(true);
   }
 

@@ -790,6 +790,14 @@ TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
   const league::PlayerRecord& p = teams::SlotPlayer(2, slot);
   EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(),
             league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()));
+  EXPECT_TRUE(screen->LineupMouseOverAbbrevLabel[3].Visible());
+  // A line without its third forward: his place shows no position.
+  g.LineChoiceB(3, 2, 2) = 0;
+  header.UserMouseMove(0, 0, 5, 5);
+  header.UserMouseMove(0, 0, x + 10, 5);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[3].Caption(), std::string(99, '-'));
+  EXPECT_FALSE(screen->LineupMouseOverAbbrevLabel[3].Visible());
+  EXPECT_TRUE(screen->LineupMouseOverAbbrevLabel[2].Visible());
   // Over a cell naming no unit the card goes away.
   header.UserMouseMove(0, 0, 5, 5);
   EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
