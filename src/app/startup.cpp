@@ -13,7 +13,9 @@
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "engine/game_state.h"
+#include "engine/headless_game.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/period_recap_window.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/shown_game.h"
@@ -38,6 +40,7 @@
 #include "season/schedule_window.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
+#include "postgame/three_stars.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -276,6 +279,7 @@ void StartProgram() {
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
   gamescreen::GameScreenLinks().LeaderPicture = menus->LeaderPicture.Picture();
+  gamescreen::GameScreenLinks().SkateImage = gamescreen::GenericTeamPicture();
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -295,15 +299,10 @@ void StartProgram() {
 
 namespace {
 
-// The game screen in the middle of a game of the active league, for the
-// screenshot tool: the home side coached by the user, a fixed seed, played
-// on by the computer's calls to a decision of the home side in the second
-// period.
-std::unique_ptr<ui::Form> GameScreenInProgress() {
-  auto screen = std::make_unique<gamescreen::QvGamescreen>();
-  league::ProgramState& p = league::Program();
-  // The first game of the schedule, else the league's first two teams.
-  int visitors = 0, home = 0;
+// The teams of the screenshot tool's game: the first game of the
+// schedule, else the league's first two teams. False without two teams.
+bool ShownGameTeams(int& visitors, int& home) {
+  visitors = home = 0;
   const league::ScheduleState& schedule = league::ScheduleTables();
   if (schedule.ScheduleCount >= 1) {
     visitors = schedule.Schedule[1].Team[1];
@@ -318,7 +317,19 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
     else if (team != visitors)
       home = team;
   }
-  if (!league::IsTeamNumber(visitors) || !league::IsTeamNumber(home)) return screen;
+  return league::IsTeamNumber(visitors) && league::IsTeamNumber(home);
+}
+
+// The game screen in the middle of a game of the active league, for the
+// screenshot tool: the home side coached by the user, a fixed seed, played
+// on by the computer's calls to a decision of the home side in the second
+// period.
+std::unique_ptr<ui::Form> GameScreenInProgress() {
+  auto screen = std::make_unique<gamescreen::QvGamescreen>();
+  league::ProgramState& p = league::Program();
+  gamescreen::GameScreenLinks().SkateImage = gamescreen::GenericTeamPicture();
+  int visitors = 0, home = 0;
+  if (!ShownGameTeams(visitors, home)) return screen;
   // Goals and penalties store the game as the program stores it.
   postgame::InstallGameEnd();
   league::SeedRandom(20);
@@ -399,7 +410,16 @@ void RegisterAppForms() {
     league::Program().SelectedGame = 1;  // the first game of the schedule
     return std::make_unique<gamescreen::QvUpcomingGamePreview>();
   }));
-  ui::RegisterForm("QVGAMEDONE", [] { return std::make_unique<postgame::QVGAMEDONE>(); });
+  // The game-over window of that game played to its end without display;
+  // nothing is posted.
+  ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {
+    int visitors = 0, home = 0;
+    if (ShownGameTeams(visitors, home)) {
+      league::SeedRandom(20);
+      if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
+    }
+    return std::make_unique<postgame::QVGAMEDONE>();
+  }));
 }
 
 }  // namespace app

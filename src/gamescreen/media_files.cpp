@@ -7,6 +7,7 @@
 
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/stock_pictures.h"
 
 namespace gamescreen {
 
@@ -52,8 +53,11 @@ bool ShowPicture(ui::Image& image, const std::string& path) {
 }
 
 std::string GenericPicture(int element) {
-  const char* name = element == 5 ? "Generic Goalie.jpg" : element == 4 ? "Generic Defenseman.jpg" : "Generic Skater.jpg";
-  return MediaPicture(league::Program().ProgramFolder, name, kAnyPictureRule);
+  return MediaPicture(league::Program().ProgramFolder, league::GenericPictureName(element), kAnyPictureRule);
+}
+
+std::string GenericTeamPicture() {
+  return MediaPicture(league::Program().ProgramFolder, league::GenericTeamPictureName, kAnyPictureRule);
 }
 
 }  // namespace gamescreen

@@ -36,5 +36,7 @@ bool ShowPicture(ui::Image& image, const std::string& path);
 // A generic player picture of the program folder (1 a skater, 4 a
 // defenceman, 5 a goalie), "" when it is not there.
 std::string GenericPicture(int element);
+// The stock picture of a team without a usable logo, "" when it is not there.
+std::string GenericTeamPicture();
 
 }  // namespace gamescreen

@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/view_state.h"
 #include "league/labels.h"
 #include "league/program_state.h"
@@ -160,8 +161,7 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
     MouseOverAbbrevLabel.SetVisible(false);
   } else if (league::Settings().ProgramSetup.UseGenericPhotos == 1) {
     // Generic pictures: 1 skater, 4 defenceman, 5 goalie.
-    MouseOverImage.SetPicture("");
-    MouseOverImage.Tag = c.position <= 3 || (c.position == 6 && pulled) ? "1" : c.position <= 5 ? "4" : "5";
+    MouseOverImage.SetPicture(GenericPicture(c.position <= 3 || (c.position == 6 && pulled) ? 1 : c.position <= 5 ? 4 : 5));
     MouseOverImage.SetVisible(true);
     MouseOverAbbrevLabel.SetVisible(false);
   }

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "engine/lineups.h"
 #include "gamescreen/game_screen_window.h"
+#include "gamescreen/media_files.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -155,7 +156,7 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     }
     if (!StartingImage[m].Visible()) {
       // The generic pictures are the skater (1), defenceman (4) and goalie (5).
-      StartingImage[m].Tag = position == 6 ? "5" : p.PositionFlags[4] == 1 ? "4" : "1";
+      StartingImage[m].SetPicture(GenericPicture(position == 6 ? 5 : p.PositionFlags[4] == 1 ? 4 : 1));
       StartingImage[m].SetVisible(true);
     }
   }

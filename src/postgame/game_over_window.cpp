@@ -8,6 +8,7 @@
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "platform/mail.h"
 #include "postgame/box_file.h"
@@ -138,7 +139,6 @@ void QVGAMEDONE::ShowStar(int k) {
   const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
   StarLabel[k].SetCaption(Trim(pl.LastName.str()));
   StarPicture[k].SetVisible(false);
-  Silhouette[k] = 0;
   // A star without a usable photo name is looked up under the default name;
   // the player record keeps its own field.
   std::string name = pl.PhotoFile.str();
@@ -159,8 +159,11 @@ void QVGAMEDONE::ShowStar(int k) {
     }
   }
   if (!StarPicture[k].Visible()) {
-    Silhouette[k] = pl.PositionFlags[5] == 1 ? 5 : pl.PositionFlags[4] == 1 ? 4 : 1;
-    StarPicture[k].SetPicture("");
+    // The generic goalie, defenceman or skater of the program folder.
+    const int element = pl.PositionFlags[5] == 1 ? 5 : pl.PositionFlags[4] == 1 ? 4 : 1;
+    std::error_code ec;
+    const std::filesystem::path generic = league::ToPath(league::Program().ProgramFolder) / league::GenericPictureName(element);
+    StarPicture[k].SetPicture(std::filesystem::is_regular_file(generic, ec) ? generic.string() : "");
     StarPicture[k].SetVisible(true);
   }
 }

@@ -50,10 +50,6 @@ class QVGAMEDONE : public ui::Form {
   ui::CommandButton StatisticianCommand{EmailFrame, "StatisticianCommand"};
   ui::Shape Shape1{*this, "Shape1"};
 
-  // The generic silhouette each star shows when he has no usable photo
-  // (1 forward, 4 defenseman, 5 goalie; 0 = his photo is shown).
-  int Silhouette[4] = {0, 0, 0, 0};
-
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

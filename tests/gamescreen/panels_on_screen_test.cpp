@@ -180,6 +180,31 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   EXPECT_TRUE(f.TickerLabel[297].Visible());
 }
 
+TEST_F(OnScreenTest, ATeamWithoutAUsableLogoShowsTheStockPicture) {
+  // The stock pictures ship with the program.
+  auto& p = league::Program();
+  p.ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";
+  for (int element : {1, 4, 5}) EXPECT_FALSE(GenericPicture(element).empty()) << element;
+  const std::string stock = GenericTeamPicture();
+  ASSERT_FALSE(stock.empty());
+
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  GameScreenLinks().SkateImage = stock;
+  p.LogoFolder = (root / "TeamLogos").string() + "/";
+  std::filesystem::create_directories(root / "TeamLogos");
+  WriteBytes(root / "TeamLogos" / "Riverton.gif", 11);
+  WriteBytes(root / "TeamLogos" / "Tiny.gif", 10);
+  auto& teams = league::Teams().LeagueTeams;
+  struct Case { const char* logo; bool own; };
+  for (Case c : {Case{"Riverton.gif", true}, Case{"", false}, Case{"Tiny.gif", false}, Case{"Missing.gif", false}}) {
+    teams[1].LogoFile = c.logo;
+    ShowGameTeamLogo(1);
+    EXPECT_EQ(f.TeamImage[1].Picture(), c.own ? (root / "TeamLogos" / "Riverton.gif").string() : stock) << c.logo;
+  }
+  GameScreenLinks().SkateImage.clear();
+}
+
 TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());

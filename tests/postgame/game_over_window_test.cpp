@@ -81,11 +81,14 @@ class GameOverTest : public PostingTest {
 
 TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile = "x";  // not a usable photo name
+  league::Program().ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";  // the shipped pictures
   Open();
   EXPECT_EQ(window->TeamLabel[2].Caption(), " Eastmarch");
   EXPECT_EQ(window->PointsLabel[2].Caption(), "  3");
   EXPECT_EQ(window->StarLabel[1].Caption(), league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).LastName.str()));
-  EXPECT_EQ(window->Silhouette[1], 1);  // no photo: the forward's silhouette
+  // No photo: the generic skater.
+  EXPECT_EQ(window->StarPicture[1].Picture(), std::string(ZZ_SOURCE_DIR) + "/data/Generic Skater.bmp");
+  EXPECT_TRUE(window->StarPicture[1].Visible());
   // The fallback photo name is never written into the player record.
   EXPECT_EQ(league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile.str()), "x");
   EXPECT_TRUE(window->SendBoxScoreCommand.Enabled());
@@ -161,9 +164,8 @@ TEST_F(GameOverTest, StarPhotoFromThePhotoFolder) {
   std::filesystem::create_directories(root / "photos");
   std::ofstream(root / "photos" / "star1.jpg") << std::string(64, 'x');
   Open();
-  EXPECT_EQ(window->Silhouette[1], 0);
   EXPECT_TRUE(window->StarPicture[1].Visible());
-  EXPECT_NE(window->StarPicture[1].Picture(), "");
+  EXPECT_EQ(window->StarPicture[1].Picture(), (root / "photos" / "star1.jpg").string());
 }
 
 }  // namespace
