@@ -140,7 +140,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   IceImage.SetStretch(true);
   for (int k = 0; k <= 13; ++k) {
     ui::Shape& s = OlabShape.Add(k);
-    s.SetShapeType(ui::vbShapeCircle);
+    // Round-cornered about the whole caption, which is wider than high.
+    s.SetShapeType(ui::vbShapeRoundedRectangle);
     s.SetFillStyle(ui::vbFSSolid);
     s.Move(-9999, -9999, 330, 330);
     if (k <= 12) OlabImage.Add(k).Move(-9999, -9999, 600, 900);
@@ -282,6 +283,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   BalancedImage.Move(2220, 600, 1080, 1080);
   Text(CoachLabel, "Coach", 1740, 600, 480);
   CoachImage.Move(1740, 900, 450, 600);
+  CoachImage.SetStretch(true);
 
   PlayCallList.Move(120, 120, 2100, 2280);
   PlayCallList.SetFontName("Courier New");
@@ -331,6 +333,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(ShootOutRoundLabel, "Shoot Out", 1740, 120, 1560, 480);
   ShootOutRoundLabel.SetFontBold(true);
   ShootOutImage.Move(1740, 1440, 1440, 1440);
+  // The play-call panels show the team's picture whole, whatever its size.
+  for (ui::Image* i : {&BalancedImage, &PowerPlayImage, &ShortHandImage, &OffenseZoneImage, &EmptyNetImage, &ShootOutImage})
+    i->SetStretch(true);
 
   for (int side = 1; side <= 2; ++side) {
     Text(HideTeamLabel.Add(side), "", 120, 240 + 480 * (side - 1), 3180, 375);
@@ -414,28 +419,32 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(Label1.Add(1), "DZ Aggressiveness:", 120, 210, 1920);
   Label1[1].SetContainer(&DefenseCoachFrame);
   AggressivenessScroll.Move(120, 450, 1920, 240);
-  Text(ForecheckLabel, "Forecheck: 1-2", 120, 720, 960);
+  Text(ForecheckLabel, "Forecheck: 1-2", 120, 720, 1920);
   ForecheckScroll.Move(120, 960, 1920, 240);
   Text(Label1.Add(4), "DZ Depth:", 120, 1230, 960);
   Label1[4].SetContainer(&DefenseCoachFrame);
   DefDepthScroll.Move(120, 1470, 1920, 240);
   Text(Label11, "Net.....................Point", 120, 1710, 1920);
-  Text(CoachTabStrengthLabel, "Regular Settings", 1080, 720, 1020);
+  // Which settings the tab shows, under the offence: the defence frame has
+  // no room beside its forecheck.
+  onTab(CoachTabStrengthLabel, 2);
+  Text(CoachTabStrengthLabel, "Regular Settings", 60, 1890, 2700);
   CoachTabStrengthLabel.SetFontBold(true);
   onTab(Frame1, 2);
   Frame1.SetCaption("Shadows");
   Frame1.Move(5040, 360, 2220, 1080);
   for (int k = 1; k <= 2; ++k) {
-    ShadowOffenseList.Add(k).Move(90, 270 + 390 * (k - 1), 900, 315);
-    ShadowDefenseList.Add(k).Move(1230, 270 + 390 * (k - 1), 900, 315);
+    ShadowOffenseList.Add(k).Move(90, 270 + 390 * (k - 1), 840, 315);
+    ShadowDefenseList.Add(k).Move(1350, 270 + 390 * (k - 1), 810, 315);
     ShadowOffenseList[k].SetStyle(2);
     ShadowDefenseList[k].SetStyle(2);
   }
-  Text(Label7, "With >", 1000, 300, 220);
-  Text(Label8, "With >", 1000, 690, 220);
+  Text(Label7, "With >", 960, 300, 390);
+  Text(Label8, "With >", 960, 690, 390);
+  for (ui::Label* l : {&Label7, &Label8}) l->SetFontSize(7);
   onTab(ChangesApplyCheck, 2);
   ChangesApplyCheck.SetCaption("Changes Apply To This Shift Only");
-  ChangesApplyCheck.Move(60, 1920, 2700, 255);
+  ChangesApplyCheck.Move(60, 2115, 2700, 225);
   ChangesApplyCheck.SetFontSize(7);
   onTab(TeamCompareFrame, 2);
   TeamCompareFrame.SetCaption("Team Compare");
@@ -489,18 +498,29 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     StartingTeamLabel[side].SetForeColor(ui::vbWhite);
     Text(StartingCoachLabel.Add(side + 1), "", 180 + 4710 * side, 600, 3000);
     StartingCoachLabel[side + 1].SetForeColor(ui::vbWhite);
+    // These take the team's colours, fore and back: the panel's picture
+    // must not show through them.
+    StartingTeamLabel[side].SetBackStyle(ui::vbOpaque);
+    StartingCoachLabel[side + 1].SetBackStyle(ui::vbOpaque);
     StartingTeamImage.Add(side + 1).Move(3660 + 4710 * side, 180, 900, 900);
     UniformImage.Add(side + 1).Move(3660 + 4710 * side, 1140, 900, 900);
+    StartingTeamImage[side + 1].SetStretch(true);
+    UniformImage[side + 1].SetStretch(true);
   }
   for (int k = 0; k <= 11; ++k) {
     const int side = k / 6, row = k % 6;
-    const double x = 180 + 4710 * side + (row % 3) * 1140, y = 1200 + (row / 3) * 1620;
-    StartingImage.Add(k).Move(x, y, 720, 1080);
+    const double x = 180 + 4710 * side + (row % 3) * 1500, y = 1200 + (row / 3) * 1620;
+    StartingImage.Add(k).Move(x, y, 600, 900);
     StartingImage[k].SetStretch(true);
-    Text(StartingPlayerLabel.Add(k), "", x, y + 1110, 1100);
-    Text(StartingPlayerText.Add(k), "", x, y + 1350, 1100);
+    // Name, then the statistics under it in two lines at most.
+    Text(StartingPlayerLabel.Add(k), "", x, y + 930, 1440);
+    Text(StartingPlayerText.Add(k), "", x, y + 1185, 1440, 390);
+    StartingPlayerLabel[k].SetFontSize(7);
+    StartingPlayerText[k].SetFontSize(7);
     StartingPlayerLabel[k].SetForeColor(ui::vbWhite);
     StartingPlayerText[k].SetForeColor(ui::vbYellow);
+    StartingPlayerText[k].SetBackColor(ui::RGB(0, 0, 64));
+    for (ui::Label* l : {&StartingPlayerLabel[k], &StartingPlayerText[k]}) l->SetBackStyle(ui::vbOpaque);
   }
   Command(HideStartingLineupCommand, "Hide", 8160, 4560, 1200, 375);
 
@@ -510,14 +530,22 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LineupMouseOverPicture.SetVisible(false);
   Text(MouseOverTeamLineupLabel, "", 60, 60, 3600);
   Text(XLineupMouseOverLabel, "X", 3900, 30, 240);
+  // Each member: the photo, then name, position and the lines of ratings
+  // under it, all within the tab's height; the unit's averages to the right
+  // of the three. The labels carry the team's colours, fore and back.
+  MouseOverTeamLineupLabel.SetBackStyle(ui::vbOpaque);
   for (int k = 1; k <= 3; ++k) {
     const double x = 60 + 1380 * (k - 1);
-    LineupMouseOverPlayerImage.Add(k).Move(x, 360, 720, 1080);
-    Text(LineupMouseOverPlayerLabel.Add(k), "", x, 1470, 1320);
-    Text(LineupMouseOverAbbrevLabel.Add(k), "", x, 1710, 1320);
-    Text(LineupMouseOverRatingLabel.Add(k), "", x, 1950, 1320);
+    LineupMouseOverPlayerImage.Add(k).Move(x, 360, 480, 720);
+    LineupMouseOverPlayerImage[k].SetStretch(true);
+    Text(LineupMouseOverPlayerLabel.Add(k), "", x, 1110, 1320);
+    Text(LineupMouseOverAbbrevLabel.Add(k), "", x, 1350, 1320);
+    Text(LineupMouseOverRatingLabel.Add(k), "", x, 1590, 1320, 780);
+    LineupMouseOverRatingLabel[k].SetFontSize(7);
+    for (ui::Label* l : {&LineupMouseOverPlayerLabel[k], &LineupMouseOverAbbrevLabel[k], &LineupMouseOverRatingLabel[k]})
+      l->SetBackStyle(ui::vbOpaque);
   }
-  LineupMouseOverGrid.Move(60, 360, 4020, 1920);
+  LineupMouseOverGrid.Move(4200, 360, 2880, 1920);
   LineupMouseOverGrid.SetVisible(false);
 
   Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);
@@ -585,6 +613,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   }
   HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);
   HorOlabImage[1].SetVisible(false);
+  HorOlabImage[1].SetStretch(true);
   SpectatorImage.Move(11820, 6300, 2520, 2520);
   SpectatorImage.SetStretch(true);
   ShootOutGrid.Move(4320, 3900, 5100, 1440);

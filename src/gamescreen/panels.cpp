@@ -80,6 +80,9 @@ void ShowPenaltyBox() {
     if (f.oLab.Exists(goalie)) {
       label.SetForeColor(f.oLab[goalie].ForeColor());
       label.SetBackColor(f.oLab[goalie].BackColor());
+      // The side's colours together: its fore colour alone may be the
+      // scoreboard's own.
+      label.SetBackStyle(ui::vbOpaque);
     }
     label.SetVisible(false);
     f.PenaltyGuyImage[n].SetVisible(false);

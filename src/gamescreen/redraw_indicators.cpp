@@ -126,9 +126,8 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
     label.SetCaption(" Power Play ");
     label.SetVisible(true);
     shots.SetCaption(" Shots: " + std::to_string(g.GameCounterA) + " ");
-    const double left = s.Advantaged == 1 ? label.Left() + label.Width() + 10 : label.Left() - shots.Width() - 10;
-    shots.Move(left, label.Top());
     shots.SetVisible(true);
+    PlaceShotCounts(f);
   }
 
   // Over the power-play or short-handed panel that the play box shows.

@@ -111,6 +111,7 @@ void PlacePanelLine(int n) {
       ui::Label &to = f.PbpLabel[k], &from = f.PbpLabel[k + 1];
       to.SetForeColor(from.ForeColor());
       to.SetBackColor(from.BackColor());
+      to.SetBackStyle(from.BackStyle());
       to.SetCaption(from.Caption());
       ui::Label &markTo = f.PbpIconLabel[k], &markFrom = f.PbpIconLabel[k + 1];
       markTo.SetForeColor(markFrom.ForeColor());
@@ -151,6 +152,8 @@ void PlacePanelLine(int n) {
   }
   line.SetForeColor(fore);
   line.SetBackColor(back);
+  // A line in team colours stands on its team's back colour, not on the panel.
+  line.SetBackStyle(fore != kBlack || back != kWhite ? ui::vbOpaque : ui::vbTransparent);
   std::string text = g.PlayText[n].substr(0, 75);
   text.erase(text.find_last_not_of(' ') + 1);
   line.SetCaption(" " + text);

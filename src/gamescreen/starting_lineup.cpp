@@ -145,7 +145,9 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     const league::StatLine& stats = p.SeasonStats[set];
     const std::string line =
         position == 6 ? GoalieStartingLine(stats) : SkaterStartingLine(stats, p.Fights[set], replaySet);
-    StartingPlayerText[m].SetCaption("\r" + Trim(line));
+    // A line of its own under the name (no leading line break: the label
+    // stands below the name, not over it).
+    StartingPlayerText[m].SetCaption(Trim(line));
     // The photo, or the default name looked up in its place; the record
     // keeps its own field.
     std::string photo = p.PhotoFile.str();

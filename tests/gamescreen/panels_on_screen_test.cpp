@@ -205,6 +205,30 @@ TEST_F(OnScreenTest, ATeamWithoutAUsableLogoShowsTheStockPicture) {
   GameScreenLinks().SkateImage.clear();
 }
 
+TEST_F(OnScreenTest, MarkersOfTheTwoSidesStandOnTheirOwnColours) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t : {1, 2}) {
+    teams[t].HomeForeColor = 0xFFFFFF;
+    teams[t].RoadBackColor = 0xFFFFFF;
+    teams[t].ThirdColor = 0xFFFFFF;
+  }
+  teams[1].HomeBackColor = teams[1].RoadForeColor = 0x800000;
+  teams[2].HomeBackColor = teams[2].RoadForeColor = 0x00008B;
+  ColorIceMarkers();
+  // The visitors in their road colours, the home side in its own: the
+  // caption on the frame's fill, not on the ice.
+  for (int k : {1, 6}) {
+    EXPECT_EQ(f.OlabShape[k].FillColor(), 0xFFFFFF) << k;
+    EXPECT_EQ(f.oLab[k].ForeColor(), 0x800000) << k;
+  }
+  for (int k : {7, 12}) {
+    EXPECT_EQ(f.OlabShape[k].FillColor(), 0x00008B) << k;
+    EXPECT_EQ(f.oLab[k].ForeColor(), 0xFFFFFF) << k;
+  }
+}
+
 TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());

@@ -169,21 +169,29 @@ class RedrawSectionsTest : public testing_support::ProgramTest {
 TEST_F(RedrawSectionsTest, PowerPlayLabelWithItsShotsBesideIt) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
+  // The side's row runs from the outer edge inwards, nothing over another:
+  // its shots, "Power Play", the power play's shots.
+  auto leftOf = [](const ui::Label& a, const ui::Label& b) { return a.Left() + a.Width() < b.Left(); };
   g.GameCounterA = 3;
+  g.ShotsOnGoal = {0, 12, 7};
   g.SkatersOnIce = {0, 5, 4};
   RefreshGameScreen();
   ASSERT_TRUE(f.PowerPlayLabel[1].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
   EXPECT_EQ(f.PowerPlayLabel[1].Caption(), " Power Play ");
   EXPECT_EQ(f.PowerPlayShotsLabel.Caption(), " Shots: 3 ");
-  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Left(), f.PowerPlayLabel[1].Left() + f.PowerPlayLabel[1].Width() + 10);
-  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Top(), f.PowerPlayLabel[1].Top());
+  EXPECT_TRUE(leftOf(f.ShotsLabel[1], f.PowerPlayLabel[1]));
+  EXPECT_TRUE(leftOf(f.PowerPlayLabel[1], f.PowerPlayShotsLabel));
+  EXPECT_TRUE(leftOf(f.PowerPlayShotsLabel, f.ShotsLabel[2]));
+  for (const ui::Label* l : {&f.PowerPlayLabel[1], &f.PowerPlayShotsLabel}) EXPECT_DOUBLE_EQ(l->Top(), f.ShotsLabel[1].Top());
 
   g.SkatersOnIce = {0, 4, 5};
   RefreshGameScreen();
   ASSERT_TRUE(f.PowerPlayLabel[2].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
-  EXPECT_DOUBLE_EQ(f.PowerPlayShotsLabel.Left() + f.PowerPlayShotsLabel.Width() + 10, f.PowerPlayLabel[2].Left());
+  EXPECT_TRUE(leftOf(f.ShotsLabel[1], f.PowerPlayShotsLabel));
+  EXPECT_TRUE(leftOf(f.PowerPlayShotsLabel, f.PowerPlayLabel[2]));
+  EXPECT_TRUE(leftOf(f.PowerPlayLabel[2], f.ShotsLabel[2]));
 
   g.SkatersOnIce = {0, 5, 5};
   RefreshGameScreen();
