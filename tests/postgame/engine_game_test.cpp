@@ -3,6 +3,7 @@
 // league, and the stored box reloads into the text that was written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/game_state.h"
@@ -97,6 +98,18 @@ TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
   std::vector<std::string> written;
   for (const std::string& line : Post().BoxTextLines) written.push_back(league::RTrim(line));
   EXPECT_EQ(postgame::BoxReportLines(boxName, error), written) << error;
+
+  // One line per penalty under the summary's heading, each with its period,
+  // time and club, the block closed by a blank line.
+  const auto head = std::find(written.begin(), written.end(), "Per Time Team");
+  ASSERT_NE(head, written.end());
+  int lines = 0;
+  for (auto it = head + 1; it != written.end() && !it->empty(); ++it, ++lines) {
+    ASSERT_GT(it->size(), 13u) << *it;
+    EXPECT_NE(it->substr(4, 4).find(':'), std::string::npos) << *it;
+    EXPECT_NE(league::Trim(it->substr(9, 3)), "") << *it;
+  }
+  EXPECT_EQ(lines, g.PenaltySummaryCount);
 }
 
 }  // namespace
