@@ -137,6 +137,8 @@ void ShowScoreTicker() {
       l.SetAlignment(line == 2 || line == 3 ? 0 : 2);
       l.SetForeColor(line == 1 ? 16777215 : line == 4 ? 0 : e.Fore[line - 1]);
       l.SetBackColor(line == 1 ? 0 : line == 4 ? f.TickerPicture.BackColor() : e.Back[line - 1]);
+      // The heading and the two team lines stand on their own colours.
+      l.SetBackStyle(line == 4 ? ui::vbTransparent : ui::vbOpaque);
     }
     index = first + lines - 1;
   }

@@ -178,6 +178,8 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   EXPECT_TRUE(f.TickerPicture.Visible());
   EXPECT_EQ(f.TickerLabel[1].Caption(), "2   12:34");
   EXPECT_TRUE(f.TickerLabel[297].Visible());
+  // Heading and team lines in their own colours, not on the tab's grey.
+  for (int k : {1, 2, 3}) EXPECT_EQ(f.TickerLabel[k].BackStyle(), ui::vbOpaque) << k;
 }
 
 TEST_F(OnScreenTest, ATeamWithoutAUsableLogoShowsTheStockPicture) {
