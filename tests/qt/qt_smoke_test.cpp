@@ -125,6 +125,9 @@ TEST_F(QtSmoke, WidgetsFollowTheModelAndEventsComeBack) {
   });
   EXPECT_TRUE(SpinUntil([&] { return title->text() == QString::fromUtf8("Gagn\u00e9 \u20ac"); }));
   EXPECT_EQ(title->x(), 20);
+  // A caption's lines, broken at CR as the windows write them.
+  ui::Dispatch([&] { gallery->TitleLabel.SetCaption("Offense 5.4\rFatigue 100\r\nend"); });
+  EXPECT_TRUE(SpinUntil([&] { return title->text() == "Offense 5.4\nFatigue 100\nend"; }));
 
   // A click on a grid cell reaches the model.
   auto* grid = Widget<QTableWidget>(gallery->StatsGrid);

@@ -704,7 +704,10 @@ void QtHost::ApplyControl(View& view, Control& control) {
     case ControlKind::Label: {
       auto& l = static_cast<Label&>(control);
       auto* label = static_cast<QLabel*>(w);
-      label->setText(ToQ(l.Caption()));
+      // A caption breaks its lines at CR, alone or before LF.
+      QString caption = ToQLines(l.Caption());
+      caption.replace('\r', '\n');
+      label->setText(caption);
       label->setAlignment(TextAlignment(l.Alignment()) | Qt::AlignTop);
       label->setFrameShape(l.BorderStyle() ? QFrame::Box : QFrame::NoFrame);
       SetColours(label, l.BackColor(), l.ForeColor(), l.BackStyle() == vbOpaque);
