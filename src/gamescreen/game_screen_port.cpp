@@ -62,10 +62,9 @@ void PlayRecording::ListOnConsole() {
 void PlayRecording::RecordFilm() {
   RecordFilmFrames();
   BuildPlaySummaryLine();
-  // A play zoomed past on the game screen is not shown, yet the game's
+  // A play zoomed or simulated past is not shown, yet the game's
   // play-by-play keeps it as it keeps every shown play.
-  const engine::GameState& g = engine::Game();
-  if (g.NoDisplay != 1 && g.PendingAction != "NONE") AppendPbpLines();
+  if (engine::Game().PendingAction != "NONE") AppendPbpLines();
 }
 
 void PlayRecording::CheckConsolePause() {
