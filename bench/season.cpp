@@ -70,9 +70,10 @@ struct Totals {
   long emptyNetGoals = 0, teamFights = 0;
 };
 
-// A season's rates beside the era row's. Per team-game; save % is the
-// goaltenders' (empty-net goals left out, as the era's), fights count once
-// for each team in them (as the team records keep them).
+// A season's rates beside the era row's. Per team-game; goals count the
+// shootout winner's goal; save % is the goaltenders' (empty-net goals left
+// out, as the era's); fights count once for each team in them (as the team
+// records keep them).
 struct Rates {
   double teamGames = 0, games = 0, goals = 0, assists = 0, shots = 0, emptyNetGoals = 0, penaltyMinutes = 0;
   double powerPlayGoals = 0, powerPlayChances = 0, teamFights = 0, overtimeGames = 0, shootoutGames = 0;
@@ -88,7 +89,7 @@ void PrintRates(const char* title, const Rates& r, const league::EraRecord& era)
               era.AssistsPerGoalPro);
   std::printf("%-28s %10.2f %10.2f\n", "shots on goal", per(r.shots), EraShotsPerGame(era));
   std::printf("%-28s %10.2f %10.2f\n", "save % of goaltenders",
-              faced > 0 ? 100.0 * (1 - (r.goals - r.emptyNetGoals) / faced) : 0.0, era.SavePctPro);
+              faced > 0 ? 100.0 * (1 - (r.goals - r.shootoutGames - r.emptyNetGoals) / faced) : 0.0, era.SavePctPro);
   std::printf("%-28s %10.2f %10.2f\n", "power-play %",
               r.powerPlayChances > 0 ? 100.0 * r.powerPlayGoals / r.powerPlayChances : 0.0, era.PowerPlayPctPro);
   std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", per(r.penaltyMinutes), era.PimPerGamePro / 2);
@@ -465,7 +466,7 @@ int main(int argc, char** argv) {
     Rates r;
     r.teamGames = teamGames;
     r.games = static_cast<double>(t.games);
-    r.goals = static_cast<double>(t.goals);
+    r.goals = static_cast<double>(t.goals + t.shootoutGames);  // the shootout's winner is given a goal, as posted
     r.assists = static_cast<double>(t.assists);
     r.shots = static_cast<double>(t.shots);
     r.emptyNetGoals = static_cast<double>(t.emptyNetGoals);

@@ -245,6 +245,8 @@ void EventCensus::GameEnded() {
     if (line.ends_with("- Penalty Shot"sv)) ++penaltyShotGoals;
   Add("goals of a penalty shot", penaltyShotGoals);
   Add("goals even strength", -penaltyShotGoals);
+  // A penalty shot is taken outside the play loop: its goal has no assist.
+  Add("goals with no assist", penaltyShotGoals);
   Add("penalty shots", penaltyShots - shootoutAttempts);
   for (const std::string& line : g.PenaltySummaryLines) CountPenaltyLine(line);
   if (inner_) inner_->GameEnded();
