@@ -110,7 +110,8 @@ void EventCensus::Watch() {
     const int pulled = g.ExtraAttackerState[side] != 0 ? 1 : 0;
     if (watching_ && pulled && !pulled_[side]) Add("goalie pulls");
     pulled_[side] = pulled;
-    if (watching_ && g.StepValues[side] < timeoutsLeft_[side]) Add("timeouts", timeoutsLeft_[side] - g.StepValues[side]);
+    if (watching_ && g.StepValues[side] < timeoutsLeft_[side])
+      Add("timeouts", timeoutsLeft_[side] - g.StepValues[side]);
     timeoutsLeft_[side] = g.StepValues[side];
     for (int slot = 1; slot <= 50; ++slot) {
       const int now = g.InjuryState(side, slot), before = injured_(side, slot);
@@ -142,7 +143,9 @@ void EventCensus::PlayEnded() {
   const int goals = g.Goals[1] + g.Goals[2] - goalsBefore_;
   if (goals == 1) {
     const long assists = GameAssists() - assistsBefore_;
-    Add(assists <= 0 ? "goals with no assist"sv : assists == 1 ? "goals with one assist"sv : "goals with two assists"sv);
+    Add(assists <= 0   ? "goals with no assist"sv
+        : assists == 1 ? "goals with one assist"sv
+                       : "goals with two assists"sv);
   }
   if (g.PlayFlagA == "Y"sv && injuryPendingBefore_ != "Y"sv) Add("injuries named, pending");
   const std::string_view result = g.PlayResult;
@@ -185,15 +188,19 @@ void EventCensus::CountPenaltyLine(const std::string& text) {
     from = slash + 1;
   }
   const std::string_view first = parts.front();
-  if (first == "GAME"sv) Add("game misconducts");
-  else if (first == "2:00"sv) Add("minors");
-  else if (first == "4:00"sv) Add("double minors");
-  else if (first == "10:00"sv) Add("misconducts");
-  else if (std::atoi(std::string(first).c_str()) >= 3) Add("majors");
+  const std::string_view byLength = first == "GAME"sv                            ? "game misconducts"sv
+                                    : first == "2:00"sv                          ? "minors"sv
+                                    : first == "4:00"sv                          ? "double minors"sv
+                                    : first == "10:00"sv                         ? "misconducts"sv
+                                    : std::atoi(std::string(first).c_str()) >= 3 ? "majors"sv
+                                                                                 : ""sv;
+  if (!byLength.empty()) Add(byLength);
+  // After the length: an instigator's minor, then the misconduct.
   for (std::size_t k = 1; k < parts.size(); ++k) {
+    const bool last = k + 1 == parts.size();
     if (parts[k] == "GAME"sv) Add("game misconducts");
-    else if (k + 1 == parts.size()) Add("misconducts");
-    else if (parts[k] == "2:00"sv) Add("instigator minors");
+    if (parts[k] != "GAME"sv && last) Add("misconducts");
+    if (parts[k] == "2:00"sv && !last) Add("instigator minors");
   }
 }
 

@@ -28,18 +28,12 @@ TEST(EventCensusTest, PenaltySummaryLinesCountByLengthAndName) {
     const char* kind;
     long count;
   } expected[] = {
-      {"penalties", 9},
-      {"minors", 2},
-      {"double minors", 1},
-      {"majors", 3},
-      {"misconducts", 2},
-      {"game misconducts", 2},
-      {"instigator minors", 1},
-      {"penalty shots awarded", 1},
-      {"penalty: fighting", 2},
-      {"penalty: too many men on the ice", 1},
-      {"penalty: hooking", 1},
-      {"penalty: boarding/misconduct", 1},
+      {"penalties", 9},         {"minors", 2},
+      {"double minors", 1},     {"majors", 3},
+      {"misconducts", 2},       {"game misconducts", 2},
+      {"instigator minors", 1}, {"penalty shots awarded", 1},
+      {"penalty: fighting", 2}, {"penalty: too many men on the ice", 1},
+      {"penalty: hooking", 1},  {"penalty: boarding/misconduct", 1},
   };
   for (const auto& e : expected) EXPECT_EQ(census.Count(e.kind), e.count) << e.kind;
   EXPECT_EQ(census.Games(), 1);
