@@ -11,13 +11,15 @@
 // end: the schedule then starts again.
 //
 // --census counts every play by its situation and call: the chart's mean
-// weights, the results drawn and the seconds the plays took; and the plays
-// that end in a goal or a save by situation and shot location.
+// weights, the results drawn and the seconds the plays took; the plays that
+// end in a goal or a save by situation and shot location; and every kind of
+// event of the season (with --post, of the posted season too).
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
 // prints that speed beside the engine-only one, and the posted season's rates
-// from the league's team records (the figures the league calibration reads).
+// from the league's records (the figures the league calibration reads). Both
+// blocks of rates use the same definitions.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "app/startup.h"
+#include "engine/event_census.h"
 #include "engine/game_end_port.h"
 #include "engine/game_check.h"
 #include "engine/game_state.h"
@@ -64,7 +67,39 @@ struct Totals {
   long games = 0, unfinished = 0, plays = 0;
   long goals = 0, assists = 0, shots = 0, saves = 0, penaltyMinutes = 0;
   long powerPlayGoals = 0, powerPlayChances = 0, overtimeGames = 0, shootoutGames = 0;
+  long emptyNetGoals = 0, teamFights = 0;
 };
+
+// A season's rates beside the era row's. Per team-game; goals count the
+// shootout winner's goal; save % is the goaltenders' (empty-net goals left
+// out, as the era's); fights count once for each team in them (as the team
+// records keep them).
+struct Rates {
+  double teamGames = 0, games = 0, goals = 0, assists = 0, shots = 0, emptyNetGoals = 0, penaltyMinutes = 0;
+  double powerPlayGoals = 0, powerPlayChances = 0, teamFights = 0, overtimeGames = 0, shootoutGames = 0;
+};
+
+void PrintRates(const char* title, const Rates& r, const league::EraRecord& era) {
+  auto per = [&](double n) { return r.teamGames > 0 ? n / r.teamGames : 0.0; };
+  auto share = [&](double n) { return r.games > 0 ? n / r.games : 0.0; };
+  const double faced = r.shots - r.emptyNetGoals;
+  std::printf("%-28s %10s %10s\n", title, "season", "era row");
+  std::printf("%-28s %10.3f %10.3f\n", "goals", per(r.goals), era.GoalsPerGamePro);
+  std::printf("%-28s %10.3f %10.3f\n", "assists per goal", r.goals > 0 ? r.assists / r.goals : 0.0,
+              era.AssistsPerGoalPro);
+  std::printf("%-28s %10.2f %10.2f\n", "shots on goal", per(r.shots), EraShotsPerGame(era));
+  std::printf("%-28s %10.2f %10.2f\n", "save % of goaltenders",
+              faced > 0 ? 100.0 * (1 - (r.goals - r.shootoutGames - r.emptyNetGoals) / faced) : 0.0, era.SavePctPro);
+  std::printf("%-28s %10.2f %10.2f\n", "power-play %",
+              r.powerPlayChances > 0 ? 100.0 * r.powerPlayGoals / r.powerPlayChances : 0.0, era.PowerPlayPctPro);
+  std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", per(r.penaltyMinutes), era.PimPerGamePro / 2);
+  if (era.FightsPerGame > 0)
+    std::printf("%-28s %10.3f %10.3f\n", "fights", per(r.teamFights), era.FightsPerGame);
+  else
+    std::printf("%-28s %10.3f %10s\n", "fights", per(r.teamFights), "-");
+  std::printf("%-28s %10.3f %10s\n", "games to overtime", share(r.overtimeGames), "-");
+  std::printf("%-28s %10.3f %10s\n", "games to a shootout", share(r.shootoutGames), "-");
+}
 
 void Add(Totals& t, const engine::HeadlessGameResult& r) {
   const engine::GameState& g = engine::Game();
@@ -89,6 +124,12 @@ void Add(Totals& t, const engine::HeadlessGameResult& r) {
   }
   if (g.Period > league::Rules().RegulationPeriods && g.ShootoutRound < 2) ++t.overtimeGames;
   if (g.ShootoutRound >= 2) ++t.shootoutGames;
+  for (int n = 1; n <= g.PlayCount && n < static_cast<int>(g.ScoringPlayText.size()); ++n) {
+    const engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(n)];
+    if (row.Kind.starts_with("GOAL") && row.Strength.starts_with("EN")) ++t.emptyNetGoals;
+  }
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) t.teamFights += teams::SlotPlayer(side, slot).Fights[3];
 }
 
 // The plays of the run counted by situation and call, with the chart's mean
@@ -254,7 +295,7 @@ class TimedGameEnd : public engine::GameEndPort {
 
 // Plays and posts the schedule as the season console does, into a demo
 // league built in `dir`, with the game end installed as at start-up.
-PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
+PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, engine::PlayObserver* census) {
   ResetProgramState();
   fs::create_directories(dir);
   setenv("VEVUDA_HOME", fs::absolute(dir).c_str(), 1);
@@ -270,6 +311,7 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
   TimedGameEnd timed(engine::GameEnd());
   engine::SetGameEndPort(&timed);
   league::SeedRandom(seed);
+  engine::SetPlayObserver(census);
 
   app::EngineGameRunner runner;
   league::ProgramState& p = league::Program();
@@ -291,6 +333,7 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
     }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  engine::SetPlayObserver(nullptr);
   run.postSeconds = timed.seconds;
   run.postCpuSeconds = timed.cpuSeconds;
   postgame::UninstallGameEnd();
@@ -300,35 +343,36 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames) {
   return run;
 }
 
-// The posted season's rates from the league's team records: the replay
-// figures the league calibration and the shooters' replay pace measure
-// themselves against, so these are the rates of a league that calibrates.
+// The posted season's rates from the league's records: the replay figures
+// the league calibration and the shooters' replay pace measure themselves
+// against, so these are the rates of a league that calibrates.
 void PrintPostedRates() {
   const league::TeamsState& teams = league::Teams();
-  double games = 0, goals = 0, assists = 0, shots = 0, pim = 0, ppGoals = 0, ppChances = 0;
+  Rates r;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
     const league::TeamRecord& team = teams.LeagueTeams[t];
     const league::TeamStatTotals& totals = team.TeamTotals[2];
-    games += team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
-    goals += totals.Goals;
-    assists += totals.Assists;
-    shots += totals.ShotsOnGoal;
-    pim += totals.PenaltyMinutes;
-    ppGoals += team.PowerPlayGoalsTotal[2];
-    ppChances += team.PowerPlayChancesTotal[2];
+    r.teamGames += team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
+    r.goals += totals.Goals;
+    r.assists += totals.Assists;
+    r.shots += totals.ShotsOnGoal;
+    r.emptyNetGoals += totals.EmptyNetGoals;
+    r.penaltyMinutes += totals.PenaltyMinutes;
+    r.powerPlayGoals += team.PowerPlayGoalsTotal[2];
+    r.powerPlayChances += team.PowerPlayChancesTotal[2];
+    r.teamFights += team.Fights[2];
   }
-  if (games <= 0) return;
-  const league::EraRecord& era = league::EraRow(league::Program().SeasonYear);
-  std::printf("%-28s %10s %10s\n", "posted, per team-game", "season", "era row");
-  std::printf("%-28s %10.3f %10.3f\n", "goals", goals / games, era.GoalsPerGamePro);
-  std::printf("%-28s %10.3f %10.3f\n", "assists per goal", goals > 0 ? assists / goals : 0.0, era.AssistsPerGoalPro);
-  std::printf("%-28s %10.2f %10.2f\n", "shots on goal", shots / games, EraShotsPerGame(era));
-  std::printf("%-28s %10.2f %10.2f\n", "save % (goals of all shots)", shots > 0 ? 100.0 * (1 - goals / shots) : 0.0,
-              era.SavePctPro);
-  std::printf("%-28s %10.2f %10.2f\n", "power-play %", ppChances > 0 ? 100.0 * ppGoals / ppChances : 0.0,
-              era.PowerPlayPctPro);
-  std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", pim / games, era.PimPerGamePro / 2);
+  if (r.teamGames <= 0) return;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= sked.ScheduleCount; ++i) {
+    const league::GameRecord& game = sked.Schedule[i];
+    if (game.Status.str() != "P") continue;
+    ++r.games;
+    if (game.Decision >= 1) ++r.overtimeGames;
+    if (game.Decision == 2) ++r.shootoutGames;
+  }
+  PrintRates("posted, per team-game", r, league::EraRow(league::Program().SeasonYear));
 }
 
 }  // namespace
@@ -380,8 +424,9 @@ int main(int argc, char** argv) {
     const league::ScheduleState& sked = league::ScheduleTables();
     engine::GameChecker checker;
     PlayCensus counter(check ? &checker : nullptr);
+    engine::EventCensus events(&counter);
     if (check) engine::SetPlayObserver(&checker);
-    if (census) engine::SetPlayObserver(&counter);
+    if (census) engine::SetPlayObserver(&events);
     Totals t;
     long checkedPlays = 0, shortPlays = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -418,29 +463,39 @@ int main(int argc, char** argv) {
     const double teamGames = 2.0 * static_cast<double>(t.games);
     std::printf("games %ld (unfinished %ld) in %.2f s: %.1f games/s, %.0f plays/s, peak memory %ld KiB\n", t.games,
                 t.unfinished, seconds, t.games / seconds, t.plays / seconds, PeakMemoryKb());
-    std::printf("%-28s %10s %10s\n", "per team-game", "season", "era row");
-    std::printf("%-28s %10.3f %10.3f\n", "goals", t.goals / teamGames, era.GoalsPerGamePro);
-    std::printf("%-28s %10.3f %10.3f\n", "assists per goal", t.goals ? double(t.assists) / t.goals : 0.0,
-                era.AssistsPerGoalPro);
-    std::printf("%-28s %10.2f %10.2f\n", "shots on goal", t.shots / teamGames, EraShotsPerGame(era));
-    std::printf("%-28s %10.2f %10.2f\n", "save %", t.shots ? 100.0 * t.saves / t.shots : 0.0, era.SavePctPro);
-    std::printf("%-28s %10.2f %10.2f\n", "power-play %", t.powerPlayChances ? 100.0 * t.powerPlayGoals / t.powerPlayChances : 0.0,
-                era.PowerPlayPctPro);
-    std::printf("%-28s %10.2f %10.2f\n", "penalty minutes", t.penaltyMinutes / teamGames, era.PimPerGamePro / 2);
-    std::printf("%-28s %10.3f %10s\n", "games to overtime", t.games ? double(t.overtimeGames + t.shootoutGames) / t.games : 0.0, "-");
-    std::printf("%-28s %10.3f %10s\n", "games to a shootout", t.games ? double(t.shootoutGames) / t.games : 0.0, "-");
+    Rates r;
+    r.teamGames = teamGames;
+    r.games = static_cast<double>(t.games);
+    r.goals = static_cast<double>(t.goals + t.shootoutGames);  // the shootout's winner is given a goal, as posted
+    r.assists = static_cast<double>(t.assists);
+    r.shots = static_cast<double>(t.shots);
+    r.emptyNetGoals = static_cast<double>(t.emptyNetGoals);
+    r.penaltyMinutes = static_cast<double>(t.penaltyMinutes);
+    r.powerPlayGoals = static_cast<double>(t.powerPlayGoals);
+    r.powerPlayChances = static_cast<double>(t.powerPlayChances);
+    r.teamFights = static_cast<double>(t.teamFights);
+    r.overtimeGames = static_cast<double>(t.overtimeGames + t.shootoutGames);
+    r.shootoutGames = static_cast<double>(t.shootoutGames);
+    std::printf("engine only: nothing is posted, so the league calibration (which reads the posted season) does not "
+                "apply; see --post\n");
+    PrintRates("engine only, per team-game", r, era);
     std::printf("signature goals %ld shots %ld saves %ld pim %ld ppg %ld ppo %ld ot %ld so %ld\n", t.goals, t.shots,
                 t.saves, t.penaltyMinutes, t.powerPlayGoals, t.powerPlayChances, t.overtimeGames, t.shootoutGames);
-    if (census) counter.Print();
+    if (census) {
+      counter.Print();
+      std::printf("events of the season, engine only:\n%s", events.Report().c_str());
+    }
     if (check && status == 0)
       std::printf("checked %ld games, %ld plays: every invariant holds (%ld plays with a side short of its manpower)\n",
                   t.games, checkedPlays, shortPlays);
     if (t.unfinished > 0) status = 1;
     if (!postDir.empty()) {
-      const PostedRun posted = PlayAndPostSeason(postDir, seed, maxGames);
+      engine::EventCensus postedEvents;
+      const PostedRun posted = PlayAndPostSeason(postDir, seed, maxGames, census ? &postedEvents : nullptr);
       std::printf("posted games %ld (not posted %ld) in %.2f s: %.1f games/s with posting, %.1f games/s engine only\n",
                   posted.games, posted.failed, posted.seconds, posted.games / posted.seconds, t.games / seconds);
       PrintPostedRates();
+      if (census) std::printf("events of the posted season:\n%s", postedEvents.Report().c_str());
       const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
       std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor)\n", posted.postSeconds * perGame,
                   posted.postCpuSeconds * perGame);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
 #include "engine/playbox.h"
+#include "engine/play_observer.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/playoff_file.h"
@@ -72,6 +73,7 @@ void EndGame() {
     g.WinnerSide = g.Goals[2] + g.ShootoutGoals[2] > g.Goals[1] + g.ShootoutGoals[1] ? 2 : 1;
     g.LoserSide = Other(g.WinnerSide);
   }
+  if (PlayObserver* observer = ActivePlayObserver()) observer->GameEnded();
   // The three stars and the posting of the game into the league (nothing
   // without the game-end processing installed: the benchmark, engine tests).
   GameEnd().SelectStars();

@@ -1,6 +1,7 @@
 // A watcher of the games the engine plays without display: told when the
-// teams of a game are loaded, before each play is rolled and once it is
-// resolved. With none installed the engine only tests one pointer per play.
+// teams of a game are loaded, before each play is rolled, once it is
+// resolved, and when the game is over. With none installed the engine only
+// tests one pointer per play.
 #pragma once
 
 namespace engine {
@@ -15,6 +16,9 @@ class PlayObserver {
   // The play is resolved and its time is off the clock: its result word and
   // length are still in the game state.
   virtual void PlayEnded() {}
+  // The game is over and its records are complete; nothing of it is posted
+  // yet.
+  virtual void GameEnded() {}
 };
 
 // The installed observer, or nullptr.

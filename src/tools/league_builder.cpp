@@ -1,5 +1,6 @@
 #include "tools/league_builder.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "teams/roster_decisions.h"
 #include "tools/builder_random.h"
 #include "tools/fictional_names.h"
 #include "tools/schedule_maker.h"
@@ -54,6 +56,61 @@ void RefuseLeagueFiles(const fs::path& folder) {
       if (league::EqualsNoCase(entry.path().filename().string(), name))
         throw std::invalid_argument("the folder " + folder.string() + " already holds a league (" +
                                     entry.path().filename().string() + ")");
+}
+
+// The rules of the season where they differ from a new league's defaults.
+// From 2015 on: a 5-minute three-on-three regular-season overtime, then a
+// shootout of three shooters; playoff overtime in 20-minute periods five on
+// five until a goal, without a shootout; from 2013 on hybrid icing. Every
+// season: 10-minute misconducts, which may be game misconducts, and
+// coincidental minors served without substitutes.
+void ApplySeasonRules(league::RulesRecord& r, int seasonYear) {
+  r.Misconducts = 1;
+  r.MisconductLength = 2;  // "10:00"
+  r.PossibleGameMisconduct = 1;
+  r.SubOnCoincidentalMinors = 0;
+  if (seasonYear >= 2013) r.Icing = 3;  // "Hybrid"
+  if (seasonYear >= 2015) {
+    r.OvertimeLength = 1;  // "5:00"
+    r.OvertimeType = 0;    // sudden death
+    r.Overtime3on3 = 1;
+    r.Overtime4on4 = 0;
+    r.Overtime5on5 = 0;
+    r.Shootout = 1;               // three shooters
+    r.PlayoffOvertimeLength = 4;  // "20:00"
+    r.PlayoffOvertimeType = 1;    // continuous sudden death
+    r.PlayoffOvertime3on3 = 0;
+    r.PlayoffOvertime4on4 = 0;
+    r.PlayoffOvertime5on5 = 1;
+    r.PlayoffShootout = 0;
+  }
+}
+
+// Each team dresses within the rules' limits: its most used forwards and
+// defencemen of the real season up to the skater limit (a third of it on
+// defence), its two most used goalies; the others start inactive.
+void DressWithinLimits(std::vector<GeneratedPlayer>& players, int teams, const league::RulesRecord& rules) {
+  const int skaterLimit = teams::DecodeSkaterLimit(rules.SkaterLimit, 1, 99);
+  const int goalieLimit = teams::DecodeGoalieLimit(rules.GoalieLimit);
+  for (int t = 0; t < teams; ++t) {
+    std::vector<GeneratedPlayer*> groups[3];  // forwards, defencemen, goalies
+    for (GeneratedPlayer& g : players) {
+      if (g.FreeAgent || g.TeamIndex != t) continue;
+      groups[g.Primary == Position::Goalie ? 2 : g.Primary == Position::Defense ? 1 : 0].push_back(&g);
+    }
+    const int defence = std::min<int>(static_cast<int>(groups[1].size()), (skaterLimit + 1) / 3);
+    const int limits[3] = {skaterLimit - defence, defence, goalieLimit};
+    for (int k = 0; k < 3; ++k) {
+      auto used = [k](const GeneratedPlayer* p) {
+        const league::StatLine& s = p->Record.SeasonStats[league::StatSetReal];
+        return k == 2 ? static_cast<long>(s.GamesPlayed) : static_cast<long>(s.TimeOnIce);
+      };
+      std::stable_sort(groups[k].begin(), groups[k].end(),
+                       [&](const GeneratedPlayer* a, const GeneratedPlayer* b) { return used(a) > used(b); });
+      for (std::size_t n = static_cast<std::size_t>(std::max(limits[k], 0)); n < groups[k].size(); ++n)
+        groups[k][n]->Record.InactiveFlag = league::PlayerInactive;
+    }
+  }
 }
 
 }  // namespace
@@ -170,17 +227,22 @@ BuiltLeague BuildLeague(const fs::path& folder, const LeagueOptions& options) {
     }
   }
   built.Players = number;
+  // The teams are saved first: a new league's rules read them.
   league::SaveTeams();
-  for (const GeneratedPlayer& g : season.Players) league::WritePlayerRecord(g.Record);
 
-  // Rules: the defaults of a new league, with its names.
+  // Rules: the defaults of a new league, those of its season, and its names.
   league::ResetRules();
   league::LoadRules();
   league::RulesRecord& rules = league::Rules();
+  ApplySeasonRules(rules, options.SeasonYear);
   rules.LeagueName = options.LeagueName;
   for (int d = 1; d <= options.Divisions; ++d) rules.GroupNames[d] = DivisionName(d);
   for (int c = 1; c <= 2; ++c) rules.ConferenceNames[c] = ConferenceName(c);
   league::SaveRules();
+
+  // Each team dressed within the rules.
+  DressWithinLimits(season.Players, options.Teams, rules);
+  for (const GeneratedPlayer& g : season.Players) league::WritePlayerRecord(g.Record);
 
   // Plans left zeroed for the team loader to initialise.
   const std::vector<Byte> zeroPlan(league::GamePlanImageLength, 0);

@@ -174,8 +174,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // display drew the dice the watched game draws; then when the demo
   // league's players came with their shot aggressiveness set and their
   // defencemen rated on the card's scale; then when a penalty line written
-  // after another one's counted once, not twice.
-  EXPECT_EQ(all, "6/34/6 3/12/10 3 1; 1/6/6 6/38/0 3 1; 3/20/14 1/14/6 3 1; 2/29/6 3/22/8 4 1; ");
+  // after another one's counted once, not twice; then when the league came
+  // with the overtime and penalty rules of its season and its teams dressed
+  // within the limits.
+  EXPECT_EQ(all, "1/24/10 2/25/6 3 1; 4/14/6 3/20/10 3 1; 5/34/10 4/22/8 3 1; 4/26/8 5/21/0 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -23,6 +23,7 @@ void GeneratedLeagueTest::SetUp() {
     options.Divisions = 1;
     options.FreeAgents = 0;
     options.ScheduleGames = 6;
+    ShapeSmallLeague(options);
   }
   tools::BuildLeague(leagueDir, options);
   tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir);

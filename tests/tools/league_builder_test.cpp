@@ -362,13 +362,51 @@ TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
     EXPECT_EQ(teams::Slots().SeasonGames[1], 82);
     // The zeroed plan got its defaults, depth charts and lines.
     EXPECT_EQ(GamePlans(t).InitMarker, kInitMarkerDone);
-    // Healthy, active and available all season: every player can dress.
-    EXPECT_EQ(teams::Slots().DressedSkaterCount[1] + teams::Slots().DressedGoalieCount[1], 26);
-    EXPECT_GE(teams::Slots().DressedGoalieCount[1], 2);
+    // Dressed within the rules' limits, which it fills: a person coaching
+    // the team is never asked to allow more.
+    EXPECT_EQ(teams::Slots().DressedSkaterCount[1], teams::Slots().SideCodeA[1]) << "team " << t;
+    EXPECT_EQ(teams::Slots().DressedSkaterCount[1], 18) << "team " << t;
+    EXPECT_EQ(teams::Slots().DressedForwardCount[1], 12) << "team " << t;
+    EXPECT_EQ(teams::Slots().DressedDefenseCount[1], 6) << "team " << t;
+    EXPECT_EQ(teams::Slots().DressedGoalieCount[1], teams::Slots().SideCodeB[1]) << "team " << t;
+    EXPECT_EQ(teams::Slots().DressedGoalieCount[1], 2) << "team " << t;
   }
   // Loading outside a game moves the date to the team's first game, in October.
   EXPECT_EQ(Program().TodayMonth, 2);
   EXPECT_GE(Program().TodayDay, 3);
+}
+
+// The demo season's rules: a 5-minute three-on-three overtime and a
+// shootout in the regular season, 20-minute five-on-five sudden death in the
+// playoffs, hybrid icing, 10-minute misconducts.
+TEST_F(LeagueBuilderTest, DemoLeaguePlaysTheRulesOfItsSeason) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
+  ReopenLeague();
+  LoadTeams();
+  ASSERT_TRUE(LoadRules());
+  const RulesRecord& r = Rules();
+  EXPECT_EQ(r.RegulationPeriods, 3);
+  EXPECT_EQ(r.PeriodMinutes, 20);
+  EXPECT_EQ(r.OvertimeLength, 1);
+  EXPECT_EQ(r.OvertimeType, 0);
+  EXPECT_EQ(r.Overtime3on3 + r.Overtime4on4 + r.Overtime5on5, 1);
+  EXPECT_EQ(r.Overtime3on3, 1);
+  EXPECT_EQ(r.Shootout, 1);
+  EXPECT_EQ(r.OvertimeLossRule, 1);
+  EXPECT_EQ(r.PlayoffOvertimeLength, 4);
+  EXPECT_EQ(r.PlayoffOvertimeType, 1);
+  EXPECT_EQ(r.PlayoffOvertime3on3 + r.PlayoffOvertime4on4 + r.PlayoffOvertime5on5, 1);
+  EXPECT_EQ(r.PlayoffOvertime5on5, 1);
+  EXPECT_EQ(r.PlayoffShootout, 0);
+  EXPECT_EQ(r.Icing, 3);
+  EXPECT_EQ(r.Misconducts, 1);
+  EXPECT_EQ(r.MisconductLength, 2);
+  EXPECT_EQ(r.PossibleGameMisconduct, 1);
+  EXPECT_EQ(r.SubOnCoincidentalMinors, 0);
+  EXPECT_EQ(r.SkaterLimit, 18);
+  EXPECT_EQ(r.GoalieLimit, 2);
+  EXPECT_EQ(r.TwoLinePassNotAllowed, 0);
+  EXPECT_EQ(r.FightInstigator, 1);
 }
 
 TEST_F(LeagueBuilderTest, RefusesBadOptionsAndAnExistingLeague) {
