@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -150,7 +151,8 @@ TEST_F(ConsoleTest, WithoutAnEngineTheUserIsToldAndNothingIsPlayed) {
 }
 
 TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
-  // An August game and a September game besides the October start.
+  // August games and a September game besides the October start; August
+  // counts before September here.
   auto add = [&](int month, int day) {
     GameRecord g = Sked().Schedule[1];
     g.Month = static_cast<Byte>(month);
@@ -159,20 +161,33 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
     Sked().Schedule[++Sked().ScheduleCount] = g;
     return Sked().ScheduleCount;
   };
-  const int august = add(8, 20), september = add(9, 25);
+  const int august = add(8, 20), lateAugust = add(8, 21), september = add(9, 25);
+  const int deleted = add(8, 20);  // a deleted game is never marked
+  Sked().Schedule[deleted].Status = "D";
+  std::set<int> throughNov15;
+  for (int i = 1; i < deleted; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    if (g.Month == 8 || g.Month == 9 || g.Month == 10 || (g.Month == 11 && g.Day <= 15)) throughNov15.insert(i);
+  }
   SaveSchedule(ScheduleFile());
   runner.failGame = -1;
+  std::vector<int> inAugust;
   WithConsole([&](QVAUTOPLAY& c) {
+    // A date in August marks only August games up to that day.
+    c.MonthView.UserClickDate(ui::Date{2019, 8, 20});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+    inAugust = runner.played;
     c.MonthView.UserClickDate(ui::Date{2018, 11, 15});
     EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Nov 15");
     EXPECT_EQ(Program().TodayMonth, 3);
     c.PlayDayCommand[2].UserClick();
     RunToTheEnd(c);
   });
+  EXPECT_EQ(inAugust, std::vector<int>{august});
   const std::set<int> played(runner.played.begin(), runner.played.end());
-  EXPECT_TRUE(played.count(september));
-  EXPECT_FALSE(played.count(august));
-  for (int g : runner.played) EXPECT_LE(GameDateKey(Sked().Schedule[g]), 315);
+  EXPECT_TRUE(throughNov15.count(lateAugust) && throughNov15.count(september));
+  EXPECT_EQ(played, throughNov15);
 }
 
 // The day commands name the date the run has reached, the date whose games
