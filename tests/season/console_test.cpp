@@ -206,6 +206,50 @@ TEST_F(ConsoleTest, DayCommandsFollowTheRunsDate) {
   });
 }
 
+// The cards show 12 games; each further three take one more scroll step.
+TEST_F(ConsoleTest, TheDayScrollsByThreeGamesAfterTwelve) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const struct {
+      int games, most;
+    } cases[] = {{12, 0}, {13, 1}, {15, 1}, {16, 2}};
+    for (const auto& k : cases) {
+      for (int i = 1; i <= 16; ++i) {
+        Sked().Schedule[i].Month = 10;
+        Sked().Schedule[i].Day = static_cast<Byte>(i <= k.games ? 2 : 1);
+      }
+      c.MonthView.UserClickDate(ui::Date{2018, 10, 2});
+      ASSERT_EQ(c.Grid.Rows(), k.games + 1);
+      EXPECT_EQ(c.AutoPlayScroll.Max(), k.most) << k.games;
+    }
+    // A game from the fifth row of cards on (card 12) is scrolled into view.
+    std::vector<int> scrolled;
+    runner.duringGame = [&] { scrolled.push_back(c.AutoPlayScroll.Value()); };
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    runner.duringGame = nullptr;
+    EXPECT_EQ(scrolled, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2}));
+  });
+}
+
+// On one date the computer games go first, then the human game, and the
+// run stops after it, before the next date.
+TEST_F(ConsoleTest, ComputerGamesOfADateGoBeforeItsHumanGame) {
+  std::vector<int> day;  // October 3, in record order
+  for (int i = 1; i <= Sked().ScheduleCount; ++i)
+    if (Sked().Schedule[i].Month == 10 && Sked().Schedule[i].Day == 3) day.push_back(i);
+  ASSERT_GE(day.size(), 2u);
+  Sked().Schedule[day[0]].SideControl[1] = "H";
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 4});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  std::vector<int> expected(day.begin() + 1, day.end());
+  expected.push_back(day[0]);
+  EXPECT_EQ(runner.played, expected);
+}
+
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   // 160 games on one date.
   for (int i = 1; i <= 160; ++i) {
@@ -274,6 +318,31 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
     EXPECT_EQ(Program().SelectedMonth, 4);
     EXPECT_EQ(Program().TodayDay, 20);
     EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+// Points down; teams on equal points keep their team-number order except
+// where a swap of the sort moved them.
+TEST_F(ConsoleTest, StandingsListADivisionByPoints) {
+  const std::vector<int>& t = built.TeamNumbers;
+  const int division = TeamBlockOf(t[0]);
+  ASSERT_EQ(TeamBlockOf(t[2]), division);
+  const int wins[] = {2, 2, 3};  // and a tie each: 5, 5 and 7 points
+  for (int k = 0; k < 3; ++k) {
+    TeamOf(t[static_cast<std::size_t>(k)]).Wins = static_cast<Integer>(wins[k]);
+    TeamOf(t[static_cast<std::size_t>(k)]).Ties = 1;
+  }
+  SaveTeams();
+  std::vector<std::string> expected = {Trim(TeamOf(t[2]).City.str()), Trim(TeamOf(t[1]).City.str()),
+                                       Trim(TeamOf(t[0]).City.str())};
+  for (std::size_t k = 3; k < t.size() && expected.size() < 12; ++k)
+    if (TeamBlockOf(t[k]) == division) expected.push_back(Trim(TeamOf(t[k]).City.str()));
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int col0 = 6 * ((division - 1) % 6);
+    std::vector<std::string> shown;
+    for (std::size_t r = 1; r <= expected.size(); ++r)
+      shown.push_back(Trim(c.StandingsGrid.TextMatrix(static_cast<int>(r), col0)));
+    EXPECT_EQ(shown, expected);
   });
 }
 
