@@ -85,9 +85,19 @@ TEST_F(StandingsTest, StreaksAndDivisions) {
   PostStandings();  // home wins 3-2
   EXPECT_EQ(teamsTable[home].Streak, 99);
   EXPECT_EQ(teamsTable[visitors].Streak, -1);
-  EXPECT_EQ(teamsTable[home].DivisionWins, 1);  // teams 1 and 2: the same block of twelve
   PostStandings();
   EXPECT_EQ(teamsTable[home].Streak, 1);
+  // Divisions are blocks of twelve team numbers: 1 to 12, 13 to 24.
+  const struct {
+    int team1, team2, divisionGames;
+  } pairs[] = {{visitors, home, 1}, {12, 13, 0}, {13, 24, 1}};
+  for (const auto& c : pairs) {
+    league::Program().GameTeam = {0, c.team1, c.team2};
+    for (int t : {c.team1, c.team2}) teamsTable[t].DivisionWins = teamsTable[t].DivisionLosses = 0;
+    PostStandings();  // home wins 3-2
+    EXPECT_EQ(teamsTable[c.team2].DivisionWins, c.divisionGames) << c.team1 << "-" << c.team2;
+    EXPECT_EQ(teamsTable[c.team1].DivisionLosses, c.divisionGames) << c.team1 << "-" << c.team2;
+  }
 }
 
 TEST_F(StandingsTest, CountersSaturateAtTheirWidth) {
