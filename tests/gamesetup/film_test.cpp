@@ -39,6 +39,8 @@ TEST(FilmClockTest, MinutesAndSeconds) {
   EXPECT_EQ(FilmClockText(65), " 1:05");
   EXPECT_EQ(FilmClockText(600), " 10:00");
   EXPECT_EQ(FilmClockText(9), " 0:09");
+  EXPECT_EQ(FilmClockText(10), " 0:10");
+  EXPECT_EQ(FilmClockText(70), " 1:10");
 }
 
 TEST_F(FilmTest, ACurrentFilmIsReadAndReplayedToItsLastPlay) {
