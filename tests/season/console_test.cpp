@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "season/leaders_file.h"
@@ -162,14 +163,16 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
     return Sked().ScheduleCount;
   };
   const int august = add(8, 20), lateAugust = add(8, 21), september = add(9, 25);
-  const int deleted = add(8, 20);  // a deleted game is never marked
-  Sked().Schedule[deleted].Status = "D";
   std::set<int> throughNov15;
-  for (int i = 1; i < deleted; ++i) {
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
     const GameRecord& g = Sked().Schedule[i];
     if (g.Month == 8 || g.Month == 9 || g.Month == 10 || (g.Month == 11 && g.Day <= 15)) throughNov15.insert(i);
   }
   SaveSchedule(ScheduleFile());
+  // A deleted game as a file may hold it: never marked.
+  const int deleted = add(8, 20);
+  Sked().Schedule[deleted].Status = "D";
+  RecordFile(LeagueFile(ScheduleFile()), GameRecordLength).Put(deleted, Sked().Schedule[deleted]);
   runner.failGame = -1;
   std::vector<int> inAugust;
   WithConsole([&](QVAUTOPLAY& c) {
