@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -321,6 +322,25 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
     EXPECT_EQ(Program().SelectedMonth, 4);
     EXPECT_EQ(Program().TodayDay, 20);
     EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+// Save percentages are stored times 10000 and shown to three places; a
+// place without a value of at least 1 stays empty.
+TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
+  auto leaders = std::make_unique<LeadersRecord>();
+  leaders->LeadersMarker = 99;
+  const int values[] = {10000, 9234, 0};
+  for (int p = 1; p <= 3; ++p) {
+    leaders->LeaderName[LeadersRecord::At(5, p)] = "Goalie " + std::to_string(p);
+    leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
+    leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
+  }
+  WriteLeaders(*leaders);
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 0) + c.LeaderGrid[5].TextMatrix(3, 2), "");
   });
 }
 
