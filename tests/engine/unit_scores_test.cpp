@@ -195,11 +195,11 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
       {3, 149, 5, 2, 7, 1},  // three goals with 2:29 left: decided
       {3, 150, 5, 2, 3, 0},  // 2:30 left: not decided yet
       {3, 299, 6, 2, 7, 1},  // four goals with 4:59 left
-      {3, 300, 6, 2, 0, 0},
+      {3, 300, 6, 2, 0, 0},  // 5:00 left: not yet
       {3, 419, 7, 2, 7, 1},  // five goals with 6:59 left
-      {3, 420, 7, 2, 0, 0},
+      {3, 420, 7, 2, 0, 0},  // 7:00 left: not yet
       {3, 599, 8, 2, 7, 1},  // six goals with 9:59 left
-      {3, 600, 8, 2, 0, 0},
+      {3, 600, 8, 2, 0, 0},  // 10:00 left: not yet
       {2, 149, 5, 2, 0, 0},  // only the last regulation period
       {4, 240, 1, 1, 4, 0},  // overtime adds one before the doubling
   };

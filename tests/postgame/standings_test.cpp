@@ -88,9 +88,7 @@ TEST_F(StandingsTest, StreaksAndDivisions) {
   PostStandings();
   EXPECT_EQ(teamsTable[home].Streak, 1);
   // Divisions are blocks of twelve team numbers: 1 to 12, 13 to 24.
-  const struct {
-    int team1, team2, divisionGames;
-  } pairs[] = {{visitors, home, 1}, {12, 13, 0}, {13, 24, 1}};
+  const struct { int team1, team2, divisionGames; } pairs[] = {{visitors, home, 1}, {12, 13, 0}, {13, 24, 1}};
   for (const auto& c : pairs) {
     league::Program().GameTeam = {0, c.team1, c.team2};
     for (int t : {c.team1, c.team2}) teamsTable[t].DivisionWins = teamsTable[t].DivisionLosses = 0;

@@ -213,9 +213,7 @@ TEST_F(ConsoleTest, DayCommandsFollowTheRunsDate) {
 // The cards show 12 games; each further three take one more scroll step.
 TEST_F(ConsoleTest, TheDayScrollsByThreeGamesAfterTwelve) {
   WithConsole([&](QVAUTOPLAY& c) {
-    const struct {
-      int games, most;
-    } cases[] = {{12, 0}, {13, 1}, {15, 1}, {16, 2}};
+    const struct { int games, most; } cases[] = {{12, 0}, {13, 1}, {15, 1}, {16, 2}};
     for (const auto& k : cases) {
       for (int i = 1; i <= 16; ++i) {
         Sked().Schedule[i].Month = 10;
