@@ -156,6 +156,16 @@ TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
   EXPECT_EQ(league::ScheduleTables().PlayedGames[1].GameKind.str(), "P");
 }
 
+// A series still open plays its next game two days on, over the month's end.
+TEST_F(StandingsTest, AnOpenSeriesPlaysTwoDaysLater) {
+  auto& b = InSeries(1, 2, 2, 28);
+  AdvancePlayoffSeries();  // home wins the first of the two it needs
+  EXPECT_EQ(b.TeamBWins[1], 1);
+  EXPECT_EQ(b.TeamA[9] + b.TeamB[9], 0);
+  EXPECT_EQ(b.NextGameMonth[1], 3);
+  EXPECT_EQ(b.NextGameDay[1], 2);
+}
+
 TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
   auto& b = InSeries(2, 4, 12, 30);
   b.TeamBWins[2] = 3;
