@@ -215,6 +215,29 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
   }
 }
 
+// A close game late: the last regulation period, under two minutes left,
+// two goals apart at most.
+TEST_F(UnitScoresTest, LateCloseGameInTheLastTwoMinutes) {
+  struct Case {
+    int period, clock, goals1, goals2, late;
+  } cases[] = {
+      {3, 119, 4, 2, 1},  // two goals with 1:59 left
+      {3, 120, 4, 2, 0},  // 2:00 left
+      {3, 119, 5, 2, 0},  // three goals
+      {2, 119, 2, 2, 0},  // the second period
+      {4, 119, 2, 2, 0},  // overtime
+  };
+  for (const Case& c : cases) {
+    g().Period = c.period;
+    g().ClockSeconds = c.clock;
+    g().Goals(1) = c.goals1;
+    g().Goals(2) = c.goals2;
+    league::SeedRandom(1);
+    AutoLineChange(1);
+    EXPECT_EQ(g().LateCloseGame, c.late) << c.period << " " << c.clock << " " << c.goals1;
+  }
+}
+
 TEST_F(UnitScoresTest, AutomaticChangeByEnergyAndShiftLength) {
   league::SeedRandom(4);
   StartGame();
