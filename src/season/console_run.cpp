@@ -273,7 +273,7 @@ void QVAUTOPLAY::Timer1_Timer() {
 void QVAUTOPLAY::PlayDayCommand_Click(int i) {
   if (busy_) return;
   auto& p = league::Program();
-  const int through = CalendarDateKey(p.SelectedMonth, p.TodayDay);
+  const int through = PlayThroughDateKey(p.SelectedMonth, p.TodayDay);
   auto& s = league::ScheduleTables();
   for (int n = 1; n <= s.ScheduleCount; ++n) {
     GameRecord& g = s.Schedule[n];
@@ -281,7 +281,12 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
     bool mark = false;
     switch (i) {
       case 1: mark = g.Month == p.SelectedMonth && g.Day == p.TodayDay; break;
-      case 2: mark = GameDateKey(g) <= through; break;  // the season so far, in season order
+      case 2: {
+        // Unlike the season month index, this order puts August first.
+        const int key = PlayThroughDateKey(g.Month, g.Day);
+        mark = key != NoDateKey && key <= through;
+        break;
+      }
       case 3: mark = g.Month == p.SelectedMonth; break;
       case 4: mark = true; break;
     }

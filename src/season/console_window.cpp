@@ -353,7 +353,10 @@ void QVAUTOPLAY::PlaceCard(int k) {
   GameShapeHomeImage[k].Move(HomeShape[k].Left() + HomeShape[k].Width() + 10, HomeShape[k].Top());
 }
 
-int CalendarDateKey(int calendarMonth, int day) { return SeasonMonthIndex(calendarMonth) * 100 + day; }
+int PlayThroughDateKey(int calendarMonth, int day) {
+  if (calendarMonth < 1 || calendarMonth > 12 || day < 1 || day > 31) return NoDateKey;
+  return (calendarMonth >= 8 ? calendarMonth - 7 : calendarMonth + 5) * 100 + day;
+}
 
 void QVAUTOPLAY::MoveCalendar(int month, int day) {
   int seasonYear = league::Program().SeasonYear;

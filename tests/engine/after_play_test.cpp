@@ -221,15 +221,21 @@ TEST_F(GoalieChangeTest, FastHookBringsInTheBackup) {
 
 TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
   GameState& g = Game();
+  // Enough goals against for any threshold of the fast hook: only a veto
+  // keeps him in goal.
+  teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = 9;
   struct Case {
     const char* name;
     int period, clock, goals1;
     const char* control;
+    int inGoal;
   };
   const Case cases[] = {
-      {"last three minutes", 3, 170, 0, "C"},
-      {"decided game, five minutes left", 3, 290, 5, "C"},
-      {"human coach", 1, 600, 0, "H"},
+      {"last three minutes", 3, 170, 0, "C", 1},
+      {"three minutes left", 3, 180, 0, "C", 2},
+      {"decided game, five minutes left", 3, 290, 5, "C", 1},
+      {"two goals ahead, five minutes left", 3, 290, 2, "C", 2},
+      {"human coach", 1, 600, 0, "H", 1},
   };
   for (const Case& c : cases) {
     g.OnIce(6, 2) = 1;
@@ -240,7 +246,7 @@ TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
     league::GamePlans(2).GoalieHook[3] = 4;
     league::ScriptedRandom dice({}, true);
     ChangeGoalieAfterGoal();
-    EXPECT_EQ(g.OnIce(6, 2), 1) << c.name;
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal) << c.name;
   }
 }
 

@@ -45,7 +45,8 @@ TEST_F(LineWorkTest, ForwardsNamedOnADefencePairAreMarked) {
 // A usage limit rests its player only in its own situation, while his group
 // has fresh players enough.
 TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
-  enum Situation { kEven, kPowerPlay, kShorthanded, kLateLead };
+  // The late lead at 3:20 left, at 5:00 and at 5:01.
+  enum Situation { kEven, kPowerPlay, kShorthanded, kLateLead, kLeadAtFiveMinutes, kLeadOverFiveMinutes };
   struct Case {
     Situation situation;
     league::Byte league::PlayerRecord::*limit;
@@ -53,11 +54,17 @@ TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
   };
   using R = league::PlayerRecord;
   const Case cases[] = {
-      {kEven, &R::NeverUseOnPowerPlay, false},        {kEven, &R::NeverUseOnPenaltyKill, false},
-      {kEven, &R::NeverUseLateInGameWithLead, false}, {kPowerPlay, &R::NeverUseOnPowerPlay, true},
-      {kPowerPlay, &R::NeverUseOnPenaltyKill, false}, {kShorthanded, &R::NeverUseOnPenaltyKill, true},
-      {kShorthanded, &R::NeverUseOnPowerPlay, false}, {kLateLead, &R::NeverUseLateInGameWithLead, true},
+      {kEven, &R::NeverUseOnPowerPlay, false},
+      {kEven, &R::NeverUseOnPenaltyKill, false},
+      {kEven, &R::NeverUseLateInGameWithLead, false},
+      {kPowerPlay, &R::NeverUseOnPowerPlay, true},
+      {kPowerPlay, &R::NeverUseOnPenaltyKill, false},
+      {kShorthanded, &R::NeverUseOnPenaltyKill, true},
+      {kShorthanded, &R::NeverUseOnPowerPlay, false},
+      {kLateLead, &R::NeverUseLateInGameWithLead, true},
       {kLateLead, &R::NeverUseOnPowerPlay, false},
+      {kLeadAtFiveMinutes, &R::NeverUseLateInGameWithLead, true},
+      {kLeadOverFiveMinutes, &R::NeverUseLateInGameWithLead, false},
   };
   const int limited = 6, other = 7;
   league::Program().SideControl = {"H", "H", "H"};  // no computer rests by dice
@@ -68,10 +75,10 @@ TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
     P(1, limited).*c.limit = 1;
     g.SkatersOnIce(1) = c.situation == kShorthanded ? 4 : 5;
     g.SkatersOnIce(2) = c.situation == kPowerPlay ? 4 : 5;
-    g.Goals(1) = c.situation == kLateLead ? 2 : 1;
+    g.Goals(1) = c.situation >= kLateLead ? 2 : 1;
     g.Goals(2) = 1;
     g.Period = 3;
-    g.ClockSeconds = 200;
+    g.ClockSeconds = c.situation == kLeadAtFiveMinutes ? 300 : c.situation == kLeadOverFiveMinutes ? 301 : 200;
     ClearLineWork(1);
     EXPECT_EQ(g.SkaterRested(limited), c.rested ? 1 : 0) << "case " << (&c - cases);
     EXPECT_EQ(g.SkaterRested(other), 0) << "case " << (&c - cases);

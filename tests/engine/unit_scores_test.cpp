@@ -194,6 +194,13 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
       {3, 120, 3, 2, 4, 0},  // one goal, 2:00 left: 4.5 rounds to 4
       {3, 149, 5, 2, 7, 1},  // three goals with 2:29 left: decided
       {3, 150, 5, 2, 3, 0},  // 2:30 left: not decided yet
+      {3, 299, 6, 2, 7, 1},  // four goals with 4:59 left
+      {3, 300, 6, 2, 0, 0},  // 5:00 left: not yet
+      {3, 419, 7, 2, 7, 1},  // five goals with 6:59 left
+      {3, 420, 7, 2, 0, 0},  // 7:00 left: not yet
+      {3, 599, 8, 2, 7, 1},  // six goals with 9:59 left
+      {3, 600, 8, 2, 0, 0},  // 10:00 left: not yet
+      {2, 149, 5, 2, 0, 0},  // only the last regulation period
       {4, 240, 1, 1, 4, 0},  // overtime adds one before the doubling
   };
   for (const Case& c : cases) {
@@ -205,6 +212,29 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
     AutoLineChange(1);
     EXPECT_EQ(g().FatigueLeeway, c.leeway) << c.clock;
     EXPECT_EQ(g().GameDecided, c.decided) << c.clock;
+  }
+}
+
+// A close game late: the last regulation period, under two minutes left,
+// two goals apart at most.
+TEST_F(UnitScoresTest, LateCloseGameInTheLastTwoMinutes) {
+  struct Case {
+    int period, clock, goals1, goals2, late;
+  } cases[] = {
+      {3, 119, 4, 2, 1},  // two goals with 1:59 left
+      {3, 120, 4, 2, 0},  // 2:00 left
+      {3, 119, 5, 2, 0},  // three goals
+      {2, 119, 2, 2, 0},  // the second period
+      {4, 119, 2, 2, 0},  // overtime
+  };
+  for (const Case& c : cases) {
+    g().Period = c.period;
+    g().ClockSeconds = c.clock;
+    g().Goals(1) = c.goals1;
+    g().Goals(2) = c.goals2;
+    league::SeedRandom(1);
+    AutoLineChange(1);
+    EXPECT_EQ(g().LateCloseGame, c.late) << c.period << " " << c.clock << " " << c.goals1;
   }
 }
 

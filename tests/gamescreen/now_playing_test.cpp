@@ -1,6 +1,9 @@
 // The season console's now-playing panel and the league's pause rules.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "gamescreen/now_playing.h"
 #include "league/program_state.h"
@@ -125,6 +128,19 @@ TEST_F(NowPlayingTest, AHeldPlayOffersThePauseCommands) {
   engine::Game().PlayResult = "SAVE";
   CheckAutoPlayPause(console);
   EXPECT_EQ(season::Season().NowPlayingHold, 0);
+  // A held goal counts down a second a tick; at ":00" the game goes on.
+  engine::Game().PlayResult = "GOAL";
+  CheckAutoPlayPause(console);
+  EXPECT_EQ(console.NowPlayingTimer.Interval(), 1000);
+  std::vector<std::string> shown;
+  for (int tick = 1; tick <= 5; ++tick) {
+    EXPECT_EQ(season::Season().NowPlayingHold, 1) << tick;
+    host.FireTimer(console.NowPlayingTimer);
+    shown.push_back(console.NowPlayingTimerLabel.Caption());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{":04", ":03", ":02", ":01", ":00"}));
+  EXPECT_EQ(season::Season().NowPlayingHold, 0);
+  EXPECT_FALSE(console.NowPlayingTimer.Enabled());
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   p.TodayMonth = 3, p.TodayDay = 4;
   league::Ticker().TickerSequence = 20;
   auto& teams = league::Teams().LeagueTeams;
-  for (int t = 3; t <= 8; ++t) teams[t].City = "Town" + std::to_string(t);
+  for (int t = 3; t <= 10; ++t) teams[t].City = "Town" + std::to_string(t);
   auto record = [](int slot, int visitor, int home, int final) {
     league::TickerRecord r;
     r.TickerSequence = static_cast<league::Byte>(slot);
@@ -139,19 +139,22 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
     file.Put(2, record(19, 5, 6, 1));
     file.Put(3, record(20, 1, 2, 0));  // the current game
     file.Put(4, record(20, 3, 4, 0));  // listed already
-    file.PutBytes(5, "abc", 3);        // a partial record is no record
+    file.Put(5, record(20, 9, 10, 1));  // final at the current slot
+    file.PutBytes(6, "abc", 3);         // a partial record is no record
   }
   auto& sked = league::ScheduleTables();
   sked.ScheduleCount = 2;
   sked.Schedule[1].Month = 3, sked.Schedule[1].Day = 4, sked.Schedule[1].Team = {7, 8};
   sked.Schedule[2].Month = 3, sked.Schedule[2].Day = 4, sked.Schedule[2].Team = {5, 6};
   auto entries = TickerEntries();
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].Lines[1], "2   12:34");
   EXPECT_EQ(entries[0].Lines[2], " Town3 1");
   EXPECT_EQ(entries[1].Lines[1], "Final");
-  EXPECT_EQ(entries[2].Lines[1], "Later");
-  EXPECT_EQ(entries[2].Lines[3], " @Town8");
+  EXPECT_EQ(entries[2].Lines[1], "Final");
+  EXPECT_EQ(entries[2].Lines[2], " Town9 1");
+  EXPECT_EQ(entries[3].Lines[1], "Later");
+  EXPECT_EQ(entries[3].Lines[3], " @Town8");
   // A long evening: the slot stays at the byte's last value, as it is stored.
   {
     league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);

@@ -25,7 +25,8 @@ TEST(PanelText, Times) {
   struct Case { long seconds; const char* penalty; const char* ticker; };
   for (Case c : {Case{125, "2:05", "2:05"}, Case{600, "10:00", "10:00"}, Case{45, "0:45", ":45"},
                  Case{5, "0:05", ":05"}, Case{0, "0:00", ":00"}, Case{754, "12:34", "12:34"},
-                 Case{65, "1:05", "1:05"}, Case{-40, "0:00", ":00"}}) {
+                 Case{65, "1:05", "1:05"}, Case{70, "1:10", "1:10"}, Case{10, "0:10", ":10"},
+                 Case{-40, "0:00", ":00"}}) {
     EXPECT_EQ(PenaltyTimeText(c.seconds), c.penalty) << c.seconds;
     EXPECT_EQ(TickerClockText(c.seconds), c.ticker) << c.seconds;
   }

@@ -68,6 +68,7 @@ TEST(ShowClockTexts, PanelAndConsoleClocks) {
   };
   for (const Case& c : {Case{59, 4, "", "59.4"}, Case{65, 0, "", "1:05"}, Case{725, 3, "", "12:05"},
                         Case{5, 0, "", "05.0"}, Case{0, 7, "", "00.7"}, Case{1200, 0, "", "20:00"},
+                        Case{70, 0, "", "1:10"}, Case{10, 2, "", "10.2"},
                         Case{44, 1, "SHOOTOUT", "-------"}})
     EXPECT_EQ(PbpClockText(c.seconds, c.tenths, c.shown), c.panel) << c.seconds;
   EXPECT_EQ(NowPlayingClockText(725, 0, false), "12:05");
@@ -160,6 +161,9 @@ TEST(RedrawTexts, ZoomItemsFollowThePeriodAndClock) {
   EXPECT_EQ(enabled(1, 120), "0011111111111");
   EXPECT_EQ(enabled(1, 600), "1111111111111");
   EXPECT_EQ(enabled(1, 599), "0111111111111");
+  EXPECT_EQ(enabled(1, 300), "0111111111111");
+  EXPECT_EQ(enabled(1, 299), "0011111111111");
+  EXPECT_EQ(enabled(3, 60), "0000000000011");
   EXPECT_EQ(enabled(2, 250), "0000001111111");
   EXPECT_EQ(enabled(3, 45), "0000000000001");
   EXPECT_EQ(enabled(3, 100), "0000000000011");

@@ -31,7 +31,8 @@ TEST_F(StepTextsTest, TheStepClock) {
     int clock, tenths;
     const char* text;
   } cases[] = {{725, 0, "12:05"}, {600, 0, "10:00"}, {65, 0, "1:05"}, {60, 4, "1:00"},
-               {45, 3, "45.3"},   {5, 7, "05.7"},    {0, 3, ""},      {-4, 0, ""}};
+               {45, 3, "45.3"},   {5, 7, "05.7"},    {0, 3, ""},      {-4, 0, ""},
+               {70, 0, "1:10"},   {10, 2, "10.2"}};
   for (const Case& c : cases) EXPECT_EQ(StepClockText(c.clock, c.tenths), c.text) << c.clock;
 }
 

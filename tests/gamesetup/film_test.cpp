@@ -39,6 +39,8 @@ TEST(FilmClockTest, MinutesAndSeconds) {
   EXPECT_EQ(FilmClockText(65), " 1:05");
   EXPECT_EQ(FilmClockText(600), " 10:00");
   EXPECT_EQ(FilmClockText(9), " 0:09");
+  EXPECT_EQ(FilmClockText(10), " 0:10");
+  EXPECT_EQ(FilmClockText(70), " 1:10");
 }
 
 TEST_F(FilmTest, ACurrentFilmIsReadAndReplayedToItsLastPlay) {
@@ -64,6 +66,18 @@ TEST_F(FilmTest, ACurrentFilmIsReadAndReplayedToItsLastPlay) {
   };
   ShowGameFilms();
   EXPECT_EQ(Films().FilmFrameCount, 120);
+}
+
+// A last record shorter than its slot counts from a tenth of the slot on.
+TEST_F(FilmTest, ALastRecordCountsFromATenthOfItsSlot) {
+  const struct { int lastBytes, frames; } cases[] = {{200, 3}, {199, 2}};
+  for (const auto& c : cases) {
+    WriteFilm("Short.flm", 3);
+    std::filesystem::resize_file(league::LeagueFile("Short.flm"), static_cast<std::uintmax_t>(2 * 2000 + c.lastBytes));
+    std::string message;
+    ASSERT_TRUE(LoadFilmFile("Short.flm", message)) << message;
+    EXPECT_EQ(Films().FilmFrameCount, c.frames) << c.lastBytes;
+  }
 }
 
 TEST_F(FilmTest, AnEmptyFilmShowsNoPlayAndALongOneIsCut) {

@@ -30,6 +30,7 @@ TEST(ZoomTargetTest, PassedTargetsAndPuckSizes) {
   EXPECT_FALSE(ZoomTargetPassed("End 1st Period", 1, 10));
   EXPECT_TRUE(ZoomTargetPassed("3rd Period - 2 Minutes", 3, 90));
   EXPECT_FALSE(ZoomTargetPassed("3rd Period - 2 Minutes", 3, 121));
+  EXPECT_FALSE(ZoomTargetPassed("3rd Period - 2 Minutes", 3, 120));  // still allowed at its minute
   EXPECT_FALSE(ZoomTargetPassed("3rd Period - 2 Minutes", 2, 10));
   EXPECT_TRUE(ZoomTargetPassed("1st Period - 10 Minutes", 1, 599));
   EXPECT_EQ(ZoomTargets().size(), 13u);

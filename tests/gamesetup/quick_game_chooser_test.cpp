@@ -5,6 +5,7 @@
 #include "gamesetup/game_options_window.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "tools/league_builder.h"
@@ -60,6 +61,25 @@ TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
     EXPECT_NE(c.TeamRosterPicture[1]->Caption().find("Goalie: "), std::string::npos);
   });
   EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+}
+
+// The calendar takes team 1's season year from 1920 to 2050, else 2011; a
+// chosen date's month is read as the season month (September 1).
+TEST_F(ChooserTest, CalendarYearFromTeamOneAndTheSeasonMonth) {
+  const struct { int teamYear, shownYear; } years[] = {{1919, 2011}, {1920, 1920}, {2050, 2050}, {2051, 2011}};
+  for (const auto& y : years) {
+    league::Teams().LeagueTeams[1].SeasonYear = static_cast<league::Integer>(y.teamYear);
+    league::SaveTeams();
+    WithChooser([&](QVGameTeams2008& c) { EXPECT_EQ(c.MonthView.Year(), y.shownYear) << y.teamYear; });
+  }
+  WithChooser([&](QVGameTeams2008& c) {
+    const struct { int month, seasonMonth; } months[] = {{9, 1}, {8, 12}, {1, 5}, {12, 4}};
+    for (const auto& m : months) {
+      c.MonthView.UserClickDate(ui::Date{2011, m.month, 3});
+      EXPECT_EQ(league::Program().TodayMonth, m.seasonMonth) << m.month;
+      EXPECT_EQ(league::Program().SelectedMonth, m.month);
+    }
+  });
 }
 
 TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {

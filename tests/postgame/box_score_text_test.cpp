@@ -78,6 +78,41 @@ TEST_F(BoxTextTest, StarsPickedByRoundedScoresAndWrittenAsLines) {
   EXPECT_EQ(StarGameScore(2, skater(2, 1)), -999);
 }
 
+// A winning goalie's shutout bonuses: one each above 10, 15 and 20 saves,
+// half a point more above 20 in a win.
+TEST_F(BoxTextTest, GoalieGameScoreAtTheSaveSteps) {
+  engine::Game().Goals = {0, 0, 3};
+  const struct {
+    int saves;
+    double score;
+  } cases[] = {{10, 1.75}, {11, 2.85}, {15, 3.25}, {16, 4.35}, {20, 4.75}, {21, 6.35}};
+  for (const auto& c : cases) {
+    Line(2, goalie[2]) = league::StatLine{};
+    Line(2, goalie[2]).Saves = static_cast<league::Integer>(c.saves);
+    EXPECT_NEAR(StarGameScore(2, goalie[2]), c.score, 1e-9) << c.saves;
+  }
+}
+
+// A candidate's score is kept rounded half to even: 2.5 keeps 2, which a
+// later 2.0 equals and takes; 3.5 keeps 4.
+TEST_F(BoxTextTest, LaterPlayersMeetTheCandidatesRoundedScore) {
+  auto& g = engine::Game();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) g.TimeOnIce(side, slot) = 0;
+  const int first = skater(1, 1), later = skater(1, 2);  // the losing side, in scan order
+  for (int minutes : {10, 0}) {
+    Line(1, first) = league::StatLine{};
+    Line(1, first).Goals = 1;
+    Line(1, first).Assists = 2;
+    Line(1, first).PenaltyMinutes = static_cast<league::Integer>(minutes);
+    Line(1, later) = league::StatLine{};
+    Line(1, later).Goals = 1;
+    g.TimeOnIce(1, first) = g.TimeOnIce(1, later) = 600;
+    SelectThreeStars();
+    EXPECT_EQ(Post().StarSlot[1], minutes == 10 ? later : first) << minutes;
+  }
+}
+
 TEST_F(BoxTextTest, AssistsOnlyStarLineAndGoalieSaves) {
   auto& g = engine::Game();
   for (int side = 1; side <= 2; ++side)

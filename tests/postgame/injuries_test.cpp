@@ -76,6 +76,41 @@ TEST_F(InjuriesTest, HighlightsNameOnlyThePlayersWithALine) {
   EXPECT_EQ(GameHighlights(), expected);
 }
 
+// Each notable line at its threshold and one step below it.
+TEST_F(InjuriesTest, NotableGamesAtTheirThresholds) {
+  struct Case {
+    const char* name;
+    bool isGoalie;
+    int goals, assists, minutes, fights, against, saves;
+    const char* text;  // "" for no line
+  } cases[] = {
+      {"1 goal, 2 assists", false, 1, 2, 0, 0, 0, 0, " 1 Goal, 2 Ast"},
+      {"1 goal, 1 assist", false, 1, 1, 0, 0, 0, 0, ""},
+      {"15 penalty minutes", false, 0, 0, 15, 0, 0, 0, " 15 PIM"},
+      {"14 penalty minutes", false, 0, 0, 14, 0, 0, 0, ""},
+      {"2 fights", false, 0, 0, 0, 2, 0, 0, " 2 Fights"},
+      {"1 fight", false, 0, 0, 0, 1, 0, 0, ""},
+      {"1 against, 25 saves", true, 0, 0, 0, 0, 1, 25, " 25 Saves"},
+      {"2 against, 30 saves", true, 0, 0, 0, 0, 2, 30, ""},
+      {"1 against, 24 saves", true, 0, 0, 0, 0, 1, 24, ""},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, c.isGoalie ? goalie[1] : skater(1, 4));
+    league::StatLine& line = p.SeasonStats[3];
+    line.Goals = static_cast<league::Integer>(c.goals);
+    line.Assists = static_cast<league::Integer>(c.assists);
+    line.PenaltyMinutes = static_cast<league::Integer>(c.minutes);
+    line.GoalsAgainst = static_cast<league::Integer>(c.against);
+    line.Saves = static_cast<league::Integer>(c.saves);
+    p.Fights[3] = static_cast<league::Integer>(c.fights);
+    const std::string last = league::Trim(p.LastName.str());
+    std::string text;
+    for (const std::string& l : GameHighlights())
+      if (l.find(last) != std::string::npos) text = l.substr(l.find(last) + last.size());
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+}
+
 TEST_F(InjuriesTest, AllTimeRecordBookGetsTheSameEntries) {
   league::Rules().AllTimeRecordBook = 1;
   PostFinishedGame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "postgame/box_score_text.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
+#include "postgame/season_posting.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
 
@@ -31,6 +33,7 @@ std::string FileText(const std::filesystem::path& p) {
 
 TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
   SelectThreeStars();
+  engine::Game().PowerPlayGoals[1] = 1;  // the visitors' one power play
   PostFinishedGame();
   auto& prog = league::Program();
   auto& sched = league::ScheduleTables();
@@ -61,6 +64,12 @@ TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
   EXPECT_EQ(teamsTable[home].TeamTotals[2].Goals, 3);
   EXPECT_EQ(teamsTable[visitors].OpponentTotals[2].Goals, 3);
   EXPECT_EQ(teamsTable[home].GoalsFiveOnFive[2], 3);
+  // A side's penalty killing is the other side's power play.
+  for (int t : {visitors, home})
+    EXPECT_EQ((std::array<int, 4>{teamsTable[t].PowerPlayChancesTotal[2], teamsTable[t].PowerPlayGoalsTotal[2],
+                                  teamsTable[t].PenaltyKillChances[2], teamsTable[t].PenaltyKillGoalsAgainst[2]}),
+              (t == visitors ? std::array<int, 4>{1, 1, 0, 0} : std::array<int, 4>{0, 0, 1, 1}))
+        << t;
   EXPECT_EQ(Post().GoalieWinCredit, 2);
   // Players: the winning goal is the home side's third, scored by skater 1.
   EXPECT_EQ(Post().GwgScorer, skater(2, 1));
@@ -241,6 +250,70 @@ TEST_F(PostingTest, ALeaderAlreadyListedIsRaisedInHisOwnPlace) {
   EXPECT_EQ(league::Trim(leaders->LeaderName(2, 5).str()), name);
   EXPECT_EQ(leaders->LeaderValue(2, 5), 2);
   EXPECT_EQ(leaders->LeaderPlayer(2, 5), scorer.PlayerNumber);
+}
+
+// The goalie's ice-time high in whole minutes (halves up), the shutout mark
+// (50 minutes and 16 saves) and the day an injured player is back.
+TEST_F(PostingTest, PlayerGameMarksAtTheirThresholds) {
+  struct Case {
+    const char* name;
+    int seconds, saves, returnDay;
+    int minutes, shutout, returnMonth;
+  } cases[] = {
+      {"59:29, back today", 3569, 16, 10, 59, 1, 0},
+      {"59:30", 3570, 16, 10, 60, 1, 0},
+      {"50:00, back tomorrow", 3000, 16, 11, 50, 1, 3},
+      {"49:59", 2999, 16, 11, 50, 0, 3},
+      {"15 saves", 3000, 15, 10, 50, 0, 0},
+  };
+  auto& g = engine::Game();
+  g.Goals = {0, 0, 3};
+  league::Program().TodayMonth = 3;
+  league::Program().TodayDay = 10;
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = teams::Slots().GamePlayers(2, goalie[2]);
+    g.TimeOnIce(2, goalie[2]) = c.seconds;
+    p.SeasonStats[3].Saves = static_cast<league::Integer>(c.saves);
+    p.GameHighs[2].TimeOnIce = 0;
+    p.InjuryReturnMonth = 3;
+    p.InjuryReturnDay = static_cast<league::Byte>(c.returnDay);
+    PostPlayerSeasonStatistics(2);
+    EXPECT_EQ((std::array<int, 3>{static_cast<int>(p.GameHighs[2].TimeOnIce), p.LastGameShutout, p.InjuryReturnMonth}),
+              (std::array<int, 3>{c.minutes, c.shutout, c.returnMonth}))
+        << c.name;
+  }
+}
+
+// Plus-minus needs 0.7 of the team's games, save percentage more than 0.4
+// of them (and five saves a game).
+TEST_F(PostingTest, LeadersQualifyAtTheirShareOfTheTeamsGames) {
+  struct Case {
+    const char* name;
+    int category, teamGames, gamesPlayed, saves, against, value;
+  } cases[] = {
+      {"skater, 14 of 20", 4, 20, 14, 0, 0, 15},
+      {"skater, 13 of 20", 4, 20, 13, 0, 0, -99},
+      {"goalie, 11 of 25", 5, 25, 11, 300, 30, 9091},
+      {"goalie, 10 of 25", 5, 25, 10, 300, 30, -99},
+      {"goalie, five saves a game", 5, 25, 11, 55, 5, 9167},
+      {"goalie, fewer saves", 5, 25, 11, 54, 5, -99},
+  };
+  for (const Case& c : cases) {
+    league::Teams().LeagueTeams[visitors].Wins = static_cast<league::Integer>(c.teamGames);
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, c.category == 4 ? skater(1, 1) : goalie[1]);
+    p.SeasonStats[2].GamesPlayed = static_cast<league::Integer>(c.gamesPlayed);
+    p.SeasonStats[2].PlusMinus = 15;
+    p.SeasonStats[2].Saves = static_cast<league::Integer>(c.saves);
+    p.SeasonStats[2].GoalsAgainst = static_cast<league::Integer>(c.against);
+    UpdateLeaders();
+    league::RecordFile file(leagueDir / LeadersFileName, 30000);
+    auto leaders = std::make_unique<LeadersRecord>();
+    file.Get(1, *leaders);
+    int value = -99;  // also when not listed
+    for (int place = 1; place <= 10; ++place)
+      if (leaders->LeaderPlayer(c.category, place) == p.PlayerNumber) value = leaders->LeaderValue(c.category, place);
+    EXPECT_EQ(value, c.value) << c.name;
+  }
 }
 
 // Goals (category 2) seeded five at places 1..10 and one below: the game's

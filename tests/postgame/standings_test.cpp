@@ -85,9 +85,17 @@ TEST_F(StandingsTest, StreaksAndDivisions) {
   PostStandings();  // home wins 3-2
   EXPECT_EQ(teamsTable[home].Streak, 99);
   EXPECT_EQ(teamsTable[visitors].Streak, -1);
-  EXPECT_EQ(teamsTable[home].DivisionWins, 1);  // teams 1 and 2: the same block of twelve
   PostStandings();
   EXPECT_EQ(teamsTable[home].Streak, 1);
+  // Divisions are blocks of twelve team numbers: 1 to 12, 13 to 24.
+  const struct { int team1, team2, divisionGames; } pairs[] = {{visitors, home, 1}, {12, 13, 0}, {13, 24, 1}};
+  for (const auto& c : pairs) {
+    league::Program().GameTeam = {0, c.team1, c.team2};
+    for (int t : {c.team1, c.team2}) teamsTable[t].DivisionWins = teamsTable[t].DivisionLosses = 0;
+    PostStandings();  // home wins 3-2
+    EXPECT_EQ(teamsTable[c.team2].DivisionWins, c.divisionGames) << c.team1 << "-" << c.team2;
+    EXPECT_EQ(teamsTable[c.team1].DivisionLosses, c.divisionGames) << c.team1 << "-" << c.team2;
+  }
 }
 
 TEST_F(StandingsTest, CountersSaturateAtTheirWidth) {
@@ -146,6 +154,16 @@ TEST_F(StandingsTest, PlayoffGameAdvancesItsSeries) {
   // Appended once to the results, marked as a playoff game.
   EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
   EXPECT_EQ(league::ScheduleTables().PlayedGames[1].GameKind.str(), "P");
+}
+
+// A series still open plays its next game two days on, over the month's end.
+TEST_F(StandingsTest, AnOpenSeriesPlaysTwoDaysLater) {
+  auto& b = InSeries(1, 2, 2, 28);
+  AdvancePlayoffSeries();  // home wins the first of the two it needs
+  EXPECT_EQ(b.TeamBWins[1], 1);
+  EXPECT_EQ(b.TeamA[9] + b.TeamB[9], 0);
+  EXPECT_EQ(b.NextGameMonth[1], 3);
+  EXPECT_EQ(b.NextGameDay[1], 2);
 }
 
 TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {

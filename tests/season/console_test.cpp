@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "season/leaders_file.h"
@@ -150,7 +153,8 @@ TEST_F(ConsoleTest, WithoutAnEngineTheUserIsToldAndNothingIsPlayed) {
 }
 
 TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
-  // An August game and a September game besides the October start.
+  // August games and a September game besides the October start; August
+  // counts before September here.
   auto add = [&](int month, int day) {
     GameRecord g = Sked().Schedule[1];
     g.Month = static_cast<Byte>(month);
@@ -159,20 +163,35 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
     Sked().Schedule[++Sked().ScheduleCount] = g;
     return Sked().ScheduleCount;
   };
-  const int august = add(8, 20), september = add(9, 25);
+  const int august = add(8, 20), lateAugust = add(8, 21), september = add(9, 25);
+  std::set<int> throughNov15;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    if (g.Month == 8 || g.Month == 9 || g.Month == 10 || (g.Month == 11 && g.Day <= 15)) throughNov15.insert(i);
+  }
   SaveSchedule(ScheduleFile());
+  // A deleted game as a file may hold it: never marked.
+  const int deleted = add(8, 20);
+  Sked().Schedule[deleted].Status = "D";
+  RecordFile(LeagueFile(ScheduleFile()), GameRecordLength).Put(deleted, Sked().Schedule[deleted]);
   runner.failGame = -1;
+  std::vector<int> inAugust;
   WithConsole([&](QVAUTOPLAY& c) {
+    // A date in August marks only August games up to that day.
+    c.MonthView.UserClickDate(ui::Date{2019, 8, 20});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+    inAugust = runner.played;
     c.MonthView.UserClickDate(ui::Date{2018, 11, 15});
     EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Nov 15");
     EXPECT_EQ(Program().TodayMonth, 3);
     c.PlayDayCommand[2].UserClick();
     RunToTheEnd(c);
   });
+  EXPECT_EQ(inAugust, std::vector<int>{august});
   const std::set<int> played(runner.played.begin(), runner.played.end());
-  EXPECT_TRUE(played.count(september));
-  EXPECT_FALSE(played.count(august));
-  for (int g : runner.played) EXPECT_LE(GameDateKey(Sked().Schedule[g]), 315);
+  EXPECT_TRUE(throughNov15.count(lateAugust) && throughNov15.count(september));
+  EXPECT_EQ(played, throughNov15);
 }
 
 // The day commands name the date the run has reached, the date whose games
@@ -189,6 +208,48 @@ TEST_F(ConsoleTest, DayCommandsFollowTheRunsDate) {
     EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Oct " + std::to_string(last.Day));
     EXPECT_EQ(Program().TodayDay, last.Day);
   });
+}
+
+// The cards show 12 games; each further three take one more scroll step.
+TEST_F(ConsoleTest, TheDayScrollsByThreeGamesAfterTwelve) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const struct { int games, most; } cases[] = {{12, 0}, {13, 1}, {15, 1}, {16, 2}};
+    for (const auto& k : cases) {
+      for (int i = 1; i <= 16; ++i) {
+        Sked().Schedule[i].Month = 10;
+        Sked().Schedule[i].Day = static_cast<Byte>(i <= k.games ? 2 : 1);
+      }
+      c.MonthView.UserClickDate(ui::Date{2018, 10, 2});
+      ASSERT_EQ(c.Grid.Rows(), k.games + 1);
+      EXPECT_EQ(c.AutoPlayScroll.Max(), k.most) << k.games;
+    }
+    // A game from the fifth row of cards on (card 12) is scrolled into view.
+    std::vector<int> scrolled;
+    runner.duringGame = [&] { scrolled.push_back(c.AutoPlayScroll.Value()); };
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    runner.duringGame = nullptr;
+    EXPECT_EQ(scrolled, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2}));
+  });
+}
+
+// On one date the computer games go first, then the human game, and the
+// run stops after it, before the next date.
+TEST_F(ConsoleTest, ComputerGamesOfADateGoBeforeItsHumanGame) {
+  std::vector<int> day;  // October 3, in record order
+  for (int i = 1; i <= Sked().ScheduleCount; ++i)
+    if (Sked().Schedule[i].Month == 10 && Sked().Schedule[i].Day == 3) day.push_back(i);
+  ASSERT_GE(day.size(), 2u);
+  Sked().Schedule[day[0]].SideControl[1] = "H";
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 4});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  std::vector<int> expected(day.begin() + 1, day.end());
+  expected.push_back(day[0]);
+  EXPECT_EQ(runner.played, expected);
 }
 
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
@@ -259,6 +320,50 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
     EXPECT_EQ(Program().SelectedMonth, 4);
     EXPECT_EQ(Program().TodayDay, 20);
     EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+// Save percentages are stored times 10000 and shown to three places; a
+// place without a value of at least 1 stays empty.
+TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
+  auto leaders = std::make_unique<LeadersRecord>();
+  leaders->LeadersMarker = 99;
+  const int values[] = {10000, 9234, 0};
+  for (int p = 1; p <= 3; ++p) {
+    leaders->LeaderName[LeadersRecord::At(5, p)] = "Goalie " + std::to_string(p);
+    leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
+    leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
+  }
+  WriteLeaders(*leaders);
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 0) + c.LeaderGrid[5].TextMatrix(3, 2), "");
+  });
+}
+
+// Points down; teams on equal points keep their team-number order except
+// where a swap of the sort moved them.
+TEST_F(ConsoleTest, StandingsListADivisionByPoints) {
+  const std::vector<int>& t = built.TeamNumbers;
+  const int division = TeamBlockOf(t[0]);
+  ASSERT_EQ(TeamBlockOf(t[2]), division);
+  const int wins[] = {2, 2, 3};  // and a tie each: 5, 5 and 7 points
+  for (int k = 0; k < 3; ++k) {
+    TeamOf(t[static_cast<std::size_t>(k)]).Wins = static_cast<Integer>(wins[k]);
+    TeamOf(t[static_cast<std::size_t>(k)]).Ties = 1;
+  }
+  SaveTeams();
+  std::vector<std::string> expected = {Trim(TeamOf(t[2]).City.str()), Trim(TeamOf(t[1]).City.str()),
+                                       Trim(TeamOf(t[0]).City.str())};
+  for (std::size_t k = 3; k < t.size() && expected.size() < 12; ++k)
+    if (TeamBlockOf(t[k]) == division) expected.push_back(Trim(TeamOf(t[k]).City.str()));
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int col0 = 6 * ((division - 1) % 6);
+    std::vector<std::string> shown;
+    for (std::size_t r = 1; r <= expected.size(); ++r)
+      shown.push_back(Trim(c.StandingsGrid.TextMatrix(static_cast<int>(r), col0)));
+    EXPECT_EQ(shown, expected);
   });
 }
 

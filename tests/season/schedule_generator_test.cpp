@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "league/dice.h"
 #include "season/schedule_order.h"
@@ -81,6 +82,12 @@ TEST_F(GeneratorTest, TwoTeamsOfOneDivisionAreUnbalancedButEven) {
   in.GamesPerTeam = 10;
   in.DivisionalGames = 0;
   ScheduleGenerator gen(in);
+  while (!gen.Step()) {
+  }
+  // Free days all equally loaded: each game takes the lowest one.
+  std::vector<int> days;
+  for (const PlannedGame& p : gen.Games()) days.push_back(p.DayNumber);
+  EXPECT_EQ(days, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   const std::string outcome = gen.Store();
   EXPECT_EQ(outcome, "Schedule complete!\rUnbalanced League.");
   EXPECT_EQ(gen.HomeCount(1), 5);
@@ -100,20 +107,28 @@ TEST_F(GeneratorTest, OverfullDivisionsReportTheRealCounts) {
 }
 
 TEST_F(GeneratorTest, DatesCountFromTheStartAtTheInterval) {
-  SeedRandom(9);
-  GeneratorInput in;
-  in.GamesPerTeam = 48;
-  in.DivisionalGames = 4;
-  in.StartMonth = 1;
-  in.StartDay = 31;
-  ScheduleGenerator gen(in);
-  gen.Store();
-  // Interval 3 below 50 games: January 31, February 3, 6 ...
-  std::map<int, int> keys;
-  for (int i = 1; i <= Sked().ScheduleCount; ++i) ++keys[GameDateKey(Sked().Schedule[i])];
-  EXPECT_TRUE(keys.count(5 * 100 + 31));
-  EXPECT_TRUE(keys.count(6 * 100 + 3));
-  EXPECT_FALSE(keys.count(6 * 100 + 1));
+  // Interval 3 below 50 games a team, 2 from 50 on.
+  struct Case {
+    int games, month, day;
+    std::vector<int> dated, skipped;  // season month index x 100 + day
+  } cases[] = {
+      {48, 1, 31, {531, 603}, {601, 602}},
+      {50, 10, 30, {230, 301, 303}, {231, 302}},
+  };
+  for (const Case& c : cases) {
+    SeedRandom(9);
+    GeneratorInput in;
+    in.GamesPerTeam = c.games;
+    in.DivisionalGames = 4;
+    in.StartMonth = c.month;
+    in.StartDay = c.day;
+    ScheduleGenerator gen(in);
+    gen.Store();
+    std::map<int, int> keys;
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) ++keys[GameDateKey(Sked().Schedule[i])];
+    for (int k : c.dated) EXPECT_TRUE(keys.count(k)) << c.games << ": " << k;
+    for (int k : c.skipped) EXPECT_FALSE(keys.count(k)) << c.games << ": " << k;
+  }
 }
 
 }  // namespace

@@ -62,6 +62,25 @@ TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedGameWithTheSeasonMonth) {
   });
 }
 
+// The earliest open date in season order, as a calendar date; with no open
+// game, September 30.
+TEST_F(ScheduleWindowTest, EarliestOpenDateAcrossTheYearsEnd) {
+  const struct {
+    int month, day, firstMonth, firstDay;
+  } cases[] = {{12, 31, 12, 31}, {1, 5, 1, 5}, {9, 1, 9, 1}, {8, 31, 8, 31}, {0, 0, 9, 30}};
+  for (const auto& c : cases) {
+    Sked().ScheduleCount = 2;
+    Sked().Schedule[1].Month = static_cast<Byte>(c.month);
+    Sked().Schedule[1].Day = static_cast<Byte>(c.day);
+    Sked().Schedule[1].Status = c.month == 0 ? "P" : "U";
+    Sked().Schedule[2].Month = 9;  // a played game at the season's start counts for nothing
+    Sked().Schedule[2].Day = 1;
+    Sked().Schedule[2].Status = "P";
+    const MonthDay first = EarliestOpenDate("U");
+    EXPECT_EQ(first.Month * 100 + first.Day, c.firstMonth * 100 + c.firstDay) << c.month << "/" << c.day;
+  }
+}
+
 TEST_F(ScheduleWindowTest, UnsavedEditsSurviveActivationUnlessTheUserDropsThem) {
   WithWindow([&](QVSCHEDULE& w) {
     const int game = w.GridGames[1];
