@@ -173,8 +173,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // the rush partners became the assist candidates and the game without
   // display drew the dice the watched game draws; then when the demo
   // league's players came with their shot aggressiveness set and their
-  // defencemen rated on the card's scale.
-  EXPECT_EQ(all, "6/34/6 3/12/10 3 1; 1/6/6 6/38/0 3 1; 3/20/14 1/14/6 3 1; 2/17/4 0/14/12 3 1; ");
+  // defencemen rated on the card's scale; then when fights, pending
+  // injuries, delay of game and too many men came to be played.
+  EXPECT_EQ(all, "1/16/14 2/15/12 3 1; 3/17/26 2/29/26 3 1; 3/16/29 2/16/33 3 1; 4/15/23 1/22/21 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
