@@ -134,7 +134,10 @@ void EarlyAdjustments() {
   int side = g.PuckSide, other = g.OtherSide;
   g.PlayStartIceState = g.IceState;
   g.RefillIcePositions = 0;
-  g.BenchMinorCalled = 0;
+  g.TooManyMenPenalty = 0;
+  g.FightAtStoppage = g.BenchesCleared = g.MisconductGiven = g.MatchPenalty = 0;
+  g.InjuryThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
+  g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
   g.PenaltyCallMarks(0) = 0;
   g.HitInjuryMark = 0;
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
@@ -171,12 +174,12 @@ void EarlyAdjustments() {
     if (Roll(100) == 1) g.PlayResult = "CLEAR-SAVE";
   }
   g.GoalieName = ShortName(other, SlotAt(6, other));
-  g.PuckOverGlass = 0;
+  g.OverGlassPenalty = 0;
   if (g.PrevIceState == "DEFENSE-ZONE"sv && league::Rules().MinorPenalties == 1 && g.PlayResult == "CLEAR"sv &&
       g.SkatersOnIce[side] >= g.SkatersOnIce[other] && g.ClockSeconds >= 61 && g.PlayCount < 250) {
     int roll = Roll(25);
     if (roll == 1 && g.DelayedPenalty == 0 && TeamOf(side).SeasonYear >= 2005) {
-      g.PuckOverGlass = 1;
+      g.OverGlassPenalty = 1;
       if (Roll(3) == 1) g.PlayResult = "PENALTY";
       g.OverGlassSide = side;
     }
@@ -207,7 +210,7 @@ void PresetPenalties() {
       }
     }
   }
-  if (goalieTest && g.PlayResult == "PENALTY"sv && g.PuckOverGlass == 0 && !anyPulled && g.DelayedPenalty == 0 &&
+  if (goalieTest && g.PlayResult == "PENALTY"sv && g.OverGlassPenalty == 0 && !anyPulled && g.DelayedPenalty == 0 &&
       g.InstigatorCalled == 0) {
     int year = TeamOf(side).SeasonYear;
     auto preset = [&](const char* name) {
@@ -305,7 +308,7 @@ void GoalieStartedGoals() {
     for (int p = 0; p <= 6; ++p)
       for (int s = 0; s <= 2; ++s) g.PenaltyOffender(p, s) = 0;
     if (g.ScrumKind == 2) {
-      g.FightCount = g.SidePenaltyCount[1];
+      g.NumFights = g.SidePenaltyCount[1];
       CheckForFight();
     } else {
       PickPenalizedPlayers();
@@ -340,7 +343,7 @@ void DelayedPenaltiesAndHits() {
   // A die whose face no test can read is spent unread (league::SkipDraws).
   const bool delayable = g.PlayResult == "PENALTY"sv && g.ClockSeconds >= 91 && g.ShortestPenaltyLeft >= 21 &&
                          g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.SidePenaltyCount[other] == 1 &&
-                         g.SidePenaltyCount[side] == 0 && g.PresetPenalty == 0 && g.BenchMinorCalled == 0 &&
+                         g.SidePenaltyCount[side] == 0 && g.PresetPenalty == 0 && g.TooManyMenPenalty == 0 &&
                          g.DelayedPenalty == 0 && g.PlayCall != "CLEAR"sv && !anyPulled;
   if (!delayable) league::SkipDraws(1);
   if (delayable && Roll(100) <= 90) {
@@ -590,21 +593,23 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState) || g.LineTextKey == g.ShownLines) g.LineChanged.Fill(0);
+  // Not keyed on the count of shown plays: a watched game and the same game
+  // unwatched detect the same changes.
+  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState)) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
-  g.BenchMinorCalled = 0;
+  g.TooManyMenPenalty = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
   // Told in full with or without display: a watched game and the same game
   // unwatched tell the same lines with the same dice.
   if (changed) DescribeLineChange();
   if (changed && g.DelayedPenalty == 0 && g.ScrumKind == 0) {
     for (int team = 1; team <= 2; ++team) {
-      if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.PuckOverGlass != 0)
+      if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.OverGlassPenalty != 0)
         continue;
       if (!WordIs(g.PlayResult, "PENALTY")) continue;
       if (Roll(100) > 20) continue;
       ++g.BenchMinorCount;
-      g.BenchMinorCalled = 1;
+      g.TooManyMenPenalty = 1;
       g.DelayedPenalty = 0;
       for (int p = 0; p <= 6; ++p) g.PenaltyOffender(p, team) = 0;
       int serve = 0, lowest = 1 << 30;
@@ -626,7 +631,7 @@ void LineChangesAndBreakout() {
   g.BreakoutCallDue = held999 ? 999 : 1;
   if (WordIs(g.PlayCall, "PASS") || g.EmptyNetShot == 1 ||
       WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY") || held999 ||
-      g.PuckOverGlass == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
+      g.OverGlassPenalty == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
       WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
       IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || WordIs(r, "MOVE-UP"))
     g.BreakoutCallDue = 0;
@@ -743,7 +748,7 @@ void PlayCallCommentary() {
     carrier();
   }
   if (!(WordIs(call, "PLAY-SHOOT") || WordIs(call, "PENETRATE") ||
-        WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.PuckOverGlass == 1)) {
+        WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.OverGlassPenalty == 1)) {
     // Into the kept buffer: no name copied apart first.
     if (g.PassTargetChosen == 0)
       g.ShotSetupAssistName.clear();
@@ -894,7 +899,7 @@ void MomentumAndRoughing() {
   }
   const auto& rules = league::Rules();
   if (g.IceState == "PENALTY-SHOT"sv || g.ClearDestination == "ICING"sv || g.IcingCalled != 0 || g.ScrumKind >= 1 ||
-      g.PuckOverGlass != 0 || g.BenchMinorCalled != 0 || g.PlayResult == "PENALTY"sv || g.DelayedPenalty != 0 ||
+      g.OverGlassPenalty != 0 || g.TooManyMenPenalty != 0 || g.PlayResult == "PENALTY"sv || g.DelayedPenalty != 0 ||
       rules.MinorPenalties != 1 || rules.MajorPenalties != 1)
     return;
   int twenty = Roll(20);
@@ -956,7 +961,7 @@ void MomentumAndRoughing() {
     auto& pl = Player(s, offender);
     for (int set = 2; set <= 3; ++set) {
       for (int m = 0; m < minutes; ++m) Bump(pl.SeasonStats(set).PenaltyMinutes);
-      if (g.BenchMinorCalled == 1) continue;
+      if (g.TooManyMenPenalty == 1) continue;
       if (set == 2) {
         BumpInt(g.GamePenaltyCount(s, offender));
         if (minutes == 4) BumpInt(g.GamePenaltyCount(s, offender));
@@ -1206,7 +1211,7 @@ void ClearPlayMarks() {
   g.MissOutOfPlay = 0;
   g.SecondReboundOut = 0;
   g.MissDefenderSlot = 0;
-  g.PuckOverGlass = 0;
+  g.OverGlassPenalty = 0;
   g.PresetPenalty = 0;
   g.HitVictimSlot = 0;
   g.LineShooterSlot.Fill(0);
@@ -1273,7 +1278,7 @@ void StartPlay() {
   }
   g.TurnoverZone = WordIs(g.PlayResult, "TO-DEFENSE") ? "D" : WordIs(g.PlayResult, "TO-NEUTRAL") ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
-  g.PlayFlagA = "N";
+  // A pending injury (PlayFlagA) stays pending until a stoppage applies it.
   g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
   g.ScrumTextPrev = g.ScrumTextGiven;
   g.ScrumTextGiven = 0;

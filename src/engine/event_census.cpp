@@ -157,7 +157,7 @@ void EventCensus::PlayEnded() {
     if (result != "GOAL"sv) Add("video reviews overturned");
   }
   if (g.FightInPlay == 1) {
-    if (g.GoalieFight == 1 || g.GoaliesFighting == 1) Add("goalie fights");
+    if (g.GoalieFight == 1 || g.GoalieFightFlag == 1) Add("goalie fights");
     if (g.BrawlJoinerCount[1] >= 1 && g.BrawlJoinerCount[2] >= 1) Add("brawls");
   }
 }

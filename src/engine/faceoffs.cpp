@@ -9,6 +9,7 @@
 #include "engine/state_words.h"
 #include "league/game_plan.h"
 #include "league/playoff_file.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 
 using namespace std::string_view_literals;
@@ -263,7 +264,7 @@ void NarrateFaceoff() {
   int f = D(3);
   // Overtime is any period after the regulation ones.
   if (chippy && (c == 1 || g.ClockSeconds == 1200) && std::abs(g.Goals[1] - g.Goals[2]) <= e && g.Period >= f &&
-      g.Period <= g.RegulationPeriods) {
+      g.Period <= league::Rules().RegulationPeriods) {
     if (Hot(1) && Hot(2)) {
       g.BadBlood = 1;
       g.AngryFaces = 1;
@@ -375,7 +376,7 @@ void RunFaceoff() {
   g.PlayResultB.clear();
   g.ShooterSlot = 0;
   g.EngineWordA = 0;
-  g.HitVictimSlot = 0;
+  g.LingeringInjurySlot = 0;
   g.DelayedPenalty = 0;
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;
@@ -385,12 +386,12 @@ void RunFaceoff() {
     return;
   }
   ClearPlayText(true);
-  if (g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60) WriteGameOpener();
+  if (g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60) WriteGameOpener();
   PickFaceoffTakers();
   g.CpuCallRequested = 0;
   g.PbpLineCount = 0;
 
-  if (g.Period < g.RegulationPeriods && g.ClockSeconds < g.PeriodMinutes * 60) {
+  if (g.Period < league::Rules().RegulationPeriods && g.ClockSeconds < league::Rules().PeriodMinutes * 60) {
     for (int s = 1; s <= 2; ++s) {
       int goalie = g.OnIce(6, s);
       if (g.PlaySideTable[s] != 0 || !ValidSlot(goalie) || g.TimeOnIce(s, goalie) != 0) continue;

@@ -206,7 +206,7 @@ void FightResult(int f) {
     return;
   }
   int l = Other(w);
-  g.BalanceTimer = 0;
+  g.PlayBalanceSeconds = 0;
   double step = w == 1 ? 0.1 : -0.1;
   g.PlayBalance += step;
   if (D(2) == 1) g.PlayBalance += step;
@@ -263,7 +263,7 @@ void ResetFightTallies() { TallyState() = Tallies{}; }
 void CheckBrawl() {
   GameState& g = Game();
   const league::RulesRecord& rules = league::Rules();
-  g.FightWeight = 0;
+  g.ChartFight = 0;
   if (rules.NoFighting == 1) return;
   double best[3] = {0, BestRating(1), BestRating(2)};
   int period = std::max(g.Period, 1);
@@ -314,11 +314,11 @@ void CheckBrawl() {
   // Projection leagues of the 2013 season see half the fights.
   const bool projection = flow::ProjectionLeague() && ValidSide(g.PuckSide) && SideTeam(g.PuckSide).SeasonYear == 2013;
   if (projection) w = Rounded(w * 0.5);
-  if (g.FightTuningFactor > 0) w = Rounded(w / g.FightTuningFactor);
+  if (g.FightRateFactor > 0) w = Rounded(w / g.FightRateFactor);
   w = Rounded(w * rules.FightFrequency / 3.0);
   if (league::Program().PlayoffGame == "Y"sv) {
     w = Rounded(w * 0.3);
-    if (g.Period >= g.RegulationPeriods) {
+    if (g.Period >= flow::RegulationPeriods()) {
       if (g.ClockSeconds < 720) w = Rounded(w * 0.7);
       if (g.ClockSeconds < 360) w = Rounded(w * 0.7);
       if (g.ClockSeconds < 180) w = Rounded(w * 0.7);
@@ -333,9 +333,10 @@ void CheckBrawl() {
     int d4 = D(4);
     if (g.ClockSeconds > (d4 + 13) * 60) w = Rounded(w * 0.7);
   }
-  if (n1 < 5 || n2 < 5) g.StoppageIncidentWeight = 0;
+  if (n1 < 5 || n2 < 5) g.ChartPenaltyBoth = 0;
   int late = D(300);
-  if ((g.ClockSeconds < late + 180 && g.Period == g.RegulationPeriods && goalGap < 2) || g.Period > g.RegulationPeriods)
+  if ((g.ClockSeconds < late + 180 && g.Period == flow::RegulationPeriods() && goalGap < 2) ||
+      g.Period > flow::RegulationPeriods())
     w = Rounded(w * 0.1);
   int visitorsPlayed = TeamGamesPlayed(1);
   int homePlayed = TeamGamesPlayed(2);
@@ -363,7 +364,7 @@ void CheckBrawl() {
       }
     }
   }
-  g.FightWeight = std::min(w, 750L);
+  g.ChartFight = std::min(w, 750L);
 }
 
 void CheckForFight() {
@@ -436,7 +437,7 @@ void CheckForFight() {
         if (f <= d && BelowRating(10 + 30 * r1, rating) && static_cast<float>(best[o]) < static_cast<float>(1 + 2 * r2))
           score = 0;
         if (league::Rules().AlternateReality == 1) score *= 1 + 0.05 * pl.Form;
-        if (g.FightSceneFlag == 1) score += 1;
+        if (g.LineBrawlFlag == 1) score += 1;
         if (pl.Fights[1] == 0 && teams::Weights().FightDataPresent == 1) score = 0;
         score = score * 10 + U();
         if (score > bestScore) {
@@ -471,14 +472,14 @@ void RunFight() {
   int fights = std::clamp(g.NumFights, 0, 99);
   int half = D(2) + 1;
   int coin = D(2);
-  bool opened = (fights >= half && coin == 1) || fights > 2 || g.FightSceneFlag == 1;
+  bool opened = (fights >= half && coin == 1) || fights > 2 || g.LineBrawlFlag == 1;
   if (opened) {
     BrawlOpening();
     int d2 = D(2);
     if (fights > 3 && d2 == 1) AppendLine("we've got a line brawl!");
     int d3 = D(2);
     if (fights > 2 && d3 == 1) AppendLine("at least 3 fights going on!");
-    if (fights > 2 && g.GoaliesFighting == 1) AppendLine("even the goalies are getting involved!");
+    if (fights > 2 && g.GoalieFightFlag == 1) AppendLine("even the goalies are getting involved!");
     int d4 = D(3);
     if (d4 == 1 && fights > 1) AppendLine("free sticks and gloves for everyone!");
   }
@@ -551,7 +552,8 @@ void RunFight() {
       if (last.empty() || last.back() != '!') ReplaceLastLine(last + "!!!");
     }
     if (D(2) == 1) AppendLine(Gloves());
-    if (f == 1) {
+    {
+      // Checked in every fight, on the first pair.
       const league::PlayerRecord& a = Fighter(1, 1);
       const league::PlayerRecord& b = Fighter(2, 1);
       int heavy = D(2);
@@ -559,7 +561,7 @@ void RunFight() {
     }
     FightResult(f);
   }
-  if (g.GoaliesFighting == 1) {
+  if (g.GoalieFightFlag == 1) {
     int d = D(10);
     std::string g1 = GoalieLast(1), g2 = GoalieLast(2);
     AppendLine(d <= 3 ? "and now the goalies are fighting!" : d <= 5 ? g1 + " and " + g2 + " are fighting!"

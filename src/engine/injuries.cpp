@@ -7,6 +7,7 @@
 #include "engine/incidents.h"
 #include "league/era_file.h"
 #include "league/labels.h"
+#include "league/rules_file.h"
 
 using namespace std::string_view_literals;
 
@@ -357,7 +358,7 @@ void CheckInGameInjury() {
   }
   {
     int a = D(120);
-    if (g.Period >= g.RegulationPeriods && g.ClockSeconds < 60 + a) return;
+    if (g.Period >= league::Rules().RegulationPeriods && g.ClockSeconds < 60 + a) return;
   }
   {
     int a = D(2);
@@ -370,18 +371,18 @@ void CheckInGameInjury() {
   if (!pending) {
     byTestA = TestA(listed);
     bool named = byTestA;
-    if (!named && g.HitVictimSlot > 0 && ValidSide(g.EngineWordA)) {
+    if (!named && g.LingeringInjurySlot > 0 && ValidSide(g.EngineWordA)) {
       for (int k = 1; k <= 5; ++k)
-        if (g.OnIce(k, g.EngineWordA) == g.HitVictimSlot) named = Name(g.EngineWordA, g.HitVictimSlot);
+        if (g.OnIce(k, g.EngineWordA) == g.LingeringInjurySlot) named = Name(g.EngineWordA, g.LingeringInjurySlot);
     }
     if (!named) {
       int d10 = D(10);
-      if (g.RunOverSlot > 0 && d10 == 1 && g.DelayedPenalty == 0 && g.ScrumKind == 0)
-        named = Name(g.PuckSide, g.RunOverSlot);
+      if (g.HitVictimSlot > 0 && d10 == 1 && g.DelayedPenalty == 0 && g.ScrumKind == 0)
+        named = Name(g.PuckSide, g.HitVictimSlot);
     }
     if (!named) {
       int d20 = D(20);
-      if (d20 == 1 && g.HitSlotThisPlay == g.SideValueC[0] && g.OtherSide == g.PlayAttackSide &&
+      if (d20 == 1 && g.HitPlayerSlot > 0 && g.HitPlayerSlot == g.SideValueC[0] && g.OtherSide == g.PlayAttackSide &&
           g.PlayResult.rfind("TO", 0) == 0 && g.DelayedPenalty == 0 && g.ScrumKind == 0)
         named = Name(g.PlayAttackSide, g.SideValueC[0]);
     }

@@ -30,7 +30,7 @@ void Severity(int s, int k, int p) {
   g.JustPenalized(s, p) = -99;
 
   double m = 20;
-  if (g.ScrumLastPlay == 1) m *= 2;
+  if (g.ScrumMarkPrev == 1) m *= 2;
   double u = U();
   const league::PlayerRecord& pl = Player(s, p);
   double realRate = pl.SeasonStats[1].PenaltyMinutes /
@@ -60,7 +60,7 @@ void Severity(int s, int k, int p) {
     if (g.ScrumKind == 2) g.SubstituteAllowed(s, p) = 1;
     if (r.MatchPenalties == 1 && g.DelayedPenalty == 0 && g.ScrumKind == 0 && g.SidePenaltyCount[s] == 1) {
       int half = D(2);
-      if (half == 1 || g.ScrumLastPlay == 1) {
+      if (half == 1 || g.ScrumMarkPrev == 1) {
         double u1 = U();
         double u2 = U();
         double u3 = U();
@@ -90,7 +90,7 @@ void Severity(int s, int k, int p) {
           g.SubstituteAllowed(s, p) = 1;
           g.StoppageWait(s, p) = 99;
         }
-        if (g.IncidentTextStart >= 0 && g.IncidentTextStart <= PlayTextLines) g.PlayerTableB(s, g.IncidentTextStart) = k;
+        if (g.ScrumLine >= 0 && g.ScrumLine <= PlayTextLines) g.PlayerTableB(s, g.ScrumLine) = k;
       }
     }
     int chance = 4;
@@ -152,7 +152,7 @@ void FightLengthsAndStatistics(int s, int k, int p) {
   if (!ValidSlot(c)) return;
   if (g.ScrumKind == 2) {
     for (int set = 2; set <= 3; ++set) {
-      if (g.IncidentTextStart >= 0 && g.IncidentTextStart <= PlayTextLines) g.PlayerTableB(s, g.IncidentTextStart) = k;
+      if (g.ScrumLine >= 0 && g.ScrumLine <= PlayTextLines) g.PlayerTableB(s, g.ScrumLine) = k;
       g.SubstituteAllowed(s, p) = r.SubOnCoincidentalMajors;
       g.PenaltyName = "fighting";
       if (g.DoubleFightMajor(k, s) == 0) {
@@ -368,7 +368,7 @@ void CallPenalty() {
     MisconductsForOtherSkaters();
     BrawlJoinerPenalties();
   }
-  if (g.GoaliesFighting == 1 || g.GoalieFight == 1) GoalieFightPenalties();
+  if (g.GoalieFightFlag == 1 || g.GoalieFight == 1) GoalieFightPenalties();
   Aftermath();
 }
 

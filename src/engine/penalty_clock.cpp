@@ -48,10 +48,7 @@ void ClearPenalty(int side, int slot) {
   g.ServesFullTime(side, slot) = 0;
 }
 
-void FreeBoxSeat(int side, int slot) {
-  Game().ServingOnly(side, slot) = 0;
-  Game().BoxSeatFlag(side, slot) = 0;
-}
+void FreeBoxSeat(int side, int slot) { Game().ServingOnly(side, slot) = 0; }
 
 void NewPowerPlay(int side) {
   auto& g = Game();

@@ -75,7 +75,7 @@ void PenaltyCalledLine() {
     line = AppendLine("penalty called");
   }
   if (line == 0) return;
-  g.IncidentTextStart = line - 1;
+  g.ScrumLine = line - 1;
   if (g.DelayedPenalty == 0)
     g.SlotFlagC[line] = 1;
   else

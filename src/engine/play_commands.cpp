@@ -135,7 +135,7 @@ bool DressLimitsAccepted() {
   GameState& g = Game();
   const auto& prog = league::Program();
   const auto& rules = league::Rules();
-  const int periodLength = g.PeriodMinutes * 60;
+  const int periodLength = league::Rules().PeriodMinutes * 60;
   const int side = g.PuckSide;
   const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C"sv;
   if (!WordIs(g.PendingAction, "NONE") || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||

@@ -56,7 +56,7 @@ void ApplyNonShotResult() {
   if (WordIs(r, "PENALTY-SHOT")) {
     g.IceState = "PENALTY-SHOT";
   } else if (WordIs(r, "PENALTY")) {
-    if (g.PuckOverGlass == 1) {
+    if (g.OverGlassPenalty == 1) {
       DescribeClearAttempt();
       g.SidePenaltyCount[g.PuckSide] = 1;
       for (int p = 1; p <= 6; ++p)
@@ -105,7 +105,7 @@ std::string DrawClearDestination() {
       dest = "ICING";
       if (g.HitPost == 1 || g.ShortestPenaltyLeft < 35 || followUp || delayed || noIcingRule) dest = "DEFENSE-ZONE";
     }
-    if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
+    if (g.OverGlassPenalty == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
     if (delayed || WordIs(g.PlayFlagA, "Y")) dest = "DEFENSE-ZONE";
   } else {
     dest = "DEFENSE-ZONE";
@@ -117,7 +117,7 @@ std::string DrawClearDestination() {
         dest = "DEFENSE-ZONE";
     }
     if (delayed) dest = "DEFENSE-ZONE";
-    if (g.PuckOverGlass == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
+    if (g.OverGlassPenalty == 1) dest = FaceoffWord("FACEOFF-NEUTRAL-", side);
     if (WordIs(g.IceState, "OFFENSE-ZONE") && g.PlayStep >= 0 && g.PlayStep <= 6 && g.AttackerSpot(g.PlayStep) != 1) {
       int forecheckers = g.SideWordsA[side];
       int chance = 10 * forecheckers;
@@ -163,7 +163,7 @@ void ApplyClear() {
     DescribeClearAttempt();
     g.PuckSide = 1;
   }
-  LastLineTo(g.PuckOverGlass == 1 ? g.PlayAttackSide : g.PuckSide);
+  LastLineTo(g.OverGlassPenalty == 1 ? g.PlayAttackSide : g.PuckSide);
 }
 
 namespace {

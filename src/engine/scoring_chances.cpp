@@ -134,10 +134,12 @@ void CheckStoppageIncidents() {
   }
   if (!incident) return;
   g.TensionFlag = 0;
+  g.BadBlood = 0;
   g.PenaltyOffender = IceInts{};
   if (s == "FACEOFF"sv) g.PlayWordC = 1;
   if (g.PlayWordC != 1) DescribeWhistleScrum();
   g.ScrumLine = g.PlayTextCount;
+  g.FightAtStoppage = 1;
   g.ScrumActive = 1;
   g.ScrumPlayers = 1;
   const bool four = g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4;
@@ -150,9 +152,11 @@ void CheckStoppageIncidents() {
     if (allowed[i] && r10 == 1 && width > r500 + extra[i]) ++g.ScrumPlayers;
   }
   g.ScrumKind = 2;
+  g.NumFights = g.ScrumPlayers;
   g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = g.ScrumPlayers;
   CheckForFight();
   CallPenalty();
+  g.BadBlood = 0;
   g.TensionFlag = 0;
   g.PlayWordC = 0;
 }

@@ -52,7 +52,7 @@ void GameOverTexts() {
   }
   const bool level = g.Goals(1) == g.Goals(2);
   g.FinalScoreSpeech = !level                             ? " the final score , "
-                       : g.Period <= g.RegulationPeriods ? " at the end of regulation , the score , "
+                       : g.Period <= league::Rules().RegulationPeriods ? " at the end of regulation , the score , "
                                                          : " at the end of overtime , the score , ";
   // The bonus goal goes only to a side with strictly more shootout goals.
   g.ShootoutWinGoal = {};

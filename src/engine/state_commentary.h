@@ -89,7 +89,7 @@ struct CommentaryState {
   std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
   std::string BreakoutHolderName;         // the holder the defensive-end line told
   PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
-  int LineChangeTextPlay = 0;             // the play whose text announces the line change
+  int LineChangeTextPlay = 0;             // the play whose text announces the line change (LineTextKey)
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
@@ -101,13 +101,14 @@ struct CommentaryState {
   Arr<int, 0, 50> StepBadAngle{}, StepDeflected{}, StepDeflectorSpot{};
   Arr<std::string, 0, 50> StepResult;
 
-  // owned by faceoffs and incidents; here until merged
-  int FaceoffBadBlood = 0;                       // the faceoff set-up told bad blood on the ice
-  int FaceoffQuickPlay = 0;                      // a quick play off the faceoff win
-  int LingeringInjurySlot = 0, EngineWordA = 0;  // player to hurt later (slot, side), until the next faceoff
+  // The faceoff's bad blood (FaceoffBadBlood) is the incidents' BadBlood.
+  int FaceoffQuickPlay = 0;  // a quick play off the faceoff win
+  // Player to hurt later (slot, side), until the next faceoff; the injury
+  // check's HitVictimSlot.
+  int LingeringInjurySlot = 0, EngineWordA = 0;
 
   // owned by the presentation; here until merged
-  int ShownPlayCount = 0;  // plays shown so far in the game
+  int ShownPlayCount = 0;  // plays shown so far in the game (ShownLines)
 
   // owned by the game screen; here until merged
   int ShootoutUnderway = 0;  // the shootout has started

@@ -84,7 +84,8 @@ struct FlowState {
   int TensionFlag = 0;            // tempers are up this play
   int UpsetPlayerSlot = 0;
   int PlayFlagE = 0;              // side of UpsetPlayerSlot
-  int IncidentLock = 0, ScrumActive = 0, ScrumLine = 0, ScrumPlayers = 0, PenaltyShotPending = 0;
+  int IncidentLock = 0, ScrumActive = 0, ScrumPlayers = 0, PenaltyShotPending = 0;
+  int ScrumLine = 0;  // play-text line before the incident's penalty lines (IncidentTextStart)
   int LineBrawlFlag = 0, GoalieFightFlag = 0;
   int PlayWordC = 0;  // post-whistle scrum with no recorded participants
 

@@ -39,7 +39,11 @@ struct IncidentState {
   int DelayedPenaltyAnnounced = 0;
   int GoaliePenalty = 0;
   std::string GoaliePenaltyKind;
+  // OverGlassPenalty: PuckOverGlass in the resolver; TooManyMenPenalty: BenchMinorCalled there.
   int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0, MatchPenalty = 0;
+  int FightAtStoppage = 0;  // the fights of this call broke out after the whistle
+  int HitOnPlay = 0;        // the play's text described a body check
+  std::string PreviousActorName;  // player the commentary named last
   std::string PenaltyName, PenaltyAnnouncement;
 
   // --- penalties being served, per player (side, slot) ---
@@ -77,7 +81,6 @@ struct IncidentState {
   std::string PenaltySeverity;   // "minor", "double minor", "major", "match"
   int PenaltyLength = 0;         // minutes
   int SideFightMajors = 0;
-  int IncidentTextStart = 0;     // play-text line before the "penalty called" line
   int ThirdFightMajor = 0;
   int MisconductGiven = 0;       // cleared by the resolver at play start
   IceInts MisconductCandidate{};      // (position, side)
@@ -92,9 +95,11 @@ struct IncidentState {
   std::string EjectionText;        // box score "Ejections: "
 
   // --- fights ---
-  long FightWeight = 0;  // 0..750
+  // The fight weight of a play is the chart's ChartFight (FightWeight), its
+  // size LineBrawlFlag (FightSceneFlag) and the goalies' part GoalieFightFlag
+  // (GoaliesFighting), all kept with the chart.
   int BadBlood = 0, AngryFaces = 0, EarlyFightSaid = 0;
-  int NumFights = 0;
+  int NumFights = 0;     // fights of this call (the resolver's FightCount)
   int GoalieFight = 0;   // a skater of PuckSide fights the goalie of OtherSide
   int FightInPlay = 0;
   IceInts DoubleFightMajor{};  // (position, side)
@@ -107,19 +112,6 @@ struct IncidentState {
   PlayerInts OneGameInjury{};  // entered in InjuryText as a one-game injury
   std::string PlayNotice;      // the engine's running notice text
 
-  // --- owned by other parts; here until merged ---
-  int HitSlotThisPlay = 0;                  // owned by flow/resolution
-  int RunOverSlot = 0;                      // owned by resolution
-  int ScrumLastPlay = 0;                    // owned by resolution
-  int HitOnPlay = 0;                        // owned by resolution
-  std::string PreviousActorName;  // owned by resolution/commentary
-  int FightAtStoppage = 0;                  // owned by flow
-  int GoaliesFighting = 0;                  // owned by flow
-  int FightSceneFlag = 0;                   // owned by flow
-  int StoppageIncidentWeight = 0;           // owned by flow
-  double FightTuningFactor = 1;             // owned by flow (InitNewGame)
-  int BalanceTimer = 0;                     // owned by flow (clock)
-  int PeriodMinutes = 20, RegulationPeriods = 3;  // owned by flow
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ struct ResolutionState {
   int SaveRecoverySide = 0;
   int MissOutOfPlay = 0, SecondReboundOut = 0;
   int EmptyNetShot = 0, HitPost = 0;
-  int PuckOverGlass = 0, OverGlassSide = 0, PresetPenalty = 0;
+  int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
   int ScrumTextGiven = 0, ScrumTextPrev = 0;
@@ -91,7 +91,7 @@ struct ResolutionState {
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
-  int HitInjuryMark = 0, BenchMinorCalled = 0;
+  int HitInjuryMark = 0;
   int ClockMark = 0, RunPlayMarkA = 0, RunPlayMarkB = 0, PenaltyCallMarkB = 0, PenaltyCallMarkC = 0;
   int NowPlayingMark = 0, ZoneEntryMark = 0, BreakoutPassMark = 0, FightMark = 0;
   int StoppageMarkA = 0, StoppageMarkB = 0, FightAnimationMark = 0, GameEndMark = 0;
@@ -115,14 +115,13 @@ struct ResolutionState {
   SideInts LineChangedFlags{};
 
   // --- stage values of the play (set and read within a play) ---
-  int HitVictimSlot = 0;
+  int HitVictimSlot = 0;  // big-hit victim of PuckSide (RunOverSlot to the injury check)
   Arr<int, 0, 50> VideoStepClock{};
   Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
   Arr<int, 0, 1> PenaltyCallMarks{};       // element 0: minutes of the penalty being called
   int PenaltyShotFouler = 0;
   int InstigatorThisGame = 0;
   IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
-  int FightCount = 0;
   std::string ManpowerWords;
   Arr<std::string, 0, 2> GoalieInNetName;
   std::string OwnGoalieName;
@@ -137,11 +136,9 @@ struct ResolutionState {
   std::string PuckCarrierText;
   int BreakoutCallDue = 0, BuildUpDue = 0, BreakoutDue = 0;
   int BenchMinorCount = 0;
-  int LineTextKey = 0;
   Arr<int, 0, 5> NewLineSlots{};
 
   // owned by the game flow; here until merged
-  int ShownLines = 0;
   int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
   int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
   std::string LastFaceoffState;
@@ -152,9 +149,7 @@ struct ResolutionState {
   PeriodInts PowerPlayGoalsByPeriod{};
   int DrawPlay = 0;                 // a set draw play follows the faceoff just won
   std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
-  // owned by the incidents; here until merged
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
-  PlayerInts BoxSeatFlag{};         // (side, slot) held in the box, not an available skater
   // owned by the lineups; here until merged
   int LineChangePending = 0;
   int LineChangeSide = 0;

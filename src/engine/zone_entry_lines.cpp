@@ -54,7 +54,7 @@ bool Tense() {
   }
   {
     const int r5 = Roll(5);
-    if ((chippy || r5 == 1) && (g.TensionFlag == 1 || g.FaceoffBadBlood == 1)) tense = true;
+    if ((chippy || r5 == 1) && (g.TensionFlag == 1 || g.BadBlood == 1)) tense = true;
   }
   {
     const int r5 = Roll(5);

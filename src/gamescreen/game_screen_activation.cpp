@@ -14,6 +14,7 @@
 #include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
+#include "league/rules_file.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -123,7 +124,7 @@ bool QvGamescreen::ActivateOnce() {
     }
   }
   g.ResumedGame = "N";
-  const bool atStart = g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60;
+  const bool atStart = g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
   if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart && g.PregameLineupsShown != "Y")
     DisplayStartingLineupPicture();
   else
@@ -207,7 +208,7 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     cancel = 1;
     return;
   }
-  if (g.Period >= 2 && g.ClockSeconds == g.PeriodMinutes * 60) {
+  if (g.Period >= 2 && g.ClockSeconds == league::Rules().PeriodMinutes * 60) {
     league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
     SaveHalted();
   }

@@ -43,7 +43,7 @@ bool DisplayOn() { return Game().NoDisplay != 1; }
 // The game stands at its very start: first period, full clock.
 bool NotStarted() {
   const GameState& g = Game();
-  return g.Period == 1 && g.ClockSeconds == g.PeriodMinutes * 60;
+  return g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
 }
 
 // A client's command goes to the host as a word instead of running here.

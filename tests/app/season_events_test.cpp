@@ -25,13 +25,7 @@ using namespace std::string_view_literals;
 // Kinds that need a wire not yet in this branch: each is zero here. One that
 // starts to happen fails the test until it is taken off the list.
 const std::set<std::string_view> kNotYetWired = {
-    "fights",
-    "brawls",
     "goalie fights",
-    "instigator minors",
-    "game misconducts",  // given after fights
-    "penalty: delay of game",
-    "penalty: too many men on the ice",
 };
 
 class SeasonEventsTest : public testing_support::GeneratedLeagueTest {

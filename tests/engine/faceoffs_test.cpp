@@ -201,7 +201,7 @@ TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
   // A league of two regulation periods: period 3 is overtime.
   Restart();
   ChippyThirdPeriod();
-  Game().RegulationPeriods = 2;
+  league::Rules().RegulationPeriods = 2;
   {
     ScriptedRandom dice(chippy + Dice{Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)});
     NarrateFaceoff();

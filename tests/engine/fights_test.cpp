@@ -281,7 +281,7 @@ TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
 TEST_F(FightTest, GoalieFightMajorHasOneLengthEverywhere) {
   GameState& g = Game();
   league::Rules().MajorLength = 6;  // 8-minute majors
-  g.GoaliesFighting = 1;
+  g.GoalieFightFlag = 1;
   incident::GoalieFightPenalties();
   EXPECT_EQ(g.PlayText[1], "Last16 8:00, fighting");
   EXPECT_EQ(g.PlayText[2], "Abel will serve the 8 minutes");
@@ -305,13 +305,13 @@ TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
     CheckBrawl();
   }
   // (30 + 30) / 2, tripled twice, x 0.2 without bad blood, x 0.6.
-  EXPECT_EQ(g.FightWeight, 32);
+  EXPECT_EQ(g.ChartFight, 32);
   g.BadBlood = 1;
   {
     ScriptedRandom script(dice);
     CheckBrawl();
   }
-  EXPECT_EQ(g.FightWeight, 750);  // 1134 is held at the most
+  EXPECT_EQ(g.ChartFight, 750);  // 1134 is held at the most
 }
 
 TEST_F(FightTest, ProjectionLeaguesOf2013HalveTheFightWeightTwice) {
@@ -335,16 +335,16 @@ TEST_F(FightTest, ProjectionLeaguesOf2013HalveTheFightWeightTwice) {
     ScriptedRandom script({Die(2, 10), Die(2, 10), 0.1f, 0.1f, 0.1f, 0.1f, Die(2, 5), Die(4, 4), Die(300, 300),
                            Die(1, 7), 0.5f, 0.5f});
     CheckBrawl();
-    EXPECT_EQ(Game().FightWeight, c.weight);
+    EXPECT_EQ(Game().ChartFight, c.weight);
   }
 }
 
 TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
   GameState& g = Game();
-  g.FightWeight = 99;
+  g.ChartFight = 99;
   league::Rules().NoFighting = 1;
   CheckBrawl();
-  EXPECT_EQ(g.FightWeight, 0);
+  EXPECT_EQ(g.ChartFight, 0);
 }
 
 TEST_F(FightTest, FightTalliesResetWithTheLeague) {

@@ -176,8 +176,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // defencemen rated on the card's scale; then when a penalty line written
   // after another one's counted once, not twice; then when the league came
   // with the overtime and penalty rules of its season and its teams dressed
-  // within the limits.
-  EXPECT_EQ(all, "1/24/10 2/25/6 3 1; 4/14/6 3/20/10 3 1; 5/34/10 4/22/8 3 1; 4/26/8 5/21/0 3 1; ");
+  // within the limits; then when fights, pending injuries, delay of game
+  // and too many men came to be played.
+  EXPECT_EQ(all, "2/24/12 5/34/17 3 1; 7/34/11 10/32/13 3 1; 5/29/44 6/42/28 4 1; 2/23/31 4/26/31 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -79,6 +79,8 @@ class IncidentTest : public testing_support::ProgramTest {
     r.MisconductLength = 2;  // 10:00
     r.Injuries = 1;
     r.FightFrequency = 3;
+    r.RegulationPeriods = 3;
+    r.PeriodMinutes = 20;
     GameState& g = Game();
     g.PuckSide = g.PlayAttackSide = 1;
     g.OtherSide = g.PlayDefendSide = 2;

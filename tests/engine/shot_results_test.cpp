@@ -246,7 +246,7 @@ TEST_F(ShotResultsTest, ClearDestinationsAndIcing) {
     g.PlayIceState = c.iceState;
     g.SkatersOnIce[1] = c.visitors;
     g.SkatersOnIce[2] = c.home;
-    g.PuckOverGlass = c.overGlass;
+    g.OverGlassPenalty = c.overGlass;
     g.SideWordsA[1] = c.forecheckers;
     g.AttackerSpot(1) = 5;
     league::Rules().Icing = static_cast<league::Byte>(c.icingRule);

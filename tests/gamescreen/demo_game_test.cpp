@@ -211,7 +211,7 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
       w.OffenseCommand[2].UserClick();
       engine::SetPlayObserver(before);
       EXPECT_EQ(faceoff.homeFaceoffCall, "AGGRESSIVE");
-      EXPECT_LT(g.ClockSeconds, g.PeriodMinutes * 60);
+      EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
     }
 
     // A play call in open play, from whichever panel the play box shows.
@@ -569,7 +569,7 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   // Outside internet play the colour of the marker blocks nothing.
   g.LocalSlotB = 0;
   screen->OffenseCommand[1].UserClick();
-  EXPECT_LT(g.ClockSeconds, g.PeriodMinutes * 60);
+  EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
 }
 
 TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {

@@ -1,0 +1,162 @@
+// The incidents of played games: a small league's games from fixed seeds,
+// watched play by play, see fights (at the whistle and drawn by the chart,
+// goalie fights, brawls), their majors and misconducts, injuries applied at
+// a stoppage, delay of game for the puck over the glass and too many men.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/play_observer.h"
+#include "league/dice.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "support/generated_league.h"
+#include "teams/team_slots.h"
+
+namespace {
+
+using engine::Game;
+
+struct Incidents : engine::PlayObserver {
+  bool rough = false;  // every player a willing fighter, goalies too
+  int fights = 0, afterWhistle = 0, charted = 0, fightsWithMajors = 0;
+  int goalieFights = 0, brawls = 0, instigators = 0, misconducts = 0, gameMisconducts = 0;
+  int overGlass = 0, overGlassNamedOther = 0;
+  int tooManyMen = 0, tooManyMenAnnounced = 0;
+  int injuries = 0, carried = 0, carriedApplied = 0;
+  int pendingSide = 0, pendingSlot = 0;
+  bool gameMisconductSeen = false;
+  std::string lastTooManyMen;  // summary row of the last bench minor
+
+  void GameStarting() override {
+    pendingSide = pendingSlot = 0;
+    gameMisconductSeen = false;
+    if (!rough) return;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        league::PlayerRecord& p = teams::SlotPlayer(side, slot);
+        p.SportsmanshipRating = 0;
+        if (p.PositionFlags[5] == 1) {
+          p.SeasonStats[1].PenaltyMinutes = 40;
+          p.Fights[1] = 3;
+          teams::Weights().FightRate(slot, side, 1) = 30;
+        }
+      }
+  }
+  void PlayStarting() override {
+    const engine::GameState& g = Game();
+    // An injury still pending as a new play starts, for a later stoppage.
+    if (g.PlayFlagA == "Y" && pendingSlot == 0) {
+      ++carried;
+      pendingSide = g.InjuredSide;
+      pendingSlot = g.InjuredSlot;
+    }
+  }
+  void PlayEnded() override {
+    const engine::GameState& g = Game();
+    if (g.FightInPlay == 1) CountFight();
+    if (g.OverGlassPenalty == 1 && g.PlayResult == "PENALTY" && !g.PenaltyName.empty()) {
+      ++overGlass;
+      if (g.PenaltyName != "delay of game") ++overGlassNamedOther;
+    }
+    if (g.TooManyMenPenalty == 1) {
+      ++tooManyMen;
+      // Listed in the penalty summary as the side's bench minor.
+      const int n = g.PenaltySummaryCount;
+      const std::string row =
+          n >= 1 && n < static_cast<int>(g.PenaltySummaryLines.size()) ? g.PenaltySummaryLines[n] : "";
+      if (g.PenaltyName == "too many men on the ice" && row.find(" Team, ") != std::string::npos &&
+          row.find("too many men on the ice") != std::string::npos)
+        ++tooManyMenAnnounced;
+      lastTooManyMen = row;
+    }
+    if (g.InjuryThisPlay == 1) ++injuries;
+
+    if (pendingSlot != 0 && g.PlayFlagA == "N") {
+      if (g.InjuryState(pendingSide, pendingSlot) != 0) ++carriedApplied;
+      pendingSide = pendingSlot = 0;
+    }
+  }
+  void CountFight() {
+    const engine::GameState& g = Game();
+    ++fights;
+    ++(g.FightAtStoppage == 1 ? afterWhistle : charted);
+    if (g.GoalieFight == 1 || g.GoalieFightFlag == 1) ++goalieFights;
+    if (g.LineBrawlFlag == 1 || g.BenchesCleared == 1) ++brawls;
+    if (g.InstigatorCalled == 1) ++instigators;
+    bool major = false, misconduct = false;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        major = major || g.PenaltyKind(side, slot) == 2 || g.PenaltyKind(side, slot) == 6;
+        misconduct = misconduct || g.MisconductSeconds(side, slot) > 0;
+        if (g.GameMisconduct(side, slot) == 1 && !gameMisconductSeen) {
+          gameMisconductSeen = true;
+          ++gameMisconducts;
+        }
+      }
+    if (major) ++fightsWithMajors;
+    if (misconduct) ++misconducts;
+  }
+};
+
+class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  // Plays the schedule round and round from fixed seeds.
+  static Incidents Play(int games, bool rough = false) {
+    Incidents seen;
+    seen.rough = rough;
+    engine::SetPlayObserver(&seen);
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= games; ++i) {
+      const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
+      league::SeedRandom(3800u + static_cast<unsigned>(i));
+      engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
+    }
+    engine::SetPlayObserver(nullptr);
+    return seen;
+  }
+};
+
+// Fights break out after the whistle and from the chart's fight band, and
+// every one is given its fighting majors.
+TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
+  const Incidents s = Play(40);
+  EXPECT_GT(s.afterWhistle, 0);
+  EXPECT_GT(s.charted, 0);
+  EXPECT_EQ(s.fightsWithMajors, s.fights);
+}
+
+// Tempers of a rough league: goalies fight, lines brawl, instigators and
+// misconducts (game misconducts among them) are called.
+TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
+  league::Rules().FightInstigator = 1;
+  const Incidents s = Play(120, true);
+  EXPECT_GT(s.goalieFights, 0);
+  EXPECT_GT(s.brawls, 0);
+  EXPECT_GT(s.instigators, 0);
+  EXPECT_GT(s.misconducts, 0);
+  EXPECT_GT(s.gameMisconducts, 0);
+}
+
+// An injury the commentary names during play is applied at a later
+// stoppage, not dropped when the next play starts.
+TEST_F(IncidentSeasonTest, PendingInjuriesAreAppliedAtAStoppage) {
+  const Incidents s = Play(40);
+  EXPECT_GT(s.injuries, 0);
+  ASSERT_GT(s.carried, 0);
+  EXPECT_GT(s.carriedApplied, s.carried / 2);
+}
+
+// The puck over the glass is delay of game, and too many men is called and
+// listed as the side's bench minor (a bench minor is rare: a longer run of games).
+TEST_F(IncidentSeasonTest, OverTheGlassAndTooManyMenAreCalledByName) {
+  const Incidents s = Play(150);
+  ASSERT_GT(s.overGlass, 0);
+  EXPECT_EQ(s.overGlassNamedOther, 0);
+  ASSERT_GT(s.tooManyMen, 0);
+  EXPECT_EQ(s.tooManyMenAnnounced, s.tooManyMen) << s.lastTooManyMen;
+}
+
+}  // namespace
