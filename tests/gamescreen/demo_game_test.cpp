@@ -594,7 +594,7 @@ TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
 }
 
 TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary) {
-  OpenAtFirstDecision(5);
+  OpenAtFirstDecision(6);  // a seed whose first two periods hold a goal
   GameState& g = Game();
   league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
   ASSERT_EQ(g.BoxTeamWord, 0);
