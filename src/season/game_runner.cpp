@@ -39,7 +39,7 @@ bool GameRunner::BoxScoreOfGameInProgress(std::vector<std::string>&, std::string
 }
 
 void GameRunner::ShowReport(const std::string&) {
-  ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
+  ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string());
 }
 
 GameRunner& Runner() { return installed ? *installed : defaultRunner; }
