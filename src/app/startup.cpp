@@ -269,9 +269,7 @@ void StartProgram() {
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
-  postgame::GameOverLinks().ShowReport = [] {
-    ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string());
-  };
+  postgame::GameOverLinks().ShowReport = [] { ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string()); };
   // The game screen opens the windows of other parts through the links, and
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;

@@ -34,9 +34,9 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
-#include "league/team_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "season/console_window.h"
@@ -273,17 +273,17 @@ TEST_F(DesktopUse, EveryCommandTakesAClickAtItsCentre) {
     ASSERT_NE(form, nullptr);
     auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
     ASSERT_TRUE(screen.Visible());
-    std::vector<ui::PictureBox*> panels = {
-        &screen.ShooterPlayCallPicture,    &screen.RushPlayCallPicture,          &screen.BalancedPlayCallPicture,
-        &screen.OffensePlayCallPicture,    &screen.PowerPlayPlayCallPicture,     &screen.ShortHandPlayCallPicture,
-        &screen.EmptyNetPlayCallPicture,   &screen.ShootOutPlayCallPicture,      &screen.PenaltyShotPlayCallPicture,
-        &screen.PenaltyShootoutContinuePicture};
+    std::vector<ui::PictureBox*> panels = {&screen.ShooterPlayCallPicture,     &screen.RushPlayCallPicture,
+                                           &screen.BalancedPlayCallPicture,    &screen.OffensePlayCallPicture,
+                                           &screen.PowerPlayPlayCallPicture,   &screen.ShortHandPlayCallPicture,
+                                           &screen.EmptyNetPlayCallPicture,    &screen.ShootOutPlayCallPicture,
+                                           &screen.PenaltyShotPlayCallPicture, &screen.PenaltyShootoutContinuePicture};
     int clicked = 0;
     for (ui::PictureBox* panel : panels) {
       for (ui::PictureBox* other : panels) other->SetVisible(other == panel);
-      for (ui::CommandButton* b : {&screen.OffensePlayCallShootCommand, &screen.OffensePlayCallPassCommand,
-                                   &screen.OffensePlayCallClearCommand, &screen.RetreatCommand,
-                                   &screen.ContinueOffenseZoneCommand})
+      for (ui::CommandButton* b :
+           {&screen.OffensePlayCallShootCommand, &screen.OffensePlayCallPassCommand,
+            &screen.OffensePlayCallClearCommand, &screen.RetreatCommand, &screen.ContinueOffenseZoneCommand})
         b->SetVisible(true);
       ClickEveryCommand(screen, {}, &clicked);
     }
@@ -387,7 +387,8 @@ TEST_F(DesktopUse, CoachedGameByClicksEndsInTheGameOverWindow) {
       auto* header = qobject_cast<QTableWidget*>(host->WidgetOf(w.ForwardsGridHeader));
       ASSERT_NE(header, nullptr);
       ASSERT_GT(header->columnCount(), 6);
-      const QPoint at = header->viewport()->mapTo(host->WindowOf(w), header->visualItemRect(header->item(0, 6)).center());
+      const QPoint at =
+          header->viewport()->mapTo(host->WindowOf(w), header->visualItemRect(header->item(0, 6)).center());
       QTest::mouseClick(host->WindowOf(w)->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
       lineChanged = true;
       for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2)) << k;
@@ -471,8 +472,8 @@ TEST_F(DesktopUse, CoachedGameByClicksEndsInTheGameOverWindow) {
   for (int side = 1; side <= 2; ++side) {
     const std::string city = league::RTrim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
     EXPECT_EQ(teams[side], city);
-    EXPECT_EQ(points[side], std::to_string(g.Goals[side] + (g.ShootoutRound > 1 &&
-                                                            g.ShootoutGoals[3 - side] < g.ShootoutGoals[side])));
+    EXPECT_EQ(points[side], std::to_string(g.Goals[side] +
+                                           (g.ShootoutRound > 1 && g.ShootoutGoals[3 - side] < g.ShootoutGoals[side])));
     // Its box score holds the game.
     EXPECT_NE(reportText.find(city), std::string::npos) << reportText;
   }

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFontInfo>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,15 +17,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
 #include "support/fixture.h"
 #include "ui/control_gallery.h"
-#include "ui/host.h"
 #include "ui/dispatch.h"
+#include "ui/host.h"
 #include "ui/popup_menu.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_text.h"
