@@ -1160,7 +1160,7 @@ void QVMAINMENU::OpenManual(const std::string& fileName) {
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
     return;
   }
-  ui::TheHost().OpenDocument(path.string());
+  ui::OpenFileOrTell(path.string());
 }
 
 void QVMAINMENU::VevudaManualMenu_Click() { OpenManual(kManual); }

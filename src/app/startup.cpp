@@ -272,9 +272,7 @@ void StartProgram() {
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
-  postgame::GameOverLinks().ShowReport = [] {
-    ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
-  };
+  postgame::GameOverLinks().ShowReport = [] { ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string()); };
   // The game screen opens the windows of other parts through the links, and
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
@@ -286,9 +284,6 @@ void StartProgram() {
     const ui::Grid& grid = menus->UpcomingGamesGrid;
     const int row = grid.Row();
     return grid.Cols() > 4 && row >= 1 && row < grid.Rows() ? grid.TextMatrix(row, 4) : "";
-  };
-  gamescreen::GameScreenLinks().OpenWindow = [](const std::string& window) {
-    NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})

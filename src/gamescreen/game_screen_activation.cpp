@@ -109,7 +109,9 @@ bool QvGamescreen::ActivateOnce() {
       for (int side = 1; side <= 2; ++side) {
         p.SideSlot = side;
         p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
-        if (p.SideControl.at(static_cast<std::size_t>(side)) != "H" || View().PregameRosterShown[side] == 1) continue;
+        if (p.SideControl.at(static_cast<std::size_t>(side)) != "H" || View().PregameRosterShown[side] == 1 ||
+            !GameScreenLinks().OpenWindow)
+          continue;
         View().PregameRosterShown[side] = 1;
         RefreshGameScreen();
         p.SideSlot = side;

@@ -1,5 +1,6 @@
 #include "gamescreen/film_recording.h"
 
+#include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
@@ -10,6 +11,10 @@
 #include "gamescreen/show_play.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/box_store.h"
 #include "ui/host.h"
 
 namespace gamescreen {
@@ -44,6 +49,35 @@ void GameScreenPort::ShowMessage(const std::string& prompt, const std::string& t
 
 bool GameScreenPort::AskYesNo(const std::string& prompt, bool) {
   return ui::TheHost().MsgBox(prompt, ui::vbYesNo, "") == ui::vbYes;
+}
+
+void GameScreenPort::ShowGameOver() {
+  if (GameScreenExists()) {
+    QvGamescreen& f = GameScreenForm();
+    f.ClockLabel.SetCaption("0:00");
+    f.ExtraPbpHeader.SetCaption("0:00");
+  }
+  if (league::Program().PlayoffGame != "Y" || Visible()) ui::MsgBox("Game Over", ui::vbOKOnly, "Game Over!");
+}
+
+void GameScreenPort::ShowGameResult() {
+  league::ProgramState& p = league::Program();
+  if (GameScreenExists()) {
+    ShowGameClock();
+    FillTeamLineupGrid();
+  }
+  if (league::Settings().ProgramSetup.AutoShowBox == 1) {
+    p.BoxFileName = "TempBox";
+    postgame::WriteBoxScoreText();
+    postgame::SaveBoxScore(p.BoxFileName);
+    p.ReportKind = "BOX";
+    if (GameScreenLinks().ShowReport) GameScreenLinks().ShowReport();
+  } else {
+    engine::GameEnd().ShowGameOver();
+  }
+  p.GameInProgress = "N";
+  p.NewsStale = "Y";
+  if (Visible()) GameScreenForm().Hide();
 }
 
 void GameScreenPort::Beep() { ui::TheHost().Beep(); }

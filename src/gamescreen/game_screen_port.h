@@ -20,6 +20,11 @@ class GameScreenPort : public engine::ScreenPort {
   bool Visible() const override;
   void ShowMessage(const std::string& prompt, const std::string& title) override;
   bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;
+  // The final horn: the clocks at 0:00 and the "Game Over" message.
+  void ShowGameOver() override;
+  // The finished game's box score, or the game-over window; then the
+  // screen closes and the launcher goes on.
+  void ShowGameResult() override;
   void Beep() override;
   void PlaySound(int soundCode) override;
 };

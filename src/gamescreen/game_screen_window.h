@@ -36,8 +36,9 @@ struct GameScreenHooks {
   std::string LeaderPicture;  // the play-by-play panel's background
   std::string SkateImage;     // the team logo placeholder
   // Windows the screen opens over itself, by name ("QVROSTER", the
-  // strategy and rules editors, reports): the main window's links. Unset:
-  // the user is told the window is not available yet.
+  // strategy and rules editors, reports): the main window's links. Unset
+  // while none of them is built: the user is told the window is not
+  // available yet, and the pre-game roster step is skipped.
   std::function<void(const std::string& window)> OpenWindow;
   // Stands in for the quick-substitution window (tests); unset: the window.
   std::function<void()> QuickSub;

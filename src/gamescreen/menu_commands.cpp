@@ -56,7 +56,7 @@ void OpenManual(const std::string& fileName) {
     ui::MsgBox(text, ui::vbOKOnly, text);
     return;
   }
-  ui::TheHost().OpenDocument(file.string());
+  ui::OpenFileOrTell(file.string());
 }
 
 void QvGamescreen::BoxScoreView() {

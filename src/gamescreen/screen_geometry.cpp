@@ -128,8 +128,11 @@ void LayOutScreen(QvGamescreen& f) {
     LayOutUprightRink(f, formW, formH);
   else
     LayOutHorizontalRink(f, formW, formH);
-  // The rink's size changed: its inner units follow.
+  // The rink's size changed: its inner units follow, and the pause button
+  // stays at the foot of the rink, where it can be seen and clicked.
   ScaleToSize(f.IcePicture);
+  f.PauseCommand.Move((f.IcePicture.Width() - f.PauseCommand.Width()) / 2,
+                      f.IcePicture.Height() - 1.5 * f.PauseCommand.Height());
 }
 
 }  // namespace gamescreen

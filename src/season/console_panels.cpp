@@ -315,6 +315,10 @@ void QVAUTOPLAY::DisplayStandings() {
       const league::TeamRecord& r = teams.LeagueTeams[t];
       const int col0 = 6 * (b - 1);
       StandingsGrid.SetTextMatrix(row, col0, r.City.str() + " ");
+      // A city name longer than its share of the width widens the column.
+      const ui::TextSize name = ui::TheHost().MeasureText(league::Trim(r.City.str()) + "  ", StandingsGrid.FontName(),
+                                                          StandingsGrid.FontSize(), StandingsGrid.FontBold());
+      if (name.Width > StandingsGrid.ColWidth(col0)) StandingsGrid.SetColWidth(col0, name.Width);
       const long values[] = {r.Wins, r.Losses, r.Ties, r.OvertimeLosses,
                              static_cast<long>(points[static_cast<std::size_t>(t)])};
       for (int c = 1; c <= 5; ++c) StandingsGrid.SetTextMatrix(row, col0 + c, hide ? "***" : std::to_string(values[c - 1]));

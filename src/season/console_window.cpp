@@ -17,7 +17,7 @@ namespace {
 
 // The template card (card 0) and its parts, in twips, relative to the card.
 constexpr double kCardLeft = 60, kCardTop = 60, kCardWidth = 2760, kCardHeight = 1620;
-constexpr double kCoachWidth = 330, kCoachHeight = 315, kBarWidth = 1400, kBarHeight = 420;
+constexpr double kCoachWidth = 330, kCoachHeight = 315, kBarWidth = 1400, kBarHeight = 470;
 constexpr double kBoxTop = 495;  // the Box button of every card lies this far below the card's top
 constexpr int kStatLines = 25;
 
@@ -375,6 +375,8 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   SeasonCompleteLabel.SetVisible(false);
+  // The highlights' one column takes the grid's width (less its scroll bar).
+  HighlightGrid.SetColWidth(0, HighlightGrid.Width() - 300);
   LeagueNameLabel.SetCaption(league::Trim(league::Rules().LeagueName.str()));
   LeagueNameLabel.SetBackColor(Season().ThemeColor);
   Grid.SetBackColorFixed(Season().ThemeColor);

@@ -38,9 +38,7 @@ bool GameRunner::BoxScoreOfGameInProgress(std::vector<std::string>&, std::string
   return false;
 }
 
-void GameRunner::ShowReport(const std::string&) {
-  ui::TheHost().OpenDocument(league::LeagueFile("VZ.txt").string());
-}
+void GameRunner::ShowReport(const std::string&) { ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string()); }
 
 GameRunner& Runner() { return installed ? *installed : defaultRunner; }
 

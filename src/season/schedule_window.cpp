@@ -58,7 +58,9 @@ std::string PrintLine(const GameRecord& g) {
 
 QVSCHEDULE::QVSCHEDULE() : Form("QVSCHEDULE") {
   SetCaption("Vantor Zareze Schedule");
-  Move(0, 0, 13320, 9120);
+  // Room for the frames below the grid and the Save and Cancel column, with
+  // the menu bar and the window's frame.
+  Move(0, 0, 13560, 9450);
 
   MonthView.Move(120, 120, 3720, 2760);
   MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };

@@ -117,6 +117,16 @@ void Control::ZOrder(int position) {
   Set(stackOrder_, order);
 }
 
+bool Control::DrawnOnContainer() const {
+  switch (kind_) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::Shape:
+    case ControlKind::Line: return true;
+    default: return false;
+  }
+}
+
 void Control::SetFocus() {
   if (!VisibleOnScreen() || !EnabledOnScreen())
     throw ControlError(name_ + ": invalid procedure call (the control cannot take the focus)");

@@ -127,6 +127,11 @@ class Control {
   // Stacking among the siblings: 0 brings to the front, 1 sends to the back.
   void ZOrder(int position = 0);
   long StackOrder() const { return stackOrder_; }
+  // Labels, images, shapes and lines are drawn on their container itself:
+  // beneath every other control of the same container, whatever the
+  // stacking order, so they never take a click meant for one. The stacking
+  // order holds within each of the two layers.
+  bool DrawnOnContainer() const;
 
   // Gives the control the keyboard focus; a control that is hidden or
   // disabled cannot take it (ControlError).

@@ -217,7 +217,8 @@ void ListControl::SetTopIndex(int v) {
 }
 
 void ListControl::UserSelect(int index) {
-  if (!AcceptsInput()) return;
+  // The user can pick only an item the list holds.
+  if (!AcceptsInput() || index < 0 || index >= ListCount()) return;
   Dispatch([&] {
     if (index == listIndex_)
       Click();

@@ -164,6 +164,7 @@ void Form::Show(int style) {
   Form* previous = ActiveForm();
   bool firstShow = !Visible();
   if (firstShow) {
+    showingModal_ = modal;
     Control::SetVisible(true);
     attached_ = true;
     TheHost().ShowForm(*this);
@@ -184,6 +185,7 @@ void Form::Show(int style) {
 void Form::Hide() {
   if (!Visible()) return;
   Control::SetVisible(false);
+  showingModal_ = false;
   Forget(this);
   if (attached_) TheHost().HideForm(*this);
 }

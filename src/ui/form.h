@@ -86,6 +86,9 @@ class Form : public Control {
   bool Unload();
   // Raises Form_Activate; not entered again while it runs.
   void Activate();
+  // True from a modal Show until the window hides again: the host shows
+  // the window as modal from the start.
+  bool ShowingModal() const { return showingModal_; }
 
   // The user closed the window (close box): an unload of mode vbFormControlMenu.
   void UserClose();
@@ -140,6 +143,7 @@ class Form : public Control {
   bool loaded_ = false;
   bool wasUnloaded_ = false;
   bool activating_ = false;
+  bool showingModal_ = false;
   bool attached_ = false;
   bool changePending_ = false;
   long stackCounter_ = 0;

@@ -67,4 +67,12 @@ void MediaPause(int milliseconds) { TheHost().MediaPause(milliseconds); }
 
 void Beep() { TheHost().Beep(); }
 
+bool OpenFileOrTell(const std::string& path) {
+  if (TheHost().OpenDocument(path)) return true;
+  MsgBox("No program on this desktop opened the file\n" + path +
+             "\nThe file is kept there: open it with a program of your choice.",
+         vbOKOnly + vbExclamation, "File Not Opened");
+  return false;
+}
+
 }  // namespace ui

@@ -85,7 +85,8 @@ class Host {
   virtual bool ChooseColour(long& colour) = 0;
   // Prints plain text lines (Courier New); to PDF when there is no printer.
   virtual bool PrintText(const std::string& title, const std::string& text) = 0;
-  // Opens a file or address with the desktop's default program.
+  // Opens a file or address with the desktop's default program; false when
+  // nothing opened it.
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
   // The desktop's warning sound; nothing where there is none.
   virtual void Beep() {}
@@ -108,5 +109,9 @@ bool RunEventsUntil(const std::function<bool()>& done);
 void Sleep(int milliseconds);
 void MediaPause(int milliseconds);
 void Beep();
+// Opens a file with the desktop's default program; when nothing opens it,
+// tells the user so, naming the file, which is left where it is. True when
+// it opened.
+bool OpenFileOrTell(const std::string& path);
 
 }  // namespace ui

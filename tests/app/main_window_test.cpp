@@ -161,24 +161,33 @@ TEST_F(MainWindowCommands, EscapeAndTheExitButtonEndTheProgram) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// A manual under 100 bytes counts as missing; from 100 bytes it is opened.
+// A manual under 100 bytes counts as missing; from 100 bytes it is opened,
+// and when no program on the desktop opens it the user is told which file.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   struct Case {
     long bytes;  // -1 missing
     bool opened;
+    bool desktopOpens;
   };
-  for (const Case& c : {Case{-1, false}, Case{99, false}, Case{100, true}}) {
+  for (const Case& c : {Case{-1, false, true}, Case{99, false, true}, Case{100, true, true}, Case{100, true, false}}) {
     const fs::path guide = programDir / "2012 Zareze Strategy Guide.pdf";
     fs::remove(guide);
     if (c.bytes >= 0) std::ofstream(guide) << std::string(static_cast<std::size_t>(c.bytes), '%');
     host.messages.clear();
     host.opened.clear();
+    host.documentsOpen = c.desktopOpens;
 
     window.VevudaStartegyGuideMenu.UserClick();
 
     if (c.opened) {
-      EXPECT_TRUE(host.messages.empty());
       EXPECT_EQ(host.opened, std::vector<std::string>{guide.string()});
+      if (c.desktopOpens) {
+        EXPECT_TRUE(host.messages.empty());
+      } else {
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].prompt.find(guide.string()), std::string::npos) << host.messages[0].prompt;
+        EXPECT_TRUE(fs::exists(guide));
+      }
     } else {
       ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
       const std::string expected = "Unable to locate '2012 Zareze Strategy Guide.pdf' in " + programDir.string();

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFontInfo>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,13 +18,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
 #include "support/fixture.h"
 #include "ui/control_gallery.h"
-#include "ui/host.h"
 #include "ui/dispatch.h"
+#include "ui/host.h"
 #include "ui/popup_menu.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_text.h"
@@ -294,6 +295,53 @@ TEST_F(QtSmoke, TextMeasuresAndPrintsToPdf) {
     QFile pdf(QString::fromStdString(host->LastPdf()));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A label laid over a button after it is drawn beneath it: the button takes
+// a click anywhere on it, the label where nothing else lies.
+TEST_F(QtSmoke, LabelsLieBeneathTheButtonsOfTheirContainer) {
+  ui::CommandButton& button = gallery->AskCommand;
+  button.SetWidth(600);
+  ui::Label over(*gallery, "OverLabel");
+  over.Move(button.Left(), button.Top(), 1500, button.Height());
+  over.SetCaption("Select How To Proceed");
+  over.ZOrder(0);
+  int buttonClicks = 0, labelClicks = 0;
+  button.Click = [&] { ++buttonClicks; };
+  over.Click = [&] { ++labelClicks; };
+  host->SyncAll();
+  QWidget* window = host->WindowOf(*gallery);
+  QWidget* b = host->WidgetOf(button);
+  auto click = [&](QPoint at) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); };
+  click(b->mapTo(window, b->rect().center()));
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_EQ(labelClicks, 0);
+  click(b->mapTo(window, QPoint(b->width() + 20, b->height() / 2)));  // right of the button, on the label
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_EQ(labelClicks, 1);
+}
+
+// The desktop's opener tells whether it opened the file: one that fails, or
+// none installed, is a failure the callers can report.
+TEST_F(QtSmoke, OpenDocumentAnswersWhatTheOpenerDid) {
+  const auto folder = testing_support::MakeUniqueTempFolder("zz_open_");
+  const QByteArray path = qgetenv("PATH");
+  const std::pair<int, bool> cases[] = {{0, true}, {4, false}, {-1, false}};  // -1: no opener installed
+  for (const auto& [exitCode, opened] : cases) {
+    const auto opener = folder / "xdg-open";
+    std::filesystem::remove(opener);
+    if (exitCode >= 0) {
+      QFile script(QString::fromStdString(opener.string()));
+      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(exitCode) + "\n");
+      script.close();
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QByteArray::fromStdString(folder.string()));
+    EXPECT_EQ(host->OpenDocument((folder / "VZ.txt").string()), opened) << exitCode;
+    qputenv("PATH", path);
   }
   std::filesystem::remove_all(folder);
 }

@@ -140,7 +140,7 @@ bool TestHost::PrintText(const std::string&, const std::string& text) {
 
 bool TestHost::OpenDocument(const std::string& pathOrUrl) {
   opened.push_back(pathOrUrl);
-  return true;
+  return documentsOpen;
 }
 
 }  // namespace testing_support

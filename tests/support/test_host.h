@@ -75,6 +75,7 @@ class TestHost : public ui::Host {
   int stalls = 0;  // waits that ended with it still failing
 
   std::vector<std::string> opened;   // OpenDocument calls
+  bool documentsOpen = true;         // false: no program opens them
   std::vector<std::string> printed;  // PrintText texts
   long colourAnswer = -1;            // -1: the colour dialog is cancelled
   int sleeps = 0;

@@ -53,6 +53,9 @@ namespace ui::qt {
 
 namespace {
 
+// How long the desktop's opener is given to say whether it opened a file.
+constexpr int kOpenerWaitMs = 4000;
+
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPixmap LoadPixmap(const std::string& fileName) {
@@ -282,6 +285,10 @@ QtHost::View& QtHost::Attach(Form& form) {
 void QtHost::ShowForm(Form& form) {
   View& view = Attach(form);
   Sync(view);
+  // Modality is set before the window shows: a window hidden and shown
+  // again at once to take it can stay unmapped on X11 while it still
+  // blocks every other window.
+  view.window->setWindowModality(form.ShowingModal() ? Qt::ApplicationModal : Qt::NonModal);
   view.applyingSize = true;
   if (form.WindowState() == vbMaximized)
     view.window->showMaximized();
@@ -297,12 +304,6 @@ void QtHost::ShowForm(Form& form) {
 void QtHost::RunModal(Form& form) {
   View* view = ViewOf(form);
   if (!view) return;
-  view->window->setWindowModality(Qt::ApplicationModal);
-  if (view->window->isVisible()) {
-    // Modality takes effect on showing.
-    view->window->hide();
-    view->window->show();
-  }
   QEventLoop loop;
   view->loop = &loop;
   ++modalLoops_;
@@ -371,8 +372,12 @@ void QtHost::Sync(View& view) {
     }
     auto old = view.stack.find(c);
     bool stackChanged = old == view.stack.end() || old->second != c->StackOrder();
+    const QWidget* before = WidgetOf(*c);
+    const QWidget* parentBefore = before ? before->parentWidget() : nullptr;
     ApplyControl(view, *c);
-    if (stackChanged) restack.insert(c->Container());
+    // A widget that moved to another container lands on top there.
+    const QWidget* after = WidgetOf(*c);
+    if (stackChanged || (after && after->parentWidget() != parentBefore)) restack.insert(c->Container());
   }
   if (menus) RebuildMenus(view);
   for (const Control* container : restack) Restack(view, container);
@@ -554,6 +559,8 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
     }
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
+      // Enter in the edit part adds nothing to the list: the list is the model's.
+      combo->setInsertPolicy(QComboBox::NoInsert);
       auto* cb = static_cast<ComboBox*>(c);
       connect(combo, &QComboBox::activated, this, [cb, guard](int index) {
         if (guard()) cb->UserSelect(index);
@@ -1040,8 +1047,10 @@ void QtHost::Restack(View& view, const Control* container) {
   std::vector<Control*> children;
   for (Control* c : view.form->Controls())
     if (c->Container() == container && WidgetOf(*c)) children.push_back(c);
-  std::stable_sort(children.begin(), children.end(),
-                   [](const Control* a, const Control* b) { return a->StackOrder() < b->StackOrder(); });
+  std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+    if (a->DrawnOnContainer() != b->DrawnOnContainer()) return a->DrawnOnContainer();
+    return a->StackOrder() < b->StackOrder();
+  });
   for (Control* c : children) WidgetOf(*c)->raise();
   if (container && container->Kind() == ControlKind::TabControl)
     if (auto* tv = dynamic_cast<TabView*>(WidgetOf(*container))) tv->bar->lower();
@@ -1293,7 +1302,36 @@ bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   QString target = QFile::decodeName(Bytes(pathOrUrl));
   // Never let a name pass as an option of the opener.
   if (target.startsWith('-')) target = QFileInfo(target).absoluteFilePath();
-  return QProcess::startDetached("xdg-open", {target});
+  auto* opener = new QProcess;
+  opener->setProgram("xdg-open");
+  opener->setArguments({target});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  opener->start();
+  if (!opener->waitForStarted(kOpenerWaitMs)) {
+    delete opener;
+    return false;
+  }
+  // The opener's answer is awaited a moment: one that finds no program for
+  // the file ends at once, and with a failure. The screen paints meanwhile;
+  // input and the program's timers wait.
+  if (opener->state() != QProcess::NotRunning) {
+    ++holding_;
+    QEventLoop loop;
+    connect(opener, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kOpenerWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --holding_;
+  }
+  if (opener->state() != QProcess::NotRunning) {
+    // Still running: it has handed the file on and waits for that program.
+    // It outlives this host, so the program's end does not kill it.
+    connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+  }
+  const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  opener->deleteLater();
+  return opened;
 }
 
 namespace {

@@ -1,0 +1,81 @@
+// The end of a shown game: the clocks at 0:00 and the "Game Over" message,
+// then the box score or the game-over window as the game options say, and
+// the screen closes for its launcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "gamescreen/game_screen_port.h"
+#include "gamescreen/game_screen_window.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+
+namespace {
+
+using namespace gamescreen;
+
+class GameEndOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  void TearDown() override {
+    GameScreenLinks() = {};
+    postgame::UninstallGameEnd();
+    ResetGameScreen();
+    GeneratedLeagueTest::TearDown();
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(GameEndOnScreen, BoxScoreOrGameOverWindowThenTheScreenCloses) {
+  postgame::InstallGameEnd();
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(3);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  std::vector<std::string> reports;
+  GameScreenLinks().ShowReport = [&] { reports.push_back(league::Program().ReportKind); };
+  for (const int autoBox : {0, 1}) {
+    league::Settings().ProgramSetup.AutoShowBox = autoBox;
+    reports.clear();
+    host.messages.clear();
+    std::string score;
+    host.modalScripts["QVGAMEDONE"] = [&](ui::Form& f) {
+      auto& over = static_cast<postgame::QVGAMEDONE&>(f);
+      score = over.PointsLabel[1].Caption() + "/" + over.PointsLabel[2].Caption();
+      over.Command1.UserClick();
+    };
+    league::Program().GameInProgress = "Y";
+    ASSERT_TRUE(LoadGameScreen());
+    QvGamescreen& w = GameScreenForm();
+    w.Show();
+    GameScreenPort port;
+
+    port.ShowGameOver();
+    EXPECT_EQ(w.ClockLabel.Caption(), "0:00");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Game Over");
+    EXPECT_EQ(host.messages[0].title, "Game Over!");
+
+    port.ShowGameResult();
+    const engine::GameState& g = engine::Game();
+    if (autoBox == 1) {
+      EXPECT_EQ(reports, std::vector<std::string>{"BOX"});
+      EXPECT_TRUE(score.empty()) << "no game-over window beside the box score";
+    } else {
+      EXPECT_TRUE(reports.empty());
+      EXPECT_EQ(score, "  " + std::to_string(g.Goals[1] + (g.ShootoutRound > 1 && g.ShootoutGoals[1] > g.ShootoutGoals[2])) +
+                           "/  " + std::to_string(g.Goals[2] + (g.ShootoutRound > 1 && g.ShootoutGoals[2] > g.ShootoutGoals[1])));
+    }
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(league::Program().GameInProgress, "N");
+  }
+}
+
+}  // namespace
