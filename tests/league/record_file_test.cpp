@@ -1296,7 +1296,7 @@ TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
     };
     put(std::uint32_t{0});   // the length, below
     put(std::uint32_t{1});   // one file
-    put(std::uint16_t{based ? 2u : 1u});  // its name, "A" (in the journal's folder)
+    put(static_cast<std::uint16_t>(based ? 2 : 1));  // its name, "A" (in the journal's folder)
     if (based) record.push_back(0);
     record.push_back('A');
     put(~std::uint64_t{0});  // no cut
@@ -1307,7 +1307,7 @@ TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
     record.insert(record.end(), 10, 9);
     if (withFiles) {
       put(std::uint32_t{1});  // one file saved whole, "F"
-      put(std::uint16_t{based ? 2u : 1u});
+      put(static_cast<std::uint16_t>(based ? 2 : 1));
       if (based) record.push_back(0);
       record.push_back('F');
       put(std::uint64_t{film.size()});
