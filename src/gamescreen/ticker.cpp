@@ -33,8 +33,9 @@ constexpr long RecordsPerRead = 512;
 
 // Today's records that may make an entry, per pass (in progress, final), in
 // record order: of each pairing only its first record in the file, as no
-// later one of it is ever listed. Whole records only: a partial last record
-// is not read.
+// later one of it is ever listed. The record count is the writer's: the
+// last record as it writes it (its image, without the slot's unused end)
+// counts, a few bytes of one do not.
 std::array<std::vector<league::TickerRecord>, 2> TodaysTickerRecords(int slot) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
@@ -42,7 +43,7 @@ std::array<std::vector<league::TickerRecord>, 2> TodaysTickerRecords(int slot) {
   std::array<std::map<std::pair<int, int>, std::pair<long, league::TickerRecord>>, 2> first;
   std::vector<league::Byte> block(static_cast<std::size_t>(RecordsPerRead) * league::TickerRecordLength);
   long otherDays = 0;
-  for (long last = file.Count(0.0); last >= 1 && otherDays < OtherDayRecordsToStop;) {
+  for (long last = file.Count(0.5); last >= 1 && otherDays < OtherDayRecordsToStop;) {
     const long from = std::max(1L, last - RecordsPerRead + 1);
     file.GetBytes(from, block.data(), static_cast<std::size_t>(last - from + 1) * league::TickerRecordLength);
     for (long n = last; n >= from && otherDays < OtherDayRecordsToStop; --n) {

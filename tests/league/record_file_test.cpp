@@ -446,7 +446,8 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
 
 // Bytes of a journal record of one file's writes of these lengths.
 std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::size_t>& writes) {
-  std::size_t bytes = 4 + 4 + 4 + 2 + name.size() + 8 + 8 + 4 + 4 + 4;
+  // The name with the byte of the folder it is relative to.
+  std::size_t bytes = 4 + 4 + 4 + 2 + 1 + name.size() + 8 + 8 + 4 + 4 + 4;
   for (std::size_t n : writes) bytes += 8 + 4 + n;
   return bytes;
 }
