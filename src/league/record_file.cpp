@@ -513,9 +513,11 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 // its own and its files', are CRC-32C. A record "ZZP4" (all this version
 // writes) is a "ZZP3" whose names each begin with the folder they are
 // relative to: 0 the journal's, 1 the data root (as the replaying run has
-// it), 2 none (an absolute name). So a copy of a league folder, or of a
-// whole data root, replays into itself and not into the files it was
-// copied from.
+// it), 2 none (an absolute name); after its length come the journal's
+// folder and the data root as the posting had them (16-bit length, bytes
+// each). So a copy of a whole data root replays into itself; a copy of a
+// league folder alone, its data root the original's, replays into its own
+// folder and leaves the data root's files to the original's journal.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
@@ -627,6 +629,14 @@ const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
+// A folder as a record names it: absolute, "." and ".." taken out ("" for none).
+std::string FolderText(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  std::string text = std::filesystem::absolute(folder).lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 // The folder a record's name is relative to (its first byte).
 enum NameBase : char { kInFolder = 0, kInDataRoot = 1, kAbsolute = 2 };
 
@@ -690,6 +700,8 @@ constexpr std::size_t kCopiedUnder = 512;
 PostingPieces PostingRecord(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   std::size_t size = 4 + 4 + 4 + 4 + 4;  // magic, length, file count, whole-file count, checksum
+  const std::string origin = FolderText(folder), originRoot = FolderText(ToPath(Program().DataRoot));
+  size += 2 + origin.size() + 2 + originRoot.size();
   std::size_t heldBytes = 0, heldCount = 0;
   for (const auto& [path, file] : Held()) {
     names.push_back(NameIn(path, folder));
@@ -711,6 +723,8 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
   record.held.reserve(heldCount);
   out.insert(out.end(), kPostingBasedMagic, kPostingBasedMagic + 4);
   PutValue(out, static_cast<std::uint32_t>(size));
+  PutName(out, origin);
+  PutName(out, originRoot);
   PutValue(out, static_cast<std::uint32_t>(Held().size()));
   auto name = names.begin();
   for (const auto& [path, file] : Held()) {
@@ -748,14 +762,22 @@ struct Posting {
   std::vector<WholeFile> whole;  // saved whole beside the record
 };
 
+bool TakeText(const std::vector<Byte>& record, std::size_t& r, std::string& text) {
+  std::uint16_t length = 0;
+  if (!TakeValue(record, r, length) || record.size() - r < length) return false;
+  text.assign(record.begin() + static_cast<long>(r), record.begin() + static_cast<long>(r + length));
+  r += length;
+  return true;
+}
+
 // based: the name begins with its NameBase. A relative name that climbs
 // out of its folder is not one this program writes: the record is refused.
+// A file of the data root the record leaves to another journal (dataRootHere
+// false) gives an empty path.
 bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder, bool based,
-              std::filesystem::path& path) {
-  std::uint16_t nameLength = 0;
-  if (!TakeValue(record, r, nameLength) || record.size() - r < nameLength) return false;
-  std::string text(record.begin() + static_cast<long>(r), record.begin() + static_cast<long>(r + nameLength));
-  r += nameLength;
+              bool dataRootHere, std::filesystem::path& path) {
+  std::string text;
+  if (!TakeText(record, r, text)) return false;
   if (!based) {
     const std::filesystem::path name(text);
     path = name.is_absolute() ? name : folder / name;
@@ -777,7 +799,7 @@ bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesy
   }
   const std::filesystem::path root = ToPath(Program().DataRoot);
   if (base != kInDataRoot || root.empty()) return false;
-  path = root / name;
+  path = dataRootHere ? root / name : std::filesystem::path();
   return true;
 }
 
@@ -805,12 +827,20 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
     Posting posting;
-    bool whole = TakeValue(record, r, files);
+    // The data root's files are this journal's to replay where the posting
+    // was made, or in a copy of the data root it was made in.
+    bool whole = true, dataRootHere = true;
+    if (based) {
+      std::string origin, originRoot;
+      whole = TakeText(record, r, origin) && TakeText(record, r, originRoot);
+      dataRootHere = origin == FolderText(folder) || originRoot != FolderText(ToPath(Program().DataRoot));
+    }
+    whole = whole && TakeValue(record, r, files);
     for (std::uint32_t f = 0; whole && f < files; ++f) {
       std::uint32_t writes = 0;
       HeldFile file;
       std::filesystem::path path;
-      whole = TakeName(record, r, folder, based, path);
+      whole = TakeName(record, r, folder, based, dataRootHere, path);
       if (!whole) break;
       whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
       for (std::uint32_t w = 0; whole && w < writes; ++w) {
@@ -821,16 +851,16 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
                                                               record.begin() + static_cast<long>(r + n)));
         r += n;
       }
-      posting.files[path] = std::move(file);
+      if (!path.empty()) posting.files[path] = std::move(file);
     }
     std::uint32_t wholeFiles = 0;
     if (withFiles) whole = whole && TakeValue(record, r, wholeFiles);
     for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
       WholeFile file;
       file.crc = crc;
-      whole = TakeName(record, r, folder, based, file.target) && TakeValue(record, r, file.length) &&
+      whole = TakeName(record, r, folder, based, dataRootHere, file.target) && TakeValue(record, r, file.length) &&
               TakeValue(record, r, file.sum);
-      posting.whole.push_back(std::move(file));
+      if (!file.target.empty()) posting.whole.push_back(std::move(file));
     }
     if (!whole) break;
     postings.push_back(std::move(posting));

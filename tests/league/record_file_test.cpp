@@ -445,9 +445,11 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
 }
 
 // Bytes of a journal record of one file's writes of these lengths.
+// A file of the league folder's; the record names the league folder and the
+// data root the posting had, and the name has its folder's byte before it.
 std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::size_t>& writes) {
-  // The name with the byte of the folder it is relative to.
   std::size_t bytes = 4 + 4 + 4 + 2 + 1 + name.size() + 8 + 8 + 4 + 4 + 4;
+  bytes += 2 + Program().LeagueFolder.size() + 2 + Program().DataRoot.size();
   for (std::size_t n : writes) bytes += 8 + 4 + n;
   return bytes;
 }
@@ -1296,6 +1298,13 @@ TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
       record.insert(record.end(), b, b + sizeof v);
     };
     put(std::uint32_t{0});   // the length, below
+    if (based) {
+      // The folder and data root of the posting: this league's.
+      for (const std::string& folder : {leagueDir.string(), dataRoot.string()}) {
+        put(static_cast<std::uint16_t>(folder.size()));
+        record.insert(record.end(), folder.begin(), folder.end());
+      }
+    }
     put(std::uint32_t{1});   // one file
     put(static_cast<std::uint16_t>(based ? 2 : 1));  // its name, "A" (in the journal's folder)
     if (based) record.push_back(0);
