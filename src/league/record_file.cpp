@@ -643,8 +643,8 @@ enum NameBase : char { kInFolder = 0, kInDataRoot = 1, kAbsolute = 2 };
 // The path below a folder, or "" when it lies outside it.
 std::filesystem::path Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
   if (folder.empty()) return {};
-  const std::filesystem::path rel =
-      std::filesystem::absolute(path).lexically_normal().lexically_relative(std::filesystem::absolute(folder).lexically_normal());
+  const std::filesystem::path rel = std::filesystem::absolute(path).lexically_normal().lexically_relative(
+      std::filesystem::absolute(folder).lexically_normal());
   if (rel.empty() || rel == "." || *rel.begin() == "..") return {};
   return rel;
 }

@@ -226,8 +226,10 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
   CsvFieldReader reader(in);
   for (std::string field; fields.size() <= MaxFields && reader.Next(field);) fields.push_back(field);
   if (fields.size() > MaxFields)
-    return {false, "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
-                       std::to_string(MaxImportGames) + ".", 0};
+    return {false,
+            "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
+                std::to_string(MaxImportGames) + ".",
+            0};
   if (reader.Overlong() || fields.empty() || fields.size() % 4 != 0)
     return {false, "This file is not in the proper format!", 0};
   const int n = static_cast<int>(fields.size() / 4);

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/game_state.h"
 #include "engine/flow.h"
+#include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
 #include "engine/playbox.h"
@@ -152,8 +152,7 @@ TEST_F(EngineGamePostingTest, AHaltedGameResumesFromAnyMomentAndPlaysToItsEnd) {
       prog.GameInProgress = "Y";
       engine::Game().NoDisplay = 1;
       engine::StartGame();
-      for (int calls = 0; calls < 100 && !halt.halted && engine::Game().GameOver != "Y"; ++calls)
-        engine::SetPlayBox();
+      for (int calls = 0; calls < 100 && !halt.halted && engine::Game().GameOver != "Y"; ++calls) engine::SetPlayBox();
     }
     engine::SetPlayObserver(nullptr);
     ASSERT_TRUE(halt.halted) << "no game of 60 seeds reached the moment";
