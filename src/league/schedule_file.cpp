@@ -161,7 +161,8 @@ void CheckScheduleTeams(const std::vector<GameRecord>& games, const std::filesys
   if (playable * 2 < namedCount)
     throw FileError("The schedule file \"" + path.string() + "\" names " + std::to_string(namedCount) +
                     " teams, but only " + std::to_string(playable) +
-                    " of them are in use: the teams file may be damaged. The schedule was not loaded.");
+                    " of them are in use: the teams file may be damaged. The schedule was not loaded; put the "
+                    "teams it names back into use, or the teams file back in order.");
 }
 
 void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable);
