@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 // The start value, made once: a reset copies it over the live state in
 // place of building and clearing a whole new state every game.
-constinit const GameState kFreshGame{};
+const GameState kFreshGame{};
 }  // namespace
 
 void ResetGameState() { Game() = kFreshGame; }

@@ -71,9 +71,10 @@ struct GameState : FlowState,
                    VideoStepState,
                    ScreenState {};
 
-// The game in progress. Constant-initialised, so it is ready before any
-// other static object could reach it and no call pays a first-use check.
-inline constinit GameState TheGame{};
+// The game in progress. A plain global, so no call pays a first-use check;
+// no static object's start-up reads it. (Not constinit: its strings are not
+// constant-initialisable with every compiler and standard library.)
+inline GameState TheGame{};
 inline GameState& Game() { return TheGame; }
 // Puts the live game state back to its start value (InitNewGame resets the
 // game's fields itself, in its own order).

@@ -1,4 +1,7 @@
 // SetPlayBox: the game loop between plays.
+#include <stdexcept>
+#include <string>
+
 #include "engine/display_decisions.h"
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
@@ -21,6 +24,16 @@ struct LoopGuard {
   LoopGuard() { loopRunning = true; }
   ~LoopGuard() { loopRunning = false; }
 };
+
+// A whole game without display takes a few thousand passes, the longest
+// overtime included; a loop this far past that no longer plays the game.
+constexpr long MaxPassesPerCall = 200000;
+
+[[noreturn]] void StandsStill(const GameState& g) {
+  throw std::runtime_error("The game does not move on: " + std::to_string(MaxPassesPerCall) +
+                           " passes of the play box at period " + std::to_string(g.Period) + ", " +
+                           std::to_string(g.ClockSeconds) + " seconds left, in " + g.IceState + ".");
+}
 }  // namespace
 
 void SetPlayBox() {
@@ -35,7 +48,8 @@ void SetPlayBox() {
   bool resumed = g.PaceResume == 1;
   g.PaceResume = 0;
 
-  for (;;) {
+  for (long passes = 1;; ++passes) {
+    if (passes > MaxPassesPerCall) StandsStill(g);
     if (g.StopRequest == 1) return;
     // Stopped before its end (its window closed mid-play): no further play.
     if (WordIs(g.GameStopFlag, "Y") && !WordIs(g.GameOver, "Y")) return;

@@ -509,12 +509,20 @@ std::set<std::filesystem::path>& CreatedInBatch() {
 // (32 bits). Their bytes are in "<name>.new~", on the disk before the
 // record; after it they are renamed into place. A replay renames such a
 // file found whole; one not whole (a later posting's, or none left: renamed
-// already) stays as it is. A record "ZZP3" (all this version writes) is a
-// "ZZP2" whose checksums, its own and its files', are CRC-32C.
+// already) stays as it is. A record "ZZP3" is a "ZZP2" whose checksums,
+// its own and its files', are CRC-32C. A record "ZZP4" (all this version
+// writes) is a "ZZP3" whose names each begin with the folder they are
+// relative to: 0 the journal's, 1 the data root (as the replaying run has
+// it), 2 none (an absolute name); after its length come the journal's
+// folder and the data root as the posting had them (16-bit length, bytes
+// each). So a copy of a whole data root replays into itself; a copy of a
+// league folder alone, its data root the original's, replays into its own
+// folder and leaves the data root's files to the original's journal.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
 constexpr char kPostingCrcMagic[4] = {'Z', 'Z', 'P', '3'};
+constexpr char kPostingBasedMagic[4] = {'Z', 'Z', 'P', '4'};
 constexpr char kJournalName[] = "Folder.jnl~";
 // Past this many bytes the journal is settled after a posting.
 constexpr std::uint64_t kSettleAtBytes = 32u << 20;
@@ -621,9 +629,34 @@ const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
-// A file's name as a record gives it: bare within the journal's folder.
+// A folder as a record names it: absolute, "." and ".." taken out ("" for none).
+std::string FolderText(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  std::string text = std::filesystem::absolute(folder).lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// The folder a record's name is relative to (its first byte).
+enum NameBase : char { kInFolder = 0, kInDataRoot = 1, kAbsolute = 2 };
+
+// The path below a folder, or "" when it lies outside it.
+std::filesystem::path Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  const std::filesystem::path rel = std::filesystem::absolute(path).lexically_normal().lexically_relative(
+      std::filesystem::absolute(folder).lexically_normal());
+  if (rel.empty() || rel == "." || *rel.begin() == "..") return {};
+  return rel;
+}
+
+// A file's name as a record gives it: relative to the journal's folder or
+// to the data root where it lies in one, absolute only when in neither.
 std::string NameIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  return FolderOf(path) == folder ? path.filename().string() : std::filesystem::absolute(path).string();
+  if (FolderOf(path) == folder) return std::string(1, kInFolder) + path.filename().string();
+  if (const auto rel = Below(path, folder); !rel.empty()) return std::string(1, kInFolder) + rel.generic_string();
+  if (const auto rel = Below(path, ToPath(Program().DataRoot)); !rel.empty())
+    return std::string(1, kInDataRoot) + rel.generic_string();
+  return std::string(1, kAbsolute) + std::filesystem::absolute(path).string();
 }
 
 void PutName(std::vector<Byte>& out, const std::string& name) {
@@ -667,6 +700,8 @@ constexpr std::size_t kCopiedUnder = 512;
 PostingPieces PostingRecord(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   std::size_t size = 4 + 4 + 4 + 4 + 4;  // magic, length, file count, whole-file count, checksum
+  const std::string origin = FolderText(folder), originRoot = FolderText(ToPath(Program().DataRoot));
+  size += 2 + origin.size() + 2 + originRoot.size();
   std::size_t heldBytes = 0, heldCount = 0;
   for (const auto& [path, file] : Held()) {
     names.push_back(NameIn(path, folder));
@@ -686,8 +721,10 @@ PostingPieces PostingRecord(const std::filesystem::path& folder) {
   std::vector<Byte>& out = record.own;
   out.reserve(size - heldBytes);
   record.held.reserve(heldCount);
-  out.insert(out.end(), kPostingCrcMagic, kPostingCrcMagic + 4);
+  out.insert(out.end(), kPostingBasedMagic, kPostingBasedMagic + 4);
   PutValue(out, static_cast<std::uint32_t>(size));
+  PutName(out, origin);
+  PutName(out, originRoot);
   PutValue(out, static_cast<std::uint32_t>(Held().size()));
   auto name = names.begin();
   for (const auto& [path, file] : Held()) {
@@ -725,14 +762,44 @@ struct Posting {
   std::vector<WholeFile> whole;  // saved whole beside the record
 };
 
-bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder,
-              std::filesystem::path& path) {
-  std::uint16_t nameLength = 0;
-  if (!TakeValue(record, r, nameLength) || record.size() - r < nameLength) return false;
-  const std::filesystem::path name(std::string(record.begin() + static_cast<long>(r),
-                                               record.begin() + static_cast<long>(r + nameLength)));
-  r += nameLength;
-  path = name.is_absolute() ? name : folder / name;
+bool TakeText(const std::vector<Byte>& record, std::size_t& r, std::string& text) {
+  std::uint16_t length = 0;
+  if (!TakeValue(record, r, length) || record.size() - r < length) return false;
+  text.assign(record.begin() + static_cast<long>(r), record.begin() + static_cast<long>(r + length));
+  r += length;
+  return true;
+}
+
+// based: the name begins with its NameBase. A relative name that climbs
+// out of its folder is not one this program writes: the record is refused.
+// A file of the data root the record leaves to another journal (dataRootHere
+// false) gives an empty path.
+bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder, bool based,
+              bool dataRootHere, std::filesystem::path& path) {
+  std::string text;
+  if (!TakeText(record, r, text)) return false;
+  if (!based) {
+    const std::filesystem::path name(text);
+    path = name.is_absolute() ? name : folder / name;
+    return true;
+  }
+  if (text.empty()) return false;
+  const char base = text[0];
+  const std::filesystem::path name(text.substr(1));
+  if (base == kAbsolute) {
+    path = name;
+    return name.is_absolute();
+  }
+  if (name.empty() || name.is_absolute()) return false;
+  for (const auto& part : name)
+    if (part == "..") return false;
+  if (base == kInFolder) {
+    path = folder / name;
+    return true;
+  }
+  const std::filesystem::path root = ToPath(Program().DataRoot);
+  if (base != kInDataRoot || root.empty()) return false;
+  path = dataRootHere ? root / name : std::filesystem::path();
   return true;
 }
 
@@ -744,7 +811,8 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
   while (in.size() - at >= 8) {
     const Byte* magic = in.data() + at;
     const bool wide = std::memcmp(magic, kPostingWithFilesMagic, 4) == 0;
-    const bool crc = std::memcmp(magic, kPostingCrcMagic, 4) == 0;
+    const bool based = std::memcmp(magic, kPostingBasedMagic, 4) == 0;
+    const bool crc = based || std::memcmp(magic, kPostingCrcMagic, 4) == 0;
     if (!wide && !crc && std::memcmp(magic, kPostingMagic, 4) != 0) break;
     const bool withFiles = wide || crc;
     const std::size_t start = at;
@@ -759,12 +827,20 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
                                    in.begin() + static_cast<long>(start + length - 4));
     std::size_t r = at - start;
     Posting posting;
-    bool whole = TakeValue(record, r, files);
+    // The data root's files are this journal's to replay where the posting
+    // was made, or in a copy of the data root it was made in.
+    bool whole = true, dataRootHere = true;
+    if (based) {
+      std::string origin, originRoot;
+      whole = TakeText(record, r, origin) && TakeText(record, r, originRoot);
+      dataRootHere = origin == FolderText(folder) || originRoot != FolderText(ToPath(Program().DataRoot));
+    }
+    whole = whole && TakeValue(record, r, files);
     for (std::uint32_t f = 0; whole && f < files; ++f) {
       std::uint32_t writes = 0;
       HeldFile file;
       std::filesystem::path path;
-      whole = TakeName(record, r, folder, path);
+      whole = TakeName(record, r, folder, based, dataRootHere, path);
       if (!whole) break;
       whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
       for (std::uint32_t w = 0; whole && w < writes; ++w) {
@@ -775,16 +851,16 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
                                                               record.begin() + static_cast<long>(r + n)));
         r += n;
       }
-      posting.files[path] = std::move(file);
+      if (!path.empty()) posting.files[path] = std::move(file);
     }
     std::uint32_t wholeFiles = 0;
     if (withFiles) whole = whole && TakeValue(record, r, wholeFiles);
     for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
       WholeFile file;
       file.crc = crc;
-      whole = TakeName(record, r, folder, file.target) && TakeValue(record, r, file.length) &&
+      whole = TakeName(record, r, folder, based, dataRootHere, file.target) && TakeValue(record, r, file.length) &&
               TakeValue(record, r, file.sum);
-      posting.whole.push_back(std::move(file));
+      if (!file.target.empty()) posting.whole.push_back(std::move(file));
     }
     if (!whole) break;
     postings.push_back(std::move(posting));
@@ -1091,16 +1167,46 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   Settle(folder, journal);
 }
 
+// A box file name of a posting: "BOX" and a number, ".BOX".
+bool IsPostingBoxName(const std::string& name) {
+  if (name.size() < 8 || UpperCase(name.substr(0, 3)) != "BOX" || UpperCase(name.substr(name.size() - 4)) != ".BOX")
+    return false;
+  const std::string number = name.substr(3, name.size() - 7);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a posting stopped before its commit leaves in its folder: the new
+// files of the files it saved whole (no record names them once the journal
+// is replayed) and the box files it made but never wrote. The new files of
+// the batch under way are its own.
+void RemovePostingLeftovers(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> gone;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    const std::filesystem::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (name.ends_with(".new~")) {
+      const bool own = std::any_of(WholeFiles().begin(), WholeFiles().end(),
+                                   [&](const WholeFile& f) { return NewFileOf(f.target) == p; });
+      if (!own) gone.push_back(p);
+    } else if (IsPostingBoxName(name) && it->file_size(fileEc) == 0 && !fileEc && HeldOf(p) == nullptr) {
+      gone.push_back(p);
+    }
+  }
+  for (const std::filesystem::path& p : gone) RemoveQuietly(p);
+}
+
 FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
   auto [it, fresh] = Journals().try_emplace(folder);
   if (fresh) {
-    if (::access(JournalPathOf(folder).c_str(), F_OK) == 0) {
-      try {
-        ReplayFolder(folder, it->second);
-      } catch (...) {
-        Journals().erase(it);
-        throw;
-      }
+    try {
+      if (::access(JournalPathOf(folder).c_str(), F_OK) == 0) ReplayFolder(folder, it->second);
+      RemovePostingLeftovers(folder);
+    } catch (...) {
+      Journals().erase(it);
+      throw;
     }
   } else if (!it->second.applied) {
     ReplayFolder(folder, it->second);

@@ -9,6 +9,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 
 using namespace std::string_view_literals;
@@ -125,6 +126,47 @@ bool AnyTeamInUse() {
   return false;
 }
 
+// A teams file cut or grown by a part of a record: every slot but the last
+// is whole, and the last holds at least its packed image.
+void CheckTeamsFileLength() {
+  if (!LeagueChosen()) return;
+  const auto path = LeagueFile(TeamsFileName);
+  std::error_code ec;
+  const std::uint64_t length = std::filesystem::file_size(path, ec);
+  if (ec) return;
+  const std::uint64_t part = length % TeamRecordLength;
+  if (part != 0 && part < PackedSize<TeamRecord>())
+    throw FileError("The teams file \"" + path.string() + "\" is damaged: its " + std::to_string(length) +
+                    " bytes are not a whole number of team records. The schedule was not loaded.");
+}
+
+// A schedule naming many more teams than are in use was made for other
+// teams than the loaded ones (a damaged or foreign teams file): loading it
+// would lose their games at the next save.
+void CheckScheduleTeams(const std::vector<GameRecord>& games, const std::filesystem::path& path) {
+  std::array<Byte, MaxTeams + 1> named{};
+  for (const GameRecord& g : games)
+    if (g.Status[0] != GameStatus::Deleted)
+      for (int side = 1; side <= 2; ++side)
+        if (IsTeamNumber(g.Team[side])) named[static_cast<std::size_t>(g.Team[side])] = 1;
+  PlayingTeams playing;
+  int namedCount = 0, playable = 0;
+  for (int t = 1; t <= MaxTeams; ++t) {
+    if (named[static_cast<std::size_t>(t)] == 0) continue;
+    ++namedCount;
+    GameRecord probe;
+    probe.Team[1] = static_cast<Integer>(t);
+    if (playing.ValidSide(probe, 1)) ++playable;
+  }
+  if (playable * 2 < namedCount)
+    throw FileError("The schedule file \"" + path.string() + "\" names " + std::to_string(namedCount) +
+                    " teams, but only " + std::to_string(playable) +
+                    " of them are in use: the teams file may be damaged. The schedule was not loaded; put the "
+                    "teams it names back into use, or the teams file back in order.");
+}
+
+void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable);
+
 }  // namespace
 
 void LoadSchedule(const std::string& scheduleFileName) {
@@ -152,8 +194,9 @@ void LoadSchedule(const std::string& scheduleFileName) {
   {
     RecordFile file(path, GameRecordLength);
     const long count = CountGames(file, ScheduleCountConstant, "schedule file");
+    std::vector<GameRecord> games(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-      GameRecord& g = s.Schedule[i];
+      GameRecord& g = games[static_cast<std::size_t>(i - 1)];
       file.Get(i, g);
       g.Year = static_cast<Integer>(seasonYear);
       if (!IsTeamNumber(g.Team[1]) || !IsTeamNumber(g.Team[2])) {
@@ -162,6 +205,11 @@ void LoadSchedule(const std::string& scheduleFileName) {
         g.Team[2] = 0;
       }
     }
+    if (AnyTeamInUse()) {
+      CheckTeamsFileLength();
+      CheckScheduleTeams(games, path);
+    }
+    for (int i = 1; i <= count; ++i) s.Schedule[i] = games[static_cast<std::size_t>(i - 1)];
     s.ScheduleCount = static_cast<Integer>(count);
   }
 
@@ -175,10 +223,15 @@ void LoadSchedule(const std::string& scheduleFileName) {
     }
   }
 
-  SaveSchedule(name);
+  // A load never shrinks the file: games of teams out of use stay in it.
+  WriteSchedule(name, true);
 }
 
-void SaveSchedule(const std::string& scheduleFileName) {
+void SaveSchedule(const std::string& scheduleFileName) { WriteSchedule(scheduleFileName, false); }
+
+namespace {
+
+void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
   // Without teams every game would count as invalid and the file would be
   // emptied: keep it for when the teams are loaded.
   if (!AnyTeamInUse()) return;
@@ -214,7 +267,8 @@ void SaveSchedule(const std::string& scheduleFileName) {
           later.Status = "D";
       }
     }
-    if (!playing.ValidSide(g, 1) || !playing.ValidSide(g, 2)) continue;
+    const bool playable = playing.ValidSide(g, 1) && playing.ValidSide(g, 2);
+    if (!playable && !keepUnplayable) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
       const std::size_t k = written++;
@@ -232,6 +286,8 @@ void SaveSchedule(const std::string& scheduleFileName) {
   images.resize(written == 0 ? 0 : (written - 1) * GameRecordLength + packed);
   SaveWholeImage(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength, images);
 }
+
+}  // namespace
 
 void LoadScores() {
   ScheduleState& s = ScheduleTables();

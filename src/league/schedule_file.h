@@ -131,7 +131,11 @@ std::string SafeScheduleFileName(const std::string& rulesName);
 // Reads the schedule file into Schedule with its repairs and saves it back.
 // Reads LeagueTeams; sets the program's SeasonYear to the season of the
 // lowest-numbered team in use. Callers pass the rules' ScheduleFileName.
-// A file of more than 10000 games is refused (FileError), nothing changed.
+// The save keeps the games of teams out of use in the file (they stay in
+// memory, numbered as in the file, and no game of theirs is played).
+// Refused (FileError), nothing changed: a file of more than 10000 games, a
+// teams file that is not a whole number of records, and a schedule naming
+// more than twice as many teams as it has in use.
 void LoadSchedule(const std::string& scheduleFileName = DefaultScheduleFileName);
 // Writes the valid games of Schedule that are not deleted as the whole
 // schedule file. With no team in use (teams not loaded) the file is left

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
+#include "engine/lineups.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/postgame_state.h"
+#include "teams/line_members_version.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -386,6 +389,32 @@ bool MarkHaltedGameResumed(const std::string& name, std::string& error) {
   return false;
 }
 
+namespace {
+
+// The line tables' reverse index of one side, from the restored units.
+void RebuildLineMembers(int side) {
+  const engine::GameState& g = engine::Game();
+  auto& slots = teams::Slots();
+  // Every roster slot is cleared, so no unit of an earlier game survives.
+  for (int slot = 0; slot <= 51; ++slot)
+    for (int unit = 0; unit <= 30; ++unit) {
+      slots.LineMembers(slot, side, unit) = 0;
+      slots.LineMembersB(slot, side, unit) = 0;
+    }
+  auto inRoster = [](int slot) { return slot >= 0 && slot <= 51; };
+  for (int unit = 1; unit <= 30; ++unit) {
+    for (int k = 1; k <= 3; ++k)
+      if (inRoster(g.LineChoiceB(k, side, unit)))
+        slots.LineMembers(g.LineChoiceB(k, side, unit), side, unit) = static_cast<league::Byte>(k);
+    for (int k = 1; k <= 2; ++k)
+      if (inRoster(g.LineChoiceA(k, side, unit)))
+        slots.LineMembersB(g.LineChoiceA(k, side, unit), side, unit) = static_cast<league::Byte>(k);
+  }
+  teams::LineMembersChanged();
+}
+
+}  // namespace
+
 bool ResumeHaltedGame(const std::string& name, std::string& error) {
   auto box = ReadHaltedGame(name, error);
   // Marked first: a file that cannot be marked is not resumed at all.
@@ -396,8 +425,27 @@ bool ResumeHaltedGame(const std::string& name, std::string& error) {
     prog.GameTeam[side] = box->Score.Head.Team[side];
     teams::LoadTeam(prog.GameTeam[side], side);
   }
-  engine::ResetGameState();
+  // A new game's start values first: what the box does not keep (the
+  // league calibration, the rested players, the side the shootout favours)
+  // is the play box's as in any game; then the game as it was stored.
+  engine::InitNewGame();
   RestoreGameFromBox(*box, true);
+  engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) RebuildLineMembers(side);
+  // The units for the situation, then the players the box had on the ice.
+  for (int side = 1; side <= 2; ++side) {
+    prog.SideSlot = side;
+    engine::SelectUnitsForSituation(side);
+    engine::ApplyGamePlanAdjustments();
+    for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = box->Score.Head.OnIce(position, side);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    g.AttackerSpot[k] = box->Score.Head.AttackerSpot[k];
+    g.BoxByteTableA[k] = box->Score.Head.BoxByteTableA[k];
+  }
+  // A play parked for its Continue has nothing to continue after a restart.
+  if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";
+  g.ResumedGame = "Y";
   return true;
 }
 

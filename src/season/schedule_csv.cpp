@@ -1,7 +1,9 @@
 #include "season/schedule_csv.h"
 
 #include <fstream>
+#include <istream>
 #include <sstream>
+#include <string>
 
 #include "league/program_state.h"
 #include "league/record.h"
@@ -88,52 +90,93 @@ std::string CsvLine(const CsvRow& fields) {
   return line;
 }
 
-std::vector<std::string> ParseCsvFields(const std::string& content) {
-  std::vector<std::string> out;
-  std::size_t i = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  const std::size_t n = content.size();
-  auto lineEnd = [&](std::size_t k) { return content[k] == '\r' || content[k] == '\n'; };
-  bool afterComma = false;  // a separator was read: a field follows, maybe empty
-  while (i < n) {
-    while (i < n && (content[i] == ' ' || content[i] == '\t')) ++i;
-    if (i >= n) break;
-    if (lineEnd(i)) {
-      if (afterComma) out.emplace_back();
-      afterComma = false;
-      ++i;
-      continue;
+namespace {
+
+// A field longer than this is no month, day or city of a schedule.
+constexpr std::size_t MaxFieldLength = 1000;
+
+// The fields of a stream, read one at a time: only the field being read is
+// held, so a file of any size costs no more memory than its longest field.
+class CsvFieldReader {
+ public:
+  explicit CsvFieldReader(std::istream& in) : in_(in) {
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    for (int k = 0; k < 3 && in_.peek() == static_cast<unsigned char>(bom[k]); ++k) in_.get();
+  }
+  // False at the end of the stream.
+  bool Next(std::string& field) {
+    field.clear();
+    for (;;) {
+      int c = in_.peek();
+      while (c == ' ' || c == '\t') {
+        in_.get();
+        c = in_.peek();
+      }
+      if (c == Eof) {
+        if (!afterComma_) return false;
+        afterComma_ = false;
+        return true;
+      }
+      if (LineEnd(c)) {
+        in_.get();
+        if (!afterComma_) continue;
+        afterComma_ = false;
+        return true;
+      }
+      break;
     }
-    if (content[i] == ',') {
-      out.emplace_back();
-      afterComma = true;
-      ++i;
-      continue;
+    if (in_.peek() == ',') {
+      in_.get();
+      afterComma_ = true;
+      return true;
     }
-    std::string field;
-    if (content[i] == '"') {
-      for (++i; i < n; ++i) {
-        if (content[i] != '"') {
-          field += content[i];
-        } else if (i + 1 < n && content[i + 1] == '"') {
-          field += '"';
-          ++i;
+    if (in_.peek() == '"') {
+      in_.get();
+      for (int c = in_.get(); c != Eof; c = in_.get()) {
+        if (c != '"') {
+          Add(field, c);
+        } else if (in_.peek() == '"') {
+          in_.get();
+          Add(field, c);
         } else {
-          ++i;
           break;
         }
       }
       // Anything between the closing quote and the separator is skipped.
-      while (i < n && content[i] != ',' && !lineEnd(i)) ++i;
+      for (int c = in_.peek(); c != Eof && c != ',' && !LineEnd(c); c = in_.peek()) in_.get();
     } else {
-      while (i < n && content[i] != ',' && !lineEnd(i)) field += content[i++];
+      for (int c = in_.peek(); c != Eof && c != ',' && !LineEnd(c); c = in_.peek()) Add(field, in_.get());
       field = league::RTrim(field);
     }
     if (field.size() >= 2 && field[0] == '\'' && FormulaStart(field[1])) field.erase(0, 1);
-    out.push_back(field);
-    afterComma = i < n && content[i] == ',';
-    if (afterComma) ++i;
+    afterComma_ = in_.peek() == ',';
+    if (afterComma_) in_.get();
+    return true;
   }
-  if (afterComma) out.emplace_back();
+  // A field was longer than any the schedule takes (its end left out).
+  bool Overlong() const { return overlong_; }
+
+ private:
+  static constexpr int Eof = std::char_traits<char>::eof();
+  static bool LineEnd(int c) { return c == '\r' || c == '\n'; }
+  void Add(std::string& field, int c) {
+    if (field.size() < MaxFieldLength)
+      field += static_cast<char>(c);
+    else
+      overlong_ = true;
+  }
+  std::istream& in_;
+  bool afterComma_ = false;  // a separator was read: a field follows, maybe empty
+  bool overlong_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> ParseCsvFields(const std::string& content) {
+  std::istringstream in(content);
+  CsvFieldReader reader(in);
+  std::vector<std::string> out;
+  for (std::string field; reader.Next(field);) out.push_back(field);
   return out;
 }
 
@@ -168,18 +211,28 @@ bool WriteCsvFile(const std::filesystem::path& path, const std::vector<CsvRow>& 
 CsvImportResult ImportCsvSchedule(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {false, "The file " + path.string() + " cannot be read.", 0};
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ImportCsvScheduleText(ss.str());
+  return ImportCsvSchedule(in);
 }
 
 CsvImportResult ImportCsvScheduleText(const std::string& content) {
-  const std::vector<std::string> fields = ParseCsvFields(content);
-  if (fields.empty() || fields.size() % 4 != 0) return {false, "This file is not in the proper format!", 0};
+  std::istringstream in(content);
+  return ImportCsvSchedule(in);
+}
+
+CsvImportResult ImportCsvSchedule(std::istream& in) {
+  // Read no further than one field past the largest schedule.
+  constexpr std::size_t MaxFields = 4 * static_cast<std::size_t>(MaxImportGames);
+  std::vector<std::string> fields;
+  CsvFieldReader reader(in);
+  for (std::string field; fields.size() <= MaxFields && reader.Next(field);) fields.push_back(field);
+  if (fields.size() > MaxFields)
+    return {false,
+            "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
+                std::to_string(MaxImportGames) + ".",
+            0};
+  if (reader.Overlong() || fields.empty() || fields.size() % 4 != 0)
+    return {false, "This file is not in the proper format!", 0};
   const int n = static_cast<int>(fields.size() / 4);
-  if (n > MaxImportGames)
-    return {false, "This file holds " + std::to_string(n) + " games; a schedule takes at most " +
-                       std::to_string(MaxImportGames) + ".", 0};
 
   int seasonYear = league::Program().SeasonYear;
   if (seasonYear <= 0) seasonYear = league::Teams().LeagueTeams[1].SeasonYear;

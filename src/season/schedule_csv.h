@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ struct CsvImportResult {
 // numbers 1..12, real dates of the season, teams in use by city), and the
 // first bad one stops the import with the schedule unchanged.
 CsvImportResult ImportCsvSchedule(const std::filesystem::path& path);
-// The same on the file's content.
+// The same on the file's content, and on a stream: read a field at a time,
+// no further than one past the largest schedule (MaxImportGames games).
 CsvImportResult ImportCsvScheduleText(const std::string& content);
+CsvImportResult ImportCsvSchedule(std::istream& in);
 
 // Largest number of games one import takes.
 inline constexpr int MaxImportGames = 9999;

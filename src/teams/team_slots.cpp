@@ -6,8 +6,8 @@
 
 namespace teams {
 
-constinit TeamSlotState TheTeamSlots{};
-constinit GameWeightState TheGameWeights{};
+TeamSlotState TheTeamSlots{};
+GameWeightState TheGameWeights{};
 
 namespace {
 std::uint64_t lineMembersVersion = 0;

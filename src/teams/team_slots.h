@@ -89,11 +89,12 @@ struct GameWeightState {
   int FightDataPresent = 0;
 };
 
-// Large (about 250 KB): kept off the stack, reset in place. Constant-
-// initialised, so they are ready before any other static object could reach
-// them and no call pays a first-use check.
-extern constinit TeamSlotState TheTeamSlots;
-extern constinit GameWeightState TheGameWeights;
+// Large (about 250 KB): kept off the stack, reset in place. Plain globals,
+// so no call pays a first-use check; no static object's start-up reads them.
+// (Not constinit: their strings are not constant-initialisable with every
+// compiler and standard library.)
+extern TeamSlotState TheTeamSlots;
+extern GameWeightState TheGameWeights;
 inline TeamSlotState& Slots() { return TheTeamSlots; }
 inline GameWeightState& Weights() { return TheGameWeights; }
 void ResetTeamSlots();

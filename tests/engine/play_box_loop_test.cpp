@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/playbox.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -41,6 +44,25 @@ TEST_F(PlayBoxTest, TwoComputerSidesPlayAWholeGameInOneCallWithoutDisplay) {
   EXPECT_EQ(Calls().faceoffTakers, 1801);
   EXPECT_EQ(screen.decisions + screen.refreshes + screen.pauses, 0);
   EXPECT_EQ(Game().PlayBoxShown, 0);
+}
+
+TEST_F(PlayBoxTest, AGameThatNoLongerMovesEndsInAnErrorNotASpin) {
+  Game().IceState = "FACEOFF-DEFENSE-1-1";
+  // A coach whose plays never move the clock.
+  Links().CpuCoachTurn = [] { ++Calls().coachTurns; };
+  try {
+    SetPlayBox();
+    ADD_FAILURE() << "the loop ended without an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("The game does not move on"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("FACEOFF-DEFENSE-1-1"), std::string::npos) << e.what();
+  }
+  EXPECT_GT(Calls().coachTurns, 1000);
+  // The loop is free again: the next call plays.
+  Links().CpuCoachTurn = &OneSecondPlay;
+  Game().IceState = "FACEOFF-CENTER-1";
+  SetPlayBox();
+  EXPECT_EQ(Game().GameOver, "Y");
 }
 
 TEST_F(PlayBoxTest, ExitsBeforeAnyPlay) {

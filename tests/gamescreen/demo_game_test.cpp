@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "engine/flow.h"
 #include "engine/game_state.h"
@@ -25,8 +27,10 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
+#include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "ui/colour.h"
@@ -521,6 +525,111 @@ TEST_F(StartedGameTest, ClosingWhileAPlayIsShownKeepsAWholePlayAndResetsAfterIt)
   g.NoDisplay = 1;
   EXPECT_TRUE(engine::FinishGameWithoutDisplay().Finished) << Course();
   EXPECT_EQ(g.GameOver, "Y");
+}
+
+// The halted games the program stores itself while a shown game goes on (at
+// goals, penalties and late faceoffs): one of each period, of overtime and
+// of the shootout, each resumed from a fresh start, plays to its end on the
+// game screen and without display, and is posted once each time.
+TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 0;
+  setup.Anthems = 0;
+  league::Rules().OvertimeLength = 5;
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
+  GameState& g = Game();
+  league::ProgramState& prog = league::Program();
+  const league::GameRecord record = league::ScheduleTables().Schedule[1];
+  // Kind of a stored moment: its period (4 overtime), 5 the shootout.
+  auto kindOf = [](const postgame::BoxFile& box) {
+    if (league::RTrim(box.Score.Head.IceState.str()) == "SHOOTOUT") return 5;
+    return std::min<int>(box.Score.Head.Period, 4);
+  };
+  std::map<int, std::pair<std::string, std::vector<league::Byte>>> stored;  // kind -> name, bytes
+  auto removeHaltedGames = [&] {
+    std::vector<std::filesystem::path> gone;
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.path().extension() == ".HAL") gone.push_back(e.path());
+    for (const auto& p : gone) std::filesystem::remove(p);
+  };
+  auto startGame = [&](unsigned seed) {
+    prog.SelectedGame = 1;
+    prog.GameBoxFlag = "Y";
+    prog.GameType = "L";
+    OpenAtFirstDecision(seed);
+  };
+  // The files the game screen writes on its way through the periods: after
+  // every decision, each halted file written since is kept aside.
+  for (unsigned seed = 1; seed <= 10 && stored.size() < 3; ++seed) {
+    startGame(seed);
+    std::map<std::string, std::vector<league::Byte>> seen;
+    PlayOn(*screen, [&] {
+      for (const auto& e : std::filesystem::directory_iterator(leagueDir)) {
+        if (e.path().extension() != ".HAL") continue;
+        const std::string name = e.path().filename().string();
+        auto bytes = testing_support::ReadFileBytes(e.path());
+        if (seen[name] == bytes) continue;
+        seen[name] = bytes;
+        std::string error;
+        auto box = postgame::ReadHaltedGame(name, error);
+        if (box && kindOf(*box) <= 3) stored.try_emplace(kindOf(*box), name, bytes);
+      }
+      return false;
+    });
+    ASSERT_EQ(g.GameOver, "Y") << Course();
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+    removeHaltedGames();
+  }
+  // Overtime and the shootout are rarer moments: the window closes there.
+  for (int kind : {4, 5}) {
+    auto at = [&] { return kind == 4 ? g.Period > 3 && g.IceState != "SHOOTOUT" : g.IceState == "SHOOTOUT"; };
+    for (unsigned seed = 1; seed <= 60 && !stored.contains(kind); ++seed) {
+      startGame(seed);
+      PlayOn(*screen, at);
+      if (g.GameOver != "Y") {
+        removeHaltedGames();
+        host.answers = {ui::vbYes};
+        screen->UserClose();
+        for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+          if (e.path().extension() == ".HAL")
+            stored.try_emplace(kind, e.path().filename().string(), testing_support::ReadFileBytes(e.path()));
+      } else {
+        screen->Hide();
+      }
+      gamescreen::ResetGameScreen();
+      removeHaltedGames();
+    }
+  }
+  ASSERT_EQ(stored.size(), 5u) << "not every moment was reached";
+
+  for (const auto& [kind, file] : stored) {
+    for (bool shown : {true, false}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + (shown ? " on the game screen" : " without display"));
+      testing_support::WriteFileBytes(leagueDir / file.first, file.second);
+      const int posted = league::ScheduleTables().PlayedGamesCount;
+      engine::ResetGameState();
+      teams::LoadTeam(record.Team[1], 1);
+      teams::LoadTeam(record.Team[2], 2);
+      std::string error;
+      ASSERT_TRUE(postgame::ResumeHaltedGame(file.first, error)) << error;
+      if (shown) {
+        prog.SideControl = {"", "C", "H"};
+        g.NoDisplay = 0;
+        ASSERT_TRUE(gamescreen::LoadGameScreen());
+        screen = &gamescreen::GameScreenForm();
+        screen->Show();
+        PlayOn(*screen, [] { return false; });
+        screen->Hide();
+        gamescreen::ResetGameScreen();
+      } else {
+        prog.SideControl = {"", "C", "C"};
+        EXPECT_TRUE(engine::FinishGameWithoutDisplay().Finished) << Course();
+      }
+      EXPECT_EQ(g.GameOver, "Y") << Course();
+      EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, posted + 1);
+    }
+  }
 }
 
 TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {

@@ -118,6 +118,38 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   f.Hide();
 }
 
+TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
+  auto& p = league::Program();
+  p.TodayMonth = 3, p.TodayDay = 4;
+  league::Ticker().TickerSequence = 20;
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t = 3; t <= 8; ++t) teams[t].City = "Town" + std::to_string(t);
+  league::ScheduleTables().ScheduleCount = 0;
+  auto record = [](int slot, int visitor, int home, int final) {
+    league::TickerRecord r;
+    r.TickerSequence = static_cast<league::Byte>(slot);
+    r.TickerMonth = 3, r.TickerDay = 4;
+    r.TickerFinal = static_cast<league::Byte>(final);
+    r.TickerVisitors = static_cast<league::Integer>(visitor), r.TickerHome = static_cast<league::Integer>(home);
+    return r;
+  };
+  {
+    // A record of today's date before 5000 of other days (a season ago, in
+    // a file never emptied), then the evening's: many at another slot.
+    league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
+    file.Put(1, record(20, 3, 4, 0));
+    file.Put(5002, record(20, 5, 6, 0));
+    for (long n = 5003; n <= 6500; ++n) file.Put(n, record(21, 5, 6, 0));
+    file.Put(6501, record(10, 7, 8, 1));
+  }
+  const auto entries = TickerEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].Kind, TickerEntry::InProgress);
+  EXPECT_EQ(entries[0].Visitor, 5);
+  EXPECT_EQ(entries[1].Kind, TickerEntry::Final);
+  EXPECT_EQ(entries[1].Visitor, 7);
+}
+
 TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   auto& p = league::Program();
   p.TodayMonth = 3, p.TodayDay = 4;

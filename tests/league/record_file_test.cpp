@@ -445,8 +445,11 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
 }
 
 // Bytes of a journal record of one file's writes of these lengths.
+// A file of the league folder's; the record names the league folder and the
+// data root the posting had, and the name has its folder's byte before it.
 std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::size_t>& writes) {
-  std::size_t bytes = 4 + 4 + 4 + 2 + name.size() + 8 + 8 + 4 + 4 + 4;
+  std::size_t bytes = 4 + 4 + 4 + 2 + 1 + name.size() + 8 + 8 + 4 + 4 + 4;
+  bytes += 2 + Program().LeagueFolder.size() + 2 + Program().DataRoot.size();
   for (std::size_t n : writes) bytes += 8 + 4 + n;
   return bytes;
 }
@@ -1277,24 +1280,34 @@ TEST(JournalChecksums, ContinueOverPiecesAsOverTheWhole) {
 
 TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
   // "ZZP1" (checksum of the first versions), "ZZP2" (wide checksum, files
-  // saved whole named) and "ZZP3" (CRC-32C): each replayed whole, with its
-  // file saved whole renamed into place; a byte changed, ignored.
+  // saved whole named), "ZZP3" (CRC-32C) and "ZZP4" (names relative to a
+  // folder the first byte gives): each replayed whole, with its file saved
+  // whole renamed into place; a byte changed, ignored.
   struct Form {
     char version;
     std::function<std::uint32_t(const Byte*, std::size_t)> sum;
   };
-  const Form forms[] = {{'1', RecordChecksum}, {'2', WideChecksum}, {'3', Crc32c}};
+  const Form forms[] = {{'1', RecordChecksum}, {'2', WideChecksum}, {'3', Crc32c}, {'4', Crc32c}};
   const std::vector<Byte> film(70000, 6);
   for (const Form& form : forms) {
     const bool withFiles = form.version != '1';
+    const bool based = form.version == '4';
     std::vector<Byte> record = {'Z', 'Z', 'P', static_cast<Byte>(form.version)};
     auto put = [&](auto v) {
       const auto* b = reinterpret_cast<const Byte*>(&v);
       record.insert(record.end(), b, b + sizeof v);
     };
     put(std::uint32_t{0});   // the length, below
+    if (based) {
+      // The folder and data root of the posting: this league's.
+      for (const std::string& folder : {leagueDir.string(), dataRoot.string()}) {
+        put(static_cast<std::uint16_t>(folder.size()));
+        record.insert(record.end(), folder.begin(), folder.end());
+      }
+    }
     put(std::uint32_t{1});   // one file
-    put(std::uint16_t{1});   // its name, "A"
+    put(static_cast<std::uint16_t>(based ? 2 : 1));  // its name, "A" (in the journal's folder)
+    if (based) record.push_back(0);
     record.push_back('A');
     put(~std::uint64_t{0});  // no cut
     put(std::uint64_t{10});  // its length
@@ -1304,7 +1317,8 @@ TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
     record.insert(record.end(), 10, 9);
     if (withFiles) {
       put(std::uint32_t{1});  // one file saved whole, "F"
-      put(std::uint16_t{1});
+      put(static_cast<std::uint16_t>(based ? 2 : 1));
+      if (based) record.push_back(0);
       record.push_back('F');
       put(std::uint64_t{film.size()});
       put(form.sum(film.data(), film.size()));
@@ -1480,4 +1494,22 @@ TEST_F(RecordFileTest, ASettleWhoseSyncFailsKeepsTheJournalForTheNextOpen) {
   std::vector<Byte> second(16, 0);
   std::copy(rec.begin(), rec.end(), second.begin() + 8);
   EXPECT_EQ(ReadFileBytes(other / "B"), second);
+}
+
+TEST_F(RecordFileTest, ANewRunRemovesWhatAPostingStoppedBeforeItsCommitLeft) {
+  // A film's new file never renamed into place, a box file made and never
+  // written; kept: a box file with its bytes, the film in place, and an
+  // empty file of another name.
+  WriteFileBytes(leagueDir / "G1.flm.new~", std::vector<Byte>(100, 3));
+  WriteFileBytes(leagueDir / "BOX7.BOX", {});
+  WriteFileBytes(leagueDir / "BOX8.BOX", std::vector<Byte>(10, 1));
+  WriteFileBytes(leagueDir / "G1.flm", std::vector<Byte>(5, 2));
+  WriteFileBytes(leagueDir / "BOXES.BOX", {});
+  ForgetWholeImages();
+  RecordFile(leagueDir / "A", 10).Close();
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "G1.flm.new~"));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX7.BOX"));
+  EXPECT_EQ(ReadFileBytes(leagueDir / "BOX8.BOX"), std::vector<Byte>(10, 1));
+  EXPECT_EQ(ReadFileBytes(leagueDir / "G1.flm"), std::vector<Byte>(5, 2));
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOXES.BOX"));
 }

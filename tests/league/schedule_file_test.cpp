@@ -191,8 +191,9 @@ TEST_F(ScheduleFileTest, SaveLeavesOutDeletedAndInvalidGamesAndDropsTheOldTail) 
   Teams().LeagueTeams[4].City = "Idle";  // slot not in use
   WriteGames(Sked(), {Game(1, 2), Game(2, 3), Game(3, 4), Game(3, 1), Game(1, 3)});
   LoadSchedule("Sked.skd");
-  EXPECT_EQ(GamesInFile(Sked()), (Pairs{{1, 2}, {2, 3}, {3, 1}, {1, 3}}));
-  // The game with a team out of use stays in memory, numbered as before.
+  // The load keeps the game of the team out of use in the file and in
+  // memory, numbered as before; a later save leaves it out.
+  EXPECT_EQ(GamesInFile(Sked()), (Pairs{{1, 2}, {2, 3}, {3, 4}, {3, 1}, {1, 3}}));
   EXPECT_EQ(ScheduleTables().ScheduleCount, 5);
   EXPECT_EQ(Entry(3).Team[2], 4);
   EXPECT_EQ(Entry(3).Status.str(), "U");
@@ -205,6 +206,45 @@ TEST_F(ScheduleFileTest, SaveLeavesOutDeletedAndInvalidGamesAndDropsTheOldTail) 
   EXPECT_EQ(std::filesystem::file_size(Sked()), 198u);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~"));
   EXPECT_EQ(ScheduleTables().ScheduleCount, 5);
+}
+
+TEST_F(ScheduleFileTest, ADamagedTeamsFileIsReportedAndTheScheduleKept) {
+  // A schedule of 8 teams with one game played.
+  std::vector<GameRecord> games;
+  for (int v = 1; v <= 8; ++v) games.push_back(Game(v, v % 8 + 1, 10, v, v == 1 ? 'P' : 'U'));
+  WriteGames(Sked(), games);
+  const auto before = ReadFileBytes(Sked());
+  struct Case {
+    const char* what;
+    std::uint64_t teamsFileLength;
+    std::initializer_list<int> inUse;
+  } cases[] = {
+      {"cut one byte into the second record", TeamRecordLength + 1, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"far fewer teams in use than the schedule names", 8 * TeamRecordLength, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTeamsState();
+    ResetScheduleState();
+    UseTeams(c.inUse);
+    WriteFileBytes(leagueDir / TeamsFileName, std::vector<Byte>(c.teamsFileLength, 0));
+    try {
+      LoadSchedule("Sked.skd");
+      ADD_FAILURE() << "the load was not refused";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("The schedule was not loaded"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(Sked()), before);
+    EXPECT_EQ(ScheduleTables().ScheduleCount, 0);
+  }
+  // Whole records, and enough teams: loaded, and the file keeps every game.
+  ResetTeamsState();
+  UseTeams({1, 2, 3, 4, 5});
+  WriteFileBytes(leagueDir / TeamsFileName, std::vector<Byte>(7 * TeamRecordLength + PackedSize<TeamRecord>(), 0));
+  LoadSchedule("Sked.skd");
+  EXPECT_EQ(ScheduleTables().ScheduleCount, 8);
+  EXPECT_EQ(GamesInFile(Sked()).size(), 8u);
+  EXPECT_EQ(RecordFile(Sked(), GameRecordLength).Get<GameRecord>(1).Status.str(), "P");
 }
 
 TEST_F(ScheduleFileTest, WithoutTeamsInUseTheFileIsLeftAlone) {

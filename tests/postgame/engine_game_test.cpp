@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/play_observer.h"
+#include "engine/playbox.h"
 #include "league/dice.h"
+#include "league/halted_game.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
@@ -110,6 +117,84 @@ TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
     EXPECT_NE(league::Trim(it->substr(9, 3)), "") << *it;
   }
   EXPECT_EQ(lines, g.PenaltySummaryCount);
+}
+
+// A game left at a moment of its course (the window closed after a whole
+// play) is stored as a halted game, resumed from its file by a fresh start,
+// played on without display to its end, and posted once.
+TEST_F(EngineGamePostingTest, AHaltedGameResumesFromAnyMomentAndPlaysToItsEnd) {
+  using engine::GameState;
+  league::Rules().OvertimeLength = 5;
+  league::Rules().Shootout = 1;
+  struct Case {
+    const char* what;
+    std::function<bool(const GameState&)> at;
+  } cases[] = {
+      {"first period", [](const GameState& g) { return g.Period == 1 && g.ClockSeconds < 900; }},
+      {"second period", [](const GameState& g) { return g.Period == 2 && g.ClockSeconds < 600; }},
+      {"third period", [](const GameState& g) { return g.Period == 3 && g.ClockSeconds < 300; }},
+      {"overtime", [](const GameState& g) { return g.Period > 3 && g.IceState != "SHOOTOUT"; }},
+  };
+  struct Halt : engine::PlayObserver {
+    const std::function<bool(const GameState&)>* at = nullptr;
+    bool halted = false;
+    void PlayEnded() override {
+      GameState& g = engine::Game();
+      if (halted || g.GameOver == "Y" || !(*at)(g)) return;
+      halted = true;
+      g.GameStopFlag = "Y";
+    }
+  };
+  league::ProgramState& prog = league::Program();
+  int game = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case plays its own game of the schedule.
+    const league::GameRecord entry = league::ScheduleTables().Schedule[++game];
+    // The first seed whose game reaches the moment (a tie for overtime).
+    Halt halt;
+    halt.at = &c.at;
+    engine::SetPlayObserver(&halt);
+    for (unsigned seed = 1; seed <= 60 && !halt.halted; ++seed) {
+      league::SeedRandom(seed);
+      engine::PrepareNewGame(entry.Team[1], entry.Team[2], "C", "C");
+      prog.SelectedGame = game;
+      prog.GameType = "L";
+      prog.PlayoffGame = "N";
+      prog.GameBoxFlag = "Y";
+      prog.GameInProgress = "Y";
+      engine::Game().NoDisplay = 1;
+      engine::StartGame();
+      for (int calls = 0; calls < 100 && !halt.halted && engine::Game().GameOver != "Y"; ++calls) engine::SetPlayBox();
+    }
+    engine::SetPlayObserver(nullptr);
+    ASSERT_TRUE(halt.halted) << "no game of 60 seeds reached the moment";
+    const int period = engine::Game().Period, clock = engine::Game().ClockSeconds;
+    league::HaltedGameInput in;
+    in.Period = static_cast<league::Integer>(period);
+    in.ClockSeconds = clock;
+    in.Goals = {0, static_cast<league::Integer>(engine::Game().Goals(1)),
+                static_cast<league::Integer>(engine::Game().Goals(2))};
+    const std::string halted = league::SaveHaltedGame(in);
+    ASSERT_FALSE(halted.empty());
+
+    // A fresh start resumes it.
+    const int postedBefore = league::ScheduleTables().PlayedGamesCount;
+    engine::ResetGameState();
+    teams::LoadTeam(entry.Team[1], 1);
+    teams::LoadTeam(entry.Team[2], 2);
+    std::string error;
+    ASSERT_TRUE(postgame::ResumeHaltedGame(halted, error)) << error;
+    EXPECT_EQ(engine::Game().Period, period);
+    EXPECT_EQ(engine::Game().ClockSeconds, clock);
+    prog.SideControl = {"", "C", "C"};
+    const engine::HeadlessGameResult result = engine::FinishGameWithoutDisplay();
+    EXPECT_TRUE(result.Finished) << "stopped at period " << engine::Game().Period << " clock "
+                                 << engine::Game().ClockSeconds << " in " << engine::Game().IceState;
+    EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, postedBefore + 1);
+    EXPECT_EQ(league::ScheduleTables().Schedule[game].Status.str(), "P");
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / halted));
+  }
 }
 
 }  // namespace

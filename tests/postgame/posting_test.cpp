@@ -441,3 +441,65 @@ TEST_F(PostingTest, AStopAnywhereInAPostingLeavesTheGamePostedWhollyOrNotAtAll) 
   }
   EXPECT_EQ(sawInPlace.size(), 2u);
 }
+
+TEST_F(PostingTest, ACopyOfAnInterruptedPostingsFoldersRecoversIntoItselfOnly) {
+  // A posting stopped once its journal record stood, before the data root's
+  // record book was written in place; then, as a kill would leave them,
+  // the whole data root is copied, or the league folder alone beside the
+  // original, and a run on the copy replays the copy's journal.
+  namespace fs = std::filesystem;
+  for (bool wholeRoot : {true, false}) {
+    SCOPED_TRACE(wholeRoot ? "data root copied" : "league folder copied");
+    bool tried = false;
+    for (long step = 1; !tried; ++step) {
+      SCOPED_TRACE("stopped at step " + std::to_string(step));
+      TearDown();
+      SetUp();
+      league::Rules().AllTimeRecordBook = 1;
+      SelectThreeStars();
+      const auto oldBook = testing_support::ReadFileBytes(dataRoot / "QvRecords");
+      const auto oldScores = testing_support::ReadFileBytes(leagueDir / "SCORES");
+      league::StopAtFileStep(step);
+      bool stopped = false;
+      try {
+        PostFinishedGame();
+      } catch (const league::FileError&) {
+        stopped = true;
+      }
+      league::StopAtFileStep(0);
+      ASSERT_TRUE(stopped) << "no stop left the record standing and the book unwritten";
+      std::error_code ec;
+      if (fs::file_size(leagueDir / "Folder.jnl~", ec) == 0 ||
+          testing_support::ReadFileBytes(dataRoot / "QvRecords") != oldBook ||
+          testing_support::ReadFileBytes(leagueDir / "SCORES") != oldScores)
+        continue;
+
+      const fs::path copy = wholeRoot ? fs::path(root.string() + "-copy") : leagueDir.parent_path() / "Copy";
+      fs::remove_all(copy, ec);
+      fs::copy(wholeRoot ? root : leagueDir, copy, fs::copy_options::recursive);
+      league::ForgetWholeImages();  // the original recovers in place
+      const auto newBook = testing_support::ReadFileBytes(dataRoot / "QvRecords");
+      const auto newScores = testing_support::ReadFileBytes(leagueDir / "SCORES");
+      if (newBook == oldBook || newScores == oldScores) {  // the record standing wrote neither
+        fs::remove_all(copy, ec);
+        continue;
+      }
+      tried = true;
+      // The original's book as it was: a replay of the copy must not touch it.
+      testing_support::WriteFileBytes(dataRoot / "QvRecords", oldBook);
+      league::ForgetWholeImages();
+      const fs::path copiedLeague = wholeRoot ? copy / fs::relative(leagueDir, root) : copy;
+      if (wholeRoot) league::Program().DataRoot = copy.string();
+      league::Program().LeagueFolder = copiedLeague.string();
+      league::RecordFile(copiedLeague / "SCORES", league::GameRecordLength).Close();
+      EXPECT_EQ(testing_support::ReadFileBytes(copiedLeague / "SCORES"), newScores);
+      if (wholeRoot) {
+        EXPECT_EQ(testing_support::ReadFileBytes(copy / "QvRecords"), newBook);
+      }
+      EXPECT_EQ(testing_support::ReadFileBytes(dataRoot / "QvRecords"), oldBook);
+      EXPECT_EQ(fs::file_size(copiedLeague / "Folder.jnl~"), 0u);
+      league::ForgetWholeImages();
+      fs::remove_all(copy, ec);
+    }
+  }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
+#include <streambuf>
+
 #include "season/schedule_order.h"
 #include "season_fixture.h"
 
@@ -54,6 +57,8 @@ TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
       // 2018 season: February 2019 has 28 days.
       {"Feb,29," + city1 + "," + city2, "Invalid Day For February : 29"},
       {"Oct,5," + city1 + ",Nowhere", "Invalid Team: Nowhere"},
+      // No city is that long: the field is not read whole.
+      {"Oct,5," + city1 + "," + std::string(5000, 'x'), "This file is not in the proper format!"},
   };
   for (const Case& c : cases) {
     const CsvImportResult r = ImportCsvScheduleText(c.text);
@@ -64,6 +69,42 @@ TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
   // A team slot not in use is not a team of the league.
   TeamOf(1).InUse = 0;
   EXPECT_EQ(ImportCsvScheduleText("Oct,5," + city1 + "," + city2).Message, "Invalid Team: " + city1);
+}
+
+// The same game's line without end, counting the bytes handed out.
+class EndlessLines : public std::streambuf {
+ public:
+  explicit EndlessLines(std::string line) : line_(std::move(line)) {}
+  std::size_t handedOut = 0;
+
+ protected:
+  int_type underflow() override {
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    handedOut += line_.size();
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::string line_;
+};
+
+TEST_F(CsvTest, ImportReadsNoFurtherThanTheLargestSchedule) {
+  const int count = Sked().ScheduleCount;
+  const std::string line = "Oct,5," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\r\n";
+  EndlessLines endless(line);
+  std::istream in(&endless);
+  const CsvImportResult r = ImportCsvSchedule(in);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Message, "This file holds more than 9999 games; a schedule takes at most 9999.");
+  EXPECT_LE(endless.handedOut, (MaxImportGames + 2) * line.size());
+  EXPECT_EQ(Sked().ScheduleCount, count);
+
+  // As many as a schedule takes: imported.
+  std::string most;
+  for (int k = 0; k < MaxImportGames; ++k) most += line;
+  const CsvImportResult all = ImportCsvScheduleText(most);
+  ASSERT_TRUE(all.Ok) << all.Message;
+  EXPECT_EQ(all.Imported, MaxImportGames);
 }
 
 TEST_F(CsvTest, NumericMonthsAreCalendarMonths) {
