@@ -266,7 +266,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     }
   for (int k = 1; k <= 6; ++k) {
     g.AttackerSpot[k] = h.AttackerSpot[k];
-    g.BoxByteTableA[k] = h.BoxByteTableA[k];
+    g.ShooterStars[k] = h.BoxByteTableA[k];
   }
   g.SideWordsB[0] = t.SideWordsB;
   p.GameWordG = t.GameWordG;

@@ -109,13 +109,18 @@ TEST_F(FullGameTest, ComputerCoachPlaysItsPassListChoice) {
     }
   } zone;
   engine::SetPlayObserver(&zone);
-  const league::GameRecord game = league::ScheduleTables().Schedule[1];
-  league::SeedRandom(31);
-  const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+  // Three games: the coach weighs the attackers by their shot-chance stars,
+  // and a game may offer few plain plays to a team-mate.
+  bool finished = true;
+  for (int i = 1; i <= 3; ++i) {
+    const league::GameRecord game = league::ScheduleTables().Schedule[i];
+    league::SeedRandom(30u + static_cast<unsigned>(i));
+    finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished && finished;
+  }
   engine::SetPlayObserver(nullptr);
   ASSERT_TRUE(finished);
   EXPECT_GT(zone.calls["PLAY-SHOOT"], 5);
-  EXPECT_GT(zone.calls["PLAY-TO"], 5);
+  EXPECT_GT(zone.calls["PLAY-TO"], 5) << zone.calls["PLAY-SHOOT"] << " PLAY-SHOOT, " << zone.calls["PASS"] << " PASS";
   EXPECT_LT(zone.calls["PASS"], zone.calls["PLAY-SHOOT"] + zone.calls["PLAY-TO"]);
 }
 
@@ -173,8 +178,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // the rush partners became the assist candidates and the game without
   // display drew the dice the watched game draws; then when the demo
   // league's players came with their shot aggressiveness set and their
-  // defencemen rated on the card's scale.
-  EXPECT_EQ(all, "6/34/6 3/12/10 3 1; 1/6/6 6/38/0 3 1; 3/20/14 1/14/6 3 1; 2/17/4 0/14/12 3 1; ");
+  // defencemen rated on the card's scale; then when the on-ice unit ratings,
+  // the shot-chance stars and the rush flags reached the plays that read them.
+  EXPECT_EQ(all, "4/24/6 2/29/0 3 1; 2/23/8 5/28/6 3 1; 1/15/4 10/44/0 3 1; 6/42/8 5/58/2 4 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
