@@ -1,16 +1,23 @@
 // Whole games of a generated league, played from fixed seeds: every
-// fill-in of the commentary reaches its line.
+// fill-in of the commentary reaches its line, and a shown game plays as the
+// same game unshown.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/play_commands.h"
+#include "engine/play_observer.h"
 #include "engine/play_record_port.h"
+#include "engine/playbox.h"
+#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "support/generated_league.h"
 
 namespace {
@@ -74,6 +81,84 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
   std::string list;
   for (const std::string& line : scan.broken) list += "\n  \"" + line + "\"";
   EXPECT_TRUE(scan.broken.empty()) << "broken lines:" << list;
+}
+
+// A computer game watched on a screen and the same game without display,
+// from one seed, play the same plays to the same result.
+TEST_F(GameSeamsTest, ShownGamePlaysLikeTheUnshownGame) {
+  // Every play as it is rolled and resolved, and the game's result.
+  struct Plays : engine::PlayObserver {
+    std::string record;
+    void PlayStarting() override { Note(); }
+    void PlayEnded() override { Note(); }
+    void Note() {
+      const engine::GameState& g = Game();
+      record += std::to_string(g.Period) + " " + std::to_string(g.ClockSeconds) + " " + g.IceState + " " +
+                g.PlayCall + " " + g.PlayResult + "\n";
+    }
+    std::string Result() const {
+      const engine::GameState& g = Game();
+      return std::to_string(g.Goals[1]) + "-" + std::to_string(g.Goals[2]) + " p" + std::to_string(g.Period) +
+             " so" + std::to_string(g.ShootoutRound) + " shots " + std::to_string(g.ShotsOnGoal[1]) + "/" +
+             std::to_string(g.ShotsOnGoal[2]) + " pim " + std::to_string(g.PenaltyMinutes[1]) + "/" +
+             std::to_string(g.PenaltyMinutes[2]) + "\n" + record;
+    }
+  };
+  // Shows every play and answers the pause window at once, clicking Start
+  // when it is offered.
+  struct Screen : engine::ScreenPort {
+    int plays = 0;
+    bool startClicked = false;
+    void ShowPlay() override { ++plays; }
+    bool Visible() const override { return true; }
+    void AwaitPause() override {
+      engine::GameState& g = Game();
+      if (g.PauseCaption != "Start") return;
+      g.PauseCaption = "Pause";
+      startClicked = true;
+    }
+  };
+  const league::GameRecord game = league::ScheduleTables().Schedule[2];
+  for (unsigned seed : {41u, 42u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Plays unshown, shown;
+    league::Settings().ProgramSetup.InstantPlay = 0;  // computer games are played at once
+    engine::SetPlayObserver(&unshown);
+    league::SeedRandom(seed);
+    const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+    engine::SetPlayObserver(nullptr);
+    ASSERT_TRUE(finished);
+    const std::string unshownResult = unshown.Result();
+
+    league::Settings().ProgramSetup.InstantPlay = 1;  // computer games are watched
+    Screen screen;
+    engine::SetScreenPort(&screen);
+    engine::SetPlayObserver(&shown);
+    league::SeedRandom(seed);
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+    engine::GameState& g = Game();
+    g.NoDisplay = 0;
+    engine::StartGame();
+    for (int calls = 0; g.GameOver != "Y" && calls < 100000; ++calls) {
+      g.StopRequest = 0;
+      if (screen.startClicked) {
+        screen.startClicked = false;
+        engine::WatchedGameStarted();
+      } else {
+        engine::SetPlayBox();
+      }
+    }
+    engine::SetPlayObserver(nullptr);
+    engine::SetScreenPort(nullptr);
+    ASSERT_EQ(g.GameOver, "Y");
+    EXPECT_GT(screen.plays, 100);
+    const std::string shownResult = shown.Result();
+    std::size_t at = 0;
+    while (at < shownResult.size() && at < unshownResult.size() && shownResult[at] == unshownResult[at]) ++at;
+    const std::size_t line = shownResult.rfind('\n', at) == std::string::npos ? 0 : shownResult.rfind('\n', at) + 1;
+    EXPECT_TRUE(shownResult == unshownResult) << "first difference: \"" << shownResult.substr(line, 60)
+                                              << "\" against \"" << unshownResult.substr(line, 60) << "\"";
+  }
 }
 
 }  // namespace
