@@ -108,7 +108,7 @@ void EngineGameLink::RestoreAttackerTables(const HaltedGame& game) {
   engine::GameState& g = engine::Game();
   for (int k = 1; k <= 6; ++k) {
     g.AttackerSpot[k] = game.AttackerSpot[k];
-    g.BoxByteTableA[k] = game.BoxByteTableA[k];
+    g.ShooterStars[k] = game.BoxByteTableA[k];
   }
 }
 

@@ -268,6 +268,7 @@ void GoalieStartedGoals() {
   auto& g = Game();
   int side = g.PuckSide, other = Other(side);
   g.QuickStrike = 0;
+  g.GoaliePassPlay = 0;
   int goalie = SlotAt(6, side);
   bool carrierOnIce = false;
   for (int p = 1; p <= 5; ++p)
@@ -286,6 +287,7 @@ void GoalieStartedGoals() {
       if (rating <= passing && third == 1) g.PlayResult = "GOAL";
       if (Roll(30) == 1) g.PlayResult = "GOAL";
       g.QuickStrike = 1;
+      g.GoaliePassPlay = g.PlayResultB == "SAVE"sv ? 1 : 0;
       g.Assist2Slot = goalie;
       g.Assist1Slot = g.CarrierSlot;
       g.PuckHandlerName = ShortName(side, g.CarrierSlot);
@@ -382,8 +384,8 @@ void DelayedPenaltiesAndHits() {
   g.CarrierSide = 0;
   g.SecondReceiverSlot = g.ReceiverSlot = 0;
   g.TurnoverList.clear();
-  g.ShotSetupAssistName.clear();
-  g.ShotSetupShooterName.clear();
+  g.SetupPasserName.clear();
+  g.SetupReceiverName.clear();
   g.HitterName.clear();
   int lane = Roll(2);
   g.PlayLane = lane;
@@ -563,9 +565,9 @@ void ShotSetupAndClock() {
     AddLine(TeamCity(side) + tail);
   }
   g.ShotSetupAssistSlot = g.Assist1Slot;
-  g.ShotSetupAssistName = g.Assist1Name;
-  g.ShotSetupShooterSlot = g.ShooterSlot;
-  g.ShotSetupShooterName = g.ActorName;
+  g.SetupPasserName = g.Assist1Name;
+  g.SetupReceiverSlot = g.ShooterSlot;
+  g.SetupReceiverName = g.ActorName;
   g.ShotSetupMark = g.Assist1Position;
   g.ShotSetupCarrier = g.PlayStep;
   for (int team = 1; team <= 2; ++team) {
@@ -653,13 +655,13 @@ void LineChangesAndBreakout() {
   g.BreakoutChance = c;
   g.BreakoutDue = Roll(100) <= c ? 1 : 0;
   if (WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
-      IsSideWord(g.LastFaceoffState, "FACEOFF-DEFENSE-", other, "-2") || g.LineChangePending == 1)
+      IsSideWord(g.LastFaceoffState, "FACEOFF-DEFENSE-", other, "-2") || g.PlayFlagB == 1)
     g.BreakoutDue = 0;
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
   g.CarrierSlot = 0;
   if (WordIs(r, "CLEAR")) g.BreakoutCallDue = 0;
-  if (g.LineChangePending == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallDue = 1;
+  if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallDue = 1;
   if (WordIs(g.IceState, "RUSH")) g.BreakoutCallDue = 0;
   if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
       !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
@@ -676,15 +678,15 @@ void LineChangesAndBreakout() {
   }
   if (g.BreakoutCallDue == 1) {
     DescribeBreakoutCall();
-    g.ShotSetupAssistName.clear();
-    g.ShotSetupShooterName.clear();
+    g.SetupPasserName.clear();
+    g.SetupReceiverName.clear();
     if (g.BreakoutCallMark == 1) {
       g.HitPending = 0;
       if (WordIs(g.DelayedPenaltyKind, "HIT")) g.DelayedPenaltyKind = "MISC";
     }
     if (g.ReceiverSlot == g.ShooterSlot && g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   }
-  if (g.LineChangePending == 1) {
+  if (g.PlayFlagB == 1) {
     int line = std::clamp(g.PlayTextCount, 0, 100);
     g.PlayTextZoneSide(line) = side;
     int third = Roll(3);
@@ -751,10 +753,10 @@ void PlayCallCommentary() {
         WordIn(g.PlayResult, "MOVE-UP", "HOLD", "OFFSIDES") || g.EmptyNetShot == 1 || g.OverGlassPenalty == 1)) {
     // Into the kept buffer: no name copied apart first.
     if (g.PassTargetChosen == 0)
-      g.ShotSetupAssistName.clear();
+      g.SetupPasserName.clear();
     else
-      g.ShotSetupAssistName = g.PuckHandlerName;
-    g.ShotSetupShooterName = g.ActorName;
+      g.SetupPasserName = g.PuckHandlerName;
+    g.SetupReceiverName = g.ActorName;
     int spot = (g.PlayStep >= 0 && g.PlayStep <= 6) ? g.AttackerSpot(g.PlayStep) : 0;
     if (spot == 3) {
       DescribeCenteringPass();
@@ -795,7 +797,7 @@ void PlayCallCommentary() {
       int roll = Roll(100);
       bool pass = WordIs(g.OddManRush, "2-1") ? (roll < 60 && g.Assist1Slot != 0) : roll < 60;
       if (pass) {
-        g.ShotSetupShooterName = g.ActorName;
+        g.SetupReceiverName = g.ActorName;
         if (Roll(10) < 7) {
           DescribeCenteringPass();
         } else {
@@ -1271,8 +1273,8 @@ void StartPlay() {
   g.TwoLinePassCalled = 0;
   g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
   int side = g.PuckSide;
-  if (g.LineChangePending == 1 && WordIs(g.PlayResult, "TO-DEFENSE")) {
-    g.LineChangePending = 0;
+  if (g.PlayFlagB == 1 && WordIs(g.PlayResult, "TO-DEFENSE")) {
+    g.PlayFlagB = 0;
     for (int p = 1; p <= 5; ++p) g.OnIce(p, side) = g.PrevOnIce(p, side);
     g.ShooterSlot = SlotAt(g.PlayStep, side);
   }

@@ -181,11 +181,11 @@ void ChartTeamClockStreak() {
   // B. Strength on the ice.
   if (g.ChartShot > 50 && g.ChartShot < 900) {
     if (Strength(o) < Strength(p)) g.ChartShot = Scaled(g.ChartShot, 1.3);
-    g.ChartShot = Scaled(g.ChartShot, 1 + 0.035 * (25 - 5 * g.OnIceDefense[o]));
+    g.ChartShot = Scaled(g.ChartShot, 1 + 0.035 * (25 - 5 * g.UnitDefense[o]));
     if (!IsDefence(Player(p, g.OnIce(4, p))) || !IsDefence(Player(p, g.OnIce(5, p))) || g.OnIce(4, p) == 0 ||
         g.OnIce(5, p) == 0)
       g.ChartShot = Scaled(g.ChartShot, 0.95);
-    g.ChartShot = Scaled(g.ChartShot, 1 + 0.03 * (5 * g.OnIceOffense[p] - 25));
+    g.ChartShot = Scaled(g.ChartShot, 1 + 0.03 * (5 * g.UnitOffense[p] - 25));
     if (g.PotentialPlay == 1) g.ChartShot = Whole(g.ChartShot + (g.PlayCallValue - 5.8) * 20);
     if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) {
       const int a = Strength(o) < Strength(p) ? g.StrategyOptionB[o] : g.StrategyOptionA[o];
@@ -237,6 +237,7 @@ void ChartTeamClockStreak() {
     if (g.ChartShot > 50 && !Estimate() && g.ClockSeconds <= d + 3) {
       g.ChartShot = 1000;
       g.ShotChance *= 0.5;
+      g.LastSecondsShot = 1;  // the shot description tells a desperation shot
     }
   }
   if (g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv) {

@@ -42,7 +42,7 @@ void PickRushShooter() {
   const auto anyTakeable = [&](bool freeOnly) {
     for (int k = 1; k <= 6; ++k) {
       const int s = g.OnIce(k, p);
-      if (g.RushParticipant[k] == 1 && s > 0 && (!freeOnly || g.PlayerGameFlagB(p, s) == 0)) return true;
+      if (g.SlotFlagA[k] == 1 && s > 0 && (!freeOnly || g.PlayerGameFlagB(p, s) == 0)) return true;
     }
     return false;
   };
@@ -56,9 +56,9 @@ void PickRushShooter() {
     int s = g.OnIce(k, p);
     if (tries > 1000 && s > 0) {
       int r10 = league::RandomInt(10);
-      if (k <= 3 || r10 == 1) g.RushParticipant[k] = 1;
+      if (k <= 3 || r10 == 1) g.SlotFlagA[k] = 1;
     }
-    const bool participant = g.RushParticipant[k] == 1;
+    const bool participant = g.SlotFlagA[k] == 1;
     if (!(participant && s > 0 && (tries > 100 || g.PlayerGameFlagB(p, s) == 0))) continue;
     bool accept = false;
     float r1 = league::RandomDraw();

@@ -84,7 +84,8 @@ void ChooseBreakoutCall() {
   if (1 + 2 * draw() > P) A = 0;
   if (S > O) A += Adj(plan.BreakoutAdjLeading);
   if (S < O) A += Adj(plan.BreakoutAdjTrailing);
-  const double offence = g.UnitOffence(s), defence = g.UnitDefence(o);
+  // The coach weighs the units' summed ratings / 10: five times the mean.
+  const double offence = 5 * g.UnitOffense(s), defence = 5 * g.UnitDefense(o);
   if (dieTest(20, [&](int d) { return offence > defence + 10 + d; })) A += Adj(plan.BreakoutAdjOvermatched);
   if (dieTest(20, [&](int d) { return offence > defence - 10 - d; })) A += Adj(plan.BreakoutAdjUndermatched);
   if (dieTest(3, [&](int d) { return S > O + 2 + d; })) A *= 0.1;
@@ -176,7 +177,7 @@ void ChoosePassTarget() {
       continue;
     }
     const auto& pl = Player(s, p);
-    const int stars = g.BoxByteTableA(k);
+    const int stars = g.ShooterStars(k);
     W(k) = stars == 3 ? 500 : stars == 2 ? 50 : stars == 1 ? 5 : 1;
     if (stars == 2) x += 0.3;
     if (stars == 3) x += 1.0;
@@ -204,8 +205,8 @@ void ChoosePassTarget() {
         const float r4 = league::RandomDraw();
         if (k >= 4 && real.PowerPlayGoals >= 3 + goals && 0.15 + 0.25 * r4 < y) W(k) *= 2;
       }
-      if (spot == 1 && g.ReboundFlag == 1) {
-        const int v = g.SituationScale;
+      if (spot == 1 && g.ReboundPass == 1) {
+        const int v = g.ShootingLevel;
         const int z = v >= 6 ? 3 * (v - 5) : v <= 4 ? 8 * (v - 5) : 0;
         const int roll = league::RandomInt(100);
         if (roll <= 50 + z) {

@@ -68,7 +68,7 @@ void FindIceDisplay() {
     const int before = g.PlayStep;
     g.PlayStep = d.DisplayPuckCarrier;
     if (g.Manpower == "3-3"sv && (g.PlayStep == 2 || g.PlayStep == 5)) g.PlayStep = 4;
-    if (g.PlayResultB == "SAVE"sv && g.ReboundOutcome == "GOALIE-PASS"sv && g.PlayStep > 0) g.PlayStep = before;
+    if (g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv && g.PlayStep > 0) g.PlayStep = before;
     if (g.PlayStep < 0 || g.PlayStep > 6) g.PlayStep = 0;
   }
   g.GameWordA = chosen;

@@ -495,7 +495,7 @@ void PickPassReceivers() {
   auto& g = Game();
   int side = g.PuckSide;
   if (!IsSide(side)) return;
-  bool fromPrevious = g.LineChangePending == 1 && g.LineChangeSide == side;
+  bool fromPrevious = g.PlayFlagB == 1 && g.PendingChangeSide == side;
   auto slotAt = [&](int p) {
     int s = fromPrevious ? g.PrevOnIce(p, side) : g.OnIce(p, side);
     return IsSlot(s) ? s : 0;
@@ -532,7 +532,7 @@ void PickPassReceivers() {
         if (weight >= r || k == 1) g.SecondReceiverSlot = s;
       }
     }
-    if (g.LineChangePending != 1) {
+    if (g.PlayFlagB != 1) {
       int r1 = Roll(3);
       int r2 = Roll(2);
       if (r1 == 1 || (g.ShooterSlot == g.ReceiverSlot && r2 == 1)) g.SecondReceiverSlot = 0;

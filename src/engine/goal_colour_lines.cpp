@@ -311,7 +311,7 @@ void DescribeScoringChance() {
     else
       ShoutCatchphraseB();
   }
-  if (g.ReboundShot == 1) g.ShotKind = "REBOUND";
+  if (g.ReboundPass == 1) g.ShotKind = "REBOUND";
   const league::PlayerRecord& scorerRecord = Scorer();
   {
     const int r5 = Roll(5);

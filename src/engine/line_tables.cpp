@@ -430,10 +430,10 @@ void DetectLineChange() {
   double v = g.PlayCallValue;
   if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
     const double cost = forwards && defence ? 1.0 : forwards ? 0.7 : defence ? 0.6 : 0.0;
-    v = g.BasePotential - cost;
+    v = g.PlayCallValueBeforeChanges - cost;
   } else if (g.IceState == "CONTINUE-BOX"sv && g.PuckSide != g.HeldPuckSide) {
     const double gain = forwards && defence ? 1.2 : forwards ? 0.8 : defence ? 0.7 : 0.0;
-    v = g.BasePotential + gain;
+    v = g.PlayCallValueBeforeChanges + gain;
   }
   if (v > 10) v = 10;
   if (v < 1) v = 1;

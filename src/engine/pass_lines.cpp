@@ -210,7 +210,7 @@ void DescribeShotBuildUp() {
   g.SetupReceiverName = g.ActorName;
   g.SetupReceiverSlot = g.ShooterSlot;
   const int stopRoll = Roll(3);
-  if (stopRoll == 1 && g.CarrierSlot == g.ShooterSlot && g.BreakoutPlay == 1) return;
+  if (stopRoll == 1 && g.CarrierSlot == g.ShooterSlot && g.BreakoutDue == 1) return;
   CommentaryServices().SetOffensivePositions();
 
   const int mateRoll = Roll(6);

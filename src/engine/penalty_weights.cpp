@@ -140,7 +140,7 @@ void ComputeClearAndPenaltyWeights() {
     if (n == 3) d = Scaled(d, 0.3);
   }
   {
-    double v = std::clamp(6.75 / (g.SideDisciplineValue[o] + 1), 0.9, 1.1);
+    double v = std::clamp(6.75 / (g.UnitPenalty[o] + 1), 0.9, 1.1);
     if (g.SkatersOnIce[1] < 5 || g.SkatersOnIce[2] < 5) v = 1.0;
     d = Scaled(d, v);
   }

@@ -76,7 +76,11 @@ void PickRushPartners() {
   g.Assist1Name = g.Assist2Name = "";
   {
     int roll = league::RandomInt(2);
-    if (g.ShooterSlot != g.RushMateSlot && roll == 1) g.Assist1Slot = g.RushMateSlot;
+    // Only while he is still on the ice: a change since he was named must
+    // not credit a player on the bench.
+    bool onIce = false;
+    for (int k = 1; k <= 6; ++k) onIce = onIce || (g.RushMateSlot > 0 && g.OnIce(k, side) == g.RushMateSlot);
+    if (g.ShooterSlot != g.RushMateSlot && roll == 1 && onIce) g.Assist1Slot = g.RushMateSlot;
   }
   for (int n = 1; g.Assist1Slot == 0; ++n) {
     if (n > 1000) g.Assist1Slot = 99;
@@ -87,10 +91,10 @@ void PickRushPartners() {
     if (n > 50) k = league::RandomInt(5);
     const int c = g.OnIce(k, side);
     double r = league::RandomDraw();
-    const bool qualifies = Assists60(side, c) > r && c != g.ShooterSlot && c > 0 &&
-                           (n > 100 || g.RushParticipant[k] == 1) && (n > 100 || g.PlayerGameFlagB(side, c) == 0);
+    const bool qualifies = Assists60(side, c) > r && c != g.ShooterSlot && c > 0 && (n > 100 || g.SlotFlagA[k] == 1) &&
+                           (n > 100 || g.PlayerGameFlagB(side, c) == 0);
     if (qualifies) {
-      g.RushParticipant[k] = 1;
+      g.SlotFlagA[k] = 1;
       double r1 = league::RandomDraw();
       double r2 = league::RandomDraw();
       double r3 = league::RandomDraw();
@@ -112,9 +116,9 @@ void PickRushPartners() {
     const int c = g.OnIce(k, side);
     double r = league::RandomDraw();
     const bool qualifies = Assists60(side, c) > 2 * r && c != g.ShooterSlot && c > 0 && c != g.Assist1Slot &&
-                           (n > 100 || g.RushParticipant[k] == 1);
+                           (n > 100 || g.SlotFlagA[k] == 1);
     if (qualifies) {
-      g.RushParticipant[k] = 1;
+      g.SlotFlagA[k] = 1;
       double r1 = league::RandomDraw();
       double r2 = league::RandomDraw();
       double r3 = league::RandomDraw();

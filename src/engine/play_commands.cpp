@@ -145,11 +145,11 @@ bool DressLimitsAccepted() {
   auto accepted = [&](const std::string& prompt) { return !person || Screen().AskYesNo(prompt, true); };
   auto& slots = teams::Slots();
   const bool over = (slots.SideCodeA(side) > 0 && slots.SideCodeA(side) < slots.DressedSkaterCount(side)) ||
-                    g.GoalieDressLimit(side) < slots.DressedGoalieCount(side);
+                    slots.SideCodeB(side) < slots.DressedGoalieCount(side);
   if (over) {
     if (!accepted(TeamCity(side) + " is over the skater or goalie limit. Allow?")) return false;
     slots.SideCodeA(side) = 99;
-    g.GoalieDressLimit(side) = 99;
+    slots.SideCodeB(side) = 99;
   } else if (g.ClockSeconds == periodLength && slots.DressedSkaterCount(side) < slots.SideCodeA(side) &&
              slots.SideCodeA(side) < 99) {
     if (!accepted(TeamCity(side) + " is under the skater limit. Continue?")) return false;
@@ -243,7 +243,7 @@ void PlayCallListDoubleClickCalled() {
   int target = row == g.PlayStep ? row : 0;
   if (target == 0 && g.AttackerSpot(row) > 2) {
     const int roll = league::RandomInt(100);
-    const int band = g.BoxByteTableA(row);
+    const int band = g.ShooterStars(row);
     const int allowed = band == 1 ? 30 : band == 2 ? 60 : band == 3 ? 90 : 1;
     if (roll <= allowed) {
       target = row;
@@ -460,6 +460,15 @@ void CPUcommandCalled() {
   if (Faceoff() && IsSide(g.PuckSide)) g.FaceoffCalls(g.PuckSide) = g.PlayCall;
   SetEmptyNetAdvance();
   if (Faceoff() && IsSide(g.PuckSide)) g.Panel.TimeoutEnabled = g.StepValues(g.PuckSide) != 0 ? 1 : 0;
+}
+
+void WatchedGameStarted() {
+  GameState& g = Game();
+  g.StartClicked = 1;
+  // The pass that offered Start has its values already: it goes on with its
+  // line changes and the coach's call, as every pass of an unwatched game.
+  g.PaceResume = 1;
+  SetPlayBox();
 }
 
 }  // namespace engine

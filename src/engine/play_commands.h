@@ -33,6 +33,9 @@ void OffenseCommandClicked();
 void ContinueRoutine();
 // The computer makes the call of the side to move.
 void CPUcommandCalled();
+// A watched computer game's Start: the play box goes on from where it
+// waited, so the first play is prepared as it is in a game not watched.
+void WatchedGameStarted();
 
 // --- shootout and penalty shot ---
 void ShootoutCommandClicked();

@@ -230,13 +230,13 @@ void BuildRush() {
   int side = g.PuckSide, other = g.OtherSide;
   int n = 0;
   for (int draw = 0; draw < kMaxPasses; ++draw) {
-    g.RushJoinFlags.Fill(0);
+    g.SlotFlagA.Fill(0);
     n = 0;
     for (int k = 1; k <= 5; ++k) {
       int p = SlotAt(k, side);
       if (p == 0 || StickBroken(side, p)) continue;
       if (Joins(side, k, p)) {
-        g.RushJoinFlags(k - 1) = 1;
+        g.SlotFlagA(k) = 1;
         ++n;
       }
     }
@@ -252,7 +252,7 @@ void BuildRush() {
     // Nobody with a stick joins: the player who won the puck goes alone.
     int k = g.TakeawayPosition >= 1 && g.TakeawayPosition <= 5 ? g.TakeawayPosition : g.PlayStep;
     if (k >= 1 && k <= 5 && SlotAt(k, side) != 0) {
-      g.RushJoinFlags(k - 1) = 1;
+      g.SlotFlagA(k) = 1;
       n = 1;
     }
   }
@@ -262,17 +262,20 @@ void BuildRush() {
     g.OddManRush = "3-2";
     if (Roll(3) == 1) g.OddManRush = "3-1";
   }
+  // Four or five keep the last rush's word; the game's first rush has none
+  // and is told as the fullest word there is.
+  if (n >= 4 && g.OddManRush.empty()) g.OddManRush = "3-2";
   bool threeOnThree = g.SkatersOnIce[side] == 3 && g.SkatersOnIce[other] == 3;
-  g.DefendersBack(0) = 1;
-  g.DefendersBack(1) = threeOnThree ? 0 : 1;
+  g.SlotFlagB(4) = 1;
+  g.SlotFlagB(5) = threeOnThree ? 0 : 1;
   if (WordIs(g.OddManRush, "2-1") || WordIs(g.OddManRush, "3-1")) {
-    g.DefendersBack(Roll(2) - 1) = 0;
-    if (threeOnThree) g.DefendersBack(0) = 1;
+    g.SlotFlagB(Roll(2) + 3) = 0;
+    if (threeOnThree) g.SlotFlagB(4) = 1;
   }
   if (WordIs(g.OddManRush, "1-0")) {
-    g.DefendersBack.Fill(0);
+    g.SlotFlagB.Fill(0);
     for (int k = 1; k <= 5; ++k)
-      if (g.RushJoinFlags(k - 1) == 1) g.LoneRusherSlot = SlotAt(k, side);
+      if (g.SlotFlagA(k) == 1) g.LoneRusherSlot = SlotAt(k, side);
   }
   for (int k = 1; k <= 5; ++k) g.AttackerSpot(k) = Roll(2) + 2;
   SetOffensivePositions();

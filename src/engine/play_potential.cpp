@@ -35,9 +35,9 @@ void AdjustPlayPotential(int systemSide) {
   if (g.SkatersOnIce[1] == 3 && g.SkatersOnIce[2] == 3) v += 2;
   for (int k = 1; k <= 5; ++k) {
     int own = g.OnIce(k, puck);
-    if (own > 0 && own <= 51 && g.NoStick(puck, own) == 1) v -= 2;
+    if (own > 0 && own <= 51 && g.PlayerGameFlagB(puck, own) == 1) v -= 2;
     int theirs = g.OnIce(k, other);
-    if (theirs > 0 && theirs <= 51 && g.NoStick(other, theirs) == 1) v += 0.5;
+    if (theirs > 0 && theirs <= 51 && g.PlayerGameFlagB(other, theirs) == 1) v += 0.5;
   }
 
   if (league::RandomInt(2) == 1) {

@@ -21,7 +21,7 @@ void DescribePossession() {
   g.MessageText = g.ActorName;
   AppendPlayLineOf({g.MessageText, " ", PossessionPhrase()});
   g.LastNamedPlayer = g.ActorName;
-  MarkLineSide(g.PossessionSide);
+  MarkLineSide(g.CarrierSide);
 }
 
 void DescribePossessionAfterShot() {
@@ -32,7 +32,7 @@ void DescribePossessionAfterShot() {
   const int roll = league::RandomInt(10);
   const int phrase = roll <= 2 ? 100 : roll <= 4 ? 101 : 102;
   AppendPlayLineOf({g.MessageText, " ", RandomPhrase(phrase)});
-  MarkLineSide(g.PossessionSide);
+  MarkLineSide(g.CarrierSide);
   g.LastNamedPlayer = g.ActorName;
   if (r != "BLOCK"sv && g.PlayTextCount >= 3 && LineNamesPlayer(g.PlayTextCount - 1, g.ActorName)) TakeBackLine();
 }

@@ -16,8 +16,8 @@ int Roll(int n) { return league::RandomInt(n); }
 // Draws of a rush shooter or carrier before giving up.
 constexpr int kRushDraws = 1000;
 
-// The rush flag of on-ice position k (bit k - 1 of SlotFlagA).
-bool InRush(int k) { return (Game().SlotFlagA >> (k - 1)) & 1; }
+// On-ice position k joins the rush.
+bool InRush(int k) { return Game().SlotFlagA[k] == 1; }
 
 // A flagged rush position that holds a player, drawn at most kRushDraws
 // times; 0 when none came up.
@@ -59,11 +59,11 @@ void BreakawayLine() {
   AppendPlayLineOf({TeamName(g.PuckSide), " ", breakaway()});
   if (Roll(4) == 1) SetPlayLineOf({TeamNickname(g.PuckSide), " breakaway!"});
   for (int k = 1; k <= 6; ++k) {
-    if (g.BreakawaySlot < 1 || g.OnIce(k, g.PuckSide) != g.BreakawaySlot) continue;
+    if (g.LoneRusherSlot < 1 || g.OnIce(k, g.PuckSide) != g.LoneRusherSlot) continue;
     g.PlayStep = k;
-    SetPlayLineOf({league::Trim(ShortNameOf(g.PuckSide, g.BreakawaySlot)), " ", breakaway()});
+    SetPlayLineOf({league::Trim(ShortNameOf(g.PuckSide, g.LoneRusherSlot)), " ", breakaway()});
     if (Roll(5) == 1) {
-      const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, g.BreakawaySlot);
+      const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, g.LoneRusherSlot);
       SetPlayLineOf({league::TrimText(p.FirstName.view()), " ", league::TrimText(p.LastName.view()), " ", breakaway()});
     }
   }
@@ -86,14 +86,14 @@ void DescribeRebound() {
                              : "rebound");
   MarkLineSide(g.OtherSide);
   const int clearRoll = Roll(5);
-  if (g.ReboundDefenderSlot > 0 && (g.SaveDestination == "REBOUND-NEUTRAL-ZONE"sv ||
-                                    (g.SaveDestination == "REBOUND-OFFENSE-ZONE"sv && clearRoll == 1))) {
+  if (g.MissDefenderSlot > 0 && (g.SaveDestination == "REBOUND-NEUTRAL-ZONE"sv ||
+                                 (g.SaveDestination == "REBOUND-OFFENSE-ZONE"sv && clearRoll == 1))) {
     if (Roll(3) == 1) {
       const int phrase = 83 + Roll(3);
       AppendPlayLine(SkewedPhrase(phrase));
     }
     const std::string name =
-        league::TrimText(teams::Slots().GamePlayers(g.OtherSide, g.ReboundDefenderSlot).ShortName.view());
+        league::TrimText(teams::Slots().GamePlayers(g.OtherSide, g.MissDefenderSlot).ShortName.view());
     const int r = Roll(10);
     AppendPlayLine(r <= 3 ? name + " gets it out" : "knocked away by " + name);
     MarkLineSide(g.OtherSide);
@@ -119,11 +119,13 @@ void DescribeLoosePuck() {
   const int carrierPosition = DrawRushPosition();
   g.RushCarrierSlot = carrierPosition > 0 ? g.OnIce(carrierPosition, g.PuckSide) : 0;
   if (g.OddManRush == "1-0"sv) {
-    g.RushCarrierSlot = g.BreakawaySlot;
+    g.RushCarrierSlot = g.LoneRusherSlot;
     for (int k = 1; k <= 6; ++k)
       if (g.RushCarrierSlot > 0 && g.OnIce(k, g.PuckSide) == g.RushCarrierSlot) g.PlayStep = k;
   }
   g.RushCarrierName = league::Trim(ShortNameOf(g.PuckSide, g.RushCarrierSlot));
+  // The partner pick of the rush play may credit the team-mate named here.
+  g.RushMateSlot = g.RushCarrierSlot;
   const std::string& carrier = g.RushCarrierName;
   const int roll = Roll(10);
   AppendPlayLine(roll <= 2   ? "scooped up by " + carrier

@@ -42,8 +42,8 @@ void ClearCommentaryMarks() {
   g.DelayedPenaltyAnnounced = g.DumpRecovered = g.ScrambleSide = 0;
   g.BreakoutHolderName.clear();
   g.PlayFlagG = g.PlayFlagH = 0;
+  g.LastSecondsShot = 0;
   g.ShotHitPost = 0;
-  g.ReboundOutcome.clear();
   g.ChaseRecovered = g.ChaseRecoveryLine = 0;
   g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;
   g.ZoneEntryForced = g.PressureDescribed = g.PlayWordC = 0;

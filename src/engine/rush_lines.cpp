@@ -15,8 +15,8 @@ namespace {
 
 int Roll(int n) { return league::RandomInt(n); }
 
-// The defender at on-ice position k is back (bit k - 1 of SlotFlagB).
-bool DefenderBack(int k) { return (Game().SlotFlagB >> (k - 1)) & 1; }
+// The defender at on-ice position k is back.
+bool DefenderBack(int k) { return Game().SlotFlagB[k] == 1; }
 
 std::string DefenderLastName(int k) {
   const GameState& g = Game();

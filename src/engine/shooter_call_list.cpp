@@ -55,7 +55,7 @@ bool CalibrationAllowed(int side) {
   const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
   const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
   return own.Kind.view() != "D"sv && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
-         G().GoalieOveruseSide == 0 && G().ShooterOveruseSide == 0;
+         G().GoalieUsageLevel == 0 && G().ShooterUsageLevel == 0;
 }
 
 // The placement is the one the attackers would take if the whole formation
@@ -1007,7 +1007,7 @@ RatingScene SceneOf(int side, int ppGoalTotal, bool calibration) {
   bool powerPlay = d > 0;
   bool defence = k == 4 || k == 5;
   int ppGoals = real.PowerPlayGoals;
-  const bool rated = g.NoStick(side, slot) != 1 && code != 1 && code != 2;
+  const bool rated = g.PlayerGameFlagB(side, slot) != 1 && code != 1 && code != 2;
 
   double s = 0;
   if (rated) {
@@ -1353,7 +1353,9 @@ void ShowShooterCallList() {
         case 1: row.Add("*   "sv); break;
         case 2: row.Add("**  "sv); break;
         case 3: row.Add("*** "sv); break;
-        case 0: row.Add(g.NoStick(side, slot) == 1 ? "NS! "sv : "    "sv); break;
+        case 0:
+          row.Add(g.PlayerGameFlagB(side, slot) == 1 ? "NS! "sv : "    "sv);
+          break;
         default: break;
       }
     }

@@ -85,6 +85,7 @@ void ShootoutCommandClicked() {
   }
   const int side = g.PuckSide;
   if (!IsSide(side) || !IsSlot(g.ShooterSlot)) return;
+  g.ShootoutUnderway = 1;
   ClearPlayText();
   g.OtherSide = Other(side);
   const int goalie = g.OnIce(6, g.OtherSide);

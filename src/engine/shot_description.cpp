@@ -466,7 +466,7 @@ void DescribePlay() {
       }
     } else {
       const int longRoll = Roll(10);
-      if (g.LastSecondsShot == 1 && g.BreakoutPlay == 0 && (longRoll <= 7 || !WordIs(g.PlayResult, "GOAL"))) {
+      if (g.LastSecondsShot == 1 && g.BreakoutDue == 0 && (longRoll <= 7 || !WordIs(g.PlayResult, "GOAL"))) {
         g.ShotKind = "LONG";
         if (shooter != g.LastNamedPlayer) {
           AppendPlayLineOf({"to ", shooter});

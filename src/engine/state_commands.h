@@ -28,9 +28,8 @@ struct CommandState {
   std::string FinalScoreSpeech;
   SideInts ShootoutWinGoal{};
   std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
-  // --- pre-game ceremony and dress limits ---
+  // --- pre-game ceremony (the dress limits are the team slots' SideCodeA/SideCodeB) ---
   SideInts AnthemPlayed{};
-  SideInts GoalieDressLimit{99, 99, 99};  // owned by automatic roster decisions; here until merged
   // --- simulate ahead ---
   std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
   // --- refusals the game screen shows (message box or beep) ---

@@ -40,7 +40,7 @@ struct CommentaryState {
   int StickBreakerSlot = 0, StickBreakerSide = 0;
   std::string StickBreakerName;
   int PlayFlagF = 0;             // a stick broke this play
-  PlayerInts PlayerGameFlagB{};  // (side, slot) may not touch the puck
+  PlayerInts PlayerGameFlagB{};  // (side, slot) may not touch the puck: no stick (alias NoStick) or a delayed penalty
   PlayerInts BrokeStickInGame{};
   int LastPuckHolderSlot = 0;
   std::string SetupPasserName, SetupReceiverName;
@@ -52,7 +52,6 @@ struct CommentaryState {
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};          // possession side per line
   int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
-  int ShotOutOfPlay = 0, ReboundOutOfPlay = 0;
   int BreakoutCallPending = 0;
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter
@@ -82,7 +81,7 @@ struct CommentaryState {
   int ScrambleSide = 0;                                    // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
   int BreakoutPassing = 0;                                 // breakout passes are being told
-  int SetupReceiverSlot = 0;                               // roster slot of SetupReceiverName (alias PassToSlot)
+  int SetupReceiverSlot = 0;  // roster slot of SetupReceiverName (aliases PassToSlot, ShotSetupShooterSlot)
   int BreakoutCallDone = 0, ZoneEntryDone = 0;             // told once a play
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
   Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
@@ -107,29 +106,18 @@ struct CommentaryState {
   // check's HitVictimSlot.
   int LingeringInjurySlot = 0, EngineWordA = 0;
 
-  // owned by the presentation; here until merged
-  int ShownPlayCount = 0;  // plays shown so far in the game (ShownLines)
-
-  // owned by the game screen; here until merged
+  int ShownPlayCount = 0;    // plays shown so far in the game (the game film counts them)
   int ShootoutUnderway = 0;  // the shootout has started
 
-  // owned by game flow; here until merged
-
-  // owned by play resolution; here until merged
-  int PossessionSide = 0;            // side with the puck after a shot, rebound or loose puck
-  int GoaliePassPlay = 0;            // shot follows the defending goalie's outlet pass
+  // Marks the play resolution leaves for the commentary.
+  int GoaliePassPlay = 0;            // shot follows the defending goalie's save and outlet pass
   int LastSecondsShot = 0;           // shot in the last seconds of the period
-  int BreakoutPlay = 0;              // breakout the breakout commentary tells
   int PenaltyOnPlay = 0;             // foul drawn by the side in possession
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
-  int BreakawaySlot = 0;             // lone attacker of a "1-0" rush
-  int ReboundDefenderSlot = 0;       // defenceman who reaches the rebound
   std::string CarrierName;           // the play's puck carrier (short name)
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
-  int ReboundShot = 0;               // the scoring shot was a rebound shot
   int DelayOfGameCall = 0;           // a delay-of-game call on this play
-  std::string ReboundOutcome;        // what follows a shot ("REBOUND-OUT-OF-PLAY": out of the rink)
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
   SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing
   int ScrumSuppressed = 0;           // penalties to both sides at the stoppage: no scrum lines

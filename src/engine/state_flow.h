@@ -53,10 +53,10 @@ struct FlowState {
 
   // --- puck carrier and rush ---
   int PlayStep = 0;     // ice position of the puck carrier (alias PuckCarrierPosition)
-  int CarrierSide = 0;  // input of PickPuckCarrier (alias LoosePuckSide)
+  int CarrierSide = 0;  // input of PickPuckCarrier (aliases LoosePuckSide, PossessionSide)
   std::string TurnoverKind;
   int LastCarrierSlot = 0;
-  int RushMateSlot = 0;
+  int RushMateSlot = 0;  // the team-mate the loose-puck line named as the rush carrier
   // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
   // the third partner is kept here.
   int FaceoffWordC = 0;
@@ -151,6 +151,8 @@ struct FlowState {
   Arr<double, 0, 2> PlayerFactor{};
   int ShortHandedGoalsTotal = 0;       // attacking side's real-season short-handed goals
   double OnGoalShare = 0, MissShare = 0;
+  // Overuse of the defending goalie / the shooter, 0 none (0 for both is
+  // GoalieOveruseSide and ShooterOveruseSide at 0).
   int GoalieUsageLevel = 0, DefenderUsageLevel = 0, ShooterUsageLevel = 0;
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
   int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
@@ -162,13 +164,8 @@ struct FlowState {
   int RunPlayDepth = 0;         // plays under way (a play started from the next play box nests once)
   int PlayBoxDue = 0;           // the next play box is to be built by the outermost play
   int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
-  // Rush participants by on-ice position 1..6 (the pickers' per-position SlotFlagA).
-  Arr<int, 0, 6> RushParticipant{};
   // Side control saved by the game options when confirmed during a game ("" none).
   Arr<std::string, 0, 2> SavedSideControl;
-  // owned by the play box; here until merged
-  SideInts SideDisciplineValue{};
-  Arr<double, 0, 2> OnIceOffense{}, OnIceDefense{};  // mean effective ratings / 10 of the skaters on the ice
 };
 
 }  // namespace engine

@@ -89,7 +89,8 @@ struct LineupState {
   std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
   int ForwardLineChanged = 0, DefencePairChanged = 0;
   SideInts LineChanged{};
-  int PlayFlagB = 0, PendingChangeSide = 0;  // a defensive-zone change of that side is pending
+  // A defensive-zone change of that side is pending (aliases LineChangePending, LineChangeSide).
+  int PlayFlagB = 0, PendingChangeSide = 0;
   // (side, assignment 0..5): opposing slot to shadow / own shadowing player.
   Arr2<int, 0, 2, 0, 5> ShadowOffenseSlot{}, ShadowDefenseSlot{};
 
@@ -124,14 +125,7 @@ struct LineupState {
   int QuickSubPosition = 0;                  // ice position the quick substitution fills
   SideInts QuickSubSavedEmptyNet{};
 
-  // Owned by the play box; here until merged.
-  double BasePotential = 5;
-  Arr<double, 0, 2> UnitOffence{}, UnitDefence{};  // shown as "O-" and "D-"
-  Arr<int, 0, 6> BoxByteTableA{};         // shot-chance stars by ice position
-  int SituationScale = 5;
-  int PlayCallListEnabled = 1;            // the game screen's play-call list accepts calls
-  // Owned by the play resolution; here until merged.
-  int ReboundFlag = 0;
+  int PlayCallListEnabled = 1;  // the game screen's play-call list accepts calls
 };
 
 }  // namespace engine

@@ -69,11 +69,13 @@ struct PlayBoxPanel {
 
 struct PlayBoxState {
   int WatchedComputerGame = 0;  // both sides computer, watched: the play box runs plays itself
-  int ShootingLevel = 5;        // 1..9, 5 neutral (alias ShotQuality)
+  int ShootingLevel = 5;        // 1..9, 5 neutral (aliases ShotQuality, SituationScale)
   double PlayCallValue = 5;     // play potential 1..10
   Arr<int, 0, 6> AttackerSpot{};  // by ice position: 1 behind the net .. 5 point
-  int SlotFlagA = 0;            // attackers joining the rush (position - 1)
-  int SlotFlagB = 0;            // defencemen back
+  // By on-ice position: 1 = the attacker joins the rush (aliases
+  // RushJoinFlags, RushParticipant); 1 = defenceman 4 or 5 is back against
+  // it (alias DefendersBack).
+  Arr<int, 0, 6> SlotFlagA{}, SlotFlagB{};
   int SavedPassEnabled = 0, SavedShootEnabled = 0, SavedRetreatEnabled = 0;  // -1/0
   int LineChangesLocked = 0;
 
@@ -87,7 +89,7 @@ struct PlayBoxState {
   std::string PlayCallBeforeCoach, CoachPlayCall;
   int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
   PlayerInts PlayerPlayMark{};   // (side, slot) commentary marks, cleared every pass
-  double PlayCallValueBeforeChanges = 0;
+  double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the box set it (alias BasePotential)
   int StartClicked = 0;          // a watched game's Start was clicked
   int RebuildBoxOnly = 0;        // the game screen rebuilds the box after its options window
   int PaceResume = 0;            // the next call goes on after a watched game's pause window
@@ -97,13 +99,15 @@ struct PlayBoxState {
   int PlayBoxShown = 0;          // the last call built a box for a person
 
   // --- ratings and potential ---
+  // UnitOffense/UnitDefense are also named OnIceOffense/OnIceDefense (chart)
+  // and UnitOffence/UnitDefence (coach); UnitPenalty also SideDisciplineValue.
   Arr<double, 0, 2> UnitOffense{}, UnitDefense{}, UnitPassing{}, UnitScoreIn{}, UnitScoreOut{},
       UnitPenalty{};
 
   // --- attackers' locations, shooter list, shootout list ---
   Arr<std::string, 0, 6> AttackerSpotText{};
   Arr<std::string, 0, 5> SpotShortNames{};
-  Arr<int, 0, 6> ShooterStars{};
+  Arr<int, 0, 6> ShooterStars{};  // shot-chance stars 0..3 by ice position (alias BoxByteTableA)
   int CallListShooterSlot = 0;
   Arr<std::string, 0, 6> ShooterListRows{};  // rows of the shooter call list, 1..
   int ShooterListCount = 0;
@@ -117,11 +121,8 @@ struct PlayBoxState {
   PlayBoxPanel Panel;
   int PlayListChoice = 0;  // 1-based entry of the shooter call list chosen by a key
 
-  // --- fields of other parts, here until merged ---
-  int GoalieOveruseSide = 0;        // owned by game flow
-  int ShooterOveruseSide = 0;       // owned by game flow
-  PlayerInts NoStick{};             // owned by commentary: (side, slot) playing without a stick
-  int LocalSlotA = 0, LocalSlotB = 0;  // owned by internet play: the side coached here
+  // --- internet play ---
+  int LocalSlotA = 0, LocalSlotB = 0;  // the side coached here
 };
 
 }  // namespace engine

@@ -56,12 +56,13 @@ struct ResolutionState {
 
   // --- per-play marks, cleared by ClearPlayMarks at play start ---
   int ShotKindCode = 0;        // shot kind 1..6 indexing the by-kind counters, 0 none
-  int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot
+  int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot (aliases ReboundShot, ReboundFlag)
   std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
-  std::string MissDestination; // what follows a miss or block
-  int MissDefenderSlot = 0;    // defending defenceman drawn by the outcome draws
+  std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
+  int MissDefenderSlot = 0;     // defending defenceman drawn by the outcome draws (alias ReboundDefenderSlot)
   int SaveRecoverySide = 0;
-  int MissOutOfPlay = 0, SecondReboundOut = 0;
+  int MissOutOfPlay = 0,
+      SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, ReboundOutOfPlay)
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
@@ -84,10 +85,6 @@ struct ResolutionState {
   int PlayPuckSide = 0;
   int PenaltyTotal = 0;
   int TurnoverMark = 0;
-  // The rush tables of the play box (SlotFlagA by position - 1, SlotFlagB by
-  // defence position - 4), owned by the play box; here until merged.
-  Arr<int, 0, 5> RushJoinFlags{};
-  Arr<int, 0, 1> DefendersBack{};
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
@@ -110,7 +107,7 @@ struct ResolutionState {
   PlayerInts PlayerNoteGiven{};     // (side, slot) last-game note given in this game
   PlayerInts ShootoutShotTaken{};   // (side, slot)
   std::string TurnoverList;         // " GvA-name(game,season)" / " TkA-..." entries
-  int LoneRusherSlot = 0;
+  int LoneRusherSlot = 0;           // lone attacker of a "1-0" rush (alias BreakawaySlot)
   Arr<std::string, 0, 2> SkaterSignature;
   SideInts LineChangedFlags{};
 
@@ -129,16 +126,18 @@ struct ResolutionState {
   int PlayShown = 0;
   int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
   int ShotStruggle = 0;
-  int ShotSetupAssistSlot = 0, ShotSetupShooterSlot = 0, ShotSetupMark = 0, ShotSetupCarrier = 0;
-  std::string ShotSetupAssistName, ShotSetupShooterName;
+  // The set-up pass's names are the commentary's SetupPasserName and
+  // SetupReceiverName (aliases ShotSetupAssistName, ShotSetupShooterName).
+  int ShotSetupAssistSlot = 0, ShotSetupMark = 0, ShotSetupCarrier = 0;
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
   std::string PuckCarrierText;
-  int BreakoutCallDue = 0, BuildUpDue = 0, BreakoutDue = 0;
+  int BreakoutCallDue = 0, BuildUpDue = 0;
+  int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BenchMinorCount = 0;
   Arr<int, 0, 5> NewLineSlots{};
 
-  // owned by the game flow; here until merged
+  // --- marks of the breakout, faceoff and trace stages of a play ---
   int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
   int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
   std::string LastFaceoffState;
@@ -150,9 +149,6 @@ struct ResolutionState {
   int DrawPlay = 0;                 // a set draw play follows the faceoff just won
   std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
-  // owned by the lineups; here until merged
-  int LineChangePending = 0;
-  int LineChangeSide = 0;
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ void ComputeEffectiveRatings() {
     // against 1..51 below, the tables' range.
     const int* onIce = &g.OnIce(0, s);
     const auto players = lineup::Players(s);
-    const auto noStick = lineup::Column(g.NoStick, s);
+    const auto noStick = lineup::Column(g.PlayerGameFlagB, s);
     const auto injury = lineup::Column(g.InjuryState, s);
     const double* realMinutes = &weights.PlayerWeight(0, s, 1);
     for (int k = 1; k <= last && k <= 6; ++k) {

@@ -49,7 +49,7 @@ void RecordVideoStep() {
   g.StepShooter(k) = g.ShooterSlot;
   g.StepShotRange(k) = g.ShotLocation;
   g.StepSide(k) = g.PuckSide;
-  g.StepRebound(k) = g.ReboundFlag;
+  g.StepRebound(k) = g.ReboundPass;
 
   const int spot = g.AttackerSpot.InRange(g.PlayStep) ? g.AttackerSpot[g.PlayStep] : 0;
   g.StepPlayCall(k) = spot == 1 && g.ShotLocation == 1 ? "PENETRATE" : g.PlayCall;

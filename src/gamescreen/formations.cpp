@@ -177,13 +177,13 @@ void PlaceRushFormation(bool vertical, double w) {
   const bool sidesKnown = (puck == 1 || puck == 2) && (other == 1 || other == 2);
   if (sidesKnown) {
     for (int k = 1; k <= 5; ++k) {
-      const bool rushing = g.RushParticipant[k] == 1;
+      const bool rushing = g.SlotFlagA[k] == 1;
       if (!rushing && vertical) continue;
       g.IcePositionX(puck, k) = c + attackX[static_cast<std::size_t>(k)];
       g.IcePositionY(puck, k) = (rushing ? 0.63 : 1.1) + (k >= 4 ? 0.15 : 0.0);
     }
     for (int k = 4; k <= 5; ++k) {
-      const bool back = g.DefendersBack[k - 4] == 1;
+      const bool back = g.SlotFlagB[k] == 1;
       if (back) {
         g.IcePositionX(other, k) = c + (k == 4 ? -0.2 : 0.2);
         g.IcePositionY(other, k) = 0.35;

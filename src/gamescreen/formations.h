@@ -44,7 +44,7 @@ struct FaceoffMetrics {
 void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& m);
 
 // Writes IcePositionX/Y of positions 1..5 of both sides for a rush of
-// PuckSide (RushParticipant attackers, DefendersBack defencemen), then shakes
+// PuckSide (SlotFlagA attackers, SlotFlagB defencemen), then shakes
 // every value by less than 0.07 with the screen's own dice.
 void PlaceRushFormation(bool vertical, double w);
 

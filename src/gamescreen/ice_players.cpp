@@ -128,11 +128,10 @@ void SetRushHiddenPositions() {
   hidden.Fill(0);
   if (g.PuckSide != 1 && g.PuckSide != 2) return;
   const int puck = g.PuckSide, other = puck == 1 ? 2 : 1;
-  for (int k = 1; k <= (g.PlaySideTable[puck] == 1 ? 6 : 5); ++k)
-    hidden(puck, k) = g.RushJoinFlags[k - 1] == 0 ? 1 : 0;
+  for (int k = 1; k <= (g.PlaySideTable[puck] == 1 ? 6 : 5); ++k) hidden(puck, k) = g.SlotFlagA[k] == 0 ? 1 : 0;
   for (int k = 1; k <= (g.PlaySideTable[other] == 1 ? 6 : 5); ++k) hidden(other, k) = 1;
   for (int k = 4; k <= 5; ++k)
-    if (g.DefendersBack[k - 4] == 1) hidden(other, k) = 0;
+    if (g.SlotFlagB[k] == 1) hidden(other, k) = 0;
 }
 
 // The sixth skater of a side with its goalie pulled.

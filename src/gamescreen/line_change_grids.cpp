@@ -183,7 +183,7 @@ void QvGamescreen::AfterLineChange(bool cancel) {
       g.PuckSide = side;
       engine::DisplayGameLines();
     }
-    g.PlayCallValue = g.BasePotential;
+    g.PlayCallValue = g.PlayCallValueBeforeChanges;
   } else {
     if (g.NoDisplay == 0) {
       engine::DisplayGameLines();

@@ -455,13 +455,8 @@ void QvGamescreen::PauseCommand_Click() {
     RunStep([] { engine::SetPlayBox(); });
     return;
   }
-  g.StartClicked = 1;
   PauseCommand.Refresh();
-  RunStep([] {
-    engine::CpuCoachTurn();
-    engine::RunPlay();
-    engine::SetPlayBox();
-  });
+  RunStep([] { engine::WatchedGameStarted(); });
 }
 
 void QvGamescreen::HideStartingLineupCommand_Click() {

@@ -387,11 +387,11 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
   if (faceoff && !centre && set.FixedPlayerDisplayLocations != 1 && skater && position != taker) show = false;
   if (state == "OFFENSE-SHOOTER" && position != 6 && (side == other || position != carrier)) show = false;
   if (state == "RUSH") {
-    const auto& rush = g.RushJoinFlags;
-    const auto& back = g.DefendersBack;
-    if (side == g.PuckSide && position <= 6 && rush[std::min(position - 1, 5)] != 1) show = false;
+    const auto& rush = g.SlotFlagA;
+    const auto& back = g.SlotFlagB;
+    if (side == g.PuckSide && position <= 6 && rush[std::min(position, 6)] != 1) show = false;
     if (side == other && position <= 3) show = false;
-    if (side == other && (position == 4 || position == 5) && back[position - 4] == 0) show = false;
+    if (side == other && (position == 4 || position == 5) && back[position] == 0) show = false;
   }
   if (f.ClickToShootCommand.Visible()) show = false;
 

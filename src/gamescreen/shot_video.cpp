@@ -217,7 +217,7 @@ ShotPath HorizontalShotTarget(QvGamescreen& f, const Shot& s, const HorizontalRi
     const ui::Shape& lamp = f.RoundLampShape;
     p.X1 = one ? RinkRound(lamp.Left() - 20 - Die(30)) : RinkRound(lamp.Left() + lamp.Width() + Die(50));
   }
-  if (g.ShotOutOfPlay == 1 || g.ReboundOutOfPlay == 1) OutOfPlay(p, s);
+  if (g.MissOutOfPlay == 1 || g.SecondReboundOut == 1) OutOfPlay(p, s);
   return p;
 }
 
@@ -260,7 +260,7 @@ ShotPath HorizontalFollowUpTarget(QvGamescreen& f, const Shot& s, const Horizont
     default:
       break;
   }
-  if (engine::Game().ReboundOutOfPlay == 1) OutOfPlay(p, s);
+  if (engine::Game().SecondReboundOut == 1) OutOfPlay(p, s);
   return p;
 }
 

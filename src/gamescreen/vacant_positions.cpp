@@ -57,8 +57,8 @@ void SetVacantPositions() {
   in.PuckSide = g.PuckSide;
   in.ShooterPosition = g.PlayStep;
   in.DefenderPosition = g.DefenderPosition;
-  in.Rushers = g.RushJoinFlags;
-  in.DefendersBack = g.DefendersBack;
+  for (int k = 1; k <= 6; ++k) in.Rushers[k - 1] = g.SlotFlagA[k];
+  in.DefendersBack = {g.SlotFlagB[4], g.SlotFlagB[5]};
   View().HiddenMarkerPositions = VacantPositionsOf(in);
 }
 

@@ -269,7 +269,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     }
   for (int k = 1; k <= 6; ++k) {
     g.AttackerSpot[k] = h.AttackerSpot[k];
-    g.BoxByteTableA[k] = h.BoxByteTableA[k];
+    g.ShooterStars[k] = h.BoxByteTableA[k];
   }
   g.SideWordsB[0] = t.SideWordsB;
   p.GameWordG = t.GameWordG;
@@ -441,7 +441,7 @@ bool ResumeHaltedGame(const std::string& name, std::string& error) {
   }
   for (int k = 1; k <= 6; ++k) {
     g.AttackerSpot[k] = box->Score.Head.AttackerSpot[k];
-    g.BoxByteTableA[k] = box->Score.Head.BoxByteTableA[k];
+    g.ShooterStars[k] = box->Score.Head.BoxByteTableA[k];
   }
   // A play parked for its Continue has nothing to continue after a restart.
   if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";

@@ -211,7 +211,7 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
 
   for (int k = 1; k <= 6; ++k) {
     h.AttackerSpot[k] = B(g.AttackerSpot[k]);
-    h.BoxByteTableA[k] = B(g.BoxByteTableA[k]);
+    h.BoxByteTableA[k] = B(g.ShooterStars[k]);
   }
   t.GameWordG = B(p.GameWordG);
   t.SideWordsB = B(g.SideWordsB[0]);

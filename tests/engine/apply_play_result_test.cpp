@@ -80,11 +80,11 @@ TEST_F(ApplyPlayResultTest, DisplayModeFollowsTheCoachesAndThePlayMode) {
 TEST_F(ApplyPlayResultTest, PendingLineChangeUndoneByATurnoverInTheOwnZone) {
   auto& g = Game();
   g.PlayResult = "TO-DEFENSE";
-  g.LineChangePending = 1;
+  g.PlayFlagB = 1;
   for (int p = 1; p <= 5; ++p) g.PrevOnIce(p, 1) = 10 + p;
   g.PlayStep = 2;
   StartPlay();
-  EXPECT_EQ(g.LineChangePending, 0);
+  EXPECT_EQ(g.PlayFlagB, 0);
   EXPECT_EQ(g.OnIce(3, 1), 13);
   EXPECT_EQ(g.ShooterSlot, 12);
   EXPECT_EQ(g.TurnoverZone, "D");

@@ -30,7 +30,7 @@ bool OracleCalibration(int side) {
   const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
   const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
   return own.Kind.str() != "D" && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
-         Game().GoalieOveruseSide == 0 && Game().ShooterOveruseSide == 0;
+         Game().GoalieUsageLevel == 0 && Game().ShooterUsageLevel == 0;
 }
 
 int OracleForwardSpot(int side, int slot, bool calibration) {

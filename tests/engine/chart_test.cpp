@@ -91,8 +91,8 @@ TEST_F(ChartTest, RushShooterAndRushChance) {
   const Case cases[] = {{"1-0", 2, 65, 0.294, 995}, {"2-1", 4, 80, 0.196, 800}};
   for (const Case& c : cases) {
     g.OddManRush = c.rush;
-    g.RushParticipant.Fill(0);
-    g.RushParticipant[c.position] = 1;
+    g.SlotFlagA.Fill(0);
+    g.SlotFlagA[c.position] = 1;
     teams::Slots().GamePlayers(2, 6).GoalieRating = static_cast<league::Byte>(c.goalie);
     // Position drawn, then the acceptance tests: the roll of 1..20 accepts.
     league::ScriptedRandom dice({Face(c.position, 6), 0.0f, 0.0f, Face(2, 2), 0.99f, Face(1, 20), 0.99f, Face(2, 5),
@@ -127,8 +127,8 @@ TEST_F(ChartTest, RushShooterSpendsOneDiePerFruitlessTry) {
       {"nobody taking part until the 1000th try", false, 0, 1000, {Face(2, 6), Face(5, 10)}},
   };
   for (const Case& c : cases) {
-    g.RushParticipant.Fill(0);
-    g.RushParticipant[2] = c.participant ? 1 : 0;
+    g.SlotFlagA.Fill(0);
+    g.SlotFlagA[2] = c.participant ? 1 : 0;
     g.PlayerGameFlagB(1, 2) = c.handsOff;
     g.ShooterSlot = g.PlayStep = 0;
     // The fruitless tries show position 2 too: a try read where it should be
@@ -213,6 +213,40 @@ TEST_F(ChartTest, PenaltyWeightsStayOutOfTheAttackingZone) {
   g.SkatersOnIce[1] = 3;  // two skaters down: the clear weight grows
   ComputeClearAndPenaltyWeights();
   EXPECT_EQ(g.ChartClear, 100);
+}
+
+// The unit ratings of the skaters on the ice scale the shot weight: a
+// stronger attack and a weaker defence both raise it.
+TEST_F(ChartTest, UnitRatingsMoveTheShotWeight) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  auto shot = [&](double offence, double defence) {
+    g.UnitOffense[1] = offence;
+    g.UnitDefense[2] = defence;
+    g.ChartShot = 400;
+    league::SeedRandom(11);
+    flow::ChartTeamClockStreak();
+    return g.ChartShot;
+  };
+  const long even = shot(5, 5);
+  EXPECT_GT(shot(8, 5), even);
+  EXPECT_GT(shot(5, 2), even);
+  EXPECT_LT(shot(2, 8), even);
+}
+
+// The defending unit's discipline rating scales the penalty weight: a
+// disciplined unit draws fewer calls.
+TEST_F(ChartTest, DisciplineMovesThePenaltyWeight) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  auto penalties = [&](double discipline) {
+    g.UnitPenalty[2] = discipline;
+    ResetOutcomeChart();
+    league::SeedRandom(12);
+    ComputeClearAndPenaltyWeights();
+    return g.ChartPenaltyDefence;
+  };
+  EXPECT_GT(penalties(2), penalties(9));
 }
 
 }  // namespace

@@ -114,6 +114,28 @@ TEST_F(CoachTest, BreakoutCallSpendsItsDiceWhateverTheScore) {
     }
 }
 
+// An overmatching unit makes the coach bolder: over the same dice the
+// aggressive call comes more often than between even units.
+TEST_F(CoachTest, BreakoutCallWeighsTheUnitsOnTheIce) {
+  league::GamePlans(lineup_test::kTeam[1]).BreakoutAdjOvermatched = 10;
+  g().IceState = "DEFENSE-ZONE";
+  g().PlayCallValue = 5;
+  Late(1, 1, 900);
+  g().Period = 1;
+  auto aggressive = [&](double offence, double defence) {
+    int n = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+      g().UnitOffense(1) = offence;
+      g().UnitDefense(2) = defence;
+      league::SeedRandom(seed);
+      ChooseBreakoutCall();
+      n += g().PlayCall == "AGGRESSIVE";
+    }
+    return n;
+  };
+  EXPECT_GT(aggressive(9, 1), aggressive(5, 5) + 15);
+}
+
 TEST_F(CoachTest, BreakoutCallLeavesAHumansCallAlone) {
   league::Program().SideControl[1] = "H";
   g().PlayCall = "BALANCED";
@@ -141,7 +163,7 @@ TEST_F(CoachTest, PassTargetNeverAScreenerAndAPlainPassWithoutCandidates) {
   // Only the right wing free of the goalie: he is the target whenever the
   // plain-pass roll does not take over.
   g().AttackerSpot(3) = 4;
-  g().BoxByteTableA(3) = 3;  // x = 1: no plain-pass chance before period 3
+  g().ShooterStars(3) = 3;  // x = 1: no plain-pass chance before period 3
   for (unsigned seed = 1; seed <= 20; ++seed) {
     league::SeedRandom(seed);
     ChoosePassTarget();
@@ -154,8 +176,8 @@ TEST_F(CoachTest, PassTargetCarrierBehindTheNetOnALooseRebound) {
   for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 4;
   g().AttackerSpot(2) = 1;
   g().PlayStep = 2;
-  g().ReboundFlag = 1;
-  g().SituationScale = 9;  // 50 + 12
+  g().ReboundPass = 1;
+  g().ShootingLevel = 9;  // 50 + 12
   {
     league::ScriptedRandom dice{0.61f};  // roll 62
     ChoosePassTarget();

@@ -109,13 +109,18 @@ TEST_F(FullGameTest, ComputerCoachPlaysItsPassListChoice) {
     }
   } zone;
   engine::SetPlayObserver(&zone);
-  const league::GameRecord game = league::ScheduleTables().Schedule[1];
-  league::SeedRandom(31);
-  const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+  // Three games: the coach weighs the attackers by their shot-chance stars,
+  // and a game may offer few plain plays to a team-mate.
+  bool finished = true;
+  for (int i = 1; i <= 3; ++i) {
+    const league::GameRecord game = league::ScheduleTables().Schedule[i];
+    league::SeedRandom(30u + static_cast<unsigned>(i));
+    finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished && finished;
+  }
   engine::SetPlayObserver(nullptr);
   ASSERT_TRUE(finished);
   EXPECT_GT(zone.calls["PLAY-SHOOT"], 5);
-  EXPECT_GT(zone.calls["PLAY-TO"], 5);
+  EXPECT_GT(zone.calls["PLAY-TO"], 5) << zone.calls["PLAY-SHOOT"] << " PLAY-SHOOT, " << zone.calls["PASS"] << " PASS";
   EXPECT_LT(zone.calls["PASS"], zone.calls["PLAY-SHOOT"] + zone.calls["PLAY-TO"]);
 }
 
@@ -177,8 +182,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // after another one's counted once, not twice; then when the league came
   // with the overtime and penalty rules of its season and its teams dressed
   // within the limits; then when fights, pending injuries, delay of game
-  // and too many men came to be played.
-  EXPECT_EQ(all, "2/24/12 5/34/17 3 1; 7/34/11 10/32/13 3 1; 5/29/44 6/42/28 4 1; 2/23/31 4/26/31 3 1; ");
+  // and too many men came to be played, and the unit ratings, discipline
+  // and rush partners reached the plays.
+  EXPECT_EQ(all, "6/27/19 5/62/19 3 1; 5/48/23 3/43/24 3 1; 1/58/19 2/30/21 3 1; 5/41/11 2/33/9 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

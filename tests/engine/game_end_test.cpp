@@ -203,7 +203,7 @@ TEST_F(PickerTest, RushPartners) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     league::SeedRandom(seed);
     g.OddManRush = seed % 2 ? "2-1" : "3-2";
-    g.RushParticipant.Fill(0);
+    g.SlotFlagA.Fill(0);
     PickRushPartners();
     EXPECT_NE(g.Assist1Slot, g.ShooterSlot);
     EXPECT_NE(g.Assist2Slot, g.ShooterSlot);

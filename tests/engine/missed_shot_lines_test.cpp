@@ -75,7 +75,7 @@ TEST_F(MissedShotTest, EmptyNetNeverHighOrOffTheBarAndTheVideoWordComesFromTheLi
 TEST_F(MissedShotTest, BrokenStickWinsOverOutOfPlay) {
   GameState& g = Game();
   g.StickBroken = 1;
-  g.ReboundOutcome = "REBOUND-OUT-OF-PLAY";
+  g.MissDestination = "REBOUND-OUT-OF-PLAY";
   g.VideoStepText[3] = "LEFT";
   ScriptedRandom dice{Roll(2, 12)};
   DescribeMissedShot();
@@ -130,7 +130,7 @@ TEST_F(MissedShotTest, PenetrationLines) {
       {"GOAL",
        "",
        {Roll(9, 10), Roll(4, 10), Roll(9, 10)},
-       {"Tarvo  attempts to get to the net", "can't get around Dahl"},
+       {"Tarvo attempts to get to the net", "can't get around Dahl"},
        0},
   };
   for (const Case& c : cases) {

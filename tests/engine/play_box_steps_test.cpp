@@ -302,7 +302,7 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
     g.AttackerSpot[k] = spots[k];
     g.ShooterStars[k] = stars[k];
   }
-  g.NoStick(1, 6) = 1;
+  g.PlayerGameFlagB(1, 6) = 1;
   teams::Slots().GamePlayers(1, 2).ScoringInsideRating = 11;
   teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 10;
   teams::Slots().GamePlayers(1, 5).ScoringOutsideRating = 7;

@@ -42,7 +42,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().Assist1Slot = g().OnIce(4, 1);
   g().AttackerSpot(2) = 3;
   g().AttackerSpot(3) = 4;
-  g().BoxByteTableA(3) = 3;
+  g().ShooterStars(3) = 3;
 
   g().ChosenListRow = 2;  // his own row: he shoots, no die
   {
@@ -66,7 +66,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
 
   g().ChosenListRow = 2;  // roll 91: a plain pass, the carrier stays
   g().AttackerSpot(2) = 3;
-  g().BoxByteTableA(2) = 3;
+  g().ShooterStars(2) = 3;
   {
     league::ScriptedRandom dice{0.905f};
     EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));

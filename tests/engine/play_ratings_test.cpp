@@ -58,7 +58,7 @@ TEST_F(PlayBoxTest, UnitRatingsCapsEmptySideAndNoStick) {
 
   // Own position, no stick and hurt: Offense x 0.35.
   Rec(1, 2).OffenseRating = 40;
-  Game().NoStick(1, 2) = 1;
+  Game().PlayerGameFlagB(1, 2) = 1;
   Game().InjuryState(1, 2) = 1;
   Game().OnIce(4, 1) = 0;
   ComputeEffectiveRatings();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
+#include "engine/flow.h"
+#include "league/dice.h"
 
 namespace engine {
 namespace {
@@ -18,7 +20,7 @@ class ReboundLinesTest : public CommentaryTest {
 
 TEST_F(ReboundLinesTest, RushLineByItsKind) {
   GameState& g = Game();
-  g.SlotFlagA = 0b111;  // both wings and the centre
+  g.SlotFlagA = {0, 1, 1, 1, 0, 0, 0};  // both wings and the centre
   // The same three forwards for the home side.
   AddPlayer(2, 5, "Jussi", "Ilves");
   AddPlayer(2, 7, "Tuomo", "Tarvo");
@@ -55,9 +57,9 @@ TEST_F(ReboundLinesTest, RushLineByItsKind) {
 
 TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
   GameState& g = Game();
-  g.SlotFlagA = 0b10;
+  g.SlotFlagA = {0, 0, 1, 0, 0, 0, 0};
   g.OddManRush = "1-0";
-  g.BreakawaySlot = 7;
+  g.LoneRusherSlot = 7;
   g.Assist1Slot = 9, g.Assist1Name = "Kaare";
   ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(5, 20),
                       Roll(1, 5), Roll(2, 4), Roll(1, 5),  Roll(2, 5)};
@@ -70,9 +72,28 @@ TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
   EXPECT_EQ(dice.Used(), 9u);
 }
 
+// The rush partner pick of the next play credits, one time in two, the
+// team-mate the loose-puck line named as the carrier.
+TEST_F(ReboundLinesTest, RushPartnerIsTheCarrierTheLineNamed) {
+  GameState& g = Game();
+  g.SlotFlagA = {0, 1, 1, 1, 1, 1, 0};
+  g.OddManRush = "3-2";
+  int named = 0, credited = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    league::SeedRandom(seed);
+    DescribeLoosePuck();
+    if (g.RushCarrierSlot == 0 || g.RushCarrierSlot == g.ShooterSlot) continue;
+    ++named;
+    PickRushPartners();
+    if (g.Assist1Slot == g.RushCarrierSlot) ++credited;
+  }
+  ASSERT_GT(named, 100);
+  EXPECT_GT(credited, named / 2);
+}
+
 TEST_F(ReboundLinesTest, RushWithNobodyToPickEndsItsDrawsAndNamesNobody) {
   GameState& g = Game();
-  g.SlotFlagA = 0b1000;  // left defence flagged, but the position is empty
+  g.SlotFlagA = {0, 0, 0, 0, 1, 0, 0};  // left defence flagged, but the position is empty
   g.OnIce(4, 1) = 0;
   g.OddManRush = "4-2";
   g.ShooterSlot = 7;
@@ -88,7 +109,7 @@ TEST_F(ReboundLinesTest, RushWithNobodyToPickEndsItsDrawsAndNamesNobody) {
 TEST_F(ReboundLinesTest, Rebounds) {
   GameState& g = Game();
   AddPlayer(2, 4, "Nils", "Dahl");
-  g.ReboundDefenderSlot = 4;
+  g.MissDefenderSlot = 4;
   g.SaveDestination = "REBOUND-NEUTRAL-ZONE";
   {
     ScriptedRandom dice{Roll(8, 10), Roll(3, 5), Roll(1, 3), Roll(2, 3), 0.0f, Roll(5, 10), Roll(5, 100)};
@@ -99,7 +120,7 @@ TEST_F(ReboundLinesTest, Rebounds) {
   EXPECT_EQ(g.PlayTextSide[3], 2);
 
   g.PlayTextCount = 0;
-  g.ReboundDefenderSlot = 0;
+  g.MissDefenderSlot = 0;
   g.SaveDestination = "REBOUND-SHOT";
   {
     ScriptedRandom dice{Roll(3, 10), Roll(1, 5), Roll(49, 100)};

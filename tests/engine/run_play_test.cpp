@@ -56,7 +56,6 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
   league::Program().InternetClient = "Y";  // the play stops once the marks are cleared
   g.LastNamedPlayer = "Abel";
   g.BreakoutCallDone = g.CarryUpIceDone = g.PressureDescribed = g.GoalReviewed = g.DelayedPenaltyAnnounced = 1;
-  g.ReboundOutcome = "REBOUND-OUT-OF-PLAY";
   g.PlayerTableB(1, 3) = 4;
   g.PlayFlagD = 1;  // set by the faceoff just before this play
   league::ScriptedRandom dice({Face(2, 4)});
@@ -66,7 +65,6 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
   for (int mark : {g.BreakoutCallDone, g.CarryUpIceDone, g.PressureDescribed, g.GoalReviewed, g.DelayedPenaltyAnnounced,
                    g.PlayerTableB(1, 3)})
     EXPECT_EQ(mark, 0);
-  EXPECT_EQ(g.ReboundOutcome, "");
   EXPECT_EQ(g.PlayFlagD, 1);
 }
 

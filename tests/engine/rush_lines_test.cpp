@@ -25,7 +25,7 @@ class RushLinesTest : public CommentaryTest {
 TEST_F(RushLinesTest, TwoOnOneWithTheLoneDefenderNamed) {
   GameState& g = Game();
   g.OddManRush = "2-1";
-  g.SlotFlagB = 0b10000;  // right defence back
+  g.SlotFlagB[5] = 1;  // right defence back
   g.Assist1Slot = 5, g.Assist1Name = "Ilves";
   g.PlayResult = "SAVE";
   ScriptedRandom dice{Roll(1, 2), Roll(3, 10), Roll(5, 10), Roll(2, 3),  Roll(2, 5), Roll(2, 50), Roll(5, 10),

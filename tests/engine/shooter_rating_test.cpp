@@ -122,7 +122,7 @@ int OracleStars(int k, int side, int ppGoalTotal, bool calibration) {
     }
   }
   stars = std::clamp(stars, 0, 3);
-  if (g.NoStick(side, slot) == 1) stars = 0;
+  if (g.PlayerGameFlagB(side, slot) == 1) stars = 0;
   if (code == 1 || code == 2) stars = 0;
   return stars;
 }
@@ -235,7 +235,7 @@ class ShooterRatingTest : public PlayBoxTest, public ::testing::WithParamInterfa
     g.PlayStep = 2;
     g.Assist1Slot = c.assistByCentre ? OnIceSlot(2, 1) : 0;
     for (int k = 1; k <= 6; ++k) g.AttackerSpot[k] = c.codes[static_cast<std::size_t>(k)];
-    g.NoStick(1, OnIceSlot(1, 1)) = c.noStick ? 1 : 0;
+    g.PlayerGameFlagB(1, OnIceSlot(1, 1)) = c.noStick ? 1 : 0;
     for (int slot = 1; slot <= 6; ++slot) {
       league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
       league::StatLine& real = p.SeasonStats[league::StatSetReal];

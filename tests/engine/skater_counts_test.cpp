@@ -159,7 +159,7 @@ TEST_F(SkaterCountsTest, LineChangeDetectionAndItsCostInPotential) {
     g.PrevOnIce = g.OnIce;
     if (c.forwards) g.OnIce(2, 1) = 7;
     if (c.defence) g.OnIce(5, 1) = 15;
-    g.BasePotential = c.base;
+    g.PlayCallValueBeforeChanges = c.base;
     g.PlayCallValue = 7.0;
     DetectLineChange();
     EXPECT_EQ(g.LineChangeState, c.state) << c.iceState;
@@ -176,7 +176,7 @@ TEST_F(SkaterCountsTest, ContinueBoxGainGoesOnlyToTheOtherSide) {
   CountAvailableSkaters();
   g.PrevOnIce = g.OnIce;
   g.OnIce(1, 1) = 3;
-  g.BasePotential = 5.0;
+  g.PlayCallValueBeforeChanges = 5.0;
   g.HeldPuckSide = 2;
   DetectLineChange();
   EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.8);

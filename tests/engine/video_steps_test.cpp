@@ -19,7 +19,7 @@ class VideoStepTest : public FlowTest {
     g.PlayTextCount = 3;
     g.ShooterSlot = 12;
     g.ShotLocation = 2;
-    g.ReboundFlag = 0;
+    g.ReboundPass = 0;
     g.PlayStep = 2;
     g.AttackerSpot[2] = 4;
     g.PlayCall = "SHOOT";

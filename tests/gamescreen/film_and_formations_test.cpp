@@ -273,8 +273,8 @@ TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep)
   engine::GameState& g = engine::Game();
   g.PuckSide = 1;
   g.OtherSide = 2;
-  g.RushParticipant = {0, 1, 1, 0, 0, 0, 0};
-  g.DefendersBack = {1, 0};
+  g.SlotFlagA = {0, 1, 1, 0, 0, 0, 0};
+  g.SlotFlagB = {0, 0, 0, 0, 1, 0, 0};
   const auto gameDice = league::Dice().engine;
   PlaceRushFormation(true, 0.1);
   EXPECT_NEAR(g.IcePositionY(1, 1), 0.63, 0.07);

@@ -1,0 +1,166 @@
+// Whole games of a generated league, played from fixed seeds: every
+// fill-in of the commentary reaches its line, and a shown game plays as the
+// same game unshown.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/flow.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/play_commands.h"
+#include "engine/play_observer.h"
+#include "engine/play_record_port.h"
+#include "engine/playbox.h"
+#include "engine/screen_port.h"
+#include "league/dice.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "support/generated_league.h"
+
+namespace {
+
+using engine::Game;
+
+class GameSeamsTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  static void PlayScheduled(int games, unsigned seed) {
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= games; ++i) {
+      const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
+      league::SeedRandom(seed + static_cast<unsigned>(i));
+      ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished) << "game " << i;
+    }
+  }
+};
+
+// Every line of the play-by-play is whole: no name, team or word a fill-in
+// should have given is missing. The lines are read as the season console
+// lists them, once per play.
+TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
+  struct Scan : engine::PlayRecordPort {
+    std::vector<std::string> broken;
+    std::string previous;
+    int lines = 0;
+    void Check(const std::string& raw) {
+      static const std::regex kBroken(
+          // a preposition or article with nothing after it, or before a stop
+          R"((\b(by|to|the|a|between|and|of|from|with)\s*([.!?,]|\.\.|$))|)"
+          // an article or a name left out between two words
+          R"(\b(the|a) (and|the|to|of|by|with|in|on)\b|)"
+          // a hole where a word stood
+          R"([^ ]  +[^ ])",
+          std::regex::icase);
+      std::string line = league::Trim(raw);
+      if (line.empty()) return;
+      ++lines;
+      // The scoring-chance mark stands two blanks after its line; the
+      // faceoff's "between" line has two blanks before the home team.
+      if (line.ends_with("  *SC*")) line.resize(line.size() - 6);
+      // Lines whose list or reason goes on in the next line, or ends on its
+      // preposition as spoken.
+      if (line == "assisted by.." || line == "and.." || line == "the goalie was interfered with") return;
+      if (line.starts_with("between ")) {
+        const std::size_t at = line.find(" and  ");
+        if (at != std::string::npos) line.erase(at + 5, 1);
+      }
+      if (std::regex_search(line, kBroken) && broken.size() < 40) broken.push_back(previous + " | " + raw);
+      previous = raw;
+    }
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      for (int k = 1; k <= std::min(g.PlayTextCount, 100); ++k) Check(g.PlayText[k]);
+      for (int k = 1; k <= g.PbpLineCount && k < static_cast<int>(g.PbpLines.size()); ++k)
+        Check(g.PbpLines[static_cast<std::size_t>(k)]);
+    }
+  } scan;
+  engine::SetPlayRecordPort(&scan);
+  PlayScheduled(30, 3800);
+  engine::SetPlayRecordPort(nullptr);
+  EXPECT_GT(scan.lines, 10000);
+  std::string list;
+  for (const std::string& line : scan.broken) list += "\n  \"" + line + "\"";
+  EXPECT_TRUE(scan.broken.empty()) << "broken lines:" << list;
+}
+
+// A computer game watched on a screen and the same game without display,
+// from one seed, play the same plays to the same result.
+TEST_F(GameSeamsTest, ShownGamePlaysLikeTheUnshownGame) {
+  // Every play as it is rolled and resolved, and the game's result.
+  struct Plays : engine::PlayObserver {
+    std::string record;
+    void PlayStarting() override { Note(); }
+    void PlayEnded() override { Note(); }
+    void Note() {
+      const engine::GameState& g = Game();
+      record += std::to_string(g.Period) + " " + std::to_string(g.ClockSeconds) + " " + g.IceState + " " +
+                g.PlayCall + " " + g.PlayResult + "\n";
+    }
+    std::string Result() const {
+      const engine::GameState& g = Game();
+      return std::to_string(g.Goals[1]) + "-" + std::to_string(g.Goals[2]) + " p" + std::to_string(g.Period) +
+             " so" + std::to_string(g.ShootoutRound) + " shots " + std::to_string(g.ShotsOnGoal[1]) + "/" +
+             std::to_string(g.ShotsOnGoal[2]) + " pim " + std::to_string(g.PenaltyMinutes[1]) + "/" +
+             std::to_string(g.PenaltyMinutes[2]) + "\n" + record;
+    }
+  };
+  // Shows every play and answers the pause window at once, clicking Start
+  // when it is offered.
+  struct Screen : engine::ScreenPort {
+    int plays = 0;
+    bool startClicked = false;
+    void ShowPlay() override { ++plays; }
+    bool Visible() const override { return true; }
+    void AwaitPause() override {
+      engine::GameState& g = Game();
+      if (g.PauseCaption != "Start") return;
+      g.PauseCaption = "Pause";
+      startClicked = true;
+    }
+  };
+  const league::GameRecord game = league::ScheduleTables().Schedule[2];
+  for (unsigned seed : {41u, 42u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Plays unshown, shown;
+    league::Settings().ProgramSetup.InstantPlay = 0;  // computer games are played at once
+    engine::SetPlayObserver(&unshown);
+    league::SeedRandom(seed);
+    const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+    engine::SetPlayObserver(nullptr);
+    ASSERT_TRUE(finished);
+    const std::string unshownResult = unshown.Result();
+
+    league::Settings().ProgramSetup.InstantPlay = 1;  // computer games are watched
+    Screen screen;
+    engine::SetScreenPort(&screen);
+    engine::SetPlayObserver(&shown);
+    league::SeedRandom(seed);
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+    engine::GameState& g = Game();
+    g.NoDisplay = 0;
+    engine::StartGame();
+    for (int calls = 0; g.GameOver != "Y" && calls < 100000; ++calls) {
+      g.StopRequest = 0;
+      if (screen.startClicked) {
+        screen.startClicked = false;
+        engine::WatchedGameStarted();
+      } else {
+        engine::SetPlayBox();
+      }
+    }
+    engine::SetPlayObserver(nullptr);
+    engine::SetScreenPort(nullptr);
+    ASSERT_EQ(g.GameOver, "Y");
+    EXPECT_GT(screen.plays, 100);
+    const std::string shownResult = shown.Result();
+    std::size_t at = 0;
+    while (at < shownResult.size() && at < unshownResult.size() && shownResult[at] == unshownResult[at]) ++at;
+    const std::size_t line = shownResult.rfind('\n', at) == std::string::npos ? 0 : shownResult.rfind('\n', at) + 1;
+    EXPECT_TRUE(shownResult == unshownResult) << "first difference: \"" << shownResult.substr(line, 60)
+                                              << "\" against \"" << unshownResult.substr(line, 60) << "\"";
+  }
+}
+
+}  // namespace
