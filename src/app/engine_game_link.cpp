@@ -1,6 +1,6 @@
 #include "app/engine_game_link.h"
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups.h"
 #include "gamescreen/view_state.h"

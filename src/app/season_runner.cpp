@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/linked_windows.h"
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "gamesetup/game_options_window.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/flow_util.h"
+#include "engine/flow/flow_util.h"
 #include "engine/game_state.h"
 #include "engine/playbox.h"
 #include "league/dice.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/commentary.h"
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/incidents.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups.h"

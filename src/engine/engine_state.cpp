@@ -1,7 +1,7 @@
 #include "engine/engine_state.h"
 
 #include "engine/commentary_lines.h"
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/incidents.h"
 #include "engine/phrase_table.h"

@@ -2,7 +2,7 @@
 // the fights themselves with their narration, winner, momentum and injury.
 #include <string>
 
-#include "engine/flow_util.h"
+#include "engine/flow/flow_util.h"
 #include "engine/incident_support.h"
 #include "engine/incidents.h"
 #include "engine/engine.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/state_flow.h"
 #include "engine/state_commands.h"
 #include "engine/state_commentary.h"
-#include "engine/state_flow.h"
 #include "engine/state_incidents.h"
 #include "engine/state_lineups.h"
 #include "engine/state_playbox.h"

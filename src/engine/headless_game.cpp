@@ -1,6 +1,6 @@
 #include "engine/headless_game.h"
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/play_observer.h"
 #include "engine/playbox.h"

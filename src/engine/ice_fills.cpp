@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/flow_util.h"
+#include "engine/flow/flow_util.h"
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "league/dice.h"

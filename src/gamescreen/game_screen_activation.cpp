@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups.h"
 #include "engine/playbox.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/announcer_texts.h"
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups.h"

@@ -1,6 +1,6 @@
 #include "gamescreen/shown_game.h"
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/headless_game.h"
 #include "ui/host.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups.h"
 #include "league/halted_game.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
+#include "engine/flow/flow_fixture.h"
 #include "league/labels.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_commands.h"

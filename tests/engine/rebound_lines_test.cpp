@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "league/dice.h"
 
 namespace engine {

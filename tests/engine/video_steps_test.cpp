@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
+#include "engine/flow/flow_fixture.h"
 #include "league/setup_file.h"
 
 namespace engine {

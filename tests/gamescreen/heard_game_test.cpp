@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"

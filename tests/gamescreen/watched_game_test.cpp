@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/goalie_penalty_server_window.h"
 #include "engine/headless_game.h"

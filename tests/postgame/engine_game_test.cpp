@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/flow.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"

@@ -1,0 +1,56 @@
+#include "engine/flow/play_trace.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/game_state.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/team_file.h"
+
+namespace engine {
+
+namespace {
+
+// A number with the blank a non-negative value keeps for its sign.
+std::string Num(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+std::string City(int side) {
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].City.str()) : "";
+}
+
+}  // namespace
+
+std::string PlayDebugTraceText() {
+  const GameState& g = Game();
+  const std::string cr = "\r";
+  std::string t = City(1) + " " + City(2) + "  " + g.TraceStrength;
+  t += cr + "Clockticks:" + Num(g.ClockSeconds);
+  t += cr + "TestingPlayboxStartPlay$:" + g.PlayStartIceState;
+  t += cr + "PlayResult: " + g.PlayResult;
+  t += cr + "PlayStartedWithFaceoff:" + Num(g.PlayFromFaceoff == 1 ? 1 : 0);
+  t += cr + "FaceoffWonInOpponentZone:" + Num(g.PlayFromFaceoff == 999 ? 1 : 0);
+  t += cr + cr + g.PlaySummaryLine + cr + cr;
+  const int count = std::clamp(g.PlayTextCount, 0, 100);
+  for (int k = 1; k <= count; ++k) t += g.PlayText[k] + cr;
+  t += cr + "New Playbox: " + g.IceState + cr;
+  t += cr + "AssisterTx: " + g.Assist1Name + "     Assister2Tx: " + g.Assist2Name + "  Shooter:" + g.ActorName;
+  // The counts as they stand: the trace recounts nothing.
+  t += cr + cr + Num(g.SkatersOnIce[1]) + "-" + Num(g.SkatersOnIce[2]) + cr + "Playresult:" + g.PlayResult;
+  return t;
+}
+
+void TracePlay() {
+  GameState& g = Game();
+#ifndef NDEBUG
+  if (g.PlayTraceSwitch == 1) {
+    std::string text = PlayDebugTraceText();
+    std::replace(text.begin(), text.end(), '\r', '|');
+    std::clog << "play trace: " << text << '\n';
+  }
+#endif
+  g.PlayTraceSwitch = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/commentary_lines.h"
+#include "engine/flow/flow.h"
+#include "engine/flow/play_trace.h"
+#include "engine/game_state.h"
+#include "engine/play_record_port.h"
+#include "engine/screen_port.h"
+#include "engine/state_words.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/setup_file.h"
+
+using namespace std::string_view_literals;
+
+namespace engine {
+
+namespace {
+
+// On: every clear checks that no line past its reach holds text (a
+// debugging aid, slow).
+constexpr bool kCheckShownClear = false;
+
+// Lines are written at most one past the highest line count reached (the
+// zone-entry mark goes one ahead), so the clear stops there.
+int WrittenReach(const GameState& g) { return std::max(g.PlayTextHigh, g.PlayTextCount) + 1; }
+
+template <class T, int Lo, int Hi>
+void ClearUpTo(Arr<T, Lo, Hi>& lines, int last) {
+  last = std::min(last, Hi);
+  for (int n = Lo; n <= last; ++n) lines[n].clear();
+  if constexpr (kCheckShownClear)
+    for (int n = last + 1; n <= Hi; ++n)
+      if (!lines[n].empty()) throw std::logic_error("a shown line was written past the noted line count");
+}
+
+void ClearShownTexts(GameState& g, int reach) {
+  g.PlayTextCount = 0;
+  ClearUpTo(g.PlayText, reach);
+  g.PbpLineCount = 0;
+  ClearPbpLog(g.PbpLines);
+  ClearUpTo(g.PbpSideCodes, reach);
+  ClearUpTo(g.PbpLineZones, reach);
+  g.SideValueB.Fill(0);
+  g.PlayTextHigh = 0;
+}
+
+// Blanks off both ends; a line without leading blanks (nearly all) is cut
+// in place.
+void TrimBlanks(std::string& line) {
+  std::size_t e = line.size();
+  while (e > 0 && line[e - 1] == ' ') --e;
+  line.resize(e);
+  if (!line.empty() && line[0] == ' ') line = league::Trim(line);
+}
+
+// The goal, penalty, goalie-change and period-score calls are spoken once,
+// after the play that composed them, or never.
+void ClearAnnouncerCalls(GameState& g) {
+  g.SpokenTimeText.clear();
+  g.PenaltyAnnouncement.clear();
+  g.GoalieChangeSpeech.clear();
+  g.SpokenSummaryText.clear();
+}
+
+}  // namespace
+
+// The engine's half of showing a play, run for every play shown or not: the
+// display mode, the film and the console; the screen draws the lines.
+void ShowPlayResult() {
+  GameState& g = Game();
+  league::ProgramState& program = league::Program();
+  const int count = std::clamp(g.PlayTextCount, 0, 100);
+  for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
+  TracePlay();
+  if (WordIs(g.ResumedGame, "Y")) return;
+  g.SideFlagE[0] = 0;
+  PlayRecording().ListOnConsole();
+  const bool unseen = !WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1;
+  if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
+  // A goal waives the delayed penalty: its call is not announced.
+  if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
+  g.PlayFlagC = 0;
+  program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
+  if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
+      league::Settings().ProgramSetup.InstantPlay == 0)
+    g.NoDisplay = 1;
+  if (program.InternetClient != "Y"sv) PlayRecording().RecordFilm();
+  if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
+  NoteLineHigh(g);
+  if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) Screen().ShowPlay();
+  // Told texts go, shown or not: the game's end shows its last play again,
+  // and what follows must find the same state either way.
+  g.PrevIceState.clear();
+  g.PlayStartIceState.clear();
+  ClearShownTexts(g, WrittenReach(g));
+  ClearAnnouncerCalls(g);
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/flow/flow.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+class AfterPlayTest : public FlowTest {};
+
+TEST_F(AfterPlayTest, PowerPlayOpportunities) {
+  struct Case {
+    const char* name;
+    int before1, before2, after1, after2;
+    const char* result;
+    double seconds;
+    int shortest;
+    int side;  // side credited, 0 none
+  };
+  const Case cases[] = {
+      {"minor at even strength", 5, 5, 5, 4, "PENALTY", 10, 999, 1},
+      {"second penalty on the short side", 5, 4, 5, 3, "PENALTY", 10, 60, 1},
+      {"penalty expires", 5, 4, 5, 5, "SAVE", 10, 10, 0},
+      {"coincidental minors", 5, 5, 4, 4, "PENALTY", 10, 999, 0},
+      {"penalty on the side with the advantage", 5, 4, 4, 4, "PENALTY", 10, 60, 0},
+      {"penalty as another ends", 5, 4, 5, 4, "PENALTY", 30, 30, 1},
+  };
+  for (const Case& c : cases) {
+    ResetGameState();
+    GameState& g = Game();
+    g.Period = 2;
+    g.SkaterCountBefore[1] = c.before1;
+    g.SkaterCountBefore[2] = c.before2;
+    g.SkatersOnIce[1] = c.after1;
+    g.SkatersOnIce[2] = c.after2;
+    g.PlayResult = c.result;
+    g.PlaySeconds = c.seconds;
+    g.ShortestPenaltyLeft = c.shortest;
+    CountPowerPlayOpportunity();
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(g.PowerPlayChances[side], side == c.side ? 1 : 0) << c.name;
+      EXPECT_EQ(g.GoalieStatA(side, 2), side == c.side ? 1 : 0) << c.name;
+    }
+  }
+}
+
+TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
+  GameState& g = Game();
+  g.Period = 2;
+  g.ClockSeconds = 955;  // 4:05 into the period
+  g.PlayResultB = "PENALTY";
+  g.PlayPenaltyCount = 1;
+  g.PenaltySummaryLines = {"", "", "VIS Player101 2:00 Hooking"};
+  g.PenaltySummaryCount = 2;
+  DatePenaltySummaryLines();
+  EXPECT_EQ(g.PenaltySummaryLines[2], " 2  4:05 VIS Player101 2:00 Hooking");
+  // An undated line takes the date of the line below it.
+  EXPECT_EQ(g.PenaltySummaryLines[1], " 2  4:05 ");
+
+  // A line is dated when its first three characters read as a number (as
+  // atoi reads them); a line that already starts with one is kept.
+  g.PlayResultB = "SAVE";
+  const struct {
+    const char* line;
+    bool kept;
+  } cases[] = {{" 3  1:00 HOM X", true}, {"12 HOM X", true}, {"+1 HOM X", true}, {"-0 HOM X", false},
+               {"VIS X", false},          {" x1 HOM", false}, {"0 HOM X", false}};
+  for (const auto& c : cases) {
+    g.PenaltySummaryLines = {"", c.line, " 2  4:05 VIS Y"};
+    g.PenaltySummaryCount = 2;
+    DatePenaltySummaryLines();
+    EXPECT_EQ(g.PenaltySummaryLines[1], c.kept ? std::string(c.line) : " 2  4:05 " + std::string(c.line)) << c.line;
+  }
+}
+
+TEST_F(AfterPlayTest, PlayBalanceEasesTowardsZero) {
+  struct Case {
+    double before;
+    int side;
+    const char* result;
+    int seconds;
+    double after;
+  };
+  const Case cases[] = {
+      {-0.1, 1, "GOAL", 0, 0},     {-0.3, 1, "GOAL", 0, -0.1},  {-0.3, 2, "GOAL", 0, -0.3},
+      {0.25, 2, "GOAL", 301, 0},   {0.35, 1, "SAVE", 301, 0.25}, {0.35, 1, "SAVE", 300, 0.35},
+  };
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    g.PlayBalance = c.before;
+    g.PlayStartSide = c.side;
+    g.PlayResult = c.result;
+    g.PlayBalanceSeconds = c.seconds;
+    ShiftPlayBalanceAfterGoal();
+    EXPECT_NEAR(g.PlayBalance, c.after, 1e-12) << c.before << " " << c.side;
+  }
+}
+
+TEST_F(AfterPlayTest, ComputerCoachTimeoutLateInACloseGame) {
+  league::Rules().TimeoutsAllowed = 1;
+  struct Case {
+    int goals1, goals2;
+    bool called;
+  };
+  for (const Case& c : {Case{2, 1, false}, Case{1, 2, true}, Case{1, 1, true}}) {
+    ResetGameState();
+    GameState& g = Game();
+    g.Period = 3;
+    g.ClockSeconds = 100;
+    g.IceState = "FACEOFF-DEFENSE-1";
+    g.Goals[1] = c.goals1;
+    g.Goals[2] = c.goals2;
+    g.StepValues[1] = 1;
+    g.StepValues[2] = 0;
+    league::ScriptedRandom dice({Face(30, 60)});
+    CheckCoachTimeout();
+    EXPECT_EQ(g.TimeoutRest, c.called ? 1 : 0) << c.goals1 << "-" << c.goals2;
+    if (c.called) {
+      EXPECT_EQ(g.PlayText[g.PlayTextCount], "Timeout Visitors");
+      EXPECT_EQ(g.StepValues[1], 0);
+    }
+  }
+}
+
+TEST_F(AfterPlayTest, TelevisionTimeoutWindows) {
+  auto& rules = league::Rules();
+  rules.TvTimeouts = 1;
+  rules.TimeoutsAllowed = 1;
+  GameState& g = Game();
+  g.IceState = "FACEOFF-NEUTRAL-1";
+  g.PlayResult = "OFFSIDES";
+  g.ClockSeconds = 900;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayTextCount, 0);
+  g.ClockSeconds = 800;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayText[1], "TV Timeout");
+  EXPECT_EQ(g.AnnouncerLines[1], "TV Timeout");
+  g.ClockSeconds = 700;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayTextCount, 1);
+  g.ClockSeconds = 300;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayTextCount, 2);
+  g.ClockSeconds = 200;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayTextCount, 2);
+  // Not after a goal.
+  g.Period = 2;
+  g.PlayResult = "GOAL";
+  g.ClockSeconds = 800;
+  CheckTvTimeout();
+  EXPECT_EQ(g.PlayTextCount, 2);
+}
+
+TEST_F(AfterPlayTest, RandomStoppageTakesNoTimeAndRestartsAtCentre) {
+  GameState& g = Game();
+  g.PlaySeconds = 12;
+  g.PuckSide = 2;
+  g.StoppageKindFlags[3] = 1;  // the horn
+  league::ScriptedRandom dice({Face(2, 3)});
+  NarrateRandomStoppage();
+  EXPECT_EQ(g.PlaySeconds, 0);
+  EXPECT_EQ(g.PlayText[1], "the horn is stuck");
+  EXPECT_EQ(g.PlayTextCount, 4 + 4 + 1);
+  EXPECT_EQ(g.PlayText[g.PlayTextCount], "now we're ready to go");
+  EXPECT_EQ(g.StoppageTextLine[1], 1);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+  EXPECT_EQ(g.PuckSide, 1);
+}
+
+TEST_F(AfterPlayTest, PlayTextNeverPassesItsHundredLines) {
+  GameState& g = Game();
+  g.PlayTextCount = 99;
+  league::ScriptedRandom dice({Face(3, 3)});
+  NarrateRandomStoppage();
+  EXPECT_EQ(g.PlayTextCount, 100);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class GoalieChangeTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    auto& starter = AddPlayer(2, 1, 5);
+    starter.LastName = "Starter";
+    starter.FirstName = "First";
+    starter.UniformNumber = "00";
+    starter.SeasonStats[3].GoalsAgainst = 4;
+    auto& backup = AddPlayer(2, 2, 5);
+    backup.LastName = "Backup";
+    backup.FirstName = "Second";
+    backup.UniformNumber = "AB";
+    AddPlayer(2, 3, 1);
+    g.OnIce(6, 2) = 1;
+    g.GoalieSlots(2, 1) = 1;
+    g.PlayDefendSide = 2;
+    g.PlayResult = "GOAL";
+    g.ClockSeconds = 600;
+    g.PlaySeconds = 10;
+    league::GamePlans(2).GoalieHook[1] = 4;  // very fast hook: after the 3rd or 4th goal
+  }
+};
+
+TEST_F(GoalieChangeTest, FastHookBringsInTheBackup) {
+  GameState& g = Game();
+  // Threshold 2 + 2, veto roll, then the scores: slot 2 (goalie) and slot 3 (skater).
+  league::ScriptedRandom dice({Face(2, 2), Face(1, 300), Face(1, 3), Face(1, 10), Face(3, 3), Face(3, 10),
+                               Face(10, 10)});
+  ChangeGoalieAfterGoal();
+  EXPECT_EQ(g.OnIce(6, 2), 2);
+  EXPECT_EQ(g.PlayText[1], "Starter is being called to the bench");
+  EXPECT_EQ(g.PlayText[2], "replaced by Backup");
+  EXPECT_EQ(g.AnnouncerLines[2],
+            "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,  Second Backup , ");
+}
+
+TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
+  GameState& g = Game();
+  // Enough goals against for any threshold of the fast hook: only a veto
+  // keeps him in goal.
+  teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = 9;
+  struct Case {
+    const char* name;
+    int period, clock, goals1;
+    const char* control;
+    int inGoal;
+  };
+  const Case cases[] = {
+      {"last three minutes", 3, 170, 0, "C", 1},
+      {"three minutes left", 3, 180, 0, "C", 2},
+      {"decided game, five minutes left", 3, 290, 5, "C", 1},
+      {"two goals ahead, five minutes left", 3, 290, 2, "C", 2},
+      {"human coach", 1, 600, 0, "H", 1},
+  };
+  for (const Case& c : cases) {
+    g.OnIce(6, 2) = 1;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.Goals[1] = c.goals1;
+    league::Program().SideControl[2] = c.control;
+    league::GamePlans(2).GoalieHook[3] = 4;
+    league::ScriptedRandom dice({}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/flow/flow.h"
+#include "engine/flow/flow_chart.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+using flow::ChartBranch;
+
+class ChartTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    g.ClockSeconds = 800;
+    g.PlayCount = 150;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        AddPlayer(side, k, k <= 3 ? k : k == 6 ? 5 : 4);
+        g.OnIce(k, side) = k;
+        g.Energy(side, k) = 100;
+      }
+  }
+};
+
+TEST_F(ChartTest, BackZonesAdvanceByManpowerAndPotential) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  g.SkatersOnIce[2] = 3;  // two skaters up
+  g.PotentialPlay = 0;
+  league::ScriptedRandom dice({}, true);
+  ChartBranch();
+  EXPECT_EQ(g.ChartAdvance, 330);
+  g.PotentialPlay = 1;
+  g.PlayCallValue = 10;
+  ChartBranch();
+  EXPECT_EQ(g.ChartAdvance, 500);
+}
+
+TEST_F(ChartTest, SafeCallAgainstAnEmptyNet) {
+  GameState& g = Game();
+  g.IceState = "DEFENSE-ZONE";
+  g.PlayCall = "SAFE";
+  g.PlaySideTable[2] = g.FaceoffTable[2] = 1;  // B = +1
+  league::ScriptedRandom dice({}, true);
+  ChartBranch();
+  EXPECT_EQ(g.ChartShot, 338);  // 750 x 0.45 = 337.5, halves to even
+  EXPECT_DOUBLE_EQ(g.ShotChance, 0.5);
+}
+
+TEST_F(ChartTest, AttackingZoneRetreatAndPass) {
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PlayCall = "RETREAT";
+  struct Case {
+    int defenders;
+    long pass;
+  };
+  for (const Case& c : {Case{5, 700}, Case{4, 800}, Case{3, 900}}) {
+    g.SkatersOnIce[2] = c.defenders;
+    ChartBranch();
+    EXPECT_EQ(g.ChartPass, c.pass) << c.defenders;
+    EXPECT_EQ(g.ChartShot, 0);
+  }
+  g.SkatersOnIce[2] = 5;
+  g.PlayCall = "PASS";
+  g.ShooterSlot = 2;
+  teams::Slots().GamePlayers(1, 2).PassingRating = 10;
+  ChartBranch();
+  EXPECT_EQ(g.ChartPass, 950);
+  EXPECT_EQ(g.PasserSlot, 2);
+}
+
+TEST_F(ChartTest, RushShooterAndRushChance) {
+  GameState& g = Game();
+  g.IceState = "RUSH";
+  g.PlayCall = "SHOOT";
+  g.GameEraRate = 0.094;
+  teams::Slots().GamePlayers(2, 6).GoalieRating = 65;
+  struct Case {
+    const char* rush;
+    int position;
+    int goalie;
+    double chance;
+    long shot;
+  };
+  const Case cases[] = {{"1-0", 2, 65, 0.294, 995}, {"2-1", 4, 80, 0.196, 800}};
+  for (const Case& c : cases) {
+    g.OddManRush = c.rush;
+    g.SlotFlagA.Fill(0);
+    g.SlotFlagA[c.position] = 1;
+    teams::Slots().GamePlayers(2, 6).GoalieRating = static_cast<league::Byte>(c.goalie);
+    // Position drawn, then the acceptance tests: the roll of 1..20 accepts.
+    league::ScriptedRandom dice({Face(c.position, 6), 0.0f, 0.0f, Face(2, 2), 0.99f, Face(1, 20), 0.99f, Face(2, 5),
+                                 Face(2, 100)});
+    ChartBranch();
+    EXPECT_EQ(g.ShooterSlot, c.position);
+    EXPECT_EQ(g.PlayStep, c.position);
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.rush;
+    EXPECT_EQ(g.ChartShot, c.shot);
+  }
+}
+
+// Tries that can take nobody still draw their position die, one each: the
+// shooter is found after exactly that many dice, wherever the search resumes.
+TEST_F(ChartTest, RushShooterSpendsOneDiePerFruitlessTry) {
+  GameState& g = Game();
+  g.IceState = "RUSH";
+  g.PlayCall = "SHOOT";
+  g.OddManRush = "2-1";
+  g.GameEraRate = 0.094;
+  const std::vector<float> accept = {0.0f, 0.0f, Face(2, 2), 0.99f, Face(1, 20), 0.99f, Face(2, 5), Face(2, 100)};
+  struct Case {
+    const char* what;
+    bool participant;   // position 2 marked taking part
+    int handsOff;       // position 2 may not touch the puck
+    int fruitless;      // tries that can take nobody
+    std::vector<float> found;  // the try that takes position 2, before its acceptance dice
+  };
+  const Case cases[] = {
+      {"takeable at once", true, 0, 0, {Face(2, 6)}},
+      {"hands off until the 100th try", true, 1, 100, {Face(2, 6)}},
+      {"nobody taking part until the 1000th try", false, 0, 1000, {Face(2, 6), Face(5, 10)}},
+  };
+  for (const Case& c : cases) {
+    g.SlotFlagA.Fill(0);
+    g.SlotFlagA[2] = c.participant ? 1 : 0;
+    g.PlayerGameFlagB(1, 2) = c.handsOff;
+    g.ShooterSlot = g.PlayStep = 0;
+    // The fruitless tries show position 2 too: a try read where it should be
+    // spent, or spent where it should be read, moves every die after it.
+    std::vector<float> script(static_cast<std::size_t>(c.fruitless), Face(2, 6));
+    script.insert(script.end(), c.found.begin(), c.found.end());
+    script.insert(script.end(), accept.begin(), accept.end());
+    league::ScriptedRandom dice(script);
+    ChartBranch();
+    EXPECT_EQ(g.ShooterSlot, 2) << c.what;
+    EXPECT_EQ(g.PlayStep, 2) << c.what;
+    EXPECT_EQ(dice.Used(), script.size()) << c.what;
+  }
+}
+
+TEST_F(ChartTest, NeutralZoneTurnoverShares) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  g.PotentialPlay = 1;
+  g.PlayCallValue = 5;
+  g.SideWordsA[2] = 2;
+  g.EraShotsPerGame = 33;
+  league::ScriptedRandom dice({0.0f});
+  flow::ChartAdvanceAndTurnovers();
+  EXPECT_DOUBLE_EQ(g.ToDefenseShare, 0);
+  EXPECT_NEAR(g.ToNeutralShare, 0.198275, 1e-12);
+  EXPECT_NEAR(g.ToRushShare, 0.042, 1e-12);
+}
+
+TEST_F(ChartTest, HomeIceAndTheEraScale) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.PlayCall = "BALANCED";
+  g.ChartShot = 600;
+  {
+    league::ScriptedRandom dice({}, true);
+    flow::ChartFinishing();
+  }
+  EXPECT_EQ(g.ChartShot, 720);  // 632 at home, x 0.95, x 1.2
+  g.ChartShot = 600;
+  g.SkipShooterList = 1;
+  {
+    league::ScriptedRandom dice({}, true);
+    flow::ChartFinishing();
+  }
+  EXPECT_EQ(g.ChartShot, 600);
+}
+
+TEST_F(ChartTest, ShootCallInATiedPlayoffGameGoesAboveThousand) {
+  GameState& g = Game();
+  league::Program().PlayoffGame = "Y";
+  g.IceState = "OFFENSE-ZONE";
+  g.PlayCall = "SHOOT";
+  g.Period = 3;
+  g.ClockSeconds = 30;
+  g.ShotChance = 0.1;
+  g.ShotLocation = 1;
+  league::ScriptedRandom dice({}, true);
+  flow::ChartFinishing();
+  EXPECT_EQ(g.ChartShot, 1310);  // 1092 x 1.2
+  flow::CompleteChart();
+  EXPECT_EQ(g.ChartShot, 1000);
+  EXPECT_GT(g.ChartGoal + g.ChartSave + g.ChartMiss, 1000);
+  EXPECT_EQ(g.ChartTurnover, 0);
+  RollOutcomeChart();
+  EXPECT_GT(g.ChartMiss, 1000);
+  EXPECT_TRUE(g.PlayResult == "GOAL" || g.PlayResult == "SAVE" || g.PlayResult == "MISS") << g.PlayResult;
+}
+
+TEST_F(ChartTest, PenaltyWeightsStayOutOfTheAttackingZone) {
+  GameState& g = Game();
+  for (const char* ice : {"OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH"}) {
+    g.IceState = ice;
+    ResetOutcomeChart();
+    ComputeClearAndPenaltyWeights();
+    EXPECT_EQ(g.ChartPenaltyDefence + g.ChartPenaltyOffence + g.ChartPenaltyBoth + g.ChartFight, 0) << ice;
+    EXPECT_EQ(g.ChartClear, 20);
+  }
+  g.SkatersOnIce[1] = 3;  // two skaters down: the clear weight grows
+  ComputeClearAndPenaltyWeights();
+  EXPECT_EQ(g.ChartClear, 100);
+}
+
+// The unit ratings of the skaters on the ice scale the shot weight: a
+// stronger attack and a weaker defence both raise it.
+TEST_F(ChartTest, UnitRatingsMoveTheShotWeight) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  auto shot = [&](double offence, double defence) {
+    g.UnitOffense[1] = offence;
+    g.UnitDefense[2] = defence;
+    g.ChartShot = 400;
+    league::SeedRandom(11);
+    flow::ChartTeamClockStreak();
+    return g.ChartShot;
+  };
+  const long even = shot(5, 5);
+  EXPECT_GT(shot(8, 5), even);
+  EXPECT_GT(shot(5, 2), even);
+  EXPECT_LT(shot(2, 8), even);
+}
+
+// The defending unit's discipline rating scales the penalty weight: a
+// disciplined unit draws fewer calls.
+TEST_F(ChartTest, DisciplineMovesThePenaltyWeight) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  auto penalties = [&](double discipline) {
+    g.UnitPenalty[2] = discipline;
+    ResetOutcomeChart();
+    league::SeedRandom(12);
+    ComputeClearAndPenaltyWeights();
+    return g.ChartPenaltyDefence;
+  };
+  EXPECT_GT(penalties(2), penalties(9));
+}
+
+}  // namespace
+}  // namespace engine

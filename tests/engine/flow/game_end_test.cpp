@@ -1,0 +1,227 @@
+#include "engine/flow/flow.h"
+#include "flow_fixture.h"
+#include "engine/screen_port.h"
+#include "league/playoff_file.h"
+
+namespace engine {
+namespace {
+
+struct CountingScreen : ScreenPort {
+  int gameOver = 0, result = 0;
+  // The last line of the play shown, and its sound.
+  std::string lastLine;
+  int lastSound = 0;
+  void ShowPlay() override {
+    const GameState& g = Game();
+    lastLine = g.PlayText[g.PlayTextCount];
+    lastSound = g.StepSound[g.PlayTextCount];
+  }
+  void ShowGameOver() override { ++gameOver; }
+  void ShowGameResult() override { ++result; }
+};
+
+class GameEndTest : public FlowTest {
+ protected:
+  // The whole end of a game in regulation or overtime: the final line, the
+  // result display, and the game stopped. A person coaches the hosts, so the
+  // play stays shown and the game-over message comes before the result.
+  CountingScreen endScreen;
+
+  void End() {
+    league::Program().SideControl[2] = "H";
+    SetScreenPort(&endScreen);
+    EndGame();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(Game().GameStopFlag, "Y");
+    EXPECT_EQ(endScreen.gameOver, 1);
+    EXPECT_EQ(endScreen.result, 1);
+  }
+};
+
+TEST_F(GameEndTest, FinalLineAndScoreSentence) {
+  GameState& g = Game();
+  g.GameOver = "Y";
+  g.Goals[1] = 2;
+  g.Goals[2] = 3;
+  End();
+  EXPECT_EQ(endScreen.lastLine, "Game Over");
+  EXPECT_EQ(endScreen.lastSound, 99);
+  EXPECT_EQ(g.WinnerSide, 2);
+  EXPECT_EQ(g.LoserSide, 1);
+  EXPECT_EQ(g.ScoreSentence, " the final score ,  Hosts  3 ,  Visitors  2 , ");
+}
+
+TEST_F(GameEndTest, TieNamesNoWinner) {
+  GameState& g = Game();
+  g.GameOver = "Y";
+  g.Goals[1] = g.Goals[2] = 1;
+  g.Period = 4;
+  league::Rules().OvertimeLength = 1;
+  End();
+  EXPECT_EQ(g.WinnerSide, 0);
+  EXPECT_EQ(g.LoserSide, 0);
+  EXPECT_EQ(g.ScoreSentence, " at the end of overtime , the score ,  Visitors  1 ,  Hosts  1 , ");
+  EXPECT_EQ(endScreen.lastSound, 10);
+}
+
+TEST_F(GameEndTest, NothingBeforeTheEndAndNothingTwice) {
+  GameState& g = Game();
+  EndGame();
+  EXPECT_EQ(g.PlayTextCount, 0);
+  g.GameOver = "Y";
+  g.GameStopFlag = "Y";
+  EndGame();
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+TEST_F(GameEndTest, ShootoutWinEndsWithoutAFinalLine) {
+  GameState& g = Game();
+  CountingScreen screen;
+  SetScreenPort(&screen);
+  league::Program().GameInProgress = "Y";
+  g.GameOver = "Y";
+  g.ShootoutRound = 3;
+  g.Goals[1] = g.Goals[2] = 2;
+  g.ShootoutGoals[1] = 1;
+  g.ShootoutGoals[2] = 2;
+  g.StopRequest = 1;
+  EndGame();
+  EndGame();
+  SetScreenPort(nullptr);
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.WinnerSide, 2);
+  EXPECT_EQ(g.LoserSide, 1);
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_EQ(g.StopRequest, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(screen.gameOver, 1);
+  EXPECT_EQ(screen.result, 1);
+}
+
+TEST_F(GameEndTest, UnattendedGameReturnsQuietly) {
+  GameState& g = Game();
+  CountingScreen screen;
+  SetScreenPort(&screen);
+  auto& program = league::Program();
+  program.GameInProgress = "Y";
+  program.GameBoxFlag = "Y";
+  program.AutoPlayActive = 1;
+  g.NoDisplay = 1;
+  g.GameOver = "Y";
+  g.ShootoutRound = 2;
+  EndGame();
+  SetScreenPort(nullptr);
+  EXPECT_EQ(screen.gameOver + screen.result, 0);
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_EQ(program.GameInProgress, "Y");
+}
+
+class SeriesStatusTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    auto& b = league::Playoffs().Bracket;
+    b.TeamA[3] = 1;
+    b.TeamB[3] = 2;
+    b.WinsNeeded[1] = 4;
+    b.WinsNeeded[4] = 4;
+    league::Program().PlayoffSeries = 3;
+    league::Program().PlayoffRound = 1;
+  }
+  std::string Line(int winsA, int winsB, int homeGoals, float roll = 0.0f) {
+    auto& b = league::Playoffs().Bracket;
+    b.TeamAWins[3] = static_cast<league::Byte>(winsA);
+    b.TeamBWins[3] = static_cast<league::Byte>(winsB);
+    Game().Goals[1] = 2;
+    Game().Goals[2] = homeGoals;
+    Game().PlayTextCount = 0;
+    league::ScriptedRandom dice({roll}, true);
+    AnnounceSeriesStatus();
+    return Game().PlayText[Game().PlayTextCount];
+  }
+};
+
+TEST_F(SeriesStatusTest, SentenceByTheWinsAfterThisGame) {
+  EXPECT_EQ(Line(0, 0, 1), "Visitors leads the series 1-0");
+  EXPECT_EQ(Line(3, 2, 4), "the series is tied at 3!");
+  EXPECT_EQ(Line(1, 1, 4), "Hosts leads the series 2-1");
+  EXPECT_EQ(Line(2, 1, 1), "Visitors is one win away!");
+  EXPECT_EQ(Line(3, 1, 1, Face(3, 10)), "Visitors wins the series!");
+  EXPECT_EQ(Line(3, 1, 1, Face(8, 10)), "Visitors moves on!");
+  league::Program().PlayoffRound = 4;
+  EXPECT_EQ(Line(2, 2, 1), "Visitors is one win away from the Cup!");
+  EXPECT_EQ(Line(3, 3, 1, Face(4, 10)), "Visitors wins the Championship!");
+  EXPECT_EQ(Line(3, 3, 1, Face(5, 10)), "Visitors wins the Cup!");
+}
+
+class PickerTest : public FlowTest {};
+
+TEST_F(PickerTest, TakeawayGoesToADefenceman) {
+  GameState& g = Game();
+  for (int k = 1; k <= 5; ++k) {
+    AddPlayer(1, k, k <= 3 ? k : 4);
+    g.OnIce(k, 1) = k;
+  }
+  g.CarrierSide = 1;
+  g.TurnoverKind = "TAKEAWAY";
+  g.TakeawayPosition = 2;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    league::SeedRandom(seed);
+    PickPuckCarrier();
+    EXPECT_TRUE(g.PlayStep == 4 || g.PlayStep == 5);
+    EXPECT_EQ(g.ShooterSlot, g.PlayStep);
+    EXPECT_EQ(g.LastCarrierSlot, g.ShooterSlot);
+  }
+}
+
+TEST_F(PickerTest, NoEligibleSkaterEndsWithTheFirstOccupiedPosition) {
+  GameState& g = Game();
+  for (int k = 1; k <= 5; ++k) {
+    AddPlayer(1, k, 1);
+    g.OnIce(k, 1) = k;
+    g.PlayerGameFlagB(1, k) = 1;
+  }
+  g.CarrierSide = 1;
+  league::SeedRandom(3);
+  PickPuckCarrier();
+  EXPECT_EQ(g.ShooterSlot, 1);
+  EXPECT_EQ(g.PlayStep, 1);
+}
+
+TEST_F(PickerTest, RushPartners) {
+  GameState& g = Game();
+  for (int k = 1; k <= 5; ++k) {
+    AddPlayer(1, k, k <= 3 ? k : 4);
+    g.OnIce(k, 1) = k;
+    teams::Weights().PlayerWeights(k, 1, 1) = 3;
+  }
+  g.ShooterSlot = 2;
+  g.OddManRush = "1-0";
+  g.Assist1Slot = g.Assist2Slot = g.FaceoffWordC = 7;
+  PickRushPartners();
+  EXPECT_EQ(g.Assist1Slot + g.Assist2Slot + g.FaceoffWordC, 0);
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    league::SeedRandom(seed);
+    g.OddManRush = seed % 2 ? "2-1" : "3-2";
+    g.SlotFlagA.Fill(0);
+    PickRushPartners();
+    EXPECT_NE(g.Assist1Slot, g.ShooterSlot);
+    EXPECT_NE(g.Assist2Slot, g.ShooterSlot);
+    if (g.Assist2Slot != 0) {
+      EXPECT_NE(g.Assist2Slot, g.Assist1Slot);
+    }
+    if (g.OddManRush == "2-1") {
+      EXPECT_EQ(g.Assist2Slot, 0);
+    }
+  }
+  // Only the carrier is on the ice: both partners stay empty.
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 1) = k == 2 ? 2 : 0;
+  g.OddManRush = "3-2";
+  league::SeedRandom(9);
+  PickRushPartners();
+  EXPECT_EQ(g.Assist1Slot, 0);
+  EXPECT_EQ(g.Assist2Slot, 0);
+}
+
+}  // namespace
+}  // namespace engine

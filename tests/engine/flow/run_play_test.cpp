@@ -1,0 +1,165 @@
+#include "engine/flow/flow.h"
+#include "flow_fixture.h"
+#include "league/game_plan.h"
+
+namespace engine {
+namespace {
+
+class RunPlayTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        AddPlayer(side, k, k <= 3 ? k : k == 6 ? 5 : 4);
+        g.OnIce(k, side) = k;
+      }
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+  }
+};
+
+TEST_F(RunPlayTest, StopRequestRunsNothing) {
+  GameState& g = Game();
+  g.StopRequest = 1;
+  g.ShooterUsageLevel = 2;
+  const GameState before = g;
+  league::ScriptedRandom dice({});
+  RunPlay();
+  EXPECT_EQ(dice.Used(), 0u);
+  EXPECT_EQ(g.ShooterUsageLevel, 0);
+  EXPECT_EQ(g.PauseCaption, "Continue");
+  EXPECT_EQ(g.PauseVisible, 1);
+  EXPECT_EQ(g.IceState, before.IceState);
+  EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
+}
+
+TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";
+  league::GamePlans(1).ThreeOnThreeUnit = 2;  // one forward, two defencemen
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 3;
+  g.ClockTenths = 4;
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  EXPECT_EQ(g.OnIce(2, 1), 0);
+  EXPECT_EQ(g.OnIce(3, 1), 0);
+  EXPECT_EQ(g.OnIce(4, 1), 4);
+  EXPECT_EQ(g.OnIce(2, 2), 0);
+  EXPECT_EQ(g.OnIce(3, 2), 3);
+  EXPECT_EQ(g.ClockTenths, 4);
+}
+
+TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";  // the play stops once the marks are cleared
+  g.LastNamedPlayer = "Abel";
+  g.BreakoutCallDone = g.CarryUpIceDone = g.PressureDescribed = g.GoalReviewed = g.DelayedPenaltyAnnounced = 1;
+  g.PlayerTableB(1, 3) = 4;
+  g.PlayFlagD = 1;  // set by the faceoff just before this play
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  EXPECT_EQ(g.PrevLastNamedPlayer, "Abel");
+  EXPECT_EQ(g.LastNamedPlayer, "");
+  for (int mark : {g.BreakoutCallDone, g.CarryUpIceDone, g.PressureDescribed, g.GoalReviewed, g.DelayedPenaltyAnnounced,
+                   g.PlayerTableB(1, 3)})
+    EXPECT_EQ(mark, 0);
+  EXPECT_EQ(g.PlayFlagD, 1);
+}
+
+// Every sentence line goes, the first and the last of the table too, and
+// a line already empty stays empty.
+TEST_F(RunPlayTest, PlayStartClearsEveryAnnouncerLine) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";  // the play stops once the lines are cleared
+  for (int n : {0, 1, 2, 3, 4, 5, 74, 100, 101, 147, 148, 149, 150}) g.AnnouncerLines[n] = "TV Timeout";
+  g.AnnouncerLines[75] = std::string(40, 'x');  // a line held outside the string itself
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  for (int n = 0; n <= 150; ++n) EXPECT_EQ(g.AnnouncerLines[n], "") << n;
+}
+
+TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
+  GameState& g = Game();
+  league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;
+  AddPlayer(2, 7, 1);
+  struct Case {
+    bool homeGoaliePulled;
+    int homeGoalieMark, extraAttackerMark;
+  };
+  {
+    league::ScriptedRandom dice({}, true);
+    EvaluatePlayCall("BALANCED", true);
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 6).ConsecutiveGoalieGames[3], 0);  // an estimate marks nobody
+  }
+  for (const Case& c : {Case{false, 1, 0}, Case{true, 0, 0}}) {
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 7; ++slot) teams::Slots().GamePlayers(side, slot).ConsecutiveGoalieGames[3] = 0;
+    g.OnIce(6, 2) = c.homeGoaliePulled ? 7 : 6;
+    g.PlaySideTable[2] = c.homeGoaliePulled ? 1 : 0;
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+    league::ScriptedRandom dice({Face(2, 4), Face(5, 10), Face(50, 100)}, true);
+    RunPlay();
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 6).ConsecutiveGoalieGames[3], 1) << c.homeGoaliePulled;
+    EXPECT_EQ(teams::Slots().GamePlayers(2, 6).ConsecutiveGoalieGames[3], c.homeGoalieMark) << c.homeGoaliePulled;
+    EXPECT_EQ(teams::Slots().GamePlayers(2, 7).ConsecutiveGoalieGames[3], c.extraAttackerMark) << c.homeGoaliePulled;
+  }
+}
+
+TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
+  GameState& g = Game();
+  // People coach both sides and make every call: the next play waits for
+  // one, so only this play runs and its start stays the last play's clock.
+  league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;
+  struct Case {
+    int roll, lastClock, tenths;
+  };
+  for (const Case& c : {Case{1, 900, 0}, Case{10, 900, 9}, Case{7, 1200, 0}}) {
+    g.ClockSeconds = 1200;
+    g.ClockAtLastPlay = c.lastClock;
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+    league::ScriptedRandom dice({Face(2, 4), Face(c.roll, 10), Face(50, 100)}, true);
+    RunPlay();
+    EXPECT_EQ(g.ClockTenths, c.tenths) << c.roll;
+    EXPECT_EQ(g.ClockAtLastPlay, 1200) << c.roll;
+    EXPECT_EQ(g.RunPlayDepth, 0);
+  }
+}
+
+TEST_F(RunPlayTest, EstimateLeavesTheGameAndTheDiceAsTheyWere) {
+  GameState& g = Game();
+  g.SideWordsA[2] = 1;
+  g.LastPlayCall = "SAFE";
+  league::SeedRandom(11);
+  const float next = [] {
+    const league::DiceState saved = league::Dice();
+    float r = league::RandomDraw();
+    league::Dice() = saved;
+    return r;
+  }();
+  const GameState before = g;
+  const ChartWeights w = EvaluatePlayCall("SHOOT", true);
+  // The estimate computed a chart, yet the game still holds the one before.
+  EXPECT_GT(w.Goal + w.Save, 0);
+  EXPECT_EQ(g.ChartGoal, before.ChartGoal);
+  EXPECT_EQ(g.ChartSave, before.ChartSave);
+  EXPECT_DOUBLE_EQ(g.ShotChance, before.ShotChance);
+  EXPECT_EQ(g.IceState, before.IceState);
+  EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
+  EXPECT_EQ(g.PlayTextCount, before.PlayTextCount);
+  EXPECT_EQ(g.OnIce(1, 1), before.OnIce(1, 1));
+  EXPECT_EQ(g.PlayCall, "BALANCED");
+  EXPECT_EQ(g.LastPlayCall, "SAFE");
+  EXPECT_EQ(g.SkipShooterList, 0);
+  EXPECT_EQ(g.EstimateRun, 0);
+  EXPECT_EQ(g.RunPlayDepth, 0);
+  EXPECT_EQ(league::RandomDraw(), next);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include <stdexcept>
+
+#include "engine/flow/flow.h"
+#include "league/dice.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+class ShotChanceTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    league::EraTable().Era[2008].SavePctPro = 90;
+    for (int side = 1; side <= 2; ++side) {
+      AddPlayer(side, 2, 2);
+      AddPlayer(side, 6, 5).GoalieRating = 65;
+      g.OnIce(2, side) = 2;
+      g.OnIce(6, side) = 6;
+      teams::Weights().ShotQualityFactor(2, side) = 1.0;
+    }
+    teams::Weights().ShootingPercentage(2, 1) = 0.115;
+    g.ShooterSlot = 2;
+    g.PlayStep = 2;
+    g.ShooterSeasonRate = 0.1;
+    g.GameEraRate = 0.1;
+    g.ShooterEraRate = 0.1;
+    g.IceState = "RUSH";
+    g.OddManRush = "1-0";
+  }
+  double Chance() {
+    league::ScriptedRandom dice({Face(1, 360)});
+    ComputeShotChance();
+    return Game().ShotChance;
+  }
+};
+
+TEST_F(ShotChanceTest, BreakawayByGoalie) {
+  struct Case {
+    const char* name;
+    int rating;
+    bool goalieFlag;
+    double chance;
+  };
+  const Case cases[] = {
+      {"average goalie", 65, true, (0.105 + 0.2) * 1.12 * 1.25},
+      {"goalie rated 99", 99, true, (0.105 - 0.034 - 0.063 + 0.2) * 1.12 * 1.25},
+      {"skater in goal", 65, false, 0.45},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& goalie = teams::Slots().GamePlayers(2, 6);
+    goalie.GoalieRating = static_cast<league::Byte>(c.rating);
+    goalie.PositionFlags[5] = c.goalieFlag ? 1 : 0;
+    EXPECT_NEAR(Chance(), c.chance, 1e-12) << c.name;
+    EXPECT_EQ(Game().ShotLocation, 4);
+  }
+}
+
+TEST_F(ShotChanceTest, NoShooterNoChanceOutsideARush) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.ShooterSlot = 0;
+  g.PlayStep = 0;
+  g.ShooterSeasonRate = 0;
+  EXPECT_DOUBLE_EQ(Chance(), 0);
+}
+
+// In the attacking zone the shooter the call list picked shoots at half
+// the chance of a team-mate the puck was moved to.
+TEST_F(ShotChanceTest, CallListShooterHalvedInTheZone) {
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.OddManRush.clear();
+  auto chance = [&](int listed) {
+    g.CallListShooterSlot = listed;
+    league::SeedRandom(11);
+    ComputeShotChance();
+    return g.ShotChance;
+  };
+  const double other = chance(7);
+  ASSERT_GT(other, 0.01);
+  EXPECT_DOUBLE_EQ(chance(2), other * 0.5);
+  g.IceState = "NEUTRAL-ZONE";
+  EXPECT_DOUBLE_EQ(chance(2), chance(7));
+}
+
+class PenaltyWeightTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    g.Period = 2;
+    g.IceState = "NEUTRAL-ZONE";
+    g.SkipShooterList = 1;  // without the random and history terms
+    g.EraPenaltyFactor = 1.0;
+    g.StrategyOptionA[2] = 3;
+    league::Rules().FightFrequency = 3;
+  }
+  // The brawl check is the incidents part's, not in this branch yet: the
+  // weights are complete when it is called.
+  void Weights() {
+    league::ScriptedRandom dice({Face(2, 2), Face(10, 10)});
+    ResetOutcomeChart();
+    EXPECT_THROW(ComputeClearAndPenaltyWeights(), std::logic_error);
+  }
+};
+
+TEST_F(PenaltyWeightTest, DefencePenaltyFromTheEraAndTheSide) {
+  GameState& g = Game();
+  Weights();
+  EXPECT_EQ(g.ChartPenaltyDefence, 50);  // 38, x1.2, x0.97 at home, x1.1 discipline
+  EXPECT_EQ(g.ChartPenaltyOffence, 1);
+  EXPECT_EQ(g.ChartPenaltyBoth, 4);      // 50 x 0.07 = 3.5
+  for (int slot = 1; slot <= 4; ++slot) {
+    AddPlayer(2, slot, 1);
+    g.PenaltySeconds(2, slot) = 60;
+  }
+  Weights();
+  EXPECT_EQ(g.ChartPenaltyDefence, 4);  // a tenth with four in the box
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The engine's half of showing a play and the announcer's calls: the screen
+// finds them when the play is shown, and they are gone after the play either
+// way.
+#include <string>
+
+#include "engine/commentary_lines.h"
+#include "engine/flow/flow.h"
+#include "engine/screen_port.h"
+#include "flow_fixture.h"
+
+namespace engine {
+namespace {
+
+struct CallsSeen : ScreenPort {
+  int shown = 0;
+  std::string goal, penalty, faceoff, score;
+  bool Visible() const override { return true; }
+  void ShowPlay() override {
+    const GameState& g = Game();
+    ++shown;
+    goal = g.SpokenTimeText;
+    penalty = g.PenaltyAnnouncement;
+    faceoff = g.GoalieChangeSpeech;
+    score = g.SpokenSummaryText;
+  }
+};
+
+class ShowPlayTest : public FlowTest {
+ protected:
+  CallsSeen screen;
+  void SetUp() override {
+    FlowTest::SetUp();
+    SetScreenPort(&screen);
+    league::Program().SideControl = {"C", "H", "H"};
+    Game().PendingAction = "NONE";
+  }
+  // One play's text and calls.
+  static void Arrange() {
+    GameState& g = Game();
+    g.PlayTextCount = 1;
+    g.PlayText[1] = "a line";
+    g.SpokenTimeText = "goal call";
+    g.PenaltyAnnouncement = "penalty call";
+    g.GoalieChangeSpeech = "goalie change";
+    g.SpokenSummaryText = "period score";
+  }
+  void TearDown() override {
+    SetScreenPort(nullptr);
+    FlowTest::TearDown();
+  }
+  static void ExpectCleared() {
+    const GameState& g = Game();
+    EXPECT_EQ(g.SpokenTimeText + g.PenaltyAnnouncement + g.GoalieChangeSpeech + g.SpokenSummaryText, "");
+  }
+};
+
+TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
+  const struct {
+    const char* name;
+    int noDisplay;
+    const char* result;
+    int shown;
+    const char* penaltySeen;
+  } cases[] = {
+      {"shown", 0, "SAVE", 1, "penalty call"},
+      {"a goal waives the penalty's call", 0, "GOAL", 1, ""},
+      {"unshown", 1, "SAVE", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen.shown = 0;
+    Arrange();
+    Game().NoDisplay = c.noDisplay;
+    Game().PlayResult = c.result;
+    ShowPlayResult();
+    ASSERT_EQ(screen.shown, c.shown);
+    if (c.shown == 1) {
+      EXPECT_EQ(screen.goal, "goal call");
+      EXPECT_EQ(screen.penalty, c.penaltySeen);
+      EXPECT_EQ(screen.faceoff, "goalie change");
+      EXPECT_EQ(screen.score, "period score");
+    }
+    ExpectCleared();
+  }
+}
+
+// The clear after a play reaches every line written in it, also when the
+// count has come down since: taken-back lines, the zone mark one past the
+// last line, the announcer's line, a count reset without clearing the text.
+TEST_F(ShowPlayTest, LinesWrittenBeyondTheFinalCountAreCleared) {
+  const struct {
+    const char* name;
+    int finalCount;
+  } cases[] = {{"lines taken back", 2}, {"count reset, text left", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState& g = Game();
+    for (int n = 1; n <= 7; ++n) AppendPlayLine("line " + std::to_string(n));
+    g.PbpSideCodes[8] = "O";
+    g.PbpLineZones[7] = "N";
+    g.AnnouncerLines[7] = "announced";
+    if (c.finalCount == 0)
+      g.PlayTextCount = 0;  // as the timeout's clear leaves it
+    else
+      while (g.PlayTextCount > c.finalCount) TakeBackLine();
+    g.NoDisplay = 1;
+    ShowPlayResult();
+    for (int n = 0; n <= 100; ++n) {
+      EXPECT_EQ(g.PlayText[n], "") << n;
+      EXPECT_EQ(g.PbpSideCodes[n], "") << n;
+      EXPECT_EQ(g.PbpLineZones[n], "") << n;
+    }
+    for (int n = 0; n <= 150; ++n) EXPECT_EQ(g.AnnouncerLines[n], "") << n;
+    // A later play clears as far as its own lines go.
+    AppendPlayLine("next play");
+    ShowPlayResult();
+    EXPECT_EQ(g.PlayText[1], "");
+  }
+}
+
+}  // namespace
+}  // namespace engine
