@@ -1,7 +1,7 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
-#include "engine/phrase_editor_window.h"
+#include "engine/commentary/phrase_editor_window.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/translation_editor_window.h"
 #include "gamescreen/upcoming_game_preview.h"

@@ -1,7 +1,7 @@
 #include "app/outside_services.h"
 
 #include "app/app_state.h"
-#include "engine/phrase_table.h"
+#include "engine/commentary/phrase_table.h"
 #include "gamescreen/narrator_table.h"
 #include "platform/sound.h"
 

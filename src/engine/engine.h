@@ -3,15 +3,15 @@
 // commands, the commentary and its phrase table.
 #pragma once
 
-#include "engine/commentary.h"
+#include "engine/commentary/commentary.h"
 #include "engine/flow/flow.h"
 #include "engine/incidents.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups.h"
-#include "engine/phrase_table.h"
+#include "engine/commentary/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution.h"
 #include "engine/screen_port.h"
-#include "engine/announcer_texts.h"
-#include "engine/video_steps.h"
+#include "engine/commentary/announcer_texts.h"
+#include "engine/commentary/video_steps.h"

@@ -1,10 +1,10 @@
 #include "engine/engine_state.h"
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
+#include "engine/commentary/phrase_table.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/incidents.h"
-#include "engine/phrase_table.h"
 #include "engine/play_box_links.h"
 #include "engine/screen_port.h"
 

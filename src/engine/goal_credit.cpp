@@ -2,7 +2,7 @@
 // every goal counter of both statistics sets, the scoring summary.
 #include <stdexcept>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/resolution.h"
 #include "engine/resolution_support.h"

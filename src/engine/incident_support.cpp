@@ -1,6 +1,6 @@
 #include "engine/incident_support.h"
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 
 using namespace std::string_view_literals;
 

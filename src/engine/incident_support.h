@@ -3,7 +3,7 @@
 // spoken number clause, and saturating counters for the stored statistics.
 #pragma once
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 
 #include <algorithm>
 #include <limits>

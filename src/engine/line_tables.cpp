@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/lineup_support.h"
 #include "engine/lineups.h"
 #include "engine/screen_port.h"

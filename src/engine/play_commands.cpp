@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/command_support.h"
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/incidents.h"
 #include "engine/lineups.h"
 #include "engine/engine.h"

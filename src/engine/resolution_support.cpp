@@ -1,6 +1,6 @@
 #include "engine/resolution_support.h"
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/game_weights.h"

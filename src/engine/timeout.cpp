@@ -1,7 +1,7 @@
 // The timeout: every player rested, the faceoff taken again from its first
 // phase, and momentum eased towards level.
 #include "engine/command_support.h"
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"

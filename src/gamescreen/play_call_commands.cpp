@@ -4,7 +4,7 @@
 // call word to the host.
 #include <string>
 
-#include "engine/announcer_texts.h"
+#include "engine/commentary/announcer_texts.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"

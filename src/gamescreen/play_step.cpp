@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
-#include "engine/phrase_table.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/rink_motion.h"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/commentary/video_steps.h"
 #include "engine/game_state.h"
-#include "engine/video_steps.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/play_step.h"
 #include "gamescreen/shot_video.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "engine/video_steps.h"
+#include "engine/commentary/video_steps.h"
 #include "gamescreen/formations.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
-#include "engine/phrase_table.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/screen_dice.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/announcer_texts.h"
+#include "engine/commentary/announcer_texts.h"
 #include "league/labels.h"
 #include "league/record.h"
 #include "league/setup_file.h"

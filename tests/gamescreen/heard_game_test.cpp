@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
+#include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/playbox.h"
 #include "engine/screen_port.h"
-#include "engine/video_steps.h"
 #include "gamescreen/announcer.h"
 #include "gamescreen/sound_effects.h"
 #include "gamescreen/view_state.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "league/record.h"
 
 namespace engine::flow {

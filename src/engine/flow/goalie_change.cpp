@@ -3,7 +3,7 @@
 // game, then the best available backup by the depth chart.
 #include <cstdlib>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_util.h"
 #include "league/dice.h"

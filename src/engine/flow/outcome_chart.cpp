@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/command_support.h"
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"

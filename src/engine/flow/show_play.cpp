@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/flow/play_trace.h"
 #include "engine/game_state.h"

@@ -3,7 +3,7 @@
 // way.
 #include <string>
 
-#include "engine/commentary_lines.h"
+#include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/screen_port.h"
 #include "flow_fixture.h"

@@ -1,0 +1,167 @@
+#include "engine/commentary/phrase_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/commentary/phrase_table.h"
+#include "league/record.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PhraseEditorTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    LoadPhraseTable();  // writes the built-in and the standard file
+    editor.Show();
+  }
+  // Variant v of phrase p as stored in a file.
+  std::string Stored(const std::string& file, int p, int v) {
+    auto bytes = testing_support::ReadFileBytes(programDir / file);
+    std::size_t at = static_cast<std::size_t>((p - 1) * 20 + v - 1) * 40;
+    if (bytes.size() < at + 40) return "";
+    return league::Trim(std::string(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + 40)));
+  }
+  void SaveAs(const std::string& name) {
+    editor.SaveAsCommand.UserClick();
+    editor.SaveAsText.UserEdit(name);
+    editor.SmallSaveAsCommandCommand.UserClick();
+  }
+  int FileIndex(const std::string& name) {
+    for (int i = 0; i < editor.PbpFileList.ListCount(); ++i)
+      if (editor.PbpFileList.List(i) == name) return i;
+    return -1;
+  }
+
+  testing_support::TestHost host;
+  QVDESCRIPS editor;
+};
+
+TEST_F(PhraseEditorTest, ListsThePhrasesAndEditsWriteThroughToTheTable) {
+  ASSERT_EQ(editor.PBPlist.ListCount(), 223);
+  EXPECT_EQ(editor.PBPlist.List(0), "1 at the left point");
+  EXPECT_EQ(editor.PBPlist.List(159), "160 wins the draw cleanly");
+  EXPECT_EQ(editor.Label8.Caption(), "Play-by-play file: QVpbp.QVp");
+  editor.PBPlist.UserSelect(23);
+  EXPECT_EQ(editor.CurrentPhrase, 24);
+  EXPECT_EQ(editor.PBPframe.Caption(), "'shoots'");
+  EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
+  editor.PBPtext[5].UserEdit("lets a rocket go  ");
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+  // Nothing reaches the file until Save.
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  editor.SaveCommand.UserClick();
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
+  LoadPhraseTable();
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+}
+
+TEST_F(PhraseEditorTest, CancelAndSetDefaultLeaveTheFileAlone) {
+  editor.PBPlist.UserSelect(23);
+  editor.PBPtext[5].UserEdit("lets a rocket go");
+  editor.Command1.UserClick();
+  EXPECT_EQ(Phrase(100, 9), "has control");
+  editor.CancelCommand.UserClick();
+  EXPECT_EQ(Phrase(24, 5), "shoots");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+}
+
+TEST_F(PhraseEditorTest, SearchIgnoresCaseAndSurroundingBlanks) {
+  editor.SearchText.UserEdit("");
+  editor.SearchCommand.UserClick();
+  EXPECT_EQ(editor.SearchList.ListCount(), 5000);  // every variant, empty ones too
+  PhraseTable().Phrases(240, 2) = "a fresh text";
+  editor.SearchText.UserEdit("  SLAP shot ");
+  editor.SearchCommand.UserClick();
+  ASSERT_GT(editor.SearchList.ListCount(), 0);
+  EXPECT_EQ(editor.SearchList.List(0), " 28 with a slap shot");
+  for (int i = 0; i < editor.SearchList.ListCount(); ++i)
+    EXPECT_NE(league::UpperCase(editor.SearchList.List(i)).find("SLAP SHOT"), std::string::npos);
+  editor.SearchText.UserEdit("FRESH");
+  editor.SearchCommand.UserClick();
+  ASSERT_EQ(editor.SearchList.ListCount(), 1);
+  EXPECT_EQ(editor.SearchList.List(0), "240 a fresh text");
+}
+
+TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndChoosesIt) {
+  editor.PBPlist.UserSelect(23);
+  editor.PBPtext[5].UserEdit("lets a rocket go");
+  SaveAs("Foo.QVp");
+  EXPECT_EQ(Stored("Foo.QVp", 24, 5), "lets a rocket go");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");  // the file in use is not written behind the user's back
+  EXPECT_EQ(PhraseFileName(), "Foo.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
+  EXPECT_EQ(editor.PbpFileList.ListIndex(), FileIndex("Foo.QVp"));
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+
+  SaveAs("Foo.qvp");
+  EXPECT_TRUE(fs::exists(programDir / "Foo.qvp.QVp"));
+  EXPECT_EQ(PhraseFileName(), "Foo.qvp.QVp");
+}
+
+TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
+  for (const char* name : {"../Outside", "/tmp/Outside", "sub/Inner", "..", "NUL"}) {
+    host.messages.clear();
+    SaveAs(name);
+    ASSERT_EQ(host.messages.size(), 1u) << name;
+    EXPECT_NE(host.messages[0].prompt.find("cannot be used as a file name"), std::string::npos);
+    EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
+  }
+  EXPECT_FALSE(fs::exists(root / "Outside.QVp"));
+  const int beeps = host.beeps;
+  SaveAs("   ");
+  EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmptyingItFirst) {
+  SetPhraseFileName("qvPBP.qvp");
+  editor.DeleteCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You may not delete the standard play-by-play file!");
+
+  SaveAs("Mine");
+  host.messages.clear();
+  host.answers = {ui::vbNo};
+  editor.DeleteCommand.UserClick();
+  EXPECT_EQ(host.messages.at(0).prompt, "Delete Mine.QVp?");
+  EXPECT_EQ(fs::file_size(programDir / "Mine.QVp"), kPhraseFileLength);
+
+  host.answers = {ui::vbYes};
+  editor.DeleteCommand.UserClick();
+  EXPECT_FALSE(fs::exists(programDir / "Mine.QVp"));
+  EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "QVpbp.QVp");
+  EXPECT_EQ(FileIndex("Mine.QVp"), -1);
+}
+
+TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
+  std::ofstream(programDir / "Other.QVp") << std::string(40, ' ');
+  editor.PbpFileList.Refresh();
+  editor.PBPlist.UserSelect(23);
+  editor.PBPtext[5].UserEdit("lets a rocket go");
+  host.answers = {ui::vbNo};
+  editor.PbpFileList.UserSelect(FileIndex("Other.QVp"));
+  EXPECT_EQ(host.messages.at(0).prompt, "Change play-by-play file to Other.QVp?");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
+
+  host.answers = {ui::vbYes};
+  editor.PbpFileList.SetListIndex(-1);
+  editor.PbpFileList.UserSelect(FileIndex("Other.QVp"));
+  EXPECT_EQ(PhraseFileName(), "Other.QVp");
+  EXPECT_EQ(Phrase(24, 5), "shoots");  // the chosen file's phrases
+  EXPECT_EQ(fs::file_size(programDir / "Other.QVp"), 40u);
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+}
+
+}  // namespace
+}  // namespace engine
