@@ -11,7 +11,7 @@
 #include "engine/commentary/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "engine/commentary/announcer_texts.h"
 #include "engine/commentary/video_steps.h"

@@ -13,11 +13,11 @@
 #include "engine/commentary/state_commentary.h"
 #include "engine/commentary/state_video_steps.h"
 #include "engine/flow/state_flow.h"
+#include "engine/resolution/state_resolution.h"
 #include "engine/state_commands.h"
 #include "engine/state_incidents.h"
 #include "engine/state_lineups.h"
 #include "engine/state_playbox.h"
-#include "engine/state_resolution.h"
 #include "engine/state_types.h"
 
 namespace engine {

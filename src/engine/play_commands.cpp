@@ -9,7 +9,7 @@
 #include "engine/lineups.h"
 #include "engine/engine.h"
 #include "engine/playbox.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
 #include "league/dice.h"

@@ -4,7 +4,7 @@
 #include "engine/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"
 

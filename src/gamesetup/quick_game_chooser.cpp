@@ -8,7 +8,7 @@
 #include "engine/headless_game.h"
 #include "engine/lineups.h"
 #include "engine/playbox.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"

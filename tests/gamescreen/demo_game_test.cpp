@@ -14,7 +14,7 @@
 #include "engine/play_observer.h"
 #include "engine/playbox.h"
 #include "engine/quick_sub_window.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/shot_prompt.h"

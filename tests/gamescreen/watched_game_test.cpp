@@ -12,7 +12,7 @@
 #include "engine/goalie_penalty_server_window.h"
 #include "engine/headless_game.h"
 #include "engine/incidents.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "engine/playbox.h"
 #include "audio_fixture.h"
 #include "gamescreen/game_screen_port.h"

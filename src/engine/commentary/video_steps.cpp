@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"

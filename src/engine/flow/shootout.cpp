@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/program_state.h"

@@ -6,7 +6,7 @@
 
 #include "commentary_fixture.h"
 #include "engine/incident_support.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 
 namespace engine {
 namespace {

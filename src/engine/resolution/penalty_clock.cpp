@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 

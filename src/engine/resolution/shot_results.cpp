@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

@@ -1,7 +1,7 @@
 // What follows a missed or blocked shot and a save: one roll of 1..100 over
 // weights set by the manpower, then the overrides.
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "league/rules_file.h"
 
 using namespace std::string_view_literals;

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "league/era_file.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
 

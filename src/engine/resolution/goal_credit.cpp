@@ -4,8 +4,8 @@
 
 #include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 
 namespace engine::testing {
 namespace {

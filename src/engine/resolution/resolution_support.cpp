@@ -1,4 +1,4 @@
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 
 #include "engine/commentary/commentary_lines.h"
 #include "league/program_state.h"

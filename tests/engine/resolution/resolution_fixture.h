@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/resolution.h"
+#include "engine/resolution/resolution.h"
 #include "league/dice.h"
 #include "league/player_record.h"
 #include "support/fixture.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
-#include "engine/resolution.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution.h"
+#include "engine/resolution/resolution_support.h"
 #include "engine/state_words.h"
 #include "league/rules_file.h"
 

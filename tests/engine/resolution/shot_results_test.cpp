@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "league/rules_file.h"
-#include "engine/resolution_support.h"
+#include "engine/resolution/resolution_support.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
 
