@@ -5,7 +5,7 @@
 
 #include "engine/commentary/commentary.h"
 #include "engine/flow/flow.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incidents.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups.h"
 #include "engine/commentary/phrase_table.h"

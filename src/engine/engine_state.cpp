@@ -4,7 +4,7 @@
 #include "engine/commentary/phrase_table.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incidents.h"
 #include "engine/play_box_links.h"
 #include "engine/screen_port.h"
 

@@ -11,7 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/goalie_penalty_server_window.h"
 #include "engine/headless_game.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incidents.h"
 #include "engine/resolution/resolution.h"
 #include "engine/playbox.h"
 #include "audio_fixture.h"

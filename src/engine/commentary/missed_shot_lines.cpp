@@ -6,7 +6,7 @@
 
 #include "engine/commentary/commentary.h"
 #include "engine/game_state.h"
-#include "engine/incident_support.h"
+#include "engine/incidents/incident_support.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;

@@ -10,7 +10,7 @@
 
 #include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
-#include "engine/incident_support.h"
+#include "engine/incidents/incident_support.h"
 #include "engine/resolution/resolution.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"

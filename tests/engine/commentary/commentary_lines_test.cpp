@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commentary_fixture.h"
-#include "engine/incident_support.h"
+#include "engine/incidents/incident_support.h"
 #include "engine/resolution/resolution_support.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/box_table.h"
+#include "engine/incidents/box_table.h"
 
 #include <gtest/gtest.h>
 

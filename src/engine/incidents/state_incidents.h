@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/box_table.h"
+#include "engine/incidents/box_table.h"
 #include "engine/state_types.h"
 
 namespace engine {

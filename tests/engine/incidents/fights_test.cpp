@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/incidents.h"
-#include "engine/penalty_steps.h"
-#include "engine/incident_fixture.h"
+#include "engine/incidents/incidents.h"
+#include "engine/incidents/penalty_steps.h"
+#include "engine/incidents/incident_fixture.h"
 
 namespace engine::testing {
 namespace {

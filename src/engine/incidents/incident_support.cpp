@@ -1,4 +1,4 @@
-#include "engine/incident_support.h"
+#include "engine/incidents/incident_support.h"
 
 #include "engine/commentary/commentary_lines.h"
 

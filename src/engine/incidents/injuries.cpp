@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
 #include "league/era_file.h"
 #include "league/labels.h"
 #include "league/rules_file.h"

@@ -2,8 +2,8 @@
 // lines, and the situation the first play after the draw starts from.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
 #include "engine/engine.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/incidents.h"
-#include "engine/incident_fixture.h"
+#include "engine/incidents/incidents.h"
+#include "engine/incidents/incident_fixture.h"
 
 namespace engine::testing {
 namespace {

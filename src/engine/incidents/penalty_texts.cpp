@@ -2,10 +2,10 @@
 // play-by-play line, and the delayed-penalty announcement.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
 #include "engine/engine.h"
-#include "engine/penalty_steps.h"
+#include "engine/incidents/penalty_steps.h"
 
 using namespace std::string_view_literals;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/flow/flow_util.h"
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
 #include "engine/engine.h"
 #include "league/era_file.h"
 #include "league/setup_file.h"

@@ -3,9 +3,9 @@
 // penalties and the goalies' fighting majors.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
-#include "engine/penalty_steps.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
+#include "engine/incidents/penalty_steps.h"
 
 using namespace std::string_view_literals;
 

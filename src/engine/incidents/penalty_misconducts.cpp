@@ -2,9 +2,9 @@
 // suspension, and the team-mate who serves a penalty in the offender's place.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
-#include "engine/penalty_steps.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
+#include "engine/incidents/penalty_steps.h"
 
 using namespace std::string_view_literals;
 

@@ -3,8 +3,8 @@
 // players.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
 
 using namespace std::string_view_literals;
 

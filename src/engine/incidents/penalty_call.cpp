@@ -3,9 +3,9 @@
 // line and event-log entry, and the faceoff spot the game resumes from.
 #include <string>
 
-#include "engine/incident_support.h"
-#include "engine/incidents.h"
-#include "engine/penalty_steps.h"
+#include "engine/incidents/incident_support.h"
+#include "engine/incidents/incidents.h"
+#include "engine/incidents/penalty_steps.h"
 
 using namespace std::string_view_literals;
 
