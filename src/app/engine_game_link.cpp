@@ -2,7 +2,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"

@@ -7,7 +7,7 @@
 #include "engine/flow/flow.h"
 #include "engine/incidents/incidents.h"
 #include "engine/internet_calls.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/commentary/phrase_table.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"

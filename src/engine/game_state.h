@@ -14,9 +14,9 @@
 #include "engine/commentary/state_video_steps.h"
 #include "engine/flow/state_flow.h"
 #include "engine/incidents/state_incidents.h"
+#include "engine/lineups/state_lineups.h"
 #include "engine/resolution/state_resolution.h"
 #include "engine/state_commands.h"
-#include "engine/state_lineups.h"
 #include "engine/state_playbox.h"
 #include "engine/state_types.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lineup_support.h"
+#include "engine/lineups/lineup_support.h"
 #include "engine/play_box_common.h"
 #include "engine/play_box_links.h"
 #include "engine/play_box_steps.h"

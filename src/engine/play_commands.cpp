@@ -6,7 +6,7 @@
 #include "engine/command_support.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/incidents/incidents.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/engine.h"
 #include "engine/playbox.h"
 #include "engine/resolution/resolution_support.h"

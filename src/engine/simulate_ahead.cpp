@@ -1,7 +1,7 @@
 // Simulate ahead: the computer plays both sides until a chosen point.
 #include <array>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution/resolution_support.h"

@@ -2,7 +2,7 @@
 // phase, and momentum eased towards level.
 #include "engine/command_support.h"
 #include "engine/commentary/commentary_lines.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "engine/resolution/resolution_support.h"

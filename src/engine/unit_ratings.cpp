@@ -2,7 +2,7 @@
 // defence, passing, scoring in close and from outside, discipline.
 #include <algorithm>
 
-#include "engine/lineup_support.h"
+#include "engine/lineups/lineup_support.h"
 #include "engine/play_box_common.h"
 #include "engine/playbox.h"
 #include "league/era_file.h"

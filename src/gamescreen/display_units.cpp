@@ -1,8 +1,8 @@
 #include "gamescreen/display_units.h"
 
 #include "engine/game_state.h"
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/screen_dice.h"
 
 namespace gamescreen {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/display_units.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/line_slots.h"

@@ -6,7 +6,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_window.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/play_commands.h"
 #include "engine/playbox.h"
 #include "gamescreen/game_screen_window.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/goalie_penalty_server_window.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/sound_effects.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "league/labels.h"

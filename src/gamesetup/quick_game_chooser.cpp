@@ -6,7 +6,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/playbox.h"
 #include "engine/resolution/resolution.h"
 #include "gamesetup/film_windows.h"

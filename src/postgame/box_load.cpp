@@ -4,7 +4,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/team_file.h"

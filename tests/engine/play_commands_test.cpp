@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/lineups/lineup_fixture.h"
 #include "engine/play_commands.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
-#include "lineup_fixture.h"
 #include "teams/team_slots.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "engine/goalie_penalty_server_window.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 #include "gamescreen/audio_fixture.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/presentation_cues.h"

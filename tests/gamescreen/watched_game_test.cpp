@@ -9,7 +9,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/goalie_penalty_server_window.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/headless_game.h"
 #include "engine/incidents/incidents.h"
 #include "engine/resolution/resolution.h"

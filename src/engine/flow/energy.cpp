@@ -6,7 +6,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_util.h"
-#include "engine/lineup_support.h"
+#include "engine/lineups/lineup_support.h"
 #include "engine/side_rows.h"
 #include "league/dice.h"
 

@@ -10,7 +10,7 @@
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
-#include "engine/lineup_support.h"
+#include "engine/lineups/lineup_support.h"
 #include "engine/play_observer.h"
 #include "engine/state_words.h"
 #include "league/dice.h"

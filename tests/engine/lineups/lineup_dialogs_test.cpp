@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/goalie_penalty_server_window.h"
-#include "engine/lineups.h"
-#include "engine/quick_sub_window.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
+#include "engine/lineups/lineups.h"
+#include "engine/lineups/quick_sub_window.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "lineup_fixture.h"

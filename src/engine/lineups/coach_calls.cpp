@@ -3,8 +3,8 @@
 // every decision point of a play.
 #include <string>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "engine/engine.h"
 #include "engine/state_words.h"
 #include "league/dice.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/team_file.h"

@@ -1,9 +1,9 @@
-#include "engine/goalie_penalty_server_window.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "engine/lineup_support.h"
+#include "engine/lineups/lineup_support.h"
 #include "engine/engine.h"
 #include "league/labels.h"
 #include "ui/host.h"

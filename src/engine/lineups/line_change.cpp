@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/team_file.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"

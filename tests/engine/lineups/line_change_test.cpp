@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "lineup_fixture.h"
 #include "teams/line_members_version.h"

@@ -3,8 +3,8 @@
 // on the ice and the plan's late-game changes.
 #include <algorithm>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "lineup_fixture.h"
 
 namespace engine {

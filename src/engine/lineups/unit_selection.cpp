@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "teams/line_members_version.h"
 

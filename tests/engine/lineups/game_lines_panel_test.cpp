@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "league/labels.h"
 #include "league/team_file.h"

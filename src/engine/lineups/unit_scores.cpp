@@ -1,8 +1,8 @@
 // Scores of the forward and defence units of one strength group: usage
 // weights of the plan, starting and zone-faceoff units, fatigue and shift
 // length, shadows, balance of use, resting the top lines in a decided game.
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;

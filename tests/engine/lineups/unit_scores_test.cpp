@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "lineup_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/commentary/commentary_lines.h"
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "engine/side_rows.h"
 #include "engine/state_words.h"

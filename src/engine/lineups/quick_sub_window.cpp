@@ -1,11 +1,11 @@
-#include "engine/quick_sub_window.h"
+#include "engine/lineups/quick_sub_window.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "ui/host.h"

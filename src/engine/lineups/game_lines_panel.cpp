@@ -2,8 +2,8 @@
 // ice with their energy and the units the current strength draws from.
 #include <string>
 
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/labels.h"

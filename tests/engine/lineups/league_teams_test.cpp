@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

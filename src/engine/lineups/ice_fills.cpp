@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/flow/flow_util.h"
-#include "engine/lineup_support.h"
-#include "engine/lineups.h"
+#include "engine/lineups/lineup_support.h"
+#include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/playoff_file.h"
