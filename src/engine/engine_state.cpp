@@ -5,7 +5,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/incidents/incidents.h"
-#include "engine/play_box_links.h"
+#include "engine/playbox/play_box_links.h"
 #include "engine/screen_port.h"
 
 namespace engine {

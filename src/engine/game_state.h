@@ -15,9 +15,9 @@
 #include "engine/flow/state_flow.h"
 #include "engine/incidents/state_incidents.h"
 #include "engine/lineups/state_lineups.h"
+#include "engine/playbox/state_commands.h"
+#include "engine/playbox/state_playbox.h"
 #include "engine/resolution/state_resolution.h"
-#include "engine/state_commands.h"
-#include "engine/state_playbox.h"
 #include "engine/state_types.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/play_observer.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "league/program_state.h"
 #include "teams/display_names.h"
 #include "teams/team_loader.h"

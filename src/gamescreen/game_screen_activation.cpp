@@ -7,7 +7,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "gamescreen/game_screen_window.h"
 
 #include "gamescreen/game_screen_port.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/play_commands.h"
+#include "engine/playbox/play_commands.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/screen_geometry.h"
 #include "gamescreen/view_state.h"

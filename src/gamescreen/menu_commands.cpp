@@ -4,8 +4,8 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
-#include "engine/play_commands.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_commands.h"
+#include "engine/playbox/playbox.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw.h"

@@ -1,7 +1,7 @@
 // The game screen's redraw from the live game state: menus, geometry,
 // scoreboard, title, clock and the rink view of the situation. It reads the
 // game and draws; the decisions it used to make are the engine's
-// (engine/display_decisions.h). Values it "repairs" are repaired in copies.
+// (engine/playbox/display_decisions.h). Values it "repairs" are repaired in copies.
 #pragma once
 
 #include <string>

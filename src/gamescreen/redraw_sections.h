@@ -3,7 +3,7 @@
 // the rink scroll and team colours, the shooter panel, the puck carrier and
 // the penalty-shot presentation, the panel refresh and the end of the redraw
 // (marker pictures, puck, colours, focus). They read the game and draw; the
-// game values they once set are set by the engine (engine/display_decisions.h),
+// game values they once set are set by the engine (engine/playbox/display_decisions.h),
 // and values they repair are repaired in copies.
 #pragma once
 

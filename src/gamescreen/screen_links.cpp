@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "engine/game_state.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "league/program_state.h"

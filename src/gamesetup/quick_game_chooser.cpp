@@ -7,7 +7,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"

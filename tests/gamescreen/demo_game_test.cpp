@@ -12,7 +12,7 @@
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
 #include "engine/play_observer.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"

@@ -10,7 +10,7 @@
 #include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "gamescreen/announcer.h"
 #include "gamescreen/sound_effects.h"

@@ -13,7 +13,7 @@
 #include "engine/headless_game.h"
 #include "engine/incidents/incidents.h"
 #include "engine/resolution/resolution.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "audio_fixture.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"

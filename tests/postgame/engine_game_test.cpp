@@ -12,7 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"

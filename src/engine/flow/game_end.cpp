@@ -6,7 +6,7 @@
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "engine/play_observer.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"

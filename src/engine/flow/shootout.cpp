@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/command_support.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
-#include "engine/play_commands.h"
-#include "engine/playbox.h"
+#include "engine/playbox/command_support.h"
+#include "engine/playbox/play_commands.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"

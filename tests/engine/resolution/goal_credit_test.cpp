@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/command_support.h"
 #include "engine/commentary/commentary_lines.h"
+#include "engine/playbox/command_support.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "resolution_fixture.h"

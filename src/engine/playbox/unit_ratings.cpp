@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/lineups/lineup_support.h"
-#include "engine/play_box_common.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/playbox.h"
 #include "league/era_file.h"
 
 using namespace std::string_view_literals;

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "engine/lineups/lineups.h"
-#include "engine/play_commands.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_commands.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"

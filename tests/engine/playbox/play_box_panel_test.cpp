@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/play_box_steps.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

@@ -1,4 +1,4 @@
-#include "engine/play_box_links.h"
+#include "engine/playbox/play_box_links.h"
 
 #include "engine/engine.h"
 #include "league/program_state.h"

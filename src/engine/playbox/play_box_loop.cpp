@@ -2,11 +2,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/display_decisions.h"
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/play_box_steps.h"
-#include "engine/playbox.h"
+#include "engine/playbox/display_decisions.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
 

@@ -1,11 +1,11 @@
-#include "engine/display_decisions.h"
+#include "engine/playbox/display_decisions.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/flow/flow_util.h"
 #include "engine/game_state.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/record.h"

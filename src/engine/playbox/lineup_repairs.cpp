@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/commentary/commentary_lines.h"
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/play_box_steps.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/play_box_steps.h"
 #include "league/game_plan.h"
 
 using namespace std::string_view_literals;

@@ -1,4 +1,4 @@
-#include "engine/play_keys.h"
+#include "engine/playbox/play_keys.h"
 
 #include "engine/game_state.h"
 

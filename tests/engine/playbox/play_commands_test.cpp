@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/lineups/lineup_fixture.h"
-#include "engine/play_commands.h"
+#include "engine/playbox/play_commands.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "engine/lineups/lineup_support.h"
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/play_box_steps.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "engine/side_rows.h"
 #include "engine/state_words.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

@@ -3,10 +3,10 @@
 // Game().Panel; the game screen draws them.
 #include <cmath>
 
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/play_box_steps.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 

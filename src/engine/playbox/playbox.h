@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/play_box_links.h"
-#include "engine/play_keys.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/play_keys.h"
 
 namespace engine {
 

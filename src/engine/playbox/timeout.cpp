@@ -1,10 +1,10 @@
 // The timeout: every player rested, the faceoff taken again from its first
 // phase, and momentum eased towards level.
-#include "engine/command_support.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/lineups/lineups.h"
-#include "engine/play_commands.h"
-#include "engine/playbox.h"
+#include "engine/playbox/command_support.h"
+#include "engine/playbox/play_commands.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/program_state.h"

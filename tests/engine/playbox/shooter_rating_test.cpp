@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "play_box_fixture.h"
 #include "teams/team_slots.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/play_box_common.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;

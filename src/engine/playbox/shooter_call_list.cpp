@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/play_box_common.h"
-#include "engine/play_box_links.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_links.h"
+#include "engine/playbox/playbox.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"

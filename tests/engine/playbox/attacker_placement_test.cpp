@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/play_box_common.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "play_box_fixture.h"
 #include "teams/team_slots.h"

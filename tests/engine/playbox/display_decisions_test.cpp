@@ -2,8 +2,8 @@
 // saved ice display, the puck carrier, momentum and power-play counters.
 #include <gtest/gtest.h>
 
-#include "engine/display_decisions.h"
 #include "engine/game_state.h"
+#include "engine/playbox/display_decisions.h"
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "support/fixture.h"

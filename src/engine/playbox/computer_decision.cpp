@@ -1,8 +1,8 @@
 // Who calls the coming play: the computer coach, or a person at the game
 // screen. For a human side the computer also makes routine calls, never
 // twice in a row, unless the league's rules forbid it.
-#include "engine/play_box_common.h"
-#include "engine/play_box_steps.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_steps.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;

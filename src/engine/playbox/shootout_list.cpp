@@ -1,6 +1,6 @@
 // The shootout shooter list of the side with the puck, best first.
-#include "engine/play_box_common.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/playbox.h"
 
 namespace engine {
 

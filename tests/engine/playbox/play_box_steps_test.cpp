@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/play_box_steps.h"
-#include "engine/playbox.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/ice_display_file.h"

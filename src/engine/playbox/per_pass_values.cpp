@@ -3,8 +3,8 @@
 // game between two computer teams.
 #include <algorithm>
 
-#include "engine/play_box_common.h"
-#include "engine/play_box_steps.h"
+#include "engine/playbox/play_box_common.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
 

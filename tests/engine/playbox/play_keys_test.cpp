@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "play_box_fixture.h"
 
 namespace engine::testing {

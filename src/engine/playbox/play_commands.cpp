@@ -1,14 +1,14 @@
 // Play calls of the game screen's panels and the central offence call.
-#include "engine/play_commands.h"
+#include "engine/playbox/play_commands.h"
 
 #include <cctype>
 
-#include "engine/command_support.h"
+#include "engine/playbox/command_support.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/incidents/incidents.h"
 #include "engine/lineups/lineups.h"
 #include "engine/engine.h"
-#include "engine/playbox.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/play_box_links.h"
+#include "engine/playbox/play_box_links.h"
 #include "engine/screen_port.h"
 #include "teams/team_slots.h"
 
