@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "engine/commentary/phrase_table.h"
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/narrator_table.h"
 #include "platform/sound.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include "engine/engine_state.h"
 #include "gamescreen/game_screen_port.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/narrator_table.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"

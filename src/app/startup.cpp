@@ -19,7 +19,7 @@
 #include "gamescreen/period_recap_window.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/shown_game.h"
-#include "gamescreen/translation_editor_window.h"
+#include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/upcoming_game_preview.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"

@@ -9,7 +9,7 @@
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw.h"
-#include "gamescreen/translation_editor_window.h"
+#include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"

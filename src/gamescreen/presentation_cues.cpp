@@ -8,7 +8,7 @@
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/team_file.h"

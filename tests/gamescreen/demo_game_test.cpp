@@ -17,7 +17,7 @@
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/shot_prompt.h"
+#include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/shown_game.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"

@@ -5,12 +5,12 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
-#include "gamescreen/audio_fixture.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/presentation_cues.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/redraw_sections.h"
 #include "gamescreen/shown_screen.h"
+#include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/view_state.h"
 #include "league/labels.h"
 #include "league/program_state.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "audio_fixture.h"
 #include "engine/game_state.h"
 #include "gamescreen/rink.h"
+#include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/setup_file.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.h"
-#include "gamescreen/narrator_table.h"
-#include "gamescreen/translation_editor_window.h"
+#include "gamescreen/video/narrator_table.h"
+#include "gamescreen/video/translation_editor_window.h"
 #include "support/test_host.h"
 
 namespace gamescreen {

@@ -1,4 +1,4 @@
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/sound_effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "gamescreen/announcer.h"
+#include "gamescreen/video/announcer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
 
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/narrator_table.h"
 #include "gamescreen/view_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"

@@ -1,7 +1,7 @@
-#include "gamescreen/translation_editor_window.h"
+#include "gamescreen/video/translation_editor_window.h"
 
-#include "gamescreen/announcer.h"
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/announcer.h"
+#include "gamescreen/video/narrator_table.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"

@@ -1,5 +1,5 @@
 // The step clock, the energy cell and the marker labels of a shown step.
-#include "gamescreen/step_texts.h"
+#include "gamescreen/video/step_texts.h"
 
 #include <gtest/gtest.h>
 

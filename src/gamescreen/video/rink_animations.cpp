@@ -1,13 +1,13 @@
-#include "gamescreen/rink_animations.h"
+#include "gamescreen/video/rink_animations.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/rink_motion.h"
+#include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/player_record.h"

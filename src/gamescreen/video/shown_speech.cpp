@@ -1,12 +1,12 @@
-#include "gamescreen/shown_speech.h"
+#include "gamescreen/video/shown_speech.h"
 
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/announcer.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/redraw.h"
+#include "gamescreen/video/announcer.h"
 #include "gamescreen/view_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "audio_fixture.h"
-#include "gamescreen/announcer.h"
+#include "gamescreen/video/announcer.h"
 #include "support/test_host.h"
 
 namespace gamescreen {

@@ -1,5 +1,5 @@
 // Sound effects, crowd reactions and the goal-song cut-off.
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/sound_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gamescreen/step_texts.h"
+#include "gamescreen/video/step_texts.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "gamescreen/shot_prompt.h"
+#include "gamescreen/video/shot_prompt.h"
 
 #include <initializer_list>
 #include <string>
@@ -6,8 +6,8 @@
 #include "engine/commentary/video_steps.h"
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/play_step.h"
-#include "gamescreen/shot_video.h"
+#include "gamescreen/video/play_step.h"
+#include "gamescreen/video/shot_video.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"

@@ -10,7 +10,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/show_play.h"
-#include "gamescreen/shown_speech.h"
+#include "gamescreen/video/shown_speech.h"
 #include "gamescreen/shown_screen.h"
 #include "league/record.h"
 #include "league/setup_file.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/shot_video.h"
+#include "gamescreen/video/shot_video.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
-#include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/rink_motion.h"
+#include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/record.h"

@@ -1,10 +1,10 @@
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/narrator_table.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "gamescreen/sound_effects.h"
+#include "gamescreen/video/sound_effects.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 

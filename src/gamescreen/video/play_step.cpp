@@ -1,4 +1,4 @@
-#include "gamescreen/play_step.h"
+#include "gamescreen/video/play_step.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/rink_motion.h"
 #include "gamescreen/screen_dice.h"
-#include "gamescreen/step_texts.h"
+#include "gamescreen/video/rink_motion.h"
+#include "gamescreen/video/step_texts.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"

@@ -1,6 +1,6 @@
 // The pronunciation table and its file, and the announcer's word rewriting
 // and voice.
-#include "gamescreen/announcer.h"
+#include "gamescreen/video/announcer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "audio_fixture.h"
-#include "gamescreen/narrator_table.h"
+#include "gamescreen/video/narrator_table.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
 

@@ -1,4 +1,4 @@
-#include "gamescreen/rink_motion.h"
+#include "gamescreen/video/rink_motion.h"
 
 #include "engine/game_state.h"
 #include "gamescreen/game_screen_window.h"
