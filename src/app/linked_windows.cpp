@@ -2,9 +2,9 @@
 
 #include "app/app_state.h"
 #include "engine/commentary/phrase_editor_window.h"
-#include "gamescreen/game_screen_window.h"
-#include "gamescreen/upcoming_game_preview.h"
 #include "gamescreen/video/translation_editor_window.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/upcoming_game_preview.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"

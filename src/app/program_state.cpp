@@ -2,8 +2,8 @@
 
 #include "app/app_state.h"
 #include "engine/engine_state.h"
-#include "gamescreen/game_screen_port.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_port.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/narrator_table.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_text.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "ui/host.h"
 

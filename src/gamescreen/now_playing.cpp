@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/play_panel_texts.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"

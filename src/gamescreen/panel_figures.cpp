@@ -4,7 +4,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/rink_scene.h"

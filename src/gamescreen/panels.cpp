@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
@@ -14,6 +13,7 @@
 #include "gamescreen/redraw.h"
 #include "gamescreen/rink_scene.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "ui/colour.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/redraw.h"

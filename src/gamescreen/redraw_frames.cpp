@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw_sections.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"
 
 namespace gamescreen {

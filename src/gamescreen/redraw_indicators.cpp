@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/redraw_sections.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/team_file.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"
 
 namespace gamescreen {

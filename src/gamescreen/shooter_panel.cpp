@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"

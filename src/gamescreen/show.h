@@ -4,8 +4,8 @@
 
 #include "gamescreen/film_recording.h"
 #include "gamescreen/formations.h"
-#include "gamescreen/game_screen_port.h"
 #include "gamescreen/now_playing.h"
 #include "gamescreen/play_panel_texts.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/show_play.h"
+#include "gamescreen/window/game_screen_port.h"

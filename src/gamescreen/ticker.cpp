@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"

@@ -6,8 +6,8 @@
 
 #include "gamescreen/state_panels.h"
 #include "gamescreen/state_show.h"
-#include "gamescreen/state_window.h"
 #include "gamescreen/video/state_video.h"
+#include "gamescreen/window/state_window.h"
 
 namespace gamescreen {
 

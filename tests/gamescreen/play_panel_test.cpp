@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/show_play.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
@@ -11,7 +11,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "gamescreen/shown_screen.h"
+#include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/screen_geometry.h"
 #include "league/program_state.h"
@@ -19,7 +19,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "gamescreen/shown_screen.h"
+#include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
 

@@ -11,10 +11,10 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/rink_scene.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

@@ -8,12 +8,12 @@
 
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/step_texts.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"

@@ -1,8 +1,8 @@
 #include "gamescreen/video/rink_motion.h"
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "ui/host.h"
 
 namespace gamescreen {

@@ -5,10 +5,10 @@
 
 #include "engine/commentary/video_steps.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/shot_video.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "ui/host.h"

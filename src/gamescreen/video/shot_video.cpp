@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/record.h"
 #include "league/setup_file.h"

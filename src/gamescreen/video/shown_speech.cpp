@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "platform/sound.h"

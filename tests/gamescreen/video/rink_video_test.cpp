@@ -9,10 +9,10 @@
 
 #include "audio_fixture.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"

@@ -8,10 +8,10 @@
 
 #include "audio_fixture.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/show_play.h"
 #include "gamescreen/video/shown_speech.h"
-#include "gamescreen/shown_screen.h"
+#include "gamescreen/window/shown_screen.h"
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"

@@ -6,8 +6,8 @@
 
 #include "engine/game_state.h"
 #include "engine/playbox/playbox.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/panels.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "ui/popup_menu.h"
 

@@ -8,7 +8,7 @@
 
 #include "ui/control_array.h"
 #include "ui/controls.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "ui/form.h"
 
 namespace gamescreen {

@@ -5,11 +5,11 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
-#include "gamescreen/game_screen_window.h"
-#include "gamescreen/line_slots.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/line_slots.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

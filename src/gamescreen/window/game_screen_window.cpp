@@ -1,12 +1,12 @@
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/playbox/play_commands.h"
-#include "gamescreen/game_screen_port.h"
 #include "gamescreen/screen_geometry.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "league/setup_file.h"
 #include "ui/colour.h"
 #include "ui/host.h"

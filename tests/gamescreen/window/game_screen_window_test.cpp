@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
-#include "gamescreen/line_slots.h"
-#include "gamescreen/starting_lineup.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/line_slots.h"
+#include "gamescreen/window/starting_lineup.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"

@@ -2,8 +2,6 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_port.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/now_playing.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/redraw.h"
@@ -11,6 +9,8 @@
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_port.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "postgame/box_score_text.h"

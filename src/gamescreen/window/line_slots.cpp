@@ -1,7 +1,7 @@
-#include "gamescreen/line_slots.h"
+#include "gamescreen/window/line_slots.h"
 
 #include "engine/game_state.h"
-#include "gamescreen/display_units.h"
+#include "gamescreen/window/display_units.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
 

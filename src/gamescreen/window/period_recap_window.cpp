@@ -1,9 +1,9 @@
-#include "gamescreen/period_recap_window.h"
+#include "gamescreen/window/period_recap_window.h"
 
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gamescreen/display_units.h"
+#include "gamescreen/window/display_units.h"
 
 namespace gamescreen {
 

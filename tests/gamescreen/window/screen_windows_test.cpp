@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "gamescreen/chat.h"
-#include "gamescreen/game_screen_window.h"
-#include "gamescreen/period_recap_window.h"
-#include "gamescreen/upcoming_game_preview.h"
+#include "gamescreen/window/chat.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/period_recap_window.h"
+#include "gamescreen/window/upcoming_game_preview.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/shown_game.h"
+#include "gamescreen/window/shown_game.h"
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"

@@ -2,8 +2,8 @@
 // side the panel shows. They write only to that side, and only while it is
 // coached on this computer.
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 
 namespace gamescreen {

@@ -8,8 +8,8 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "gamescreen/game_screen_port.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_port.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

@@ -1,7 +1,7 @@
-#include "gamescreen/upcoming_game_preview.h"
+#include "gamescreen/window/upcoming_game_preview.h"
 
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/media_files.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"

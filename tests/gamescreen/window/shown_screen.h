@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 
 namespace testing_support {
 

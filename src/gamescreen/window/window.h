@@ -3,4 +3,4 @@
 // screen call.
 #pragma once
 
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/display_units.h"
+#include "gamescreen/window/display_units.h"
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineup_support.h"

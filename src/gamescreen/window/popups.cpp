@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

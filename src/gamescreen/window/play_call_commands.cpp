@@ -14,7 +14,7 @@
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/video/sound_effects.h"

@@ -8,9 +8,9 @@
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 
-#include "gamescreen/game_screen_port.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"

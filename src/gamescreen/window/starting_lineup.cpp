@@ -1,4 +1,4 @@
-#include "gamescreen/starting_lineup.h"
+#include "gamescreen/window/starting_lineup.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,8 +6,8 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
-#include "gamescreen/game_screen_window.h"
 #include "gamescreen/media_files.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record.h"

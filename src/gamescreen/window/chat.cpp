@@ -1,8 +1,8 @@
-#include "gamescreen/chat.h"
+#include "gamescreen/window/chat.h"
 
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
-#include "gamescreen/game_screen_window.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
