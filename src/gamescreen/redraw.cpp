@@ -1,4 +1,4 @@
-#include "gamescreen/formations.h"
+#include "gamescreen/presentation/formations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/play_panel_texts.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/vacant_positions.h"
 #include "gamescreen/redraw_sections.h"

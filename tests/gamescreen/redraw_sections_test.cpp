@@ -5,7 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
-#include "gamescreen/presentation_cues.h"
+#include "gamescreen/presentation/presentation_cues.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/redraw_sections.h"
 #include "gamescreen/video/audio_fixture.h"

@@ -18,7 +18,7 @@
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
-#include "gamescreen/presentation_cues.h"
+#include "gamescreen/presentation/presentation_cues.h"
 #include "gamescreen/video/shot_prompt.h"
 #include "league/dice.h"
 #include "league/program_state.h"

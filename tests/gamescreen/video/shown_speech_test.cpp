@@ -9,7 +9,7 @@
 #include "audio_fixture.h"
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/show_play.h"
+#include "gamescreen/presentation/show_play.h"
 #include "gamescreen/video/shown_speech.h"
 #include "gamescreen/window/shown_screen.h"
 #include "league/record.h"

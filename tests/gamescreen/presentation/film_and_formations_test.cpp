@@ -5,8 +5,8 @@
 #include <random>
 
 #include "engine/game_state.h"
-#include "gamescreen/film_recording.h"
-#include "gamescreen/formations.h"
+#include "gamescreen/presentation/film_recording.h"
+#include "gamescreen/presentation/formations.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/team_file.h"

@@ -1,20 +1,20 @@
-#include "gamescreen/film_recording.h"
+#include "gamescreen/presentation/film_recording.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/game_state.h"
 #include "engine/commentary/video_steps.h"
-#include "gamescreen/formations.h"
+#include "gamescreen/presentation/formations.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/window/period_recap_window.h"
-#include "gamescreen/play_panel_texts.h"
-#include "gamescreen/presentation_cues.h"
+#include "gamescreen/presentation/play_panel_texts.h"
+#include "gamescreen/presentation/presentation_cues.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/video/shot_prompt.h"
-#include "gamescreen/show_play.h"
+#include "gamescreen/presentation/show_play.h"
 #include "gamescreen/video/shown_speech.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"

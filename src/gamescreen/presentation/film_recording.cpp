@@ -1,4 +1,4 @@
-#include "gamescreen/film_recording.h"
+#include "gamescreen/presentation/film_recording.h"
 
 #include <algorithm>
 #include <cstring>

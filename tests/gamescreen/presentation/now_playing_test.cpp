@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/now_playing.h"
+#include "gamescreen/presentation/now_playing.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"

@@ -4,7 +4,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/show_play.h"
+#include "gamescreen/presentation/show_play.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "gamescreen/play_panel_texts.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/redraw.h"
 #include "league/labels.h"
 #include "league/program_state.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/formations.h"
+#include "gamescreen/presentation/formations.h"
 
 #include <array>
 

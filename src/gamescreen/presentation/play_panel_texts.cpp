@@ -1,4 +1,4 @@
-#include "gamescreen/play_panel_texts.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 
 #include <algorithm>
 #include <cmath>

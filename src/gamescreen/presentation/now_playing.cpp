@@ -1,10 +1,10 @@
-#include "gamescreen/now_playing.h"
+#include "gamescreen/presentation/now_playing.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/game_state.h"
-#include "gamescreen/play_panel_texts.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"

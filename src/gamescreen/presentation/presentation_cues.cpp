@@ -1,5 +1,5 @@
 #include "gamescreen/screen_dice.h"
-#include "gamescreen/presentation_cues.h"
+#include "gamescreen/presentation/presentation_cues.h"
 
 #include <random>
 #include <string>
