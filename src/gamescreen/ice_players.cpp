@@ -11,7 +11,7 @@
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/rink_scene.h"
+#include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/labels.h"

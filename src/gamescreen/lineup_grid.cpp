@@ -4,7 +4,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panel_figures.h"
-#include "gamescreen/rink_scene.h"
+#include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "league/game_plan.h"
 #include "league/labels.h"

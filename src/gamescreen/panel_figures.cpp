@@ -7,7 +7,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panel_figures.h"
-#include "gamescreen/rink_scene.h"
+#include "gamescreen/rink/rink_scene.h"
 #include "league/dice.h"
 #include "league/labels.h"
 #include "league/program_state.h"

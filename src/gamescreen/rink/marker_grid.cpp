@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "gamescreen/rink.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 

@@ -1,4 +1,4 @@
-#include "gamescreen/ice_display_editor.h"
+#include "gamescreen/rink/ice_display_editor.h"
 
 #include <cmath>
 

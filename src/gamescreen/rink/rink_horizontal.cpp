@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/panel_figures.h"
-#include "gamescreen/rink.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/rink.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"

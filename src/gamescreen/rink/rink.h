@@ -5,7 +5,7 @@
 // they use is the screen's own (screen_dice.h).
 #pragma once
 
-#include "gamescreen/rink_scene.h"
+#include "gamescreen/rink/rink_scene.h"
 
 namespace gamescreen {
 

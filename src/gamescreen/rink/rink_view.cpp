@@ -7,7 +7,7 @@
 #include "gamescreen/media_files.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/rink.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"

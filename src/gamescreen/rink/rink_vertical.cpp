@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/rink.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/view_state.h"
 
 namespace gamescreen {
