@@ -17,7 +17,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/period_recap_window.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/window/shown_game.h"
 #include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/window/upcoming_game_preview.h"

@@ -10,7 +10,7 @@
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

@@ -7,5 +7,5 @@
 #include "gamescreen/presentation/now_playing.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/presentation/show_play.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/window/game_screen_port.h"

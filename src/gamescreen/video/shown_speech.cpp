@@ -4,7 +4,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/panel_figures.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

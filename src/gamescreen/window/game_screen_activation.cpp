@@ -11,7 +11,7 @@
 #include "gamescreen/window/game_screen_window.h"
 
 #include "gamescreen/window/game_screen_port.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
 #include "league/rules_file.h"

@@ -5,7 +5,7 @@
 #include "gamescreen/panels.h"
 #include "gamescreen/presentation/now_playing.h"
 #include "gamescreen/presentation/show_play.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"

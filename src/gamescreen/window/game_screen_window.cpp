@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/playbox/play_commands.h"
-#include "gamescreen/screen_geometry.h"
+#include "gamescreen/redraw/screen_geometry.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_port.h"
 #include "league/setup_file.h"

@@ -7,7 +7,7 @@
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

@@ -16,7 +16,7 @@
 #include "engine/screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/announcer.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"

@@ -4,7 +4,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/presentation/play_panel_texts.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

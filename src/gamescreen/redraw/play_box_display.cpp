@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "gamescreen/redraw.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"

@@ -6,7 +6,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/panel_figures.h"
 #include "gamescreen/panel_text.h"
-#include "gamescreen/redraw_sections.h"
+#include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"

@@ -6,7 +6,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/panels.h"
-#include "gamescreen/redraw_sections.h"
+#include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "gamescreen/redraw.h"
-#include "gamescreen/vacant_positions.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/redraw/vacant_positions.h"
 
 namespace gamescreen {
 namespace {

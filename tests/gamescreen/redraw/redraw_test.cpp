@@ -11,8 +11,8 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/redraw.h"
-#include "gamescreen/screen_geometry.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/redraw/screen_geometry.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"

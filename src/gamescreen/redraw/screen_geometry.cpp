@@ -1,4 +1,4 @@
-#include "gamescreen/screen_geometry.h"
+#include "gamescreen/redraw/screen_geometry.h"
 
 #include <algorithm>
 #include <cmath>

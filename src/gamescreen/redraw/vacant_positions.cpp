@@ -1,4 +1,4 @@
-#include "gamescreen/vacant_positions.h"
+#include "gamescreen/redraw/vacant_positions.h"
 
 #include "engine/game_state.h"
 #include "gamescreen/view_state.h"

@@ -9,7 +9,7 @@
 #include "gamescreen/panel_text.h"
 #include "gamescreen/panels.h"
 #include "gamescreen/rink/rink_scene.h"
-#include "gamescreen/redraw_sections.h"
+#include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
