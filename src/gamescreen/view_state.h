@@ -4,8 +4,8 @@
 // fields in its own struct; ViewState joins them.
 #pragma once
 
+#include "gamescreen/panels/state_panels.h"
 #include "gamescreen/presentation/state_show.h"
-#include "gamescreen/state_panels.h"
 #include "gamescreen/video/state_video.h"
 #include "gamescreen/window/state_window.h"
 

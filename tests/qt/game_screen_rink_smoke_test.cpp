@@ -11,7 +11,7 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

@@ -6,7 +6,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
-#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

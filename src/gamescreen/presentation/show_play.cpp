@@ -7,7 +7,7 @@
 #include "engine/commentary/video_steps.h"
 #include "gamescreen/presentation/formations.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/window/period_recap_window.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/presentation/presentation_cues.h"

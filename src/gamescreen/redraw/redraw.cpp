@@ -7,7 +7,7 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/vacant_positions.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/game_state.h"
-#include "gamescreen/panel_figures.h"
-#include "gamescreen/panel_text.h"
+#include "gamescreen/panels/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

@@ -5,9 +5,9 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "gamescreen/panel_figures.h"
-#include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/rink/rink.h"

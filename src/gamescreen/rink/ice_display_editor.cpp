@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gamescreen/panel_text.h"
+#include "gamescreen/panels/panel_text.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "ui/host.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"

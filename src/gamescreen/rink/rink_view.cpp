@@ -5,8 +5,8 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/media_files.h"
-#include "gamescreen/panel_figures.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panel_figures.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

@@ -8,7 +8,7 @@
 
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/step_texts.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/view_state.h"

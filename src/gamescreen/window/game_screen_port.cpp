@@ -2,7 +2,7 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/now_playing.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/redraw/redraw.h"

@@ -5,7 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"

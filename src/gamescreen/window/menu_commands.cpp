@@ -6,7 +6,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/view_state.h"

@@ -6,7 +6,7 @@
 
 #include "engine/game_state.h"
 #include "engine/playbox/playbox.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "ui/popup_menu.h"

@@ -2,8 +2,8 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "gamescreen/panel_text.h"
-#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
+#include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/game_plan.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/panel_text.h"
-#include "gamescreen/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
+#include "gamescreen/panels/panel_figures.h"
 #include "league/program_state.h"
 #include "teams/team_slots.h"
 

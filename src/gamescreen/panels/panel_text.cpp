@@ -1,4 +1,4 @@
-#include "gamescreen/panel_text.h"
+#include "gamescreen/panels/panel_text.h"
 
 #include <cmath>
 #include <cstdio>

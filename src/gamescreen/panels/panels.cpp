@@ -7,9 +7,9 @@
 
 #include "engine/game_state.h"
 #include "gamescreen/media_files.h"
-#include "gamescreen/panel_figures.h"
-#include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/panel_figures.h"
-#include "gamescreen/panel_text.h"
-#include "gamescreen/panels.h"
+#include "gamescreen/panels/panel_figures.h"
+#include "gamescreen/panels/panel_text.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
