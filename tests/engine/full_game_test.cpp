@@ -177,8 +177,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // after another one's counted once, not twice; then when the league came
   // with the overtime and penalty rules of its season and its teams dressed
   // within the limits; then when fights, pending injuries, delay of game
-  // and too many men came to be played.
-  EXPECT_EQ(all, "2/24/12 5/34/17 3 1; 7/34/11 10/32/13 3 1; 5/29/44 6/42/28 4 1; 2/23/31 4/26/31 3 1; ");
+  // and too many men came to be played; then when tempers came to last one
+  // play and the goalies could join a fight at the whistle.
+  EXPECT_EQ(all, "1/28/14 2/17/19 3 1; 2/16/19 6/33/7 3 1; 3/30/14 5/35/14 3 1; 7/38/27 6/30/25 4 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
