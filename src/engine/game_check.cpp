@@ -1,5 +1,6 @@
 #include "engine/game_check.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -49,6 +50,19 @@ struct SideLog {
 std::string PenaltyRowName(const std::string& text) {
   const std::size_t open = text.find(" (");
   return league::Trim(open == std::string::npos ? text : text.substr(0, open));
+}
+
+// Minutes of the side's bench minors: charged to the team, to no player's
+// line ("ABR Team, 2:00 - too many men on the ice", after the period and
+// time once the game is over).
+int BenchMinutes(const std::string& abbrev) {
+  const std::string head = abbrev + " Team, ";
+  int minutes = 0;
+  for (const std::string& line : Game().PenaltySummaryLines) {
+    const std::size_t at = line.find(head);
+    if (at != std::string::npos) minutes += std::atoi(line.c_str() + at + head.size());
+  }
+  return minutes;
 }
 
 }  // namespace
@@ -140,8 +154,10 @@ void GameChecker::CheckBooks() {
     if (assists > 2 * goals) Fail("assists credited", who + " " + Num(assists) + " assists on " + Num(goals) + " goals");
 
     const int minutes = SideTotal(side, [](const league::StatLine& s) { return int(s.PenaltyMinutes); });
-    if (minutes != g.PenaltyMinutes[side])
-      Fail("penalty minutes credited", who + " team " + Num(g.PenaltyMinutes[side]) + ", players " + Num(minutes));
+    const int bench = BenchMinutes(TeamRecordAbbrev(side));
+    if (minutes + bench != g.PenaltyMinutes[side])
+      Fail("penalty minutes credited",
+           who + " team " + Num(g.PenaltyMinutes[side]) + ", players " + Num(minutes) + ", bench " + Num(bench));
 
     // The replay season gained exactly what the game credited.
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
@@ -187,7 +203,10 @@ void GameChecker::CheckEventLog() {
       ++log.saved;
     } else if (kind == "Penalty"sv) {
       ++log.penalties;
-      ++log.penaltiesByName[PenaltyRowName(row.Text)];
+      // A bench minor's row names the skater who serves it, who is charged
+      // nothing.
+      if (row.Text.find(" - too many men on the ice") == std::string::npos)
+        ++log.penaltiesByName[PenaltyRowName(row.Text)];
     }
   }
   const auto& names = teams::Weights().PlayerShortNames;

@@ -138,6 +138,11 @@ void SetUpFight() {
     int r = league::RandomInt(10);
     if (g.TensionFlag == 0 && r <= 8) g.LineBrawlFlag = 0;
   }
+  DecideGoalieFight();
+}
+
+void DecideGoalieFight() {
+  GameState& g = Game();
   g.GoalieFightFlag = 0;
   if (!(g.SidePenaltyCount[1] < 1 || g.ResumedGame == "Y"sv) && g.SidePenaltyCount[2] > 0 &&
       g.SidePenaltyCount[1] < g.SkatersOnIce[1] && g.SidePenaltyCount[2] < g.SkatersOnIce[2]) {

@@ -55,6 +55,9 @@ void ChartBySituation();
 void RollOutcomeChart();
 // The fight's size once the roll fell in the fight band.
 void SetUpFight();
+// Whether both goalies join the fights about to be staged (from the fighter
+// counts in SidePenaltyCount): sets GoalieFightFlag.
+void DecideGoalieFight();
 
 // --- scoring chances and stoppage incidents (called by the commentary and the play resolution) ---
 void TallyScoringChance();

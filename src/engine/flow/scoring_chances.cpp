@@ -94,8 +94,9 @@ void CheckStoppageIncidents() {
   }
   const long width = g.ChartFight - g.ChartPenaltyBoth;
   if (10 * league::RandomDraw() > width) return;
-  if (g.IncidentLock == 1 || g.PlayResult == "PENALTY"sv || g.IceState == "PENALTY-SHOT"sv || g.PenaltyShotPending >= 1 ||
-      g.DelayedPenalty == 1 || g.ScrumKind >= 1)
+  if (g.IncidentLock == 1 || g.PlayResult == "PENALTY"sv || g.IceState == "PENALTY-SHOT"sv ||
+      g.PenaltyShotPending >= 1 || g.DelayedPenalty == 1 || g.ScrumKind >= 1 || g.MatchPenalty == 1 ||
+      g.GoaliePenalty == 1 || g.TooManyMenPenalty == 1)
     return;
   if (g.PlayResult == "GOAL"sv && league::RandomInt(100) != 100) return;
   int late = 0;
@@ -154,6 +155,8 @@ void CheckStoppageIncidents() {
   g.ScrumKind = 2;
   g.NumFights = g.ScrumPlayers;
   g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = g.ScrumPlayers;
+  // The goalies may join a fight at the whistle as well as one in play.
+  DecideGoalieFight();
   CheckForFight();
   CallPenalty();
   g.BadBlood = 0;

@@ -81,7 +81,7 @@ struct FlowState {
 
   // --- incidents of the play ---
   int ShortestPenaltyLeft = 999;  // smallest PenaltySeconds > 0 at play start, 999 none
-  int TensionFlag = 0;            // tempers are up this play
+  int TensionFlag = 0;            // tempers are up this play (also TempersFlared)
   int UpsetPlayerSlot = 0;
   int PlayFlagE = 0;              // side of UpsetPlayerSlot
   int IncidentLock = 0, ScrumActive = 0, ScrumPlayers = 0, PenaltyShotPending = 0;

@@ -58,12 +58,13 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
   g.BreakoutCallDone = g.CarryUpIceDone = g.PressureDescribed = g.GoalReviewed = g.DelayedPenaltyAnnounced = 1;
   g.PlayerTableB(1, 3) = 4;
   g.PlayFlagD = 1;  // set by the faceoff just before this play
+  g.TensionFlag = 1;  // a hit of the last play, whose stoppage has passed
   league::ScriptedRandom dice({Face(2, 4)});
   RunPlay();
   EXPECT_EQ(g.PrevLastNamedPlayer, "Abel");
   EXPECT_EQ(g.LastNamedPlayer, "");
   for (int mark : {g.BreakoutCallDone, g.CarryUpIceDone, g.PressureDescribed, g.GoalReviewed, g.DelayedPenaltyAnnounced,
-                   g.PlayerTableB(1, 3)})
+                   g.PlayerTableB(1, 3), g.TensionFlag})
     EXPECT_EQ(mark, 0);
   EXPECT_EQ(g.PlayFlagD, 1);
 }

@@ -22,7 +22,7 @@ using engine::Game;
 struct Incidents : engine::PlayObserver {
   bool rough = false;  // every player a willing fighter, goalies too
   int fights = 0, afterWhistle = 0, charted = 0, fightsWithMajors = 0;
-  int goalieFights = 0, brawls = 0, instigators = 0, misconducts = 0, gameMisconducts = 0;
+  int goalieFights = 0, goalieFightsAfterWhistle = 0, brawls = 0, instigators = 0, misconducts = 0, gameMisconducts = 0;
   int overGlass = 0, overGlassNamedOther = 0;
   int tooManyMen = 0, tooManyMenAnnounced = 0;
   int injuries = 0, carried = 0, carriedApplied = 0;
@@ -84,6 +84,7 @@ struct Incidents : engine::PlayObserver {
     ++fights;
     ++(g.FightAtStoppage == 1 ? afterWhistle : charted);
     if (g.GoalieFight == 1 || g.GoalieFightFlag == 1) ++goalieFights;
+    if (g.GoalieFightFlag == 1 && g.FightAtStoppage == 1) ++goalieFightsAfterWhistle;
     if (g.LineBrawlFlag == 1 || g.BenchesCleared == 1) ++brawls;
     if (g.InstigatorCalled == 1) ++instigators;
     bool major = false, misconduct = false;
@@ -128,12 +129,13 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
   EXPECT_EQ(s.fightsWithMajors, s.fights);
 }
 
-// Tempers of a rough league: goalies fight, lines brawl, instigators and
+// Tempers of a rough league: goalies fight (after the whistle too), lines brawl, instigators and
 // misconducts (game misconducts among them) are called.
 TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
   const Incidents s = Play(120, true);
   EXPECT_GT(s.goalieFights, 0);
+  EXPECT_GT(s.goalieFightsAfterWhistle, 0);
   EXPECT_GT(s.brawls, 0);
   EXPECT_GT(s.instigators, 0);
   EXPECT_GT(s.misconducts, 0);
