@@ -183,8 +183,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // with the overtime and penalty rules of its season and its teams dressed
   // within the limits; then when fights, pending injuries, delay of game
   // and too many men came to be played, and the unit ratings, discipline
-  // and rush partners reached the plays.
-  EXPECT_EQ(all, "6/27/19 5/62/19 3 1; 5/48/23 3/43/24 3 1; 1/58/19 2/30/21 3 1; 5/41/11 2/33/9 3 1; ");
+  // and rush partners reached the plays; then when a chart heavier than
+  // the roll was scaled to fit it.
+  EXPECT_EQ(all, "3/20/11 7/38/5 3 1; 3/47/9 2/28/23 3 1; 4/34/32 5/21/36 3 1; 3/32/11 4/35/7 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
