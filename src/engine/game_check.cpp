@@ -1,5 +1,6 @@
 #include "engine/game_check.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -103,6 +104,21 @@ void GameChecker::PlayStarting() {
   }
 }
 
+namespace {
+
+// A bench minor (too many men on the ice) is charged to the side, not to
+// the player who serves it: " 2 15:13 ABR Team, 2:00 - ..." in the penalty summary.
+int BenchMinorMinutes(int side) {
+  const std::string head = " " + TeamAbbrev(side) + " Team, ";
+  int minutes = 0;
+  for (const std::string& line : Game().PenaltySummaryLines)
+    if (const std::size_t at = line.find(head); at != std::string::npos)
+      minutes += std::atoi(line.c_str() + at + head.size());
+  return minutes;
+}
+
+}  // namespace
+
 void GameChecker::CheckBooks() {
   const GameState& g = Game();
   for (int side = 1; side <= 2; ++side) {
@@ -139,7 +155,8 @@ void GameChecker::CheckBooks() {
       Fail("assists credited", who + " team " + Num(g.GameAssists[side]) + ", players " + Num(assists));
     if (assists > 2 * goals) Fail("assists credited", who + " " + Num(assists) + " assists on " + Num(goals) + " goals");
 
-    const int minutes = SideTotal(side, [](const league::StatLine& s) { return int(s.PenaltyMinutes); });
+    const int minutes = SideTotal(side, [](const league::StatLine& s) { return int(s.PenaltyMinutes); }) +
+                        BenchMinorMinutes(side);
     if (minutes != g.PenaltyMinutes[side])
       Fail("penalty minutes credited", who + " team " + Num(g.PenaltyMinutes[side]) + ", players " + Num(minutes));
 
@@ -187,7 +204,9 @@ void GameChecker::CheckEventLog() {
       ++log.saved;
     } else if (kind == "Penalty"sv) {
       ++log.penalties;
-      ++log.penaltiesByName[PenaltyRowName(row.Text)];
+      // The row of a bench minor names its server, who takes no minutes.
+      if (row.Text.find(" - too many men on the ice") == std::string::npos)
+        ++log.penaltiesByName[PenaltyRowName(row.Text)];
     }
   }
   const auto& names = teams::Weights().PlayerShortNames;
