@@ -183,8 +183,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // with the overtime and penalty rules of its season and its teams dressed
   // within the limits; then when fights, pending injuries, delay of game
   // and too many men came to be played, and the unit ratings, discipline
-  // and rush partners reached the plays, and tempers lasted one play.
-  EXPECT_EQ(all, "8/33/16 4/37/14 3 1; 2/39/20 5/31/14 3 1; 6/35/21 7/59/17 4 1; 5/43/13 4/38/15 3 1; ");
+  // and rush partners reached the plays, and tempers lasted one play; then
+  // when a chart heavier than the roll was scaled to fit it.
+  EXPECT_EQ(all, "6/21/6 5/41/2 3 1; 6/31/5 3/17/9 3 1; 4/36/24 3/33/13 3 1; 7/43/7 4/37/11 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

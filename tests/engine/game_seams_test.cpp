@@ -61,7 +61,9 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
       if (line.ends_with("  *SC*")) line.resize(line.size() - 6);
       // Lines whose list or reason goes on in the next line, or ends on its
       // preposition as spoken.
-      if (line == "assisted by.." || line == "and.." || line == "the goalie was interfered with") return;
+      if (line == "assisted by.." || line == "and.." || line == "the goalie was interfered with" ||
+          line.ends_with(" won't let him by"))
+        return;
       if (line.starts_with("between ")) {
         const std::size_t at = line.find(" and  ");
         if (at != std::string::npos) line.erase(at + 5, 1);

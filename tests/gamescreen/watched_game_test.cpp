@@ -271,7 +271,9 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay)
     if (flags == platform::SpeakPurgeAndWait) ++lines;
   }
   ASSERT_GT(Game().Goals[1] + Game().Goals[2], 0);
-  EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2] - Game().ShootoutGoals[1] - Game().ShootoutGoals[2]);
+  // Goals holds the game's goals; the shootout's are kept apart and called
+  // by no goal call.
+  EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2]);
   EXPECT_GT(lines, 50) << "the full play-by-play";
   ExpectSameGameWithoutDisplay(2, 90417, watched);
 }

@@ -123,14 +123,31 @@ void LastCorrections() {
     ZeroPenalties(true);
 }
 
+// The roll reads 1..1000: a chart heavier than that would leave its last
+// bands (misses, blocks, clears, turnovers) out of reach and hand their odds
+// to the goal and save bands, so it is scaled to fit, keeping its proportions.
+void FitChartToRoll() {
+  GameState& g = Game();
+  long* const bands[] = {&g.ChartAdvance, &g.ChartPenaltyDefence, &g.ChartPenaltyOffence, &g.ChartPenaltyBoth,
+                         &g.ChartPass,    &g.ChartGoal,           &g.ChartSave,           &g.ChartBlock,
+                         &g.ChartMiss,    &g.ChartClear,          &g.ChartOffside};
+  long total = 0;
+  for (const long* w : bands) total += *w;
+  if (total <= 1000) return;
+  const double f = 1000.0 / static_cast<double>(total);
+  for (long* w : bands) *w = Scaled(*w, f);
+  g.ChartFight = Scaled(g.ChartFight, f);  // it lies inside the pass band
+}
+
 // B. The bands: each entry becomes the upper end of its band.
 void MakeCumulative() {
   GameState& g = Game();
+  if (g.PlaySideTable[g.OtherSide] == 1 && WordIs(g.PlayCall, "SHOOT")) g.ChartOffside = 0;
+  FitChartToRoll();
   g.ChartPenaltyDefence += g.ChartAdvance;
   g.ChartPenaltyOffence += g.ChartPenaltyDefence;
   g.ChartPenaltyBoth += g.ChartPenaltyOffence;
   g.ChartFight += g.ChartPenaltyBoth;
-  if (g.PlaySideTable[g.OtherSide] == 1 && WordIs(g.PlayCall, "SHOOT")) g.ChartOffside = 0;
   // The fight band overlaps the bottom of the pass band.
   g.ChartPass += g.ChartPenaltyBoth;
   g.ChartGoal += g.ChartPass;
@@ -303,7 +320,7 @@ void RollOutcomeChart() {
   LastCorrections();
   MakeCumulative();
   if (g.KeepPuckInZone == 1 || g.DrawPlayWon == 1) g.ChartAdvance = 1000;
-  // One roll of 1..1000 for all the tests; bands past 1000 are never reached.
+  // One roll of 1..1000 for all the tests.
   g.PlayRoll = league::RandomInt(1000);
   ResultOfRoll(g.PlayRoll);
   CorrectAfterRoll();

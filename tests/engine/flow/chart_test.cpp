@@ -197,7 +197,7 @@ TEST_F(ChartTest, ShootCallInATiedPlayoffGameGoesAboveThousand) {
   EXPECT_GT(g.ChartGoal + g.ChartSave + g.ChartMiss, 1000);
   EXPECT_EQ(g.ChartTurnover, 0);
   RollOutcomeChart();
-  EXPECT_GT(g.ChartMiss, 1000);
+  EXPECT_LE(g.ChartMiss, 1000);  // the roll scales the chart to fit
   EXPECT_TRUE(g.PlayResult == "GOAL" || g.PlayResult == "SAVE" || g.PlayResult == "MISS") << g.PlayResult;
 }
 

@@ -91,15 +91,20 @@ TEST_F(OutcomeChartTest, TurnoverSharesSplitTheRest) {
   }
 }
 
-TEST_F(OutcomeChartTest, ChartAboveThousandLeavesTheLastBandsUnreachable) {
+TEST_F(OutcomeChartTest, ChartAboveThousandIsScaledToFitTheRoll) {
   GameState& g = Game();
   g.IceState = "OFFENSE-ZONE";
   g.PlayCall = "SHOOT";
-  for (int roll : {1, 600, 601, 1000}) {
+  // 600 + 600 + 300 = 1500 becomes 400, 400 and 200: the misses stay reachable.
+  struct Case {
+    int roll;
+    const char* result;
+  };
+  const Case cases[] = {{400, "GOAL"}, {401, "SAVE"}, {800, "SAVE"}, {801, "MISS"}, {1000, "MISS"}};
+  for (const Case& c : cases) {
     Weights(0, 0, 0, 0, 0, 0, 600, 600, 0, 300, 0, 0);
-    const std::string result = Roll(roll);
-    EXPECT_EQ(result, roll <= 600 ? "GOAL" : "SAVE") << roll;
-    EXPECT_EQ(g.ChartMiss, 1500);
+    EXPECT_EQ(Roll(c.roll), c.result) << c.roll;
+    EXPECT_EQ(g.ChartMiss, 1000);
   }
 }
 

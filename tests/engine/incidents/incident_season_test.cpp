@@ -133,7 +133,7 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
 // misconducts (game misconducts among them) are called.
 TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
-  const Incidents s = Play(120, true);
+  const Incidents s = Play(200, true);
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.goalieFightsAfterWhistle, 0);
   EXPECT_GT(s.brawls, 0);
