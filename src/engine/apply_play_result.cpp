@@ -300,7 +300,7 @@ void GoalieStartedGoals() {
   g.PlayStartAssist2 = g.Assist2Slot;
   g.PlayStartCarrier = g.PlayStep;
   if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
-    g.PlayShown = 1;
+    g.PlayWordsD = 1;
     Screen().Refresh();
   }
   CountAvailableSkaters();

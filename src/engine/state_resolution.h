@@ -123,7 +123,9 @@ struct ResolutionState {
   Arr<std::string, 0, 2> GoalieInNetName;
   std::string OwnGoalieName;
   int LateGameText = 0;
-  int PlayShown = 0;
+  // 1 while the result of the play just resolved is on display (the home
+  // lineup's faceoff mask waits for it).
+  int PlayWordsD = 0;
   int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
   int ShotStruggle = 0;
   // The set-up pass's names are the commentary's SetupPasserName and
