@@ -595,8 +595,9 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  // Not keyed on the count of shown plays: a watched game and the same game
-  // unwatched detect the same changes.
+  // Not keyed on the count of shown plays (no play number of the change's
+  // text is kept): a watched game and the same game unwatched detect the
+  // same changes.
   if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState)) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.TooManyMenPenalty = 0;
