@@ -1251,8 +1251,8 @@ void StartPlay() {
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
   g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
-  if (g.DrawPlay == 1) g.PlayResult = "OFFENSE-ZONE";
-  g.DrawPlay = 0;
+  if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
+  g.DrawPlayWon = 0;
   g.ScrumMarkPrev = g.ScrumMark;
   g.ScrumMark = 0;
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;

@@ -148,8 +148,6 @@ struct ResolutionState {
   int PassTargetChosen = 0;
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};
-  int DrawPlay = 0;                 // a set draw play follows the faceoff just won
-  std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
 };
 
