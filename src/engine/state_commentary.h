@@ -117,6 +117,8 @@ struct CommentaryState {
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
   int DelayOfGameCall = 0;           // a delay-of-game call on this play
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
+  SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing
+  int ScrumSuppressed = 0;           // penalties to both sides at the stoppage: no scrum lines
 };
 
 }  // namespace engine
