@@ -134,8 +134,7 @@ struct ResolutionState {
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
   std::string PuckCarrierText;
-  int BreakoutCallPending = 0;  // the breakout call is told this play (alias BreakoutCallDue)
-  int BuildUpDue = 0;
+  int BreakoutCallDue = 0, BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BenchMinorCount = 0;
   Arr<int, 0, 5> NewLineSlots{};
