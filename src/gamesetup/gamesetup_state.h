@@ -21,7 +21,8 @@ struct GameSetupState {
   int ZoomLocked = 0;  // 1 while the console or the chooser shows the options window
   // InitNewGame of the game flow (on the two loaded team slots).
   std::function<void()> InitNewGame = EngineInitNewGame;
-  // "Y" when an exhibition's two teams come from different folders.
+  // "Y" when an exhibition's two teams come from different folders
+  // (also TwoLeagueExhibition, ExhibitionFromTwoFolders).
   std::string MixedFolderGame = "N";
   // Shows the game screen modally for the game in progress; false with the
   // user told when it cannot be shown.

@@ -94,7 +94,6 @@ void DescribeLineChange() {
   GameState& g = Game();
   const int n = g.LineChanged[1] + g.LineChanged[2];
   if (n != 1 && n != 2) return;
-  g.LineChangeTextPlay = g.ShownPlayCount + 1;
   if (n == 2) {
     static const char* const kBoth[] = {"both teams send out new lines", "both teams change on the fly",
                                         "both teams send out new players", "both teams changing",

@@ -88,7 +88,6 @@ struct CommentaryState {
   std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
   std::string BreakoutHolderName;         // the holder the defensive-end line told
   PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
-  int LineChangeTextPlay = 0;             // the play whose text announces the line change (LineTextKey)
   int PressureDescribed = 0;              // the pressure lines were told this play
   int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)

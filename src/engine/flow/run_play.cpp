@@ -257,6 +257,7 @@ bool PlayStart() {
     g.PlayStartIceState = g.IceState;
   }
   g.PlayStartPotential = g.PlayCallValue;
+  g.PlayWordsD = 0;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 0)
       g.ExtraAttackerState[side] = 0;

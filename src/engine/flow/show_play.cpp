@@ -83,6 +83,7 @@ void ShowPlayResult() {
   // A goal waives the delayed penalty: its call is not announced.
   if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
   g.PlayFlagC = 0;
+  g.PlayWordsD = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
   if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&
       league::Settings().ProgramSetup.InstantPlay == 0)

@@ -13,11 +13,11 @@ namespace engine {
 struct IncidentState {
   // --- faceoffs ---
   Arr<std::string, 0, 2> FaceoffCalls;  // call each side chose for the coming faceoff
-  std::string DrawCall;                 // "COMPUTER" or the human attacking side's draw call
+  std::string DrawCall;                 // "COMPUTER" or the human attacking side's draw call (alias FaceoffCall)
   int DrawCallSide = 0;
   SideInts FaceoffTakerPosition{};      // 1..3, default 2
   SideInts FaceoffTakerSlot{};
-  int DrawPlayWon = 0;        // alias FaceoffDrawPlay
+  int DrawPlayWon = 0;        // alias FaceoffDrawPlay, DrawPlayFlag, DrawPlay
   int OffensiveZoneDraw = 0;  // alias OffensiveFaceoffFlag
   int PlayFromFaceoff = 0;    // 1 began with a faceoff, 999 attacking-zone win (alias FaceoffWinMarker)
   int KeepPuckInZone = 0;     // alias FaceoffBreakout

@@ -116,7 +116,6 @@ void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
 void ClearDrawPlay() {
   GameState& g = Game();
   g.DrawPlayWon = 0;
-  g.DrawPlay = 0;
 }
 
 std::string CallWordOf(const std::string& caption) {

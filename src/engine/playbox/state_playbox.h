@@ -123,6 +123,9 @@ struct PlayBoxState {
 
   // --- internet play ---
   int LocalSlotA = 0, LocalSlotB = 0;  // the side coached here
+  // 1 while the host redraws after the client's play call: the home side's
+  // pending faceoff lineup is shown then.
+  int RevealLineupFlag = 0;
 };
 
 }  // namespace engine

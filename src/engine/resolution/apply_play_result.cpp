@@ -300,7 +300,7 @@ void GoalieStartedGoals() {
   g.PlayStartAssist2 = g.Assist2Slot;
   g.PlayStartCarrier = g.PlayStep;
   if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
-    g.PlayShown = 1;
+    g.PlayWordsD = 1;
     Screen().Refresh();
   }
   CountAvailableSkaters();
@@ -595,8 +595,9 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  // Not keyed on the count of shown plays: a watched game and the same game
-  // unwatched detect the same changes.
+  // Not keyed on the count of shown plays (no play number of the change's
+  // text is kept): a watched game and the same game unwatched detect the
+  // same changes.
   if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState)) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.TooManyMenPenalty = 0;
@@ -1250,8 +1251,8 @@ void StartPlay() {
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
   g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
-  if (g.DrawPlay == 1) g.PlayResult = "OFFENSE-ZONE";
-  g.DrawPlay = 0;
+  if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
+  g.DrawPlayWon = 0;
   g.ScrumMarkPrev = g.ScrumMark;
   g.ScrumMark = 0;
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;

@@ -273,8 +273,8 @@ void PickShooter() {
       spot = position <= 3 ? 1 : 5;
     }
     g.AttackerSpot(position) = spot;
-    if (g.DrawPlay == 1) {
-      if (g.FaceoffCall == "DRAW FORWARD"sv) {
+    if (g.DrawPlayWon == 1) {
+      if (g.DrawCall == "DRAW FORWARD"sv) {
         int pick = 0;
         for (int tries = 0; tries < 100 && pick == 0; ++tries) {
           int p = Roll(3);

@@ -123,7 +123,9 @@ struct ResolutionState {
   Arr<std::string, 0, 2> GoalieInNetName;
   std::string OwnGoalieName;
   int LateGameText = 0;
-  int PlayShown = 0;
+  // 1 while the result of the play just resolved is on display (the home
+  // lineup's faceoff mask waits for it).
+  int PlayWordsD = 0;
   int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
   int ShotStruggle = 0;
   // The set-up pass's names are the commentary's SetupPasserName and
@@ -146,8 +148,6 @@ struct ResolutionState {
   int PassTargetChosen = 0;
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};
-  int DrawPlay = 0;                 // a set draw play follows the faceoff just won
-  std::string FaceoffCall;          // that side's faceoff call ("DRAW FORWARD", "DRAW BACK")
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
 };
 

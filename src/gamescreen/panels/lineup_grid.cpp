@@ -194,8 +194,8 @@ bool HomeLineupMasked() {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& p = league::Program();
   int other = g.PuckSide == 1 ? 2 : 1;
-  return g.IceState.rfind("FACEOFF", 0) == 0 && g.PuckSide == 1 && View().PlayWordsD == 0 &&
-         View().RevealLineupFlag != 1 &&
+  return g.IceState.rfind("FACEOFF", 0) == 0 && g.PuckSide == 1 && g.PlayWordsD == 0 &&
+         g.RevealLineupFlag != 1 &&
          (p.SideControl[static_cast<std::size_t>(other)] == "C" || p.RemoteSlot == 2 || g.LocalSlotA == 2);
 }
 

@@ -28,12 +28,6 @@ struct PanelState {
   // Set by the redraw before drawing.
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names
-  // owned by the play resolution; here until merged: 1 while the result
-  // of the play just resolved is on display.
-  int PlayWordsD = 0;
-  // owned by internet play; here until merged: the host shows the home
-  // side's pending faceoff lineup while it is 1.
-  int RevealLineupFlag = 0;
 };
 
 }  // namespace gamescreen

@@ -9,6 +9,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamesetup/gamesetup_state.h"
 
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/redraw/redraw.h"
@@ -169,7 +170,7 @@ void QvGamescreen::ResetClosedGame() {
   league::ProgramState& p = league::Program();
   View().ClosedGameResetDue = false;
   p.GameInProgress = "N";
-  if (p.GameType == "E" && View().TwoLeagueExhibition == "Y") {
+  if (p.GameType == "E" && gamesetup::GameSetup().MixedFolderGame == "Y") {
     league::LoadSetup();
     league::LoadTeams();
   }

@@ -12,9 +12,6 @@ struct WindowState {
   int PregameRosterShown[3] = {0, 0, 0};
   // 1 once an internet client's screen was redrawn on activation.
   int ClientScreenRefreshed = 0;
-  // "Y" for an exhibition between teams of two league folders.
-  // owned by the game launch; here until merged
-  std::string TwoLeagueExhibition = "N";
   // True while a command of the window runs the engine: a second command
   // arriving meanwhile (a click during a paced showing) is refused.
   bool CommandRunning = false;
@@ -24,7 +21,6 @@ struct WindowState {
   // The side the coach panel was filled for (0: none), and 1 while it is
   // being filled (its handlers store nothing then). The roster slots behind
   // the shadow lists' entries (0: "None").
-  // owned by the panels; here until merged
   int CoachPanelSide = 0;
   int CoachPanelFilling = 0;
   int ShadowOpponentSlots[51] = {};

@@ -17,7 +17,6 @@ TEST_F(SituationLinesTest, LineThreeOfATwentyCharacterCityFallsBackToTheShortFor
   GameState& g = Game();
   league::Teams().LeagueTeams[1].City = "Kestrel Harbour City";  // 20 characters
   g.LineChanged[1] = 1;
-  g.ShownPlayCount = 41;
   // Ilves, Tarvo and Kaare are forward line 3; Tarvo has 120 real-life points.
   for (int pos = 1; pos <= 3; ++pos) teams::Slots().LineMembers(g.OnIce(pos, 1), 1, 3) = static_cast<league::Byte>(pos);
   teams::Slots().GamePlayers(1, 7).SeasonStats[1].Goals = 50;
@@ -29,7 +28,6 @@ TEST_F(SituationLinesTest, LineThreeOfATwentyCharacterCityFallsBackToTheShortFor
   EXPECT_EQ(Lines(), (Strings{"three line on the ice for Kestrel Harbour City", ".."}));
   EXPECT_EQ(g.SlotFlagC[1], 2);
   EXPECT_EQ(g.PlayTextSide[1], 1);
-  EXPECT_EQ(g.LineChangeTextPlay, 42);
   EXPECT_EQ(dice.Used(), 9u);
 }
 

@@ -72,12 +72,33 @@ TEST_F(EventPickersTest, ShooterPickWithNobodyOnTheIceKeepsThePreviousShooter) {
   EXPECT_EQ(g.PlayStep, 3);
 }
 
+// A draw play won at the faceoff gives the puck to the end its call named.
+TEST_F(EventPickersTest, WonDrawPlayGivesThePuckToTheCalledEnd) {
+  auto& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.DrawPlayWon = 1;
+  const struct {
+    const char* call;
+    int first, last, spot;
+  } cases[] = {{"DRAW FORWARD", 1, 3, 1}, {"DRAW BACK", 4, 5, 5}};
+  for (const auto& c : cases) {
+    g.DrawCall = c.call;
+    for (int i = 0; i < 20; ++i) {
+      PickShooter();
+      EXPECT_GE(g.PlayStep, c.first) << c.call;
+      EXPECT_LE(g.PlayStep, c.last) << c.call;
+      EXPECT_EQ(g.AttackerSpot(g.PlayStep), c.spot) << c.call;
+      EXPECT_EQ(g.ShooterSlot, g.OnIce(g.PlayStep, 1)) << c.call;
+    }
+  }
+}
+
 TEST_F(EventPickersTest, DrawBackWithAnEmptyDefenceNeverGivesAnEmptyShooter) {
   auto& g = Game();
   g.OnIce(4, 1) = 0;
   g.OnIce(5, 1) = 0;
-  g.DrawPlay = 1;
-  g.FaceoffCall = "DRAW BACK";
+  g.DrawPlayWon = 1;
+  g.DrawCall = "DRAW BACK";
   for (int i = 0; i < 20; ++i) {
     PickShooter();
     EXPECT_GE(g.ShooterSlot, 1);
