@@ -234,6 +234,13 @@ void AutoLineChange(int side) {
       teams::Slots().Scratched(side, g.GoalieSlot(side)) == 0)
     g.OnIce(6, side) = g.GoalieSlot(side);
   if (g.OnIce(6, side) == 0 && g.PlaySideTable(side) == 0) ChooseGoalie(side);
+  // The one in net (a skater when no goalie was left) cannot skate a position too:
+  // left there, the lineup stays invalid and no play can start.
+  for (int k = 1; k <= 5; ++k)
+    if (g.OnIce(6, side) != 0 && g.OnIce(k, side) == g.OnIce(6, side)) {
+      g.OnIce(k, side) = 0;
+      FillOpenSkaterPositions(side, k);
+    }
   if (g.PlaySideTable(side) == 1) {
     const int a = g.OnIce(6, side);
     if (a == 0 || g.Energy(side, a) + g.FatigueLeeway < Player(side, a).PullWhenFatigueBelow + 3) {
