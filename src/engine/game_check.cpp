@@ -60,7 +60,9 @@ int BenchMinutes(const std::string& abbrev) {
   int minutes = 0;
   for (const std::string& line : Game().PenaltySummaryLines) {
     const std::size_t at = line.find(head);
-    if (at != std::string::npos) minutes += std::atoi(line.c_str() + at + head.size());
+    // The abbreviation starts the line or follows the period and time.
+    if (at != std::string::npos && (at == 0 || line[at - 1] == ' '))
+      minutes += std::atoi(line.c_str() + at + head.size());
   }
   return minutes;
 }
@@ -154,7 +156,7 @@ void GameChecker::CheckBooks() {
     if (assists > 2 * goals) Fail("assists credited", who + " " + Num(assists) + " assists on " + Num(goals) + " goals");
 
     const int minutes = SideTotal(side, [](const league::StatLine& s) { return int(s.PenaltyMinutes); });
-    const int bench = BenchMinutes(TeamRecordAbbrev(side));
+    const int bench = BenchMinutes(TeamAbbrev(side));
     if (minutes + bench != g.PenaltyMinutes[side])
       Fail("penalty minutes credited",
            who + " team " + Num(g.PenaltyMinutes[side]) + ", players " + Num(minutes) + ", bench " + Num(bench));
