@@ -224,7 +224,18 @@ void ReturnToIce() {
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
       int count = g.SkatersOnIce[side];
-      if (count == 3) {
+      if (count == 3 && g.SkatersOnIce[Other(side)] == 3) {
+        // Three on three: the formation leaves the centre's place empty, not
+        // the wings', so the shift below would push two skaters off. He takes
+        // an open place of the four-skater unit instead, and the other side,
+        // whose wings the recount now empties, is filled before the next play.
+        for (int k : {1, 3, 4, 5})
+          if (g.OnIce(k, side) == 0) {
+            g.OnIce(k, side) = s;
+            break;
+          }
+        g.RefillIcePositions = 1;
+      } else if (count == 3) {
         g.OnIce(3, side) = g.OnIce(2, side);
         g.OnIce(1, side) = s;
         g.OnIce(2, side) = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "league/rules_file.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
@@ -169,6 +171,39 @@ TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
   ASSERT_EQ(g.PlayTextCount, 1);
   EXPECT_EQ(g.PlayText(1), "H7 is back on the ice (HOM)");
   EXPECT_EQ(g.AnnouncerLines(1), "Home returns to full strength , ");
+}
+
+// A player back from the box joins the skaters on the ice, none of them
+// pushed off: short-handed his side plays its centre and two defencemen, at
+// three on three its formation's three. Then the other side, three on three
+// no more, needs its places filled before the next play.
+TEST_F(PenaltyClockTest, ReturnAtThreeSkatersKeepsEveryoneOnTheIce) {
+  struct Case {
+    const char* name;
+    int otherSkaters;
+    std::array<int, 6> before, after;  // home positions 1..5 (index 0 unused)
+    int refill;
+  };
+  const Case cases[] = {
+      {"short-handed", 4, {0, 0, 2, 0, 4, 5}, {0, 7, 0, 2, 4, 5}, 0},
+      {"three on three, both wings", 3, {0, 1, 0, 3, 4, 0}, {0, 1, 0, 3, 4, 7}, 1},
+      {"three on three, two defencemen", 3, {0, 1, 0, 0, 4, 5}, {0, 1, 0, 7, 4, 5}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "NEUTRAL-ZONE";
+    g.SkatersOnIce[2] = 3;
+    g.SkatersOnIce[1] = c.otherSkaters;
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = c.before[k];
+    Box(2, 7, -3);
+    P(2, 7).TeamCode = 2;
+    ReturnToIce();
+    EXPECT_EQ(g.InPenaltyBox(2, 7), 0);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), c.after[k]) << "position " << k;
+    EXPECT_EQ(g.RefillIcePositions, c.refill);
+  }
 }
 
 struct GoalReleaseCase {
