@@ -36,8 +36,14 @@ void FillOpenIcePositions() {
     ClearLineWork(side);
     const int count = g.SkatersOnIce(side);
     const int row = count == 5 ? 1 : count == 4 ? 7 : 15;
+    // At three on three the plan's formation, not the short-handed row, holds
+    // the places: filled from that row they would be emptied again at once.
+    const int formation = count == 3 && g.SkatersOnIce(Other(side)) == 3 ? Formation(side) : 0;
     for (int k = 1; k <= 5; ++k) {
-      if (g.UnitPositions(row, k) != 1 || g.OnIce(k, side) != 0) continue;
+      const bool used = formation == 1   ? k == 1 || k == 3 || k == 4
+                        : formation == 2 ? k == 1 || k == 4 || k == 5
+                                         : g.UnitPositions(row, k) == 1;
+      if (!used || g.OnIce(k, side) != 0) continue;
       long best = 0;
       int bestSlot = 0;
       for (int i = 1; i <= 50; ++i) {

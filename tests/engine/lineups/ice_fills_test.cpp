@@ -158,5 +158,32 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   EXPECT_EQ(g.SkaterRested(3), 0);
 }
 
+// Three on three the plan's formation holds the places, not the short-handed
+// row: a side whose wings the count emptied gets them back, and the count
+// then keeps all three.
+TEST_F(IceFillsTest, ThreeOnThreeRefillsTheFormationsPlaces) {
+  struct Case {
+    int formation;
+    int filled, open;  // a forward's place the formation uses, and one it leaves empty
+  };
+  for (const Case c : {Case{1, 3, 5}, Case{2, 5, 3}}) {
+    SCOPED_TRACE(c.formation);
+    SetUp();
+    GameState& g = Game();
+    league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    g.SkatersOnIce(1) = g.SkatersOnIce(2) = 3;
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 1) = 0;
+    g.OnIce(4, 1) = 13;
+    league::SeedRandom(6);
+    FillOpenIcePositions();
+    EmptyUnusedIcePositions(1);
+    EXPECT_NE(g.OnIce(1, 1), 0);
+    EXPECT_NE(g.OnIce(c.filled, 1), 0);
+    EXPECT_EQ(g.OnIce(4, 1), 13);
+    EXPECT_EQ(g.OnIce(2, 1), 0);
+    EXPECT_EQ(g.OnIce(c.open, 1), 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine
