@@ -87,6 +87,25 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
   EXPECT_TRUE(scan.broken.empty()) << "broken lines:" << list;
 }
 
+// Angry faces at a faceoff raise tempers for the play the draw starts: in
+// played games some plays begin with the tension the faceoff set.
+TEST_F(GameSeamsTest, AngryFacesCarryTheirTensionIntoThePlay) {
+  struct Tension : engine::PlayObserver {
+    int afterFaceoff = 0, tense = 0;
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      if (!g.PrevIceState.starts_with("FACEOFF")) return;
+      ++afterFaceoff;
+      if (g.TensionFlag == 1 && g.AngryFaces == 1) ++tense;
+    }
+  } tension;
+  engine::SetPlayObserver(&tension);
+  PlayScheduled(30, 3800);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(tension.afterFaceoff, 1000);
+  EXPECT_GT(tension.tense, 0);
+}
+
 // A computer game watched on a screen and the same game without display,
 // from one seed, play the same plays to the same result.
 TEST_F(GameSeamsTest, ShownGamePlaysLikeTheUnshownGame) {

@@ -48,8 +48,9 @@ void ClearCommentaryMarks() {
   g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;
   g.ZoneEntryForced = g.PressureDescribed = g.PlayWordC = 0;
   // Tempers raised in an earlier play have had their stoppage: only this
-  // play's rough stuff can start an incident at its whistle.
-  g.TensionFlag = 0;
+  // play's rough stuff, or the faceoff just before it, can start an incident
+  // at its whistle.
+  if (!WordStarts(g.PrevIceState, "FACEOFF")) g.TensionFlag = 0;
 }
 
 void ClearPerPlayMarks() {

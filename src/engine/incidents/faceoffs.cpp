@@ -268,6 +268,7 @@ void NarrateFaceoff() {
     if (Hot(1) && Hot(2)) {
       g.BadBlood = 1;
       g.AngryFaces = 1;
+      g.TensionFlag = 1;
       int t = D(10);
       if (g.ClockSeconds == 1200)
         AppendLine(t == 1 ? "angry faces to start the period" : (t == 3 || t == 4) ? "chippy skaters take the ice"
@@ -380,6 +381,9 @@ void RunFaceoff() {
   g.DelayedPenalty = 0;
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;
+  // The stoppage before the draw has had its incident check and the play box
+  // its line change: only this draw's angry faces carry into the play.
+  g.TensionFlag = 0;
   // The full clear takes the tables with the text: one pass, not two.
   if (WordIs(g.GameOver, "Y")) {
     ClearPlayText(false);

@@ -67,6 +67,15 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
                    g.PlayerTableB(1, 3), g.TensionFlag})
     EXPECT_EQ(mark, 0);
   EXPECT_EQ(g.PlayFlagD, 1);
+
+  // The faceoff just before the play raised tempers: they last this play.
+  g.PrevIceState = "FACEOFF";
+  g.TensionFlag = 1;
+  {
+    league::ScriptedRandom again({Face(2, 4)});
+    RunPlay();
+  }
+  EXPECT_EQ(g.TensionFlag, 1);
 }
 
 // Every sentence line goes, the first and the last of the table too, and

@@ -151,10 +151,12 @@ TEST_F(FaceoffTest, FaceoffClearsTheLastPlaysLinesOverTheWholeTable) {
 
   g.GameOver = "N";
   staleLines();
+  g.TensionFlag = 1;  // a hit before the stoppage, whose incident check has passed
   {
     ScriptedRandom dice({}, true);
     RunFaceoff();
   }
+  EXPECT_EQ(g.TensionFlag, 0);
   ASSERT_GE(g.PlayTextCount, 1);
   ASSERT_LT(g.PlayTextCount, 60);
   EXPECT_EQ(g.PlayText[0], "");
@@ -197,6 +199,7 @@ TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"angry faces for the faceoff", "Brisk wins the faceoff", ".."}));
   EXPECT_EQ(g.BadBlood, 1);
   EXPECT_EQ(g.AngryFaces, 1);
+  EXPECT_EQ(g.TensionFlag, 1);
 
   // A league of two regulation periods: period 3 is overtime.
   Restart();
@@ -207,6 +210,7 @@ TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
     NarrateFaceoff();
   }
   EXPECT_EQ(Game().BadBlood, 0);
+  EXPECT_EQ(Game().TensionFlag, 0);
   EXPECT_EQ(Game().PlayText[1], "faceoff upcoming at center ice");
 }
 
