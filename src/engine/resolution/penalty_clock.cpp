@@ -50,6 +50,14 @@ void ClearPenalty(int side, int slot) {
 
 void FreeBoxSeat(int side, int slot) { Game().ServingOnly(side, slot) = 0; }
 
+// The player in the box keeps his side a skater short, as the skater count
+// counts him: not one who only serves, nor one his side may replace.
+bool CostsAPlace(int side, int slot) {
+  const auto& g = Game();
+  return g.InPenaltyBox(side, slot) == 1 && g.ServingOnly(side, slot) != 1 && g.SubstituteAllowed(side, slot) == 0 &&
+         g.ServingOnlyB(side, slot) == 0;
+}
+
 void NewPowerPlay(int side) {
   auto& g = Game();
   g.PowerPlaySide = side;
@@ -263,6 +271,9 @@ void StoppageRelease() {
         continue;
       if (g.StoppageWait(side, s) == 99) g.StoppageWait(side, s) = 1;
       if (g.PenaltyKind(side, s) == 2 || g.CoincidentalPenalty(side, s) == 1) {
+        // He waits for the stoppage, but his side is whole again now: the
+        // place his penalty kept empty is filled before the next play.
+        if (CostsAPlace(side, s)) g.RefillIcePositions = 1;
         ClearPenalty(side, s);
         g.StoppageWait(side, s) = 99;
       }

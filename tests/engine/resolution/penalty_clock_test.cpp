@@ -206,6 +206,32 @@ TEST_F(PenaltyClockTest, ReturnAtThreeSkatersKeepsEveryoneOnTheIce) {
   }
 }
 
+// A major whose time is over ends in play: he waits for the stoppage, and
+// the place it kept empty is filled before the next play. A coincidental
+// minor, replaced on the ice all along, leaves nothing to fill.
+TEST_F(PenaltyClockTest, MajorOverInPlayHasItsPlaceFilled) {
+  struct Case {
+    const char* name;
+    int kind, coincidental, substitute, refill;
+  } const cases[] = {
+      {"major", 2, 0, 0, 1},
+      {"major, replaced on the ice", 2, 0, 1, 0},
+      {"coincidental minor", 1, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    Box(2, 4, -5, c.kind);
+    g.CoincidentalPenalty(2, 4) = c.coincidental;
+    g.SubstituteAllowed(2, 4) = c.substitute;
+    StoppageRelease();
+    EXPECT_EQ(g.InPenaltyBox(2, 4), 0);
+    EXPECT_EQ(g.StoppageWait(2, 4), 99);
+    EXPECT_EQ(g.RefillIcePositions, c.refill);
+  }
+}
+
 struct GoalReleaseCase {
   const char* name;
   int minorEnds;
