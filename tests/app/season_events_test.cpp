@@ -7,11 +7,15 @@
 #include <string>
 
 #include "app/season_runner.h"
+#include "app/startup.h"
 #include "engine/event_census.h"
 #include "engine/play_observer.h"
 #include "league/dice.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "season/schedule_order.h"
@@ -21,12 +25,6 @@
 namespace {
 
 using namespace std::string_view_literals;
-
-// Kinds that need a wire not yet in this branch: each is zero here. One that
-// starts to happen fails the test until it is taken off the list.
-const std::set<std::string_view> kNotYetWired = {
-    "goalie fights",
-};
 
 class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
  protected:
@@ -38,7 +36,26 @@ class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
   }
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    GoaliesWhoFight();
     postgame::InstallGameEnd();
+  }
+  // A goalie joins a fight only when both goalies are poor sportsmen with a
+  // penalty record; a league of clean goalies sees one in a thousand games.
+  // Two of this league's teams carry such goalies.
+  void GoaliesWhoFight() {
+    std::set<int> rough;
+    for (int t = 1; t <= league::MaxTeams && rough.size() < 2; ++t)
+      if (league::TeamInUse(t)) rough.insert(t);
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (long n = 1; n <= file.Count(league::PlayerCountConstant); ++n) {
+      league::PlayerRecord p = file.Get<league::PlayerRecord>(n);
+      if (p.PositionFlags[5] != 1 || rough.count(p.TeamCode) == 0) continue;
+      p.SportsmanshipRating = 2;
+      p.SeasonStats[league::StatSetReal].PenaltyMinutes = 30;
+      file.Put(n, p);
+    }
+    app::RunLoaders();
+    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
   }
   void TearDown() override {
     engine::SetPlayObserver(nullptr);
@@ -75,12 +92,8 @@ TEST_F(SeasonEventsTest, EveryKindOfEventHappensInAPlayedSeason) {
 
   std::vector<std::string_view> kinds = engine::EventCensus::Kinds();
   kinds.insert(kinds.end(), {"penalty: delay of game"sv, "penalty: too many men on the ice"sv});
-  for (std::string_view kind : kinds) {
-    if (kNotYetWired.count(kind))
-      EXPECT_EQ(census.Count(kind), 0) << kind << " now happens: take it off kNotYetWired";
-    else
-      EXPECT_GT(census.Count(kind), 0) << kind << " never happened in " << census.Games() << " games";
-  }
+  for (std::string_view kind : kinds)
+    EXPECT_GT(census.Count(kind), 0) << kind << " never happened in " << census.Games() << " games";
   int injuryNames = 0;
   for (const auto& [kind, n] : census.Counts()) injuryNames += kind.starts_with("injury: ") ? 1 : 0;
   EXPECT_GT(injuryNames, 1);
