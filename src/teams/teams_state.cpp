@@ -1,5 +1,7 @@
 #include "teams/teams_state.h"
 
+#include "teams/line_editing.h"
+#include "teams/line_usage.h"
 #include "teams/player_corrections.h"
 #include "teams/roster_corrections.h"
 #include "teams/team_slots.h"
@@ -11,6 +13,8 @@ void ResetTeamsModuleState() {
   ResetTeamSlots();
   ResetPlayerCorrections();
   ResetRosterCorrections();
+  ResetLineUsage();
+  Pick() = RosterPick{};
 }
 
 }  // namespace teams
