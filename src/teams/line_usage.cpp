@@ -12,15 +12,6 @@
 namespace teams {
 
 namespace {
-LineUsageState theUsage;
-
-template <int N>
-void FillPercents(const league::Arr<league::Byte, 1, N>& weights, league::Integer* out) {
-  int total = 0;
-  for (int k = 1; k <= N; ++k) total += weights[k];
-  for (int k = 1; k <= N; ++k) out[k - 1] = static_cast<league::Integer>(UsagePercent(weights[k], total));
-}
-
 // The shared move rules of one group: order first (a beep), then the share
 // limit `limit` of the group total, the offender lowered to `capOf(others)`.
 template <int N>
@@ -68,32 +59,12 @@ std::string Upper(std::string s) {
 }
 }  // namespace
 
-LineUsageState& LineUsage() { return theUsage; }
-void ResetLineUsage() { theUsage = LineUsageState{}; }
-
 int UsagePercent(int weight, int total) {
   if (total < 1) total = 1;
   return static_cast<int>(std::floor(weight * 100.0 / total + 0.5));
 }
 
 int UsageMinutes(int percent) { return static_cast<int>(std::floor(percent / 100.0 * 60 + 0.5)); }
-
-void ComputeLineUsage(int team, int slot) {
-  if (!league::IsTeamNumber(team) || slot < 1 || slot > 2) return;
-  const league::GamePlan& plan = league::GamePlans(team);
-  LineUsageState& u = LineUsage();
-  league::Integer lines[4], pairs[3], pp[2], pk[2];
-  FillPercents<4>(plan.LineUsage, lines);
-  FillPercents<3>(plan.PairUsage, pairs);
-  FillPercents<2>(plan.PowerPlayUsage, pp);
-  FillPercents<2>(plan.PenaltyKillUsage, pk);
-  for (int k = 1; k <= 4; ++k) u.LineUsagePercent(slot, k) = lines[k - 1];
-  for (int k = 1; k <= 3; ++k) u.PairUsagePercent(slot, k) = pairs[k - 1];
-  for (int k = 1; k <= 2; ++k) {
-    u.PowerPlayUsagePercent(slot, k) = pp[k - 1];
-    u.PenaltyKillUsagePercent(slot, k) = pk[k - 1];
-  }
-}
 
 UsageMove MoveLineUsage(league::GamePlan& plan, int line, int value) {
   if (line < 1 || line > 4) return {UsageMoveResult::Refused, ""};

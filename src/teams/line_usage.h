@@ -1,32 +1,21 @@
 // Line usage weights: the shares of the four forward lines, three defence
 // pairs and two units each of the power play and penalty kill, the rules a
-// coach's move of a weight must keep, and the texts of the usage box.
+// coach's move of a weight must keep, and the texts of the usage box. The
+// shares themselves (ComputeLineUsage, LineUsage) are in ice_time.h.
 #pragma once
 
 #include <string>
 
 #include "league/game_plan.h"
 #include "league/record.h"
+#include "teams/ice_time.h"
 
 namespace teams {
-
-// Usage percentages of the loaded teams, by team slot (0 unused).
-struct LineUsageState {
-  league::Arr2<league::Integer, 0, 2, 1, 4> LineUsagePercent;
-  league::Arr2<league::Integer, 0, 2, 1, 3> PairUsagePercent;
-  league::Arr2<league::Integer, 0, 2, 1, 2> PowerPlayUsagePercent;
-  league::Arr2<league::Integer, 0, 2, 1, 2> PenaltyKillUsagePercent;
-};
-LineUsageState& LineUsage();
-void ResetLineUsage();
 
 // Int(weight x 100 / total + 0.5) with a total below 1 taken as 1.
 int UsagePercent(int weight, int total);
 // Minutes of a 60-minute game for a rounded percentage.
 int UsageMinutes(int percent);
-// Fills the slot's row of the four tables from the team's plan; a team
-// outside 1..288 or a slot outside 1..2 leaves them as they are.
-void ComputeLineUsage(int team, int slot);
 
 // What became of a coach's move of one weight.
 enum class UsageMoveResult {

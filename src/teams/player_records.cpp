@@ -41,7 +41,9 @@ bool IsCurrentPlayer(int slot) { return SlotPlayer(Side(), slot).TeamCode == Tea
 int FreeEntry(bool deletedToo) {
   for (int k = 1; k <= 50; ++k) {
     if (TeamRec().RosterPlayers[k] == 0) return k;
-    if (deletedToo && SlotPlayer(Side(), k).TeamCode == league::PlayerTeamCode::NoPlayer) return k;
+    const PlayerRecord& p = SlotPlayer(Side(), k);
+    if (deletedToo && p.PlayerNumber == TeamRec().RosterPlayers[k] && p.TeamCode == league::PlayerTeamCode::NoPlayer)
+      return k;
   }
   return 0;
 }

@@ -213,7 +213,7 @@ Lines GamePlanReportLines(int team, int slot) {
         }
         row.Tab(5 + 20 * (c - 1)).Add(name.substr(0, 19));
       }
-      Append(out, row);
+      for (const std::string& l : row.Lines()) out.push_back(league::RTrim(l));
     }
   }
   out.emplace_back();

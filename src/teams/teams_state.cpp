@@ -1,7 +1,7 @@
 #include "teams/teams_state.h"
 
+#include "teams/ice_time.h"
 #include "teams/line_editing.h"
-#include "teams/line_usage.h"
 #include "teams/player_corrections.h"
 #include "teams/roster_corrections.h"
 #include "teams/team_slots.h"
