@@ -14,8 +14,6 @@
 namespace teams {
 
 namespace {
-RosterPick thePick;
-
 league::ProgramState& P() { return league::Program(); }
 bool InGame() { return P().GameInProgress == "Y"; }
 int Side() { return P().SideSlot; }
@@ -54,13 +52,11 @@ void ClearChart(DepthChart chart) {
 }
 }  // namespace
 
-RosterPick& Pick() { return thePick; }
-
 bool EditingLocked(int slot) {
   return InGame() && slot >= 0 && slot <= 2 && P().SideControl[static_cast<std::size_t>(slot)] == "C";
 }
 
-EditResult PlaceOnSpotGrid(SpotGrid grid, int row, int column, bool rightButton) {
+EditResult PlaceOnSpotGrid(SpotGrid grid, int row, int column, bool rightButton, int picked) {
   const bool forward = grid == SpotGrid::ForwardLines || grid == SpotGrid::Even3Forward;
   const bool threeMan = grid == SpotGrid::Even3Forward || grid == SpotGrid::Even3Defense;
   const int rows = threeMan ? 2 : 21;
@@ -78,7 +74,6 @@ EditResult PlaceOnSpotGrid(SpotGrid grid, int row, int column, bool rightButton)
     cleared = true;
   }
   const EditResult nothing = cleared ? EditResult::Changed : EditResult::Ignored;
-  const int picked = Pick().PickedPlayer;
   if (!IsRosterSlot(picked)) return nothing;
   if (InGame() && Slots().Scratched(Side(), picked) == 1) {
     ui::Beep();
@@ -98,7 +93,7 @@ EditResult PlaceOnSpotGrid(SpotGrid grid, int row, int column, bool rightButton)
   return EditResult::Changed;
 }
 
-EditResult PlaceOnOrderGrid(OrderGrid grid, int row, bool rightButton) {
+EditResult PlaceOnOrderGrid(OrderGrid grid, int row, bool rightButton, int& picked) {
   if (row < 1 || row > 15) return EditResult::Ignored;
   if (EditingLocked(Side())) {
     ui::Beep();
@@ -112,10 +107,9 @@ EditResult PlaceOnOrderGrid(OrderGrid grid, int row, bool rightButton) {
   };
   if (rightButton) {
     take();
-    Pick().PickedPlayer = 0;
+    picked = 0;
     return EditResult::Changed;
   }
-  const int picked = Pick().PickedPlayer;
   if (IsRosterSlot(picked)) {
     take();
     SlotPlayer(Side(), picked).*rank = static_cast<league::Byte>(k);
@@ -124,7 +118,7 @@ EditResult PlaceOnOrderGrid(OrderGrid grid, int row, bool rightButton) {
   return EditResult::Changed;
 }
 
-EditResult PlaceDailyGoalie(int month, int day, bool rightButton) {
+EditResult PlaceDailyGoalie(int month, int day, bool rightButton, int& picked) {
   if (P().SelectedPlayer == 0) return EditResult::Ignored;
   // Rows of dates outside the 12 by 31 table are not the plan's.
   if (month < 1 || month > 12 || day < 1 || day > 31 || !league::IsTeamNumber(Team())) return EditResult::Ignored;
@@ -135,10 +129,9 @@ EditResult PlaceDailyGoalie(int month, int day, bool rightButton) {
   league::Byte& goalie = league::GamePlans(Team()).DailyGoalie(month, day);
   if (rightButton) {
     goalie = 0;
-    Pick().PickedPlayer = 0;
+    picked = 0;
     return EditResult::Changed;
   }
-  const int picked = Pick().PickedPlayer;
   if (!IsRosterSlot(picked)) return EditResult::Ignored;
   const PlayerRecord& p = SlotPlayer(Side(), picked);
   if (p.PositionFlags[5] != 1 &&
@@ -149,7 +142,7 @@ EditResult PlaceDailyGoalie(int month, int day, bool rightButton) {
   return EditResult::Changed;
 }
 
-EditResult ClickDepthChart(DepthChart chart, int row, int column) {
+EditResult ClickDepthChart(DepthChart chart, int row, int column, int picked) {
   if (P().SelectedPlayer == 0) return EditResult::Ignored;
   const RankField field = DepthColumnField(chart, column);
   if (field == nullptr || row < 1 || row > 10) return EditResult::Ignored;
@@ -161,7 +154,6 @@ EditResult ClickDepthChart(DepthChart chart, int row, int column) {
   const int k = 11 - row;
   for (int s = 1; s <= 50; ++s)
     if (SlotPlayer(Side(), s).*field == k) SlotPlayer(Side(), s).*field = 0;
-  const int picked = Pick().PickedPlayer;
   if (IsRosterSlot(picked)) SlotPlayer(Side(), picked).*field = static_cast<league::Byte>(k);
   P().SelectedPlayer = IsRosterSlot(picked) ? picked : 0;
   return EditResult::Changed;
@@ -202,7 +194,7 @@ void LoadLineSet(int set) {
   LineMembersChanged();
 }
 
-void AutofillLinesCommand(LineGroup group) {
+void AutofillLinesCommand(LineGroup group, int& picked) {
   const bool clear = AskYesNo("Clear existing lines before autofilling?");
   const bool inactive = AskYesNo("Allow autofill to use inactive players?");
   if (clear) ClearLines(group);
@@ -225,7 +217,7 @@ void AutofillLinesCommand(LineGroup group) {
       break;
   }
   LineMembersChanged();
-  Pick().PickedPlayer = 0;
+  picked = 0;
 }
 
 void ClearLines(LineGroup group) {
@@ -250,7 +242,7 @@ void ClearLines(LineGroup group) {
   }
 }
 
-void AutofillDepthCommand(DepthGroup group) {
+void AutofillDepthCommand(DepthGroup group, int& picked) {
   const int side = Side(), team = Team();
   switch (group) {
     case DepthGroup::All:
@@ -275,7 +267,7 @@ void AutofillDepthCommand(DepthGroup group) {
       AutofillGoalieDepth(side, team);
       break;
   }
-  Pick().PickedPlayer = 0;
+  picked = 0;
 }
 
 void ClearDepth(DepthGroup group) {

@@ -7,7 +7,6 @@
 #include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/team_file.h"
-#include "teams/line_editing.h"
 #include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_slots.h"
@@ -46,7 +45,7 @@ bool OutsideWindow(const PlayerRecord& p) {
 }
 }  // namespace
 
-bool ToggleActiveCommand() {
+bool ToggleActiveCommand(int& picked) {
   const int k = P().SelectedPlayer;
   if (k < 1 || k > 50 || Side() < 0 || Side() > 2) {
     Tell("You must highlight a player!", "");
@@ -102,7 +101,7 @@ bool ToggleActiveCommand() {
     }
   }
   P().SelectedPlayer = 0;
-  Pick().PickedPlayer = 0;
+  picked = 0;
   return true;
 }
 

@@ -8,8 +8,9 @@ namespace teams {
 // Toggles SelectedPlayer between active and inactive after the refusal
 // tests (no player, injured in a game, not available today, outside his
 // window in a league game, a daily-lineup scratch not confirmed). True
-// when toggled; the window then redraws (and, in a game, changes lines).
-bool ToggleActiveCommand();
+// when toggled (the pick and the highlight are dropped); the window then
+// redraws (and, in a game, changes lines).
+bool ToggleActiveCommand(int& picked);
 // "Set All Players To Active Status?": the team's players active.
 bool SetAllPlayersActiveCommand();
 // "Default usage settings for all players?": DefaultPlayerUsage for the

@@ -2,6 +2,28 @@
 // Lines, Depth, Player, Team, Coach and Reports commands.
 #include "teams/roster_window.h"
 
+#include <cmath>
+#include <string>
+
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "teams/coach_export.h"
+#include "teams/ice_time.h"
+#include "teams/line_editing.h"
+#include "teams/line_grids.h"
+#include "teams/line_usage.h"
+#include "teams/player_records.h"
+#include "teams/player_status.h"
+#include "teams/roster_reports.h"
+#include "teams/roster_texts.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "teams/usage_defaults.h"
+#include "ui/host.h"
+
 namespace teams {
 
 void QVROSTER::WireLines() {
@@ -78,81 +100,566 @@ void QVROSTER::WireLines() {
   GamePlanReportMenu.Click = [this] { GamePlanReportMenu_Click(); };
 }
 
-// Drawn by the line and depth-chart side (to be built).
-void QVROSTER::DisplayLines() {}
-void QVROSTER::DisplayDepthCharts() {}
-void QVROSTER::DisplayLineUsageBox() {}
-void QVROSTER::UpdateLineScrollNumbers() {}
-void QVROSTER::BuildExportCoach() {}
+namespace {
+league::ProgramState& P() { return league::Program(); }
+int Side() { return P().SideSlot; }
+int Team() { return P().CurrentTeam; }
+league::GamePlan& Plan() { return league::GamePlans(Team()); }
+int Whole(double v) { return static_cast<int>(league::RoundHalfEven(v)); }
 
-// Commands of the line and depth-chart side (to be built).
-void QVROSTER::LineUsageCheck_Click() {}
-void QVROSTER::LineUsageScroll_Change(int) {}
-void QVROSTER::PairUsageScroll_Change(int) {}
-void QVROSTER::SpecialUsageScroll_Change(int) {}
-void QVROSTER::Linestab_Click() {}
-void QVROSTER::Linestab_MouseMove() {}
-void QVROSTER::ForwardLinesGrid_MouseDown(int) {}
-void QVROSTER::DefenseLinesGrid_MouseDown(int) {}
-void QVROSTER::Even3ForwardGrid_MouseDown(int) {}
-void QVROSTER::Even3DefenseGrid_MouseDown(int) {}
-void QVROSTER::ExtraAttackerGrid_MouseDown(int) {}
-void QVROSTER::ShootOutGrid_MouseDown(int) {}
-void QVROSTER::GoalieDailyGrid_MouseDown(int) {}
-void QVROSTER::EvenDepthGrid_Click() {}
-void QVROSTER::PowerDepthGrid_Click() {}
-void QVROSTER::PenaltyDepthGrid_Click() {}
-void QVROSTER::GoalieGrid_Click() {}
-void QVROSTER::LinesGrid_MouseMove() {}
+// The line and depth cell of a roster slot: roster name, a blank and the
+// rating; a player of another team code shows his name and the blank only.
+std::string CellText(int slot, CellRating rating) {
+  const PlayerRecord& p = SlotPlayer(Side(), slot);
+  std::string name = Weights().RosterGridNames(Side(), slot);
+  if (name.empty()) name = league::Trim(p.ShortName.view());
+  if (p.TeamCode != Team()) return name + " ";
+  const int tenths = rating == CellRating::Offense   ? p.OffenseRating
+                     : rating == CellRating::Defense ? p.DefenseRating
+                                                     : p.GoalieRating;
+  return name + " " + RatingTenthsText(tenths);
+}
+
+void Fill(ui::Grid& g, const GridTexts& texts) {
+  g.SetRows(static_cast<int>(texts.size()));
+  g.SetCols(texts.empty() ? 1 : static_cast<int>(texts[0].size()));
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  for (std::size_t r = 0; r < texts.size(); ++r)
+    for (std::size_t c = 0; c < texts[r].size(); ++c)
+      g.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), texts[r][c]);
+}
+
+// Column 0 takes `first` twips, the data columns share the rest.
+void ShareColumns(ui::Grid& g, int first) {
+  g.SetColWidth(0, first);
+  const int n = g.Cols() - 1;
+  for (int c = 1; c <= n; ++c) {
+    g.SetColWidth(c, Whole(static_cast<double>(g.Width() - first) / n));
+    g.SetColAlignment(c, 0);
+  }
+}
+
+// The name tag's caption for the picked player: names and the grid's "Pos".
+std::string TagCaption(int slot, const ui::Grid& roster) {
+  if (slot < 1 || slot > 50) return "";
+  const PlayerRecord& p = SlotPlayer(Side(), slot);
+  const std::string pos = roster.Rows() > roster.Row() && roster.Cols() > 2 ? roster.TextMatrix(roster.Row(), 2) : "";
+  return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) + " " + pos;
+}
+}  // namespace
+
+void QVROSTER::DisplayLines() {
+  if (!league::IsTeamNumber(Team())) return;
+  const LineGridSet g = BuildLineGrids(Side(), Plan().ThreeOnThreeUnit, CellText);
+  Fill(ForwardLinesGrid, g.ForwardLines);
+  Fill(DefenseLinesGrid, g.DefenseLines);
+  const int head = ForwardLinesGrid.RowHeight(0);
+  const bool all = DisplayAllLinesCheck.Value() == 1;
+  for (int r = 1; r < ForwardLinesGrid.Rows(); ++r) {
+    const bool hidden = !all && (r == 5 || r == 6 || r == 9 || r == 10 || r == 13 || r == 14 || r == 19);
+    ForwardLinesGrid.SetRowHeight(r, hidden ? 0 : head);
+    DefenseLinesGrid.SetRowHeight(r, hidden || (!all && r == 4) ? 0 : head);
+  }
+  ShareColumns(ForwardLinesGrid, Whole(ForwardLinesGrid.Width() * 0.21));
+  ShareColumns(DefenseLinesGrid, Whole(DefenseLinesGrid.Width() * 0.21));
+  const int formation = Plan().ThreeOnThreeUnit;
+  if ((formation == 1 || formation == 2) && ThreeManEvenList.ListIndex() != formation - 1)
+    ThreeManEvenList.SetListIndex(formation - 1);
+  Fill(Even3ForwardGrid, g.Even3Forward);
+  Fill(Even3DefenseGrid, g.Even3Defense);
+  Even3ForwardGrid.SetColWidth(0, DefenseLinesGrid.ColWidth(0));
+  Even3ForwardGrid.SetColWidth(1, DefenseLinesGrid.ColWidth(1));
+  Even3ForwardGrid.SetColWidth(2, 0);
+  Even3ForwardGrid.SetColWidth(3, DefenseLinesGrid.ColWidth(1));
+  for (int c = 0; c <= 2; ++c) Even3DefenseGrid.SetColWidth(c, DefenseLinesGrid.ColWidth(c));
+  Fill(ExtraAttackerGrid, g.ExtraAttacker);
+  Fill(ShootOutGrid, g.ShootOut);
+  for (ui::Grid* o : {&ExtraAttackerGrid, &ShootOutGrid}) {
+    o->SetColWidth(0, 300);
+    o->SetColWidth(1, Whole(o->Width() - 300.0));
+    o->SetColAlignment(1, 0);
+  }
+}
+
+void QVROSTER::DisplayDepthCharts() {
+  const int gameTeam = P().GameTeam[static_cast<std::size_t>(Side())];
+  const DepthGridSet g = BuildDepthGrids(Side(), league::IsTeamNumber(gameTeam) ? gameTeam : Team(), CellText);
+  Fill(EvenDepthGrid, g.Even);
+  Fill(PowerDepthGrid, g.Power);
+  Fill(PenaltyDepthGrid, g.Penalty);
+  Fill(GoalieGrid, g.Goalie);
+  for (ui::Grid* d : {&EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid}) ShareColumns(*d, 350);
+  GoalieGrid.SetColAlignment(0, 0);
+}
+
+void QVROSTER::DisplayLineUsageBox() {
+  if (!league::IsTeamNumber(Team())) return;
+  const league::TeamRecord& t = league::Teams().LeagueTeams[Team()];
+  LineUsageTeamLabel.SetCaption(league::Trim(t.City.view()) + " Line Usage");
+  LineUsageTeamLabel.SetForeColor(t.HomeForeColor);
+  LineUsageTeamLabel.SetBackColor(t.HomeBackColor);
+  NotAvailableForThisGameLabel.SetVisible(false);
+  NotAvailableForThisGameLabel.SetCaption(NotAvailableNote(P().TodayMonth, P().TodayDay));
+  bool unavailable = false;
+  for (int n = 1; n <= 4; ++n) {
+    LineUsageLabel[n].SetCaption(UsageUnitCaption(false, n, Side(), Team(), unavailable));
+    UsageScrollGuard = 1;
+    LineUsageScroll[n].SetValue(std::min<int>(Plan().LineUsage[n], 25));
+    UsageScrollGuard = 0;
+  }
+  for (int n = 1; n <= 3; ++n) {
+    PairUsageLabel[n].SetCaption(UsageUnitCaption(true, n, Side(), Team(), unavailable));
+    UsageScrollGuard = 1;
+    PairUsageScroll[n].SetValue(std::min<int>(Plan().PairUsage[n], 25));
+    UsageScrollGuard = 0;
+  }
+  static const char* const special[] = {"Power Play Line 1", "Power Play Line 2", "Penalty Kill Line 1",
+                                        "Penalty Kill Line 2"};
+  UsageScrollGuard = 1;
+  for (int n = 1; n <= 4; ++n) {
+    const int w = n <= 2 ? Plan().PowerPlayUsage[n] : Plan().PenaltyKillUsage[n - 2];
+    SpecialUsageScroll[n].SetValue(std::min(w, 25));
+    SpecialUsageLabel[n].SetCaption(special[n - 1]);
+  }
+  UsageScrollGuard = 0;
+  NotAvailableForThisGameLabel.SetVisible(unavailable);
+  UpdateLineScrollNumbers();
+}
+
+void QVROSTER::UpdateLineScrollNumbers() {
+  ComputeLineUsage(Team(), Side());
+  if (Side() < 1 || Side() > 2) return;
+  const LineUsageState& u = LineUsage();
+  for (int n = 1; n <= 4; ++n) {
+    LineUsagePct[n].SetCaption(std::to_string(u.LineUsagePercent(Side(), n)) + "%");
+    LineUsageMin[n].SetCaption(std::to_string(UsageMinutes(u.LineUsagePercent(Side(), n))) + " Min");
+  }
+  for (int n = 1; n <= 3; ++n) {
+    PairUsagePct[n].SetCaption(std::to_string(u.PairUsagePercent(Side(), n)) + "%");
+    PairUsageMin[n].SetCaption(std::to_string(UsageMinutes(u.PairUsagePercent(Side(), n))) + " Min");
+  }
+  for (int n = 1; n <= 2; ++n) {
+    SpecialUsagePct[n].SetCaption(std::to_string(u.PowerPlayUsagePercent(Side(), n)) + "%");
+    SpecialUsagePct[n + 2].SetCaption(std::to_string(u.PenaltyKillUsagePercent(Side(), n)) + "%");
+  }
+}
+
+void QVROSTER::BuildExportCoach() { teams::BuildExportCoach(Team(), Side()); }
+
+namespace {
+// After a bar's move, whatever the rules made of it: the figures, the
+// estimated time on ice and the bars back on the stored weights.
+template <class Window>
+void AfterUsageMove(Window& w) {
+  ComputeLineUsage(Team(), Side());
+  w.UpdateLineScrollNumbers();
+  w.DisplayRosterEstimatedToi();
+  w.DisplayLineUsageBox();
+}
+}  // namespace
+
+void QVROSTER::LineUsageCheck_Click() {
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.RosterOptionB = static_cast<league::Byte>(LineUsageCheck.Value() == 1 ? 1 : 0);
+  if (s.RosterOptionB == 1) s.RosterOptionA = 0;
+  league::SaveSetup();
+  DisplayRoster();
+}
+
+void QVROSTER::LineUsageScroll_Change(int index) {
+  if (UsageScrollGuard == 1 || !league::IsTeamNumber(Team())) return;
+  MoveLineUsage(Plan(), index, LineUsageScroll[index].Value());
+  AfterUsageMove(*this);
+}
+
+void QVROSTER::PairUsageScroll_Change(int index) {
+  if (UsageScrollGuard == 1 || !league::IsTeamNumber(Team())) return;
+  MovePairUsage(Plan(), index, PairUsageScroll[index].Value());
+  AfterUsageMove(*this);
+}
+
+void QVROSTER::SpecialUsageScroll_Change(int index) {
+  if (UsageScrollGuard == 1 || !league::IsTeamNumber(Team())) return;
+  MoveSpecialUsage(Plan(), index, SpecialUsageScroll[index].Value());
+  AfterUsageMove(*this);
+}
+
+void QVROSTER::Linestab_Click() {
+  DisplayAllLinesCheck.SetVisible(Linestab.Tab() == 0);
+  if (Linestab.Tab() == 4) {
+    SetMousePointer(11);
+    DisplayDailyGoalieGrid();
+    SetMousePointer(0);
+  }
+}
+
+void QVROSTER::Linestab_MouseMove() { DragPicture.SetVisible(false); }
+
+namespace {
+// The redraw after a placement on the line grids: the lines, the usage box
+// and the roster (held back on the two main grids so its rows stay).
+template <class Window>
+void AfterPlacement(Window& w, bool keepRoster) {
+  if (keepRoster) w.RosterRedrawSuspended = 1;
+  w.DisplayLines();
+  w.DisplayLineUsageBox();
+  w.DisplayRoster();
+  P().SelectedPlayer = w.PickedPlayer;
+  w.DragLabel.SetCaption(TagCaption(w.PickedPlayer, w.RosterGrid));
+  if (keepRoster) w.RosterRedrawSuspended = 0;
+}
+}  // namespace
+
+void QVROSTER::ForwardLinesGrid_MouseDown(int button) {
+  if (PlaceOnSpotGrid(SpotGrid::ForwardLines, ForwardLinesGrid.Row(), ForwardLinesGrid.Col(), button == 2,
+                      PickedPlayer) == EditResult::Changed)
+    AfterPlacement(*this, true);
+}
+
+void QVROSTER::DefenseLinesGrid_MouseDown(int button) {
+  if (PlaceOnSpotGrid(SpotGrid::DefenseLines, DefenseLinesGrid.Row(), DefenseLinesGrid.Col(), button == 2,
+                      PickedPlayer) == EditResult::Changed)
+    AfterPlacement(*this, true);
+}
+
+void QVROSTER::Even3ForwardGrid_MouseDown(int button) {
+  if (PlaceOnSpotGrid(SpotGrid::Even3Forward, Even3ForwardGrid.Row(), Even3ForwardGrid.Col(), button == 2,
+                      PickedPlayer) == EditResult::Changed)
+    AfterPlacement(*this, false);
+}
+
+void QVROSTER::Even3DefenseGrid_MouseDown(int button) {
+  if (PlaceOnSpotGrid(SpotGrid::Even3Defense, Even3DefenseGrid.Row(), Even3DefenseGrid.Col(), button == 2,
+                      PickedPlayer) == EditResult::Changed)
+    AfterPlacement(*this, false);
+}
+
+void QVROSTER::ExtraAttackerGrid_MouseDown(int button) {
+  if (ExtraAttackerGrid.Col() < 1) return;
+  if (PlaceOnOrderGrid(OrderGrid::ExtraAttacker, ExtraAttackerGrid.Row(), button == 2, PickedPlayer) !=
+      EditResult::Changed)
+    return;
+  DisplayLines();
+  DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
+}
+
+void QVROSTER::ShootOutGrid_MouseDown(int button) {
+  if (ShootOutGrid.Col() < 1) return;
+  if (PlaceOnOrderGrid(OrderGrid::ShootOut, ShootOutGrid.Row(), button == 2, PickedPlayer) != EditResult::Changed)
+    return;
+  DisplayLines();
+  DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
+}
+
+void QVROSTER::GoalieDailyGrid_MouseDown(int button) {
+  const int r = GoalieDailyGrid.Row();
+  if (r < 0 || r >= static_cast<int>(GoalieGridRowMonths.size()) || r >= static_cast<int>(GoalieGridRowDays.size()))
+    return;
+  const bool right = button == 2;
+  const int picked = PickedPlayer;
+  if (PlaceDailyGoalie(GoalieGridRowMonths[static_cast<std::size_t>(r)], GoalieGridRowDays[static_cast<std::size_t>(r)],
+                       right, PickedPlayer) != EditResult::Changed)
+    return;
+  if (GoalieDailyGrid.Cols() > 2)
+    GoalieDailyGrid.SetTextMatrix(r, 2, right ? "" : SlotPlayer(Side(), picked).LastName.str());
+  if (right) DisplayLines();
+}
+
+namespace {
+template <class Window>
+void AfterDepthClick(Window& w, bool goalie) {
+  if (!goalie) w.RosterRedrawSuspended = 1;
+  w.DisplayDepthCharts();
+  if (!goalie) {
+    w.DisplayLineUsageBox();
+    w.DisplayRoster();
+  }
+  P().SelectedPlayer = w.PickedPlayer;
+  w.DragLabel.SetCaption(TagCaption(w.PickedPlayer, w.RosterGrid));
+  if (!goalie) w.RosterRedrawSuspended = 0;
+}
+}  // namespace
+
+void QVROSTER::EvenDepthGrid_Click() {
+  if (ClickDepthChart(DepthChart::Even, EvenDepthGrid.Row(), EvenDepthGrid.Col(), PickedPlayer) ==
+      EditResult::Changed)
+    AfterDepthClick(*this, false);
+}
+
+void QVROSTER::PowerDepthGrid_Click() {
+  if (ClickDepthChart(DepthChart::Power, PowerDepthGrid.Row(), PowerDepthGrid.Col(), PickedPlayer) ==
+      EditResult::Changed)
+    AfterDepthClick(*this, false);
+}
+
+void QVROSTER::PenaltyDepthGrid_Click() {
+  if (ClickDepthChart(DepthChart::Penalty, PenaltyDepthGrid.Row(), PenaltyDepthGrid.Col(), PickedPlayer) ==
+      EditResult::Changed)
+    AfterDepthClick(*this, false);
+}
+
+void QVROSTER::GoalieGrid_Click() {
+  if (ClickDepthChart(DepthChart::Goalie, GoalieGrid.Row(), GoalieGrid.Col(), PickedPlayer) == EditResult::Changed)
+    AfterDepthClick(*this, true);
+}
+
+void QVROSTER::LinesGrid_MouseMove() {
+  if (DragLabel.Caption().size() > 2 && PickedPlayer >= 1 && PickedPlayer <= 50) DragPicture.SetVisible(true);
+}
+
 void QVROSTER::Grid_Click() {}
-void QVROSTER::ClearDailyGoalieCommand_Click() {}
-void QVROSTER::CoachCommand_Click() {}
-void QVROSTER::CREATEPLAYER_Click() {}
-void QVROSTER::ModifyPlayerMenu_Click() {}
-void QVROSTER::COPYPLAYER_Click() {}
-void QVROSTER::DELETEPLAYER_Click() {}
-void QVROSTER::RELEASEPLAYER_Click() {}
-void QVROSTER::TRADEPLAYER_Click() {}
-void QVROSTER::ImportPlayerMenu_Click() {}
-void QVROSTER::DRAFTMENU_Click() {}
-void QVROSTER::ActiveInactiveMenu_Click() {}
-void QVROSTER::MODIFYTEAMMENU_Click() {}
-void QVROSTER::DEFAULTRATINGS_Click() {}
-void QVROSTER::DeleteReleaseMultiplePlayersMenu_Click() {}
-void QVROSTER::ReleaseAllPlayersMenu_Click() {}
-void QVROSTER::AutofillAllLines_Click() {}
-void QVROSTER::AutofillForwards_Click() {}
-void QVROSTER::AutofillDefensemen_Click() {}
-void QVROSTER::AutofillExtraAttackers_Click() {}
-void QVROSTER::AutofillShootout_Click() {}
-void QVROSTER::ClearAllLines_Click() {}
-void QVROSTER::ClearForwards_Click() {}
-void QVROSTER::ClearDefenseMen_Click() {}
-void QVROSTER::ClearExtraAttackers_Click() {}
-void QVROSTER::ClearShootout_Click() {}
-void QVROSTER::SaveAsLine_Click(int) {}
-void QVROSTER::LoadAsLine_Click(int) {}
-void QVROSTER::DailyLineupsMenu_Click() {}
-void QVROSTER::AutofillAll_Click() {}
-void QVROSTER::AutofillEvenStrength_Click() {}
-void QVROSTER::AutofillPowerPlay_Click() {}
-void QVROSTER::AutofillPenaltyKill_Click() {}
-void QVROSTER::AutofillGoalie_Click() {}
-void QVROSTER::ClearAllDepth_Click() {}
-void QVROSTER::ClearEveneStrength_Click() {}
-void QVROSTER::ClearPowerPlay_Click() {}
-void QVROSTER::ClearPenaltyKill_Click() {}
-void QVROSTER::ClearGoalie_Click() {}
-void QVROSTER::GamePlanMenu_Click() {}
-void QVROSTER::RosterManagementMenu_Click() {}
-void QVROSTER::SetAllPlayersActiveMenu_Click() {}
-void QVROSTER::DefaultPlayerUsageMenu_Click() {}
-void QVROSTER::RosterLimitMenuMain_Click() {}
-void QVROSTER::ExportGamePlanMenu_Click() {}
-void QVROSTER::VIEWPRINTDISKROSTER_Click() {}
-void QVROSTER::SalaryMenu_Click() {}
-void QVROSTER::RealVsReplayMenu_Click() {}
-void QVROSTER::DraftReportMenu_Click() {}
-void QVROSTER::GamePlanReportMenu_Click() {}
+
+void QVROSTER::ClearDailyGoalieCommand_Click() {
+  if (ClearDailyGoaliesCommand()) DisplayDailyGoalieGrid();
+}
+
+void QVROSTER::CoachCommand_Click() {
+  const league::ProgramState& p = league::Program();
+  if (p.InternetClient == "Y" && p.SideSlot != p.RemoteSlot) return ui::Beep();
+  const RosterHooks& links = RosterLinks();
+  if (p.InternetHost == "Y" && links.LocalSlot && p.SideSlot != links.LocalSlot()) return ui::Beep();
+  GamePlanMenu_Click();
+}
+
+void QVROSTER::CREATEPLAYER_Click() {
+  SetMousePointer(11);
+  const int k = CreatePlayer();
+  SetMousePointer(0);
+  if (k == 0) return;
+  DragPicture.SetVisible(false);
+  OpenRosterLinkedWindow("QvModifyPlayer");
+  DisplayRoster();
+  SaveTeam(Team(), Side());
+}
+
+void QVROSTER::ModifyPlayerMenu_Click() {
+  if (P().SelectedPlayer == 0) {
+    ui::MsgBox("You must highlight a player!");
+    return;
+  }
+  OpenRosterLinkedWindow("QvModifyPlayer");
+  P().SelectedPlayer = 0;
+  for (int s = 1; s <= 50; ++s)
+    Weights().RosterGridNames(Side(), s) = league::Trim(SlotPlayer(Side(), s).ShortName.view());
+}
+
+void QVROSTER::COPYPLAYER_Click() {
+  if (CopyPlayer() != 0) DisplayRoster();
+}
+
+void QVROSTER::DELETEPLAYER_Click() {
+  if (!DeletePlayer()) return;
+  DisplayRoster();
+  DisplayLines();
+  DisplayDepthCharts();
+}
+
+void QVROSTER::RELEASEPLAYER_Click() {
+  if (!ReleasePlayer()) return;
+  DisplayRoster();
+  DisplayLines();
+  DisplayDepthCharts();
+}
+
+void QVROSTER::TRADEPLAYER_Click() {
+  if (P().GameInProgress == "Y") return ui::Beep();
+  if (P().SelectedPlayer == 0) {
+    ui::MsgBox("You must highlight a player!");
+    return;
+  }
+  OpenRosterLinkedWindow("QVTRADEPLAYER");
+  P().SelectedPlayer = 0;
+  DisplayLines();
+}
+
+void QVROSTER::ImportPlayerMenu_Click() {
+  if (P().GameInProgress == "Y") return ui::Beep();
+  OpenRosterLinkedWindow("QVImportPlayer");
+}
+
+void QVROSTER::DRAFTMENU_Click() {
+  if (P().GameInProgress == "Y") return ui::Beep();
+  OpenRosterLinkedWindow("QVDRAFTFORM");
+}
+
+void QVROSTER::ActiveInactiveMenu_Click() {
+  if (!ToggleActiveCommand(PickedPlayer)) return;
+  DisplayRoster();
+  DisplayLines();
+  DragPicture.SetVisible(false);
+}
+
+void QVROSTER::MODIFYTEAMMENU_Click() {
+  const int slot = Side(), team = Team();
+  OpenRosterLinkedWindow("QVMODIFYTEAM");
+  if (P().GameInProgress == "Y" && RosterLinks().RefreshGameScreen) RosterLinks().RefreshGameScreen();
+  P().SideSlot = slot;
+  P().CurrentTeam = team;
+}
+
+void QVROSTER::DEFAULTRATINGS_Click() {
+  const int team = Team();
+  OpenRosterLinkedWindow("Qvratings");
+  P().CurrentTeam = team;
+  DisplayRoster();
+}
+
+void QVROSTER::DeleteReleaseMultiplePlayersMenu_Click() {
+  if (P().GameInProgress == "Y") return ui::Beep();
+  OpenRosterLinkedWindow("QvMoveMultiplePlayers");
+  DisplayRoster();
+  DisplayLines();
+  DisplayDepthCharts();
+  P().SelectedPlayer = 0;
+}
+
+void QVROSTER::ReleaseAllPlayersMenu_Click() {
+  if (!ReleaseAllPlayers()) return;
+  DisplayRoster();
+  DisplayLines();
+  DisplayDepthCharts();
+}
+
+void QVROSTER::AutofillAllLines_Click() {
+  AutofillLinesCommand(LineGroup::All, PickedPlayer);
+  DisplayLines();
+}
+void QVROSTER::AutofillForwards_Click() {
+  AutofillLinesCommand(LineGroup::Forwards, PickedPlayer);
+  DisplayLines();
+}
+void QVROSTER::AutofillDefensemen_Click() {
+  AutofillLinesCommand(LineGroup::Defensemen, PickedPlayer);
+  DisplayLines();
+}
+void QVROSTER::AutofillExtraAttackers_Click() {
+  AutofillLinesCommand(LineGroup::ExtraAttackers, PickedPlayer);
+  DisplayLines();
+}
+void QVROSTER::AutofillShootout_Click() {
+  AutofillLinesCommand(LineGroup::Shootout, PickedPlayer);
+  DisplayLines();
+}
+void QVROSTER::ClearAllLines_Click() {
+  ClearLines(LineGroup::All);
+  DisplayLines();
+}
+void QVROSTER::ClearForwards_Click() {
+  ClearLines(LineGroup::Forwards);
+  DisplayLines();
+}
+void QVROSTER::ClearDefenseMen_Click() {
+  ClearLines(LineGroup::Defensemen);
+  DisplayLines();
+}
+void QVROSTER::ClearExtraAttackers_Click() {
+  ClearLines(LineGroup::ExtraAttackers);
+  DisplayLines();
+}
+void QVROSTER::ClearShootout_Click() {
+  ClearLines(LineGroup::Shootout);
+  DisplayLines();
+}
+
+void QVROSTER::SaveAsLine_Click(int index) { SaveLineSet(index); }
+
+void QVROSTER::LoadAsLine_Click(int index) {
+  LoadLineSet(index);
+  DisplayLines();
+  DisplayRoster();
+}
+
+void QVROSTER::DailyLineupsMenu_Click() {
+  // The setup byte after the line-usage option: the strategy window's first tab.
+  league::Settings().ProgramSetup.PairUsageOption = 2;
+  OpenRosterLinkedWindow("QVTEAMSTRATEGY");
+}
+
+void QVROSTER::AutofillAll_Click() {
+  AutofillDepthCommand(DepthGroup::All, PickedPlayer);
+  DisplayDepthCharts();
+}
+void QVROSTER::AutofillEvenStrength_Click() {
+  AutofillDepthCommand(DepthGroup::EvenStrength, PickedPlayer);
+  DisplayDepthCharts();
+}
+void QVROSTER::AutofillPowerPlay_Click() {
+  AutofillDepthCommand(DepthGroup::PowerPlay, PickedPlayer);
+  DisplayDepthCharts();
+}
+void QVROSTER::AutofillPenaltyKill_Click() {
+  AutofillDepthCommand(DepthGroup::PenaltyKill, PickedPlayer);
+  DisplayDepthCharts();
+}
+void QVROSTER::AutofillGoalie_Click() {
+  AutofillDepthCommand(DepthGroup::Goalie, PickedPlayer);
+  DisplayDepthCharts();
+}
+void QVROSTER::ClearAllDepth_Click() {
+  ClearDepth(DepthGroup::All);
+  DisplayDepthCharts();
+}
+void QVROSTER::ClearEveneStrength_Click() {
+  ClearDepth(DepthGroup::EvenStrength);
+  DisplayDepthCharts();
+}
+void QVROSTER::ClearPowerPlay_Click() {
+  ClearDepth(DepthGroup::PowerPlay);
+  DisplayDepthCharts();
+}
+void QVROSTER::ClearPenaltyKill_Click() {
+  ClearDepth(DepthGroup::PenaltyKill);
+  DisplayDepthCharts();
+}
+void QVROSTER::ClearGoalie_Click() {
+  ClearDepth(DepthGroup::Goalie);
+  DisplayDepthCharts();
+}
+
+void QVROSTER::GamePlanMenu_Click() {
+  const int team = Team();
+  OpenRosterLinkedWindow("QVTEAMSTRATEGY");
+  P().CurrentTeam = team;
+}
+
+void QVROSTER::RosterManagementMenu_Click() {
+  OpenRosterLinkedWindow("QVAVAIL");
+  DisplayLines();
+  DisplayRoster();
+  DropSelection();
+}
+
+void QVROSTER::SetAllPlayersActiveMenu_Click() {
+  if (SetAllPlayersActiveCommand()) DisplayRoster();
+}
+
+void QVROSTER::DefaultPlayerUsageMenu_Click() { DefaultPlayerUsageCommand(); }
+
+void QVROSTER::RosterLimitMenuMain_Click() {
+  if (RosterLimitCommand()) DisplayRoster();
+}
+
+void QVROSTER::ExportGamePlanMenu_Click() { ExportGamePlanCommand(); }
+
+void QVROSTER::VIEWPRINTDISKROSTER_Click() {
+  GridTexts grid(static_cast<std::size_t>(RosterGrid.Rows()));
+  for (int r = 0; r < RosterGrid.Rows(); ++r)
+    for (int c = 0; c < RosterGrid.Cols(); ++c) grid[static_cast<std::size_t>(r)].push_back(RosterGrid.TextMatrix(r, c));
+  RosterReportCommand(grid, SSTab1.Tab() == StatusTab);
+}
+
+void QVROSTER::SalaryMenu_Click() { SalaryReportCommand(); }
+
+void QVROSTER::RealVsReplayMenu_Click() {
+  std::vector<int> rows;
+  for (int r = 1; r <= FormModeA && r < static_cast<int>(RosterSlotTable.size()); ++r)
+    rows.push_back(RosterSlotTable[static_cast<std::size_t>(r)]);
+  RealVsReplayCommand(rows);
+}
+
+void QVROSTER::DraftReportMenu_Click() { DraftReportCommand(); }
+
+void QVROSTER::GamePlanReportMenu_Click() { GamePlanReportCommand(); }
 
 }  // namespace teams

@@ -12,7 +12,7 @@
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "teams/line_usage.h"
-#include "teams/report_port.h"
+#include "teams/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 
@@ -365,7 +365,7 @@ void PublishReport(const std::string& kind, const Lines& lines, bool keepOpening
   league::ProgramState& p = league::Program();
   p.ReportKind = kind;
   if (keepOpeningPage) p.ReportFlagA = 1;
-  Reports().ShowReport();
+  if (RosterLinks().ShowReport) RosterLinks().ShowReport();
   if (keepOpeningPage) p.ReportFlagA = 0;
 }
 

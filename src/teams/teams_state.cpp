@@ -1,7 +1,6 @@
 #include "teams/teams_state.h"
 
 #include "teams/ice_time.h"
-#include "teams/line_editing.h"
 #include "teams/player_corrections.h"
 #include "teams/roster_corrections.h"
 #include "teams/team_slots.h"
@@ -14,7 +13,6 @@ void ResetTeamsModuleState() {
   ResetPlayerCorrections();
   ResetRosterCorrections();
   ResetLineUsage();
-  Pick() = RosterPick{};
 }
 
 }  // namespace teams

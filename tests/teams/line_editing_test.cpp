@@ -39,7 +39,8 @@ class LineEditingTest : public ProgramTest {
   }
   Byte& F(int s, int line) { return Slots().LineMembers(s, kSide, line); }
   Byte& D(int s, int line) { return Slots().LineMembersB(s, kSide, line); }
-  void PickSlot(int s) { Pick().PickedPlayer = s; }
+  void PickSlot(int s) { picked = s; }
+  int picked = 0;
   TestHost host;
 };
 
@@ -51,45 +52,45 @@ std::string Text(int s, CellRating r) {
 TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   PickSlot(1);
   // Line 2, centre: placed, and kept picked.
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 2, false), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 2, false, picked), EditResult::Changed);
   EXPECT_EQ(F(1, 2), 2);
-  EXPECT_EQ(Pick().PickedPlayer, 1);
+  EXPECT_EQ(picked, 1);
   EXPECT_EQ(Program().SelectedPlayer, 1);
   // Moving him to left wing of line 2; a new centre takes the spot.
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false, picked), EditResult::Changed);
   EXPECT_EQ(F(1, 2), 1);
   PickSlot(2);
-  PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false);
+  PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false, picked);
   EXPECT_EQ(F(1, 2), 0);
   EXPECT_EQ(F(2, 2), 1);
   // A penalty-kill centre is no spot: nothing, no beep.
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 11, 2, false), EditResult::Ignored);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 11, 2, false, picked), EditResult::Ignored);
   EXPECT_EQ(F(2, 11), 0);
   // A power-play defenceman placed at forward loses his defence spot there.
   D(2, 7) = 1;
-  PlaceOnSpotGrid(SpotGrid::ForwardLines, 7, 3, false);
+  PlaceOnSpotGrid(SpotGrid::ForwardLines, 7, 3, false, picked);
   EXPECT_EQ(F(2, 7), 3);
   EXPECT_EQ(D(2, 7), 0);
   // Right click empties the spot and places the pick again.
   F(3, 4) = 2;
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
   EXPECT_EQ(F(3, 4), 0);
   EXPECT_EQ(F(2, 4), 2);
   // Without a pick a right click only empties.
   PickSlot(0);
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
   EXPECT_EQ(F(2, 4), 0);
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, false), EditResult::Ignored);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, false, picked), EditResult::Ignored);
   // Three-man defence: a forward is asked about.
   PickSlot(1);
   host.answers = {ui::vbNo};
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false), EditResult::Declined);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false, picked), EditResult::Declined);
   EXPECT_EQ(host.messages.back().prompt, "Play Lenk out of position?");
   EXPECT_EQ(D(1, 22), 0);
   host.answers = {ui::vbYes};
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false, picked), EditResult::Changed);
   EXPECT_EQ(D(1, 22), 2);
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Forward, 2, 2, false), EditResult::Ignored);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Forward, 2, 2, false, picked), EditResult::Ignored);
   EXPECT_EQ(host.beeps, 0);
 }
 
@@ -98,56 +99,56 @@ TEST_F(LineEditingTest, TheComputerSideIsLockedDuringAGame) {
   Program().SideControl[kSide] = "C";
   Program().SelectedPlayer = 1;
   PickSlot(1);
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 1, 1, false), EditResult::Refused);
-  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ShootOut, 1, false), EditResult::Refused);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 1, 1, false, picked), EditResult::Refused);
+  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ShootOut, 1, false, picked), EditResult::Refused);
   for (DepthChart c : {DepthChart::Even, DepthChart::Power, DepthChart::Penalty, DepthChart::Goalie})
-    EXPECT_EQ(ClickDepthChart(c, 1, 1), EditResult::Refused);
-  EXPECT_EQ(PlaceDailyGoalie(1, 5, false), EditResult::Refused);
+    EXPECT_EQ(ClickDepthChart(c, 1, 1, picked), EditResult::Refused);
+  EXPECT_EQ(PlaceDailyGoalie(1, 5, false, picked), EditResult::Refused);
   EXPECT_EQ(host.beeps, 7);
   EXPECT_EQ(F(1, 1), 0);
   EXPECT_EQ(SlotPlayer(kSide, 1).DepthGoalie, 0);
   // The human side: an inactive player cannot join a line, but may be ranked.
   Program().SideControl[kSide] = "H";
   Slots().Scratched(kSide, 1) = 1;
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 1, 1, false), EditResult::Refused);
-  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 1, 1, false, picked), EditResult::Refused);
+  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false, picked), EditResult::Changed);
   EXPECT_EQ(SlotPlayer(kSide, 1).ExtraAttackerRank, 15);
 }
 
 TEST_F(LineEditingTest, OrderGridsDepthChartsAndTheDailyGoalie) {
   PickSlot(1);
-  PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false);
+  PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false, picked);
   PickSlot(2);
-  PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false);
+  PlaceOnOrderGrid(OrderGrid::ExtraAttacker, 1, false, picked);
   EXPECT_EQ(SlotPlayer(kSide, 1).ExtraAttackerRank, 0);
   EXPECT_EQ(SlotPlayer(kSide, 2).ExtraAttackerRank, 15);
-  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ShootOut, 15, true), EditResult::Changed);
-  EXPECT_EQ(Pick().PickedPlayer, 0);  // a right click ends the pick
+  EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ShootOut, 15, true, picked), EditResult::Changed);
+  EXPECT_EQ(picked, 0);  // a right click ends the pick
 
   Program().SelectedPlayer = 2;
   PickSlot(2);
-  ClickDepthChart(DepthChart::Even, 1, 2);
+  ClickDepthChart(DepthChart::Even, 1, 2, picked);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 10);
-  ClickDepthChart(DepthChart::Even, 3, 2);
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 8);
   PickSlot(4);
-  ClickDepthChart(DepthChart::Goalie, 1, 1);
-  ClickDepthChart(DepthChart::Penalty, 2, 3);
+  ClickDepthChart(DepthChart::Goalie, 1, 1, picked);
+  ClickDepthChart(DepthChart::Penalty, 2, 3, picked);
   EXPECT_EQ(SlotPlayer(kSide, 4).DepthGoalie, 10);
   EXPECT_EQ(SlotPlayer(kSide, 4).DepthPenaltyKillRW, 9);
   PickSlot(0);
-  ClickDepthChart(DepthChart::Even, 3, 2);  // no pick: the rank is taken away
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);  // no pick: the rank is taken away
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 0);
   EXPECT_EQ(Program().SelectedPlayer, 0);
-  EXPECT_EQ(ClickDepthChart(DepthChart::Even, 3, 2), EditResult::Ignored);  // nobody highlighted
+  EXPECT_EQ(ClickDepthChart(DepthChart::Even, 3, 2, picked), EditResult::Ignored);  // nobody highlighted
 
   Program().SelectedPlayer = 2;
   PickSlot(2);
   host.answers = {ui::vbYes};
-  EXPECT_EQ(PlaceDailyGoalie(3, 7, false), EditResult::Changed);
+  EXPECT_EQ(PlaceDailyGoalie(3, 7, false, picked), EditResult::Changed);
   EXPECT_EQ(host.messages.back().prompt, "Ed Orme is not a goalie! Play him out of position?");
   EXPECT_EQ(GamePlans(kTeam).DailyGoalie(3, 7), 2);
-  EXPECT_EQ(PlaceDailyGoalie(13, 7, false), EditResult::Ignored);  // no such date in the table
+  EXPECT_EQ(PlaceDailyGoalie(13, 7, false, picked), EditResult::Ignored);  // no such date in the table
   host.answers = {ui::vbNo};
   EXPECT_FALSE(ClearDailyGoaliesCommand());
   EXPECT_EQ(GamePlans(kTeam).DailyGoalie(3, 7), 2);
@@ -185,12 +186,12 @@ TEST_F(LineEditingTest, AutofillAsksTwiceAndClearCommandsEmptyTheirFields) {
   SlotPlayer(kSide, 1).ShootoutRank = 12;
   host.answers = {ui::vbYes, ui::vbNo};
   PickSlot(2);
-  AutofillLinesCommand(LineGroup::Forwards);
+  AutofillLinesCommand(LineGroup::Forwards, picked);
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[0].prompt, "Clear existing lines before autofilling?");
   EXPECT_EQ(host.messages[1].prompt, "Allow autofill to use inactive players?");
   EXPECT_EQ(Slots().AutofillAllowInactive, 0);
-  EXPECT_EQ(Pick().PickedPlayer, 0);
+  EXPECT_EQ(picked, 0);
   EXPECT_EQ(SlotPlayer(kSide, 1).ShootoutRank, 12);  // a forwards fill leaves the orders
 
   SlotPlayer(kSide, 2).DepthPenaltyKillC = 4;
@@ -198,7 +199,7 @@ TEST_F(LineEditingTest, AutofillAsksTwiceAndClearCommandsEmptyTheirFields) {
   ClearDepth(DepthGroup::PenaltyKill);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthPenaltyKillC, 0);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 4);
-  AutofillDepthCommand(DepthGroup::EvenStrength);
+  AutofillDepthCommand(DepthGroup::EvenStrength, picked);
   EXPECT_EQ(SlotPlayer(kSide, 4).DepthGoalie, 10);  // even strength refills the goalies too
   ClearLines(LineGroup::All);
   EXPECT_EQ(SlotPlayer(kSide, 1).ShootoutRank, 0);

@@ -10,7 +10,7 @@
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/report_port.h"
+#include "teams/roster_window.h"
 #include "teams/roster_reports.h"
 #include "teams/team_slots.h"
 
@@ -42,16 +42,19 @@ class RosterReportsTest : public ProgramTest {
   TestHost host;
 };
 
-// Counts the router's calls and what it saw.
-struct FakeRouter : ReportPort {
+// Counts the router's calls and what it saw, while it is installed.
+struct FakeRouter {
   int calls = 0;
   std::string kind;
   int flag = -1;
-  void ShowReport() override {
-    ++calls;
-    kind = Program().ReportKind;
-    flag = Program().ReportFlagA;
+  FakeRouter() {
+    RosterLinks().ShowReport = [this] {
+      ++calls;
+      kind = Program().ReportKind;
+      flag = Program().ReportFlagA;
+    };
   }
+  ~FakeRouter() { RosterLinks().ShowReport = nullptr; }
 };
 }  // namespace
 
@@ -133,9 +136,7 @@ TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
   plan.PenaltyKillUsage[1] = 5, plan.PenaltyKillUsage[2] = 3;
 
   FakeRouter router;
-  SetReportPort(&router);
   GamePlanReportCommand();
-  SetReportPort(nullptr);
   EXPECT_EQ(router.calls, 1);
   EXPECT_EQ(router.kind, "GAMEPLAN");
   EXPECT_EQ(router.flag, 0);
@@ -183,10 +184,8 @@ TEST_F(RosterReportsTest, RealVsReplayShowsRatiosAndRefusesHiddenStatistics) {
   EXPECT_EQ(lines[10], "Real" + std::string(12, ' ') + "  0   0  0.00     0  .000   0  0   0  0   0");
 
   FakeRouter router;
-  SetReportPort(&router);
   Rules().HideRealStats = 1;
   RealVsReplayCommand({1});
-  SetReportPort(nullptr);
   EXPECT_EQ(router.calls, 0);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].prompt, "Real Stat Are Hidden For This League!");
@@ -196,9 +195,7 @@ TEST_F(RosterReportsTest, RosterReportPrintsTheGridAndTheSalaryOnTheStatusTab) {
   Named(1, "Alexandrina", "Vandersloot", {1, 2}).Salary = 900;
   GridTexts grid = {{"", "", "Name", "Pos", "GP", "Salary", "Last"}, {"1", "", "Vandersloot", "C", "12", "900", "x"}};
   FakeRouter router;
-  SetReportPort(&router);
   RosterReportCommand(grid, true);
-  SetReportPort(nullptr);
   EXPECT_EQ(router.kind, "ROSTER");
   const std::vector<std::string> lines = RosterReportLines(kTeam, kSide, grid, true);
   ASSERT_EQ(lines.size(), 6u);

@@ -81,9 +81,9 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   ASSERT_NE(released, 0);
   const long releasedNumber = SlotPlayer(kSide, released).PlayerNumber;
 
-  Pick().PickedPlayer = forward;
-  ASSERT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false), EditResult::Changed);
-  AutofillDepthCommand(DepthGroup::All);
+  int picked = forward;
+  ASSERT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 2, 1, false, picked), EditResult::Changed);
+  AutofillDepthCommand(DepthGroup::All, picked);
   Program().SelectedPlayer = released;
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleasePlayer());
