@@ -312,32 +312,33 @@ void AfterPlacement(Window& w, bool keepRoster) {
 }  // namespace
 
 void QVROSTER::ForwardLinesGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::ForwardLines, ForwardLinesGrid.Row(), ForwardLinesGrid.Col(), button == 2,
+  if (PlaceOnSpotGrid(SpotGrid::ForwardLines, ForwardLinesGrid.MouseRow(), ForwardLinesGrid.MouseCol(), button == 2,
                       PickedPlayer) == EditResult::Changed)
     AfterPlacement(*this, true);
 }
 
 void QVROSTER::DefenseLinesGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::DefenseLines, DefenseLinesGrid.Row(), DefenseLinesGrid.Col(), button == 2,
+  if (PlaceOnSpotGrid(SpotGrid::DefenseLines, DefenseLinesGrid.MouseRow(), DefenseLinesGrid.MouseCol(), button == 2,
                       PickedPlayer) == EditResult::Changed)
     AfterPlacement(*this, true);
 }
 
 void QVROSTER::Even3ForwardGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::Even3Forward, Even3ForwardGrid.Row(), Even3ForwardGrid.Col(), button == 2,
+  if (PlaceOnSpotGrid(SpotGrid::Even3Forward, Even3ForwardGrid.MouseRow(), Even3ForwardGrid.MouseCol(), button == 2,
                       PickedPlayer) == EditResult::Changed)
     AfterPlacement(*this, false);
 }
 
 void QVROSTER::Even3DefenseGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::Even3Defense, Even3DefenseGrid.Row(), Even3DefenseGrid.Col(), button == 2,
+  if (PlaceOnSpotGrid(SpotGrid::Even3Defense, Even3DefenseGrid.MouseRow(), Even3DefenseGrid.MouseCol(), button == 2,
                       PickedPlayer) == EditResult::Changed)
     AfterPlacement(*this, false);
 }
 
 void QVROSTER::ExtraAttackerGrid_MouseDown(int button) {
-  if (ExtraAttackerGrid.Col() < 1) return;
-  if (PlaceOnOrderGrid(OrderGrid::ExtraAttacker, ExtraAttackerGrid.Row(), button == 2, PickedPlayer) !=
+  // A mouse-down works on the cell under the mouse.
+  if (ExtraAttackerGrid.MouseCol() < 1) return;
+  if (PlaceOnOrderGrid(OrderGrid::ExtraAttacker, ExtraAttackerGrid.MouseRow(), button == 2, PickedPlayer) !=
       EditResult::Changed)
     return;
   DisplayLines();
@@ -345,15 +346,16 @@ void QVROSTER::ExtraAttackerGrid_MouseDown(int button) {
 }
 
 void QVROSTER::ShootOutGrid_MouseDown(int button) {
-  if (ShootOutGrid.Col() < 1) return;
-  if (PlaceOnOrderGrid(OrderGrid::ShootOut, ShootOutGrid.Row(), button == 2, PickedPlayer) != EditResult::Changed)
+  // A mouse-down works on the cell under the mouse.
+  if (ShootOutGrid.MouseCol() < 1) return;
+  if (PlaceOnOrderGrid(OrderGrid::ShootOut, ShootOutGrid.MouseRow(), button == 2, PickedPlayer) != EditResult::Changed)
     return;
   DisplayLines();
   DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
 }
 
 void QVROSTER::GoalieDailyGrid_MouseDown(int button) {
-  const int r = GoalieDailyGrid.Row();
+  const int r = GoalieDailyGrid.MouseRow();
   if (r < 0 || r >= static_cast<int>(GoalieGridRowMonths.size()) || r >= static_cast<int>(GoalieGridRowDays.size()))
     return;
   const bool right = button == 2;
