@@ -122,7 +122,8 @@ TEST_F(CoachExportTest, ExportBytesSitAtTheirOffsets) {
   };
   for (const Offset& o : bytes) EXPECT_EQ(Byte8(b, o.at), o.value) << o.field;
   EXPECT_EQ(Int16(b, 0), kTeam);
-  EXPECT_EQ(Int16(b, 19848 + 100 * 37 + 2 * s), 512);
+  // The dates keep the plan record's own layout: a slot's 100 dates together.
+  EXPECT_EQ(Int16(b, 19950 + 200 * (s - 1) + 2 * (37 - 1)), 512);
 
   // A second export of the unchanged team asks before replacing, and gives
   // the same bytes.

@@ -145,6 +145,7 @@ TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
   Program().SelectedPlayer = 1;
   const long n1 = At(1).PlayerNumber;
   At(1).SeasonStats[2].GamesPlayed = 0;
+  At(1).OriginalTeamMarker = 0;  // never released before
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleasePlayer());
   EXPECT_EQ(Stored(n1).TeamCode, PlayerTeamCode::FreeAgent);

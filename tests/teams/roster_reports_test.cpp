@@ -6,6 +6,7 @@
 #include "league/draft_file.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/team_file.h"
 #include "roster_builders.h"
 #include "support/fixture.h"
@@ -165,10 +166,10 @@ TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
   EXPECT_EQ(lines[static_cast<std::size_t>(penalty + 3)], "  2                                         Tarrant");
   EXPECT_EQ(lines[static_cast<std::size_t>(goalies + 2)], "  1 Orme");
   EXPECT_EQ(text.find("Lenk", text.find("Depth Chart - Power Play")), text.npos);
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 1)], "Line 1                 6  33%");
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 5)], "Pair 1                 5  42%");
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 8)], "Power Play 1           5  63%");
-  EXPECT_EQ(lines.back(), "Penalty Kill 2         3  38%");
+  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 1)], "Line 1" + std::string(17, ' ') + "6    33%");
+  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 5)], "Pair 1" + std::string(17, ' ') + "5    42%");
+  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 8)], "Power Play 1" + std::string(11, ' ') + "5    63%");
+  EXPECT_EQ(lines.back(), "Penalty Kill 2" + std::string(9, ' ') + "3    38%");
 }
 
 TEST_F(RosterReportsTest, RealVsReplayShowsRatiosAndRefusesHiddenStatistics) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -45,7 +46,7 @@ struct Span {
 template <class R, class F>
 Span SpanOf(const R& rec, const F& field) {
   const long at = FieldOffset(rec, field);
-  return {at, at + static_cast<long>(PackedSize<F>())};
+  return {at, at + static_cast<long>(sizeof(F))};  // byte-wide fields: their packed size
 }
 bool Inside(long at, const std::vector<Span>& spans) {
   for (const Span& s : spans)
@@ -56,14 +57,21 @@ bool Inside(long at, const std::vector<Span>& spans) {
 
 TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   const int team = 1;
-  // A first load and save stores the loader's own repairs.
-  Open(team);
-  SaveTeam(team, kSide);
-  Open(team);
-  SaveTeam(team, kSide);
+  // The files as they stand, and a control run that only loads and saves:
+  // the loader's own repairs and draws (same seed) are in both runs.
   const std::vector<Byte> players0 = File(PlayersFileName), teams0 = File(TeamsFileName),
                           plans0 = File(GamePlanFileName);
+  SeedRandom(44);
+  Open(team);
+  SaveTeam(team, kSide);
+  const std::vector<Byte> playersC = File(PlayersFileName), teamsC = File(TeamsFileName),
+                          plansC = File(GamePlanFileName);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, players0);
+  testing_support::WriteFileBytes(leagueDir / TeamsFileName, teams0);
+  testing_support::WriteFileBytes(leagueDir / GamePlanFileName, plans0);
+  LoadTeams();
 
+  SeedRandom(44);
   Open(team);
   // A forward not on line 2 yet, and a player to release (no replay games,
   // not him).
@@ -89,6 +97,8 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   ASSERT_TRUE(ReleasePlayer());
   SaveTeam(team, kSide);
 
+  const std::vector<Byte> players1 = File(PlayersFileName), teams1 = File(TeamsFileName),
+                          plans1 = File(GamePlanFileName);
   // Reload: the edits are there.
   Open(team);
   EXPECT_EQ(Slots().LineMembers(forward, kSide, 2), 1);
@@ -98,10 +108,9 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
     if (SlotPlayer(kSide, s).TeamCode == team && SlotPlayer(kSide, s).DepthC == 10) ++topCentre;
   EXPECT_EQ(topCentre, 1);
 
-  // Record by record against the copy.
-  const std::vector<Byte> players1 = File(PlayersFileName), teams1 = File(TeamsFileName),
-                          plans1 = File(GamePlanFileName);
-  ASSERT_EQ(players1.size(), players0.size());  // a release in place adds no record
+  // Record by record against the control run.
+  const std::vector<Byte>& players0c = playersC;
+  ASSERT_EQ(players1.size(), players0c.size());  // a release in place adds no record
   const PlayerRecord probe;
   const std::vector<Span> placeFields = {
       SpanOf(probe, probe.ForwardLinePositions), SpanOf(probe, probe.DefensePairPositions),
@@ -113,8 +122,8 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   for (int s = 1; s <= 50; ++s)
     if (SlotPlayer(kSide, s).TeamCode == team) rosterNumbers.insert(SlotPlayer(kSide, s).PlayerNumber);
   std::set<long> changed;
-  for (std::size_t at = 0; at < players0.size(); ++at) {
-    if (players0[at] == players1[at]) continue;
+  for (std::size_t at = 0; at < players0c.size(); ++at) {
+    if (players0c[at] == players1[at]) continue;
     const long n = static_cast<long>(at / PlayerRecordLength) + 1;
     const long offset = static_cast<long>(at % PlayerRecordLength);
     const bool allowed = (rosterNumbers.count(n) != 0 && Inside(offset, placeFields)) ||
@@ -130,8 +139,9 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   const TeamRecord probeTeam;
   const long entry = FieldOffset(probeTeam, probeTeam.RosterPlayers) + 2 * (released - 1);
   const long teamStart = static_cast<long>(TeamRecordLength) * (team - 1);
-  for (std::size_t at = 0; at < teams0.size(); ++at)
-    if (teams0[at] != teams1[at]) {
+  ASSERT_EQ(teams1.size(), teamsC.size());
+  for (std::size_t at = 0; at < teamsC.size(); ++at)
+    if (teamsC[at] != teams1[at]) {
       const long offset = static_cast<long>(at) - teamStart;
       EXPECT_TRUE(offset == entry || offset == entry + 1) << "team byte " << at;
     }
@@ -139,8 +149,9 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   const GamePlan probePlan;
   const Span goalies = SpanOf(probePlan, probePlan.DailyGoalie);
   const long planStart = static_cast<long>(GamePlanRecordLength) * (team - 1);
-  for (std::size_t at = 0; at < std::min(plans0.size(), plans1.size()); ++at)
-    if (plans0[at] != plans1[at]) {
+  ASSERT_EQ(plans1.size(), plansC.size());
+  for (std::size_t at = 0; at < plansC.size(); ++at)
+    if (plansC[at] != plans1[at]) {
       const long offset = static_cast<long>(at) - planStart;
       EXPECT_TRUE(offset >= goalies.from && offset < goalies.to) << "plan byte " << at;
       EXPECT_EQ(plans1[at], 0) << "plan byte " << at;
