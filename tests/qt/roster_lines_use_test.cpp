@@ -162,7 +162,12 @@ TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
   EXPECT_EQ(Cell(w.EvenDepthGrid, 1, 2), "");
   EXPECT_EQ(Cell(w.EvenDepthGrid, 0, 2), "Center");
 
-  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR")) {
+    ASSERT_TRUE(ClickMenu(w, {"Depth", "Autofill Depth", "All Depth"}));
+    host.SyncAll();
     host.WindowOf(w)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines.png").string()));
+    host.WidgetOf(w.Linestab)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines-tab.png").string()));
+    host.WidgetOf(w.DepthTab)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-depth-tab.png").string()));
+  }
   w.Hide();
 }
