@@ -13,5 +13,7 @@ void QVROSTER::DisplayArenaImage() {}
 void QVROSTER::DisplayDailyGoalieGrid() {}
 void QVROSTER::DisplayRosterGoalieImage() {}
 void QVROSTER::DisplayHistory() {}
+void QVROSTER::ShowCaptionsFirst() {}
+void QVROSTER::ShowCaptionsSecond() {}
 
 }  // namespace teams

@@ -23,6 +23,7 @@
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "teams/roster_texts.h"
 #include "ui/grid.h"
 
 namespace teams {
@@ -48,6 +49,11 @@ struct RosterHooks {
   std::function<bool()> ClockNotStarted;
   std::function<int()> LocalSlot;
   std::function<void(int side, int rosterSlot)> SetStartingGoalie;
+  // The in-game facts of a player's status (injury state, ejection, penalty
+  // and misconduct time) during a game.
+  std::function<void(int side, int rosterSlot, PlayerStatusFacts& facts)> FillGameFacts;
+  // The side's lines on the ice chosen again after the player card.
+  std::function<void(int side)> AutoLineChange;
   std::string BackgroundPicture;  // the main window's leader picture
 };
 RosterHooks& RosterLinks();
@@ -267,6 +273,15 @@ class QVROSTER : public ui::Form {
   // selection change it, so no redraw loses a pick.
   int PickedPlayer = 0;
   int UsageScrollGuard = 0;
+  // 1 while the Active/Inactive command redraws: the rows keep their order.
+  int RosterKeepOrder = 0;
+  // Season length in games of the shown team (the Usage tab's pace).
+  int UsageSeasonGames = 0;
+  // What the line and depth-chart grids print of the shown slot's players
+  // (roster slot 1..50): the status prefix ("inj-", "su-3-") and the
+  // offence, defence and goalie ratings in one decimal. The names they
+  // print are Weights().RosterGridNames.
+  std::array<std::string, 51> PlayerStatusPrefixes, OffenseRatingTexts, DefenseRatingTexts, GoalieRatingTexts;
   int PhotoBarCapacity = 0;
   int PhotoBarCount = 0;
   std::array<int, 21> PhotoBarSlots{};         // photo position 1..20 -> roster slot
@@ -379,6 +394,26 @@ class QVROSTER : public ui::Form {
   void ApplyCommandRulesSecond();
   void RebuildTeamList();
   void DropSelection();
+  // Steps of DisplayRoster (roster_display.cpp).
+  PlayerStatusFacts StatusFactsOf(int slot) const;
+  void ChooseRowsAndColumns();
+  void FitRosterColumnWidths();
+  void FillRow(int row, int slot);
+  void FillGoalieCells(int row, int slot);
+  void FillLinesCells(int row, int slot);
+  void FillStatusCells(int row, int slot);
+  void FillUsageCells(int row, int slot);
+  void FillMetricsCells(int row, int slot);
+  void ApplyRememberedSort();
+  void SortByHeader(int col);
+  void SortByColumn(int col, int order);
+  void RebuildDisplayList();
+  void CopyHeader();
+  void LayOutPanels();
+  void PickRow();
+  // Captions, colours and pictures (roster_pictures.cpp).
+  void ShowCaptionsFirst();
+  void ShowCaptionsSecond();
   bool OnSkaterTab() const;
   std::string TabCaption() const;
   bool switchingByProgram_ = false;  // the team list is being set, not chosen
