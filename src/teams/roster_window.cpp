@@ -108,9 +108,9 @@ void QVROSTER::LayOut() {
     ui::Image& logo = TeamImage.Add(k);
     logo.SetStretch(true);
     logo.Move(k == 0 ? 10200 : 11100, 60, 840, 840);
-    ui::Image& uniform = UniformImage.Add(k);
+    ui::Image& uniform = UniformImage.Add(k + 1);
     uniform.SetStretch(true);
-    uniform.Move(k == 0 ? 12000 : 12600, 60, 560, 840);
+    uniform.Move(12000, 60, 560, 840);
   }
   CoachImage.SetStretch(true);
   CoachImage.Move(13300, 60, 640, 840);

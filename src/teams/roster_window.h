@@ -49,6 +49,7 @@ struct RosterHooks {
   std::function<bool()> ClockNotStarted;
   std::function<int()> LocalSlot;
   std::function<void(int side, int rosterSlot)> SetStartingGoalie;
+  std::function<int(int side)> StartingGoalie;
   // The in-game facts of a player's status (injury state, ejection, penalty
   // and misconduct time) during a game.
   std::function<void(int side, int rosterSlot, PlayerStatusFacts& facts)> FillGameFacts;
@@ -101,7 +102,7 @@ class QVROSTER : public ui::Form {
   ui::Label DateLabel{*this, "DateLabel"};
   ui::Label PlayoffModuleLabel{*this, "PlayoffModuleLabel"};
   ui::ControlArray<ui::Image> TeamImage{*this, "TeamImage"};        // 0 logo, 1 mirrored logo
-  ui::ControlArray<ui::Image> UniformImage{*this, "UniformImage"};  // 0 road, 1 home
+  ui::ControlArray<ui::Image> UniformImage{*this, "UniformImage"};  // 1 road, 2 home
   ui::Image CoachImage{*this, "CoachImage"};
   ui::Label CoachLabel{*this, "CoachLabel"};
   ui::Image ArenaImage{*this, "ArenaImage"};
