@@ -219,14 +219,9 @@ void QVROSTER::ShowCaptionsFirst() {
   TeamLabel.SetBackStyle(1);
   // 5. Colours.
   Picture1.SetBackColor(t.HomeBackColor);
-  for (int i = 1; i <= 4; ++i) {
-    DisplayOption[i].SetBackColor(t.HomeBackColor);
-    DisplayOption[i].SetForeColor(t.HomeForeColor);
-  }
-  for (ui::CheckBox* c : {&PhotosCheck, &LineUsageCheck, &ZCheck, &DisplayAllPlayersCheck}) {
-    c->SetBackColor(t.HomeBackColor);
-    c->SetForeColor(t.HomeForeColor);
-  }
+  // The option buttons and check boxes keep the desktop's own colours: the
+  // front-end draws them on a light face, where the team's text colour
+  // could not be read.
   for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid,
                       &Even3ForwardGrid, &Even3DefenseGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid,
                       &GoalieGrid}) {
