@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -130,6 +132,51 @@ TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
     EXPECT_EQ(w.Caption(), league::RTrim(league::Teams().LeagueTeams[chosen].City.str()) + " Roster");
     for (int r = 1; r < w.RosterGrid.Rows(); ++r)
       EXPECT_EQ(teams::Slots().GamePlayers(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).TeamCode, chosen);
+  });
+}
+
+TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  const std::string base = league::Trim(setup.EncyclopediaNames[setup.CurrentEncyclopedia].str());
+  const std::filesystem::path file = dataRoot / (base + "-Team");
+  // No encyclopedia yet: the header alone, and no file made for it.
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
+    EXPECT_EQ(w.Grid.Rows(), 1);
+  });
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  const league::TeamRecord& own = league::Teams().LeagueTeams[1];
+  std::vector<league::Byte> bytes;
+  auto add = [&](int year, const std::string& abbrev, int wins, int fights) {
+    league::TeamRecord t;
+    t.City = "Old " + std::to_string(year);
+    t.Abbrev = abbrev;
+    t.SeasonYear = static_cast<league::Integer>(year);
+    t.Wins = static_cast<league::Integer>(wins);
+    t.Losses = 20;
+    t.Fights[2] = static_cast<league::Integer>(fights);
+    t.PowerPlayGoalsTotal[2] = 5;
+    t.PowerPlayChancesTotal[2] = 3;
+    const std::vector<league::Byte> image = league::Pack(t);
+    bytes.insert(bytes.end(), image.begin(), image.end());
+    bytes.resize(bytes.size() + (league::TeamRecordLength - image.size()));
+  };
+  add(2020, own.Abbrev.str(), 40, 250);
+  add(2019, "ZZZ", 30, 0);
+  add(2018, own.Abbrev.str(), 80, 250);
+  add(2017, own.Abbrev.str(), 0, 0);  // no games: left out
+  testing_support::WriteFileBytes(file, bytes);
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
+    ASSERT_EQ(w.Grid.Rows(), 3);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "2018");
+    EXPECT_EQ(w.Grid.TextMatrix(2, 0), "2020");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), "100");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 23), "250");  // 250 fights over 100 games stand
+    EXPECT_EQ(w.Grid.TextMatrix(2, 23), "0");    // over 60 games they cannot
+    EXPECT_EQ(w.Grid.TextMatrix(1, 21), "100.0");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 16), ".000");
   });
 }
 
