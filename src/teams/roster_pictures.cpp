@@ -38,6 +38,7 @@ const PictureRule kPhotoRule{{".BMP", ".GIF", ".JPG", "JPEG"}, 0, 51};
 bool IsBareName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.find_first_of("/\\:") != std::string::npos) return false;
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; })) return false;
   return name.find("..") == std::string::npos;
 }
 

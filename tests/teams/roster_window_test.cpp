@@ -136,14 +136,19 @@ TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
 }
 
 TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
-  const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  const std::string base = league::Trim(setup.EncyclopediaNames[setup.CurrentEncyclopedia].str());
-  const std::filesystem::path file = dataRoot / (base + "-Team");
+  league::SetupRecord& stored = league::Settings().ProgramSetup;
+  stored.EncyclopediaNames[1] = "Testopedia";
+  stored.CurrentEncyclopedia = 1;
+  league::SaveSetupRecord();
   // No encyclopedia yet: the header alone, and no file made for it.
+  std::filesystem::path file;
   Open([&](QVROSTER& w) {
+    const league::SetupRecord& setup = league::Settings().ProgramSetup;
+    file = dataRoot / (league::Trim(setup.EncyclopediaNames[setup.CurrentEncyclopedia].str()) + "-Team");
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
     EXPECT_EQ(w.Grid.Rows(), 1);
   });
+  ASSERT_EQ(file.filename(), "Testopedia-Team");
   EXPECT_FALSE(std::filesystem::exists(file));
 
   const league::TeamRecord& own = league::Teams().LeagueTeams[1];
@@ -154,7 +159,7 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
     t.Abbrev = abbrev;
     t.SeasonYear = static_cast<league::Integer>(year);
     t.Wins = static_cast<league::Integer>(wins);
-    t.Losses = 20;
+    t.Losses = static_cast<league::Integer>(wins == 0 ? 0 : 20);
     t.Fights[2] = static_cast<league::Integer>(fights);
     t.PowerPlayGoalsTotal[2] = 5;
     t.PowerPlayChancesTotal[2] = 3;
