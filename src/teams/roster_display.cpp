@@ -39,18 +39,25 @@ struct ColumnSet {
 const ColumnSet& SetOf(int view) {
   static const ColumnSet kSets[9] = {
       {},
-      {5, {"   G", " Ast", " Pts", "+/-", "PIM", "PPG", "  S%", "SOG", " TOI", "T/PP", "T/PK", "PROD", "SHG", "TkA",
-           "GvA", "Hits", "BkS"}, 450},
-      {5, {"  Off", " FO", "Pass", "   In", " Out", " Pen", "  Skt", " Def", "  Blk", "   Hit", "Take", " PK",
-           "Sport", "Dur", " Enf"}, 475},
-      {5, {"  G", " Ast", " Pts", "  +/-", " PIM", "PPG", "  S%", "SOG", " TOI", " PROD", "  Off", " Def", "  PK",
-           " FO", "P-Shot", "Dur"}, 475},
+      {5,
+       {"   G", " Ast", " Pts", "+/-", "PIM", "PPG", "  S%", "SOG", " TOI", "T/PP", "T/PK", "PROD", "SHG", "TkA", "GvA",
+        "Hits", "BkS"},
+       450},
+      {5,
+       {"  Off", " FO", "Pass", "   In", " Out", " Pen", "  Skt", " Def", "  Blk", "   Hit", "Take", " PK", "Sport",
+        "Dur", " Enf"},
+       475},
+      {5,
+       {"  G", " Ast", " Pts", "  +/-", " PIM", "PPG", "  S%", "SOG", " TOI", " PROD", "  Off", " Def", "  PK", " FO",
+        "P-Shot", "Dur"},
+       475},
       {5, {"Rate", " Sv%", "GAA", "  W", "   L", "  T", " OL", "  SO", "PIM", " Ast", "Dur", "Consec"}, 475},
       {5, {" Off", " Def", "Current Lines", "   Real TOI", "Replay TOI"}, 0},
       {4, {"Age", "Uniform", "Start", "End", "Injury", "        Value", ""}, 475},
       {4, {"GP", "  Real", "Pace", "Real%", " Pace%", "  TOI", "  Real", "Pace", "Real%", " Pace%"}, 0},
-      {4, {"  GF", "  GA", "T-Shoot%", " T-Save%", "   PDO", "      Corsi", "Corsi Rel", "    Fenwick",
-           "Fenwick Rel"}, 0},
+      {4,
+       {"  GF", "  GA", "T-Shoot%", " T-Save%", "   PDO", "      Corsi", "Corsi Rel", "    Fenwick", "Fenwick Rel"},
+       0},
   };
   return kSets[view];
 }
@@ -63,13 +70,13 @@ int BaseWidthOf(const std::string& header) {
     int width;
   };
   static const Entry kWidths[] = {
-      {"G", 400},         {"FO", 400},      {"W", 400},        {"L", 400},          {"T", 400},
-      {"OL", 400},        {"DUR", 430},     {"HITS", 425},     {"SOG", 500},        {"SHG", 450},
-      {"PPG", 500},       {"AGE", 500},     {"PEN%", 550},     {"PTS", 425},        {"AST", 425},
-      {"T/PP", 500},      {"T/PK", 500},    {"TOI", 500},      {"SPORT", 600},      {"P-SHOT", 650},
-      {"CONSEC", 720},    {"REAL", 600},    {"%", 600},        {"PACE", 600},       {"REAL%", 650},
-      {"PACE%", 750},     {"PROD", 650},    {"START", 1400},   {"END", 1400},       {"INJURY", 1400},
-      {"VALUE", 1200},    {"OFF", 450},     {"DEF", 450},      {"UNIFORM", 780},    {"CURRENT LINES", 1300},
+      {"G", 400},         {"FO", 400},          {"W", 400},      {"L", 400},       {"T", 400},
+      {"OL", 400},        {"DUR", 430},         {"HITS", 425},   {"SOG", 500},     {"SHG", 450},
+      {"PPG", 500},       {"AGE", 500},         {"PEN%", 550},   {"PTS", 425},     {"AST", 425},
+      {"T/PP", 500},      {"T/PK", 500},        {"TOI", 500},    {"SPORT", 600},   {"P-SHOT", 650},
+      {"CONSEC", 720},    {"REAL", 600},        {"%", 600},      {"PACE", 600},    {"REAL%", 650},
+      {"PACE%", 750},     {"PROD", 650},        {"START", 1400}, {"END", 1400},    {"INJURY", 1400},
+      {"VALUE", 1200},    {"OFF", 450},         {"DEF", 450},    {"UNIFORM", 780}, {"CURRENT LINES", 1300},
       {"REAL TOI", 1050}, {"REPLAY TOI", 1050},
   };
   for (const Entry& e : kWidths)
@@ -411,12 +418,23 @@ void QVROSTER::FillRow(int row, int slot) {
       for (int k = 0; k < 16; ++k) cell(5 + k, texts[k]);
       break;
     }
-    case 4: FillGoalieCells(row, slot); break;
-    case 5: FillLinesCells(row, slot); break;
-    case 6: FillStatusCells(row, slot); break;
-    case 7: FillUsageCells(row, slot); break;
-    case 8: FillMetricsCells(row, slot); break;
-    default: break;
+    case 4:
+      FillGoalieCells(row, slot);
+      break;
+    case 5:
+      FillLinesCells(row, slot);
+      break;
+    case 6:
+      FillStatusCells(row, slot);
+      break;
+    case 7:
+      FillUsageCells(row, slot);
+      break;
+    case 8:
+      FillMetricsCells(row, slot);
+      break;
+    default:
+      break;
   }
 }
 
@@ -633,8 +651,8 @@ void QVROSTER::LayOutPanels() {
     DisplayRosterPhotoBar();
     DisplayAllPlayersCheck.SetVisible(true);
   }
-  LineupStrategyBox.Move(RosterGrid.Left(), Picture1.Top() - LineupStrategyBox.Height() - 40,
-                         LineupStrategyBox.Width(), LineupStrategyBox.Height());
+  LineupStrategyBox.Move(RosterGrid.Left(), Picture1.Top() - LineupStrategyBox.Height() - 40, LineupStrategyBox.Width(),
+                         LineupStrategyBox.Height());
   if (LineUsageCheck.Value() != 1) {
     LineupStrategyBox.SetVisible(false);
   } else if (options) {
@@ -694,11 +712,11 @@ void QVROSTER::DisplayRosterEstimatedToi() {
   for (int r = 1; r < RosterGrid.Rows(); ++r) {
     const int slot = RosterSlotTable[static_cast<std::size_t>(r)];
     if (slot < 1 || slot > 50) continue;
-    RosterGrid.SetTextMatrix(r, RosterGrid.Cols() - 1,
-                             ownSide ? EstimatedToiCell(LineUsage().EstimatedToi(side, slot),
-                                                        s.GamePlayers(side, slot).PositionFlags[4] == 1,
-                                                        s.Scratched(side, slot) == 1)
-                                     : "****");
+    RosterGrid.SetTextMatrix(
+        r, RosterGrid.Cols() - 1,
+        ownSide ? EstimatedToiCell(LineUsage().EstimatedToi(side, slot),
+                                   s.GamePlayers(side, slot).PositionFlags[4] == 1, s.Scratched(side, slot) == 1)
+                : "****");
   }
 }
 

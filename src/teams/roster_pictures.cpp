@@ -166,7 +166,8 @@ void QVROSTER::DisplayRosterGoalieImage() {
   const int slot = PickedPlayer >= 1 && PickedPlayer <= 50 ? PickedPlayer : 0;
   if (slot == 0) return;
   const PlayerRecord& pl = Slots().GamePlayers(p.SideSlot, slot);
-  if (!ShowIn(GoalieImage, MediaFile(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule))) ShowIn(GoalieImage, GenericPicture(5));
+  if (!ShowIn(GoalieImage, MediaFile(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
+    ShowIn(GoalieImage, GenericPicture(5));
   GoalieImage.SetHeight(GoalieImage.Width() * 1.5);
   GoalieImage.SetVisible(true);
 }
@@ -223,9 +224,9 @@ void QVROSTER::ShowCaptionsFirst() {
   // The option buttons and check boxes keep the desktop's own colours: the
   // front-end draws them on a light face, where the team's text colour
   // could not be read.
-  for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid,
-                      &Even3ForwardGrid, &Even3DefenseGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid,
-                      &GoalieGrid}) {
+  for (ui::Grid* g :
+       {&ForwardLinesGrid, &DefenseLinesGrid, &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid, &Even3ForwardGrid,
+        &Even3DefenseGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid}) {
     g->SetForeColorFixed(t.HomeForeColor);
     g->SetBackColorFixed(t.HomeBackColor);
   }
@@ -309,7 +310,8 @@ void QVROSTER::DisplayDailyGoalieGrid() {
   };
   if (playoffs) {
     for (int round = 1; round <= 4; ++round)
-      for (int game = 1; game <= 7; ++game) addRow(game == 1 ? "Round " + Num(round) : "", "    " + Num(game), round, game);
+      for (int game = 1; game <= 7; ++game)
+        addRow(game == 1 ? "Round " + Num(round) : "", "    " + Num(game), round, game);
   } else if (league::Rules().LeagueState == 0) {
     // The schedule in memory: drawing the grid writes no file.
     const league::ScheduleState& sched = league::ScheduleTables();
@@ -338,9 +340,9 @@ void QVROSTER::DisplayHistory() {
   Grid.SetRows(1);
   Grid.SetForeColorFixed(team.HomeForeColor);
   Grid.SetBackColorFixed(team.HomeBackColor);
-  static const char* const kHeaders[24] = {"Year", "Team", "  GP",  "   W",  "   L",   "    T",    "  OL",  "SoW",
-                                           "      G", "  GA", "      A", " SOG", "   SA", "FO%", " S%", "  PIM",
-                                           " Sv%", "So", "  Hits", "  BkS", "  TkA", " PP%", " PK%", "Fights"};
+  static const char* const kHeaders[24] = {"Year",    "Team", "  GP",    "   W",  "   L",  "    T", "  OL", "SoW",
+                                           "      G", "  GA", "      A", " SOG",  "   SA", "FO%",   " S%",  "  PIM",
+                                           " Sv%",    "So",   "  Hits",  "  BkS", "  TkA", " PP%",  " PK%", "Fights"};
   Grid.SetCols(24);
   const double scale = Grid.Width() / 12495.0;
   for (int c = 0; c < 24; ++c) {
@@ -389,31 +391,30 @@ void QVROSTER::DisplayHistory() {
       return statTotals ? Num(total) : FormatFixed(games == 0 ? 0 : static_cast<double>(total) / games, decimals);
     };
     const int faceoffs = mine.FaceoffsWon + mine.FaceoffsLost;
-    const std::string cells[24] = {
-        Num(h.SeasonYear),
-        h.City.str(),
-        Num(games),
-        Num(h.Wins),
-        Num(h.Losses),
-        Num(h.Ties),
-        Num(h.OvertimeLosses),
-        Num(h.ShootoutWins),
-        sw(mine.Goals, 2),
-        sw(opp.Goals, 2),
-        sw(mine.Assists, 1),
-        sw(mine.ShotsOnGoal, 1),
-        sw(opp.ShotsOnGoal, 1),
-        FormatFixed(faceoffs == 0 ? 0 : mine.FaceoffsWon * 100.0 / faceoffs, 1),
-        FormatFixed(mine.ShotsOnGoal < 1 ? 0 : mine.Goals * 100.0 / mine.ShotsOnGoal, 1),
-        sw(mine.PenaltyMinutes, 1),
-        HistorySavePercentText(opp.ShotsOnGoal, opp.Goals),
-        Num(h.TimesShutOut),
-        sw(mine.Hits, 1),
-        sw(mine.BlockedShots, 1),
-        sw(mine.Takeaways, 1),
-        HistoryPowerPlayText(h.PowerPlayGoalsTotal[2], h.PowerPlayChancesTotal[2]),
-        HistoryPenaltyKillText(h.PenaltyKillGoalsAgainst[2], h.PenaltyKillChances[2]),
-        HistoryFightsText(h.Fights[2], games)};
+    const std::string cells[24] = {Num(h.SeasonYear),
+                                   h.City.str(),
+                                   Num(games),
+                                   Num(h.Wins),
+                                   Num(h.Losses),
+                                   Num(h.Ties),
+                                   Num(h.OvertimeLosses),
+                                   Num(h.ShootoutWins),
+                                   sw(mine.Goals, 2),
+                                   sw(opp.Goals, 2),
+                                   sw(mine.Assists, 1),
+                                   sw(mine.ShotsOnGoal, 1),
+                                   sw(opp.ShotsOnGoal, 1),
+                                   FormatFixed(faceoffs == 0 ? 0 : mine.FaceoffsWon * 100.0 / faceoffs, 1),
+                                   FormatFixed(mine.ShotsOnGoal < 1 ? 0 : mine.Goals * 100.0 / mine.ShotsOnGoal, 1),
+                                   sw(mine.PenaltyMinutes, 1),
+                                   HistorySavePercentText(opp.ShotsOnGoal, opp.Goals),
+                                   Num(h.TimesShutOut),
+                                   sw(mine.Hits, 1),
+                                   sw(mine.BlockedShots, 1),
+                                   sw(mine.Takeaways, 1),
+                                   HistoryPowerPlayText(h.PowerPlayGoalsTotal[2], h.PowerPlayChancesTotal[2]),
+                                   HistoryPenaltyKillText(h.PenaltyKillGoalsAgainst[2], h.PenaltyKillChances[2]),
+                                   HistoryFightsText(h.Fights[2], games)};
     const int row = Grid.Rows();
     Grid.SetRows(row + 1);
     for (int c = 0; c < 24; ++c) Grid.SetTextMatrix(row, c, cells[c]);

@@ -268,8 +268,8 @@ void QVROSTER::LayOut() {
   for (int t = 0; t < 5; ++t) Linestab.SetTabCaption(t, lineTabs[t]);
   LinesLabel.Move(60, 5580, 6360, 300);
   LinesLabel.SetBackStyle(0);
-  for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid,
-                      &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid}) {
+  for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid, &ExtraAttackerGrid,
+                      &ShootOutGrid, &GoalieDailyGrid}) {
     g->SetFixedRows(1);
     g->SetFixedCols(1);
     g->SetFontSize(8);
@@ -408,8 +408,8 @@ void QVROSTER::Form_Load() {
   // The controls keep their design places (the layer does not scale them),
   // so the window keeps its design size, at the top of the screen.
   SetTop(0);
-  RosterGrid.Move(RosterGridHeader.Left(), RosterGridHeader.Top() + RosterGridHeader.Height() - 25,
-                  RosterGrid.Width(), RosterGrid.Height());
+  RosterGrid.Move(RosterGridHeader.Left(), RosterGridHeader.Top() + RosterGridHeader.Height() - 25, RosterGrid.Width(),
+                  RosterGrid.Height());
   TeamStatsTypeList.SetListIndex(0);
   RosterRedrawSuspended = 1;
   league::LoadSetupRecord();
@@ -456,8 +456,7 @@ void QVROSTER::Form_Activate() {
   // 3.
   ThreeManEvenList.SetEnabled(!inGame || (links.FaceoffPending && links.FaceoffPending()));
   // 4.
-  StartingGoalieFrame.Move(DepthTab.Left(), DepthTab.Top(), StartingGoalieFrame.Width(),
-                           StartingGoalieFrame.Height());
+  StartingGoalieFrame.Move(DepthTab.Left(), DepthTab.Top(), StartingGoalieFrame.Width(), StartingGoalieFrame.Height());
   // 5. The encyclopedias; choosing the stored one redraws the history.
   EncyclopediaList.Clear();
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(s.EncyclopediaNames[k].str());
@@ -686,8 +685,8 @@ void QVROSTER::StartingGoalieList_Click() {
   const league::PlayerRecord& g = SlotPlayer(p.SideSlot, slot);
   char rating[16];
   std::snprintf(rating, sizeof rating, "%.1f", g.GoalieRating / 10.0);
-  StartingGoalieList.SetList(k - 1, league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " +
-                                        rating);
+  StartingGoalieList.SetList(k - 1,
+                             league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating);
   DisplayRosterGoalieImage();
   PickedPlayer = 0;
   DragPicture.SetVisible(false);

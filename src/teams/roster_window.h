@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "teams/roster_texts.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "teams/roster_texts.h"
 #include "ui/grid.h"
 
 namespace teams {
@@ -140,17 +140,17 @@ class QVROSTER : public ui::Form {
   // Line-usage box.
   ui::PictureBox LineupStrategyBox{*this, "LineupStrategyBox"};
   ui::Label LineUsageTeamLabel{LineupStrategyBox, "LineUsageTeamLabel"};
-  ui::ControlArray<ui::Label> LineUsageLabel{LineupStrategyBox, "LineUsageLabel"};      // 1..4
-  ui::ControlArray<ui::ScrollBar> LineUsageScroll{LineupStrategyBox, "LineUsageScroll"};  // 1..4
-  ui::ControlArray<ui::Label> LineUsagePct{LineupStrategyBox, "LineUsagePct"};          // 1..4
-  ui::ControlArray<ui::Label> LineUsageMin{LineupStrategyBox, "LineUsageMin"};          // 1..4
-  ui::ControlArray<ui::Label> PairUsageLabel{LineupStrategyBox, "PairUsageLabel"};      // 1..3
-  ui::ControlArray<ui::ScrollBar> PairUsageScroll{LineupStrategyBox, "PairUsageScroll"};  // 1..3
-  ui::ControlArray<ui::Label> PairUsagePct{LineupStrategyBox, "PairUsagePct"};          // 1..3
-  ui::ControlArray<ui::Label> PairUsageMin{LineupStrategyBox, "PairUsageMin"};          // 1..3
-  ui::ControlArray<ui::Label> SpecialUsageLabel{LineupStrategyBox, "SpecialUsageLabel"};      // 1..4
+  ui::ControlArray<ui::Label> LineUsageLabel{LineupStrategyBox, "LineUsageLabel"};              // 1..4
+  ui::ControlArray<ui::ScrollBar> LineUsageScroll{LineupStrategyBox, "LineUsageScroll"};        // 1..4
+  ui::ControlArray<ui::Label> LineUsagePct{LineupStrategyBox, "LineUsagePct"};                  // 1..4
+  ui::ControlArray<ui::Label> LineUsageMin{LineupStrategyBox, "LineUsageMin"};                  // 1..4
+  ui::ControlArray<ui::Label> PairUsageLabel{LineupStrategyBox, "PairUsageLabel"};              // 1..3
+  ui::ControlArray<ui::ScrollBar> PairUsageScroll{LineupStrategyBox, "PairUsageScroll"};        // 1..3
+  ui::ControlArray<ui::Label> PairUsagePct{LineupStrategyBox, "PairUsagePct"};                  // 1..3
+  ui::ControlArray<ui::Label> PairUsageMin{LineupStrategyBox, "PairUsageMin"};                  // 1..3
+  ui::ControlArray<ui::Label> SpecialUsageLabel{LineupStrategyBox, "SpecialUsageLabel"};        // 1..4
   ui::ControlArray<ui::ScrollBar> SpecialUsageScroll{LineupStrategyBox, "SpecialUsageScroll"};  // 1..4
-  ui::ControlArray<ui::Label> SpecialUsagePct{LineupStrategyBox, "SpecialUsagePct"};          // 1..4
+  ui::ControlArray<ui::Label> SpecialUsagePct{LineupStrategyBox, "SpecialUsagePct"};            // 1..4
   ui::Label NotAvailableForThisGameLabel{LineupStrategyBox, "NotAvailableForThisGameLabel"};
 
   // Lines tab strip: 0 lines, 1 three-man lines, 2 extra attackers,
@@ -261,11 +261,11 @@ class QVROSTER : public ui::Form {
   ui::Menu GamePlanReportMenu{REPORTSMENU, "GamePlanReportMenu"};
 
   // Form data.
-  std::array<int, 289> RosterListTeams{};      // team list position 1..288 -> team
-  std::array<int, 51> StartingGoalieSlots{};   // starting-goalie list position 1..50 -> roster slot
-  std::array<int, 52> RosterSlotTable{};       // grid row 1..FormModeA -> roster slot
-  int FormModeA = 0;                           // rows of the display list
-  int RosterView = 1;                          // column set 1..8 of the grid
+  std::array<int, 289> RosterListTeams{};     // team list position 1..288 -> team
+  std::array<int, 51> StartingGoalieSlots{};  // starting-goalie list position 1..50 -> roster slot
+  std::array<int, 52> RosterSlotTable{};      // grid row 1..FormModeA -> roster slot
+  int FormModeA = 0;                          // rows of the display list
+  int RosterView = 1;                         // column set 1..8 of the grid
   int LastSortColumn = 0;
   int LastSortDirection = 0;
   int RosterRedrawSuspended = 0;
@@ -285,7 +285,7 @@ class QVROSTER : public ui::Form {
   std::array<std::string, 51> PlayerStatusPrefixes, OffenseRatingTexts, DefenseRatingTexts, GoalieRatingTexts;
   int PhotoBarCapacity = 0;
   int PhotoBarCount = 0;
-  std::array<int, 21> PhotoBarSlots{};         // photo position 1..20 -> roster slot
+  std::array<int, 21> PhotoBarSlots{};  // photo position 1..20 -> roster slot
   // Daily starting-goalie grid: row -> schedule month and day.
   std::vector<int> GoalieGridRowMonths, GoalieGridRowDays;
 

@@ -82,7 +82,8 @@ TEST_F(RosterWindowOnScreen, ClickTabsAndHeadingsThenExit) {
       host.SyncAll();
       EXPECT_EQ(w.LastSortColumn, 4);
       for (int row = 2; row < w.RosterGrid.Rows(); ++row)
-        EXPECT_GE(teams::LeadingNumber(w.RosterGrid.TextMatrix(row - 1, 4)), teams::LeadingNumber(w.RosterGrid.TextMatrix(row, 4)));
+        EXPECT_GE(teams::LeadingNumber(w.RosterGrid.TextMatrix(row - 1, 4)),
+                  teams::LeadingNumber(w.RosterGrid.TextMatrix(row, 4)));
       // What the person reads is what the grid holds.
       ASSERT_GT(grid->rowCount(), 1);
       ASSERT_NE(grid->item(1, 3), nullptr);

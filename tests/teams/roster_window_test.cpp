@@ -77,7 +77,8 @@ TEST_F(RosterWindowTest, EveryTabListsTheTeamAndSortsByAHeading) {
       // The name column always ends alphabetical.
       ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, 3); });
       for (int r = 2; r < w.RosterGrid.Rows(); ++r)
-        EXPECT_LE(league::UpperCase(w.RosterGrid.TextMatrix(r - 1, 3)), league::UpperCase(w.RosterGrid.TextMatrix(r, 3)));
+        EXPECT_LE(league::UpperCase(w.RosterGrid.TextMatrix(r - 1, 3)),
+                  league::UpperCase(w.RosterGrid.TextMatrix(r, 3)));
     }
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
     EXPECT_FALSE(w.RosterGrid.Visible());
