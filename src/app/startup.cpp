@@ -69,6 +69,7 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   };
   r.LocalSlot = [] { return engine::Game().LocalSlotA; };
   r.SetStartingGoalie = [](int side, int slot) { engine::Game().OnIce(6, side) = slot; };
+  r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
 }
 
 

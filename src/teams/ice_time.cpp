@@ -20,8 +20,7 @@ void Percentages(const Weights& w, int first, int last, Row&& store) {
   int total = 0;
   for (int n = first; n <= last; ++n) total += w[n];
   if (total < 1) total = 1;
-  for (int n = first; n <= last; ++n)
-    store(n, static_cast<league::Integer>(std::floor(w[n] * 100.0 / total + 0.5)));
+  for (int n = first; n <= last; ++n) store(n, static_cast<league::Integer>(std::floor(w[n] * 100.0 / total + 0.5)));
 }
 
 // Halves to the even neighbour.

@@ -42,8 +42,7 @@ void QVROSTER::WireLines() {
   ShootOutGrid.MouseDown = down([this](int b) { ShootOutGrid_MouseDown(b); });
   GoalieDailyGrid.MouseDown = down([this](int b) { GoalieDailyGrid_MouseDown(b); });
   for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid, &ExtraAttackerGrid,
-                      &ShootOutGrid, &GoalieDailyGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid,
-                      &GoalieGrid})
+                      &ShootOutGrid, &GoalieDailyGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid})
     g->MouseMove = [this](int, int, double, double) { LinesGrid_MouseMove(); };
   EvenDepthGrid.Click = [this] { EvenDepthGrid_Click(); };
   PowerDepthGrid.Click = [this] { PowerDepthGrid_Click(); };

@@ -117,10 +117,14 @@ std::string RatingTenthsText(int tenths) { return tenths >= 101 ? "10+" : Format
 
 std::string PenaltyKillMark(int rating) {
   switch (rating) {
-    case 1: return "   *";
-    case 2: return "   **";
-    case 3: return "  ***";
-    default: return "   -";
+    case 1:
+      return "   *";
+    case 2:
+      return "   **";
+    case 3:
+      return "  ***";
+    default:
+      return "   -";
   }
 }
 

@@ -21,19 +21,19 @@ std::string PenaltyTimeText(int seconds, bool misconductRunning);
 
 // What the status cell and the line-grid prefix read of one player.
 struct PlayerStatusFacts {
-  bool gameOn = false;     // GameInProgress "Y"
-  int dressed = 0;         // Dressed: 1 = not available for the game
-  int dressedB = 0;        // DressedB: 1 = dressed
-  int inactive = 0;        // the inactive marker (99 = inactive)
-  int injuryMonth = 0;     // return month, season index; 0 = healthy
+  bool gameOn = false;  // GameInProgress "Y"
+  int dressed = 0;      // Dressed: 1 = not available for the game
+  int dressedB = 0;     // DressedB: 1 = dressed
+  int inactive = 0;     // the inactive marker (99 = inactive)
+  int injuryMonth = 0;  // return month, season index; 0 = healthy
   int injuryDay = 0;
-  int suspension = 0;      // games left
-  int injuryState = 0;     // in-game: 99 out, >= 1 hurt
-  int penaltyFlagF = 0;    // 1 = ejected
+  int suspension = 0;    // games left
+  int injuryState = 0;   // in-game: 99 out, >= 1 hurt
+  int penaltyFlagF = 0;  // 1 = ejected
   int penaltySeconds = 0;
   int misconductSeconds = 0;
   int gameMisconduct = 0;
-  int energy = 100;        // starting energy for the next game
+  int energy = 100;               // starting energy for the next game
   bool todayUnavailable = false;  // today is one of his unavailable dates
   // The start of his availability when it lies after the reference date
   // (rule of transaction dates); 0 when he is with the team.

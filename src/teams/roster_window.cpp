@@ -108,9 +108,9 @@ void QVROSTER::LayOut() {
     ui::Image& logo = TeamImage.Add(k);
     logo.SetStretch(true);
     logo.Move(k == 0 ? 10200 : 11100, 60, 840, 840);
-    ui::Image& uniform = UniformImage.Add(k);
+    ui::Image& uniform = UniformImage.Add(k + 1);
     uniform.SetStretch(true);
-    uniform.Move(k == 0 ? 12000 : 12600, 60, 560, 840);
+    uniform.Move(12000, 60, 560, 840);
   }
   CoachImage.SetStretch(true);
   CoachImage.Move(13300, 60, 640, 840);
@@ -155,7 +155,7 @@ void QVROSTER::LayOut() {
   RosterGrid.MouseDown = [this](int button, int, double, double) { RosterGrid_MouseDown(button); };
   RosterGrid.MouseMove = [this](int, int, double, double) { RosterGrid_MouseMove(); };
   RosterGrid.EnterCell = [this] { RosterGrid_EnterCell(); };
-  Grid.Move(120, 1440, 12360, 9300);
+  Grid.Move(120, 1440, 12360, 8700);
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.SetFontSize(8);
@@ -164,35 +164,36 @@ void QVROSTER::LayOut() {
   TeamStatsTypeList.SetStyle(2);
   TeamStatsTypeList.AddItem("Game Averages");
   TeamStatsTypeList.AddItem("Totals");
-  TeamStatsTypeList.Move(120, 10800, 2400, 315);
+  TeamStatsTypeList.Move(120, 10260, 2400, 315);
   TeamStatsTypeList.Click = [this] { TeamStatsTypeList_Click(); };
   EncyclopediaList.SetStyle(2);
-  EncyclopediaList.Move(2640, 10800, 3000, 315);
+  EncyclopediaList.Move(2640, 10260, 3000, 315);
   EncyclopediaList.Click = [this] { EncyclopediaList_Click(); };
 
   // Options panel under the grid.
-  Picture1.Move(120, 11220, 12360, 420);
+  Picture1.Move(120, 10680, 12360, 420);
   Picture1.SetBorderStyle(0);
   for (int i = 1; i <= 4; ++i) {
     ui::OptionButton& b = DisplayOption.Add(i);
     b.SetCaption(kOptionCaptions[i - 1]);
-    b.Move(60 + (i - 1) * 1500, 60, i == 3 ? 1600 : 1400, 300);
+    static const int lefts[] = {60, 1260, 2660, 4460}, widths[] = {1100, 1300, 1700, 1100};
+    b.Move(lefts[i - 1], 60, widths[i - 1], 300);
   }
   DisplayOption.On(&ui::OptionButton::Click, [this](int i) { DisplayOption_Click(i); });
   ZCheck.SetCaption("Replay Stats");
-  ZCheck.Move(6300, 60, 1500, 300);
+  ZCheck.Move(5760, 60, 1500, 300);
   ZCheck.Click = [this] { ZCheck_Click(); };
   LineUsageCheck.SetCaption("Line Usage");
-  LineUsageCheck.Move(7900, 60, 1400, 300);
+  LineUsageCheck.Move(7360, 60, 1400, 300);
   PhotosCheck.SetCaption("Photos");
-  PhotosCheck.Move(9400, 60, 1100, 300);
+  PhotosCheck.Move(8860, 60, 1100, 300);
   PhotosCheck.Click = [this] { PhotosCheck_Click(); };
   DisplayAllPlayersCheck.SetCaption("All Players");
-  DisplayAllPlayersCheck.Move(10740, 11280, 1400, 300);
+  DisplayAllPlayersCheck.Move(10740, 10740, 1400, 300);
   DisplayAllPlayersCheck.MouseUp = [this](int, int, double, double) { DisplayAllPlayersCheck_MouseUp(); };
 
   // Photo strip and usage box share the place above the options panel.
-  PlayerPhotoBox.Move(120, 8000, 12360, 1500);
+  PlayerPhotoBox.Move(120, 8000, 12360, 1560);
   PlayerPhotoBox.SetVisible(false);
   for (int k = 1; k <= 1; ++k) {
     ui::Image& im = PlayerImage.Add(k);
@@ -206,7 +207,7 @@ void QVROSTER::LayOut() {
   }
   GoalieImage.SetStretch(true);
   GoalieImage.SetVisible(false);
-  GoalieImage.Move(12600, 9300, 800, 1100);
+  GoalieImage.Move(17400, 8100, 800, 1200);
   LineupStrategyBox.Move(120, 7900, 12525, 3255);
   LineupStrategyBox.SetVisible(false);
   LineUsageTeamLabel.Move(45, 90, 12355, 330);
@@ -262,34 +263,34 @@ void QVROSTER::LayOut() {
   NotAvailableForThisGameLabel.SetVisible(false);
 
   // Lines on the right, depth charts under them.
-  Linestab.Move(12600, 1080, 6480, 6900);
+  Linestab.Move(12600, 1080, 6480, 5940);
   static const char* const lineTabs[] = {"Lines", "3-Man", "Extra Att", "Shootout", "Goalies"};
   for (int t = 0; t < 5; ++t) Linestab.SetTabCaption(t, lineTabs[t]);
-  LinesLabel.Move(120, 6480, 6200, 300);
+  LinesLabel.Move(60, 5580, 6360, 300);
   LinesLabel.SetBackStyle(0);
-  for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid,
-                      &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid}) {
+  for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid, &ExtraAttackerGrid,
+                      &ShootOutGrid, &GoalieDailyGrid}) {
     g->SetFixedRows(1);
     g->SetFixedCols(1);
     g->SetFontSize(8);
   }
-  ForwardLinesGrid.Move(60, 360, 6360, 3600);
-  DefenseLinesGrid.Move(60, 4020, 6360, 2400);
-  Even3ForwardGrid.Move(60, 360, 6360, 2400);
-  Even3DefenseGrid.Move(60, 2820, 6360, 2400);
+  ForwardLinesGrid.Move(60, 360, 6360, 3000);
+  DefenseLinesGrid.Move(60, 3420, 6360, 2100);
+  Even3ForwardGrid.Move(60, 360, 6360, 2300);
+  Even3DefenseGrid.Move(60, 2720, 6360, 2100);
   ThreeManEvenLabel.SetCaption("3-Man Even Line Preferences");
-  ThreeManEvenLabel.Move(60, 5300, 3000, 260);
+  ThreeManEvenLabel.Move(60, 4900, 3000, 260);
   ThreeManEvenLabel.SetBackStyle(0);
   ThreeManEvenList.SetStyle(2);
   ThreeManEvenList.AddItem("2 Forwards, 1 Defenseman");
   ThreeManEvenList.AddItem("1 Forward, 2 Defensemen");
-  ThreeManEvenList.Move(60, 5580, 3600, 315);
+  ThreeManEvenList.Move(3120, 4860, 3300, 315);
   ThreeManEvenList.Click = [this] { ThreeManEvenList_Click(); };
-  ExtraAttackerGrid.Move(60, 360, 6360, 6000);
-  ShootOutGrid.Move(60, 360, 6360, 6000);
-  GoalieDailyGrid.Move(60, 360, 6360, 5600);
+  ExtraAttackerGrid.Move(60, 360, 6360, 5500);
+  ShootOutGrid.Move(60, 360, 6360, 5500);
+  GoalieDailyGrid.Move(60, 360, 6360, 5040);
   ClearDailyGoalieCommand.SetCaption("Clear");
-  ClearDailyGoalieCommand.Move(60, 6020, 1200, 360);
+  ClearDailyGoalieCommand.Move(60, 5460, 1200, 360);
   ForwardLinesGrid.SetContainer(&Linestab, 0);
   DefenseLinesGrid.SetContainer(&Linestab, 0);
   LinesLabel.SetContainer(&Linestab, 0);
@@ -302,12 +303,12 @@ void QVROSTER::LayOut() {
   GoalieDailyGrid.SetContainer(&Linestab, 4);
   ClearDailyGoalieCommand.SetContainer(&Linestab, 4);
   DisplayAllLinesCheck.SetCaption("Display All Lines");
-  DisplayAllLinesCheck.Move(12600, 8010, 2000, 300);
+  DisplayAllLinesCheck.Move(12600, 7080, 2000, 300);
   DisplayAllLinesCheck.Click = [this] { DisplayAllLinesCheck_Click(); };
   CoachCommand.SetCaption("Coach");
-  CoachCommand.Move(14700, 7990, 1100, 340);
+  CoachCommand.Move(14700, 7060, 1100, 340);
 
-  DepthTab.Move(12600, 8400, 6480, 3267);
+  DepthTab.Move(12600, 7500, 6480, 3267);
   static const char* const depthTabs[] = {"Even Strength", "Power Play", "Penalty Kill", "Goalies"};
   for (int t = 0; t < 4; ++t) DepthTab.SetTabCaption(t, depthTabs[t]);
   int depthTab = 0;
@@ -321,7 +322,7 @@ void QVROSTER::LayOut() {
   DepthChartLabel.SetVisible(false);
 
   StartingGoalieFrame.SetCaption("Starting Goalie");
-  StartingGoalieFrame.Move(12600, 8400, 6480, 3267);
+  StartingGoalieFrame.Move(12600, 7500, 6480, 3267);
   StartingGoalieFrame.SetVisible(false);
   StartingGoalieList.Move(120, 300, 4200, 2700);
   StartingGoalieList.Click = [this] { StartingGoalieList_Click(); };
@@ -331,7 +332,7 @@ void QVROSTER::LayOut() {
 
   OKCommand.SetCaption("E&xit");
   OKCommand.SetCancel(true);
-  OKCommand.Move(17800, 7990, 1280, 340);
+  OKCommand.Move(17800, 7060, 1280, 340);
   OKCommand.Click = [this] { OKCommand_Click(); };
   DragPicture.Move(0, 0, 2000, 300);
   DragPicture.SetBackColor(ui::RGB(255, 255, 192));
@@ -404,20 +405,11 @@ std::string QVROSTER::TabCaption() const { return SSTab1.TabCaption(SSTab1.Tab()
 void QVROSTER::Form_Load() {
   league::SetupRecord& s = Setup();
   SetPicture(RosterLinks().BackgroundPicture);
-  // Fit the design size into the screen, keeping its proportions.
-  double sw = 0, sh = 0;
-  if (ui::TheHost().ScreenSize(sw, sh) && sw > 0 && sh > 0) {
-    double h = std::round(sh * 0.94), w = std::round(kDesignWidth / kDesignHeight * h);
-    if (sw * 0.98 < w) {
-      w = std::round(sw * 0.98);
-      h = std::round(kDesignHeight / kDesignWidth * w);
-    }
-    SetHeight(h);
-    SetWidth(w);
-    SetTop(0);
-  }
-  RosterGrid.Move(RosterGridHeader.Left(), RosterGridHeader.Top() + RosterGridHeader.Height() - 25,
-                  RosterGrid.Width(), RosterGrid.Height());
+  // The controls keep their design places (the layer does not scale them),
+  // so the window keeps its design size, at the top of the screen.
+  SetTop(0);
+  RosterGrid.Move(RosterGridHeader.Left(), RosterGridHeader.Top() + RosterGridHeader.Height() - 25, RosterGrid.Width(),
+                  RosterGrid.Height());
   TeamStatsTypeList.SetListIndex(0);
   RosterRedrawSuspended = 1;
   league::LoadSetupRecord();
@@ -464,8 +456,7 @@ void QVROSTER::Form_Activate() {
   // 3.
   ThreeManEvenList.SetEnabled(!inGame || (links.FaceoffPending && links.FaceoffPending()));
   // 4.
-  StartingGoalieFrame.Move(DepthTab.Left(), DepthTab.Top(), StartingGoalieFrame.Width(),
-                           StartingGoalieFrame.Height());
+  StartingGoalieFrame.Move(DepthTab.Left(), DepthTab.Top(), StartingGoalieFrame.Width(), StartingGoalieFrame.Height());
   // 5. The encyclopedias; choosing the stored one redraws the history.
   EncyclopediaList.Clear();
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(s.EncyclopediaNames[k].str());
@@ -694,8 +685,8 @@ void QVROSTER::StartingGoalieList_Click() {
   const league::PlayerRecord& g = SlotPlayer(p.SideSlot, slot);
   char rating[16];
   std::snprintf(rating, sizeof rating, "%.1f", g.GoalieRating / 10.0);
-  StartingGoalieList.SetList(k - 1, league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " +
-                                        rating);
+  StartingGoalieList.SetList(k - 1,
+                             league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating);
   DisplayRosterGoalieImage();
   PickedPlayer = 0;
   DragPicture.SetVisible(false);

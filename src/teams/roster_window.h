@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "teams/roster_texts.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -48,6 +49,12 @@ struct RosterHooks {
   std::function<bool()> ClockNotStarted;
   std::function<int()> LocalSlot;
   std::function<void(int side, int rosterSlot)> SetStartingGoalie;
+  std::function<int(int side)> StartingGoalie;
+  // The in-game facts of a player's status (injury state, ejection, penalty
+  // and misconduct time) during a game.
+  std::function<void(int side, int rosterSlot, PlayerStatusFacts& facts)> FillGameFacts;
+  // The side's lines on the ice chosen again after the player card.
+  std::function<void(int side)> AutoLineChange;
   std::string BackgroundPicture;  // the main window's leader picture
 };
 RosterHooks& RosterLinks();
@@ -95,7 +102,7 @@ class QVROSTER : public ui::Form {
   ui::Label DateLabel{*this, "DateLabel"};
   ui::Label PlayoffModuleLabel{*this, "PlayoffModuleLabel"};
   ui::ControlArray<ui::Image> TeamImage{*this, "TeamImage"};        // 0 logo, 1 mirrored logo
-  ui::ControlArray<ui::Image> UniformImage{*this, "UniformImage"};  // 0 road, 1 home
+  ui::ControlArray<ui::Image> UniformImage{*this, "UniformImage"};  // 1 road, 2 home
   ui::Image CoachImage{*this, "CoachImage"};
   ui::Label CoachLabel{*this, "CoachLabel"};
   ui::Image ArenaImage{*this, "ArenaImage"};
@@ -133,17 +140,17 @@ class QVROSTER : public ui::Form {
   // Line-usage box.
   ui::PictureBox LineupStrategyBox{*this, "LineupStrategyBox"};
   ui::Label LineUsageTeamLabel{LineupStrategyBox, "LineUsageTeamLabel"};
-  ui::ControlArray<ui::Label> LineUsageLabel{LineupStrategyBox, "LineUsageLabel"};      // 1..4
-  ui::ControlArray<ui::ScrollBar> LineUsageScroll{LineupStrategyBox, "LineUsageScroll"};  // 1..4
-  ui::ControlArray<ui::Label> LineUsagePct{LineupStrategyBox, "LineUsagePct"};          // 1..4
-  ui::ControlArray<ui::Label> LineUsageMin{LineupStrategyBox, "LineUsageMin"};          // 1..4
-  ui::ControlArray<ui::Label> PairUsageLabel{LineupStrategyBox, "PairUsageLabel"};      // 1..3
-  ui::ControlArray<ui::ScrollBar> PairUsageScroll{LineupStrategyBox, "PairUsageScroll"};  // 1..3
-  ui::ControlArray<ui::Label> PairUsagePct{LineupStrategyBox, "PairUsagePct"};          // 1..3
-  ui::ControlArray<ui::Label> PairUsageMin{LineupStrategyBox, "PairUsageMin"};          // 1..3
-  ui::ControlArray<ui::Label> SpecialUsageLabel{LineupStrategyBox, "SpecialUsageLabel"};      // 1..4
+  ui::ControlArray<ui::Label> LineUsageLabel{LineupStrategyBox, "LineUsageLabel"};              // 1..4
+  ui::ControlArray<ui::ScrollBar> LineUsageScroll{LineupStrategyBox, "LineUsageScroll"};        // 1..4
+  ui::ControlArray<ui::Label> LineUsagePct{LineupStrategyBox, "LineUsagePct"};                  // 1..4
+  ui::ControlArray<ui::Label> LineUsageMin{LineupStrategyBox, "LineUsageMin"};                  // 1..4
+  ui::ControlArray<ui::Label> PairUsageLabel{LineupStrategyBox, "PairUsageLabel"};              // 1..3
+  ui::ControlArray<ui::ScrollBar> PairUsageScroll{LineupStrategyBox, "PairUsageScroll"};        // 1..3
+  ui::ControlArray<ui::Label> PairUsagePct{LineupStrategyBox, "PairUsagePct"};                  // 1..3
+  ui::ControlArray<ui::Label> PairUsageMin{LineupStrategyBox, "PairUsageMin"};                  // 1..3
+  ui::ControlArray<ui::Label> SpecialUsageLabel{LineupStrategyBox, "SpecialUsageLabel"};        // 1..4
   ui::ControlArray<ui::ScrollBar> SpecialUsageScroll{LineupStrategyBox, "SpecialUsageScroll"};  // 1..4
-  ui::ControlArray<ui::Label> SpecialUsagePct{LineupStrategyBox, "SpecialUsagePct"};          // 1..4
+  ui::ControlArray<ui::Label> SpecialUsagePct{LineupStrategyBox, "SpecialUsagePct"};            // 1..4
   ui::Label NotAvailableForThisGameLabel{LineupStrategyBox, "NotAvailableForThisGameLabel"};
 
   // Lines tab strip: 0 lines, 1 three-man lines, 2 extra attackers,
@@ -254,11 +261,11 @@ class QVROSTER : public ui::Form {
   ui::Menu GamePlanReportMenu{REPORTSMENU, "GamePlanReportMenu"};
 
   // Form data.
-  std::array<int, 289> RosterListTeams{};      // team list position 1..288 -> team
-  std::array<int, 51> StartingGoalieSlots{};   // starting-goalie list position 1..50 -> roster slot
-  std::array<int, 52> RosterSlotTable{};       // grid row 1..FormModeA -> roster slot
-  int FormModeA = 0;                           // rows of the display list
-  int RosterView = 1;                          // column set 1..8 of the grid
+  std::array<int, 289> RosterListTeams{};     // team list position 1..288 -> team
+  std::array<int, 51> StartingGoalieSlots{};  // starting-goalie list position 1..50 -> roster slot
+  std::array<int, 52> RosterSlotTable{};      // grid row 1..FormModeA -> roster slot
+  int FormModeA = 0;                          // rows of the display list
+  int RosterView = 1;                         // column set 1..8 of the grid
   int LastSortColumn = 0;
   int LastSortDirection = 0;
   int RosterRedrawSuspended = 0;
@@ -267,9 +274,18 @@ class QVROSTER : public ui::Form {
   // selection change it, so no redraw loses a pick.
   int PickedPlayer = 0;
   int UsageScrollGuard = 0;
+  // 1 while the Active/Inactive command redraws: the rows keep their order.
+  int RosterKeepOrder = 0;
+  // Season length in games of the shown team (the Usage tab's pace).
+  int UsageSeasonGames = 0;
+  // What the line and depth-chart grids print of the shown slot's players
+  // (roster slot 1..50): the status prefix ("inj-", "su-3-") and the
+  // offence, defence and goalie ratings in one decimal. The names they
+  // print are Weights().RosterGridNames.
+  std::array<std::string, 51> PlayerStatusPrefixes, OffenseRatingTexts, DefenseRatingTexts, GoalieRatingTexts;
   int PhotoBarCapacity = 0;
   int PhotoBarCount = 0;
-  std::array<int, 21> PhotoBarSlots{};         // photo position 1..20 -> roster slot
+  std::array<int, 21> PhotoBarSlots{};  // photo position 1..20 -> roster slot
   // Daily starting-goalie grid: row -> schedule month and day.
   std::vector<int> GoalieGridRowMonths, GoalieGridRowDays;
 
@@ -379,6 +395,26 @@ class QVROSTER : public ui::Form {
   void ApplyCommandRulesSecond();
   void RebuildTeamList();
   void DropSelection();
+  // Steps of DisplayRoster (roster_display.cpp).
+  PlayerStatusFacts StatusFactsOf(int slot) const;
+  void ChooseRowsAndColumns();
+  void FitRosterColumnWidths();
+  void FillRow(int row, int slot);
+  void FillGoalieCells(int row, int slot);
+  void FillLinesCells(int row, int slot);
+  void FillStatusCells(int row, int slot);
+  void FillUsageCells(int row, int slot);
+  void FillMetricsCells(int row, int slot);
+  void ApplyRememberedSort();
+  void SortByHeader(int col);
+  void SortByColumn(int col, int order);
+  void RebuildDisplayList();
+  void CopyHeader();
+  void LayOutPanels();
+  void PickRow();
+  // Captions, colours and pictures (roster_pictures.cpp).
+  void ShowCaptionsFirst();
+  void ShowCaptionsSecond();
   bool OnSkaterTab() const;
   std::string TabCaption() const;
   bool switchingByProgram_ = false;  // the team list is being set, not chosen
