@@ -106,19 +106,6 @@ int Team() { return P().CurrentTeam; }
 league::GamePlan& Plan() { return league::GamePlans(Team()); }
 int Whole(double v) { return static_cast<int>(league::RoundHalfEven(v)); }
 
-// The line and depth cell of a roster slot: roster name, a blank and the
-// rating; a player of another team code shows his name and the blank only.
-std::string CellText(int slot, CellRating rating) {
-  const PlayerRecord& p = SlotPlayer(Side(), slot);
-  std::string name = Weights().RosterGridNames(Side(), slot);
-  if (name.empty()) name = league::Trim(p.ShortName.view());
-  if (p.TeamCode != Team()) return name + " ";
-  const int tenths = rating == CellRating::Offense   ? p.OffenseRating
-                     : rating == CellRating::Defense ? p.DefenseRating
-                                                     : p.GoalieRating;
-  return name + " " + RatingTenthsText(tenths);
-}
-
 void Fill(ui::Grid& g, const GridTexts& texts) {
   g.SetRows(static_cast<int>(texts.size()));
   g.SetCols(texts.empty() ? 1 : static_cast<int>(texts[0].size()));
@@ -148,9 +135,21 @@ std::string TagCaption(int slot, const ui::Grid& roster) {
 }
 }  // namespace
 
+// The line and depth cell of a roster slot: status prefix, roster name, a
+// blank and the rating, as the roster display prepared them (a player of
+// another team code has no prefix and no rating).
+std::string QVROSTER::LineCellText(int slot, CellRating rating) const {
+  const auto k = static_cast<std::size_t>(slot);
+  const std::string& shown = rating == CellRating::Offense   ? OffenseRatingTexts[k]
+                             : rating == CellRating::Defense ? DefenseRatingTexts[k]
+                                                             : GoalieRatingTexts[k];
+  return PlayerStatusPrefixes[k] + Weights().RosterGridNames(Side(), slot) + " " + shown;
+}
+
 void QVROSTER::DisplayLines() {
   if (!league::IsTeamNumber(Team())) return;
-  const LineGridSet g = BuildLineGrids(Side(), Plan().ThreeOnThreeUnit, CellText);
+  const CellTextFn cellText = [this](int slot, CellRating rating) { return LineCellText(slot, rating); };
+  const LineGridSet g = BuildLineGrids(Side(), Plan().ThreeOnThreeUnit, cellText);
   Fill(ForwardLinesGrid, g.ForwardLines);
   Fill(DefenseLinesGrid, g.DefenseLines);
   const int head = ForwardLinesGrid.RowHeight(0);
@@ -183,7 +182,8 @@ void QVROSTER::DisplayLines() {
 
 void QVROSTER::DisplayDepthCharts() {
   const int gameTeam = P().GameTeam[static_cast<std::size_t>(Side())];
-  const DepthGridSet g = BuildDepthGrids(Side(), league::IsTeamNumber(gameTeam) ? gameTeam : Team(), CellText);
+  const CellTextFn cellText = [this](int slot, CellRating rating) { return LineCellText(slot, rating); };
+  const DepthGridSet g = BuildDepthGrids(Side(), league::IsTeamNumber(gameTeam) ? gameTeam : Team(), cellText);
   Fill(EvenDepthGrid, g.Even);
   Fill(PowerDepthGrid, g.Power);
   Fill(PenaltyDepthGrid, g.Penalty);
@@ -435,6 +435,7 @@ void QVROSTER::CREATEPLAYER_Click() {
 }
 
 void QVROSTER::ModifyPlayerMenu_Click() {
+  if (P().GameInProgress == "Y") return ui::Beep();
   if (P().SelectedPlayer == 0) {
     ui::MsgBox("You must highlight a player!");
     return;

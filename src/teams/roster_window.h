@@ -24,6 +24,7 @@
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "teams/line_grids.h"
 #include "ui/grid.h"
 
 namespace teams {
@@ -95,6 +96,8 @@ class QVROSTER : public ui::Form {
   void DisplayLineUsageBox();
   void UpdateLineScrollNumbers();
   void DisplayRosterEstimatedToi();
+  // The text of a player's cell on the line and depth grids.
+  std::string LineCellText(int slot, CellRating rating) const;
 
   // Team, date and pictures.
   ui::ComboBox TeamList{*this, "TeamList"};
