@@ -14,6 +14,7 @@
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -69,6 +70,9 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   };
   r.LocalSlot = [] { return engine::Game().LocalSlotA; };
   r.SetStartingGoalie = [](int side, int slot) { engine::Game().OnIce(6, side) = slot; };
+  r.SelectUnitsForSituation = [](int side) { engine::SelectUnitsForSituation(side); };
+  r.AutoLineChange = [](int side) { engine::AutoLineChange(side); };
+  r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
 }
 

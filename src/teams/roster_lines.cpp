@@ -477,17 +477,54 @@ void QVROSTER::TRADEPLAYER_Click() {
 
 void QVROSTER::ImportPlayerMenu_Click() {
   if (P().GameInProgress == "Y") return ui::Beep();
+  const int team = Team();
+  // Room: a slot held by no current or former player and no free agent.
+  bool room = false;
+  for (int k = 1; k <= 50 && !room; ++k) {
+    const int code = SlotPlayer(Side(), k).TeamCode;
+    room = code != team && code != team + league::PlayerTeamCode::FormerPlayerBase &&
+           code != league::PlayerTeamCode::FreeAgent;
+  }
+  if (!room) {
+    ui::MsgBox("This team is full!", ui::vbOKOnly, "This team is full!");
+    return;
+  }
+  SaveTeam(team, Side());
   OpenRosterLinkedWindow("QVImportPlayer");
+  P().SideSlot = 1;
+  P().CurrentTeam = team;
+  LoadTeam(team, 1);
+  DisplayRoster();
 }
 
 void QVROSTER::DRAFTMENU_Click() {
   if (P().GameInProgress == "Y") return ui::Beep();
+  const int team = Team();
+  // Room: a slot held neither by a current player nor by a former one with
+  // replay games.
+  bool room = false;
+  for (int k = 1; k <= 50 && !room; ++k) {
+    const PlayerRecord& pl = SlotPlayer(Side(), k);
+    const bool former = pl.TeamCode == team + league::PlayerTeamCode::FormerPlayerBase &&
+                        pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0;
+    room = pl.TeamCode != team && !former;
+  }
+  if (!room) {
+    const std::string full = league::Trim(league::Teams().LeagueTeams[team].City.view()) + " has a full roster!";
+    ui::MsgBox(full, ui::vbOKOnly, full);
+    return;
+  }
+  SaveTeam(team, Side());
   OpenRosterLinkedWindow("QVDRAFTFORM");
+  P().CurrentTeam = team;
+  LoadTeam(team, Side());
+  DisplayRoster();
 }
 
 void QVROSTER::ActiveInactiveMenu_Click() {
   if (!ToggleActiveCommand(PickedPlayer)) return;
   DisplayRoster();
+  if (P().GameInProgress == "Y" && RosterLinks().AutoLineChange) RosterLinks().AutoLineChange(Side());
   DisplayLines();
   DragPicture.SetVisible(false);
 }
@@ -619,14 +656,24 @@ void QVROSTER::ClearGoalie_Click() {
   DisplayDepthCharts();
 }
 
+namespace {
+// A game in progress whose clock has not started yet.
+bool GameNotBegun() {
+  const RosterHooks& links = RosterLinks();
+  return P().GameInProgress == "Y" && links.ClockNotStarted && links.ClockNotStarted();
+}
+}  // namespace
+
 void QVROSTER::GamePlanMenu_Click() {
   const int team = Team();
+  if (GameNotBegun() && RosterLinks().RebuildLinesFromGamePlan) RosterLinks().RebuildLinesFromGamePlan(Side());
   OpenRosterLinkedWindow("QVTEAMSTRATEGY");
   P().CurrentTeam = team;
 }
 
 void QVROSTER::RosterManagementMenu_Click() {
   OpenRosterLinkedWindow("QVAVAIL");
+  if (GameNotBegun() && RosterLinks().SelectUnitsForSituation) RosterLinks().SelectUnitsForSituation(Side());
   DisplayLines();
   DisplayRoster();
   DropSelection();

@@ -50,6 +50,10 @@ struct RosterHooks {
   std::function<bool()> ClockNotStarted;
   std::function<int()> LocalSlot;
   std::function<void(int side, int rosterSlot)> SetStartingGoalie;
+  // The in-game lineups of a side: units for the situation, and the lines
+  // rebuilt from the game plan.
+  std::function<void(int side)> SelectUnitsForSituation;
+  std::function<void(int side)> RebuildLinesFromGamePlan;
   std::function<int(int side)> StartingGoalie;
   // The in-game facts of a player's status (injury state, ejection, penalty
   // and misconduct time) during a game.
