@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
@@ -133,6 +134,35 @@ TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
     EXPECT_EQ(w.Caption(), league::RTrim(league::Teams().LeagueTeams[chosen].City.str()) + " Roster");
     for (int r = 1; r < w.RosterGrid.Rows(); ++r)
       EXPECT_EQ(teams::Slots().GamePlayers(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).TeamCode, chosen);
+  });
+}
+
+TEST_F(RosterWindowTest, UsageCountsComeFromTheirOwnFieldsAndGoalieRowsStayInTheTable) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::UsageTab); });
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.SeasonStats[1].GamesPlayed = 0;  // no real games
+    p.SeasonStats[2].GamesPlayed = 5;  // five replay games
+    w.DisplayRoster();
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+      if (w.RosterSlotTable[static_cast<std::size_t>(r)] != slot) continue;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), "5");
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "");
+    }
+    // A schedule date outside the 12 by 31 starter table gets no row.
+    league::ScheduleState& sked = league::ScheduleTables();
+    int games = 0, first = 0;
+    for (int g = 1; g <= sked.ScheduleCount; ++g)
+      if (sked.Schedule[g].Team[1] == 1 || sked.Schedule[g].Team[2] == 1) {
+        ++games;
+        if (first == 0) first = g;
+      }
+    ASSERT_GT(first, 0);
+    sked.Schedule[first].Day = 40;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(w.GoalieDailyGrid.Rows(), games);
+    EXPECT_EQ(static_cast<int>(w.GoalieGridRowMonths.size()), games);
   });
 }
 
