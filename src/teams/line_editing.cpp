@@ -3,9 +3,9 @@
 #include <string>
 
 #include "league/game_plan.h"
-#include "league/team_file.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/team_file.h"
 #include "teams/line_members_version.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_slots.h"
@@ -134,9 +134,8 @@ EditResult PlaceDailyGoalie(int month, int day, bool rightButton, int& picked) {
   }
   if (!IsRosterSlot(picked)) return EditResult::Ignored;
   const PlayerRecord& p = SlotPlayer(Side(), picked);
-  if (p.PositionFlags[5] != 1 &&
-      !AskYesNo(league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) +
-                " is not a goalie! Play him out of position?"))
+  if (p.PositionFlags[5] != 1 && !AskYesNo(league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) +
+                                           " is not a goalie! Play him out of position?"))
     return EditResult::Declined;
   goalie = static_cast<league::Byte>(picked);
   return EditResult::Changed;
@@ -182,8 +181,7 @@ void LoadLineSet(int set) {
       for (bool forward : {true, false}) {
         league::Byte& saved = forward ? p.LineSetForwardPositions(set, n) : p.LineSetDefensePositions(set, n);
         bool taken = false;
-        for (int q = 1; q <= 50 && !taken && saved != 0; ++q)
-          taken = q != s && Spot(forward, q, n) == saved;
+        for (int q = 1; q <= 50 && !taken && saved != 0; ++q) taken = q != s && Spot(forward, q, n) == saved;
         if (taken)
           saved = 0;
         else
@@ -273,8 +271,7 @@ void AutofillDepthCommand(DepthGroup group, int& picked) {
 void ClearDepth(DepthGroup group) {
   switch (group) {
     case DepthGroup::All:
-      for (DepthChart c : {DepthChart::Even, DepthChart::Power, DepthChart::Penalty, DepthChart::Goalie})
-        ClearChart(c);
+      for (DepthChart c : {DepthChart::Even, DepthChart::Power, DepthChart::Penalty, DepthChart::Goalie}) ClearChart(c);
       break;
     case DepthGroup::EvenStrength:
       ClearChart(DepthChart::Even);

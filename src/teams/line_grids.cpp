@@ -18,7 +18,7 @@ CellRating ForwardRating(int lineSlot) {
 // Rating of a defence-grid cell: power-play units show offence.
 CellRating DefenseRating(int lineSlot) {
   return (lineSlot >= 7 && lineSlot <= 10) || (lineSlot >= 17 && lineSlot <= 19) ? CellRating::Offense
-                                                                                  : CellRating::Defense;
+                                                                                 : CellRating::Defense;
 }
 
 GridTexts OrderGrid(int slot, const char* heading, league::Byte PlayerRecord::*rank, const CellTextFn& cellText,

@@ -27,10 +27,10 @@ std::string UnusedSpotFiller();
 bool ForwardSpotUsed(int lineSlot, int spot);
 
 struct LineGridSet {
-  GridTexts ForwardLines;  // 22 x 4
-  GridTexts DefenseLines;  // 22 x 3
-  GridTexts Even3Forward;  // 3 x 4 (column 2 hidden)
-  GridTexts Even3Defense;  // 3 x 3
+  GridTexts ForwardLines;   // 22 x 4
+  GridTexts DefenseLines;   // 22 x 3
+  GridTexts Even3Forward;   // 3 x 4 (column 2 hidden)
+  GridTexts Even3Defense;   // 3 x 3
   GridTexts ExtraAttacker;  // 16 x 2
   GridTexts ShootOut;       // 16 x 2
 };

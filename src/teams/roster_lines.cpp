@@ -1,7 +1,5 @@
 // The line, depth-chart and usage-box side of the roster window and its
 // Lines, Depth, Player, Team, Coach and Reports commands.
-#include "teams/roster_window.h"
-
 #include <cmath>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "teams/player_status.h"
 #include "teams/roster_reports.h"
 #include "teams/roster_texts.h"
+#include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "teams/usage_defaults.h"
@@ -383,8 +382,7 @@ void AfterDepthClick(Window& w, bool goalie) {
 }  // namespace
 
 void QVROSTER::EvenDepthGrid_Click() {
-  if (ClickDepthChart(DepthChart::Even, EvenDepthGrid.Row(), EvenDepthGrid.Col(), PickedPlayer) ==
-      EditResult::Changed)
+  if (ClickDepthChart(DepthChart::Even, EvenDepthGrid.Row(), EvenDepthGrid.Col(), PickedPlayer) == EditResult::Changed)
     AfterDepthClick(*this, false);
 }
 
@@ -694,7 +692,8 @@ void QVROSTER::ExportGamePlanMenu_Click() { ExportGamePlanCommand(); }
 void QVROSTER::VIEWPRINTDISKROSTER_Click() {
   GridTexts grid(static_cast<std::size_t>(RosterGrid.Rows()));
   for (int r = 0; r < RosterGrid.Rows(); ++r)
-    for (int c = 0; c < RosterGrid.Cols(); ++c) grid[static_cast<std::size_t>(r)].push_back(RosterGrid.TextMatrix(r, c));
+    for (int c = 0; c < RosterGrid.Cols(); ++c)
+      grid[static_cast<std::size_t>(r)].push_back(RosterGrid.TextMatrix(r, c));
   RosterReportCommand(grid, SSTab1.Tab() == StatusTab);
 }
 

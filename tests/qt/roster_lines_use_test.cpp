@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -166,8 +166,12 @@ TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
     ASSERT_TRUE(ClickMenu(w, {"Depth", "Autofill Depth", "All Depth"}));
     host.SyncAll();
     host.WindowOf(w)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines.png").string()));
-    host.WidgetOf(w.Linestab)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines-tab.png").string()));
-    host.WidgetOf(w.DepthTab)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-depth-tab.png").string()));
+    host.WidgetOf(w.Linestab)
+        ->grab()
+        .save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines-tab.png").string()));
+    host.WidgetOf(w.DepthTab)
+        ->grab()
+        .save(QString::fromStdString((std::filesystem::path(dir) / "roster-depth-tab.png").string()));
   }
   w.Hide();
 }

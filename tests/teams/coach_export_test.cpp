@@ -1,3 +1,5 @@
+#include "teams/coach_export.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/coach_export.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -37,7 +38,9 @@ class CoachExportTest : public ProgramTest {
 };
 
 int Byte8(const std::vector<Byte>& b, std::size_t at) { return b.at(at); }
-int Int16(const std::vector<Byte>& b, std::size_t at) { return static_cast<std::int16_t>(b.at(at) | b.at(at + 1) << 8); }
+int Int16(const std::vector<Byte>& b, std::size_t at) {
+  return static_cast<std::int16_t>(b.at(at) | b.at(at + 1) << 8);
+}
 }  // namespace
 
 TEST_F(CoachExportTest, ExportBytesSitAtTheirOffsets) {

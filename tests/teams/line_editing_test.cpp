@@ -1,3 +1,5 @@
+#include "teams/line_editing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/line_editing.h"
 #include "teams/line_grids.h"
 #include "teams/team_slots.h"
 

@@ -1,3 +1,5 @@
+#include "teams/line_usage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/line_usage.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -25,10 +26,14 @@ class LineUsageTest : public ProgramTest {
  protected:
   GamePlan& Plan() { return GamePlans(kTeam); }
   void Weights(std::vector<int> lines, std::vector<int> pairs, std::vector<int> pp, std::vector<int> pk) {
-    for (std::size_t k = 0; k < lines.size(); ++k) Plan().LineUsage[static_cast<int>(k) + 1] = static_cast<Byte>(lines[k]);
-    for (std::size_t k = 0; k < pairs.size(); ++k) Plan().PairUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pairs[k]);
-    for (std::size_t k = 0; k < pp.size(); ++k) Plan().PowerPlayUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pp[k]);
-    for (std::size_t k = 0; k < pk.size(); ++k) Plan().PenaltyKillUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pk[k]);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      Plan().LineUsage[static_cast<int>(k) + 1] = static_cast<Byte>(lines[k]);
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+      Plan().PairUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pairs[k]);
+    for (std::size_t k = 0; k < pp.size(); ++k)
+      Plan().PowerPlayUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pp[k]);
+    for (std::size_t k = 0; k < pk.size(); ++k)
+      Plan().PenaltyKillUsage[static_cast<int>(k) + 1] = static_cast<Byte>(pk[k]);
   }
   TestHost host;
 };
@@ -80,19 +85,43 @@ TEST_F(LineUsageTest, MovesKeepTheOrderAndShareRules) {
     std::string message;
   };
   const Case cases[] = {
-      {"line 1 over half", {10, 5, 4, 3}, Lines, 1, 25, UsageMoveResult::Corrected, {12, 5, 4, 3},
+      {"line 1 over half",
+       {10, 5, 4, 3},
+       Lines,
+       1,
+       25,
+       UsageMoveResult::Corrected,
+       {12, 5, 4, 3},
        "50% Is The Maximum Line Usage!"},
       {"line 2 above line 1", {6, 5, 4, 3}, Lines, 2, 7, UsageMoveResult::Refused, {6, 5, 4, 3}, ""},
       {"line 3 below line 4", {6, 5, 4, 3}, Lines, 3, 2, UsageMoveResult::Refused, {6, 5, 4, 3}, ""},
       {"line 3 equal to line 4", {6, 5, 4, 3}, Lines, 3, 3, UsageMoveResult::Stored, {6, 5, 3, 3}, ""},
       {"line 4 to 0", {6, 5, 4, 3}, Lines, 4, 0, UsageMoveResult::Stored, {6, 5, 4, 0}, ""},
-      {"line 3 to 0 caps line 1", {6, 5, 4, 0}, Lines, 3, 0, UsageMoveResult::Corrected, {5, 5, 0, 0},
+      {"line 3 to 0 caps line 1",
+       {6, 5, 4, 0},
+       Lines,
+       3,
+       0,
+       UsageMoveResult::Corrected,
+       {5, 5, 0, 0},
        "50% Is The Maximum Line Usage!"},
       {"line 2 to 0 would empty the group", {5, 5, 0, 0}, Lines, 2, 0, UsageMoveResult::Refused, {5, 5, 0, 0}, ""},
-      {"pair 1 over 75 %", {9, 2, 1}, Pairs, 1, 25, UsageMoveResult::Corrected, {9, 2, 1},
+      {"pair 1 over 75 %",
+       {9, 2, 1},
+       Pairs,
+       1,
+       25,
+       UsageMoveResult::Corrected,
+       {9, 2, 1},
        "75% Is The Maximum Pair Usage!"},
       {"pair 3 to 0 would empty", {3, 0, 0}, Pairs, 1, 0, UsageMoveResult::Refused, {3, 0, 0}, ""},
-      {"power play 1 over 75 %", {15, 6}, Special, 1, 20, UsageMoveResult::Corrected, {18, 6},
+      {"power play 1 over 75 %",
+       {15, 6},
+       Special,
+       1,
+       20,
+       UsageMoveResult::Corrected,
+       {18, 6},
        "75% Is The Maximum Line Usage!"},
       {"power play 2 above unit 1", {15, 6}, Special, 2, 16, UsageMoveResult::Refused, {15, 6}, ""},
       {"penalty kill 2 lowered", {5, 3}, Special, 4, 2, UsageMoveResult::Stored, {5, 2}, ""},

@@ -1,3 +1,5 @@
+#include "teams/player_records.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
-#include "teams/player_records.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -45,7 +46,9 @@ class PlayerRecordsTest : public ProgramTest {
     LoadTeam(team, kSide);
   }
   PlayerRecord Stored(long n) { return ReadPlayerRecord(n); }
-  long FileRecords() { return static_cast<long>(std::filesystem::file_size(leagueDir / PlayersFileName) / PlayerRecordLength); }
+  long FileRecords() {
+    return static_cast<long>(std::filesystem::file_size(leagueDir / PlayersFileName) / PlayerRecordLength);
+  }
   PlayerRecord& At(int slot) { return SlotPlayer(kSide, slot); }
   TeamRecord& Team() { return Teams().LeagueTeams[team]; }
 
@@ -59,8 +62,8 @@ TEST(PlayerRecordNumbers, OneRuleForEveryNewRecord) {
     std::uint64_t length;
     long next;
   };
-  for (Case c : {Case{0, 1}, Case{100, 1}, Case{1500, 2}, Case{7 * 1500, 8}, Case{7 * 1500 + 750, 9},
-                 Case{7 * 1500 + 100, 8}})
+  for (Case c :
+       {Case{0, 1}, Case{100, 1}, Case{1500, 2}, Case{7 * 1500, 8}, Case{7 * 1500 + 750, 9}, Case{7 * 1500 + 100, 8}})
     EXPECT_EQ(NextPlayerRecordNumberFor(c.length), c.next) << c.length;
 }
 

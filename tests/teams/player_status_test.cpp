@@ -1,3 +1,5 @@
+#include "teams/player_status.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "roster_builders.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/player_status.h"
 #include "teams/team_slots.h"
 
 using namespace league;

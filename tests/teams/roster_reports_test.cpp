@@ -1,3 +1,5 @@
+#include "teams/roster_reports.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "teams/roster_window.h"
-#include "teams/roster_reports.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -86,11 +87,12 @@ TEST(ReportLayout, TabsSpacesNumbersAndPositions) {
 
 TEST_F(RosterReportsTest, SalaryReportSortsByPayAndTotals) {
   const std::vector<std::string> empty = SalaryReportLines(kTeam, kSide);
-  EXPECT_EQ(empty, (std::vector<std::string>{"Port Merrow Salary Report", "", "", " Total Payroll:" + std::string(9, ' ') + std::string(5, ' ') + "0,000"}));
+  EXPECT_EQ(empty, (std::vector<std::string>{"Port Merrow Salary Report", "", "",
+                                             " Total Payroll:" + std::string(9, ' ') + std::string(5, ' ') + "0,000"}));
 
   Named(1, "Ada", "Lenk", {2}).Salary = 850;
   Named(2, "Bo", "Tarrant", {4}).Salary = 1200;
-  Named(3, "Cy", "Orme", {5}).Salary = 1000000;  // a million thousand: written in full
+  Named(3, "Cy", "Orme", {5}).Salary = 1000000;    // a million thousand: written in full
   Put(kSide, 4, kTeam + 1000, {1}).Salary = 5000;  // a former player is not on the payroll
   const std::vector<std::string> lines = SalaryReportLines(kTeam, kSide);
   ASSERT_EQ(lines.size(), 7u);
@@ -161,7 +163,8 @@ TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
   ASSERT_GT(penalty, even);
   ASSERT_GT(goalies, penalty);
   ASSERT_GT(rotation, goalies);
-  EXPECT_EQ(lines[static_cast<std::size_t>(even + 1)], "    Left Wing           Center              Right Wing          Defense");
+  EXPECT_EQ(lines[static_cast<std::size_t>(even + 1)],
+            "    Left Wing           Center              Right Wing          Defense");
   EXPECT_EQ(lines[static_cast<std::size_t>(even + 2)], "  1                     Lenk");
   EXPECT_EQ(lines[static_cast<std::size_t>(penalty + 3)], "  2                                         Tarrant");
   EXPECT_EQ(lines[static_cast<std::size_t>(goalies + 2)], "  1 Orme");

@@ -113,9 +113,11 @@ TEST_F(RosterSessionTest, PlacedAutofilledReleasedAndSavedChangesOnlyThose) {
   ASSERT_EQ(players1.size(), players0c.size());  // a release in place adds no record
   const PlayerRecord probe;
   const std::vector<Span> placeFields = {
-      SpanOf(probe, probe.ForwardLinePositions), SpanOf(probe, probe.DefensePairPositions),
+      SpanOf(probe, probe.ForwardLinePositions),
+      SpanOf(probe, probe.DefensePairPositions),
       {FieldOffset(probe, probe.ExtraAttackerRank), FieldOffset(probe, probe.DepthPenaltyKillRW) + 1},
-      SpanOf(probe, probe.ForwardLinePositionsX), SpanOf(probe, probe.DefensePairPositionsX)};
+      SpanOf(probe, probe.ForwardLinePositionsX),
+      SpanOf(probe, probe.DefensePairPositionsX)};
   const std::vector<Span> releaseFields = {SpanOf(probe, probe.TeamCode), SpanOf(probe, probe.OriginalTeam),
                                            SpanOf(probe, probe.OriginalTeamMarker)};
   std::set<long> rosterNumbers;
