@@ -96,6 +96,8 @@ void QVROSTER::WireLines() {
   RealVsReplayMenu.Click = [this] { RealVsReplayMenu_Click(); };
   DraftReportMenu.Click = [this] { DraftReportMenu_Click(); };
   GamePlanReportMenu.Click = [this] { GamePlanReportMenu_Click(); };
+  EMAILGAMEPLAN.SetCaption("E&mail Gameplan");
+  EMAILGAMEPLAN.Click = [this] { EMAILGAMEPLAN_Click(); };
 }
 
 namespace {
@@ -709,5 +711,13 @@ void QVROSTER::RealVsReplayMenu_Click() {
 void QVROSTER::DraftReportMenu_Click() { DraftReportCommand(); }
 
 void QVROSTER::GamePlanReportMenu_Click() { GamePlanReportCommand(); }
+
+// The e-mail window sends the coach file of the shown team; it is built
+// here first, once the address book has someone to send it to.
+void QVROSTER::EMAILGAMEPLAN_Click() {
+  if (!AddressBookUsable()) return;
+  BuildExportCoach();
+  OpenRosterLinkedWindow("QVEMAILGAMEPLAN");
+}
 
 }  // namespace teams

@@ -214,6 +214,7 @@ class QVROSTER : public ui::Form {
   ui::Menu DEFAULTRATINGS{TEAMMENU, "DEFAULTRATINGS"};
   ui::Menu DeleteReleaseMultiplePlayersMenu{TEAMMENU, "DeleteReleaseMultiplePlayersMenu"};
   ui::Menu ReleaseAllPlayersMenu{TEAMMENU, "ReleaseAllPlayersMenu"};
+  ui::Menu EMAILGAMEPLAN{TEAMMENU, "EMAILGAMEPLAN"};
 
   ui::Menu LineToolsMenu{*this, "LineToolsMenu"};
   ui::Menu AutofillLines{LineToolsMenu, "AutofillLines"};
@@ -388,6 +389,7 @@ class QVROSTER : public ui::Form {
   void RealVsReplayMenu_Click();
   void DraftReportMenu_Click();
   void GamePlanReportMenu_Click();
+  void EMAILGAMEPLAN_Click();
 
  protected:
   void Form_Initialize();

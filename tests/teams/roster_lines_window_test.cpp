@@ -129,6 +129,11 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
     ui::Dispatch([&] { w.LoadAsLine[4].UserClick(); });
     EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(1, 2), centre);
     ui::Dispatch([&] { w.GamePlanReportMenu.UserClick(); });
+    // No one to send the plan to: the address book check says so.
+    host.messages.clear();
+    ui::Dispatch([&] { w.EMAILGAMEPLAN.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "Your address book is empty!");
   });
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(kind, "GAMEPLAN");
