@@ -14,6 +14,7 @@
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/lineups/lineups.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -38,6 +39,8 @@
 #include "platform/clock.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
+#include "teams/roster_window.h"
+#include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
@@ -53,6 +56,26 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The roster window's calls into the game and the windows above it.
+void InstallRosterLinks(const std::string& leaderPicture) {
+  teams::RosterHooks& r = teams::RosterLinks();
+  r.BackgroundPicture = leaderPicture;
+  r.ShowReport = postgame::GameOverLinks().ShowReport;
+  r.RefreshGameScreen = [] { gamescreen::RefreshGameScreen(); };
+  r.FaceoffPending = [] { return engine::Game().IceState.rfind("FACEOFF", 0) == 0; };
+  r.ClockNotStarted = [] {
+    const engine::GameState& g = engine::Game();
+    return g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
+  };
+  r.LocalSlot = [] { return engine::Game().LocalSlotA; };
+  r.SetStartingGoalie = [](int side, int slot) { engine::Game().OnIce(6, side) = slot; };
+  r.SelectUnitsForSituation = [](int side) { engine::SelectUnitsForSituation(side); };
+  r.AutoLineChange = [](int side) { engine::AutoLineChange(side); };
+  r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
+  r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
+}
+
 
 constexpr const char* kUserPhraseFile = "QVpbp.QVp";
 constexpr const char* kBuiltInPhraseFile = "ZulyPbp";
@@ -278,6 +301,14 @@ void StartProgram() {
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
   gamescreen::GameScreenLinks().LeaderPicture = menus->LeaderPicture.Picture();
   gamescreen::GameScreenLinks().SkateImage = gamescreen::GenericTeamPicture();
+  gamescreen::GameScreenLinks().OpenWindow = [](const std::string& window) {
+    const league::ProgramState& program = league::Program();
+    if (window == "QVROSTER")
+      teams::OpenRoster(program.CurrentTeam, program.SideSlot, teams::RosterOpener::GameScreen);
+    else
+      NotAvailableYet(gamescreen::LinkedWindowName(window));
+  };
+  InstallRosterLinks(menus->LeaderPicture.Picture());
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -293,6 +324,24 @@ void StartProgram() {
 }
 
 namespace {
+
+// The roster window over the league's first team in use, on the first tab
+// with the given column set (stored, as the window reads its settings).
+std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
+  league::ProgramState& p = league::Program();
+  p.GameInProgress = "N";
+  int team = 1;
+  while (team < league::MaxTeams && league::Teams().LeagueTeams[team].InUse != 1) ++team;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  p.GameTeam[1] = team;
+  teams::LoadTeam(team, 1);
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.RosterTabOption = 0;
+  s.RosterDisplayOption = static_cast<league::Byte>(columnSet);
+  league::SaveSetupRecord();
+  return std::make_unique<teams::QVROSTER>();
+}
 
 // The teams of the screenshot tool's game: the first game of the
 // schedule, else the league's first two teams. False without two teams.
@@ -387,6 +436,10 @@ void RegisterAppForms() {
   };
   ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
   ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
+  // The roster of the league's first team on the "Skaters" tab, in the
+  // "Stats" and in the "Lines" column set.
+  ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
+  ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));

@@ -385,7 +385,10 @@ void LoadSetupRecord() {
   ApplyMarker(r.ScoringChangesMarker, 99, [&] { r.IndicateScoringChanges = 1; });
   ApplyMarker(r.SportsmanshipMarker, 99, [&] { r.SportsmanshipInFights = 1; });
   ApplyMarker(r.EncyclopediaOptionMarker, 77, [&] { r.EncyclopediaOption = 3; });
-  ApplyMarker(r.DisplayOptionMarker, 111, [&] { r.RosterDisplayOption = 1; });
+  ApplyMarker(r.DisplayOptionMarker, 111, [&] {
+    r.RosterDisplayOption = 1;
+    r.RosterAllPlayersOption = 1;
+  });
   ApplyMarker(r.AutoBoxMarker, 22, [&] { r.AutoShowBox = 1; });
   ApplyMarker(r.DisplaysMarker, 99, [&] {
     r.PenaltyGuysLeavingIce = 1;

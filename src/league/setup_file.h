@@ -170,13 +170,13 @@ struct SetupRecord {
   Byte SportsmanshipMarker = 0;                      // 13505
   Byte SportsmanshipInFights = 0;                    // 13506
   Arr<Byte, 0, 9> SetupBoxOptions;                   // 13507: roster window choices
-  Byte LinesTabChoice = 0;                           // 13517
+  Byte RosterTabOption = 0;                          // 13517: roster window tab 0..7
   Byte RosterOptionBMarker = 0;                      // 13518
   Byte RosterOptionB = 0;                            // 13519
   Byte PairUsageOption = 0;                          // 13520
   Byte DisplayOptionMarker = 0;                      // 13521
   Byte RosterDisplayOption = 0;                      // 13522
-  Byte SpareByteN = 0;                               // 13523
+  Byte RosterAllPlayersOption = 0;                   // 13523: roster "All Players" 0..1
   Byte EncyclopediaOptionMarker = 0;                 // 13524
   Byte EncyclopediaOption = 0;                       // 13525
   Byte VolumeMarker = 0;                             // 13526
@@ -352,13 +352,13 @@ struct SetupRecord {
     v(SportsmanshipMarker);
     v(SportsmanshipInFights);
     v(SetupBoxOptions);
-    v(LinesTabChoice);
+    v(RosterTabOption);
     v(RosterOptionBMarker);
     v(RosterOptionB);
     v(PairUsageOption);
     v(DisplayOptionMarker);
     v(RosterDisplayOption);
-    v(SpareByteN);
+    v(RosterAllPlayersOption);
     v(EncyclopediaOptionMarker);
     v(EncyclopediaOption);
     v(VolumeMarker);

@@ -11,6 +11,7 @@
 #include "season/game_runner.h"
 #include "season/schedule_order.h"
 #include "season/season_state.h"
+#include "teams/roster_window.h"
 #include "ui/host.h"
 
 namespace season {
@@ -437,11 +438,9 @@ void QVAUTOPLAY::Grid_Click() {
   }
   if (c == 1 || c == 3) {
     stopRun();
-    p.CurrentTeam = g.Team[c == 1 ? 1 : 2];
-    p.SideSlot = 1;
-    p.GameTeam[1] = p.CurrentTeam;
     s.CalendarFollowsSelection = 0;
-    return Message(NotAvailableText("The roster window"));
+    teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
+    return DisplaySked();
   }
   if (g.Status[0] == 'P') {
     stopRun();

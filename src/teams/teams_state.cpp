@@ -1,5 +1,6 @@
 #include "teams/teams_state.h"
 
+#include "teams/ice_time.h"
 #include "teams/player_corrections.h"
 #include "teams/roster_corrections.h"
 #include "teams/team_slots.h"
@@ -11,6 +12,7 @@ void ResetTeamsModuleState() {
   ResetTeamSlots();
   ResetPlayerCorrections();
   ResetRosterCorrections();
+  ResetLineUsage();
 }
 
 }  // namespace teams

@@ -1,0 +1,35 @@
+// The roster's player record commands on the team in hand (CurrentTeam in
+// team slot SideSlot): Create, Copy, Delete, Release and Release All. They
+// write single records of the players file at once; Create and Copy also
+// save the team. During a game every command only beeps.
+#pragma once
+
+#include <cstdint>
+
+namespace teams {
+
+// The record number a new player gets in a players file of this length:
+// Int(length / 1500 + 0.9) + 1, so a partial last record is never reused.
+long NextPlayerRecordNumberFor(std::uint64_t fileLength);
+// The number for the league's players file now; 0 when it would pass the
+// last player number (the caller says "Data base is full!").
+long AllocatePlayerRecordNumber();
+
+// "Noname" centre in the lowest empty (or deleted) roster entry; the team
+// is saved. Returns the roster slot (also SelectedPlayer), 0 when refused.
+// The window then opens the player editor, redraws and saves again.
+int CreatePlayer();
+// Copies SelectedPlayer into the lowest empty entry under a new record
+// number, with no statistics and no line or depth places; saves and
+// reloads the team. Returns the new slot, 0 when refused.
+int CopyPlayer();
+// Marks SelectedPlayer deleted (team code 0) after the question; refused
+// for a player with replay games. True when deleted.
+bool DeletePlayer();
+// Releases SelectedPlayer to the free agents after the question. True when
+// released.
+bool ReleasePlayer();
+// Releases every current player after two questions. True when done.
+bool ReleaseAllPlayers();
+
+}  // namespace teams

@@ -1,0 +1,177 @@
+// The Lines side of the roster window on the desktop front-end (offscreen,
+// real widgets) over the demo league: its menus, tabs and line grids take
+// clicks as a person gives them, and the lines they make show in the grids.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "support/fixture.h"
+#include "teams/roster_window.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_widgets.h"
+
+namespace {
+
+std::string Plain(QString text) { return text.remove('&').toStdString(); }
+
+class RosterLinesOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::ProgramState& p = league::Program();
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.text().toStdString());
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
+    });
+  }
+  void TearDown() override {
+    teams::ResetRosterWindow();
+    ProgramTest::TearDown();
+  }
+
+  // Opens a menu of the window's menu bar and picks an item by clicks.
+  bool ClickMenu(ui::Form& form, const std::vector<std::string>& path) {
+    QMenuBar* bar = host.MenuBarOf(form);
+    if (!bar) return false;
+    QWidget* on = bar;
+    QList<QAction*> actions = bar->actions();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      QAction* found = nullptr;
+      for (QAction* a : actions)
+        if (Plain(a->text()) == path[i]) found = a;
+      if (!found) return false;
+      const QRect r = on == bar ? bar->actionGeometry(found) : static_cast<QMenu*>(on)->actionGeometry(found);
+      QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, r.center());
+      if (i + 1 == path.size()) return on != bar;
+      QMenu* sub = found->menu();
+      if (!sub || !QTest::qWaitFor([&] { return sub->isVisible(); }, 2000)) return false;
+      on = sub;
+      actions = sub->actions();
+    }
+    return false;
+  }
+  QTableWidget* Table(const ui::Grid& g) {
+    host.SyncAll();
+    return qobject_cast<QTableWidget*>(host.WidgetOf(g));
+  }
+  std::string Cell(const ui::Grid& g, int row, int col) {
+    QTableWidget* t = Table(g);
+    if (!t || !t->item(row, col)) return "";
+    return t->item(row, col)->text().toStdString();
+  }
+  bool ClickTab(const ui::TabControl& tabs, int tab) {
+    host.SyncAll();
+    auto* view = dynamic_cast<ui::qt::TabView*>(host.WidgetOf(tabs));
+    if (!view) return false;
+    QTest::mouseClick(view->bar, Qt::LeftButton, Qt::NoModifier, view->bar->tabRect(tab).center());
+    return true;
+  }
+  bool ClickCell(const ui::Grid& g, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    QTableWidget* t = Table(g);
+    if (!t || !t->isVisible()) return false;
+    QTest::mouseClick(t->viewport(), button, Qt::NoModifier, t->visualRect(t->model()->index(row, col)).center());
+    return true;
+  }
+
+  ui::qt::QtHost host;
+  std::vector<std::string> prompts;
+};
+
+}  // namespace
+
+TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
+  teams::QVROSTER& w = teams::RosterWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+
+  // Clear Lines > All Lines empties every unit.
+  ASSERT_TRUE(ClickMenu(w, {"Lines", "Clear Lines", "All Lines"}));
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell(w.ForwardLinesGrid, r, c), "") << r << "," << c;
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 11, 2), std::string(99, '-'));  // a spot the unit does not use
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 2, 0), "Line 2");
+
+  // Autofill Lines > All Lines asks its two questions and fills line 1.
+  prompts.clear();
+  ASSERT_TRUE(ClickMenu(w, {"Lines", "Autofill Lines", "All Lines"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() == 2; }, 3000));
+  EXPECT_EQ(prompts[0], "Clear existing lines before autofilling?");
+  EXPECT_EQ(prompts[1], "Allow autofill to use inactive players?");
+  for (int c = 1; c <= 3; ++c) EXPECT_NE(Cell(w.ForwardLinesGrid, 1, c), "") << c;
+  const std::string lineOneCentre = Cell(w.ForwardLinesGrid, 1, 2);
+
+  // Save the set, clear, load it back.
+  ASSERT_TRUE(ClickMenu(w, {"Lines", "Save Line Set", "Save As Line Set 2"}));
+  ASSERT_TRUE(ClickMenu(w, {"Lines", "Clear Lines", "Forwards"}));
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 1, 2), "");
+  ASSERT_TRUE(ClickMenu(w, {"Lines", "Load Line Set", "Load Line Set 2"}));
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 1, 2), lineOneCentre);
+
+  // A picked player clicked onto line 2's left wing is placed there.
+  int picked = 0;
+  for (int s = 1; s <= 50 && picked == 0; ++s)
+    if (teams::SlotPlayer(1, s).TeamCode == 1 && teams::SlotPlayer(1, s).PositionFlags[1] == 1) picked = s;
+  ASSERT_NE(picked, 0);
+  w.PickedPlayer = picked;
+  ASSERT_TRUE(ClickCell(w.ForwardLinesGrid, 2, 1));
+  EXPECT_EQ(teams::Slots().LineMembers(picked, 1, 2), 1);
+  EXPECT_EQ(w.PickedPlayer, picked);  // the pick lasts
+  EXPECT_NE(Cell(w.ForwardLinesGrid, 2, 1), "");
+  // A right click empties the spot once no one is picked any more.
+  w.PickedPlayer = 0;
+  ASSERT_TRUE(ClickCell(w.ForwardLinesGrid, 2, 1, Qt::RightButton));
+  EXPECT_EQ(teams::Slots().LineMembers(picked, 1, 2), 0);
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 2, 1), "");
+
+  // The tabs: "Display All Lines" shows on the lines tab only.
+  ASSERT_TRUE(ClickTab(w.Linestab, 3));
+  EXPECT_EQ(w.Linestab.Tab(), 3);
+  EXPECT_FALSE(w.DisplayAllLinesCheck.Visible());
+  ASSERT_TRUE(ClickTab(w.Linestab, 0));
+  EXPECT_TRUE(w.DisplayAllLinesCheck.Visible());
+
+  // Autofill Depth > All Depth fills the even-strength chart.
+  ASSERT_TRUE(ClickMenu(w, {"Depth", "Autofill Depth", "All Depth"}));
+  EXPECT_NE(Cell(w.EvenDepthGrid, 1, 2), "");
+  ASSERT_TRUE(ClickMenu(w, {"Depth", "Clear Depth", "All Depth"}));
+  EXPECT_EQ(Cell(w.EvenDepthGrid, 1, 2), "");
+  EXPECT_EQ(Cell(w.EvenDepthGrid, 0, 2), "Center");
+
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR")) {
+    ASSERT_TRUE(ClickMenu(w, {"Depth", "Autofill Depth", "All Depth"}));
+    host.SyncAll();
+    host.WindowOf(w)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines.png").string()));
+    host.WidgetOf(w.Linestab)
+        ->grab()
+        .save(QString::fromStdString((std::filesystem::path(dir) / "roster-lines-tab.png").string()));
+    host.WidgetOf(w.DepthTab)
+        ->grab()
+        .save(QString::fromStdString((std::filesystem::path(dir) / "roster-depth-tab.png").string()));
+  }
+  w.Hide();
+}

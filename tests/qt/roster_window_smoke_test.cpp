@@ -1,0 +1,109 @@
+// The roster window on the desktop front-end (offscreen, real widgets) over
+// the demo league: a person clicks every tab and a heading of each, reads
+// the grid and leaves by "Exit". With ZZ_SCREENSHOT_DIR set the pictures
+// are written there.
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+#include "teams/roster_window.h"
+#include "teams/team_loader.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_widgets.h"
+
+namespace {
+
+class RosterWindowOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+    league::Settings().ProgramSetup.RosterTabOption = 0;
+    league::Settings().ProgramSetup.RosterDisplayOption = 1;
+    league::SaveSetupRecord();
+  }
+  void Save(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr);
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+};
+
+TEST_F(RosterWindowOnScreen, ClickTabsAndHeadingsThenExit) {
+  ui::qt::QtHost host;
+  {
+    teams::QVROSTER w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(w);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* tabs = dynamic_cast<ui::qt::TabView*>(host.WidgetOf(w.SSTab1));
+    ASSERT_NE(tabs, nullptr);
+    auto* header = qobject_cast<QTableWidget*>(host.WidgetOf(w.RosterGridHeader));
+    ASSERT_NE(header, nullptr);
+    auto* grid = qobject_cast<QTableWidget*>(host.WidgetOf(w.RosterGrid));
+    ASSERT_NE(grid, nullptr);
+    Save(window, "roster-stats.png");
+    for (int tab = teams::SkatersTab; tab <= teams::HistoryTab; ++tab) {
+      const QRect r = tabs->bar->tabRect(tab);
+      QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, r.center());
+      host.SyncAll();
+      EXPECT_EQ(w.SSTab1.Tab(), tab);
+      if (tab == teams::HistoryTab) {
+        EXPECT_FALSE(grid->isVisible());
+        break;
+      }
+      ASSERT_TRUE(grid->isVisible());
+      EXPECT_EQ(grid->rowCount(), w.RosterGrid.Rows());
+      // The "GP" heading: the first click sorts highest first.
+      ASSERT_GT(header->columnCount(), 4);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        header->visualItemRect(header->item(0, 4)).center());
+      host.SyncAll();
+      EXPECT_EQ(w.LastSortColumn, 4);
+      for (int row = 2; row < w.RosterGrid.Rows(); ++row)
+        EXPECT_GE(teams::LeadingNumber(w.RosterGrid.TextMatrix(row - 1, 4)),
+                  teams::LeadingNumber(w.RosterGrid.TextMatrix(row, 4)));
+      // What the person reads is what the grid holds.
+      ASSERT_GT(grid->rowCount(), 1);
+      ASSERT_NE(grid->item(1, 3), nullptr);
+      EXPECT_EQ(grid->item(1, 3)->text().toStdString(), w.RosterGrid.TextMatrix(1, 3));
+    }
+    // The "Lines" column set.
+    QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
+    QWidget* lines = host.WidgetOf(w.DisplayOption[4]);
+    ASSERT_NE(lines, nullptr);
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, lines->rect().center());
+    host.SyncAll();
+    EXPECT_EQ(w.RosterView, 5);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(0, 7), "Current Lines");
+    Save(window, "roster-lines.png");
+    QWidget* exit = host.WidgetOf(w.OKCommand);
+    ASSERT_NE(exit, nullptr);
+    QTest::mouseClick(exit, Qt::LeftButton, Qt::NoModifier, exit->rect().center());
+    host.SyncAll();
+    EXPECT_FALSE(w.Visible());
+  }
+}
+
+}  // namespace
