@@ -41,6 +41,7 @@
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/report_router.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -272,7 +273,9 @@ void StartProgram() {
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
-  postgame::GameOverLinks().ShowReport = [] { ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string()); };
+  // Every report producer reaches the main window's router.
+  reports::SetStatReport([menus] { menus->StatReportXXX(); });
+  postgame::GameOverLinks().ShowReport = [] { reports::StatReport(); };
   // The game screen opens the windows of other parts through the links, and
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
