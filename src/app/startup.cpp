@@ -41,7 +41,9 @@
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/league_reports.h"
 #include "reports/report_router.h"
+#include "reports/report_viewer.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -394,6 +396,11 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The report viewer over the league's team versus team report.
+  ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
+    reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
+    return std::make_unique<reports::QVSTATREPORT>();
+  }));
   // The recap of the first period of that game.
   ui::RegisterForm("QvPeriodRecap", withLeague([]() -> std::unique_ptr<ui::Form> {
     GameScreenInProgress();

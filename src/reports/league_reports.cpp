@@ -157,11 +157,15 @@ LeagueReportsPort& LeagueReportsLinks() {
   return port;
 }
 
-void PublishReport(const std::vector<std::string>& lines, const std::string& kind) {
+void WriteReport(const std::vector<std::string>& lines, const std::string& kind) {
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
   league::Program().ReportKind = kind;
+}
+
+void PublishReport(const std::vector<std::string>& lines, const std::string& kind) {
+  WriteReport(lines, kind);
   StatReport();
 }
 

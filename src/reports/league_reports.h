@@ -27,8 +27,9 @@ struct LeagueReportsPort {
 };
 LeagueReportsPort& LeagueReportsLinks();
 
-// Writes the lines to the league folder's "VZ.txt", sets ReportKind and
-// calls the router.
+// Writes the lines to the league folder's "VZ.txt" and sets ReportKind.
+void WriteReport(const std::vector<std::string>& lines, const std::string& kind);
+// WriteReport, then the router.
 void PublishReport(const std::vector<std::string>& lines, const std::string& kind);
 
 // Record book of the records folder: players (slots 1..200) or teams.
