@@ -246,8 +246,10 @@ void QVSTATREPORT::LoadBoxOfReport() {
   // slots and the program's game teams stay as they are.
   Box.reset();
   BoxError.clear();
-  BoxTeam = league::Program().GameTeam;
+  BoxTeam = {};
   BoxSide = 0;
+  // The game just played or in progress names its teams in the game flow.
+  if (league::Program().ReportKind == "BOXSCORE") BoxTeam = league::Program().GameTeam;
   const std::string& name = league::Program().BoxFileName;
   if (BareBoxName(name)) {
     Box = postgame::ReadBoxFile(name, BoxError);
@@ -280,13 +282,17 @@ void QVSTATREPORT::ShowBoxHeader(bool full) {
   ReportState& r = Reports();
   r.ReportWordA = 1;
   const league::TeamsState& teams = league::Teams();
+  // The box keeps team numbers in a byte: a side whose team does not carry
+  // the name its line-score line begins with is found by that name, over
+  // every team slot (the last of equal names wins).
   for (int side : {1, 2}) {
-    if (BoxTeam[side] != 0 && league::IsTeamNumber(BoxTeam[side])) continue;
-    BoxTeam[side] = 0;
     const std::string name = league::LTrim(ReportLine(2 + side)).substr(0, 15);
+    auto named = [&](int t) { return std::string(teams.LeagueTeams[t].City.str()).substr(0, 15) == name; };
+    if (league::IsTeamNumber(BoxTeam[side]) && (name.empty() || named(BoxTeam[side]))) continue;
     if (name.empty()) continue;
+    BoxTeam[side] = 0;
     for (int t = 1; t <= league::MaxTeams; ++t)
-      if (std::string(teams.LeagueTeams[t].City.str()).substr(0, 15) == name) BoxTeam[side] = t;
+      if (named(t)) BoxTeam[side] = t;
   }
   for (int k = 1; k <= kReportRows; ++k) StatLabel[k].SetVisible(false);
   for (int k = 1; k <= kBoxButtons; ++k) BoxButton[k].SetVisible(true);
