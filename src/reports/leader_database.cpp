@@ -124,7 +124,8 @@ ComboScan ComboPlayerScan(std::vector<PlayerRecord>& players, const std::vector<
     for (long j : sameName[IdentityOf(pi)]) {
       if (j == i || scan.ComboMerged[j] || !PartnerCode(players[j].TeamCode)) continue;
       const PlayerRecord& pj = players[j];
-      if (pi.TeamCode == pj.TeamCode || pi.TeamCode == pj.TeamCode + 1000 || pj.TeamCode == pi.TeamCode + 1000) continue;
+      if (pi.TeamCode == pj.TeamCode || pi.TeamCode == pj.TeamCode + 1000 || pj.TeamCode == pi.TeamCode + 1000)
+        continue;
       if (pi.Reserved9 == 0) {
         const int games = pi.SeasonStats[kReplay].GamesPlayed + pj.SeasonStats[kReplay].GamesPlayed;
         const int jTeam = pj.TeamCode > 1000 ? pj.TeamCode - 1000 : pj.TeamCode;

@@ -19,9 +19,9 @@ inline constexpr int ComboTeamCode = 777;
 
 // What ComboPlayerScan leaves, by entry number (0 unused).
 struct ComboScan {
-  long ComboScanCount = 0;             // records of the players file
-  std::vector<char> ComboMerged;       // 1: the record went into a combined record
-  std::vector<char> ComboRecordFlag;   // 1: the entry is a combined record
+  long ComboScanCount = 0;              // records of the players file
+  std::vector<char> ComboMerged;        // 1: the record went into a combined record
+  std::vector<char> ComboRecordFlag;    // 1: the entry is a combined record
   std::vector<std::string> ComboCodes;  // a combined record's team letters, "A-B-C"
 };
 

@@ -146,9 +146,7 @@ std::vector<std::string> StatusLines(const std::string& title, Listed listed, Wr
   return out.Lines();
 }
 
-void CommandWith(std::vector<std::string> (*lines)(), const std::string& kind) {
-  PublishReport(lines(), kind);
-}
+void CommandWith(std::vector<std::string> (*lines)(), const std::string& kind) { PublishReport(lines(), kind); }
 
 }  // namespace
 
@@ -264,8 +262,7 @@ std::vector<std::string> TeamSalariesLines() {
       if (list[i].total < list[j].total) std::swap(list[i], list[j]);
   TextLines out;
   out.Line("League Salary Report");
-  for (const Entry& e : list)
-    out.Put(Team(e.team).City.str() + " ").PutRight(GroupedNumber(e.total * 1000), 15).End();
+  for (const Entry& e : list) out.Put(Team(e.team).City.str() + " ").PutRight(GroupedNumber(e.total * 1000), 15).End();
   return out.Lines();
 }
 
@@ -385,8 +382,7 @@ std::vector<std::string> QuickLeagueReportLines() {
         out.Put(std::to_string(p) + " " + Left(leaders->LeaderName(c, p).str(), 14));
         const int value = leaders->LeaderValue(c, p);
         if (first == 1 || value != 0)
-          out.Put(" " + leaders->LeaderTeam(c, p).str() + " " +
-                  (c == 5 ? SaveFraction(value) : std::to_string(value)));
+          out.Put(" " + leaders->LeaderTeam(c, p).str() + " " + (c == 5 ? SaveFraction(value) : std::to_string(value)));
       }
       out.End();
     }
@@ -452,8 +448,8 @@ std::vector<std::string> TeamVsTeamLines() {
           }
           std::string record = std::to_string(W[at(t, c)]) + "-" + std::to_string(W[at(c, t)]);
           if (T[at(t, c)] > 0) record += "-" + std::to_string(T[at(t, c)]);
-          line += Left(Left(record, 7) + " " + std::to_string(G[at(t, c)]) + "/" + std::to_string(G[at(c, t)]), 15) +
-                  "  ";
+          line +=
+              Left(Left(record, 7) + " " + std::to_string(G[at(t, c)]) + "/" + std::to_string(G[at(c, t)]), 15) + "  ";
         }
         out.push_back(line);
       }

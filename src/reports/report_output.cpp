@@ -34,7 +34,8 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
   if (kind == "REALVSREPLAY") {
     both = EndsWithAny(trimmed, {"PROD", "Pen%", "SO", "BkS"});
   } else if (kind == "PLAYERREPORT") {
-    both = trimmed.starts_with("Ratings") || EndsWithAny(trimmed, {"PROD", "Pen%", "SHA", "Fight", "Deflect", "Streak"});
+    both =
+        trimmed.starts_with("Ratings") || EndsWithAny(trimmed, {"PROD", "Pen%", "SHA", "Fight", "Deflect", "Streak"});
   } else if (kind == "GAMEPLAN") {
     both = BeginsWithAny(trimmed, {"Depth", "Rotat"});
   } else if (kind == "TEAMREPORT") {
@@ -50,8 +51,7 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
   } else if (kind == "STANDINGS") {
     both = right.ends_with("Last 10");
   } else if (kind == "RECORDS") {
-    boldOnly = i == 1 || league::UpperCase(line).ends_with("SEASON)") ||
-               league::UpperCase(trimmed).ends_with("GAME)");
+    boldOnly = i == 1 || league::UpperCase(line).ends_with("SEASON)") || league::UpperCase(trimmed).ends_with("GAME)");
   } else if (kind == "LEADERS") {
     boldOnly = i == 1;
   }
@@ -63,12 +63,23 @@ std::string HtmlEscaped(const std::string& line) {
   out.reserve(line.size());
   for (char c : line) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -70,10 +70,17 @@ void SetStatReport(std::function<void()> router) { InstalledRouter() = std::move
 void RouteReport() {
   engine::Game().PendingAction = "NONE";
   switch (ReportMode()) {
-    case 0: ShowInViewer(); break;
-    case 1: OpenOrView(ReportTextPath()); break;
-    case 2: ShowAsHtml(); break;
-    default: break;
+    case 0:
+      ShowInViewer();
+      break;
+    case 1:
+      OpenOrView(ReportTextPath());
+      break;
+    case 2:
+      ShowAsHtml();
+      break;
+    default:
+      break;
   }
   league::Program().CurrentFolder = league::Program().ProgramFolder;
   Reports().ReportWordA = 0;

@@ -57,8 +57,8 @@ bool BareBoxName(const std::string& name) {
 // a season label ("2018-19 ") taken off.
 std::string LineScoreName(const std::string& line) {
   std::string text = league::LTrim(line);
-  const bool label = text.size() > 8 && std::isdigit(static_cast<unsigned char>(text[0])) && text[4] == '-' &&
-                     text[7] == ' ' && std::all_of(text.begin(), text.begin() + 4, ::isdigit);
+  const bool label = text.size() > 8 && text[4] == '-' && text[7] == ' ' &&
+                     std::all_of(text.begin(), text.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
   return label ? text.substr(8) : text;
 }
 
@@ -549,7 +549,8 @@ void QVSTATREPORT::PRINTREPORT_Click() {
 namespace {
 
 bool WriteLines(const std::string& path, bool append, const std::vector<std::string>& lines, std::string& error) {
-  std::ofstream out(league::ToPath(path), append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
+  std::ofstream out(league::ToPath(path),
+                    append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "The file " + path + " could not be opened for writing.";
     return false;

@@ -26,8 +26,8 @@ std::string StartFolder() {
 
 // The folder list, the file list, the name box and its extension label
 // laid out alike in both dialogs.
-void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name,
-                  ui::Label& ext, ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name, ui::Label& ext,
+                  ui::CommandButton& save, ui::CommandButton& cancel, double top) {
   folderLabel.Move(120, top, 7200, 300);
   dirs.Move(120, top + 360, 3500, 3000);
   files.Move(3800, top + 360, 3500, 3000);
@@ -110,8 +110,8 @@ SaveFileProtocol& SaveFiles() {
 bool BareFileName(const std::string& name) {
   if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-           c == '|' || static_cast<unsigned char>(c) < 32;
+    return c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+           static_cast<unsigned char>(c) < 32;
   });
 }
 
@@ -171,8 +171,7 @@ void QvVornSaveFile::SaveCommand_Click() {
     return;
   }
   if (!BareFileName(name)) {
-    ui::MsgBox("Type a file name without a folder: the file goes into the folder shown.", ui::vbOKOnly,
-               "File Name");
+    ui::MsgBox("Type a file name without a folder: the file goes into the folder shown.", ui::vbOKOnly, "File Name");
     return;
   }
   p.SaveFileFolder = Dir1.Folder();

@@ -1,3 +1,5 @@
+#include "reports/leader_database.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
-#include "reports/leader_database.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 
@@ -105,7 +106,7 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
       {Position::Center, 50, 35, 2005, false, true},  // 0.625 < 0.7; 35 >= 0.7 x 50
       {Position::Goalie, 50, 20, 2005, true, true},   // 0.625 >= 0.6; 20 = 0.4 x 50
       {Position::Goalie, 50, 19, 2005, true, false},
-      {Position::Center, 80, 40, 0, false, true},     // year 0 is 2008, whose era has no games
+      {Position::Center, 80, 40, 0, false, true},  // year 0 is 2008, whose era has no games
   };
   int k = 0;
   for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "reports/league_reports.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "postgame/leaders_top40.h"
-#include "reports/league_reports.h"
 #include "reports/report_router.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
@@ -163,8 +164,8 @@ TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
   EXPECT_EQ(lines[2], "    Goals (Game)");
   EXPECT_EQ(lines[3], "000 P. Holder(ALD vs BIR)    1/2/2005");
   // A category with a season mark only: the game part is an empty line.
-  const auto at = std::find(lines.begin(), lines.end(),
-                            "    Assists (Game)" + std::string(31, ' ') + "Assists (Season)");
+  const auto at =
+      std::find(lines.begin(), lines.end(), "    Assists (Game)" + std::string(31, ' ') + "Assists (Season)");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(*(at + 1), "");
   EXPECT_EQ(*(at + 2), std::string(44, ' ') + "  61 S. Holder(BIR)" + std::string(6, ' ') + "2005");

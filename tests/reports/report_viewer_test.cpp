@@ -1,3 +1,5 @@
+#include "reports/report_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "reports/report_output.h"
 #include "reports/report_router.h"
 #include "reports/report_state.h"
-#include "reports/report_viewer.h"
 #include "reports/save_dialogs.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -65,9 +66,9 @@ TEST_F(ViewerTest, RouterShowsEachKindTheWayItsStyleSays) {
     std::string expect;  // "viewer", "text", "html"
   };
   const Case cases[] = {
-      {1, 0, "BOX", "viewer"},      {1, 0, "BOXSCORE", "viewer"}, {1, 0, "DATABASE", "text"},
-      {0, 1, "BOX", "text"},        {0, 1, "BOXSCORE", "text"},   {0, 1, "DATABASE", "viewer"},
-      {0, 2, "BOXSCORE", "html"},   {2, 0, "DATABASE", "html"},   {2, 1, "BOX", "text"},
+      {1, 0, "BOX", "viewer"},    {1, 0, "BOXSCORE", "viewer"}, {1, 0, "DATABASE", "text"},
+      {0, 1, "BOX", "text"},      {0, 1, "BOXSCORE", "text"},   {0, 1, "DATABASE", "viewer"},
+      {0, 2, "BOXSCORE", "html"}, {2, 0, "DATABASE", "html"},   {2, 1, "BOX", "text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind + " " + std::to_string(c.reportStyle) + "/" + std::to_string(c.boxStyle));
@@ -202,10 +203,14 @@ TEST_F(ViewerTest, HeaderRulesByKind) {
     bool header;
   };
   const Case cases[] = {
-      {"STANDINGS", "Team   GP  Last 10   ", true},  {"standings", "Team Last 10", false},
-      {"RECORDS", "GOALS (Season)", true},          {"RECORDS", "GOALS (Season) ", false},
-      {"RECORDS", "Goals (Game)  ", true},          {"DATABASE", "Name   FO%", true},
-      {"QUICKLEAGUEREPORT", " Power Rankings", true}, {"DATA", "Last 10", false},
+      {"STANDINGS", "Team   GP  Last 10   ", true},
+      {"standings", "Team Last 10", false},
+      {"RECORDS", "GOALS (Season)", true},
+      {"RECORDS", "GOALS (Season) ", false},
+      {"RECORDS", "Goals (Game)  ", true},
+      {"DATABASE", "Name   FO%", true},
+      {"QUICKLEAGUEREPORT", " Power Rankings", true},
+      {"DATA", "Last 10", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsHeaderLine(c.kind, 2, c.line), c.header) << c.kind << " '" << c.line << "'";
 }
