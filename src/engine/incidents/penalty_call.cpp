@@ -288,7 +288,7 @@ void PlayerTurn(int s, int k, int p) {
 
 // The next faceoff, the delayed-penalty goal note, the coach's complaint and
 // the rough-game remark.
-void Aftermath() {
+void Aftermath(int linesBefore) {
   GameState& g = Game();
   int f = g.PlayDefendSide;
   if (ValidSide(g.PlayAttackSide) && ValidSide(g.PlayDefendSide) &&
@@ -301,7 +301,9 @@ void Aftermath() {
   if (g.PlayResult == "GOAL"sv) g.IceState = "FACEOFF-CENTER-1";
   g.PuckSide = 1;
 
-  if (g.PlayResult == "GOAL"sv && g.DelayedPenalty >= 2 && g.PenaltySummaryCount >= 1 &&
+  // The note belongs to the line this call wrote; a call that wrote none
+  // leaves an earlier penalty's line (or a penalty shot's) alone.
+  if (g.PlayResult == "GOAL"sv && g.DelayedPenalty >= 2 && g.PenaltySummaryCount > linesBefore &&
       static_cast<std::size_t>(g.PenaltySummaryCount) < g.PenaltySummaryLines.size()) {
     std::string& last = g.PenaltySummaryLines[g.PenaltySummaryCount];
     last = league::RTrim(last) + " - goal scored on delayed penalty";
@@ -341,6 +343,7 @@ void CallPenalty() {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
   g.PenaltyAnnouncement.clear();
+  const int linesBefore = g.PenaltySummaryCount;
   // A call the resolver preset is the goalie's own, served by the skater it
   // marked.
   if (g.PresetPenalty == 1) {
@@ -369,7 +372,7 @@ void CallPenalty() {
     BrawlJoinerPenalties();
   }
   if (g.GoalieFightFlag == 1 || g.GoalieFight == 1) GoalieFightPenalties();
-  Aftermath();
+  Aftermath(linesBefore);
 }
 
 }  // namespace engine

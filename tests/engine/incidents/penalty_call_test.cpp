@@ -273,6 +273,22 @@ TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyLeavesNoPenaltyBehind) {
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
 }
 
+// A goal while a delayed penalty is under way whose call marks nobody (the
+// penalty shot awarded before it is the last line): no line gets the note.
+TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyWithNobodyMarkedLeavesOtherLinesAlone) {
+  GameState& g = Game();
+  const std::string award = " 1  1:24 NOR Abel - tripping (penalty shot)";
+  g.PenaltySummaryLines = {"", award};
+  g.PenaltySummaryCount = 1;
+  g.PlayResult = "GOAL";
+  g.DelayedPenalty = 2;
+  ScriptedRandom dice(kQuietAftermath);
+  CallPenalty();
+  EXPECT_EQ(g.PenaltySummaryCount, 1);
+  EXPECT_EQ(g.PenaltySummaryLines.at(1), award);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+}
+
 TEST_F(PenaltyCallTest, FullEventLogAndSummaryKeepTheirLimits) {
   GameState& g = Game();
   g.PlayCount = 350;
