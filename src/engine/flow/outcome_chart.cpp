@@ -102,7 +102,8 @@ void LastCorrections() {
     league::SkipDraws(1);
   }
   if (g.ClockSeconds < 20) ZeroPenalties(true);
-  if (g.PenaltyShotPending != 0) ZeroPenalties(true);
+  // No new penalty is drawn on top of a delayed one still waiting for its whistle.
+  if (g.PenaltyShotPending != 0 || g.DelayedPenalty != 0) ZeroPenalties(true);
   const long d0 = g.ChartPenaltyDefence, o0 = g.ChartPenaltyOffence;
   const bool minors = rules.MinorPenalties == 1, majors = rules.MajorPenalties == 1;
   if (!minors) {

@@ -282,7 +282,8 @@ bool PlayStart() {
   g.NoDisplay = 0;
   g.ScrumKind = 0;
   if (!estimate) g.LastPlayCall = g.PlayCall;
-  if (g.PenaltyShotPending == 0) {
+  // A delayed penalty keeps its offender marked until the whistle calls it.
+  if (g.PenaltyShotPending == 0 && g.DelayedPenalty == 0) {
     g.SidePenaltyCount.Fill(0);
     g.PenaltyOffender = IceInts{};
   }

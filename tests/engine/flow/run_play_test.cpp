@@ -119,6 +119,38 @@ TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
   }
 }
 
+// A delayed penalty signalled against the hosts while the visitors keep the
+// puck: the plays that follow keep the offender marked until the whistle
+// calls his penalty, whatever ends it (a turnover, a stoppage or a goal).
+TEST_F(RunPlayTest, DelayedPenaltyIsCalledOnItsOffenderAtTheWhistle) {
+  GameState& g = Game();
+  league::Program().SideControl = {"C", "H", "H"};
+  league::Rules().NoComputerPlayCalls = 1;  // each RunPlay runs one play
+  const GameState start = g;
+  for (int seed : {3, 5, 8, 13}) {
+    g = start;
+    g.IceState = "OFFENSE-ZONE";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.DelayedPenalty = 1;
+    g.DelayedFouledSide = 1;
+    g.DelayedOffendingSide = 2;
+    g.DelayedPenaltyKind = "HIT";
+    g.SidePenaltyCount.Fill(0);
+    g.SidePenaltyCount[2] = 1;
+    g.PenaltyOffender = IceInts{};
+    g.PenaltyOffender(4, 2) = 1;
+    league::SeedRandom(seed);
+    for (int play = 0; play < 40 && g.DelayedPenalty != 0; ++play) {
+      g.PlayCall = "BALANCED";
+      RunPlay();
+    }
+    ASSERT_EQ(g.DelayedPenalty, 0) << seed;
+    ASSERT_GE(g.PenaltySummaryCount, 1) << seed;
+    EXPECT_NE(g.PenaltySummaryLines.at(1).find("HOS "), std::string::npos) << seed << g.PenaltySummaryLines.at(1);
+  }
+}
+
 TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
   GameState& g = Game();
   // People coach both sides and make every call: the next play waits for
