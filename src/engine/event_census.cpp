@@ -169,6 +169,9 @@ void EventCensus::PlayEnded() {
 void EventCensus::CountPenaltyLine(const std::string& text) {
   std::string_view line = Trimmed(text);
   if (line.empty()) return;
+  // A goal on the delay cancelled the penalty; its kind comes before the note.
+  constexpr std::string_view delayGoal = " - goal scored on delayed penalty";
+  if (line.ends_with(delayGoal)) line.remove_suffix(delayGoal.size());
   constexpr std::string_view shot = " (penalty shot)";
   const bool penaltyShot = line.ends_with(shot);
   if (penaltyShot) line.remove_suffix(shot.size());

@@ -20,7 +20,7 @@ TEST(EventCensusTest, PenaltySummaryLinesCountByLengthAndName) {
       "DEF Grey (2), GAME - misconduct",
       "ABC Team, 2:00 - too many men on the ice",
       "DEF White - hooking (penalty shot)",
-      "ABC Stone - goal scored on delayed penalty",
+      "ABC Stone - tripping - goal scored on delayed penalty",
   };
   engine::EventCensus census;
   census.GameEnded();
@@ -34,6 +34,7 @@ TEST(EventCensusTest, PenaltySummaryLinesCountByLengthAndName) {
       {"instigator minors", 1}, {"penalty shots awarded", 1},
       {"penalty: fighting", 2}, {"penalty: too many men on the ice", 1},
       {"penalty: hooking", 1},  {"penalty: boarding/misconduct", 1},
+      {"penalty: tripping", 2}, {"penalty: goal scored on delayed penalty", 0},
   };
   for (const auto& e : expected) EXPECT_EQ(census.Count(e.kind), e.count) << e.kind;
   EXPECT_EQ(census.Games(), 1);
