@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/game_state.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -75,6 +76,13 @@ class PlayerLookup {
   std::map<int, league::PlayerRecord> cache_;
 };
 
+bool SameText(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (league::RTrim(a[k]) != league::RTrim(b[k])) return false;
+  return true;
+}
+
 }  // namespace
 
 int BoxTeamByName(std::string_view text) {
@@ -142,6 +150,16 @@ BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines) {
   for (int side = 1; side <= 2; ++side)
     game.Teams[static_cast<std::size_t>(side)] = BoxTeamOf(league::Program().GameTeam[side]);
   return game;
+}
+
+BoxGame BoxGameOfReport(const std::vector<std::string>& lines) {
+  const std::string name = BoxTrim(league::Program().BoxFileName);
+  std::string error;
+  if (IsPostedBoxName(name))
+    if (auto stored = BoxGameOfFile(name, error); stored && SameText(stored->Lines, lines)) return std::move(*stored);
+  BoxGame live = BoxGameOfLiveGame(lines);
+  live.InProgress = league::Program().GameInProgress == "Y" && engine::Game().GameOver != "Y";
+  return live;
 }
 
 int BoxFinalGoals(const BoxGame& game, int side) {

@@ -27,6 +27,10 @@ std::optional<BoxGame> BoxGameOfFile(const std::string& boxName, std::string& er
 // The game in progress as a box of its own (built from the live game,
 // which is only read), with its box text lines.
 BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines);
+// The game a box report shows: the stored box that Program().BoxFileName
+// names when it is a posted box whose text is the report's, else the game
+// in hand (being played, or just finished), built from the live game.
+BoxGame BoxGameOfReport(const std::vector<std::string>& lines);
 // Fills the teams of a box from its team numbers, or by name from line
 // 2 + side of its text when a number is not a league team.
 void BoxFindTeams(BoxGame& game);

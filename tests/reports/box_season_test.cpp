@@ -70,6 +70,8 @@ TEST_F(BoxSeasonTest, EveryPostedBoxDrawsEverySectionAndChangesNothing) {
   ASSERT_GT(sked.PlayedGamesCount, 0);
   const auto before = Folder();
   const auto gameTeam = league::Program().GameTeam;
+  league::Program().CurrentTeam = 3;
+  league::Program().SideSlot = 1;
   const int goals = engine::Game().Goals[1];
   int films = 0, shootoutRows = 0, penaltyRows = 0, goalieRows = 0, skaterRows = 0;
   std::set<std::string> layouts;
@@ -131,7 +133,27 @@ TEST_F(BoxSeasonTest, EveryPostedBoxDrawsEverySectionAndChangesNothing) {
   EXPECT_EQ(layouts.size(), 1u);
   EXPECT_EQ(Folder(), before);
   EXPECT_EQ(league::Program().GameTeam, gameTeam);
+  EXPECT_EQ(league::Program().CurrentTeam, 3);
+  EXPECT_EQ(league::Program().SideSlot, 1);
   EXPECT_EQ(engine::Game().Goals[1], goals);
+}
+
+TEST_F(BoxSeasonTest, AReportShowsTheStoredBoxWhoseTextItIsElseTheGameInHand) {
+  PlaySeason();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  ASSERT_GE(sked.PlayedGamesCount, 2);
+  const std::string first = league::Trim(sked.PlayedGames[1].BoxFile.view());
+  std::string error;
+  const auto stored = BoxGameOfFile(first, error);
+  ASSERT_TRUE(stored) << error;
+  league::Program().BoxFileName = first;
+  EXPECT_EQ(BoxGameOfReport(stored->Lines).BoxName, first);
+  // Another text (the game screen's box of its own game): the game in hand.
+  std::vector<std::string> other = stored->Lines;
+  other.back() += " x";
+  const BoxGame live = BoxGameOfReport(other);
+  EXPECT_EQ(live.BoxName, "");
+  EXPECT_EQ(live.Teams[1].Number, league::Program().GameTeam[1]);
 }
 
 TEST_F(BoxSeasonTest, OnlyPostedBoxNamesOpenAndAMissingFilmCreatesNothing) {
