@@ -8,6 +8,7 @@
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "reports/league_reports.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
@@ -79,19 +80,19 @@ const LinkEntry kLinks[] = {
     {Link::SwitchToPlayoffs, "Switch To Playoffs", nullptr},
     {Link::CreatePlayoffFolder, "Create Playoff Folder", nullptr},
     {Link::CreateAllStarFolder, "Create All-Star Folder", nullptr},
-    {Link::TopPerformances, "The top performances report", nullptr},
-    {Link::TeamVsTeam, "The team vs team report", nullptr},
-    {Link::Suspensions, "The suspensions report", nullptr},
-    {Link::TeamSalaries, "The team salaries report", nullptr},
-    {Link::TopPlayerSalaries, "The top player salaries report", nullptr},
+    {Link::TopPerformances, "The top performances report", reports::TopPerformancesCommand},
+    {Link::TeamVsTeam, "The team vs team report", reports::TeamVsTeamCommand},
+    {Link::Suspensions, "The suspensions report", reports::SuspensionsCommand},
+    {Link::TeamSalaries, "The team salaries report", reports::TeamSalariesCommand},
+    {Link::TopPlayerSalaries, "The top player salaries report", reports::TopPlayerSalariesCommand},
     {Link::AllStarTeams, "The all-star teams report", nullptr},
     {Link::MvpAward, "The MVP award report", nullptr},
-    {Link::Injuries, "The injuries report", nullptr},
-    {Link::LeagueRecords, "The league records", nullptr},
-    {Link::AllTimeRecords, "The all-time records", nullptr},
-    {Link::PrintTransactions, "Print Transactions", nullptr},
-    {Link::Highlights, "The highlights report", nullptr},
-    {Link::QuickLeagueReport, "The quick league report", nullptr},
+    {Link::Injuries, "The injuries report", reports::InjuriesCommand},
+    {Link::LeagueRecords, "The league records", reports::LeagueRecordsCommand},
+    {Link::AllTimeRecords, "The all-time records", reports::AllTimeRecordsCommand},
+    {Link::PrintTransactions, "Print Transactions", reports::TransactionsCommand},
+    {Link::Highlights, "The highlights report", reports::HighlightsCommand},
+    {Link::QuickLeagueReport, "The quick league report", reports::QuickLeagueReportCommand},
     {Link::CleanLeagueFolder, "Clean League Folder", nullptr},
     {Link::CleanMediaFolders, "Clean Logo, Photo, Uniform Folders", nullptr},
     {Link::AssignRinks, "Assign WRQ Rinks To All Teams", nullptr},

@@ -18,6 +18,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "reports/report_router.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 
@@ -715,6 +716,13 @@ UnpackResult QVMAINMENU::UnzipLogos() { return Unpack("VevudaLogos.zip", league:
 void QVMAINMENU::SetNews() { app::SetNews(*this); }
 
 void QVMAINMENU::PaintNews() { app::PaintNews(*this); }
+
+void QVMAINMENU::StatReportXXX() {
+  SetMousePointer(ui::vbHourglass);
+  reports::RouteReport();
+  SetMousePointer(ui::vbDefault);
+  PaintNews();
+}
 
 void QVMAINMENU::SetOpeningSeasonList() {
   league::ProgramState& p = league::Program();

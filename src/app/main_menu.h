@@ -29,6 +29,9 @@ class QVMAINMENU : public ui::Form {
   void ExitProgram();
   void SetNews();
   void PaintNews();
+  // The report router: shows "VZ.txt" by ReportKind, then repaints the
+  // opening screen.
+  void StatReportXXX();
   void SetOpeningSeasonList();
   void LoadSplashScreen();
   void LoadOneSplashPicture();

@@ -13,6 +13,7 @@
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
+#include "reports/report_router.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -114,6 +115,8 @@ bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std:
   }
   return true;
 }
+
+void EngineGameRunner::ShowReport(const std::string&) { reports::StatReport(); }
 
 bool EngineGameRunner::BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string&) {
   lines = postgame::BoxScoreLines();

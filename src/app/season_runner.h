@@ -15,6 +15,7 @@ class EngineGameRunner : public season::GameRunner {
   bool PlayOnScreen(int game, std::string& message) override;
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
+  void ShowReport(const std::string& kind) override;
 };
 
 // Installs the runner (start-up).

@@ -41,6 +41,9 @@
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/league_reports.h"
+#include "reports/report_router.h"
+#include "reports/report_viewer.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -272,7 +275,9 @@ void StartProgram() {
   // The chooser's games go to the game screen through the main window's link.
   gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
   QVMAINMENU* menus = mainWindow.get();
-  postgame::GameOverLinks().ShowReport = [] { ui::OpenFileOrTell(league::LeagueFile("VZ.txt").string()); };
+  // Every report producer reaches the main window's router.
+  reports::SetStatReport([menus] { menus->StatReportXXX(); });
+  postgame::GameOverLinks().ShowReport = [] { reports::StatReport(); };
   // The game screen opens the windows of other parts through the links, and
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;
@@ -391,6 +396,11 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The report viewer over the league's team versus team report.
+  ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
+    reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
+    return std::make_unique<reports::QVSTATREPORT>();
+  }));
   // The recap of the first period of that game.
   ui::RegisterForm("QvPeriodRecap", withLeague([]() -> std::unique_ptr<ui::Form> {
     GameScreenInProgress();

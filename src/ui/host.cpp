@@ -67,6 +67,12 @@ void MediaPause(int milliseconds) { TheHost().MediaPause(milliseconds); }
 
 void Beep() { TheHost().Beep(); }
 
+bool Host::PrintLines(const std::string& title, const std::string&, double, const std::vector<PrintLine>& lines) {
+  std::string text;
+  for (const PrintLine& line : lines) text += line.Text + "\r\n";
+  return PrintText(title, text);
+}
+
 bool OpenFileOrTell(const std::string& path) {
   if (TheHost().OpenDocument(path)) return true;
   MsgBox("No program on this desktop opened the file\n" + path +

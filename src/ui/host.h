@@ -29,6 +29,13 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
+// A printed line and its emphasis.
+struct PrintLine {
+  std::string Text;
+  bool Bold = false;
+  bool Underline = false;
+};
+
 struct TextSize {
   int Width = 0;   // twips
   int Height = 0;  // twips
@@ -85,6 +92,11 @@ class Host {
   virtual bool ChooseColour(long& colour) = 0;
   // Prints plain text lines (Courier New); to PDF when there is no printer.
   virtual bool PrintText(const std::string& title, const std::string& text) = 0;
+  // Prints lines in one font and size, each with its emphasis; to PDF when
+  // there is no printer. False when nothing was printed. Without its own:
+  // the lines as plain text.
+  virtual bool PrintLines(const std::string& title, const std::string& fontName, double fontSize,
+                          const std::vector<PrintLine>& lines);
   // Opens a file or address with the desktop's default program; false when
   // nothing opened it.
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;

@@ -138,6 +138,13 @@ bool TestHost::PrintText(const std::string&, const std::string& text) {
   return true;
 }
 
+bool TestHost::PrintLines(const std::string&, const std::string& fontName, double fontSize,
+                          const std::vector<ui::PrintLine>& lines) {
+  if (!printerWorks) return false;
+  printJobs.push_back({fontName, fontSize, lines});
+  return true;
+}
+
 bool TestHost::OpenDocument(const std::string& pathOrUrl) {
   opened.push_back(pathOrUrl);
   return documentsOpen;

@@ -77,6 +77,14 @@ class TestHost : public ui::Host {
   std::vector<std::string> opened;   // OpenDocument calls
   bool documentsOpen = true;         // false: no program opens them
   std::vector<std::string> printed;  // PrintText texts
+  // PrintLines calls: font, size and lines; printerWorks false fails them.
+  struct PrintJob {
+    std::string fontName;
+    double fontSize = 0;
+    std::vector<ui::PrintLine> lines;
+  };
+  std::vector<PrintJob> printJobs;
+  bool printerWorks = true;
   long colourAnswer = -1;            // -1: the colour dialog is cancelled
   int sleeps = 0;
   long sleptMilliseconds = 0;
@@ -120,6 +128,8 @@ class TestHost : public ui::Host {
                            bool bold) override;
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
+  bool PrintLines(const std::string& title, const std::string& fontName, double fontSize,
+                  const std::vector<ui::PrintLine>& lines) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   int ShowPopupMenu(ui::Form& form, const std::vector<ui::PopupItem>& items) override;
 

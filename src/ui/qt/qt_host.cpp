@@ -1251,8 +1251,19 @@ bool QtHost::ChooseColour(long& colour) {
 }
 
 bool QtHost::PrintText(const std::string& title, const std::string& text) {
+  std::vector<PrintLine> lines;
+  for (QString line : ToQ(text).split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    lines.push_back({FromQ(line)});
+  }
+  return PrintLines(title, "Courier New", 10, lines);
+}
+
+bool QtHost::PrintLines(const std::string& title, const std::string& fontName, double fontSize,
+                        const std::vector<PrintLine>& lines) {
   QPrinter printer;
   printer.setDocName(ToQ(title));
+  lastPdf_.clear();
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     QString folder = pdfFolder_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                         : QFile::decodeName(Bytes(pdfFolder_));
@@ -1268,20 +1279,21 @@ bool QtHost::PrintText(const std::string& title, const std::string& text) {
   }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  QFont font(FontFamily("Courier New"));
-  font.setPointSizeF(10);
+  QFont font(FontFamily(fontName.empty() ? std::string("Courier New") : fontName));
+  font.setPointSizeF(fontSize > 0 ? fontSize : 10);
   painter.setFont(font);
   QFontMetrics fm(font, &printer);
   QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   int y = fm.ascent();
-  QStringList lines = ToQ(text).split('\n');
-  for (QString line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
+  for (const PrintLine& line : lines) {
     if (y > page.height() - fm.descent()) {
-      printer.newPage();
+      if (!printer.newPage()) return false;
       y = fm.ascent();
     }
-    painter.drawText(0, y, line);
+    font.setBold(line.Bold);
+    font.setUnderline(line.Underline);
+    painter.setFont(font);
+    painter.drawText(0, y, ToQ(line.Text));
     y += fm.lineSpacing();
   }
   return painter.end();

@@ -55,6 +55,8 @@ class QtHost : public QObject, public Host {
   TextSize MeasureText(const std::string& text, const std::string& fontName, double fontSize, bool bold) override;
   bool ChooseColour(long& colour) override;
   bool PrintText(const std::string& title, const std::string& text) override;
+  bool PrintLines(const std::string& title, const std::string& fontName, double fontSize,
+                  const std::vector<PrintLine>& lines) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   void Beep() override;
   bool ScreenSize(double& width, double& height) override;

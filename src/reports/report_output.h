@@ -1,0 +1,27 @@
+// What the viewer prints and saves of a report: the printer's font size and
+// each line's emphasis by report kind, and the HTML page of the report lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace reports {
+
+struct LineEmphasis {
+  bool Bold = false;
+  bool Underline = false;
+};
+
+// 9 points, or 8 when any of the lines is longer than 70 characters.
+int PrintFontSize(const std::vector<std::string>& lines);
+// Emphasis of report line i (from 1) of the kind.
+LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& line);
+
+// The line with &, <, >, " and ' written as entities.
+std::string HtmlEscaped(const std::string& line);
+// The page of the lines (hidden lines, those beginning with a full stop, left
+// out; the first line bold), one text line each, in the system code page,
+// which the page declares.
+std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines);
+
+}  // namespace reports

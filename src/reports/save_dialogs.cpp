@@ -1,0 +1,328 @@
+#include "reports/save_dialogs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "league/program_state.h"
+#include "league/record.h"
+#include "ui/host.h"
+
+namespace reports {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEnterName = "You must enter a file name!";
+constexpr const char* kValidName = "Please select a valid file name!";
+
+std::string StartFolder() {
+  const std::string& league = league::Program().LeagueFolder;
+  return league.empty() ? league::Program().ProgramFolder : league;
+}
+
+// The folder list, the file list, the name box and its extension label
+// laid out alike in both dialogs.
+void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name,
+                  ui::Label& ext, ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+  folderLabel.Move(120, top, 7200, 300);
+  dirs.Move(120, top + 360, 3500, 3000);
+  files.Move(3800, top + 360, 3500, 3000);
+  name.Move(120, top + 3500, 5400, 330);
+  ext.Move(5600, top + 3540, 900, 300);
+  save.Move(3800, top + 4000, 1700, 420);
+  cancel.Move(5600, top + 4000, 1700, 420);
+  save.SetCaption("Save");
+  save.SetDefault(true);
+  cancel.SetCaption("Cancel");
+  cancel.SetCancel(true);
+}
+
+void WireFolders(FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, ui::TextBox& name) {
+  dirs.DblClick = [&dirs] {
+    if (dirs.ListIndex() >= 0) dirs.OpenEntry(dirs.ListIndex());
+  };
+  dirs.FolderChange = [&dirs, &files, &folderLabel] {
+    files.SetPath(dirs.Folder());
+    folderLabel.SetCaption(dirs.Folder());
+  };
+  files.Click = [&files, &name] {
+    const std::string picked = files.FileName();
+    if (!picked.empty()) name.SetText(picked.size() > 4 ? picked.substr(0, picked.size() - 4) : "");
+  };
+}
+
+// An existing file, whatever its length (an empty one too).
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(league::ToPath(path), ec);
+}
+
+bool LooksNumeric(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ') digits += c;
+  if (digits.empty()) return false;
+  std::size_t k = 0;
+  if (digits[0] == '-' || digits[0] == '+') k = 1;
+  bool any = false, point = false;
+  for (; k < digits.size(); ++k) {
+    if (std::isdigit(static_cast<unsigned char>(digits[k]))) {
+      any = true;
+    } else if (digits[k] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return any;
+}
+
+std::string WholeNumber(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != ' ') digits += c;
+  return std::to_string(static_cast<long long>(std::llround(std::stod(digits))));
+}
+
+std::string CsvField(std::string cell) {
+  // A text a spreadsheet would take for a formula starts with an apostrophe.
+  if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') && !LooksNumeric(cell))
+    cell.insert(0, "'");
+  std::string out = "\"";
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+SaveFileProtocol& SaveFiles() {
+  static SaveFileProtocol protocol;
+  return protocol;
+}
+
+bool BareFileName(const std::string& name) {
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+           c == '|' || static_cast<unsigned char>(c) < 32;
+  });
+}
+
+void FolderList::SetFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::path path = league::ToPath(folder);
+  if (!fs::is_directory(path, ec)) return;
+  folder_ = path.lexically_normal().string();
+  if (folder_.size() > 1 && (folder_.back() == '/')) folder_.pop_back();
+  Clear();
+  if (path.has_parent_path() && path.parent_path() != path) AddItem("..");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path, fs::directory_options::skip_permission_denied, ec))
+    if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) AddItem(n);
+  FolderChange();
+}
+
+void FolderList::OpenEntry(int index) {
+  if (index < 0 || index >= ListCount()) return;
+  const std::string entry = List(index);
+  const fs::path next = entry == ".." ? fs::path(folder_).parent_path() : fs::path(folder_) / entry;
+  SetFolder(next.string());
+}
+
+QvVornSaveFile::QvVornSaveFile() : Form("QvVornSaveFile") {
+  SetCaption("Choose file name and location.");
+  SetBorderStyle(ui::vbFixedDialog);
+  SetWidth(7700);
+  SetHeight(5200);
+  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  SaveCommand.Click = [this] { SaveCommand_Click(); };
+  CancelCommand.Click = [this] { CancelCommand_Click(); };
+}
+
+void QvVornSaveFile::Form_Load() {}
+
+void QvVornSaveFile::Form_Activate() {
+  SaveFileProtocol& p = SaveFiles();
+  File1.SetPattern("*" + p.SaveFileExtension + "*");
+  if (Dir1.Folder().empty()) Dir1.SetFolder(StartFolder());
+  if (Dir1.Folder() != StartFolder()) Dir1.SetFolder(StartFolder());
+  File1.SetPath(Dir1.Folder());
+  p.SaveFileFolder = Dir1.Folder();
+  p.SaveFileName.clear();
+  FileNameText.SetText("");
+  FileNameExtLabel.SetCaption(p.SaveFileExtension);
+}
+
+void QvVornSaveFile::SaveCommand_Click() {
+  SaveFileProtocol& p = SaveFiles();
+  const std::string name = league::Trim(FileNameText.Text());
+  if (name.empty()) {
+    ui::MsgBox(kEnterName, ui::vbOKOnly, kEnterName);
+    return;
+  }
+  if (!BareFileName(name)) {
+    ui::MsgBox("Type a file name without a folder: the file goes into the folder shown.", ui::vbOKOnly,
+               "File Name");
+    return;
+  }
+  p.SaveFileFolder = Dir1.Folder();
+  p.SaveFileName = name + p.SaveFileExtension;
+  Hide();
+}
+
+void QvVornSaveFile::CancelCommand_Click() {
+  SaveFiles().SaveFileFolder.clear();
+  SaveFiles().SaveFileName.clear();
+  Hide();
+}
+
+void QvVornSaveFile::Form_QueryUnload(int& cancel, int) {
+  // The close box cancels, and the dialog stays for its next use.
+  cancel = 1;
+  CancelCommand_Click();
+}
+
+QVDISKCHOICE::QVDISKCHOICE() : Form("QVDISKCHOICE") {
+  SetCaption("File already exits");
+  SetBorderStyle(ui::vbFixedDialog);
+  SetWidth(5600);
+  SetHeight(2400);
+  Label1.SetCaption("Warning , this file already exists!");
+  Label1.Move(240, 240, 5000, 300);
+  Command1.SetCaption("&Overwrite file");
+  Command1.Move(240, 900, 1600, 500);
+  Command2.SetCaption("&Add to existing file");
+  Command2.Move(1960, 900, 1800, 500);
+  Command3.SetCaption("&Cancel");
+  Command3.SetCancel(true);
+  Command3.Move(3880, 900, 1400, 500);
+  Command1.Click = [this] { Answer("OUTPUT"); };
+  Command2.Click = [this] { Answer("APPEND"); };
+  Command3.Click = [this] { Answer("CANCEL"); };
+}
+
+void QVDISKCHOICE::Answer(const std::string& choice) {
+  SaveFiles().DiskChoice = choice;
+  Hide();
+}
+
+void QVDISKCHOICE::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  Answer("CANCEL");
+}
+
+QvCsv::QvCsv() : Form("QvCsv") {
+  SetCaption("Export To CSV File");
+  SetBorderStyle(ui::vbFixedDialog);
+  SetWidth(7700);
+  SetHeight(5200);
+  Grid.SetVisible(false);
+  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  FileNameExtLabel.SetCaption(".csv");
+  File1.SetPattern("*.csv*");
+  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  SaveCommand.Click = [this] { SaveCommand_Click(); };
+  CancelCommand.Click = [this] { CancelCommand_Click(); };
+}
+
+void QvCsv::Form_Load() {}
+
+void QvCsv::Form_Activate() {
+  Dir1.SetFolder(StartFolder());
+  File1.SetPath(Dir1.Folder());
+}
+
+void QvCsv::SaveCommand_Click() {
+  const std::string name = league::Trim(FileNameText.Text());
+  if (name.empty() || !BareFileName(name)) {
+    ui::MsgBox(kValidName, ui::vbOKOnly, kValidName);
+    return;
+  }
+  const std::string path = (fs::path(Dir1.Folder()) / (name + ".csv")).string();
+  if (FileExists(path)) {
+    const std::string question = path + " Already Exists. Overwrite?";
+    if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
+  }
+  std::ofstream out(league::ToPath(path), std::ios::binary | std::ios::trunc);
+  for (const std::string& line : CsvLines(Grid)) out << line << "\r\n";
+  out.close();
+  if (!out) {
+    ui::MsgBox("The file " + path + " could not be written.", ui::vbOKOnly + ui::vbExclamation, "Export To CSV File");
+    return;
+  }
+  Hide();
+}
+
+void QvCsv::CancelCommand_Click() { Hide(); }
+
+QvVornSaveFile& SaveFileForm() {
+  static ui::FormSlot<QvVornSaveFile> slot;
+  return slot();
+}
+
+QVDISKCHOICE& DiskChoiceForm() {
+  static ui::FormSlot<QVDISKCHOICE> slot;
+  return slot();
+}
+
+QvCsv& CsvForm() {
+  static ui::FormSlot<QvCsv> slot;
+  return slot();
+}
+
+std::string AskSaveFilePath(const std::string& extension) {
+  SaveFileProtocol& p = SaveFiles();
+  p.SaveFileExtension = extension;
+  SaveFileForm().Show(ui::vbModal);
+  if (p.SaveFileFolder.empty() || p.SaveFileName.empty()) return "";
+  if (!BareFileName(p.SaveFileName)) return "";
+  return (fs::path(p.SaveFileFolder) / p.SaveFileName).string();
+}
+
+std::string AskDiskChoice(const std::string& path, bool beep) {
+  SaveFileProtocol& p = SaveFiles();
+  if (!FileExists(path)) {
+    p.DiskChoice = "OUTPUT";
+    return p.DiskChoice;
+  }
+  if (beep) ui::Beep();
+  p.DiskChoice = "CANCEL";
+  DiskChoiceForm().Show(ui::vbModal);
+  return p.DiskChoice;
+}
+
+std::vector<std::string> CsvLines(const ui::Grid& grid) {
+  std::vector<std::string> lines;
+  std::vector<bool> whole(grid.Cols(), false);
+  if (grid.Rows() > 0)
+    for (int c = 0; c < grid.Cols(); ++c) {
+      const std::string head = league::UpperCase(league::Trim(grid.TextMatrix(0, c)));
+      whole[c] = head.starts_with("VAL") || head.starts_with("SAL");
+    }
+  for (int r = 0; r < grid.Rows(); ++r) {
+    std::string line;
+    bool first = true;
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (grid.ColWidth(c) <= 0) continue;
+      std::string cell = league::Trim(grid.TextMatrix(r, c));
+      if (r > 0 && whole[c] && LooksNumeric(cell)) cell = WholeNumber(cell);
+      if (!first) line += ',';
+      line += CsvField(cell);
+      first = false;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace reports

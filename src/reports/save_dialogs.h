@@ -1,0 +1,115 @@
+// The shared save-file dialog QvVornSaveFile ("Choose file name and
+// location."), the file-exists dialog QVDISKCHOICE ("File already exits")
+// and the grid export QvCsv ("Export To CSV File"). The dialogs answer
+// through SaveFiles(); the callers write the files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace reports {
+
+struct SaveFileProtocol {
+  std::string SaveFileExtension;  // ".txt", ".htm": set by the caller
+  std::string SaveFileFolder;     // the folder chosen; empty after Cancel
+  std::string SaveFileName;       // the name typed with the extension; empty after Cancel
+  std::string DiskChoice;         // "OUTPUT", "APPEND" or "CANCEL"
+};
+SaveFileProtocol& SaveFiles();
+
+// A typed file name is taken only as a bare name: no folder part, no "..",
+// no character a file name may not hold, not empty.
+bool BareFileName(const std::string& name);
+
+// The folder list shared by the dialogs: ".." and the sub-folders of the
+// folder shown; a double click opens one.
+class FolderList : public ui::ListBox {
+ public:
+  using ui::ListBox::ListBox;
+  const std::string& Folder() const { return folder_; }
+  void SetFolder(const std::string& folder);
+  // Opens the entry (".." goes up).
+  void OpenEntry(int index);
+  ui::Event<> FolderChange;
+
+ private:
+  std::string folder_;
+};
+
+class QvVornSaveFile : public ui::Form {
+ public:
+  QvVornSaveFile();
+  ui::Label FolderLabel{*this, "FolderLabel"};
+  FolderList Dir1{*this, "Dir1"};
+  ui::FileList File1{*this, "File1"};
+  ui::TextBox FileNameText{*this, "FileNameText"};
+  ui::Label FileNameExtLabel{*this, "FileNameExtLabel"};
+  ui::CommandButton SaveCommand{*this, "SaveCommand"};
+  ui::CommandButton CancelCommand{*this, "CancelCommand"};
+
+  void SaveCommand_Click();
+  void CancelCommand_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+class QVDISKCHOICE : public ui::Form {
+ public:
+  QVDISKCHOICE();
+  ui::Label Label1{*this, "Label1"};
+  ui::CommandButton Command1{*this, "Command1"};
+  ui::CommandButton Command2{*this, "Command2"};
+  ui::CommandButton Command3{*this, "Command3"};
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void Answer(const std::string& choice);
+};
+
+class QvCsv : public ui::Form {
+ public:
+  QvCsv();
+  ui::Grid Grid{*this, "Grid"};
+  ui::Label FolderLabel{*this, "FolderLabel"};
+  FolderList Dir1{*this, "Dir1"};
+  ui::FileList File1{*this, "File1"};
+  ui::TextBox FileNameText{*this, "FileNameText"};
+  ui::Label FileNameExtLabel{*this, "FileNameExtLabel"};
+  ui::CommandButton SaveCommand{*this, "SaveCommand"};
+  ui::CommandButton CancelCommand{*this, "CancelCommand"};
+
+  void SaveCommand_Click();
+  void CancelCommand_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+};
+
+QvVornSaveFile& SaveFileForm();
+QVDISKCHOICE& DiskChoiceForm();
+QvCsv& CsvForm();
+
+// Shows the save-file dialog for the extension: the chosen path, "" when
+// cancelled or when the name is not a bare file name (the user told).
+std::string AskSaveFilePath(const std::string& extension);
+// Whether to write path: "OUTPUT" for a file that does not exist, else the
+// file-exists dialog's answer (asked whatever the file's length).
+std::string AskDiskChoice(const std::string& path, bool beep);
+
+// The lines of the grid's CSV file: every visible column (width above 0) a
+// field, every field quoted; a text cell beginning with =, +, - or @ gets a
+// leading apostrophe (a number such as "-3" stays a number); cells below a
+// heading beginning "VAL" or "SAL" written as whole numbers.
+std::vector<std::string> CsvLines(const ui::Grid& grid);
+
+}  // namespace reports

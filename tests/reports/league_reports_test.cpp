@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "league/program_state.h"
+#include "league/record_book_file.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "postgame/leaders_top40.h"
+#include "reports/league_reports.h"
+#include "reports/report_router.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "support/test_host.h"
+
+using namespace reports;
+using testing_support::LeagueBuilder;
+using testing_support::Position;
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class LeagueReportsTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  std::vector<std::string> routedKinds;
+
+  void SetUp() override {
+    ProgramTest::SetUp();
+    SetStatReport([this] { routedKinds.push_back(league::Program().ReportKind); });
+  }
+  void TearDown() override {
+    SetStatReport(nullptr);
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(LeagueReportsTest, SalariesRankTeamsAndFormatThousands) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay"), bb = b.AddTeam("Birch Falls"), c = b.AddTeam("Cedar Point");
+  auto pay = [](league::PlayerRecord& p, int thousands) { p.SalaryValue = p.Salary = thousands; };
+  pay(b.AddPlayer(a, Position::Center), 5);
+  pay(b.AddPlayer(bb, Position::Center), 5);
+  pay(b.AddPlayer(c, Position::Center), 2'000'000);
+  pay(b.AddPlayer(c, Position::Goalie), 2'000'000);  // 4 billion: past 32 bits
+  league::PlayerRecord& free = b.AddPlayer(999, Position::LeftWing, false);
+  pay(free, 1);
+  free.PositionFlags[2] = 1;
+  b.Write();
+  league::Program().CurrentTeam = 7;
+  league::Program().SideSlot = 2;
+
+  TeamSalariesCommand();
+  const auto lines = TeamSalariesLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "League Salary Report");
+  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("  4,000,000,000"));
+  EXPECT_EQ(lines[2].substr(0, 11), "Birch Falls");
+  EXPECT_EQ(lines[3].substr(0, 9), "Alder Bay");
+  EXPECT_TRUE(lines[3].ends_with("          5,000"));
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(league::Program().SideSlot, 2);
+  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+
+  const auto top = TopPlayerSalariesLines();
+  ASSERT_GE(top.size(), 7u);
+  EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
+  // The free agent: "FA", his salary of 1 (thousand) as 1,000 right-aligned in 12.
+  EXPECT_TRUE(top.back().ends_with(" FA         1,000")) << top.back();
+  EXPECT_NE(top.back().find(" - "), std::string::npos);
+}
+
+TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  b.AddTeam("Alder Bay");
+  b.Write();
+  std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"A\"\r\n\"B \"\"x\"\"\"\r\n\"C\"\r\n";
+  EXPECT_EQ(HighlightsLines(), (std::vector<std::string>{"Coast League Highlights", "C", "B \"x\"", "A"}));
+
+  const std::pair<int, std::string> fractions[] = {{9153, ".915"}, {10000, "1.000"}, {0, ".000"}};
+  for (const auto& [stored, text] : fractions) EXPECT_EQ(SaveFraction(stored), text);
+
+  // The quick report's leaders: a stored 9153 shows as .915.
+  auto leaders = std::make_unique<postgame::LeadersRecord>();
+  leaders->LeaderName(5, 1) = "Goalie One";
+  leaders->LeaderTeam(5, 1) = "ALD";
+  leaders->LeaderValue(5, 1) = 9153;
+  {
+    league::RecordFile file(leagueDir / postgame::LeadersFileName, 30000);
+    file.Put(1, *leaders);
+  }
+  const auto quick = QuickLeagueReportLines();
+  EXPECT_TRUE(std::any_of(quick.begin(), quick.end(), [](const std::string& l) {
+    return l.starts_with("1 Goalie One     ALD .915");
+  })) << quick.size();
+  EXPECT_TRUE(Has(quick, "  League Leaders"));
+}
+
+TEST_F(LeagueReportsTest, TeamVersusTeamCountsOvertimeAndShootoutGoals) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay", "", "ALD"), c = b.AddTeam("Birch Falls", "", "BIR");
+  b.AddTeam("Cedar Point", "", "CED");
+  b.Write();
+  league::ScheduleState& s = league::ScheduleTables();
+  auto game = [&](int k, int v, int h, int gv, int gh, int decision) {
+    league::GameRecord& g = s.PlayedGames[k];
+    g.Team[1] = v;
+    g.Team[2] = h;
+    g.Goals[1] = gv;
+    g.Goals[2] = gh;
+    g.Decision = decision;
+  };
+  struct Case {
+    int gv, gh, decision;
+    std::string cell;  // Alder Bay's cell against Birch Falls
+  };
+  const Case cases[] = {
+      {4, 3, 1, "1-0     3/3"},
+      {4, 3, 2, "1-0     4/3"},
+      {2, 2, 0, "0-0-1   2/2"},
+  };
+  for (const Case& k : cases) {
+    s.PlayedGamesCount = 1;
+    game(1, a, c, k.gv, k.gh, k.decision);
+    league::SaveScores();
+    const auto lines = TeamVsTeamLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::string(17, ' ') + "ALD              BIR              CED              ");
+    const std::string& row = lines[2];
+    EXPECT_EQ(row.substr(0, 17), "Alder Bay        ");
+    EXPECT_EQ(row.substr(17, 17), "-" + std::string(16, ' '));
+    EXPECT_EQ(row.substr(34, 17), k.cell + std::string(17 - k.cell.size(), ' '));
+    EXPECT_EQ(row.substr(51, 17), "0-0     0/0      ");  // never met
+  }
+}
+
+TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay");
+  b.Write();
+  league::LoadRecords();
+  league::RecordBookRecord& game = league::RecordBooks().RecordBook(1, league::kSingleGameRecords);
+  game.RecordValues[1] = 1000;
+  game.RecordHolders[1] = "P. Holder";
+  game.RecordTeams[1] = "ALD";
+  game.RecordOpponents[1] = "BIR";
+  game.RecordDates[1] = "1/2/2005";
+  league::RecordBookRecord& season = league::RecordBooks().RecordBook(2, league::kSeasonRecords);
+  season.RecordValues[1] = 61;
+  season.RecordHolders[1] = "S. Holder";
+  season.RecordTeams[1] = "BIR";
+  season.RecordDates[1] = "2005";
+  league::SaveRecords();
+
+  LeagueRecordsCommand();
+  std::vector<std::string> lines = IndividualRecordsLines();
+  for (std::string& l : lines) l = league::RTrim(l);
+  EXPECT_EQ(lines[0], "Vantor Zareze Records");
+  EXPECT_EQ(lines[2], "    Goals (Game)");
+  EXPECT_EQ(lines[3], "000 P. Holder(ALD vs BIR)    1/2/2005");
+  // A category with a season mark only: the game part is an empty line.
+  const auto at = std::find(lines.begin(), lines.end(),
+                            "    Assists (Game)" + std::string(31, ' ') + "Assists (Season)");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), "");
+  EXPECT_EQ(*(at + 2), std::string(44, ' ') + "  61 S. Holder(BIR)" + std::string(6, ' ') + "2005");
+  EXPECT_EQ(routedKinds, std::vector<std::string>{"RECORDS"});
+}
+
+TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  league::PlayerRecord& hurt = b.AddPlayer(a, Position::Center);
+  hurt.FirstName = "Ann";
+  hurt.LastName = "Hurt";
+  hurt.InjuryReturnMonth = 3;
+  hurt.InjuryReturnDay = 14;
+  hurt.SeasonStats[league::StatSetReplay].GamesPlayed = 4;
+  league::PlayerRecord& idle = b.AddPlayer(a, Position::Goalie);
+  idle.InjuryReturnMonth = 3;
+  idle.SeasonStats[league::StatSetReplay].GamesPlayed = 0;
+  league::PlayerRecord& banned = b.AddPlayer(a, Position::Defense);
+  banned.FirstName = "Bo";
+  banned.LastName = "Banned";
+  banned.SuspensionGames = 2;
+  banned.SeasonStats[league::StatSetReplay].GamesPlayed = 1;
+  b.Write();
+
+  const auto injuries = InjuriesLines();
+  ASSERT_EQ(injuries.size(), 3u);
+  EXPECT_EQ(injuries[0], "Coast League Injuries");
+  EXPECT_TRUE(injuries[2].starts_with("Hurt,Ann ")) << injuries[2];
+  EXPECT_EQ(injuries[2].substr(35, 3), "ALD");
+  EXPECT_EQ(injuries[2].substr(39, 11), "November 14");
+  const auto suspensions = SuspensionsLines();
+  ASSERT_EQ(suspensions.size(), 3u);
+  EXPECT_EQ(suspensions[2].substr(29), "ALD   2 Games");
+}
+
+}  // namespace
