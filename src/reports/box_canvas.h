@@ -49,7 +49,6 @@ struct BoxGame {
   std::vector<std::string> Lines;                // the box text, line 1 first
   std::array<BoxTeam, 3> Teams;                  // [1] visitors, [2] home
   bool InProgress = false;                       // the game being played now
-  std::string BoxName;                           // "BOXn.BOX", empty for the live game
 
   int LineCount() const { return static_cast<int>(Lines.size()); }
   // Line i (from 1); empty outside 1..LineCount.

@@ -44,14 +44,6 @@ long long FileLength(const std::filesystem::path& path) {
   return ec ? -1 : static_cast<long long>(n);
 }
 
-// Only the names the league posts its boxes under.
-bool IsPostedBoxName(const std::string& name) {
-  if (name.size() < 8 || name.compare(0, 3, "BOX") != 0 || name.compare(name.size() - 4, 4, ".BOX") != 0) return false;
-  for (std::size_t k = 3; k + 4 < name.size(); ++k)
-    if (!std::isdigit(static_cast<unsigned char>(name[k]))) return false;
-  return true;
-}
-
 // Players of the players file by record number, read once each.
 class PlayerLookup {
  public:
@@ -76,25 +68,7 @@ class PlayerLookup {
   std::map<int, league::PlayerRecord> cache_;
 };
 
-bool SameText(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (league::RTrim(a[k]) != league::RTrim(b[k])) return false;
-  return true;
-}
-
 }  // namespace
-
-int BoxTeamByName(std::string_view text) {
-  std::string name = league::LTrim(text).substr(0, 15);
-  if (BoxTrim(name).empty()) return 0;
-  int found = 0;
-  for (int team = 1; team <= league::MaxTeams; ++team) {
-    const std::string city = league::Teams().LeagueTeams[team].City.str().substr(0, 15);
-    if (city == name || (name.size() < 15 && city == name + std::string(15 - name.size(), ' '))) found = team;
-  }
-  return found;
-}
 
 BoxTeam BoxTeamOf(int team) {
   BoxTeam t;
@@ -117,65 +91,14 @@ BoxTeam BoxTeamOf(int team) {
   return t;
 }
 
-void BoxFindTeams(BoxGame& game) {
-  for (int side = 1; side <= 2; ++side) {
-    int team = game.Head().Team[side];
-    if (!league::IsTeamNumber(team) || BoxTrim(league::Teams().LeagueTeams[team].City.view()).empty())
-      team = BoxTeamByName(game.Line(2 + side));
-    game.Teams[static_cast<std::size_t>(side)] = BoxTeamOf(team);
-  }
-}
-
-std::optional<BoxGame> BoxGameOfFile(const std::string& boxName, std::string& error) {
-  if (!IsPostedBoxName(boxName)) {
-    error = "box file name not accepted";
-    return std::nullopt;
-  }
-  auto box = postgame::ReadBoxFile(boxName, error);
-  if (!box) return std::nullopt;
+BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines, const std::array<int, 3>& teams) {
   BoxGame game;
-  game.BoxName = boxName;
-  const int count = std::clamp<int>(box->Score.Head.BoxTextCount, 0, 150);
-  for (int k = 1; k <= count; ++k) game.Lines.push_back(league::RTrim(box->Score.Head.BoxText[k].view()));
-  game.Box = std::make_shared<const postgame::BoxFile>(std::move(*box));
-  BoxFindTeams(game);
-  return game;
-}
-
-BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines) {
-  BoxGame game;
-  game.InProgress = true;
   game.Lines = lines;
   game.Box = std::shared_ptr<const postgame::BoxFile>(postgame::BuildBox(lines));
   for (int side = 1; side <= 2; ++side)
-    game.Teams[static_cast<std::size_t>(side)] = BoxTeamOf(league::Program().GameTeam[side]);
+    game.Teams[static_cast<std::size_t>(side)] = BoxTeamOf(teams[static_cast<std::size_t>(side)]);
+  game.InProgress = league::Program().GameInProgress == "Y" && engine::Game().GameOver != "Y";
   return game;
-}
-
-BoxGame BoxGameOfReport(const std::vector<std::string>& lines) {
-  const std::string name = BoxTrim(league::Program().BoxFileName);
-  std::string error;
-  if (IsPostedBoxName(name))
-    if (auto stored = BoxGameOfFile(name, error); stored && SameText(stored->Lines, lines)) return std::move(*stored);
-  BoxGame live = BoxGameOfLiveGame(lines);
-  live.InProgress = league::Program().GameInProgress == "Y" && engine::Game().GameOver != "Y";
-  return live;
-}
-
-int BoxFinalGoals(const BoxGame& game, int side) {
-  const auto& h = game.Head();
-  int goals = h.Goals[side];
-  if (h.ShootoutTurn >= 2) {
-    int winner = h.GoalieWinCredit;
-    if (winner != 1 && winner != 2) winner = h.ShootoutGoals[1] > h.ShootoutGoals[2] ? 1 : 2;
-    if (winner == side) ++goals;
-  }
-  return goals;
-}
-
-std::string BoxHeadline(const BoxGame& game) {
-  return BoxTrim(game.Teams[1].City) + " " + std::to_string(BoxFinalGoals(game, 1)) + " " +
-         BoxTrim(game.Teams[2].City) + " " + std::to_string(BoxFinalGoals(game, 2));
 }
 
 BoxLineScore BoxLineScoreGrid(const BoxGame& game, double outerWidth, double outerHeight) {
@@ -222,14 +145,6 @@ BoxLineScore BoxLineScoreGrid(const BoxGame& game, double outerWidth, double out
     cell(total, loser) = "   " + std::to_string(h.Goals[loser]) + " ";
   }
   return grid;
-}
-
-std::string BoxLogoPath(const std::string& folder, std::string_view name) {
-  const std::string trimmed = BoxTrim(name);
-  if (trimmed.size() < 6 || !StaysInFolder(trimmed)) return "";
-  if (!EndsWithAny(Upper(trimmed), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"})) return "";
-  const std::filesystem::path path = std::filesystem::path(folder) / trimmed;
-  return FileLength(path) >= 50 ? path.string() : "";
 }
 
 std::string BoxPhotoPath(const std::string& folder, std::string_view name, int positionGeneric, int& generic) {

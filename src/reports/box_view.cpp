@@ -16,7 +16,6 @@ namespace {
 
 constexpr long kButtonColour = 0xC0E0FF;  // red 255, green 224, blue 192
 constexpr int kPhotoSlots = 20;
-constexpr double kDesignWidth = 19560;
 
 long Nearest(double v) { return BoxCanvas::Nearest(v); }
 
@@ -35,14 +34,6 @@ std::string GenericPhoto(int element) {
 
 }  // namespace
 
-void LoadBoxScreenControls(BoxScreenControls& c) {
-  for (int k = c.BoxLabel.UBound() + 1; k <= BoxLabelPool; ++k) c.BoxLabel.Load(k);
-  for (int n = c.BoxButton.UBound() + 1; n <= 9; ++n) c.BoxButton.Load(n);
-  for (int n = c.PlayerImage.UBound() + 1; n <= kPhotoSlots; ++n) c.PlayerImage.Load(n);
-  for (int n = c.PlayerImageLabel.UBound() + 1; n <= kPhotoSlots; ++n) c.PlayerImageLabel.Load(n);
-  for (int n = c.TeamImage.UBound() + 1; n <= 2; ++n) c.TeamImage.Load(n);
-}
-
 void BoxScreen::Show(BoxGame game) {
   game_ = std::move(game);
   filmLoaded_ = false;
@@ -60,25 +51,6 @@ const BoxFilm& BoxScreen::Film() {
 void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   if (!HasGame()) return;
   const double outerW = c.Window.Width(), outerH = c.Window.Height();
-  const double scrollW = c.VScroll1.Visible() ? c.VScroll1.Width() : 0;
-
-  // Header band: logos, headline, frame.
-  for (int side = 1; side <= 2; ++side) {
-    const std::string logo = BoxLogoPath(league::Program().LogoFolder, game_.Teams[static_cast<std::size_t>(side)].LogoFile);
-    ui::Image& image = c.TeamImage[side];
-    image.SetStretch(true);
-    image.SetPicture(logo);
-    image.SetVisible(!logo.empty());
-  }
-  c.TeamImage[1].Move(100, 100);
-  c.HeadlineLabel.SetCaption(BoxHeadline(game_));
-  c.HeadlineLabel.SetAlignment(AlignCentre);
-  c.HeadlineLabel.SetVisible(true);
-  const double bandW = outerW - scrollW - 40;
-  c.TeamImage[2].Move(10 + bandW - c.TeamImage[2].Width() - 130, 100);
-  c.HeadlineLabel.Move((outerW / 2 - scrollW) - c.HeadlineLabel.Width() / 2, 160);
-  c.HeaderShape.Move(10, 10, bandW, 2 * c.TeamImage[1].Top() + c.TeamImage[1].Height());
-  c.HeaderShape.SetVisible(true);
 
   // Line score.
   const BoxLineScore grid = BoxLineScoreGrid(game_, outerW, outerH);
@@ -106,10 +78,10 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   // Viewport, canvas, buttons.
   c.VScroll1.Move(c.VScroll1.Left(), c.VScroll1.Top(), c.VScroll1.Width(), outerH);
   const double buttonH = c.BoxButton[1].Height();
-  const double viewH = std::max(600.0, c.VScroll1.Height() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH -
-                                           (outerH - c.Window.ScaleHeight()));
-  c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20, c.HeaderShape.Width(),
-                           viewH);
+  const double viewH = std::max(600.0, c.VScroll1.Height() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 -
+                                           buttonH - (outerH - c.Window.ScaleHeight()));
+  c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20,
+                           c.HeaderShape.Width(), viewH);
   c.BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
   c.BoxPicture.SetBorderStyle(ui::vbBSNoBorder);
   c.BoxPicture.Move(0, 0, c.BackgroundPicture.Width(), 5 * viewH);
@@ -185,13 +157,17 @@ void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {
 
   // Arena picture and logo below the content; canvas height and scroll range.
   long y = BoxContentBottom(canvas, cellH);
-  const BoxTeam& home = game_.Teams[2];
-  const std::string arena = BoxLogoPath(league::Program().ArenaFolder, home.ArenaPictureFile);
-  c.ArenaImage.SetPicture(arena);
-  c.ArenaImage.SetVisible(!arena.empty());
+  if (c.DisplayArena) c.DisplayArena();
   const double logoH = c.WrqImage.Height();
-  c.ArenaImage.Move(W / 2 - c.ArenaImage.Width() / 2, y + 0.2 * logoH);
-  if (c.ArenaImage.Visible()) y = Nearest(c.ArenaImage.Top() + c.ArenaImage.Height() + 60);
+  // The arena picture stands on the window, under the content while that
+  // is in view.
+  const double arenaTop = y + 0.2 * logoH;
+  c.ArenaImage.Move(c.BackgroundPicture.Left() + W / 2 - c.ArenaImage.Width() / 2,
+                    c.BackgroundPicture.Top() + arenaTop);
+  if (c.ArenaImage.Visible()) {
+    y = Nearest(arenaTop + c.ArenaImage.Height() + 60);
+    if (y > c.BackgroundPicture.Height()) c.ArenaImage.SetVisible(false);
+  }
   double logoTop = y + 0.4 * logoH;
   const double viewH = c.BackgroundPicture.Height();
   if (logoTop + 1.2 * logoH < viewH - 1.2 * logoH) logoTop = viewH - 1.2 * logoH;
@@ -243,27 +219,6 @@ void BoxScreen::ShowPhotos(BoxScreenControls& c) {
     image.SetVisible(true);
     label.SetVisible(true);
   }
-}
-
-void BoxScreen::BoxButtonClick(BoxScreenControls& c, int n) {
-  if (n < 1 || n > 9 || c.BoxButton[n].BackColor() == 0x000000) return;
-  for (int k = 1; k <= 9; ++k) {
-    c.BoxButton[k].SetBackColor(kButtonColour);
-    c.BoxButton[k].SetForeColor(0x000000);
-  }
-  c.BoxButton[n].SetBackColor(0x000000);
-  c.BoxButton[n].SetForeColor(kButtonColour);
-  SavedBoxSection() = static_cast<league::Byte>(n);
-  SavedBoxSectionMarker() = 99;
-  section_ = c.BoxButton[n].Caption();
-  sectionIndex_ = n;
-  if (c.VScroll1.Value() != 0) c.VScroll1.SetValue(0);
-  league::SaveSetupRecord();
-  DisplayBoxScore2014(c);
-}
-
-void BoxScreen::SearchChanged(BoxScreenControls& c) {
-  if (section_ == "Game Film") DisplayBoxScore2014(c);
 }
 
 }  // namespace reports

@@ -1,10 +1,12 @@
-// The box score screen on the report viewer's controls: the header band,
-// the line score, the nine section buttons, the canvas of cells with the
-// arena picture and logo below them, and the photo column. The viewer keeps
-// one BoxScreen with the game on show; nothing of the live game, the team
+// The box score screen on the report viewer's controls: the line score, the
+// nine section buttons, the canvas of cells with the arena picture and logo
+// below them, and the photo column (the viewer draws the header band). One
+// BoxScreen holds the game on show; nothing of the live game, the team
 // slots or the shared player list changes.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "reports/box_canvas.h"
@@ -21,7 +23,6 @@ struct BoxScreenControls {
   ui::Form& Window;
   ui::Shape& HeaderShape;
   ui::Label& HeadlineLabel;
-  ui::ControlArray<ui::Image>& TeamImage;  // 1, 2
   ui::Grid& ScoreGrid;
   ui::PictureBox& BackgroundPicture;
   ui::PictureBox& BoxPicture;
@@ -34,6 +35,7 @@ struct BoxScreenControls {
   ui::Image& WrqImage;
   ui::ControlArray<ui::Image>& PlayerImage;       // 1..20
   ui::ControlArray<ui::Label>& PlayerImageLabel;  // 1..20
+  std::function<void()> DisplayArena;             // loads the home team's arena picture
 };
 
 class BoxScreen {
@@ -43,15 +45,11 @@ class BoxScreen {
   const BoxGame& Game() const { return game_; }
   bool HasGame() const { return game_.Box != nullptr; }
 
-  // Header band, line score, buttons and the section chosen last.
+  // Line score, viewport, canvas, buttons and the section chosen last.
   void SetupBoxScore2014(BoxScreenControls& c);
-  // The chosen section on the canvas, pictures, scroll range and photos.
+  // The chosen section on the canvas, pictures, scroll range and photos;
+  // the film is read once per game, however often the search text changes.
   void DisplayBoxScore2014(BoxScreenControls& c);
-  // A section button: a click on the highlighted one does nothing.
-  void BoxButtonClick(BoxScreenControls& c, int n);
-  // The search box of the film changed: the film is drawn again (from the
-  // film read once for this game).
-  void SearchChanged(BoxScreenControls& c);
 
   const std::string& BoxSection() const { return section_; }
   int BoxSectionIndex() const { return sectionIndex_; }
@@ -69,9 +67,5 @@ class BoxScreen {
   BoxFilm film_;
   std::unique_ptr<BoxCanvas> canvas_;
 };
-
-// Loads the pool of cells, the buttons and the photo slots on a viewer
-// whose arrays hold their first element only.
-void LoadBoxScreenControls(BoxScreenControls& c);
 
 }  // namespace reports

@@ -1,11 +1,12 @@
 // A small league's season played and posted with films saved: every game's
-// box opens on the box score screen, every section draws from it, and the
-// league folder is as it was afterwards.
+// box opens in the report viewer as the box score screen, every section
+// button draws, and the league folder is as it was afterwards but for the
+// report text file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
-#include <set>
 
 #include "app/season_runner.h"
 #include "engine/game_state.h"
@@ -13,12 +14,17 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "reports/box_film.h"
 #include "reports/box_header.h"
-#include "reports/box_sections.h"
+#include "reports/report_state.h"
+#include "reports/report_viewer.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
+#include "support/test_host.h"
 #include "tools/league_builder.h"
 
 namespace {
@@ -27,6 +33,8 @@ using namespace reports;
 
 class BoxSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
+  testing_support::TestHost host;
+
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 4;
     options.ScheduleGames = 6;
@@ -34,6 +42,7 @@ class BoxSeasonTest : public testing_support::GeneratedLeagueTest {
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
     postgame::InstallGameEnd();
+    Reports() = ReportState{};
   }
   void TearDown() override {
     postgame::UninstallGameEnd();
@@ -55,115 +64,93 @@ class BoxSeasonTest : public testing_support::GeneratedLeagueTest {
       std::string message;
       ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
     }
+    p.GameInProgress = "N";
   }
   std::map<std::string, std::vector<league::Byte>> Folder() {
     std::map<std::string, std::vector<league::Byte>> files;
     for (const auto& e : std::filesystem::directory_iterator(leagueDir))
-      if (e.is_regular_file()) files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
+      if (e.is_regular_file() && e.path().filename() != "VZ.txt")
+        files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
     return files;
+  }
+  // The box report of a posted game, as the schedule window hands it over.
+  void WriteBoxReport(const std::string& name) {
+    std::string error;
+    const std::vector<std::string> lines = postgame::BoxReportLines(name, error);
+    ASSERT_FALSE(lines.empty()) << name << ": " << error;
+    std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+    league::Program().BoxFileName = name;
+    league::Program().ReportKind = "BOX";
+  }
+  static int VisibleCells(const QVSTATREPORT& v) {
+    int n = 0;
+    for (int k = 1; k <= kBoxLabels; ++k) n += v.BoxLabel[k].Visible() ? 1 : 0;
+    return n;
   }
 };
 
-TEST_F(BoxSeasonTest, EveryPostedBoxDrawsEverySectionAndChangesNothing) {
+TEST_F(BoxSeasonTest, EveryPostedBoxOpensAndEverySectionDrawsChangingNothing) {
   PlaySeason();
   const league::ScheduleState& sked = league::ScheduleTables();
   ASSERT_GT(sked.PlayedGamesCount, 0);
-  const auto before = Folder();
-  const auto gameTeam = league::Program().GameTeam;
-  league::Program().CurrentTeam = 3;
-  league::Program().SideSlot = 1;
+  league::ProgramState& prog = league::Program();
+  prog.CurrentTeam = 3;
+  prog.SideSlot = 1;
+  const auto gameTeam = prog.GameTeam;
   const int goals = engine::Game().Goals[1];
-  int films = 0, shootoutRows = 0, penaltyRows = 0, goalieRows = 0, skaterRows = 0;
-  std::set<std::string> layouts;
+  const auto before = Folder();
+  int films = 0, shootouts = 0, photos = 0;
   for (int k = 1; k <= sked.PlayedGamesCount; ++k) {
     const std::string name = league::Trim(sked.PlayedGames[k].BoxFile.view());
-    std::string error;
-    auto game = BoxGameOfFile(name, error);
-    ASSERT_TRUE(game) << name << ": " << error;
-    ASSERT_GT(game->LineCount(), 20) << name;
-    ASSERT_NE(game->Teams[1].Number, 0) << name;
-    ASSERT_NE(game->Teams[2].Number, 0) << name;
-    const BoxFilm film = LoadBoxGameFilm(*game);
-    if (!film.Frames.empty()) ++films;
-    layouts.insert(BoxPlayerLayout(*game));
-    for (int button = 1; button <= 9; ++button) {
-      const std::string section = BoxSectionCaption(*game, button);
-      BoxCanvas c(14678, 280);
-      c.CellHeight = 250;
-      c.GridLeft = 5000;
-      c.GridWidth = 4000;
-      DrawBoxSection(c, *game, section, &film, "");
-      EXPECT_GT(c.Count(), 1) << name << " " << section;
-      for (const BoxCell& cell : c.Cells) EXPECT_GE(cell.Top, 0) << name << " " << section;
+    SCOPED_TRACE(name);
+    WriteBoxReport(name);
+    QVSTATREPORT viewer;
+    viewer.Show();
+    ASSERT_TRUE(viewer.Box) << viewer.BoxError;
+    ASSERT_NE(viewer.BoxTeam[1], 0);
+    ASSERT_NE(viewer.BoxTeam[2], 0);
+    EXPECT_TRUE(viewer.ScoreGrid.Visible());
+    EXPECT_EQ(viewer.ScoreGrid.TextMatrix(1, 0),
+              "  " + league::Trim(league::Teams().LeagueTeams[viewer.BoxTeam[1]].City.view()));
+    if (viewer.Box->Score.Head.ShootoutGoals[1] + viewer.Box->Score.Head.ShootoutGoals[2] > 0) ++shootouts;
+    for (int button = 1; button <= kBoxButtons; ++button) {
+      // Each button from another, so that every click draws.
+      viewer.BoxButton_Click(button == 1 ? 2 : 1);
+      viewer.BoxButton_Click(button);
+      const std::string section = viewer.BoxButton[button].Caption();
+      SCOPED_TRACE(section);
+      EXPECT_EQ(viewer.BoxSection, section);
+      EXPECT_EQ(viewer.BoxButton[button].BackColor(), 0x000000);
+      EXPECT_GT(VisibleCells(viewer), 1);
+      EXPECT_EQ(VisibleCells(viewer), viewer.BoxLabelCount);
+      if (section == "Game Film" && viewer.BoxLabelCount > 1) ++films;
+      if (section == "Game Film") {
+        EXPECT_TRUE(viewer.SearchFrame.Visible());
+      }
       if (section == "Complete") {
-        const int goalsInBox = game->Head().Goals[1] + game->Head().Goals[2];
-        int goalRows = 0;
-        for (const BoxCell& cell : c.Cells)
-          if (cell.Alignment == AlignLeft && cell.Caption.find(", ") != std::string::npos && cell.Width == 0.45 * c.W)
-            ++goalRows;
-        EXPECT_GE(goalRows, goalsInBox > 0 ? 1 : 0) << name;
-        EXPECT_LE(goalRows, goalsInBox + 30) << name;
+        EXPECT_EQ(viewer.BoxLabel[1].Caption(), league::Trim(ReportLine(1)));
+        for (int n = 1; n <= kBoxPhotos; ++n) photos += viewer.PlayerImageLabel[n].Visible() ? 1 : 0;
       }
     }
-    BoxCanvas pen(14678, 280);
-    BoxPenaltySummary(pen, *game);
-    penaltyRows += (pen.Count() - 5) / 4;
-    BoxCanvas score(14678, 280);
-    BoxScoreScoring(score, *game);
-    if (game->Head().ShootoutGoals[1] + game->Head().ShootoutGoals[2] > 0) shootoutRows += 1;
-    for (int side = 1; side <= 2; ++side) {
-      BoxCanvas g(14678, 280);
-      BoxGoalieStats(g, *game, side);
-      goalieRows += g.Count() / 9 - 1;
-      BoxCanvas s(14678, 280);
-      BoxScorePlayerStats(s, *game, side);
-      skaterRows += s.Count() > 30 ? 1 : 0;
-    }
-    // The featured players come from the players file by number.
-    for (const BoxFeatured& f : BoxFeaturedPlayers(*game, "Complete")) {
-      EXPECT_GE(f.Score, 1);
-      EXPECT_NE(f.ToolTip, "   ") << name;
-    }
+    // The film filtered by a search text that no play holds.
+    viewer.BoxButton_Click(9);
+    viewer.SearchText.SetText("no play says this");
+    EXPECT_EQ(viewer.BoxLabelCount, 0);
+    viewer.SearchText.SetText("");
+    viewer.Hide();
   }
   const int played = sked.PlayedGamesCount;
   EXPECT_EQ(films, played);  // every posted game's film found under its name
-  EXPECT_GT(penaltyRows, played);
-  EXPECT_GE(goalieRows, 2 * played);
-  EXPECT_EQ(skaterRows, 2 * played);
-  EXPECT_EQ(layouts.size(), 1u);
+  EXPECT_GT(photos, played);
   EXPECT_EQ(Folder(), before);
-  EXPECT_EQ(league::Program().GameTeam, gameTeam);
-  EXPECT_EQ(league::Program().CurrentTeam, 3);
-  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(prog.GameTeam, gameTeam);
+  EXPECT_EQ(prog.CurrentTeam, 3);
+  EXPECT_EQ(prog.SideSlot, 1);
   EXPECT_EQ(engine::Game().Goals[1], goals);
 }
 
-TEST_F(BoxSeasonTest, AReportShowsTheStoredBoxWhoseTextItIsElseTheGameInHand) {
-  PlaySeason();
-  const league::ScheduleState& sked = league::ScheduleTables();
-  ASSERT_GE(sked.PlayedGamesCount, 2);
-  const std::string first = league::Trim(sked.PlayedGames[1].BoxFile.view());
-  std::string error;
-  const auto stored = BoxGameOfFile(first, error);
-  ASSERT_TRUE(stored) << error;
-  league::Program().BoxFileName = first;
-  EXPECT_EQ(BoxGameOfReport(stored->Lines).BoxName, first);
-  // Another text (the game screen's box of its own game): the game in hand.
-  std::vector<std::string> other = stored->Lines;
-  other.back() += " x";
-  const BoxGame live = BoxGameOfReport(other);
-  EXPECT_EQ(live.BoxName, "");
-  EXPECT_EQ(live.Teams[1].Number, league::Program().GameTeam[1]);
-}
-
-TEST_F(BoxSeasonTest, OnlyPostedBoxNamesOpenAndAMissingFilmCreatesNothing) {
-  std::string error;
-  for (const char* name : {"../BOX1.BOX", "BOX-EX.box", "TempBox", "BOXa.BOX", "BOX.BOX"})
-    EXPECT_FALSE(BoxGameOfFile(name, error)) << name;
-  EXPECT_EQ(error, "box file name not accepted");
-  EXPECT_FALSE(BoxGameOfFile("BOX77.BOX", error));
-  EXPECT_EQ(error, "box file missing");
-  EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX77.BOX"));
+TEST_F(BoxSeasonTest, AMissingFilmCreatesNothing) {
   const auto before = Folder();
   EXPECT_TRUE(ReadBoxFilmFile("1 0205 Oct 5 A 1 B 2.flm", false).Frames.empty());
   EXPECT_TRUE(ReadBoxFilmFile("   1 Oct 5 A @ B.flm", true).Frames.empty());
