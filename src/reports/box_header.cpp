@@ -101,6 +101,14 @@ BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines, const std::arra
   return game;
 }
 
+std::string BoxHeadline(const BoxGame& game) {
+  const auto& h = game.Head();
+  int goals[3] = {0, h.Goals[1], h.Goals[2]};
+  if (h.ShootoutGoals[1] != h.ShootoutGoals[2]) ++goals[h.ShootoutGoals[1] > h.ShootoutGoals[2] ? 1 : 2];
+  return BoxTrim(game.Teams[1].City) + " " + std::to_string(goals[1]) + " " + BoxTrim(game.Teams[2].City) + " " +
+         std::to_string(goals[2]);
+}
+
 BoxLineScore BoxLineScoreGrid(const BoxGame& game, double outerWidth, double outerHeight) {
   const auto& h = game.Head();
   const bool shootout = h.ShootoutGoals[1] > 0 || h.ShootoutGoals[2] > 0;

@@ -20,6 +20,9 @@ BoxTeam BoxTeamOf(int team);
 // only read), with its box text lines and the viewer's teams.
 BoxGame BoxGameOfLiveGame(const std::vector<std::string>& lines, const std::array<int, 3>& teams);
 
+// The headline: both names and finals, the shootout winner's raised by one.
+std::string BoxHeadline(const BoxGame& game);
+
 // The line score grid: rows 0 (headers), 1 (visitors), 2 (home), 3 (empty).
 struct BoxLineScore {
   std::vector<std::array<std::string, 4>> Columns;  // [column][row]

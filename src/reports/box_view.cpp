@@ -59,27 +59,39 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   c.ScoreGrid.SetFixedRows(0);
   c.ScoreGrid.SetFixedCols(0);
   c.ScoreGrid.SetFontName("Arial");
-  c.ScoreGrid.SetFontSize(9.75);
+  // 9.75 points on a window of the design width; smaller with its columns.
+  c.ScoreGrid.SetFontSize(std::clamp(9.75 * outerW / 19560, 7.0, 9.75));
   c.ScoreGrid.SetFontBold(true);
   for (std::size_t k = 0; k < grid.Columns.size(); ++k) {
     for (int row = 0; row < 4; ++row)
       c.ScoreGrid.SetTextMatrix(row, static_cast<int>(k), grid.Columns[k][static_cast<std::size_t>(row)]);
     c.ScoreGrid.SetColWidth(static_cast<int>(k), static_cast<int>(grid.Widths[k]));
   }
-  const double gridH = c.ScoreGrid.Height();
+  // The headline at the band's top, the grid below it; the band grows
+  // where a small window's rows would not hold the grid's text.
+  c.HeadlineLabel.SetTop(40);
+  const double headlineBottom = c.HeadlineLabel.Top() + c.HeadlineLabel.Height();
+  constexpr double kLeastGridHeight = 1150;
+  if (headlineBottom + kLeastGridHeight + 140 > c.HeaderShape.Top() + c.HeaderShape.Height())
+    c.HeaderShape.SetHeight(headlineBottom + kLeastGridHeight + 140 - c.HeaderShape.Top());
+  const double bandBottom = c.HeaderShape.Top() + c.HeaderShape.Height();
+  const double gridH = bandBottom - 140 - headlineBottom;
   c.ScoreGrid.SetRowHeight(0, static_cast<int>(Nearest(0.32 * gridH)));
   c.ScoreGrid.SetRowHeight(1, static_cast<int>(Nearest(0.30 * gridH)));
   c.ScoreGrid.SetRowHeight(2, static_cast<int>(Nearest(0.30 * gridH)));
-  c.ScoreGrid.SetRowHeight(3, static_cast<int>(Nearest(0.08 * gridH)));
-  c.ScoreGrid.Move(c.HeadlineLabel.Left() + c.HeadlineLabel.Width() / 2 - grid.Width / 2.0,
-                   c.HeaderShape.Top() + c.HeaderShape.Height() - gridH - 140, static_cast<double>(grid.Width), gridH);
+  // The narrow empty row is left out: no grid row can be drawn that low.
+  c.ScoreGrid.SetRowHeight(3, 0);
+  c.ScoreGrid.Move(c.HeadlineLabel.Left() + c.HeadlineLabel.Width() / 2 - grid.Width / 2.0, bandBottom - gridH - 140,
+                   static_cast<double>(grid.Width) + 200, gridH);
   c.ScoreGrid.SetVisible(true);
+  // The headline of the game on show (the game in hand has no stored box).
+  c.HeadlineLabel.SetCaption(BoxHeadline(game_));
 
   // Viewport, canvas, buttons.
-  c.VScroll1.Move(c.VScroll1.Left(), c.VScroll1.Top(), c.VScroll1.Width(), outerH);
-  const double buttonH = c.BoxButton[1].Height();
-  const double viewH = std::max(600.0, c.VScroll1.Height() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 -
-                                           buttonH - (outerH - c.Window.ScaleHeight()));
+  const double buttonH = std::max(360.0, c.BoxButton[1].Height());
+  // Within the window's inner height, the buttons along its bottom.
+  const double viewH =
+      std::max(600.0, c.Window.ScaleHeight() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH);
   c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20,
                            c.HeaderShape.Width(), viewH);
   c.BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
@@ -88,10 +100,12 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   c.BackgroundPicture.SetVisible(true);
   c.BoxPicture.SetVisible(true);
   const double buttonW = c.BoxPicture.Width() / 9;
+  // 12 points, smaller where a narrow window would cut "Player Statistics".
+  const double buttonFont = std::clamp(buttonW / 2300 * 12, 7.0, 12.0);
   for (int n = 1; n <= 9; ++n) {
     ui::Label& b = c.BoxButton[n];
     b.SetFontName("Arial");
-    b.SetFontSize(12);
+    b.SetFontSize(buttonFont);
     b.SetFontBold(true);
     b.SetBackColor(kButtonColour);
     b.SetForeColor(0x000000);
@@ -202,7 +216,8 @@ void BoxScreen::ShowPhotos(BoxScreenControls& c) {
       top = Nearest(c.PlayerImageLabel[n - 1].Top() + c.PlayerImageLabel[1].Height() + 100);
     }
     image.Move(left, top);
-    label.Move(left, image.Top() + image.Height() + 20, image.Width());
+    // Two lines: the last name, then the statistics.
+    label.Move(left, image.Top() + image.Height() + 20, image.Width(), 2 * 26 * (label.FontSize() + 2));
   }
   if (sectionIndex_ > 3 || section_ == "Game Film") return;
   for (const BoxFeatured& f : BoxFeaturedPlayers(game_, section_)) {

@@ -91,6 +91,16 @@ TEST(BoxLineScore, ColumnsHeadersAndWidths) {
   EXPECT_EQ(half.Columns[4][0], "  Final");  // narrower than 1.3 times its height
 }
 
+TEST(BoxHeader, HeadlineRaisesTheShootoutWinner) {
+  GameBuilder b;
+  b.head().Goals[1] = 2;
+  b.head().Goals[2] = 2;
+  EXPECT_EQ(BoxHeadline(b.With({})), "Northport 2 Lakeside 2");
+  b.head().ShootoutGoals[1] = 1;
+  b.head().ShootoutGoals[2] = 2;
+  EXPECT_EQ(BoxHeadline(b.game), "Northport 2 Lakeside 3");
+}
+
 TEST(BoxTeamTotals, TimeOfAttackAndFaceoffShare) {
   const std::pair<int, const char*> times[] = {{0, "0:00"},  {9, "0:09"},  {59, "0:59"},   {60, "1:00"},
                                                {61, "1:01"}, {65, "1:05"}, {600, "10:00"}, {1234, "20:34"}};
