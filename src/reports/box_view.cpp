@@ -102,6 +102,9 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   const double buttonW = c.BoxPicture.Width() / 9;
   // 12 points, smaller where a narrow window would cut "Player Statistics".
   const double buttonFont = std::clamp(buttonW / 2300 * 12, 7.0, 12.0);
+  // A button the viewer's click has just highlighted keeps its text colour.
+  const int saved = std::clamp<int>(SavedBoxSection(), 1, 9);
+  const long highlightText = c.BoxButton[saved].BackColor() == 0x000000 ? c.BoxButton[saved].ForeColor() : 0xFFFFFF;
   for (int n = 1; n <= 9; ++n) {
     ui::Label& b = c.BoxButton[n];
     b.SetFontName("Arial");
@@ -120,7 +123,7 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   }
   const int chosen = std::clamp<int>(SavedBoxSection(), 1, 9);
   c.BoxButton[chosen].SetBackColor(0x000000);
-  c.BoxButton[chosen].SetForeColor(0xFFFFFF);
+  c.BoxButton[chosen].SetForeColor(chosen == saved ? highlightText : 0xFFFFFF);
   section_ = c.BoxButton[chosen].Caption();
   sectionIndex_ = chosen;
 }

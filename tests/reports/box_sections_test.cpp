@@ -431,6 +431,30 @@ TEST(BoxFeatured, ScoresAndStatisticsLines) {
   }
 }
 
+TEST(BoxFeatured, ThreeASideByFallingScoreEqualScoresBySlot) {
+  GameBuilder b;
+  auto& h = b.head();
+  const std::pair<int, int> visitors[] = {{4, 21}, {9, 21}, {12, 30}, {20, 5}, {30, 151}};  // slot, blocked shots
+  for (auto [slot, blocks] : visitors) {
+    h.PlayerNumber(slot, 1) = static_cast<league::Integer>(100 + slot);
+    h.PlayerGameLine(slot, 1).BlockedShots = static_cast<league::Byte>(blocks);
+  }
+  h.PlayerNumber(7, 2) = 7;
+  h.PlayerGameLine(7, 2).Goals = 1;
+  h.PlayerGameLine(8, 2).Goals = 3;  // an empty roster slot
+  const std::vector<BoxFeatured> shown = BoxFeaturedPlayers(b.With({}), "Complete");
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].RosterSlot, 12);
+  EXPECT_EQ(shown[1].RosterSlot, 4);
+  EXPECT_EQ(shown[2].RosterSlot, 9);
+  EXPECT_EQ(shown[0].Slot, 1);
+  EXPECT_EQ(shown[3].Slot, 11);
+  EXPECT_EQ(shown[3].Caption, " \r1 G");
+  // The home colours, swapped.
+  EXPECT_EQ(shown[3].ForeColor, kHomeBack);
+  EXPECT_EQ(shown[3].BackColor, kHomeFore);
+}
+
 TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(BoxFilmName(37, 2, 5, "Northport", 3, "Lakeside", 2), "37 0205 Oct 5 Northport 3 Lakeside 2.flm");
   EXPECT_EQ(OldBoxFilmName(37, 2, 5, "Northport", "Lakeside"), "  37 Oct 5 Northport @ Lakeside.flm");
