@@ -54,6 +54,14 @@ BoxCell& Coloured(BoxCell& cell, long fore, long back) {
 // already shows them.
 bool IsColumnHeaderLine(std::string_view line) { return StartsWith(BoxTrim(line), "Per Time"); }
 
+// The clock of a goal line: the first word of columns 3 to 10, so that a
+// line whose period has no leading blank (the clock one column earlier)
+// does not bring the strength's first letter along.
+std::string GoalTime(std::string_view line) {
+  const std::string t = BoxTrim(BoxCols(line, 3, 8));
+  return t.substr(0, t.find(' '));
+}
+
 bool BlankStart(std::string_view line) { return BoxTrim(BoxCols(line, 1, 7)).empty(); }
 
 }  // namespace
@@ -102,7 +110,7 @@ void BoxScoreScoring(BoxCanvas& c, const BoxGame& game) {
     if (IsColumnHeaderLine(line)) continue;
     c.RinkX = c.LeftMargin;
     At(c, c.RinkX, 0.03 * W, AlignCentre, BoxTrim(BoxCols(line, 1, 2)));
-    Chain(c, 0.04 * W, AlignRight, BoxTrim(BoxCols(line, 4, 7)) + " ");
+    Chain(c, 0.04 * W, AlignRight, GoalTime(line) + " ");
     Chain(c, 0.03 * W, AlignCentre, BoxTrim(BoxCols(line, 9, 4)));
     BoxCell& team = Chain(c, 0.04 * W, AlignCentre, BoxTrim(BoxCols(line, 14, 4)) + " ");
     SetBoxHighlightColors(team, game, BoxSideOfAbbrev(game, team.Caption));
