@@ -1,9 +1,11 @@
-// A small league's season played and posted with films saved: every game's
+// The demo league's season played and posted (its first games) with films
+// saved: every game's
 // box opens in the report viewer as the box score screen, every section
 // button draws, and the league folder is as it was afterwards but for the
 // report text file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,10 +37,9 @@ class BoxSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
   testing_support::TestHost host;
 
-  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
-    options.Teams = 4;
-    options.ScheduleGames = 6;
-  }
+  // The demo league, its season's first games played and posted.
+  bool WholeDemoLeague() const override { return true; }
+  static constexpr int kGames = 40;
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
     postgame::InstallGameEnd();
@@ -54,7 +55,7 @@ class BoxSeasonTest : public testing_support::GeneratedLeagueTest {
     app::EngineGameRunner runner;
     league::ProgramState& p = league::Program();
     const league::ScheduleState& sked = league::ScheduleTables();
-    for (int i = 1; i <= sked.ScheduleCount; ++i) {
+    for (int i = 1; i <= std::min<int>(sked.ScheduleCount, kGames); ++i) {
       const league::GameRecord& game = sked.Schedule[i];
       p.SelectedMonth = game.Month;
       p.TodayDay = game.Day;
@@ -100,12 +101,12 @@ TEST_F(BoxSeasonTest, EveryPostedBoxOpensAndEverySectionDrawsChangingNothing) {
   const auto gameTeam = prog.GameTeam;
   const int goals = engine::Game().Goals[1];
   const auto before = Folder();
-  int films = 0, shootouts = 0, photos = 0;
+  int films = 0, shootouts = 0, shootoutsDrawn = 0, photos = 0;
+  QVSTATREPORT viewer;  // shown anew for each game, as the router shows it
   for (int k = 1; k <= sked.PlayedGamesCount; ++k) {
     const std::string name = league::Trim(sked.PlayedGames[k].BoxFile.view());
     SCOPED_TRACE(name);
     WriteBoxReport(name);
-    QVSTATREPORT viewer;
     viewer.Show();
     ASSERT_TRUE(viewer.Box) << viewer.BoxError;
     ASSERT_NE(viewer.BoxTeam[1], 0);
@@ -125,6 +126,8 @@ TEST_F(BoxSeasonTest, EveryPostedBoxOpensAndEverySectionDrawsChangingNothing) {
       EXPECT_GT(VisibleCells(viewer), 1);
       EXPECT_EQ(VisibleCells(viewer), viewer.BoxLabelCount);
       if (section == "Game Film" && viewer.BoxLabelCount > 1) ++films;
+      if (section == "Scoring")
+        for (int c = 1; c <= viewer.BoxLabelCount; ++c) shootoutsDrawn += viewer.BoxLabel[c].Caption() == " Shootout";
       if (section == "Game Film") {
         EXPECT_TRUE(viewer.SearchFrame.Visible());
       }
@@ -143,6 +146,7 @@ TEST_F(BoxSeasonTest, EveryPostedBoxOpensAndEverySectionDrawsChangingNothing) {
   const int played = sked.PlayedGamesCount;
   EXPECT_EQ(films, played);  // every posted game's film found under its name
   EXPECT_GT(photos, played);
+  EXPECT_EQ(shootoutsDrawn, shootouts);
   EXPECT_EQ(Folder(), before);
   EXPECT_EQ(prog.GameTeam, gameTeam);
   EXPECT_EQ(prog.CurrentTeam, 3);
