@@ -4,6 +4,7 @@
 #include "engine/commentary/phrase_table.h"
 #include "gamescreen/video/narrator_table.h"
 #include "platform/sound.h"
+#include "reports/leader_database.h"
 
 namespace app {
 
@@ -23,9 +24,8 @@ std::vector<std::string> SpeechVoices() {
 // it is.
 void SetGameOptionsVoiceList(const std::vector<std::string>&) {}
 
-// The report viewer's loader is not built yet; the commands that call it
-// show windows that are not built either.
-void LoadDataBase() {}
+// The leader database of the database viewer and the leader boards.
+void LoadDataBase() { reports::LoadDataBase(); }
 
 const ZipUnpacker& MediaUnpacker() { return MainWindowData().Unpacker; }
 

@@ -53,6 +53,40 @@ bool BareBoxName(const std::string& name) {
   return std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The text of a line-score line from the team's name on: leading blanks and
+// a season label ("2018-19 ") taken off.
+std::string LineScoreName(const std::string& line) {
+  std::string text = league::LTrim(line);
+  const bool label = text.size() > 8 && std::isdigit(static_cast<unsigned char>(text[0])) && text[4] == '-' &&
+                     text[7] == ' ' && std::all_of(text.begin(), text.begin() + 4, ::isdigit);
+  return label ? text.substr(8) : text;
+}
+
+// Whether a line-score name begins with the team's name (as far as the
+// box text shows it: its first 13 characters).
+bool NameShowsTeam(const std::string& name, int t) {
+  const league::TeamRecord& team = league::Teams().LeagueTeams[t];
+  if (team.InUse != 1) return false;
+  const std::string city = league::Trim(team.City.str()).substr(0, 13);
+  return !city.empty() && name.starts_with(city);
+}
+
+// The visitors' (1) and home (2) names of the box text's line score: the
+// first two lines after the date line that begin with a team's name.
+std::array<std::string, 3> LineScoreNames() {
+  std::array<std::string, 3> names;
+  int side = 1;
+  for (int i = 2; i <= 8 && side <= 2; ++i) {
+    const std::string name = LineScoreName(ReportLine(i));
+    for (int t = 1; t <= league::MaxTeams; ++t)
+      if (NameShowsTeam(name, t)) {
+        names[side++] = name;
+        break;
+      }
+  }
+  return names;
+}
+
 }  // namespace
 
 int ReportRowHeight(int fontSize) { return 26 * (fontSize + 2) + 2; }
@@ -246,8 +280,10 @@ void QVSTATREPORT::LoadBoxOfReport() {
   // slots and the program's game teams stay as they are.
   Box.reset();
   BoxError.clear();
-  BoxTeam = league::Program().GameTeam;
+  BoxTeam = {};
   BoxSide = 0;
+  // The game just played or in progress names its teams in the game flow.
+  if (league::Program().ReportKind == "BOXSCORE") BoxTeam = league::Program().GameTeam;
   const std::string& name = league::Program().BoxFileName;
   if (BareBoxName(name)) {
     Box = postgame::ReadBoxFile(name, BoxError);
@@ -280,13 +316,16 @@ void QVSTATREPORT::ShowBoxHeader(bool full) {
   ReportState& r = Reports();
   r.ReportWordA = 1;
   const league::TeamsState& teams = league::Teams();
+  // The box keeps team numbers in a byte: a side whose team does not carry
+  // the name its line-score line shows is found by that name, over every
+  // team slot (the last of equal names wins).
+  const std::array<std::string, 3> named = LineScoreNames();
   for (int side : {1, 2}) {
-    if (BoxTeam[side] != 0 && league::IsTeamNumber(BoxTeam[side])) continue;
+    const std::string& name = named[side];
+    if (name.empty() || (league::IsTeamNumber(BoxTeam[side]) && NameShowsTeam(name, BoxTeam[side]))) continue;
     BoxTeam[side] = 0;
-    const std::string name = league::LTrim(ReportLine(2 + side)).substr(0, 15);
-    if (name.empty()) continue;
     for (int t = 1; t <= league::MaxTeams; ++t)
-      if (std::string(teams.LeagueTeams[t].City.str()).substr(0, 15) == name) BoxTeam[side] = t;
+      if (NameShowsTeam(name, t)) BoxTeam[side] = t;
   }
   for (int k = 1; k <= kReportRows; ++k) StatLabel[k].SetVisible(false);
   for (int k = 1; k <= kBoxButtons; ++k) BoxButton[k].SetVisible(true);

@@ -175,16 +175,20 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   LeagueBuilder b;
   b.Rules().LeagueName = "Coast League";
   const int a = b.AddTeam("Alder Bay", "", "ALD");
-  league::PlayerRecord& hurt = b.AddPlayer(a, Position::Center);
+  // Each added player may move the others: their records are taken afterwards.
+  const int hurtNumber = b.AddPlayer(a, Position::Center).PlayerNumber;
+  const int idleNumber = b.AddPlayer(a, Position::Goalie).PlayerNumber;
+  const int bannedNumber = b.AddPlayer(a, Position::Defense).PlayerNumber;
+  league::PlayerRecord& hurt = b.Player(hurtNumber);
   hurt.FirstName = "Ann";
   hurt.LastName = "Hurt";
   hurt.InjuryReturnMonth = 3;
   hurt.InjuryReturnDay = 14;
   hurt.SeasonStats[league::StatSetReplay].GamesPlayed = 4;
-  league::PlayerRecord& idle = b.AddPlayer(a, Position::Goalie);
+  league::PlayerRecord& idle = b.Player(idleNumber);
   idle.InjuryReturnMonth = 3;
   idle.SeasonStats[league::StatSetReplay].GamesPlayed = 0;
-  league::PlayerRecord& banned = b.AddPlayer(a, Position::Defense);
+  league::PlayerRecord& banned = b.Player(bannedNumber);
   banned.FirstName = "Bo";
   banned.LastName = "Banned";
   banned.SuspensionGames = 2;

@@ -7,6 +7,8 @@
 #include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_file.h"
 #include "reports/report_output.h"
 #include "reports/report_router.h"
 #include "reports/report_state.h"
@@ -311,6 +313,47 @@ TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
   v.Show();
   v.StatLabel[3].UserClick();
   EXPECT_FALSE(v.Visible());
+}
+
+// A box of teams past slot 255: the byte the box keeps is not the team, the
+// line-score lines name it; a shootout win counts one goal in the headline.
+TEST_F(ViewerTest, BoxHeaderFindsTeamsByNameAndCountsTheShootoutWinner) {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[270].InUse = 1;
+  teams.LeagueTeams[270].City = "Far North";
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  const std::vector<std::string> lines = {" Oct 12, 2005", "                 1  2  3 SO  T",
+                                          "Far North        1  1  0  1  2", "Alder Bay        0  2  0  2  3"};
+  postgame::BoxFile box;
+  box.Score.Head.Team[1] = static_cast<league::Byte>(270 % 256);
+  box.Score.Head.Team[2] = 3;
+  box.Score.Head.Goals[1] = 2;
+  box.Score.Head.Goals[2] = 2;
+  box.Score.Head.ShootoutGoals[1] = 1;
+  box.Score.Head.ShootoutGoals[2] = 2;
+  for (int i = 1; i <= 4; ++i) box.Score.Head.BoxText[i] = lines[i - 1];
+  box.Score.Head.BoxTextCount = 4;
+  postgame::WriteBoxFile("BOX7.BOX", box);
+  league::Program().BoxFileName = "BOX7.BOX";
+  league::Program().GameTeam = {0, 11, 12};
+  const auto before = testing_support::ReadFileBytes(leagueDir / "BOX7.BOX");
+
+  QVSTATREPORT& v = Open(lines, "BOX");
+  ASSERT_TRUE(v.Box.has_value()) << v.BoxError;
+  EXPECT_EQ(v.BoxTeam[1], 270);
+  EXPECT_EQ(v.BoxTeam[2], 3);
+  EXPECT_EQ(v.HeadlineLabel.Caption(), "Far North 2 Alder Bay 3");
+  EXPECT_EQ(Reports().ReportWordA, 1);
+  EXPECT_FALSE(v.StatLabel[2].Visible());
+  EXPECT_EQ(league::Program().GameTeam, (std::array<int, 3>{0, 11, 12}));
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "BOX7.BOX"), before);
+
+  // A name that is not a bare stored box is not read.
+  league::Program().BoxFileName = "../BOX7.BOX";
+  Open(lines, "BOX");
+  EXPECT_FALSE(viewer->Box.has_value());
+  EXPECT_EQ(viewer->BoxTeam[1], 270);
 }
 
 // A comma-separated file: a CSV reader takes back every cell as written.
