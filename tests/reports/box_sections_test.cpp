@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "reports/box_canvas.h"
 #include "reports/box_film.h"
 #include "reports/box_header.h"
+#include "support/fixture.h"
 
 using namespace reports;
 
@@ -551,6 +554,44 @@ TEST(BoxDisplay, SectionsByCaptionAndFontSize) {
   EXPECT_NEAR(BoxRowHeight(9.6), 250.8, 1e-9);
   EXPECT_EQ(BoxSectionCaption(b.game, 7), "Northport");
   EXPECT_EQ(BoxSectionCaption(b.game, 9), "Game Film");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
+  const std::filesystem::path folder = testing_support::MakeUniqueTempFolder("box-photos");
+  auto file = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  file("goalie.jpg", 20000);
+  file("short.jpg", 30);
+  file("fifty.bmp", 50);
+  file("big.jpeg", 51);
+  file("picture.png", 20000);
+  struct Case {
+    const char* name;
+    int position;
+    bool shown;
+    int generic;
+  };
+  const Case cases[] = {{" goalie.jpg ", 5, true, 0},
+                        {"short.jpg", 5, false, 5},
+                        {"fifty.bmp", 1, false, 0},
+                        {"big.jpeg", 4, true, 0},
+                        {"picture.png", 4, false, 4},
+                        {"missing.gif", 1, false, 1},
+                        {"", 1, false, 1},
+                        {"../goalie.jpg", 5, false, 5}};
+  for (const Case& k : cases) {
+    int generic = -1;
+    const std::string path = BoxPhotoPath(folder.string(), k.name, k.position, generic);
+    EXPECT_EQ(!path.empty(), k.shown) << k.name;
+    EXPECT_EQ(generic, k.generic) << k.name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);  // nothing created
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
