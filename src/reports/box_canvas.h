@@ -35,10 +35,8 @@ struct BoxCell {
 
 // What the box screen shows of a team.
 struct BoxTeam {
-  int Number = 0;      // league team number, 0 when unknown
   std::string City;    // the 20-character name as stored
   std::string Abbrev;  // as stored
-  std::string LogoFile, ArenaPictureFile;
   long HomeForeColor = 0x000000, HomeBackColor = 0xFFFFFF;
   long RoadForeColor = 0x000000, RoadBackColor = 0xFFFFFF;
 };

@@ -88,7 +88,6 @@ BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   postgame::FilmFrame first;
   auto [p0, n0] = record(0, postgame::FilmRecordLength);
   league::Unpack(first, p0, n0);
-  film.FileName = name;
   if (!earlierName && first.Version == postgame::FilmVersion) {
     const long count = BoxFilmFrameCount(length, postgame::FilmRecordLength);
     for (long k = 0; k < count; ++k) {
@@ -129,9 +128,7 @@ BoxFilm LoadBoxGameFilm(const BoxGame& game) {
   BoxFilm film = ReadBoxFilmFile(
       BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, h.Goals[1], home, h.Goals[2]), false);
   if (!film.Frames.empty()) return film;
-  film = ReadBoxFilmFile(OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home), true);
-  if (film.Frames.empty()) film.FileName.clear();
-  return film;
+  return ReadBoxFilmFile(OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home), true);
 }
 
 void BoxScoreGameFilm(BoxCanvas& c, const BoxGame& game, const BoxFilm* film, std::string_view search) {

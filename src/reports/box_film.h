@@ -28,7 +28,6 @@ long BoxFilmFrameCount(std::uint64_t length, std::size_t recordLength);
 // A loaded film; frames of the earlier form are widened to the current
 // one, LineLimit telling how many lines their form holds.
 struct BoxFilm {
-  std::string FileName;  // the name read, empty when none was found
   std::vector<postgame::FilmFrame> Frames;
   int LineLimit = 30;
 };

@@ -74,11 +74,8 @@ BoxTeam BoxTeamOf(int team) {
   BoxTeam t;
   if (!league::IsTeamNumber(team)) return t;
   const league::TeamRecord& r = league::Teams().LeagueTeams[team];
-  t.Number = team;
   t.City = r.City.str();
   t.Abbrev = r.Abbrev.str();
-  t.LogoFile = BoxTrim(r.LogoFile.view());
-  t.ArenaPictureFile = BoxTrim(r.ArenaPictureFile.view());
   t.HomeForeColor = r.HomeForeColor;
   t.HomeBackColor = r.HomeBackColor;
   t.RoadForeColor = r.RoadForeColor;

@@ -81,7 +81,9 @@ TEST(BoxLineScore, ColumnsHeadersAndWidths) {
     std::vector<std::string> headers;
     for (const auto& col : grid.Columns) headers.push_back(col[0]);
     EXPECT_EQ(headers, c.headers) << "period " << c.period;
-    if (!c.widths.empty()) EXPECT_EQ(grid.Widths, c.widths);
+    if (!c.widths.empty()) {
+      EXPECT_EQ(grid.Widths, c.widths);
+    }
     const std::size_t total = grid.Columns.size() - 2;
     EXPECT_EQ(grid.Columns[total][1], c.visitorsTotal);
     EXPECT_EQ(grid.Columns[total][2], c.homeTotal);
@@ -386,7 +388,9 @@ TEST(BoxPlayerLines, LayoutsLabelsAndMargins) {
     BoxScorePlayerStats(home, b.game, 2);
     EXPECT_EQ(home.Count(), k.headingLabels + 2 * k.rowLabels);
     EXPECT_EQ(home.Cells[0].BackColor, kHomeBack);
-    if (k.blockFound) EXPECT_EQ(home.Cells[0].Caption, " Lakeside");
+    if (k.blockFound) {
+      EXPECT_EQ(home.Cells[0].Caption, " Lakeside");
+    }
   }
   // The NEW heading's positions.
   GameBuilder b;
@@ -542,8 +546,12 @@ TEST(BoxDisplay, SectionsByCaptionAndFontSize) {
     BoxCanvas c = Canvas();
     DrawBoxSection(c, b.With(text), section, nullptr, "");
     EXPECT_GE(c.Count(), atLeast) << section;
-    if (section == "Complete") EXPECT_EQ(c.Cells[0].Caption, "October 5 2005");
-    if (section == "nothing") EXPECT_EQ(c.Count(), 0);
+    if (section == "Complete") {
+      EXPECT_EQ(c.Cells[0].Caption, "October 5 2005");
+    }
+    if (section == "nothing") {
+      EXPECT_EQ(c.Count(), 0);
+    }
   }
   BoxCanvas empty = Canvas();
   DrawBoxSection(empty, b.With({}), "Complete", nullptr, "");
