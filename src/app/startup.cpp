@@ -39,6 +39,7 @@
 #include "platform/clock.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
+#include "postgame/box_score_text.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
@@ -452,6 +453,21 @@ void RegisterAppForms() {
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
+    return std::make_unique<reports::QVSTATREPORT>();
+  }));
+  // The viewer over the box score of a game played to its end without
+  // display (nothing is posted), on the section "Complete".
+  ui::RegisterForm("QVSTATREPORT-Box", withLeague([]() -> std::unique_ptr<ui::Form> {
+    int visitors = 0, home = 0;
+    if (ShownGameTeams(visitors, home)) {
+      league::SeedRandom(20);
+      if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
+    }
+    postgame::WriteBoxScoreText();
+    league::Program().ReportKind = "BOX";
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.BoxScreenOptionA = 99;  // a section chosen: "Complete"
+    setup.BoxScreenOptionB = 1;
     return std::make_unique<reports::QVSTATREPORT>();
   }));
   // The recap of the first period of that game.
