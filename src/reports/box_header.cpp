@@ -11,6 +11,7 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/media_pictures.h"
 #include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "postgame/box_store.h"
@@ -29,11 +30,6 @@ bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_vie
   for (std::string_view e : endings)
     if (upper.size() >= e.size() && std::string_view(upper).substr(upper.size() - e.size()) == e) return true;
   return false;
-}
-
-bool StaysInFolder(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find(':') == std::string::npos && name != "." && name != "..";
 }
 
 // The file's length, -1 when it is not a plain file.
@@ -156,8 +152,8 @@ std::string BoxPhotoPath(const std::string& folder, std::string_view name, int p
   const std::string trimmed = BoxTrim(name);
   long long length = 2;
   std::filesystem::path path;
-  if (StaysInFolder(trimmed) && EndsWithAny(Upper(trimmed), {".BMP", ".GIF", ".JPG", "JPEG"})) {
-    path = std::filesystem::path(folder) / trimmed;
+  if (league::IsBareFileName(trimmed) && EndsWithAny(Upper(trimmed), {".BMP", ".GIF", ".JPG", "JPEG"})) {
+    path = league::ResolveName(league::ToPath(folder), trimmed);
     length = std::max<long long>(FileLength(path), 2);
   }
   generic = length < 50 ? positionGeneric : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/stock_pictures.h"
@@ -24,13 +25,6 @@ long Nearest(double v) { return BoxCanvas::Nearest(v); }
 league::Byte& SavedBoxSectionMarker() { return league::Settings().ProgramSetup.BoxScreenOptionA; }
 league::Byte& SavedBoxSection() { return league::Settings().ProgramSetup.BoxScreenOptionB; }
 league::Byte& BoxFontStep() { return league::Settings().ProgramSetup.BoxScreenOptionC; }
-
-std::string GenericPhoto(int element) {
-  const std::string name = league::GenericPictureName(element);
-  const std::string path = league::Program().ProgramFolder + "/" + name;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec) ? path : "";
-}
 
 }  // namespace
 
@@ -227,7 +221,7 @@ void BoxScreen::ShowPhotos(BoxScreenControls& c) {
     ui::Image& image = c.PlayerImage[f.Slot];
     ui::Label& label = c.PlayerImageLabel[f.Slot];
     image.SetStretch(true);
-    image.SetPicture(!f.PhotoPath.empty() ? f.PhotoPath : f.Generic ? GenericPhoto(f.Generic) : "");
+    image.SetPicture(!f.PhotoPath.empty() ? f.PhotoPath : f.Generic ? league::GenericPicture(f.Generic) : "");
     image.SetToolTipText(f.ToolTip);
     label.SetWordWrap(true);
     label.SetAlignment(AlignCentre);
