@@ -59,6 +59,16 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts) {
+  const engine::GameState& g = engine::Game();
+  if (side < 1 || side > 2 || slot < 0 || slot > 51) return;
+  facts.injuryState = g.InjuryState(side, slot);
+  facts.penaltyFlagF = g.PenaltyFlagF(side, slot);
+  facts.penaltySeconds = g.PenaltySeconds(side, slot);
+  facts.misconductSeconds = g.MisconductSeconds(side, slot);
+  facts.gameMisconduct = g.GameMisconduct(side, slot);
+}
+
 namespace {
 
 // The roster window's calls into the game and the windows above it.
@@ -78,6 +88,7 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.AutoLineChange = [](int side) { engine::AutoLineChange(side); };
   r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
+  r.FillGameFacts = FillRosterGameFacts;
 }
 
 
