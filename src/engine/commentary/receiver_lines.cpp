@@ -62,7 +62,7 @@ void PickPassReceiverName() {
 void DescribeBackPass() {
   GameState& g = Game();
   const int late = Roll(3);
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv ||
+  if (g.OverGlassPenalty == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv ||
       g.ClockSeconds <= 4 + late)
     return;
   PickPassReceiverName();

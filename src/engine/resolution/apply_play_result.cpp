@@ -295,9 +295,6 @@ void GoalieStartedGoals() {
   }
   g.PlayAttackSide = side;
   g.PlayDefendSide = other;
-  g.PlayStartShooter = g.ShooterSlot;
-  g.PlayStartAssist1 = g.Assist1Slot;
-  g.PlayStartAssist2 = g.Assist2Slot;
   g.PlayStartCarrier = g.PlayStep;
   if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
     g.PlayWordsD = 1;
@@ -564,12 +561,9 @@ void ShotSetupAndClock() {
                        : t <= 6 ? " trying to get a shot off" : " scrambling to get a shot off";
     AddLine(TeamCity(side) + tail);
   }
-  g.ShotSetupAssistSlot = g.Assist1Slot;
   g.SetupPasserName = g.Assist1Name;
   g.SetupReceiverSlot = g.ShooterSlot;
   g.SetupReceiverName = g.ActorName;
-  g.ShotSetupMark = g.Assist1Position;
-  g.ShotSetupCarrier = g.PlayStep;
   for (int team = 1; team <= 2; ++team) {
     int goalie = SlotAt(6, team);
     if (g.PlaySideTable[team] == 0 && goalie != 0) g.GoalieInNetName(team) = league::TrimmedView(Player(team, goalie).LastName.view());
@@ -672,16 +666,17 @@ void LineChangesAndBreakout() {
       AddLine("empty " + TeamCity(other) + " net!");
     }
   }
-  if (g.BreakoutCallMarkB == 1) g.BreakoutCallDue = 0;
-  if (g.FaceoffCallMark == 1) {
+  if (g.BreakoutCallDone == 1) g.BreakoutCallDue = 0;
+  // A dump-in told earlier skips one breakout call.
+  if (g.PuckDumpedIn == 1) {
     g.BreakoutCallDue = 0;
-    g.FaceoffCallMark = 0;
+    g.PuckDumpedIn = 0;
   }
   if (g.BreakoutCallDue == 1) {
     DescribeBreakoutCall();
     g.SetupPasserName.clear();
     g.SetupReceiverName.clear();
-    if (g.BreakoutCallMark == 1) {
+    if (g.DumpAndChaseDone == 1) {
       g.HitPending = 0;
       if (WordIs(g.DelayedPenaltyKind, "HIT")) g.DelayedPenaltyKind = "MISC";
     }
@@ -708,7 +703,7 @@ void LineChangesAndBreakout() {
       WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.RunPlayMarkA == 1)
     g.BuildUpDue = 0;
   if (g.BuildUpDue == 1) DescribeShotBuildUp();
-  if (WordIs(r, "MOVE-UP") && g.CarryMark != 1 && !WordIs(g.IceState, "RUSH")) {
+  if (WordIs(r, "MOVE-UP") && g.ZoneEntryDone != 1 && !WordIs(g.IceState, "RUSH")) {
     if (WordIs(g.IceState, "DEFENSE-ZONE")) {
       AppendPbpLine(TeamCity(side) + " advances to the neutral zone");
       if (Roll(10) <= 5) {
@@ -1251,6 +1246,9 @@ void StartPlay() {
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
   g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
+  // Kept until here: the play start's shooter pick reads the last play's recovery.
+  g.ChaseRecovered = g.ChaseRecoveryLine = 0;
+  g.UpsetPlayerSlot = 0;
   if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
   g.DrawPlayWon = 0;
   g.ScrumMarkPrev = g.ScrumMark;
