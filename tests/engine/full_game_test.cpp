@@ -186,8 +186,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // and rush partners reached the plays, and tempers lasted one play; then
   // when a chart heavier than the roll was scaled to fit it; then when the
   // commentary's marks (over the glass, dump-ins, recoveries, zone entries,
-  // the upset player) reached the routines that read them.
-  EXPECT_EQ(all, "2/42/18 6/38/20 3 1; 7/34/8 5/43/8 3 1; 9/49/2 3/23/4 3 1; 2/38/20 2/26/24 4 3; ");
+  // the upset player, the pending breakout call) reached the routines that
+  // read them.
+  EXPECT_EQ(all, "3/33/13 4/38/13 3 1; 2/34/11 4/29/11 3 1; 3/22/12 7/43/11 3 1; 4/27/9 1/30/9 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -55,7 +55,9 @@ void PickPassReceiverName() {
       break;
     }
   }
-  if (g.BreakoutPassing == 1 && g.BreakoutCallPending == 1) g.ReceiverName = g.CarrierName;
+  // With the breakout call still to come the carrier keeps the puck, when
+  // one was named: an empty name would leave the pass line without its player.
+  if (g.BreakoutPassing == 1 && g.BreakoutCallPending == 1 && !g.CarrierName.empty()) g.ReceiverName = g.CarrierName;
   if (g.PlayResult == "OFFSIDES"sv && g.BreakoutPassing == 1) CarrierAsReceiver();
 }
 

@@ -378,6 +378,7 @@ void RunFaceoff() {
   g.EngineWordA = 0;
   g.LingeringInjurySlot = 0;
   g.PuckDumpedIn = 0;
+  g.BreakoutCallPending = 1;
   g.DelayedPenalty = 0;
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;

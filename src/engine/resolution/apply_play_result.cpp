@@ -624,14 +624,14 @@ void LineChangesAndBreakout() {
   DescribeOffensiveSetup();
   PickPassReceivers();
   const std::string& r = g.PlayResult;
-  bool held999 = g.BreakoutCallDue == 999;
-  g.BreakoutCallDue = held999 ? 999 : 1;
+  bool held999 = g.BreakoutCallPending == 999;
+  g.BreakoutCallPending = held999 ? 999 : 1;
   if (WordIs(g.PlayCall, "PASS") || g.EmptyNetShot == 1 ||
       WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY") || held999 ||
       g.OverGlassPenalty == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
       WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
       IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || WordIs(r, "MOVE-UP"))
-    g.BreakoutCallDue = 0;
+    g.BreakoutCallPending = 0;
   g.BuildUpDue = 0;
   int c = 0;
   if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) {
@@ -641,7 +641,7 @@ void LineChangesAndBreakout() {
     if (WordIs(r, "TO") || WordIs(r, "TO-DEFENSE")) c = 100;
   }
   if (WordIs(g.IceState, "DEFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") && WordIs(g.PrevSaveFollowUp, "GOALIE-PASS"))
-    g.BreakoutCallDue = 1;
+    g.BreakoutCallPending = 1;
   if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) c = 40;
   if ((WordIs(g.PlayCall, "SHOOT") && g.EmptyNetShot == 1) || WordIs(g.PlayCall, "RETREAT") || WordIs(r, "MOVE-UP") ||
       g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.BreakoutBlock == 1)
@@ -655,10 +655,10 @@ void LineChangesAndBreakout() {
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
   g.CarrierSlot = 0;
-  if (WordIs(r, "CLEAR")) g.BreakoutCallDue = 0;
-  if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallDue = 1;
-  if (WordIs(g.IceState, "RUSH")) g.BreakoutCallDue = 0;
-  if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
+  if (WordIs(r, "CLEAR")) g.BreakoutCallPending = 0;
+  if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallPending = 1;
+  if (WordIs(g.IceState, "RUSH")) g.BreakoutCallPending = 0;
+  if (g.BreakoutCallPending == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
       !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
     if (WordIs(r, "TO-NEUTRAL")) {
       DescribeCarryNeutral();
@@ -666,13 +666,13 @@ void LineChangesAndBreakout() {
       AddLine("empty " + TeamCity(other) + " net!");
     }
   }
-  if (g.BreakoutCallDone == 1) g.BreakoutCallDue = 0;
+  if (g.BreakoutCallDone == 1) g.BreakoutCallPending = 0;
   // A dump-in told earlier skips one breakout call.
   if (g.PuckDumpedIn == 1) {
-    g.BreakoutCallDue = 0;
+    g.BreakoutCallPending = 0;
     g.PuckDumpedIn = 0;
   }
-  if (g.BreakoutCallDue == 1) {
+  if (g.BreakoutCallPending == 1) {
     DescribeBreakoutCall();
     g.SetupPasserName.clear();
     g.SetupReceiverName.clear();
@@ -690,9 +690,9 @@ void LineChangesAndBreakout() {
     g.NewLineSlots.Fill(0);
     for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
-  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
+  if (g.BreakoutCallPending == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
-      g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
+      g.BreakoutPassMark == 0 && g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
       g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
     g.ZoneEntryMark = 1;
     DescribeBreakoutCall();
@@ -1334,7 +1334,7 @@ void FinishPlaySituation() {
   if (!IsSide(g.PuckSide)) g.PuckSide = 1;
   g.OtherSide = Other(g.PuckSide);
   int side = g.PuckSide;
-  g.BreakoutCallDue = 0;
+  g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
   g.PeriodBreak = (!WordIs(g.GameOver, "Y") && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {

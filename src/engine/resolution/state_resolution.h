@@ -133,7 +133,7 @@ struct ResolutionState {
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
   std::string PuckCarrierText;
-  int BreakoutCallDue = 0, BuildUpDue = 0;
+  int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
   Arr<int, 0, 5> NewLineSlots{};
