@@ -116,8 +116,6 @@ struct CommentaryState {
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
-  SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing
-  int ScrumSuppressed = 0;           // penalties to both sides at the stoppage: no scrum lines
 };
 
 }  // namespace engine

@@ -66,7 +66,8 @@ struct ResolutionState {
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
-  int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
+  int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0;
+  int FightScrum = 0;  // a fight's penalties to both sides: no whistle scrum (alias ScrumSuppressed)
   int ScrumTextGiven = 0, ScrumTextPrev = 0;
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
@@ -95,7 +96,7 @@ struct ResolutionState {
   int PenaltyRelayMarkA = 0, PenaltyRelayMarkB = 0, PenaltyRelayMarkC = 0;
   int IncidentMarkA = 0, IncidentMarkB = 0;
   std::string ZoneEntryText, TurnoverText;
-  SideInts ScrumCandidate{};
+  SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   Arr<int, 0, 2> LineChangeMarks{};
   Arr<int, 0, 2> DrawPlayMarks{};  // elements 1 and 2 of the DrawPlay table
