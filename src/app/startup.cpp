@@ -39,6 +39,7 @@
 #include "platform/clock.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
+#include "postgame/box_score_text.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
@@ -57,6 +58,16 @@
 namespace app {
 
 namespace fs = std::filesystem;
+
+void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts) {
+  const engine::GameState& g = engine::Game();
+  if (side < 1 || side > 2 || slot < 0 || slot > 51) return;
+  facts.injuryState = g.InjuryState(side, slot);
+  facts.penaltyFlagF = g.PenaltyFlagF(side, slot);
+  facts.penaltySeconds = g.PenaltySeconds(side, slot);
+  facts.misconductSeconds = g.MisconductSeconds(side, slot);
+  facts.gameMisconduct = g.GameMisconduct(side, slot);
+}
 
 namespace {
 
@@ -77,6 +88,7 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.AutoLineChange = [](int side) { engine::AutoLineChange(side); };
   r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
+  r.FillGameFacts = FillRosterGameFacts;
 }
 
 
@@ -452,6 +464,21 @@ void RegisterAppForms() {
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
+    return std::make_unique<reports::QVSTATREPORT>();
+  }));
+  // The viewer over the box score of a game played to its end without
+  // display (nothing is posted), on the section "Complete".
+  ui::RegisterForm("QVSTATREPORT-Box", withLeague([]() -> std::unique_ptr<ui::Form> {
+    int visitors = 0, home = 0;
+    if (ShownGameTeams(visitors, home)) {
+      league::SeedRandom(20);
+      if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
+    }
+    postgame::WriteBoxScoreText();
+    league::Program().ReportKind = "BOX";
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.BoxScreenOptionA = 99;  // a section chosen: "Complete"
+    setup.BoxScreenOptionB = 1;
     return std::make_unique<reports::QVSTATREPORT>();
   }));
   // The recap of the first period of that game.

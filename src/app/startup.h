@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "teams/roster_texts.h"
 
 namespace app {
 
@@ -34,6 +35,9 @@ void CreateDataRootTree();
 void InstallShippedMedia();
 // PhotoFolder, LogoFolder ... of the data root, with a trailing separator.
 void SetMediaFolders();
+// The roster's status facts of a player in the game in progress (side 1
+// visitors, 2 home; his game slot): hurt or out, ejected, box time.
+void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts);
 // Seeds the one generator from the time of day.
 void SeedRandomFromClock();
 

@@ -1,14 +1,5 @@
 #include "gamescreen/media_files.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <system_error>
-
-#include "league/program_state.h"
-#include "league/record.h"
-#include "league/stock_pictures.h"
-
 namespace gamescreen {
 
 const PictureRule kPlayerPhotoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 6, 20};
@@ -16,48 +7,5 @@ const PictureRule kUniformRule{{".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"}
 const PictureRule kTeamLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 const PictureRule kShooterPhotoRule{{".JPG", ".BMP", ".JPEG"}, 0, 11};
 const PictureRule kCoachPhotoRule{{}, 0, 11};
-const PictureRule kAnyPictureRule{{}, 1, 0};
-
-bool IsBareFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.find_first_of("/\\:") != std::string::npos) return false;
-  return name.find("..") == std::string::npos;
-}
-
-std::string MediaPicture(const std::string& folder, const std::string& stored, const PictureRule& rule) {
-  const std::string name = league::Trim(stored);
-  if (!IsBareFileName(name) || name.size() < rule.MinNameLength || folder.empty()) return "";
-  if (!rule.Endings.empty()) {
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    bool known = std::any_of(rule.Endings.begin(), rule.Endings.end(),
-                             [&](const char* e) { return upper.ends_with(e); });
-    if (!known) return "";
-  }
-  std::error_code ec;
-  const std::filesystem::path path = league::ResolveName(league::ToPath(folder), name);
-  if (!std::filesystem::is_regular_file(path, ec)) return "";
-  auto bytes = std::filesystem::file_size(path, ec);
-  if (ec || static_cast<long>(bytes) < rule.MinBytes) return "";
-  return path.string();
-}
-
-bool ShowPicture(ui::Image& image, const std::string& path) {
-  try {
-    image.SetPicture(ui::LoadPicture(path));
-    return !path.empty();
-  } catch (const std::exception&) {
-    image.SetPicture("");
-    return false;
-  }
-}
-
-std::string GenericPicture(int element) {
-  return MediaPicture(league::Program().ProgramFolder, league::GenericPictureName(element), kAnyPictureRule);
-}
-
-std::string GenericTeamPicture() {
-  return MediaPicture(league::Program().ProgramFolder, league::GenericTeamPictureName, kAnyPictureRule);
-}
 
 }  // namespace gamescreen

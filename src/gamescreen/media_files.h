@@ -1,42 +1,24 @@
-// Picture files the game screen takes from league records (photos,
-// uniforms, logos, rinks): a bare file name inside its media folder. Names
-// with a folder part, a drive or ".." are refused; a missing, short or
-// badly named file gives "" and the picture falls back quietly.
+// The rules of the pictures the game screen takes from league records
+// (photos, uniforms, logos, rinks); the files are found as every window
+// finds them (league/media_pictures.h).
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "ui/controls.h"
+#include "league/media_pictures.h"
 
 namespace gamescreen {
 
-struct PictureRule {
-  std::vector<const char*> Endings;  // upper-cased name endings accepted ({} any)
-  std::size_t MinNameLength = 0;
-  long MinBytes = 0;                 // the file's length at least this
-};
+using league::GenericPicture;
+using league::GenericTeamPicture;
+using league::IsBareFileName;
+using league::kAnyPictureRule;
+using league::MediaPicture;
+using league::PictureRule;
+using league::ShowPicture;
 
-// The rules of the game screen's pictures.
-extern const PictureRule kPlayerPhotoRule;   // markers, edge photos, penalty box
+extern const PictureRule kPlayerPhotoRule;  // markers, edge photos, penalty box
 extern const PictureRule kUniformRule;
 extern const PictureRule kTeamLogoRule;
 extern const PictureRule kShooterPhotoRule;
 extern const PictureRule kCoachPhotoRule;
-extern const PictureRule kAnyPictureRule;    // the league logo: exists
-
-// True for a name that stays inside its folder.
-bool IsBareFileName(const std::string& name);
-// The file's path when the trimmed name passes the rule, else "".
-std::string MediaPicture(const std::string& folder, const std::string& name, const PictureRule& rule);
-
-// Puts the picture on the image; an empty path or a file that cannot be
-// read leaves it empty. True when a picture was put there.
-bool ShowPicture(ui::Image& image, const std::string& path);
-// A generic player picture of the program folder (1 a skater, 4 a
-// defenceman, 5 a goalie), "" when it is not there.
-std::string GenericPicture(int element);
-// The stock picture of a team without a usable logo, "" when it is not there.
-std::string GenericTeamPicture();
 
 }  // namespace gamescreen

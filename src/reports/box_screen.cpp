@@ -1,38 +1,85 @@
 #include "reports/box_screen.h"
 
-#include <algorithm>
-
+#include "reports/box_header.h"
+#include "reports/box_view.h"
 #include "reports/report_state.h"
 #include "reports/report_viewer.h"
 
 namespace reports {
 
-// Until the graphic screen is drawn here, a box report shows its text lines
-// in the canvas cells, one line a cell, as the rows show any report.
-void DisplayBoxScore2014(QVSTATREPORT& viewer) {
+namespace {
+
+// The game on show and what it was made from: a new report, box or team
+// choice makes it anew (and reads the film again when it is asked for).
+struct ShownBox {
+  const QVSTATREPORT* viewer = nullptr;
+  std::vector<std::string> lines;
+  std::array<int, 3> teams{};
+  bool stored = false;
+  BoxScreen screen;
+};
+
+ShownBox& Shown() {
+  static ShownBox shown;
+  return shown;
+}
+
+std::vector<std::string> LinesOfReport() {
   const ReportState& r = Reports();
-  viewer.BackgroundPicture.Move(100, viewer.HeaderShape.Top() + viewer.HeaderShape.Height() + 100,
-                                std::max(1000.0, viewer.ScaleWidth() - viewer.VScroll1.Width() - 200),
-                                std::max(1000.0, viewer.ScaleHeight() - viewer.HeaderShape.Height() - 400));
-  viewer.BackgroundPicture.SetVisible(true);
-  const double step = ReportRowHeight(10);
-  const int lines = std::min(r.ReportLineCount, kBoxLabels);
-  viewer.BoxLabelCount = 0;
-  for (int i = 1; i <= lines; ++i) {
-    ui::Label& cell = viewer.BoxLabel[i];
-    if (!ReportLine(i).starts_with('.')) cell.SetCaption(" " + ReportLine(i));
-    cell.SetFontName("Courier New");
-    cell.SetFontSize(10);
-    cell.SetAlignment(ui::vbLeftJustify);
-    cell.Move(0, (i - 1) * step, viewer.BackgroundPicture.Width(), step);
-    cell.SetVisible(true);
-    viewer.BoxLabelCount = i;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= r.ReportLineCount; ++i) lines.push_back(ReportLine(i));
+  return lines;
+}
+
+BoxScreen& ScreenOf(QVSTATREPORT& viewer) {
+  ShownBox& s = Shown();
+  std::vector<std::string> lines = LinesOfReport();
+  const bool stored = viewer.Box.has_value();
+  if (s.viewer == &viewer && s.lines == lines && s.teams == viewer.BoxTeam && s.stored == stored && s.screen.HasGame())
+    return s.screen;
+  BoxGame game;
+  if (viewer.Box) {
+    game.Box = std::make_shared<const postgame::BoxFile>(*viewer.Box);
+    game.Lines = lines;
+    for (int side = 1; side <= 2; ++side)
+      game.Teams[static_cast<std::size_t>(side)] = BoxTeamOf(viewer.BoxTeam[static_cast<std::size_t>(side)]);
+  } else {
+    // No stored box of this text: the game in hand.
+    game = BoxGameOfLiveGame(lines, viewer.BoxTeam);
   }
-  for (int i = lines + 1; i <= kBoxLabels && viewer.BoxLabel[i].Visible(); ++i) viewer.BoxLabel[i].SetVisible(false);
-  viewer.BoxPicture.Move(0, 0, viewer.BackgroundPicture.Width(), std::max(1.0, lines * step));
-  viewer.BoxPicture.SetVisible(true);
-  const int steps = static_cast<int>((viewer.BoxPicture.Height() - viewer.BackgroundPicture.Height()) / 300) + 1;
-  viewer.VScroll1.SetMax(std::max(1, steps));
+  s.viewer = &viewer;
+  s.lines = std::move(lines);
+  s.teams = viewer.BoxTeam;
+  s.stored = stored;
+  s.screen.Show(std::move(game));
+  return s.screen;
+}
+
+}  // namespace
+
+void DisplayBoxScore2014(QVSTATREPORT& viewer) {
+  BoxScreen& screen = ScreenOf(viewer);
+  BoxScreenControls c{viewer,
+                      viewer.HeaderShape,
+                      viewer.HeadlineLabel,
+                      viewer.ScoreGrid,
+                      viewer.BackgroundPicture,
+                      viewer.BoxPicture,
+                      viewer.VScroll1,
+                      viewer.BoxButton,
+                      viewer.BoxLabel,
+                      viewer.SearchFrame,
+                      viewer.SearchText,
+                      viewer.ArenaImage,
+                      viewer.WrqImage,
+                      viewer.PlayerImage,
+                      viewer.PlayerImageLabel,
+                      [&viewer] { viewer.StatReportDisplayArena(); }};
+  screen.SetupBoxScore2014(c);
+  viewer.BoxSection = screen.BoxSection();
+  screen.DisplayBoxScore2014(c);
+  viewer.BoxSectionIndex = screen.BoxSectionIndex();
+  viewer.BoxLabelCount = screen.LastCanvas() ? screen.LastCanvas()->Count() : 0;
 }
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -34,18 +35,9 @@ bool EndsWithAny(std::string_view text, std::initializer_list<std::string_view> 
 
 // A picture of the box header: an accepted extension, a trimmed name of at
 // least 6 characters, an existing file of at least 50 bytes (only examined).
+const league::PictureRule kHeaderPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
 std::string HeaderPicture(const std::string& folder, const std::string& field) {
-  const std::string name = league::Trim(field);
-  const std::string upper = league::UpperCase(name);
-  const bool picture = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
-                       upper.ends_with(".WMF") || upper.ends_with(".JPEG");
-  if (!picture || name.size() < 6) return "";
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return "";
-  std::error_code ec;
-  const std::filesystem::path path = league::ToPath(folder + name);
-  if (!std::filesystem::is_regular_file(path, ec)) return "";
-  const auto size = std::filesystem::file_size(path, ec);
-  return !ec && size >= 50 ? path.string() : "";
+  return league::MediaPicture(folder, field, kHeaderPictureRule);
 }
 
 bool BareBoxName(const std::string& name) {
@@ -281,7 +273,6 @@ void QVSTATREPORT::LoadBoxOfReport() {
   Box.reset();
   BoxError.clear();
   BoxTeam = {};
-  BoxSide = 0;
   // The game just played or in progress names its teams in the game flow.
   if (league::Program().ReportKind == "BOXSCORE") BoxTeam = league::Program().GameTeam;
   const std::string& name = league::Program().BoxFileName;

@@ -9,8 +9,8 @@
 // The window owns every control of both faces; the box screen's files draw
 // into them and keep their layout in the members under "Box score screen".
 // The box screen never touches the live game or the program's team slots:
-// it reads the game from Box (read-only) and names its teams in BoxTeam and
-// its side in BoxSide.
+// it reads the game from Box (read-only) and names its teams in BoxTeam; the
+// cells' layout is the canvas's (box_canvas.h).
 #pragma once
 
 #include <array>
@@ -111,18 +111,10 @@ class QVSTATREPORT : public ui::Form {
   std::optional<postgame::BoxFile> Box;  // the game on show, read from its box file
   std::string BoxError;                  // why Box is empty for a box kind
   std::array<int, 3> BoxTeam{};          // league team of each side (1 visitors, 2 home)
-  int BoxSide = 0;                       // the side a section draws
   std::array<int, 3> ShootoutBonus{};
   std::string BoxSection;  // caption of the chosen section button
   int BoxSectionIndex = 0;
   int BoxLabelCount = 0;  // last box cell in use
-  double BoxColumnGap = 45;
-  double BoxRowStep = 0;
-  double BoxTopMargin = 100;
-  double BoxLeftMargin = 0;
-  int BoxSectionLine = 0;
-  double RinkX = 0, RinkY = 0;  // drawing position on the canvas
-  int PhotoSlot = 0;
 
  protected:
   void Form_Load() override;

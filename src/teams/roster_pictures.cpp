@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/game_plan.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -25,55 +26,16 @@ namespace teams {
 
 namespace {
 
-struct PictureRule {
-  std::vector<const char*> endings;  // upper-cased endings accepted
-  std::size_t minNameLength;
-  long minBytes;
-};
+using league::PictureRule;
 const PictureRule kLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 const PictureRule kPictureRule{{".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"}, 6, 50};
 const PictureRule kPhotoRule{{".BMP", ".GIF", ".JPG", "JPEG"}, 0, 51};
 
-// A name from a record stays inside its media folder.
-bool IsBareName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.find_first_of("/\\:") != std::string::npos) return false;
-  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; })) return false;
-  return name.find("..") == std::string::npos;
-}
-
-// The picture's path when the trimmed name passes the rule, else "".
-std::string MediaFile(const std::string& folder, const std::string& stored, const PictureRule& rule) {
-  const std::string name = league::Trim(stored);
-  if (!IsBareName(name) || name.size() < rule.minNameLength || folder.empty()) return "";
-  const std::string upper = league::UpperCase(name);
-  if (std::none_of(rule.endings.begin(), rule.endings.end(), [&](const char* e) { return upper.ends_with(e); }))
-    return "";
-  std::error_code ec;
-  const std::filesystem::path path = league::ResolveName(league::ToPath(folder), name);
-  if (!std::filesystem::is_regular_file(path, ec)) return "";
-  const auto bytes = std::filesystem::file_size(path, ec);
-  if (ec || static_cast<long>(bytes) < rule.minBytes) return "";
-  return path.string();
-}
-
-std::string GenericPicture(int element) {
-  std::error_code ec;
-  const std::filesystem::path path =
-      league::ToPath(league::Program().ProgramFolder) / league::GenericPictureName(element);
-  return std::filesystem::is_regular_file(path, ec) ? path.string() : "";
-}
+using league::GenericPicture;
 
 // Shows the file in the image; false (and no picture) when it cannot.
 bool ShowIn(ui::Image& image, const std::string& path) {
-  image.SetPicture("");
-  if (path.empty()) return false;
-  try {
-    image.SetPicture(ui::LoadPicture(path));
-  } catch (const std::exception&) {
-    image.SetPicture("");
-    return false;
-  }
+  if (!league::ShowPicture(image, path)) return false;
   image.SetVisible(true);
   return true;
 }
@@ -85,7 +47,7 @@ std::string Num(long long v) { return std::to_string(v); }
 void QVROSTER::DisplayLogo() {
   const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
   TeamImage[0].SetVisible(false);
-  ShowIn(TeamImage[0], MediaFile(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), kLogoRule));
+  ShowIn(TeamImage[0], league::MediaPicture(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), kLogoRule));
   TeamImage[1].SetPicture(TeamImage[0].Picture());
   TeamImage[1].SetVisible(TeamImage[0].Visible());
   TeamImage[1].SetTop(TeamImage[0].Top());
@@ -100,7 +62,7 @@ void QVROSTER::DisplayUniformImage() {
     if (i == 2 && UniformImage[1].Visible()) left += UniformImage[1].Width() + 100;
     u.SetLeft(left);
     u.SetVisible(false);
-    ShowIn(u, MediaFile(league::Program().UniformFolder, t.UniformFiles[i].str(), kPictureRule));
+    ShowIn(u, league::MediaPicture(league::Program().UniformFolder, t.UniformFiles[i].str(), kPictureRule));
   }
 }
 
@@ -111,13 +73,13 @@ void QVROSTER::DisplayCoachImage() {
   CoachLabel.SetVisible(!name.empty());
   CoachImage.SetWidth(CoachImage.Height() * 0.666);
   CoachImage.SetVisible(false);
-  ShowIn(CoachImage, MediaFile(league::Program().PhotoFolder, t.CoachPhotoFile.str(), kPictureRule));
+  ShowIn(CoachImage, league::MediaPicture(league::Program().PhotoFolder, t.CoachPhotoFile.str(), kPictureRule));
 }
 
 void QVROSTER::DisplayArenaImage() {
   const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
   ArenaImage.SetVisible(false);
-  ShowIn(ArenaImage, MediaFile(league::Program().ArenaFolder, t.ArenaPictureFile.str(), kPictureRule));
+  ShowIn(ArenaImage, league::MediaPicture(league::Program().ArenaFolder, t.ArenaPictureFile.str(), kPictureRule));
 }
 
 void QVROSTER::DisplayRosterPhotoBar() {
@@ -156,7 +118,7 @@ void QVROSTER::DisplayIndividualRosterPhoto() {
   if (k < 1 || k > 20) return;
   const PlayerRecord& pl = Slots().GamePlayers(league::Program().SideSlot, PhotoBarSlots[static_cast<std::size_t>(k)]);
   ui::Image& image = PlayerImage[k];
-  if (!ShowIn(image, MediaFile(league::Program().PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
+  if (!ShowIn(image, league::MediaPicture(league::Program().PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
     ShowIn(image, GenericPicture(pl.PositionFlags[5] == 1 ? 5 : pl.PositionFlags[4] == 1 ? 4 : 1));
   image.SetVisible(true);
 }
@@ -166,7 +128,7 @@ void QVROSTER::DisplayRosterGoalieImage() {
   const int slot = PickedPlayer >= 1 && PickedPlayer <= 50 ? PickedPlayer : 0;
   if (slot == 0) return;
   const PlayerRecord& pl = Slots().GamePlayers(p.SideSlot, slot);
-  if (!ShowIn(GoalieImage, MediaFile(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
+  if (!ShowIn(GoalieImage, league::MediaPicture(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
     ShowIn(GoalieImage, GenericPicture(5));
   GoalieImage.SetHeight(GoalieImage.Width() * 1.5);
   GoalieImage.SetVisible(true);
@@ -360,7 +322,7 @@ void QVROSTER::DisplayHistory() {
   const int choice = setup.CurrentEncyclopedia;
   if (choice < 1 || choice > 10) return;
   const std::string base = league::Trim(setup.EncyclopediaNames[choice].str());
-  if (!IsBareName(base)) return;
+  if (!league::IsBareFileName(base)) return;
   std::error_code ec;
   const std::filesystem::path file = league::ResolveName(league::ToPath(p.DataRoot), base + "-Team");
   if (!std::filesystem::is_regular_file(file, ec)) return;

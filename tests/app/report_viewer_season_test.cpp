@@ -14,6 +14,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "played_season.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "reports/league_reports.h"
@@ -69,23 +70,7 @@ class ReportViewerSeasonTest : public testing_support::GeneratedLeagueTest {
     GeneratedLeagueTest::TearDown();
   }
 
-  void PlaySeason() {
-    league::SeedRandom(2021);
-    app::EngineGameRunner runner;
-    league::ProgramState& p = league::Program();
-    const league::ScheduleState& sked = league::ScheduleTables();
-    for (int i = 1; i <= sked.ScheduleCount; ++i) {
-      const league::GameRecord& game = sked.Schedule[i];
-      p.SelectedMonth = game.Month;
-      p.TodayDay = game.Day;
-      p.TodayMonth = season::SeasonMonthIndex(game.Month);
-      p.GameInProgress = "Y";
-      p.GameScreenShown = "N";
-      std::string message;
-      ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
-    }
-    p.GameInProgress = "N";
-  }
+  void PlaySeason() { ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(2021)); }
 };
 
 TEST_F(ReportViewerSeasonTest, EveryBoxOfAPlayedSeasonOpensInTheViewerAndChangesNothing) {

@@ -9,6 +9,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "played_season.h"
 #include "postgame/post_game.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
@@ -31,23 +32,7 @@ class RosterSeasonTest : public testing_support::GeneratedLeagueTest {
     postgame::UninstallGameEnd();
     GeneratedLeagueTest::TearDown();
   }
-  void PlaySeason() {
-    league::SeedRandom(44);
-    app::EngineGameRunner runner;
-    league::ProgramState& p = league::Program();
-    const league::ScheduleState& sked = league::ScheduleTables();
-    for (int i = 1; i <= sked.ScheduleCount; ++i) {
-      const league::GameRecord& game = sked.Schedule[i];
-      p.SelectedMonth = game.Month;
-      p.TodayDay = game.Day;
-      p.TodayMonth = season::SeasonMonthIndex(game.Month);
-      p.GameInProgress = "Y";
-      p.GameScreenShown = "N";
-      std::string message;
-      ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
-    }
-    p.GameInProgress = "N";
-  }
+  void PlaySeason() { ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44)); }
   static int ColumnOf(const ui::Grid& g, const std::string& header) {
     for (int c = 0; c < g.Cols(); ++c)
       if (g.TextMatrix(0, c) == header) return c;

@@ -14,6 +14,8 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "app/program_state.h"
+#include "engine/game_state.h"
+#include "teams/roster_texts.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
 #include "main_window_fixture.h"
@@ -384,6 +386,40 @@ TEST_F(StartUpTest, SeedingInstallsTheEraTableAndKeepsTheUsersFiles) {
   std::getline(kept, text);
   EXPECT_EQ(text, "the user's own");
   EXPECT_TRUE(host.messages.empty());
+}
+
+// The roster's status cell reads the game in progress through the app: a
+// player hurt, out, ejected or in the box shows it while the game is on.
+TEST(RosterGameFacts, TheStatusCellShowsTheGameInProgress) {
+  struct Case {
+    const char* what;
+    void (*set)(engine::GameState&);
+    const char* text;
+  };
+  const Case cases[] = {
+      {"healthy", [](engine::GameState&) {}, ""},
+      {"hurt", [](engine::GameState& g) { g.InjuryState(2, 7) = 2; }, "Inj"},
+      {"out", [](engine::GameState& g) { g.InjuryState(2, 7) = 99; }, "Out"},
+      {"ejected", [](engine::GameState& g) { g.PenaltyFlagF(2, 7) = 1; }, " EJ"},
+      {"in the box", [](engine::GameState& g) { g.PenaltySeconds(2, 7) = 135; }, "2:15"},
+      {"misconduct", [](engine::GameState& g) { g.GameMisconduct(2, 7) = 1; }, "Misc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ResetGameState();
+    c.set(engine::Game());
+    teams::PlayerStatusFacts facts;
+    facts.gameOn = true;
+    facts.dressedB = 1;
+    app::FillRosterGameFacts(2, 7, facts);
+    EXPECT_EQ(league::Trim(teams::RosterStatusText(facts)), league::Trim(c.text));
+    // The other side's player of the same slot is not touched.
+    teams::PlayerStatusFacts other;
+    other.gameOn = true;
+    app::FillRosterGameFacts(1, 7, other);
+    EXPECT_EQ(other.injuryState + other.penaltyFlagF + other.penaltySeconds + other.gameMisconduct, 0);
+  }
+  engine::ResetGameState();
 }
 
 }  // namespace

@@ -184,9 +184,12 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // within the limits; then when fights, pending injuries, delay of game
   // and too many men came to be played, and the unit ratings, discipline
   // and rush partners reached the plays, and tempers lasted one play; then
-  // when a chart heavier than the roll was scaled to fit it; then when a
-  // delayed penalty kept its offender until the whistle called it.
-  EXPECT_EQ(all, "6/21/6 5/41/2 3 1; 6/31/5 3/17/9 3 1; 2/30/18 4/25/14 3 1; 3/29/9 5/30/13 3 1; ");
+  // when a chart heavier than the roll was scaled to fit it; then when the
+  // commentary's marks (over the glass, dump-ins, recoveries, zone entries,
+  // the upset player, the pending breakout call) reached the routines that
+  // read them; then when a delayed penalty kept its offender until the
+  // whistle called it.
+  EXPECT_EQ(all, "3/33/13 4/38/13 3 1; 2/34/11 4/29/11 3 1; 5/39/24 6/27/17 3 1; 6/40/39 7/42/36 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -304,7 +304,7 @@ void DescribeBreakout() {
 
 void DescribeBreakoutPass() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL")) return;
+  if (g.OverGlassPenalty == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL")) return;
   if (g.ClockSeconds <= 4 + Roll(3)) return;
   PickPassReceiverName();
   const std::string r = g.ReceiverName;

@@ -212,12 +212,12 @@ void DescribeClearAttempt() {
   const bool fromDefence = WordIs(g.PlayStartIceState, "DEFENSE-ZONE");
   if (!fromDefence)
     AppendPbpLineOf({us, " dumps the puck in, recovered by ", TeamNameView(g.OtherSide)});
-  else if (g.PenaltyOnPlay == 1)
+  else if (g.OverGlassPenalty == 1)
     AppendPbpLineOf({us, " clears the puck over the glass"});
   else
     AppendPbpLineOf({us, WordIs(g.IceState, "NEUTRAL-ZONE") ? " clears the puck to the neutral zone"
                                                             : " clears the puck all the way down"});
-  if (g.PenaltyOnPlay == 1) {
+  if (g.OverGlassPenalty == 1) {
     AppendPlayLineOf({g.ActorName, " clears it"});
     AppendPlayLine("and it's over the glass");
     if (!WordIs(g.PlayResult, "PENALTY")) {

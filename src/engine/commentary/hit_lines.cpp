@@ -235,6 +235,9 @@ void DescribeHit() {
   MarkLineSide(g.OtherSide);
   if (Roll(40) == 1) {
     g.TensionFlag = 1;
+    // The player who took the hit is the one upset: the stoppage check weighs his toughness.
+    g.UpsetPlayerSlot = g.ShooterSlot;
+    g.PlayFlagE = g.PuckSide;
     const std::string_view u = TeamNameView(g.PuckSide);
     const int w = Roll(10);
     if (w <= 2)

@@ -22,7 +22,7 @@ bool Silent(Pass pass) {
   const std::string& call = g.PlayCall;
   const std::string& result = g.PlayResult;
   const std::string& to = g.SetupReceiverName;
-  if (call == "PLAY-SHOOT"sv || call == "SHOOT"sv || to == g.LastNamedPlayer || g.DelayOfGameCall == 1 ||
+  if (call == "PLAY-SHOOT"sv || call == "SHOOT"sv || to == g.LastNamedPlayer || g.OverGlassPenalty == 1 ||
       result == "CLEAR-SAVE"sv || result == "CLEAR-GOAL"sv || g.PlayFlagD == 1 || g.LastSecondsShot == 1 ||
       to == g.OwnGoalieName || g.GoaliePassPlay == 1 || result == "NO-PLAY"sv)
     return true;
@@ -205,7 +205,7 @@ void DescribePassToPoint() {
 
 void DescribeShotBuildUp() {
   GameState& g = Game();
-  if ((g.PlayAfterFaceoff == 1 && g.OffensiveZoneDraw == 1 && g.FaceoffQuickPlay == 1) || g.NoShotBuildUp == 1) return;
+  if ((g.PlayAfterFaceoff == 1 && g.OffensiveZoneDraw == 1 && g.KeepPuckInZone == 1) || g.NoShotBuildUp == 1) return;
   g.SetupPasserName = g.Assist1Name;
   g.SetupReceiverName = g.ActorName;
   g.SetupReceiverSlot = g.ShooterSlot;

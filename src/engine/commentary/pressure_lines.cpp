@@ -12,7 +12,7 @@ int Roll(int n) { return league::RandomInt(n); }
 
 bool Silenced() {
   const GameState& g = Game();
-  return g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv;
+  return g.OverGlassPenalty == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv;
 }
 
 }  // namespace

@@ -55,14 +55,16 @@ void PickPassReceiverName() {
       break;
     }
   }
-  if (g.BreakoutPassing == 1 && g.BreakoutCallPending == 1) g.ReceiverName = g.CarrierName;
+  // With the breakout call still to come the carrier keeps the puck, when
+  // one was named: an empty name would leave the pass line without its player.
+  if (g.BreakoutPassing == 1 && g.BreakoutCallPending == 1 && !g.CarrierName.empty()) g.ReceiverName = g.CarrierName;
   if (g.PlayResult == "OFFSIDES"sv && g.BreakoutPassing == 1) CarrierAsReceiver();
 }
 
 void DescribeBackPass() {
   GameState& g = Game();
   const int late = Roll(3);
-  if (g.PenaltyOnPlay == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv ||
+  if (g.OverGlassPenalty == 1 || g.PlayResult == "CLEAR-SAVE"sv || g.PlayResult == "CLEAR-GOAL"sv ||
       g.ClockSeconds <= 4 + late)
     return;
   PickPassReceiverName();

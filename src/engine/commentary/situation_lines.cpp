@@ -150,7 +150,7 @@ void DescribeOffensiveSetup() {
   const int timeRoll = Roll(500);
   if (scoreRoll == 1 && g.ClockSeconds < timeRoll + 300) AppendPlayLine(ScoreLine());
   const int manpowerRoll = Roll(4);
-  if (manpowerRoll == 1 && g.PlaySideTable[1] == 0 && g.PlaySideTable[2] == 0 && g.DelayOfGameCall == 0) {
+  if (manpowerRoll == 1 && g.PlaySideTable[1] == 0 && g.PlaySideTable[2] == 0 && g.OverGlassPenalty == 0) {
     const std::string pc = TeamName(g.PuckSide);
     const int d = g.SkatersOnIce[g.PuckSide] - g.SkatersOnIce[g.OtherSide];
     if (d < 0) {

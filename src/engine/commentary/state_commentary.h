@@ -48,11 +48,11 @@ struct CommentaryState {
   int ReceiverPosition = 0;
   int HitDescribed = 0;
   int NoShotBuildUp = 0;
-  int PuckDumpedIn = 0, DumpAndChaseDone = 0;
+  int PuckDumpedIn = 0, DumpAndChaseDone = 0;  // PuckDumpedIn: alias DumpInPending, NoOffsideFlag
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};          // possession side per line
   int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
-  int BreakoutCallPending = 0;
+  int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter
   Arr<int, 0, 2> SideWordsB{};  // 1 deflection goals, 2 deflections of the game
@@ -76,7 +76,8 @@ struct CommentaryState {
   int GoalReviewed = 0;                                    // a goal of this play went to video review
   int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase
   int NewCarrierSlot = 0, NewCarrierPosition = 0;          // player who came out with the puck
-  int ChaseRecovered = 0, ChaseRecoveryLine = 0;           // the dumping side won its dump back (and on which line)
+  // The dumping side won its dump back, and on which line (alias RecoveryLineFlag).
+  int ChaseRecovered = 0, ChaseRecoveryLine = 0;
   int DumpOutletTold = 0;                                  // the goalie played the dump and made the outlet
   int ScrambleSide = 0;                                    // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
@@ -100,7 +101,6 @@ struct CommentaryState {
   Arr<std::string, 0, 50> StepResult;
 
   // The faceoff's bad blood (FaceoffBadBlood) is the incidents' BadBlood.
-  int FaceoffQuickPlay = 0;  // a quick play off the faceoff win
   // Player to hurt later (slot, side), until the next faceoff; the injury
   // check's HitVictimSlot.
   int LingeringInjurySlot = 0, EngineWordA = 0;
@@ -111,15 +111,11 @@ struct CommentaryState {
   // Marks the play resolution leaves for the commentary.
   int GoaliePassPlay = 0;            // shot follows the defending goalie's save and outlet pass
   int LastSecondsShot = 0;           // shot in the last seconds of the period
-  int PenaltyOnPlay = 0;             // foul drawn by the side in possession
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   std::string CarrierName;           // the play's puck carrier (short name)
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
-  int DelayOfGameCall = 0;           // a delay-of-game call on this play
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
-  SideInts ScrumPlayerSlot{};        // player of each side picked for post-whistle jawing
-  int ScrumSuppressed = 0;           // penalties to both sides at the stoppage: no scrum lines
 };
 
 }  // namespace engine

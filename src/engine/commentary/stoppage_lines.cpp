@@ -104,7 +104,7 @@ void PickStickBreaker() {
 
 void DescribeWhistleScrum() {
   GameState& g = Game();
-  if (g.ScrumSuppressed == 1) return;
+  if (g.FightScrum == 1) return;
   g.PlayWordC = 1;
   if (g.IceState.substr(0, 7) != "FACEOFF"sv) return;
   static const char* const kLines[] = {
@@ -137,9 +137,9 @@ void DescribeWhistleScrum() {
                    : r == 7 ? goalie + " was run into!"
                             : goalie + " just got run over!");
   }
-  if (g.ScrumPlayerSlot[1] > 0 && g.ScrumPlayerSlot[2] > 0 && g.PlaySideTable.InRange(defending)) {
-    const std::string a = ListNameOf(g.PlayAttackSide, g.ScrumPlayerSlot[g.PlayAttackSide]);
-    const std::string b = ListNameOf(defending, g.ScrumPlayerSlot[defending]);
+  if (g.ScrumCandidate[1] > 0 && g.ScrumCandidate[2] > 0 && g.PlaySideTable.InRange(defending)) {
+    const std::string a = ListNameOf(g.PlayAttackSide, g.ScrumCandidate[g.PlayAttackSide]);
+    const std::string b = ListNameOf(defending, g.ScrumCandidate[defending]);
     const int r = Roll(10);
     AppendPlayLine(a + " and " + b +
                    (r <= 2   ? " jawing"

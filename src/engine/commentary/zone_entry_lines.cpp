@@ -221,7 +221,7 @@ void DescribeCarryNeutral() {
 
 void DescribeCarryUpIce() {
   GameState& g = Game();
-  if (g.PenaltyOnPlay == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL") ||
+  if (g.OverGlassPenalty == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL") ||
       g.CarryUpIceDone == 1)
     return;
   g.CarryUpIceDone = 1;

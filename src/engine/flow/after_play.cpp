@@ -243,8 +243,8 @@ void FillInCommentary() {
       if (game.Goals + game.Assists >= 3 || game.Goals >= 2) g.TotalsMentioned(g.PuckSide, g.ShooterSlot) = 1;
     }
   }
-  if (!(g.IceState.rfind("OFF", 0) == 0 && g.RecoveryLineFlag == 1 && g.RecoveryLineNumber > 0 &&
-        g.RecoveryLineNumber + 2 >= g.PlayTextCount))
+  if (!(g.IceState.rfind("OFF", 0) == 0 && g.ChaseRecovered == 1 && g.ChaseRecoveryLine > 0 &&
+        g.ChaseRecoveryLine + 2 >= g.PlayTextCount))
     return;
   if (g.PlayText[std::clamp(g.PlayTextCount, 0, 100)] != ".."sv) AddPlayText("..", g.PuckSide);
   PickShooter();

@@ -253,7 +253,7 @@ void ResultOfRoll(int roll) {
     if (WordIs(g.PlayCall, "CLEAR") && g.OffensiveZoneDraw != 1 && WordIs(g.IceState, "DEFENSE-ZONE") && r100 <= 15)
       g.PlayResult = "TO-DEFENSE";
   } else if (roll <= g.ChartOffside) {
-    g.PlayResult = g.NoOffsideFlag == 1 ? "TO" : "OFFSIDES";
+    g.PlayResult = g.PuckDumpedIn == 1 ? "TO" : "OFFSIDES";
   } else {
     Turnover();
   }

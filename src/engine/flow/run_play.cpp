@@ -44,7 +44,7 @@ void ClearCommentaryMarks() {
   g.PlayFlagG = g.PlayFlagH = 0;
   g.LastSecondsShot = 0;
   g.ShotHitPost = 0;
-  g.ChaseRecovered = g.ChaseRecoveryLine = 0;
+  g.ZoneEntryDone = g.AcrobaticSave = 0;
   g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;
   g.ZoneEntryForced = g.PressureDescribed = g.PlayWordC = 0;
   // Tempers raised in an earlier play have had their stoppage: only this
@@ -152,7 +152,7 @@ void ChooseShooter(bool estimate) {
       WordIs(g.PrevSaveFollowUp, "REBOUND-OFFENSE-ZONE"))
     rebuild = 0;
   if (WordIs(ice, "OFFENSE-ZONE") && (WordIs(g.PlayResultB, "MISS") || WordIs(g.PlayResultB, "BLOCK"))) rebuild = 0;
-  if (WordStarts(ice, "OFFENSE") && g.RecoveryLineFlag == 1) rebuild = 0;
+  if (WordStarts(ice, "OFFENSE") && g.ChaseRecovered == 1) rebuild = 0;
   if (estimate) rebuild = 0;
   g.ShooterListRebuild = rebuild;
   if (rebuild == 1) {

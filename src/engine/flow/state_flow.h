@@ -47,7 +47,7 @@ struct FlowState {
   SideInts FaceoffTable{};        // 1 once a play ran with the goalie pulled (alias EmptyNetThisPlay)
   SideInts ExtraAttackerState{};  // 0 in net, 1 pulled during play, 2 pulled at a faceoff
   SideInts GoalieSlot{};          // goalie of record, 0 = none
-  SideInts ShownSkaterCount{};
+  SideInts ShownSkaterCount{};  // read by the internet play-by-play message (not built yet)
   SideInts SkaterCountBefore{};   // skater counts just before the play resolution
   int PowerPlaySide = 0;
 
@@ -101,8 +101,6 @@ struct FlowState {
   int OpenShotFlag = 0;
 
   // --- commentary marks the flow owns ---
-  int RecoveryLineFlag = 0, RecoveryLineNumber = 0;
-  int NoOffsideFlag = 0;
   int RemarkGuardFlag = 0, ShotPhraseFlag = 0;
 
   // --- texts of the event ---

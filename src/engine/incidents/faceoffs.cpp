@@ -378,6 +378,8 @@ void RunFaceoff() {
   g.ShooterSlot = 0;
   g.EngineWordA = 0;
   g.LingeringInjurySlot = 0;
+  g.PuckDumpedIn = 0;
+  g.BreakoutCallPending = 1;
   g.DelayedPenalty = 0;
   g.PlayStep = 0;
   g.PlayAfterFaceoff = 1;

@@ -20,7 +20,7 @@ struct IncidentState {
   int DrawPlayWon = 0;        // alias FaceoffDrawPlay, DrawPlayFlag, DrawPlay
   int OffensiveZoneDraw = 0;  // alias OffensiveFaceoffFlag
   int PlayFromFaceoff = 0;    // 1 began with a faceoff, 999 attacking-zone win (alias FaceoffWinMarker)
-  int KeepPuckInZone = 0;     // alias FaceoffBreakout
+  int KeepPuckInZone = 0;     // alias FaceoffBreakout, DrawPlayBonusFlag, FaceoffQuickPlay
   int PlayAfterFaceoff = 0;
 
   // --- injuries ---
@@ -39,7 +39,8 @@ struct IncidentState {
   int DelayedPenaltyAnnounced = 0;
   int GoaliePenalty = 0;
   std::string GoaliePenaltyKind;
-  // OverGlassPenalty: PuckOverGlass in the resolver; TooManyMenPenalty: BenchMinorCalled there.
+  // OverGlassPenalty: PuckOverGlass in the resolver, PenaltyOnPlay and DelayOfGameCall in the
+  // commentary; TooManyMenPenalty: BenchMinorCalled there.
   int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0, MatchPenalty = 0;
   int FightAtStoppage = 0;  // the fights of this call broke out after the whistle
   int HitOnPlay = 0;        // the play's text described a body check

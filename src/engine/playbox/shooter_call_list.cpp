@@ -1313,6 +1313,7 @@ void SetOffensivePositions() {
 void ShowShooterCallList() {
   GameState& g = G();
   if (!playbox::PanelsKept()) return;
+  g.PlayCallListEnabled = 1;
   static constexpr std::string_view kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();
   int other = playbox::Other(side);

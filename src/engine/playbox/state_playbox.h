@@ -125,7 +125,7 @@ struct PlayBoxState {
   int LocalSlotA = 0, LocalSlotB = 0;  // the side coached here
   // 1 while the host redraws after the client's play call: the home side's
   // pending faceoff lineup is shown then.
-  int RevealLineupFlag = 0;
+  int RevealLineupFlag = 0;  // written by the internet host's receiver (not built yet)
 };
 
 }  // namespace engine

@@ -295,9 +295,6 @@ void GoalieStartedGoals() {
   }
   g.PlayAttackSide = side;
   g.PlayDefendSide = other;
-  g.PlayStartShooter = g.ShooterSlot;
-  g.PlayStartAssist1 = g.Assist1Slot;
-  g.PlayStartAssist2 = g.Assist2Slot;
   g.PlayStartCarrier = g.PlayStep;
   if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
     g.PlayWordsD = 1;
@@ -564,12 +561,9 @@ void ShotSetupAndClock() {
                        : t <= 6 ? " trying to get a shot off" : " scrambling to get a shot off";
     AddLine(TeamCity(side) + tail);
   }
-  g.ShotSetupAssistSlot = g.Assist1Slot;
   g.SetupPasserName = g.Assist1Name;
   g.SetupReceiverSlot = g.ShooterSlot;
   g.SetupReceiverName = g.ActorName;
-  g.ShotSetupMark = g.Assist1Position;
-  g.ShotSetupCarrier = g.PlayStep;
   for (int team = 1; team <= 2; ++team) {
     int goalie = SlotAt(6, team);
     if (g.PlaySideTable[team] == 0 && goalie != 0) g.GoalieInNetName(team) = league::TrimmedView(Player(team, goalie).LastName.view());
@@ -630,14 +624,14 @@ void LineChangesAndBreakout() {
   DescribeOffensiveSetup();
   PickPassReceivers();
   const std::string& r = g.PlayResult;
-  bool held999 = g.BreakoutCallDue == 999;
-  g.BreakoutCallDue = held999 ? 999 : 1;
+  bool held999 = g.BreakoutCallPending == 999;
+  g.BreakoutCallPending = held999 ? 999 : 1;
   if (WordIs(g.PlayCall, "PASS") || g.EmptyNetShot == 1 ||
       WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "OFFSIDES", "CLEAR-SAVE", "CLEAR-GOAL", "NO-PLAY") || held999 ||
       g.OverGlassPenalty == 1 || (g.Assist2Slot != 0 && g.Assist2Slot == SlotAt(6, side)) ||
       WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
       IsSideWord(g.IceState, "FACEOFF-DEFENSE-", side, "-2") || WordIs(r, "MOVE-UP"))
-    g.BreakoutCallDue = 0;
+    g.BreakoutCallPending = 0;
   g.BuildUpDue = 0;
   int c = 0;
   if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) {
@@ -647,7 +641,7 @@ void LineChangesAndBreakout() {
     if (WordIs(r, "TO") || WordIs(r, "TO-DEFENSE")) c = 100;
   }
   if (WordIs(g.IceState, "DEFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") && WordIs(g.PrevSaveFollowUp, "GOALIE-PASS"))
-    g.BreakoutCallDue = 1;
+    g.BreakoutCallPending = 1;
   if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) c = 40;
   if ((WordIs(g.PlayCall, "SHOOT") && g.EmptyNetShot == 1) || WordIs(g.PlayCall, "RETREAT") || WordIs(r, "MOVE-UP") ||
       g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.BreakoutBlock == 1)
@@ -661,10 +655,10 @@ void LineChangesAndBreakout() {
   g.LastFaceoffState.clear();
   if (g.BreakoutDue == 1) DescribeBreakout();
   g.CarrierSlot = 0;
-  if (WordIs(r, "CLEAR")) g.BreakoutCallDue = 0;
-  if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallDue = 1;
-  if (WordIs(g.IceState, "RUSH")) g.BreakoutCallDue = 0;
-  if (g.BreakoutCallDue == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
+  if (WordIs(r, "CLEAR")) g.BreakoutCallPending = 0;
+  if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallPending = 1;
+  if (WordIs(g.IceState, "RUSH")) g.BreakoutCallPending = 0;
+  if (g.BreakoutCallPending == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
       !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
     if (WordIs(r, "TO-NEUTRAL")) {
       DescribeCarryNeutral();
@@ -672,16 +666,17 @@ void LineChangesAndBreakout() {
       AddLine("empty " + TeamCity(other) + " net!");
     }
   }
-  if (g.BreakoutCallMarkB == 1) g.BreakoutCallDue = 0;
-  if (g.FaceoffCallMark == 1) {
-    g.BreakoutCallDue = 0;
-    g.FaceoffCallMark = 0;
+  if (g.BreakoutCallDone == 1) g.BreakoutCallPending = 0;
+  // A dump-in told earlier skips one breakout call.
+  if (g.PuckDumpedIn == 1) {
+    g.BreakoutCallPending = 0;
+    g.PuckDumpedIn = 0;
   }
-  if (g.BreakoutCallDue == 1) {
+  if (g.BreakoutCallPending == 1) {
     DescribeBreakoutCall();
     g.SetupPasserName.clear();
     g.SetupReceiverName.clear();
-    if (g.BreakoutCallMark == 1) {
+    if (g.DumpAndChaseDone == 1) {
       g.HitPending = 0;
       if (WordIs(g.DelayedPenaltyKind, "HIT")) g.DelayedPenaltyKind = "MISC";
     }
@@ -695,9 +690,9 @@ void LineChangesAndBreakout() {
     g.NewLineSlots.Fill(0);
     for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
-  if (g.BreakoutCallDue == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
+  if (g.BreakoutCallPending == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
-      g.BreakoutPassMark == 0 && g.BreakoutCallDue == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
+      g.BreakoutPassMark == 0 && g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
       g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
     g.ZoneEntryMark = 1;
     DescribeBreakoutCall();
@@ -708,7 +703,7 @@ void LineChangesAndBreakout() {
       WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.RunPlayMarkA == 1)
     g.BuildUpDue = 0;
   if (g.BuildUpDue == 1) DescribeShotBuildUp();
-  if (WordIs(r, "MOVE-UP") && g.CarryMark != 1 && !WordIs(g.IceState, "RUSH")) {
+  if (WordIs(r, "MOVE-UP") && g.ZoneEntryDone != 1 && !WordIs(g.IceState, "RUSH")) {
     if (WordIs(g.IceState, "DEFENSE-ZONE")) {
       AppendPbpLine(TeamCity(side) + " advances to the neutral zone");
       if (Roll(10) <= 5) {
@@ -1251,6 +1246,9 @@ void StartPlay() {
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
   g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
+  // Kept until here: the play start's shooter pick reads the last play's recovery.
+  g.ChaseRecovered = g.ChaseRecoveryLine = 0;
+  g.UpsetPlayerSlot = 0;
   if (g.DrawPlayWon == 1) g.PlayResult = "OFFENSE-ZONE";
   g.DrawPlayWon = 0;
   g.ScrumMarkPrev = g.ScrumMark;
@@ -1336,7 +1334,7 @@ void FinishPlaySituation() {
   if (!IsSide(g.PuckSide)) g.PuckSide = 1;
   g.OtherSide = Other(g.PuckSide);
   int side = g.PuckSide;
-  g.BreakoutCallDue = 0;
+  g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
   g.PeriodBreak = (!WordIs(g.GameOver, "Y") && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {

@@ -66,7 +66,8 @@ struct ResolutionState {
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
-  int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0, FightScrum = 0;
+  int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0;
+  int FightScrum = 0;  // a fight's penalties to both sides: no whistle scrum (alias ScrumSuppressed)
   int ScrumTextGiven = 0, ScrumTextPrev = 0;
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
@@ -95,7 +96,7 @@ struct ResolutionState {
   int PenaltyRelayMarkA = 0, PenaltyRelayMarkB = 0, PenaltyRelayMarkC = 0;
   int IncidentMarkA = 0, IncidentMarkB = 0;
   std::string ZoneEntryText, TurnoverText;
-  SideInts ScrumCandidate{};
+  SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   Arr<int, 0, 2> LineChangeMarks{};
   Arr<int, 0, 2> DrawPlayMarks{};  // elements 1 and 2 of the DrawPlay table
@@ -126,21 +127,22 @@ struct ResolutionState {
   // 1 while the result of the play just resolved is on display (the home
   // lineup's faceoff mask waits for it).
   int PlayWordsD = 0;
-  int PlayStartShooter = 0, PlayStartAssist1 = 0, PlayStartAssist2 = 0;
   int ShotStruggle = 0;
   // The set-up pass's names are the commentary's SetupPasserName and
-  // SetupReceiverName (aliases ShotSetupAssistName, ShotSetupShooterName).
-  int ShotSetupAssistSlot = 0, ShotSetupMark = 0, ShotSetupCarrier = 0;
+  // SetupReceiverName (aliases ShotSetupAssistName, ShotSetupShooterName); the
+  // build-up reads Assist1Slot, Assist1Position and PlayStep themselves.
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
   std::string PuckCarrierText;
-  int BreakoutCallDue = 0, BuildUpDue = 0;
+  int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
-  int BenchMinorCount = 0;
+  int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
   Arr<int, 0, 5> NewLineSlots{};
 
   // --- marks of the breakout, faceoff and trace stages of a play ---
-  int BreakoutBlock = 0, CarryMark = 0, BreakoutCallMark = 0, BreakoutCallMarkB = 0, FaceoffCallMark = 0;
+  // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,
+  // BreakoutCallMarkB BreakoutCallDone, FaceoffCallMark PuckDumpedIn, CarryMark ZoneEntryDone.
+  int BreakoutBlock = 0;
   int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
   std::string LastFaceoffState;
   std::string TraceStrength;

@@ -120,6 +120,7 @@ void QvGamescreen::ShowPlayBox() {
   PlayCallList.Clear();
   for (int r = 1; r <= g.ShooterListCount && r <= 6; ++r) PlayCallList.AddItem(g.ShooterListRows(r));
   PlayCallList.SetVisible(p.PlayCallListVisible == 1 || p.OffensePicture == 1);
+  PlayCallList.SetEnabled(g.PlayCallListEnabled == 1);
   OffensePlayCallClearCommand.SetEnabled(p.ClearEnabled == 1);
   OffensePlayCallPassCommand.SetEnabled(p.PassEnabled == 1);
   OffensePlayCallShootCommand.SetEnabled(p.ShootEnabled == 1);

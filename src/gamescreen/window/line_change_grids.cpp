@@ -194,6 +194,7 @@ void QvGamescreen::AfterLineChange(bool cancel) {
   if (g.IceState == "OFFENSE-ZONE") {
     const bool changed = g.LineChangeState == "LINE-CHANGE-MADE";
     // A side that changed lines in the attacking zone can only dump the puck.
+    g.PlayCallListEnabled = changed ? 0 : 1;
     PlayCallList.SetEnabled(!changed);
     OffensePlayCallClearCommand.SetEnabled(true);
     OffensePlayCallShootCommand.SetEnabled(!changed && g.SavedShootEnabled != 0);

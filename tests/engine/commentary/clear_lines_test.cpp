@@ -39,7 +39,7 @@ TEST_F(ClearLinesTest, BackPassWithItsPasserLine) {
 TEST_F(ClearLinesTest, ClearOverTheGlassWithoutAPenalty) {
   GameState& g = Game();
   g.PlayStartIceState = "DEFENSE-ZONE";
-  g.PenaltyOnPlay = 1;
+  g.OverGlassPenalty = 1;
   g.PlayResult = "CLEAR";
   g.PlayAttackSide = 2;
   ScriptedRandom dice{};

@@ -47,7 +47,7 @@ TEST_F(PressureLinesTest, DekeNamesTheCarrierOnlyAsTheFirstLine) {
     DescribeDekePast();
   }
   EXPECT_EQ(Lines(), (Strings{"Tarvo drives around him", "dekes past him"}));
-  Game().PenaltyOnPlay = 1;
+  Game().OverGlassPenalty = 1;
   DescribeDekePast();
   DescribeDefensivePressure();
   EXPECT_EQ(Game().PlayTextCount, 2);

@@ -25,7 +25,7 @@ TEST_F(StoppageLinesTest, WhistleScrumMendsACutPhraseAndNamesTheJawingPair) {
   GameState& g = Game();
   g.IceState = "FACEOFF-CENTER-1";
   PhraseTable().Phrases(210, 1) = "some pushing and shoving after the whist";
-  g.ScrumPlayerSlot[1] = 7, g.ScrumPlayerSlot[2] = 3;
+  g.ScrumCandidate[1] = 7, g.ScrumCandidate[2] = 3;
   ScriptedRandom dice{Roll(9, 10), 0.0f, Roll(2, 20), Roll(3, 10)};  // variant 1 of phrase 210
   DescribeWhistleScrum();
   EXPECT_EQ(Lines(), (Strings{"some pushing and shoving after the whistle", "Tarvo and Dahl getting heated"}));
@@ -40,7 +40,7 @@ TEST_F(StoppageLinesTest, WhistleScrumOutsideAFaceoffOnlyMarksThePlay) {
   EXPECT_EQ(Game().PlayTextCount, 0);
   EXPECT_EQ(Game().PlayWordC, 1);
   Game().PlayWordC = 0;
-  Game().ScrumSuppressed = 1;
+  Game().FightScrum = 1;
   DescribeWhistleScrum();
   EXPECT_EQ(Game().PlayWordC, 0);
 }

@@ -839,6 +839,34 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// A line changed in the attacking zone leaves only the dump-in: the play
+// list is shut, and the computer asked to call for the side retreats.
+TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheComputerCall) {
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  PlayOn(*screen, [&] { return UsersTurn() && g.IceState == "OFFENSE-ZONE"; });
+  ASSERT_EQ(g.IceState, "OFFENSE-ZONE") << Course();
+  EXPECT_EQ(g.PlayCallListEnabled, 1);
+  for (int col = 4; col <= 10 && g.LineChangeState != "LINE-CHANGE-MADE"; ++col) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+  }
+  ASSERT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
+  EXPECT_FALSE(screen->PlayCallList.Enabled());
+  EXPECT_EQ(g.PlayCallListEnabled, 0);
+  struct Call : engine::PlayObserver {
+    std::string call;
+    void PlayStarting() override {
+      if (call.empty()) call = Game().PlayCall;
+    }
+  } first;
+  engine::SetPlayObserver(&first);
+  screen->CPUCommand.UserClick();
+  engine::SetPlayObserver(nullptr);
+  EXPECT_EQ(first.call, "RETREAT");
+}
+
 }  // namespace
 
 namespace {

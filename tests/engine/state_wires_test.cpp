@@ -1,0 +1,106 @@
+// Whole games of a generated league, played from fixed seeds: the marks one
+// routine leaves reach the routine that reads them, each under its one name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/play_observer.h"
+#include "engine/play_record_port.h"
+#include "league/dice.h"
+#include "league/schedule_file.h"
+#include "support/generated_league.h"
+
+namespace {
+
+using engine::Game;
+
+bool HasLine(std::string_view text) {
+  const engine::GameState& g = Game();
+  for (int k = 1; k <= std::min(g.PlayTextCount, 100); ++k)
+    if (g.PlayText[k].find(text) != std::string::npos) return true;
+  return false;
+}
+
+// What each play's lines and marks show, read while the play is listed
+// (its lines are still there) and when the next play starts.
+struct Wires : engine::PlayRecordPort, engine::PlayObserver {
+  int overGlassLines = 0, overGlassFlagged = 0, overGlassCalled = 0;
+  int upsetLines = 0, upsetNamed = 0;
+  int recoveries = 0, recoveryOffence = 0, recoveryRebuilt = 0;
+  bool lastRecovered = false;
+
+  void ListOnConsole() override {
+    const engine::GameState& g = Game();
+    if (HasLine("and it's over the glass")) {
+      ++overGlassLines;
+      overGlassFlagged += g.OverGlassPenalty == 1 ? 1 : 0;
+    }
+    if (g.OverGlassPenalty == 1 && g.PlayResult == "PENALTY" && g.PenaltyName == "delay of game") ++overGlassCalled;
+    // The whistle's late hit (HitVictimSlot) has upset lines of its own.
+    const bool upset =
+        HasLine(" is upset with the hit!") || HasLine("that hit upset ") || HasLine(" is furious with the hit!");
+    if (upset && g.HitVictimSlot == 0) {
+      ++upsetLines;
+      // The hit's victim: on the ice (in net, too) for the side that took the hit.
+      const int side = g.PlayFlagE;
+      bool onIce = false;
+      if (side == 1 || side == 2)
+        for (int k = 1; k <= 6; ++k) onIce = onIce || (g.UpsetPlayerSlot > 0 && g.OnIce(k, side) == g.UpsetPlayerSlot);
+      upsetNamed += onIce ? 1 : 0;
+    }
+    lastRecovered = g.ChaseRecovered == 1;
+    recoveries += lastRecovered ? 1 : 0;
+  }
+  void PlayStarting() override {
+    const engine::GameState& g = Game();
+    if (!lastRecovered || !g.IceState.starts_with("OFFENSE")) return;
+    ++recoveryOffence;
+    recoveryRebuilt += g.ShooterListRebuild == 1 ? 1 : 0;
+  }
+  void GameStarting() override { lastRecovered = false; }
+};
+
+class StateWiresTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void TearDown() override {
+    engine::SetPlayRecordPort(nullptr);
+    engine::SetPlayObserver(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  static void PlayScheduled(Wires& wires, int games, unsigned seed) {
+    engine::SetPlayRecordPort(&wires);
+    engine::SetPlayObserver(&wires);
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= games; ++i) {
+      const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
+      league::SeedRandom(seed + static_cast<unsigned>(i));
+      ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished) << "game " << i;
+    }
+  }
+};
+
+TEST_F(StateWiresTest, PlayedGamesCarryEachMarkToItsReader) {
+  Wires wires;
+  PlayScheduled(wires, 40, 3838);
+
+  // The resolver's over-the-glass clear is what the clear commentary tells,
+  // and what the penalty call names.
+  EXPECT_GT(wires.overGlassLines, 0);
+  EXPECT_EQ(wires.overGlassFlagged, wires.overGlassLines);
+  EXPECT_GT(wires.overGlassCalled, 0);
+
+  // A team upset with a hit names the player who took it.
+  EXPECT_GT(wires.upsetLines, 0);
+  EXPECT_EQ(wires.upsetNamed, wires.upsetLines);
+
+  // A dump won back leaves the attack set: the next play in the zone keeps
+  // its shooter list.
+  EXPECT_GT(wires.recoveries, 0);
+  EXPECT_GT(wires.recoveryOffence, 0);
+  EXPECT_EQ(wires.recoveryRebuilt, 0);
+}
+
+}  // namespace

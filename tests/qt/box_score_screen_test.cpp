@@ -1,0 +1,115 @@
+// The box score screen on the desktop front-end, offscreen: a posted game of
+// a small league's played season opens in the report viewer, a real click
+// on each section button draws that section, the cells read back from the
+// widgets, and the viewer's close command ends the showing. With
+// ZZ_SCREENSHOT_DIR set the "Complete" picture is written there.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/season_runner.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "postgame/box_load.h"
+#include "postgame/post_game.h"
+#include "reports/report_state.h"
+#include "reports/report_viewer.h"
+#include "season/schedule_order.h"
+#include "support/generated_league.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace {
+
+class BoxScoreOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 2;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::Reports() = reports::ReportState{};
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+  // Plays and posts the schedule; the first posted game's box becomes the
+  // report, as the schedule window hands it over.
+  void PostSeasonAndReportFirstBox() {
+    league::Rules().SaveGameFilms = 1;
+    league::SeedRandom(42);
+    app::EngineGameRunner runner;
+    league::ProgramState& p = league::Program();
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= sked.ScheduleCount; ++i) {
+      p.SelectedMonth = sked.Schedule[i].Month;
+      p.TodayDay = sked.Schedule[i].Day;
+      p.TodayMonth = season::SeasonMonthIndex(sked.Schedule[i].Month);
+      p.GameInProgress = "Y";
+      p.GameScreenShown = "N";
+      std::string message;
+      ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
+    }
+    p.GameInProgress = "N";
+    ASSERT_GT(sked.PlayedGamesCount, 0);
+    const std::string name = league::Trim(sked.PlayedGames[1].BoxFile.view());
+    std::string error;
+    const std::vector<std::string> lines = postgame::BoxReportLines(name, error);
+    ASSERT_FALSE(lines.empty()) << error;
+    std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+    p.BoxFileName = name;
+    p.ReportKind = "BOX";
+  }
+};
+
+TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
+  PostSeasonAndReportFirstBox();
+  ui::qt::QtHost host;
+  reports::QVSTATREPORT viewer;
+  ui::Dispatch([&] { viewer.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(viewer);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 1}) {
+    host.SyncAll();
+    QWidget* button = host.WidgetOf(viewer.BoxButton[n]);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << n;
+    const QPoint at = button->mapTo(window, button->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    host.SyncAll();
+    const std::string section = viewer.BoxButton[n].Caption();
+    EXPECT_EQ(viewer.BoxSection, section);
+    ASSERT_GE(viewer.BoxLabelCount, 1) << section;
+    auto* cell = qobject_cast<QLabel*>(host.WidgetOf(viewer.BoxLabel[1]));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible()) << section;
+    EXPECT_EQ(cell->text().toStdString(), viewer.BoxLabel[1].Caption()) << section;
+    if (section == "Complete") {
+      EXPECT_EQ(viewer.BoxLabel[1].Caption(), league::Trim(reports::ReportLine(1)));
+      if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+        window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "box-score-complete.png").string()),
+                            "PNG");
+    }
+  }
+  ui::Dispatch([&] { viewer.ExitCommand_Click(); });
+  host.SyncAll();
+  EXPECT_FALSE(viewer.Visible());
+  EXPECT_EQ(reports::Reports().ReportWordA, 0);
+}
+
+}  // namespace
