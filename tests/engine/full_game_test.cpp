@@ -184,8 +184,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // within the limits; then when fights, pending injuries, delay of game
   // and too many men came to be played, and the unit ratings, discipline
   // and rush partners reached the plays, and tempers lasted one play; then
-  // when a chart heavier than the roll was scaled to fit it.
-  EXPECT_EQ(all, "6/21/6 5/41/2 3 1; 6/31/5 3/17/9 3 1; 4/36/24 3/33/13 3 1; 7/43/7 4/37/11 3 1; ");
+  // when a chart heavier than the roll was scaled to fit it; then when the
+  // demo league's goalies came with their own minors and sportsmanship.
+  EXPECT_EQ(all, "6/41/18 5/34/16 3 1; 4/34/13 5/42/8 3 1; 4/33/15 5/24/10 3 1; 5/31/9 4/34/11 4 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
