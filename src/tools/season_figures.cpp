@@ -449,11 +449,11 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
 // League rates the ratings are measured against.
 struct LeagueRates {
   double ptsF = 0, ptsD = 0, goalsF = 0, assistsF = 0, minutesF = 0, minutesD = 0;
-  double takeawaysF = 0, blocksD = 0, pim = 0;
+  double takeawaysF = 0, blocksD = 0;
 };
 
 LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
-  double hF = 0, hD = 0, gpF = 0, gpD = 0, ptsF = 0, ptsD = 0, gF = 0, aF = 0, tkF = 0, blD = 0, pim = 0;
+  double hF = 0, hD = 0, gpF = 0, gpD = 0, ptsF = 0, ptsD = 0, gF = 0, aF = 0, tkF = 0, blD = 0;
   for (const Body& b : bodies) {
     if (IsGoalie(b)) continue;
     const double pts = static_cast<double>(b.goals) + 0.8 * static_cast<double>(b.assists);
@@ -470,7 +470,6 @@ LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
       ptsD += pts;
       blD += static_cast<double>(b.blocks);
     }
-    pim += static_cast<double>(b.pim);
   }
   auto per = [](double x, double y) { return y > 0 ? x / y : 1.0; };
   LeagueRates r;
@@ -482,7 +481,6 @@ LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
   r.minutesD = per(hD * 60, gpD);
   r.takeawaysF = per(tkF, hF);
   r.blocksD = per(blD, hD);
-  r.pim = per(pim, hF + hD);
   return r;
 }
 
@@ -573,8 +571,6 @@ void RateSkater(const Body& b, const LeagueRates& lr, long games, int teamShortH
     p.ShotBlockingRating = ToByte(Clamp(d, 0, 10));
   }
 
-  const double pimRate = h > 0 ? static_cast<double>(b.pim) / h : 0;
-  p.SportsmanshipRating = ToByte(Clamp(10 - 3.2 * pimRate / lr.pim, 0, 10));
   p.GoalieRating = 0;
 }
 
@@ -785,6 +781,11 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
     p.MinorPenaltiesReal = static_cast<Byte>(std::min(200L, b.minors));
     p.MajorPenaltiesReal = static_cast<Byte>(std::min(100L, b.majors));
     p.MisconductsReal = static_cast<Byte>(std::min(50L, b.misconducts));
+    // Rated as the ratings generator rates a loaded player: by his real
+    // penalty counts, which must be in place first.
+    if (!IsGoalie(b))
+      p.SportsmanshipRating = static_cast<Byte>(players::HistoricalSportsmanship(
+          p, Hours(b) > 0 ? static_cast<double>(b.pim) / Hours(b) : 0, era.PimPerGamePro));
     p.SportsmanshipMarker = league::PlayerMarker::SportsmanshipMarker;
     p.ScoringChancesMarker = league::PlayerMarker::ScoringChancesMarker;
     p.GamesStarted = static_cast<Byte>(std::min(255L, b.starts));

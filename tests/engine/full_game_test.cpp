@@ -185,8 +185,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // and too many men came to be played, and the unit ratings, discipline
   // and rush partners reached the plays, and tempers lasted one play; then
   // when a chart heavier than the roll was scaled to fit it; then when the
-  // demo league's goalies came with their own minors and sportsmanship.
-  EXPECT_EQ(all, "6/41/18 5/34/16 3 1; 4/34/13 5/42/8 3 1; 4/33/15 5/24/10 3 1; 5/31/9 4/34/11 4 1; ");
+  // demo league's goalies came with their own minors and sportsmanship, and
+  // then its skaters with the sportsmanship of their real penalty counts.
+  EXPECT_EQ(all, "3/21/4 2/33/4 3 1; 3/34/2 4/33/0 3 1; 5/42/11 5/46/9 4 3; 3/43/6 4/23/10 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
