@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "league/record.h"
+#include "players/historical_tables.h"
 #include "tools/apportion.h"
 
 namespace tools {
@@ -30,6 +31,7 @@ constexpr double EmptyNetGoalShare = 0.04;
 constexpr double ShutoutsPerGame = 0.07;
 constexpr double FaceoffsPerGame = 57;
 constexpr double MisconductsPerGame = 0.05;
+constexpr double GoalieMinorsPerGame = 0.03;  // a goalie's minor now and then, by his games
 constexpr double PowerPlayAssistsPerGoal = 1.7;
 
 struct TeamPlan {
@@ -260,6 +262,26 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
   give(fw, Share(2 * t.shSeconds, fw, shWeight, shCap), &Body::sh);
   give(de, Share(2 * t.shSeconds, de, shWeight, shCap), &Body::sh);
 
+  // Goalies: the starter most nights; every start is a decision. Their games
+  // come before the points and penalties, which are shared by games.
+  if (go.empty()) throw std::logic_error("a team without a goalie");
+  const auto starts = Share(
+      games, go,
+      [&rnd](const Body& b) {
+        const double w = b.rank == 0   ? rnd.Uniform(0.58, 0.72)
+                         : b.rank == 1 ? rnd.Uniform(0.25, 0.38)
+                                       : rnd.Uniform(0.02, 0.1);
+        return b.freeAgent ? std::min(w, rnd.Uniform(0.03, 0.12)) : w;
+      },
+      [games](const Body&) { return games; });
+  for (std::size_t i = 0; i < go.size(); ++i) {
+    Body& b = *go[i];
+    b.starts = starts[i];
+    long relief = b.rank == 0 ? rnd.Int(0, 1) : rnd.Int(0, 3);
+    if (b.starts == 0) relief = std::max(1L, relief);
+    b.gp = std::min(255L, b.starts + relief);
+    b.toi = b.starts * 3600 + (b.gp - b.starts) * rnd.Int(900, 2400);
+  }
   // Scoring.
   auto goalWeight = [](const Body& b) {
     const double talent = std::max(0.1, 1 + 0.55 * b.off + 0.25 * b.shoot);
@@ -324,14 +346,21 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
       rest -= 5;
     }
   }
-  const long minors = rest / 2;
-  give(all,
+  long minors = rest / 2;
+  // A goalie's minors are drawn game by game: a share by weight would round
+  // every goalie's handful down to none.
+  for (Body* b : go) {
+    b->minors = 0;
+    for (long i = 0; i < b->gp && minors > 0; ++i)
+      if (rnd.Chance(GoalieMinorsPerGame)) {
+        ++b->minors;
+        --minors;
+      }
+  }
+  give(sk,
        Share(
-           minors, all,
-           [](const Body& b) {
-             return IsGoalie(b) ? 0.5 * static_cast<double>(b.gp)
-                                : static_cast<double>(b.toi) / 60.0 * std::max(0.15, 1 + 0.5 * b.tough);
-           },
+           minors, sk,
+           [](const Body& b) { return static_cast<double>(b.toi) / 60.0 * std::max(0.15, 1 + 0.5 * b.tough); },
            [](const Body&) { return 200L; }),
        &Body::minors);
   give(sk,
@@ -384,25 +413,6 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
     fw[i]->fol = fo[i] - fw[i]->fow;
   }
 
-  // Goalies: the starter most nights; every start is a decision.
-  if (go.empty()) throw std::logic_error("a team without a goalie");
-  const auto starts = Share(
-      games, go,
-      [&rnd](const Body& b) {
-        const double w = b.rank == 0   ? rnd.Uniform(0.58, 0.72)
-                         : b.rank == 1 ? rnd.Uniform(0.25, 0.38)
-                                       : rnd.Uniform(0.02, 0.1);
-        return b.freeAgent ? std::min(w, rnd.Uniform(0.03, 0.12)) : w;
-      },
-      [games](const Body&) { return games; });
-  for (std::size_t i = 0; i < go.size(); ++i) {
-    Body& b = *go[i];
-    b.starts = starts[i];
-    long relief = b.rank == 0 ? rnd.Int(0, 1) : rnd.Int(0, 3);
-    if (b.starts == 0) relief = std::max(1L, relief);
-    b.gp = std::min(255L, b.starts + relief);
-    b.toi = b.starts * 3600 + (b.gp - b.starts) * rnd.Int(900, 2400);
-  }
   give(go,
        Share(
            t.wins, go, [](const Body& b) { return static_cast<double>(b.starts) * std::max(0.3, 1 + 0.12 * b.goalie); },
@@ -439,11 +449,11 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
 // League rates the ratings are measured against.
 struct LeagueRates {
   double ptsF = 0, ptsD = 0, goalsF = 0, assistsF = 0, minutesF = 0, minutesD = 0;
-  double takeawaysF = 0, blocksD = 0, pim = 0;
+  double takeawaysF = 0, blocksD = 0;
 };
 
 LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
-  double hF = 0, hD = 0, gpF = 0, gpD = 0, ptsF = 0, ptsD = 0, gF = 0, aF = 0, tkF = 0, blD = 0, pim = 0;
+  double hF = 0, hD = 0, gpF = 0, gpD = 0, ptsF = 0, ptsD = 0, gF = 0, aF = 0, tkF = 0, blD = 0;
   for (const Body& b : bodies) {
     if (IsGoalie(b)) continue;
     const double pts = static_cast<double>(b.goals) + 0.8 * static_cast<double>(b.assists);
@@ -460,7 +470,6 @@ LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
       ptsD += pts;
       blD += static_cast<double>(b.blocks);
     }
-    pim += static_cast<double>(b.pim);
   }
   auto per = [](double x, double y) { return y > 0 ? x / y : 1.0; };
   LeagueRates r;
@@ -472,7 +481,6 @@ LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
   r.minutesD = per(hD * 60, gpD);
   r.takeawaysF = per(tkF, hF);
   r.blocksD = per(blD, hD);
-  r.pim = per(pim, hF + hD);
   return r;
 }
 
@@ -563,8 +571,6 @@ void RateSkater(const Body& b, const LeagueRates& lr, long games, int teamShortH
     p.ShotBlockingRating = ToByte(Clamp(d, 0, 10));
   }
 
-  const double pimRate = h > 0 ? static_cast<double>(b.pim) / h : 0;
-  p.SportsmanshipRating = ToByte(Clamp(10 - 3.2 * pimRate / lr.pim, 0, 10));
   p.GoalieRating = 0;
 }
 
@@ -593,7 +599,8 @@ void RateGoalie(const Body& b, long games, int goaliesOfTeam, double leagueSaveP
   int durability =
       goaliesOfTeam < 3 ? 10 : static_cast<int>(std::floor(10.0 * static_cast<double>(b.gp) / share + 0.5));
   p.DurabilityRating = static_cast<Byte>(std::clamp(durability, 1, 10));
-  p.SportsmanshipRating = b.pim == 0 ? 10 : b.pim <= 4 ? 9 : 8;
+  // By his penalty minutes a game, as the ratings generator rates a goalie.
+  p.SportsmanshipRating = static_cast<Byte>(players::HistoricalSportsmanship(p, 0, 0));
 }
 
 void FillStatLine(const Body& b, league::StatLine& s) {
@@ -774,6 +781,11 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
     p.MinorPenaltiesReal = static_cast<Byte>(std::min(200L, b.minors));
     p.MajorPenaltiesReal = static_cast<Byte>(std::min(100L, b.majors));
     p.MisconductsReal = static_cast<Byte>(std::min(50L, b.misconducts));
+    // Rated as the ratings generator rates a loaded player: by his real
+    // penalty counts, which must be in place first.
+    if (!IsGoalie(b))
+      p.SportsmanshipRating = static_cast<Byte>(players::HistoricalSportsmanship(
+          p, Hours(b) > 0 ? static_cast<double>(b.pim) / Hours(b) : 0, era.PimPerGamePro));
     p.SportsmanshipMarker = league::PlayerMarker::SportsmanshipMarker;
     p.ScoringChancesMarker = league::PlayerMarker::ScoringChancesMarker;
     p.GamesStarted = static_cast<Byte>(std::min(255L, b.starts));

@@ -188,8 +188,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // commentary's marks (over the glass, dump-ins, recoveries, zone entries,
   // the upset player, the pending breakout call) reached the routines that
   // read them; then when a delayed penalty kept its offender until the
-  // whistle called it.
-  EXPECT_EQ(all, "3/33/13 4/38/13 3 1; 2/34/11 4/29/11 3 1; 5/39/24 6/27/17 3 1; 6/40/39 7/42/36 3 1; ");
+  // whistle called it; then when the demo league's goalies came with their
+  // own minors and sportsmanship, and its skaters with the sportsmanship of
+  // their real penalty counts.
+  EXPECT_EQ(all, "1/33/6 4/27/2 3 1; 4/41/8 3/28/2 3 1; 3/24/11 2/39/9 4 1; 1/27/16 4/34/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

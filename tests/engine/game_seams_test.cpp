@@ -100,7 +100,7 @@ TEST_F(GameSeamsTest, AngryFacesCarryTheirTensionIntoThePlay) {
     }
   } tension;
   engine::SetPlayObserver(&tension);
-  PlayScheduled(30, 3800);
+  PlayScheduled(80, 3800);
   engine::SetPlayObserver(nullptr);
   EXPECT_GT(tension.afterFaceoff, 1000);
   EXPECT_GT(tension.tense, 0);

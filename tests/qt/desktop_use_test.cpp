@@ -474,8 +474,8 @@ TEST_F(DesktopUse, CoachedGameByClicksEndsInTheGameOverWindow) {
     EXPECT_EQ(teams[side], city);
     EXPECT_EQ(points[side], std::to_string(g.Goals[side] +
                                            (g.ShootoutRound > 1 && g.ShootoutGoals[3 - side] < g.ShootoutGoals[side])));
-    // Its box score holds the game.
-    EXPECT_NE(reportText.find(city), std::string::npos) << reportText;
+    // Its box score holds the game, the city cut to the box's 13 columns.
+    EXPECT_NE(reportText.find(league::RTrim(city.substr(0, 13))), std::string::npos) << reportText;
   }
   EXPECT_EQ(reportKind, "BOX");
   // Its Ok ended the game mode and the screen closed.

@@ -177,6 +177,61 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
   EXPECT_NEAR(minutesRating / minutes, 50, 3);
 }
 
+// A skater with a penalty record is rated by his majors per 1000 minutes
+// (the first threshold exceeded): minors alone keep him at 10, and the
+// fighters of a season are the poor sportsmen.
+TEST_F(LeagueBuilderTest, SkatersAreRatedByTheirMajorsPerThousandMinutes) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
+  const std::pair<double, int> rows[] = {{20, 0}, {12, 1}, {6, 2}, {4.5, 3}, {4, 4},
+                                         {3.5, 5}, {3, 6},  {2, 7}, {1, 8},   {0, 9}};
+  int rated = 0, fighters = 0, rough = 0;
+  for (const PlayerRecord& p : AllPlayers()) {
+    if (IsGoalie(p) || (p.MinorPenaltiesReal == 0 && p.MajorPenaltiesReal == 0)) continue;
+    const double perThousand = p.MajorPenaltiesReal / (Real(p).TimeOnIce / 60.0 + 0.1) * 1000;
+    int expected = 10;
+    for (const auto& [threshold, rating] : rows)
+      if (perThousand > threshold) {
+        expected = rating;
+        break;
+      }
+    EXPECT_EQ(p.SportsmanshipRating, expected) << int(p.MajorPenaltiesReal) << " majors in " << Real(p).TimeOnIce << " s";
+    ++rated;
+    fighters += p.MajorPenaltiesReal > 0 ? 1 : 0;
+    rough += p.MajorPenaltiesReal > 0 && p.SportsmanshipRating <= 5 ? 1 : 0;
+  }
+  ASSERT_GT(rated, 300);
+  EXPECT_GT(fighters, rated / 10);
+  EXPECT_GT(rough, 0);
+}
+
+// Goalies take a minor now and then, and their sportsmanship follows their
+// penalty minutes a game (the first threshold reached, 10 for none): some
+// goalies of a season are willing to drop their gloves.
+TEST_F(LeagueBuilderTest, GoaliesTakePenaltiesAndAreRatedByTheirMinutesAGame) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
+  const std::pair<double, int> rows[] = {{0.5, 0},  {0.35, 1}, {0.24, 2}, {0.21, 3}, {0.18, 4},
+                                         {0.15, 5}, {0.11, 6}, {0.08, 7}, {0.04, 8}};
+  int goalies = 0, penalised = 0, rough = 0;
+  for (const PlayerRecord& p : AllPlayers()) {
+    if (!IsGoalie(p)) continue;
+    const StatLine& s = Real(p);
+    const double perGame = static_cast<double>(s.PenaltyMinutes) / (s.GamesPlayed + 1);
+    int expected = perGame == 0 ? 10 : 9;
+    for (const auto& [threshold, rating] : rows)
+      if (perGame >= threshold) {
+        expected = rating;
+        break;
+      }
+    EXPECT_EQ(p.SportsmanshipRating, expected) << s.PenaltyMinutes << " minutes in " << int(s.GamesPlayed) << " games";
+    ++goalies;
+    penalised += s.PenaltyMinutes > 0 ? 1 : 0;
+    rough += p.SportsmanshipRating <= 8 ? 1 : 0;
+  }
+  ASSERT_GE(goalies, 48);
+  EXPECT_GT(penalised, goalies / 3);
+  EXPECT_GT(rough, goalies / 5);
+}
+
 TEST_F(LeagueBuilderTest, SameSeedSameFilesAnotherSeedOthers) {
   tools::LeagueOptions options = SmallOptions();
   tools::BuildLeague(root / "a", options);

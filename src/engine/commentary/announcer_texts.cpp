@@ -94,7 +94,7 @@ std::string SpokenOrdinal(int n) {
   return std::to_string(n);
 }
 
-void BuildGoalCall() {
+void BuildGoalCall(bool assisted) {
   GameState& g = Game();
   const int side = g.PuckSide, other = g.OtherSide;
   if ((side != 1 && side != 2) || !g.SkatersOnIce.InRange(other)) return;
@@ -117,13 +117,13 @@ void BuildGoalCall() {
     text += SpokenOrdinal(scorer.SeasonStats(league::StatSetReplay).Goals);
     text += league::Program().PlayoffGame == "Y"sv ? " of the playoffs , " : " of the season , ";
   }
-  if (IsSlot(g.Assist1Slot)) {
+  if (assisted && IsSlot(g.Assist1Slot)) {
     const league::PlayerRecord& a = PlayerOf(side, g.Assist1Slot);
     text += " assisted by ";
     AppendNumberPart(text, a, "  number ");
     AppendNamePart(text, a);
   }
-  if (IsSlot(g.Assist2Slot)) {
+  if (assisted && IsSlot(g.Assist2Slot)) {
     const league::PlayerRecord& a = PlayerOf(side, g.Assist2Slot);
     text += " and by ";
     AppendNumberPart(text, a, "  number ");

@@ -9,8 +9,9 @@ namespace engine {
 
 // The call of the goal just credited (scorer, assistants, season count) into
 // MessageText and SpokenTimeText (the goal call, to which SpokenEventTime
-// then adds the time). Reads PuckSide, ShooterSlot, Assist1Slot/Assist2Slot.
-void BuildGoalCall();
+// then adds the time). Reads PuckSide, ShooterSlot, and Assist1Slot/Assist2Slot
+// unless the goal is unassisted (a penalty shot's).
+void BuildGoalCall(bool assisted = true);
 // The arena, the teams and both starting lineups into MessageText; nothing
 // once StartingLineupsSpoken is "Y".
 void BuildPregameSpeech();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/commentary/announcer_texts.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/playbox/command_support.h"
@@ -369,6 +370,12 @@ void PenaltyShotCommandClicked() {
                                       std::to_string(Stats(side, g.ShooterSlot, league::StatSetReplay).Goals) +
                                       ") - Penalty Shot");
       g.ScoringSummaryCount = static_cast<int>(g.ScoringSummaryLines.size());
+      // The announcer calls this goal as every other, then its time: the
+      // time said earlier had no call before it.
+      if (g.NoDisplay == 0) {
+        BuildGoalCall(false);
+        SpokenEventTime();
+      }
     }
   }
   DesShootOut();

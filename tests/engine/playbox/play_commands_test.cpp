@@ -5,6 +5,7 @@
 
 #include "engine/lineups/lineup_fixture.h"
 #include "engine/playbox/play_commands.h"
+#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
@@ -156,6 +157,37 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
     EXPECT_EQ(row.Kind, scores ? "GOAL" : "Shot");
     EXPECT_EQ(row.Text, scores ? "Shooter" : "Shooter(save-Keeper)");
   }
+}
+
+// A shown penalty-shot goal is called as every goal: the scorer, no
+// assistant (the last goal's are stale here), then its time.
+TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
+  struct CallHeard : ScreenPort {
+    std::string heard;
+    void ShowPlay() override { heard = Game().SpokenTimeText; }
+  } screen;
+  SetScreenPort(&screen);
+  const int shooter = g().OnIce(1, 1);
+  teams::Slots().GamePlayers(1, shooter).LastName = "Scorer";
+  teams::Slots().GamePlayers(1, g().OnIce(2, 1)).LastName = "Helper";
+  g().Assist1Slot = g().OnIce(2, 1);
+  g().ShooterSlot = shooter;
+  g().Period = 1;
+  g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 385;  // 6:25 played
+  g().NoDisplay = 0;
+  g().StopRequest = 1;
+  {
+    league::ScriptedRandom dice({0.0f, 0.5f}, true);
+    PenaltyShotCommandClicked();
+  }
+  g().StopRequest = 0;
+  SetScreenPort(nullptr);
+  ASSERT_EQ(g().Goals(1), 1);
+  EXPECT_NE(screen.heard.find("Scorer"), std::string::npos) << screen.heard;
+  EXPECT_EQ(screen.heard.find("Helper"), std::string::npos) << screen.heard;
+  const std::size_t call = screen.heard.find(" time of the goal ");
+  ASSERT_NE(call, std::string::npos) << screen.heard;
+  EXPECT_EQ(league::Trim(screen.heard.substr(call)), "time of the goal  6 minutes  25 seconds");
 }
 
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {

@@ -13,6 +13,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/play_observer.h"
 #include "engine/playbox/playbox.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
@@ -537,6 +538,12 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
   setup.Anthems = 0;
   league::Rules().OvertimeLength = 5;
   host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
+  // A goalie's penalty: the coach sends the first skater listed to serve it.
+  host.modalScripts["QvGoaliePenaltyServer"] = [](ui::Form& f) {
+    auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
+    form.PlayerList.SetListIndex(0);
+    form.PlayerList.UserDblClick();
+  };
   GameState& g = Game();
   league::ProgramState& prog = league::Program();
   const league::GameRecord record = league::ScheduleTables().Schedule[1];
