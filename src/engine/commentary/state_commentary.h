@@ -65,9 +65,7 @@ struct CommentaryState {
   // Fields the commentary adds below.
   int PlayTextDropped = 0;                // lines past the 100th not written this play
   int PlayTextHigh = 0;  // highest line count reached since the shown texts were last cleared
-  int ShotLogEntry = 0;                   // log entry of the play's first shot while it is told (0 none)
-  Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
-  Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
+  int ShotLogEntry = 0;  // log entry of the play's first shot while it is told (0 none)
   Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
   int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
   Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
@@ -105,7 +103,6 @@ struct CommentaryState {
   // check's HitVictimSlot.
   int LingeringInjurySlot = 0, EngineWordA = 0;
 
-  int ShownPlayCount = 0;    // plays shown so far in the game (the game film counts them)
   int ShootoutUnderway = 0;  // the shootout has started
 
   // Marks the play resolution leaves for the commentary.

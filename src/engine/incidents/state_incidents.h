@@ -44,7 +44,6 @@ struct IncidentState {
   int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0, MatchPenalty = 0;
   int FightAtStoppage = 0;  // the fights of this call broke out after the whistle
   int HitOnPlay = 0;        // the play's text described a body check
-  std::string PreviousActorName;  // player the commentary named last
   std::string PenaltyName, PenaltyAnnouncement;
 
   // --- penalties being served, per player (side, slot) ---
@@ -112,7 +111,6 @@ struct IncidentState {
   // --- injuries ---
   PlayerInts OneGameInjury{};  // entered in InjuryText as a one-game injury
   std::string PlayNotice;      // the engine's running notice text
-
 };
 
 }  // namespace engine

@@ -68,7 +68,6 @@ struct LineupState {
   SideInts SideFlagD{};     // 1 = the side iced the puck: no line change
   SideInts SideSettingB{};  // "Auto-Lines" during play
   SideInts SideSettingC{};  // "Auto-Lines" at faceoffs
-  SideInts SideFlagA{};     // "Changes Apply To This Shift Only"
 
   // --- on the ice ---
   IceInts OnIce{};      // (position 0..6, side) roster slot
@@ -108,7 +107,6 @@ struct LineupState {
 
   // --- goalie penalty served by a skater ---
   int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;
-  SideInts QuickSubSavedGoalie{};
 
   // Fields the lineups and the computer coach add below.
   Arr<int, 0, 51> ShadowState{};  // by roster slot: 0 none, 1 target off the ice, 2 on it
@@ -122,8 +120,6 @@ struct LineupState {
   CoachPanels CoachPanel;
   std::string ShownPlayCall;                 // breakout call the play-by-play shows
   int PassTargetResult = 0;                  // ice position to play to, -99 plain pass
-  int QuickSubPosition = 0;                  // ice position the quick substitution fills
-  SideInts QuickSubSavedEmptyNet{};
 
   int PlayCallListEnabled = 1;  // the game screen's play-call list accepts calls
 };

@@ -16,7 +16,6 @@ struct CommandState {
   Arr<std::string, 0, 4> OffenseCaptions{{"", "1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"}};
   Arr<std::string, 0, 3> ShortHandCaptions{{"", "1-Clear", "2-Safe", "3-Aggressive"}};
   // --- pass list ---
-  int ChosenListRow = 0;        // 1..6, an ice position
   int PrevCarrierPosition = 0;  // PlayStep as a pass-list call began
   int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
   std::string PassChainTextA, PassChainTextB;
@@ -28,8 +27,6 @@ struct CommandState {
   std::string FinalScoreSpeech;
   SideInts ShootoutWinGoal{};
   std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
-  // --- pre-game ceremony (the dress limits are the team slots' SideCodeA/SideCodeB) ---
-  SideInts AnthemPlayed{};
   // --- simulate ahead ---
   std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
   // --- refusals the game screen shows (message box or beep) ---

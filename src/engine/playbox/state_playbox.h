@@ -90,8 +90,7 @@ struct PlayBoxState {
   int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
   PlayerInts PlayerPlayMark{};   // (side, slot) commentary marks, cleared every pass
   double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the box set it (alias BasePotential)
-  int StartClicked = 0;          // a watched game's Start was clicked
-  int RebuildBoxOnly = 0;        // the game screen rebuilds the box after its options window
+  int StartClicked = 0;                   // a watched game's Start was clicked
   int PaceResume = 0;            // the next call goes on after a watched game's pause window
   std::string PauseCaption;      // the watched game's PauseCommand: "Start", "Pause", "Continue"
   int PauseVisible = 0;
@@ -121,8 +120,6 @@ struct PlayBoxState {
   PlayBoxPanel Panel;
   int PlayListChoice = 0;  // 1-based entry of the shooter call list chosen by a key
 
-  // --- internet play ---
-  int LocalSlotA = 0, LocalSlotB = 0;  // the side coached here
   // 1 while the host redraws after the client's play call: the home side's
   // pending faceoff lineup is shown then.
   int RevealLineupFlag = 0;  // written by the internet host's receiver (not built yet)
