@@ -41,7 +41,6 @@ struct ScreenState {
   std::vector<std::string> PbpTextLines;  // entries 1.. at n - 1, at most MaxPbpTextLines
   int BoxTeamWord = 0;                    // lines in PbpTextLines
   std::string PlaySummaryLine;            // last lines of the play, for the debug trace
-  int PlayTraceSwitch = 0;                // 1 traces the next play (debug builds log it)
   std::string DisplayChoiceState;         // IceState the saved display was chosen for
   // The season console's now-playing panel for this game.
   int NowPlayingShown = 0;

@@ -28,14 +28,13 @@ struct CommentaryState {
   int PlayTextCount = 0;
   Arr<int, 0, 100> PlayTextSide{};
   Arr<int, 0, 100> StepSound{};
-  Arr<int, 0, 100> SlotFlagC{};         // presentation marker (2 line change, 101..104 chance bands)
-  Arr<int, 0, 100> PlayTextLineMark{};  // 99 marks the goal line
+  Arr<int, 0, 100> SlotFlagC{};  // presentation marker (2 line change, 101..104 chance bands)
 
   // The game's event log: every row of the game.
   std::vector<EventLogRow> ScoringPlayText;
   int PlayCount = 0;
 
-  std::string LastNamedPlayer, PrevLastNamedPlayer;
+  std::string LastNamedPlayer;
   int StickBroken = 0;
   int StickBreakerSlot = 0, StickBreakerSide = 0;
   std::string StickBreakerName;
@@ -103,15 +102,10 @@ struct CommentaryState {
   // check's HitVictimSlot.
   int LingeringInjurySlot = 0, EngineWordA = 0;
 
-  int ShootoutUnderway = 0;  // the shootout has started
-
   // Marks the play resolution leaves for the commentary.
   int GoaliePassPlay = 0;            // shot follows the defending goalie's save and outlet pass
-  int LastSecondsShot = 0;           // shot in the last seconds of the period
-  int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   std::string CarrierName;           // the play's puck carrier (short name)
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
-  int ZoneEntryForced = 0;           // the zone entry is told without its entry test
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
 };
 

@@ -164,6 +164,32 @@ struct FlowState {
   int PlayStartSide = 1;        // PuckSide as this play started (the scorer's side of a goal)
   // Side control saved by the game options when confirmed during a game ("" none).
   Arr<std::string, 0, 2> SavedSideControl;
+
+  Arr<int, 0, 100> PlayTextLineMark{};  // 99 marks the goal line
+  std::string PrevLastNamedPlayer;
+  int ShootoutUnderway = 0;          // the shootout has started
+  int LastSecondsShot = 0;           // shot in the last seconds of the period
+  int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
+  int ZoneEntryForced = 0;           // the zone entry is told without its entry test
+
+  SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide
+  int ScrumKind = 0;            // 0 ordinary, 1 matching after a scrum, 2 fight
+  int FightAtStoppage = 0;      // the fights of this call broke out after the whistle
+
+  // --- shootout and penalty shot ---
+  double ShootoutChance = 0;
+  double PenaltyShotChance = 0;
+  Arr2<std::string, 0, 50, 0, 2> ShootoutLines;  // (round, side) summary line of each attempt
+  int NextShooterSide = 0;
+  std::string FinalScoreSpeech;
+  SideInts ShootoutWinGoal{};
+  std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
+  std::string CommandMessage;
+
+  PeriodInts PeriodShots{};        // shots on goal (side, period)
+  PlayerInts ShootoutShotTaken{};  // (side, slot)
+
+  int PlayTraceSwitch = 0;  // 1 traces the next play (debug builds log it)
 };
 
 }  // namespace engine

@@ -30,9 +30,7 @@ struct IncidentState {
   int InjuryThisPlay = 0, FightThisPlay = 0;
 
   // --- the penalty call ---
-  SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide
   IceInts PenaltyOffender{};    // (position, side) 1 = penalised in this call
-  int ScrumKind = 0;            // 0 ordinary, 1 matching after a scrum, 2 fight
   int DelayedPenalty = 0;       // 0 none, 1 signalled, 2 under way
   int DelayedFouledSide = 0, DelayedOffendingSide = 0;
   std::string DelayedPenaltyKind;  // "HIT"/"MISC"
@@ -42,7 +40,6 @@ struct IncidentState {
   // OverGlassPenalty: PuckOverGlass in the resolver, PenaltyOnPlay and DelayOfGameCall in the
   // commentary; TooManyMenPenalty: BenchMinorCalled there.
   int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0, MatchPenalty = 0;
-  int FightAtStoppage = 0;  // the fights of this call broke out after the whistle
   int HitOnPlay = 0;        // the play's text described a body check
   std::string PenaltyName, PenaltyAnnouncement;
 

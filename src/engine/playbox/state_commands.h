@@ -19,18 +19,9 @@ struct CommandState {
   int PrevCarrierPosition = 0;  // PlayStep as a pass-list call began
   int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
   std::string PassChainTextA, PassChainTextB;
-  // --- shootout and penalty shot ---
-  double ShootoutChance = 0;
-  double PenaltyShotChance = 0;
-  Arr2<std::string, 0, 50, 0, 2> ShootoutLines;  // (round, side) summary line of each attempt
-  int NextShooterSide = 0;
-  std::string FinalScoreSpeech;
-  SideInts ShootoutWinGoal{};
-  std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
   // --- simulate ahead ---
   std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
   // --- refusals the game screen shows (message box or beep) ---
-  std::string CommandMessage;
   int CommandBeeps = 0;
 };
 

@@ -38,7 +38,6 @@ struct ResolutionState {
   std::string ClearDestination;  // where a clear ends (alias ClearOutcome)
   int BehindNetShotAllowed = 0;
 
-  PeriodInts PeriodShots{};  // shots on goal (side, period)
   PeriodInts SideTableD{};   // blocked shots (side, period)
   PlayerInts SaveStreak{};   // (side, slot) goalie's saves since the last goal against in this game
   int GoalieWinSlot = 0, GoalieLossSlot = 0;  // goalies in line for the win and the loss
@@ -106,7 +105,6 @@ struct ResolutionState {
   // --- game values of the resolution ---
   SideInts StartingGoalie{};
   PlayerInts PlayerNoteGiven{};     // (side, slot) last-game note given in this game
-  PlayerInts ShootoutShotTaken{};   // (side, slot)
   std::string TurnoverList;         // " GvA-name(game,season)" / " TkA-..." entries
   int LoneRusherSlot = 0;           // lone attacker of a "1-0" rush (alias BreakawaySlot)
   Arr<std::string, 0, 2> SkaterSignature;
