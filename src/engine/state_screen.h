@@ -23,7 +23,6 @@ struct ScreenState {
   int KeyWaiting = 0;
   std::vector<std::string> PbpLines;  // the long play-by-play of the game
   int PbpLineCount = 0;
-  Arr<int, 0, 100> OneMinuteLine{};
   int PbpLabelOffset = 0;
   int HoldMarkers = 0;
   std::string PregameLineupsShown = "N", StartingLineupsSpoken = "N";

@@ -63,8 +63,7 @@ struct CommentaryState {
 
   // Fields the commentary adds below.
   int PlayTextDropped = 0;                // lines past the 100th not written this play
-  int PlayTextHigh = 0;  // highest line count reached since the shown texts were last cleared
-  int ShotLogEntry = 0;  // log entry of the play's first shot while it is told (0 none)
+  int PlayTextHigh = 0;                   // highest line count reached since the shown texts were last cleared
   Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
   int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
   Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
@@ -102,11 +101,7 @@ struct CommentaryState {
   // check's HitVictimSlot.
   int LingeringInjurySlot = 0, EngineWordA = 0;
 
-  // Marks the play resolution leaves for the commentary.
-  int GoaliePassPlay = 0;            // shot follows the defending goalie's save and outlet pass
-  std::string CarrierName;           // the play's puck carrier (short name)
-  std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
-  std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
+  std::string CarrierName;  // the play's puck carrier (short name)
 };
 
 }  // namespace engine

@@ -32,8 +32,6 @@ struct FlowState {
   int EstimateRun = 0;                 // play box's shot estimate running (alias ChartProbe)
   std::string PlayStartIceState;       // IceState at the start of the last non-faceoff play
   std::string LastPlayCall;
-  int PlayAttackSide = 1;              // PuckSide as the play starts
-  int PlayDefendSide = 2;
   int ShootoutRound = 1;               // >= 2 at game end: went to a shootout
   int ShootoutFavouredSide = 0;
   SideInts ShootoutGoals{};
@@ -52,15 +50,12 @@ struct FlowState {
   int PowerPlaySide = 0;
 
   // --- puck carrier and rush ---
-  int PlayStep = 0;     // ice position of the puck carrier (alias PuckCarrierPosition)
-  int CarrierSide = 0;  // input of PickPuckCarrier (aliases LoosePuckSide, PossessionSide)
-  std::string TurnoverKind;
+  int PlayStep = 0;  // ice position of the puck carrier (alias PuckCarrierPosition)
   int LastCarrierSlot = 0;
   int RushMateSlot = 0;  // the team-mate the loose-puck line named as the rush carrier
   // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
   // the third partner is kept here.
   int FaceoffWordC = 0;
-  std::string OddManRush;  // "1-0", "2-1", "3-1", "3-2"
   int PasserSlot = 0;
   int ScreenerSlot = 0, ScreenerPosition = 0, ScreenerCount = 0;
 

@@ -32,14 +32,10 @@ struct IncidentState {
   // --- the penalty call ---
   IceInts PenaltyOffender{};    // (position, side) 1 = penalised in this call
   int DelayedPenalty = 0;       // 0 none, 1 signalled, 2 under way
-  int DelayedFouledSide = 0, DelayedOffendingSide = 0;
-  std::string DelayedPenaltyKind;  // "HIT"/"MISC"
   int DelayedPenaltyAnnounced = 0;
   int GoaliePenalty = 0;
   std::string GoaliePenaltyKind;
-  // OverGlassPenalty: PuckOverGlass in the resolver, PenaltyOnPlay and DelayOfGameCall in the
-  // commentary; TooManyMenPenalty: BenchMinorCalled there.
-  int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0, MatchPenalty = 0;
+  int MatchPenalty = 0;
   int HitOnPlay = 0;        // the play's text described a body check
   std::string PenaltyName, PenaltyAnnouncement;
 

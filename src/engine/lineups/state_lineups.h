@@ -70,8 +70,7 @@ struct LineupState {
   SideInts SideSettingC{};  // "Auto-Lines" at faceoffs
 
   // --- on the ice ---
-  IceInts OnIce{};      // (position 0..6, side) roster slot
-  IceInts PrevOnIce{};  // players before the current change
+  IceInts OnIce{};  // (position 0..6, side) roster slot
   // (unit position 0..3 / 0..2, side, line slot 0..50): roster slot at
   // forward / defence position k of a line slot in this game.
   Arr3<int, 0, 3, 0, 2, 0, 50> LineChoiceB{};
@@ -87,7 +86,6 @@ struct LineupState {
       LateSpecialTeamsMode = 0, UnitGroupFirst = 0, UnitGroupLast = 0, UnitPositionsRow = 0;
   std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
   int ForwardLineChanged = 0, DefencePairChanged = 0;
-  SideInts LineChanged{};
   // A defensive-zone change of that side is pending (aliases LineChangePending, LineChangeSide).
   int PlayFlagB = 0, PendingChangeSide = 0;
   // (side, assignment 0..5): opposing slot to shadow / own shadowing player.

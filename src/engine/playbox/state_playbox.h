@@ -72,10 +72,6 @@ struct PlayBoxState {
   int ShootingLevel = 5;        // 1..9, 5 neutral (aliases ShotQuality, SituationScale)
   double PlayCallValue = 5;     // play potential 1..10
   Arr<int, 0, 6> AttackerSpot{};  // by ice position: 1 behind the net .. 5 point
-  // By on-ice position: 1 = the attacker joins the rush (aliases
-  // RushJoinFlags, RushParticipant); 1 = defenceman 4 or 5 is back against
-  // it (alias DefendersBack).
-  Arr<int, 0, 6> SlotFlagA{}, SlotFlagB{};
   int SavedPassEnabled = 0, SavedShootEnabled = 0, SavedRetreatEnabled = 0;  // -1/0
   int LineChangesLocked = 0;
 

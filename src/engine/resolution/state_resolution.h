@@ -149,6 +149,34 @@ struct ResolutionState {
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};
   PlayerInts CoincidentalPenalty{}; // (side, slot) penalty called in a post-whistle incident
+
+  int ShotLogEntry = 0;  // log entry of the play's first shot while it is told (0 none)
+  // Marks the play resolution leaves for the commentary.
+  int GoaliePassPlay = 0;            // shot follows the defending goalie's save and outlet pass
+  std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
+  std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
+
+  int PlayAttackSide = 1;  // PuckSide as the play starts
+  int PlayDefendSide = 2;
+  int CarrierSide = 0;  // input of PickPuckCarrier (aliases LoosePuckSide, PossessionSide)
+  std::string TurnoverKind;
+  std::string OddManRush;  // "1-0", "2-1", "3-1", "3-2"
+
+  int DelayedFouledSide = 0, DelayedOffendingSide = 0;
+  std::string DelayedPenaltyKind;  // "HIT"/"MISC"
+  // OverGlassPenalty: PuckOverGlass in the resolver, PenaltyOnPlay and DelayOfGameCall in the
+  // commentary; TooManyMenPenalty: BenchMinorCalled there.
+  int OverGlassPenalty = 0, TooManyMenPenalty = 0, InstigatorCalled = 0;
+
+  IceInts PrevOnIce{};  // players before the current change
+  SideInts LineChanged{};
+
+  // By on-ice position: 1 = the attacker joins the rush (aliases
+  // RushJoinFlags, RushParticipant); 1 = defenceman 4 or 5 is back against
+  // it (alias DefendersBack).
+  Arr<int, 0, 6> SlotFlagA{}, SlotFlagB{};
+
+  Arr<int, 0, 100> OneMinuteLine{};
 };
 
 }  // namespace engine
