@@ -14,10 +14,6 @@ namespace engine {
 // Copies the game screen keeps of the game state, and the screen's own
 // flags that the engine reads or sets.
 struct ScreenState {
-  // The play parked while IceState is "CONTINUE-BOX"; Continue restores it.
-  std::string HeldIceState, HeldPlayCall;
-  int HeldPuckSide = 0, HeldPuckSideB = 0;
-  std::string RemoteCommand;  // word an internet client sends instead of running the step
   std::string ResumedGame = "N";
   int PlayFlagC = 0;  // a game-screen command has its own window open
   int KeyWaiting = 0;
@@ -26,21 +22,17 @@ struct ScreenState {
   int PbpLabelOffset = 0;
   int HoldMarkers = 0;
   std::string PregameLineupsShown = "N", StartingLineupsSpoken = "N";
-  IceInts PlayBoxOnIce{};  // (position, side) copy of OnIce taken by every play box
   // Marker formation of the rink view, (side, position 1..6): proportions of
   // the rink view in faceoff states, the puck side's frame in zone and rush
   // states; 2.0 parks a marker. The saved-display choice (an engine decision,
   // display_decisions.cpp) and the screen's placements write it.
   Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
-  int GameWordA = 0;          // saved ice display in use, 0 none
-  int PendingIceDisplay = 0;  // display a loaded box file hands back for the next choice
   // The game film's frame count (the frames are postgame's GameFilm) and the
   // box-score play-by-play log, both recorded as plays are shown.
   int FilmFrameCount = 0;
   std::vector<std::string> PbpTextLines;  // entries 1.. at n - 1, at most MaxPbpTextLines
   int BoxTeamWord = 0;                    // lines in PbpTextLines
   std::string PlaySummaryLine;            // last lines of the play, for the debug trace
-  std::string DisplayChoiceState;         // IceState the saved display was chosen for
   // The season console's now-playing panel for this game.
   int NowPlayingShown = 0;
   int NoRinkPictures = 0;  // 1 once the game screen holds this game's rink picture

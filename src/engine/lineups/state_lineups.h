@@ -65,7 +65,6 @@ struct LineupState {
   SideInts PenalisedSkaters{};
   SideInts OvertimeExtraSkater{};
   std::string Manpower = "5-5";
-  SideInts SideFlagD{};     // 1 = the side iced the puck: no line change
   SideInts SideSettingB{};  // "Auto-Lines" during play
   SideInts SideSettingC{};  // "Auto-Lines" at faceoffs
 
@@ -82,14 +81,11 @@ struct LineupState {
   // --- line-change work tables (for the side of the last ClearLineWork) ---
   Arr<int, 0, 51> SkaterAvailable{}, SkaterRested{}, ForwardOnDefence{};
   Arr2<int, 0, 30, 0, 2> ForwardUnitUsage{}, DefenceUnitUsage{};  // (line slot, side)
-  int LineRebuildFlag = 0, GameDecided = 0, FatigueLeeway = 0, LateCloseGame = 0,
-      LateSpecialTeamsMode = 0, UnitGroupFirst = 0, UnitGroupLast = 0, UnitPositionsRow = 0;
-  std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
+  int LineRebuildFlag = 0, GameDecided = 0, FatigueLeeway = 0, LateCloseGame = 0, LateSpecialTeamsMode = 0,
+      UnitGroupFirst = 0, UnitGroupLast = 0, UnitPositionsRow = 0;
   int ForwardLineChanged = 0, DefencePairChanged = 0;
   // A defensive-zone change of that side is pending (aliases LineChangePending, LineChangeSide).
   int PlayFlagB = 0, PendingChangeSide = 0;
-  // (side, assignment 0..5): opposing slot to shadow / own shadowing player.
-  Arr2<int, 0, 2, 0, 5> ShadowOffenseSlot{}, ShadowDefenseSlot{};
 
   int CpuCallRequested = 0;  // the computer calls even for a human-coached side
   int LineupValid = 1;

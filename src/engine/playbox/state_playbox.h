@@ -119,6 +119,20 @@ struct PlayBoxState {
   // 1 while the host redraws after the client's play call: the home side's
   // pending faceoff lineup is shown then.
   int RevealLineupFlag = 0;  // written by the internet host's receiver (not built yet)
+
+  SideInts SideFlagD{};         // 1 = the side iced the puck: no line change
+  std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
+  // (side, assignment 0..5): opposing slot to shadow / own shadowing player.
+  Arr2<int, 0, 2, 0, 5> ShadowOffenseSlot{}, ShadowDefenseSlot{};
+
+  // The play parked while IceState is "CONTINUE-BOX"; Continue restores it.
+  std::string HeldIceState, HeldPlayCall;
+  int HeldPuckSide = 0, HeldPuckSideB = 0;
+  std::string RemoteCommand;       // word an internet client sends instead of running the step
+  IceInts PlayBoxOnIce{};          // (position, side) copy of OnIce taken by every play box
+  int GameWordA = 0;               // saved ice display in use, 0 none
+  int PendingIceDisplay = 0;       // display a loaded box file hands back for the next choice
+  std::string DisplayChoiceState;  // IceState the saved display was chosen for
 };
 
 }  // namespace engine
