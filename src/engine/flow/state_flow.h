@@ -106,8 +106,8 @@ struct FlowState {
   int EventMinutes = 0, EventSeconds = 0, EventElapsed = 0;
 
   // --- team tables of the game (per side; per side and period 0..20) ---
-  SideInts ShotsOnGoal{}, MissedNet{}, BlockedShots{}, Hits{}, FaceoffsWon{}, PowerPlayGoals{},
-      PowerPlayChances{}, ScoringChances{}, TimeOfAttack{}, GameAssists{};
+  SideInts ShotsOnGoal{}, MissedNet{}, BlockedShots{}, Hits{}, PowerPlayGoals{}, PowerPlayChances{}, ScoringChances{},
+      TimeOfAttack{}, GameAssists{};
   PeriodInts PeriodGoals{};   // (side, period)
   PeriodInts GoalieStatA{};   // power-play opportunities (side, period)
   PeriodInts GoalieStatC{};   // scoring chances (side, period)

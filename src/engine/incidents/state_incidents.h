@@ -104,6 +104,11 @@ struct IncidentState {
   // --- injuries ---
   PlayerInts OneGameInjury{};  // entered in InjuryText as a one-game injury
   std::string PlayNotice;      // the engine's running notice text
+
+  SideInts FaceoffsWon{};
+
+  // --- goalie penalty served by a skater ---
+  int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;
 };
 
 }  // namespace engine

@@ -99,9 +99,6 @@ struct LineupState {
   // 1 a fresh play box is due
   Arr<int, 0, 1> SideFlagE{};
 
-  // --- goalie penalty served by a skater ---
-  int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;
-
   // Fields the lineups and the computer coach add below.
   Arr<int, 0, 51> ShadowState{};  // by roster slot: 0 none, 1 target off the ice, 2 on it
   // (line slot, side) scores of the slot's forward / defence unit.
