@@ -17,8 +17,6 @@ struct ScreenState {
   std::string ResumedGame = "N";
   int PlayFlagC = 0;  // a game-screen command has its own window open
   int KeyWaiting = 0;
-  std::vector<std::string> PbpLines;  // the long play-by-play of the game
-  int PbpLineCount = 0;
   int PbpLabelOffset = 0;
   int HoldMarkers = 0;
   std::string PregameLineupsShown = "N", StartingLineupsSpoken = "N";

@@ -102,6 +102,11 @@ struct CommentaryState {
   int LingeringInjurySlot = 0, EngineWordA = 0;
 
   std::string CarrierName;  // the play's puck carrier (short name)
+
+  int RushMateSlot = 0;  // the team-mate the loose-puck line named as the rush carrier
+
+  std::vector<std::string> PbpLines;  // the long play-by-play of the game
+  int PbpLineCount = 0;
 };
 
 }  // namespace engine

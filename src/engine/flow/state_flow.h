@@ -52,7 +52,6 @@ struct FlowState {
   // --- puck carrier and rush ---
   int PlayStep = 0;  // ice position of the puck carrier (alias PuckCarrierPosition)
   int LastCarrierSlot = 0;
-  int RushMateSlot = 0;  // the team-mate the loose-puck line named as the rush carrier
   // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
   // the third partner is kept here.
   int FaceoffWordC = 0;
