@@ -24,10 +24,6 @@ struct PanelState {
 
   // The coach tab's fields (CoachPanelSide, CoachPanelFilling and the
   // shadow lists' slots) stand in WindowState, where its handlers read them.
-
-  // Set by the redraw before drawing.
-  league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
-  int NameLabelMode = 0;                                  // 1 = markers show names
 };
 
 }  // namespace gamescreen

@@ -1,4 +1,4 @@
-// The game screen's own state for showing a play, the film and log, the redraw.
+// The game screen's own state for showing a play, the film and log.
 #pragma once
 
 #include <string>
@@ -13,10 +13,6 @@ struct ShowState {
   int LastPbpLabel = 0;       // label that took the play's last line
   bool ShowingPlay = false;   // a play's lines are being shown: commands wait
   bool PauseWasVisible = false;
-  // The redraw's copies of the situation (DisplayState alias ShownIceState).
-  std::string DisplayState, SavedIceState;
-  int SavedPuckSide = 0;
-  int MarkerPhotoSize = 0, MarkerPhotoSizeLarge = 0;
 };
 
 }  // namespace gamescreen

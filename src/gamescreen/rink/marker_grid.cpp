@@ -26,7 +26,7 @@ int Spread(int n) {
 }  // namespace
 
 void SnapMarkerToGrid(const RinkScene& scene) {
-  PanelState& v = View();
+  ViewState& v = View();
   if (v.NameLabelMode == 1) return;
   auto& grid = v.MarkerGrid;
   double w = scene.W, h = scene.H;

@@ -37,7 +37,7 @@ struct Formation {
   void Move(int k, double left, double top) { s.Markers[k].Move(left, top); }
 };
 
-void PlaceGoalies(RinkScene& scene, PanelState& v) {
+void PlaceGoalies(RinkScene& scene, ViewState& v) {
   const double W = scene.W, H = scene.H;
   const Place& m1 = scene.Markers[1];
   for (int side = 1; side <= 2; ++side) {
@@ -57,7 +57,7 @@ void PlaceGoalies(RinkScene& scene, PanelState& v) {
 }
 
 // Steps 7 to 9: the three faceoff formations. Leaves the dot in the state.
-void PlaceFaceoff(RinkScene& scene, PanelState& v, const std::string& state) {
+void PlaceFaceoff(RinkScene& scene, ViewState& v, const std::string& state) {
   Formation f{scene};
   const double W = scene.W, H = scene.H;
   const double MW = v.MarkerWidth, LH = scene.Markers[1].Height;
@@ -159,7 +159,7 @@ void PlaceFaceoff(RinkScene& scene, PanelState& v, const std::string& state) {
 }
 
 // Steps 1 to 9 of one marker of open play, from its starting place.
-void PlaceOpenMarker(RinkScene& scene, PanelState& v, int side, int k) {
+void PlaceOpenMarker(RinkScene& scene, ViewState& v, int side, int k) {
   const engine::GameState& g = engine::Game();
   const double W = scene.W, H = scene.H, LH = scene.Markers[1].Height;
   const std::string& state = g.IceState;
@@ -259,7 +259,7 @@ void PlaceOpenMarker(RinkScene& scene, PanelState& v, int side, int k) {
 }
 
 // Step 10: team-mates' name labels on one row are pulled apart.
-void SeparateNameLabels(RinkScene& scene, const PanelState& v) {
+void SeparateNameLabels(RinkScene& scene, const ViewState& v) {
   const engine::GameState& g = engine::Game();
   const double IW = scene.IW, MW = v.MarkerWidth;
   if (IW <= 0) return;
@@ -289,7 +289,7 @@ void SeparateNameLabels(RinkScene& scene, const PanelState& v) {
 }
 
 // Step 12: one fixed layout whatever the situation.
-void PlaceLockedLayout(RinkScene& scene, PanelState& v) {
+void PlaceLockedLayout(RinkScene& scene, ViewState& v) {
   Formation f{scene};
   const double H = scene.H, LH = scene.Markers[1].Height;
   v.MarkerWidth = static_cast<int>(RoundHalfEven(scene.Markers[1].Width));
@@ -350,7 +350,7 @@ void ColorIceMarkers(RinkScene& scene) {
 
 bool PlaceMarkersHorizontal(RinkScene& scene) {
   engine::GameState& g = engine::Game();
-  PanelState& v = View();
+  ViewState& v = View();
   if (g.HoldMarkers == 1) return false;
   const std::string state = g.IceState;
   if (state == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";

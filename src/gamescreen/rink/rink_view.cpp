@@ -138,7 +138,7 @@ void PlaceMarkersHorizontal() {
 
 void SnapMarkerToGrid(int& rinkX, int& rinkY) {
   if (!ScreenDrawing()) return;
-  PanelState& v = View();
+  ViewState& v = View();
   v.RinkX = rinkX;
   v.RinkY = rinkY;
   SnapMarkerToGrid(ReadScene(GameScreenForm()));
@@ -158,7 +158,7 @@ void ShowRinkEdgePhotos(int side, int position, int slot) {
   if (!ScreenDrawing() || (side != 1 && side != 2) || position < 1 || position > 6 || slot < 1 || slot > 51) return;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
-  PanelState& v = View();
+  ViewState& v = View();
   const int m = MarkerOf(side, position);
   if (!f.HorOlabImage.Exists(m)) return;
   ui::Image& image = f.HorOlabImage[m];
@@ -198,7 +198,7 @@ void ShowTeamComparison() {
   if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.HorTeamGrid.Exists(1) || !f.HorTeamGrid.Exists(2)) return;
-  PanelState& v = View();
+  ViewState& v = View();
   const double picTop = f.IcePicture.Top(), picHeight = f.IcePicture.Height();
   v.EdgePhotoHeight = static_cast<int>(std::max(0L, RoundHalfEven((picHeight - 180) / 5)));
   v.EdgePhotoWidth = static_cast<int>(RoundHalfEven(v.EdgePhotoHeight * 0.666));
@@ -267,7 +267,7 @@ void PlaceMarkerPhoto(int marker, int side, int position, double PW, double PH) 
   QvGamescreen& f = GameScreenForm();
   if (!f.oLab.Exists(marker) || !f.OlabImage.Exists(marker)) return;
   const engine::GameState& g = engine::Game();
-  PanelState& v = View();
+  ViewState& v = View();
   ui::Label& m = f.oLab[marker];
   const double W = f.IcePicture.ScaleWidth(), H = f.IcePicture.ScaleHeight(), MW = v.MarkerWidth;
   const double imageHeight = f.OlabImage[marker].Height();
@@ -315,7 +315,7 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
   if ((side != 1 && side != 2) || position < 1 || position > 6) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.oLab.Exists(marker) || !f.OlabImage.Exists(marker)) return;
-  PanelState& v = View();
+  ViewState& v = View();
   const league::SetupRecord& set = Setup();
   const int L = Layout();
   ui::Label& m = f.oLab[marker];

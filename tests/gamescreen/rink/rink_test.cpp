@@ -29,7 +29,7 @@ class RinkTest : public testing_support::ProgramTest {
     return s;
   }
   engine::GameState& g = engine::Game();
-  PanelState& v = View();
+  ViewState& v = View();
 };
 
 TEST_F(RinkTest, CentreFaceoffFormation) {
