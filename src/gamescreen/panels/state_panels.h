@@ -22,8 +22,13 @@ struct PanelState {
   int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
   league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 
-  // The coach tab's fields (CoachPanelSide, CoachPanelFilling and the
-  // shadow lists' slots) stand in WindowState, where its handlers read them.
+  // The side the coach panel was filled for (0: none), and 1 while it is
+  // being filled (its handlers store nothing then). The roster slots behind
+  // the shadow lists' entries (0: "None").
+  int CoachPanelSide = 0;
+  int CoachPanelFilling = 0;
+  int ShadowOpponentSlots[51] = {};
+  int ShadowOwnSlots[51] = {};
 };
 
 }  // namespace gamescreen

@@ -18,13 +18,6 @@ struct WindowState {
   // The window closed while the engine was mid-play: the game's reset waits
   // until the engine's step has returned (see FinishClosedGame).
   bool ClosedGameResetDue = false;
-  // The side the coach panel was filled for (0: none), and 1 while it is
-  // being filled (its handlers store nothing then). The roster slots behind
-  // the shadow lists' entries (0: "None").
-  int CoachPanelSide = 0;
-  int CoachPanelFilling = 0;
-  int ShadowOpponentSlots[51] = {};
-  int ShadowOwnSlots[51] = {};
   // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
   int ExtraListOpen = 0;
   // The units the open list shows, for the side it was opened for.
