@@ -7,12 +7,13 @@
 #include "gamescreen/panels/state_panels.h"
 #include "gamescreen/presentation/state_show.h"
 #include "gamescreen/redraw/state_redraw.h"
+#include "gamescreen/rink/state_rink.h"
 #include "gamescreen/video/state_video.h"
 #include "gamescreen/window/state_window.h"
 
 namespace gamescreen {
 
-struct ViewState : WindowState, ShowState, PanelState, VideoState, RedrawState {};
+struct ViewState : WindowState, ShowState, PanelState, VideoState, RedrawState, RinkState {};
 
 // The game screen's state.
 ViewState& View();

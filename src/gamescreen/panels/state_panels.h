@@ -1,27 +1,9 @@
-// The game screen's own state for the panels and the rink view.
+// The game screen's own state for the panels and the coach tab.
 #pragma once
-
-#include <string>
-
-#include "league/record.h"
 
 namespace gamescreen {
 
 struct PanelState {
-  // --- rink view: values the placement leaves for the next routines ---
-  league::Arr2<int, 0, 8, 0, 14> MarkerGrid{};  // (row, column) 1 = taken
-  long RinkX = 0, RinkY = 0;                    // place just computed
-  int MarkerIndex = 0;
-  int CenterX = 0;
-  league::Arr<int, 0, 2> ZoneLine{};            // blue lines 1 left, 2 right
-  int MarkerWidth = 0;                          // alias LayoutNumbers(0)
-  league::Arr<long, 0, 2> GoalieMarkerTop{}, GoalieMarkerLeft{};  // alias GoalieMarkerTop, GoalieMarkerLeft
-  double FaceoffPointX = 0, FaceoffPointY = 0;  // the dot of the last faceoff formation
-  std::string ShownZoneLetter;                  // "N" once the neutral zone was drawn
-  int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
-  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
-  league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
-
   // The side the coach panel was filled for (0: none), and 1 while it is
   // being filled (its handlers store nothing then). The roster slots behind
   // the shadow lists' entries (0: "None").
