@@ -10,10 +10,16 @@
 #include "gamescreen/rink/state_rink.h"
 #include "gamescreen/video/state_video.h"
 #include "gamescreen/window/state_window.h"
+#include "league/dice.h"
 
 namespace gamescreen {
 
-struct ViewState : WindowState, ShowState, PanelState, VideoState, RedrawState, RinkState {};
+struct ViewState : WindowState, ShowState, PanelState, VideoState, RedrawState, RinkState {
+  // The screen's own dice (ScreenDice): what is only seen or heard never
+  // draws from the game's generator.
+  league::DiceState ShowDice;
+  int ShowDiceDepth = 0;  // nested guards swap once
+};
 
 // The game screen's state.
 ViewState& View();

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "league/dice.h"
 #include "league/record.h"
 
 namespace gamescreen {
@@ -13,10 +12,6 @@ struct VideoState {
   int GoalSongTicks = 0;    // whole seconds the goal song has played
   int GoalSongTimerOn = 0;  // the goal-song cut-off counts (PlateTimer)
   int SpeakFlags = 0;       // 1 queued, 2 cut off and wait; left by the last speaker
-  // The screen's own dice (ScreenDice): what is only seen or heard never
-  // draws from the game's generator.
-  league::DiceState ShowDice;
-  int ShowDiceDepth = 0;  // nested guards swap once
   // 1 while a shot video or a rink animation runs: play commands wait.
   int Animating = 0;
 
