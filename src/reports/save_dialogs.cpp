@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "ui/host.h"
@@ -92,12 +93,7 @@ std::string CsvField(std::string cell) {
   // A text a spreadsheet would take for a formula starts with an apostrophe.
   if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') && !LooksNumeric(cell))
     cell.insert(0, "'");
-  std::string out = "\"";
-  for (char c : cell) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
+  return league::CsvQuoted(cell);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -71,14 +72,7 @@ int TeamOfText(const std::string& text) {
 std::string CsvField(const std::string& text) {
   std::string t = text;
   if (!t.empty() && FormulaStart(t[0])) t = "'" + t;
-  const bool quote = t.find_first_of(",\"\r\n") != std::string::npos || (!t.empty() && (t.front() == ' ' || t.back() == ' '));
-  if (!quote) return t;
-  std::string out = "\"";
-  for (char c : t) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
+  return league::CsvField(t);
 }
 
 std::string CsvLine(const CsvRow& fields) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "gamescreen/video/sound_effects.h"
+#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 
@@ -23,21 +24,7 @@ std::filesystem::path TableFile() {
   return path;
 }
 
-bool NeedsQuotes(const std::string& field) {
-  if (field.empty()) return false;
-  return field.find_first_of(",\"\r\n") != std::string::npos || field.front() == ' ' || field.back() == ' ' ||
-         field.front() == '\t' || field.back() == '\t';
-}
-
-std::string FieldText(const std::string& field) {
-  if (!NeedsQuotes(field)) return field;
-  std::string out = "\"";
-  for (char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
+std::string FieldText(const std::string& field) { return league::CsvField(field); }
 
 // Reads the fields of a comma and line separated text, as written above:
 // blanks before a field are skipped, an unquoted field ends at a comma or a
