@@ -41,6 +41,8 @@
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
 #include "teams/roster_window.h"
+#include "teams/strategy_window.h"
+#include "engine/internet_calls.h"
 #include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
@@ -89,6 +91,35 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
   r.FillGameFacts = FillRosterGameFacts;
+}
+
+// The strategy window's calls into the game and the internet play.
+void InstallStrategyLinks(const std::string& leaderPicture) {
+  teams::StrategyHooks& h = teams::StrategyLinks();
+  h.BackgroundPicture = leaderPicture;
+  h.CopyLiveSettings = [](int side, const league::GamePlan& plan) {
+    if (side < 1 || side > 2) return;
+    engine::GameState& g = engine::Game();
+    g.StrategyOptionE(side) = plan.OffenseSystem;
+    g.ZoneEntry(side) = plan.ZoneEntry;
+    g.Forecheck(side) = plan.Forecheck;
+    g.PkForecheck(side) = plan.PkForecheck;
+    g.StrategyOptionA(side) = plan.DzAggressiveness;
+    g.StrategyOptionB(side) = plan.PkDzAggressiveness;
+    g.StrategyOptionC(side) = plan.DzDepth;
+    g.StrategyOptionD(side) = plan.PkDzDepth;
+  };
+  // "CLIENT-COA" right-aligned in 20 characters, then the plan's record image.
+  h.SendClientCoachData = [](const league::GamePlan& plan) {
+    std::vector<league::Byte> image = league::Pack(plan);
+    image.resize(league::GamePlanRecordLength, 0);
+    const std::string type = "CLIENT-COA";
+    engine::ClientSendData(std::string(20 - type.size(), ' ') + type + std::string(image.begin(), image.end()));
+  };
+  h.LineChoice = [](int spot, int side, int lineSlot) {
+    if (spot < 0 || spot > 3 || side < 0 || side > 2 || lineSlot < 0 || lineSlot > 50) return 0;
+    return engine::Game().LineChoiceB(spot, side, lineSlot);
+  };
 }
 
 
@@ -326,6 +357,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  InstallStrategyLinks(menus->LeaderPicture.Picture());
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -344,6 +376,20 @@ namespace {
 
 // The roster window over the league's first team in use, on the first tab
 // with the given column set (stored, as the window reads its settings).
+std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
+  league::ProgramState& p = league::Program();
+  p.GameInProgress = "N";
+  int team = 1;
+  while (team < league::MaxTeams && league::Teams().LeagueTeams[team].InUse != 1) ++team;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  p.GameTeam[1] = team;
+  teams::LoadTeam(team, 1);
+  league::Settings().ProgramSetup.PairUsageOption = static_cast<league::Byte>(tab);
+  league::SaveSetupRecord();
+  return std::make_unique<teams::QVTEAMSTRATEGY>();
+}
+
 std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::ProgramState& p = league::Program();
   p.GameInProgress = "N";
@@ -457,6 +503,10 @@ void RegisterAppForms() {
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
   ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
+  // The strategy window of the league's first team on its "Strategies" and
+  // "Daily Dressed" tabs.
+  ui::RegisterForm("QVTEAMSTRATEGY", withLeague([] { return StrategyOfFirstTeam(teams::StrategiesTab); }));
+  ui::RegisterForm("QVTEAMSTRATEGY.Daily", withLeague([] { return StrategyOfFirstTeam(teams::DailyDressedTab); }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
