@@ -76,11 +76,9 @@ void QVTEAMSTRATEGY::LayOutDaily() {
   AllInactiveSeasonCommand.Move(120, 1540, 3360, 380);
   ActivatePlayerLabel.SetCaption("Activate Player - Season(When Healthy)");
   ActivatePlayerLabel.Move(120, 1980, 3360, 260);
-  ActivatePlayerList.SetStyle(2);
   ActivatePlayerList.Move(120, 2240, 3360, 315);
   InactivatePlayerLabel.SetCaption("Inactivate Player - Season");
   InactivatePlayerLabel.Move(120, 2620, 3360, 260);
-  InactivatePlayerList.SetStyle(2);
   InactivatePlayerList.Move(120, 2880, 3360, 315);
 
   DailyPreferencesFrame.SetCaption("Daily Lineup Preferences");
@@ -148,7 +146,10 @@ void QVTEAMSTRATEGY::DisplayDailyGrid() {
   SelectedMonth = MonthView.Month();
   SelectedDay = MonthView.Day();
   SelectedSeasonMonth = league::SeasonMonthOf(SelectedMonth);
-  for (int slot = 1; slot <= 50; ++slot) CheckPlayerAvailabilityFor(slot, side, team);
+  // The repairs of the players' dates; never during a game, whose lineup
+  // the check would change.
+  if (P().GameInProgress != "Y")
+    for (int slot = 1; slot <= 50; ++slot) CheckPlayerAvailabilityFor(slot, side, team);
 
   const std::string date = league::SeasonMonthName(SelectedSeasonMonth).substr(0, 3) + " " + std::to_string(SelectedDay);
   DailyOpponentLabel.SetCaption(date + " Opponent: NONE");

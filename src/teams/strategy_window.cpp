@@ -449,17 +449,14 @@ void QVTEAMSTRATEGY::LayOut() {
     const double y = 800 + 1400 * (k - 1);
     OpponentLabel.Add(k).SetCaption("Opponent " + std::to_string(k));
     OpponentLabel[k].Move(120, y, 1200, 260);
+    // Drop-down combos: a row without an opponent shows a line of dashes.
     ui::ComboBox& opp = ShadowOpponentList.Add(k);
-    opp.SetStyle(2);
     opp.Move(1400, y - 20, 3000, 315);
     Shadow1Label.Add(k).SetCaption("Shadow #1");
     Shadow1Label[k].Move(1400, y + 420, 1000, 260);
     Shadow2label.Add(k).SetCaption("Shadow #2");
     Shadow2label[k].Move(1400, y + 800, 1000, 260);
-    for (auto* l : {&ShadowOffenseList1, &ShadowOffenseList2, &ShadowDefenseList1, &ShadowDefenseList2}) {
-      ui::ComboBox& c = l->Add(k);
-      c.SetStyle(2);
-    }
+    for (auto* l : {&ShadowOffenseList1, &ShadowOffenseList2, &ShadowDefenseList1, &ShadowDefenseList2}) l->Add(k);
     ShadowOffenseList1[k].Move(2500, y + 400, 3000, 315);
     ShadowOffenseList2[k].Move(2500, y + 780, 3000, 315);
     WithLabel1.Add(k).SetCaption("with>");

@@ -21,6 +21,8 @@
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/roster_decisions.h"
+#include "teams/strategy_defaults.h"
+#include "teams/strategy_texts.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -204,4 +206,70 @@ TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
                          plans1.begin() + static_cast<long>(from)));
   // The shadow itself is kept (choices store at once; Cancel undoes only the controls).
   EXPECT_EQ(GamePlans(kTeam).ShadowOpponent[2], opponent);
+}
+
+TEST_F(StrategyWindowTest, DefaultAllThenSaveKeepsTheDefaults) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan defaults = GamePlans(kTeam);
+  DefaultCoach(defaults);
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const int other = defaults.Forecheck == 7 ? 1 : 7;
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(other); });
+    ui::Dispatch([&] { w.ZoneEntryScroll.UserChange(defaults.ZoneEntry == 5 ? 1 : 5); });
+    EXPECT_EQ(w.ForecheckLabel.Caption(), ForecheckLabelText(other));
+    host.answers.push_back(ui::vbNo);  // "Default All Team Strategies?" No: nothing changes
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    EXPECT_EQ(w.ForecheckScroll.Value(), other);
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    EXPECT_EQ(w.ForecheckScroll.Value(), defaults.Forecheck);  // the controls show the defaults
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(GamePlans(kTeam).Forecheck, defaults.Forecheck);
+  EXPECT_EQ(GamePlans(kTeam).ZoneEntry, defaults.ZoneEntry);
+  EXPECT_EQ(GamePlans(kTeam).DzDepth, defaults.DzDepth);
+}
+
+TEST_F(StrategyWindowTest, SaveReachesTheLiveGameAndTheHostWithTheEditedPlan) {
+  // An internet client whose side is 2, coaching league team 1; league
+  // team 2 is another team whose plan must not be sent.
+  int other = 0;
+  for (int t = 2; t <= MaxTeams && other == 0; ++t)
+    if (Teams().LeagueTeams[t].InUse == 1) other = t;
+  Program().GameTeam[1] = other;
+  Program().GameTeam[2] = kTeam;
+  LoadTeam(other, 1);
+  LoadTeam(kTeam, 2);
+  ProgramState& p = Program();
+  p.GameInProgress = "Y";
+  p.InternetClient = "Y";
+  p.RemoteSlot = 2;
+  int liveSide = 0, liveForecheck = 0;
+  std::vector<GamePlan> sent;
+  StrategyLinks().CopyLiveSettings = [&](int side, const GamePlan& plan) {
+    liveSide = side;
+    liveForecheck = plan.Forecheck;
+  };
+  StrategyLinks().SendClientCoachData = [&](const GamePlan& plan) { sent.push_back(plan); };
+  const int chosen = GamePlans(kTeam).Forecheck == 6 ? 2 : 6;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_TRUE(w.NoShadowLabel.Visible());
+    EXPECT_FALSE(w.Grid.Enabled());
+    EXPECT_FALSE(w.ShadowOpponentList[1].Enabled());
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(chosen); });
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, 2, StrategyOpener::GameScreen);
+  StrategyLinks() = StrategyHooks{};
+  EXPECT_EQ(liveSide, 2);
+  EXPECT_EQ(liveForecheck, chosen);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Forecheck, chosen);
+  EXPECT_EQ(Pack(sent[0]), Pack(GamePlans(kTeam)));
 }
