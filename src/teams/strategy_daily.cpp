@@ -85,24 +85,29 @@ void QVTEAMSTRATEGY::LayOutDaily() {
   Place(DailyPreferencesFrame, 11960, top, 2700, 6400);
   UseDailyLinesIfAvailableCheck.SetCaption("Use Daily Dressed List");
   UseDailyLinesIfAvailableCheck.Move(120, 280, 2460, 300);
-  ActivateAdditionalPlayersCheck[0].Move(120, 620, 2460, 700);
+  // The permission's long caption needs the width under the grid.
+  ActivateAdditionalPlayersCheck[0].SetContainer(&SSTab1);
+  Place(ActivateAdditionalPlayersCheck[0], 3840, top + 8240, 8000, 300);
   LineSetPreferenceLabel.SetCaption("Line Set Preference For Date");
-  LineSetPreferenceLabel.Move(120, 1400, 2460, 260);
+  LineSetPreferenceLabel.Move(120, 700, 2460, 260);
   DailyLinePreferenceList.SetStyle(2);
   DailyLinePreferenceList.AddItem(std::string(54, '-'));
   for (int n = 1; n <= 5; ++n) DailyLinePreferenceList.AddItem("Line Set " + std::to_string(n));
-  DailyLinePreferenceList.Move(120, 1660, 2460, 315);
+  DailyLinePreferenceList.Move(120, 960, 2460, 315);
   ScratchListedInLineSetLabel.SetCaption("SCRATCH  listed in line set:");
-  ScratchListedInLineSetLabel.Move(120, 2100, 2460, 260);
-  ScratchListedInLineSetList.Move(120, 2360, 2460, 1800);
+  ScratchListedInLineSetLabel.Move(120, 1400, 2460, 260);
+  ScratchListedInLineSetList.Move(120, 1660, 2460, 2100);
   DressNotListedInLineSetLabel.SetCaption("DRESS not listed in line set:");
-  DressNotListedInLineSetLabel.Move(120, 4240, 2460, 260);
-  DressNotListedInLineSetList.Move(120, 4500, 2460, 1800);
+  DressNotListedInLineSetLabel.Move(120, 3860, 2460, 260);
+  DressNotListedInLineSetList.Move(120, 4120, 2460, 2100);
 
   RosterCountsFrame.SetCaption("Roster Counts");
   Place(RosterCountsFrame, 11960, top + 6500, 2700, 1700);
   ui::Label* counts[] = {&DressedLabel, &GoalieLabel, &SkaterLabel, &ForwardLabel, &DefensemenLabel};
-  for (int i = 0; i < 5; ++i) counts[i]->Move(120, 260 + 280 * i, 2460, 260);
+  for (int i = 0; i < 5; ++i) {
+    counts[i]->SetBackStyle(0);
+    counts[i]->Move(120, 260 + 280 * i, 2460, 260);
+  }
 }
 
 void QVTEAMSTRATEGY::WireDaily() {

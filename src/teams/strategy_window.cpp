@@ -26,7 +26,7 @@ using league::PlayerRecord;
 
 namespace {
 
-constexpr double kDesignWidth = 15000, kDesignHeight = 10200;
+constexpr double kDesignWidth = 15400, kDesignHeight = 10800;
 // Tab pages start below the tab strip.
 constexpr double kPageTop = 420;
 
@@ -134,6 +134,7 @@ QVTEAMSTRATEGY::QVTEAMSTRATEGY() : Form("QVTEAMSTRATEGY") {
 
 ui::Label& QVTEAMSTRATEGY::CaptionLabel(ui::Control& container, const std::string& name) {
   captionLabels_.push_back(std::make_unique<ui::Label>(container, name));
+  captionLabels_.back()->SetBackStyle(0);
   return *captionLabels_.back();
 }
 
@@ -256,21 +257,21 @@ void QVTEAMSTRATEGY::LayOut() {
   }
 
   BreakoutFrame.SetCaption("Breakout Strategy");
-  OnTab(BreakoutFrame, StrategiesTab, 3840, top + 5140, 6600, 3300);
+  OnTab(BreakoutFrame, StrategiesTab, 3840, top + 5140, 5400, 3000);
   static const char* const kBreakout[] = {"Aggressiveness:", "High Potential:",     "Low Potential:",
                                           "Leading:",        "Trailing:",           "Overmatched:",
                                           "Undermatched:",   "Forecheck Less Than 2:", "Forecheck More Than 2:"};
   for (int i = 0; i <= 8; ++i) {
-    const double y = 280 + 320 * i;
+    const double y = 260 + 300 * i;
     ui::Label* l = &CaptionLabel(BreakoutFrame, "Label" + std::to_string(20 + i));
     l->SetCaption(kBreakout[i]);
     l->Move(120, y, 2600, 260);
     ui::ScrollBar& bar = i == 0 ? BreakoutScroll : BreakoutAdjScroll.Add(i);
-    Bar(bar, 1, 7, 4).Move(2800, y, 3600, 260);
+    Bar(bar, 1, 7, 4).Move(2800, y, 2400, 260);
   }
 
   FaceoffFrame.SetCaption("Faceoffs");
-  OnTab(FaceoffFrame, StrategiesTab, 10560, top + 5140, 4080, 1000);
+  OnTab(FaceoffFrame, StrategiesTab, 9360, top + 5140, 5280, 1000);
   static const char* const kFaceoffs[] = {"Always Use Center", "Always Use Top Rated Player"};
   for (int i = 0; i <= 1; ++i) {
     ui::OptionButton& b = FaceoffOption.Add(i);
@@ -278,23 +279,28 @@ void QVTEAMSTRATEGY::LayOut() {
     b.Move(120, 280 + 320 * i, 3800, 300);
   }
   RosterManagementFrame.SetCaption("Roster Management");
-  OnTab(RosterManagementFrame, StrategiesTab, 10560, top + 6240, 4080, 1500);
+  OnTab(RosterManagementFrame, StrategiesTab, 9360, top + 6240, 5280, 1300);
   for (int i = 0; i <= 1; ++i) {
     ui::CheckBox& c = ActivateAdditionalPlayersCheck.Add(i);
     c.SetCaption("Allow Computer GM To Make Roster Changes (Subject To League Rules)");
-    c.SetContainer(i == 1 ? static_cast<ui::Control*>(&RosterManagementFrame) : &DailyPreferencesFrame);
+    if (i == 1) c.SetContainer(&RosterManagementFrame);
   }
-  ActivateAdditionalPlayersCheck[1].Move(120, 280, 3800, 500);
+  ActivateAdditionalPlayersCheck[1].Move(60, 280, 5180, 300);
   ActivateAdditionalPlayersCheck.On(&ui::CheckBox::Click, [this](int i) { ActivateAdditionalPlayersCheck_Click(i); });
   ui::Label* activeD = &CaptionLabel(RosterManagementFrame, "Label31");
   activeD->SetCaption("Active Defensemen");
-  activeD->Move(120, 880, 1800, 260);
+  activeD->Move(120, 760, 1800, 260);
   DefenseRosterCountList.SetStyle(2);
   for (const char* t : {"4 Defensmen", "5 Defensmen", "6 Defensmen", "7 Defensmen"}) DefenseRosterCountList.AddItem(t);
-  DefenseRosterCountList.Move(1960, 860, 1900, 315);
+  DefenseRosterCountList.Move(1960, 740, 1900, 315);
   DefaultAllTeamStrategiesCommand.SetCaption("Default All Team Strategies");
-  OnTab(DefaultAllTeamStrategiesCommand, StrategiesTab, 10560, top + 7860, 4080, 420);
+  OnTab(DefaultAllTeamStrategiesCommand, StrategiesTab, 9360, top + 7660, 5280, 420);
   DefaultAllTeamStrategiesCommand.Click = [this] { DefaultAllTeamStrategiesCommand_Click(); };
+
+  for (ui::Label* l : {&PullTrailingByTwoLabel, &PullTrailingByOneLabel, &dzDepthText, &PKdzDepthText,
+                       &dzAggressivenessText, &PKdzAggressivenessText, &ForecheckLabel, &ForecheckText,
+                       &PKForecheckLabel, &PKForecheckText, &OffenseSystemLabel, &ZoneEntryText})
+    l->SetBackStyle(0);
 
   // "Line Strategy".
   struct GridShape {

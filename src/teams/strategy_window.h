@@ -297,7 +297,8 @@ void ResetTeamStrategyWindow();
 // The one way into the strategy window, for the team in the team slot as
 // the opener loaded it (the roster's slot 1, a game's side); tab -1 opens
 // on the tab the user chose last. Shows it modally; returns when it hides.
-enum class StrategyOpener { Roster, GameScreen };
+// The player card's daily lineups open it on DailyDressedTab.
+enum class StrategyOpener { Roster, GameScreen, PlayerCard };
 void OpenTeamStrategy(int team, int slot, StrategyOpener opener, int tab = -1);
 
 }  // namespace teams
