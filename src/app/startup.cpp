@@ -384,6 +384,8 @@ std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
   p.CurrentTeam = team;
   p.SideSlot = 1;
   p.GameTeam[1] = team;
+  // The daily tab opens on the team's next game, as from the season console.
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   teams::LoadTeam(team, 1);
   league::Settings().ProgramSetup.PairUsageOption = static_cast<league::Byte>(tab);
   league::SaveSetupRecord();

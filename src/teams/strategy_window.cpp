@@ -310,8 +310,8 @@ void QVTEAMSTRATEGY::LayOut() {
     double y;
   };
   GridShape grids[] = {{LinesGrid, 5, 9, "Even Strength", top + 260},
-                       {PPLinesGrid, 3, 7, "Power Play", top + 1900},
-                       {PKLinesGrid, 3, 8, "Penalty Kill", top + 3000}};
+                       {PPLinesGrid, 3, 7, "Power Play", top + 2000},
+                       {PKLinesGrid, 3, 8, "Penalty Kill", top + 3150}};
   int titleIndex = 0;
   for (GridShape& s : grids) {
     static const char* const kTitleNames[] = {"EvenLabel", "PowerLabel", "PenaltyLabel"};
@@ -333,7 +333,7 @@ void QVTEAMSTRATEGY::LayOut() {
       "Note: Line settings in effect only when exact player combinations are on the ice.  Otherwise, strategies on "
       "the 'strategies' tab will be used.");
   LineNoteLabel.SetWordWrap(true);
-  OnTab(LineNoteLabel, LineStrategyTab, 120, top + 4000, 9000, 440);
+  OnTab(LineNoteLabel, LineStrategyTab, 120, top + 4150, 9000, 440);
   DontUseLineSpecificSettingsCheck.SetCaption("Ignore Line Specific Strategy");
   OnTab(DontUseLineSpecificSettingsCheck, LineStrategyTab, 9300, top + 260, 3000, 300);
   DontUseLineSpecificSettingsCheck.Click = [this] { DontUseLineSpecificSettingsCheck_Click(); };
@@ -377,7 +377,7 @@ void QVTEAMSTRATEGY::LayOut() {
   for (int n = 1; n <= 3; ++n) StartingDEFPairList.AddItem("DEF " + std::to_string(n));
 
   // The usage box, as on the roster window but always present.
-  OnTab(LineupStrategyBox, LineStrategyTab, 120, top + 4560, 12525, 3255);
+  OnTab(LineupStrategyBox, LineStrategyTab, 120, top + 4640, 12525, 3255);
   LineupStrategyBox.SetBorderStyle(1);
   LineUsageTeamLabel.Move(60, 30, 12390, 300);
   LineUsageTeamLabel.SetFontBold(true);
@@ -800,7 +800,8 @@ void QVTEAMSTRATEGY::FillLineRow(ui::Grid& grid, int row, int lineSlot) {
 void QVTEAMSTRATEGY::DisplayCoach() {
   if (!league::IsTeamNumber(Team())) return;
   const GamePlan& plan = Plan();
-  const double w = LinesGrid.Width();
+  // The shares of the width inside the grid's border.
+  const double w = LinesGrid.Width() - 100;
   auto widths = [w](ui::Grid& g, std::initializer_list<double> parts) {
     int c = 0;
     for (double part : parts) g.SetColWidth(c++, static_cast<int>(std::nearbyint(part * w)));
@@ -810,7 +811,8 @@ void QVTEAMSTRATEGY::DisplayCoach() {
   widths(PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05, 0.15, 0.12});
   for (ui::Grid* g : {&LinesGrid, &PPLinesGrid, &PKLinesGrid}) {
     g->Clear();
-    double h = 20;
+    // The rows and a margin for the frame, so that no row scrolls away.
+    double h = 200;
     for (int r = 0; r < g->Rows(); ++r) h += g->RowHeight(r);
     g->SetHeight(h);
     g->SetBackColorBkg(TeamNameLabel.BackColor());

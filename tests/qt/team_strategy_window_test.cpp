@@ -73,6 +73,7 @@ class TeamStrategyOnScreen : public testing_support::ProgramTest {
     return true;
   }
   void Shot(QWidget* window, const char* name) {
+    host.SyncAll();
     if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
       window->grab().save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
   }
@@ -104,6 +105,13 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   EXPECT_EQ(league::GamePlans(1).LineForecheck[1], before + 1 > 7 ? 1 : before + 1);
   EXPECT_EQ(Cell(w.LinesGrid, 0, 8), "    DZ Agg");
   EXPECT_NE(Cell(w.LinesGrid, 1, 2), "");  // the centre of line 1
+  Shot(window, "strategy-lines.png");
+
+  // The shadow tab lists the league's other teams.
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::ShadowTab));
+  EXPECT_GT(w.ShadowOpponentList[1].ListCount(), 1);
+  EXPECT_EQ(w.ShadowOpponentList[1].List(0), "None");
+  Shot(window, "strategy-shadows.png");
 
   // The daily tab: a dressed skater clicked is scratched for the date.
   ASSERT_TRUE(ClickTab(w.SSTab1, teams::DailyDressedTab));
