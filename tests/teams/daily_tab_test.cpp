@@ -207,3 +207,20 @@ TEST_F(DailyTabTest, AvailabilityCountsAndOrder) {
   f.PositionFlags[1] = f.PositionFlags[2] = f.PositionFlags[3] = 1;
   EXPECT_EQ(DailyPositionText(f), "F");
 }
+
+TEST_F(DailyTabTest, LineSetMismatchLists) {
+  PlayerRecord& inSet = Player(1);
+  inSet.LineSetDefensePositions(2, 7) = 1;  // line set 2 through the defence table only
+  inSet.UnavailableDates[1] = 205;
+  PlayerRecord& goalie = Player(2);
+  goalie.PositionFlags[5] = 1;
+  goalie.LineSetForwardPositions(2, 1) = 1;
+  goalie.UnavailableDates[1] = 205;
+  PlayerRecord& outside = Player(3);
+  outside.PositionFlags[4] = 1;
+  Player(4, 999);  // not the team's
+  EXPECT_EQ(ScratchedInLineSet(kSide, kTeam, 2, 205), (std::vector<int>{1}));
+  EXPECT_EQ(DressedNotInLineSet(kSide, kTeam, 2, 205), (std::vector<int>{3}));
+  EXPECT_TRUE(DressedNotInLineSet(kSide, kTeam, 0, 205).empty());
+  EXPECT_TRUE(ScratchedInLineSet(kSide, kTeam, 3, 205).empty());
+}

@@ -16,6 +16,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/season_date.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
@@ -272,4 +273,37 @@ TEST_F(StrategyWindowTest, SaveReachesTheLiveGameAndTheHostWithTheEditedPlan) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Forecheck, chosen);
   EXPECT_EQ(Pack(sent[0]), Pack(GamePlans(kTeam)));
+}
+
+TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  for (int n = 1; n <= 4; ++n) plan.LineUsage[n] = static_cast<Byte>(7 - n);  // 6, 5, 4, 3
+  // A remembered tab outside 0..4 opens "Line Strategy" and is stored as 1.
+  Settings().ProgramSetup.PairUsageOption = 7;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_EQ(w.SSTab1.Tab(), LineStrategyTab);
+    EXPECT_EQ(w.LineUsagePct[1].Caption(), "33%");
+    // Lowering lines 4, 3 and 2 to nothing never leaves the forwards without a share.
+    for (int n = 4; n >= 2; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
+    EXPECT_GT(plan.LineUsage[1], 0);
+    // A line set chosen for the date is stored at once.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(3); });
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 3);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);  // the tab last shown
+  // The roster's Daily Dressed menu opens the daily tab whatever was shown last.
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_EQ(w.SSTab1.Tab(), DailyDressedTab);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  Settings().ProgramSetup.PairUsageOption = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
 }
