@@ -55,7 +55,8 @@ bool TeamPlaysOn(int team, int seasonMonth, int day) { return OpponentOn(team, s
 int OpponentOn(int team, int seasonMonth, int day) {
   int opponent = 0;
   ForEachTeamGame(team, [&](const league::GameRecord& r) {
-    if (league::SeasonMonthOf(r.Month) == seasonMonth && r.Day == day) opponent = r.Team[1] == team ? r.Team[2] : r.Team[1];
+    if (league::SeasonMonthOf(r.Month) == seasonMonth && r.Day == day)
+      opponent = r.Team[1] == team ? r.Team[2] : r.Team[1];
   });
   return opponent;
 }

@@ -147,7 +147,8 @@ void QVTEAMSTRATEGY::DisplayDailyTab() {
 void QVTEAMSTRATEGY::DisplayDailyGrid() {
   if (!league::IsTeamNumber(Team())) return;
   const int team = Team(), side = Side();
-  for (int i = 0; i <= 1; ++i) ActivateAdditionalPlayersCheck[i].SetValue(Plan().ActivateAdditionalPlayers == 1 ? 1 : 0);
+  for (int i = 0; i <= 1; ++i)
+    ActivateAdditionalPlayersCheck[i].SetValue(Plan().ActivateAdditionalPlayers == 1 ? 1 : 0);
   SelectedMonth = MonthView.Month();
   SelectedDay = MonthView.Day();
   SelectedSeasonMonth = league::SeasonMonthOf(SelectedMonth);
@@ -156,7 +157,8 @@ void QVTEAMSTRATEGY::DisplayDailyGrid() {
   if (P().GameInProgress != "Y")
     for (int slot = 1; slot <= 50; ++slot) CheckPlayerAvailabilityFor(slot, side, team);
 
-  const std::string date = league::SeasonMonthName(SelectedSeasonMonth).substr(0, 3) + " " + std::to_string(SelectedDay);
+  const std::string date =
+      league::SeasonMonthName(SelectedSeasonMonth).substr(0, 3) + " " + std::to_string(SelectedDay);
   DailyOpponentLabel.SetCaption(date + " Opponent: NONE");
   DailyOpponentLabel.SetForeColor(ui::RGB(255, 255, 255));
   DailyOpponentLabel.SetBackColor(ui::RGB(0, 0, 0));
@@ -194,7 +196,10 @@ void QVTEAMSTRATEGY::DisplayDailyGrid() {
     const int r = Grid.Rows();
     Grid.SetRows(r + 1);
     GridRowSlots[static_cast<std::size_t>(r)] = slot;
-    Grid.SetTextMatrix(r, 0, !available ? kNotAvailableMarker : IsScratchedOn(p.UnavailableDates, key) ? "Scratch" : "Dress");
+    Grid.SetTextMatrix(r, 0,
+                       !available                               ? kNotAvailableMarker
+                       : IsScratchedOn(p.UnavailableDates, key) ? "Scratch"
+                                                                : "Dress");
     Grid.SetTextMatrix(r, 1, DailyPositionText(p));
     Grid.SetTextMatrix(r, 2, league::Trim(p.LastName.view()) + ", " + league::Trim(p.FirstName.view()));
     Grid.SetTextMatrix(r, 3, std::to_string(p.SeasonStats[league::StatSetReal].GamesPlayed));
@@ -251,7 +256,8 @@ void QVTEAMSTRATEGY::UpdateScratchedAndDressedLists() {
 }
 
 void QVTEAMSTRATEGY::UseDailyLinesIfAvailableCheck_Click() {
-  if (league::IsTeamNumber(Team())) Plan().UseDailyLineups = static_cast<league::Byte>(UseDailyLinesIfAvailableCheck.Value());
+  if (league::IsTeamNumber(Team()))
+    Plan().UseDailyLineups = static_cast<league::Byte>(UseDailyLinesIfAvailableCheck.Value());
 }
 
 void QVTEAMSTRATEGY::DailyLinePreferenceList_Click() {

@@ -20,13 +20,11 @@ std::string ForecheckLabelText(int value) {
 }
 
 std::string ForecheckDescription(int value) {
-  static const char* const t[] = {"0 forecheckers used (very conservative).",
-                                  "0-1 forecheckers used (conservative).",
-                                  "1 forechecker used (slightly conservative).",
-                                  "1 to 2 forecheckers used (balanced).",
-                                  "2 forecheckers used (slightly aggressive).",
-                                  "2 to 3 forecheckers used (aggressive).",
-                                  "3 forecheckers used (very aggressive)."};
+  static const char* const t[] = {
+      "0 forecheckers used (very conservative).",    "0-1 forecheckers used (conservative).",
+      "1 forechecker used (slightly conservative).", "1 to 2 forecheckers used (balanced).",
+      "2 forecheckers used (slightly aggressive).",  "2 to 3 forecheckers used (aggressive).",
+      "3 forecheckers used (very aggressive)."};
   return Pick(t, value);
 }
 
@@ -44,8 +42,7 @@ std::string PkForecheckDescription(int value) {
 
 std::string DzDepthText(int value) {
   static const char* const t[] = {"Allow more point shots and fewer inside/mid range shots.",
-                                  "Allow slightly more point shots and fewer inside/mid range shots.",
-                                  "Average depth.",
+                                  "Allow slightly more point shots and fewer inside/mid range shots.", "Average depth.",
                                   "Allow slightly more inside/mid range shots and fewer point shots.",
                                   "Allow more inside/mid range shots and fewer point shots."};
   return Pick(t, value);
@@ -62,11 +59,16 @@ std::string DzAggressivenessText(int value) {
 
 std::string ZoneEntryText(int value) {
   switch (value) {
-    case 1: return "Fewer neutral zone turnovers and shot opportunities.";
-    case 2: return "Slightly fewer neutral zone turnovers and shot opportunities";
-    case 4: return "Slightly more neutral zone turnovers and shot opportunities.";
-    case 5: return "More neutral zone turnovers and shot opportunities.";
-    default: return "Balanced zone entry.";
+    case 1:
+      return "Fewer neutral zone turnovers and shot opportunities.";
+    case 2:
+      return "Slightly fewer neutral zone turnovers and shot opportunities";
+    case 4:
+      return "Slightly more neutral zone turnovers and shot opportunities.";
+    case 5:
+      return "More neutral zone turnovers and shot opportunities.";
+    default:
+      return "Balanced zone entry.";
   }
 }
 
@@ -82,7 +84,8 @@ std::string OffenseSystemDescription(int system) {
     case 3:
       return "A conservative, defensive minded system.  Fewer players are open for shots.  Turnovers result in "
              "lower potential.";
-    default: return "A balanced offensive system.";
+    default:
+      return "A balanced offensive system.";
   }
 }
 
@@ -93,10 +96,14 @@ std::string PullTimeText(int seconds) {
 
 std::string LineSystemText(int system) {
   switch (system) {
-    case 1: return "Point Emphasis";
-    case 2: return "Cycle Low";
-    case 3: return "Defensive";
-    default: return "Balanced";
+    case 1:
+      return "Point Emphasis";
+    case 2:
+      return "Cycle Low";
+    case 3:
+      return "Defensive";
+    default:
+      return "Balanced";
   }
 }
 

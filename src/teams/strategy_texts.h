@@ -32,8 +32,8 @@ std::string LineForecheckText(int forecheck);  // 0 and 1 "0", 2 "0-1" .. 7 "3";
 std::string UnitRatingText(int ratingSum);
 
 // One click on a line-strategy cell.
-int NextLineSystem(int system);                        // 0 -> 1 -> 2 -> 3 -> 0
+int NextLineSystem(int system);                          // 0 -> 1 -> 2 -> 3 -> 0
 int NextLineForecheck(int forecheck, bool penaltyKill);  // 1..7 (1..3 on the penalty kill)
-int NextLineDzAggressiveness(int value);               // -2 .. 2 -> -2
+int NextLineDzAggressiveness(int value);                 // -2 .. 2 -> -2
 
 }  // namespace teams

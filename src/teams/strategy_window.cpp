@@ -64,9 +64,7 @@ ui::ScrollBar& Bar(ui::ScrollBar& bar, int min, int max, int value, int large = 
 
 // A stored value into a bar, clamped into its range.
 void SetBar(ui::ScrollBar& bar, int value) { bar.SetValue(std::clamp(value, bar.Min(), bar.Max())); }
-void SetList(ui::ComboBox& list, int index) {
-  list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1);
-}
+void SetList(ui::ComboBox& list, int index) { list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1); }
 int ListValue(const ui::ComboBox& list) { return std::max(list.ListIndex(), 0); }
 
 // An opponent's skaters as the shadow lists show them, read from the
@@ -244,8 +242,7 @@ void QVTEAMSTRATEGY::LayOut() {
 
   SwitchGoaliesFrame.SetCaption("Switch Goalies");
   OnTab(SwitchGoaliesFrame, StrategiesTab, 120, top + 5140, 3600, 1500);
-  static const char* const kHooks[] = {"No Preference", "Very Slow Hook", "Slow Hook", "Fast Hook",
-                                       "Very Fast Hook"};
+  static const char* const kHooks[] = {"No Preference", "Very Slow Hook", "Slow Hook", "Fast Hook", "Very Fast Hook"};
   for (int p = 1; p <= 3; ++p) {
     ui::Label* l = &CaptionLabel(SwitchGoaliesFrame, "Label" + std::to_string(9 + p));
     l->SetCaption("Period " + std::to_string(p));
@@ -258,9 +255,9 @@ void QVTEAMSTRATEGY::LayOut() {
 
   BreakoutFrame.SetCaption("Breakout Strategy");
   OnTab(BreakoutFrame, StrategiesTab, 3840, top + 5140, 5400, 3000);
-  static const char* const kBreakout[] = {"Aggressiveness:", "High Potential:",     "Low Potential:",
-                                          "Leading:",        "Trailing:",           "Overmatched:",
-                                          "Undermatched:",   "Forecheck Less Than 2:", "Forecheck More Than 2:"};
+  static const char* const kBreakout[] = {
+      "Aggressiveness:", "High Potential:",        "Low Potential:",        "Leading:", "Trailing:", "Overmatched:",
+      "Undermatched:",   "Forecheck Less Than 2:", "Forecheck More Than 2:"};
   for (int i = 0; i <= 8; ++i) {
     const double y = 260 + 300 * i;
     ui::Label* l = &CaptionLabel(BreakoutFrame, "Label" + std::to_string(20 + i));
@@ -481,8 +478,8 @@ void QVTEAMSTRATEGY::LayOut() {
 
 void QVTEAMSTRATEGY::Form_Load() {
   if (!StrategyLinks().BackgroundPicture.empty()) SetPicture(StrategyLinks().BackgroundPicture);
-  for (ui::Label* l : {&DailyOpponentLabel, &GoalieLabel, &SkaterLabel, &ForwardLabel, &DefensemenLabel,
-                       &DressedLabel, &LineUsageTeamLabel, &TeamNameLabel})
+  for (ui::Label* l : {&DailyOpponentLabel, &GoalieLabel, &SkaterLabel, &ForwardLabel, &DefensemenLabel, &DressedLabel,
+                       &LineUsageTeamLabel, &TeamNameLabel})
     l->SetCaption("");
   for (ui::ComboBox* l : {&OffZoneFWDLineList, &DefZoneFWDLineList}) {
     l->Clear();
@@ -507,7 +504,8 @@ void QVTEAMSTRATEGY::Form_Activate() {
   if (rule == 0 || rule == 2)
     for (int i = 0; i <= 1; ++i) ActivateAdditionalPlayersCheck[i].SetEnabled(rule == 2);
   DailyGridChanged = 0;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&MonthView, &Grid, &DailyToolsFrame, &DailyPreferencesFrame})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&MonthView, &Grid, &DailyToolsFrame, &DailyPreferencesFrame})
     c->SetEnabled(!InGame());
   NoShadowLabel.SetVisible(InGame());
   const league::TeamRecord& t = league::Teams().LeagueTeams[Team()];
@@ -541,8 +539,8 @@ void QVTEAMSTRATEGY::Form_Activate() {
   DisplayLineUsageBox();
   ShadowListsFilling = 1;
   for (int k = 1; k <= 5; ++k) {
-    for (auto* arr : {&ShadowOpponentList, &ShadowOffenseList1, &ShadowOffenseList2, &ShadowDefenseList1,
-                      &ShadowDefenseList2}) {
+    for (auto* arr :
+         {&ShadowOpponentList, &ShadowOffenseList1, &ShadowOffenseList2, &ShadowDefenseList1, &ShadowDefenseList2}) {
       ui::ComboBox& c = (*arr)[k];
       if (InGame()) c.SetText("Not Available");
       c.SetEnabled(!InGame());
@@ -559,10 +557,18 @@ void QVTEAMSTRATEGY::LoadCoach() {
   if (plan.ZoneEntry == 0) plan.ZoneEntry = 3;
   if (plan.Forecheck == 0 || plan.PkForecheck == 0) DefaultCoach(plan);
   switch (plan.OffenseSystem) {
-    case 1: PointOption.SetValue(true); break;
-    case 2: CycleLowOption.SetValue(true); break;
-    case 3: DefensiveOption.SetValue(true); break;
-    default: BalancedOption.SetValue(true); break;
+    case 1:
+      PointOption.SetValue(true);
+      break;
+    case 2:
+      CycleLowOption.SetValue(true);
+      break;
+    case 3:
+      DefensiveOption.SetValue(true);
+      break;
+    default:
+      BalancedOption.SetValue(true);
+      break;
   }
   SetOffenseLabel();
   SetBar(ZoneEntryScroll, plan.ZoneEntry);
@@ -591,8 +597,9 @@ void QVTEAMSTRATEGY::LoadCoach() {
   SetList(DefZoneFWDLineList, plan.DefZoneFaceoffForwardLine);
   SetList(DefZoneDEFLineList, plan.DefZoneFaceoffDefensePair);
   SetBar(BreakoutScroll, plan.Breakout);
-  const league::Byte adj[] = {plan.BreakoutAdjHighPotential, plan.BreakoutAdjLowPotential, plan.BreakoutAdjLeading,
-                              plan.BreakoutAdjTrailing,      plan.BreakoutAdjOvermatched,  plan.BreakoutAdjUndermatched,
+  const league::Byte adj[] = {plan.BreakoutAdjHighPotential,    plan.BreakoutAdjLowPotential,
+                              plan.BreakoutAdjLeading,          plan.BreakoutAdjTrailing,
+                              plan.BreakoutAdjOvermatched,      plan.BreakoutAdjUndermatched,
                               plan.BreakoutAdjForecheckLessTwo, plan.BreakoutAdjForecheckMoreTwo};
   for (int i = 1; i <= 8; ++i) SetBar(BreakoutAdjScroll[i], adj[i - 1]);
   for (int i = 1; i <= 3; ++i) {
@@ -621,9 +628,9 @@ void QVTEAMSTRATEGY::SaveCommand_Click() {
   GamePlan& plan = Plan();
   if (UseDailyLinesIfAvailableCheck.Value() != 1 && DailyGridChanged == 1) {
     const std::string title = "Daily Lineups Not Selected!";
-    if (ui::MsgBox("'Use Daily Lineups' is not selected for " + TeamName(Team()) +
-                       "! Would you like to use daily lineups?",
-                   ui::vbYesNo, title) == ui::vbYes)
+    if (ui::MsgBox(
+            "'Use Daily Lineups' is not selected for " + TeamName(Team()) + "! Would you like to use daily lineups?",
+            ui::vbYesNo, title) == ui::vbYes)
       plan.UseDailyLineups = 1;
   }
   for (int p = 1; p <= 3; ++p) plan.GoalieHook[p] = static_cast<league::Byte>(ListValue(YankGoalieList[p]));
@@ -657,8 +664,9 @@ void QVTEAMSTRATEGY::SaveCommand_Click() {
   plan.DefZoneFaceoffForwardLine = static_cast<league::Byte>(ListValue(DefZoneFWDLineList));
   plan.DefZoneFaceoffDefensePair = static_cast<league::Byte>(ListValue(DefZoneDEFLineList));
   plan.Breakout = static_cast<league::Byte>(BreakoutScroll.Value());
-  league::Byte* adj[] = {&plan.BreakoutAdjHighPotential, &plan.BreakoutAdjLowPotential, &plan.BreakoutAdjLeading,
-                         &plan.BreakoutAdjTrailing,      &plan.BreakoutAdjOvermatched,  &plan.BreakoutAdjUndermatched,
+  league::Byte* adj[] = {&plan.BreakoutAdjHighPotential,    &plan.BreakoutAdjLowPotential,
+                         &plan.BreakoutAdjLeading,          &plan.BreakoutAdjTrailing,
+                         &plan.BreakoutAdjOvermatched,      &plan.BreakoutAdjUndermatched,
                          &plan.BreakoutAdjForecheckLessTwo, &plan.BreakoutAdjForecheckMoreTwo};
   for (int i = 1; i <= 8; ++i) *adj[i - 1] = static_cast<league::Byte>(BreakoutAdjScroll[i].Value());
   for (int i = 1; i <= 3; ++i) {
@@ -718,7 +726,9 @@ void QVTEAMSTRATEGY::dzAggressivenessScroll_Change() {
 void QVTEAMSTRATEGY::PKdzAggressivenessScroll_Change() {
   PKdzAggressivenessText.SetCaption(DzAggressivenessText(PKdzAggressivenessScroll.Value()));
 }
-void QVTEAMSTRATEGY::ZoneEntryScroll_Change() { ZoneEntryText.SetCaption(teams::ZoneEntryText(ZoneEntryScroll.Value())); }
+void QVTEAMSTRATEGY::ZoneEntryScroll_Change() {
+  ZoneEntryText.SetCaption(teams::ZoneEntryText(ZoneEntryScroll.Value()));
+}
 void QVTEAMSTRATEGY::PullTrailingByTwoScroll_Change() {
   PullTrailingByTwoLabel.SetCaption(PullTimeText(PullTrailingByTwoScroll.Value()));
 }
@@ -877,8 +887,9 @@ void QVTEAMSTRATEGY::DisplayShadowAssignments() {
     const PlayerRecord& p = SlotPlayer(side, i);
     if (p.TeamCode == P().GameTeam[static_cast<std::size_t>(side)] && !IsGoalie(p)) own.push_back(i);
   }
-  std::stable_sort(own.begin(), own.end(),
-                   [&](int a, int b) { return SlotPlayer(side, a).ShortName.view() < SlotPlayer(side, b).ShortName.view(); });
+  std::stable_sort(own.begin(), own.end(), [&](int a, int b) {
+    return SlotPlayer(side, a).ShortName.view() < SlotPlayer(side, b).ShortName.view();
+  });
   ShadowOwnSlots.fill(0);
   for (std::size_t p = 0; p < own.size(); ++p) ShadowOwnSlots[p + 1] = own[p];
   for (int k = 1; k <= 5; ++k)

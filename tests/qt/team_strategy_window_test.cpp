@@ -69,7 +69,8 @@ class TeamStrategyOnScreen : public testing_support::ProgramTest {
     QTableWidget* t = Table(g);
     if (!t || !t->isVisible()) return false;
     t->scrollToItem(t->item(row, col));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(t->model()->index(row, col)).center());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->visualRect(t->model()->index(row, col)).center());
     return true;
   }
   void Shot(QWidget* window, const char* name) {

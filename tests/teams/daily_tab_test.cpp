@@ -1,5 +1,7 @@
 // The daily tab's game dates, opening date, season commands and the grid's
 // scratch on a full list, over a schedule and a team slot set up by hand.
+#include "teams/daily_tab.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "league/schedule_file.h"
 #include "league/season_date.h"
 #include "support/fixture.h"
-#include "teams/daily_tab.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -49,8 +50,8 @@ class DailyTabTest : public testing_support::ProgramTest {
     return p;
   }
   static int Keys(const PlayerRecord& p) {
-    return static_cast<int>(std::count_if(p.UnavailableDates.begin(), p.UnavailableDates.end(),
-                                          [](Integer k) { return k != 0; }));
+    return static_cast<int>(
+        std::count_if(p.UnavailableDates.begin(), p.UnavailableDates.end(), [](Integer k) { return k != 0; }));
   }
 };
 

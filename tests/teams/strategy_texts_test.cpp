@@ -1,16 +1,17 @@
 // The strategy window's value texts and click cycles.
+#include "teams/strategy_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "league/season_date.h"
 #include "teams/daily_tab.h"
-#include "teams/strategy_texts.h"
 
 using namespace teams;
 
 TEST(StrategyTexts, GoaliePullTimes) {
-  const std::pair<int, const char*> cases[] = {
-      {20, "Under :20"}, {40, "Under :40"}, {60, "Under 1:00"}, {65, "Under 1:05"},
-      {69, "Under 1:09"}, {100, "Under 1:40"}, {120, "Under 2:00"}};
+  const std::pair<int, const char*> cases[] = {{20, "Under :20"},  {40, "Under :40"},  {60, "Under 1:00"},
+                                               {65, "Under 1:05"}, {69, "Under 1:09"}, {100, "Under 1:40"},
+                                               {120, "Under 2:00"}};
   for (auto [v, text] : cases) EXPECT_EQ(PullTimeText(v), text) << v;
 }
 
@@ -34,7 +35,7 @@ TEST(StrategyTexts, LineGridCells) {
   EXPECT_EQ(UnitRatingText(70 + 80 + 90), "8.0");
   EXPECT_EQ(UnitRatingText(0), "0.0");
   EXPECT_EQ(UnitRatingText(135), "4.5");
-  const std::pair<int, const char*> forecheck[] = {{0, "0"}, {1, "0"}, {2, "0-1"}, {3, "1"},
+  const std::pair<int, const char*> forecheck[] = {{0, "0"},   {1, "0"}, {2, "0-1"}, {3, "1"},
                                                    {4, "1-2"}, {5, "2"}, {6, "2-3"}, {7, "3"}};
   for (auto [v, text] : forecheck) EXPECT_EQ(LineForecheckText(v), text) << v;
   EXPECT_EQ(LineSystemText(0), "Balanced");
@@ -83,12 +84,10 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
     const char* caption;
     bool red;
   };
-  const Limit limits[] = {{"Goalies", 2, 2, "Goalies 2", false},
-                          {"Goalies", 1, 2, "Goalies 1 (Max-2)", true},
-                          {"Goalies", 3, 2, "Goalies 3 (Max-2)", true},
-                          {"Goalies", 1, 99, "Goalies 1", false},
-                          {"Skaters", 18, 99, "Skaters 18", false},
-                          {"Skaters", 17, 18, "Skaters 17 (Max-18)", true}};
+  const Limit limits[] = {
+      {"Goalies", 2, 2, "Goalies 2", false},        {"Goalies", 1, 2, "Goalies 1 (Max-2)", true},
+      {"Goalies", 3, 2, "Goalies 3 (Max-2)", true}, {"Goalies", 1, 99, "Goalies 1", false},
+      {"Skaters", 18, 99, "Skaters 18", false},     {"Skaters", 17, 18, "Skaters 17 (Max-18)", true}};
   for (const Limit& l : limits) {
     bool red = false;
     EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red), l.caption);

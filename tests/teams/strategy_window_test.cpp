@@ -22,9 +22,9 @@
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/roster_decisions.h"
+#include "teams/roster_window.h"
 #include "teams/strategy_defaults.h"
 #include "teams/strategy_texts.h"
-#include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
@@ -57,7 +57,9 @@ class StrategyWindowTest : public testing_support::GeneratedLeagueTest {
     };
     OpenRoster(kTeam, kSide, RosterOpener::Console);
   }
-  static void Save(QVTEAMSTRATEGY& w) { ui::Dispatch([&] { w.SaveCommand.UserClick(); }); }
+  static void Save(QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+  }
   // Offsets at which two images differ.
   static std::vector<long> Differences(const std::vector<Byte>& a, const std::vector<Byte>& b) {
     std::vector<long> at;
