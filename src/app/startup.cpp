@@ -45,6 +45,7 @@
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/all_stars.h"
 #include "reports/game_recaps.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
@@ -347,6 +348,8 @@ void StartProgram() {
     reports::ShowCreateWebSite();
   });
   SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
+  SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
+  SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {

@@ -260,6 +260,13 @@ void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& er
   }
 }
 
+// A result that was played: posted results carry "P" or no letter; an
+// unplayed, deleted or marked record is no game.
+bool IsPlayedResult(const league::GameRecord& g) {
+  const std::string status = g.Status.str();
+  return status != "U" && status != "D" && status != "N";
+}
+
 ui::FormSlot<QVCREATEWEBSITE>& Slot() {
   static ui::FormSlot<QVCREATEWEBSITE> slot;
   return slot;
@@ -339,7 +346,7 @@ std::vector<int> RecentWebGames(int gameList) {
   const std::size_t limit = gameList >= 6 ? SIZE_MAX : static_cast<std::size_t>(10 * gameList);
   const league::ScheduleState& s = league::ScheduleTables();
   for (int k = s.PlayedGamesCount; k >= 1 && games.size() < limit; --k)
-    if (s.PlayedGames[k].Status.str() == "P") games.push_back(k);
+    if (IsPlayedResult(s.PlayedGames[k])) games.push_back(k);
   return games;
 }
 

@@ -34,7 +34,8 @@ std::string BoxPageName(const std::string& boxName);
 std::vector<std::string> WebStandingsLines();
 
 // The records of PlayedGames (newest first) that the index lists and that
-// get a box page: played ("P") games, at most 10 x GameList (all for 6).
+// get a box page: played games (not unplayed "U", deleted "D" or marked
+// "N"), at most 10 x GameList (all for 6).
 std::vector<int> RecentWebGames(int gameList);
 
 // Builds the site; returns the errors met (empty when every page was written).

@@ -28,6 +28,7 @@
 #include "reports/web_site.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "tools/league_builder.h"
 
 namespace {
 
@@ -150,8 +151,10 @@ TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
   // A real browser draws the index when one is installed.
   if (std::system("command -v chromium >/dev/null 2>&1") == 0) {
     const fs::path shot = leagueDir / "index.png";
-    const std::string cmd = "chromium --headless --no-sandbox --disable-gpu --screenshot=" + shot.string() +
-                            " file://" + (site / "index.htm").string() + " >/dev/null 2>&1";
+    std::string url = "file://" + (site / "index.htm").string();
+    for (std::size_t at; (at = url.find(' ')) != std::string::npos;) url.replace(at, 1, "%20");
+    const std::string cmd = "chromium --headless --no-sandbox --disable-gpu '--screenshot=" + shot.string() + "' '" +
+                            url + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_GT(fs::file_size(shot), 1000u);
   }

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports_window.h"
 #include "reports/report_router.h"
