@@ -46,6 +46,7 @@ class LeagueReportsOnScreen : public testing_support::ProgramTest {
       r.Fights[2] = n;
       ++n;
     }
+    league::SaveTeams();
     reports::SetStatReport([this] { routed.push_back(league::Program().ReportKind); });
   }
   void TearDown() override {
@@ -125,7 +126,10 @@ TEST_F(LeagueReportsOnScreen, TabsTeamListSortAndCommands) {
   Click(w.Command6);  // Injuries
   EXPECT_EQ(routed, (std::vector<std::string>{"DATABASE", "STANDINGS", "DATABASE", "DATABASE"}));
 
+  list->setCurrentIndex(0);
+  list->activated(0);
   ClickTab(w.SSTab, 0);
+  EXPECT_EQ(w.Grid.Rows(), teams + 1);
   host.SyncAll();
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
     host.WindowOf(w)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "league-reports.png").string()));
