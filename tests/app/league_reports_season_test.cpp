@@ -2,7 +2,8 @@
 // across the standings, the power rankings and the standings by the last
 // date; the comparison tables list every team; the web site built from the
 // league has every link resolving to a page, escapes a team's name and
-// declares its code page; a recap of the season's games is written.
+// declares its code page; a recap of the season's games is written. With
+// ZZ_WEBSITE_DIR set the site is copied there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -148,6 +149,9 @@ TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
   EXPECT_NE(ReadAll(site / "teampage1.htm").find(" PROD"), std::string::npos);
   EXPECT_NE(ReadAll(site / "box1.htm").find("Scoring Summary"), std::string::npos);
 
+  // With ZZ_WEBSITE_DIR set the site is kept there to be looked at.
+  if (const char* keep = std::getenv("ZZ_WEBSITE_DIR"))
+    fs::copy(site, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   // A real browser draws the index when one is installed.
   if (std::system("command -v chromium >/dev/null 2>&1") == 0) {
     const fs::path shot = leagueDir / "index.png";
