@@ -184,11 +184,11 @@ QvGameRecaps::QvGameRecaps() : Form("QvGameRecaps") {
   Label6.SetWordWrap(true);
   Label6.Move(6360, 4020, 3240, 1620);
   CreateRecapReportCommand.SetCaption("Create Recap Report");
-  CreateRecapReportCommand.Move(6360, 5790, 1800, 420);
+  CreateRecapReportCommand.Move(6240, 5790, 1860, 420);
   CreateRecapReportCommand.Click = [this] { CreateRecapReportCommand_Click(); };
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
-  ExitCommand.Move(8280, 5790, 1320, 420);
+  ExitCommand.Move(8220, 5790, 1200, 420);
   ExitCommand.Click = [this] { ExitCommand_Click(); };
 }
 

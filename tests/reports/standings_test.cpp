@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "reports/standings_by_date.h"
+#include "reports/league_reports.h"
+#include "reports/report_router.h"
 #include "support/fixture.h"
+#include "support/test_host.h"
 #include "support/league_builder.h"
 
 using namespace reports;
@@ -262,6 +267,40 @@ TEST_F(StandingsTest, StandingsByDateLastTenOfAFewGames) {
   EXPECT_EQ((*teams)[3].Wins, 0);
   const auto lines = StandingsDivisionLines(*teams, counted, "March");
   EXPECT_EQ(lines[2], "March Standings");
+}
+
+TEST_F(StandingsTest, StandingsByDateWindowShowsAMonthAndADay) {
+  testing_support::TestHost host;
+  std::vector<std::string> routed;
+  SetStatReport([&] { routed.push_back(league::Program().ReportKind); });
+  league::Rules().LeagueName = "L";
+  Put(1, "Alpha", 9, 9, 0, 0);
+  Put(2, "Bravo", 9, 9, 0, 0);
+  Result(1, 2, 3, 1, 0, 10, 2);
+  league::SaveScores();
+  QvStandingsByDate& w = StandingsByDateWindow();
+  host.modalScripts["QvStandingsByDate"] = [&](ui::Form&) {
+    ASSERT_EQ(w.MonthList.ListCount(), 12);
+    w.MonthList.SetListIndex(1);  // October
+    w.MonthList.UserDblClick();
+    w.MonthView.SetValue({2005, 10, 15});
+    w.MonthView.UserDblClick();
+    w.Command2.UserClick();
+  };
+  ShowStandingsByDate();
+  SetStatReport(nullptr);
+  EXPECT_EQ(routed, (std::vector<std::string>{"STANDINGS", "STANDINGS"}));
+  EXPECT_EQ(w.StandingsMode, "DATE");
+  EXPECT_EQ(w.StandingsMonth, 10);
+  EXPECT_EQ(w.StandingsDay, 15);
+  EXPECT_EQ(league::Program().StandingsDateLabel, "");  // Cancel empties it
+  EXPECT_EQ(league::Teams().LeagueTeams[1].Wins, 9);   // nothing of it stays
+  std::ifstream vz(league::LeagueFile("VZ.txt"));
+  std::string line;
+  std::getline(vz, line);
+  std::getline(vz, line);
+  std::getline(vz, line);
+  EXPECT_EQ(line, "October 15 Standings\r");
 }
 
 }  // namespace
