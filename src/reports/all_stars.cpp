@@ -123,7 +123,8 @@ AllStarTable AllStarTeams() {
   ForEachLeaguePlayer([&](const PlayerRecord& p, int n, const TeamRecord* team) {
     int slot = 2;
     const long score = AllStarScore(p, team, slot);
-    EnterRanking(table.Slots[static_cast<std::size_t>(slot)], {score, NameText(p) + " - " + AbbrevOf(team), n, p.TeamCode});
+    EnterRanking(table.Slots[static_cast<std::size_t>(slot)],
+                 {score, NameText(p) + " - " + AbbrevOf(team), n, p.TeamCode});
   });
   return table;
 }
@@ -143,7 +144,9 @@ std::vector<std::string> AllStarLines(const AllStarTable& table, bool quick) {
   std::vector<std::string> lines{"    All-Star Teams"};
   for (int k = 1; k <= (quick ? 3 : 5); ++k) {
     lines.push_back(std::string("    ") + kTeams[k - 1] + " Team");
-    auto entry = [&](int slot, int rank) { return table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)].EntryText; };
+    auto entry = [&](int slot, int rank) {
+      return table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)].EntryText;
+    };
     for (int slot = 1; slot <= 3; ++slot) {
       std::string a = abbrev[slot];
       if (a.size() < 2) a = std::string(2 - a.size(), ' ') + a;

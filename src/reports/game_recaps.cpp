@@ -41,7 +41,8 @@ std::string TodayText() {
 
 // A box text line as stored: 115 characters.
 std::string Full(const std::vector<std::string>& text, int line) {
-  const std::string& l = line >= 1 && line <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(line - 1)] : "";
+  const std::string& l =
+      line >= 1 && line <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(line - 1)] : "";
   return postgame::Left(l, 115);
 }
 
@@ -229,7 +230,8 @@ void QvGameRecaps::BuildBoxList() {
   const int k = TeamList.ListIndex();
   std::vector<char> chosen(league::MaxTeams + 1, 0);
   for (int t = 1; t <= league::MaxTeams; ++t)
-    if (k <= 0 || (k <= static_cast<int>(RecapTeamOrder.size()) && RecapTeamOrder[static_cast<std::size_t>(k - 1)] == t))
+    if (k <= 0 ||
+        (k <= static_cast<int>(RecapTeamOrder.size()) && RecapTeamOrder[static_cast<std::size_t>(k - 1)] == t))
       chosen[static_cast<std::size_t>(t)] = 1;
   league::LoadScores();
   const league::ScheduleState& s = league::ScheduleTables();

@@ -11,8 +11,8 @@
 #include "league/season_date.h"
 #include "league/setup_file.h"
 #include "postgame/text_lines.h"
-#include "reports/league_reports.h"
 #include "reports/game_recaps.h"
+#include "reports/league_reports.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
 #include "reports/web_site.h"
@@ -193,7 +193,8 @@ void QVLEAGUEREPORTS::ShowTable(const CompareTable& table) {
     Grid.SetColAlignment(c, c == 0 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < table.Rows.size(); ++r)
-    for (int c = 0; c < cols; ++c) Grid.SetTextMatrix(static_cast<int>(r) + 1, c, table.Rows[r][static_cast<std::size_t>(c)]);
+    for (int c = 0; c < cols; ++c)
+      Grid.SetTextMatrix(static_cast<int>(r) + 1, c, table.Rows[r][static_cast<std::size_t>(c)]);
   Grid.SetRedraw(true);
   TotalGrid.Clear();
   TotalGrid.SetRows(1);
@@ -236,7 +237,7 @@ void QVLEAGUEREPORTS::Command1_Click() {
 }
 
 void QVLEAGUEREPORTS::Command2_Click() {
-  league::LoadTeams();
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
   if (league::Rules().StandingsBy == 1)
     DisplayStandingsConference();
   else

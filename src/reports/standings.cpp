@@ -103,7 +103,7 @@ std::string TeamLine(const TeamTable& teams, const StandingsRow& row) {
   line += Field(row.Points, 5) + " ";
   if (league::Rules().ShowRow == 1) line += postgame::Right(std::to_string(row.Row), 4) + " ";
   line += Field(row.GoalsFor, 4) + Field(row.GoalsAgainst, 4) + Field(row.GoalsFor - row.GoalsAgainst, 5);
-  auto four = [&](const int (&v)[4]) {
+  auto four = [&](const int(&v)[4]) {
     line += "   ";
     for (int i = 0; i < 3; ++i) line += Field(v[i], 3);
     line += mode == 0 ? "   " : Field(v[3], 3);
@@ -115,6 +115,13 @@ std::string TeamLine(const TeamTable& teams, const StandingsRow& row) {
 }
 
 std::string TrimmedName(const std::string& name) { return league::LTrim(name).substr(0, 13); }
+
+// The stored teams, unless a game is being played: its in-game counters
+// live in LeagueTeams and a reload would lose them (the season figures in
+// memory are the stored ones until the game ends).
+void ReloadTeamsUnlessPlaying() {
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
+}
 
 void Publish(const std::vector<std::string>& lines, const std::string& kind, bool silent) {
   if (silent)
@@ -180,7 +187,8 @@ std::vector<std::string> StandingsDivisionLines(const TeamTable& teams, const Co
     if (!table.GroupUsed[d]) continue;
     // Conference names head the groups when the league stands by
     // conference; there are only ten of them.
-    const std::string name = rules.StandingsBy == 1 && d <= 10 ? rules.ConferenceNames[d].str() : rules.GroupNames[d].str();
+    const std::string name =
+        rules.StandingsBy == 1 && d <= 10 ? rules.ConferenceNames[d].str() : rules.GroupNames[d].str();
     out.Line().Line(Left(TrimmedName(name), 14) + heading);
     for (const StandingsRow& row : table.Rows)
       if (row.Group == d) out.Line(TeamLine(teams, row));
@@ -209,7 +217,7 @@ void DisplayStandingsDivision(bool silent) {
 }
 
 void DisplayStandingsConference(bool silent) {
-  league::LoadTeams();
+  ReloadTeamsUnlessPlaying();
   Publish(StandingsConferenceLines(league::Teams().LeagueTeams), "STANDINGS", silent);
 }
 
@@ -218,8 +226,8 @@ double PowerRating(const TeamRecord& r) {
   const int games = Decisions(r);
   if (games == 0) return 0;
   const double bonus = games >= 5 && w + l >= 1 ? static_cast<double>(w) / (w + l) * 3 : 1.5;
-  const int margin = static_cast<int>(std::nearbyint(
-      r.TeamTotals[league::StatSetReplay].Goals - r.OpponentTotals[league::StatSetReplay].Goals + bonus));
+  const int margin = static_cast<int>(std::nearbyint(r.TeamTotals[league::StatSetReplay].Goals -
+                                                     r.OpponentTotals[league::StatSetReplay].Goals + bonus));
   double rating = 50 + (static_cast<double>(margin) / games) / 2;
   if (r.Kind.str() == "C") rating = 1.5 * r.TeamStrength + rating - 16;
   return rating;
@@ -233,7 +241,8 @@ std::vector<PowerPlace> ComputePowerRankings(const TeamTable& teams) {
     PowerPlace place;
     place.Team = t;
     place.Rating = PowerRating(r);
-    if (Decisions(r) > 0) place.Record = (r.Wins < 10 ? " " : "") + std::to_string(r.Wins) + "-" + std::to_string(r.Losses);
+    if (Decisions(r) > 0)
+      place.Record = (r.Wins < 10 ? " " : "") + std::to_string(r.Wins) + "-" + std::to_string(r.Losses);
     places.push_back(place);
   }
   for (std::size_t i = 0; i < places.size(); ++i)
@@ -259,7 +268,7 @@ std::vector<std::string> PowerRankingsLines(const TeamTable& teams, const std::v
 }
 
 std::vector<PowerPlace> DisplayPowerRankings(bool quiet) {
-  league::LoadTeams();
+  ReloadTeamsUnlessPlaying();
   const TeamTable& teams = league::Teams().LeagueTeams;
   std::vector<PowerPlace> places = ComputePowerRankings(teams);
   if (!quiet) PublishReport(PowerRankingsLines(teams, places), "DATABASE");

@@ -30,10 +30,10 @@ struct StandingsRow {
   int Points = 0;
   int Row = 0;  // regulation and overtime wins: Wins - ShootoutWins
   int GoalsFor = 0, GoalsAgainst = 0;
-  int Home[4] = {};      // W L T OL at home
-  int Road[4] = {};      // W L T OL on the road
-  int LastTen[4] = {};   // W L T O of the latest ten
-  double SortKey = 0;    // points, + 1000 for a group leader (conference)
+  int Home[4] = {};     // W L T OL at home
+  int Road[4] = {};     // W L T OL on the road
+  int LastTen[4] = {};  // W L T O of the latest ten
+  double SortKey = 0;   // points, + 1000 for a group leader (conference)
 };
 
 struct StandingsTable {
@@ -59,7 +59,8 @@ std::vector<std::string> StandingsConferenceLines(const TeamTable& teams);
 
 // The commands: the division report of LeagueTeams as it stands in memory
 // (the StandingsDateLabel title), the conference report of the stored teams
-// (reloads LeagueTeams; no team is loaded into a game slot). Report kind
+// (reloads LeagueTeams unless a game is in progress; no team is loaded
+// into a game slot). Report kind
 // "STANDINGS"; with silent the file is written and not routed.
 void DisplayStandingsDivision(bool silent = false);
 void DisplayStandingsConference(bool silent = false);
@@ -73,7 +74,7 @@ struct PowerPlace {
 double PowerRating(const league::TeamRecord& team);
 std::vector<PowerPlace> ComputePowerRankings(const TeamTable& teams);
 std::vector<std::string> PowerRankingsLines(const TeamTable& teams, const std::vector<PowerPlace>& places);
-// Reloads the teams, ranks them and, unless quiet, writes the report (kind
+// Reloads the teams (not during a game), ranks them and, unless quiet, writes the report (kind
 // "DATABASE") and routes it. Returns the places.
 std::vector<PowerPlace> DisplayPowerRankings(bool quiet = false);
 

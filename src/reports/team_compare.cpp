@@ -48,20 +48,22 @@ long long Shown(long long v, long long limit) { return v > limit ? 0 : v; }
 // The numeric value of a cell: its leading number, 0 for none.
 double CellValue(const std::string& text) { return std::atof(text.c_str()); }
 
-const char* const kGeneralHeadings[30] = {"",       "GP",    "Pts",     " W",     "   L",   "  T",    "OL",
-                                          "SoW",    "       G", "  GA",  "    Ast", " SOG",  "   SA",  "   Cha",
-                                          "  Opp",  "FO%",   " S%",     "    PIM", " Sv%",  "So",     "     Hits",
-                                          "   BkS", "   TkA", "     PP", " PP%",   "     PK", " PK%",  "PenAtt",
-                                          "PenG",   "Fights"};
+const char* const kGeneralHeadings[30] = {
+    "",          "GP",     "Pts",    " W",      "   L",  "  T",     "OL",   "SoW",     "       G", "  GA",
+    "    Ast",   " SOG",   "   SA",  "   Cha",  "  Opp", "FO%",     " S%",  "    PIM", " Sv%",     "So",
+    "     Hits", "   BkS", "   TkA", "     PP", " PP%",  "     PK", " PK%", "PenAtt",  "PenG",     "Fights"};
 const char* const kGoalsHeadings[15] = {"",       "GP",     "5 on 5", "5 on 4", "5 on 3", "4 on 4", "4 on 3", "3 on 3",
                                         "3 on 4", "3 on 5", "4 on 5", "Empty",  " Pen",   "   Tot", "   Avg"};
-const char* const kPenaltyHeadings[9] = {"", "GP", " Minor", " Major", "  Misc", "G Misc", " Fights", "    PIM", " PIM/G"};
+const char* const kPenaltyHeadings[9] = {"",       "GP",      " Minor",  " Major", "  Misc",
+                                         "G Misc", " Fights", "    PIM", " PIM/G"};
 
 std::vector<std::string> GeneralRow(const TeamRecord& r, int t, bool totals) {
   const league::TeamStatTotals& f = r.TeamTotals[kReplay];
   const league::TeamStatTotals& a = r.OpponentTotals[kReplay];
   const int gp = Decisions(r);
-  auto perGame = [&](long long v, int places) { return totals ? Count(v) : Decimals(static_cast<double>(v) / gp, places); };
+  auto perGame = [&](long long v, int places) {
+    return totals ? Count(v) : Decimals(static_cast<double>(v) / gp, places);
+  };
   const int faceoffs = f.FaceoffsWon + f.FaceoffsLost;
   const int ppo = r.PowerPlayChancesTotal[kReplay], sh = r.PenaltyKillChances[kReplay];
   std::vector<std::string> row(30);
@@ -140,9 +142,9 @@ std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector
 
 std::vector<std::string> GoalsRow(const TeamRecord& r) {
   const int tot = r.TeamTotals[kReplay].Goals;
-  const int situations[10] = {r.GoalsFiveOnFour[kReplay],  r.GoalsFiveOnThree[kReplay], r.GoalsFourOnFour[kReplay],
+  const int situations[10] = {r.GoalsFiveOnFour[kReplay],  r.GoalsFiveOnThree[kReplay],  r.GoalsFourOnFour[kReplay],
                               r.GoalsFourOnThree[kReplay], r.GoalsThreeOnThree[kReplay], r.GoalsThreeOnFour[kReplay],
-                              r.GoalsThreeOnFive[kReplay], r.GoalsFourOnFive[kReplay],  r.GoalsEmptyNet[kReplay],
+                              r.GoalsThreeOnFive[kReplay], r.GoalsFourOnFive[kReplay],   r.GoalsEmptyNet[kReplay],
                               r.GoalsPenaltyShot[kReplay]};
   std::vector<std::string> row(15);
   row[0] = league::RTrim(r.City.str());
@@ -162,9 +164,9 @@ std::vector<std::string> GoalsRow(const TeamRecord& r) {
 
 std::vector<std::string> PenaltyRow(const TeamRecord& r) {
   const int pim = r.TeamTotals[kReplay].PenaltyMinutes;
-  return {league::RTrim(r.City.str()), Count(Decisions(r)),     Count(r.MinorPenalties),
-          Count(r.MajorPenalties),     Count(r.Misconducts),    Count(r.GameMisconducts),
-          Count(r.Fights[kReplay]),    Count(pim),              Decimals(static_cast<double>(pim) / Decisions(r), 2)};
+  return {league::RTrim(r.City.str()), Count(Decisions(r)),  Count(r.MinorPenalties),
+          Count(r.MajorPenalties),     Count(r.Misconducts), Count(r.GameMisconducts),
+          Count(r.Fights[kReplay]),    Count(pim),           Decimals(static_cast<double>(pim) / Decisions(r), 2)};
 }
 
 // Goals and penalties: the column averages over the listed teams, and the
@@ -209,11 +211,10 @@ int CompareColumnWidth(CompareKind kind, int column, const std::string& heading)
     const char* key;
     int width;
   };
-  static const Fixed kGeneral[] = {{"W", 350},   {"L", 350},   {"OL", 350},  {"T", 350},   {"GP", 350},
-                                   {"SO", 350},  {"SA", 550},  {"PK%", 550}, {"PP%", 550}, {"SV%", 550},
-                                   {"OPP", 550}, {"HITS", 700}, {"BKS", 600}, {"PP", 600},  {"PK", 600},
-                                   {"TKA", 600}, {"A", 600},   {"S%", 450},  {"AST", 640}, {"G", 640},
-                                   {"SOG", 640}, {"PIM", 640}, {"CHA", 640}};
+  static const Fixed kGeneral[] = {{"W", 350},   {"L", 350},   {"OL", 350},  {"T", 350},   {"GP", 350},  {"SO", 350},
+                                   {"SA", 550},  {"PK%", 550}, {"PP%", 550}, {"SV%", 550}, {"OPP", 550}, {"HITS", 700},
+                                   {"BKS", 600}, {"PP", 600},  {"PK", 600},  {"TKA", 600}, {"A", 600},   {"S%", 450},
+                                   {"AST", 640}, {"G", 640},   {"SOG", 640}, {"PIM", 640}, {"CHA", 640}};
   static const Fixed kGoals[] = {{"GP", 325}, {"TOT", 550}, {"AVG", 550}};
   static const Fixed kPenalties[] = {{"GP", 350},     {"MINOR", 650}, {"MAJOR", 650}, {"MISC", 650},
                                      {"G MISC", 650}, {"PIM", 650},   {"PIM/G", 650}};

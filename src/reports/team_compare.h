@@ -16,10 +16,10 @@ namespace reports {
 enum class CompareKind { General = 0, Goals = 1, Penalties = 2 };
 
 struct CompareTable {
-  std::vector<std::string> Headings;            // row 0, column 0 empty
-  std::vector<int> Widths;                      // design widths in twips; hidden columns 0
-  std::vector<std::vector<std::string>> Rows;   // data rows, each Headings.size() cells
-  std::vector<std::string> Totals;              // the totals row, column 0 "Total"
+  std::vector<std::string> Headings;           // row 0, column 0 empty
+  std::vector<int> Widths;                     // design widths in twips; hidden columns 0
+  std::vector<std::vector<std::string>> Rows;  // data rows, each Headings.size() cells
+  std::vector<std::string> Totals;             // the totals row, column 0 "Total"
 };
 
 // Teams marked in shown (index = team number, 0..288) that are in use and

@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kStatsHeadings[21] = {" Pos", " GP",  "  G",  "   A", "   P",   "+/-", " PIM",
-                                        "  TOI", "T/GP", "SOG", " S%",  "PPG",   "SHG", " PROD",
-                                        "Shft", "MsS",  "GvA", " Hits", " BkS", " TkA", " FO%"};
+const char* const kStatsHeadings[21] = {" Pos",  " GP",  "  G", "   A",  "   P", "+/-",  " PIM",
+                                        "  TOI", "T/GP", "SOG", " S%",   "PPG",  "SHG",  " PROD",
+                                        "Shft",  "MsS",  "GvA", " Hits", " BkS", " TkA", " FO%"};
 
 std::string OneDecimalText(double v) {
   char buf[32];
@@ -115,8 +115,7 @@ TeamGrid TeamStatsGrid(const league::TeamRecord& team, const std::vector<league:
 }
 
 void SortTeamGridByName(TeamGrid& grid) {
-  std::stable_sort(grid.Rows.begin(), grid.Rows.end(),
-                   [](const auto& a, const auto& b) { return a[0] < b[0]; });
+  std::stable_sort(grid.Rows.begin(), grid.Rows.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
 }
 
 std::vector<std::string> TeamGridLines(const TeamGrid& grid) {

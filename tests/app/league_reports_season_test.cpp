@@ -174,8 +174,9 @@ TEST_F(LeagueReportsSeasonTest, RecapOfTheSeasonsFirstGames) {
   choice.Stars = choice.Goals = true;
   ASSERT_TRUE(reports::RecapLines(boxes, choice, lines, error)) << error;
   EXPECT_EQ(lines[1], std::string(132, '_'));
-  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Scoring Summary"); }),
-            lines.end());
+  EXPECT_NE(
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Scoring Summary"); }),
+      lines.end());
   EXPECT_FALSE(reports::RecapLines({"BOX999.BOX"}, choice, lines, error));
   EXPECT_FALSE(error.empty());
 }

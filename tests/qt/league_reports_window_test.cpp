@@ -3,6 +3,8 @@
 // heading clicks and commands take clicks as a person gives them, and the
 // reports they make reach the router. With ZZ_SCREENSHOT_DIR set the
 // picture is written there.
+#include "reports/league_reports_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
-#include "reports/league_reports_window.h"
 #include "reports/report_router.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
@@ -72,7 +73,8 @@ class LeagueReportsOnScreen : public testing_support::ProgramTest {
   void ClickCell(const ui::Grid& g, int row, int col) {
     QTableWidget* t = Table(g);
     ASSERT_NE(t, nullptr);
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(t->model()->index(row, col)).center());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->visualRect(t->model()->index(row, col)).center());
   }
   void Click(const ui::CommandButton& b) {
     host.SyncAll();

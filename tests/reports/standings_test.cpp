@@ -7,12 +7,12 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
-#include "reports/standings_by_date.h"
 #include "reports/league_reports.h"
 #include "reports/report_router.h"
+#include "reports/standings_by_date.h"
 #include "support/fixture.h"
-#include "support/test_host.h"
 #include "support/league_builder.h"
+#include "support/test_host.h"
 
 using namespace reports;
 using league::TeamRecord;
@@ -84,17 +84,15 @@ TEST_F(StandingsTest, DivisionLineAndHeadingWithRowShown) {
   EXPECT_EQ(lines[0], "Test League Standings");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "October 15 Standings");
-  EXPECT_EQ(lines[4],
-            "North          G  W  L OL  Pts  ROW   GF  GA Diff        Home           Road          Last 10");
-  EXPECT_EQ(lines[5],
-            "Eastport      20 12  6  2   26   11   61  48   13     7  2  0  1     5  4  0  1     6  3  0  1");
+  EXPECT_EQ(lines[4], "North          G  W  L OL  Pts  ROW   GF  GA Diff        Home           Road          Last 10");
+  EXPECT_EQ(lines[5], "Eastport      20 12  6  2   26   11   61  48   13     7  2  0  1     5  4  0  1     6  3  0  1");
   EXPECT_EQ(e.Streak, 100);  // drawing changes nothing
 }
 
 TEST_F(StandingsTest, EqualPointsKeepTheExchangeOrderAndModeZeroEndsInBlanks) {
   league::Rules().LeagueName = "L";
-  Put(1, "Alpha", 5, 5, 0, 0, 20, 20);  // 10 points
-  Put(2, "Bravo", 5, 5, 0, 0, 30, 10);  // 10 points
+  Put(1, "Alpha", 5, 5, 0, 0, 20, 20);    // 10 points
+  Put(2, "Bravo", 5, 5, 0, 0, 30, 10);    // 10 points
   Put(3, "Charlie", 6, 4, 0, 0, 25, 20);  // 12 points
   Put(4, "Delta", 0, 0, 0, 0, 9, 9);      // no decisions: no goals shown
   const auto lines = StandingsDivisionLines(Teams(), {}, "ab");
@@ -161,9 +159,8 @@ TEST_F(StandingsTest, PowerRatings) {
     int strength;
     double rating;
   } cases[] = {
-      {20, 10, 0, 2, 100, 80, "P", 0, 50.34375},
-      {20, 10, 0, 2, 100, 80, "C", 6, 43.34375},
-      {2, 1, 1, 0, 13, 10, "P", 0, 50.5},   // fewer than 5 games: bonus 1.5, 4.5 rounds to 4
+      {20, 10, 0, 2, 100, 80, "P", 0, 50.34375},  {20, 10, 0, 2, 100, 80, "C", 6, 43.34375},
+      {2, 1, 1, 0, 13, 10, "P", 0, 50.5},          // fewer than 5 games: bonus 1.5, 4.5 rounds to 4
       {0, 0, 3, 3, 11, 10, "P", 0, 50 + 1.0 / 6},  // no win or loss: bonus 1.5; 2.5 rounds to 2
       {0, 0, 0, 0, 5, 0, "C", 10, 0.0},
   };
@@ -228,7 +225,7 @@ TEST_F(StandingsTest, StandingsByDateRecomputesInACopyAndSkipsPlayoffs) {
     Put(2, "Home", 30, 30, 0, 0, 99, 99);
     Result(1, 2, 2, 3, 2, 10, 3);  // shootout win of the home team
     for (int d = 4; d <= 16; ++d) Result(1, 2, 4, 1, 0, 10, d);
-    Result(1, 2, 0, 9, 0, 10, 20);         // after the day
+    Result(1, 2, 0, 9, 0, 10, 20);                // after the day
     Result(1, 2, 0, 9, 0, 4, 10).GameKind = "P";  // a playoff game
     CountedGames counted;
     const auto teams = StandingsAsOf(StandingsPeriod::Date, 10, 15, counted);
@@ -294,13 +291,25 @@ TEST_F(StandingsTest, StandingsByDateWindowShowsAMonthAndADay) {
   EXPECT_EQ(w.StandingsMonth, 10);
   EXPECT_EQ(w.StandingsDay, 15);
   EXPECT_EQ(league::Program().StandingsDateLabel, "");  // Cancel empties it
-  EXPECT_EQ(league::Teams().LeagueTeams[1].Wins, 9);   // nothing of it stays
+  EXPECT_EQ(league::Teams().LeagueTeams[1].Wins, 9);    // nothing of it stays
   std::ifstream vz(league::LeagueFile("VZ.txt"));
   std::string line;
   std::getline(vz, line);
   std::getline(vz, line);
   std::getline(vz, line);
   EXPECT_EQ(line, "October 15 Standings\r");
+}
+
+TEST_F(StandingsTest, ReportsDuringAGameKeepTheTeamsInMemory) {
+  TeamRecord& r = Put(1, "Alpha", 3, 1, 0, 0, 12, 5);
+  r.GoalsFiveOnFour[3] = 2;  // a goal of the game being played
+  league::Program().GameInProgress = "Y";
+  const auto places = DisplayPowerRankings(true);
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].Record, " 3-1");
+  DisplayStandingsConference(true);
+  EXPECT_EQ(r.GoalsFiveOnFour[3], 2);
+  EXPECT_EQ(r.Wins, 3);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(TeamCompareTest, GeneralCells) {
     int col;
     bool totals;
     const char* text;
-  } cases[] = {{1, false, "82"}, {2, false, "85"},   {8, false, "3.05"}, {8, true, "250"}, {18, false, ".908"},
+  } cases[] = {{1, false, "82"},    {2, false, "85"},   {8, false, "3.05"},  {8, true, "250"},   {18, false, ".908"},
                {15, false, "50.0"}, {16, false, "0.0"}, {26, false, "80.0"}, {24, false, "0.0"}, {29, false, "0"}};
   for (const Case& c : cases) {
     const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, c.totals);
@@ -122,8 +122,11 @@ TEST_F(TeamCompareTest, InjuryAndGridPositionTexts) {
     int lw, c, rw, d, g;
     const char* injury;
     const char* grid;
-  } cases[] = {{1, 1, 1, 1, 0, "F D", " SK"}, {1, 1, 0, 0, 0, "LW C", " LW C"}, {0, 0, 0, 0, 0, "", ""},
-               {1, 1, 1, 0, 1, "F G", " F"},  {0, 0, 0, 1, 1, "D G", " D G"}};
+  } cases[] = {{1, 1, 1, 1, 0, "F D", " SK"},
+               {1, 1, 0, 0, 0, "LW C", " LW C"},
+               {0, 0, 0, 0, 0, "", ""},
+               {1, 1, 1, 0, 1, "F G", " F"},
+               {0, 0, 0, 1, 1, "D G", " D G"}};
   for (const Case& c : cases) {
     league::PlayerRecord p;
     p.PositionFlags[1] = c.lw, p.PositionFlags[2] = c.c, p.PositionFlags[3] = c.rw;
@@ -155,7 +158,7 @@ TEST_F(TeamCompareTest, TeamGridStatsColumnsAndText) {
   const auto& row = grid.Rows[0];
   EXPECT_EQ(row[0], "Zed");
   EXPECT_EQ(row[6], "-2");
-  EXPECT_EQ(row[8], "305");   // 18300 seconds, 305 minutes
+  EXPECT_EQ(row[8], "305");  // 18300 seconds, 305 minutes
   EXPECT_EQ(row[9], "30.5");
   EXPECT_EQ(row[11], "25.0");
   EXPECT_EQ(row[14], "61:00");

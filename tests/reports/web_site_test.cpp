@@ -56,7 +56,7 @@ TEST_F(WebSiteTest, EscapingAndBoxPageNames) {
     const char* box;
     const char* page;
   } cases[] = {{"BOX12.BOX", "box12.htm"}, {"BOX1.BOX", "box1.htm"}, {"B..\\..\\x", ""},
-               {"BOX12.BOX/../a", ""},      {"TempBox", ""},          {"box3.box", ""}};
+               {"BOX12.BOX/../a", ""},     {"TempBox", ""},          {"box3.box", ""}};
   for (const Case& c : cases) EXPECT_EQ(BoxPageName(c.box), c.page) << c.box;
 }
 
