@@ -21,6 +21,7 @@
 #include "postgame/post_game.h"
 #include "reports/all_stars.h"
 #include "reports/game_recaps.h"
+#include "reports/league_reports.h"
 #include "reports/report_router.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
@@ -107,6 +108,13 @@ TEST_F(LeagueReportsSeasonTest, RecordsAgreeAcrossStandingsPowerRankingsAndStand
   const std::vector<char> all(league::MaxTeams + 1, 1);
   for (auto kind : {reports::CompareKind::General, reports::CompareKind::Goals, reports::CompareKind::Penalties})
     EXPECT_EQ(reports::BuildCompareTable(kind, teams, all, false).Rows.size(), 4u);
+  // The quick league report opens with these standings and rankings.
+  reports::InstallStandingsLinks();
+  const auto quick = reports::QuickLeagueReportLines();
+  reports::LeagueReportsLinks() = {};
+  ASSERT_FALSE(quick.empty());
+  EXPECT_EQ(quick[0], reports::StandingsDivisionLines(teams, {}, "")[0]);
+  EXPECT_NE(std::find(quick.begin(), quick.end(), "  Power Rankings"), quick.end());
   // The all-stars and the MVP standings rate the season's players.
   EXPECT_GT(reports::LeagueMVP()[1].Score, 0);
   EXPECT_GT(reports::AllStarTeams().Slots[6][1].Score, 0);
