@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,6 +21,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/report_router.h"
+#include "reports/standings_by_date.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"
@@ -136,6 +139,30 @@ TEST_F(LeagueReportsOnScreen, TabsTeamListSortAndCommands) {
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
     host.WindowOf(w)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "league-reports.png").string()));
   Click(w.Command1);  // Cancel
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(LeagueReportsOnScreen, StandingsByDateFromACalendarDayAndAMonth) {
+  reports::QvStandingsByDate& w = reports::StandingsByDateWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  auto* calendar = qobject_cast<QCalendarWidget*>(host.WidgetOf(w.MonthView));
+  ASSERT_NE(calendar, nullptr);
+  calendar->activated(QDate(2005, 10, 15));  // a double-click on a day
+  EXPECT_EQ(w.StandingsMode, "DATE");
+  EXPECT_EQ(w.StandingsMonth, 10);
+  EXPECT_EQ(w.StandingsDay, 15);
+  auto* months = qobject_cast<QListWidget*>(host.WidgetOf(w.MonthList));
+  ASSERT_NE(months, nullptr);
+  ASSERT_EQ(months->count(), 12);
+  QListWidgetItem* january = months->item(4);
+  months->setCurrentItem(january);
+  months->itemDoubleClicked(january);
+  EXPECT_EQ(w.StandingsMode, "MONTH");
+  EXPECT_EQ(w.StandingsMonth, 1);
+  EXPECT_EQ(routed, (std::vector<std::string>{"STANDINGS", "STANDINGS"}));
+  Click(w.Command2);
   EXPECT_FALSE(w.Visible());
 }
 
