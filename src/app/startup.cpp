@@ -47,7 +47,13 @@
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/all_stars.h"
+#include "reports/game_recaps.h"
 #include "reports/league_reports.h"
+#include "reports/league_reports_window.h"
+#include "reports/standings.h"
+#include "reports/standings_by_date.h"
+#include "reports/web_site.h"
 #include "reports/report_router.h"
 #include "reports/report_viewer.h"
 #include "ui/form_registry.h"
@@ -358,6 +364,24 @@ void StartProgram() {
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
   InstallStrategyLinks(menus->LeaderPicture.Picture());
+  // The league reports: standings, power rankings, the comparison window,
+  // the standings by date, the web site and the recaps.
+  reports::InstallStandingsLinks();
+  SetLinkHandler(Link::QVLEAGUEREPORTS, [menus] {
+    reports::LeagueReportsWindowLooks() = {menus->CurrentLabel.BackColor(), menus->CurrentLabel.ForeColor()};
+    reports::ShowLeagueReports();
+  });
+  SetLinkHandler(Link::DisplayStandingsDivision, [] { reports::DisplayStandingsDivision(); });
+  SetLinkHandler(Link::DisplayStandingsConference, [] { reports::DisplayStandingsConference(); });
+  SetLinkHandler(Link::DisplayPowerRankings, [] { reports::DisplayPowerRankings(); });
+  SetLinkHandler(Link::QvStandingsByDate, reports::ShowStandingsByDate);
+  SetLinkHandler(Link::QVCREATEWEBSITE, [menus] {
+    reports::WebSiteBackground() = menus->LeaderPicture.Picture();
+    reports::ShowCreateWebSite();
+  });
+  SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
+  SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
+  SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -513,6 +537,11 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The league reports windows over the active league.
+  ui::RegisterForm("QVLEAGUEREPORTS", withLeague([] { return std::make_unique<reports::QVLEAGUEREPORTS>(); }));
+  ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
+  ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
+  ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
