@@ -468,7 +468,8 @@ void QVVIEWDATAPLAYER::HeaderGrid_MouseDown(int button) {
 }
 
 void QVVIEWDATAPLAYER::DATAgrid_DblClick() {
-  const int r = DATAgrid.Row();
+  int r = DATAgrid.MouseRow();
+  if (r < 1) r = DATAgrid.Row();
   if (r < 1 || r >= DATAgrid.Rows()) return;
   const std::string text = league::Trim(DATAgrid.TextMatrix(r, EntryColumn()));
   if (text.empty()) return;
