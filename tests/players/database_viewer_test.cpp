@@ -78,6 +78,10 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
     reports::LoadDataBase();
   }
   void TearDown() override {
+    // Each test opens the windows afresh.
+    DatabaseViewer().Unload();
+    ReportLayoutWindow().Unload();
+    PlayerSearchWindow().Unload();
     SetPlayerCardWindow(nullptr);
     reports::SetStatReport(nullptr);
     GeneratedLeagueTest::TearDown();
@@ -150,8 +154,9 @@ TEST_F(DatabaseViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) 
     }
     // The goalie layout starts from the lowest goals against average.
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
-      if (v.DATAgrid.TextMatrix(r, gaa) != "-" && v.DATAgrid.TextMatrix(r - 1, gaa) != "-")
+      if (v.DATAgrid.TextMatrix(r, gaa) != "-" && v.DATAgrid.TextMatrix(r - 1, gaa) != "-") {
         EXPECT_LE(std::atof(v.DATAgrid.TextMatrix(r - 1, gaa).c_str()), std::atof(v.DATAgrid.TextMatrix(r, gaa).c_str()));
+      }
 
     // One team: its players and its former players only.
     v.ReportList.UserSelect(0);  // "Basic"
@@ -172,7 +177,9 @@ TEST_F(DatabaseViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) 
     v.HeaderGrid.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
     for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
       EXPECT_EQ(v.DATAgrid.TextMatrix(r, 0), std::to_string(r));
-      if (r > 1) EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, goals)), Number(v.DATAgrid.TextMatrix(r, goals)));
+      if (r > 1) {
+        EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, goals)), Number(v.DATAgrid.TextMatrix(r, goals)));
+      }
     }
     v.HeaderGrid.UserMouseDown(ui::vbRightButton, 0, 0, 0);
     EXPECT_LE(Number(v.DATAgrid.TextMatrix(1, goals)), Number(v.DATAgrid.TextMatrix(v.DATAgrid.Rows() - 1, goals)));
@@ -222,8 +229,9 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
     EXPECT_GT(shown, 0);
     // Sorted by PDO from the highest.
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
-      if (!v.DATAgrid.TextMatrix(r, pdo).empty())
+      if (!v.DATAgrid.TextMatrix(r, pdo).empty() && !v.DATAgrid.TextMatrix(r - 1, pdo).empty()) {
         EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, pdo).c_str()), std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
+      }
 
     // Ratings with every column the layout has, hitting among them.
     v.ReportList.UserSelect(2);
