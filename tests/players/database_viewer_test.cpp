@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/linked_windows.h"
 #include "app/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -121,7 +122,8 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
       steps(v);
       v.ExitCommand.UserClick();
     };
-    ShowDatabaseViewer();
+    // As the main window's "Database" opens it.
+    ASSERT_TRUE(app::RunLink(app::Link::QVVIEWDATAPLAYER));
   }
   static int ColumnOf(const QVVIEWDATAPLAYER& v, const std::string& heading) {
     for (int c = 0; c < v.DATAgrid.Cols(); ++c)
@@ -131,9 +133,15 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
   static int Number(const std::string& text) { return std::atoi(league::Trim(text).c_str()); }
 };
 
+// The whole demo league as the tools make it.
+class DemoLeagueViewerTest : public DatabaseViewerTest {
+ protected:
+  bool WholeDemoLeague() const override { return true; }
+};
+
 }  // namespace
 
-TEST_F(DatabaseViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) {
+TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) {
   const auto folderBefore = Folder();
   const auto listBefore = ListImages();
   const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
@@ -329,7 +337,7 @@ TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
     EXPECT_EQ(cards[0].Records[0].PlayerNumber, s.MatchPlayers()[0].PlayerNumber);
     s.Command1.UserClick();
   };
-  ShowPlayerSearch();
+  ASSERT_TRUE(app::RunLink(app::Link::QVPLAYERSEARCH));
   // Both boxes empty: every listed player-season, capped with a message.
   bool more = false;
   const auto all = SearchPlayers("", "", 1000000, &more);

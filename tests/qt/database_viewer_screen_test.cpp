@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "league/labels.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -34,7 +35,12 @@ class DatabaseViewerOnScreen : public testing_support::ProgramTest {
     tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
     league::LoadTeams();
     reports::LoadDataBase();
-    league::Settings().ProgramSetup.DatabaseView = 1;
+    // The catalogue and the built-in layouts, as the setup loader leaves them.
+    league::LoadStatLabels();
+    league::LoadWordTables();
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    league::WriteBuiltInColumnSets(setup.DatabaseViewNames, setup.DatabaseViewColumns);
+    setup.DatabaseView = 1;
     league::SaveSetupRecord();
   }
   void TearDown() override {
@@ -59,8 +65,9 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     ASSERT_NE(reports, nullptr);
     QTest::mouseClick(reports, Qt::LeftButton, Qt::NoModifier, reports->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return reports->view()->isVisible(); }, 2000));
-    QTest::mouseClick(reports->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      reports->view()->visualRect(reports->model()->index(5, 0)).center());
+    // Down to "Goalie", the sixth entry, and Enter.
+    for (int k = 0; k < 5; ++k) QTest::keyClick(reports->view(), Qt::Key_Down);
+    QTest::keyClick(reports->view(), Qt::Key_Return);
     host.SyncAll();
     ASSERT_EQ(w.ReportNumber(), 6);
     ASSERT_GT(w.RowCount(), 0);
@@ -73,6 +80,9 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     ASSERT_GT(grid->rowCount(), 1);
     ASSERT_NE(grid->item(1, 1), nullptr);
     EXPECT_EQ(grid->item(1, 1)->text().toStdString(), w.DATAgrid.TextMatrix(1, 1));
+    ASSERT_EQ(header->columnCount(), w.HeaderGrid.Cols());
+    for (int c = 0; c < w.HeaderGrid.Cols(); ++c)
+      EXPECT_EQ(header->item(0, c)->text().toStdString(), w.HeaderGrid.TextMatrix(0, c)) << c;
     EXPECT_EQ(header->item(0, 3)->text().trimmed().toStdString(), "GP");
 
     // The "GP" heading: a left click sorts highest first.

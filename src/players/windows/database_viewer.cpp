@@ -68,37 +68,37 @@ QVVIEWDATAPLAYER::QVVIEWDATAPLAYER() : Form("QVVIEWDATAPLAYER") {
     l.list.Move(l.left, 480, l.width, 315);
   }
   FirstNameLabel.SetCaption("First Name");
-  FirstNameLabel.Move(120, 1000, 1000, 255);
-  FirstNameText.Move(1140, 960, 1800, 315);
+  FirstNameLabel.Move(120, 1060, 1000, 255);
+  FirstNameText.Move(1140, 1020, 1800, 315);
   LastNameLabel.SetCaption("Last Name");
-  LastNameLabel.Move(3060, 1000, 1000, 255);
-  LastNameText.Move(4080, 960, 1800, 315);
+  LastNameLabel.Move(3060, 1060, 1000, 255);
+  LastNameText.Move(4080, 1020, 1800, 315);
   YearsLabel.SetCaption("Years");
-  YearsLabel.Move(6240, 1000, 600, 255);
-  FirstYearText.Move(6900, 960, 900, 315);
+  YearsLabel.Move(6240, 1060, 600, 255);
+  FirstYearText.Move(6900, 1020, 900, 315);
   ToLabel.SetCaption("to");
-  ToLabel.Move(7920, 1000, 300, 255);
-  LastYearText.Move(8280, 960, 900, 315);
+  ToLabel.Move(7920, 1060, 300, 255);
+  LastYearText.Move(8280, 1020, 900, 315);
 
   DisplayFrame.SetCaption("Display");
   DisplayFrame.Move(10440, 60, 2640, 1500);
   AgeCheck.SetCaption("Age");
-  AgeCheck.Move(120, 300, 1100, 300);
+  AgeCheck.Move(120, 420, 1100, 300);
   PositionCheck.SetCaption("Position");
-  PositionCheck.Move(1320, 300, 1200, 300);
+  PositionCheck.Move(1440, 420, 1100, 300);
   FreeAgentCheck.SetCaption("Free Agents");
-  FreeAgentCheck.Move(120, 900, 1200, 300);
+  FreeAgentCheck.Move(120, 960, 1300, 300);
   SalaryCheck.SetCaption("Salary");
-  SalaryCheck.Move(1320, 900, 1200, 300);
+  SalaryCheck.Move(1440, 960, 1100, 300);
 
   PrintFrame.SetCaption("View/Print");
   PrintFrame.Move(13200, 60, 2535, 1500);
   PrintMaxLabel.SetCaption("Print Max");
-  PrintMaxLabel.Move(120, 240, 1100, 255);
+  PrintMaxLabel.Move(120, 300, 1100, 255);
   PrintMaxList.SetStyle(2);
-  PrintMaxList.Move(120, 480, 1100, 315);
+  PrintMaxList.Move(120, 570, 1100, 315);
   PrintCommand.SetCaption("View/Print");
-  PrintCommand.Move(1320, 440, 1095, 375);
+  PrintCommand.Move(1320, 540, 1095, 375);
 
   Command1.SetCaption("&Refresh");
   Command1.Move(120, 1680, 1200, 375);
@@ -152,7 +152,9 @@ void QVVIEWDATAPLAYER::Form_Load() {
       width = std::round(w * 0.98);
       height = std::round(width / ratio);
     }
-    if (width < Width() || height < Height()) Move(Left(), Top(), width, height);
+    // A screen smaller than the design keeps the designed size: the
+    // controls do not shrink with the window.
+    if (width > Width() && height > Height()) Move(Left(), Top(), width, height);
   }
   PrintMaxList.Clear();
   PrintMaxList.AddItem("All");
@@ -172,6 +174,15 @@ void QVVIEWDATAPLAYER::Form_Load() {
                         "Left Wing"})
     PositionList.AddItem(p);
   reportNumber_ = 0;
+}
+
+void QVVIEWDATAPLAYER::Form_Resize() {
+  // The grids take the room the window gives; the columns follow at the
+  // next filling.
+  const double width = std::max(3000.0, ScaleWidth() - 240);
+  HeaderGrid.SetWidth(width);
+  DATAgrid.SetWidth(width);
+  DATAgrid.SetHeight(std::max(1200.0, ScaleHeight() - DATAgrid.Top() - 120));
 }
 
 void QVVIEWDATAPLAYER::Form_Activate() {
@@ -320,8 +331,10 @@ void QVVIEWDATAPLAYER::DisplayData() {
     DisplayPlayer(r, i);
     const int cols = DATAgrid.Cols();
     if (salary) {
-      DATAgrid.SetTextMatrix(r, cols - 3, GroupedSalary(p.SalaryValue));
-      DATAgrid.SetTextMatrix(r, cols - 2, std::to_string(p.SalaryValue));
+      // The salary the row's cells were drawn with, not the stored one.
+      const long long thousands = ViewerSalary(p, statSet_);
+      DATAgrid.SetTextMatrix(r, cols - 3, GroupedSalary(thousands));
+      DATAgrid.SetTextMatrix(r, cols - 2, std::to_string(thousands));
     }
     DATAgrid.SetTextMatrix(r, cols - 1, std::to_string(i));
   }

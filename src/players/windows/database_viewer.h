@@ -91,6 +91,7 @@ class QVVIEWDATAPLAYER : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Resize() override;
 
  private:
   void SortRows(int column, int order);
