@@ -91,7 +91,8 @@ void QVPLAYERSEARCH::Form_Load() {
   if (ui::TheHost().ScreenSize(w, h) && w > 1000 && h > 500) {
     const double ratio = Height() / Width();
     const double width = w / 18270 * Width();
-    if (width < Width()) Move(Left(), Top(), width, width * ratio);
+    // Only a larger screen scales it: the controls keep their designed size.
+    if (width > Width()) Move(Left(), Top(), width, width * ratio);
   }
 }
 
