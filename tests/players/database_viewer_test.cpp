@@ -16,6 +16,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -217,6 +218,19 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     EXPECT_EQ(cards[0].Opener, CardOpener::Viewer);
     EXPECT_EQ(league::Pack(cards[0].Records[0]), league::Pack(list.PlayerDatabase[entry]));
     EXPECT_EQ(NameCell(cards[0].Records[0]), v.DATAgrid.TextMatrix(row, 1));
+
+    // Free agents: on their own, and added to a team by their box.
+    v.Zlist.UserSelect(0);
+    v.TeamList.UserSelect(v.TeamList.ListCount() - 1);
+    ASSERT_GT(v.RowCount(), 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) EXPECT_TRUE(v.DATAgrid.TextMatrix(r, 2).ends_with("*")) << r;
+    const int agents = v.RowCount();
+    v.TeamList.UserSelect(teamEntry);
+    const int teamRows = v.RowCount();
+    v.FreeAgentCheck.UserClick();
+    EXPECT_EQ(v.RowCount(), teamRows + agents);
+    v.FreeAgentCheck.UserClick();
+    EXPECT_EQ(v.RowCount(), teamRows);
   });
   EXPECT_TRUE(routed.empty());
   EXPECT_EQ(Folder(), folderBefore);
@@ -271,6 +285,18 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
     ASSERT_EQ(lines.size(), std::min<std::size_t>(11, v.DATAgrid.Rows()));
     EXPECT_EQ(lines[1].substr(0, 4), "1   ");
     EXPECT_EQ(lines[1].substr(4, v.DATAgrid.TextMatrix(1, 1).size()), v.DATAgrid.TextMatrix(1, 1));
+
+    // A league that hides real-life statistics: replay only, ratings "NA".
+    league::Rules().HideRealStats = 1;
+    v.ReportList.UserSelect(2);
+    EXPECT_FALSE(v.Zlist.Enabled());
+    EXPECT_EQ(v.StatSet(), ViewerReplay);
+    ASSERT_GT(v.RowCount(), 0);
+    ASSERT_GT(ColumnOf(v, "Off"), 2);
+    EXPECT_EQ(v.DATAgrid.TextMatrix(1, ColumnOf(v, "Off")), "NA");
+    league::Rules().HideRealStats = 0;
+    v.ReportList.UserSelect(0);
+    EXPECT_TRUE(v.Zlist.Enabled());
 
     // Real statistics: the goalie highs are refused by "&Refresh".
     v.Zlist.UserSelect(0);

@@ -105,6 +105,23 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     EXPECT_EQ(players::NameCell(cards[0].Records[0]), w.DATAgrid.TextMatrix(1, 1));
     EXPECT_EQ(cards[0].Records[0].PositionFlags[5], 1);
 
+    // "Position" adds its column; "&Refresh" sorts by the last one.
+    QWidget* position = host.WidgetOf(w.PositionCheck);
+    ASSERT_NE(position, nullptr);
+    QTest::mouseClick(position, Qt::LeftButton, Qt::NoModifier, QPoint(8, position->height() / 2));
+    host.SyncAll();
+    EXPECT_EQ(w.PositionCheck.Value(), ui::vbChecked);
+    EXPECT_EQ(w.DATAgrid.TextMatrix(1, 3), "G");
+    QWidget* refresh = host.WidgetOf(w.Command1);
+    ASSERT_NE(refresh, nullptr);
+    QTest::mouseClick(refresh, Qt::LeftButton, Qt::NoModifier, refresh->rect().center());
+    host.SyncAll();
+    const int last = w.EntryColumn() - 1;
+    for (int r = 2; r < w.DATAgrid.Rows(); ++r)
+      if (w.DATAgrid.TextMatrix(r, last) != "-" && w.DATAgrid.TextMatrix(r - 1, last) != "-") {
+        EXPECT_GE(std::atof(w.DATAgrid.TextMatrix(r - 1, last).c_str()), std::atof(w.DATAgrid.TextMatrix(r, last).c_str()));
+      }
+
     QWidget* exit = host.WidgetOf(w.ExitCommand);
     ASSERT_NE(exit, nullptr);
     QTest::mouseClick(exit, Qt::LeftButton, Qt::NoModifier, exit->rect().center());
