@@ -41,8 +41,7 @@ class DatabaseCellsTest : public ProgramTest {
     return p;
   }
 
-  static std::string Cell(const std::string& keyword, const PlayerRecord& p, int set = ViewerReal,
-                          bool hide = false) {
+  static std::string Cell(const std::string& keyword, const PlayerRecord& p, int set = ViewerReal, bool hide = false) {
     CellContext c;
     c.StatSet = set;
     c.HideRealStats = hide;
@@ -152,10 +151,9 @@ TEST_F(DatabaseCellsTest, OnIceAndRealReplayCells) {
          p.SeasonStats[1].GamesPlayed = 82;
        },
        "TOI-REAL", ViewerReplay, "20.0"},
-      {"TOI-REAL without games", [](PlayerRecord& p) { p.SeasonStats[1].TimeOnIce = 98430; }, "TOI-REAL",
-       ViewerReal, "0.0"},
-      {"TOI-REAL without time", [](PlayerRecord& p) { p.SeasonStats[1].GamesPlayed = 82; }, "TOI-REAL", ViewerReal,
-       ""},
+      {"TOI-REAL without games", [](PlayerRecord& p) { p.SeasonStats[1].TimeOnIce = 98430; }, "TOI-REAL", ViewerReal,
+       "0.0"},
+      {"TOI-REAL without time", [](PlayerRecord& p) { p.SeasonStats[1].GamesPlayed = 82; }, "TOI-REAL", ViewerReal, ""},
       {"GAA-REPLAY 180 GA in 295,200 s",
        [](PlayerRecord& p) {
          p.SeasonStats[2].GoalsAgainst = 180;
@@ -230,12 +228,14 @@ TEST_F(DatabaseCellsTest, SeasonTotalsAndRates) {
       {"save % 10 and 0", goalie(10, 0), "SAVE %", ViewerReplay, "1.000"},
       {"save % without saves", goalie(0, 3), "SAVE %", ViewerReplay, "-"},
       {"shots against: saves and goals", goalie(28, 2), "SHOTS AGAINST", ViewerReplay, "30"},
-      {"GAA 6 in 7,200 s", [](PlayerRecord& p) {
+      {"GAA 6 in 7,200 s",
+       [](PlayerRecord& p) {
          p.SeasonStats[2].GoalsAgainst = 6;
          p.SeasonStats[2].TimeOnIce = 7200;
        },
        "GOALS ALLOWED AVERAGE", ViewerReplay, "3.00"},
-      {"penalty minutes per 60", [](PlayerRecord& p) {
+      {"penalty minutes per 60",
+       [](PlayerRecord& p) {
          p.SeasonStats[2].PenaltyMinutes = 12;
          p.SeasonStats[2].TimeOnIce = 5400;
        },
@@ -272,9 +272,9 @@ TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
     bool defenceman;
     int shown;
   };
-  for (const Rescale& r : {Rescale{1954, 80, 6, false, 2}, Rescale{1954, 80, 6, true, 3},
-                           Rescale{1960, 90, 10, false, 7}, Rescale{1966, 20, 9, false, 8},
-                           Rescale{1970, 0, 12, false, 10}, Rescale{1955, 80, 6, false, 6}}) {
+  for (const Rescale& r :
+       {Rescale{1954, 80, 6, false, 2}, Rescale{1954, 80, 6, true, 3}, Rescale{1960, 90, 10, false, 7},
+        Rescale{1966, 20, 9, false, 8}, Rescale{1970, 0, 12, false, 10}, Rescale{1955, 80, 6, false, 6}}) {
     PlayerRecord p = Player();
     p.SeasonYear = static_cast<Integer>(r.year);
     p.DefenseRating = static_cast<Byte>(r.defence);

@@ -164,7 +164,8 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     // The goalie layout starts from the lowest goals against average.
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
       if (v.DATAgrid.TextMatrix(r, gaa) != "-" && v.DATAgrid.TextMatrix(r - 1, gaa) != "-") {
-        EXPECT_LE(std::atof(v.DATAgrid.TextMatrix(r - 1, gaa).c_str()), std::atof(v.DATAgrid.TextMatrix(r, gaa).c_str()));
+        EXPECT_LE(std::atof(v.DATAgrid.TextMatrix(r - 1, gaa).c_str()),
+                  std::atof(v.DATAgrid.TextMatrix(r, gaa).c_str()));
       }
 
     // One team: its players and its former players only.
@@ -252,7 +253,8 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
     // Sorted by PDO from the highest.
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
       if (!v.DATAgrid.TextMatrix(r, pdo).empty() && !v.DATAgrid.TextMatrix(r - 1, pdo).empty()) {
-        EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, pdo).c_str()), std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
+        EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, pdo).c_str()),
+                  std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
       }
 
     // Ratings with every column the layout has, hitting among them.
@@ -368,9 +370,10 @@ TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
   bool more = false;
   const auto all = SearchPlayers("", "", 1000000, &more);
   EXPECT_FALSE(more);
-  const long listed = std::count_if(list.PlayerDatabase.begin() + 1, list.PlayerDatabase.end(), [](const league::PlayerRecord& p) {
-    return league::IsTeamNumber(p.TeamCode) || p.TeamCode == league::PlayerTeamCode::FreeAgent;
-  });
+  const long listed =
+      std::count_if(list.PlayerDatabase.begin() + 1, list.PlayerDatabase.end(), [](const league::PlayerRecord& p) {
+        return league::IsTeamNumber(p.TeamCode) || p.TeamCode == league::PlayerTeamCode::FreeAgent;
+      });
   EXPECT_GE(static_cast<long>(all.size()), listed);
   EXPECT_GT(listed, 0);
   const auto capped = SearchPlayers("", "", 5, &more);

@@ -119,7 +119,8 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     const int last = w.EntryColumn() - 1;
     for (int r = 2; r < w.DATAgrid.Rows(); ++r)
       if (w.DATAgrid.TextMatrix(r, last) != "-" && w.DATAgrid.TextMatrix(r - 1, last) != "-") {
-        EXPECT_GE(std::atof(w.DATAgrid.TextMatrix(r - 1, last).c_str()), std::atof(w.DATAgrid.TextMatrix(r, last).c_str()));
+        EXPECT_GE(std::atof(w.DATAgrid.TextMatrix(r - 1, last).c_str()),
+                  std::atof(w.DATAgrid.TextMatrix(r, last).c_str()));
       }
 
     QWidget* exit = host.WidgetOf(w.ExitCommand);

@@ -175,9 +175,8 @@ const std::unordered_map<std::string, Case>& Cases() {
     });
     stat("PRODUCTION",
          [](const StatLine& s) { return PerPoint(static_cast<long long>(s.Goals) + s.Assists, s.TimeOnIce); });
-    stat("SHOOTING PCT", [](const StatLine& s) {
-      return Fixed(s.ShotsOnGoal < 1 ? 0.0 : 100.0 * s.Goals / s.ShotsOnGoal, 1);
-    });
+    stat("SHOOTING PCT",
+         [](const StatLine& s) { return Fixed(s.ShotsOnGoal < 1 ? 0.0 : 100.0 * s.Goals / s.ShotsOnGoal, 1); });
     stat("FACEOFF %", [](const StatLine& s) {
       long long total = static_cast<long long>(s.FaceoffsWon) + s.FaceoffsLost;
       if (total == 0) total = 1;
@@ -197,16 +196,21 @@ const std::unordered_map<std::string, Case>& Cases() {
         return Whole(c.StatSet == ViewerReal ? real(p) : replay(p, c.StatSet));
       };
     };
-    penalty("MINOR PENALTIES", [](const PlayerRecord& p) { return p.MinorPenaltiesReal; },
-            [](const PlayerRecord& p, int s) { return p.MinorPenalties[s]; });
-    penalty("MAJOR PENALTIES", [](const PlayerRecord& p) { return p.MajorPenaltiesReal; },
-            [](const PlayerRecord& p, int s) { return p.MajorPenalties[s]; });
-    penalty("MISCONDUCTS", [](const PlayerRecord& p) { return p.MisconductsReal; },
-            [](const PlayerRecord& p, int s) { return p.Misconducts[s]; });
-    penalty("GAME MISCONDUCTS", [](const PlayerRecord& p) { return p.GameMisconductsReal; },
-            [](const PlayerRecord& p, int s) { return p.GameMisconducts[s]; });
-    penalty("MATCH PENALTIES", [](const PlayerRecord& p) { return p.MatchPenaltiesReal; },
-            [](const PlayerRecord& p, int s) { return p.MatchPenalties[s]; });
+    penalty(
+        "MINOR PENALTIES", [](const PlayerRecord& p) { return p.MinorPenaltiesReal; },
+        [](const PlayerRecord& p, int s) { return p.MinorPenalties[s]; });
+    penalty(
+        "MAJOR PENALTIES", [](const PlayerRecord& p) { return p.MajorPenaltiesReal; },
+        [](const PlayerRecord& p, int s) { return p.MajorPenalties[s]; });
+    penalty(
+        "MISCONDUCTS", [](const PlayerRecord& p) { return p.MisconductsReal; },
+        [](const PlayerRecord& p, int s) { return p.Misconducts[s]; });
+    penalty(
+        "GAME MISCONDUCTS", [](const PlayerRecord& p) { return p.GameMisconductsReal; },
+        [](const PlayerRecord& p, int s) { return p.GameMisconducts[s]; });
+    penalty(
+        "MATCH PENALTIES", [](const PlayerRecord& p) { return p.MatchPenaltiesReal; },
+        [](const PlayerRecord& p, int s) { return p.MatchPenalties[s]; });
     m["GAMES SUSPENDED"] = [](const PlayerRecord& p, const CellContext& c, long long) {
       return c.StatSet == ViewerReal ? std::string() : Whole(p.GamesSuspended);
     };
@@ -230,20 +234,30 @@ const std::unordered_map<std::string, Case>& Cases() {
       };
     };
     auto always = [](const StatLine&) { return true; };
-    perGame("GOALS PER GAME", [](const StatLine& s) { return s.Goals; }, always);
-    perGame("ASSISTS PER GAME", [](const StatLine& s) { return s.Assists; }, always);
-    perGame("POINTS PER GAME", [](const StatLine& s) { return static_cast<double>(s.Goals) + s.Assists; }, always);
-    perGame("PENALTY MINUTES PER GAME", [](const StatLine& s) { return s.PenaltyMinutes; }, always);
-    perGame("TIME ON ICE PER GAME", [](const StatLine& s) { return s.TimeOnIce / 60.0; },
-            [](const StatLine& s) { return s.TimeOnIce >= 1; });
-    perGame("SHIFTS PER GAME", [](const StatLine& s) { return s.Shifts; },
-            [](const StatLine& s) { return s.Shifts >= 1; });
-    perGame("SHOTS ON GOAL PER GAME", [](const StatLine& s) { return s.ShotsOnGoal; },
-            [](const StatLine& s) { return s.ShotsOnGoal >= 1; });
-    perGame("GIVEAWAYS PER GAME", [](const StatLine& s) { return s.Giveaways; }, always);
-    perGame("BLOCKED SHOTS PER GAME", [](const StatLine& s) { return s.BlockedShots; }, always);
-    perGame("HITS PER GAME", [](const StatLine& s) { return s.Hits; }, always);
-    perGame("TAKEAWAYS PER GAME", [](const StatLine& s) { return s.Takeaways; }, always);
+    perGame(
+        "GOALS PER GAME", [](const StatLine& s) { return s.Goals; }, always);
+    perGame(
+        "ASSISTS PER GAME", [](const StatLine& s) { return s.Assists; }, always);
+    perGame(
+        "POINTS PER GAME", [](const StatLine& s) { return static_cast<double>(s.Goals) + s.Assists; }, always);
+    perGame(
+        "PENALTY MINUTES PER GAME", [](const StatLine& s) { return s.PenaltyMinutes; }, always);
+    perGame(
+        "TIME ON ICE PER GAME", [](const StatLine& s) { return s.TimeOnIce / 60.0; },
+        [](const StatLine& s) { return s.TimeOnIce >= 1; });
+    perGame(
+        "SHIFTS PER GAME", [](const StatLine& s) { return s.Shifts; }, [](const StatLine& s) { return s.Shifts >= 1; });
+    perGame(
+        "SHOTS ON GOAL PER GAME", [](const StatLine& s) { return s.ShotsOnGoal; },
+        [](const StatLine& s) { return s.ShotsOnGoal >= 1; });
+    perGame(
+        "GIVEAWAYS PER GAME", [](const StatLine& s) { return s.Giveaways; }, always);
+    perGame(
+        "BLOCKED SHOTS PER GAME", [](const StatLine& s) { return s.BlockedShots; }, always);
+    perGame(
+        "HITS PER GAME", [](const StatLine& s) { return s.Hits; }, always);
+    perGame(
+        "TAKEAWAYS PER GAME", [](const StatLine& s) { return s.Takeaways; }, always);
 
     // Per 60 minutes of ice time.
     auto per60 = [&m](const char* k, std::function<double(const StatLine&)> num) {
@@ -301,10 +315,14 @@ const std::unordered_map<std::string, Case>& Cases() {
         return d < 0 ? std::string(below) : Whole(d);
       };
     };
-    roadChecked("GAMES PLAYED-ROAD", [](const StatLine& s) { return s.GamesPlayed; }, "");
-    roadChecked("GOALS-ROAD", [](const StatLine& s) { return s.Goals; }, "");
-    roadChecked("POWERPLAY GOALS-ROAD", [](const StatLine& s) { return s.PowerPlayGoals; }, "0");
-    roadChecked("SHORTHANDED GOALS-ROAD", [](const StatLine& s) { return s.ShortHandedGoals; }, "");
+    roadChecked(
+        "GAMES PLAYED-ROAD", [](const StatLine& s) { return s.GamesPlayed; }, "");
+    roadChecked(
+        "GOALS-ROAD", [](const StatLine& s) { return s.Goals; }, "");
+    roadChecked(
+        "POWERPLAY GOALS-ROAD", [](const StatLine& s) { return s.PowerPlayGoals; }, "0");
+    roadChecked(
+        "SHORTHANDED GOALS-ROAD", [](const StatLine& s) { return s.ShortHandedGoals; }, "");
     auto road = [&m](const char* k, std::function<long long(const StatLine&)> f) {
       m[k] = [f](const PlayerRecord& p, const CellContext& c, long long) {
         return Whole(f(Season(p, c.StatSet)) - f(Home(p, c.StatSet)));
@@ -336,15 +354,14 @@ const std::unordered_map<std::string, Case>& Cases() {
     m["PRODUCTION-ROAD"] = [](const PlayerRecord& p, const CellContext& c, long long) {
       const StatLine& s = Season(p, c.StatSet);
       const StatLine& h = Home(p, c.StatSet);
-      const long long points = (static_cast<long long>(s.Goals) + s.Assists) - (static_cast<long long>(h.Goals) + h.Assists);
+      const long long points =
+          (static_cast<long long>(s.Goals) + s.Assists) - (static_cast<long long>(h.Goals) + h.Assists);
       return PerPoint(points, static_cast<long long>(s.TimeOnIce) - h.TimeOnIce);
     };
 
     // Single-game highs.
     auto high = [&m](const char* k, std::function<long long(const StatLine&)> f) {
-      m[k] = [f](const PlayerRecord& p, const CellContext& c, long long) {
-        return Whole(f(p.GameHighs[c.StatSet]));
-      };
+      m[k] = [f](const PlayerRecord& p, const CellContext& c, long long) { return Whole(f(p.GameHighs[c.StatSet])); };
     };
     high("TIME ON ICE-HIGH", [](const StatLine& s) { return s.TimeOnIce; });
     high("GOALS-HIGH", [](const StatLine& s) { return s.Goals; });
@@ -370,27 +387,45 @@ const std::unordered_map<std::string, Case>& Cases() {
                        bool tenths) {
       m[k] = [=](const PlayerRecord& p, const CellContext&, long long) { return Rating(f(p), threshold, cap, tenths); };
     };
-    rating("OFFENSE", [](const PlayerRecord& p) { return p.OffenseRating; }, 100, "10+", true);
-    rating("PASSING", [](const PlayerRecord& p) { return p.PassingRating; }, 10, "10+", false);
-    rating("SCORING INSIDE", [](const PlayerRecord& p) { return p.ScoringInsideRating; }, 10, "10+", false);
-    rating("SCORING OUTSIDE", [](const PlayerRecord& p) { return p.ScoringOutsideRating; }, 10, "10+", false);
-    rating("PENALTY SHOOTING", [](const PlayerRecord& p) { return p.PenaltyShotRating; }, 10, "10", false);
-    rating("SKATING", [](const PlayerRecord& p) { return p.SkatingRating; }, 10, "10", false);
-    rating("FACEOFF", [](const PlayerRecord& p) { return p.FaceoffRating; }, 10, "10", false);
-    rating("DEFENSE", [](const PlayerRecord& p) { return p.DefenseRating; }, 100, "10+", true);
-    rating("TAKEAWAY", [](const PlayerRecord& p) { return p.TakeawayRating; }, 10, "10", false);
-    rating("BLOCK", [](const PlayerRecord& p) { return p.ShotBlockingRating; }, 10, "10", false);
+    rating(
+        "OFFENSE", [](const PlayerRecord& p) { return p.OffenseRating; }, 100, "10+", true);
+    rating(
+        "PASSING", [](const PlayerRecord& p) { return p.PassingRating; }, 10, "10+", false);
+    rating(
+        "SCORING INSIDE", [](const PlayerRecord& p) { return p.ScoringInsideRating; }, 10, "10+", false);
+    rating(
+        "SCORING OUTSIDE", [](const PlayerRecord& p) { return p.ScoringOutsideRating; }, 10, "10+", false);
+    rating(
+        "PENALTY SHOOTING", [](const PlayerRecord& p) { return p.PenaltyShotRating; }, 10, "10", false);
+    rating(
+        "SKATING", [](const PlayerRecord& p) { return p.SkatingRating; }, 10, "10", false);
+    rating(
+        "FACEOFF", [](const PlayerRecord& p) { return p.FaceoffRating; }, 10, "10", false);
+    rating(
+        "DEFENSE", [](const PlayerRecord& p) { return p.DefenseRating; }, 100, "10+", true);
+    rating(
+        "TAKEAWAY", [](const PlayerRecord& p) { return p.TakeawayRating; }, 10, "10", false);
+    rating(
+        "BLOCK", [](const PlayerRecord& p) { return p.ShotBlockingRating; }, 10, "10", false);
     rating("HITTING", ShownHittingRating, 10, "10", false);
-    rating("SPORTSMANSHIP", [](const PlayerRecord& p) { return p.SportsmanshipRating; }, 10, "10+", false);
-    rating("DURABILITY", [](const PlayerRecord& p) { return p.DurabilityRating; }, 10, "10+", false);
-    rating("GOALIE", [](const PlayerRecord& p) { return p.GoalieRating; }, 100, "10+", true);
+    rating(
+        "SPORTSMANSHIP", [](const PlayerRecord& p) { return p.SportsmanshipRating; }, 10, "10+", false);
+    rating(
+        "DURABILITY", [](const PlayerRecord& p) { return p.DurabilityRating; }, 10, "10+", false);
+    rating(
+        "GOALIE", [](const PlayerRecord& p) { return p.GoalieRating; }, 100, "10+", true);
     m["PENALTY KILL"] = [](const PlayerRecord& p, const CellContext&, long long) -> std::string {
       switch (p.PenaltyKillRating) {
-        case 0: return "   -";
-        case 1: return "   *";
-        case 2: return "   **";
-        case 3: return "  ***";
-        default: return std::string();
+        case 0:
+          return "   -";
+        case 1:
+          return "   *";
+        case 2:
+          return "   **";
+        case 3:
+          return "  ***";
+        default:
+          return std::string();
       }
     };
 
@@ -446,9 +481,7 @@ const std::unordered_map<std::string, Case>& Cases() {
     pair("GAA", GoalsAgainstAverage);
     pair("SAVE%", SaveRatio);
 
-    m["SALARY"] = [](const PlayerRecord&, const CellContext&, long long salary) {
-      return Grouped(salary * 1000);
-    };
+    m["SALARY"] = [](const PlayerRecord&, const CellContext&, long long salary) { return Grouped(salary * 1000); };
     m["HIDDEN SALARY"] = [](const PlayerRecord&, const CellContext&, long long salary) { return Whole(salary); };
     return m;
   }();
@@ -456,9 +489,9 @@ const std::unordered_map<std::string, Case>& Cases() {
 }
 
 bool IsRatingKeyword(const std::string& k) {
-  static const char* ratings[] = {"OFFENSE",      "PASSING", "SCORING INSIDE", "SCORING OUTSIDE", "PENALTY SHOOTING",
-                                  "SKATING",      "FACEOFF", "DEFENSE",        "TAKEAWAY",        "BLOCK",
-                                  "HITTING",      "PENALTY KILL", "SPORTSMANSHIP", "DURABILITY",  "GOALIE"};
+  static const char* ratings[] = {"OFFENSE", "PASSING",      "SCORING INSIDE", "SCORING OUTSIDE", "PENALTY SHOOTING",
+                                  "SKATING", "FACEOFF",      "DEFENSE",        "TAKEAWAY",        "BLOCK",
+                                  "HITTING", "PENALTY KILL", "SPORTSMANSHIP",  "DURABILITY",      "GOALIE"};
   return std::find(std::begin(ratings), std::end(ratings), k) != std::end(ratings);
 }
 
@@ -545,7 +578,8 @@ long long ViewerSalary(const PlayerRecord& p, int statSet) {
   if (!goalie) {
     s = static_cast<double>(league::RoundHalfEven(p.DefenseRating * 0.9 + s));
     if (e.GoalsPerGamePro > 0)
-      s = static_cast<double>(league::RoundHalfEven(s + (37 * goalsRate + 22 * assistsRate) * (2.7 / e.GoalsPerGamePro)));
+      s = static_cast<double>(
+          league::RoundHalfEven(s + (37 * goalsRate + 22 * assistsRate) * (2.7 / e.GoalsPerGamePro)));
   }
   // A season without pro games takes its share from 2009; without those
   // too the season counts as played in full.
@@ -728,15 +762,23 @@ std::string TeamCell(const PlayerRecord& p) {
 
 std::string SortKeyOfLayout(int reportNumber) {
   switch (reportNumber) {
-    case 4: return "PPG";
-    case 5: return "PIM";
+    case 4:
+      return "PPG";
+    case 5:
+      return "PIM";
     case 6:
-    case 17: return "GAA";
-    case 13: return "SVS";
-    case 14: return "RATE";
-    case 15: return "SALARY";
-    case 18: return "PDO";
-    default: return "P";
+    case 17:
+      return "GAA";
+    case 13:
+      return "SVS";
+    case 14:
+      return "RATE";
+    case 15:
+      return "SALARY";
+    case 18:
+      return "PDO";
+    default:
+      return "P";
   }
 }
 

@@ -49,8 +49,7 @@ int ShownHittingRating(const league::PlayerRecord& p);
 // (home and road cells empty with the "Real" set, ratings "NA" while real
 // statistics are hidden). salary is ViewerSalary of the player. A keyword
 // without a case gives an empty cell.
-std::string CellText(const std::string& keyword, const league::PlayerRecord& p, const CellContext& c,
-                     long long salary);
+std::string CellText(const std::string& keyword, const league::PlayerRecord& p, const CellContext& c, long long salary);
 
 // Heading and width (twips, before the grid's scaling) of a slot's column.
 struct ColumnHead {
@@ -64,9 +63,9 @@ struct RowFilter {
   int StatSet = ViewerReal;
   int ReportNumber = 0;
   std::vector<char> TeamShown = std::vector<char>(TeamMarkCount, 0);
-  bool FreeAgents = false;   // the "Free Agents" box
-  std::string Minimum;       // text of the minimum list
-  std::string Position;      // text of the position list
+  bool FreeAgents = false;  // the "Free Agents" box
+  std::string Minimum;      // text of the minimum list
+  std::string Position;     // text of the position list
   std::string FirstName, LastName;
   std::string FirstYear, LastYear;
 };

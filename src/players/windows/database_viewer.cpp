@@ -57,11 +57,11 @@ QVVIEWDATAPLAYER::QVVIEWDATAPLAYER() : Form("QVVIEWDATAPLAYER") {
     ui::ComboBox& list;
     double left, width;
   };
-  for (const Labelled& l : {Labelled{ReportLabel, "Report", ReportList, 120, 2400},
-                            Labelled{StatsLabel, "Stats", Zlist, 2640, 1500},
-                            Labelled{TeamsLabel, "Teams", TeamList, 4260, 2400},
-                            Labelled{PositionsLabel, "Positions", PositionList, 6780, 1680},
-                            Labelled{MinimumLabel, "Minimum", MinimumList, 8580, 1500}}) {
+  for (const Labelled& l :
+       {Labelled{ReportLabel, "Report", ReportList, 120, 2400}, Labelled{StatsLabel, "Stats", Zlist, 2640, 1500},
+        Labelled{TeamsLabel, "Teams", TeamList, 4260, 2400},
+        Labelled{PositionsLabel, "Positions", PositionList, 6780, 1680},
+        Labelled{MinimumLabel, "Minimum", MinimumList, 8580, 1500}}) {
     l.label.SetCaption(l.caption);
     l.label.Move(l.left, 240, l.width, 255);
     l.list.SetStyle(2);
@@ -170,8 +170,8 @@ void QVVIEWDATAPLAYER::Form_Load() {
                         "1000 Minutes", "1500 Minutes"})
     MinimumList.AddItem(m);
   PositionList.Clear();
-  for (const char* p : {"All Positions", "Skater", "Goalie", "Forward", "Defenseman", "Center", "Right Wing",
-                        "Left Wing"})
+  for (const char* p :
+       {"All Positions", "Skater", "Goalie", "Forward", "Defenseman", "Center", "Right Wing", "Left Wing"})
     PositionList.AddItem(p);
   reportNumber_ = 0;
 }
@@ -307,7 +307,8 @@ void QVVIEWDATAPLAYER::DisplayData() {
   SetMousePointer(ui::vbHourglass);
   DATAgrid.SetRedraw(false);
   const reports::LeaderDatabase& list = List();
-  const int count = static_cast<int>(std::min<long>(list.PlayerCount, static_cast<long>(list.PlayerDatabase.size()) - 1));
+  const int count =
+      static_cast<int>(std::min<long>(list.PlayerCount, static_cast<long>(list.PlayerDatabase.size()) - 1));
   DATAgrid.Clear();
   DATAgrid.SetCols(28);
   DATAgrid.SetRows(count + 1);
@@ -351,7 +352,7 @@ void QVVIEWDATAPLAYER::DisplayData() {
     ++sortColumn;
   if (SortsByTeam(reportNumber_)) sortColumn = 2;
   SortRows(sortColumn, SortsAscending(reportNumber_) || SortsByTeam(reportNumber_) ? ui::flexSortGenericAscending
-                                                                                 : ui::flexSortGenericDescending);
+                                                                                   : ui::flexSortGenericDescending);
   Renumber();
   DATAgrid.SetRedraw(true);
   SetMousePointer(ui::vbDefault);
@@ -364,9 +365,12 @@ void QVVIEWDATAPLAYER::DisplayHeader() {
   if (reportNumber_ < 0) reportNumber_ = 0;
   const league::SetupRecord& s = Setup();
   std::vector<ColumnHead> heads;
+  slotKeywords_.clear();
   for (int slot = 1; slot <= ViewerSlots; ++slot) {
     const int code = s.DatabaseViewColumns(reportNumber_, slot);
-    if (code >= 1 && code <= 400) heads.push_back(HeadOfCode(code));
+    if (code < 1 || code > 400) continue;
+    heads.push_back(HeadOfCode(code));
+    slotKeywords_.push_back(ColumnKeyword(code));
   }
   const bool salary = SalaryCheck.Value() == ui::vbChecked;
   const int total = cols + static_cast<int>(heads.size()) + (salary ? 2 : 0) + 1;
@@ -429,12 +433,10 @@ void QVVIEWDATAPLAYER::DisplayPlayer(int row, int entry) {
   c.HideRealStats = league::Rules().HideRealStats == 1;
   c.OvertimeLossRule = league::Rules().OvertimeLossRule;
   const long long salary = ViewerSalary(p, statSet_);
-  const league::SetupRecord& s = Setup();
-  for (int slot = 1; slot <= ViewerSlots; ++slot) {
-    const int code = s.DatabaseViewColumns(reportNumber_, slot);
-    if (code < 1 || code > 400) continue;
+  // One column per slot in use, as the header laid them out.
+  for (const std::string& keyword : slotKeywords_) {
     ++column;
-    const std::string text = CellText(ColumnKeyword(code), p, c, salary);
+    const std::string text = CellText(keyword, p, c, salary);
     if (!text.empty()) DATAgrid.SetTextMatrix(row, column, text);
   }
 }
@@ -520,9 +522,7 @@ std::vector<std::string> QVVIEWDATAPLAYER::ReportLines() const {
     if (reportNumber_ == 7 || reportNumber_ == 8) w += 2;
     width[c] = static_cast<int>(league::RoundHalfEven(w));
   }
-  auto right = [](const std::string& s, int n) {
-    return static_cast<int>(s.size()) <= n ? s : s.substr(s.size() - n);
-  };
+  auto right = [](const std::string& s, int n) { return static_cast<int>(s.size()) <= n ? s : s.substr(s.size() - n); };
   auto pad = [](std::string s, std::size_t n) {
     if (s.size() < n) s.resize(n, ' ');
     return s;
@@ -537,7 +537,8 @@ std::vector<std::string> QVVIEWDATAPLAYER::ReportLines() const {
   int m = std::atoi(maxText.c_str());
   if (m <= 0 || m > rows) m = rows;
   for (int r = 1; r <= m; ++r) {
-    std::string line = pad(DATAgrid.TextMatrix(r, 0).substr(0, 4), 4) + pad(DATAgrid.TextMatrix(r, 1).substr(0, 21), 21);
+    std::string line =
+        pad(DATAgrid.TextMatrix(r, 0).substr(0, 4), 4) + pad(DATAgrid.TextMatrix(r, 1).substr(0, 21), 21);
     for (int c = 2; c < DATAgrid.Cols(); ++c)
       if (width[c] > 0) line += right(std::string(11, ' ') + league::Trim(DATAgrid.TextMatrix(r, c)), width[c]);
     lines.push_back(line);

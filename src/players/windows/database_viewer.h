@@ -104,6 +104,7 @@ class QVVIEWDATAPLAYER : public ui::Form {
   std::vector<int> teamOrder_ = std::vector<int>(1, 0);
   int rowCount_ = 0;
   bool skipNextActivation_ = false;
+  std::vector<std::string> slotKeywords_;  // of the layout's slots in use
 };
 
 QVVIEWDATAPLAYER& DatabaseViewer();

@@ -58,11 +58,11 @@ QVVIEWDATAPREFERENCES::QVVIEWDATAPREFERENCES() : Form("QVVIEWDATAPREFERENCES") {
     ui::ComboBox& list;
   };
   int k = 0;
-  for (const Entry& e : {Entry{MainLabel, "Statistical Categories Available", MainList},
-                         Entry{ShootingLabel, "Shooting", ShootingList}, Entry{SpecialLabel, "Special Stats", SpecialList},
-                         Entry{PerGameLabel, "Per Game", PerGameList}, Entry{Per48Label, "Per 60 Minutes", Per48List},
-                         Entry{HomeLabel, "At Home", HomeList}, Entry{RoadLabel, "On Road", RoadList},
-                         Entry{HILabel, "High Game", HIlist}}) {
+  for (const Entry& e :
+       {Entry{MainLabel, "Statistical Categories Available", MainList}, Entry{ShootingLabel, "Shooting", ShootingList},
+        Entry{SpecialLabel, "Special Stats", SpecialList}, Entry{PerGameLabel, "Per Game", PerGameList},
+        Entry{Per48Label, "Per 60 Minutes", Per48List}, Entry{HomeLabel, "At Home", HomeList},
+        Entry{RoadLabel, "On Road", RoadList}, Entry{HILabel, "High Game", HIlist}}) {
     const double top = 300 + 600.0 * k++;
     e.label.SetCaption(e.caption);
     e.label.Move(120, top, 5760, 255);
