@@ -38,6 +38,9 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "players/windows/database_viewer.h"
+#include "players/windows/player_search.h"
+#include "players/windows/report_layout_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
@@ -49,6 +52,7 @@
 #include "postgame/three_stars.h"
 #include "reports/all_stars.h"
 #include "reports/game_recaps.h"
+#include "reports/leader_database.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
 #include "reports/standings.h"
@@ -389,6 +393,10 @@ void StartProgram() {
     const int row = grid.Row();
     return grid.Cols() > 4 && row >= 1 && row < grid.Rows() ? grid.TextMatrix(row, 4) : "";
   };
+  // The player database viewer, its layout window and the player search
+  // take the main window's picture and heading colour.
+  players::ViewerLinks().BackgroundPicture = menus->LeaderPicture.Picture();
+  players::ViewerLinks().HeadingColour = menus->CurrentLabel.BackColor();
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
@@ -576,6 +584,24 @@ void RegisterAppForms() {
     league::Program().SelectedGame = 1;  // the first game of the schedule
     return std::make_unique<gamescreen::QvUpcomingGamePreview>();
   }));
+  // The player database over the league's list, on the "Goalie" layout
+  // with the position and salary columns; its layout window and the search.
+  ui::RegisterForm("QVVIEWDATAPLAYER", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    reports::LoadDataBase();
+    league::Settings().ProgramSetup.DatabaseView = 6;
+    league::SaveSetupRecord();
+    auto viewer = std::make_unique<players::QVVIEWDATAPLAYER>();
+    viewer->PositionCheck.SetValue(ui::vbChecked);
+    viewer->SalaryCheck.SetValue(ui::vbChecked);
+    return viewer;
+  }));
+  ui::RegisterForm("QVVIEWDATAPREFERENCES", withLeague([]() -> std::unique_ptr<ui::Form> {
+    auto layouts = std::make_unique<players::QVVIEWDATAPREFERENCES>();
+    layouts->SetReportNumber(19);
+    return layouts;
+  }));
+  ui::RegisterForm("QVPLAYERSEARCH", withLeague([] { return std::make_unique<players::QVPLAYERSEARCH>(); }));
   // The game-over window of that game played to its end without display;
   // nothing is posted.
   ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {
