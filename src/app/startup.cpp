@@ -36,6 +36,13 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/era_window.h"
+#include "leaguesetup/league_utilities.h"
+#include "leaguesetup/rules_window.h"
+#include "leaguesetup/setup_form.h"
+#include "leaguesetup/setup_links.h"
+#include "leaguesetup/team_org.h"
+#include "platform/archive.h"
 #include "platform/clock.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
@@ -297,6 +304,78 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
   return window;
 }
 
+namespace {
+
+// League set-up: the season folder, team organisation, rules and era
+// windows, and the league utilities of the main window's menus.
+void InstallLeagueSetupLinks(QVMAINMENU* menus) {
+  leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
+  leaguesetup::Links().OpenWindow = [](const std::string& window) {
+    const std::pair<const char*, Link> linked[] = {
+        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVDRAFTFORM", Link::QVDRAFTFORM}, {"QVINSTALLFORM", Link::QVINSTALLFORM}};
+    for (const auto& [name, link] : linked)
+      if (window == name) {
+        RunLink(link);
+        return;
+      }
+    NotAvailableYet(window == "QVMOVETEAM" ? "The move of a team" : "The import of a team");
+  };
+  SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
+  SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
+  SetLinkHandler(Link::QVRULESFORM, leaguesetup::ShowRulesWindow);
+  SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
+  // The folder switches reload the league; the opening screen follows.
+  auto thenNews = [menus](void (*command)()) {
+    return [menus, command] {
+      menus->SetMousePointer(ui::vbHourglass);
+      command();
+      menus->SetMousePointer(ui::vbDefault);
+      menus->SetNews();
+      menus->PaintNews();
+    };
+  };
+  SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
+  SetLinkHandler(Link::CreatePlayoffFolder, thenNews(leaguesetup::CreatePlayoffFolderCommand));
+  SetLinkHandler(Link::CreateAllStarFolder, leaguesetup::CreateAllStarFolderCommand);
+  SetLinkHandler(Link::CleanLeagueFolder, thenNews([] { leaguesetup::CleanLeagueFolder(); }));
+  SetLinkHandler(Link::CleanMediaFolders, [] { leaguesetup::CleanMediaFolders(); });
+  SetLinkHandler(Link::AssignRinks, [] { leaguesetup::AssignRinks(); });
+  SetLinkHandler(Link::AssignLogos, [] { leaguesetup::AssignLogos(); });
+  // Media packages unpack flat into their folders; an archive with an entry
+  // outside its folder is refused whole.
+  SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
+    try {
+      platform::ExtractFlat(zip, folder);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  auto reinstall = [menus](UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
+    return [menus, unzip, package] {
+      menus->SetMousePointer(ui::vbHourglass);
+      const UnpackResult result = (menus->*unzip)();
+      menus->SetMousePointer(ui::vbDefault);
+      league::ProgramState& p = league::Program();
+      if (result == UnpackResult::Unpacked) {
+        p.MessageText = "Reinstall Complete!";
+        ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+        return;
+      }
+      p.MessageText = std::string(package) +
+                      (result == UnpackResult::PackageMissing ? " is not in the program folder."
+                                                              : " could not be unpacked.") +
+                      " Nothing was reinstalled from it.";
+      ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
+    };
+  };
+  SetLinkHandler(Link::ReinstallSounds, reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"));
+  SetLinkHandler(Link::ReinstallRinks, reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"));
+  SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
+}
+
+}  // namespace
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -326,6 +405,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  InstallLeagueSetupLinks(menus);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -457,6 +537,11 @@ void RegisterAppForms() {
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
   ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
+  // The league set-up windows over the active league.
+  ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
+  ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
+  ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
+  ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
