@@ -304,11 +304,8 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
   return window;
 }
 
-namespace {
-
-// League set-up: the season folder, team organisation, rules and era
-// windows, and the league utilities of the main window's menus.
-void InstallLeagueSetupLinks(QVMAINMENU* menus) {
+void InstallLeagueSetupLinks(QVMAINMENU& window) {
+  QVMAINMENU* menus = &window;
   leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
   leaguesetup::Links().OpenWindow = [](const std::string& window) {
     const std::pair<const char*, Link> linked[] = {
@@ -374,8 +371,6 @@ void InstallLeagueSetupLinks(QVMAINMENU* menus) {
   SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
 }
 
-}  // namespace
-
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -405,7 +400,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
-  InstallLeagueSetupLinks(menus);
+  InstallLeagueSetupLinks(*menus);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {

@@ -62,6 +62,10 @@ void ReadPlayersIntoDatabase(bool activeOnly);
 std::unique_ptr<QVMAINMENU> CreateMainWindow();
 // The program's start: state reset, folders, main window shown.
 void StartProgram();
+// The league set-up windows and the league utilities (playoff module,
+// all-star folder, picture names, clean-ups, media reinstalls) as the main
+// window's links; the media packages unpack through the platform's archives.
+void InstallLeagueSetupLinks(QVMAINMENU& window);
 // Registers the main window and the about box for showing by name.
 void RegisterAppForms();
 
