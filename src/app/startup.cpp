@@ -319,8 +319,10 @@ void InstallLeagueSetupLinks(QVMAINMENU& window) {
   };
   SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
   SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
-  SetLinkHandler(Link::QVRULESFORM, leaguesetup::ShowRulesWindow);
+  SetLinkHandler(Link::QVRULESFORM, [] { leaguesetup::ShowRulesWindow(); });
   SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
+  // During a game the rules are shown, not changed.
+  gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
   // The folder switches reload the league; the opening screen follows.
   auto thenNews = [menus](void (*command)()) {
     return [menus, command] {

@@ -429,6 +429,9 @@ void QVRULESFORM::Form_Activate() {
   league::LoadRules();
   edited_ = league::Rules();
   ShowRules();
+  SaveCommand.SetEnabled(!readOnly_);
+  USELOGOCommand.SetEnabled(!readOnly_);
+  Command4.SetEnabled(!readOnly_);
 }
 
 league::Arr<league::Byte, 1, 3>* QVRULESFORM::UsageLevels(bool goalie) {
@@ -573,6 +576,7 @@ void QVRULESFORM::DisplayLeagueLogo() {
 }
 
 void QVRULESFORM::SaveCommand_Click() {
+  if (readOnly_) return;
   league::ProgramState& p = league::Program();
   p.NewsStale = "Y";
   RulesRecord& r = edited_;
@@ -653,6 +657,11 @@ ui::FormSlot<QVRULESFORM>& Slot() {
 
 QVRULESFORM& RulesWindow() { return Slot()(); }
 void ResetRulesWindow() { Slot().Reset(); }
-void ShowRulesWindow() { RulesWindow().Show(ui::vbModal); }
+void ShowRulesWindow(bool readOnly) {
+  QVRULESFORM& w = RulesWindow();
+  w.SetReadOnly(readOnly);
+  w.Show(ui::vbModal);
+  w.SetReadOnly(false);
+}
 
 }  // namespace leaguesetup

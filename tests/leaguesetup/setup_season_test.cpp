@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/season_runner.h"
+#include "app/startup.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/player_record.h"
@@ -40,6 +41,9 @@ class SetupSeasonTest : public testing_support::GeneratedLeagueTest {
   void ShapeSmallLeague(tools::LeagueOptions& options) const override { options.Divisions = 2; }
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    // The media folders as the main window makes them at start.
+    app::CreateDataRootTree();
+    app::SetMediaFolders();
     postgame::InstallGameEnd();
   }
   void TearDown() override {
