@@ -153,7 +153,8 @@ bool CreatePlayoffModule() {
     zeroSTATS();
     league::LoadRules();
     league::RulesRecord& r = league::Rules();
-    r.RegularSeasonFolder = season + "/";
+    // Only a path the field holds whole is kept (nothing switches by it).
+    r.RegularSeasonFolder = season.size() < 100 ? season + "/" : std::string();
     r.PlayoffLeagueCreated = 1;
     r.LeagueState = 1;
     league::SaveRules();

@@ -239,14 +239,20 @@ void QVTEAMORG::EraseCommand_Click() {
                  "Are you sure...Delete " + league::RTrim(name) + "?") != ui::vbYes)
     return;
   teams::LoadTeam(team, 1);
-  // Its players become free agents, signable later (team code 0 would mark
-  // their records empty and lose them to the league).
-  for (int r = 1; r <= 50; ++r) {
-    league::PlayerRecord& player = teams::SlotPlayer(1, r);
-    if (league::Teams().LeagueTeams[team].RosterPlayers[r] != 0) player.TeamCode = league::PlayerTeamCode::FreeAgent;
-  }
-  teams::SaveTeam(team, 1);
   league::TeamRecord& t = league::Teams().LeagueTeams[team];
+  // Its players become free agents, signable later (team code 0 would mark
+  // their records empty and lose them to the league). Their records are
+  // written here: a team's save writes only its own players.
+  {
+    league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (int r = 1; r <= 50; ++r) {
+      const int number = t.RosterPlayers[r];
+      if (number < 1 || number > league::MaxPlayerNumber) continue;
+      league::PlayerRecord& player = teams::SlotPlayer(1, r);
+      player.TeamCode = league::PlayerTeamCode::FreeAgent;
+      players.Put(number, player);
+    }
+  }
   t.City = "";
   t.Nickname = "";
   t.Abbrev = "";

@@ -276,7 +276,8 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   EXPECT_TRUE(fs::exists(module / "TempBox"));
   EXPECT_EQ(fs::path(league::Program().LeagueFolder), module);
   EXPECT_EQ(league::Rules().LeagueState, 1);
-  EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()), season.string() + "/");
+  EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()),
+            season.string().size() < 100 ? season.string() + "/" : "");
   EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), 0u);
   // The season's own files stay.
   EXPECT_TRUE(fs::exists(season / "BOX12.BOX"));
@@ -303,7 +304,10 @@ TEST_F(SetupSeasonTest, TheAllStarFolderChecks) {
   EXPECT_EQ(AllStarRefusal(), "No games have been played in this league!");
   std::ofstream(scores, std::ios::binary) << std::string(20, 'x');
   EXPECT_EQ(AllStarRefusal(), "");
-  league::Program().LeagueFolder += "-All-Star";
+  const fs::path allStar = leagueDir.string() + "-All-Star";
+  fs::create_directories(allStar);
+  std::ofstream(allStar / league::ResultsFileName, std::ios::binary) << std::string(20, 'x');
+  league::Program().LeagueFolder = allStar.string();
   EXPECT_EQ(AllStarRefusal(), "This folder is already an All-Star folder!");
 }
 
@@ -343,7 +347,7 @@ TEST_F(SetupSeasonTest, CleanUpsKeepFormerPlayersAndNumbersAndDropOnlyBlankPictu
     former = static_cast<int>(count) + 1;
     stray = former + 1;
     players.Put(former, p);
-    p.TeamCode = static_cast<league::Integer>(FirstTeam());  // a second copy no roster lists
+    p.TeamCode = 200;  // a copy of a team no longer in use: no roster lists it
     players.Put(stray, p);
   }
   const league::PlayerRecord first = league::RecordFile(path, league::PlayerRecordLength).Get<league::PlayerRecord>(1);
