@@ -426,6 +426,10 @@ void QVRULESFORM::Form_Load() {
 }
 
 void QVRULESFORM::Form_Activate() {
+  // Each showing starts from the stored rules; coming back from a message
+  // box keeps the edits.
+  if (!fresh_) return;
+  fresh_ = false;
   league::LoadRules();
   edited_ = league::Rules();
   ShowRules();
@@ -616,10 +620,14 @@ void QVRULESFORM::SaveCommand_Click() {
   // The reload applies the loader's repairs and sets the photo folder (a
   // private one is made).
   league::LoadRules();
+  fresh_ = true;
   Hide();
 }
 
-void QVRULESFORM::CancelCommand_Click() { Hide(); }
+void QVRULESFORM::CancelCommand_Click() {
+  fresh_ = true;
+  Hide();
+}
 
 void QVRULESFORM::USELOGOCommand_Click() {
   const std::string name = File1.FileName();

@@ -120,6 +120,7 @@ class QVRULESFORM : public ui::Form {
   std::vector<int> listedTeams_;
   bool showing_ = false;  // the window is setting its controls: handlers store nothing
   bool readOnly_ = false;
+  bool fresh_ = true;  // the next activation is a new showing
 };
 
 QVRULESFORM& RulesWindow();

@@ -7,7 +7,8 @@ namespace leaguesetup {
 
 // Height 85 % of the screen, the width in the design's proportion, narrowed
 // to 98 % of the screen width (and the height in proportion) when wider.
-// A host without a screen keeps the design size.
+// The controls are scaled with it. A host without a screen keeps the
+// design size.
 void SizeByScreenHeight(ui::Form& form);
 
 }  // namespace leaguesetup
