@@ -346,6 +346,7 @@ void StartProgram() {
   SetLinkHandler(Link::QVCOPYDATABASE, leaguesetup::ShowCopyDatabase);
   SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
   SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
+  SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
   mainWindow->Show();
 }
 
@@ -523,6 +524,8 @@ void RegisterAppForms() {
                    withLeague([] { return std::make_unique<leaguesetup::QvDeleteLeagueFolders>(); }));
   ui::RegisterForm("QVCREATEBLANKLEAGUE",
                    withLeague([] { return std::make_unique<leaguesetup::QVCREATEBLANKLEAGUE>(); }));
+  ui::RegisterForm("QvCreateNewDraftLeagueForm",
+                   withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
 }
 
 }  // namespace app

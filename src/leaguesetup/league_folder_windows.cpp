@@ -9,6 +9,7 @@
 
 #include "league/program_state.h"
 #include "league/record.h"
+#include "leaguesetup/draft_league.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/season_install.h"
 #include "ui/host.h"
@@ -50,6 +51,7 @@ void ShowResumeChoices() { Window<QVRESUMECHOICES>().Show(ui::vbModal); }
 void ShowCopyDatabase() { Window<QVCOPYDATABASE>().Show(ui::vbModal); }
 void ShowDeleteLeagueFolders() { Window<QvDeleteLeagueFolders>().Show(ui::vbModal); }
 void ShowCreateBlankLeague() { Window<QVCREATEBLANKLEAGUE>().Show(ui::vbModal); }
+void ShowCreateNewDraftLeague() { Window<QvCreateNewDraftLeagueForm>().Show(ui::vbModal); }
 
 // Season installation.
 
@@ -383,6 +385,110 @@ void QVCREATEBLANKLEAGUE::Command2_Click() {
       CreateBlankLeague(BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
                         std::max(0, CreateTeamsPerDivisionList.ListIndex()),
                         kFirstTeamYear + std::max(0, TeamYearList.ListIndex()));
+  SetMousePointer(ui::vbDefault);
+  if (!r.Ok) {
+    Tell(r.Message, r.Title);
+    return;
+  }
+  ui::MsgBox(r.Message, ui::vbOKOnly, r.Title);
+  Hide();
+}
+
+// The draft league.
+
+namespace {
+const std::string kDashes(99, '-');
+}  // namespace
+
+QvCreateNewDraftLeagueForm::QvCreateNewDraftLeagueForm() : Form("QvCreateNewDraftLeagueForm") {
+  SetCaption("Create New Draft League");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 7680, 7920);
+  FolderFrame.SetCaption("League Folder");
+  FolderFrame.Move(120, 120, 7320, 1740);
+  FolderNameLabel.SetCaption("New Folder Name");
+  FolderNameLabel.Move(180, 300, 4500, 285);
+  LeagueFolderLabel.Move(180, 600, 4500, 315);
+  YearLabel.SetCaption("Year");
+  YearLabel.Move(4920, 300, 2160, 285);
+  YearList.Move(4920, 600, 2160, 315);
+  CreateCommand.SetCaption("Create League");
+  CreateCommand.Move(180, 1080, 3000, 480);
+  CreateCommand.Click = [this] { CreateCommand_Click(); };
+  CancelCommand.SetCaption("Cancel");
+  CancelCommand.SetCancel(true);
+  CancelCommand.Move(4080, 1080, 3000, 480);
+  CancelCommand.Click = [this] { Hide(); };
+
+  TeamFrame.SetCaption("Teams Names");
+  TeamFrame.Move(120, 1980, 7320, 3480);
+  TeamOption0.SetCaption("None");
+  TeamOption0.Move(180, 300, 6900, 285);
+  TeamOption1.SetCaption("Import Teams From Existing League");
+  TeamOption1.Move(180, 600, 6900, 285);
+  TeamFolderList.SetStyle(2);
+  TeamFolderList.Move(480, 900, 6600, 315);
+  TeamOption2.SetCaption("Create New Teams");
+  TeamOption2.Move(180, 1320, 6900, 285);
+  NewTeamsFrame.Move(480, 1680, 6600, 1620);
+  DivisionsLabel.SetCaption("Divisions");
+  DivisionsLabel.Move(180, 300, 3000, 285);
+  DivisionsList.SetStyle(2);
+  DivisionsList.Move(180, 600, 3000, 315);
+  TeamsLabel.SetCaption("Teams/Division");
+  TeamsLabel.Move(3360, 300, 3000, 285);
+  TeamsList.SetStyle(2);
+  TeamsList.Move(3360, 600, 3000, 315);
+
+  PlayerFrame.SetCaption("Players");
+  PlayerFrame.Move(120, 5580, 7320, 1560);
+  PlayerOptions0.SetCaption("None");
+  PlayerOptions0.Move(180, 300, 6900, 285);
+  PlayerOptions1.SetCaption("Import Players From Existing League");
+  PlayerOptions1.Move(180, 600, 6900, 285);
+  PlayerFolderList.SetStyle(2);
+  PlayerFolderList.Move(480, 930, 6600, 315);
+}
+
+void QvCreateNewDraftLeagueForm::Form_Load() {
+  for (int y = kFirstTeamYear; y <= kLastTeamYear; ++y) YearList.AddItem(std::to_string(y));
+  YearList.SetText("2020");
+  for (int k = 1; k <= 4; ++k) DivisionsList.AddItem(std::to_string(k) + (k == 1 ? " Division" : " Divisions") + "/League");
+  DivisionsList.SetListIndex(1);
+  TeamsList.AddItem("1 Team/Division");
+  for (int k = 2; k <= 10; ++k) TeamsList.AddItem(std::to_string(k) + " Teams/Division");
+  TeamsList.SetListIndex(7);
+  TeamOption0.SetValue(true);
+  PlayerOptions0.SetValue(true);
+}
+
+void QvCreateNewDraftLeagueForm::Form_Activate() {
+  LeagueFolderLabel.SetText("");
+  for (ui::ComboBox* list : {&TeamFolderList, &PlayerFolderList}) {
+    list->Clear();
+    list->AddItem(kDashes);
+    for (const std::string& name : SubFolders(SeasonsFolder()))
+      if (name.size() > 2) list->AddItem(name);
+    list->SetListIndex(0);
+  }
+}
+
+void QvCreateNewDraftLeagueForm::CreateCommand_Click() {
+  DraftLeagueOptions o;
+  o.FolderName = LeagueFolderLabel.Text();
+  try {
+    o.Year = std::stoi(YearList.Text());
+  } catch (const std::exception&) {
+    o.Year = 0;
+  }
+  o.Teams = TeamOption1.Value() ? DraftTeams::Import : TeamOption2.Value() ? DraftTeams::Create : DraftTeams::None;
+  if (TeamFolderList.ListIndex() > 0) o.TeamFolder = TeamFolderList.Text();
+  o.Divisions = DivisionsList.ListIndex() + 1;
+  o.TeamsPerDivision = TeamsList.ListIndex() + 1;
+  o.ImportPlayers = PlayerOptions1.Value();
+  if (PlayerFolderList.ListIndex() > 0) o.PlayerFolder = PlayerFolderList.Text();
+  SetMousePointer(ui::vbHourglass);
+  const FolderResult r = CreateDraftLeague(o);
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);

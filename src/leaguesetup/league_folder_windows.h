@@ -119,11 +119,43 @@ class QVCREATEBLANKLEAGUE : public ui::Form {
   void Form_Activate() override;
 };
 
+class QvCreateNewDraftLeagueForm : public ui::Form {
+ public:
+  QvCreateNewDraftLeagueForm();
+  ui::Frame FolderFrame{*this, "FolderFrame"};  // League Folder
+  ui::Label FolderNameLabel{FolderFrame, "FolderNameLabel"};
+  ui::TextBox LeagueFolderLabel{FolderFrame, "LeagueFolderLabel"};
+  ui::Label YearLabel{FolderFrame, "YearLabel"};
+  ui::ComboBox YearList{FolderFrame, "YearList"};
+  ui::CommandButton CreateCommand{FolderFrame, "CreateCommand"};
+  ui::CommandButton CancelCommand{FolderFrame, "CancelCommand"};
+  ui::Frame TeamFrame{*this, "TeamFrame"};  // Teams Names
+  ui::OptionButton TeamOption0{TeamFrame, "TeamOption0"};
+  ui::OptionButton TeamOption1{TeamFrame, "TeamOption1"};
+  ui::OptionButton TeamOption2{TeamFrame, "TeamOption2"};
+  ui::ComboBox TeamFolderList{TeamFrame, "TeamFolderList"};
+  ui::Frame NewTeamsFrame{TeamFrame, "NewTeamsFrame"};
+  ui::Label DivisionsLabel{NewTeamsFrame, "DivisionsLabel"};
+  ui::ComboBox DivisionsList{NewTeamsFrame, "DivisionsList"};
+  ui::Label TeamsLabel{NewTeamsFrame, "TeamsLabel"};
+  ui::ComboBox TeamsList{NewTeamsFrame, "TeamsList"};
+  ui::Frame PlayerFrame{*this, "PlayerFrame"};  // Players
+  ui::OptionButton PlayerOptions0{PlayerFrame, "PlayerOptions0"};
+  ui::OptionButton PlayerOptions1{PlayerFrame, "PlayerOptions1"};
+  ui::ComboBox PlayerFolderList{PlayerFrame, "PlayerFolderList"};
+  void CreateCommand_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+};
+
 // The main window's links.
 void ShowInstallForm();
 void ShowResumeChoices();
 void ShowCopyDatabase();
 void ShowDeleteLeagueFolders();
 void ShowCreateBlankLeague();
+void ShowCreateNewDraftLeague();
 
 }  // namespace leaguesetup

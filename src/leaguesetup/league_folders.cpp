@@ -70,9 +70,9 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// Runs build with LeagueFolder naming folder; on an error the league that
-// was active is open again and the folder's new contents are removed.
-FolderResult BuildInFolder(const fs::path& folder, bool madeHere, const std::function<FolderResult()>& build) {
+}  // namespace
+
+FolderResult BuildLeagueIn(const fs::path& folder, bool madeHere, const std::function<FolderResult()>& build) {
   auto& p = league::Program();
   const std::string before = p.LeagueFolder;
   auto restore = [&] {
@@ -94,8 +94,6 @@ FolderResult BuildInFolder(const fs::path& folder, bool madeHere, const std::fun
     return {false, std::string("The league could not be created:\r") + e.what(), "League Not Created"};
   }
 }
-
-}  // namespace
 
 std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision) {
   std::vector<int> numbers;
@@ -121,7 +119,7 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) return {false, "The folder " + folder.string() + " could not be created.", "Invalid Choice!"};
 
-  return BuildInFolder(folder, made, [&]() -> FolderResult {
+  return BuildLeagueIn(folder, made, [&]() -> FolderResult {
     auto& sked = league::ScheduleTables();
     sked.ScheduleCount = 0;
     sked.PlayedGamesCount = 0;

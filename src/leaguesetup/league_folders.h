@@ -45,6 +45,12 @@ struct FolderResult {
   std::string Title;
 };
 
+// Runs build with LeagueFolder naming folder and, when it succeeds, makes
+// the folder the active league. On an error (or a failed build) the league
+// that was active is open again and what was put into folder is removed
+// (the folder too when madeHere).
+FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere, const std::function<FolderResult()>& build);
+
 // The blank league of the "Create Blank Data Base" window: folder name (the
 // league name too), divisions 0..8 and teams per division 0..10 (0: none),
 // the teams' season year. Team d, k is team number 12 (d - 1) + k, named
