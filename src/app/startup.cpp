@@ -347,6 +347,7 @@ void StartProgram() {
   SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
   SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
   SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
+  SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
   mainWindow->Show();
 }
 
@@ -526,6 +527,7 @@ void RegisterAppForms() {
                    withLeague([] { return std::make_unique<leaguesetup::QVCREATEBLANKLEAGUE>(); }));
   ui::RegisterForm("QvCreateNewDraftLeagueForm",
                    withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
+  ui::RegisterForm("QvModelLeague", withLeague([] { return std::make_unique<leaguesetup::QvModelLeague>(); }));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "league/record.h"
 #include "leaguesetup/draft_league.h"
 #include "leaguesetup/league_folders.h"
+#include "leaguesetup/model_league.h"
 #include "leaguesetup/season_install.h"
 #include "ui/host.h"
 
@@ -51,6 +52,7 @@ void ShowResumeChoices() { Window<QVRESUMECHOICES>().Show(ui::vbModal); }
 void ShowCopyDatabase() { Window<QVCOPYDATABASE>().Show(ui::vbModal); }
 void ShowDeleteLeagueFolders() { Window<QvDeleteLeagueFolders>().Show(ui::vbModal); }
 void ShowCreateBlankLeague() { Window<QVCREATEBLANKLEAGUE>().Show(ui::vbModal); }
+void ShowModelLeague() { Window<QvModelLeague>().Show(ui::vbModal); }
 void ShowCreateNewDraftLeague() { Window<QvCreateNewDraftLeagueForm>().Show(ui::vbModal); }
 
 // Season installation.
@@ -489,6 +491,60 @@ void QvCreateNewDraftLeagueForm::CreateCommand_Click() {
   if (PlayerFolderList.ListIndex() > 0) o.PlayerFolder = PlayerFolderList.Text();
   SetMousePointer(ui::vbHourglass);
   const FolderResult r = CreateDraftLeague(o);
+  SetMousePointer(ui::vbDefault);
+  if (!r.Ok) {
+    Tell(r.Message, r.Title);
+    return;
+  }
+  ui::MsgBox(r.Message, ui::vbOKOnly, r.Title);
+  Hide();
+}
+
+// The model league.
+
+QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
+  SetCaption("Model League");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 11400, 6000);
+  OldFrame.SetCaption("Original League Folder");
+  OldFrame.Move(120, 120, 5520, 4320);
+  OldText.Move(180, 300, 5160, 315);
+  OldDir.Move(180, 720, 5160, 3420);
+  OldDir.Click = [this] {
+    if (OldDir.ListIndex() >= 0) OldText.SetText((SeasonsFolder() / OldDir.Text()).string());
+  };
+  FromFrame.SetCaption("Use New Data From");
+  FromFrame.Move(5760, 120, 5520, 4320);
+  SourceText.Move(180, 300, 5160, 315);
+  FromDir.Move(180, 720, 5160, 3420);
+  FromDir.Click = [this] {
+    if (FromDir.ListIndex() >= 0) SourceText.SetText((SeasonsFolder() / FromDir.Text()).string());
+  };
+  NewFrame.SetCaption("New League Folder");
+  NewFrame.Move(120, 4560, 5520, 780);
+  NewText.Move(180, 300, 5160, 315);
+  Command1.SetCaption("&Begin Model");
+  Command1.Move(5760, 4740, 2700, 480);
+  Command1.Click = [this] { Command1_Click(); };
+  CancelCommand.SetCaption("&Cancel");
+  CancelCommand.SetCancel(true);
+  CancelCommand.Move(8580, 4740, 2700, 480);
+  CancelCommand.Click = [this] { Hide(); };
+}
+
+void QvModelLeague::Form_Activate() {
+  OldText.SetText(league::Program().LeagueFolder);
+  NewText.SetText((SeasonsFolder() / "New Folder").string());
+  SourceText.SetText(SeasonsFolder().string());
+  for (ui::ListBox* list : {&OldDir, &FromDir}) {
+    list->Clear();
+    for (const std::string& name : SubFolders(SeasonsFolder())) list->AddItem(name);
+  }
+}
+
+void QvModelLeague::Command1_Click() {
+  SetMousePointer(ui::vbHourglass);
+  const FolderResult r = BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text());
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);

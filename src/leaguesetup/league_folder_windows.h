@@ -150,6 +150,25 @@ class QvCreateNewDraftLeagueForm : public ui::Form {
   void Form_Activate() override;
 };
 
+class QvModelLeague : public ui::Form {
+ public:
+  QvModelLeague();
+  ui::Frame OldFrame{*this, "OldFrame"};  // Original League Folder
+  ui::TextBox OldText{OldFrame, "OldText"};
+  ui::ListBox OldDir{OldFrame, "OldDir"};
+  ui::Frame FromFrame{*this, "FromFrame"};  // Use New Data From
+  ui::TextBox SourceText{FromFrame, "SourceText"};
+  ui::ListBox FromDir{FromFrame, "FromDir"};
+  ui::Frame NewFrame{*this, "NewFrame"};  // New League Folder
+  ui::TextBox NewText{NewFrame, "NewText"};
+  ui::CommandButton Command1{*this, "Command1"};
+  ui::CommandButton CancelCommand{*this, "CancelCommand"};
+  void Command1_Click();
+
+ protected:
+  void Form_Activate() override;
+};
+
 // The main window's links.
 void ShowInstallForm();
 void ShowResumeChoices();
@@ -157,5 +176,6 @@ void ShowCopyDatabase();
 void ShowDeleteLeagueFolders();
 void ShowCreateBlankLeague();
 void ShowCreateNewDraftLeague();
+void ShowModelLeague();
 
 }  // namespace leaguesetup
