@@ -49,6 +49,8 @@
 #include "postgame/box_score_text.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools_window.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
@@ -414,6 +416,15 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
+  // League set-up: the league tools and the league-folder windows.
+  SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
+  SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
+  SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
+  SetLinkHandler(Link::QVCOPYDATABASE, leaguesetup::ShowCopyDatabase);
+  SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
+  SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
+  SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
+  SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
   mainWindow->Show();
 }
 
@@ -587,6 +598,18 @@ void RegisterAppForms() {
     }
     return std::make_unique<postgame::QVGAMEDONE>();
   }));
+  // League set-up windows over the active league.
+  ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
+  ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
+  ui::RegisterForm("QVRESUMECHOICES", withLeague([] { return std::make_unique<leaguesetup::QVRESUMECHOICES>(); }));
+  ui::RegisterForm("QVCOPYDATABASE", withLeague([] { return std::make_unique<leaguesetup::QVCOPYDATABASE>(); }));
+  ui::RegisterForm("QvDeleteLeagueFolders",
+                   withLeague([] { return std::make_unique<leaguesetup::QvDeleteLeagueFolders>(); }));
+  ui::RegisterForm("QVCREATEBLANKLEAGUE",
+                   withLeague([] { return std::make_unique<leaguesetup::QVCREATEBLANKLEAGUE>(); }));
+  ui::RegisterForm("QvCreateNewDraftLeagueForm",
+                   withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
+  ui::RegisterForm("QvModelLeague", withLeague([] { return std::make_unique<leaguesetup::QvModelLeague>(); }));
 }
 
 }  // namespace app
