@@ -13,6 +13,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/league_tools.h"
 #include "leaguesetup/zero_stats.h"
 #include "season/schedule_order.h"
 #include "teams/team_loader.h"
@@ -85,10 +86,6 @@ long long FileSize(const fs::path& p) {
 
 }  // namespace
 
-std::string PlayoffModuleFolder(const std::string& seasonFolder) {
-  return league::WithoutTrailingSeparator(league::Trim(seasonFolder)) + kModuleSuffix;
-}
-
 std::string SeasonFolderOfModule(const std::string& moduleFolder) {
   const std::string folder = league::WithoutTrailingSeparator(league::Trim(moduleFolder));
   return EndsWith(folder, kModuleSuffix) ? folder.substr(0, folder.size() - std::string(kModuleSuffix).size()) : folder;
@@ -110,7 +107,7 @@ void CreatePlayoffFolderCommand() {
 bool CreatePlayoffModule() {
   league::ProgramState& p = league::Program();
   const std::string season = league::WithoutTrailingSeparator(p.LeagueFolder);
-  const std::string target = PlayoffModuleFolder(season);
+  const std::string target = PlayoffFolderOf(season);
   // The module must fit the setup record before anything is made.
   if (!league::SetLeagueFolder(target)) return false;
   league::SetLeagueFolder(season);
@@ -178,7 +175,7 @@ void SwitchSeasonMode() {
       CreatePlayoffModule();
       return;
     }
-    SwitchTo(PlayoffModuleFolder(p.LeagueFolder));
+    SwitchTo(PlayoffFolderOf(p.LeagueFolder));
   } else if (r.LeagueState == 1) {
     SwitchTo(SeasonFolderOfModule(p.LeagueFolder));
   }

@@ -10,10 +10,8 @@
 
 namespace leaguesetup {
 
-// The playoff module of a season folder: the folder (without a trailing
-// separator) followed by "-Playoffs".
-std::string PlayoffModuleFolder(const std::string& seasonFolder);
-// The season folder of a playoff module ("-Playoffs" taken off).
+// The season folder of a playoff module ("-Playoffs" taken off); the
+// module of a season is PlayoffFolderOf (league_tools.h).
 std::string SeasonFolderOfModule(const std::string& moduleFolder);
 // Files the module does not receive: box files, halted games, game films.
 bool PlayoffModuleLeavesOut(const std::string& fileName);

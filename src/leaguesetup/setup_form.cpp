@@ -9,6 +9,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/league_folders.h"
 #include "leaguesetup/setup_links.h"
 #include "season/schedule_order.h"
 #include "ui/host.h"
@@ -16,8 +17,6 @@
 namespace leaguesetup {
 
 namespace fs = std::filesystem;
-
-std::string SeasonsFolder() { return (league::ToPath(league::Program().DataRoot) / "Seasons").string(); }
 
 bool IsSeasonsFolderItself(const std::string& path) {
   std::string p = league::Trim(path);
@@ -92,7 +91,7 @@ void QVSETUPFORM::Form_Activate() {
   SetPicture(Links().LeaderPicture);
   Label2.SetCaption(p.LeagueFolder);
   std::error_code ec;
-  if (fs::is_directory(league::ToPath(SeasonsFolder()), ec) || openFolder_.empty()) OpenFolderPath(SeasonsFolder());
+  if (fs::is_directory(SeasonsFolder(), ec) || openFolder_.empty()) OpenFolderPath(SeasonsFolder().string());
 }
 
 void QVSETUPFORM::OpenFolderPath(const std::string& path) {

@@ -11,8 +11,6 @@
 
 namespace leaguesetup {
 
-// The seasons folder of the data root.
-std::string SeasonsFolder();
 // Whether a path names a folder called "Seasons" (any case, with or
 // without a final separator): the folder that holds the leagues, not one.
 bool IsSeasonsFolderItself(const std::string& path);

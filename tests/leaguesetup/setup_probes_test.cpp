@@ -7,6 +7,7 @@
 
 #include "league/era_file.h"
 #include "leaguesetup/era_window.h"
+#include "leaguesetup/league_tools.h"
 #include "leaguesetup/league_utilities.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/setup_form.h"
@@ -160,8 +161,8 @@ TEST_F(EraImportProbe, ABadLineIsReportedAndChangesNothing) {
 }
 
 TEST(PlayoffModuleProbe, NameAndTheFilesItLeavesOut) {
-  EXPECT_EQ(PlayoffModuleFolder("/s/Seasons/MyLeague"), "/s/Seasons/MyLeague-Playoffs");
-  EXPECT_EQ(PlayoffModuleFolder("/s/Seasons/MyLeague/"), "/s/Seasons/MyLeague-Playoffs");
+  EXPECT_EQ(PlayoffFolderOf("/s/Seasons/MyLeague"), "/s/Seasons/MyLeague-Playoffs");
+  EXPECT_EQ(PlayoffFolderOf("/s/Seasons/MyLeague/"), "/s/Seasons/MyLeague-Playoffs");
   EXPECT_EQ(SeasonFolderOfModule("/s/Seasons/MyLeague-Playoffs"), "/s/Seasons/MyLeague");
   EXPECT_EQ(SeasonFolderOfModule("/s/Seasons/MyLeague-Playoffs/"), "/s/Seasons/MyLeague");
   const struct {

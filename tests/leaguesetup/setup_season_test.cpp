@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <zip.h>
 
 #include "app/season_runner.h"
 #include "app/startup.h"
@@ -20,6 +21,9 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/era_window.h"
+#include "leaguesetup/league_folders.h"
+#include "leaguesetup/league_tools.h"
+#include "leaguesetup/season_install.h"
 #include "leaguesetup/league_utilities.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/setup_form.h"
@@ -222,7 +226,7 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
 
 TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
   const std::string before = league::Program().LeagueFolder;
-  const fs::path seasons = league::ToPath(SeasonsFolder());
+  const fs::path seasons = SeasonsFolder();
   fs::create_directories(seasons / "Empty");
   const struct {
     std::string path;
@@ -392,6 +396,90 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresOnlyWhatIsTyped) {
   ShowEraWindow();
   // No: the table is read back from the file.
   EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 24);
+}
+
+TEST_F(SetupSeasonTest, AnInstalledLeagueIsOrganisedResetAndPlayed) {
+  // The league as an archive, made here, installed into a new folder.
+  const fs::path zipFile = programDir / "QVSmall.zip";
+  {
+    int err = 0;
+    zip_t* z = zip_open(zipFile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& e : fs::directory_iterator(leagueDir)) {
+      if (!e.is_regular_file()) continue;
+      zip_source_t* src = zip_source_file(z, e.path().c_str(), 0, -1);
+      ASSERT_NE(src, nullptr);
+      ASSERT_GE(zip_file_add(z, e.path().filename().c_str(), src, 0), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  const InstallResult installed = InstallSeason(zipFile, "Installed");
+  ASSERT_TRUE(installed.Ok) << installed.Message;
+  const fs::path folder = SeasonsFolder() / "Installed";
+  ASSERT_EQ(fs::path(league::Program().LeagueFolder), folder);
+
+  // A team created in team organisation.
+  const int slot = FirstBlankSlot();
+  Links().OpenWindow = [](const std::string&) {
+    league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
+    t.City = "Lakeview";
+    t.InUse = 1;
+    league::SaveTeams();
+  };
+  host.modalScripts["QVTEAMORG"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMORG&>(form);
+    Select(w, slot);
+    w.CreateCommand.UserClick();
+    w.Command6.UserClick();
+  };
+  ShowTeamOrganisation();
+  // The rules edited and saved.
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    static_cast<ui::ComboBox*>(w.SettingControl("Minuteslist"))->UserSelect(9);
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+
+  // A game played, then the league reset for a new season.
+  league::LoadTeams();
+  league::LoadSchedule(season::ScheduleFile());
+  league::SeedRandom(3);
+  app::EngineGameRunner runner;
+  league::ProgramState& p = league::Program();
+  auto play = [&](int game) {
+    const league::GameRecord& g = league::ScheduleTables().Schedule[game];
+    p.SelectedMonth = g.Month;
+    p.TodayDay = g.Day;
+    p.TodayMonth = season::SeasonMonthIndex(g.Month);
+    p.GameInProgress = "Y";
+    std::string message;
+    EXPECT_TRUE(runner.PlayWithoutDisplay(game, message)) << message;
+    p.GameInProgress = "N";
+  };
+  play(1);
+  league::LoadTeams();
+  int results = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) results += league::Teams().LeagueTeams[t].Wins;
+  EXPECT_EQ(results, 1);
+  ResetOptions reset;
+  reset.ZeroStatistics = true;
+  ResetLeague(reset);
+
+  // The league reloads from its folder and a game plays on it.
+  league::LoadSetup();
+  league::LoadRules();
+  league::LoadTeams();
+  league::LoadSchedule(season::ScheduleFile());
+  EXPECT_EQ(fs::path(p.LeagueFolder), folder);
+  EXPECT_EQ(league::Rules().PeriodMinutes, 10);
+  EXPECT_EQ(league::Teams().LeagueTeams[slot].InUse, 1);
+  results = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) results += league::Teams().LeagueTeams[t].Wins;
+  EXPECT_EQ(results, 0);
+  play(1);
+  league::LoadScores();
+  EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
 }
 
 }  // namespace
