@@ -6,6 +6,7 @@
 
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/window_sizing.h"
@@ -581,6 +582,11 @@ void QVRULESFORM::DisplayLeagueLogo() {
 
 void QVRULESFORM::SaveCommand_Click() {
   if (readOnly_) return;
+  if (!league::LeagueChosen()) {
+    league::Program().MessageText = "No league is open: the rules cannot be saved.";
+    ui::MsgBox(league::Program().MessageText, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze Rules Menu");
+    return;
+  }
   league::ProgramState& p = league::Program();
   p.NewsStale = "Y";
   RulesRecord& r = edited_;
@@ -632,6 +638,7 @@ void QVRULESFORM::CancelCommand_Click() {
 void QVRULESFORM::USELOGOCommand_Click() {
   const std::string name = File1.FileName();
   league::ProgramState& p = league::Program();
+  if (!league::LeagueChosen()) return;
   if (name.empty()) {
     p.MessageText = "You must highlight a logo!";
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
@@ -647,6 +654,7 @@ void QVRULESFORM::USELOGOCommand_Click() {
 }
 
 void QVRULESFORM::Command4_Click() {
+  if (!league::LeagueChosen()) return;
   edited_.LeagueLogoFile = "";
   league::Rules().LeagueLogoFile = "";
   Image1.SetPicture("");

@@ -8,6 +8,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/window_sizing.h"
@@ -314,7 +315,8 @@ void QVTEAMORG::FreeAgentsCommand_Click() {
 }
 
 void QVTEAMORG::Command6_Click() {
-  league::SaveRules();
+  // Without a league there is no rules file to write the names into.
+  if (league::LeagueChosen()) league::SaveRules();
   Hide();
 }
 
