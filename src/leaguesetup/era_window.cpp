@@ -71,8 +71,8 @@ EraImport ImportEraText(const std::string& text, EraArray& era) {
   EraImport result;
   auto fail = [&](const std::string& why) {
     result.BadLine = number;
-    result.Message = "Line " + std::to_string(number) + " of " + kEraImportFileName + ": " + why +
-                     " Nothing was imported.";
+    result.Message =
+        "Line " + std::to_string(number) + " of " + kEraImportFileName + ": " + why + " Nothing was imported.";
     return result;
   };
   while (std::getline(in, line)) {
@@ -83,7 +83,8 @@ EraImport ImportEraText(const std::string& text, EraArray& era) {
     if (f.size() != 10) return fail("it holds " + std::to_string(f.size()) + " fields, not 10.");
     double v[11] = {};
     for (int i : {1, 2, 3, 7, 8, 9, 10})
-      if (!Number(f[static_cast<std::size_t>(i - 1)], v[i])) return fail("field " + std::to_string(i) + " is not a number.");
+      if (!Number(f[static_cast<std::size_t>(i - 1)], v[i]))
+        return fail("field " + std::to_string(i) + " is not a number.");
     if (v[1] != std::floor(v[1]) || v[1] < league::FirstEraYear || v[1] > league::LastEraYear)
       return fail("the year is not one of 1900 to 2050.");
     league::EraRecord& r = work[static_cast<int>(v[1])];
@@ -134,8 +135,8 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
   YearLabel.SetFontBold(true);
   Frame1.SetCaption("League Averages");
   Frame1.Move(1920, 660, 6240, 4560);
-  const char* rows[] = {"Games/Team", "Goals/Game/Team", "Assists/Goal", "PIM/Game/Team", "Save%", "Power Play%",
-                        "Fights/Game/Team"};
+  const char* rows[] = {"Games/Team", "Goals/Game/Team", "Assists/Goal",    "PIM/Game/Team",
+                        "Save%",      "Power Play%",     "Fights/Game/Team"};
   ui::ControlArray<ui::TextBox>* boxes[] = {&GText, &GoalsText, &AstText, &PimText, &SavePctText, &PowerPlayText};
   for (int row = 0; row < 7; ++row) {
     auto label = std::make_unique<ui::Label>(Frame1, "RowLabel");
@@ -187,7 +188,8 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
   };
   Label5.Move(240, 5400, 7920, 255);
   Label10.SetCaption(
-      "Note: The highlighted era is for display purposes only. A league era may be selected from the league rules form.");
+      "Note: The highlighted era is for display purposes only. A league era may be selected from the league rules "
+      "form.");
   Label10.Move(240, 5700, 7920, 495);
   Command1.SetCaption("Input Era Data");
   OKCommand.SetCaption("&Ok");

@@ -28,7 +28,8 @@ struct EraImport {
 // teams, games, three ignored, goals per game of both teams, assists per
 // goal, penalty minutes per game, power-play percentage) into a copy of the
 // table; the table takes the copy's pro fields only when every line passes.
-EraImport ImportEraText(const std::string& text, league::Arr<league::EraRecord, league::FirstEraYear, league::LastEraYear>& era);
+EraImport ImportEraText(const std::string& text,
+                        league::Arr<league::EraRecord, league::FirstEraYear, league::LastEraYear>& era);
 // The import from the program folder's file into Era.
 EraImport ImportEraFile();
 

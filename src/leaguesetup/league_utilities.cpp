@@ -203,8 +203,8 @@ void CreateAllStarFolderCommand() {
 
 LogoNames LogoNamesFor(const std::string& city, const std::function<long long(const std::string&)>& logoSize) {
   static const std::map<std::string, std::string> kLogos = {
-      {"New York R", "NewYorkR1.jpg"}, {"New York I", "NewYorkI1.jpg"}, {"New Jersey", "NewJersey1.jpg"},
-      {"Los Angeles", "LosAngeles1.jpg"}, {"San Jose", "SanJose1.jpg"}, {"St. Louis", "StLouis1.jpg"},
+      {"New York R", "NewYorkR1.jpg"},    {"New York I", "NewYorkI1.jpg"}, {"New Jersey", "NewJersey1.jpg"},
+      {"Los Angeles", "LosAngeles1.jpg"}, {"San Jose", "SanJose1.jpg"},    {"St. Louis", "StLouis1.jpg"},
       {"Tampa Bay", "TampaBay1.jpg"}};
   LogoNames names;
   names.RoadUniform = "Uni-Road-" + city + ".jpg";
@@ -223,9 +223,9 @@ LogoNames LogoNamesFor(const std::string& city, const std::function<long long(co
 
 RinkNames RinkNamesFor(const std::string& city) {
   static const std::map<std::string, std::string> kRinks = {
-      {"New York R", "NewYorkR2"}, {"New York I", "NewYorkI1"}, {"New Jersey", "NewJersey"},
-      {"Los Angeles", "LosAngeles"}, {"San Jose", "SanJose"}, {"St. Louis", "StLouis"},
-      {"Tampa Bay", "TampaBay"}, {"Detroit", "Detroit3"}, {"Colorado", "Colorado3"}};
+      {"New York R", "NewYorkR2"},   {"New York I", "NewYorkI1"}, {"New Jersey", "NewJersey"},
+      {"Los Angeles", "LosAngeles"}, {"San Jose", "SanJose"},     {"St. Louis", "StLouis"},
+      {"Tampa Bay", "TampaBay"},     {"Detroit", "Detroit3"},     {"Colorado", "Colorado3"}};
   const auto listed = kRinks.find(city);
   std::string name = listed != kRinks.end() ? listed->second : city;
   if (!EndsWith(name, "jpg")) name += ".jpg";
@@ -301,7 +301,8 @@ int CleanLeagueFolder(bool ask) {
     league::Program().CurrentTeam = t;
     teams::LoadTeam(t, 1);
     for (int r = 1; r <= 50; ++r)
-      if (league::Teams().LeagueTeams[t].RosterPlayers[r] > 0) listed.insert(league::Teams().LeagueTeams[t].RosterPlayers[r]);
+      if (league::Teams().LeagueTeams[t].RosterPlayers[r] > 0)
+        listed.insert(league::Teams().LeagueTeams[t].RosterPlayers[r]);
   }
   league::LoadTeams();
   int blanked = 0;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,7 +83,7 @@ TEST_F(MediaPackagesTest, APackageUnpacksFlatIntoItsFolder) {
 
 TEST_F(MediaPackagesTest, AnEntryOutsideTheFolderRefusesThePackage) {
   const std::vector<std::string> unsafe = {"../escape.jpg", "logos/../../escape.jpg", "/tmp/escape.jpg",
-                                           "C:/escape.jpg", "D:escape.jpg", "..\\escape.jpg"};
+                                           "C:/escape.jpg", "D:escape.jpg",           "..\\escape.jpg"};
   for (const std::string& name : unsafe) {
     fs::remove_all(dataRoot / "TeamLogos");
     MakeZip(programDir / "VevudaLogos.zip", {{"Good.jpg", "fine"}, {name, "bad"}});

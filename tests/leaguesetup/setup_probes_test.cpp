@@ -36,7 +36,7 @@ TEST(SetupFormProbe, OnlyAFolderNamedSeasonsIsRefused) {
 TEST(TeamOrganisationProbe, SlotArithmetic) {
   const struct {
     int slot, page, column, row, division;
-  } cases[] = {{1, 1, 1, 0, 1}, {12, 1, 1, 11, 1}, {13, 1, 2, 0, 2}, {72, 1, 6, 11, 6},
+  } cases[] = {{1, 1, 1, 0, 1},  {12, 1, 1, 11, 1},  {13, 1, 2, 0, 2},   {72, 1, 6, 11, 6},
                {73, 2, 1, 0, 7}, {145, 3, 1, 0, 13}, {288, 4, 6, 11, 24}};
   for (const auto& c : cases) {
     const SlotPlace p = PlaceOfSlot(c.slot);
@@ -60,9 +60,10 @@ TEST(RulesWindowProbe, SkaterLimitShownAsTheGamesReadIt) {
   const struct {
     int stored;
     const char* shown;
-  } cases[] = {{18, "18"}, {14, "15 Road, 16 Home"}, {26, "No Limit"}, {9, "10"},
-               {13, "14"}, {25, "25"}, {8, "No Limit"}, {27, "No Limit"}, {0, "No Limit"}, {200, "No Limit"}};
-  for (const auto& c : cases) EXPECT_EQ(items[static_cast<std::size_t>(SkaterLimitPosition(c.stored))], c.shown) << c.stored;
+  } cases[] = {{18, "18"}, {14, "15 Road, 16 Home"}, {26, "No Limit"}, {9, "10"},       {13, "14"},
+               {25, "25"}, {8, "No Limit"},          {27, "No Limit"}, {0, "No Limit"}, {200, "No Limit"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(items[static_cast<std::size_t>(SkaterLimitPosition(c.stored))], c.shown) << c.stored;
 }
 
 TEST(RulesWindowProbe, ListItemsAndUsageSummaries) {
@@ -85,13 +86,19 @@ TEST(RulesWindowProbe, ListItemsAndUsageSummaries) {
     const char* skaters;
     const char* goalies;
   } cases[] = {
-      {{150, 120, 130}, true, "Skater penalties start at 121% Of Real Life Usage",
+      {{150, 120, 130},
+       true,
+       "Skater penalties start at 121% Of Real Life Usage",
        "Goalie penalties start at 151% Of Real Life Usage"},
-      {{104, 114, 124}, true, "Skater penalties start at 105% Of Real Life Usage",
+      {{104, 114, 124},
+       true,
+       "Skater penalties start at 105% Of Real Life Usage",
        "Goalie penalties start at 105% Of Real Life Usage"},
       {{104, 114, 124}, false, "No skater usage penalties.", "No goalie usage penalties."},
       {{0, 0, 0}, true, "No skater usage penalties.", "No goalie usage penalties."},
-      {{0, 130, 120}, true, "Skater penalties start at 121% Of Real Life Usage",
+      {{0, 130, 120},
+       true,
+       "Skater penalties start at 121% Of Real Life Usage",
        "Goalie penalties start at 131% Of Real Life Usage"},
   };
   for (const auto& c : cases) {
@@ -140,16 +147,14 @@ TEST_F(EraImportProbe, ABadLineIsReportedAndChangesNothing) {
     const char* line;
     const char* why;
   } cases[] = {
-      {"1899,31,1271,x,y,z,6.02,1.69,7.1,20.2", "year"},
-      {"2051,31,1271,x,y,z,6.02,1.69,7.1,20.2", "year"},
-      {"2019,0,1271,x,y,z,6.02,1.69,7.1,20.2", "teams"},
-      {"2019,31,1271,x,y,z,six,1.69,7.1,20.2", "field 7"},
-      {"2019,31,1271,x,y,z,6.02,1.69,7.1", "fields"},
-      {"2019,1,99999,x,y,z,6.02,1.69,7.1,20.2", "games"},
+      {"1899,31,1271,x,y,z,6.02,1.69,7.1,20.2", "year"}, {"2051,31,1271,x,y,z,6.02,1.69,7.1,20.2", "year"},
+      {"2019,0,1271,x,y,z,6.02,1.69,7.1,20.2", "teams"}, {"2019,31,1271,x,y,z,six,1.69,7.1,20.2", "field 7"},
+      {"2019,31,1271,x,y,z,6.02,1.69,7.1", "fields"},    {"2019,1,99999,x,y,z,6.02,1.69,7.1,20.2", "games"},
   };
   for (const auto& c : cases) {
     const auto before = era;
-    const EraImport r = ImportEraText(std::string("header,,,,,,,,,\n2018,31,1271,x,y,z,6.0,1.7,7.0,20.0\n") + c.line + "\n", era);
+    const EraImport r =
+        ImportEraText(std::string("header,,,,,,,,,\n2018,31,1271,x,y,z,6.0,1.7,7.0,20.0\n") + c.line + "\n", era);
     EXPECT_FALSE(r.Ok) << c.line;
     EXPECT_EQ(r.BadLine, 3) << c.line;
     EXPECT_NE(r.Message.find(c.why), std::string::npos) << r.Message;
@@ -169,7 +174,7 @@ TEST(PlayoffModuleProbe, NameAndTheFilesItLeavesOut) {
     const char* file;
     bool left;
   } cases[] = {{"BOX12.BOX", true}, {"Game.hal", true}, {"Final.flm", true}, {"box3.Box", true},
-               {"TempBox", false}, {"SCORES", false}, {"QVPLAYER", false}, {"Sked.skd", false}};
+               {"TempBox", false},  {"SCORES", false},  {"QVPLAYER", false}, {"Sked.skd", false}};
   for (const auto& c : cases) EXPECT_EQ(PlayoffModuleLeavesOut(c.file), c.left) << c.file;
 }
 

@@ -4,10 +4,10 @@
 // players; the season folder choice; the playoff module and the switch; the
 // picture names and the clean-ups.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
-#include <zip.h>
 
 #include "app/season_runner.h"
 #include "app/startup.h"
@@ -23,9 +23,9 @@
 #include "leaguesetup/era_window.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/league_tools.h"
-#include "leaguesetup/season_install.h"
 #include "leaguesetup/league_utilities.h"
 #include "leaguesetup/rules_window.h"
+#include "leaguesetup/season_install.h"
 #include "leaguesetup/setup_form.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
@@ -196,7 +196,8 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
   league::SaveTeams();
   std::vector<int> roster;
   for (int r = 1; r <= 50; ++r)
-    if (league::Teams().LeagueTeams[team].RosterPlayers[r] > 0) roster.push_back(league::Teams().LeagueTeams[team].RosterPlayers[r]);
+    if (league::Teams().LeagueTeams[team].RosterPlayers[r] > 0)
+      roster.push_back(league::Teams().LeagueTeams[team].RosterPlayers[r]);
   ASSERT_FALSE(roster.empty());
   host.messages.clear();
   host.answers = {ui::vbYes, ui::vbYes};
@@ -358,8 +359,7 @@ TEST_F(SetupSeasonTest, CleanUpsKeepFormerPlayersAndNumbersAndDropOnlyBlankPictu
   EXPECT_EQ(CleanLeagueFolder(false), 1);
   league::RecordFile players(path, league::PlayerRecordLength);
   EXPECT_EQ(players.Count(0.5), former);  // the blanked last record dropped
-  EXPECT_EQ(players.Get<league::PlayerRecord>(former).TeamCode,
-            league::PlayerTeamCode::FormerPlayerBase + FirstTeam());
+  EXPECT_EQ(players.Get<league::PlayerRecord>(former).TeamCode, league::PlayerTeamCode::FormerPlayerBase + FirstTeam());
   EXPECT_EQ(players.Get<league::PlayerRecord>(1).LastName, first.LastName);
   EXPECT_TRUE(Said("Clean Complete!"));
 
