@@ -134,8 +134,6 @@ void QVINSTALLFORM::Form_Activate() {
   ShowFolder(p.ProgramFolder);
 }
 
-void QVINSTALLFORM::Form_QueryUnload(int&, int) { Command2_Click(); }
-
 void QVINSTALLFORM::ShowFolder(const std::string& folder) {
   std::error_code ec;
   if (!fs::is_directory(league::ToPath(folder), ec)) return;
@@ -173,10 +171,9 @@ void QVINSTALLFORM::Command1_Click() {
   Hide();
 }
 
-void QVINSTALLFORM::Command2_Click() {
-  Hide();
-  Unload();
-}
+// Cancel and the close box discard the window: its next showing loads it
+// again.
+void QVINSTALLFORM::Command2_Click() { Unload(); }
 
 // Saved-game choices.
 

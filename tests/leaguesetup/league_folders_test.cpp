@@ -263,4 +263,43 @@ TEST_F(FoldersTest, TeamSetupToolsNameThePictures) {
   EXPECT_EQ(Trim(team.RinkFile.str()), HorizontalRinkFileOf(team.City.str()));
 }
 
+TEST_F(FoldersTest, InstallWindowProposesTheArchivesFolder) {
+  std::ofstream(SeasonsFolder() / "QV2019.zip") << "not really";
+  std::ofstream(SeasonsFolder() / "Season2020.zip") << "x";
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    ASSERT_EQ(w.ZipFileList.ListCount(), 1);
+    w.ZipDisplayAllZipFilesCheck.SetValue(ui::vbChecked);
+    w.BuildZipFileList();
+    EXPECT_EQ(w.ZipFileList.ListCount(), 2);
+    for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
+      if (w.ZipFileList.List(i) == "QV2019.zip") w.ZipFileList.UserSelect(i);
+    EXPECT_EQ(w.NewFolderText.Text(), "QV2019");
+    EXPECT_EQ(w.GameDirLabel.Caption(), "\\wrqsports-data\\vevuda\\seasons\\QV2019");
+    w.NewFolderText.UserEdit("--2019");
+    EXPECT_EQ(w.NewFolderText.Text(), "2019");
+    // Not a zip file: the install fails and nothing becomes active.
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.Visible());
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("Installation Failed!"), std::string::npos);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "2019"));
+  EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
+  host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCOPYDATABASE&>(f);
+    EXPECT_EQ(w.Text1.Text(), WithoutTrailingSeparator(before) + "b");
+    w.Command2.UserClick();
+  };
+  ShowCopyDatabase();
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / "Test Leagueb"));
+  EXPECT_TRUE(fs::exists(SeasonsFolder() / "Test Leagueb" / TeamsFileName));
+}
+
 }  // namespace
