@@ -302,4 +302,33 @@ TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
   EXPECT_TRUE(fs::exists(SeasonsFolder() / "Test Leagueb" / TeamsFileName));
 }
 
+TEST_F(FoldersTest, CoachingToolsClearWhatIsTickedOnEveryTeam) {
+  CoachingOptions o;
+  o.ClearLines = true;
+  o.ClearAlwaysActive = true;
+  o.SetStartStop = true;
+  RunCoachingTools(o);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  int checked = 0;
+  for (int t : built.TeamNumbers) {
+    const int n = Teams().LeagueTeams(t).RosterPlayers(1);
+    if (n == 0) continue;
+    const PlayerRecord p = file.Get<PlayerRecord>(n);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0) << n;
+    EXPECT_EQ(p.StartMonth, 1) << n;
+    EXPECT_EQ(p.EndDay, 31) << n;
+    for (int l = 1; l <= 21; ++l) ASSERT_EQ(p.ForwardLinePositions(l) + p.DefensePairPositions(l), 0) << n << " " << l;
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(built.TeamNumbers.size()));
+}
+
+TEST_F(FoldersTest, DeleteAllTeamsEmptiesTeamsAndSchedule) {
+  RunDraftTools({false, true});
+  EXPECT_EQ(Teams().TeamsInUse, 0);
+  EXPECT_EQ(fs::file_size(LeagueFile(SafeScheduleFileName(Rules().ScheduleFileName))), 0u);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  EXPECT_TRUE(IsTeamNumber(file.Get<PlayerRecord>(1).TeamCode));  // players keep their codes
+}
+
 }  // namespace
