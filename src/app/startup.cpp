@@ -339,7 +339,12 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
-  // League set-up: the league tools and the league-folder windows.
+  InstallLeagueSetupLinks();
+  mainWindow->Show();
+}
+
+// League set-up: the league tools and the league-folder windows.
+void InstallLeagueSetupLinks() {
   SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
   SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
   SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
@@ -348,7 +353,6 @@ void StartProgram() {
   SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
   SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
   SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
-  mainWindow->Show();
 }
 
 namespace {

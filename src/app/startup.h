@@ -62,6 +62,9 @@ void ReadPlayersIntoDatabase(bool activeOnly);
 std::unique_ptr<QVMAINMENU> CreateMainWindow();
 // The program's start: state reset, folders, main window shown.
 void StartProgram();
+// The main window's links to the league tools and the league-folder windows
+// (StartProgram installs them).
+void InstallLeagueSetupLinks();
 // Registers the main window and the about box for showing by name.
 void RegisterAppForms();
 
