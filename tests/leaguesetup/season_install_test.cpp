@@ -16,7 +16,9 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_folders.h"
+#include "leaguesetup/league_tools_window.h"
 #include "leaguesetup/league_tools.h"
 #include "leaguesetup_fixture.h"
 #include "platform/archive.h"
@@ -244,6 +246,63 @@ TEST_F(InstallTest, EncyclopediaTakesTheSeasonOnce) {
   const PlayerRecord first = book.Get<PlayerRecord>(1);
   const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : "FA";
   EXPECT_EQ(first.EncyclopediaTeam.str(), abbrev);
+}
+
+// The same through the windows, as a person does it: the archive picked in
+// the seasons folder, installed, the new league reset with "Set Statistics
+// To Zero" ticked, and a game played on it.
+TEST_F(InstallTest, ThroughTheWindows) {
+  MakeZip(SeasonsFolder() / "QV2021.zip", FolderEntries(leagueDir));
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
+      if (w.ZipFileList.List(i) == "QV2021.zip") w.ZipFileList.UserSelect(i);
+    w.Command1.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Installation Complete!");
+  EXPECT_EQ(host.messages.back().title, "Season Installed");
+  const fs::path installed = SeasonsFolder() / "QV2021";
+  ASSERT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), installed));
+
+  LoadSchedule(SafeScheduleFileName(Rules().ScheduleFileName));
+  app::EngineGameRunner runner;
+  auto play = [&] {
+    const GameRecord& g = ScheduleTables().Schedule[1];
+    Program().SelectedMonth = g.Month;
+    Program().TodayDay = g.Day;
+    Program().TodayMonth = season::SeasonMonthIndex(g.Month);
+    Program().GameInProgress = "Y";
+    std::string message;
+    EXPECT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
+    Program().GameInProgress = "N";
+  };
+  SeedRandom(5);
+  play();
+  LoadScores();
+  ASSERT_EQ(ScheduleTables().PlayedGamesCount, 1);
+  const std::string box = Trim(ScheduleTables().PlayedGames[1].BoxFile.str());
+  ASSERT_TRUE(fs::exists(installed / box)) << box;
+
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    w.ZEROCheck.SetValue(ui::vbChecked);
+    w.RESETCommand.UserClick();
+  };
+  ShowLeagueTools();
+  EXPECT_FALSE(fs::exists(installed / box));
+  EXPECT_FALSE(fs::exists(installed / ResultsFileName));
+
+  LoadSetup();
+  LoadTeams();
+  LoadRules();
+  LoadSchedule(SafeScheduleFileName(Rules().ScheduleFileName));
+  ASSERT_EQ(ScheduleTables().Schedule[1].Status.str(), "U");
+  play();
+  LoadScores();
+  EXPECT_EQ(ScheduleTables().PlayedGamesCount, 1);
 }
 
 }  // namespace
