@@ -69,7 +69,8 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
             "Model League"};
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
-  if (!fs::is_directory(target, ec)) return {false, "The folder " + target.string() + " could not be created.", "Model League"};
+  if (!fs::is_directory(target, ec))
+    return {false, "The folder " + target.string() + " could not be created.", "Model League"};
 
   return BuildLeagueIn(target, made, [&]() -> FolderResult {
     auto& p = league::Program();
@@ -158,7 +159,8 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
     p.NewsStale = "Y";
     std::string message = "Model League Created!";
     if (homeless > 0)
-      message += "\r" + std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
+      message +=
+          "\r" + std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
     return {true, message, "Model League"};
   });
 }

@@ -18,9 +18,14 @@ class LeagueSetupLinksTest : public app_tests::MainWindowTest {};
 
 TEST_F(LeagueSetupLinksTest, EveryLinkOpensItsWindow) {
   using app::Link;
-  const Link links[] = {Link::QVLEAGUETOOLS,        Link::QVINSTALLFORM,         Link::QVRESUMECHOICES,
-                        Link::QVCOPYDATABASE,       Link::QvDeleteLeagueFolders, Link::QVCREATEBLANKLEAGUE,
-                        Link::QvCreateNewDraftLeagueForm, Link::QvModelLeague};
+  const Link links[] = {Link::QVLEAGUETOOLS,
+                        Link::QVINSTALLFORM,
+                        Link::QVRESUMECHOICES,
+                        Link::QVCOPYDATABASE,
+                        Link::QvDeleteLeagueFolders,
+                        Link::QVCREATEBLANKLEAGUE,
+                        Link::QvCreateNewDraftLeagueForm,
+                        Link::QvModelLeague};
   app::InstallLeagueSetupLinks();
   for (Link link : links) EXPECT_TRUE(app::LinkAvailable(link)) << app::LinkDescription(link);
 

@@ -18,8 +18,8 @@
 #include "league/setup_file.h"
 #include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_folders.h"
-#include "leaguesetup/league_tools_window.h"
 #include "leaguesetup/league_tools.h"
+#include "leaguesetup/league_tools_window.h"
 #include "leaguesetup_fixture.h"
 #include "platform/archive.h"
 #include "season/schedule_order.h"
@@ -64,12 +64,12 @@ TEST(InstallNames, FolderNameRuleAndArchiveNames) {
   };
   for (const auto& [in, out] : typed) EXPECT_EQ(ApplyFolderNameRule(in), out) << in;
   const std::tuple<const char*, bool, bool> offered[] = {
-      {"QV2019.zip", false, true}, {"qv2019.ZIP", false, true}, {"Season2020.zip", false, false},
+      {"QV2019.zip", false, true},    {"qv2019.ZIP", false, true},  {"Season2020.zip", false, false},
       {"Season2020.zip", true, true}, {"QVnotes.txt", true, false},
   };
   for (const auto& [name, all, ok] : offered) EXPECT_EQ(OfferedArchive(name, all), ok) << name;
   const std::pair<const char*, bool> names[] = {
-      {"QV2019", true}, {"My League", true}, {"", false},   {".", false},   {"..", false},
+      {"QV2019", true}, {"My League", true}, {"", false},    {".", false},   {"..", false},
       {"a/b", false},   {"..\\x", false},    {"C:x", false}, {"a*b", false},
   };
   for (const auto& [name, ok] : names) EXPECT_EQ(FolderNameProblem(name).empty(), ok) << name;
@@ -77,9 +77,9 @@ TEST(InstallNames, FolderNameRuleAndArchiveNames) {
 
 TEST(ArchiveNames, UnsafeEntriesAreNamed) {
   const std::pair<const char*, bool> cases[] = {
-      {"QVTEAMS", true},       {"league/QVTEAMS", true}, {"../QVTEAMS", false}, {"a/../../b", false},
-      {"a\\..\\b", false},     {"/etc/x", false},        {"\\x", false},        {"C:\\x", false},
-      {"C:x", false},          {"", false},              {"..", false},
+      {"QVTEAMS", true}, {"league/QVTEAMS", true}, {"../QVTEAMS", false}, {"a/../../b", false}, {"a\\..\\b", false},
+      {"/etc/x", false}, {"\\x", false},           {"C:\\x", false},      {"C:x", false},       {"", false},
+      {"..", false},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(platform::IsSafeEntryName(name), ok) << name;
 }

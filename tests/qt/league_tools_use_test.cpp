@@ -129,8 +129,8 @@ TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
   host.SyncAll();
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "FRESH LEAGUE Created!");
-  EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder),
-                             leaguesetup::SeasonsFolder() / "Fresh League"));
+  EXPECT_TRUE(
+      fs::equivalent(league::ToPath(league::Program().LeagueFolder), leaguesetup::SeasonsFolder() / "Fresh League"));
   EXPECT_EQ(league::Teams().TeamsInUse, 6);
 }
 
