@@ -53,8 +53,9 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
   const fs::path base = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(baseText)));
   const fs::path data = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(dataText)));
   const fs::path target = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(newText)));
-  if (!HoldsFile(base, league::TeamsFileName) || !HoldsFile(base, league::kRulesFileName))
-    return {false, base.string() + " holds no league (teams and rules files).", title};
+  if (!HoldsFile(base, league::TeamsFileName) || !HoldsFile(base, league::kRulesFileName) ||
+      !HoldsFile(base, league::PlayersFileName))
+    return {false, base.string() + " holds no league (teams, rules and players files).", title};
   if (!HoldsFile(data, league::PlayersFileName)) return {false, data.string() + " holds no players file.", title};
   std::error_code ec;
   if (!fs::equivalent(target.parent_path(), SeasonsFolder(), ec) ||
