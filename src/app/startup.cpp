@@ -306,7 +306,7 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
   return window;
 }
 
-void InstallLeagueSetupLinks(QVMAINMENU& window) {
+void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   QVMAINMENU* menus = &window;
   leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
   leaguesetup::Links().OpenWindow = [](const std::string& window) {
@@ -404,7 +404,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
-  InstallLeagueSetupLinks(*menus);
+  InstallLeagueUtilityLinks(*menus);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -416,7 +416,12 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
-  // League set-up: the league tools and the league-folder windows.
+  InstallLeagueSetupLinks();
+  mainWindow->Show();
+}
+
+// League set-up: the league tools and the league-folder windows.
+void InstallLeagueSetupLinks() {
   SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
   SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
   SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
@@ -425,7 +430,6 @@ void StartProgram() {
   SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
   SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
   SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
-  mainWindow->Show();
 }
 
 namespace {

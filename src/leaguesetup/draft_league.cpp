@@ -29,10 +29,11 @@ long Total(const PlayerRecord& p) {
 
 void CopyFrom(const fs::path& sourceFolder, const char* name) {
   std::error_code ec;
-  fs::copy_file(league::ResolveName(sourceFolder, name), league::LeagueFile(name),
-                fs::copy_options::overwrite_existing, ec);
-  if (ec) throw league::FileError(std::string(name) + " could not be copied from " + sourceFolder.string() + ": " +
-                                  ec.message());
+  fs::copy_file(league::ResolveName(sourceFolder, name), league::LeagueFile(name), fs::copy_options::overwrite_existing,
+                ec);
+  if (ec)
+    throw league::FileError(std::string(name) + " could not be copied from " + sourceFolder.string() + ": " +
+                            ec.message());
 }
 
 }  // namespace
@@ -68,10 +69,12 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
   const fs::path seasons = SeasonsFolder();
   if (o.Teams == DraftTeams::Import && o.TeamFolder.empty())
     return {false, "You must select a TEAM folder!", "Missing Selection!"};
-  if (o.ImportPlayers && o.PlayerFolder.empty()) return {false, "You must select a PLAYER folder!", "Missing Selection!"};
+  if (o.ImportPlayers && o.PlayerFolder.empty())
+    return {false, "You must select a PLAYER folder!", "Missing Selection!"};
   const std::string name = league::Trim(o.FolderName);
   if (name.empty()) return {false, "You must enter a new folder name!", "Invalid Selection!"};
-  if (const std::string problem = FolderNameProblem(name); !problem.empty()) return {false, problem, "Invalid Selection!"};
+  if (const std::string problem = FolderNameProblem(name); !problem.empty())
+    return {false, problem, "Invalid Selection!"};
   const fs::path folder = seasons / name;
   std::error_code ec;
   if (fs::exists(folder, ec)) return {false, folder.string() + " already exists!", "Folder already exists!"};
@@ -83,7 +86,8 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
     return {false, teamSource.string() + " holds no teams file.", "Missing Selection!"};
   if (o.ImportPlayers && !fs::is_regular_file(league::ResolveName(playerSource, league::PlayersFileName), ec))
     return {false, playerSource.string() + " holds no players file.", "Missing Selection!"};
-  if (o.Year < 1900 || o.Year > 2100) return {false, "The year must be a whole number from 1920 to 2050.", "Invalid Selection!"};
+  if (o.Year < 1900 || o.Year > 2100)
+    return {false, "The year must be a whole number from 1920 to 2050.", "Invalid Selection!"};
   fs::create_directories(folder, ec);
   if (ec) return {false, "The folder " + folder.string() + " could not be created.", "Invalid Selection!"};
 
@@ -118,8 +122,8 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
         team.Abbrev = "T" + std::to_string(s);
         team.SeasonYear = static_cast<league::Integer>(o.Year);
         team.HomeForeColor = kWhite;
-        team.HomeBackColor = league::RandomInt(32000) + league::RandomInt(32000) + league::RandomInt(32000) +
-                             league::RandomInt(32000);
+        team.HomeBackColor =
+            league::RandomInt(32000) + league::RandomInt(32000) + league::RandomInt(32000) + league::RandomInt(32000);
         team.RoadForeColor = team.HomeBackColor;
         team.RoadBackColor = team.HomeForeColor;
         team.ThirdColor = 0;

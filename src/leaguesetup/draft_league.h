@@ -17,8 +17,8 @@ struct DraftLeagueOptions {
   std::string FolderName;  // the new folder inside "Seasons"
   int Year = 2020;
   DraftTeams Teams = DraftTeams::None;
-  std::string TeamFolder;  // a season folder name, for Import
-  int Divisions = 2;       // 1..4, for Create
+  std::string TeamFolder;    // a season folder name, for Import
+  int Divisions = 2;         // 1..4, for Create
   int TeamsPerDivision = 8;  // 1..10
   bool ImportPlayers = false;
   std::string PlayerFolder;

@@ -122,7 +122,9 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
   Command2.Click = [this] { Command2_Click(); };
 }
 
-void QVINSTALLFORM::Form_Load() { CopyProgramArchives(league::ToPath(league::Program().ProgramFolder), SeasonsFolder()); }
+void QVINSTALLFORM::Form_Load() {
+  CopyProgramArchives(league::ToPath(league::Program().ProgramFolder), SeasonsFolder());
+}
 
 void QVINSTALLFORM::Form_Activate() {
   GameDirLabel.SetCaption(SeasonsLabel);
@@ -133,8 +135,6 @@ void QVINSTALLFORM::Form_Activate() {
   LookInDownloadsFolderCommand.SetEnabled(true);
   ShowFolder(p.ProgramFolder);
 }
-
-void QVINSTALLFORM::Form_QueryUnload(int&, int) { Command2_Click(); }
 
 void QVINSTALLFORM::ShowFolder(const std::string& folder) {
   std::error_code ec;
@@ -173,10 +173,9 @@ void QVINSTALLFORM::Command1_Click() {
   Hide();
 }
 
-void QVINSTALLFORM::Command2_Click() {
-  Hide();
-  Unload();
-}
+// Cancel and the close box discard the window: its next showing loads it
+// again.
+void QVINSTALLFORM::Command2_Click() { Unload(); }
 
 // Saved-game choices.
 
@@ -383,10 +382,9 @@ void QVCREATEBLANKLEAGUE::Form_Activate() { Label1.SetCaption(SeasonsFolder().st
 
 void QVCREATEBLANKLEAGUE::Command2_Click() {
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r =
-      CreateBlankLeague(BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
-                        std::max(0, CreateTeamsPerDivisionList.ListIndex()),
-                        kFirstTeamYear + std::max(0, TeamYearList.ListIndex()));
+  const FolderResult r = CreateBlankLeague(BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
+                                           std::max(0, CreateTeamsPerDivisionList.ListIndex()),
+                                           kFirstTeamYear + std::max(0, TeamYearList.ListIndex()));
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);
@@ -455,7 +453,8 @@ QvCreateNewDraftLeagueForm::QvCreateNewDraftLeagueForm() : Form("QvCreateNewDraf
 void QvCreateNewDraftLeagueForm::Form_Load() {
   for (int y = kFirstTeamYear; y <= kLastTeamYear; ++y) YearList.AddItem(std::to_string(y));
   YearList.SetText("2020");
-  for (int k = 1; k <= 4; ++k) DivisionsList.AddItem(std::to_string(k) + (k == 1 ? " Division" : " Divisions") + "/League");
+  for (int k = 1; k <= 4; ++k)
+    DivisionsList.AddItem(std::to_string(k) + (k == 1 ? " Division" : " Divisions") + "/League");
   DivisionsList.SetListIndex(1);
   TeamsList.AddItem("1 Team/Division");
   for (int k = 2; k <= 10; ++k) TeamsList.AddItem(std::to_string(k) + " Teams/Division");

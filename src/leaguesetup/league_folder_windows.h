@@ -42,7 +42,6 @@ class QVINSTALLFORM : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_QueryUnload(int& cancel, int mode) override;
 
  private:
   std::string folder_;

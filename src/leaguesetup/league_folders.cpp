@@ -2,12 +2,12 @@
 
 #include <system_error>
 
-#include "league/program_state.h"
-#include "league/rules_file.h"
-#include "league/setup_file.h"
 #include "league/dice.h"
+#include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -22,8 +22,8 @@ std::string FolderNameProblem(const std::string& name) {
   if (name.empty()) return "You must enter a new folder name!";
   if (name == "." || name == "..") return "\"" + name + "\" is not a folder name.";
   for (const char c : name) {
-    if (c == '/' || c == '\\') return "The folder name must be a name inside the seasons folder, without \"" +
-                                      std::string(1, c) + "\".";
+    if (c == '/' || c == '\\')
+      return "The folder name must be a name inside the seasons folder, without \"" + std::string(1, c) + "\".";
     if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
         static_cast<unsigned char>(c) < 32)
       return "A folder name may not hold the character \"" + std::string(1, c) + "\".";
@@ -117,7 +117,8 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
             "Invalid Choice!"};
   const bool made = !fs::exists(folder, ec);
   fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) return {false, "The folder " + folder.string() + " could not be created.", "Invalid Choice!"};
+  if (!fs::is_directory(folder, ec))
+    return {false, "The folder " + folder.string() + " could not be created.", "Invalid Choice!"};
 
   return BuildLeagueIn(folder, made, [&]() -> FolderResult {
     auto& sked = league::ScheduleTables();
@@ -197,13 +198,15 @@ FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& c
   if (HoldsFiles(target) && !(confirmOverwrite && confirmOverwrite())) return {false, "", ""};
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
-  if (!fs::is_directory(target, ec)) return {false, "The folder " + target.string() + " could not be created.", "Copy Data Base"};
+  if (!fs::is_directory(target, ec))
+    return {false, "The folder " + target.string() + " could not be created.", "Copy Data Base"};
   for (const fs::path& file : files) {
     fs::copy_file(file, target / file.filename(), fs::copy_options::overwrite_existing, ec);
     if (ec) {
       if (made) RemoveFailedBuild(target, true);
-      return {false, file.filename().string() + " could not be copied:\r" + ec.message() +
-                         "\rThe active league stays " + source.string() + ".",
+      return {false,
+              file.filename().string() + " could not be copied:\r" + ec.message() + "\rThe active league stays " +
+                  source.string() + ".",
               "Copy Data Base"};
     }
   }
@@ -228,12 +231,14 @@ std::string DeletionProblem(const fs::path& folder) {
 }
 
 FolderResult DeleteLeagueFolder(const fs::path& folder) {
-  if (const std::string problem = DeletionProblem(folder); !problem.empty()) return {false, problem, "Invalid Selection!"};
+  if (const std::string problem = DeletionProblem(folder); !problem.empty())
+    return {false, problem, "Invalid Selection!"};
   std::error_code ec;
   fs::remove_all(folder, ec);
   if (ec || fs::exists(folder)) {
-    return {false, "The folder " + folder.string() + " could not be deleted whole" +
-                       (ec ? ":\r" + ec.message() : std::string(".")),
+    return {false,
+            "The folder " + folder.string() + " could not be deleted whole" +
+                (ec ? ":\r" + ec.message() : std::string(".")),
             "Delete Season Folder"};
   }
   return {true, "", ""};

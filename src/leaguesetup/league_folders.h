@@ -49,7 +49,8 @@ struct FolderResult {
 // the folder the active league. On an error (or a failed build) the league
 // that was active is open again and what was put into folder is removed
 // (the folder too when madeHere).
-FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere, const std::function<FolderResult()>& build);
+FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere,
+                           const std::function<FolderResult()>& build);
 
 // The blank league of the "Create Blank Data Base" window: folder name (the
 // league name too), divisions 0..8 and teams per division 0..10 (0: none),

@@ -180,8 +180,7 @@ ResetReport ResetLeague(const ResetOptions& o, const StatusLine& status) {
   if (o.ResetInjuries) leaguesetup::ResetInjuries(status);
   if (o.ZeroStatistics) CleanRosters();
   if (o.LeagueRecords) league::TruncateFile(league::LeagueFile("QVRECORDS"));
-  if (o.AllTimeRecords)
-    league::TruncateFile(league::ResolveName(league::ToPath(p.DataRoot), "QVRECORDS"));
+  if (o.AllTimeRecords) league::TruncateFile(league::ResolveName(league::ToPath(p.DataRoot), "QVRECORDS"));
   if (status) status("");
   p.NewsStale = "Y";
   return report;
@@ -294,17 +293,26 @@ std::string PhotoFileName(const std::string& first, const std::string& last, int
   const std::string f = league::Trim(first), l = league::Trim(last);
   std::string name;
   switch (o.Format) {
-    case PhotoFormat::FirstLast: name = f + "_" + l; break;
-    case PhotoFormat::LastFirst: name = l + "_" + f; break;
-    case PhotoFormat::CommaFirstLast: name = f + "," + l; break;
-    case PhotoFormat::CommaLastFirst: name = l + "," + f; break;
+    case PhotoFormat::FirstLast:
+      name = f + "_" + l;
+      break;
+    case PhotoFormat::LastFirst:
+      name = l + "_" + f;
+      break;
+    case PhotoFormat::CommaFirstLast:
+      name = f + "," + l;
+      break;
+    case PhotoFormat::CommaLastFirst:
+      name = l + "," + f;
+      break;
   }
   if (o.YearPrefix) name = std::to_string(year) + "-" + name;
   if (o.YearSuffix) name += "-" + std::to_string(year);
   const std::string ending = "." + o.Extension;
   name = WithoutBlanks(name);
   constexpr std::size_t kPhotoField = 25;
-  if (name.size() + ending.size() > kPhotoField) name.resize(kPhotoField > ending.size() ? kPhotoField - ending.size() : 0);
+  if (name.size() + ending.size() > kPhotoField)
+    name.resize(kPhotoField > ending.size() ? kPhotoField - ending.size() : 0);
   return name + ending;
 }
 

@@ -52,8 +52,8 @@ QVLEAGUETOOLS::QVLEAGUETOOLS() : Form("QVLEAGUETOOLS") {
   RECORDCheck.SetCaption("Reset LEAGUE Records");
   AllTimeRecordCheck.SetCaption("Reset ALL-TIME Records");
   int row = 0;
-  for (ui::CheckBox* c : {&EncyclopediaCheck, &ZEROCheck, &SetAllActiveCheck, &InjuryCheck, &RECORDCheck,
-                          &AllTimeRecordCheck})
+  for (ui::CheckBox* c :
+       {&EncyclopediaCheck, &ZEROCheck, &SetAllActiveCheck, &InjuryCheck, &RECORDCheck, &AllTimeRecordCheck})
     Place(*c, row++);
   RESETCommand.SetCaption("Begin &Reset");
   RESETCommand.Move(180, 2220, 2400, 420);
@@ -255,8 +255,7 @@ void QVLEAGUETOOLS::Command3_Click() {
   o.YearPrefix = Ticked(PlayerYearPrefixCheck);
   o.YearSuffix = Ticked(PlayerYearSuffixCheck);
   o.Extension = PhotoTypeList.Text().empty() ? "jpg" : PhotoTypeList.Text();
-  const std::string question =
-      "Assign photo names in the format: " + PhotoFileName("First", "Last", 1957, o) + "?";
+  const std::string question = "Assign photo names in the format: " + PhotoFileName("First", "Last", 1957, o) + "?";
   if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
   SetMousePointer(ui::vbHourglass);
   AssignPhotoNames(o);
@@ -284,9 +283,8 @@ void QVLEAGUETOOLS::SetupToolsCommand_Click() {
 void QVLEAGUETOOLS::EXITCommand_Click() {
   Untick({&ClearDepthCheck, &ComputerLinesCheck, &ComputerDepthCheck, &SetAllRostersToLeagueLimitCheck,
           &DefaultPlayerUsageSettingsCheck, &DefaultStrategyCheck, &LoadLineSetCheck, &ClearAlwaysActiveCheck,
-          &SetStartStopCheck, &ComaLastFirstCheck, &ComaFirstLastCheck, &PlayerYearPrefixCheck,
-          &PlayerYearSuffixCheck, &SetTeamTypeCheck, &SetTeamYearCheck, &AssignTeamNameCheck,
-          &AssignTeamCourtGraphicCheck});
+          &SetStartStopCheck, &ComaLastFirstCheck, &ComaFirstLastCheck, &PlayerYearPrefixCheck, &PlayerYearSuffixCheck,
+          &SetTeamTypeCheck, &SetTeamYearCheck, &AssignTeamNameCheck, &AssignTeamCourtGraphicCheck});
   Hide();
 }
 

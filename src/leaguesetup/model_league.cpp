@@ -53,8 +53,9 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
   const fs::path base = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(baseText)));
   const fs::path data = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(dataText)));
   const fs::path target = league::ToPath(league::WithoutTrailingSeparator(league::RTrim(newText)));
-  if (!HoldsFile(base, league::TeamsFileName) || !HoldsFile(base, league::kRulesFileName))
-    return {false, base.string() + " holds no league (teams and rules files).", title};
+  if (!HoldsFile(base, league::TeamsFileName) || !HoldsFile(base, league::kRulesFileName) ||
+      !HoldsFile(base, league::PlayersFileName))
+    return {false, base.string() + " holds no league (teams, rules and players files).", title};
   if (!HoldsFile(data, league::PlayersFileName)) return {false, data.string() + " holds no players file.", title};
   std::error_code ec;
   if (!fs::equivalent(target.parent_path(), SeasonsFolder(), ec) ||
@@ -69,7 +70,8 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
             "Model League"};
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
-  if (!fs::is_directory(target, ec)) return {false, "The folder " + target.string() + " could not be created.", "Model League"};
+  if (!fs::is_directory(target, ec))
+    return {false, "The folder " + target.string() + " could not be created.", "Model League"};
 
   return BuildLeagueIn(target, made, [&]() -> FolderResult {
     auto& p = league::Program();
@@ -158,7 +160,8 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
     p.NewsStale = "Y";
     std::string message = "Model League Created!";
     if (homeless > 0)
-      message += "\r" + std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
+      message +=
+          "\r" + std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
     return {true, message, "Model League"};
   });
 }

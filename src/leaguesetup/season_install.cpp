@@ -69,7 +69,7 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
   std::error_code ec;
   if (archive.empty() || !fs::is_regular_file(archive, ec)) return Refused(kNoSeason, kNoSeason);
   const fs::path target = SeasonsFolder() / name;
-  if (HoldsFiles(target) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
+  if (HoldsFiles(target) || fs::is_symlink(target, ec) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
     return Refused(target.string() + " already exists!\rA season installs only into a new, empty folder.",
                    "Folder already exists!");
   if (!league::LeagueFolderFits(target.string()))

@@ -109,4 +109,22 @@ TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
   EXPECT_EQ(Program().LeagueFolder, before);
 }
 
+TEST_F(DraftLeagueTest, ImportedTeamsKeepTheirNamesWithEmptyRosters) {
+  DraftLeagueOptions o;
+  o.FolderName = "Imported";
+  o.Year = 2031;
+  o.Teams = DraftTeams::Import;
+  o.TeamFolder = "Test League";
+  const int team = built.TeamNumbers.front();
+  const std::string city = Teams().LeagueTeams(team).City.str();
+  const FolderResult r = CreateDraftLeague(o);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(Teams().TeamsInUse, static_cast<int>(built.TeamNumbers.size()));
+  const TeamRecord& t = Teams().LeagueTeams(team);
+  EXPECT_EQ(t.City.str(), city);
+  EXPECT_EQ(t.SeasonYear, 2031);
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(t.RosterPlayers(i), 0);
+  EXPECT_EQ(fs::file_size(SeasonsFolder() / "Imported" / PlayersFileName), 0u);
+}
+
 }  // namespace

@@ -263,4 +263,72 @@ TEST_F(FoldersTest, TeamSetupToolsNameThePictures) {
   EXPECT_EQ(Trim(team.RinkFile.str()), HorizontalRinkFileOf(team.City.str()));
 }
 
+TEST_F(FoldersTest, InstallWindowProposesTheArchivesFolder) {
+  std::ofstream(SeasonsFolder() / "QV2019.zip") << "not really";
+  std::ofstream(SeasonsFolder() / "Season2020.zip") << "x";
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    ASSERT_EQ(w.ZipFileList.ListCount(), 1);
+    w.ZipDisplayAllZipFilesCheck.SetValue(ui::vbChecked);
+    w.BuildZipFileList();
+    EXPECT_EQ(w.ZipFileList.ListCount(), 2);
+    for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
+      if (w.ZipFileList.List(i) == "QV2019.zip") w.ZipFileList.UserSelect(i);
+    EXPECT_EQ(w.NewFolderText.Text(), "QV2019");
+    EXPECT_EQ(w.GameDirLabel.Caption(), "\\wrqsports-data\\vevuda\\seasons\\QV2019");
+    w.NewFolderText.UserEdit("--2019");
+    EXPECT_EQ(w.NewFolderText.Text(), "2019");
+    // Not a zip file: the install fails and nothing becomes active.
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.Visible());
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("Installation Failed!"), std::string::npos);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "2019"));
+  EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
+  host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCOPYDATABASE&>(f);
+    EXPECT_EQ(w.Text1.Text(), WithoutTrailingSeparator(before) + "b");
+    w.Command2.UserClick();
+  };
+  ShowCopyDatabase();
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / "Test Leagueb"));
+  EXPECT_TRUE(fs::exists(SeasonsFolder() / "Test Leagueb" / TeamsFileName));
+}
+
+TEST_F(FoldersTest, CoachingToolsClearWhatIsTickedOnEveryTeam) {
+  CoachingOptions o;
+  o.ClearLines = true;
+  o.ClearAlwaysActive = true;
+  o.SetStartStop = true;
+  RunCoachingTools(o);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  int checked = 0;
+  for (int t : built.TeamNumbers) {
+    const int n = Teams().LeagueTeams(t).RosterPlayers(1);
+    if (n == 0) continue;
+    const PlayerRecord p = file.Get<PlayerRecord>(n);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0) << n;
+    EXPECT_EQ(p.StartMonth, 1) << n;
+    EXPECT_EQ(p.EndDay, 31) << n;
+    for (int l = 1; l <= 21; ++l) ASSERT_EQ(p.ForwardLinePositions(l) + p.DefensePairPositions(l), 0) << n << " " << l;
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(built.TeamNumbers.size()));
+}
+
+TEST_F(FoldersTest, DeleteAllTeamsEmptiesTeamsAndSchedule) {
+  RunDraftTools({false, true});
+  EXPECT_EQ(Teams().TeamsInUse, 0);
+  EXPECT_EQ(fs::file_size(LeagueFile(SafeScheduleFileName(Rules().ScheduleFileName))), 0u);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  EXPECT_TRUE(IsTeamNumber(file.Get<PlayerRecord>(1).TeamCode));  // players keep their codes
+}
+
 }  // namespace

@@ -17,7 +17,8 @@ class DemoLeagueTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    built = tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    built = tools::BuildLeague(leagueDir,
+                               tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
     // The settings as the program has them after its first start, naming
     // this league.
     league::LoadSetup();

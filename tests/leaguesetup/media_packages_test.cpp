@@ -46,7 +46,7 @@ class MediaPackagesTest : public testing_support::ProgramTest {
     p.LogoFolder = (dataRoot / "TeamLogos").string() + "/";
     p.SoundFolder = (dataRoot / "Sounds").string() + "/";
     window = std::make_unique<app::QVMAINMENU>();
-    app::InstallLeagueSetupLinks(*window);
+    app::InstallLeagueUtilityLinks(*window);
   }
   void TearDown() override {
     for (app::Link l : {app::Link::ReinstallRinks, app::Link::ReinstallLogos, app::Link::ReinstallSounds})

@@ -16,8 +16,10 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/league_tools.h"
+#include "leaguesetup/league_tools_window.h"
 #include "leaguesetup_fixture.h"
 #include "platform/archive.h"
 #include "season/schedule_order.h"
@@ -62,12 +64,12 @@ TEST(InstallNames, FolderNameRuleAndArchiveNames) {
   };
   for (const auto& [in, out] : typed) EXPECT_EQ(ApplyFolderNameRule(in), out) << in;
   const std::tuple<const char*, bool, bool> offered[] = {
-      {"QV2019.zip", false, true}, {"qv2019.ZIP", false, true}, {"Season2020.zip", false, false},
+      {"QV2019.zip", false, true},    {"qv2019.ZIP", false, true},  {"Season2020.zip", false, false},
       {"Season2020.zip", true, true}, {"QVnotes.txt", true, false},
   };
   for (const auto& [name, all, ok] : offered) EXPECT_EQ(OfferedArchive(name, all), ok) << name;
   const std::pair<const char*, bool> names[] = {
-      {"QV2019", true}, {"My League", true}, {"", false},   {".", false},   {"..", false},
+      {"QV2019", true}, {"My League", true}, {"", false},    {".", false},   {"..", false},
       {"a/b", false},   {"..\\x", false},    {"C:x", false}, {"a*b", false},
   };
   for (const auto& [name, ok] : names) EXPECT_EQ(FolderNameProblem(name).empty(), ok) << name;
@@ -75,9 +77,9 @@ TEST(InstallNames, FolderNameRuleAndArchiveNames) {
 
 TEST(ArchiveNames, UnsafeEntriesAreNamed) {
   const std::pair<const char*, bool> cases[] = {
-      {"QVTEAMS", true},       {"league/QVTEAMS", true}, {"../QVTEAMS", false}, {"a/../../b", false},
-      {"a\\..\\b", false},     {"/etc/x", false},        {"\\x", false},        {"C:\\x", false},
-      {"C:x", false},          {"", false},              {"..", false},
+      {"QVTEAMS", true}, {"league/QVTEAMS", true}, {"../QVTEAMS", false}, {"a/../../b", false}, {"a\\..\\b", false},
+      {"/etc/x", false}, {"\\x", false},           {"C:\\x", false},      {"C:x", false},       {"", false},
+      {"..", false},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(platform::IsSafeEntryName(name), ok) << name;
 }
@@ -244,6 +246,63 @@ TEST_F(InstallTest, EncyclopediaTakesTheSeasonOnce) {
   const PlayerRecord first = book.Get<PlayerRecord>(1);
   const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : "FA";
   EXPECT_EQ(first.EncyclopediaTeam.str(), abbrev);
+}
+
+// The same through the windows, as a person does it: the archive picked in
+// the seasons folder, installed, the new league reset with "Set Statistics
+// To Zero" ticked, and a game played on it.
+TEST_F(InstallTest, ThroughTheWindows) {
+  MakeZip(SeasonsFolder() / "QV2021.zip", FolderEntries(leagueDir));
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
+      if (w.ZipFileList.List(i) == "QV2021.zip") w.ZipFileList.UserSelect(i);
+    w.Command1.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Installation Complete!");
+  EXPECT_EQ(host.messages.back().title, "Season Installed");
+  const fs::path installed = SeasonsFolder() / "QV2021";
+  ASSERT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), installed));
+
+  LoadSchedule(SafeScheduleFileName(Rules().ScheduleFileName));
+  app::EngineGameRunner runner;
+  auto play = [&] {
+    const GameRecord& g = ScheduleTables().Schedule[1];
+    Program().SelectedMonth = g.Month;
+    Program().TodayDay = g.Day;
+    Program().TodayMonth = season::SeasonMonthIndex(g.Month);
+    Program().GameInProgress = "Y";
+    std::string message;
+    EXPECT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
+    Program().GameInProgress = "N";
+  };
+  SeedRandom(5);
+  play();
+  LoadScores();
+  ASSERT_EQ(ScheduleTables().PlayedGamesCount, 1);
+  const std::string box = Trim(ScheduleTables().PlayedGames[1].BoxFile.str());
+  ASSERT_TRUE(fs::exists(installed / box)) << box;
+
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    w.ZEROCheck.SetValue(ui::vbChecked);
+    w.RESETCommand.UserClick();
+  };
+  ShowLeagueTools();
+  EXPECT_FALSE(fs::exists(installed / box));
+  EXPECT_FALSE(fs::exists(installed / ResultsFileName));
+
+  LoadSetup();
+  LoadTeams();
+  LoadRules();
+  LoadSchedule(SafeScheduleFileName(Rules().ScheduleFileName));
+  ASSERT_EQ(ScheduleTables().Schedule[1].Status.str(), "U");
+  play();
+  LoadScores();
+  EXPECT_EQ(ScheduleTables().PlayedGamesCount, 1);
 }
 
 }  // namespace

@@ -143,9 +143,10 @@ TEST(ZeroTeam, ClearsResultsAndKeepsTheTeam) {
 
 TEST(PostedBoxName, OnlyBoxDigitsBox) {
   const std::pair<const char*, bool> cases[] = {
-      {"BOX12.BOX", true},  {"box7.box", true},    {"BOX.BOX", false},      {"BOX1a.BOX", false},
-      {"..\\BOX1.BOX", false}, {"../BOX1.BOX", false}, {"C:BOX1.BOX", false}, {"BOX1.BOX.HAL", false},
-      {"/tmp/BOX1.BOX", false}, {"", false},
+      {"BOX12.BOX", true},   {"box7.box", true},      {"BOX.BOX", false},
+      {"BOX1a.BOX", false},  {"..\\BOX1.BOX", false}, {"../BOX1.BOX", false},
+      {"C:BOX1.BOX", false}, {"BOX1.BOX.HAL", false}, {"/tmp/BOX1.BOX", false},
+      {"", false},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(IsPostedBoxName(name), ok) << name;
 }
