@@ -37,6 +37,13 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/era_window.h"
+#include "leaguesetup/league_utilities.h"
+#include "leaguesetup/rules_window.h"
+#include "leaguesetup/setup_form.h"
+#include "leaguesetup/setup_links.h"
+#include "leaguesetup/team_org.h"
+#include "platform/archive.h"
 #include "platform/clock.h"
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
@@ -47,6 +54,8 @@
 #include "teams/roster_window.h"
 #include "teams/strategy_window.h"
 #include "teams/team_loader.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools_window.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
@@ -338,6 +347,75 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
   return window;
 }
 
+void InstallLeagueUtilityLinks(QVMAINMENU& window) {
+  QVMAINMENU* menus = &window;
+  leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
+  leaguesetup::Links().OpenWindow = [](const std::string& window) {
+    const std::pair<const char*, Link> linked[] = {
+        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVDRAFTFORM", Link::QVDRAFTFORM}, {"QVINSTALLFORM", Link::QVINSTALLFORM}};
+    for (const auto& [name, link] : linked)
+      if (window == name) {
+        RunLink(link);
+        return;
+      }
+    NotAvailableYet(window == "QVMOVETEAM" ? "The move of a team" : "The import of a team");
+  };
+  SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
+  SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
+  SetLinkHandler(Link::QVRULESFORM, [] { leaguesetup::ShowRulesWindow(); });
+  SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
+  // During a game the rules are shown, not changed.
+  gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
+  // The folder switches reload the league; the opening screen follows.
+  auto thenNews = [menus](void (*command)()) {
+    return [menus, command] {
+      menus->SetMousePointer(ui::vbHourglass);
+      command();
+      menus->SetMousePointer(ui::vbDefault);
+      menus->SetNews();
+      menus->PaintNews();
+    };
+  };
+  SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
+  SetLinkHandler(Link::CreatePlayoffFolder, thenNews(leaguesetup::CreatePlayoffFolderCommand));
+  SetLinkHandler(Link::CreateAllStarFolder, leaguesetup::CreateAllStarFolderCommand);
+  SetLinkHandler(Link::CleanLeagueFolder, thenNews([] { leaguesetup::CleanLeagueFolder(); }));
+  SetLinkHandler(Link::CleanMediaFolders, [] { leaguesetup::CleanMediaFolders(); });
+  SetLinkHandler(Link::AssignRinks, [] { leaguesetup::AssignRinks(); });
+  SetLinkHandler(Link::AssignLogos, [] { leaguesetup::AssignLogos(); });
+  // Media packages unpack flat into their folders; an archive with an entry
+  // outside its folder is refused whole.
+  SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
+    try {
+      platform::ExtractFlat(zip, folder);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  auto reinstall = [menus](UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
+    return [menus, unzip, package] {
+      menus->SetMousePointer(ui::vbHourglass);
+      const UnpackResult result = (menus->*unzip)();
+      menus->SetMousePointer(ui::vbDefault);
+      league::ProgramState& p = league::Program();
+      if (result == UnpackResult::Unpacked) {
+        p.MessageText = "Reinstall Complete!";
+        ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+        return;
+      }
+      p.MessageText = std::string(package) +
+                      (result == UnpackResult::PackageMissing ? " is not in the program folder."
+                                                              : " could not be unpacked.") +
+                      " Nothing was reinstalled from it.";
+      ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
+    };
+  };
+  SetLinkHandler(Link::ReinstallSounds, reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"));
+  SetLinkHandler(Link::ReinstallRinks, reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"));
+  SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
+}
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -386,6 +464,7 @@ void StartProgram() {
   SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
+  InstallLeagueUtilityLinks(*menus);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -401,7 +480,20 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
+  InstallLeagueSetupLinks();
   mainWindow->Show();
+}
+
+// League set-up: the league tools and the league-folder windows.
+void InstallLeagueSetupLinks() {
+  SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
+  SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
+  SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
+  SetLinkHandler(Link::QVCOPYDATABASE, leaguesetup::ShowCopyDatabase);
+  SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
+  SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
+  SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
+  SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
 }
 
 namespace {
@@ -541,6 +633,11 @@ void RegisterAppForms() {
   // "Daily Dressed" tabs.
   ui::RegisterForm("QVTEAMSTRATEGY", withLeague([] { return StrategyOfFirstTeam(teams::StrategiesTab); }));
   ui::RegisterForm("QVTEAMSTRATEGY.Daily", withLeague([] { return StrategyOfFirstTeam(teams::DailyDressedTab); }));
+  // The league set-up windows over the active league.
+  ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
+  ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
+  ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
+  ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
@@ -612,6 +709,18 @@ void RegisterAppForms() {
     }
     return std::make_unique<postgame::QVGAMEDONE>();
   }));
+  // League set-up windows over the active league.
+  ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
+  ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
+  ui::RegisterForm("QVRESUMECHOICES", withLeague([] { return std::make_unique<leaguesetup::QVRESUMECHOICES>(); }));
+  ui::RegisterForm("QVCOPYDATABASE", withLeague([] { return std::make_unique<leaguesetup::QVCOPYDATABASE>(); }));
+  ui::RegisterForm("QvDeleteLeagueFolders",
+                   withLeague([] { return std::make_unique<leaguesetup::QvDeleteLeagueFolders>(); }));
+  ui::RegisterForm("QVCREATEBLANKLEAGUE",
+                   withLeague([] { return std::make_unique<leaguesetup::QVCREATEBLANKLEAGUE>(); }));
+  ui::RegisterForm("QvCreateNewDraftLeagueForm",
+                   withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
+  ui::RegisterForm("QvModelLeague", withLeague([] { return std::make_unique<leaguesetup::QvModelLeague>(); }));
 }
 
 }  // namespace app
