@@ -331,4 +331,35 @@ TEST_F(FoldersTest, DeleteAllTeamsEmptiesTeamsAndSchedule) {
   EXPECT_TRUE(IsTeamNumber(file.Get<PlayerRecord>(1).TeamCode));  // players keep their codes
 }
 
+TEST_F(FoldersTest, PlayoffFolderGoesWithItsFlag) {
+  const fs::path playoffs = PlayoffFolderOf(leagueDir.string() + "/");
+  EXPECT_EQ(playoffs, fs::path(leagueDir.string() + "-Playoffs"));
+  fs::create_directories(playoffs);
+  std::ofstream(playoffs / "QVTEAMS") << "x";
+  std::ofstream(leagueDir / "QVPLAYOFF") << "bracket";
+  Rules().PlayoffLeagueCreated = 1;
+  Rules().LeagueState = 0;
+  SaveRules();
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    ASSERT_TRUE(w.DeletePlayoffFolderCommand.Enabled());
+    w.DeletePlayoffFolderCommand.UserClick();
+  };
+  ShowLeagueTools();
+  EXPECT_EQ(host.messages.at(0).prompt, "Delete League Playoff Folder?");
+  EXPECT_FALSE(fs::exists(playoffs));
+  EXPECT_EQ(fs::file_size(leagueDir / "QVPLAYOFF"), 0u);
+  LoadRules();
+  EXPECT_EQ(Rules().PlayoffLeagueCreated, 0);
+  // In the playoffs the command stays off whatever the flag says.
+  Rules().PlayoffLeagueCreated = 1;
+  Rules().LeagueState = 1;
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    EXPECT_FALSE(w.DeletePlayoffFolderCommand.Enabled());
+    w.EXITCommand.UserClick();
+  };
+  ShowLeagueTools();
+}
+
 }  // namespace

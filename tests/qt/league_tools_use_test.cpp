@@ -4,6 +4,7 @@
 // clears what was ticked. With ZZ_SCREENSHOT_DIR set the pictures are
 // written there.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -132,6 +133,43 @@ TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
   EXPECT_TRUE(
       fs::equivalent(league::ToPath(league::Program().LeagueFolder), leaguesetup::SeasonsFolder() / "Fresh League"));
   EXPECT_EQ(league::Teams().TeamsInUse, 6);
+}
+
+// The demo league's files in a season archive of the seasons folder, picked
+// and installed with clicks.
+TEST_F(LeagueToolsOnScreen, InstallASeasonArchive) {
+  const fs::path zipFile = leaguesetup::SeasonsFolder() / "QV2022.zip";
+  {
+    int err = 0;
+    zip_t* z = zip_open(zipFile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& e : fs::directory_iterator(leagueDir)) {
+      if (!e.is_regular_file()) continue;
+      zip_source_t* src = zip_source_file(z, e.path().c_str(), 0, -1);
+      ASSERT_GE(zip_file_add(z, e.path().filename().c_str(), src, 0), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  leaguesetup::QVINSTALLFORM w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  Click(w.LookInSeasonFolderCommand);
+  host.SyncAll();
+  auto* archives = qobject_cast<QListWidget*>(host.WidgetOf(w.ZipFileList));
+  ASSERT_NE(archives, nullptr);
+  ASSERT_EQ(archives->count(), 1);
+  QTest::mouseClick(archives->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    archives->visualItemRect(archives->item(0)).center());
+  host.SyncAll();
+  EXPECT_EQ(w.NewFolderText.Text(), "QV2022");
+  Save(host.WindowOf(w), "install-form.png");
+  Click(w.Command1);
+  host.SyncAll();
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.back(), "Installation Complete!");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder), leaguesetup::SeasonsFolder() / "QV2022"));
 }
 
 }  // namespace
