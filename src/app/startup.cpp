@@ -37,10 +37,13 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "players/windows/player_card_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
+#include "teams/ice_time.h"
 #include "teams/roster_window.h"
+#include "teams/team_slots.h"
 #include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
@@ -326,6 +329,8 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  // The player card: every opener reaches it through players::OpenPlayerCard.
+  players::InstallPlayerCard();
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -461,6 +466,25 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The player card of the first team's first player who has played, as
+  // the roster opens it.
+  ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    const league::ProgramState& p = league::Program();
+    teams::ComputeLineUsage(p.CurrentTeam, 1);
+    teams::ComputeEstimatedToi(p.CurrentTeam, 1);
+    players::CardContext context;
+    context.Opener = players::CardOpener::Roster;
+    context.TeamSlot = 1;
+    for (int slot = 50; slot >= 1; --slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+      if (pl.PlayerNumber != 0 && (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
+        context.RosterSlot = slot;
+    }
+    auto card = std::make_unique<players::QVPLAYERCARD>();
+    card->UseContext(context);
+    return card;
+  }));
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");

@@ -1,5 +1,7 @@
 #include "players/windows/card_texts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
