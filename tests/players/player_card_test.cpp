@@ -1,0 +1,327 @@
+// The player card over a small generated league: its grid layout, the
+// texts of a shown player, and that looking changes nothing; then a played
+// season opened from the roster, moved through, its game log and a box.
+#include "players/windows/player_card_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "app/played_season.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "platform/shell_open.h"
+#include "postgame/post_game.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/roster_window.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::PlayerRecord;
+using players::CardContext;
+using players::CardOpener;
+using players::QVPLAYERCARD;
+
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Every field of the record, as it is stored.
+std::vector<league::Byte> Bytes(const PlayerRecord& p) { return league::Pack(p); }
+
+class PlayerCardTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+    players::InstallPlayerCard();
+  }
+  void TearDown() override {
+    players::SetPlayerCardWindow({});
+    players::ResetPlayerCard();
+    teams::ResetRosterWindow();
+    platform::SetAddressOpener(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  static int FirstSlot() {
+    for (int slot = 1; slot <= 50; ++slot)
+      if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) return slot;
+    return 0;
+  }
+  // Opens the card on the context and runs the script while it shows.
+  void OnCard(const CardContext& context, const std::function<void(QVPLAYERCARD&)>& script) {
+    bool shown = false;
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+      shown = true;
+      auto& card = static_cast<QVPLAYERCARD&>(form);
+      script(card);
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    players::OpenPlayerCard(context);
+    EXPECT_TRUE(shown);
+  }
+  CardContext RosterCard(int slot) const {
+    CardContext c;
+    c.Opener = CardOpener::Roster;
+    c.TeamSlot = 1;
+    c.RosterSlot = slot;
+    return c;
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  OnCard(RosterCard(slot), [](QVPLAYERCARD& card) {
+    struct Case {
+      const ui::Grid* grid;
+      double width;
+    } cases[] = {{&card.Statsgrid, 7425},
+                 {&card.StatsGrid2, 9985},
+                 {&card.STeamsGrid, 4875},
+                 {&card.PenaltiesGrid, 4600},
+                 {&card.GoalieGrid, 8525}};
+    for (const Case& c : cases) EXPECT_EQ(c.grid->Width(), c.width) << c.grid->Name();
+    const int teams[] = {675, 700, 870, 700, 700, 615, 615};
+    for (int col = 0; col < 7; ++col) EXPECT_EQ(card.STeamsGrid.ColWidth(col), teams[col]) << col;
+    EXPECT_EQ(card.Statsgrid.ColWidth(9), 600);
+    EXPECT_EQ(card.Statsgrid.ColWidth(12), 670);
+    EXPECT_EQ(card.PenaltiesGrid.ColWidth(5), 0);
+    EXPECT_EQ(card.PenaltiesGrid.TextMatrix(0, 5), "Match");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(0, 0), "");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(2, 0), "Replay");
+    EXPECT_EQ(card.ShotGrid.TextMatrix(1, 0), "Replay");
+  });
+}
+
+TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  // Values the display would once have repaired or re-activated.
+  p.SeasonYear = 0;
+  p.GamesWithoutMisconduct = 200;
+  p.InactiveFlag = league::PlayerInactive;
+  p.AlwaysActiveWhenAvailable = 1;
+  p.GoaliePullAfterGoalsAllowed = 14;
+  teams::Slots().Scratched(1, slot) = 1;
+  p.DepthLW = 10;
+  p.ExtraAttackerRank = 13;
+  const std::vector<league::Byte> before = Bytes(p);
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
+    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
+    EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
+              "Team Setting");
+    EXPECT_TRUE(card.AvailabilityFrame.Enabled());
+  });
+  EXPECT_EQ(Bytes(p), before);
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
+}
+
+TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.InactiveFlag = league::PlayerInactive;
+  p.InactiveStartMonth[2] = 3;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    ui::Dispatch([&] { card.UsageList[0].UserSelect(0); });
+    ui::Dispatch([&] { card.PullWhenFatigueBelowList.UserSelect(100); });
+    ui::Dispatch([&] { card.AlwaysActiveWhenAvailableCheck.UserClick(); });
+    ui::Dispatch([&] { card.Command2.UserClick(); });
+  });
+  EXPECT_EQ(p.ShotAggressionOffensiveZone, 1);  // "Very Conservative"
+  EXPECT_EQ(p.PullWhenFatigueBelow, 100);
+  EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+  EXPECT_EQ(p.InactiveFlag, league::PlayerActive);  // ticked "Active" with it
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 0);
+  EXPECT_EQ(p.InactiveStartMonth[2], 0);
+
+  // From the game screen, or during a game, the frames take nothing.
+  const std::vector<league::Byte> before = Bytes(p);
+  CardContext fromGame = RosterCard(slot);
+  fromGame.Opener = CardOpener::GameScreen;
+  OnCard(fromGame, [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.UsageFrame.Enabled());
+    card.UsageList[1].SetListIndex(4);
+  });
+  league::Program().GameInProgress = "Y";
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.AvailabilityFrame.Enabled());
+    card.ActiveCheck.SetValue(0);
+  });
+  league::Program().GameInProgress = "N";
+  EXPECT_EQ(Bytes(p), before);
+}
+
+TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
+  const PlayerRecord slotOne = teams::Slots().GamePlayers(1, 1);
+  PlayerRecord copy;
+  copy.PlayerNumber = 999;
+  copy.FirstName = "Tavo";
+  copy.LastName = "Brenk";
+  copy.TeamCode = 1002;  // a former player of team 2
+  copy.PositionFlags[4] = 1;
+  copy.UniformNumber = "00";
+  CardContext c;
+  c.Opener = CardOpener::Viewer;
+  c.Records = {copy};
+  c.ReadOnly = true;
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.Shown().TeamCode, 2);
+    EXPECT_EQ(card.PlayerLabel.Caption().rfind("00  Tavo Brenk - ", 0), 0u) << card.PlayerLabel.Caption();
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.InternetCommand.Caption(), "Tavo Brenk on the Web");
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.GoalieFrame.Enabled());
+  });
+  EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, 1)), Bytes(slotOne));
+}
+
+TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
+  struct Recorder : platform::AddressOpener {
+    std::vector<std::string> opened;
+    void Open(const std::string& a) override { opened.push_back(a); }
+  } recorder;
+  platform::SetAddressOpener(&recorder);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, FirstSlot());
+  p.FirstName = "Jo&Jo";
+  p.SeasonYear = 1985;
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
+    EXPECT_TRUE(card.MetricsFrame.Visible());
+    EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
+    ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
+    EXPECT_FALSE(card.MetricsFrame.Visible());
+  });
+  ASSERT_EQ(recorder.opened.size(), 1u);
+  EXPECT_EQ(recorder.opened[0].rfind("https://", 0), 0u);
+  EXPECT_NE(recorder.opened[0].find("Jo%26Jo"), std::string::npos);
+  EXPECT_NE(recorder.opened[0].find("Zareze%201985"), std::string::npos);
+  EXPECT_THROW(platform::OpenWebAddress("file:///etc/passwd"), platform::ShellOpenError);
+}
+
+class PlayerCardSeasonTest : public PlayerCardTest {
+ protected:
+  void SetUp() override {
+    PlayerCardTest::SetUp();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    PlayerCardTest::TearDown();
+  }
+};
+
+TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingChanges) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(46));
+  league::LoadTeams();
+  league::ProgramState& program = league::Program();
+  program.GameInProgress = "N";
+  program.TodayMonth = 5;
+  program.TodayDay = 17;
+  program.SelectedGame = 3;
+  program.ReportFlagA = 0;
+  const auto files = FolderBytes(leagueDir);
+
+  int logged = 0, viewed = 0, playersSeen = 0;
+  host.modalScripts["QVSTATREPORT"] = [&](ui::Form& form) {
+    ++viewed;
+    form.Hide();
+  };
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& roster = static_cast<teams::QVROSTER&>(form);
+    std::vector<std::vector<league::Byte>> before;
+    for (int s = 0; s <= 51; ++s) before.push_back(Bytes(teams::Slots().GamePlayers(1, s)));
+    int slot = 0;
+    for (int s = 1; s <= 50 && slot == 0; ++s) {
+      const PlayerRecord& p = teams::Slots().GamePlayers(1, s);
+      if (p.PositionFlags[5] != 1 && p.SeasonStats[league::StatSetReplay].GamesPlayed > 0) slot = s;
+    }
+    ASSERT_GT(slot, 0);
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& f) {
+      auto& card = static_cast<QVPLAYERCARD&>(f);
+      EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1),
+                std::to_string(teams::Slots().GamePlayers(1, slot).SeasonStats[league::StatSetReplay].GamesPlayed));
+      EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+      ASSERT_GT(card.PlayerList.ListCount(), 1);
+      for (int i = 0; i < card.PlayerList.ListCount(); ++i) {
+        ui::Dispatch([&] { card.PlayerList.UserSelect(i); });
+        EXPECT_NE(card.PlayerLabel.Caption(), "");
+        ++playersSeen;
+      }
+      // Back to a skater who played, on his log.
+      for (int i = 0; i < card.PlayerList.ListCount(); ++i) {
+        ui::Dispatch([&] { card.PlayerList.UserSelect(i); });
+        if (card.Shown().PlayerNumber == teams::Slots().GamePlayers(1, slot).PlayerNumber) break;
+      }
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+      logged = static_cast<int>(card.GameLogRows().size());
+      ASSERT_GT(logged, 0);
+      EXPECT_EQ(card.GameLogGrid.Rows(), logged + 1);
+      EXPECT_EQ(card.HeaderGrid.TextMatrix(0, 1), "Opp");
+      // Row 1 holds the running totals of every game logged.
+      const int games = card.Shown().SeasonStats[league::StatSetReplay].GamesPlayed;
+      long minutes = 0;
+      for (int r = 1; r <= logged; ++r)
+        if (!card.GameLogGrid.TextMatrix(r, 3).empty()) minutes += std::stol(card.GameLogGrid.TextMatrix(r, 3));
+      EXPECT_GE(logged, games);
+      EXPECT_NEAR(std::stol(card.GameLogGrid.TextMatrix(1, 13)), minutes, logged);
+      ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
+      ui::Dispatch([&] { card.HeaderGrid.UserClickCell(0, 4); });
+      ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(1, 0, 0, 0); });
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    program.SelectedPlayer = slot;
+    ui::Dispatch([&] { roster.RosterGrid.UserDblClick(); });
+    for (int s = 0; s <= 51; ++s) EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, s)), before[static_cast<std::size_t>(s)]) << s;
+    ui::Dispatch([&] { roster.OKCommand.UserClick(); });
+  };
+  teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  EXPECT_GT(playersSeen, 1);
+  EXPECT_GT(logged, 0);
+  EXPECT_EQ(viewed, 1);
+  EXPECT_EQ(program.TodayMonth, 5);
+  EXPECT_EQ(program.TodayDay, 17);
+  EXPECT_EQ(program.SelectedGame, 3);
+  EXPECT_EQ(program.ReportFlagA, 0);
+  // The report file is the viewer's; every league file is as it was.
+  auto after = FolderBytes(leagueDir);
+  after.erase("VZ.txt");
+  auto was = files;
+  was.erase("VZ.txt");
+  EXPECT_EQ(after.size(), was.size());
+  for (const auto& [name, bytes] : was) EXPECT_TRUE(after[name] == bytes) << name;
+}
+
+}  // namespace
