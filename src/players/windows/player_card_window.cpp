@@ -11,6 +11,7 @@
 #include "league/team_file.h"
 #include "platform/shell_open.h"
 #include "players/windows/card_texts.h"
+#include "players/windows/player_dialogs.h"
 #include "teams/ice_time.h"
 #include "teams/roster_texts.h"
 #include "teams/team_slots.h"
@@ -719,11 +720,32 @@ void QVPLAYERCARD::InjuryLabel_Click() {
                "You may not reset an injury during a game!");
     return;
   }
-  // The injury reset dialog is not part of this window yet.
+  int side = 0, slot = 0;
+  if (context_.ReadOnly || !ShownTeamSlot(side, slot)) return;
+  if (!injuryDialog_) injuryDialog_ = std::make_unique<QvInjuryReset>();
+  QvInjuryReset& dialog = *injuryDialog_;
+  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));
+  dialog.Show(ui::vbModal);
+  DisplayPlayer();
 }
 
-void QVPLAYERCARD::YearLabel_Click() {}
+void QVPLAYERCARD::YearLabel_Click() {
+  int side = 0, slot = 0;
+  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  if (!yearDialog_) yearDialog_ = std::make_unique<QVPlayerBaseYear>();
+  QVPlayerBaseYear& dialog = *yearDialog_;
+  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));
+  dialog.Show(ui::vbModal);
+  DisplayPlayer();
+}
 
-void QVPLAYERCARD::PlayerImage_Click() {}
+void QVPLAYERCARD::PlayerImage_Click() {
+  int side = 0, slot = 0;
+  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
+  QvPlayerPhotoAssignment& dialog = *photoDialog_;
+  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture());
+  dialog.Show(ui::vbModal);
+}
 
 }  // namespace players

@@ -12,6 +12,7 @@
 
 #include "league/media_pictures.h"
 #include "players/card_entry.h"
+#include "players/windows/player_dialogs.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -191,6 +192,9 @@ class QVPLAYERCARD : public ui::Form {
   std::vector<LoggedGame> logRows_;
   bool skipNextDisplay_ = false;
   bool filling_ = false;  // controls are being set from the record
+  std::unique_ptr<QvInjuryReset> injuryDialog_;
+  std::unique_ptr<QVPlayerBaseYear> yearDialog_;
+  std::unique_ptr<QvPlayerPhotoAssignment> photoDialog_;
 };
 
 // Registers the card with the entry point (start-up).
