@@ -13,6 +13,7 @@
 #include "app/played_season.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -322,6 +323,57 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
   was.erase("VZ.txt");
   EXPECT_EQ(after.size(), was.size());
   for (const auto& [name, bytes] : was) EXPECT_TRUE(after[name] == bytes) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
+  p.PositionFlags[2] = 1;
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  // Two seasons of his name: one of his own (born 1995), one of a namesake born 1985.
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardHistory";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardHistory", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2018;
+    season.Age = 23;
+    season.EncyclopediaTeam = "OLD";
+    season.SeasonStats[league::StatSetReal] = {};
+    season.SeasonStats[league::StatSetReal].GamesPlayed = 10;
+    season.SeasonStats[league::StatSetReal].TimeOnIce = 600;
+    season.SeasonStats[league::StatSetReal].Goals = 1;
+    season.SeasonStats[league::StatSetReal].Assists = 1;
+    file.Put(1, season);
+    season.SeasonYear = 2010;
+    season.Age = 35;
+    file.Put(2, season);
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2018");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "OLD");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 13), "5:00");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 0), "2020");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 0), " Total");
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(1); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    p.SeasonYear = 2018;  // his 2018 season is then no earlier season
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(0); });
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(1); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 0");
+  });
+  EXPECT_EQ(league::Settings().ProgramSetup.HistorySeasonsOption, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/shell_open.h"
 #include "players/windows/card_texts.h"
@@ -157,11 +158,7 @@ QVPLAYERCARD::QVPLAYERCARD() : Form("QVPLAYERCARD") {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&HeaderGrid, &GameLogGrid, &Command3})
     c->SetContainer(&SSTab1, GameLogsTab);
   LayOutUsageTab();
-  HistoryGrid.Move(120, 420, 12700, 5400);
-  HistoryLabel.Move(120, 6000, 4000, 285);
-  HistoryLabel.SetCaption("Records Found: 0");
-  HistoryGrid.SetContainer(&SSTab1, HistoryTab);
-  HistoryLabel.SetContainer(&SSTab1, HistoryTab);
+  LayOutHistoryTab();
 
   MetricsFrame.SetCaption("Even Strength Possession Metrics");
   MetricsFrame.Move(3000, 3600, 5200, 5200);
@@ -304,6 +301,12 @@ PlayerRecord* QVPLAYERCARD::Editable() {
 void QVPLAYERCARD::Form_Load() {
   SSTab1.SetTab(StatsTab);
   FillUsageLists();
+  // The history choices as stored; selecting them stores nothing.
+  filling_ = true;
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  EncyclopediaZlist.SetListIndex(setup.CardEncyclopediaOption == 1 ? 1 : 0);
+  HistorySeasons.SetListIndex(setup.HistorySeasonsOption == 1 ? 1 : 0);
+  filling_ = false;
 }
 
 void QVPLAYERCARD::Form_Activate() {
@@ -320,6 +323,14 @@ void QVPLAYERCARD::Form_Activate() {
                        &NicknameLabel, &PositionLabel})
     l->SetAutoSize(true);
   TransactionRuleLabel.SetVisible(league::Rules().UseTransactionDates != 1);
+  filling_ = true;
+  EncyclopediaList.Clear();
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
+  EncyclopediaList.SetListIndex(setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10
+                                    ? setup.CurrentEncyclopedia - 1
+                                    : -1);
+  filling_ = false;
   PlayerImage.SetWidth(PlayerImage.Height() * 0.666);
 
   filling_ = true;
@@ -674,12 +685,6 @@ void QVPLAYERCARD::ShowPlayingTime() {
   RealToiLabel.SetCaption(players::RealToiLabel(p));
   LinesLabel.SetCaption(LinesText(side, slot));
   DepthLabel.SetCaption(teams::DepthChartText(p));
-}
-
-void QVPLAYERCARD::DisplayHistory() {
-  // The encyclopedia seasons are not kept in this league store yet.
-  HistoryGrid.Clear();
-  HistoryLabel.SetCaption("Records Found: 0");
 }
 
 void QVPLAYERCARD::Command1_Click() { Hide(); }

@@ -140,6 +140,9 @@ class QVPLAYERCARD : public ui::Form {
   ui::Label DepthCaption{PlayingTimeFrame, "DepthCaption"};
   ui::Label DepthLabel{PlayingTimeFrame, "DepthLabel"};
   // History tab.
+  ui::ComboBox EncyclopediaList{SSTab1, "EncyclopediaList"};
+  ui::ComboBox EncyclopediaZlist{SSTab1, "EncyclopediaZlist"};
+  ui::ComboBox HistorySeasons{SSTab1, "HistorySeasons"};
   ui::Grid HistoryGrid{SSTab1, "HistoryGrid"};
   ui::Label HistoryLabel{SSTab1, "HistoryLabel"};
 
@@ -163,6 +166,9 @@ class QVPLAYERCARD : public ui::Form {
   void ViewPrintPlayerReportCommand_Click();
   void Command3_Click();
   void Command2_Click();
+  void EncyclopediaList_Click();
+  void EncyclopediaZlist_Click();
+  void HistorySeasons_Click();
 
  protected:
   void Form_Load() override;
@@ -171,6 +177,7 @@ class QVPLAYERCARD : public ui::Form {
  private:
   void LayOutStatsTab();
   void LayOutUsageTab();
+  void LayOutHistoryTab();
   void FillUsageLists();
   void WireUsageHandlers();
   void ShowPictures();
@@ -190,6 +197,10 @@ class QVPLAYERCARD : public ui::Form {
   std::size_t current_ = 0;       // the shown entry of Records, or of the roster list
   std::vector<int> rosterList_;   // roster slots the player list shows
   std::vector<LoggedGame> logRows_;
+  // The encyclopedia's name keys by record (from 1), and the file they are of.
+  std::vector<std::string> nameIndex_;
+  std::string indexedFile_;
+  long indexedLength_ = -1;
   bool skipNextDisplay_ = false;
   bool filling_ = false;  // controls are being set from the record
   std::unique_ptr<QvInjuryReset> injuryDialog_;
