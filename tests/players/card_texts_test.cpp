@@ -41,8 +41,9 @@ TEST(CardTextsTest, DefenseSplitsIntoDefZoneAndForecheck) {
     EXPECT_EQ(rows[10].value, c.forecheck) << c.d;
   }
   // Equal leans leave both at the Defense rating.
-  const DefensiveRoles even = SplitDefense(55, 0, 0, 0, 0, 0);
-  EXPECT_NEAR(even.defZone - 5.5, -(even.forecheck - 5.5) * 2.5, 1e-9);
+  const DefensiveRoles even = SplitDefense(55, 0, 0, 0, 0, 8);
+  EXPECT_DOUBLE_EQ(even.defZone, 5.5);
+  EXPECT_DOUBLE_EQ(even.forecheck, 5.5);
 }
 
 TEST(CardTextsTest, RatingTextsTenthsStarsAndDurability) {

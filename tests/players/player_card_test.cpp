@@ -130,6 +130,9 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
   p.GoaliePullAfterGoalsAllowed = 14;
   teams::Slots().Scratched(1, slot) = 1;
   p.DepthLW = 10;
+  p.DepthRW = p.DepthC = p.DepthDef = p.DepthGoalie = 0;
+  p.DepthPowerPlayLW = p.DepthPowerPlayRW = p.DepthPowerPlayC = p.DepthPowerPlayDef = 0;
+  p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
   const std::vector<league::Byte> before = Bytes(p);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
@@ -253,7 +256,7 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
   program.TodayDay = 17;
   program.SelectedGame = 3;
   program.ReportFlagA = 0;
-  const auto files = FolderBytes(leagueDir);
+  std::map<std::string, std::string> files, after;
 
   int logged = 0, viewed = 0, playersSeen = 0;
   host.modalScripts["QVSTATREPORT"] = [&](ui::Form& form) {
@@ -298,13 +301,26 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
         if (!card.GameLogGrid.TextMatrix(r, 3).empty()) minutes += std::stol(card.GameLogGrid.TextMatrix(r, 3));
       EXPECT_GE(logged, games);
       EXPECT_NEAR(std::stol(card.GameLogGrid.TextMatrix(1, 13)), minutes, logged);
+      // Looking at players and a log leaves every file as it was.
+      EXPECT_TRUE(FolderBytes(leagueDir) == files);
       ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
       ui::Dispatch([&] { card.HeaderGrid.UserClickCell(0, 4); });
       ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(1, 0, 0, 0); });
       ui::Dispatch([&] { card.Command1.UserClick(); });
     };
     program.SelectedPlayer = slot;
+    program.TodayMonth = 5;
+    program.TodayDay = 17;
+    program.SelectedGame = 3;
+    const auto gameTeams = program.GameTeam;
+    files = FolderBytes(leagueDir);
     ui::Dispatch([&] { roster.RosterGrid.UserDblClick(); });
+    after = FolderBytes(leagueDir);
+    EXPECT_EQ(program.TodayMonth, 5);
+    EXPECT_EQ(program.TodayDay, 17);
+    EXPECT_EQ(program.SelectedGame, 3);
+    EXPECT_EQ(program.ReportFlagA, 0);
+    EXPECT_EQ(program.GameTeam, gameTeams);
     for (int s = 0; s <= 51; ++s) EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, s)), before[static_cast<std::size_t>(s)]) << s;
     ui::Dispatch([&] { roster.OKCommand.UserClick(); });
   };
@@ -312,15 +328,13 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
   EXPECT_GT(playersSeen, 1);
   EXPECT_GT(logged, 0);
   EXPECT_EQ(viewed, 1);
-  EXPECT_EQ(program.TodayMonth, 5);
-  EXPECT_EQ(program.TodayDay, 17);
-  EXPECT_EQ(program.SelectedGame, 3);
-  EXPECT_EQ(program.ReportFlagA, 0);
-  // The report file is the viewer's; every league file is as it was.
-  auto after = FolderBytes(leagueDir);
-  after.erase("VZ.txt");
+  // After the box view: the report file is the viewer's, and the store
+  // settles its journal before writing it; every league file is as it was.
   auto was = files;
-  was.erase("VZ.txt");
+  for (auto* m : {&after, &was}) {
+    m->erase("VZ.txt");
+    m->erase("Folder.jnl~");
+  }
   EXPECT_EQ(after.size(), was.size());
   for (const auto& [name, bytes] : was) EXPECT_TRUE(after[name] == bytes) << name;
 }
@@ -359,6 +373,8 @@ TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
   }
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });  // real history
     EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
     ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2018");

@@ -256,6 +256,8 @@ void QVPLAYERCARD::GameLogGrid_Click() {
   // The viewer reads the box by its name; everything it is given is put back.
   const std::string boxName = program.BoxFileName;
   const int selectedGame = program.SelectedGame, flag = program.ReportFlagA;
+  const int month = program.TodayMonth, day = program.TodayDay, team = program.CurrentTeam, side = program.SideSlot;
+  const auto gameTeams = program.GameTeam;
   program.BoxFileName = game.BoxFile;
   program.SelectedGame = game.PlayedGame;
   reports::WriteReport(lines, "BOX");
@@ -266,6 +268,11 @@ void QVPLAYERCARD::GameLogGrid_Click() {
   program.ReportFlagA = flag;
   program.SelectedGame = selectedGame;
   program.BoxFileName = boxName;
+  program.TodayMonth = month;
+  program.TodayDay = day;
+  program.CurrentTeam = team;
+  program.SideSlot = side;
+  program.GameTeam = gameTeams;
 }
 
 std::vector<std::string> PlayerReportLines(const QVPLAYERCARD& card) {
