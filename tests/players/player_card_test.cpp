@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 
 #include "app/played_season.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -390,6 +392,46 @@ TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
     EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 0");
   });
   EXPECT_EQ(league::Settings().ProgramSetup.HistorySeasonsOption, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
+  const fs::path folder = programDir / "UniformPictures";
+  fs::create_directories(folder);
+  struct Case {
+    const char* name;
+    std::size_t bytes;
+    bool shown;
+  } cases[] = {
+      {"Road.jpg", 49, false}, {"Road2.jpg", 50, true}, {"a.gif", 500, false},
+      {"Uni.png", 500, false}, {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true},
+      {"../Road2.jpg", 500, false},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.name).find('/') == std::string::npos)
+      std::ofstream(folder / c.name, std::ios::binary) << std::string(c.bytes, 'x');
+    EXPECT_EQ(!league::MediaPicture(folder.string() + "/", c.name, players::kUniformRule).empty(), c.shown) << c.name;
+  }
+}
+
+TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    const auto lines = players::PlayerReportLines(card);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], card.YearLabel.Caption() + "     " + card.PlayerLabel.Caption() + "     " +
+                            card.PositionLabel.Caption());
+    EXPECT_EQ(lines[2].rfind("   Season     GP Goals    Ast ", 0), 0u) << lines[2];
+    EXPECT_NE(lines.back().find("Durability"), std::string::npos) << lines.back();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ratings"), lines.end());
+    // Without game rows the game-log report is refused.
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+    ui::Dispatch([&] { card.Command3.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "No games played!");
+  });
 }
 
 }  // namespace

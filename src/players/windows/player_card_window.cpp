@@ -73,10 +73,6 @@ void SetLabels(ui::Grid& grid, bool withReal) {
   }
 }
 
-std::string SpaceNumber(int n) {
-  std::string t = "   " + std::string(" ") + Num(n);
-  return t.substr(t.size() - 3);
-}
 
 }  // namespace
 
@@ -569,14 +565,11 @@ void QVPLAYERCARD::ShowBiography() {
   int side = 0, slot = 0;
   const bool inGame = program.GameInProgress == "Y" && ShownTeamSlot(side, slot);
   const int injuryState = inGame ? engine::Game().InjuryState(side, slot) : 0;
-  bool marked = false;
   if (p.InjuryReturnMonth != 0 || injuryState == 99) {
     out();
-    marked = true;
   } else if (inGame && injuryState >= 1) {
     caption = " Injury Status: Temporary Injury";
     InjuryLabel.SetForeColor(kRed);
-    marked = true;
   }
   caption = " " + caption + " ";
   std::string tip = caption + " Click to change injury return date.";
@@ -587,7 +580,6 @@ void QVPLAYERCARD::ShowBiography() {
     if (p.InjuryName != 0) injured += " - " + league::Labels().InjuryNames[p.InjuryName];
     tip = injured + ". Click to change injury return date.";
   }
-  (void)marked;
   if (p.SuspensionGames != 0)
     caption = "Suspended " + Num(p.SuspensionGames) + (p.SuspensionGames == 1 ? " game." : " games.");
   InjuryLabel.SetCaption(caption);
