@@ -79,12 +79,12 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
       host.SyncAll();
       EXPECT_EQ(card.SSTab1.Tab(), tab);
     }
+    QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(2).center());
+    host.SyncAll();
     QWidget* usage = host.WidgetOf(card.UsageFrame);
     ASSERT_NE(usage, nullptr);
     EXPECT_TRUE(usage->isVisible());
     EXPECT_TRUE(usage->isEnabled());
-    QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(2).center());
-    host.SyncAll();
     Save(window, "player-card-usage.png");
     QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
     host.SyncAll();

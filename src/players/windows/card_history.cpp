@@ -79,9 +79,9 @@ void QVPLAYERCARD::LayOutHistoryTab() {
   HistorySeasons.Move(4960, 420, 2000, 315);
   HistorySeasons.AddItem("All Seasons");
   HistorySeasons.AddItem("Previous Seasons");
-  HistoryGrid.Move(120, 840, 12700, 5200);
+  HistoryGrid.Move(120, 840, 12600, 6000);
   HistoryGrid.SetFixedCols(0);
-  HistoryLabel.Move(120, 6150, 4000, 285);
+  HistoryLabel.Move(120, 6950, 4000, 285);
   HistoryLabel.SetCaption("Records Found: 0");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EncyclopediaList, &EncyclopediaZlist, &HistorySeasons,
                                                             &HistoryGrid, &HistoryLabel})

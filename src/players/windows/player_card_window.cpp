@@ -96,61 +96,61 @@ void InstallPlayerCard() {
 QVPLAYERCARD::QVPLAYERCARD() : Form("QVPLAYERCARD") {
   SetCaption("Player Card");
   SetBorderStyle(ui::vbFixedSingle);
-  Move(0, 0, 15600, 10200);
+  Move(0, 0, 15300, 10950);
 
-  PlayerLabel.Move(2280, 120, 7800, 420);
+  PlayerLabel.Move(1960, 120, 7800, 420);
   PlayerLabel.SetFontBold(true);
   PlayerLabel.SetFontSize(12);
-  NicknameLabel.Move(2280, 560, 4000, 285);
-  PositionLabel.Move(2280, 880, 6000, 285);
-  YearLabel.Move(2280, 1200, 1300, 285);
+  NicknameLabel.Move(1960, 560, 4000, 285);
+  PositionLabel.Move(1960, 880, 6000, 285);
+  YearLabel.Move(1960, 1200, 1300, 285);
   AgeLabel.Move(3700, 1200, 1400, 285);
   HeightWeightLabel.Move(5200, 1200, 1600, 285);
   OriginalTeamLabel.Move(6900, 1200, 900, 285);
-  SalaryLabel.Move(2280, 1520, 3000, 285);
+  SalaryLabel.Move(1960, 1520, 3000, 285);
   CollegeLabel.Move(5400, 1520, 900, 285);
-  InjuryLabel.Move(2280, 1840, 4500, 285);
-  GoalieConseqLabel.Move(2280, 2160, 4500, 285);
+  InjuryLabel.Move(1960, 1840, 4500, 285);
+  GoalieConseqLabel.Move(1960, 2160, 4500, 285);
   EnforcerLabel.Move(6900, 1840, 1200, 285);
   EnforcerLabel.SetCaption(" Enforcer! ");
   EnforcerLabel.SetVisible(false);
-  PlayerBorder.Move(100, 100, 2040, 2760);
-  PlayerImage.Move(160, 160, 1920, 2640);
+  PlayerBorder.Move(100, 100, 1700, 2320);
+  PlayerImage.Move(160, 160, 1580, 2200);
   PlayerImage.SetStretch(true);
   UniformImage.Add(1);
   UniformImage.Add(2);
-  TeamImage.Move(11000, 200, 1300, 1300);
+  TeamImage.Move(10900, 200, 1300, 1300);
   TeamImage.SetStretch(true);
   for (int k = 1; k <= 2; ++k) UniformImage[k].SetStretch(true);
-  InternetCommand.Move(8400, 2160, 3000, 360);
+  InternetCommand.Move(8400, 2000, 3000, 360);
   InternetCommand.SetCaption("Internet");
 
-  RatingsGrid.Move(13200, 120, 2100, 6200);
+  RatingsGrid.Move(12980, 120, 2000, 5200);
   RatingsGrid.SetRows(20);
   RatingsGrid.SetCols(2);
   RatingsGrid.SetFixedRows(0);
   RatingsGrid.SetFixedCols(1);
-  PlayerList.Move(13200, 6420, 2100, 2700);
+  PlayerList.Move(12980, 5420, 2000, 4300);
   PlayerList.SetToolTipText("Double-click to view player.");
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
-  Command1.Move(13200, 9240, 2100, 420);
+  Command1.Move(12980, 9860, 2000, 420);
 
-  SSTab1.Move(100, 2960, 13000, 6800);
+  SSTab1.Move(100, 2500, 12900, 7800);
   SSTab1.SetTabCaption(StatsTab, "Stats");
   SSTab1.SetTabCaption(GameLogsTab, "Game Logs");
   SSTab1.SetTabCaption(UsageTab, "Usage");
   SSTab1.SetTabCaption(HistoryTab, "History");
   LayOutStatsTab();
-  HeaderGrid.Move(120, 420, 12700, 285);
+  HeaderGrid.Move(120, 420, 12600, 285);
   HeaderGrid.SetRows(1);
   HeaderGrid.SetFixedCols(0);
   HeaderGrid.SetFixedRows(1);
-  GameLogGrid.Move(120, 705, 12700, 5400);
+  GameLogGrid.Move(120, 705, 12600, 6000);
   GameLogGrid.SetFixedCols(0);
   GameLogGrid.SetSelectionMode(ui::flexSelectionByRow);
   Command3.SetCaption("View/Print Game Logs");
-  Command3.Move(120, 6200, 2600, 400);
+  Command3.Move(120, 6850, 2600, 400);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&HeaderGrid, &GameLogGrid, &Command3})
     c->SetContainer(&SSTab1, GameLogsTab);
   LayOutUsageTab();
@@ -208,10 +208,10 @@ void QVPLAYERCARD::LayOutStatsTab() {
     double left, top, width, height;
     int rows, cols, fixedCols;
   } grids[] = {
-      {&Statsgrid, 120, 420, 7425, 1150, 4, 13, 1},     {&StatsGrid2, 120, 1650, 9985, 1150, 4, 15, 1},
-      {&STeamsGrid, 120, 2880, 4875, 1150, 4, 7, 1},    {&PenaltiesGrid, 5195, 2880, 4600, 1150, 4, 8, 1},
-      {&GoalieGrid, 120, 4110, 8525, 1150, 4, 16, 1},   {&OtherGrid, 120, 5340, 9985, 600, 2, 11, 0},
-      {&ShotGrid, 8745, 4110, 4100, 900, 3, 6, 1},      {&OnIceMetricsGrid, 10300, 660, 2560, 2400, 9, 2, 1},
+      {&Statsgrid, 120, 420, 7425, 1260, 4, 13, 1},     {&StatsGrid2, 120, 1760, 9985, 1260, 4, 15, 1},
+      {&STeamsGrid, 120, 3320, 4875, 1260, 4, 7, 1},    {&PenaltiesGrid, 5195, 3320, 4600, 1260, 4, 8, 1},
+      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1},   {&OtherGrid, 120, 6000, 9985, 560, 2, 11, 0},
+      {&ShotGrid, 120, 6640, 7000, 1020, 3, 6, 1},       {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
   };
   for (const auto& g : grids) {
     g.grid->Move(g.left, g.top, g.width, g.height);
@@ -222,13 +222,13 @@ void QVPLAYERCARD::LayOutStatsTab() {
     g.grid->SetContainer(&SSTab1, StatsTab);
   }
   Label5.SetCaption("Penalties");
-  Label5.Move(5195, 2640, 1500, 240);
+  Label5.Move(5195, 3080, 1500, 240);
   MetricsCaption.SetCaption("Advanced Metrics (EV)");
-  MetricsCaption.Move(10300, 420, 2200, 240);
+  MetricsCaption.Move(10220, 420, 2200, 240);
   MetricsInfoLabel.SetCaption(" ? ");
-  MetricsInfoLabel.Move(12560, 420, 285, 240);
+  MetricsInfoLabel.Move(12480, 420, 285, 240);
   ViewPrintPlayerReportCommand.SetCaption("View/Print Player Report");
-  ViewPrintPlayerReportCommand.Move(10300, 3200, 2560, 400);
+  ViewPrintPlayerReportCommand.Move(10220, 3200, 2560, 400);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &MetricsCaption, &MetricsInfoLabel,
                                                             &ViewPrintPlayerReportCommand})
     c->SetContainer(&SSTab1, StatsTab);
@@ -315,9 +315,6 @@ void QVPLAYERCARD::Form_Activate() {
   RealToiLabel.SetCaption("");
   LinesLabel.SetCaption("");
   DepthLabel.SetCaption("");
-  for (ui::Label* l : {&AgeLabel, &HeightWeightLabel, &OriginalTeamLabel, &SalaryLabel, &CollegeLabel, &InjuryLabel,
-                       &NicknameLabel, &PositionLabel})
-    l->SetAutoSize(true);
   TransactionRuleLabel.SetVisible(league::Rules().UseTransactionDates != 1);
   filling_ = true;
   EncyclopediaList.Clear();
