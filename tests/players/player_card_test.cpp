@@ -423,11 +423,13 @@ TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
     ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines[0], card.YearLabel.Caption() + "     " + card.PlayerLabel.Caption() + "     " +
                             card.PositionLabel.Caption());
-    EXPECT_EQ(lines[2].rfind("   Season     GP Goals    Ast ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].rfind("   Season     GP  Goals    Ast ", 0), 0u) << lines[2];
     EXPECT_NE(lines.back().find("Durability"), std::string::npos) << lines.back();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ratings"), lines.end());
     // Without game rows the game-log report is refused.
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+    EXPECT_EQ(card.GameLogGrid.Rows(), 1);
+    EXPECT_TRUE(card.Command3.VisibleOnScreen());
     ui::Dispatch([&] { card.Command3.UserClick(); });
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().prompt, "No games played!");

@@ -567,6 +567,12 @@ void QVPLAYERCARD::ShowBiography() {
   } else if (inGame && injuryState >= 1) {
     caption = " Injury Status: Temporary Injury";
     InjuryLabel.SetForeColor(kRed);
+  } else if (LeagueTeam(team) && ShownTeamSlot(side, slot)) {
+    const int meter = teams::Weights().SideByteTableA(slot, side);
+    if (meter >= 1 && meter <= 99) {
+      out();
+      caption = " Injury Status: TOI Meter " + Num(meter) + "% ";
+    }
   }
   caption = " " + caption + " ";
   std::string tip = caption + " Click to change injury return date.";
