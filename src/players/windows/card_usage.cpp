@@ -41,9 +41,9 @@ void QVPLAYERCARD::LayOutUsageTab() {
   GoalieFrame.SetCaption("Goalie");
   PlayingTimeFrame.SetCaption("Playing Time");
   const Placed frames[] = {
-      {&AvailabilityFrame, 120, 420, 4200, 2300}, {&InactiveFrame, 120, 2820, 4200, 3700},
-      {&UsageFrame, 4440, 420, 4200, 3000},       {&SubbingFrame, 4440, 3520, 4200, 3000},
-      {&GoalieFrame, 8760, 420, 4100, 1800},      {&PlayingTimeFrame, 8760, 2320, 4100, 4200},
+      {&AvailabilityFrame, 120, 420, 4750, 2300}, {&InactiveFrame, 120, 2820, 4750, 3700},
+      {&UsageFrame, 4980, 420, 4000, 3000},       {&SubbingFrame, 4980, 3520, 4000, 3000},
+      {&GoalieFrame, 9100, 420, 3700, 1800},      {&PlayingTimeFrame, 9100, 2320, 3700, 4200},
   };
   for (const Placed& f : frames) {
     f.control->Move(f.left, f.top, f.width, f.height);
@@ -65,12 +65,12 @@ void QVPLAYERCARD::LayOutUsageTab() {
   for (const Placed& c : availability) c.control->Move(c.left, c.top, c.width, c.height);
   for (int k = 1; k <= 5; ++k) {
     const double top = 300 + 520 * (k - 1);
-    InactiveStartMonth.Add(k).Move(120, top, 1300, 315);
-    InactiveStartDay.Add(k).Move(1460, top, 650, 315);
-    ToLabel.Add(k).Move(2140, top, 250, 285);
+    InactiveStartMonth.Add(k).Move(120, top, 1150, 315);
+    InactiveStartDay.Add(k).Move(1300, top, 950, 315);
+    ToLabel.Add(k).Move(2290, top, 200, 285);
     ToLabel[k].SetCaption("to");
-    InactiveStopMonth.Add(k).Move(2420, top, 1100, 315);
-    InactiveStopDay.Add(k).Move(3540, top, 600, 315);
+    InactiveStopMonth.Add(k).Move(2510, top, 1150, 315);
+    InactiveStopDay.Add(k).Move(3690, top, 950, 315);
   }
   Command2.SetCaption("Clear Inactive Dates");
   Command2.Move(120, 3000, 2400, 400);
@@ -82,7 +82,7 @@ void QVPLAYERCARD::LayOutUsageTab() {
   const Placed usage[] = {
       {&FatigueLabel, 120, 300, 2300, 285}, {&PullWhenFatigueBelowList, 2500, 300, 900, 315},
       {&SideLabel, 120, 680, 2300, 285},    {&PreferredSideList, 2500, 680, 1200, 315},
-      {&AggressivenessLabel, 120, 1060, 3000, 285}, {&AggressivenessNote, 120, 2540, 3900, 420},
+      {&AggressivenessLabel, 120, 1060, 3000, 285}, {&AggressivenessNote, 120, 2540, 3760, 420},
   };
   for (const Placed& c : usage) c.control->Move(c.left, c.top, c.width, c.height);
   static const char* const kRows[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
@@ -102,24 +102,24 @@ void QVPLAYERCARD::LayOutUsageTab() {
   ui::Control* const subbing[] = {&NeverUseOnPowerPlayCheck,        &NeverUseOnPenaltyKillCheck,
                                   &NeverUseAsExtraAttackerCheck,    &NeverUseLateInGameWithLeadCheck,
                                   &DoubleShiftWhenBehindLateCheck,  &NeverUseOnFaceoffsCheck};
-  for (int k = 0; k < 6; ++k) subbing[k]->Move(120, 300 + 330 * k, 3900, 285);
-  SubbingNote.Move(120, 2340, 3900, 480);
+  for (int k = 0; k < 6; ++k) subbing[k]->Move(120, 300 + 330 * k, 3760, 285);
+  SubbingNote.Move(120, 2340, 3760, 480);
   TargetLabel.SetCaption("Target Starts");
   PullLabel.SetCaption("Pull");
   GoalieNeverPullInGamesStartedCheck.SetCaption("Never Pull In Games Started");
-  TargetLabel.Move(120, 300, 1500, 285);
-  GoalieTargetStartsList.Move(1700, 300, 900, 315);
-  PullLabel.Move(120, 680, 1500, 285);
-  GoaliePullAfterGoalsAllowedList.Move(1700, 680, 2300, 315);
-  GoalieNeverPullInGamesStartedCheck.Move(120, 1100, 3800, 285);
-  EstimateToiLabel.Move(120, 300, 3800, 285);
-  RealToiLabel.Move(120, 620, 3800, 285);
+  TargetLabel.Move(120, 300, 1300, 285);
+  GoalieTargetStartsList.Move(1450, 300, 900, 315);
+  PullLabel.Move(120, 680, 1300, 285);
+  GoaliePullAfterGoalsAllowedList.Move(1450, 680, 2150, 315);
+  GoalieNeverPullInGamesStartedCheck.Move(120, 1100, 3460, 285);
+  EstimateToiLabel.Move(120, 300, 3460, 285);
+  RealToiLabel.Move(120, 620, 3460, 285);
   LinesCaption.SetCaption("Lines");
   LinesCaption.Move(120, 1000, 1800, 285);
-  LinesLabel.Move(120, 1300, 1900, 2700);
+  LinesLabel.Move(120, 1300, 1850, 2700);
   DepthCaption.SetCaption("Depth Chart");
-  DepthCaption.Move(2100, 1000, 1800, 285);
-  DepthLabel.Move(2100, 1300, 1900, 2700);
+  DepthCaption.Move(2000, 1000, 1600, 285);
+  DepthLabel.Move(2000, 1300, 1600, 2700);
 }
 
 void QVPLAYERCARD::FillUsageLists() {
