@@ -23,6 +23,7 @@
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/roster_texts.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -306,8 +307,19 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
       // Looking at players and a log leaves every file as it was.
       EXPECT_TRUE(FolderBytes(leagueDir) == files);
       ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
-      ui::Dispatch([&] { card.HeaderGrid.UserClickCell(0, 4); });
+      // A left press on the goals header: most goals first, each row keeping its game.
+      card.HeaderGrid.SetCol(4);
       ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(1, 0, 0, 0); });
+      for (int r = 2; r <= logged; ++r)
+        EXPECT_GE(teams::LeadingNumber(card.GameLogGrid.TextMatrix(r - 1, 4)),
+                  teams::LeadingNumber(card.GameLogGrid.TextMatrix(r, 4)));
+      const league::ScheduleState& sked = league::ScheduleTables();
+      for (int r = 1; r <= logged; ++r) {
+        const league::GameRecord& g = sked.PlayedGames[card.GameLogRows()[static_cast<std::size_t>(r - 1)].PlayedGame];
+        EXPECT_NE(card.GameLogGrid.TextMatrix(r, 0).find(" " + std::to_string(g.Day)), std::string::npos) << r;
+      }
+      const auto report = players::GameLogReportLines(card);
+      EXPECT_EQ(static_cast<int>(report.size()), logged + 2);
       ui::Dispatch([&] { card.Command1.UserClick(); });
     };
     program.SelectedPlayer = slot;
