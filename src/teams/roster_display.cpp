@@ -16,7 +16,6 @@
 #include "teams/ice_time.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_texts.h"
-#include "players/card_entry.h"
 #include "teams/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"

@@ -51,7 +51,7 @@ std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable) {
 
 std::string DepthChartText(const league::PlayerRecord& p) {
   struct Chart {
-    league::Byte league::PlayerRecord::* field;
+    league::Byte league::PlayerRecord::*field;
     const char* label;
   };
   static constexpr Chart kCharts[] = {

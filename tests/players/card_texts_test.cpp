@@ -190,9 +190,9 @@ TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
     bool defenceman, inactive, available;
     const char* text;
   } cases[] = {
-      {27, true, false, true, "Estimated TOI: 25-28+"},  {24, false, false, true, "Estimated TOI: 22-25+"},
-      {20, true, false, true, "Estimated TOI: 18-22"},   {2, false, true, true, "Estimated TOI: 0"},
-      {5, false, true, true, "Estimated TOI: 3-7"},      {24, false, false, false, "Estimated TOI: Not Available"},
+      {27, true, false, true, "Estimated TOI: 25-28+"}, {24, false, false, true, "Estimated TOI: 22-25+"},
+      {20, true, false, true, "Estimated TOI: 18-22"},  {2, false, true, true, "Estimated TOI: 0"},
+      {5, false, true, true, "Estimated TOI: 3-7"},     {24, false, false, false, "Estimated TOI: Not Available"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EstimatedToiLabel(c.minutes, c.defenceman, c.inactive, c.available), c.text) << c.minutes;

@@ -1,14 +1,12 @@
 // The player card over a small generated league: its grid layout, the
 // texts of a shown player, and that looking changes nothing; then a played
 // season opened from the roster, moved through, its game log and a box.
-#include "players/windows/player_card_window.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <map>
 
 #include "app/played_season.h"
@@ -20,6 +18,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/shell_open.h"
+#include "players/windows/player_card_window.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -335,7 +334,8 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
     EXPECT_EQ(program.SelectedGame, 3);
     EXPECT_EQ(program.ReportFlagA, 0);
     EXPECT_EQ(program.GameTeam, gameTeams);
-    for (int s = 0; s <= 51; ++s) EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, s)), before[static_cast<std::size_t>(s)]) << s;
+    for (int s = 0; s <= 51; ++s)
+      EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, s)), before[static_cast<std::size_t>(s)]) << s;
     ui::Dispatch([&] { roster.OKCommand.UserClick(); });
   };
   teams::OpenRoster(1, 1, teams::RosterOpener::Console);
@@ -418,9 +418,8 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
     std::size_t bytes;
     bool shown;
   } cases[] = {
-      {"Road.jpg", 49, false}, {"Road2.jpg", 50, true}, {"a.gif", 500, false},
-      {"Uni.png", 500, false}, {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true},
-      {"../Road2.jpg", 500, false},
+      {"Road.jpg", 49, false}, {"Road2.jpg", 50, true}, {"a.gif", 500, false},        {"Uni.png", 500, false},
+      {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true}, {"../Road2.jpg", 500, false},
   };
   for (const Case& c : cases) {
     if (std::string(c.name).find('/') == std::string::npos)
@@ -433,8 +432,8 @@ TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
   OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
     const auto lines = players::PlayerReportLines(card);
     ASSERT_GT(lines.size(), 3u);
-    EXPECT_EQ(lines[0], card.YearLabel.Caption() + "     " + card.PlayerLabel.Caption() + "     " +
-                            card.PositionLabel.Caption());
+    EXPECT_EQ(lines[0],
+              card.YearLabel.Caption() + "     " + card.PlayerLabel.Caption() + "     " + card.PositionLabel.Caption());
     EXPECT_EQ(lines[2].rfind("   Season     GP  Goals    Ast ", 0), 0u) << lines[2];
     EXPECT_NE(lines.back().find("Durability"), std::string::npos) << lines.back();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ratings"), lines.end());

@@ -51,7 +51,10 @@ TEST_F(PlayerDialogsTest, InjuryResetStoresADateOfItsMonthAndABoundedSuspension)
       EXPECT_EQ(w.ReturnMonthList.ListIndex(), 6);
       EXPECT_EQ(w.ReturnDayList.ListIndex(), 8);
       w.ReturnMonthList.UserSelect(c.month);
-      if (c.day >= 1) w.ReturnDayList.UserSelect(c.day - 1); else w.ReturnDayList.SetListIndex(-1);
+      if (c.day >= 1)
+        w.ReturnDayList.UserSelect(c.day - 1);
+      else
+        w.ReturnDayList.SetListIndex(-1);
       w.SuspensionText.SetText(c.suspension);
       ui::Dispatch([&] { w.SaveCommand.UserClick(); });
       if (c.refused) {

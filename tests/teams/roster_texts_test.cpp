@@ -167,7 +167,7 @@ TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {
     const char* text;
   } cases[] = {
       {13, "LW #1\rPP Def #2\r\rXA #3\r"}, {15, "LW #1\rPP Def #2\r\rXA #1\r"}, {9, "LW #1\rPP Def #2\r\rXA #7\r"},
-      {1, "LW #1\rPP Def #2\r\rXA #15\r"}, {0, "LW #1\rPP Def #2\r"},          {16, "LW #1\rPP Def #2\r"},
+      {1, "LW #1\rPP Def #2\r\rXA #15\r"}, {0, "LW #1\rPP Def #2\r"},           {16, "LW #1\rPP Def #2\r"},
   };
   for (const Case& c : cases) {
     league::PlayerRecord p;

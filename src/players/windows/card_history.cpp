@@ -185,9 +185,9 @@ void QVPLAYERCARD::DisplayHistory() {
     }
   }
   const int team = player.TeamCode;
-  std::vector<std::string> current{
-      Num(player.SeasonYear),
-      team >= 1 && team <= league::MaxTeams ? league::Teams().LeagueTeams[team].Abbrev.str() : "FA"};
+  std::vector<std::string> current{Num(player.SeasonYear), team >= 1 && team <= league::MaxTeams
+                                                               ? league::Teams().LeagueTeams[team].Abbrev.str()
+                                                               : "FA"};
   for (std::string& c : SeasonCells(player, set, goalie, false)) current.push_back(std::move(c));
   seconds += player.SeasonStats[set].TimeOnIce;
   rows.push_back({player.SeasonYear, current});

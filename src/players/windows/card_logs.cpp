@@ -116,15 +116,33 @@ void QVPLAYERCARD::DisplayGameLogs() {
   };
   std::vector<Column> columns;
   if (goalie) {
-    columns = {{"", 1150},    {"", 510},     {"", 200},     {" Toi", 400},  {"  GA", 400},  {"  Sv", 400},
-               {"    A", 400}, {"PIM", 400},  {"", 400},     {"", 400},      {"   Toi", 500}, {"  GA", 400},
-               {"  Sv", 400},  {"    A", 400}, {"PIM", 400},  {"   W", 400},  {"    L", 400}, {"    T", 400},
-               {"  OL", 400}};
+    columns = {{"", 1150},      {"", 510},      {"", 200},      {" Toi", 400},  {"  GA", 400},
+               {"  Sv", 400},   {"    A", 400}, {"PIM", 400},   {"", 400},      {"", 400},
+               {"   Toi", 500}, {"  GA", 400},  {"  Sv", 400},  {"    A", 400}, {"PIM", 400},
+               {"   W", 400},   {"    L", 400}, {"    T", 400}, {"  OL", 400}};
   } else {
-    columns = {{league::RTrim(p.ShortName.str()), 1150}, {"Opp", 520},    {"", 200},     {"   Toi", 500},
-               {"    G", 390},  {"    A", 400},  {" Pts", 400}, {"Pim", 410},  {"TkA", 400},   {"GvA", 420},
-               {" Hit", 400},   {"BkS", 400},    {"", 325},     {"   Toi", 500}, {"    G", 390}, {"    A", 400},
-               {" Pts", 400},   {"Pim", 410},    {"TkA", 400},  {"GvA", 420},  {" Hit", 400},  {"BkS", 400}};
+    columns = {{league::RTrim(p.ShortName.str()), 1150},
+               {"Opp", 520},
+               {"", 200},
+               {"   Toi", 500},
+               {"    G", 390},
+               {"    A", 400},
+               {" Pts", 400},
+               {"Pim", 410},
+               {"TkA", 400},
+               {"GvA", 420},
+               {" Hit", 400},
+               {"BkS", 400},
+               {"", 325},
+               {"   Toi", 500},
+               {"    G", 390},
+               {"    A", 400},
+               {" Pts", 400},
+               {"Pim", 410},
+               {"TkA", 400},
+               {"GvA", 420},
+               {" Hit", 400},
+               {"BkS", 400}};
   }
   const int n = static_cast<int>(entries.size());
   GameLogGrid.SetRows(n + 1);
@@ -150,7 +168,8 @@ void QVPLAYERCARD::DisplayGameLogs() {
     const long toi = h.TimeOnIce(slot, side);
     seconds += toi;
     GameLogGrid.SetTextMatrix(r, 0, LogDate(game));
-    GameLogGrid.SetTextMatrix(r, 1, league::Teams().LeagueTeams[std::clamp<int>(game.Team[other], 0, 289)].Abbrev.str());
+    GameLogGrid.SetTextMatrix(r, 1,
+                              league::Teams().LeagueTeams[std::clamp<int>(game.Team[other], 0, 289)].Abbrev.str());
     const bool played = toi != 0;
     if (played) GameLogGrid.SetTextMatrix(r, 2, side == 1 ? "A" : "H");
     std::vector<long> counts;
@@ -184,8 +203,8 @@ void QVPLAYERCARD::DisplayGameLogs() {
       GameLogGrid.SetTextMatrix(r, 17, Num(ties));
       GameLogGrid.SetTextMatrix(r, 18, Num(overtimeLosses));
     } else {
-      counts = {line.Goals,    line.Assists, line.Goals + line.Assists, line.PenaltyMinutes,
-                line.Takeaways, line.Giveaways, line.Hits,                line.BlockedShots};
+      counts = {line.Goals,     line.Assists, line.Goals + line.Assists, line.PenaltyMinutes, line.Takeaways,
+                line.Giveaways, line.Hits,    line.BlockedShots};
       if (played) {
         GameLogGrid.SetTextMatrix(r, col, Num(LogMinutes(toi)));
         for (std::size_t k = 0; k < counts.size(); ++k)
@@ -285,9 +304,9 @@ std::vector<std::string> PlayerReportLines(const QVPLAYERCARD& card) {
     std::size_t first, other, pad;
     bool allRows, season;
   } blocks[] = {
-      {&card.Statsgrid, 9, 6, 11, false, true},      {&card.StatsGrid2, 9, 5, 11, false, true},
-      {&card.STeamsGrid, 9, 12, 11, false, true},    {&card.PenaltiesGrid, 9, 10, 16, false, true},
-      {&card.GoalieGrid, 9, 10, 16, false, true},    {&card.ShotGrid, 9, 19, 16, false, false},
+      {&card.Statsgrid, 9, 6, 11, false, true},   {&card.StatsGrid2, 9, 5, 11, false, true},
+      {&card.STeamsGrid, 9, 12, 11, false, true}, {&card.PenaltiesGrid, 9, 10, 16, false, true},
+      {&card.GoalieGrid, 9, 10, 16, false, true}, {&card.ShotGrid, 9, 19, 16, false, false},
       {&card.OtherGrid, 11, 11, 16, true, false},
   };
   for (const Block& b : blocks) {

@@ -62,11 +62,20 @@ std::array<RatingRow, 20> RatingRows(const PlayerRecord& p, int universalDurabil
                                             p.SkatingRating, p.PenaltyKillRating);
   std::string pk;
   switch (p.PenaltyKillRating) {
-    case 0: pk = "     -"; break;
-    case 1: pk = "     *"; break;
-    case 2: pk = "    **"; break;
-    case 3: pk = "   ***"; break;
-    default: break;
+    case 0:
+      pk = "     -";
+      break;
+    case 1:
+      pk = "     *";
+      break;
+    case 2:
+      pk = "    **";
+      break;
+    case 3:
+      pk = "   ***";
+      break;
+    default:
+      break;
   }
   std::string durability = whole(p.DurabilityRating);
   if (universalDurability != 0) durability = Num(universalDurability) + "(" + durability + ")";
@@ -94,9 +103,9 @@ std::array<RatingRow, 20> RatingRows(const PlayerRecord& p, int universalDurabil
   }};
 }
 
-const std::array<const char*, 9> kOnIceMetricCaptions = {
-    "Goals For", "Goals Against", "Team Shooting%", "Team Save%", "PDO (% + Save%)",
-    "Corsi",     "Corsi Rel",     "Fenwick",        "Fenwick Rel"};
+const std::array<const char*, 9> kOnIceMetricCaptions = {"Goals For",  "Goals Against",   "Team Shooting%",
+                                                         "Team Save%", "PDO (% + Save%)", "Corsi",
+                                                         "Corsi Rel",  "Fenwick",         "Fenwick Rel"};
 
 std::array<std::string, 9> OnIceMetricValues(const PlayerRecord& p, const league::TeamRecord* team) {
   std::array<std::string, 9> v;
@@ -286,9 +295,9 @@ std::vector<std::string> GoalieRow(const StatRowInput& in, bool overtimeLossRule
 std::vector<std::string> OtherRow(const PlayerRecord& p) {
   const int replayGames = p.SeasonStats[league::StatSetReplay].GamesPlayed;
   const int withoutMisconduct = std::min<int>(p.GamesWithoutMisconduct, replayGames);
-  return {Num(p.Stars[1]),     Num(p.Stars[2]),     Num(p.Stars[3]),         Num(p.PointStreak),
-          Num(p.GoalStreak),   Num(p.AssistStreak), Num(p.ShotStreak),       Num(withoutMisconduct),
-          Num(p.ShutoutStreak), Num(p.SaveStreak),  Num(p.HatTricks)};
+  return {Num(p.Stars[1]),      Num(p.Stars[2]),     Num(p.Stars[3]),   Num(p.PointStreak),
+          Num(p.GoalStreak),    Num(p.AssistStreak), Num(p.ShotStreak), Num(withoutMisconduct),
+          Num(p.ShutoutStreak), Num(p.SaveStreak),   Num(p.HatTricks)};
 }
 
 std::string EstimatedToiLabel(int minutes, bool defenceman, bool inactive, bool available) {
@@ -348,8 +357,8 @@ std::string UrlEncode(const std::string& text) {
 }
 
 std::string PlayerSearchAddress(const PlayerRecord& p) {
-  const std::string query = league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " Zareze " +
-                            Num(p.SeasonYear);
+  const std::string query =
+      league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " Zareze " + Num(p.SeasonYear);
   return "https://duckduckgo.com/?q=" + UrlEncode(query);
 }
 

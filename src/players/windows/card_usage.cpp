@@ -56,11 +56,16 @@ void QVPLAYERCARD::LayOutUsageTab() {
   OnlyActiveInEmergenciesCheck.SetCaption("Only Active In Emergencies");
   TransactionRuleLabel.SetCaption("  This League Does Not Use Transaction Dates.  ");
   const Placed availability[] = {
-      {&StartLabel, 120, 300, 600, 285},      {&StartMonthList, 780, 300, 1700, 315},
-      {&StartDayList, 2560, 300, 800, 315},   {&EndLabel, 120, 680, 600, 285},
-      {&EndMonthList, 780, 680, 1700, 315},   {&EndDayList, 2560, 680, 800, 315},
-      {&ActiveCheck, 120, 1060, 3900, 285},   {&AlwaysActiveWhenAvailableCheck, 120, 1360, 3900, 285},
-      {&OnlyActiveInEmergenciesCheck, 120, 1660, 3900, 285}, {&TransactionRuleLabel, 120, 1960, 3900, 285},
+      {&StartLabel, 120, 300, 600, 285},
+      {&StartMonthList, 780, 300, 1700, 315},
+      {&StartDayList, 2560, 300, 800, 315},
+      {&EndLabel, 120, 680, 600, 285},
+      {&EndMonthList, 780, 680, 1700, 315},
+      {&EndDayList, 2560, 680, 800, 315},
+      {&ActiveCheck, 120, 1060, 3900, 285},
+      {&AlwaysActiveWhenAvailableCheck, 120, 1360, 3900, 285},
+      {&OnlyActiveInEmergenciesCheck, 120, 1660, 3900, 285},
+      {&TransactionRuleLabel, 120, 1960, 3900, 285},
   };
   for (const Placed& c : availability) c.control->Move(c.left, c.top, c.width, c.height);
   for (int k = 1; k <= 5; ++k) {
@@ -80,9 +85,12 @@ void QVPLAYERCARD::LayOutUsageTab() {
   AggressivenessNote.SetCaption("Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.");
   AggressivenessNote.SetWordWrap(true);
   const Placed usage[] = {
-      {&FatigueLabel, 120, 300, 2300, 285}, {&PullWhenFatigueBelowList, 2500, 300, 900, 315},
-      {&SideLabel, 120, 680, 2300, 285},    {&PreferredSideList, 2500, 680, 1200, 315},
-      {&AggressivenessLabel, 120, 1060, 3000, 285}, {&AggressivenessNote, 120, 2540, 3760, 420},
+      {&FatigueLabel, 120, 300, 2300, 285},
+      {&PullWhenFatigueBelowList, 2500, 300, 900, 315},
+      {&SideLabel, 120, 680, 2300, 285},
+      {&PreferredSideList, 2500, 680, 1200, 315},
+      {&AggressivenessLabel, 120, 1060, 3000, 285},
+      {&AggressivenessNote, 120, 2540, 3760, 420},
   };
   for (const Placed& c : usage) c.control->Move(c.left, c.top, c.width, c.height);
   static const char* const kRows[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
@@ -99,9 +107,9 @@ void QVPLAYERCARD::LayOutUsageTab() {
   NeverUseOnFaceoffsCheck.SetCaption("Never Use On Faceoffs");
   SubbingNote.SetCaption("Line and depth settings take precedence over subbing preferences.");
   SubbingNote.SetWordWrap(true);
-  ui::Control* const subbing[] = {&NeverUseOnPowerPlayCheck,        &NeverUseOnPenaltyKillCheck,
-                                  &NeverUseAsExtraAttackerCheck,    &NeverUseLateInGameWithLeadCheck,
-                                  &DoubleShiftWhenBehindLateCheck,  &NeverUseOnFaceoffsCheck};
+  ui::Control* const subbing[] = {&NeverUseOnPowerPlayCheck,       &NeverUseOnPenaltyKillCheck,
+                                  &NeverUseAsExtraAttackerCheck,   &NeverUseLateInGameWithLeadCheck,
+                                  &DoubleShiftWhenBehindLateCheck, &NeverUseOnFaceoffsCheck};
   for (int k = 0; k < 6; ++k) subbing[k]->Move(120, 300 + 330 * k, 3760, 285);
   SubbingNote.Move(120, 2340, 3760, 480);
   TargetLabel.SetCaption("Target Starts");
@@ -191,7 +199,7 @@ void QVPLAYERCARD::WireUsageHandlers() {
   OnlyActiveInEmergenciesCheck.Click = [this] {
     Store([&](PlayerRecord& p) { p.OnlyActiveInEmergencies = AsByte(OnlyActiveInEmergenciesCheck.Value()); });
   };
-  auto window = [this](ui::ComboBox& list, Byte PlayerRecord::* field) {
+  auto window = [this](ui::ComboBox& list, Byte PlayerRecord::*field) {
     list.Click = [this, &list, field] {
       if (filling_) return;
       Store([&](PlayerRecord& p) { p.*field = AsByte(list.ListIndex() + 1); });
@@ -201,7 +209,7 @@ void QVPLAYERCARD::WireUsageHandlers() {
   window(EndMonthList, &PlayerRecord::EndMonth);
   window(StartDayList, &PlayerRecord::StartDay);
   window(EndDayList, &PlayerRecord::EndDay);
-  auto period = [this](ui::ControlArray<ui::ComboBox>& lists, league::Arr<Byte, 1, 5> PlayerRecord::* field) {
+  auto period = [this](ui::ControlArray<ui::ComboBox>& lists, league::Arr<Byte, 1, 5> PlayerRecord::*field) {
     lists.On(&ui::ComboBox::Click, [this, &lists, field](int k) {
       Store([&](PlayerRecord& p) { (p.*field)[k] = AsByte(lists[k].ListIndex()); });
     });
@@ -210,13 +218,13 @@ void QVPLAYERCARD::WireUsageHandlers() {
   period(InactiveStartDay, &PlayerRecord::InactiveStartDay);
   period(InactiveStopMonth, &PlayerRecord::InactiveStopMonth);
   period(InactiveStopDay, &PlayerRecord::InactiveStopDay);
-  static Byte PlayerRecord::* const kAggression[] = {
+  static Byte PlayerRecord::*const kAggression[] = {
       &PlayerRecord::ShotAggressionOffensiveZone, &PlayerRecord::ShotAggressionPenetrate,
       &PlayerRecord::ShotAggressionDeflect, &PlayerRecord::ShotAggressionRush};
   UsageList.On(&ui::ComboBox::Click, [this](int k) {
     Store([&](PlayerRecord& p) { p.*kAggression[k] = AsByte(UsageList[k].ListIndex() + 1); });
   });
-  auto position = [this](ui::ComboBox& list, Byte PlayerRecord::* field) {
+  auto position = [this](ui::ComboBox& list, Byte PlayerRecord::*field) {
     list.Click = [this, &list, field] { Store([&](PlayerRecord& p) { p.*field = AsByte(list.ListIndex()); }); };
   };
   position(PullWhenFatigueBelowList, &PlayerRecord::PullWhenFatigueBelow);
@@ -227,7 +235,7 @@ void QVPLAYERCARD::WireUsageHandlers() {
     GoalieTargetStartsList.SetForeColor(
         Shown().GoalieTargetStarts > Shown().SeasonStats[league::StatSetReal].GamesPlayed ? kRed : kBlack);
   };
-  auto box = [this](ui::CheckBox& check, Byte PlayerRecord::* field) {
+  auto box = [this](ui::CheckBox& check, Byte PlayerRecord::*field) {
     check.Click = [this, &check, field] { Store([&](PlayerRecord& p) { p.*field = AsByte(check.Value()); }); };
   };
   box(NeverUseOnPowerPlayCheck, &PlayerRecord::NeverUseOnPowerPlay);
@@ -267,8 +275,8 @@ void QVPLAYERCARD::DisplayUsage() {
   // A pull setting beyond the list shows as the team's setting; the record keeps it.
   pick(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed > 10 ? 0 : p.GoaliePullAfterGoalsAllowed);
   pick(GoalieTargetStartsList, p.GoalieTargetStarts);
-  GoalieTargetStartsList.SetForeColor(
-      p.GoalieTargetStarts > p.SeasonStats[league::StatSetReal].GamesPlayed ? kRed : kBlack);
+  GoalieTargetStartsList.SetForeColor(p.GoalieTargetStarts > p.SeasonStats[league::StatSetReal].GamesPlayed ? kRed
+                                                                                                            : kBlack);
   NeverUseOnPowerPlayCheck.SetValue(p.NeverUseOnPowerPlay == 1);
   NeverUseAsExtraAttackerCheck.SetValue(p.NeverUseAsExtraAttacker == 1);
   DoubleShiftWhenBehindLateCheck.SetValue(p.DoubleShiftWhenBehindLate == 1);

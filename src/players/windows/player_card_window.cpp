@@ -73,7 +73,6 @@ void SetLabels(ui::Grid& grid, bool withReal) {
   }
 }
 
-
 }  // namespace
 
 const league::PictureRule kUniformRule{{".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"}, 6, 50};
@@ -161,7 +160,7 @@ QVPLAYERCARD::QVPLAYERCARD() : Form("QVPLAYERCARD") {
   MetricsFrame.SetVisible(false);
   MetricFrameX.SetCaption(" X ");
   MetricFrameX.Move(4850, 60, 285, 285);
-  static const char* const kNames[] = {"Goals For (GF)", "Goals Against (GA)", "Team Shooting%", "Team Save%", "PDO",
+  static const char* const kNames[] = {"Goals For (GF)", "Goals Against (GA)", "Team Shooting%", "Team Save%",   "PDO",
                                        "Corsi",          "Corsi - Rel",        "Fenwick",        "Fenwick - Rel"};
   static const char* const kDescriptions[] = {
       "Team goals while on ice.",
@@ -208,10 +207,10 @@ void QVPLAYERCARD::LayOutStatsTab() {
     double left, top, width, height;
     int rows, cols, fixedCols;
   } grids[] = {
-      {&Statsgrid, 120, 420, 7425, 1260, 4, 13, 1},     {&StatsGrid2, 120, 1760, 9985, 1260, 4, 15, 1},
-      {&STeamsGrid, 120, 3320, 4875, 1260, 4, 7, 1},    {&PenaltiesGrid, 5195, 3320, 4600, 1260, 4, 8, 1},
-      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1},   {&OtherGrid, 120, 6000, 9985, 560, 2, 11, 0},
-      {&ShotGrid, 120, 6640, 7000, 1020, 3, 6, 1},       {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
+      {&Statsgrid, 120, 420, 7425, 1260, 4, 13, 1},   {&StatsGrid2, 120, 1760, 9985, 1260, 4, 15, 1},
+      {&STeamsGrid, 120, 3320, 4875, 1260, 4, 7, 1},  {&PenaltiesGrid, 5195, 3320, 4600, 1260, 4, 8, 1},
+      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1}, {&OtherGrid, 120, 6000, 9985, 560, 2, 11, 0},
+      {&ShotGrid, 120, 6640, 7000, 1020, 3, 6, 1},    {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
   };
   for (const auto& g : grids) {
     g.grid->Move(g.left, g.top, g.width, g.height);
@@ -229,8 +228,8 @@ void QVPLAYERCARD::LayOutStatsTab() {
   MetricsInfoLabel.Move(12480, 420, 285, 240);
   ViewPrintPlayerReportCommand.SetCaption("View/Print Player Report");
   ViewPrintPlayerReportCommand.Move(10220, 3200, 2560, 400);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &MetricsCaption, &MetricsInfoLabel,
-                                                            &ViewPrintPlayerReportCommand})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&Label5, &MetricsCaption, &MetricsInfoLabel, &ViewPrintPlayerReportCommand})
     c->SetContainer(&SSTab1, StatsTab);
 }
 
@@ -320,9 +319,8 @@ void QVPLAYERCARD::Form_Activate() {
   EncyclopediaList.Clear();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
-  EncyclopediaList.SetListIndex(setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10
-                                    ? setup.CurrentEncyclopedia - 1
-                                    : -1);
+  EncyclopediaList.SetListIndex(
+      setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia - 1 : -1);
   filling_ = false;
   PlayerImage.SetWidth(PlayerImage.Height() * 0.666);
 
@@ -467,8 +465,9 @@ void QVPLAYERCARD::SetGrids() {
   OtherGrid.SetCols(11);
   for (int c = 0; c <= 10; ++c) OtherGrid.SetColWidth(c, EvenTwips(OtherGrid.Width() / 11.01));
   OtherGrid.Clear();
-  Headers(OtherGrid, {"1st Star", "2nd Star", "3rd Star", "    Pt Stk", " Goal Stk", "   Ast Stk", "  Sho Stk",
-                      " G w/o Misc", " Shut Stk", "Save Stk", "Hat Tricks"},
+  Headers(OtherGrid,
+          {"1st Star", "2nd Star", "3rd Star", "    Pt Stk", " Goal Stk", "   Ast Stk", "  Sho Stk", " G w/o Misc",
+           " Shut Stk", "Save Stk", "Hat Tricks"},
           0);
 }
 
@@ -511,8 +510,9 @@ void QVPLAYERCARD::ShowPictures() {
   TeamImage.SetVisible(false);
   const int team = CardTeam();
   if (!draftView && LeagueTeam(team) &&
-      league::ShowPicture(TeamImage, league::MediaPicture(program.LogoFolder, league::RTrim(TeamOf(team).LogoFile.str()),
-                                                          kCardPictureRule)))
+      league::ShowPicture(
+          TeamImage,
+          league::MediaPicture(program.LogoFolder, league::RTrim(TeamOf(team).LogoFile.str()), kCardPictureRule)))
     TeamImage.SetVisible(true);
 
   std::string original;
@@ -535,9 +535,8 @@ void QVPLAYERCARD::ShowBiography() {
   InternetCommand.SetCaption(first + " " + last + " on the Web");
 
   const int streak = p.ConsecutiveGoalieGames[league::StatSetReplay];
-  GoalieConseqLabel.SetCaption(streak > 0 ? "Consecutive games at goalie:" + Num(streak) + " (" +
-                                                Num(p.MaxConsecutiveGoalieGames) + ")"
-                                          : "");
+  GoalieConseqLabel.SetCaption(
+      streak > 0 ? "Consecutive games at goalie:" + Num(streak) + " (" + Num(p.MaxConsecutiveGoalieGames) + ")" : "");
   EnforcerLabel.SetVisible(p.EnforcerFlag != 0);
   CollegeLabel.SetCaption(LeagueTeam(team) && TeamOf(team).Kind.str() == "C" ? p.CollegeInfo.str() : "");
   long long salary = rules.SalaryDisplay == 0 ? p.SalaryValue : rules.SalaryDisplay == 1 ? p.Salary : 0;
@@ -578,8 +577,8 @@ void QVPLAYERCARD::ShowBiography() {
   std::string tip = caption + " Click to change injury return date.";
   if (p.InjuryReturnMonth != 0) {
     // The return date and kind, offered in the tool tip.
-    std::string injured = "Injured until " + league::SeasonMonthName(p.InjuryReturnMonth) + " " +
-                          Num(p.InjuryReturnDay);
+    std::string injured =
+        "Injured until " + league::SeasonMonthName(p.InjuryReturnMonth) + " " + Num(p.InjuryReturnDay);
     if (p.InjuryName != 0) injured += " - " + league::Labels().InjuryNames[p.InjuryName];
     tip = injured + ". Click to change injury return date.";
   }
@@ -654,7 +653,8 @@ void QVPLAYERCARD::ShowStatistics() {
     FillRow(StatsGrid2, r, blank ? std::vector<std::string>(14) : SkaterRow2(in));
     FillRow(STeamsGrid, r, blank ? std::vector<std::string>(6) : SpecialTeamsRow(in));
     FillRow(PenaltiesGrid, r, blank ? std::vector<std::string>(7) : PenaltiesRow(in));
-    FillRow(GoalieGrid, r, blank ? std::vector<std::string>(15, " ") : GoalieRow(in, league::Rules().OvertimeLossRule == 1));
+    FillRow(GoalieGrid, r,
+            blank ? std::vector<std::string>(15, " ") : GoalieRow(in, league::Rules().OvertimeLossRule == 1));
     if (r >= 2) {
       std::vector<std::string> shots;
       for (int k = 1; k <= 5; ++k) shots.push_back(ShotTypeText(Shown().GoalsByType(k, r), Shown().ShotsByType(k, r)));

@@ -194,8 +194,8 @@ class QVPLAYERCARD : public ui::Form {
   bool ShownTeamSlot(int& side, int& slot) const;
 
   CardContext context_;
-  std::size_t current_ = 0;       // the shown entry of Records, or of the roster list
-  std::vector<int> rosterList_;   // roster slots the player list shows
+  std::size_t current_ = 0;      // the shown entry of Records, or of the roster list
+  std::vector<int> rosterList_;  // roster slots the player list shows
   std::vector<LoggedGame> logRows_;
   // The encyclopedia's name keys by record (from 1), and the file they are of.
   std::vector<std::string> nameIndex_;

@@ -3,7 +3,6 @@
 // rink and the windows of a side that other parts of the program own.
 #include <gtest/gtest.h>
 
-#include "players/card_entry.h"
 #include "engine/game_state.h"
 #include "gamescreen/window/chat.h"
 #include "gamescreen/window/game_screen_window.h"
