@@ -448,3 +448,22 @@ TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, AnInternetGameShowsTheEstimateOnlyForThisSidesPlayers) {
+  league::ProgramState& program = league::Program();
+  program.InternetClient = "Y";
+  program.RemoteSlot = 2;
+  OnCard(RosterCard(FirstSlot()), [](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+  });
+  program.RemoteSlot = 1;
+  OnCard(RosterCard(FirstSlot()), [](QVPLAYERCARD& card) {
+    EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+  });
+  program.InternetClient = "N";
+  program.RemoteSlot = 0;
+}
+
+}  // namespace

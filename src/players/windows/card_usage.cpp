@@ -48,6 +48,8 @@ void QVPLAYERCARD::LayOutUsageTab() {
   for (const Placed& f : frames) {
     f.control->Move(f.left, f.top, f.width, f.height);
     f.control->SetContainer(&SSTab1, 2);
+    // Nothing can be set before a player is shown.
+    f.control->SetEnabled(f.control == &PlayingTimeFrame);
   }
   StartLabel.SetCaption("Start");
   EndLabel.SetCaption("End");

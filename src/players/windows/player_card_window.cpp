@@ -674,7 +674,11 @@ void QVPLAYERCARD::ShowPlayingTime() {
     return;
   }
   const PlayerRecord& p = Shown();
-  const bool estimated = context_.Opener == CardOpener::Roster;
+  // The roster's estimate, and in an internet game only for this side's players.
+  const league::ProgramState& program = league::Program();
+  bool estimated = context_.Opener == CardOpener::Roster;
+  if (program.InternetClient == "Y" && side != program.RemoteSlot) estimated = false;
+  if (program.InternetHost == "Y" && side != engine::Game().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,
                                                 teams::Slots().Scratched(side, slot) == 1, estimated));
   RealToiLabel.SetCaption(players::RealToiLabel(p));
