@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/played_season.h"
+#include "engine/game_state.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -455,15 +456,43 @@ TEST_F(PlayerCardTest, AnInternetGameShowsTheEstimateOnlyForThisSidesPlayers) {
   league::ProgramState& program = league::Program();
   program.InternetClient = "Y";
   program.RemoteSlot = 2;
-  OnCard(RosterCard(FirstSlot()), [](QVPLAYERCARD& card) {
-    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-  });
+  OnCard(RosterCard(FirstSlot()),
+         [](QVPLAYERCARD& card) { EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available"); });
   program.RemoteSlot = 1;
-  OnCard(RosterCard(FirstSlot()), [](QVPLAYERCARD& card) {
-    EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-  });
+  OnCard(RosterCard(FirstSlot()),
+         [](QVPLAYERCARD& card) { EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available"); });
   program.InternetClient = "N";
   program.RemoteSlot = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
+  const int slot = FirstSlot();
+  league::ProgramState& program = league::Program();
+  program.GameInProgress = "Y";
+  program.GameType = "L";
+  engine::Game().TimeOnIce(1, slot) = 300;
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonStats[league::StatSetReplay].GamesPlayed = 10;
+  const std::vector<league::Byte> before = Bytes(p);
+  CardContext c = RosterCard(slot);
+  c.Opener = CardOpener::GameScreen;
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1), "11");  // the game in progress counts
+    EXPECT_EQ(card.Statsgrid.TextMatrix(3, 1), "1");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(3, 10), "5");
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+    EXPECT_EQ(card.GameLogGrid.TextMatrix(0, 0), "Not Available During A Game.");
+    ui::Dispatch([&] { card.InjuryLabel.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "You may not reset an injury during a game!");
+  });
+  program.GameInProgress = "N";
+  engine::Game().TimeOnIce(1, slot) = 0;
+  EXPECT_EQ(Bytes(p), before);
 }
 
 }  // namespace
