@@ -50,11 +50,14 @@
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
 #include "players/windows/report_layout_window.h"
+#include "players/windows/player_card_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
+#include "teams/ice_time.h"
 #include "teams/roster_window.h"
 #include "teams/strategy_window.h"
+#include "teams/team_slots.h"
 #include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
@@ -465,6 +468,8 @@ void StartProgram() {
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
   InstallLeagueUtilityLinks(*menus);
+  // The player card: every opener reaches it through players::OpenPlayerCard.
+  players::InstallPlayerCard();
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -647,6 +652,25 @@ void RegisterAppForms() {
   ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
   ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
   ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
+  // The player card of the first team's first player who has played, as
+  // the roster opens it.
+  ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    const league::ProgramState& p = league::Program();
+    teams::ComputeLineUsage(p.CurrentTeam, 1);
+    teams::ComputeEstimatedToi(p.CurrentTeam, 1);
+    players::CardContext context;
+    context.Opener = players::CardOpener::Roster;
+    context.TeamSlot = 1;
+    for (int slot = 50; slot >= 1; --slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+      if (pl.PlayerNumber != 0 && (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
+        context.RosterSlot = slot;
+    }
+    auto card = std::make_unique<players::QVPLAYERCARD>();
+    card->UseContext(context);
+    return card;
+  }));
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");

@@ -39,6 +39,9 @@ struct CardContext {
   // them into a team slot.
   std::vector<league::PlayerRecord> Records;
   std::size_t First = 0;
+  // The opener's order of roster slots for the card's player list (empty:
+  // the team's filled slots in slot order).
+  std::vector<int> RosterOrder;
   // Nothing on the card may be changed (combined entries, another league).
   bool ReadOnly = false;
 };

@@ -12,6 +12,7 @@
 #include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "players/card_entry.h"
 #include "teams/ice_time.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_texts.h"
@@ -752,7 +753,13 @@ void QVROSTER::RosterGrid_DblClick() {
     ui::MsgBox("You must highlight a player!");
     return;
   }
-  OpenRosterLinkedWindow("QVPLAYERCARD");
+  players::CardContext card;
+  card.Opener = players::CardOpener::Roster;
+  card.TeamSlot = p.SideSlot;
+  card.RosterSlot = p.SelectedPlayer;
+  for (int row = 1; row <= FormModeA && row < static_cast<int>(RosterSlotTable.size()); ++row)
+    card.RosterOrder.push_back(RosterSlotTable[static_cast<std::size_t>(row)]);
+  players::OpenPlayerCard(card);
   if (p.GameInProgress == "Y" && RosterLinks().AutoLineChange) RosterLinks().AutoLineChange(p.SideSlot);
   DisplayLines();
   DisplayRoster();

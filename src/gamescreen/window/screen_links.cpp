@@ -9,6 +9,7 @@
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
+#include "players/card_entry.h"
 #include "ui/popup_menu.h"
 
 namespace gamescreen {
@@ -64,7 +65,11 @@ void QvGamescreen::TeamGrid_Click(int side) {
   if (slot == 0) return;
   p.SelectedPlayer = slot;
   p.CurrentTeam = p.GameTeam[static_cast<std::size_t>(side)];
-  OpenLinkedWindow("QVPLAYERCARD");
+  players::CardContext card;
+  card.Opener = players::CardOpener::GameScreen;
+  card.TeamSlot = side;
+  card.RosterSlot = slot;
+  players::OpenPlayerCard(card);
 }
 
 void QvGamescreen::ScoreboardPicture_MouseMove() {

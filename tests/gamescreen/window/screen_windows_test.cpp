@@ -13,6 +13,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "players/card_entry.h"
 #include "shown_screen.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -301,8 +302,9 @@ TEST_F(ScreenWindowsTest, AMissingRosterOrPlayerCardIsNamedAndNothingBreaks) {
   screen.TeamLabel[1].UserClick();
   engine::Game().OnIce(2, 2) = 14;
   screen.TeamGrid[2].UserClickCell(2, 1);
-  EXPECT_EQ(Prompts(), (std::vector<std::string>{"The roster window is not available yet.",
-                                                 "The player card is not available yet."}));
+  EXPECT_EQ(Prompts(),
+            (std::vector<std::string>{"The roster window is not available yet.",
+                                      "The player card is not available yet in this version of Vantor Zareze."}));
   EXPECT_EQ(league::Program().SelectedPlayer, 14);
   EXPECT_EQ(league::Program().CurrentTeam, kHome);
 }
@@ -310,7 +312,10 @@ TEST_F(ScreenWindowsTest, AMissingRosterOrPlayerCardIsNamedAndNothingBreaks) {
 TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   QvGamescreen& screen = Screen();
   std::vector<std::string> opened;
-  GameScreenLinks().OpenWindow = [&](const std::string& w) { opened.push_back(w); };
+  players::SetPlayerCardWindow([&](const players::CardContext& c) {
+    EXPECT_EQ(c.Opener, players::CardOpener::GameScreen);
+    opened.push_back("QVPLAYERCARD side " + std::to_string(c.TeamSlot) + " slot " + std::to_string(c.RosterSlot));
+  });
   ui::Grid& grid = screen.TeamGrid[1];
   engine::Game().OnIce(3, 1) = 0;
   engine::Game().OnIce(4, 1) = 8;
@@ -323,7 +328,8 @@ TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   EXPECT_TRUE(opened.empty());
   engine::Game().LocalSlotB = 0;
   grid.UserClickCell(4, 1);
-  EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD"}));
+  players::SetPlayerCardWindow({});
+  EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD side 1 slot 8"}));
 }
 
 TEST_F(ScreenWindowsTest, TheTickerScrollsOverFiftyPlaces) {

@@ -1,0 +1,114 @@
+// The player card on the desktop front-end (offscreen, real widgets) over
+// the demo league: a person clicks every tab, the metrics help and its
+// close box, another player of the list, reads the labels and leaves by
+// "&Ok". With ZZ_SCREENSHOT_DIR set the pictures are written there.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "players/windows/player_card_window.h"
+#include "support/fixture.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_widgets.h"
+
+namespace {
+
+class PlayerCardOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+  }
+  void Save(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr);
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+  static void Click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  }
+};
+
+TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
+  ui::qt::QtHost host;
+  {
+    players::QVPLAYERCARD card;
+    players::CardContext context;
+    context.Opener = players::CardOpener::Roster;
+    context.TeamSlot = 1;
+    for (int slot = 50; slot >= 1; --slot)
+      if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
+    ASSERT_GT(context.RosterSlot, 0);
+    card.UseContext(context);
+    ui::Dispatch([&] { card.Show(); });
+    host.SyncAll();
+    QWidget* window = host.WindowOf(card);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* name = qobject_cast<QLabel*>(host.WidgetOf(card.PlayerLabel));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), card.PlayerLabel.Caption());
+    EXPECT_NE(card.PlayerLabel.Caption().find(league::Trim(card.Shown().LastName.str())), std::string::npos);
+    Save(window, "player-card-stats.png");
+
+    auto* tabs = dynamic_cast<ui::qt::TabView*>(host.WidgetOf(card.SSTab1));
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 1; tab <= 3; ++tab) {
+      QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(tab).center());
+      host.SyncAll();
+      EXPECT_EQ(card.SSTab1.Tab(), tab);
+    }
+    QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(2).center());
+    host.SyncAll();
+    QWidget* usage = host.WidgetOf(card.UsageFrame);
+    ASSERT_NE(usage, nullptr);
+    EXPECT_TRUE(usage->isVisible());
+    EXPECT_TRUE(usage->isEnabled());
+    Save(window, "player-card-usage.png");
+    QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
+    host.SyncAll();
+
+    Click(host.WidgetOf(card.MetricsInfoLabel));
+    host.SyncAll();
+    EXPECT_TRUE(card.MetricsFrame.Visible());
+    Click(host.WidgetOf(card.MetricFrameX));
+    host.SyncAll();
+    EXPECT_FALSE(card.MetricsFrame.Visible());
+
+    auto* list = qobject_cast<QListWidget*>(host.WidgetOf(card.PlayerList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 1);
+    const std::string first = card.PlayerLabel.Caption();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    host.SyncAll();
+    EXPECT_EQ(card.PlayerList.ListIndex(), 1);
+    EXPECT_NE(card.PlayerLabel.Caption(), first);
+
+    Click(host.WidgetOf(card.Command1));
+    host.SyncAll();
+    EXPECT_FALSE(card.Visible());
+  }
+}
+
+}  // namespace
