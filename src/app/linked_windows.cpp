@@ -8,6 +8,7 @@
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "players/windows/ratings_window.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
@@ -74,6 +75,7 @@ const LinkEntry kLinks[] = {
     {Link::QvVornsToolForm, "The season-data import tool", nullptr},
     {Link::QVVIEWDATAPLAYER, "The player database", nullptr},
     {Link::QVLEADERBOARD, "The leader boards", nullptr},
+    {Link::Qvratings, "The default player data generator", playerwindows::ShowRatingsWindow},
     {Link::DisplayStandingsDivision, "The division standings", nullptr},
     {Link::DisplayStandingsConference, "The conference standings", nullptr},
     {Link::DisplayPowerRankings, "The power rankings", nullptr},

@@ -37,6 +37,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "players/windows/ratings_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
@@ -69,6 +70,34 @@ void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts) {
   facts.gameMisconduct = g.GameMisconduct(side, slot);
 }
 
+// Default player data generator: opened by the roster's "&Default Ratings"
+// (other roster links keep their way) and by the main window's command.
+void InstallRatingsGenerator(const std::string& leaderPicture) {
+  playerwindows::RatingsWindowLinks().BackgroundPicture = leaderPicture;
+  teams::RosterHooks& r = teams::RosterLinks();
+  r.OpenWindow = [earlier = r.OpenWindow](const std::string& window) {
+    if (window == "Qvratings")
+      RunLink(Link::Qvratings);
+    else if (earlier)
+      earlier(window);
+    else
+      ui::MsgBox("This window (" + window + ") is not available yet.", ui::vbOKOnly + ui::vbInformation,
+                 "Not Available Yet");
+  };
+}
+
+// The generator over the league's first team, as the roster opens it.
+static std::unique_ptr<ui::Form> RatingsGeneratorOfFirstTeam() {
+  league::ProgramState& p = league::Program();
+  int team = 1;
+  while (team < league::MaxTeams && league::Teams().LeagueTeams[team].InUse != 1) ++team;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  teams::LoadTeam(team, 1);
+  return std::make_unique<playerwindows::Qvratings>();
+}
+// End of the default player data generator.
+
 namespace {
 
 // The roster window's calls into the game and the windows above it.
@@ -90,6 +119,7 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
   r.FillGameFacts = FillRosterGameFacts;
 }
+
 
 
 constexpr const char* kUserPhraseFile = "QVpbp.QVp";
@@ -326,6 +356,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  InstallRatingsGenerator(menus->LeaderPicture.Picture());
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -457,6 +488,7 @@ void RegisterAppForms() {
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
   ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
+  ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
