@@ -45,10 +45,10 @@ void Place(ui::Label& label, const std::string& caption, double left, double top
 Qvratings::Qvratings() : Form("Qvratings") {
   SetCaption("Generate Default Player Data");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 8520, 6660);
+  Move(0, 0, 9720, 6660);
 
   Frame1.SetCaption("League/Team Averages");
-  Frame1.Move(120, 120, 8160, 2880);
+  Frame1.Move(120, 120, 9360, 2880);
   Place(Label8, "League", 3000, 300, 780);
   Place(Label9, "Team", 3900, 300, 780);
   Place(Label2, "Shots" + std::string(49, '.'), 120, 630, 2820);
@@ -58,9 +58,9 @@ Qvratings::Qvratings() : Form("Qvratings") {
   TeamShotsAllowedText.Move(3900, 975, 780, 315);
   for (ui::TextBox* box : {&LeagueShotsText, &TeamShotsText, &TeamShotsAllowedText}) box->SetText("30");
   Command4.SetCaption("Get Team Shot Totals From Individual Stats");
-  Command4.Move(4860, 540, 3120, 420);
+  Command4.Move(4860, 540, 4320, 420);
   GetShotsFromGoalies.SetCaption("Estimate Team Shots Allowed From Goalie Ratings");
-  GetShotsFromGoalies.Move(4860, 1020, 3120, 420);
+  GetShotsFromGoalies.Move(4860, 1020, 4320, 420);
 
   struct Boxed {
     ui::Label& label;
@@ -85,29 +85,29 @@ Qvratings::Qvratings() : Form("Qvratings") {
   Place(EstSavePercentLabel, "Est. Save%: 00.0%", 4860, 1995, 3120);
 
   Frame2.SetCaption("Generate Ratings");
-  Frame2.Move(120, 3120, 8160, 2040);
+  Frame2.Move(120, 3120, 9360, 2040);
   const char* captions[] = {"Defense",     "Offense",    "Passing",      "Scoring",      "Skating", "Sportsmanship",
                             "Hit,BkS,TkA", "Durability", "Penalty Shot", "Penalty Kill", "Faceoff", "Goalie"};
   const std::vector<ui::CheckBox*> checks = RatingChecks();
   for (std::size_t i = 0; i < checks.size(); ++i) {
     checks[i]->SetCaption(captions[i]);
     checks[i]->SetValue(ui::vbChecked);
-    checks[i]->Move(240 + static_cast<double>(i / 4) * 1860, 360 + static_cast<double>(i % 4) * 390, 1740, 300);
+    checks[i]->Move(240 + static_cast<double>(i / 4) * 2160, 360 + static_cast<double>(i % 4) * 390, 1740, 300);
   }
   Command2.SetCaption("Select All");
-  Command2.Move(6240, 420, 1680, 420);
+  Command2.Move(7440, 420, 1680, 420);
   Command3.SetCaption("Unselect All");
-  Command3.Move(6240, 960, 1680, 420);
+  Command3.Move(7440, 960, 1680, 420);
 
   GenerateData.SetCaption("&Generate Data");
-  GenerateData.Move(4740, 5400, 1680, 480);
+  GenerateData.Move(5940, 5400, 1680, 480);
   Command1.SetCaption("&Cancel");
   Command1.SetCancel(true);
-  Command1.Move(6600, 5400, 1680, 480);
+  Command1.Move(7800, 5400, 1680, 480);
   Shape1.SetFillStyle(ui::vbFSTransparent);
   Shape1.SetBackStyle(ui::vbTransparent);
   Shape1.SetBorderWidth(3);
-  Shape1.Move(30, 30, 8340, 5970);
+  Shape1.Move(30, 30, 9540, 5970);
 
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
