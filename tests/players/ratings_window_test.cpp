@@ -135,3 +135,32 @@ TEST_F(RatingsWindowTest, EstimateAndCancel) {
   EXPECT_EQ(teams::SlotPlayer(1, 1).OffenseRating, first.OffenseRating);
   EXPECT_TRUE(host.messages.empty());
 }
+
+// The estimate's probe: save % box 90, two goalies averaging 6.0 with 250
+// goals allowed over an 82-game season.
+TEST_F(RatingsWindowTest, ShotsAllowedEstimateShowsInTheLabelsAndTheBox) {
+  teams::LoadTeam(1, 1);
+  for (int slot = 1; slot <= 50; ++slot) teams::SlotPlayer(1, slot).TeamCode = 0;
+  for (int slot : {1, 2}) {
+    league::PlayerRecord& g = teams::SlotPlayer(1, slot);
+    g = league::PlayerRecord{};
+    g.TeamCode = 1;
+    g.PositionFlags[5] = 1;
+    g.GoalieRating = 60;
+    g.SeasonStats[league::StatSetReal].GamesPlayed = 41;
+    g.SeasonStats[league::StatSetReal].GoalsAgainst = 125;
+  }
+  playerwindows::Qvratings w;
+  w.SavePctText.SetText("90");
+  w.SeasonLengthText.SetText("82");
+  w.GetShotsFromGoalies_Click();
+  EXPECT_EQ(w.AverageTeamGoalieText.Caption(), "Average Goalie: 6.0");
+  EXPECT_EQ(w.EstSavePercentLabel.Caption(), "Est. Save%: 89.5%");
+  EXPECT_EQ(w.TeamShotsAllowedText.Text(), "28.9");
+  EXPECT_EQ(w.TeamShotsAllowedText.ForeColor(), 255);
+  // No goalie games: nothing to estimate from, the box keeps its figure.
+  for (int slot : {1, 2}) teams::SlotPlayer(1, slot).SeasonStats[league::StatSetReal].GamesPlayed = 0;
+  w.TeamShotsAllowedText.SetText("31");
+  w.GetShotsFromGoalies_Click();
+  EXPECT_EQ(w.TeamShotsAllowedText.Text(), "31");
+}

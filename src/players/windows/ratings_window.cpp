@@ -1,6 +1,7 @@
 #include "players/windows/ratings_window.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "league/era_file.h"
@@ -28,9 +29,13 @@ std::string Written(double v) {
   return std::string(buf, end);
 }
 
-std::string Formatted(const char* pattern, double v) {
+// A number to `decimals` places, halves away from zero as the patterns show
+// them (89.45 gives 89.5, whatever its binary form).
+std::string Formatted(const char* pattern, double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double shown = std::copysign(std::floor(std::fabs(v) * scale + 0.5 + 1e-9), v) / scale;
   char buf[32];
-  std::snprintf(buf, sizeof buf, pattern, v);
+  std::snprintf(buf, sizeof buf, pattern, shown);
   return buf;
 }
 
@@ -151,9 +156,9 @@ void Qvratings::Form_Activate() {
         t.SeasonYear, kind, [](int y) -> const league::EraRecord& { return league::EraRow(y); });
     SeasonLengthText.SetText(Written(a.SeasonLength));
     SavePctText.SetText(Written(a.SavePct));
-    GoalperGText.SetText(Formatted("%.2f", a.GoalsPerGame));
+    GoalperGText.SetText(Formatted("%.2f", a.GoalsPerGame, 2));
     PIMperGText.SetText(Written(a.PimPerGame));
-    ASTperGoalText.SetText(Formatted("%.2f", a.AssistsPerGoal));
+    ASTperGoalText.SetText(Formatted("%.2f", a.AssistsPerGoal, 2));
     Shape1.SetBorderColor(t.HomeBackColor);
   }
   figures_ = players::ComputeTeamFigures(TeamInHand());
@@ -234,9 +239,9 @@ void Qvratings::GetShotsFromGoalies_Click() {
   const auto e = players::EstimateShotsAllowed(TeamInHand(), ui::LeadingNumber(SavePctText.Text()),
                                                ui::LeadingNumber(SeasonLengthText.Text()));
   if (!e) return;  // no goalie games or no season length: nothing to estimate from
-  AverageTeamGoalieText.SetCaption("Average Goalie: " + Formatted("%.1f", e->AverageGoalie));
-  EstSavePercentLabel.SetCaption("Est. Save%: " + Formatted("%04.1f", e->EstimatedSavePct) + "%");
-  TeamShotsAllowedText.SetText(Formatted("%04.1f", e->ShotsAllowed));
+  AverageTeamGoalieText.SetCaption("Average Goalie: " + Formatted("%.1f", e->AverageGoalie, 1));
+  EstSavePercentLabel.SetCaption("Est. Save%: " + Formatted("%04.1f", e->EstimatedSavePct, 1) + "%");
+  TeamShotsAllowedText.SetText(Formatted("%04.1f", e->ShotsAllowed, 1));
   // The estimate shows in red until the user edits the box.
   TeamShotsAllowedText.SetForeColor(Red);
 }
