@@ -119,13 +119,13 @@ TeamFigures ComputeTeamFigures(const RatingTeam& team) {
     pf.GoalValue = pf.Minutes != 0 ? 100 * (pf.Goals + pf.Assists / ActivationAssistsPerGoal) : 0;
     const double acts = 0.5 * s.Hits + s.BlockedShots + s.Takeaways;
     if (pf.Minutes != 0) pf.DefensiveActsPer60 = acts / (pf.Minutes / 60);
-    auto add = [&](ClassFigures& c, bool acts_too) {
+    auto add = [&](ClassFigures& c, bool withActs) {
       c.PlayerCount += 1;
       c.Minutes += pf.Minutes;
       c.GoalValue += pf.GoalValue;
       c.GamesPlayed += s.GamesPlayed;
       c.Points += pf.Points;
-      if (acts_too) c.DefensiveActs += acts;
+      if (withActs) c.DefensiveActs += acts;
     };
     add(f.Classes[0], false);
     if (IsRatingDefenseman(p)) add(f.Classes[2], true);
@@ -227,13 +227,16 @@ void RateOffense(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
     }
     if (!d) v *= p.SeasonYear < 1990 ? 1.18 : 1.2;
     if (IsGoalie(p)) v = 0;
-    Store(p.OffenseRating, 10 * v < 255 ? 10 * v : TenthsTop, TenthsTop);
+    Store(p.OffenseRating, 10 * v < 255 ? 10 * v : TenthsTop, 255);
   });
 
   // The team's minutes-weighted average moves to T0.
   const double av = TeamAverage(team, &PlayerRecord::OffenseRating, 4);
   EachOfTeam(team, [&](PlayerRecord& p, std::size_t) {
-    if (Real(p).GamesPlayed <= 0) return;
+    if (Real(p).GamesPlayed <= 0) {
+      p.OffenseRating = std::min<Byte>(p.OffenseRating, TenthsTop);
+      return;
+    }
     double r = Round(t0 / av * p.OffenseRating);
     if (r < 20 && !IsRatingDefenseman(p)) r = 20;
     if (r < 5) r = 5;
@@ -490,7 +493,8 @@ void RateGoalie(RatingTeam& team, const RatingAverages& a) {
     const StatLine& s = Real(p);
     if (s.Saves > 0) {
       const double pct = 100.0 * s.Saves / (s.Saves + s.GoalsAgainst);
-      Store(p.GoalieRating, std::max(10 * (pct - a.SavePct), -50.0) + 65, TenthsTop);
+      // A goalie's later steps read the whole figure; they hold it to the scale.
+      Store(p.GoalieRating, std::max(10 * (pct - a.SavePct), -50.0) + 65, IsGoalie(p) ? 255 : TenthsTop);
     }
     if (IsGoalie(p)) most = std::max(most, goalieMinutes(s));
   });

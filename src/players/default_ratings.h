@@ -54,7 +54,8 @@ struct RatingSlot {
 struct RatingTeam {
   std::vector<RatingSlot> Slots;  // roster slots 1, 2, ... in order
   int CurrentTeam = 0;
-  EraLookup Era;  // the era row of a player's season year
+  // The era row of a player's season year.
+  EraLookup Era = [](int seasonYear) -> const league::EraRecord& { return league::EraRow(seasonYear); };
   bool OfTeam(const RatingSlot& s) const { return s.Player != nullptr && s.Player->TeamCode == CurrentTeam; }
 };
 

@@ -124,7 +124,9 @@ TEST_F(RatingsOnScreen, FromTheRosterTeamMenuToARun) {
     Type(w.LeagueShotsText, "60.01");
     Click(w.GenerateData);
     EXPECT_EQ(prompts.size(), 1U);
-    if (!prompts.empty()) EXPECT_EQ(prompts.back(), "Shots per game must be between 1 and 60");
+    if (!prompts.empty()) {
+      EXPECT_EQ(prompts.back(), "Shots per game must be between 1 and 60");
+    }
     EXPECT_TRUE(window->isVisible());
     Type(w.LeagueShotsText, "30");
 

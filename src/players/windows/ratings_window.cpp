@@ -137,7 +137,6 @@ players::RatingTeam Qvratings::TeamInHand() const {
   const league::ProgramState& p = league::Program();
   players::RatingTeam team;
   team.CurrentTeam = p.CurrentTeam;
-  team.Era = [](int year) -> const league::EraRecord& { return league::EraRow(year); };
   const int side = p.SideSlot;
   if (side < 0 || side > 2) return team;
   for (int slot = 1; slot <= 50; ++slot)
