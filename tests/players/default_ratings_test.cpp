@@ -543,11 +543,11 @@ class RatingFileTest : public testing_support::ProgramTest {
 
 TEST_F(RatingFileTest, ReadsLineByLineAndReportsBadLines) {
   const RatingFile f =
-      ReadRatingFile(Write("Smith,John,0,0,0,0,0,0,0,7.5,7,5,0,0,0,x,0\r\n"
+      ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,x,0\r\n"
                            "Short,Line,1,2\n"
                            "\"Vale, Jr\",Anna,0,0,0,0,0,0,0,300,0,0,0,0,0,,0\n"
                            "Kint,Bo,0,0,0,0,0,0,0,abc,0,0,0,0,0,,0\n"
-                           "smith,john,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
+                           "varnik,teso,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
                            "\"Vale, Jr\",Anna,0,0,0,0,0,0,0,4,0,0,0,0,0,,0\n"));
   ASSERT_EQ(f.Rows.size(), 3U);  // the short line, the value 300 and "abc" skipped
   ASSERT_EQ(f.Problems.size(), 3U);
@@ -560,13 +560,13 @@ TEST_F(RatingFileTest, ReadsLineByLineAndReportsBadLines) {
 
 TEST_F(RatingFileTest, NotesAndPenaltyShots) {
   const RatingFile f =
-      ReadRatingFile(Write("Smith,John,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
-                           "SMITH,JOHN,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
+      ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
+                           "VARNIK,TESO,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
                            "Old,Timer,0,0,0,0,0,0,0,1,0,0,0,0,0,,0\n"
                            "Mid,Age,0,0,0,0,0,0,0,7.5,0,0,0,0,0,,0\n"));
   Roster r(4);
-  r.players[0].FirstName = "John";
-  r.players[0].LastName = "Smith";
+  r.players[0].FirstName = "Teso";
+  r.players[0].LastName = "Varnik";
   r.players[1].FirstName = "Timer";
   r.players[1].LastName = "Old";
   r.players[1].Age = 40;
