@@ -10,6 +10,7 @@
 #include "gamesetup/quick_game_chooser.h"
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
+#include "players/windows/ratings_window.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
@@ -76,6 +77,7 @@ const LinkEntry kLinks[] = {
     {Link::QvVornsToolForm, "The season-data import tool", nullptr},
     {Link::QVVIEWDATAPLAYER, "The player database", players::ShowDatabaseViewer},
     {Link::QVLEADERBOARD, "The leader boards", nullptr},
+    {Link::Qvratings, "The default player data generator", playerwindows::ShowRatingsWindow},
     {Link::DisplayStandingsDivision, "The division standings", nullptr},
     {Link::DisplayStandingsConference, "The conference standings", nullptr},
     {Link::DisplayPowerRankings, "The power rankings", nullptr},

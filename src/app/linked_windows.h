@@ -59,6 +59,7 @@ enum class Link {
   QvVornsToolForm,   // season-data import tool
   QVVIEWDATAPLAYER,  // player database viewer
   QVLEADERBOARD,
+  Qvratings,  // default player data generator
   // Report methods of the league reports window.
   DisplayStandingsDivision,
   DisplayStandingsConference,

@@ -51,6 +51,7 @@
 #include "players/windows/player_search.h"
 #include "players/windows/report_layout_window.h"
 #include "players/windows/player_card_window.h"
+#include "players/windows/ratings_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
@@ -92,6 +93,34 @@ void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts) {
   facts.misconductSeconds = g.MisconductSeconds(side, slot);
   facts.gameMisconduct = g.GameMisconduct(side, slot);
 }
+
+// Default player data generator: opened by the roster's "&Default Ratings"
+// (other roster links keep their way) and by the main window's command.
+void InstallRatingsGenerator(const std::string& leaderPicture) {
+  playerwindows::RatingsWindowLinks().BackgroundPicture = leaderPicture;
+  teams::RosterHooks& r = teams::RosterLinks();
+  r.OpenWindow = [earlier = r.OpenWindow](const std::string& window) {
+    if (window == "Qvratings")
+      RunLink(Link::Qvratings);
+    else if (earlier)
+      earlier(window);
+    else
+      ui::MsgBox("This window (" + window + ") is not available yet.", ui::vbOKOnly + ui::vbInformation,
+                 "Not Available Yet");
+  };
+}
+
+// The generator over the league's first team, as the roster opens it.
+static std::unique_ptr<ui::Form> RatingsGeneratorOfFirstTeam() {
+  league::ProgramState& p = league::Program();
+  int team = 1;
+  while (team < league::MaxTeams && league::Teams().LeagueTeams[team].InUse != 1) ++team;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  teams::LoadTeam(team, 1);
+  return std::make_unique<playerwindows::Qvratings>();
+}
+// End of the default player data generator.
 
 namespace {
 
@@ -143,6 +172,7 @@ void InstallStrategyLinks(const std::string& leaderPicture) {
     return engine::Game().LineChoiceB(spot, side, lineSlot);
   };
 }
+
 
 
 constexpr const char* kUserPhraseFile = "QVpbp.QVp";
@@ -470,6 +500,7 @@ void StartProgram() {
   InstallLeagueUtilityLinks(*menus);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
+  InstallRatingsGenerator(menus->LeaderPicture.Picture());
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -643,6 +674,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
+  ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));

@@ -38,6 +38,9 @@ void SetMediaFolders();
 // The roster's status facts of a player in the game in progress (side 1
 // visitors, 2 home; his game slot): hurt or out, ejected, box time.
 void FillRosterGameFacts(int side, int slot, teams::PlayerStatusFacts& facts);
+// The default player data generator's links: the roster's "&Default
+// Ratings" opens it, the window takes the main window's picture.
+void InstallRatingsGenerator(const std::string& leaderPicture);
 // Seeds the one generator from the time of day.
 void SeedRandomFromClock();
 

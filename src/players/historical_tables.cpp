@@ -144,9 +144,12 @@ int HistoricalSportsmanship(const PlayerRecord& p, double penaltyMinutesPer60, d
   return rating;
 }
 
+int SportsmanshipEraYear(const PlayerRecord& p) {
+  return p.SeasonYear < 1920 || p.SeasonYear > 2050 ? 2013 : p.SeasonYear;
+}
+
 void SetHistoricalSportsmanship(PlayerRecord& p, double penaltyMinutesPer60) {
-  const int year = p.SeasonYear < 1920 || p.SeasonYear > 2050 ? 2013 : p.SeasonYear;
-  const double era = league::EraRow(year).PimPerGamePro;
+  const double era = league::EraRow(SportsmanshipEraYear(p)).PimPerGamePro;
   p.SportsmanshipRating = static_cast<league::Byte>(HistoricalSportsmanship(p, penaltyMinutesPer60, era));
 }
 

@@ -62,6 +62,8 @@ void SetHistoricalNickname(league::PlayerRecord& p);
 // penaltyMinutesPer60 is the loader's figure of set 1, the era's penalty
 // minutes per game (both teams) that of the player's season year.
 void SetHistoricalSportsmanship(league::PlayerRecord& p, double penaltyMinutesPer60);
+// The season year whose era row rates his sportsmanship.
+int SportsmanshipEraYear(const league::PlayerRecord& p);
 // The rating alone, for a given era figure (0 = none).
 int HistoricalSportsmanship(const league::PlayerRecord& p, double penaltyMinutesPer60, double eraPenaltyMinutesPerGame);
 

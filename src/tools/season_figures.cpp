@@ -7,7 +7,8 @@
 #include <stdexcept>
 
 #include "league/record.h"
-#include "players/historical_tables.h"
+#include "league/team_file.h"
+#include "players/default_ratings.h"
 #include "tools/apportion.h"
 
 namespace tools {
@@ -446,161 +447,40 @@ void PlayTeamSeason(const TeamPlan& t, long games, std::vector<Body*> members, B
        &Body::shutouts);
 }
 
-// League rates the ratings are measured against.
-struct LeagueRates {
-  double ptsF = 0, ptsD = 0, goalsF = 0, assistsF = 0, minutesF = 0, minutesD = 0;
-  double takeawaysF = 0, blocksD = 0;
-};
-
-LeagueRates MeasureLeague(const std::vector<Body>& bodies) {
-  double hF = 0, hD = 0, gpF = 0, gpD = 0, ptsF = 0, ptsD = 0, gF = 0, aF = 0, tkF = 0, blD = 0;
-  for (const Body& b : bodies) {
-    if (IsGoalie(b)) continue;
-    const double pts = static_cast<double>(b.goals) + 0.8 * static_cast<double>(b.assists);
-    if (IsForward(b)) {
-      hF += Hours(b);
-      gpF += static_cast<double>(b.gp);
-      ptsF += pts;
-      gF += static_cast<double>(b.goals);
-      aF += static_cast<double>(b.assists);
-      tkF += static_cast<double>(b.takeaways);
-    } else {
-      hD += Hours(b);
-      gpD += static_cast<double>(b.gp);
-      ptsD += pts;
-      blD += static_cast<double>(b.blocks);
+// Each team's players rated as the ratings generator rates a loaded team:
+// from their real statistics, by the league's shots and the team's own
+// (the boxes' figures to one decimal), with the era row's averages; the
+// free agents with the team they played for.
+void RateTeams(std::vector<GeneratedPlayer>& generated, const std::vector<TeamPlan>& plan, long games,
+               int seasonYear, const league::EraRecord& era) {
+  const players::EraLookup eraRow = [&era](int) -> const league::EraRecord& { return era; };
+  long long leagueShots = 0;
+  for (const TeamPlan& t : plan) leagueShots += t.sf;
+  const double teamGames = static_cast<double>(plan.size()) * static_cast<double>(games);
+  for (std::size_t t = 0; t < plan.size(); ++t) {
+    players::RatingTeam team;
+    team.CurrentTeam = static_cast<int>(t) + 1;
+    team.Era = eraRow;
+    for (GeneratedPlayer& g : generated) {
+      if (g.TeamIndex != static_cast<int>(t)) continue;
+      league::PlayerRecord& p = g.Record;
+      const league::StatLine& s = p.SeasonStats[league::StatSetReal];
+      // As the team loader works them out: minutes a game, penalty minutes
+      // per 60 minutes.
+      const double perGame = static_cast<double>(s.TimeOnIce) / 60.0 / std::max(1, static_cast<int>(s.GamesPlayed));
+      const double pim60 = s.PenaltyMinutes / (s.GamesPlayed * perGame + 0.1) * 60;
+      p.TeamCode = static_cast<Integer>(team.CurrentTeam);
+      team.Slots.push_back({&p, perGame, pim60});
     }
+    players::RatingAverages a = players::DefaultAverages(seasonYear, league::TeamKindPro, eraRow);
+    a.LeagueShots = std::round(static_cast<double>(leagueShots) / teamGames * 10) / 10;
+    a.TeamShots = players::ShotsPerGame(plan[t].sf, static_cast<double>(games)).value_or(a.LeagueShots);
+    a.TeamShotsAllowed = players::ShotsPerGame(plan[t].sa, static_cast<double>(games)).value_or(a.LeagueShots);
+    if (const std::string problem = players::ValidateAverages(a); !problem.empty())
+      throw std::invalid_argument("the era row of " + std::to_string(seasonYear) + " cannot rate players: " + problem);
+    players::RunRatings(team, players::ComputeTeamFigures(team), a, players::RatingChoices{});
+    for (players::RatingSlot& slot : team.Slots) slot.Player->TeamCode = 0;
   }
-  auto per = [](double x, double y) { return y > 0 ? x / y : 1.0; };
-  LeagueRates r;
-  r.ptsF = per(ptsF, hF);
-  r.ptsD = per(ptsD, hD);
-  r.goalsF = per(gF, hF);
-  r.assistsF = per(aF, hF);
-  r.minutesF = per(hF * 60, gpF);
-  r.minutesD = per(hD * 60, gpD);
-  r.takeawaysF = per(tkF, hF);
-  r.blocksD = per(blD, hD);
-  return r;
-}
-
-// A rate per hour pulled towards the league's for a player of few minutes.
-double Settled(double count, double hours, double leagueRate) {
-  constexpr double PriorHours = 5;
-  return (count + leagueRate * PriorHours) / (hours + PriorHours);
-}
-
-Byte ToByte(double v) { return static_cast<Byte>(std::clamp<long long>(league::RoundHalfEven(v), 0, 255)); }
-
-void RateSkater(const Body& b, const LeagueRates& lr, long games, int teamShortHandedMinutes, league::PlayerRecord& p) {
-  const bool f = IsForward(b);
-  const double h = Hours(b);
-  const double gp = static_cast<double>(b.gp);
-  const double pts = static_cast<double>(b.goals) + 0.8 * static_cast<double>(b.assists);
-  const double settle = gp / (gp + 15);
-
-  const double offRel = Settled(pts, h, f ? lr.ptsF : lr.ptsD) / (f ? lr.ptsF : lr.ptsD);
-  const double offense = f ? Clamp(5 + 4 * (offRel - 1), 2.0, 9.8) : Clamp(3 + 3 * (offRel - 1), 0.5, 9.0);
-  p.OffenseRating = ToByte(10 * offense);
-
-  const double minutes = gp > 0 ? h * 60 / gp : 0;
-  const double plusMinusPerGame = gp > 0 ? static_cast<double>(b.plusMinus) / gp : 0;
-  double defense;
-  if (f) {
-    const double tk = Settled(static_cast<double>(b.takeaways), h, lr.takeawaysF) / lr.takeawaysF;
-    defense = 4 + settle * (2 * (minutes / lr.minutesF - 1) + 3 * plusMinusPerGame + 0.8 * (tk - 1));
-    defense = Clamp(defense, 0.5, 7.5);
-  } else {
-    // Defencemen a point and a half above the team's 5.0, as the card scale
-    // has them: the engine weighs a defender against 6.5.
-    const double bl = Settled(static_cast<double>(b.blocks), h, lr.blocksD) / lr.blocksD;
-    defense = 6.5 + settle * (3 * (minutes / lr.minutesD - 1) + 3 * plusMinusPerGame + 0.8 * (bl - 1));
-    defense = Clamp(defense, 2.0, 10.0);
-  }
-  p.DefenseRating = ToByte(10 * defense);
-
-  // Passing and scoring against the forwards' rates: defencemen rate lower.
-  const double passing = 5 + 2.5 * (Settled(static_cast<double>(b.assists), h, lr.assistsF) / lr.assistsF - 1);
-  p.PassingRating = ToByte(Clamp(b.assists == 0 ? 0 : passing, 0, 10));
-  const double scoring = Clamp(5 + 2.5 * (Settled(static_cast<double>(b.goals), h, lr.goalsF) / lr.goalsF - 1), 1, 10);
-  p.ScoringInsideRating = ToByte(f ? scoring : 0.3 * scoring);
-  p.ScoringOutsideRating = ToByte(f ? 0.5 * scoring + 0.15 * b.shoot * 5 : 1.1 * scoring);
-  if (p.ScoringOutsideRating > 10) p.ScoringOutsideRating = 10;
-
-  // Skating: for a forward the part of the offence the scoring and passing
-  // do not explain; a defenceman skates to his offence and defence alike.
-  const double o = p.OffenseRating / 10.0;
-  double skating = 2 * o - (p.ScoringOutsideRating + p.ScoringInsideRating + p.PassingRating) / 2.05;
-  skating = Clamp(Clamp(skating, 1, 10), o - 2, o + 2);
-  if (!f) skating = (p.OffenseRating + p.DefenseRating) / 20.0 + 0.5;
-  p.SkatingRating = ToByte(Clamp(skating, 1, 10));
-  p.PenaltyShotRating =
-      ToByte(Clamp(0.8 * p.ScoringInsideRating + 0.05 * p.ScoringOutsideRating + 0.15 * p.SkatingRating, 0, 10));
-
-  // Faceoffs.
-  double fo = b.pos == Position::Center ? 5 : f ? 3 : 1;
-  if (b.fow > 20) {
-    const double q = Clamp(100.0 * static_cast<double>(b.fow) / static_cast<double>(b.fow + b.fol), 40, 65);
-    fo = 6 + (q - 50) / 2.7;
-    if (b.fow < 80) fo = std::min(fo, 6.0);
-    if (b.fow < 50) fo = std::min(fo, 5.0);
-    fo = std::max(fo, f ? 3.0 : 1.0);
-  }
-  p.FaceoffRating = ToByte(Clamp(fo, 0, 10));
-
-  const double shMinutes = static_cast<double>(b.sh) / 60.0;
-  p.PenaltyKillRating = shMinutes < 5 ? 0 : shMinutes < 0.02 * teamShortHandedMinutes ? 1 : 2;
-  if (shMinutes > 0.7 * gp + 5) p.PenaltyKillRating = 2;
-
-  int durability = static_cast<int>(std::floor(10.0 * gp / static_cast<double>(games) + 0.5));
-  if (durability < 1) durability = 1;
-  if (b.gp < games && durability >= 10) durability = 9;
-  p.DurabilityRating = static_cast<Byte>(std::min(durability, 10));
-
-  // Hits, blocked shots and takeaways, held near the defence rating.
-  const double d = Clamp(p.DefenseRating, 10, 85) / 10.0;
-  const double H = static_cast<double>(b.hits), B = static_cast<double>(b.blocks), T = static_cast<double>(b.takeaways);
-  if (H + B + T > 20 && b.toi > 0) {
-    p.HittingRating = ToByte(
-        Clamp((H / (B + T + 1) - 0.613) + 4 + H / (static_cast<double>(b.toi) / 60) * 5, 1, std::min(10.0, d + 3)));
-    p.TakeawayRating = ToByte(Clamp((T / (B + H + 1) - 0.48) * 2 + d, 0, std::min(10.0, d + 3)));
-    p.ShotBlockingRating = ToByte(Clamp((B / (H + T + 1) - 0.6) + d, 0, std::min(10.0, d + 3)));
-  } else {
-    p.HittingRating = ToByte(Clamp(4 + b.tough, 1, 10));
-    p.TakeawayRating = ToByte(Clamp(d, 0, 10));
-    p.ShotBlockingRating = ToByte(Clamp(d, 0, 10));
-  }
-
-  p.GoalieRating = 0;
-}
-
-void RateGoalie(const Body& b, long games, int goaliesOfTeam, double leagueSavePct, league::PlayerRecord& p) {
-  double rating = 40 + 8 * b.goalie;
-  if (b.saves + b.ga > 0) {
-    const double pct = 100.0 * static_cast<double>(b.saves) / static_cast<double>(b.saves + b.ga);
-    rating = std::max(-50.0, 10 * (pct - leagueSavePct)) + 65;
-  }
-  // A goalie earns at most a tenth above 2.5 for every 16 minutes played.
-  rating = std::min(rating, static_cast<double>(b.toi) / 60.0 / 16.0 + 25);
-  p.GoalieRating = ToByte(Clamp(rating, 15, 100));
-  p.OffenseRating = 0;
-  p.DefenseRating = 0;
-  p.ScoringInsideRating = 1;
-  p.ScoringOutsideRating = 0;
-  p.PassingRating = b.assists > 0 ? 2 : 0;
-  p.SkatingRating = 0;
-  p.FaceoffRating = 0;
-  p.PenaltyKillRating = 0;
-  p.HittingRating = 0;
-  p.TakeawayRating = 0;
-  p.ShotBlockingRating = 0;
-  p.PenaltyShotRating = 1;
-  const double share = static_cast<double>(games) / (goaliesOfTeam > 3 ? 1.4 : 1.7);
-  int durability =
-      goaliesOfTeam < 3 ? 10 : static_cast<int>(std::floor(10.0 * static_cast<double>(b.gp) / share + 0.5));
-  p.DurabilityRating = static_cast<Byte>(std::clamp(durability, 1, 10));
-  // By his penalty minutes a game, as the ratings generator rates a goalie.
-  p.SportsmanshipRating = static_cast<Byte>(players::HistoricalSportsmanship(p, 0, 0));
 }
 
 void FillStatLine(const Body& b, league::StatLine& s) {
@@ -745,14 +625,6 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
     PlayTeamSeason(plan[static_cast<std::size_t>(t)], games, members, rnd);
   }
 
-  const LeagueRates rates = MeasureLeague(bodies);
-  std::vector<int> shortHandedMinutes(static_cast<std::size_t>(shape.Teams), 0),
-      goalies(static_cast<std::size_t>(shape.Teams), 0);
-  for (const Body& b : bodies) {
-    shortHandedMinutes[static_cast<std::size_t>(b.team)] += static_cast<int>(b.sh / 60);
-    if (IsGoalie(b) && !b.freeAgent) ++goalies[static_cast<std::size_t>(b.team)];
-  }
-
   GeneratedSeason season;
   for (const TeamPlan& t : plan) {
     GeneratedTeamSeason s;
@@ -772,25 +644,18 @@ GeneratedSeason MakeSeason(const SeasonShape& shape, const league::EraRecord& er
     league::PlayerRecord& p = g.Record;
     FillPerson(b, shape.SeasonYear, names, b.freeAgent ? nullptr : &numbers[static_cast<std::size_t>(b.team)], rnd, p);
     FillStatLine(b, p.SeasonStats[league::StatSetReal]);
-    if (IsGoalie(b))
-      RateGoalie(b, games, goalies[static_cast<std::size_t>(b.team)], era.SavePctPro, p);
-    else
-      RateSkater(b, rates, games, shortHandedMinutes[static_cast<std::size_t>(b.team)], p);
     p.Fights[league::StatSetReal] = static_cast<Byte>(std::min(255L, b.majors));
     p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
     p.MinorPenaltiesReal = static_cast<Byte>(std::min(200L, b.minors));
     p.MajorPenaltiesReal = static_cast<Byte>(std::min(100L, b.majors));
     p.MisconductsReal = static_cast<Byte>(std::min(50L, b.misconducts));
-    // Rated as the ratings generator rates a loaded player: by his real
-    // penalty counts, which must be in place first.
-    if (!IsGoalie(b))
-      p.SportsmanshipRating = static_cast<Byte>(players::HistoricalSportsmanship(
-          p, Hours(b) > 0 ? static_cast<double>(b.pim) / Hours(b) : 0, era.PimPerGamePro));
     p.SportsmanshipMarker = league::PlayerMarker::SportsmanshipMarker;
     p.ScoringChancesMarker = league::PlayerMarker::ScoringChancesMarker;
     p.GamesStarted = static_cast<Byte>(std::min(255L, b.starts));
     season.Players.push_back(std::move(g));
   }
+  // The real penalty counts are in place: sportsmanship rates by them.
+  RateTeams(season.Players, plan, games, shape.SeasonYear, era);
   return season;
 }
 

@@ -1,8 +1,9 @@
 // The real-life season of a generated league: each team's record and
 // totals, drawn around the league averages of the season's era row, and
 // each player's statistics (set 1 of SeasonStats) handed out from his
-// team's totals so that they add up exactly; then ratings worked out from
-// those statistics, so strong seasons make strong players.
+// team's totals so that they add up exactly; then each team rated from
+// those statistics by the ratings generator's procedures, so strong seasons
+// make strong players.
 #pragma once
 
 #include <string>

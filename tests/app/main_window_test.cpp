@@ -104,6 +104,21 @@ TEST_F(MainWindowCommands, SeasonInstallationShownOnceWhenItExists) {
   EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
 }
 
+// "Generate Default Player Data" is available and shows the generator
+// over the team in hand, modally.
+TEST_F(MainWindowCommands, GenerateDefaultPlayerDataShowsTheGenerator) {
+  Start();
+  EXPECT_TRUE(window.GENERATEDEFAULT.Enabled());
+  int shown = 0;
+  host.modalScripts["Qvratings"] = [&](ui::Form& form) {
+    ++shown;
+    form.Hide();
+  };
+  window.GENERATEDEFAULT.UserClick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(MainWindowCommands, CommandsOfPartsNotBuiltSaySo) {
   Start();
   window.MainCommand[5].UserClick();  // "Compare"

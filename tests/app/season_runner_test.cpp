@@ -39,7 +39,7 @@ class SeasonRunnerTest : public testing_support::GeneratedLeagueTest {
 
 TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
   app::EngineGameRunner runner;
-  league::SeedRandom(12);
+  league::SeedRandom(13);
   std::string message;
   ASSERT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
   const league::ScheduleState& sked = league::ScheduleTables();

@@ -191,7 +191,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // whistle called it; then when the demo league's goalies came with their
   // own minors and sportsmanship, and its skaters with the sportsmanship of
   // their real penalty counts.
-  EXPECT_EQ(all, "1/33/6 4/27/2 3 1; 4/41/8 3/28/2 3 1; 3/24/11 2/39/9 4 1; 1/27/16 4/34/12 3 1; ");
+  EXPECT_EQ(all, "2/22/11 6/40/19 3 1; 8/31/20 5/39/18 3 1; 5/30/4 1/26/8 3 1; 2/22/9 3/41/15 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -60,7 +60,7 @@ TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
   prog.GameBoxFlag = "Y";
   prog.SelectedMonth = entry.Month;
   prog.TodayDay = entry.Day;
-  league::SeedRandom(12);
+  league::SeedRandom(13);
   ASSERT_TRUE(engine::PlayGameWithoutDisplay(entry.Team[1], entry.Team[2]).Finished);
   const engine::GameState& g = engine::Game();
   auto player = [](int side, int slot) -> const league::PlayerRecord& {

@@ -18,6 +18,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "players/default_ratings.h"
 #include "support/fixture.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
@@ -159,7 +160,10 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
       forwards.emplace_back((s.Goals + s.Assists) / (s.TimeOnIce / 3600.0), p.OffenseRating);
     if (IsGoalie(p) && s.GamesPlayed >= 25) {
       goalies.emplace_back(100.0 * s.Saves / (s.Saves + s.GoalsAgainst), p.GoalieRating);
-      EXPECT_NEAR(p.GoalieRating, 65 + 10 * (goalies.back().first - savePct), 1.0);
+      // By save percentage, less what a backup loses against the number-one
+      // goalie's games.
+      EXPECT_LE(p.GoalieRating, std::round(65 + 10 * (goalies.back().first - savePct)) + 2);
+      EXPECT_GE(p.GoalieRating, std::round(65 + 10 * (goalies.back().first - savePct)) - 5);
     }
     EXPECT_EQ(IsGoalie(p) ? p.OffenseRating : p.GoalieRating, 0);
   }
@@ -177,12 +181,67 @@ TEST_F(LeagueBuilderTest, RatingsFollowTheStatistics) {
   EXPECT_NEAR(minutesRating / minutes, 50, 3);
 }
 
+// The ratings generator rates the demo league: each team's offence,
+// weighted by minutes played, sits on the target its shots give against the
+// league's (the generator's team rescale), and its goalies re-rated by the
+// generator from their statistics keep the ratings they have.
+TEST_F(LeagueBuilderTest, DemoTeamsAreRatedByTheRatingsGenerator) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
+  std::vector<PlayerRecord> all = AllPlayers();
+  ASSERT_FALSE(all.empty());
+  const EraRecord era = ProgramEraRow(all.front().SeasonYear);
+  std::map<int, std::vector<PlayerRecord>> teams;
+  double shots = 0;
+  for (const PlayerRecord& p : all) {
+    shots += Real(p).ShotsOnGoal;  // free agents' too: they played for a team
+    if (p.TeamCode >= 1 && p.TeamCode <= MaxTeams) teams[p.TeamCode].push_back(p);
+  }
+  const double games = era.GamesPro;
+  players::RatingAverages a =
+      players::DefaultAverages(all.front().SeasonYear, TeamKindPro, [&era](int) -> const EraRecord& { return era; });
+  a.LeagueShots = std::round(shots / (static_cast<double>(teams.size()) * games) * 10) / 10;
+  ASSERT_EQ(teams.size(), 24u);
+  int goalies = 0;
+  for (auto& [team, members] : teams) {
+    double teamShots = 0, weight = 0, weighted = 0;
+    players::RatingTeam rated;
+    rated.CurrentTeam = team;
+    rated.Era = [&era](int) -> const EraRecord& { return era; };
+    std::vector<PlayerRecord> copies = members;
+    for (PlayerRecord& p : copies) {
+      const StatLine& s = Real(p);
+      teamShots += s.ShotsOnGoal;
+      rated.Slots.push_back({&p, s.TimeOnIce / 60.0 / std::max(1, static_cast<int>(s.GamesPlayed)), 0});
+      if (IsGoalie(p) || s.GamesPlayed == 0) continue;
+      weight += s.TimeOnIce;
+      weighted += s.TimeOnIce * p.OffenseRating / 10.0;
+    }
+    const double t0 = 5 - (100 * (a.LeagueShots - teamShots / games) / a.LeagueShots) / 15;
+    EXPECT_NEAR(weighted / weight, t0, 0.35) << "team " << team;
+    players::RateGoalie(rated, a);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      if (!IsGoalie(members[i])) continue;
+      EXPECT_EQ(copies[i].GoalieRating, members[i].GoalieRating) << "team " << team << ", goalie " << i;
+      ++goalies;
+    }
+  }
+  EXPECT_GE(goalies, 48);
+  for (const PlayerRecord& p : all) {
+    for (Byte v : {p.OffenseRating, p.DefenseRating, p.GoalieRating}) EXPECT_LE(v, 100);
+    for (Byte v : {p.PassingRating, p.ScoringInsideRating, p.ScoringOutsideRating, p.SkatingRating,
+                   p.SportsmanshipRating, p.HittingRating, p.ShotBlockingRating, p.TakeawayRating, p.DurabilityRating,
+                   p.PenaltyShotRating, p.FaceoffRating})
+      EXPECT_LE(v, 10);
+    EXPECT_LE(p.PenaltyKillRating, 3);
+  }
+}
+
 // A skater with a penalty record is rated by his majors per 1000 minutes
 // (the first threshold exceeded): minors alone keep him at 10, and the
 // fighters of a season are the poor sportsmen.
 TEST_F(LeagueBuilderTest, SkatersAreRatedByTheirMajorsPerThousandMinutes) {
   tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(EraCsv()));
-  const std::pair<double, int> rows[] = {{20, 0}, {12, 1}, {6, 2}, {4.5, 3}, {4, 4},
+  const std::pair<double, int> rows[] = {{20, 0},  {12, 1}, {6, 2}, {4.5, 3}, {4, 4},
                                          {3.5, 5}, {3, 6},  {2, 7}, {1, 8},   {0, 9}};
   int rated = 0, fighters = 0, rough = 0;
   for (const PlayerRecord& p : AllPlayers()) {
@@ -194,7 +253,8 @@ TEST_F(LeagueBuilderTest, SkatersAreRatedByTheirMajorsPerThousandMinutes) {
         expected = rating;
         break;
       }
-    EXPECT_EQ(p.SportsmanshipRating, expected) << int(p.MajorPenaltiesReal) << " majors in " << Real(p).TimeOnIce << " s";
+    EXPECT_EQ(p.SportsmanshipRating, expected)
+        << int(p.MajorPenaltiesReal) << " majors in " << Real(p).TimeOnIce << " s";
     ++rated;
     fighters += p.MajorPenaltiesReal > 0 ? 1 : 0;
     rough += p.MajorPenaltiesReal > 0 && p.SportsmanshipRating <= 5 ? 1 : 0;
@@ -408,8 +468,8 @@ TEST_F(LeagueBuilderTest, EveryTeamLoadsWithTheTeamLoader) {
       // Shot aggressiveness "Real Life" already stored, so the first load
       // weighs every shooter at his own rate.
       EXPECT_EQ(s.UsageDefaultsMarker, PlayerMarker::UsageDefaultsMarker);
-      for (Byte setting : {s.ShotAggressionOffensiveZone, s.ShotAggressionPenetrate, s.ShotAggressionDeflect,
-                           s.ShotAggressionRush})
+      for (Byte setting :
+           {s.ShotAggressionOffensiveZone, s.ShotAggressionPenetrate, s.ShotAggressionDeflect, s.ShotAggressionRush})
         EXPECT_EQ(setting, 3) << p.LastName.str();
       EXPECT_DOUBLE_EQ(teams::Weights().ShotQualityFactor(slot, 1), 1.0) << p.LastName.str();
     }

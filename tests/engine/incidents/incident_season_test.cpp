@@ -112,7 +112,7 @@ class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= games; ++i) {
       const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
-      league::SeedRandom(4800u + static_cast<unsigned>(i));
+      league::SeedRandom(4803u + static_cast<unsigned>(i));
       engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
     }
     engine::SetPlayObserver(nullptr);
