@@ -49,6 +49,36 @@ std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable) {
   return EstimatedToiText(minutes, defenceman);
 }
 
+std::string DepthChartText(const league::PlayerRecord& p) {
+  struct Chart {
+    league::Byte league::PlayerRecord::* field;
+    const char* label;
+  };
+  static constexpr Chart kCharts[] = {
+      {&league::PlayerRecord::DepthLW, "LW #"},
+      {&league::PlayerRecord::DepthC, "C #"},
+      {&league::PlayerRecord::DepthRW, "RW #"},
+      {&league::PlayerRecord::DepthDef, "Def #"},
+      {&league::PlayerRecord::DepthPowerPlayLW, "PP LW #"},
+      {&league::PlayerRecord::DepthPowerPlayC, "PP C #"},
+      {&league::PlayerRecord::DepthPowerPlayRW, "PP RW #"},
+      {&league::PlayerRecord::DepthPowerPlayDef, "PP Def #"},
+      {&league::PlayerRecord::DepthPenaltyKillLW, "PK LW #"},
+      {&league::PlayerRecord::DepthPenaltyKillC, "PK C #"},
+      {&league::PlayerRecord::DepthPenaltyKillRW, "PK Def #"},
+  };
+  std::string text;
+  for (const Chart& c : kCharts) {
+    const int byte = p.*c.field;
+    if (byte != 0) text += std::string(c.label) + Num(11 - byte) + "\r";
+  }
+  // The extra-attacker order runs 15 (first choice) down; 0 is none.
+  const int xa = p.ExtraAttackerRank;
+  if (xa >= 1 && xa <= 15) text += "\rXA #" + Num(16 - xa) + "\r";
+  if (p.DepthGoalie != 0) text += "Goalie #" + Num(11 - p.DepthGoalie) + "\r";
+  return text;
+}
+
 std::string PenaltyTimeText(int seconds, bool misconductRunning) {
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "league/player_record.h"
+
 namespace teams {
 
 // The "Est TOI" range of an estimate of v minutes a game: with lo = v - 2
@@ -14,6 +16,13 @@ std::string EstimatedToiText(int minutes, bool defenceman);
 // The cell as the roster grid shows it: empty for a player who is not
 // available and whose range starts at 0.
 std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable);
+
+// The player's places on the depth charts, one "\r"-ended line each: "LW #1",
+// "PP Def #2", ... (place 11 - byte, for a byte other than 0), then an empty
+// line and "XA #" 16 - ExtraAttackerRank for ranks 1..15, then "Goalie #".
+// The three penalty-kill bytes are the roster's "Wing", "Center" and "Defense"
+// charts. One rule for the player card and roster management.
+std::string DepthChartText(const league::PlayerRecord& p);
 
 // Penalty time left in the box: "2:15", ":45", ":05"; "+" appended while a
 // misconduct runs ("10:00+").

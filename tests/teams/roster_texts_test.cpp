@@ -160,3 +160,27 @@ TEST(RosterTextsTest, HistoryCells) {
   EXPECT_DOUBLE_EQ(LeadingNumber("  52.5"), 52.5);
   EXPECT_DOUBLE_EQ(LeadingNumber(""), 0);
 }
+
+TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {
+  struct Case {
+    int xa;
+    const char* text;
+  } cases[] = {
+      {13, "LW #1\rPP Def #2\r\rXA #3\r"}, {15, "LW #1\rPP Def #2\r\rXA #1\r"}, {9, "LW #1\rPP Def #2\r\rXA #7\r"},
+      {1, "LW #1\rPP Def #2\r\rXA #15\r"}, {0, "LW #1\rPP Def #2\r"},          {16, "LW #1\rPP Def #2\r"},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord p;
+    p.DepthLW = 10;
+    p.DepthPowerPlayDef = 9;
+    p.ExtraAttackerRank = static_cast<league::Byte>(c.xa);
+    EXPECT_EQ(DepthChartText(p), c.text) << c.xa;
+  }
+  league::PlayerRecord pk;
+  pk.DepthPenaltyKillLW = 10;
+  pk.DepthPenaltyKillC = 9;
+  pk.DepthPenaltyKillRW = 8;
+  pk.DepthGoalie = 10;
+  EXPECT_EQ(DepthChartText(pk), "PK LW #1\rPK C #2\rPK Def #3\rGoalie #1\r");
+  EXPECT_EQ(DepthChartText(league::PlayerRecord{}), "");
+}
