@@ -8,6 +8,7 @@
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "players/windows/player_windows.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
@@ -58,6 +59,7 @@ const LinkEntry kLinks[] = {
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
     {Link::QvTranslationEditor, "The narrator translation editor", gamescreen::ShowTranslationEditor},
     {Link::QVMODIFYTEAM, "The team editor", nullptr},
+    {Link::QVMOVETEAM, "The team move window", players::ShowMoveTeam},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},
     {Link::QVPLAYERSEARCH, "The player search", nullptr},

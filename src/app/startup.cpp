@@ -8,6 +8,9 @@
 #include "app/about_window.h"
 #include "app/engine_game_link.h"
 #include "app/linked_windows.h"
+#include "players/windows/player_windows.h"
+#include "players/windows/roster_management_window.h"
+#include "teams/ice_time.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
@@ -89,6 +92,18 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
   r.FillGameFacts = FillRosterGameFacts;
+}
+
+// The roster's maintenance windows: roster management, trade, several
+// players, team move. Names they do not know go on to the links installed
+// before them.
+void InstallPlayerWindowLinks() {
+  teams::RosterHooks& r = teams::RosterLinks();
+  r.OpenWindow = [earlier = r.OpenWindow](const std::string& window) {
+    if (players::OpenPlayerWindow(window)) return;
+    if (earlier) return earlier(window);
+    NotAvailableYet("This window (" + window + ")");
+  };
 }
 
 
@@ -326,6 +341,7 @@ void StartProgram() {
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  InstallPlayerWindowLinks();
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -359,6 +375,19 @@ std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::SaveSetupRecord();
   return std::make_unique<teams::QVROSTER>();
 }
+
+// Roster management of the first team with its first player shown, the
+// estimated ice times worked out as the roster does.
+class RosterManagementShown : public players::QVAVAIL {
+ protected:
+  void Form_Activate() override {
+    const int team = league::Program().CurrentTeam;
+    teams::ComputeLineUsage(team, 1);
+    teams::ComputeEstimatedToi(team, 1);
+    QVAVAIL::Form_Activate();
+    if (PlayerList.ListCount() > 0) PlayerList.SetListIndex(0);
+  }
+};
 
 // The teams of the screenshot tool's game: the first game of the
 // schedule, else the league's first two teams. False without two teams.
@@ -457,6 +486,10 @@ void RegisterAppForms() {
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
   ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
+  ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    return std::make_unique<RosterManagementShown>();
+  }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
