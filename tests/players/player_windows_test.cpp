@@ -1,0 +1,235 @@
+// The roster's maintenance windows over the demo league, headless: opened
+// from the roster window's commands as a user would, their edits reach the
+// league files and nothing else does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "players/windows/player_editor_window.h"
+#include "players/windows/player_windows.h"
+#include "players/windows/roster_management_window.h"
+#include "players/windows/trade_windows.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/roster_window.h"
+#include "teams/team_slots.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+using league::Byte;
+using league::PlayerRecord;
+using Files = std::map<std::string, std::vector<Byte>>;
+
+class PlayerWindowsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    built = tools::BuildLeague(leagueDir,
+                               tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::Settings().ProgramSetup.RosterTabOption = 0;
+    league::Settings().ProgramSetup.RosterDisplayOption = 1;
+    teams::RosterLinks().OpenWindow = [](const std::string& window) {
+      if (!players::OpenPlayerWindow(window)) ADD_FAILURE() << "no window " << window;
+    };
+  }
+  void TearDown() override {
+    teams::RosterLinks().OpenWindow = nullptr;
+    teams::ResetRosterWindow();
+    ProgramTest::TearDown();
+  }
+  // Team 1's roster, the script run while it shows; OK closes (and saves) it.
+  void Roster(const std::function<void(teams::QVROSTER&)>& script) {
+    host.modalScripts["QVROSTER"] = [&, script](ui::Form& form) {
+      auto& w = static_cast<teams::QVROSTER&>(form);
+      script(w);
+      ui::Dispatch([&] { w.OKCommand.UserClick(); });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  }
+  Files LeagueFiles() const {
+    Files files;
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.is_regular_file()) files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
+    return files;
+  }
+  static std::set<std::string> ChangedFiles(const Files& a, const Files& b) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : b)
+      if (!a.count(name) || a.at(name) != bytes) names.insert(name);
+    for (const auto& [name, bytes] : a)
+      if (!b.count(name)) names.insert(name);
+    return names;
+  }
+  // Records (1-based) of a file of fixed-length records whose bytes differ.
+  static std::set<long> ChangedRecords(const std::vector<Byte>& a, const std::vector<Byte>& b, std::size_t length) {
+    std::set<long> changed;
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const Byte x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+      if (x != y) changed.insert(static_cast<long>(i / length) + 1);
+    }
+    return changed;
+  }
+  static PlayerRecord RecordIn(const std::vector<Byte>& file, long n) {
+    PlayerRecord p;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * league::PlayerRecordLength;
+    league::Unpack(p, file.data() + at, std::min(league::PlayerRecordLength, file.size() - at));
+    return p;
+  }
+  int FirstRosterSlot(const teams::QVROSTER& w) const { return w.RosterSlotTable[1]; }
+
+  tools::BuiltLeague built;
+  testing_support::TestHost host;
+};
+
+}  // namespace
+
+TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int side = league::Program().SideSlot;
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(side, slot);
+    // An inactive player who is always active when available: showing him
+    // must not make him active.
+    p.InactiveFlag = league::PlayerInactive;
+    p.AlwaysActiveWhenAvailable = 1;
+    p.GoaliePullAfterGoalsAllowed = 11;
+    p.ExtraAttackerRank = 15;
+    const std::vector<Byte> before = league::Pack(p);
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      EXPECT_EQ(w.PlayerList.ListCount(), roster.FormModeA);
+      EXPECT_FALSE(w.Frame2.Enabled());  // nothing to edit before a player is shown
+      const std::string activeForwards = w.ActiveForwardsLabel.Caption();
+      ui::Dispatch([&] { w.PlayerList.UserSelect(0); });
+      EXPECT_EQ(w.ShownPlayer(), slot);
+      EXPECT_EQ(league::Pack(p), before);
+      EXPECT_EQ(w.ActiveCheck.Value(), ui::vbUnchecked);
+      EXPECT_EQ(w.AlwaysActiveWhenAvailableCheck.Value(), ui::vbChecked);
+      EXPECT_EQ(w.GoaliePullAfterGoalsAllowedList.Text(), "Team Setting");
+      EXPECT_NE(w.DepthLabel.Caption().find("\rXA #1\r"), std::string::npos);
+      EXPECT_EQ(w.EstimateToiLabel.Caption().rfind("Estimated TOI: ", 0), 0u);
+      EXPECT_EQ(w.PlayerGrid.TextMatrix(1, 1), players::TenthsRatingText(p.OffenseRating));
+      EXPECT_TRUE(w.Frame2.Enabled());
+      // The user's edits are stored.
+      ui::Dispatch([&] { w.ActiveCheck.UserClick(); });
+      EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
+      EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
+      if (p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1)
+        EXPECT_EQ(std::stoi(w.ActiveForwardsLabel.Caption()), std::stoi(activeForwards) + 1);
+      p.InactiveStartMonth[2] = 3;
+      ui::Dispatch([&] { w.InactiveStartMonth[2].UserSelect(0); });  // "None"
+      EXPECT_EQ(p.InactiveStartMonth[2], 0);
+      ui::Dispatch([&] { w.UsageList[3].UserSelect(4); });
+      EXPECT_EQ(p.ShotAggressionRush, 5);
+      const int daily = league::GamePlans(1).UseDailyLineups;
+      ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+      EXPECT_EQ(league::GamePlans(1).UseDailyLineups, daily);  // stored by Ok only
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_EQ(league::GamePlans(1).UseDailyLineups, daily == 1 ? 0 : 1);
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    EXPECT_FALSE(host.shown.empty());
+  });
+}
+
+TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
+  Roster([](teams::QVROSTER&) {});  // the load's own repairs reach the files first
+  const Files start = LeagueFiles();
+
+  // Edit: the player's offence through the editor, saved by the roster.
+  long number = 0;
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    number = teams::SlotPlayer(1, slot).PlayerNumber;
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.EditedSlot(), slot);
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("9.5"); });
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+  });
+  const Files edited = LeagueFiles();
+  EXPECT_EQ(ChangedFiles(start, edited), std::set<std::string>{league::PlayersFileName});
+  const auto& before = start.at(league::PlayersFileName);
+  const auto& after = edited.at(league::PlayersFileName);
+  EXPECT_EQ(ChangedRecords(before, after, league::PlayerRecordLength), std::set<long>{number});
+  PlayerRecord stored = RecordIn(after, number);
+  EXPECT_EQ(stored.OffenseRating, 95);
+  stored.OffenseRating = RecordIn(before, number).OffenseRating;
+  EXPECT_EQ(league::Pack(stored), league::Pack(RecordIn(before, number)));  // nothing else of him
+
+  // Trade him to the second team.
+  const int receiving = built.TeamNumbers.at(1);
+  const long newNumber = static_cast<long>(after.size() / league::PlayerRecordLength) + 1;
+  Roster([&](teams::QVROSTER& roster) {
+    league::Program().SelectedPlayer = FirstRosterSlot(roster);
+    host.modalScripts["QVTRADEPLAYER"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVTRADEPLAYER&>(form);
+      int row = -1;
+      for (std::size_t i = 0; i < w.TeamNumbers.size(); ++i)
+        if (w.TeamNumbers[i] == receiving) row = static_cast<int>(i);
+      ASSERT_GE(row, 0);
+      for (int t : w.TeamNumbers) EXPECT_NE(t, 1);  // not to his own team
+      host.answers = {ui::vbYes, ui::vbNo};
+      ui::Dispatch([&] { w.TeamList.UserSelect(row); });
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_FALSE(w.Visible());
+    };
+    ui::Dispatch([&] { roster.TRADEPLAYER.UserClick(); });
+  });
+  const Files traded = LeagueFiles();
+  const auto& players = traded.at(league::PlayersFileName);
+  EXPECT_EQ(ChangedRecords(after, players, league::PlayerRecordLength), (std::set<long>{number, newNumber}));
+  EXPECT_EQ(RecordIn(players, newNumber).TeamCode, receiving);
+  EXPECT_EQ(league::Trim(RecordIn(players, newNumber).LastName.view()), league::Trim(stored.LastName.view()));
+  EXPECT_NE(RecordIn(players, number).TeamCode, 1);
+  const std::set<long> teamsChanged = ChangedRecords(edited.at(league::TeamsFileName), traded.at(league::TeamsFileName),
+                                                     league::TeamRecordLength);
+  for (long t : teamsChanged) EXPECT_TRUE(t == 1 || t == receiving) << t;
+  EXPECT_TRUE(teamsChanged.count(receiving));
+  for (const std::string& name : ChangedFiles(edited, traded))
+    EXPECT_TRUE(name == league::PlayersFileName || name == league::TeamsFileName || name == league::GamePlanFileName)
+        << name;
+
+  // Move the receiving team to an empty slot.
+  int target = 1;
+  while (league::Teams().LeagueTeams[target].InUse == 1) ++target;
+  league::Program().CurrentTeam = receiving;
+  league::Program().SideSlot = 1;
+  host.modalScripts["QVMOVETEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMOVETEAM&>(form);
+    host.answers = {ui::vbYes};
+    ui::Dispatch([&] { w.List1.UserSelect(target - 1); });
+    ui::Dispatch([&] { w.List1.UserDblClick(); });
+  };
+  players::ShowMoveTeam();
+  const Files moved = LeagueFiles();
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[target].InUse, 1);
+  EXPECT_EQ(league::Teams().LeagueTeams[receiving].InUse, 0);
+  EXPECT_EQ(ChangedRecords(traded.at(league::TeamsFileName), moved.at(league::TeamsFileName), league::TeamRecordLength),
+            (std::set<long>{receiving, target}));
+  EXPECT_EQ(RecordIn(moved.at(league::PlayersFileName), newNumber).TeamCode, target);
+  // Only his team's players changed, and only their team code.
+  for (long n : ChangedRecords(players, moved.at(league::PlayersFileName), league::PlayerRecordLength)) {
+    PlayerRecord was = RecordIn(players, n), now = RecordIn(moved.at(league::PlayersFileName), n);
+    EXPECT_TRUE(was.TeamCode == receiving || was.TeamCode == receiving + 1000) << n;
+    was.TeamCode = now.TeamCode;
+    EXPECT_EQ(league::Pack(was), league::Pack(now)) << n;
+  }
+}
