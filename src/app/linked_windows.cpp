@@ -58,7 +58,7 @@ const LinkEntry kLinks[] = {
     {Link::QvCreateNewDraftLeagueForm, "The new draft league window", nullptr},
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
     {Link::QvTranslationEditor, "The narrator translation editor", gamescreen::ShowTranslationEditor},
-    {Link::QVMODIFYTEAM, "The team editor", nullptr},
+    {Link::QVMODIFYTEAM, "The team editor", players::ShowTeamEditor},
     {Link::QVMOVETEAM, "The team move window", players::ShowMoveTeam},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},

@@ -8,7 +8,9 @@
 #include "app/about_window.h"
 #include "app/engine_game_link.h"
 #include "app/linked_windows.h"
+#include "players/windows/player_editor_window.h"
 #include "players/windows/player_windows.h"
+#include "players/windows/team_editor_window.h"
 #include "players/windows/roster_management_window.h"
 #include "teams/ice_time.h"
 #include "app/main_menu.h"
@@ -489,6 +491,17 @@ void RegisterAppForms() {
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
     RosterOfFirstTeam(1);
     return std::make_unique<RosterManagementShown>();
+  }));
+  ui::RegisterForm("QvModifyPlayer", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    league::ProgramState& p = league::Program();
+    p.SelectedPlayer = 1;
+    return std::make_unique<players::QvModifyPlayer>();
+  }));
+  ui::RegisterForm("QVMODIFYTEAM", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    league::Program().TeamEditorScope = "LEAGUE";
+    return std::make_unique<players::QVMODIFYTEAM>();
   }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));

@@ -6,6 +6,7 @@
 
 #include "players/windows/player_editor_window.h"
 #include "players/windows/roster_management_window.h"
+#include "players/windows/team_editor_window.h"
 #include "players/windows/trade_windows.h"
 #include "ui/form.h"
 
@@ -26,6 +27,7 @@ const std::map<std::string, std::function<ui::Form&()>>& Windows() {
       {"QvMoveMultiplePlayers", Kept<QvMoveMultiplePlayers>},
       {"QVMOVETEAM", Kept<QVMOVETEAM>},
       {"QvModifyPlayer", Kept<QvModifyPlayer>},
+      {"QVMODIFYTEAM", Kept<QVMODIFYTEAM>},
   };
   return windows;
 }
@@ -39,5 +41,7 @@ bool OpenPlayerWindow(const std::string& name) {
 }
 
 void ShowMoveTeam() { OpenPlayerWindow("QVMOVETEAM"); }
+
+void ShowTeamEditor() { OpenPlayerWindow("QVMODIFYTEAM"); }
 
 }  // namespace players

@@ -1,5 +1,6 @@
 // The player and team maintenance windows by the names their openers use
-// ("QVAVAIL", "QVTRADEPLAYER", "QvMoveMultiplePlayers", "QVMOVETEAM").
+// ("QVAVAIL", "QvModifyPlayer", "QVMODIFYTEAM", "QVTRADEPLAYER",
+// "QvMoveMultiplePlayers", "QVMOVETEAM").
 // Each window is made on first use and hidden, not destroyed, between uses.
 #pragma once
 
@@ -13,5 +14,8 @@ bool OpenPlayerWindow(const std::string& name);
 
 // The move window for CurrentTeam (team organisation's "Move Team").
 void ShowMoveTeam();
+// The team editor for CurrentTeam, or with TeamEditorScope "LEAGUE" over
+// every team (the main window's "Team Information").
+void ShowTeamEditor();
 
 }  // namespace players

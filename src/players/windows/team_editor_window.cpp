@@ -1,0 +1,298 @@
+#include "players/windows/team_editor_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "players/windows/player_editor_entries.h"
+#include "teams/roster_window.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "ui/host.h"
+
+namespace players {
+
+namespace {
+league::ProgramState& P() { return league::Program(); }
+constexpr int kFirstYear = 1900, kLastYear = 2050;
+constexpr const char* kKinds = "PDC";
+}  // namespace
+
+int RealRecordValue(const std::string& text) {
+  const double v = BoxValue(league::Trim(text));
+  if (v < 0) return -1;
+  const double rounded = std::nearbyint(v);
+  return rounded > 255 ? -1 : static_cast<int>(rounded);
+}
+
+QVMODIFYTEAM::QVMODIFYTEAM() : Form("QVMODIFYTEAM") {
+  SetCaption("Modify Team");
+  LayOut();
+}
+
+void QVMODIFYTEAM::LayOut() {
+  Move(0, 0, 10800, 7800);
+  TeamList.Move(120, 120, 2880, 6600);
+  TeamList.Click = [this] { TeamList_Click(); };
+
+  NamesFrame.SetCaption("Team");
+  NamesFrame.Move(3120, 120, 7440, 3060);
+  struct Row {
+    ui::TextBox* box;
+    const char* caption;
+    int width;
+  };
+  const Row rows[] = {{&CITYText, "City", 2700},  {&NicknameText, "Nickname", 2700}, {&AbbrevText, "Abbreviation", 600},
+                      {&COACHText, "Coach", 4200}, {&EmailText, "Email", 4200},       {&ARENAText, "Arena", 4200}};
+  for (int i = 0; i < 6; ++i) {
+    NameLabel.Add(i + 1).SetCaption(rows[i].caption);
+    NameLabel[i + 1].Move(120, 330 + i * 420, 1200, 255);
+    rows[i].box->Move(1380, 300 + i * 420, rows[i].width, 315);
+  }
+  NameLabel.Add(7).SetCaption("AKA");
+  NameLabel[7].Move(2160, 1170, 480, 255);
+  NameLabel[7].SetToolTipText(" Also Known As ");
+  for (int k = 1; k <= 3; ++k) AkaText.Add(k).Move(2640 + (k - 1) * 660, 1140, 600, 315);
+  CITYText.SetMaxLength(20);
+  NicknameText.SetMaxLength(20);
+  AbbrevText.SetMaxLength(3);
+  COACHText.SetMaxLength(41);
+  EmailText.SetMaxLength(50);
+  ARENAText.SetMaxLength(30);
+
+  TimeZoneLabel.SetCaption("Time Zone");
+  TimeZoneLabel.Move(3240, 3330, 1100, 255);
+  TimeZoneList.Move(4380, 3270, 1800, 315);
+  for (const char* zone : {"Eastern", "Central", "Mountain", "Pacific"}) TimeZoneList.AddItem(zone);
+  AnthemLabel.SetCaption("Anthem");
+  AnthemLabel.Move(6420, 3330, 900, 255);
+  AnthemList.Move(7320, 3270, 1800, 315);
+  for (const char* anthem : {"United States", "Canada"}) AnthemList.AddItem(anthem);
+
+  RecordFrame.SetCaption("Real Record");
+  RecordFrame.Move(3120, 3780, 3600, 1020);
+  ui::TextBox* record[] = {&WinText, &LossText, &TieText, &OverTimeLossText};
+  static const char* const kRecord[] = {"Wins", "Losses", "Ties", "OL"};
+  for (int i = 0; i < 4; ++i) {
+    RecordLabel.Add(i + 1).SetCaption(kRecord[i]);
+    RecordLabel[i + 1].Move(120 + i * 860, 300, 780, 255);
+    record[i]->Move(120 + i * 860, 570, 700, 315);
+  }
+
+  KindFrame.SetCaption("Team Type");
+  KindFrame.Move(6840, 3780, 3720, 1020);
+  static const char* const kKindCaptions[] = {"Pro", "Draft", "College"};
+  for (int k = 1; k <= 3; ++k) {
+    TeamOption.Add(k).SetCaption(kKindCaptions[k - 1]);
+    TeamOption[k].Move(120 + (k - 1) * 1200, 420, 1100, 300);
+    TeamOption[k].Click = [this, k] { TeamOption_Click(k); };
+  }
+
+  YearFrame.SetCaption("Base Year");
+  YearFrame.Move(3120, 4920, 3600, 1800);
+  YearList.Move(120, 300, 1500, 1380);
+  YEARCommand.SetCaption("Use As  Base &Year");
+  YEARCommand.Move(1740, 300, 1740, 420);
+  YEARCommand.Click = [this] { YEARCommand_Click(); };
+
+  SkedCaption.SetCaption("Strength Of Schedule(College)");
+  SkedCaption.Move(6840, 4980, 3000, 255);
+  SkedScroll.Move(6840, 5280, 3000, 255);
+  SkedScroll.SetMin(0);
+  SkedScroll.SetMax(10);
+  SkedScroll.Change = [this] { SkedScroll_Change(); };
+  SkedLabel.Move(9960, 5280, 600, 255);
+
+  Command1.SetCaption("&Ok");
+  Command1.SetDefault(true);
+  Command1.Move(7920, 6300, 1200, 420);
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.SetCaption("&Cancel");
+  Command2.SetCancel(true);
+  Command2.Move(9240, 6300, 1200, 420);
+  Command2.Click = [this] { Command2_Click(); };
+}
+
+bool QVMODIFYTEAM::HasTeam() const { return league::IsTeamNumber(P().CurrentTeam); }
+league::TeamRecord& QVMODIFYTEAM::Team() { return league::Teams().LeagueTeams[P().CurrentTeam]; }
+bool QVMODIFYTEAM::GameOn() const { return P().GameInProgress == "Y"; }
+bool QVMODIFYTEAM::LeagueScope() const { return P().TeamEditorScope == "LEAGUE"; }
+
+void QVMODIFYTEAM::Form_Load() {
+  SetPicture(teams::RosterLinks().BackgroundPicture);
+  YearList.Clear();
+  for (int y = kFirstYear; y <= kLastYear; ++y) YearList.AddItem(std::to_string(y));
+}
+
+void QVMODIFYTEAM::Form_Activate() {
+  TeamList.SetEnabled(LeagueScope());
+  // The kind, base year and strength change the game's players: not during a game.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&KindFrame, &YearFrame, &SkedScroll})
+    c->SetEnabled(!GameOn());
+  listed_.clear();
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) listed_.push_back(t);
+  std::stable_sort(listed_.begin(), listed_.end(), [](int a, int b) {
+    return league::Teams().LeagueTeams[a].City.view() < league::Teams().LeagueTeams[b].City.view();
+  });
+  TeamList.Clear();
+  for (int t : listed_) TeamList.AddItem(league::RTrim(league::Teams().LeagueTeams[t].City.str()));
+  if (LeagueScope() && !listed_.empty()) {
+    if (!HasTeam()) {
+      P().CurrentTeam = listed_.front();
+      P().SideSlot = 1;
+      teams::LoadTeam(P().CurrentTeam, 1);
+    }
+    const auto at = std::find(listed_.begin(), listed_.end(), P().CurrentTeam);
+    displaying_ = true;
+    TeamList.SetListIndex(at == listed_.end() ? 0 : static_cast<int>(at - listed_.begin()));
+    displaying_ = false;
+  }
+  KeepCopy();
+  DisplayTeam();
+}
+
+void QVMODIFYTEAM::KeepCopy() {
+  keptTeam_ = P().CurrentTeam;
+  if (!HasTeam()) return;
+  kept_ = Team();
+  const int side = P().SideSlot;
+  for (int k = 1; k <= 50; ++k) {
+    const league::PlayerRecord& p = teams::SlotPlayer(side, k);
+    keptPlayers_[k] = {p.SeasonYear, p.TeamStrengthCopy, p.OriginalTeam.str()};
+  }
+}
+
+void QVMODIFYTEAM::RestoreCopy() {
+  if (!league::IsTeamNumber(keptTeam_) || keptTeam_ != P().CurrentTeam) return;
+  Team() = kept_;
+  const int side = P().SideSlot;
+  for (int k = 1; k <= 50; ++k) {
+    league::PlayerRecord& p = teams::SlotPlayer(side, k);
+    p.SeasonYear = keptPlayers_[k].year;
+    p.TeamStrengthCopy = keptPlayers_[k].strength;
+    p.OriginalTeam = keptPlayers_[k].originalTeam;
+  }
+}
+
+void QVMODIFYTEAM::DisplayTeam() {
+  if (!HasTeam()) return;
+  const league::TeamRecord& t = Team();
+  displaying_ = true;
+  SetCaption("Modify " + league::RTrim(t.City.str()));
+  CITYText.SetText(league::Trim(t.City.view()));
+  NicknameText.SetText(league::Trim(t.Nickname.view()));
+  AbbrevText.SetText(league::Trim(t.Abbrev.view()));
+  for (int k = 1; k <= 3; ++k) AkaText[k].SetText(league::Trim(t.AkaAbbrevs[k].view()));
+  COACHText.SetText(league::Trim(t.CoachName.view()));
+  EmailText.SetText(league::Trim(t.Email.view()));
+  ARENAText.SetText(league::Trim(t.ArenaName.view()));
+  // Values the lists do not offer show as their first row.
+  TimeZoneList.SetListIndex(t.TimeZone <= 3 ? t.TimeZone : 0);
+  AnthemList.SetListIndex(t.Anthem <= 1 ? t.Anthem : 0);
+  WinText.SetText(std::to_string(t.RealWins));
+  LossText.SetText(std::to_string(t.RealLosses));
+  TieText.SetText(std::to_string(t.RealTies));
+  OverTimeLossText.SetText(std::to_string(t.RealOvertimeLosses));
+  const int year = t.SeasonYear;
+  YearList.SetListIndex(year >= kFirstYear && year <= kLastYear ? year - kFirstYear : -1);
+  const char* kind = std::find(kKinds, kKinds + 3, t.Kind.str()[0]);
+  for (int k = 1; k <= 3; ++k) TeamOption[k].SetValue(kind - kKinds == k - 1);
+  SkedScroll.SetValue(t.TeamStrength <= 10 ? t.TeamStrength : 0);
+  SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
+  displaying_ = false;
+}
+
+bool QVMODIFYTEAM::CommitBoxes(bool fillOriginalTeams) {
+  if (!HasTeam()) return true;
+  league::TeamRecord& t = Team();
+  const std::string city = league::Trim(CITYText.Text());
+  if (city.empty() && t.InUse == 1) {
+    const std::string m = "A team in use must have a city!";
+    ui::MsgBox(m, ui::vbOKOnly + ui::vbExclamation, m);
+    return false;
+  }
+  t.City = city;
+  t.Nickname = league::Trim(NicknameText.Text());
+  t.Abbrev = league::Trim(AbbrevText.Text());
+  for (int k = 1; k <= 3; ++k)
+    if (!league::Trim(AkaText[k].Text()).empty()) t.AkaAbbrevs[k] = league::RTrim(AkaText[k].Text());
+  t.CoachName = league::Trim(COACHText.Text());
+  t.Email = league::Trim(EmailText.Text());
+  t.ArenaName = league::Trim(ARENAText.Text());
+  if (AnthemList.ListIndex() >= 0) t.Anthem = static_cast<league::Byte>(AnthemList.ListIndex());
+  if (TimeZoneList.ListIndex() >= 0) t.TimeZone = static_cast<league::Byte>(TimeZoneList.ListIndex());
+  struct Box {
+    ui::TextBox& box;
+    league::Byte& field;
+  };
+  for (Box b : {Box{WinText, t.RealWins}, Box{LossText, t.RealLosses}, Box{TieText, t.RealTies},
+                Box{OverTimeLossText, t.RealOvertimeLosses}})
+    if (const int v = RealRecordValue(b.box.Text()); v >= 0) b.field = static_cast<league::Byte>(v);
+  if (!city.empty()) t.InUse = 1;
+  const std::string abbrev = league::Trim(t.Abbrev.view());
+  if (fillOriginalTeams && !abbrev.empty())
+    for (int k = 1; k <= 50; ++k) {
+      league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
+      if (league::Trim(p.OriginalTeam.view()).empty()) p.OriginalTeam = abbrev;
+    }
+  return true;
+}
+
+void QVMODIFYTEAM::TeamList_Click() {
+  if (displaying_ || !LeagueScope()) return;
+  const int row = TeamList.ListIndex();
+  if (row < 0 || row >= static_cast<int>(listed_.size())) return;
+  if (HasTeam()) {
+    if (!CommitBoxes(true)) return;
+    teams::SaveTeam(P().CurrentTeam, P().SideSlot);
+  }
+  P().CurrentTeam = listed_[static_cast<std::size_t>(row)];
+  P().SideSlot = 1;
+  teams::LoadTeam(P().CurrentTeam, 1);
+  KeepCopy();
+  DisplayTeam();
+}
+
+void QVMODIFYTEAM::TeamOption_Click(int index) {
+  if (displaying_ || !HasTeam()) return;
+  if (GameOn()) return ui::Beep();
+  Team().Kind = std::string(1, kKinds[index - 1]);
+}
+
+void QVMODIFYTEAM::YEARCommand_Click() {
+  if (!HasTeam() || GameOn() || YearList.ListIndex() < 0) return ui::Beep();
+  const int year = kFirstYear + YearList.ListIndex();
+  const league::EraRecord& era = league::EraTable().Era[year];
+  if (era.GamesPro == 0 || era.GoalsPerGamePro == 0) {
+    const std::string m = "You must select a year that already contains era data!";
+    ui::MsgBox(m, ui::vbYesNo, m);
+    return;
+  }
+  Team().SeasonYear = static_cast<league::Integer>(year);
+  if (league::Trim(Team().Kind.view()) != "D")
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(P().SideSlot, k).SeasonYear = static_cast<league::Integer>(year);
+}
+
+void QVMODIFYTEAM::SkedScroll_Change() {
+  SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
+  // Showing a team writes nothing.
+  if (displaying_ || !HasTeam() || GameOn()) return;
+  const auto strength = static_cast<league::Byte>(SkedScroll.Value());
+  Team().TeamStrength = strength;
+  for (int k = 1; k <= 50; ++k) teams::SlotPlayer(P().SideSlot, k).TeamStrengthCopy = strength;
+}
+
+void QVMODIFYTEAM::Command1_Click() {
+  if (!CommitBoxes(false)) return;
+  league::SaveTeams();
+  Hide();
+}
+
+void QVMODIFYTEAM::Command2_Click() {
+  RestoreCopy();
+  Hide();
+}
+
+}  // namespace players
