@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/era_file.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -18,10 +19,12 @@
 #include "players/windows/player_editor_window.h"
 #include "players/windows/player_windows.h"
 #include "players/windows/roster_management_window.h"
+#include "players/windows/team_editor_window.h"
 #include "players/windows/trade_windows.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "teams/roster_window.h"
+#include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"
@@ -58,11 +61,25 @@ class PlayerWindowsTest : public testing_support::ProgramTest {
     };
     teams::OpenRoster(1, 1, teams::RosterOpener::Console);
   }
+  // The league's files; the posting journal is the writes' own book-keeping.
   Files LeagueFiles() const {
     Files files;
     for (const auto& e : std::filesystem::directory_iterator(leagueDir))
-      if (e.is_regular_file()) files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
+      if (e.is_regular_file() && e.path().filename() != "Folder.jnl~")
+        files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
     return files;
+  }
+  // Player records that differ beyond their form, which every load of a
+  // team draws again.
+  static std::set<long> ChangedPlayers(const std::vector<Byte>& a, const std::vector<Byte>& b) {
+    std::set<long> changed;
+    for (long n : ChangedRecords(a, b, league::PlayerRecordLength)) {
+      PlayerRecord was = n <= static_cast<long>(a.size() / league::PlayerRecordLength) ? RecordIn(a, n) : PlayerRecord{};
+      const PlayerRecord now = RecordIn(b, n);
+      was.Form = now.Form;
+      if (league::Pack(was) != league::Pack(now)) changed.insert(n);
+    }
+    return changed;
   }
   static std::set<std::string> ChangedFiles(const Files& a, const Files& b) {
     std::set<std::string> names;
@@ -127,8 +144,9 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
       ui::Dispatch([&] { w.ActiveCheck.UserClick(); });
       EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
       EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
-      if (p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1)
+      if (p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1) {
         EXPECT_EQ(std::stoi(w.ActiveForwardsLabel.Caption()), std::stoi(activeForwards) + 1);
+      }
       p.InactiveStartMonth[2] = 3;
       ui::Dispatch([&] { w.InactiveStartMonth[2].UserSelect(0); });  // "None"
       EXPECT_EQ(p.InactiveStartMonth[2], 0);
@@ -146,7 +164,11 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
 }
 
 TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
-  Roster([](teams::QVROSTER&) {});  // the load's own repairs reach the files first
+  // The loads' own repairs of both teams reach the files first.
+  const int receiving = built.TeamNumbers.at(1);
+  teams::LoadTeam(receiving, 2);
+  teams::SaveTeam(receiving, 2);
+  Roster([](teams::QVROSTER&) {});
   const Files start = LeagueFiles();
 
   // Edit: the player's offence through the editor, saved by the roster.
@@ -167,14 +189,14 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   EXPECT_EQ(ChangedFiles(start, edited), std::set<std::string>{league::PlayersFileName});
   const auto& before = start.at(league::PlayersFileName);
   const auto& after = edited.at(league::PlayersFileName);
-  EXPECT_EQ(ChangedRecords(before, after, league::PlayerRecordLength), std::set<long>{number});
+  EXPECT_EQ(ChangedPlayers(before, after), std::set<long>{number});
   PlayerRecord stored = RecordIn(after, number);
   EXPECT_EQ(stored.OffenseRating, 95);
   stored.OffenseRating = RecordIn(before, number).OffenseRating;
+  stored.Form = RecordIn(before, number).Form;
   EXPECT_EQ(league::Pack(stored), league::Pack(RecordIn(before, number)));  // nothing else of him
 
   // Trade him to the second team.
-  const int receiving = built.TeamNumbers.at(1);
   const long newNumber = static_cast<long>(after.size() / league::PlayerRecordLength) + 1;
   Roster([&](teams::QVROSTER& roster) {
     league::Program().SelectedPlayer = FirstRosterSlot(roster);
@@ -194,7 +216,7 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   });
   const Files traded = LeagueFiles();
   const auto& players = traded.at(league::PlayersFileName);
-  EXPECT_EQ(ChangedRecords(after, players, league::PlayerRecordLength), (std::set<long>{number, newNumber}));
+  EXPECT_EQ(ChangedPlayers(after, players), (std::set<long>{number, newNumber}));
   EXPECT_EQ(RecordIn(players, newNumber).TeamCode, receiving);
   EXPECT_EQ(league::Trim(RecordIn(players, newNumber).LastName.view()), league::Trim(stored.LastName.view()));
   EXPECT_NE(RecordIn(players, number).TeamCode, 1);
@@ -211,6 +233,11 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   while (league::Teams().LeagueTeams[target].InUse == 1) ++target;
   league::Program().CurrentTeam = receiving;
   league::Program().SideSlot = 1;
+  // The teams file as a save writes it (its blank slots repaired), so only
+  // the move differs.
+  league::LoadTeams();
+  league::SaveTeams();
+  const Files beforeMove = LeagueFiles();
   host.modalScripts["QVMOVETEAM"] = [&](ui::Form& form) {
     auto& w = static_cast<players::QVMOVETEAM&>(form);
     host.answers = {ui::vbYes};
@@ -222,14 +249,80 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   league::LoadTeams();
   EXPECT_EQ(league::Teams().LeagueTeams[target].InUse, 1);
   EXPECT_EQ(league::Teams().LeagueTeams[receiving].InUse, 0);
-  EXPECT_EQ(ChangedRecords(traded.at(league::TeamsFileName), moved.at(league::TeamsFileName), league::TeamRecordLength),
+  EXPECT_EQ(ChangedRecords(beforeMove.at(league::TeamsFileName), moved.at(league::TeamsFileName),
+                           league::TeamRecordLength),
             (std::set<long>{receiving, target}));
   EXPECT_EQ(RecordIn(moved.at(league::PlayersFileName), newNumber).TeamCode, target);
   // Only his team's players changed, and only their team code.
-  for (long n : ChangedRecords(players, moved.at(league::PlayersFileName), league::PlayerRecordLength)) {
+  for (long n : ChangedPlayers(players, moved.at(league::PlayersFileName))) {
     PlayerRecord was = RecordIn(players, n), now = RecordIn(moved.at(league::PlayersFileName), n);
     EXPECT_TRUE(was.TeamCode == receiving || was.TeamCode == receiving + 1000) << n;
     was.TeamCode = now.TeamCode;
+    was.Form = now.Form;
     EXPECT_EQ(league::Pack(was), league::Pack(now)) << n;
   }
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
+  Roster([&](teams::QVROSTER& roster) {
+    const league::TeamRecord team = league::Teams().LeagueTeams[1];
+    std::vector<std::vector<Byte>> players;
+    for (int k = 1; k <= 50; ++k) players.push_back(league::Pack(teams::SlotPlayer(1, k)));
+    int shown = 0;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      ++shown;
+      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      ui::Dispatch([&] { w.TeamOption[3].UserClick(); });
+      ui::Dispatch([&] { w.SkedScroll.UserChange(team.TeamStrength == 7 ? 6 : 7); });
+      // A base year with era data, and one without: refused.
+      const int year = team.SeasonYear == 2000 ? 2001 : 2000;
+      league::EraTable().Era[year].GamesPro = 82;
+      league::EraTable().Era[year].GoalsPerGamePro = 3.1;
+      league::EraTable().Era[1901].GamesPro = 0;
+      ui::Dispatch([&] { w.YearList.UserSelect(1); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a year that already contains era data!");
+      EXPECT_EQ(league::Teams().LeagueTeams[1].SeasonYear, team.SeasonYear);
+      ui::Dispatch([&] { w.YearList.UserSelect(year - 1900); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(teams::SlotPlayer(1, roster.RosterSlotTable[1]).SeasonYear, year);
+      ui::Dispatch([&] { w.CITYText.UserEdit("Elsewhere"); });
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(team));
+    for (int k = 1; k <= 50; ++k) EXPECT_EQ(league::Pack(teams::SlotPlayer(1, k)), players[k - 1]) << k;
+
+    // Ok refuses to blank the city of a team in use, then stores the edit.
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      ui::Dispatch([&] { w.CITYText.UserEdit("  "); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_TRUE(w.Visible());
+      EXPECT_EQ(host.messages.back().prompt, "A team in use must have a city!");
+      ui::Dispatch([&] { w.CITYText.UserEdit("Port Vale"); });
+      ui::Dispatch([&] { w.WinText.UserEdit("-3"); });
+      ui::Dispatch([&] { w.LossText.UserEdit("2.5"); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    league::LoadTeams();
+    EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].City.view()), "Port Vale");
+    EXPECT_EQ(league::Teams().LeagueTeams[1].RealWins, team.RealWins);
+    EXPECT_EQ(league::Teams().LeagueTeams[1].RealLosses, 2);
+
+    // During a game the kind, base year and strength cannot be changed.
+    league::Program().GameInProgress = "Y";
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_FALSE(w.YearFrame.Enabled());
+      EXPECT_FALSE(w.KindFrame.Enabled());
+      EXPECT_FALSE(w.SkedScroll.Enabled());
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    league::Program().GameInProgress = "N";
+  });
 }

@@ -82,7 +82,7 @@ class TradeAndMoveTest : public ProgramTest {
 TEST_F(TradeAndMoveTest, AllocatorReadsTheFileAndStopsAtTheLastNumber) {
   const auto path = leagueDir / PlayersFileName;
   EXPECT_EQ(AllocatePlayerRecordNumber(), FileRecords() + 1);
-  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(MaxPlayerNumber - 1) * PlayerRecordLength + 200);
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(MaxPlayerNumber - 1) * PlayerRecordLength + 100);
   EXPECT_EQ(AllocatePlayerRecordNumber(), MaxPlayerNumber);
   std::filesystem::resize_file(path, static_cast<std::uintmax_t>(MaxPlayerNumber) * PlayerRecordLength);
   EXPECT_EQ(AllocatePlayerRecordNumber(), 0);
@@ -99,6 +99,10 @@ TEST_F(TradeAndMoveTest, TradeCopiesThePlayerAndWritesExactlyBothTeams) {
   GamePlans(giving).DailyGoalie(1, 5) = 3;
   const long oldNumber = At(3).PlayerNumber;
   const std::string name = Trim(At(3).ShortName.view());
+  // Both teams as their loads leave them, so only the trade differs.
+  SaveTeam(giving, 1);
+  LoadTeam(receiving, 2);
+  SaveTeam(receiving, 2);
   const auto before = PlayersFile();
   const long newNumber = FileRecords() + 1;
   host.answers = {ui::vbYes, ui::vbNo};  // trade, keep his statistics
@@ -107,8 +111,18 @@ TEST_F(TradeAndMoveTest, TradeCopiesThePlayerAndWritesExactlyBothTeams) {
   EXPECT_EQ(host.messages[1].prompt, "Reset statistics to zero with his new team?");
 
   const auto after = PlayersFile();
-  // The copy, the re-coded old record and nothing else of the players.
-  EXPECT_EQ(ChangedRecords(before, after), (std::vector<long>{oldNumber, newNumber}));
+  // The copy, the re-coded old record; the receiving team's load draws its
+  // players' form again, and nothing else of theirs changes.
+  for (long n : ChangedRecords(before, after)) {
+    if (n == oldNumber || n == newNumber) continue;
+    PlayerRecord was, now;
+    Unpack(was, before.data() + (n - 1) * PlayerRecordLength, PlayerRecordLength);
+    Unpack(now, after.data() + (n - 1) * PlayerRecordLength, PlayerRecordLength);
+    EXPECT_EQ(now.TeamCode, receiving) << n;
+    was.Form = now.Form;
+    EXPECT_EQ(Pack(was), Pack(now)) << n;
+  }
+  EXPECT_EQ(ChangedRecords(before, after).back(), newNumber);
   const PlayerRecord copy = ReadPlayerRecord(newNumber);
   EXPECT_EQ(copy.TeamCode, receiving);
   EXPECT_EQ(copy.SeasonStats[StatSetReplay].Goals, 2);
@@ -140,7 +154,9 @@ TEST_F(TradeAndMoveTest, TradeRefusalsChangeNothing) {
     host.messages.clear();
     host.answers.assign(c.answers.begin(), c.answers.end());
     EXPECT_FALSE(TradePlayer(giving, 4, c.to)) << c.what;
-    if (!c.lastMessage.empty()) EXPECT_EQ(host.messages.back().prompt, c.lastMessage) << c.what;
+    if (!c.lastMessage.empty()) {
+      EXPECT_EQ(host.messages.back().prompt, c.lastMessage) << c.what;
+    }
   }
   // A players file at the last number: refused before any place is cleared.
   std::filesystem::resize_file(leagueDir / PlayersFileName,
