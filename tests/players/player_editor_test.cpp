@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "players/windows/player_editor_entries.h"
+#include "players/windows/player_editor_tools.h"
 #include "players/windows/roster_management_window.h"
 
 using namespace players;
@@ -86,4 +88,58 @@ TEST(RosterManagementTexts, RatingsAndEstimatedIceTime) {
   EXPECT_EQ(GoaliePullItem(0), "Team Setting");
   EXPECT_EQ(GoaliePullItem(1), "After 1 goal allowed");
   EXPECT_EQ(GoaliePullItem(10), "After 10 goals allowed");
+}
+
+TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
+  CreateStatsInput in;
+  in.positions[2] = true;
+  in.games = 82;
+  in.minutes = 20;
+  in.savePct = 90;
+  in.goalsPerGame = 3.0;
+  in.assistsPerGoal = 1.7;
+  in.pimPerGame = 24;
+  in.fightsPerGame = 0.6;
+  const BoxTexts forward = CreateStats(in);
+  const std::map<std::string, std::string> expected = {
+      {"TOItext", "1640"},        {"SogText", "164"},        {"GoalsText", "20"},      {"AstText", "28"},
+      {"FightsText", "2"},        {"PenaltyMajorText", "2"}, {"PenaltyMisconductText", ""},
+      {"PenaltyGameMisconductText", ""},                     {"PenaltyMinorText", "61"}, {"PimText", "132"},
+      {"Durabilitytext", "10"},   {"Vadedetext", "8"},       {"Offensetext", "6.2"},   {"Passingtext", "5.5"},
+      {"Defensetext", "3.5"},     {"ForceTOtext", "4"},      {"Blocktext", "4"},       {"Hittext", "5"},
+      {"Faceofftext", "6"},       {"ShotIntext", "7"},       {"ShotOuttext", "4"},     {"Skatetext", "6"},
+      {"PenShottext", "6"},       {"PenaltyKilltext", "2"},  {"Goalietext", ""},       {"MsStext", ""}};
+  for (const auto& [box, text] : expected) EXPECT_EQ(forward.at(box), text) << box;
+
+  CreateStatsInput goalie = in;
+  goalie.positions[2] = false;
+  goalie.positions[5] = true;
+  goalie.games = 50;
+  const BoxTexts g = CreateStats(goalie);
+  for (const auto& [box, text] : std::map<std::string, std::string>{{"Goalietext", "6.5"}, {"gWtext", "23"},
+                                                                    {"gLtext", "22"},     {"gTtext", "5"},
+                                                                    {"gOtText", "0"},     {"gShutoutstext", "3"},
+                                                                    {"SogText", ""},      {"PimText", "0"}})
+    EXPECT_EQ(g.at(box), text) << box;
+  // A save percentage of 99 with the best goalie: no division by zero.
+  goalie.savePct = 99.5;
+  goalie.goalie = 6;
+  EXPECT_FALSE(CreateStats(goalie).at("gSavestext").empty());
+}
+
+TEST(PlayerEditorTools, ProjectionRaisesAndLowersWithinItsBounds) {
+  BoxTexts boxes = {{"GPtext", "80"}, {"GoalsText", "35"}, {"AstText", "5"}};
+  EXPECT_EQ(ProjectBoxes(boxes, "10", false), "");
+  EXPECT_EQ(boxes["GPtext"], "72");
+  EXPECT_EQ(boxes["GoalsText"], "32");
+  EXPECT_EQ(boxes["AstText"], "5");
+  EXPECT_EQ(boxes["FightsText"], "0");  // an empty box becomes 0
+  boxes = {{"GPtext", "80"}};
+  for (const char* refused : {"150", "101", "-20"}) {
+    EXPECT_EQ(ProjectBoxes(boxes, refused, true), "To much adjustment!") << refused;
+    EXPECT_EQ(boxes["GPtext"], "80");
+  }
+  EXPECT_EQ(ProjectBoxes(boxes, "100", false), "To much adjustment!");
+  EXPECT_EQ(ProjectBoxes(boxes, "100", true), "");
+  EXPECT_EQ(boxes["GPtext"], "160");
 }

@@ -326,3 +326,46 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
     league::Program().GameInProgress = "N";
   });
 }
+
+TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.SeasonYear = 0;  // the team's year is taken, and stored only by Save
+    const int year = league::Teams().LeagueTeams[1].SeasonYear;
+    league::EraRecord& era = league::EraTable().Era[year];
+    era.SavePctPro = 90;
+    era.GoalsPerGamePro = 3;
+    era.AssistsPerGoalPro = 1.7;
+    era.PimPerGamePro = 24;
+    era.FightsPerGame = 0.6;
+    const std::vector<Byte> before = league::Pack(p);
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_FALSE(w.CreateStatsCommand.EnabledOnScreen());  // until the special editing is allowed
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      EXPECT_TRUE(w.Frame2.Enabled());
+      for (int k = 1; k <= 5; ++k)
+        if (w.PositionCheck[k].Value() == ui::vbChecked) ui::Dispatch([&] { w.PositionCheck[k].UserClick(); });
+      ui::Dispatch([&] { w.CreateStatsCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You Must Select At Least One Position!");
+      ui::Dispatch([&] { w.PositionCheck[2].UserClick(); });
+      ui::Dispatch([&] { w.GameList.UserSelect(82); });
+      ui::Dispatch([&] { w.ToiList.UserSelect(20); });
+      ui::Dispatch([&] { w.CreateStatsCommand.UserClick(); });
+      EXPECT_EQ(w.Box("GoalsText")->Text(), "20");
+      EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
+      EXPECT_EQ(league::Pack(p), before);
+      // Lowered by the initial 10 percent: 82 games become 74.
+      ui::Dispatch([&] { w.ProjectionAdjustmentCommand[0].UserClick(); });
+      EXPECT_EQ(w.Box("GPtext")->Text(), "74");
+      EXPECT_EQ(league::Pack(p), before);
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.Command1.UserClick(); });  // Cancel: "Exit without saving?"
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(league::Pack(p), before);
+    EXPECT_EQ(p.SeasonYear, 0);
+  });
+}

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "league/era_file.h"
 #include "league/program_state.h"
+#include "players/windows/player_editor_tools.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "teams/roster_window.h"
@@ -22,12 +24,12 @@ QvModifyPlayer::QvModifyPlayer() : Form("QvModifyPlayer") {
 }
 
 void QvModifyPlayer::LayOut() {
-  Move(0, 0, 14400, 9600);
+  Move(0, 0, 17520, 9600);
   PlayerLabel.Move(120, 120, 9000, 420);
   PlayerLabel.SetAlignment(ui::vbCenter);
   PlayerLabel.SetFontBold(true);
   PlayerLabel.SetFontSize(12);
-  PlayerList.Move(11280, 1920, 2880, 6180);
+  PlayerList.Move(11280, 2640, 2880, 2760);
   PlayerList.Click = [this] { PlayerList_Click(); };
 
   GeneralFrame.SetCaption("General Information");
@@ -100,13 +102,52 @@ void QvModifyPlayer::LayOut() {
   Computeropt.SetCaption("Replay Stats");
   Computeropt.Move(120, 660, 2600, 300);
   Computeropt.Click = [this] { SwitchSet(2); };
+  SpecialFrame.SetCaption("Special Real Stat Editing");
+  SpecialFrame.Move(11280, 1860, 2880, 660);
+  AllStatEditingCheck.SetCaption("Allow Special Real Stat Editing");
+  AllStatEditingCheck.Move(120, 300, 2700, 255);
+  AllStatEditingCheck.Click = [this] { AllStatEditingCheck_Click(); };
+  AdjustRealStatsFrame.SetCaption("Real Playing Time Adjustment");
+  AdjustRealStatsFrame.Move(11280, 5520, 2880, 2640);
+  AdjustmentLabel.SetCaption("Adjustment %");
+  AdjustmentLabel.Move(120, 330, 1200, 255);
+  ProjectionText.SetText("10");
+  ProjectionText.Move(1380, 300, 600, 300);
+  ProjectionText.SetToolTipText(" Enter +/- Stat Percentage Adjustment ");
+  for (int i = 0; i <= 1; ++i) {
+    ProjectionAdjustmentCommand.Add(i).SetCaption(i == 0 ? "-" : "+");
+    ProjectionAdjustmentCommand[i].SetToolTipText(i == 0 ? " Lower Playing Time% " : " Raise Playing Time% ");
+    ProjectionAdjustmentCommand[i].Move(2040 + i * 360, 300, 330, 300);
+    ProjectionAdjustmentCommand[i].Click = [this, i] { ProjectionAdjustmentCommand_Click(i); };
+  }
+  AdjustmentNote.SetCaption(
+      "Increase or decrease ALL stat totals.\rNote: Very small % changes may NOT change small stats totals.");
+  AdjustmentNote.SetWordWrap(true);
+  AdjustmentNote.Move(120, 720, 2640, 1800);
+  Frame2.SetCaption("Create Stats Based On Attributes");
+  Frame2.Move(14280, 660, 3120, 7500);
+  GamesLabel.SetCaption("Games");
+  GamesLabel.Move(120, 330, 1200, 255);
+  GameList.Move(1380, 300, 1620, 315);
+  ToiLabel.SetCaption("TOI/G");
+  ToiLabel.Move(120, 750, 1200, 255);
+  ToiList.Move(1380, 720, 1620, 315);
+  static const char* const kAttributes[] = {"Scoring", "Passing", "Defense", "PIM", "Fighting", "Goalie", "Hitting"};
+  for (int i = 0; i <= 6; ++i) {
+    AttributeLabel.Add(i).SetCaption(kAttributes[i]);
+    AttributeLabel[i].Move(120, 1230 + i * 420, 1200, 255);
+    AttributeList.Add(i).Move(1380, 1200 + i * 420, 1620, 315);
+  }
+  CreateStatsCommand.SetCaption("Create Stats");
+  CreateStatsCommand.Move(600, 4320, 1920, 420);
+  CreateStatsCommand.Click = [this] { CreateStatsCommand_Click(); };
   Command2.SetCaption("&Save");
   Command2.SetDefault(true);
-  Command2.Move(11280, 8340, 1380, 420);
+  Command2.Move(14580, 8400, 1380, 420);
   Command2.Click = [this] { Command2_Click(); };
   Command1.SetCaption("&Cancel");
   Command1.SetCancel(true);
-  Command1.Move(12780, 8340, 1380, 420);
+  Command1.Move(16020, 8400, 1380, 420);
   Command1.Click = [this] { Command1_Click(); };
 }
 
@@ -127,6 +168,23 @@ void QvModifyPlayer::Form_Load() {
   switching_ = true;
   Realopt.SetValue(true);
   switching_ = false;
+  for (ui::ComboBox* list : {&GameList, &ToiList}) {
+    for (int n = 0; n <= 99; ++n) list->AddItem(std::to_string(n));
+    list->SetListIndex(0);
+  }
+  static const char* const kLevels[] = {"Average---", "Average--", "Average-", "Average",
+                                        "Average+",   "Average++", "Average+++"};
+  static const char* const kFighting[] = {"Never", "Seldom", "Moderate", "Major", "Goon"};
+  for (int i = 0; i <= 6; ++i) {
+    if (i == 4)
+      for (const char* level : kFighting) AttributeList[i].AddItem(level);
+    else
+      for (const char* level : kLevels) AttributeList[i].AddItem(level);
+    AttributeList[i].SetListIndex(i == 4 ? 1 : 3);
+  }
+  AllStatEditingCheck.SetValue(ui::vbUnchecked);
+  AdjustRealStatsFrame.SetEnabled(false);
+  Frame2.SetEnabled(false);
 }
 
 void QvModifyPlayer::Form_Activate() {
@@ -195,6 +253,13 @@ void QvModifyPlayer::DisplayPlayer() {
   }
   enforcerShown_ = EnforcerCheck.Value();
   for (int k = 1; k <= 5; ++k) positionsShown_[k] = PositionCheck[k].Value();
+  // The generator's presets, from the real set whichever set is shown.
+  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+  const int games = real.GamesPlayed;
+  GameList.SetListIndex(games >= 1 && games <= 97 ? games : 0);
+  const int minutes = static_cast<int>(real.TimeOnIce / 60.0 / (games + 0.01));
+  ToiList.SetListIndex(minutes >= 1 && minutes <= 60 ? minutes : 0);
+  for (int i = 0; i <= 6; ++i) AttributeList[i].SetListIndex(i == 4 ? 1 : 3);
 }
 
 void QvModifyPlayer::SaveStats() {
@@ -244,6 +309,84 @@ void QvModifyPlayer::PlayerList_Click() {
 void QvModifyPlayer::Command2_Click() {
   SaveStats();
   Hide();
+}
+
+void QvModifyPlayer::AllStatEditingCheck_Click() {
+  const bool on = AllStatEditingCheck.Value() == ui::vbChecked;
+  AdjustRealStatsFrame.SetEnabled(on);
+  Frame2.SetEnabled(on);
+}
+
+std::map<std::string, std::string> QvModifyPlayer::BoxTexts() const {
+  std::map<std::string, std::string> texts;
+  for (const NumericBox& n : numeric_) texts[n.entry->control] = n.box->Text();
+  return texts;
+}
+
+void QvModifyPlayer::PutBoxTexts(const std::map<std::string, std::string>& texts) {
+  for (NumericBox& n : numeric_)
+    if (const auto it = texts.find(n.entry->control); it != texts.end()) n.box->SetText(it->second);
+}
+
+std::string QvModifyPlayer::SpecialEditingRefusal() const {
+  if (!Realopt.Value()) return "Only available for real stats!";
+  if (AllStatEditingCheck.Value() != ui::vbChecked) return "'Allow Special Real Stat Editing' is not selected!";
+  return "";
+}
+
+void QvModifyPlayer::ProjectionAdjustmentCommand_Click(int index) {
+  std::string refusal = SpecialEditingRefusal();
+  std::map<std::string, std::string> texts = BoxTexts();
+  if (refusal.empty()) refusal = ProjectBoxes(texts, ProjectionText.Text(), index == 1);
+  if (!refusal.empty()) {
+    ui::MsgBox(refusal);
+    return;
+  }
+  PutBoxTexts(texts);
+}
+
+void QvModifyPlayer::CreateStatsCommand_Click() {
+  league::PlayerRecord* shown = Shown();
+  CreateStatsInput in;
+  for (int k = 1; k <= 5; ++k) in.positions[k] = PositionCheck[k].Value() == ui::vbChecked;
+  in.games = GameList.ListIndex();
+  in.minutes = ToiList.ListIndex();
+  // The base year: the player's own, else his team's; it reaches the record
+  // with Save, through the year box.
+  int year = shown ? shown->SeasonYear : 0;
+  if (year == 0 && league::IsTeamNumber(P().CurrentTeam)) year = league::Teams().LeagueTeams[P().CurrentTeam].SeasonYear;
+  const std::string refusal = [&]() -> std::string {
+    if (std::string r = SpecialEditingRefusal(); !r.empty()) return r;
+    if (!std::any_of(in.positions + 1, in.positions + 6, [](bool b) { return b; }))
+      return "You Must Select At Least One Position!";
+    if (league::Trim(Firsttext.Text()).empty() || league::Trim(Lasttext.Text()).empty())
+      return "You Must Enter A First And Last Name!";
+    if (in.games <= 0) return "You must select at least one game!";
+    if (in.minutes <= 0) return "You must select at least one minute/game!";
+    if (year < league::FirstEraYear || year > league::LastEraYear)
+      return "There are no league averages for the base year " + std::to_string(year) + "!";
+    return "";
+  }();
+  if (!refusal.empty()) {
+    ui::MsgBox(refusal);
+    return;
+  }
+  if (shown == nullptr) return;
+  const league::EraRecord& era = league::EraTable().Era[year];
+  in.scoring = AttributeList[0].ListIndex();
+  in.passing = AttributeList[1].ListIndex();
+  in.defense = AttributeList[2].ListIndex();
+  in.pim = AttributeList[3].ListIndex();
+  in.fighting = AttributeList[4].ListIndex();
+  in.goalie = AttributeList[5].ListIndex();
+  in.hitting = AttributeList[6].ListIndex();
+  in.savePct = era.SavePctPro;
+  in.goalsPerGame = era.GoalsPerGamePro;
+  in.assistsPerGoal = era.AssistsPerGoalPro;
+  in.pimPerGame = era.PimPerGamePro;
+  in.fightsPerGame = era.FightsPerGame;
+  PutBoxTexts(CreateStats(in));
+  if (shown->SeasonYear == 0) Box("YearText")->SetText(std::to_string(year));
 }
 
 void QvModifyPlayer::Command1_Click() {

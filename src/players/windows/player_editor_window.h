@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,22 @@ class QvModifyPlayer : public ui::Form {
   ui::Frame StatTypeFrame{*this, "StatTypeFrame"};
   ui::OptionButton Realopt{StatTypeFrame, "Realopt"};
   ui::OptionButton Computeropt{StatTypeFrame, "Computeropt"};
+  ui::Frame SpecialFrame{*this, "SpecialFrame"};
+  ui::CheckBox AllStatEditingCheck{SpecialFrame, "AllStatEditingCheck"};
+  ui::Frame AdjustRealStatsFrame{*this, "AdjustRealStatsFrame"};
+  ui::Label AdjustmentLabel{AdjustRealStatsFrame, "AdjustmentLabel"};
+  ui::TextBox ProjectionText{AdjustRealStatsFrame, "ProjectionText"};
+  ui::ControlArray<ui::CommandButton> ProjectionAdjustmentCommand{AdjustRealStatsFrame,
+                                                                   "ProjectionAdjustmentCommand"};  // 0 -, 1 +
+  ui::Label AdjustmentNote{AdjustRealStatsFrame, "AdjustmentNote"};
+  ui::Frame Frame2{*this, "Frame2"};  // Create Stats Based On Attributes
+  ui::Label GamesLabel{Frame2, "GamesLabel"};
+  ui::ComboBox GameList{Frame2, "GameList"};
+  ui::Label ToiLabel{Frame2, "ToiLabel"};
+  ui::ComboBox ToiList{Frame2, "ToiList"};
+  ui::ControlArray<ui::Label> AttributeLabel{Frame2, "AttributeLabel"};    // 0..6
+  ui::ControlArray<ui::ComboBox> AttributeList{Frame2, "AttributeList"};  // 0..6
+  ui::CommandButton CreateStatsCommand{Frame2, "CreateStatsCommand"};
   ui::CommandButton Command2{*this, "Command2"};  // &Save
   ui::CommandButton Command1{*this, "Command1"};  // &Cancel
 
@@ -66,6 +83,14 @@ class QvModifyPlayer : public ui::Form {
   void SwitchSet(int set);
   void Command1_Click();
   void Command2_Click();
+  void AllStatEditingCheck_Click();
+  void ProjectionAdjustmentCommand_Click(int index);
+  void CreateStatsCommand_Click();
+  // The statistics and rating boxes' texts, and writing them back as edits.
+  std::map<std::string, std::string> BoxTexts() const;
+  void PutBoxTexts(const std::map<std::string, std::string>& texts);
+  // "" when the real set is shown with the special editing on, else the refusal.
+  std::string SpecialEditingRefusal() const;
 
   std::deque<ui::TextBox> boxes_;
   std::deque<ui::Label> labels_;
