@@ -3,9 +3,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "players/windows/player_editor_entries.h"
 #include "players/windows/player_editor_tools.h"
+#include "players/windows/player_photos_window.h"
 #include "players/windows/roster_management_window.h"
 
 using namespace players;
@@ -142,4 +145,35 @@ TEST(PlayerEditorTools, ProjectionRaisesAndLowersWithinItsBounds) {
   EXPECT_EQ(ProjectBoxes(boxes, "100", false), "To much adjustment!");
   EXPECT_EQ(ProjectBoxes(boxes, "100", true), "");
   EXPECT_EQ(boxes["GPtext"], "160");
+}
+
+TEST(PlayerPhotos, DefaultNamesUniformNumbersAndColumns) {
+  struct Case {
+    PhotoPattern pattern;
+    bool prefix, suffix;
+    const char* custom;
+    const char* extension;
+    const char* name;
+  };
+  for (const Case& c : {Case{PhotoPattern::CommaLastFirst, true, true, "", "bmp", "1957-Smith,John-1957.bmp"},
+                        Case{PhotoPattern::FirstLast, false, false, "", "jpg", "John_Smith.jpg"},
+                        Case{PhotoPattern::LastFirst, true, false, "", "jpg", "1957-Smith_John.jpg"},
+                        Case{PhotoPattern::CommaFirstLast, true, true, "-home", "jpg", "John,Smith-home.jpg"}}) {
+    PhotoNameRule rule{c.pattern, c.prefix, c.suffix, c.custom, c.extension};
+    EXPECT_EQ(DefaultPhotoName(rule, "John", "Smith", 1957), c.name);
+  }
+  // A long name loses its extension at the field's 25 characters.
+  EXPECT_EQ(DefaultPhotoName({PhotoPattern::FirstLast, true, true, "", "jpg"}, "Maximilian", "Oberholzer", 1957),
+            "1957-Maximilian_Oberholze");
+  for (auto [typed, stored] : std::vector<std::pair<const char*, const char*>>{
+           {"07", "7"}, {"123", "12"}, {"ab", "0"}, {"", ""}, {" ", "0"}, {"9", "9"}})
+    EXPECT_EQ(UniformBoxNumber(typed), stored) << typed;
+  for (auto [typed, stored] : std::vector<std::pair<const char*, const char*>>{
+           {"Ace", "'Ace'"}, {"'Ace'", "'Ace'"}, {"'Ace", "'Ace'"}, {"", ""}, {"'", "'"}})
+    EXPECT_EQ(QuotedNickname(typed), stored) << typed;
+  std::vector<int> columns;
+  for (int k = 1; k <= 9; ++k) columns.push_back(PhotoColumn(k, 9));
+  EXPECT_EQ(columns, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(PhotoColumn(1, 1), 3);
+  EXPECT_EQ(PhotoColumn(1, 2), 2);
 }

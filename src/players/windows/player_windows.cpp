@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "players/windows/player_editor_window.h"
+#include "players/windows/player_photos_window.h"
 #include "players/windows/roster_management_window.h"
 #include "players/windows/team_editor_window.h"
 #include "players/windows/trade_windows.h"
@@ -28,6 +29,7 @@ const std::map<std::string, std::function<ui::Form&()>>& Windows() {
       {"QVMOVETEAM", Kept<QVMOVETEAM>},
       {"QvModifyPlayer", Kept<QvModifyPlayer>},
       {"QVMODIFYTEAM", Kept<QVMODIFYTEAM>},
+      {"QVPHOTOS", Kept<QVPHOTOS>},
   };
   return windows;
 }

@@ -1,5 +1,5 @@
 // The player and team maintenance windows by the names their openers use
-// ("QVAVAIL", "QvModifyPlayer", "QVMODIFYTEAM", "QVTRADEPLAYER",
+// ("QVAVAIL", "QvModifyPlayer", "QVMODIFYTEAM", "QVPHOTOS", "QVTRADEPLAYER",
 // "QvMoveMultiplePlayers", "QVMOVETEAM").
 // Each window is made on first use and hidden, not destroyed, between uses.
 #pragma once
