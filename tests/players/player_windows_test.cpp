@@ -17,6 +17,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/windows/player_editor_window.h"
+#include "players/windows/player_photos_window.h"
 #include "players/windows/player_windows.h"
 #include "players/windows/roster_management_window.h"
 #include "players/windows/team_editor_window.h"
@@ -367,5 +368,42 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
     ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
     EXPECT_EQ(league::Pack(p), before);
     EXPECT_EQ(p.SeasonYear, 0);
+  });
+}
+
+TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
+  const std::filesystem::path photos = root / "photos";
+  std::filesystem::create_directories(photos);
+  Roster([&](teams::QVROSTER& roster) {
+    league::Program().PhotoFolder = photos.string() + "/";
+    const int slot = FirstRosterSlot(roster);
+    league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.Nickname = "Ace";  // stored without its quotes: showing him must not add them
+    p.UniformNumber = "A1";
+    const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
+    for (const std::string& name : std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
+      testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
+    const std::vector<Byte> before = league::Pack(p);
+    host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVPHOTOS&>(form);
+      int row = -1;
+      for (int i = 0; i < w.PlayerList.ListCount(); ++i)
+        if (w.PlayerList.List(i) == last + "," + first) row = i;
+      ASSERT_GE(row, 0);
+      ui::Dispatch([&] { w.PlayerList.UserSelect(row); });
+      EXPECT_EQ(w.CurrentSlot(), slot);
+      EXPECT_EQ(league::Pack(p), before);
+      ASSERT_EQ(w.SuggestedList.ListCount(), 2);
+      EXPECT_EQ(w.SuggestedList.List(0), last + "_" + first + ".jpg");  // both names first
+      ui::Dispatch([&] { w.SuggestedList.UserSelect(0); });
+      ui::Dispatch([&] { w.USECommand.UserClick(); });
+      EXPECT_EQ(league::Trim(p.PhotoFile.view()), last + "_" + first + ".jpg");
+      ui::Dispatch([&] { w.UniformText.UserEdit("123"); });
+      EXPECT_EQ(league::Trim(p.UniformNumber.view()), "12");
+      ui::Dispatch([&] { w.NicknameText.UserEdit("Rocket"); });
+      EXPECT_EQ(league::Trim(p.Nickname.view()), "'Rocket'");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.PLAYERPHOTOSMENU.UserClick(); });
   });
 }
