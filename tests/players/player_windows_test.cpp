@@ -109,6 +109,7 @@ class PlayerWindowsTest : public testing_support::ProgramTest {
   int FirstRosterSlot(const teams::QVROSTER& w) const { return w.RosterSlotTable[1]; }
 
   tools::BuiltLeague built;
+  std::vector<int> released;
   testing_support::TestHost host;
 };
 
@@ -405,5 +406,30 @@ TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.PLAYERPHOTOSMENU.UserClick(); });
+  });
+}
+
+TEST_F(PlayerWindowsTest, SeveralPlayersReleasedFromTheRoster) {
+  Roster([&](teams::QVROSTER& roster) {
+    host.modalScripts["QvMoveMultiplePlayers"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvMoveMultiplePlayers&>(form);
+      EXPECT_FALSE(w.TradeCommand.Enabled());
+      ASSERT_GE(w.PlayerList.ListCount(), 3);
+      ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "No Players Selected!");
+      w.PlayerList.SetSelected(0, true);
+      w.PlayerList.SetSelected(2, true);
+      released = {w.PlayerSlots[0], w.PlayerSlots[2]};
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "Release 2 Players To The Free Agent Pool?");
+      EXPECT_FALSE(w.Visible());
+    };
+    ui::Dispatch([&] { roster.DeleteReleaseMultiplePlayersMenu.UserClick(); });
+    for (int slot : released) {
+      const league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      EXPECT_NE(p.TeamCode, 1) << slot;
+      EXPECT_EQ(league::Trim(p.OriginalTeam.view()).empty(), false);
+    }
   });
 }

@@ -71,7 +71,7 @@ std::string QuotedNickname(const std::string& text) {
   std::string t = league::Trim(text);
   if (t.empty()) return "";
   if (t.front() != '\'') t = "'" + t;
-  if (t.size() < 2 || t.back() != '\'') t += "'";
+  if (t.back() != '\'') t += "'";
   return t.substr(0, kPhotoFileLength);
 }
 
