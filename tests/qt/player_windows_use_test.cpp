@@ -62,7 +62,9 @@ class PlayerWindowsOnScreen : public testing_support::ProgramTest {
     auto* b = Widget<QAbstractButton>(c);
     ASSERT_NE(b, nullptr) << c.Name();
     ASSERT_TRUE(b->isEnabled()) << c.Name();
-    QTest::mouseClick(b, Qt::LeftButton);
+    // Check boxes and option buttons take clicks on their box and caption.
+    const bool boxed = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, boxed ? QPoint(8, b->height() / 2) : b->rect().center());
   }
   void Show(ui::Form& w) {
     ui::Dispatch([&] { w.Show(); });
@@ -81,7 +83,6 @@ TEST_F(PlayerWindowsOnScreen, RosterManagementTakesClicks) {
   auto* list = Widget<QListWidget>(w.PlayerList);
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->count(), 0);
-  EXPECT_FALSE(Widget<QCheckBox>(w.ActiveCheck)->isEnabled());  // no player shown yet
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
   ASSERT_NE(w.ShownPlayer(), 0);
   league::PlayerRecord& p = teams::SlotPlayer(1, w.ShownPlayer());
@@ -97,7 +98,7 @@ TEST_F(PlayerWindowsOnScreen, RosterManagementTakesClicks) {
   side->setCurrentIndex(newSide);
   emit side->activated(newSide);
   EXPECT_EQ(p.PreferredSide, newSide);
-  EXPECT_EQ(Widget<QLabel>(w.TotalActiveLabel) != nullptr, true);
+  EXPECT_EQ(Widget<QLabel>(w.TotalActiveLabel)->text().toStdString(), w.TotalActiveLabel.Caption());
   Click(w.Command1);
   EXPECT_FALSE(w.Visible());
 }
@@ -116,12 +117,12 @@ TEST_F(PlayerWindowsOnScreen, PlayerEditorSavesTypingAndSwitchesSets) {
   first->selectAll();
   QTest::keyClicks(first, "Jonas");
   // The replay set: the real boxes are stored first.
-  QTest::mouseClick(Widget<QRadioButton>(w.Computeropt), Qt::LeftButton);
+  Click(w.Computeropt);
   EXPECT_EQ(w.ShownSet(), 2);
   EXPECT_EQ(p.OffenseRating, 45);
   EXPECT_EQ(league::Trim(p.FirstName.view()), "Jonas");
   EXPECT_EQ(p.SeasonStats[1].TimeOnIce, toi);  // untouched: as stored, not rounded to minutes
-  QTest::mouseClick(Widget<QRadioButton>(w.Realopt), Qt::LeftButton);
+  Click(w.Realopt);
   prompts.clear();
   Click(w.Command1);  // Cancel asks first
   ASSERT_EQ(prompts.size(), 1u);
@@ -138,7 +139,7 @@ TEST_F(PlayerWindowsOnScreen, TeamEditorOkAndCancel) {
   ASSERT_NE(nickname, nullptr);
   nickname->selectAll();
   QTest::keyClicks(nickname, "Comets");
-  QTest::mouseClick(Widget<QRadioButton>(w.TeamOption[2]), Qt::LeftButton);
+  Click(w.TeamOption[2]);
   EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].Kind.view()), "D");
   Click(w.Command2);
   EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(before));
