@@ -125,29 +125,29 @@ void QvModifyPlayer::LayOut() {
   AdjustmentNote.SetWordWrap(true);
   AdjustmentNote.Move(120, 720, 2640, 1800);
   Frame2.SetCaption("Create Stats Based On Attributes");
-  Frame2.Move(14280, 660, 3120, 7500);
+  Frame2.Move(14280, 660, 2880, 7500);
   GamesLabel.SetCaption("Games");
   GamesLabel.Move(120, 330, 1200, 255);
-  GameList.Move(1380, 300, 1620, 315);
+  GameList.Move(1200, 300, 1560, 315);
   ToiLabel.SetCaption("TOI/G");
   ToiLabel.Move(120, 750, 1200, 255);
-  ToiList.Move(1380, 720, 1620, 315);
+  ToiList.Move(1200, 720, 1560, 315);
   static const char* const kAttributes[] = {"Scoring", "Passing", "Defense", "PIM", "Fighting", "Goalie", "Hitting"};
   for (int i = 0; i <= 6; ++i) {
     AttributeLabel.Add(i).SetCaption(kAttributes[i]);
     AttributeLabel[i].Move(120, 1230 + i * 420, 1200, 255);
-    AttributeList.Add(i).Move(1380, 1200 + i * 420, 1620, 315);
+    AttributeList.Add(i).Move(1200, 1200 + i * 420, 1560, 315);
   }
   CreateStatsCommand.SetCaption("Create Stats");
-  CreateStatsCommand.Move(600, 4320, 1920, 420);
+  CreateStatsCommand.Move(480, 4320, 1920, 420);
   CreateStatsCommand.Click = [this] { CreateStatsCommand_Click(); };
   Command2.SetCaption("&Save");
   Command2.SetDefault(true);
-  Command2.Move(14580, 8400, 1380, 420);
+  Command2.Move(14280, 8400, 1380, 420);
   Command2.Click = [this] { Command2_Click(); };
   Command1.SetCaption("&Cancel");
   Command1.SetCancel(true);
-  Command1.Move(16020, 8400, 1380, 420);
+  Command1.Move(15780, 8400, 1380, 420);
   Command1.Click = [this] { Command1_Click(); };
 }
 

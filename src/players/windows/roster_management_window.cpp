@@ -71,7 +71,7 @@ QVAVAIL::QVAVAIL() : Form("QVAVAIL") {
 }
 
 void QVAVAIL::LayOut() {
-  Move(0, 0, 13200, 8940);
+  Move(0, 0, 14520, 8940);
   TeamLabel.Move(120, 120, 3000, 360);
   TeamLabel.SetAlignment(ui::vbCenter);
   TeamLabel.SetFontBold(true);
@@ -85,7 +85,7 @@ void QVAVAIL::LayOut() {
   PlayerGrid.SetCols(7);
   PlayerGrid.SetFixedRows(1);
   PlayerGrid.SetFixedCols(0);
-  PlayerImage.Move(9780, 120, 1200, 1800);
+  PlayerImage.Move(12840, 60, 800, 1200);
   PlayerImage.SetStretch(true);
 
   Frame2.SetCaption("Roster Availability");
@@ -106,18 +106,18 @@ void QVAVAIL::LayOut() {
   EndDayList.Move(2280, 1620, 700, 315);
 
   Frame5.SetCaption("Additional Inactive Periods");
-  Frame5.Move(6540, 1320, 3060 + 540, 2760);
+  Frame5.Move(6540, 1320, 4140, 2760);
   for (int k = 1; k <= 5; ++k) {
     const int y = 270 + (k - 1) * 390;
     InactiveStartMonth.Add(k).Move(60, y, 1000, 315);
-    InactiveStartDay.Add(k).Move(1080, y, 600, 315);
+    InactiveStartDay.Add(k).Move(1080, y, 860, 315);
     ToLabel.Add(k).SetCaption("to");
-    ToLabel[k].Move(1700, y + 40, 200, 255);
-    InactiveStopMonth.Add(k).Move(1920, y, 1000, 315);
-    InactiveStopDay.Add(k).Move(2940, y, 600, 315);
+    ToLabel[k].Move(1980, y + 40, 200, 255);
+    InactiveStopMonth.Add(k).Move(2200, y, 1000, 315);
+    InactiveStopDay.Add(k).Move(3220, y, 860, 315);
   }
   Command2.SetCaption("Clear Inactive Dates");
-  Command2.Move(480, 2250, 2100, 375);
+  Command2.Move(1020, 2250, 2100, 375);
 
   Frame1.SetCaption("Usage Preferences");
   Frame1.Move(3300, 3600, 3120, 3180);
@@ -145,7 +145,7 @@ void QVAVAIL::LayOut() {
   NoteLabel.SetFontSize(7);
 
   Frame6.SetCaption("Goalie Usage");
-  Frame6.Move(6540, 4200, 3060, 1500);
+  Frame6.Move(6540, 4200, 4140, 1500);
   TargetLabel.SetCaption("Target Starts");
   TargetLabel.Move(120, 300, 1200, 255);
   GoalieTargetStartsList.Move(1380, 240, 840, 315);
@@ -156,7 +156,7 @@ void QVAVAIL::LayOut() {
   GoalieNeverPullInGamesStartedCheck.Move(120, 1080, 2820, 255);
 
   Frame4.SetCaption("Subbing Preferences");
-  Frame4.Move(9720, 4200, 3300, 2580);
+  Frame4.Move(10800, 4200, 3420, 2580);
   struct Box {
     ui::CheckBox& box;
     const char* caption;
@@ -174,7 +174,7 @@ void QVAVAIL::LayOut() {
   }
 
   Frame3.SetCaption("Playing Time");
-  Frame3.Move(9720, 1320, 3300, 2760);
+  Frame3.Move(10800, 1320, 3420, 2760);
   EstimateToiLabel.Move(120, 270, 3060, 255);
   LinesHeading.SetCaption("Lines");
   LinesHeading.SetFontBold(true);
@@ -188,7 +188,7 @@ void QVAVAIL::LayOut() {
   DepthLabel.SetWordWrap(true);
 
   TeamRosterManagementPreferencesFrame.SetCaption("Roster Management");
-  TeamRosterManagementPreferencesFrame.Move(120, 6900, 12900, 1500);
+  TeamRosterManagementPreferencesFrame.Move(120, 6900, 14100, 1500);
   UseDailyLinesIfAvailableCheck.SetCaption("Use Daily Dressed (If Available)");
   UseDailyLinesIfAvailableCheck.Move(120, 300, 4500, 255);
   ActivateAdditionalPlayersCheck.SetCaption("Allow Computer To Activate Additional Players As Needed");

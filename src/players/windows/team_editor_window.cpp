@@ -37,7 +37,7 @@ void QVMODIFYTEAM::LayOut() {
   TeamList.Click = [this] { TeamList_Click(); };
 
   NamesFrame.SetCaption("Team");
-  NamesFrame.Move(3120, 120, 7440, 3060);
+  NamesFrame.Move(3120, 120, 7320, 3060);
   struct Row {
     ui::TextBox* box;
     const char* caption;
@@ -81,7 +81,7 @@ void QVMODIFYTEAM::LayOut() {
   }
 
   KindFrame.SetCaption("Team Type");
-  KindFrame.Move(6840, 3780, 3720, 1020);
+  KindFrame.Move(6840, 3780, 3600, 1020);
   static const char* const kKindCaptions[] = {"Pro", "Draft", "College"};
   for (int k = 1; k <= 3; ++k) {
     TeamOption.Add(k).SetCaption(kKindCaptions[k - 1]);
@@ -106,11 +106,11 @@ void QVMODIFYTEAM::LayOut() {
 
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
-  Command1.Move(7920, 6300, 1200, 420);
+  Command1.Move(7800, 6300, 1200, 420);
   Command1.Click = [this] { Command1_Click(); };
   Command2.SetCaption("&Cancel");
   Command2.SetCancel(true);
-  Command2.Move(9240, 6300, 1200, 420);
+  Command2.Move(9120, 6300, 1200, 420);
   Command2.Click = [this] { Command2_Click(); };
 }
 
