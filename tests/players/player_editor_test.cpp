@@ -10,6 +10,7 @@
 #include "players/windows/player_editor_tools.h"
 #include "players/windows/player_photos_window.h"
 #include "players/windows/roster_management_window.h"
+#include "players/windows/team_editor_window.h"
 
 using namespace players;
 
@@ -176,4 +177,18 @@ TEST(PlayerPhotos, DefaultNamesUniformNumbersAndColumns) {
   EXPECT_EQ(columns, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 3}));
   EXPECT_EQ(PhotoColumn(1, 1), 3);
   EXPECT_EQ(PhotoColumn(1, 2), 2);
+}
+
+TEST(TeamEditorTexts, GoalSongNamesAndRealRecordBoxes) {
+  for (auto [file, stored] : std::vector<std::pair<std::string, std::string>>{
+           {"goal.wav", "goal"},
+           {"Goal.WAV", "Goal"},
+           {std::string(40, 'a') + ".wav", std::string(40, 'a')},  // the extension does not count
+           {std::string(41, 'a') + ".wav", ""},                    // refused, not cut
+           {"../x.wav", ""},
+           {"horn", "horn"}})
+    EXPECT_EQ(GoalSongName(file), stored) << file;
+  for (auto [typed, stored] : std::vector<std::pair<const char*, int>>{
+           {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}})
+    EXPECT_EQ(RealRecordValue(typed), stored) << typed;
 }

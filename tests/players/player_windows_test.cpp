@@ -267,6 +267,9 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
 
 TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
   Roster([&](teams::QVROSTER& roster) {
+    league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";
+    league::Teams().LeagueTeams[1].GoalSongFile = "horn";
+    league::Teams().LeagueTeams[1].GoalSongSet = 1;
     const league::TeamRecord team = league::Teams().LeagueTeams[1];
     std::vector<std::vector<Byte>> players;
     for (int k = 1; k <= 50; ++k) players.push_back(league::Pack(teams::SlotPlayer(1, k)));
@@ -290,6 +293,9 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
       ui::Dispatch([&] { w.YEARCommand.UserClick(); });
       EXPECT_EQ(teams::SlotPlayer(1, roster.RosterSlotTable[1]).SeasonYear, year);
       ui::Dispatch([&] { w.CITYText.UserEdit("Elsewhere"); });
+      ui::Dispatch([&] { w.Command6.UserClick(); });  // Delete Logo
+      ui::Dispatch([&] { w.DeleteWavCommand.UserClick(); });
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
       ui::Dispatch([&] { w.Command2.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });

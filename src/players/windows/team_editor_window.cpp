@@ -1,9 +1,11 @@
 #include "players/windows/team_editor_window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "league/era_file.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "players/windows/player_editor_entries.h"
 #include "teams/roster_window.h"
@@ -19,6 +21,17 @@ constexpr int kFirstYear = 1900, kLastYear = 2050;
 constexpr const char* kKinds = "PDC";
 }  // namespace
 
+std::string GoalSongName(const std::string& fileName) {
+  std::string name = league::Trim(fileName);
+  if (name.size() >= 4) {
+    std::string ending = name.substr(name.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending == ".wav") name.resize(name.size() - 4);
+  }
+  if (name.empty() || name.size() > 40 || !league::IsBareFileName(name)) return "";
+  return name;
+}
+
 int RealRecordValue(const std::string& text) {
   const double v = BoxValue(league::Trim(text));
   if (v < 0) return -1;
@@ -32,7 +45,7 @@ QVMODIFYTEAM::QVMODIFYTEAM() : Form("QVMODIFYTEAM") {
 }
 
 void QVMODIFYTEAM::LayOut() {
-  Move(0, 0, 10800, 7800);
+  Move(0, 0, 10800, 11040);
   TeamList.Move(120, 120, 2880, 6600);
   TeamList.Click = [this] { TeamList_Click(); };
 
@@ -104,6 +117,76 @@ void QVMODIFYTEAM::LayOut() {
   SkedScroll.Change = [this] { SkedScroll_Change(); };
   SkedLabel.Move(9960, 5280, 600, 255);
 
+  TeamLogoFrame.SetCaption("Team Logo");
+  TeamLogoFrame.Move(120, 6840, 5100, 2160);
+  File1.Move(120, 300, 2400, 1740);
+  File1.SetPattern("*.JPG*;*.WMF*;*.BMP*;*.GIF*;*.JPEG*");
+  File1.Click = [this] {
+    league::ShowPicture(LOGOImage, league::MediaPicture(P().LogoFolder, File1.FileName(), league::kAnyPictureRule));
+  };
+  LOGOImage.Move(2640, 300, 1200, 1200);
+  LOGOImage.SetStretch(true);
+  Command3.SetCaption("Assign Logo");
+  Command3.Move(3960, 300, 1020, 420);
+  Command3.Click = [this] {
+    if (!HasTeam()) return;
+    Team().LogoFile = File1.FileName();
+    DisplayLogoImage();
+  };
+  Command6.SetCaption("Delete Logo");
+  Command6.Move(3960, 780, 1020, 420);
+  Command6.Click = [this] {
+    if (!HasTeam()) return;
+    Team().LogoFile = "";
+    LOGOImage.SetPicture("");
+  };
+  HomeGoalWavFrame.SetCaption("Home Goal Wav");
+  HomeGoalWavFrame.Move(5340, 6840, 5220, 2160);
+  WavFileList.Move(120, 300, 3000, 1740);
+  WavFileList.SetPattern("*.wav");
+  WavFileList.SetToolTipText("Double-click to play.");
+  AssignWavCommand.SetCaption("Assign Wav");
+  AssignWavCommand.Move(3240, 300, 1860, 420);
+  AssignWavCommand.Click = [this] { AssignWavCommand_Click(); };
+  DeleteWavCommand.SetCaption("Delete Wav");
+  DeleteWavCommand.Move(3240, 780, 1860, 420);
+  DeleteWavCommand.Click = [this] {
+    if (!HasTeam()) return;
+    Team().GoalSongFile = "";
+    Team().GoalSongSet = 0;
+    DisplayTeam();
+  };
+
+  ColourFrame.SetCaption("Colors");
+  ColourFrame.Move(120, 9120, 10440, 1260);
+  TeamLabel.Move(120, 300, 2400, 360);
+  RoadTeamLabel.Move(120, 720, 2400, 360);
+  ThirdLabel.Move(2640, 300, 2000, 360);
+  for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) {
+    l->SetAlignment(ui::vbCenter);
+    l->SetFontBold(true);
+  }
+  struct Colour {
+    ui::CommandButton& command;
+    const char* caption;
+    league::Long league::TeamRecord::* field;
+    ui::Label& sample;
+    bool text;
+  };
+  int x = 4800;
+  for (Colour c : {Colour{FOREGROUNDCommand, "Home Foreground", &league::TeamRecord::HomeForeColor, TeamLabel, true},
+                   Colour{BACKGROUNDCommand2, "Home Background", &league::TeamRecord::HomeBackColor, TeamLabel, false},
+                   Colour{RoadForegroundCommand, "Road Foreground", &league::TeamRecord::RoadForeColor, RoadTeamLabel,
+                          true},
+                   Colour{RoadBackgroundCommand, "Road Background", &league::TeamRecord::RoadBackColor,
+                          RoadTeamLabel, false},
+                   Colour{Command7, "Third Color", &league::TeamRecord::ThirdColor, ThirdLabel, true}}) {
+    c.command.SetCaption(c.caption);
+    c.command.Move(x, 300, 1080, 720);
+    c.command.Click = [this, c] { ChooseColour(c.field, c.text ? c.sample.ForeColor() : c.sample.BackColor()); };
+    x += 1120;
+  }
+
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
   Command1.Move(7800, 6300, 1200, 420);
@@ -121,6 +204,7 @@ bool QVMODIFYTEAM::LeagueScope() const { return P().TeamEditorScope == "LEAGUE";
 
 void QVMODIFYTEAM::Form_Load() {
   SetPicture(teams::RosterLinks().BackgroundPicture);
+  for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) l->SetCaption("");
   YearList.Clear();
   for (int y = kFirstYear; y <= kLastYear; ++y) YearList.AddItem(std::to_string(y));
 }
@@ -149,6 +233,8 @@ void QVMODIFYTEAM::Form_Activate() {
     TeamList.SetListIndex(at == listed_.end() ? 0 : static_cast<int>(at - listed_.begin()));
     displaying_ = false;
   }
+  File1.SetPath(P().LogoFolder);
+  WavFileList.SetPath(P().SoundFolder);
   KeepCopy();
   DisplayTeam();
 }
@@ -201,7 +287,76 @@ void QVMODIFYTEAM::DisplayTeam() {
   for (int k = 1; k <= 3; ++k) TeamOption[k].SetValue(kind - kKinds == k - 1);
   SkedScroll.SetValue(t.TeamStrength <= 10 ? t.TeamStrength : 0);
   SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
+  const bool inUse = t.InUse == 1;
+  HomeGoalWavFrame.SetCaption(inUse && t.GoalSongSet == 1
+                                  ? "Home Goal Wav(" + league::Trim(t.GoalSongFile.view()) + ".wav)"
+                                  : "Home Goal Wav(None)");
+  TeamLogoFrame.SetCaption("Team Logo: " + league::Trim(t.LogoFile.view()));
+  if (inUse) DisplayLogoImage();
+  else LOGOImage.SetPicture("");
+  ShowColours();
   displaying_ = false;
+}
+
+// A bare name inside the logo folder; another ending shows "Logo.jpg".
+void QVMODIFYTEAM::DisplayLogoImage() {
+  LOGOImage.SetPicture("");
+  std::string name = league::RTrim(Team().LogoFile.str());
+  const league::PictureRule rule{{".JPG", ".BMP", ".GIF", ".WMF", "JPEG"}, 0, 0};
+  std::string path = league::MediaPicture(P().LogoFolder, name, rule);
+  if (path.empty()) path = league::MediaPicture(P().LogoFolder, "Logo.jpg", league::kAnyPictureRule);
+  league::ShowPicture(LOGOImage, path);
+}
+
+// Showing black on black would hide the name: shown on white instead (the
+// record keeps its colours until the user picks some).
+void QVMODIFYTEAM::ShowColours() {
+  const league::TeamRecord& t = Team();
+  if (t.InUse != 1) {
+    TeamLabel.SetCaption("");
+    TeamLabel.SetForeColor(0);
+    TeamLabel.SetBackColor(0xFFFFFF);
+    RoadTeamLabel.SetForeColor(0xFFFFFF);
+    RoadTeamLabel.SetBackColor(0);
+    ThirdLabel.SetForeColor(0xFFFFFF);
+    return;
+  }
+  const std::string city = league::RTrim(t.City.str());
+  TeamLabel.SetForeColor(t.HomeForeColor);
+  TeamLabel.SetBackColor(t.HomeForeColor == 0 && t.HomeBackColor == 0 ? 0xFFFFFF : t.HomeBackColor);
+  RoadTeamLabel.SetForeColor(t.RoadForeColor);
+  RoadTeamLabel.SetBackColor(t.RoadBackColor);
+  ThirdLabel.SetForeColor(t.ThirdColor);
+  for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) l->SetCaption(city);
+}
+
+void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::* field, long from) {
+  if (!HasTeam()) return;
+  CommonDialog1.SetFlags(1);
+  CommonDialog1.SetColor(from);
+  if (!CommonDialog1.ShowColor()) return;
+  Team().*field = static_cast<league::Long>(CommonDialog1.Color());
+  ShowColours();
+}
+
+void QVMODIFYTEAM::AssignWavCommand_Click() {
+  if (!HasTeam()) return;
+  const std::string file = WavFileList.FileName();
+  if (file.empty()) {
+    const std::string m = "You must select a file!";
+    ui::MsgBox(m, ui::vbOKOnly, m);
+    return;
+  }
+  const std::string name = GoalSongName(file);
+  if (name.empty()) {
+    const std::string m = "The goal song's name may have at most 40 characters!";
+    ui::MsgBox(m, ui::vbOKOnly, m);
+    return;
+  }
+  if (!CommitBoxes(false)) return;
+  Team().GoalSongFile = name;
+  Team().GoalSongSet = 1;
+  DisplayTeam();
 }
 
 bool QVMODIFYTEAM::CommitBoxes(bool fillOriginalTeams) {

@@ -50,6 +50,27 @@ class QVMODIFYTEAM : public ui::Form {
   ui::Label SkedCaption{*this, "SkedCaption"};
   ui::ScrollBar SkedScroll{*this, "SkedScroll"};
   ui::Label SkedLabel{*this, "SkedLabel"};
+  // Logo and goal song.
+  ui::Frame TeamLogoFrame{*this, "TeamLogoFrame"};
+  ui::FileList File1{TeamLogoFrame, "File1"};
+  ui::Image LOGOImage{TeamLogoFrame, "LOGOImage"};
+  ui::CommandButton Command3{TeamLogoFrame, "Command3"};  // Assign Logo
+  ui::CommandButton Command6{TeamLogoFrame, "Command6"};  // Delete Logo
+  ui::Frame HomeGoalWavFrame{*this, "HomeGoalWavFrame"};
+  ui::FileList WavFileList{HomeGoalWavFrame, "WavFileList"};
+  ui::CommandButton AssignWavCommand{HomeGoalWavFrame, "AssignWavCommand"};
+  ui::CommandButton DeleteWavCommand{HomeGoalWavFrame, "DeleteWavCommand"};
+  // Colours.
+  ui::Frame ColourFrame{*this, "ColourFrame"};
+  ui::Label TeamLabel{ColourFrame, "TeamLabel"};
+  ui::Label RoadTeamLabel{ColourFrame, "RoadTeamLabel"};
+  ui::Label ThirdLabel{ColourFrame, "ThirdLabel"};
+  ui::CommandButton FOREGROUNDCommand{ColourFrame, "FOREGROUNDCommand"};
+  ui::CommandButton BACKGROUNDCommand2{ColourFrame, "BACKGROUNDCommand2"};
+  ui::CommandButton RoadForegroundCommand{ColourFrame, "RoadForegroundCommand"};
+  ui::CommandButton RoadBackgroundCommand{ColourFrame, "RoadBackgroundCommand"};
+  ui::CommandButton Command7{ColourFrame, "Command7"};  // Third Color
+  ui::ColourDialog CommonDialog1{*this, "CommonDialog1"};
   ui::CommandButton Command1{*this, "Command1"};  // &Ok
   ui::CommandButton Command2{*this, "Command2"};  // &Cancel
 
@@ -72,6 +93,10 @@ class QVMODIFYTEAM : public ui::Form {
   void SkedScroll_Change();
   void Command1_Click();
   void Command2_Click();
+  void AssignWavCommand_Click();
+  void ChooseColour(league::Long league::TeamRecord::* field, long from);
+  void DisplayLogoImage();
+  void ShowColours();
   bool GameOn() const;
   // TeamEditorScope "LEAGUE": any team of the list may be shown.
   bool LeagueScope() const;
@@ -87,6 +112,11 @@ class QVMODIFYTEAM : public ui::Form {
   std::array<KeptPlayer, 51> keptPlayers_{};
   bool displaying_ = false;
 };
+
+// The goal song's stored name for a chosen file: ".wav" (any case) taken
+// off, then refused ("") when it is longer than the field's 40 characters
+// or not a bare file name.
+std::string GoalSongName(const std::string& fileName);
 
 // Reads a real-record box: its leading number, 0 without one; none for a
 // negative number or one a byte cannot hold (the field stays as it was).
