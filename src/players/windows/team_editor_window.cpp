@@ -173,7 +173,7 @@ void QVMODIFYTEAM::LayOut() {
     ui::Label& sample;
     bool text;
   };
-  int x = 4800;
+  int at = 0;
   for (Colour c : {Colour{FOREGROUNDCommand, "Home Foreground", &league::TeamRecord::HomeForeColor, TeamLabel, true},
                    Colour{BACKGROUNDCommand2, "Home Background", &league::TeamRecord::HomeBackColor, TeamLabel, false},
                    Colour{RoadForegroundCommand, "Road Foreground", &league::TeamRecord::RoadForeColor, RoadTeamLabel,
@@ -182,9 +182,10 @@ void QVMODIFYTEAM::LayOut() {
                           RoadTeamLabel, false},
                    Colour{Command7, "Third Color", &league::TeamRecord::ThirdColor, ThirdLabel, true}}) {
     c.command.SetCaption(c.caption);
-    c.command.Move(x, 300, 1080, 720);
+    // Home above road, the third colour beside them.
+    c.command.Move(4920 + (at < 4 ? at % 2 : 2) * 1800, at < 4 ? 240 + (at / 2) * 420 : 240, 1740, 380);
     c.command.Click = [this, c] { ChooseColour(c.field, c.text ? c.sample.ForeColor() : c.sample.BackColor()); };
-    x += 1120;
+    ++at;
   }
 
   Command1.SetCaption("&Ok");
