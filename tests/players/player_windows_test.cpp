@@ -363,6 +363,10 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
       ui::Dispatch([&] { w.ToiList.UserSelect(20); });
       ui::Dispatch([&] { w.CreateStatsCommand.UserClick(); });
       EXPECT_EQ(w.Box("GoalsText")->Text(), "20");
+      EXPECT_EQ(w.gGtext.Text(), "20");  // the goalie section's copy follows
+      ui::Dispatch([&] { w.gGPtext.UserEdit("81"); });
+      EXPECT_EQ(w.Box("GPtext")->Text(), "81");
+      ui::Dispatch([&] { w.gGPtext.UserEdit("82"); });
       EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
       EXPECT_EQ(league::Pack(p), before);
       // Lowered by the initial 10 percent: 82 games become 74.

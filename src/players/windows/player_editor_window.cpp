@@ -94,6 +94,28 @@ void QvModifyPlayer::LayOut() {
     boxes_.back().Move(x + labelWidth, y, 780, 300);
     numeric_.push_back({&e, &boxes_.back()});
   }
+  // Each pair holds one text: a change of either box is copied into the other.
+  struct Mirror {
+    const char* twin;
+    ui::TextBox& copy;
+    const char* caption;
+  };
+  int row = 0;
+  for (Mirror m : {Mirror{"GPtext", gGPtext, "Goalie GP"}, Mirror{"GoalsText", gGtext, "Goalie G"},
+                   Mirror{"AstText", gAtext, "Goalie A"}, Mirror{"PimText", gPIMtext, "Goalie PIM"}}) {
+    ui::TextBox* twin = Box(m.twin);
+    ui::TextBox* copy = &m.copy;
+    MirrorLabel.Add(row + 1).SetCaption(m.caption);
+    MirrorLabel[row + 1].Move(8920, 300 + (row + 4) * kRowHeight + 30, 1000, 255);
+    copy->Move(9920, 300 + (row + 4) * kRowHeight, 780, 300);
+    twin->Change = [twin, copy] {
+      if (copy->Text() != twin->Text()) copy->SetText(twin->Text());
+    };
+    copy->Change = [twin, copy] {
+      if (twin->Text() != copy->Text()) twin->SetText(copy->Text());
+    };
+    ++row;
+  }
   StatTypeFrame.SetCaption("Stat Type");
   StatTypeFrame.Move(11280, 660, 2880, 1140);
   Realopt.SetCaption("Real Life Stats");
@@ -301,7 +323,13 @@ void QvModifyPlayer::SwitchSet(int set) {
 void QvModifyPlayer::PlayerList_Click() {
   const int row = PlayerList.ListIndex();
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
-  SaveStats();
+  bool save = true;
+  if (AllStatEditingCheck.Value() == ui::vbChecked && Shown() != nullptr) {
+    const std::string q =
+        "Save " + league::Trim(Shown()->FirstName.view()) + " " + league::Trim(Shown()->LastName.view()) + "?";
+    save = ui::MsgBox(q, ui::vbYesNo, q) == ui::vbYes;
+  }
+  if (save) SaveStats();
   editedSlot_ = P().SelectedPlayer = rows_[static_cast<std::size_t>(row)];
   DisplayPlayer();
 }

@@ -44,6 +44,12 @@ class QvModifyPlayer : public ui::Form {
   ui::Frame RatingsFrame{*this, "RatingsFrame"};
   ui::Frame StatsFrame{*this, "StatsFrame"};
   ui::Label NotAvailableForReplayLabel{StatsFrame, "NotAvailableForReplayLabel"};
+  // The goalie section's copies of games, goals, assists and penalty minutes.
+  ui::TextBox gGPtext{StatsFrame, "gGPtext"};
+  ui::TextBox gGtext{StatsFrame, "gGtext"};
+  ui::TextBox gAtext{StatsFrame, "gAtext"};
+  ui::TextBox gPIMtext{StatsFrame, "gPIMtext"};
+  ui::ControlArray<ui::Label> MirrorLabel{StatsFrame, "MirrorLabel"};  // 1..4
   ui::Frame StatTypeFrame{*this, "StatTypeFrame"};
   ui::OptionButton Realopt{StatTypeFrame, "Realopt"};
   ui::OptionButton Computeropt{StatTypeFrame, "Computeropt"};
