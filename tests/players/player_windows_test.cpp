@@ -268,6 +268,7 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
 TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
   Roster([&](teams::QVROSTER& roster) {
     league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";
+    league::Teams().LeagueTeams[1].CoachPhotoFile = "coach.jpg";
     league::Teams().LeagueTeams[1].GoalSongFile = "horn";
     league::Teams().LeagueTeams[1].GoalSongSet = 1;
     const league::TeamRecord team = league::Teams().LeagueTeams[1];
@@ -294,6 +295,9 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
       EXPECT_EQ(teams::SlotPlayer(1, roster.RosterSlotTable[1]).SeasonYear, year);
       ui::Dispatch([&] { w.CITYText.UserEdit("Elsewhere"); });
       ui::Dispatch([&] { w.Command6.UserClick(); });  // Delete Logo
+      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(4); });
+      ui::Dispatch([&] { w.DeleteCoachPhotoCommand.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].CoachPhotoFile.view()), "");
       ui::Dispatch([&] { w.DeleteWavCommand.UserClick(); });
       EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
       ui::Dispatch([&] { w.Command2.UserClick(); });

@@ -44,8 +44,82 @@ QVMODIFYTEAM::QVMODIFYTEAM() : Form("QVMODIFYTEAM") {
   LayOut();
 }
 
+namespace {
+const league::PictureRule kTeamPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", "JPEG"}, 0, 0};
+}  // namespace
+
+void QVMODIFYTEAM::LayOutPictures() {
+  IceImageTab.Move(10680, 120, 4920, 6600);
+  static const char* const kTabs[] = {"Horizontal", "Vertical", "Road-Uni", "Home-Uni", "Coach", "Arena"};
+  for (int t = 0; t < 6; ++t) IceImageTab.SetTabCaption(t, kTabs[t]);
+  const std::vector<TeamPicture> pictures = {
+      {0, &CourtFileList.Add(0), &Command4.Add(0), &Command5.Add(0), &CourtImage.Add(0),
+       &league::ProgramState::RinkFolder, [](const league::TeamRecord& t) { return league::Trim(t.RinkFile.view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.RinkFile = v; }},
+      {1, &CourtFileList.Add(1), &Command4.Add(1), &Command5.Add(1), &CourtImage.Add(1),
+       &league::ProgramState::RinkFolder,
+       [](const league::TeamRecord& t) { return league::Trim(t.VerticalRinkFile.view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.VerticalRinkFile = v; }},
+      {2, &UniformFileList.Add(1), &AssignUniformCommand.Add(1), &DeleteUniformCommand.Add(1), &UniformImage.Add(1),
+       &league::ProgramState::UniformFolder,
+       [](const league::TeamRecord& t) { return league::Trim(t.UniformFiles[1].view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.UniformFiles[1] = v; }},
+      {3, &UniformFileList.Add(2), &AssignUniformCommand.Add(2), &DeleteUniformCommand.Add(2), &UniformImage.Add(2),
+       &league::ProgramState::UniformFolder,
+       [](const league::TeamRecord& t) { return league::Trim(t.UniformFiles[2].view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.UniformFiles[2] = v; }},
+      {4, &File2, &AssignCoachPhotoCommand, &DeleteCoachPhotoCommand, &CoachImage, &league::ProgramState::PhotoFolder,
+       [](const league::TeamRecord& t) { return league::Trim(t.CoachPhotoFile.view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.CoachPhotoFile = v; }},
+      {5, &ArenaFileList, &AssignArenaCommand, &DeleteArenaCommand, &ArenaImage, &league::ProgramState::ArenaFolder,
+       [](const league::TeamRecord& t) { return league::Trim(t.ArenaPictureFile.view()); },
+       [](league::TeamRecord& t, const std::string& v) { t.ArenaPictureFile = v; }},
+  };
+  static const char* const kAssign[] = {"Assign Ice Graphic", "Assign Ice Graphic", "Assign Uniform Image",
+                                        "Assign Uniform Image", "Assign Photo", "Assign Photo"};
+  static const char* const kDelete[] = {"Delete Ice Graphic", "Delete Ice Graphic", "Delete Uniform Image",
+                                        "Delete Uniform Image", "Delete Coach Photo", "Delete Arena Photo"};
+  for (const TeamPicture& pic : pictures) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{pic.list, pic.assign, pic.remove, pic.image})
+      c->SetContainer(&IceImageTab, pic.tab);
+    pic.list->Move(120, 480, 2280, 2880);
+    pic.list->SetPattern("*.JPG*;*.WMF*;*.BMP*;*.GIF*;*.JPEG*");
+    pic.image->Move(120, 3480, 4680, 3000);
+    pic.image->SetStretch(true);
+    pic.assign->SetCaption(kAssign[pic.tab]);
+    pic.assign->Move(2520, 480, 2280, 420);
+    pic.remove->SetCaption(kDelete[pic.tab]);
+    pic.remove->Move(2520, 960, 2280, 420);
+    // A click previews the file; the commands store the bare name or blank it.
+    pic.list->Click = [pic] {
+      league::ShowPicture(*pic.image,
+                          league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
+                                               league::kAnyPictureRule));
+    };
+    pic.assign->Click = [this, pic] {
+      if (!HasTeam()) return;
+      pic.set(Team(), league::IsBareFileName(pic.list->FileName()) ? pic.list->FileName() : std::string());
+    };
+    pic.remove->Click = [this, pic] {
+      if (!HasTeam()) return;
+      pic.set(Team(), "");
+      pic.image->SetPicture("");
+    };
+  }
+  pictures_ = pictures;
+}
+
+void QVMODIFYTEAM::DisplayPictures() {
+  for (const TeamPicture& pic : pictures_) {
+    pic.list->SetPath(P().*pic.folder);
+    pic.image->SetPicture("");
+    if (HasTeam() && Team().InUse == 1)
+      league::ShowPicture(*pic.image, league::MediaPicture(P().*pic.folder, pic.get(Team()), kTeamPictureRule));
+  }
+}
+
 void QVMODIFYTEAM::LayOut() {
-  Move(0, 0, 10800, 11040);
+  Move(0, 0, 15840, 11040);
   TeamList.Move(120, 120, 2880, 6600);
   TeamList.Click = [this] { TeamList_Click(); };
 
@@ -188,6 +262,7 @@ void QVMODIFYTEAM::LayOut() {
     ++at;
   }
 
+  LayOutPictures();
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
   Command1.Move(7800, 6300, 1200, 420);
@@ -296,6 +371,7 @@ void QVMODIFYTEAM::DisplayTeam() {
   if (inUse) DisplayLogoImage();
   else LOGOImage.SetPicture("");
   ShowColours();
+  DisplayPictures();
   displaying_ = false;
 }
 

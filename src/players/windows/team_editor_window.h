@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/player_record.h"
+#include "league/program_state.h"
 #include "league/team_file.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
@@ -60,6 +61,25 @@ class QVMODIFYTEAM : public ui::Form {
   ui::FileList WavFileList{HomeGoalWavFrame, "WavFileList"};
   ui::CommandButton AssignWavCommand{HomeGoalWavFrame, "AssignWavCommand"};
   ui::CommandButton DeleteWavCommand{HomeGoalWavFrame, "DeleteWavCommand"};
+  // Rinks, uniforms, coach and arena: tabs 0 "Horizontal", 1 "Vertical",
+  // 2 "Road-Uni", 3 "Home-Uni", 4 "Coach", 5 "Arena".
+  ui::TabControl IceImageTab{*this, "IceImageTab", 6};
+  ui::ControlArray<ui::FileList> CourtFileList{IceImageTab, "CourtFileList"};  // 0..1
+  ui::ControlArray<ui::CommandButton> Command4{IceImageTab, "Command4"};       // Assign Ice Graphic
+  ui::ControlArray<ui::CommandButton> Command5{IceImageTab, "Command5"};       // Delete Ice Graphic
+  ui::ControlArray<ui::Image> CourtImage{IceImageTab, "CourtImage"};
+  ui::ControlArray<ui::FileList> UniformFileList{IceImageTab, "UniformFileList"};  // 1..2
+  ui::ControlArray<ui::CommandButton> AssignUniformCommand{IceImageTab, "AssignUniformCommand"};
+  ui::ControlArray<ui::CommandButton> DeleteUniformCommand{IceImageTab, "DeleteUniformCommand"};
+  ui::ControlArray<ui::Image> UniformImage{IceImageTab, "UniformImage"};
+  ui::FileList File2{IceImageTab, "File2"};
+  ui::CommandButton AssignCoachPhotoCommand{IceImageTab, "AssignCoachPhotoCommand"};
+  ui::CommandButton DeleteCoachPhotoCommand{IceImageTab, "DeleteCoachPhotoCommand"};
+  ui::Image CoachImage{IceImageTab, "CoachImage"};
+  ui::FileList ArenaFileList{IceImageTab, "ArenaFileList"};
+  ui::CommandButton AssignArenaCommand{IceImageTab, "AssignArenaCommand"};
+  ui::CommandButton DeleteArenaCommand{IceImageTab, "DeleteArenaCommand"};
+  ui::Image ArenaImage{IceImageTab, "ArenaImage"};
   // Colours.
   ui::Frame ColourFrame{*this, "ColourFrame"};
   ui::Label TeamLabel{ColourFrame, "TeamLabel"};
@@ -96,11 +116,25 @@ class QVMODIFYTEAM : public ui::Form {
   void AssignWavCommand_Click();
   void ChooseColour(league::Long league::TeamRecord::* field, long from);
   void DisplayLogoImage();
+  void LayOutPictures();
+  void DisplayPictures();
   void ShowColours();
   bool GameOn() const;
   // TeamEditorScope "LEAGUE": any team of the list may be shown.
   bool LeagueScope() const;
 
+  // One picture of the graphics tabs: its list, commands, image, folder and field.
+  struct TeamPicture {
+    int tab;
+    ui::FileList* list;
+    ui::CommandButton* assign;
+    ui::CommandButton* remove;
+    ui::Image* image;
+    std::string league::ProgramState::* folder;
+    std::string (*get)(const league::TeamRecord&);
+    void (*set)(league::TeamRecord&, const std::string&);
+  };
+  std::vector<TeamPicture> pictures_;
   std::vector<int> listed_;
   league::TeamRecord kept_{};
   int keptTeam_ = 0;
