@@ -135,14 +135,9 @@ bool TradePlayer(int team, int rosterSlot, int receivingTeam) {
     return false;
   }
 
-  Snapshot before{TeamRec(team),
-                  TeamRec(receivingTeam),
-                  league::GamePlans(team),
-                  league::GamePlans(receivingTeam),
-                  player,
-                  SlotPlayer(kReceiving, freeSlot),
-                  Slots().LineMembers,
-                  Slots().LineMembersB};
+  Snapshot before{
+      TeamRec(team), TeamRec(receivingTeam),           league::GamePlans(team), league::GamePlans(receivingTeam),
+      player,        SlotPlayer(kReceiving, freeSlot), Slots().LineMembers,     Slots().LineMembersB};
   try {
     league::FolderSyncBatch posting;
     PlayerRecord copy = player;

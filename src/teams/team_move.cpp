@@ -106,7 +106,8 @@ bool MoveTeam(int team, int targetSlot) {
     TeamRec(targetSlot) = targetRecord;
     league::GamePlans(targetSlot) = targetPlan;
     for (int k = 1; k <= 50; ++k)
-      if (SlotPlayer(kSide, k).TeamCode == targetSlot) SlotPlayer(kSide, k).TeamCode = static_cast<league::Integer>(team);
+      if (SlotPlayer(kSide, k).TeamCode == targetSlot)
+        SlotPlayer(kSide, k).TeamCode = static_cast<league::Integer>(team);
     throw;
   }
   league::LoadTeams();

@@ -23,7 +23,7 @@ TEST(PlayerEditorEntries, TypedTextsStoreOrLeaveTheField) {
   const Case cases[] = {
       {"Offensetext", "6.5", 65},
       {"Offensetext", "10.5", std::nullopt},
-      {"Offensetext", "6.25", 62},  // 62.5 to the even neighbour
+      {"Offensetext", "6.25", 62},   // 62.5 to the even neighbour
       {"Offensetext", " 7 .5", 75},  // blanks are ignored
       {"Passingtext", "7.5", 8},
       {"Passingtext", "6.5", 6},
@@ -68,10 +68,10 @@ TEST(PlayerEditorEntries, BoxesShowTheirFields) {
     int set;
     const char* shown;
   };
-  for (Case c : {Case{"Offensetext", 1, "6.5"}, Case{"Defensetext", 1, "0.0"}, Case{"Goalietext", 1, "8"},
-                 Case{"TOItext", 1, "1"}, Case{"TOIPPtext", 1, "0"}, Case{"TOIPKtext", 1, ""},
-                 Case{"PlusMinusText", 1, "-3"}, Case{"AstText", 1, ""}, Case{"FightsText", 1, "0"},
-                 Case{"TOItext", 2, "17"}, Case{"Agetext", 1, ""}})
+  for (Case c :
+       {Case{"Offensetext", 1, "6.5"}, Case{"Defensetext", 1, "0.0"}, Case{"Goalietext", 1, "8"},
+        Case{"TOItext", 1, "1"}, Case{"TOIPPtext", 1, "0"}, Case{"TOIPKtext", 1, ""}, Case{"PlusMinusText", 1, "-3"},
+        Case{"AstText", 1, ""}, Case{"FightsText", 1, "0"}, Case{"TOItext", 2, "17"}, Case{"Agetext", 1, ""}})
     EXPECT_EQ(EntryText(*FindEntry(c.box), p, c.set), c.shown) << c.box;
   p.GoalieRating = 75;
   EXPECT_EQ(EntryText(*FindEntry("Goalietext"), p, 1), "7.5");
@@ -105,14 +105,32 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
   in.pimPerGame = 24;
   in.fightsPerGame = 0.6;
   const BoxTexts forward = CreateStats(in);
-  const std::map<std::string, std::string> expected = {
-      {"TOItext", "1640"},        {"SogText", "164"},        {"GoalsText", "20"},      {"AstText", "28"},
-      {"FightsText", "2"},        {"PenaltyMajorText", "2"}, {"PenaltyMisconductText", ""},
-      {"PenaltyGameMisconductText", ""},                     {"PenaltyMinorText", "61"}, {"PimText", "132"},
-      {"Durabilitytext", "10"},   {"Vadedetext", "8"},       {"Offensetext", "6.2"},   {"Passingtext", "5.5"},
-      {"Defensetext", "3.5"},     {"ForceTOtext", "4"},      {"Blocktext", "4"},       {"Hittext", "5"},
-      {"Faceofftext", "6"},       {"ShotIntext", "7"},       {"ShotOuttext", "4"},     {"Skatetext", "6"},
-      {"PenShottext", "6"},       {"PenaltyKilltext", "2"},  {"Goalietext", ""},       {"MsStext", ""}};
+  const std::map<std::string, std::string> expected = {{"TOItext", "1640"},
+                                                       {"SogText", "164"},
+                                                       {"GoalsText", "20"},
+                                                       {"AstText", "28"},
+                                                       {"FightsText", "2"},
+                                                       {"PenaltyMajorText", "2"},
+                                                       {"PenaltyMisconductText", ""},
+                                                       {"PenaltyGameMisconductText", ""},
+                                                       {"PenaltyMinorText", "61"},
+                                                       {"PimText", "132"},
+                                                       {"Durabilitytext", "10"},
+                                                       {"Vadedetext", "8"},
+                                                       {"Offensetext", "6.2"},
+                                                       {"Passingtext", "5.5"},
+                                                       {"Defensetext", "3.5"},
+                                                       {"ForceTOtext", "4"},
+                                                       {"Blocktext", "4"},
+                                                       {"Hittext", "5"},
+                                                       {"Faceofftext", "6"},
+                                                       {"ShotIntext", "7"},
+                                                       {"ShotOuttext", "4"},
+                                                       {"Skatetext", "6"},
+                                                       {"PenShottext", "6"},
+                                                       {"PenaltyKilltext", "2"},
+                                                       {"Goalietext", ""},
+                                                       {"MsStext", ""}};
   for (const auto& [box, text] : expected) EXPECT_EQ(forward.at(box), text) << box;
 
   CreateStatsInput goalie = in;
@@ -120,10 +138,14 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
   goalie.positions[5] = true;
   goalie.games = 50;
   const BoxTexts g = CreateStats(goalie);
-  for (const auto& [box, text] : std::map<std::string, std::string>{{"Goalietext", "6.5"}, {"gWtext", "23"},
-                                                                    {"gLtext", "22"},     {"gTtext", "5"},
-                                                                    {"gOtText", "0"},     {"gShutoutstext", "3"},
-                                                                    {"SogText", ""},      {"PimText", "0"}})
+  for (const auto& [box, text] : std::map<std::string, std::string>{{"Goalietext", "6.5"},
+                                                                    {"gWtext", "23"},
+                                                                    {"gLtext", "22"},
+                                                                    {"gTtext", "5"},
+                                                                    {"gOtText", "0"},
+                                                                    {"gShutoutstext", "3"},
+                                                                    {"SogText", ""},
+                                                                    {"PimText", "0"}})
     EXPECT_EQ(g.at(box), text) << box;
   // A save percentage of 99 with the best goalie: no division by zero.
   goalie.savePct = 99.5;

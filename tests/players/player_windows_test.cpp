@@ -1,6 +1,8 @@
 // The roster's maintenance windows over the demo league, headless: opened
 // from the roster window's commands as a user would, their edits reach the
 // league files and nothing else does.
+#include "players/windows/player_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +20,6 @@
 #include "league/team_file.h"
 #include "players/windows/player_editor_window.h"
 #include "players/windows/player_photos_window.h"
-#include "players/windows/player_windows.h"
 #include "players/windows/roster_management_window.h"
 #include "players/windows/team_editor_window.h"
 #include "players/windows/trade_windows.h"
@@ -75,7 +76,8 @@ class PlayerWindowsTest : public testing_support::ProgramTest {
   static std::set<long> ChangedPlayers(const std::vector<Byte>& a, const std::vector<Byte>& b) {
     std::set<long> changed;
     for (long n : ChangedRecords(a, b, league::PlayerRecordLength)) {
-      PlayerRecord was = n <= static_cast<long>(a.size() / league::PlayerRecordLength) ? RecordIn(a, n) : PlayerRecord{};
+      PlayerRecord was =
+          n <= static_cast<long>(a.size() / league::PlayerRecordLength) ? RecordIn(a, n) : PlayerRecord{};
       const PlayerRecord now = RecordIn(b, n);
       was.Form = now.Form;
       if (league::Pack(was) != league::Pack(now)) changed.insert(n);
@@ -222,8 +224,8 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   EXPECT_EQ(RecordIn(players, newNumber).TeamCode, receiving);
   EXPECT_EQ(league::Trim(RecordIn(players, newNumber).LastName.view()), league::Trim(stored.LastName.view()));
   EXPECT_NE(RecordIn(players, number).TeamCode, 1);
-  const std::set<long> teamsChanged = ChangedRecords(edited.at(league::TeamsFileName), traded.at(league::TeamsFileName),
-                                                     league::TeamRecordLength);
+  const std::set<long> teamsChanged =
+      ChangedRecords(edited.at(league::TeamsFileName), traded.at(league::TeamsFileName), league::TeamRecordLength);
   for (long t : teamsChanged) EXPECT_TRUE(t == 1 || t == receiving) << t;
   EXPECT_TRUE(teamsChanged.count(receiving));
   for (const std::string& name : ChangedFiles(edited, traded))
@@ -251,9 +253,9 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   league::LoadTeams();
   EXPECT_EQ(league::Teams().LeagueTeams[target].InUse, 1);
   EXPECT_EQ(league::Teams().LeagueTeams[receiving].InUse, 0);
-  EXPECT_EQ(ChangedRecords(beforeMove.at(league::TeamsFileName), moved.at(league::TeamsFileName),
-                           league::TeamRecordLength),
-            (std::set<long>{receiving, target}));
+  EXPECT_EQ(
+      ChangedRecords(beforeMove.at(league::TeamsFileName), moved.at(league::TeamsFileName), league::TeamRecordLength),
+      (std::set<long>{receiving, target}));
   EXPECT_EQ(RecordIn(moved.at(league::PlayersFileName), newNumber).TeamCode, target);
   // Only his team's players changed, and only their team code.
   for (long n : ChangedPlayers(players, moved.at(league::PlayersFileName))) {
@@ -396,7 +398,8 @@ TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
     p.Nickname = "Ace";  // stored without its quotes: showing him must not add them
     p.UniformNumber = "A1";
     const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
-    for (const std::string& name : std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
+    for (const std::string& name :
+         std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
       testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
     const std::vector<Byte> before = league::Pack(p);
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {

@@ -148,9 +148,9 @@ TEST_F(TradeAndMoveTest, TradeRefusalsChangeNothing) {
     std::vector<int> answers;
     std::string lastMessage;
   };
-  for (const Case& c : {Case{"no team", 0, {}, "You must select a new team!"},
-                        Case{"own team", giving, {}, "You must select a new team!"},
-                        Case{"answered No", receiving, {ui::vbNo}, ""}}) {
+  for (const Case& c :
+       {Case{"no team", 0, {}, "You must select a new team!"},
+        Case{"own team", giving, {}, "You must select a new team!"}, Case{"answered No", receiving, {ui::vbNo}, ""}}) {
     host.messages.clear();
     host.answers.assign(c.answers.begin(), c.answers.end());
     EXPECT_FALSE(TradePlayer(giving, 4, c.to)) << c.what;

@@ -12,13 +12,13 @@ using league::StatLine;
 
 constexpr long kByte = 255, kInt16 = 32767, kInt32 = 2147483647L;
 
-#define RECORD_FIELD(name, field)                                             \
+#define RECORD_FIELD(name, field)                                                   \
   long name##Get(const PlayerRecord& p, int) { return static_cast<long>(p.field); } \
   void name##Put(PlayerRecord& p, int, long v) { p.field = static_cast<decltype(p.field)>(v); }
-#define STAT_FIELD(field)                                                                             \
+#define STAT_FIELD(field)                                                                                   \
   long Stat##field##Get(const PlayerRecord& p, int s) { return static_cast<long>(p.SeasonStats[s].field); } \
-  void Stat##field##Put(PlayerRecord& p, int s, long v) {                                             \
-    p.SeasonStats[s].field = static_cast<decltype(StatLine::field)>(v);                               \
+  void Stat##field##Put(PlayerRecord& p, int s, long v) {                                                   \
+    p.SeasonStats[s].field = static_cast<decltype(StatLine::field)>(v);                                     \
   }
 
 RECORD_FIELD(Suspension, SuspensionGames)
@@ -83,31 +83,43 @@ void FightsPut(PlayerRecord& p, int s, long v) { p.Fights[s] = static_cast<leagu
 // The penalty counts: real-life bytes for set 1, the replay arrays for set 2.
 long MinorGet(const PlayerRecord& p, int s) { return s == 1 ? p.MinorPenaltiesReal : p.MinorPenalties[2]; }
 void MinorPut(PlayerRecord& p, int s, long v) {
-  if (s == 1) p.MinorPenaltiesReal = static_cast<league::Byte>(v);
-  else p.MinorPenalties[2] = static_cast<league::Integer>(v);
+  if (s == 1)
+    p.MinorPenaltiesReal = static_cast<league::Byte>(v);
+  else
+    p.MinorPenalties[2] = static_cast<league::Integer>(v);
 }
 long MajorGet(const PlayerRecord& p, int s) { return s == 1 ? p.MajorPenaltiesReal : p.MajorPenalties[2]; }
 void MajorPut(PlayerRecord& p, int s, long v) {
-  if (s == 1) p.MajorPenaltiesReal = static_cast<league::Byte>(v);
-  else p.MajorPenalties[2] = static_cast<league::Integer>(v);
+  if (s == 1)
+    p.MajorPenaltiesReal = static_cast<league::Byte>(v);
+  else
+    p.MajorPenalties[2] = static_cast<league::Integer>(v);
 }
 long MiscGet(const PlayerRecord& p, int s) { return s == 1 ? p.MisconductsReal : p.Misconducts[2]; }
 void MiscPut(PlayerRecord& p, int s, long v) {
-  if (s == 1) p.MisconductsReal = static_cast<league::Byte>(v);
-  else p.Misconducts[2] = static_cast<league::Byte>(v);
+  if (s == 1)
+    p.MisconductsReal = static_cast<league::Byte>(v);
+  else
+    p.Misconducts[2] = static_cast<league::Byte>(v);
 }
 long GameMiscGet(const PlayerRecord& p, int s) { return s == 1 ? p.GameMisconductsReal : p.GameMisconducts[2]; }
 void GameMiscPut(PlayerRecord& p, int s, long v) {
-  if (s == 1) p.GameMisconductsReal = static_cast<league::Byte>(v);
-  else p.GameMisconducts[2] = static_cast<league::Byte>(v);
+  if (s == 1)
+    p.GameMisconductsReal = static_cast<league::Byte>(v);
+  else
+    p.GameMisconducts[2] = static_cast<league::Byte>(v);
 }
 
 #define BIO(control, caption, lo, hi, lowOpen, highOpen, scale, max, show, name) \
   EditorEntry { control, caption, false, lo, hi, lowOpen, highOpen, scale, max, EntryShow::show, name##Get, name##Put }
-#define STAT(control, caption, hi, max, show, field) \
-  EditorEntry { control, caption, true, 0, hi, false, false, 1, max, EntryShow::show, Stat##field##Get, Stat##field##Put }
-#define TIME(control, caption, field) \
-  EditorEntry { control, caption, true, 0, 9999, false, false, 60, kInt32, EntryShow::Minutes, Stat##field##Get, Stat##field##Put }
+#define STAT(control, caption, hi, max, show, field)                                                         \
+  EditorEntry {                                                                                              \
+    control, caption, true, 0, hi, false, false, 1, max, EntryShow::show, Stat##field##Get, Stat##field##Put \
+  }
+#define TIME(control, caption, field)                                                                                 \
+  EditorEntry {                                                                                                       \
+    control, caption, true, 0, 9999, false, false, 60, kInt32, EntryShow::Minutes, Stat##field##Get, Stat##field##Put \
+  }
 // Penalty counts accept 0, so a count can be set back to none.
 #define PENALTY(control, caption, hi, name) \
   EditorEntry { control, caption, true, 0, hi, false, true, 1, kByte, EntryShow::Positive, name##Get, name##Put }

@@ -12,23 +12,23 @@
 namespace players {
 
 enum class EntryShow {
-  Decimal,       // the number, also 0
-  Positive,      // the number, empty for 0 or below
-  NotZero,       // the number, empty for 0
-  OneDecimal,    // tenths as "#0.0": 65 "6.5", 80 "8.0"
-  ShortTenths,   // tenths in shortest form: 80 "8", 75 "7.5"
-  Minutes,       // seconds as whole minutes, halves up; empty for 0 or below
+  Decimal,      // the number, also 0
+  Positive,     // the number, empty for 0 or below
+  NotZero,      // the number, empty for 0
+  OneDecimal,   // tenths as "#0.0": 65 "6.5", 80 "8.0"
+  ShortTenths,  // tenths in shortest form: 80 "8", 75 "7.5"
+  Minutes,      // seconds as whole minutes, halves up; empty for 0 or below
 };
 
 struct EditorEntry {
   const char* control;  // the box's name
   const char* caption;
-  bool statistic;       // a field of the shown statistics set
-  double low, high;     // accepted range of the typed value
-  bool lowOpen;         // the low end itself is refused
+  bool statistic;    // a field of the shown statistics set
+  double low, high;  // accepted range of the typed value
+  bool lowOpen;      // the low end itself is refused
   bool highOpen;
-  double scale;         // stored = typed x scale
-  long storedMax;       // the field's own largest value (a byte holds 255)
+  double scale;    // stored = typed x scale
+  long storedMax;  // the field's own largest value (a byte holds 255)
   EntryShow show;
   long (*get)(const league::PlayerRecord& p, int set);
   void (*put)(league::PlayerRecord& p, int set, long value);

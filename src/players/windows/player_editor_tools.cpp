@@ -27,15 +27,45 @@ std::string PlainNumber(double v) {
 }
 
 const std::vector<std::string>& ProjectedBoxes() {
-  static const std::vector<std::string> boxes = {
-      "GPtext",        "GoalsText",        "AstText",          "PlusMinusText",         "PimText",
-      "TOItext",       "SHFTtext",         "TOIPPtext",        "TOIPKtext",             "SogText",
-      "PPGtext",       "SHGtext",          "PPAtext",          "SHAtext",               "FOWtext",
-      "FOLtext",       "GWGtext",          "MsStext",          "GvAtext",               "PenAttText",
-      "PenGoalstext",  "ENGtext",          "Hitstext",         "BkStext",               "TkAtext",
-      "gGAtext",       "gWtext",           "gLtext",           "gTtext",                "gOtText",
-      "gShutoutstext", "gSavestext",       "gPenAtttext",      "gPenGtext",             "PenaltyMinorText",
-      "PenaltyMajorText", "PenaltyMisconductText", "PenaltyGameMisconductText", "FightsText"};
+  static const std::vector<std::string> boxes = {"GPtext",
+                                                 "GoalsText",
+                                                 "AstText",
+                                                 "PlusMinusText",
+                                                 "PimText",
+                                                 "TOItext",
+                                                 "SHFTtext",
+                                                 "TOIPPtext",
+                                                 "TOIPKtext",
+                                                 "SogText",
+                                                 "PPGtext",
+                                                 "SHGtext",
+                                                 "PPAtext",
+                                                 "SHAtext",
+                                                 "FOWtext",
+                                                 "FOLtext",
+                                                 "GWGtext",
+                                                 "MsStext",
+                                                 "GvAtext",
+                                                 "PenAttText",
+                                                 "PenGoalstext",
+                                                 "ENGtext",
+                                                 "Hitstext",
+                                                 "BkStext",
+                                                 "TkAtext",
+                                                 "gGAtext",
+                                                 "gWtext",
+                                                 "gLtext",
+                                                 "gTtext",
+                                                 "gOtText",
+                                                 "gShutoutstext",
+                                                 "gSavestext",
+                                                 "gPenAtttext",
+                                                 "gPenGtext",
+                                                 "PenaltyMinorText",
+                                                 "PenaltyMajorText",
+                                                 "PenaltyMisconductText",
+                                                 "PenaltyGameMisconductText",
+                                                 "FightsText"};
   return boxes;
 }
 
@@ -45,21 +75,63 @@ std::string ProjectBoxes(BoxTexts& boxes, const std::string& percentText, bool r
   if (p < 0 || p > (raise ? 100 : 99)) return kTooMuch;
   const double f = raise ? 1 + p / 100 : 1 - p / 100;
   if (Value(boxes, "GPtext") * f > 199) return kTooMuch;
-  for (const std::string& box : ProjectedBoxes())
-    boxes[box] = PlainNumber(std::floor(Value(boxes, box) * f + 0.5));
+  for (const std::string& box : ProjectedBoxes()) boxes[box] = PlainNumber(std::floor(Value(boxes, box) * f + 0.5));
   return "";
 }
 
 BoxTexts CreateStats(const CreateStatsInput& in) {
   BoxTexts out;
-  for (const char* box :
-       {"GoalsText", "AstText", "PlusMinusText", "PimText", "SHFTtext", "TOIPPtext", "TOIPKtext", "SogText",
-        "PPGtext", "SHGtext", "PPAtext", "SHAtext", "FOWtext", "FOLtext", "GWGtext", "MsStext", "GvAtext",
-        "PenAttText", "PenGoalstext", "ENGtext", "Hitstext", "BkStext", "TkAtext", "gGAtext", "gWtext", "gLtext",
-        "gTtext", "gOtText", "gShutoutstext", "gSavestext", "gPenAtttext", "gPenGtext", "PenaltyMinorText",
-        "PenaltyMajorText", "PenaltyMisconductText", "PenaltyGameMisconductText", "FightsText", "Offensetext",
-        "Passingtext", "Faceofftext", "ShotIntext", "ShotOuttext", "Skatetext", "PenShottext", "Durabilitytext",
-        "Defensetext", "Blocktext", "Hittext", "ForceTOtext", "PenaltyKilltext", "Goalietext"})
+  for (const char* box : {"GoalsText",
+                          "AstText",
+                          "PlusMinusText",
+                          "PimText",
+                          "SHFTtext",
+                          "TOIPPtext",
+                          "TOIPKtext",
+                          "SogText",
+                          "PPGtext",
+                          "SHGtext",
+                          "PPAtext",
+                          "SHAtext",
+                          "FOWtext",
+                          "FOLtext",
+                          "GWGtext",
+                          "MsStext",
+                          "GvAtext",
+                          "PenAttText",
+                          "PenGoalstext",
+                          "ENGtext",
+                          "Hitstext",
+                          "BkStext",
+                          "TkAtext",
+                          "gGAtext",
+                          "gWtext",
+                          "gLtext",
+                          "gTtext",
+                          "gOtText",
+                          "gShutoutstext",
+                          "gSavestext",
+                          "gPenAtttext",
+                          "gPenGtext",
+                          "PenaltyMinorText",
+                          "PenaltyMajorText",
+                          "PenaltyMisconductText",
+                          "PenaltyGameMisconductText",
+                          "FightsText",
+                          "Offensetext",
+                          "Passingtext",
+                          "Faceofftext",
+                          "ShotIntext",
+                          "ShotOuttext",
+                          "Skatetext",
+                          "PenShottext",
+                          "Durabilitytext",
+                          "Defensetext",
+                          "Blocktext",
+                          "Hittext",
+                          "ForceTOtext",
+                          "PenaltyKilltext",
+                          "Goalietext"})
     out[box] = "";
   const int g = in.games, m = in.minutes;
   const int s = in.scoring - 3, p = in.passing - 3, d = in.defense - 3, v = in.goalie;

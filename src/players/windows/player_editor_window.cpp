@@ -4,9 +4,9 @@
 
 #include "league/era_file.h"
 #include "league/program_state.h"
-#include "players/windows/player_editor_tools.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "players/windows/player_editor_tools.h"
 #include "teams/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
@@ -63,13 +63,12 @@ void QvModifyPlayer::LayOut() {
   int bio = 0, rating = 0, stat = 0;
   for (const EditorEntry& e : NumericEntries()) {
     const std::string name = e.control;
-    const bool isRating = name.find("text") != std::string::npos && !e.statistic &&
-                          name != "Salarytext" && name != "Agetext" && name != "YearText" &&
-                          name != "WeightText" && name != "HeightFeetText" && name != "HeightInText" &&
-                          name != "SuspensionText";
+    const bool isRating = name.find("text") != std::string::npos && !e.statistic && name != "Salarytext" &&
+                          name != "Agetext" && name != "YearText" && name != "WeightText" && name != "HeightFeetText" &&
+                          name != "HeightInText" && name != "SuspensionText";
     ui::Control& frame = e.statistic ? static_cast<ui::Control&>(StatsFrame)
-                                     : isRating ? static_cast<ui::Control&>(RatingsFrame)
-                                                : static_cast<ui::Control&>(GeneralFrame);
+                         : isRating  ? static_cast<ui::Control&>(RatingsFrame)
+                                     : static_cast<ui::Control&>(GeneralFrame);
     double x = 0, y = 0, labelWidth = 1000;
     if (e.statistic) {
       x = 120 + (stat / 12) * 2200;
@@ -194,7 +193,7 @@ void QvModifyPlayer::Form_Load() {
     for (int n = 0; n <= 99; ++n) list->AddItem(std::to_string(n));
     list->SetListIndex(0);
   }
-  static const char* const kLevels[] = {"Average---", "Average--", "Average-", "Average",
+  static const char* const kLevels[] = {"Average---", "Average--", "Average-",  "Average",
                                         "Average+",   "Average++", "Average+++"};
   static const char* const kFighting[] = {"Never", "Seldom", "Moderate", "Major", "Goon"};
   for (int i = 0; i <= 6; ++i) {
@@ -382,7 +381,8 @@ void QvModifyPlayer::CreateStatsCommand_Click() {
   // The base year: the player's own, else his team's; it reaches the record
   // with Save, through the year box.
   int year = shown ? shown->SeasonYear : 0;
-  if (year == 0 && league::IsTeamNumber(P().CurrentTeam)) year = league::Teams().LeagueTeams[P().CurrentTeam].SeasonYear;
+  if (year == 0 && league::IsTeamNumber(P().CurrentTeam))
+    year = league::Teams().LeagueTeams[P().CurrentTeam].SeasonYear;
   const std::string refusal = [&]() -> std::string {
     if (std::string r = SpecialEditingRefusal(); !r.empty()) return r;
     if (!std::any_of(in.positions + 1, in.positions + 6, [](bool b) { return b; }))

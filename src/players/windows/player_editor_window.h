@@ -59,14 +59,14 @@ class QvModifyPlayer : public ui::Form {
   ui::Label AdjustmentLabel{AdjustRealStatsFrame, "AdjustmentLabel"};
   ui::TextBox ProjectionText{AdjustRealStatsFrame, "ProjectionText"};
   ui::ControlArray<ui::CommandButton> ProjectionAdjustmentCommand{AdjustRealStatsFrame,
-                                                                   "ProjectionAdjustmentCommand"};  // 0 -, 1 +
+                                                                  "ProjectionAdjustmentCommand"};  // 0 -, 1 +
   ui::Label AdjustmentNote{AdjustRealStatsFrame, "AdjustmentNote"};
   ui::Frame Frame2{*this, "Frame2"};  // Create Stats Based On Attributes
   ui::Label GamesLabel{Frame2, "GamesLabel"};
   ui::ComboBox GameList{Frame2, "GameList"};
   ui::Label ToiLabel{Frame2, "ToiLabel"};
   ui::ComboBox ToiList{Frame2, "ToiList"};
-  ui::ControlArray<ui::Label> AttributeLabel{Frame2, "AttributeLabel"};    // 0..6
+  ui::ControlArray<ui::Label> AttributeLabel{Frame2, "AttributeLabel"};   // 0..6
   ui::ControlArray<ui::ComboBox> AttributeList{Frame2, "AttributeList"};  // 0..6
   ui::CommandButton CreateStatsCommand{Frame2, "CreateStatsCommand"};
   ui::CommandButton Command2{*this, "Command2"};  // &Save

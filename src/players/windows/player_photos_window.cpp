@@ -36,10 +36,18 @@ void Tell(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last, int year) {
   std::string name;
   switch (rule.pattern) {
-    case PhotoPattern::FirstLast: name = first + "_" + last; break;
-    case PhotoPattern::LastFirst: name = last + "_" + first; break;
-    case PhotoPattern::CommaFirstLast: name = first + "," + last; break;
-    case PhotoPattern::CommaLastFirst: name = last + "," + first; break;
+    case PhotoPattern::FirstLast:
+      name = first + "_" + last;
+      break;
+    case PhotoPattern::LastFirst:
+      name = last + "_" + first;
+      break;
+    case PhotoPattern::CommaFirstLast:
+      name = first + "," + last;
+      break;
+    case PhotoPattern::CommaLastFirst:
+      name = last + "," + first;
+      break;
   }
   if (!rule.customSuffix.empty()) {
     name += rule.customSuffix;
@@ -330,8 +338,8 @@ void QVPHOTOS::DefaultPhotoCommand_Click() {
   Ask("Assign photo names in the format: " + example + "?", [&] {
     for (int k = 1; k <= 50; ++k) {
       league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
-      p.PhotoFile = DefaultPhotoName(rule, league::Trim(p.FirstName.view()), league::Trim(p.LastName.view()),
-                                     p.SeasonYear);
+      p.PhotoFile =
+          DefaultPhotoName(rule, league::Trim(p.FirstName.view()), league::Trim(p.LastName.view()), p.SeasonYear);
     }
     Tell("Player Photos Have Been Reset!");
   });

@@ -40,12 +40,11 @@ Byte ChosenValue(const ui::ComboBox& list, int plus = 0) { return static_cast<By
 
 std::string TenthsRatingText(int tenths) {
   if (tenths > 100) return "10+";
-  return tenths % 10 == 0 ? std::to_string(tenths / 10) : std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return tenths % 10 == 0 ? std::to_string(tenths / 10)
+                          : std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-std::string WholeRatingText(int rating, bool capped) {
-  return capped && rating > 10 ? "10+" : std::to_string(rating);
-}
+std::string WholeRatingText(int rating, bool capped) { return capped && rating > 10 ? "10+" : std::to_string(rating); }
 
 std::string RosterManagementToiText(int minutes) {
   return "Estimated TOI: " + teams::EstimatedToiRange(minutes, kToiCap);
@@ -193,11 +192,11 @@ void QVAVAIL::LayOut() {
   UseDailyLinesIfAvailableCheck.Move(120, 300, 4500, 255);
   ActivateAdditionalPlayersCheck.SetCaption("Allow Computer To Activate Additional Players As Needed");
   ActivateAdditionalPlayersCheck.Move(120, 660, 4800, 255);
-  static const char* const kCountCaptions[] = {"Active Forwards:",  "Active Defensemen:", "Active Goalies:",
-                                               "Injured Forwards:", "Injured Defensemen:", "Injured Goalies:",
-                                               "Active Skaters:",   "Total Active:"};
-  ui::Label* counts[] = {&ActiveForwardsLabel,  &ActiveDefensemenLabel,  &ActiveGoaliesLabel, &InjuredForwardsLabel,
-                         &InjuredDefensemenLabel, &InjuredGoaliesLabel, &ActiveSkatersLabel, &TotalActiveLabel};
+  static const char* const kCountCaptions[] = {
+      "Active Forwards:",    "Active Defensemen:", "Active Goalies:", "Injured Forwards:",
+      "Injured Defensemen:", "Injured Goalies:",   "Active Skaters:", "Total Active:"};
+  ui::Label* counts[] = {&ActiveForwardsLabel,    &ActiveDefensemenLabel, &ActiveGoaliesLabel, &InjuredForwardsLabel,
+                         &InjuredDefensemenLabel, &InjuredGoaliesLabel,   &ActiveSkatersLabel, &TotalActiveLabel};
   for (int k = 1; k <= 8; ++k) {
     const int column = (k - 1) / 3, row = (k - 1) % 3;
     const int x = 5160 + column * 2580, yy = 300 + row * 330;
@@ -223,12 +222,12 @@ void QVAVAIL::Wire() {
   ActiveCheck.Click = [this] { ActiveCheck_Click(); };
   AlwaysActiveWhenAvailableCheck.Click = [this] { AlwaysActiveWhenAvailableCheck_Click(); };
   // Every other setting: its byte takes the control's value.
-  auto box = [this](ui::CheckBox& c, Byte PlayerRecord::* field) {
+  auto box = [this](ui::CheckBox& c, Byte PlayerRecord::*field) {
     c.Click = [this, &c, field] {
       if (PlayerRecord* p = Editing()) p->*field = static_cast<Byte>(c.Value() == ui::vbChecked ? 1 : 0);
     };
   };
-  auto list = [this](ui::ComboBox& c, Byte PlayerRecord::* field, int plus) {
+  auto list = [this](ui::ComboBox& c, Byte PlayerRecord::*field, int plus) {
     c.Click = [this, &c, field, plus] {
       if (PlayerRecord* p = Editing(); p && c.ListIndex() >= 0) p->*field = ChosenValue(c, plus);
     };
@@ -424,8 +423,7 @@ void QVAVAIL::DisplayPlayer() {
   // written (the roster's load repairs the byte).
   Choose(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed > 10 ? 0 : p.GoaliePullAfterGoalsAllowed);
   GoalieNeverPullInGamesStartedCheck.SetValue(Checked(p.GoalieNeverPullInGamesStarted));
-  GoalieTargetStartsList.SetForeColor(
-      p.SeasonStats[league::StatSetReal].GamesPlayed < p.GoalieTargetStarts ? kRed : 0);
+  GoalieTargetStartsList.SetForeColor(p.SeasonStats[league::StatSetReal].GamesPlayed < p.GoalieTargetStarts ? kRed : 0);
   filling_ = false;
   shown_ = slot;
   SetFramesEnabled(true);

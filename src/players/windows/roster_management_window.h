@@ -58,7 +58,7 @@ class QVAVAIL : public ui::Form {
   ui::ComboBox EndMonthList{Frame2, "EndMonthList"};
   ui::ComboBox EndDayList{Frame2, "EndDayList"};
 
-  ui::Frame Frame5{*this, "Frame5"};  // Additional Inactive Periods
+  ui::Frame Frame5{*this, "Frame5"};                                                // Additional Inactive Periods
   ui::ControlArray<ui::ComboBox> InactiveStartMonth{Frame5, "InactiveStartMonth"};  // 1..5
   ui::ControlArray<ui::ComboBox> InactiveStartDay{Frame5, "InactiveStartDay"};
   ui::ControlArray<ui::Label> ToLabel{Frame5, "ToLabel"};
@@ -72,7 +72,7 @@ class QVAVAIL : public ui::Form {
   ui::Label SideLabel{Frame1, "SideLabel"};
   ui::ComboBox PreferredSideList{Frame1, "PreferredSideList"};
   ui::Label SogLabel{Frame1, "SogLabel"};
-  ui::ControlArray<ui::Label> UsageLabel{Frame1, "UsageLabel"};    // 0..3
+  ui::ControlArray<ui::Label> UsageLabel{Frame1, "UsageLabel"};   // 0..3
   ui::ControlArray<ui::ComboBox> UsageList{Frame1, "UsageList"};  // 0..3
   ui::Label NoteLabel{Frame1, "NoteLabel"};
 

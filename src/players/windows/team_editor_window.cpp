@@ -75,9 +75,9 @@ void QVMODIFYTEAM::LayOutPictures() {
        [](const league::TeamRecord& t) { return league::Trim(t.ArenaPictureFile.view()); },
        [](league::TeamRecord& t, const std::string& v) { t.ArenaPictureFile = v; }},
   };
-  static const char* const kAssign[] = {"Assign Ice Graphic", "Assign Ice Graphic", "Assign Uniform Image",
-                                        "Assign Uniform Image", "Assign Photo", "Assign Photo"};
-  static const char* const kDelete[] = {"Delete Ice Graphic", "Delete Ice Graphic", "Delete Uniform Image",
+  static const char* const kAssign[] = {"Assign Ice Graphic",   "Assign Ice Graphic", "Assign Uniform Image",
+                                        "Assign Uniform Image", "Assign Photo",       "Assign Photo"};
+  static const char* const kDelete[] = {"Delete Ice Graphic",   "Delete Ice Graphic", "Delete Uniform Image",
                                         "Delete Uniform Image", "Delete Coach Photo", "Delete Arena Photo"};
   for (const TeamPicture& pic : pictures) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{pic.list, pic.assign, pic.remove, pic.image})
@@ -92,9 +92,8 @@ void QVMODIFYTEAM::LayOutPictures() {
     pic.remove->Move(2520, 960, 2280, 420);
     // A click previews the file; the commands store the bare name or blank it.
     pic.list->Click = [pic] {
-      league::ShowPicture(*pic.image,
-                          league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
-                                               league::kAnyPictureRule));
+      league::ShowPicture(*pic.image, league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
+                                                           league::kAnyPictureRule));
     };
     pic.assign->Click = [this, pic] {
       if (!HasTeam()) return;
@@ -130,8 +129,9 @@ void QVMODIFYTEAM::LayOut() {
     const char* caption;
     int width;
   };
-  const Row rows[] = {{&CITYText, "City", 2700},  {&NicknameText, "Nickname", 2700}, {&AbbrevText, "Abbreviation", 600},
-                      {&COACHText, "Coach", 4200}, {&EmailText, "Email", 4200},       {&ARENAText, "Arena", 4200}};
+  const Row rows[] = {{&CITYText, "City", 2700},          {&NicknameText, "Nickname", 2700},
+                      {&AbbrevText, "Abbreviation", 600}, {&COACHText, "Coach", 4200},
+                      {&EmailText, "Email", 4200},        {&ARENAText, "Arena", 4200}};
   for (int i = 0; i < 6; ++i) {
     NameLabel.Add(i + 1).SetCaption(rows[i].caption);
     NameLabel[i + 1].Move(120, 330 + i * 420, 1200, 255);
@@ -243,18 +243,17 @@ void QVMODIFYTEAM::LayOut() {
   struct Colour {
     ui::CommandButton& command;
     const char* caption;
-    league::Long league::TeamRecord::* field;
+    league::Long league::TeamRecord::*field;
     ui::Label& sample;
     bool text;
   };
   int at = 0;
-  for (Colour c : {Colour{FOREGROUNDCommand, "Home Foreground", &league::TeamRecord::HomeForeColor, TeamLabel, true},
-                   Colour{BACKGROUNDCommand2, "Home Background", &league::TeamRecord::HomeBackColor, TeamLabel, false},
-                   Colour{RoadForegroundCommand, "Road Foreground", &league::TeamRecord::RoadForeColor, RoadTeamLabel,
-                          true},
-                   Colour{RoadBackgroundCommand, "Road Background", &league::TeamRecord::RoadBackColor,
-                          RoadTeamLabel, false},
-                   Colour{Command7, "Third Color", &league::TeamRecord::ThirdColor, ThirdLabel, true}}) {
+  for (Colour c :
+       {Colour{FOREGROUNDCommand, "Home Foreground", &league::TeamRecord::HomeForeColor, TeamLabel, true},
+        Colour{BACKGROUNDCommand2, "Home Background", &league::TeamRecord::HomeBackColor, TeamLabel, false},
+        Colour{RoadForegroundCommand, "Road Foreground", &league::TeamRecord::RoadForeColor, RoadTeamLabel, true},
+        Colour{RoadBackgroundCommand, "Road Background", &league::TeamRecord::RoadBackColor, RoadTeamLabel, false},
+        Colour{Command7, "Third Color", &league::TeamRecord::ThirdColor, ThirdLabel, true}}) {
     c.command.SetCaption(c.caption);
     // Home above road, the third colour beside them.
     c.command.Move(4920 + (at < 4 ? at % 2 : 2) * 1800, at < 4 ? 240 + (at / 2) * 420 : 240, 1740, 380);
@@ -368,8 +367,10 @@ void QVMODIFYTEAM::DisplayTeam() {
                                   ? "Home Goal Wav(" + league::Trim(t.GoalSongFile.view()) + ".wav)"
                                   : "Home Goal Wav(None)");
   TeamLogoFrame.SetCaption("Team Logo: " + league::Trim(t.LogoFile.view()));
-  if (inUse) DisplayLogoImage();
-  else LOGOImage.SetPicture("");
+  if (inUse)
+    DisplayLogoImage();
+  else
+    LOGOImage.SetPicture("");
   ShowColours();
   DisplayPictures();
   displaying_ = false;
@@ -407,7 +408,7 @@ void QVMODIFYTEAM::ShowColours() {
   for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) l->SetCaption(city);
 }
 
-void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::* field, long from) {
+void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long from) {
   if (!HasTeam()) return;
   CommonDialog1.SetFlags(1);
   CommonDialog1.SetColor(from);

@@ -114,7 +114,7 @@ class QVMODIFYTEAM : public ui::Form {
   void Command1_Click();
   void Command2_Click();
   void AssignWavCommand_Click();
-  void ChooseColour(league::Long league::TeamRecord::* field, long from);
+  void ChooseColour(league::Long league::TeamRecord::*field, long from);
   void DisplayLogoImage();
   void LayOutPictures();
   void DisplayPictures();
@@ -130,7 +130,7 @@ class QVMODIFYTEAM : public ui::Form {
     ui::CommandButton* assign;
     ui::CommandButton* remove;
     ui::Image* image;
-    std::string league::ProgramState::* folder;
+    std::string league::ProgramState::*folder;
     std::string (*get)(const league::TeamRecord&);
     void (*set)(league::TeamRecord&, const std::string&);
   };

@@ -53,7 +53,8 @@ void QVTRADEPLAYER::Form_Activate() {
 
 void QVTRADEPLAYER::TradeCommand_Click() {
   const int row = TeamList.ListIndex();
-  const int chosen = row >= 0 && row < static_cast<int>(TeamNumbers.size()) ? TeamNumbers[static_cast<std::size_t>(row)] : 0;
+  const int chosen =
+      row >= 0 && row < static_cast<int>(TeamNumbers.size()) ? TeamNumbers[static_cast<std::size_t>(row)] : 0;
   if (teams::TradePlayer(P().CurrentTeam, P().SelectedPlayer, chosen)) Hide();
 }
 
