@@ -342,8 +342,8 @@ void StartProgram() {
     else
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
-  InstallRosterLinks(menus->LeaderPicture.Picture());
   InstallPlayerWindowLinks();
+  InstallRosterLinks(menus->LeaderPicture.Picture());
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
