@@ -8,6 +8,8 @@
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "players/windows/database_viewer.h"
+#include "players/windows/player_search.h"
 #include "players/windows/player_windows.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
@@ -62,7 +64,7 @@ const LinkEntry kLinks[] = {
     {Link::QVMOVETEAM, "The team move window", players::ShowMoveTeam},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},
-    {Link::QVPLAYERSEARCH, "The player search", nullptr},
+    {Link::QVPLAYERSEARCH, "The player search", players::ShowPlayerSearch},
     {Link::QVPLAYERGAMELOGS, "The player box search", nullptr},
     {Link::QVTeamGameLogs, "The team box search", nullptr},
     {Link::QVCREATEWEBSITE, "The web site builder", nullptr},
@@ -74,7 +76,7 @@ const LinkEntry kLinks[] = {
     {Link::QVCOPYDATABASE, "The copy of the league", nullptr},
     {Link::QVCREATEBLANKLEAGUE, "The new blank league window", nullptr},
     {Link::QvVornsToolForm, "The season-data import tool", nullptr},
-    {Link::QVVIEWDATAPLAYER, "The player database", nullptr},
+    {Link::QVVIEWDATAPLAYER, "The player database", players::ShowDatabaseViewer},
     {Link::QVLEADERBOARD, "The leader boards", nullptr},
     {Link::DisplayStandingsDivision, "The division standings", nullptr},
     {Link::DisplayStandingsConference, "The conference standings", nullptr},

@@ -13,6 +13,7 @@
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "postgame/postgame_state.h"
+#include "reports/league_reports_window.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {
@@ -25,6 +26,7 @@ void ResetProgramState() {
   season::ResetSeasonState();
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
+  reports::ResetLeagueReportWindows();
   gamescreen::ResetViewState();
   gamescreen::ResetGameScreen();
   gamescreen::ResetNarratorTable();

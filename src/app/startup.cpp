@@ -19,6 +19,7 @@
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
@@ -41,16 +42,36 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/era_window.h"
+#include "leaguesetup/league_utilities.h"
+#include "leaguesetup/rules_window.h"
+#include "leaguesetup/setup_form.h"
+#include "leaguesetup/setup_links.h"
+#include "leaguesetup/team_org.h"
+#include "platform/archive.h"
 #include "platform/clock.h"
+#include "players/windows/database_viewer.h"
+#include "players/windows/player_search.h"
+#include "players/windows/report_layout_window.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
 #include "teams/roster_window.h"
+#include "teams/strategy_window.h"
 #include "teams/team_loader.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools_window.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
+#include "reports/all_stars.h"
+#include "reports/game_recaps.h"
+#include "reports/leader_database.h"
 #include "reports/league_reports.h"
+#include "reports/league_reports_window.h"
+#include "reports/standings.h"
+#include "reports/standings_by_date.h"
+#include "reports/web_site.h"
 #include "reports/report_router.h"
 #include "reports/report_viewer.h"
 #include "ui/form_registry.h"
@@ -105,6 +126,35 @@ void InstallPlayerWindowLinks() {
     if (players::OpenPlayerWindow(window)) return;
     if (earlier) return earlier(window);
     NotAvailableYet("This window (" + window + ")");
+  };
+}
+
+// The strategy window's calls into the game and the internet play.
+void InstallStrategyLinks(const std::string& leaderPicture) {
+  teams::StrategyHooks& h = teams::StrategyLinks();
+  h.BackgroundPicture = leaderPicture;
+  h.CopyLiveSettings = [](int side, const league::GamePlan& plan) {
+    if (side < 1 || side > 2) return;
+    engine::GameState& g = engine::Game();
+    g.StrategyOptionE(side) = plan.OffenseSystem;
+    g.ZoneEntry(side) = plan.ZoneEntry;
+    g.Forecheck(side) = plan.Forecheck;
+    g.PkForecheck(side) = plan.PkForecheck;
+    g.StrategyOptionA(side) = plan.DzAggressiveness;
+    g.StrategyOptionB(side) = plan.PkDzAggressiveness;
+    g.StrategyOptionC(side) = plan.DzDepth;
+    g.StrategyOptionD(side) = plan.PkDzDepth;
+  };
+  // "CLIENT-COA" right-aligned in 20 characters, then the plan's record image.
+  h.SendClientCoachData = [](const league::GamePlan& plan) {
+    std::vector<league::Byte> image = league::Pack(plan);
+    image.resize(league::GamePlanRecordLength, 0);
+    const std::string type = "CLIENT-COA";
+    engine::ClientSendData(std::string(20 - type.size(), ' ') + type + std::string(image.begin(), image.end()));
+  };
+  h.LineChoice = [](int spot, int side, int lineSlot) {
+    if (spot < 0 || spot > 3 || side < 0 || side > 2 || lineSlot < 0 || lineSlot > 50) return 0;
+    return engine::Game().LineChoiceB(spot, side, lineSlot);
   };
 }
 
@@ -314,6 +364,76 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
   return window;
 }
 
+void InstallLeagueUtilityLinks(QVMAINMENU& window) {
+  QVMAINMENU* menus = &window;
+  leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
+  leaguesetup::Links().OpenWindow = [](const std::string& window) {
+    const std::pair<const char*, Link> linked[] = {
+        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVMOVETEAM", Link::QVMOVETEAM},
+        {"QVDRAFTFORM", Link::QVDRAFTFORM},   {"QVINSTALLFORM", Link::QVINSTALLFORM}};
+    for (const auto& [name, link] : linked)
+      if (window == name) {
+        RunLink(link);
+        return;
+      }
+    NotAvailableYet("The import of a team");
+  };
+  SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
+  SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
+  SetLinkHandler(Link::QVRULESFORM, [] { leaguesetup::ShowRulesWindow(); });
+  SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
+  // During a game the rules are shown, not changed.
+  gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
+  // The folder switches reload the league; the opening screen follows.
+  auto thenNews = [menus](void (*command)()) {
+    return [menus, command] {
+      menus->SetMousePointer(ui::vbHourglass);
+      command();
+      menus->SetMousePointer(ui::vbDefault);
+      menus->SetNews();
+      menus->PaintNews();
+    };
+  };
+  SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
+  SetLinkHandler(Link::CreatePlayoffFolder, thenNews(leaguesetup::CreatePlayoffFolderCommand));
+  SetLinkHandler(Link::CreateAllStarFolder, leaguesetup::CreateAllStarFolderCommand);
+  SetLinkHandler(Link::CleanLeagueFolder, thenNews([] { leaguesetup::CleanLeagueFolder(); }));
+  SetLinkHandler(Link::CleanMediaFolders, [] { leaguesetup::CleanMediaFolders(); });
+  SetLinkHandler(Link::AssignRinks, [] { leaguesetup::AssignRinks(); });
+  SetLinkHandler(Link::AssignLogos, [] { leaguesetup::AssignLogos(); });
+  // Media packages unpack flat into their folders; an archive with an entry
+  // outside its folder is refused whole.
+  SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
+    try {
+      platform::ExtractFlat(zip, folder);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  auto reinstall = [menus](UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
+    return [menus, unzip, package] {
+      menus->SetMousePointer(ui::vbHourglass);
+      const UnpackResult result = (menus->*unzip)();
+      menus->SetMousePointer(ui::vbDefault);
+      league::ProgramState& p = league::Program();
+      if (result == UnpackResult::Unpacked) {
+        p.MessageText = "Reinstall Complete!";
+        ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+        return;
+      }
+      p.MessageText = std::string(package) +
+                      (result == UnpackResult::PackageMissing ? " is not in the program folder."
+                                                              : " could not be unpacked.") +
+                      " Nothing was reinstalled from it.";
+      ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
+    };
+  };
+  SetLinkHandler(Link::ReinstallSounds, reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"));
+  SetLinkHandler(Link::ReinstallRinks, reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"));
+  SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
+}
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -344,6 +464,26 @@ void StartProgram() {
   };
   InstallPlayerWindowLinks();
   InstallRosterLinks(menus->LeaderPicture.Picture());
+  InstallStrategyLinks(menus->LeaderPicture.Picture());
+  // The league reports: standings, power rankings, the comparison window,
+  // the standings by date, the web site and the recaps.
+  reports::InstallStandingsLinks();
+  SetLinkHandler(Link::QVLEAGUEREPORTS, [menus] {
+    reports::LeagueReportsWindowLooks() = {menus->CurrentLabel.BackColor(), menus->CurrentLabel.ForeColor()};
+    reports::ShowLeagueReports();
+  });
+  SetLinkHandler(Link::DisplayStandingsDivision, [] { reports::DisplayStandingsDivision(); });
+  SetLinkHandler(Link::DisplayStandingsConference, [] { reports::DisplayStandingsConference(); });
+  SetLinkHandler(Link::DisplayPowerRankings, [] { reports::DisplayPowerRankings(); });
+  SetLinkHandler(Link::QvStandingsByDate, reports::ShowStandingsByDate);
+  SetLinkHandler(Link::QVCREATEWEBSITE, [menus] {
+    reports::WebSiteBackground() = menus->LeaderPicture.Picture();
+    reports::ShowCreateWebSite();
+  });
+  SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
+  SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
+  SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
+  InstallLeagueUtilityLinks(*menus);
   // The preview of an upcoming game shows the date as the main window's grid does.
   gamescreen::PreviewLinks().Background = menus->LeaderPicture.Picture();
   gamescreen::PreviewLinks().GameDate = [menus]() -> std::string {
@@ -351,17 +491,50 @@ void StartProgram() {
     const int row = grid.Row();
     return grid.Cols() > 4 && row >= 1 && row < grid.Rows() ? grid.TextMatrix(row, 4) : "";
   };
+  // The player database viewer, its layout window and the player search
+  // take the main window's picture and heading colour.
+  players::ViewerLinks().BackgroundPicture = menus->LeaderPicture.Picture();
+  players::ViewerLinks().HeadingColour = menus->CurrentLabel.BackColor();
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
+  InstallLeagueSetupLinks();
   mainWindow->Show();
+}
+
+// League set-up: the league tools and the league-folder windows.
+void InstallLeagueSetupLinks() {
+  SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
+  SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
+  SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
+  SetLinkHandler(Link::QVCOPYDATABASE, leaguesetup::ShowCopyDatabase);
+  SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
+  SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
+  SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
+  SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
 }
 
 namespace {
 
 // The roster window over the league's first team in use, on the first tab
 // with the given column set (stored, as the window reads its settings).
+std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
+  league::ProgramState& p = league::Program();
+  p.GameInProgress = "N";
+  int team = 1;
+  while (team < league::MaxTeams && league::Teams().LeagueTeams[team].InUse != 1) ++team;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  p.GameTeam[1] = team;
+  // The daily tab opens on the team's next game, as from the season console.
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  teams::LoadTeam(team, 1);
+  league::Settings().ProgramSetup.PairUsageOption = static_cast<league::Byte>(tab);
+  league::SaveSetupRecord();
+  return std::make_unique<teams::QVTEAMSTRATEGY>();
+}
+
 std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::ProgramState& p = league::Program();
   p.GameInProgress = "N";
@@ -488,6 +661,15 @@ void RegisterAppForms() {
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));
   ui::RegisterForm("QVROSTER.Lines", withLeague([] { return RosterOfFirstTeam(4); }));
+  // The strategy window of the league's first team on its "Strategies" and
+  // "Daily Dressed" tabs.
+  ui::RegisterForm("QVTEAMSTRATEGY", withLeague([] { return StrategyOfFirstTeam(teams::StrategiesTab); }));
+  ui::RegisterForm("QVTEAMSTRATEGY.Daily", withLeague([] { return StrategyOfFirstTeam(teams::DailyDressedTab); }));
+  // The league set-up windows over the active league.
+  ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
+  ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
+  ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
+  ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
     RosterOfFirstTeam(1);
     return std::make_unique<RosterManagementShown>();
@@ -507,6 +689,11 @@ void RegisterAppForms() {
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
   ui::RegisterForm("QvGamescreen", withLeague(GameScreenInProgress));
+  // The league reports windows over the active league.
+  ui::RegisterForm("QVLEAGUEREPORTS", withLeague([] { return std::make_unique<reports::QVLEAGUEREPORTS>(); }));
+  ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
+  ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
+  ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
@@ -541,6 +728,24 @@ void RegisterAppForms() {
     league::Program().SelectedGame = 1;  // the first game of the schedule
     return std::make_unique<gamescreen::QvUpcomingGamePreview>();
   }));
+  // The player database over the league's list, on the "Goalie" layout
+  // with the position and salary columns; its layout window and the search.
+  ui::RegisterForm("QVVIEWDATAPLAYER", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    reports::LoadDataBase();
+    league::Settings().ProgramSetup.DatabaseView = 6;
+    league::SaveSetupRecord();
+    auto viewer = std::make_unique<players::QVVIEWDATAPLAYER>();
+    viewer->PositionCheck.SetValue(ui::vbChecked);
+    viewer->SalaryCheck.SetValue(ui::vbChecked);
+    return viewer;
+  }));
+  ui::RegisterForm("QVVIEWDATAPREFERENCES", withLeague([]() -> std::unique_ptr<ui::Form> {
+    auto layouts = std::make_unique<players::QVVIEWDATAPREFERENCES>();
+    layouts->SetReportNumber(19);
+    return layouts;
+  }));
+  ui::RegisterForm("QVPLAYERSEARCH", withLeague([] { return std::make_unique<players::QVPLAYERSEARCH>(); }));
   // The game-over window of that game played to its end without display;
   // nothing is posted.
   ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {
@@ -551,6 +756,18 @@ void RegisterAppForms() {
     }
     return std::make_unique<postgame::QVGAMEDONE>();
   }));
+  // League set-up windows over the active league.
+  ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
+  ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
+  ui::RegisterForm("QVRESUMECHOICES", withLeague([] { return std::make_unique<leaguesetup::QVRESUMECHOICES>(); }));
+  ui::RegisterForm("QVCOPYDATABASE", withLeague([] { return std::make_unique<leaguesetup::QVCOPYDATABASE>(); }));
+  ui::RegisterForm("QvDeleteLeagueFolders",
+                   withLeague([] { return std::make_unique<leaguesetup::QvDeleteLeagueFolders>(); }));
+  ui::RegisterForm("QVCREATEBLANKLEAGUE",
+                   withLeague([] { return std::make_unique<leaguesetup::QVCREATEBLANKLEAGUE>(); }));
+  ui::RegisterForm("QvCreateNewDraftLeagueForm",
+                   withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
+  ui::RegisterForm("QvModelLeague", withLeague([] { return std::make_unique<leaguesetup::QvModelLeague>(); }));
 }
 
 }  // namespace app

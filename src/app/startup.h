@@ -62,6 +62,14 @@ void ReadPlayersIntoDatabase(bool activeOnly);
 std::unique_ptr<QVMAINMENU> CreateMainWindow();
 // The program's start: state reset, folders, main window shown.
 void StartProgram();
+// The main window's links to the league tools and the league-folder windows
+// (StartProgram installs them).
+void InstallLeagueSetupLinks();
+// The season folder, team organisation, rules and era windows and the league
+// utilities (playoff module, all-star folder, picture names, clean-ups,
+// media reinstalls) as the main window's links; the media packages unpack
+// through the platform's archives (StartProgram installs them).
+void InstallLeagueUtilityLinks(QVMAINMENU& window);
 // Registers the main window and the about box for showing by name.
 void RegisterAppForms();
 

@@ -504,6 +504,10 @@ bool SetLeagueFolder(const std::string& path) {
   return true;
 }
 
+bool LeagueFolderFits(const std::string& path) {
+  return StoredFolderText(WithoutTrailingSeparator(path)).size() <= kLeagueFolderFieldLength;
+}
+
 void SaveSetupCopy() { WriteSetupFile(kSetupCopyFileName, Settings().ProgramSetup); }
 
 SetupRecord ReadSetupCopy() { return ReadSetupFile(kSetupCopyFileName); }

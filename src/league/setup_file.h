@@ -449,6 +449,9 @@ void SaveSetupRecord();
 // than the record can hold is refused with a message and the active folder
 // stays as it was. Whether the folder holds a league is the caller's check.
 bool SetLeagueFolder(const std::string& path);
+// Whether a league folder path fits the record's 70 characters as it would
+// be stored (SetLeagueFolder's check, without a message or a change).
+bool LeagueFolderFits(const std::string& path);
 // A stored league folder as a path of this machine: a folder written under
 // "<drive>:\\wrqsports-data\\vevuda" lies in the data root; others are kept.
 std::string FolderFromStoredText(const std::string& stored);

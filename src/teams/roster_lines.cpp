@@ -18,6 +18,7 @@
 #include "teams/roster_reports.h"
 #include "teams/roster_texts.h"
 #include "teams/roster_window.h"
+#include "teams/strategy_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "teams/usage_defaults.h"
@@ -610,9 +611,9 @@ void QVROSTER::LoadAsLine_Click(int index) {
 }
 
 void QVROSTER::DailyLineupsMenu_Click() {
-  // The setup byte after the line-usage option: the strategy window's first tab.
-  league::Settings().ProgramSetup.PairUsageOption = 2;
-  OpenRosterLinkedWindow("QVTEAMSTRATEGY");
+  const int team = Team();
+  OpenTeamStrategy(team, Side(), StrategyOpener::Roster, DailyDressedTab);
+  P().CurrentTeam = team;
 }
 
 void QVROSTER::AutofillAll_Click() {
@@ -667,7 +668,7 @@ bool GameNotBegun() {
 void QVROSTER::GamePlanMenu_Click() {
   const int team = Team();
   if (GameNotBegun() && RosterLinks().RebuildLinesFromGamePlan) RosterLinks().RebuildLinesFromGamePlan(Side());
-  OpenRosterLinkedWindow("QVTEAMSTRATEGY");
+  OpenTeamStrategy(team, Side(), StrategyOpener::Roster);
   P().CurrentTeam = team;
 }
 

@@ -213,10 +213,13 @@ TEST_F(MainWindowCommands, PlayerReportsChooseTheDatabaseReport) {
     int item;
     int report;
   };
+  int viewer = 0;
+  app::SetLinkHandler(app::Link::QVVIEWDATAPLAYER, [&] { ++viewer; });
   for (const Case& c : {Case{3, 11}, Case{7, 3}, Case{8, 14}}) {
     window.ReportsPlayerSubMenu[c.item].UserClick();
     EXPECT_EQ(SetupOnDisk().DatabaseView, c.report) << window.ReportsPlayerSubMenu[c.item].Caption();
   }
+  EXPECT_EQ(viewer, 3);
 }
 
 TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {

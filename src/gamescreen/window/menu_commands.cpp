@@ -15,6 +15,7 @@
 #include "league/setup_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/game_reports.h"
+#include "teams/strategy_window.h"
 #include "ui/colour.h"
 #include "ui/host.h"
 
@@ -137,7 +138,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
         ui::Beep();
         return;
       }
-      OpenLinkedWindow("QVTEAMSTRATEGY");
+      teams::OpenTeamStrategy(p.CurrentTeam, side, teams::StrategyOpener::GameScreen);
       g.PuckSide = side;
       engine::ApplyGamePlanAdjustments();
       ShowCoachSettings();

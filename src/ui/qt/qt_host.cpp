@@ -167,7 +167,8 @@ bool ClicksOnRelease(ControlKind kind) {
 }
 
 bool HasOwnDoubleClick(ControlKind kind) {
-  return kind == ControlKind::ListBox || kind == ControlKind::FileList || kind == ControlKind::Grid;
+  return kind == ControlKind::ListBox || kind == ControlKind::FileList || kind == ControlKind::Grid ||
+         kind == ControlKind::MonthView;
 }
 }  // namespace
 
@@ -629,6 +630,12 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
       auto* mv = static_cast<MonthView*>(c);
       connect(cal, &QCalendarWidget::clicked, this, [mv, guard](QDate date) {
         if (guard()) mv->UserClickDate(FromQDate(date));
+      });
+      // A double-click (or Enter) on a day: the day, then DblClick.
+      connect(cal, &QCalendarWidget::activated, this, [mv, guard](QDate date) {
+        if (!guard()) return;
+        if (FromQDate(date) != mv->Value()) mv->UserClickDate(FromQDate(date));
+        if (guard()) mv->UserDblClick();
       });
       w = cal;
       break;

@@ -1,0 +1,247 @@
+#include "leaguesetup/league_folders.h"
+
+#include <system_error>
+
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace leaguesetup {
+
+namespace fs = std::filesystem;
+
+fs::path SeasonsFolder() { return league::ToPath(league::Program().DataRoot) / "Seasons"; }
+
+std::string FolderNameProblem(const std::string& name) {
+  if (name.empty()) return "You must enter a new folder name!";
+  if (name == "." || name == "..") return "\"" + name + "\" is not a folder name.";
+  for (const char c : name) {
+    if (c == '/' || c == '\\')
+      return "The folder name must be a name inside the seasons folder, without \"" + std::string(1, c) + "\".";
+    if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+        static_cast<unsigned char>(c) < 32)
+      return "A folder name may not hold the character \"" + std::string(1, c) + "\".";
+  }
+  return "";
+}
+
+bool HoldsFiles(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) return true;
+  return false;
+}
+
+bool ActivateLeague(const fs::path& folder) {
+  const std::string before = league::Program().LeagueFolder;
+  if (!league::SetLeagueFolder(folder.string())) return false;
+  if (!league::SaveSetup()) {
+    league::Program().LeagueFolder = before;
+    return false;
+  }
+  league::LoadSetup();
+  league::LoadTeams();
+  league::LoadRules();
+  return true;
+}
+
+void RemoveFailedBuild(const fs::path& folder, bool madeHere) {
+  std::error_code ec;
+  if (madeHere) {
+    fs::remove_all(folder, ec);
+    return;
+  }
+  for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+}
+
+namespace {
+
+constexpr long kWhite = 16777215;
+
+std::string Upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+FolderResult BuildLeagueIn(const fs::path& folder, bool madeHere, const std::function<FolderResult()>& build) {
+  auto& p = league::Program();
+  const std::string before = p.LeagueFolder;
+  auto restore = [&] {
+    p.LeagueFolder = before;
+    RemoveFailedBuild(folder, madeHere);
+    league::LoadTeams();
+    league::LoadRules();
+  };
+  try {
+    p.LeagueFolder = folder.string();
+    FolderResult r = build();
+    if (!r.Ok || !ActivateLeague(folder)) {
+      restore();
+      if (r.Ok) r = {false, "The league could not be made the active league.", "League Not Created"};
+    }
+    return r;
+  } catch (const std::exception& e) {
+    restore();
+    return {false, std::string("The league could not be created:\r") + e.what(), "League Not Created"};
+  }
+}
+
+std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision) {
+  std::vector<int> numbers;
+  if (divisions < 1 || teamsPerDivision < 1) return numbers;
+  for (int d = 1; d <= std::min(divisions, 8); ++d)
+    for (int k = 1; k <= std::min(teamsPerDivision, 10); ++k) numbers.push_back(league::TeamBlockSize * (d - 1) + k);
+  return numbers;
+}
+
+FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year) {
+  const std::string name = league::Trim(typed);
+  if (name.empty()) return {false, "You Must Specify A Folder Name!", "Invalid Choice!"};
+  if (const std::string problem = FolderNameProblem(name); !problem.empty()) return {false, problem, "Invalid Choice!"};
+  const fs::path folder = SeasonsFolder() / name;
+  std::error_code ec;
+  if (HoldsFiles(folder) || (fs::exists(folder, ec) && !fs::is_directory(folder, ec)))
+    return {false, folder.string() + "\r\rAlready Exists!\r\rA new league is made only in a new, empty folder.",
+            "Invalid Choice!"};
+  if (!league::LeagueFolderFits(folder.string()))
+    return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + folder.string(),
+            "Invalid Choice!"};
+  const bool made = !fs::exists(folder, ec);
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec))
+    return {false, "The folder " + folder.string() + " could not be created.", "Invalid Choice!"};
+
+  return BuildLeagueIn(folder, made, [&]() -> FolderResult {
+    auto& sked = league::ScheduleTables();
+    sked.ScheduleCount = 0;
+    sked.PlayedGamesCount = 0;
+    for (int side = 0; side <= 2; ++side)
+      for (int i = 0; i <= 51; ++i) teams::Slots().GamePlayers(side, i) = league::PlayerRecord{};
+    for (const char* file : {league::PlayersFileName, league::TeamsFileName, league::DefaultScheduleFileName,
+                             league::kRulesFileName, league::ResultsFileName})
+      league::TruncateFile(league::LeagueFile(file));
+    league::ResetRules();
+    league::LoadRules();
+    auto& rules = league::Rules();
+    rules.LeagueName = name;
+    rules.RegulationPeriods = 2;
+    rules.PeriodMinutes = 20;
+    rules.Injuries = 1;
+    rules.ScheduleFileName = league::DefaultScheduleFileName;
+    league::SaveRules();
+    league::LoadTeams();
+    int n = 0;
+    for (int t : BlankLeagueTeamNumbers(divisions, teamsPerDivision)) {
+      league::TeamRecord& team = league::Teams().LeagueTeams(t);
+      const std::string city = "Team " + std::to_string(++n);
+      team.City = city;
+      team.Nickname = city;
+      team.Abbrev = city.substr(0, 3);
+      team.SeasonYear = static_cast<league::Integer>(year);
+      team.InUse = 1;
+    }
+    league::SaveTeams();
+    league::LoadTeams();
+    auto& p = league::Program();
+    p.GameInProgress = "N";
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      if (league::Teams().LeagueTeams(t).InUse != 1) continue;
+      p.CurrentTeam = t;
+      p.SideSlot = 1;
+      p.GameTeam[1] = t;
+      teams::LoadTeam(t, 1);
+      int r = 0, g = 0, b = 0;
+      do {
+        r = league::RandomInt(256) - 1;
+        g = league::RandomInt(256) - 1;
+        b = league::RandomInt(256) - 1;
+      } while ((r > 200) + (g > 200) + (b > 200) >= 2);
+      league::TeamRecord& team = league::Teams().LeagueTeams(t);
+      team.HomeForeColor = r + 256 * g + 65536 * b;
+      team.HomeBackColor = kWhite;
+      team.RoadBackColor = team.HomeForeColor;
+      team.RoadForeColor = kWhite;
+      team.ThirdColor = 0;
+      teams::SaveTeam(t, 1);
+    }
+    p.NewsStale = "Y";
+    return {true, Upper(name) + " Created!", "New League Folder Created!"};
+  });
+}
+
+FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& confirmOverwrite) {
+  const std::string targetText = league::RTrim(typed);
+  const fs::path source = league::ToPath(league::WithoutTrailingSeparator(league::Program().LeagueFolder));
+  const fs::path target = league::ToPath(league::WithoutTrailingSeparator(targetText));
+  std::error_code ec;
+  if (targetText.empty()) return {false, "You must enter a folder to copy to!", "Copy Data Base"};
+  if (fs::exists(target, ec) && !fs::is_directory(target, ec))
+    return {false, targetText + " already exists!", "Folder already exists!"};
+  if (fs::exists(target, ec) && fs::equivalent(source, target, ec))
+    return {false, "The league cannot be copied onto itself!", "Copy Data Base"};
+  if (!league::LeagueFolderFits(target.string()))
+    return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + target.string(),
+            "Copy Data Base"};
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(source, ec))
+    if (entry.is_regular_file(ec)) files.push_back(entry.path());
+  if (files.empty()) return {false, "There are no files to install!", "There are no files to install!"};
+  if (HoldsFiles(target) && !(confirmOverwrite && confirmOverwrite())) return {false, "", ""};
+  const bool made = !fs::exists(target, ec);
+  fs::create_directories(target, ec);
+  if (!fs::is_directory(target, ec))
+    return {false, "The folder " + target.string() + " could not be created.", "Copy Data Base"};
+  for (const fs::path& file : files) {
+    fs::copy_file(file, target / file.filename(), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      if (made) RemoveFailedBuild(target, true);
+      return {false,
+              file.filename().string() + " could not be copied:\r" + ec.message() + "\rThe active league stays " +
+                  source.string() + ".",
+              "Copy Data Base"};
+    }
+  }
+  if (!ActivateLeague(target)) {
+    if (made) RemoveFailedBuild(target, true);
+    return {false, "The copy could not be made the active league.", "Copy Data Base"};
+  }
+  return {true, "", ""};
+}
+
+std::string DeletionProblem(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path parent = folder.lexically_normal().parent_path();
+  if (folder.filename().empty() || folder.filename() == "." || folder.filename() == ".." ||
+      !fs::is_directory(folder, ec) || !fs::equivalent(parent, SeasonsFolder(), ec))
+    return "Double-Click A Valid Season Folder!";
+  const fs::path active = league::ToPath(league::WithoutTrailingSeparator(league::Program().LeagueFolder));
+  if (fs::equivalent(folder, active, ec)) return "You Can't Delete The Active League Folder!";
+  std::string a = active.lexically_normal().string(), f = folder.lexically_normal().string();
+  if (Upper(a) == Upper(f)) return "You Can't Delete The Active League Folder!";
+  return "";
+}
+
+FolderResult DeleteLeagueFolder(const fs::path& folder) {
+  if (const std::string problem = DeletionProblem(folder); !problem.empty())
+    return {false, problem, "Invalid Selection!"};
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  if (ec || fs::exists(folder)) {
+    return {false,
+            "The folder " + folder.string() + " could not be deleted whole" +
+                (ec ? ":\r" + ec.message() : std::string(".")),
+            "Delete Season Folder"};
+  }
+  return {true, "", ""};
+}
+
+}  // namespace leaguesetup

@@ -1,0 +1,76 @@
+// The seasons folder and the rules every window that makes, fills, copies
+// or deletes a league folder shares: names typed by the user are bare names
+// inside "Seasons", a league becomes active only once it is complete, and
+// a failed build leaves nothing behind.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace leaguesetup {
+
+// The data root's "Seasons" folder, where every league folder lies.
+std::filesystem::path SeasonsFolder();
+// How the windows show it: "\wrqsports-data\vevuda\seasons\".
+inline constexpr const char* SeasonsLabel = "\\wrqsports-data\\vevuda\\seasons\\";
+
+// "" when name (already trimmed) can be a league folder directly inside
+// "Seasons", else what is wrong with it: empty, "." or "..", a folder
+// separator, a drive letter, or a character a folder name may not hold.
+std::string FolderNameProblem(const std::string& name);
+
+// Whether a folder holds at least one ordinary file (sub-folders do not
+// count); false for a missing folder.
+bool HoldsFiles(const std::filesystem::path& folder);
+
+// Makes folder the active league: stores it in the setup file and reloads
+// the setup, rules and teams from it. false (with the setup's message) when
+// the path does not fit the setup's 70 characters; nothing changes then.
+bool ActivateLeague(const std::filesystem::path& folder);
+
+// Removes a folder this build made (or, for a folder that was empty before,
+// only what was put into it); errors ignored.
+void RemoveFailedBuild(const std::filesystem::path& folder, bool madeHere);
+
+}  // namespace leaguesetup
+
+namespace leaguesetup {
+
+// What a folder command did, for its message box.
+struct FolderResult {
+  bool Ok = false;
+  std::string Message;
+  std::string Title;
+};
+
+// Runs build with LeagueFolder naming folder and, when it succeeds, makes
+// the folder the active league. On an error (or a failed build) the league
+// that was active is open again and what was put into folder is removed
+// (the folder too when madeHere).
+FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere,
+                           const std::function<FolderResult()>& build);
+
+// The blank league of the "Create Blank Data Base" window: folder name (the
+// league name too), divisions 0..8 and teams per division 0..10 (0: none),
+// the teams' season year. Team d, k is team number 12 (d - 1) + k, named
+// "Team n" across the divisions. Refused with nothing changed: an empty or
+// unusable name, a folder that holds files, a path too long for the setup.
+FolderResult CreateBlankLeague(const std::string& name, int divisions, int teamsPerDivision, int year);
+// The team numbers a blank league of this shape takes, in order.
+std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision);
+
+// Copies every file of the active league folder (not its sub-folders) into
+// target and makes the copy the active league once every file is copied.
+// overwrite: the answer to "Directory already exists, overwrite?" when the
+// target holds files (asked through the callback; false stops).
+FolderResult CopyLeague(const std::string& target, const std::function<bool()>& confirmOverwrite);
+
+// Whether folder may be deleted: "" when it is a direct child of the seasons
+// folder and not the active league, else the refusal's message.
+std::string DeletionProblem(const std::filesystem::path& folder);
+// Removes the folder whole; the message says what could not be removed.
+FolderResult DeleteLeagueFolder(const std::filesystem::path& folder);
+
+}  // namespace leaguesetup

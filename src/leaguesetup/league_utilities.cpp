@@ -1,0 +1,369 @@
+#include "leaguesetup/league_utilities.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/league_tools.h"
+#include "leaguesetup/zero_stats.h"
+#include "season/schedule_order.h"
+#include "teams/team_loader.h"
+#include "ui/host.h"
+
+namespace leaguesetup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kModuleSuffix = "-Playoffs";
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), ::toupper);
+  return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void Tell(const std::string& text, int buttons = ui::vbOKOnly) {
+  league::Program().MessageText = text;
+  ui::MsgBox(text, buttons, text);
+}
+
+// False when the user stops because games are unplayed.
+bool UnplayedGamesCheck() {
+  league::LoadSchedule(season::ScheduleFile());
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int g = 1; g <= s.ScheduleCount; ++g)
+    if (s.Schedule[g].Status == std::string(1, league::GameStatus::Unplayed)) {
+      const std::string q = "There are unplayed games on the schedule. Continue?";
+      return ui::MsgBox(q, ui::vbYesNo + ui::vbCritical, q) == ui::vbYes;
+    }
+  return true;
+}
+
+// Makes a folder holding a league the active one and loads it.
+bool SwitchTo(const std::string& folder) {
+  if (!league::HoldsLeague(folder)) {
+    Tell("The folder " + folder + " holds no league.", ui::vbOKOnly + ui::vbExclamation);
+    return false;
+  }
+  if (!league::SetLeagueFolder(folder) || !league::SaveSetup()) return false;
+  league::LoadSetup();
+  league::LoadTeams();
+  league::LoadRules();
+  league::Program().NewsStale = "Y";
+  return true;
+}
+
+// Copies a file through a temporary name beside the target.
+bool CopyWhole(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  const fs::path part = to.string() + ".part";
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(part, to, ec);
+  if (ec) fs::remove(part, ec);
+  return !ec;
+}
+
+long long FileSize(const fs::path& p) {
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return -1;
+  const auto size = fs::file_size(p, ec);
+  return ec ? -1 : static_cast<long long>(size);
+}
+
+}  // namespace
+
+std::string SeasonFolderOfModule(const std::string& moduleFolder) {
+  const std::string folder = league::WithoutTrailingSeparator(league::Trim(moduleFolder));
+  return EndsWith(folder, kModuleSuffix) ? folder.substr(0, folder.size() - std::string(kModuleSuffix).size()) : folder;
+}
+
+bool PlayoffModuleLeavesOut(const std::string& fileName) {
+  const std::string tail = Upper(fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : fileName);
+  return tail == ".BOX" || tail == ".HAL" || tail == ".FLM";
+}
+
+void CreatePlayoffFolderCommand() {
+  const league::RulesRecord& r = league::Rules();
+  if (r.LeagueState == 1) return Tell("This is a playoff module!");
+  if (r.PlayoffLeagueCreated == 1) return Tell("A playoff module already exists for this league!");
+  if (!UnplayedGamesCheck()) return;
+  CreatePlayoffModule();
+}
+
+bool CreatePlayoffModule() {
+  league::ProgramState& p = league::Program();
+  const std::string season = league::WithoutTrailingSeparator(p.LeagueFolder);
+  const std::string target = PlayoffFolderOf(season);
+  // The module must fit the setup record before anything is made.
+  if (!league::SetLeagueFolder(target)) return false;
+  league::SetLeagueFolder(season);
+  try {
+    league::Rules().PlayoffLeagueCreated = 1;
+    league::SaveRules();
+    std::error_code ec;
+    fs::create_directories(league::ToPath(target), ec);
+    std::vector<std::string> failed;
+    for (fs::directory_iterator it(league::ToPath(season), ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      if (!it->is_regular_file(kind) || kind) continue;
+      const std::string name = it->path().filename().string();
+      if (PlayoffModuleLeavesOut(name)) continue;
+      if (!CopyWhole(it->path(), league::ToPath(target) / name)) failed.push_back(name);
+    }
+    if (ec || !failed.empty()) {
+      Tell("The playoff module could not be made: " + (failed.empty() ? season : failed.front()) +
+               " could not be copied. The season stays the active league.",
+           ui::vbOKOnly + ui::vbCritical);
+      return false;
+    }
+    if (!league::SetLeagueFolder(target) || !league::SaveSetup()) return false;
+    league::LoadSetup();
+    league::LoadTeams();
+    {
+      // The players keep their numbers; their daily scratch dates are cleared.
+      const fs::path players = league::LeagueFile(league::PlayersFileName);
+      league::RecordFile in(players, league::PlayerRecordLength);
+      const long count = in.Count(0.5);
+      league::FileRewrite out(players, league::PlayerRecordLength);
+      for (long i = 1; i <= count; ++i) {
+        league::PlayerRecord player = in.Get<league::PlayerRecord>(i);
+        for (int k = 1; k <= 100; ++k) player.UnavailableDates[k] = 0;
+        out.File().Put(i, player);
+      }
+      in.Close();
+      out.Commit();
+    }
+    zeroSTATS();
+    league::LoadRules();
+    league::RulesRecord& r = league::Rules();
+    // Only a path the field holds whole is kept (nothing switches by it).
+    r.RegularSeasonFolder = season.size() < 100 ? season + "/" : std::string();
+    r.PlayoffLeagueCreated = 1;
+    r.LeagueState = 1;
+    league::SaveRules();
+    league::TruncateFile(league::LeagueFile(season::ScheduleFile()));
+  } catch (const std::exception& e) {
+    Tell(std::string("The playoff module could not be made: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
+    return false;
+  }
+  p.NewsStale = "Y";
+  return true;
+}
+
+void SwitchSeasonMode() {
+  league::ProgramState& p = league::Program();
+  const league::RulesRecord& r = league::Rules();
+  if (r.LeagueState == 0) {
+    if (!UnplayedGamesCheck()) return;
+    if (r.PlayoffLeagueCreated != 1) {
+      const std::string q = "A playoff module does not exist for this league. Create it now?";
+      if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
+      CreatePlayoffModule();
+      return;
+    }
+    SwitchTo(PlayoffFolderOf(p.LeagueFolder));
+  } else if (r.LeagueState == 1) {
+    SwitchTo(SeasonFolderOfModule(p.LeagueFolder));
+  }
+}
+
+std::string AllStarRefusal() {
+  if (league::Rules().LeagueState == 1) return "All-Star Teams Many Only Be Created For Regular Season Leagues.";
+  // The size is read without making the file.
+  if (FileSize(league::LeagueFile(league::ResultsFileName)) < 20) return "No games have been played in this league!";
+  if (EndsWith(league::WithoutTrailingSeparator(league::Program().LeagueFolder), "All-Star"))
+    return "This folder is already an All-Star folder!";
+  std::set<int> divisions;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) divisions.insert(league::TeamBlockOf(t));
+  if (divisions.size() < 2) return "There must be at least two divisions for an All-Star folder!";
+  return "";
+}
+
+void CreateAllStarFolderCommand() {
+  const std::string refusal = AllStarRefusal();
+  if (!refusal.empty()) return Tell(refusal);
+  Tell("The all-star teams ranking is not available yet in this version of Vantor Zareze.",
+       ui::vbOKOnly + ui::vbInformation);
+}
+
+LogoNames LogoNamesFor(const std::string& city, const std::function<long long(const std::string&)>& logoSize) {
+  static const std::map<std::string, std::string> kLogos = {
+      {"New York R", "NewYorkR1.jpg"},    {"New York I", "NewYorkI1.jpg"}, {"New Jersey", "NewJersey1.jpg"},
+      {"Los Angeles", "LosAngeles1.jpg"}, {"San Jose", "SanJose1.jpg"},    {"St. Louis", "StLouis1.jpg"},
+      {"Tampa Bay", "TampaBay1.jpg"}};
+  LogoNames names;
+  names.RoadUniform = "Uni-Road-" + city + ".jpg";
+  names.HomeUniform = "Uni-Home-" + city + ".jpg";
+  const auto listed = kLogos.find(city);
+  const std::string first = listed != kLogos.end() ? listed->second : city + ".jpg";
+  for (const std::string& candidate : {first, city + "1.jpg", city + "2.jpg", city + "3.jpg"})
+    if (logoSize(candidate) >= 100) {
+      names.Logo = candidate;
+      names.Found = true;
+      return names;
+    }
+  names.Logo = city + ".jpg";
+  return names;
+}
+
+RinkNames RinkNamesFor(const std::string& city) {
+  static const std::map<std::string, std::string> kRinks = {
+      {"New York R", "NewYorkR2"},   {"New York I", "NewYorkI1"}, {"New Jersey", "NewJersey"},
+      {"Los Angeles", "LosAngeles"}, {"San Jose", "SanJose"},     {"St. Louis", "StLouis"},
+      {"Tampa Bay", "TampaBay"},     {"Detroit", "Detroit3"},     {"Colorado", "Colorado3"}};
+  const auto listed = kRinks.find(city);
+  std::string name = listed != kRinks.end() ? listed->second : city;
+  if (!EndsWith(name, "jpg")) name += ".jpg";
+  std::string base = name.size() >= 4 ? name.substr(0, name.size() - 4) : "";
+  if (base == "Colorado3") base = "ColoradoA";
+  return {name, base + "-h.jpg"};
+}
+
+namespace {
+
+// Walks the teams in use: each loaded into slot 1, named, saved.
+template <class Name>
+void EachTeam(Name name) {
+  league::ProgramState& p = league::Program();
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (league::Teams().LeagueTeams[t].InUse != 1) continue;
+    p.CurrentTeam = t;
+    p.SideSlot = 1;
+    p.GameTeam[1] = t;
+    teams::LoadTeam(t, 1);
+    name(league::Teams().LeagueTeams[t], league::Trim(league::Teams().LeagueTeams[t].City.str()));
+    teams::SaveTeam(t, 1);
+  }
+}
+
+std::string Summary(const std::string& what, const std::vector<std::string>& missing) {
+  if (missing.empty()) return "Assignment Complete!";
+  std::string text = "Assignment Complete! " + what + " not found for:";
+  for (const std::string& m : missing) text += "\n" + m;
+  return text;
+}
+
+}  // namespace
+
+std::string AssignLogos() {
+  std::vector<std::string> missing;
+  const fs::path folder = league::ToPath(league::Program().LogoFolder);
+  EachTeam([&](league::TeamRecord& team, const std::string& city) {
+    const LogoNames names = LogoNamesFor(city, [&](const std::string& f) { return FileSize(folder / f); });
+    team.LogoFile = names.Logo;
+    team.UniformFiles[1] = names.RoadUniform;
+    team.UniformFiles[2] = names.HomeUniform;
+    if (!names.Found) missing.push_back(names.Logo);
+  });
+  const std::string text = Summary("Logos", missing);
+  league::Program().MessageText = text;
+  ui::MsgBox(text, ui::vbOKOnly, "Assignment Complete!");
+  return text;
+}
+
+std::string AssignRinks() {
+  std::vector<std::string> missing;
+  const fs::path folder = league::ToPath(league::Program().RinkFolder);
+  EachTeam([&](league::TeamRecord& team, const std::string& city) {
+    const RinkNames names = RinkNamesFor(city);
+    team.VerticalRinkFile = names.Vertical;
+    team.RinkFile = names.Horizontal;
+    for (const std::string& f : {names.Vertical, names.Horizontal})
+      if (FileSize(folder / f) < 0) missing.push_back(f);
+  });
+  const std::string text = Summary("Rinks", missing);
+  league::Program().MessageText = text;
+  ui::MsgBox(text, ui::vbOKOnly, "Assignment Complete!");
+  return text;
+}
+
+int CleanLeagueFolder(bool ask) {
+  const std::string q = "Clean folder by removing duplicate or damaged player data?";
+  if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return -1;
+  std::set<int> listed;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (league::Teams().LeagueTeams[t].InUse != 1) continue;
+    league::Program().CurrentTeam = t;
+    teams::LoadTeam(t, 1);
+    for (int r = 1; r <= 50; ++r)
+      if (league::Teams().LeagueTeams[t].RosterPlayers[r] > 0)
+        listed.insert(league::Teams().LeagueTeams[t].RosterPlayers[r]);
+  }
+  league::LoadTeams();
+  int blanked = 0;
+  try {
+    const fs::path path = league::LeagueFile(league::PlayersFileName);
+    league::RecordFile in(path, league::PlayerRecordLength);
+    const long count = in.Count(0.5);
+    long last = 0;
+    league::FileRewrite out(path, league::PlayerRecordLength);
+    for (long i = 1; i <= count; ++i) {
+      league::PlayerRecord player = in.Get<league::PlayerRecord>(i);
+      const int code = player.TeamCode;
+      const bool keep = listed.count(static_cast<int>(i)) || code == league::PlayerTeamCode::FreeAgent ||
+                        code == league::PlayerTeamCode::CombinedTotals ||
+                        code > league::PlayerTeamCode::FormerPlayerBase;
+      if (!keep && code != league::PlayerTeamCode::NoPlayer) {
+        player = league::PlayerRecord{};
+        ++blanked;
+      }
+      if (player.TeamCode != league::PlayerTeamCode::NoPlayer) last = i;
+      out.File().Put(i, player);
+    }
+    in.Close();
+    // Blank records past the last player are dropped.
+    out.File().Resize(static_cast<std::uint64_t>(last) * league::PlayerRecordLength);
+    out.Commit();
+  } catch (const std::exception& e) {
+    Tell(std::string("The league folder could not be cleaned: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
+    return -1;
+  }
+  league::Program().NewsStale = "Y";
+  Tell("Clean Complete!");
+  return blanked;
+}
+
+std::vector<std::string> CleanMediaFolders(bool ask) {
+  std::vector<std::string> deleted;
+  const std::string q = "Clean logo, photo, and uniform folders by removing blank or invalid files?";
+  if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return deleted;
+  const league::ProgramState& p = league::Program();
+  std::vector<std::string> failed;
+  for (const std::string& folder : {p.LogoFolder, p.UniformFolder, p.PhotoFolder}) {
+    std::error_code ec;
+    for (fs::directory_iterator it(league::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = Upper(it->path().filename().string());
+      const bool picture = name.find(".JPG") != std::string::npos || name.find(".WMF") != std::string::npos ||
+                           name.find(".BMP") != std::string::npos || name.find(".GIF") != std::string::npos ||
+                           name.find(".JPEG") != std::string::npos;
+      const long long size = FileSize(it->path());
+      if (!picture || size < 0 || size > 10) continue;
+      std::error_code gone;
+      if (fs::remove(it->path(), gone))
+        deleted.push_back(it->path().filename().string());
+      else
+        failed.push_back(it->path().string());
+    }
+  }
+  if (!failed.empty())
+    Tell("These files could not be deleted:\n" + failed.front() + (failed.size() > 1 ? "\n..." : ""),
+         ui::vbOKOnly + ui::vbExclamation);
+  return deleted;
+}
+
+}  // namespace leaguesetup

@@ -1,0 +1,63 @@
+// The main window's league utilities: the playoff module and the switch
+// between a season and its playoffs, the all-star folder's checks, the
+// logo, uniform and rink names of all teams, and the clean-up of the
+// league's players file and of the picture folders.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace leaguesetup {
+
+// The season folder of a playoff module ("-Playoffs" taken off); the
+// module of a season is PlayoffFolderOf (league_tools.h).
+std::string SeasonFolderOfModule(const std::string& moduleFolder);
+// Files the module does not receive: box files, halted games, game films.
+bool PlayoffModuleLeavesOut(const std::string& fileName);
+
+// "Create Playoff Folder": refused in a module and when one exists; asks
+// about unplayed games; then creates the module and makes it active.
+void CreatePlayoffFolderCommand();
+// Copies the active league into its module (the module's statistics and
+// schedule emptied) and makes the module the active league. False, with a
+// message, when it could not.
+bool CreatePlayoffModule();
+// "Switch To Playoffs" and the mode label: between a season and its module.
+void SwitchSeasonMode();
+
+// The all-star folder's refusal for the active league, "" when it may be
+// made: a playoff module, no games played, already an all-star folder,
+// fewer than two divisions.
+std::string AllStarRefusal();
+void CreateAllStarFolderCommand();
+
+// Names of a team's pictures from its city. The logo takes the first name
+// whose file exists with 100 bytes or more (existing decides: nothing is
+// created); with none, city + ".jpg" and found false.
+struct LogoNames {
+  std::string Logo, RoadUniform, HomeUniform;
+  bool Found = false;
+};
+LogoNames LogoNamesFor(const std::string& city, const std::function<long long(const std::string&)>& logoSize);
+struct RinkNames {
+  std::string Vertical, Horizontal;
+};
+RinkNames RinkNamesFor(const std::string& city);
+// The two commands over every team in use; one summary message at the end
+// (the teams whose logo or rink files are missing). Return that summary.
+std::string AssignLogos();
+std::string AssignRinks();
+
+// "Clean League Folder": the players file keeps every player a roster of a
+// team in use lists, every free agent and every former player with his
+// statistics; other records (second copies, records of no team) are
+// blanked in place, and blank records at the end dropped. No player keeps
+// another number. The file is written anew and swapped in. Returns the
+// number of records blanked, -1 when not done.
+int CleanLeagueFolder(bool ask = true);
+// "Clean Logo, Photo, Uniform Folders": deletes pictures of 10 bytes or
+// less. Returns the files deleted.
+std::vector<std::string> CleanMediaFolders(bool ask = true);
+
+}  // namespace leaguesetup

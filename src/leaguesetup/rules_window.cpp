@@ -1,0 +1,783 @@
+#include "leaguesetup/rules_window.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <type_traits>
+
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/setup_links.h"
+#include "leaguesetup/window_sizing.h"
+#include "ui/host.h"
+
+namespace leaguesetup {
+
+using league::RulesRecord;
+
+#define RULE(f)                                                                         \
+  [](const RulesRecord& r) { return static_cast<int>(const_cast<RulesRecord&>(r).f); }, \
+      [](RulesRecord& r, int v) { r.f = static_cast<std::remove_cvref_t<decltype(r.f)>>(v); }
+
+namespace {
+
+std::vector<std::string> Numbered(int from, int to, const std::string& before, const std::string& after) {
+  std::vector<std::string> out;
+  for (int n = from; n <= to; ++n) out.push_back(before + std::to_string(n) + after);
+  return out;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<std::string> SkaterLimitItems(const char* sixth) {
+  std::vector<std::string> items{"10", "11", "12", "13", "14", sixth};
+  for (int n = 15; n <= 25; ++n) items.push_back(std::to_string(n));
+  items.push_back("No Limit");
+  return items;
+}
+
+std::vector<std::string> EraItems() {
+  return Join({"Blended Off/Def Era", "Average Historical Era"}, Numbered(1950, 2050, "", ""));
+}
+
+std::vector<std::string> ReachItems(const std::string& word) {
+  return Join({word + ": None"}, Numbered(1, 50, word + ": ", ""));
+}
+
+const std::vector<std::string> kOvertimeTypes{"Sudden Death", "Continuous SD", "Full Period"};
+const std::vector<std::string> kShooters{"None", "3 Shooters", "4 Shooters", "5 Shooters", "6 Shooters"};
+const std::vector<std::string> kPlayoffShooters{"None", "3 Shooters", "4 Shooters", "5 Shooters", "6 Shooters"};
+
+constexpr int kSkaterLimitOffset = 9;
+constexpr int kSkaterLimitItems = 18;
+
+}  // namespace
+
+const std::vector<RuleSetting>& RuleSettings() {
+  using S = RuleSetting;
+  static const std::vector<RuleSetting> table = {
+      // General
+      {S::List, "SkaterLimitlist", "Skaters", 0, RULE(SkaterLimit), SkaterLimitItems("15 Road, 16 Home"),
+       kSkaterLimitOffset},
+      {S::List, "Dec1Limitlist", "Dec 1 Skater Limit:", 0, RULE(Dec1SkaterLimit), SkaterLimitItems("15 Road,16 Home"),
+       kSkaterLimitOffset},
+      {S::List, "GoalieLimitlist", "Goalies", 0, RULE(GoalieLimit), {"No Limit", "1", "2", "3"}, 0},
+      {S::Check, "InjuryCheck", "Injuries", 0, RULE(Injuries), {}, 0},
+      {S::Check, "GoalieInjcheck", "No Goalie Injuries", 0, RULE(NoGoalieInjuries), {}, 0},
+      {S::Check, "OneGameInjuryLimitCheck", "Limit Injury Length To Current Game", 0, RULE(OneGameInjuryLimit), {}, 0},
+      {S::Check, "Transactioncheck", "Use Transaction Dates if Available", 0, RULE(UseTransactionDates), {}, 0},
+      {S::Check,
+       "ExhibitionRosterLimitsCheck",
+       "Roster Limits For Exhibition Games",
+       0,
+       RULE(ExhibitionRosterLimits),
+       {},
+       0},
+      {S::Check,
+       "AllowComputerGeneralManagerRosterChangesCheck",
+       "Allow Computer GM To Make Roster Changes",
+       0,
+       RULE(ComputerGmRosterChanges),
+       {},
+       0},
+      {S::List, "UniversalDurabilityList", "Player Durabilty Rating", 0, RULE(UniversalDurability),
+       Join(Join({"Use Player Ratings", "All Players Rated 1 (Low)"}, Numbered(2, 9, "All Players Rated ", "")),
+            {"All Players Rated 10 (High)"}),
+       0},
+      {S::List, "Periodslist", "Periods", 0, RULE(RegulationPeriods), {"1", "2", "3"}, 1},
+      {S::List, "Minuteslist", "Time", 0, RULE(PeriodMinutes), Numbered(1, 30, "", ":00"), 1},
+      {S::List, "OTTypelist", "Overtime Type", 0, RULE(OvertimeType), kOvertimeTypes, 0},
+      {S::List,
+       "OTLengthlist",
+       "Overtime Length",
+       0,
+       RULE(OvertimeLength),
+       {"None", "5:00", "10:00", "15:00", "20:00"},
+       0},
+      {S::List, "ShootOutList", "Shootout", 0, RULE(Shootout), kShooters, 0},
+      {S::List, "playoffOTTypelist", "Playoff Overtime Type", 0, RULE(PlayoffOvertimeType), kOvertimeTypes, 0},
+      {S::List,
+       "playoffOTLengthlist",
+       "Playoff Overtime Length",
+       0,
+       RULE(PlayoffOvertimeLength),
+       {"Shootout", "5:00", "10:00", "15:00", "20:00"},
+       0},
+      {S::List, "PlayoffShootoutlist", "Playoff Shootout", 0, RULE(PlayoffShootout), kPlayoffShooters, 0},
+      {S::List, "GameEraList", "League Era", 0, RULE(GameEra), EraItems(), 0},
+      {S::List,
+       "StandingsScoringList",
+       "Standings Scoring",
+       0,
+       RULE(StandingsScoring),
+       {"Standard 2-1-0", "3-2-1-0"},
+       0},
+      {S::Check, "OnePointForOvertimeLossCheck", "One Point for Overtime Loss", 0, RULE(OvertimeLossRule), {}, 0},
+      {S::Check, "AutoLinesCheck", "Computer Auto-Lines: Always", 0, RULE(AutoLinesAlways), {}, 0},
+      {S::Check, "AutolineFaceoffsCheck", "Computer Auto-Lines: Faceoffs", 0, RULE(AutolineFaceoffs), {}, 0},
+      // Penalties
+      {S::Check, "Minorcheck", "Minor Penalties", 1, RULE(MinorPenalties), {}, 0},
+      {S::List, "MinorLengthlist", "Minor Length", 1, RULE(MinorLength), Numbered(1, 5, "", ":00"), 0},
+      {S::Check, "MinorGoalcheck", "Minor ends on goal", 1, RULE(MinorEndsOnGoal), {}, 0},
+      {S::Check, "DoubleMinorcheck", "Double Minors", 1, RULE(DoubleMinors), {}, 0},
+      {S::Check, "SubMinorcheck", "Sub On Coincidental Minors", 1, RULE(SubOnCoincidentalMinors), {}, 0},
+      {S::Check, "Majorcheck", "Major Penalties", 1, RULE(MajorPenalties), {}, 0},
+      {S::List, "MajorLengthlist", "Major Length", 1, RULE(MajorLength), Numbered(2, 10, "", ":00"), 0},
+      {S::Check, "MajorGoalcheck", "Major ends on goal", 1, RULE(MajorEndsOnGoal), {}, 0},
+      {S::Check, "MajorSubcheck", "Sub On Coincidental Majors", 1, RULE(SubOnCoincidentalMajors), {}, 0},
+      {S::Check, "Misccheck", "Misconduct", 1, RULE(Misconducts), {}, 0},
+      {S::List,
+       "MiscConductLengthList",
+       "Max Game Length",
+       1,
+       RULE(MisconductLength),
+       {"Game Only", "5:00", "10:00", "20:00"},
+       0},
+      {S::Check, "GameMisconductCheck", "Possible Game Misconduct", 1, RULE(PossibleGameMisconduct), {}, 0},
+      {S::Check, "MatchCheck", "Match", 1, RULE(MatchPenalties), {}, 0},
+      {S::Check, "Suspcheck", "Suspensions", 1, RULE(Suspensions), {}, 0},
+      {S::List, "SuspLengthlist", "Suspension Games", 1, RULE(SuspensionLength), {"1", "3", "5", "7", "10"}, 0},
+      {S::List, "MaxVadedecheck", "Max Sportsmanship", 1, RULE(MaxSportsmanship), {"1", "2", "3"}, 0},
+      {S::Check,
+       "ThreeFightMajorsCheck",
+       "3 Fight Majors Results In Game Misconduct",
+       1,
+       RULE(ThreeFightMajorsMisconduct),
+       {},
+       0},
+      {S::Check, "FightInstigatorCheck", "Fight Instigator ", 1, RULE(FightInstigator), {}, 0},
+      {S::List,
+       "PShotlist",
+       "Penalty Shot Rules:",
+       1,
+       RULE(PenaltyShotRule),
+       {"Modern", "Major and Minor(28')", "38' shot", "38' shot (skate in)", "None"},
+       0},
+      {S::Check, "NoFightingCheck", "No Fighting", 1, RULE(NoFighting), {}, 0},
+      {S::Check, "NoDelayedcheck", "No Delayed Penalties", 1, RULE(NoDelayedPenalties), {}, 0},
+      {S::List, "Offsideslist", "Offsides", 1, RULE(Offsides), {"Delayed - Tag Up", "Delayed", "Immediate"}, 0},
+      {S::List, "Icinglist", "Icing", 1, RULE(Icing), {"Touch Up", "No Touch", "Icing Allowed", "Hybrid"}, 0},
+      {S::List,
+       "FightFrequencyList",
+       "Fight Frequency",
+       1,
+       RULE(FightFrequency),
+       {" 0  None", " 1", " 2 Fewer", " 3 Realistic", " 4 More", " 5", " 6", " 7", " 8", " 9", "10 Brutal"},
+       0},
+      // Misc
+      {S::Check, "GoaliePenaltycheck", "Goalies Serve Penalties", 2, RULE(GoaliesServePenalties), {}, 0},
+      {S::Check, "TwoLinePasscheck", "Two Line Pass Not Allowed", 2, RULE(TwoLinePassNotAllowed), {}, 0},
+      {S::Check, "DZonePasscheck", "Minor for Pass to Defensive Zone", 2, RULE(PassToDefensiveZoneMinor), {}, 0},
+      {S::Check, "NoGoalieFreezecheck", "Goalies Can't Freeze Puck", 2, RULE(GoaliesCantFreezePuck), {}, 0},
+      {S::Check, "VideoReviewcheck", "Video Review", 2, RULE(VideoReview), {}, 0},
+      {S::Check, "NoGoaliePasscheck", "No Goalie Passing", 2, RULE(NoGoaliePassing), {}, 0},
+      {S::Check, "AllowLineChangesOnIcingCheck", "Allow Line Changes On Icing", 2, RULE(LineChangesOnIcing), {}, 0},
+      {S::Check, "ReuseShootersCheck", "Reuse Shootout Shooters After 3 Rounds", 2, RULE(ReuseShootoutShooters), {}, 0},
+      {S::Check, "TVTimeoutsCheck", "TV Timeouts", 2, RULE(TvTimeouts), {}, 0},
+      {S::Check,
+       "GoalieConsecCheck",
+       "No Consecutive Games Played Penalty For Goalies",
+       2,
+       RULE(NoGoalieConsecutivePenalty),
+       {},
+       0},
+      {S::Check,
+       "NoComputerPlayCallsCheck",
+       "No Computer Play Calls For Human Coached Teams",
+       2,
+       RULE(NoComputerPlayCalls),
+       {},
+       0},
+      {S::Check, "TimeoutsAllowedCheck", "Timeouts Allowed", 2, RULE(TimeoutsAllowed), {}, 0},
+      {S::Check, "AllGamesNeutralIceCheck", "All Games On Neutral Ice", 2, RULE(AllGamesNeutralIce), {}, 0},
+      {S::Check,
+       "AllowOffensiveZonePlayCallsCheck",
+       "Allow Offensive Zone Play Calls",
+       2,
+       RULE(AllowOffensiveZonePlayCalls),
+       {},
+       0},
+      {S::Check, "HighSchoolcheck", "High School Rules", 2, RULE(HighSchoolRules), {}, 0},
+      {S::Check,
+       "SubsOnAllPenaltiesCheck",
+       "Immediate Subs On All Penalties",
+       2,
+       RULE(ImmediateSubsOnAllPenalties),
+       {},
+       0},
+      // Display
+      {S::List, "StandingsList", "Standings", 4, RULE(StandingsBy), {"Division", "Conference"}, 0},
+      {S::Check, "ROWStandingsCheck", "ROW Displayed In Standings", 4, RULE(ShowRow), {}, 0},
+      {S::Check,
+       "HighlightAllTeamsCheck",
+       "Highlight All Teams In Standings Display",
+       4,
+       RULE(HighlightAllTeams),
+       {},
+       0},
+      {S::Check, "HideRealStatsCheck", "Hide Real Stats", 4, RULE(HideRealStats), {}, 0},
+      {S::Check, "GameScoreTickerCheck", "Game Score Ticker", 4, RULE(GameScoreTicker), {}, 0},
+      {S::Check,
+       "AllTimeRecordCheck",
+       "Include League Records In All-Time Record Book",
+       4,
+       RULE(AllTimeRecordBook),
+       {},
+       0},
+      {S::Check, "SaveGameFilmsCheck", "Save Game Films", 4, RULE(SaveGameFilms), {}, 0},
+      {S::Check,
+       "PrivateLeaguePhotoFolderCheck",
+       "Locate Player Photos in Sub-Folder of wrqsports-data \\ vevuda \\ PlayerPhotos",
+       4,
+       RULE(LeaguePhotoFolder),
+       {},
+       0},
+      {S::List,
+       "SalaryValueList",
+       "Salary\\Value Display",
+       4,
+       RULE(SalaryDisplay),
+       {"WRQ Value", "User\\Real Salary"},
+       0},
+      // Quick Play
+      {S::Check, "GoalPauseCheck", "Goals", 5, RULE(PauseOnGoal), {}, 0},
+      {S::Check, "PausePowerPlayCheck", "Power Play", 5, RULE(PauseOnPowerPlay), {}, 0},
+      {S::Check, "PauseFightCheck", "Fight", 5, RULE(PauseOnFight), {}, 0},
+      {S::Check, "PauseInjuryCheck", "Injury", 5, RULE(PauseOnInjury), {}, 0},
+      {S::Check, "EjectionCheck", "Ejection", 5, RULE(PauseOnEjection), {}, 0},
+      {S::Check, "endOfGameCheck", "End Of Game", 5, RULE(PauseAtEndOfGame), {}, 0},
+      {S::Check, "PauseEndOfQuarterCheck", "End Of Period", 5, RULE(PauseAtEndOfPeriod), {}, 0},
+      {S::Check, "BlowoutSkipPauseCheck", "Skip Pauses In Blowouts", 5, RULE(SkipPausesInBlowouts), {}, 0},
+      {S::List, "PlayerReachesList0", "Player Reaches:", 5, RULE(PlayerReach(1)), ReachItems("Points"), 0},
+      {S::List, "PlayerReachesList1", "", 5, RULE(PlayerReach(2)), ReachItems("Goals"), 0},
+      {S::List, "PlayerReachesList2", "", 5, RULE(PlayerReach(3)), ReachItems("Assists"), 0},
+      {S::List, "PlayerReachesList3", "", 5, RULE(PlayerReach(4)), ReachItems("PIM"), 0},
+      {S::List, "PlayerReachesList4", "", 5, RULE(PlayerReach(5)), ReachItems(""), 0},
+      {S::List, "PlayerReachesList5", "", 5, RULE(PlayerReach(6)), ReachItems(""), 0},
+      {S::List, "Pause4thQuarterScoreList", "Last Period: Score Within", 5, RULE(LastPeriodScoreWithin),
+       Join({"Tied"}, Numbered(1, 30, "Within ", "")), 0},
+      {S::List, "Pause4thQuarterTimeList", "Last Period: Time Remaining", 5, RULE(LastPeriodTimeRemaining),
+       Join({std::string(35, '-'), "1 Minute"}, Numbered(2, 15, "", " Minutes")), 0},
+      {S::List, "KeyPlayPauseTimeList", "Key Play Pause Time", 5, RULE(KeyPlayPauseTime),
+       Join({"Click To Continue", "1 second"}, Numbered(2, 15, "", " seconds")), 0},
+  };
+  return table;
+}
+
+#undef RULE
+
+int SkaterLimitPosition(int stored) {
+  if (stored < kSkaterLimitOffset || stored > kSkaterLimitOffset + kSkaterLimitItems - 1)
+    return kSkaterLimitItems - 1;  // "No Limit"
+  return stored - kSkaterLimitOffset;
+}
+
+std::string UsageItem(int position) { return std::to_string(position + 1) + "% Of Real Life Usage"; }
+
+std::string SkaterPenaltyText(const int levels[3], bool penalties) {
+  int best = 0, smallest = 99999;
+  for (int k = 3; k >= 1; --k)
+    if (levels[k - 1] != 0 && levels[k - 1] < smallest) {
+      best = k;
+      smallest = levels[k - 1];
+    }
+  if (penalties && best > 0) return "Skater penalties start at " + UsageItem(levels[best - 1]);
+  return "No skater usage penalties.";
+}
+
+std::string GoaliePenaltyText(const int levels[3], bool penalties) {
+  int best = 0;
+  for (int k = 3; k >= 1; --k)
+    if (levels[k - 1] != 0) best = k;
+  if (penalties && best > 0) return "Goalie penalties start at " + UsageItem(levels[best - 1]);
+  return "No goalie usage penalties.";
+}
+
+std::vector<int> TeamsByName() {
+  std::vector<int> teams;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) teams.push_back(t);
+  std::stable_sort(teams.begin(), teams.end(), [](int a, int b) {
+    return league::Teams().LeagueTeams[a].City.str() < league::Teams().LeagueTeams[b].City.str();
+  });
+  return teams;
+}
+
+QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
+  SetCaption("Vantor Zareze Rules Menu");
+  SetBorderStyle(ui::vbFixedSingle);
+  Move(0, 0, 15600, 9600);
+  SSTab1.SetTabs(6);
+  SSTab1.Move(120, 120, 15240, 8280);
+  const char* pages[] = {"General", "Penalties", "Misc", "Usage", "Display", "Quick Play"};
+  for (int c = 0; c < 6; ++c) SSTab1.SetTabCaption(c, pages[c]);
+
+  // Rules flow down three columns per page.
+  const double kColumnWidth = 4800, kTop = 480, kBottom = 7900;
+  double y[6][3];
+  int column[6] = {};
+  for (auto& page : y) std::fill(std::begin(page), std::end(page), kTop);
+  auto place = [&](int page, double height) {
+    int& c = column[page];
+    if (y[page][c] + height > kBottom && c < 2) ++c;
+    const double left = 240 + c * (kColumnWidth + 200), top = y[page][c];
+    y[page][c] += height + 45;
+    return std::pair{left, top};
+  };
+  // Frames of the options first, where the General page's third column starts.
+  Frame6.SetCaption("Regular Season Overtime");
+  Frame7.SetCaption("Playoff Overtime");
+  Frame2.SetCaption("Penalty Shots");
+  Frame6.SetContainer(&SSTab1, 0);
+  Frame7.SetContainer(&SSTab1, 0);
+  Frame2.SetContainer(&SSTab1, 1);
+  Frame6.Move(240 + 2 * (kColumnWidth + 200), 5100, kColumnWidth, 1200);
+  Frame7.Move(240 + 2 * (kColumnWidth + 200), 6400, kColumnWidth, 1200);
+  Frame2.Move(240 + 2 * (kColumnWidth + 200), 6400, kColumnWidth, 1000);
+  ui::OptionButton* overtime[] = {&ThreeOption,        &Fouroption,        &Fiveoption,
+                                  &PlayoffThreeOption, &playofffourOption, &playoffFiveoption};
+  const char* overtimeCaptions[] = {"3-on-3", "4-on-4", "5-on-5"};
+  for (int i = 0; i < 6; ++i) {
+    overtime[i]->SetCaption(overtimeCaptions[i % 3]);
+    overtime[i]->Move(120 + (i % 3) * 1500, 360, 1400, 300);
+  }
+  PShotFouledoption.SetCaption("Taken by fouled player");
+  PShotAnyoption.SetCaption("Taken by anyone on the ice");
+  PShotFouledoption.Move(120, 300, 4500, 300);
+  PShotAnyoption.Move(120, 600, 4500, 300);
+
+  for (const RuleSetting& s : RuleSettings()) {
+    std::unique_ptr<ui::Control> control;
+    if (s.kind == RuleSetting::Check) {
+      auto [left, top] = place(s.page, 300);
+      auto box = std::make_unique<ui::CheckBox>(SSTab1, s.control);
+      box->SetCaption(s.caption);
+      box->Move(left, top, kColumnWidth, 300);
+      control = std::move(box);
+    } else {
+      const bool captioned = s.caption[0] != '\0';
+      auto [left, top] = place(s.page, captioned ? 600 : 330);
+      if (captioned) {
+        auto label = std::make_unique<ui::Label>(SSTab1, std::string(s.control) + "Label");
+        label->SetCaption(s.caption);
+        label->Move(left, top, kColumnWidth, 255);
+        label->SetContainer(&SSTab1, s.page);
+        settingLabels_.push_back(std::move(label));
+      }
+      auto list = std::make_unique<ui::ComboBox>(SSTab1, s.control);
+      list->SetStyle(2);
+      list->Move(left, top + (captioned ? 270 : 0), 3600, 315);
+      control = std::move(list);
+    }
+    control->SetContainer(&SSTab1, s.page);
+    settingControls_.push_back(std::move(control));
+  }
+  auto* always = static_cast<ui::CheckBox*>(SettingControl("AutoLinesCheck"));
+  always->Click = [this, always] {
+    if (!showing_ && always->Value() == 1)
+      static_cast<ui::CheckBox*>(SettingControl("AutolineFaceoffsCheck"))->SetValue(1);
+  };
+  auto* shootout = static_cast<ui::ComboBox*>(SettingControl("ShootOutList"));
+  shootout->Click = [this, shootout] {
+    if (!showing_ && shootout->ListIndex() == 0)
+      static_cast<ui::CheckBox*>(SettingControl("OnePointForOvertimeLossCheck"))->SetValue(0);
+  };
+  SettingControl("playoffOTTypelist")->Click = [this] { PlayoffOvertimeTypeClick(); };
+  SettingControl("HideRealStatsCheck")->SetToolTipText(" Don't Display Real Stats ");
+  SettingControl("GameScoreTickerCheck")->SetToolTipText(" Hide Scores Of Computer Played Games For Current Date ");
+
+  {
+    auto [left, top] = place(2, 300);
+    AlternateRealityCheck.SetContainer(&SSTab1, 2);
+    AlternateRealityCheck.Move(left, top, kColumnWidth, 300);
+    AlternateRealityCheck.Click = [this] {
+      if (showing_) return;
+      edited_.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
+      AlternateRealityModeLabel.SetVisible(AlternateRealityCheck.Value() != 0);
+    };
+  }
+  AlternateRealityModeLabel.SetCaption(" Alternate Reality Mode ");
+  AlternateRealityModeLabel.Move(120, 8520, 3000, 300);
+  AlternateRealityModeLabel.SetVisible(false);
+
+  // Usage page: three levels each for skaters and goalies.
+  for (int k = 1; k <= 3; ++k) {
+    const char* levels[] = {"Mild", "Moderate", "Major"};
+    for (bool goalie : {false, true}) {
+      ui::ComboBox& list = (goalie ? GoalieUsageList : SkaterUsageList).Add(k);
+      list.SetStyle(2);
+      list.SetContainer(&SSTab1, 3);
+      list.Move(goalie ? 5400 : 240, 900 + (k - 1) * 600, 3600, 315);
+      list.SetToolTipText(levels[k - 1]);
+      list.Click = [this, goalie, k] { UsageListClick(goalie, k); };
+    }
+  }
+  SkaterGameUsagePenaltiesCheck.SetCaption("Skater Games Played Penalty Level");
+  GoalieGameUsagePenaltiesCheck.SetCaption("Goalie Games Played Penalty Level");
+  for (ui::Control* c : {static_cast<ui::Control*>(&SkaterGameUsagePenaltiesCheck),
+                         static_cast<ui::Control*>(&GoalieGameUsagePenaltiesCheck),
+                         static_cast<ui::Control*>(&SkaterUsagePenaltiesStartLabel),
+                         static_cast<ui::Control*>(&GoalieUsagePenaltiesStartLabel)})
+    c->SetContainer(&SSTab1, 3);
+  SkaterGameUsagePenaltiesCheck.Move(240, 480, 4800, 300);
+  GoalieGameUsagePenaltiesCheck.Move(5400, 480, 4800, 300);
+  SkaterUsagePenaltiesStartLabel.Move(240, 2820, 4800, 300);
+  GoalieUsagePenaltiesStartLabel.Move(5400, 2820, 4800, 300);
+  SkaterGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
+  GoalieGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
+
+  // Display page: favourite teams, conference names, league logo.
+  const double x3 = 240 + 2 * (kColumnWidth + 200);
+  TeamList.SetContainer(&SSTab1, 4);
+  TeamList.SetMultiSelect(1);
+  TeamList.Move(x3, 480, 2700, 3600);
+  TeamList.Click = [this] { TeamListClick(TeamList, false); };
+  SelectAllTeamsFavoriteCommand.SetCaption("Select All Teams");
+  ClearFavoriteTeamSelectionCommand.SetCaption("Clear Team Selection");
+  SelectAllTeamsFavoriteCommand.SetContainer(&SSTab1, 4);
+  ClearFavoriteTeamSelectionCommand.SetContainer(&SSTab1, 4);
+  SelectAllTeamsFavoriteCommand.Move(x3 + 2820, 480, 1900, 375);
+  ClearFavoriteTeamSelectionCommand.Move(x3 + 2820, 960, 1900, 375);
+  SelectAllTeamsFavoriteCommand.Click = [this] { AllTeams(false, true); };
+  ClearFavoriteTeamSelectionCommand.Click = [this] { AllTeams(false, false); };
+  for (int k = 1; k <= 2; ++k) {
+    ui::TextBox& text = ConferenceText.Add(k);
+    text.SetContainer(&SSTab1, 4);
+    text.SetToolTipText("Conference " + std::to_string(k));
+    text.Move(x3, 4200 + (k - 1) * 420, 2700, 315);
+  }
+  File1.SetContainer(&SSTab1, 4);
+  File1.SetPattern("*.jpg;*.wmf;*.bmp");
+  File1.Move(240 + kColumnWidth + 200, 4300, 2700, 2400);
+  File1.Click = [this] {
+    // A preview only: the logo changes with "Assign Logo".
+    const std::string name = File1.FileName();
+    std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+    std::transform(tail.begin(), tail.end(), tail.begin(), ::toupper);
+    std::error_code ec;
+    const auto path = league::ToPath(league::Program().LogoFolder) / name;
+    const bool ok = (tail == ".JPG" || tail == ".BMP" || tail == ".GIF" || tail == ".WMF") &&
+                    std::filesystem::file_size(path, ec) >= 20 && !ec;
+    Image1.SetPicture(ok ? path.string() : "");
+  };
+  Image1.SetContainer(&SSTab1, 4);
+  Image1.SetStretch(true);
+  Image1.Move(240 + kColumnWidth + 200 + 2820, 4300, 1800, 1800);
+  USELOGOCommand.SetCaption("Assign Logo");
+  Command4.SetCaption("Delete Logo");
+  USELOGOCommand.SetContainer(&SSTab1, 4);
+  Command4.SetContainer(&SSTab1, 4);
+  USELOGOCommand.Move(240 + kColumnWidth + 200, 6800, 1300, 375);
+  Command4.Move(240 + kColumnWidth + 200 + 1400, 6800, 1300, 375);
+  USELOGOCommand.Click = [this] { USELOGOCommand_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+
+  // Quick Play page: the teams whose games pause.
+  PauseTeamList.SetContainer(&SSTab1, 5);
+  PauseTeamList.SetMultiSelect(1);
+  PauseTeamList.Move(x3, 480, 2700, 5400);
+  PauseTeamList.Click = [this] { TeamListClick(PauseTeamList, true); };
+  SelectAllPauseTeamsCommand.SetCaption("Select All Teams");
+  ClearAllPauseTeamsCommand.SetCaption("Clear Team Selection");
+  SelectAllPauseTeamsCommand.SetContainer(&SSTab1, 5);
+  ClearAllPauseTeamsCommand.SetContainer(&SSTab1, 5);
+  SelectAllPauseTeamsCommand.Move(x3 + 2820, 480, 1900, 375);
+  ClearAllPauseTeamsCommand.Move(x3 + 2820, 960, 1900, 375);
+  SelectAllPauseTeamsCommand.Click = [this] { AllTeams(true, true); };
+  ClearAllPauseTeamsCommand.Click = [this] { AllTeams(true, false); };
+
+  SaveCommand.SetCaption("Save");
+  CancelCommand.SetCaption("Cancel");
+  SaveCommand.SetDefault(true);
+  CancelCommand.SetCancel(true);
+  SaveCommand.Move(11760, 8520, 1560, 420);
+  CancelCommand.Move(13440, 8520, 1560, 420);
+  SaveCommand.Click = [this] { SaveCommand_Click(); };
+  CancelCommand.Click = [this] { CancelCommand_Click(); };
+}
+
+ui::Control* QVRULESFORM::SettingControl(const std::string& name) const {
+  for (const auto& c : settingControls_)
+    if (c->Name() == name) return c.get();
+  return nullptr;
+}
+
+void QVRULESFORM::Form_Load() {
+  SetPicture(Links().LeaderPicture);
+  SkaterUsagePenaltiesStartLabel.SetCaption("");
+  GoalieUsagePenaltiesStartLabel.SetCaption("");
+  for (int k = 1; k <= 3; ++k)
+    for (ui::ComboBox* list : {&SkaterUsageList[k], &GoalieUsageList[k]}) {
+      list->Clear();
+      for (int n = 0; n < 200; ++n) list->AddItem(UsageItem(n));
+    }
+  for (std::size_t i = 0; i < RuleSettings().size(); ++i) {
+    const RuleSetting& s = RuleSettings()[i];
+    if (s.kind != RuleSetting::List) continue;
+    auto* list = static_cast<ui::ComboBox*>(settingControls_[i].get());
+    list->Clear();
+    for (const std::string& e : s.entries) list->AddItem(e);
+  }
+  SizeByScreenHeight(*this);
+  SSTab1.SetTab(0);
+}
+
+void QVRULESFORM::Form_Activate() {
+  // Each showing starts from the stored rules; coming back from a message
+  // box keeps the edits.
+  if (!fresh_) return;
+  fresh_ = false;
+  league::LoadRules();
+  edited_ = league::Rules();
+  ShowRules();
+  SaveCommand.SetEnabled(!readOnly_);
+  USELOGOCommand.SetEnabled(!readOnly_);
+  Command4.SetEnabled(!readOnly_);
+}
+
+league::Arr<league::Byte, 1, 3>* QVRULESFORM::UsageLevels(bool goalie) {
+  if (edited_.LeagueState == 0) return goalie ? &edited_.GoalieUsageLevels : &edited_.SkaterUsageLevels;
+  if (edited_.LeagueState == 1) return goalie ? &edited_.PlayoffGoalieUsageLevels : &edited_.PlayoffSkaterUsageLevels;
+  return nullptr;
+}
+
+void QVRULESFORM::ShowRules() {
+  showing_ = true;
+  const RulesRecord& r = edited_;
+  DisplayLeagueLogo();
+  File1.SetPath(league::Program().LogoFolder);
+  Image1.Move(Image1.Left(), Image1.Top(), Image1.Width(), Image1.Width());
+  for (std::size_t i = 0; i < RuleSettings().size(); ++i) {
+    const RuleSetting& s = RuleSettings()[i];
+    ui::Control* c = settingControls_[i].get();
+    const int v = s.get(r);
+    if (s.kind == RuleSetting::Check) {
+      static_cast<ui::CheckBox*>(c)->SetValue(v == 1 ? 1 : 0);
+      continue;
+    }
+    auto* list = static_cast<ui::ComboBox*>(c);
+    int index = s.offset == kSkaterLimitOffset ? SkaterLimitPosition(v) : v - s.offset;
+    // A value outside the list (a damaged file) shows no entry.
+    if (index < 0 || index >= list->ListCount()) index = -1;
+    list->SetListIndex(index);
+  }
+  // One option of a frame is selected: the last set of those whose field is
+  // not 0 (3-on-3, 4-on-4, 5-on-5).
+  auto options = [](ui::OptionButton& three, int v3, ui::OptionButton& four, int v4, ui::OptionButton& five, int v5) {
+    three.SetValue(false);
+    four.SetValue(false);
+    five.SetValue(false);
+    if (v3 != 0) three.SetValue(true);
+    if (v4 != 0) four.SetValue(true);
+    if (v5 != 0) five.SetValue(true);
+  };
+  options(ThreeOption, r.Overtime3on3, Fouroption, r.Overtime4on4, Fiveoption, r.Overtime5on5);
+  options(PlayoffThreeOption, r.PlayoffOvertime3on3, playofffourOption, r.PlayoffOvertime4on4, playoffFiveoption,
+          r.PlayoffOvertime5on5);
+  PShotFouledoption.SetValue(false);
+  PShotAnyoption.SetValue(false);
+  if (r.PenaltyShotByFouled != 0) PShotFouledoption.SetValue(true);
+  if (r.PenaltyShotByAnyone != 0) PShotAnyoption.SetValue(true);
+  if (r.LeagueState == 0 || r.LeagueState == 1) {
+    const bool playoffs = r.LeagueState == 1;
+    SkaterGameUsagePenaltiesCheck.SetValue(playoffs ? r.PlayoffSkaterUsagePenalties : r.SkaterUsagePenalties);
+    GoalieGameUsagePenaltiesCheck.SetValue(playoffs ? r.PlayoffGoalieUsagePenalties : r.GoalieUsagePenalties);
+    for (int k = 1; k <= 3; ++k) {
+      SkaterUsageList[k].SetListIndex(std::min<int>((*UsageLevels(false))[k], 199));
+      GoalieUsageList[k].SetListIndex(std::min<int>((*UsageLevels(true))[k], 199));
+    }
+  }
+  UpdateUsagePenaltyLabels();
+  for (int k = 1; k <= 2; ++k) ConferenceText[k].SetText(league::Trim(r.ConferenceNames[k].str()));
+  AlternateRealityCheck.SetValue(r.AlternateReality != 0 ? 1 : 0);
+  AlternateRealityModeLabel.SetVisible(r.AlternateReality != 0);
+  bool started = false;
+  for (int t = 1; t <= league::MaxTeams && !started; ++t) {
+    const league::TeamRecord& team = league::Teams().LeagueTeams[t];
+    started = team.Wins + team.Losses + team.Ties + team.OvertimeLosses > 0;
+  }
+  AlternateRealityCheck.SetEnabled(!started);
+  AlternateRealityCheck.SetCaption(started ? "Alternate Reality (Season started!)"
+                                           : "Alternate Reality (Play analysis disabled)");
+  listedTeams_ = TeamsByName();
+  FillTeamList(TeamList, r.FavoriteTeams);
+  FillTeamList(PauseTeamList, r.PauseTeams);
+  SettingControl("PlayoffShootoutlist")->SetEnabled(r.PlayoffOvertimeType != 1);
+  showing_ = false;
+}
+
+void QVRULESFORM::FillTeamList(ui::ListBox& list, const league::Arr<league::Byte, 0, 288>& bytes) {
+  const bool was = showing_;
+  showing_ = true;
+  list.Clear();
+  for (std::size_t k = 0; k < listedTeams_.size(); ++k) {
+    list.AddItem(league::Trim(league::Teams().LeagueTeams[listedTeams_[k]].City.str()));
+    if (bytes[listedTeams_[k]] != 0) list.SetSelected(static_cast<int>(k), true);
+  }
+  showing_ = was;
+}
+
+void QVRULESFORM::TeamListClick(ui::ListBox& list, bool pause) {
+  if (showing_) return;
+  const int i = list.ListIndex();
+  if (i < 0 || i >= static_cast<int>(listedTeams_.size())) return;
+  auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
+  bytes[listedTeams_[static_cast<std::size_t>(i)]] = list.Selected(i) ? 255 : 0;
+}
+
+void QVRULESFORM::AllTeams(bool pause, bool select) {
+  auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
+  for (int t = 1; t <= league::MaxTeams; ++t) bytes[t] = select ? 255 : 0;
+  FillTeamList(pause ? PauseTeamList : TeamList, bytes);
+}
+
+void QVRULESFORM::PlayoffOvertimeTypeClick() {
+  if (showing_) return;
+  auto* type = static_cast<ui::ComboBox*>(SettingControl("playoffOTTypelist"));
+  auto* shootout = static_cast<ui::ComboBox*>(SettingControl("PlayoffShootoutlist"));
+  if (type->ListIndex() < 0) return;
+  edited_.PlayoffOvertimeType = static_cast<league::Byte>(type->ListIndex());
+  if (type->ListIndex() == 1) {
+    edited_.PlayoffShootout = 0;
+    shootout->SetEnabled(false);
+    return;
+  }
+  if (edited_.PlayoffShootout == 0) edited_.PlayoffShootout = 3;
+  shootout->SetEnabled(true);
+  if (shootout->ListIndex() <= 0) shootout->SetListIndex(4);
+}
+
+void QVRULESFORM::UsageListClick(bool goalie, int k) {
+  if (showing_) return;
+  auto* levels = UsageLevels(goalie);
+  const int position = (goalie ? GoalieUsageList : SkaterUsageList)[k].ListIndex();
+  if (levels && position >= 0) (*levels)[k] = static_cast<league::Byte>(position);
+  UpdateUsagePenaltyLabels();
+}
+
+void QVRULESFORM::UpdateUsagePenaltyLabels() {
+  SkaterUsagePenaltiesStartLabel.SetCaption("");
+  GoalieUsagePenaltiesStartLabel.SetCaption("");
+  int skaters[3] = {}, goalies[3] = {};
+  if (auto* s = UsageLevels(false))
+    for (int k = 1; k <= 3; ++k) skaters[k - 1] = (*s)[k];
+  if (auto* g = UsageLevels(true))
+    for (int k = 1; k <= 3; ++k) goalies[k - 1] = (*g)[k];
+  SkaterUsagePenaltiesStartLabel.SetCaption(SkaterPenaltyText(skaters, SkaterGameUsagePenaltiesCheck.Value() == 1));
+  GoalieUsagePenaltiesStartLabel.SetCaption(GoaliePenaltyText(goalies, GoalieGameUsagePenaltiesCheck.Value() == 1));
+}
+
+void QVRULESFORM::DisplayLeagueLogo() {
+  Image1.SetPicture("");
+  const std::string name = league::Trim(edited_.LeagueLogoFile.str());
+  if (name.empty()) return;
+  std::error_code ec;
+  const auto path = league::ToPath(league::Program().LogoFolder) / name;
+  if (std::filesystem::is_regular_file(path, ec)) Image1.SetPicture(path.string());
+}
+
+void QVRULESFORM::SaveCommand_Click() {
+  if (readOnly_) return;
+  if (!league::LeagueChosen()) {
+    league::Program().MessageText = "No league is open: the rules cannot be saved.";
+    ui::MsgBox(league::Program().MessageText, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze Rules Menu");
+    return;
+  }
+  league::ProgramState& p = league::Program();
+  p.NewsStale = "Y";
+  RulesRecord& r = edited_;
+  for (std::size_t i = 0; i < RuleSettings().size(); ++i) {
+    const RuleSetting& s = RuleSettings()[i];
+    ui::Control* c = settingControls_[i].get();
+    if (s.kind == RuleSetting::Check) {
+      const int value = static_cast<ui::CheckBox*>(c)->Value();
+      // A stored value the box cannot show (Injuries 2) stays unless the
+      // box was changed.
+      if (value != (s.get(r) == 1 ? 1 : 0)) s.set(r, value);
+      continue;
+    }
+    const int index = static_cast<ui::ComboBox*>(c)->ListIndex();
+    if (index >= 0) s.set(r, index + s.offset);
+  }
+  auto option = [](const ui::OptionButton& b) { return static_cast<league::Byte>(b.Value() ? 255 : 0); };
+  r.Overtime3on3 = option(ThreeOption);
+  r.Overtime4on4 = option(Fouroption);
+  r.Overtime5on5 = option(Fiveoption);
+  r.PlayoffOvertime3on3 = option(PlayoffThreeOption);
+  r.PlayoffOvertime4on4 = option(playofffourOption);
+  r.PlayoffOvertime5on5 = option(playoffFiveoption);
+  r.PenaltyShotByFouled = option(PShotFouledoption);
+  r.PenaltyShotByAnyone = option(PShotAnyoption);
+  for (int k = 1; k <= 2; ++k) r.ConferenceNames[k] = league::Trim(ConferenceText[k].Text()).substr(0, 15);
+  if (r.LeagueState == 0) {
+    r.SkaterUsagePenalties = static_cast<league::Byte>(SkaterGameUsagePenaltiesCheck.Value());
+    r.GoalieUsagePenalties = static_cast<league::Byte>(GoalieGameUsagePenaltiesCheck.Value());
+  } else if (r.LeagueState == 1) {
+    r.PlayoffSkaterUsagePenalties = static_cast<league::Byte>(SkaterGameUsagePenaltiesCheck.Value());
+    r.PlayoffGoalieUsagePenalties = static_cast<league::Byte>(GoalieGameUsagePenaltiesCheck.Value());
+  }
+  r.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
+  league::Rules() = r;
+  league::SaveRules();
+  // The reload applies the loader's repairs and sets the photo folder (a
+  // private one is made).
+  league::LoadRules();
+  fresh_ = true;
+  Hide();
+}
+
+void QVRULESFORM::CancelCommand_Click() {
+  fresh_ = true;
+  Hide();
+}
+
+void QVRULESFORM::USELOGOCommand_Click() {
+  const std::string name = File1.FileName();
+  league::ProgramState& p = league::Program();
+  if (!league::LeagueChosen()) return;
+  if (name.empty()) {
+    p.MessageText = "You must highlight a logo!";
+    ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+    return;
+  }
+  // Only the logo goes to the file now; the other edits wait for "Save".
+  edited_.LeagueLogoFile = name.substr(0, 50);
+  league::Rules().LeagueLogoFile = edited_.LeagueLogoFile;
+  league::SaveRules();
+  DisplayLeagueLogo();
+  p.MessageText = "The league logo is saved now. Your other changes are saved with Save.";
+  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbInformation, "League Logo");
+}
+
+void QVRULESFORM::Command4_Click() {
+  if (!league::LeagueChosen()) return;
+  edited_.LeagueLogoFile = "";
+  league::Rules().LeagueLogoFile = "";
+  Image1.SetPicture("");
+  league::SaveRules();
+  league::ProgramState& p = league::Program();
+  p.MessageText = "The league logo is removed now. Your other changes are saved with Save.";
+  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbInformation, "League Logo");
+}
+
+namespace {
+ui::FormSlot<QVRULESFORM>& Slot() {
+  static ui::FormSlot<QVRULESFORM> slot;
+  return slot;
+}
+}  // namespace
+
+QVRULESFORM& RulesWindow() { return Slot()(); }
+void ResetRulesWindow() { Slot().Reset(); }
+void ShowRulesWindow(bool readOnly) {
+  QVRULESFORM& w = RulesWindow();
+  w.SetReadOnly(readOnly);
+  w.Show(ui::vbModal);
+  w.SetReadOnly(false);
+}
+
+}  // namespace leaguesetup

@@ -1,0 +1,63 @@
+// The active league folder window QVSETUPFORM ("Active Season Folder
+// Selection"): opens on the seasons folder; "&Save" makes the folder open
+// in the list the active league and loads it; "Install New Season" hands
+// over to the season installation.
+#pragma once
+
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace leaguesetup {
+
+// Whether a path names a folder called "Seasons" (any case, with or
+// without a final separator): the folder that holds the leagues, not one.
+bool IsSeasonsFolderItself(const std::string& path);
+
+enum class FolderChoice { Chosen, SeasonsFolder, NoLeague, TooLong };
+// Makes the folder the active league: refused, with its message, when it is
+// the seasons folder itself, holds no league or does not fit the setup
+// record; else stores it in the setup file and loads setup, rules, teams
+// and schedule from it.
+FolderChoice ChooseLeagueFolder(const std::string& path);
+
+class QVSETUPFORM : public ui::Form {
+ public:
+  QVSETUPFORM();
+
+  // The folder list: ".." and the sub-folders of the open folder; a
+  // double-click opens one.
+  ui::ListBox Dir1{*this, "Dir1"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Label PLAYERDIRLABEL{*this, "PLAYERDIRLABEL"};
+  ui::Label Label2{*this, "Label2"};
+  ui::CommandButton SaveCommand{*this, "SaveCommand"};
+  ui::CommandButton Command1{*this, "Command1"};
+  ui::CommandButton InstallSeasonCommand{*this, "InstallSeasonCommand"};
+
+  // The folder open in the list.
+  const std::string& OpenFolder() const { return openFolder_; }
+  void OpenFolderPath(const std::string& path);
+
+  void EXITSETUP() { Hide(); }
+  void SaveCommand_Click();
+  void Command1_Click() { EXITSETUP(); }
+  void InstallSeasonCommand_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+ private:
+  void Dir1_DblClick();
+  std::string openFolder_;
+};
+
+QVSETUPFORM& SetupFormWindow();
+void ResetSetupFormWindow();
+// The main window's "Active Season": shows it modally.
+void ShowSetupForm();
+
+}  // namespace leaguesetup

@@ -1,0 +1,23 @@
+// What the league set-up windows ask of the windows above them; the program
+// sets them at start-up. A link left empty tells the user that the window is
+// not available yet.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace leaguesetup {
+
+struct SetupLinks {
+  // Opens another window of the program modally by its name ("QVMODIFYTEAM",
+  // "QVMOVETEAM", "QVIMPORTTEAM", "QVDRAFTFORM", "QVINSTALLFORM").
+  std::function<void(const std::string& window)> OpenWindow;
+  // The main window's banner picture, the background of these windows.
+  std::string LeaderPicture;
+};
+
+SetupLinks& Links();
+// Opens a window through the link, or says it is not available yet.
+void OpenLinkedWindow(const std::string& window);
+
+}  // namespace leaguesetup

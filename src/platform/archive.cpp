@@ -1,0 +1,118 @@
+#include "platform/archive.h"
+
+#include <zip.h>
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ArchiveCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+Archive OpenArchive(const fs::path& zipFile) {
+  int err = 0;
+  zip_t* z = zip_open(zipFile.c_str(), ZIP_RDONLY, &err);
+  if (!z) throw ArchiveError(zipFile.filename().string() + " is not a zip file that can be read");
+  return Archive(z);
+}
+
+std::vector<ArchiveEntry> Entries(zip_t* z, const fs::path& zipFile) {
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  if (n < 0) throw ArchiveError(zipFile.filename().string() + " cannot be read");
+  std::vector<ArchiveEntry> entries;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+      throw ArchiveError(zipFile.filename().string() + " has an entry that cannot be read");
+    ArchiveEntry e;
+    e.Name = st.name;
+    e.Size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    e.IsFolder = !e.Name.empty() && (e.Name.back() == '/' || e.Name.back() == '\\');
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> ListArchive(const fs::path& zipFile) {
+  Archive z = OpenArchive(zipFile);
+  return Entries(z.get(), zipFile);
+}
+
+bool IsSafeEntryName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.size() >= 2 && name[1] == ':') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (part == ".." || part.find(':') != std::string::npos) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string EntryFileName(const std::string& name) {
+  const std::size_t cut = name.find_last_of("/\\");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& folder) {
+  Archive z = OpenArchive(zipFile);
+  const std::vector<ArchiveEntry> entries = Entries(z.get(), zipFile);
+  for (const ArchiveEntry& e : entries)
+    if (!IsSafeEntryName(e.Name))
+      throw ArchiveError(zipFile.filename().string() + " holds an entry outside its folder: " + e.Name);
+  std::vector<std::string> written;
+  std::vector<char> buffer(1 << 16);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const ArchiveEntry& e = entries[i];
+    const std::string name = EntryFileName(e.Name);
+    if (e.IsFolder || name.empty() || name == ".") continue;
+    const fs::path target = folder / name;
+    zip_file_t* in = zip_fopen_index(z.get(), i, 0);
+    if (!in) throw ArchiveError(e.Name + " cannot be read from " + zipFile.filename().string());
+    std::FILE* out = std::fopen(target.c_str(), "wb");
+    if (!out) {
+      zip_fclose(in);
+      throw ArchiveError(name + " cannot be written");
+    }
+    std::uint64_t total = 0;
+    bool ok = true;
+    for (;;) {
+      const zip_int64_t got = zip_fread(in, buffer.data(), buffer.size());
+      if (got < 0) {
+        ok = false;
+        break;
+      }
+      if (got == 0) break;
+      if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
+        ok = false;
+        break;
+      }
+      total += static_cast<std::uint64_t>(got);
+    }
+    ok = zip_fclose(in) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok && total == e.Size;
+    if (!ok) {
+      std::error_code ec;
+      fs::remove(target, ec);
+      throw ArchiveError(name + " could not be extracted whole from " + zipFile.filename().string());
+    }
+    written.push_back(name);
+  }
+  return written;
+}
+
+}  // namespace platform

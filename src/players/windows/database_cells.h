@@ -1,0 +1,95 @@
+// The player database viewer's rows and cells without the window: which
+// players a choice of filters lists, the identity cells, the headings and
+// widths of a column code, and the text of every cell by its column
+// keyword. Everything here reads the player and computes into locals; no
+// cell writes back into the list it was drawn from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "league/player_record.h"
+
+namespace players {
+
+// The viewer's statistics sets.
+inline constexpr int ViewerReal = 1;
+inline constexpr int ViewerReplay = 2;
+// Marks of TeamShown, by team code 0..1288.
+inline constexpr int TeamMarkCount = 1289;
+// The built-in report layouts 1..18: the setup loader writes them afresh.
+inline constexpr int LastBuiltInLayout = 18;
+// Slots of a layout the viewer shows (slot 25 never).
+inline constexpr int ViewerSlots = 24;
+
+// What every cell reads besides the player.
+struct CellContext {
+  int StatSet = ViewerReal;
+  bool HideRealStats = false;  // the rules' "Hide Real Stats"
+  int OvertimeLossRule = 0;
+};
+
+// The keyword of a column code: its long label upper-cased, trailing blanks
+// removed; empty for a code outside 0..400.
+std::string ColumnKeyword(int code);
+
+// The position text: "LW C", "F D", "G", or empty without flags.
+std::string PositionText(const league::PlayerRecord& p);
+
+// The salary the viewer shows, in thousands, recomputed from the real-life
+// season, the ratings and the era of the player's season. The record is
+// not changed.
+long long ViewerSalary(const league::PlayerRecord& p, int statSet);
+
+// The hitting rating as shown: the one-time rescale of the 16 listed seasons
+// applied to a copy while the record's marker says it was never done.
+int ShownHittingRating(const league::PlayerRecord& p);
+
+// The text of one cell by its column keyword, the closing rules included
+// (home and road cells empty with the "Real" set, ratings "NA" while real
+// statistics are hidden). salary is ViewerSalary of the player. A keyword
+// without a case gives an empty cell.
+std::string CellText(const std::string& keyword, const league::PlayerRecord& p, const CellContext& c, long long salary);
+
+// Heading and width (twips, before the grid's scaling) of a slot's column.
+struct ColumnHead {
+  std::string Heading;
+  int Width = 500;
+};
+ColumnHead HeadOfCode(int code);
+
+// The viewer's filters, as the window's lists and boxes hold them.
+struct RowFilter {
+  int StatSet = ViewerReal;
+  int ReportNumber = 0;
+  std::vector<char> TeamShown = std::vector<char>(TeamMarkCount, 0);
+  bool FreeAgents = false;  // the "Free Agents" box
+  std::string Minimum;      // text of the minimum list
+  std::string Position;     // text of the position list
+  std::string FirstName, LastName;
+  std::string FirstYear, LastYear;
+};
+// Whether the player gets a row.
+bool RowListed(const league::PlayerRecord& p, const RowFilter& f);
+
+// "Last,First", or "Last,F" when the display name is two characters longer
+// than the last name.
+std::string NameCell(const league::PlayerRecord& p);
+// The team cell: the abbreviation of his team (of his old team for a former
+// player), "ABC*" for a free agent whose original team was ABC.
+std::string TeamCell(const league::PlayerRecord& p);
+
+// The heading the rows of a layout are sorted by (upper-cased, trimmed; ""
+// sorts by the row number), chosen by the layout's number so that a renamed
+// or a user's layout sorts by points.
+std::string SortKeyOfLayout(int reportNumber);
+// Whether a layout sorts from the lowest ("Goalie": goals against average).
+bool SortsAscending(int reportNumber);
+// The "R vs R" layouts sort by team.
+bool SortsByTeam(int reportNumber);
+
+// Salary cells: thousands shown as whole currency units with grouping
+// ("7,901,000"), empty for 0.
+std::string GroupedSalary(long long thousands);
+
+}  // namespace players

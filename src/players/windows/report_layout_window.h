@@ -1,0 +1,78 @@
+// The report layout window QVVIEWDATAPREFERENCES, "Report Layout": names
+// the viewer's report layouts and fills their slots 1..20 with column codes.
+// Edits go into the setup record at once; "&Ok" saves it. The built-in
+// layouts 1..18 are rewritten by every setup load, so they are refused.
+#pragma once
+
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace players {
+
+// Slots of a layout the window edits.
+inline constexpr int LayoutWindowSlots = 20;
+
+// The message for a built-in layout.
+inline constexpr const char* BuiltInLayoutMessage = "You can't change default reports 1 thru 18";
+
+class QVVIEWDATAPREFERENCES : public ui::Form {
+ public:
+  QVVIEWDATAPREFERENCES();
+
+  ui::Frame ModifyFrame{*this, "ModifyFrame"};
+  ui::ComboBox ReportList{ModifyFrame, "ReportList"};
+  ui::Label ReportTextLabel{ModifyFrame, "ReportTextLabel"};
+  ui::TextBox ReportText{ModifyFrame, "ReportText"};
+  ui::Label ColumnLabel{*this, "ColumnLabel"};
+  ui::Grid ColumnList{*this, "ColumnList"};
+  ui::Frame AvailableFrame{*this, "AvailableFrame"};
+  ui::Label MainLabel{AvailableFrame, "MainLabel"};
+  ui::ComboBox MainList{AvailableFrame, "MainList"};
+  ui::Label ShootingLabel{AvailableFrame, "ShootingLabel"};
+  ui::ComboBox ShootingList{AvailableFrame, "ShootingList"};
+  ui::Label SpecialLabel{AvailableFrame, "SpecialLabel"};
+  ui::ComboBox SpecialList{AvailableFrame, "SpecialList"};
+  ui::Label PerGameLabel{AvailableFrame, "PerGameLabel"};
+  ui::ComboBox PerGameList{AvailableFrame, "PerGameList"};
+  ui::Label Per48Label{AvailableFrame, "Per48Label"};
+  ui::ComboBox Per48List{AvailableFrame, "Per48List"};
+  ui::Label HomeLabel{AvailableFrame, "HomeLabel"};
+  ui::ComboBox HomeList{AvailableFrame, "HomeList"};
+  ui::Label RoadLabel{AvailableFrame, "RoadLabel"};
+  ui::ComboBox RoadList{AvailableFrame, "RoadList"};
+  ui::Label HILabel{AvailableFrame, "HILabel"};
+  ui::ComboBox HIlist{AvailableFrame, "HIlist"};
+  ui::Label HintLabel{AvailableFrame, "HintLabel"};
+  ui::CommandButton DELETECommand2{*this, "DELETECommand2"};
+  ui::CommandButton Command1{*this, "Command1"};
+
+  void DisplayKeyReport();
+  void ReportList_Click();
+  void ReportText_LostFocus();
+  void ColumnList_Click();
+  void StatisticList_Click(ui::ComboBox& list);
+  void DELETECommand2_Click();
+  void Command1_Click();
+
+  int ReportNumber() const { return reportNumber_; }
+  void SetReportNumber(int r) { reportNumber_ = r; }
+  int SelectedSlot() const { return selectedSlot_; }
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  bool Refused() const;
+  int reportNumber_ = 0;
+  int selectedSlot_ = 0;
+};
+
+QVVIEWDATAPREFERENCES& ReportLayoutWindow();
+// Shows the window modally on the layout given.
+void ShowReportLayoutWindow(int reportNumber);
+
+}  // namespace players

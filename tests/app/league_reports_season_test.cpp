@@ -1,0 +1,192 @@
+// A small league's season played and posted: every team's record agrees
+// across the standings, the power rankings and the standings by the last
+// date; the comparison tables list every team; the web site built from the
+// league has every link resolving to a page, escapes a team's name and
+// declares its code page; a recap of the season's games is written. With
+// ZZ_WEBSITE_DIR set the site is copied there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "played_season.h"
+#include "postgame/post_game.h"
+#include "reports/all_stars.h"
+#include "reports/game_recaps.h"
+#include "reports/league_reports.h"
+#include "reports/report_router.h"
+#include "reports/standings.h"
+#include "reports/standings_by_date.h"
+#include "reports/team_compare.h"
+#include "reports/team_grid.h"
+#include "reports/web_site.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class LeagueReportsSeasonTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 8;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(4821));
+    league::LoadTeams();
+    league::LoadScores();
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(LeagueReportsSeasonTest, RecordsAgreeAcrossStandingsPowerRankingsAndStandingsByDate) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  ASSERT_GT(s.PlayedGamesCount, 0);
+  const reports::TeamTable& teams = league::Teams().LeagueTeams;
+  const reports::StandingsTable table = reports::ComputeStandings(teams, {}, false);
+  const std::vector<reports::PowerPlace> places = reports::DisplayPowerRankings(true);
+  const league::GameRecord& last = s.PlayedGames[s.PlayedGamesCount];
+  reports::CountedGames counted;
+  const auto asOf = reports::StandingsAsOf(reports::StandingsPeriod::Date, last.Month, last.Day, counted);
+  int decided = 0;
+  for (const reports::StandingsRow& row : table.Rows) {
+    const league::TeamRecord& r = teams[row.Team];
+    const league::TeamRecord& d = (*asOf)[row.Team];
+    SCOPED_TRACE(league::Trim(r.City.str()));
+    EXPECT_EQ(row.Wins, r.Wins);
+    EXPECT_EQ(row.Losses, r.Losses);
+    EXPECT_EQ(row.OvertimeLosses, r.OvertimeLosses);
+    EXPECT_EQ(d.Wins, r.Wins);
+    EXPECT_EQ(d.Losses, r.Losses);
+    EXPECT_EQ(d.Ties, r.Ties);
+    EXPECT_EQ(d.OvertimeLosses, r.OvertimeLosses);
+    EXPECT_EQ(d.HomeWins, r.HomeWins);
+    EXPECT_EQ(d.TeamTotals[2].Goals, r.TeamTotals[2].Goals);
+    EXPECT_EQ(d.OpponentTotals[2].Goals, r.OpponentTotals[2].Goals);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(d.RecentResults[k].str(), r.RecentResults[k].str()) << k;
+    const auto place = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.Team == row.Team; });
+    ASSERT_NE(place, places.end());
+    EXPECT_EQ(league::Trim(place->Record), std::to_string(r.Wins) + "-" + std::to_string(r.Losses));
+    decided += row.ExtraTimeWins;
+  }
+  EXPECT_EQ(table.Rows.size(), 4u);
+  // The standings by date show the same lines as the standings.
+  EXPECT_EQ(reports::StandingsDivisionLines(*asOf, counted, ""), reports::StandingsDivisionLines(teams, {}, ""));
+  // Extra-time wins are counted from the results the season posted.
+  int extra = 0;
+  for (int k = 1; k <= s.PlayedGamesCount; ++k) extra += s.PlayedGames[k].Decision != 0;
+  EXPECT_EQ(decided, extra);
+
+  // The comparison tables list every team that played.
+  const std::vector<char> all(league::MaxTeams + 1, 1);
+  for (auto kind : {reports::CompareKind::General, reports::CompareKind::Goals, reports::CompareKind::Penalties})
+    EXPECT_EQ(reports::BuildCompareTable(kind, teams, all, false).Rows.size(), 4u);
+  // The quick league report opens with these standings and rankings.
+  reports::InstallStandingsLinks();
+  const auto quick = reports::QuickLeagueReportLines();
+  reports::LeagueReportsLinks() = {};
+  ASSERT_FALSE(quick.empty());
+  EXPECT_EQ(quick[0], reports::StandingsDivisionLines(teams, {}, "")[0]);
+  EXPECT_NE(std::find(quick.begin(), quick.end(), "  Power Rankings"), quick.end());
+  // The all-stars and the MVP standings rate the season's players.
+  EXPECT_GT(reports::LeagueMVP()[1].Score, 0);
+  EXPECT_GT(reports::AllStarTeams().Slots[6][1].Score, 0);
+}
+
+TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
+  league::TeamRecord& first = league::Teams().LeagueTeams[1];
+  ASSERT_EQ(first.InUse, 1);
+  first.City = "<b>&x";
+  league::SaveTeams();
+  reports::WebSiteOptions o;
+  o.Standings = o.TeamPages = o.Records = o.TeamCompare = true;
+  o.GameList = 6;
+  const std::vector<std::string> errors = reports::BuildWebSite(o);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  const fs::path site = leagueDir / "WEBSITE";
+  const std::string index = ReadAll(site / "index.htm");
+  EXPECT_NE(index.find("charset=windows-1252"), std::string::npos);
+  EXPECT_NE(index.find("&lt;b&gt;&amp;x"), std::string::npos);
+  EXPECT_EQ(index.find("<b>&x"), std::string::npos);
+  EXPECT_NE(index.find(" Standings"), std::string::npos);
+  std::set<std::string> pages;
+  int links = 0, boxLinks = 0;
+  const std::regex href("href=\"([^\"]*)\"");
+  for (const auto& e : fs::directory_iterator(site)) {
+    const std::string text = ReadAll(e.path());
+    pages.insert(e.path().filename().string());
+    EXPECT_NE(text.find("charset=windows-1252"), std::string::npos) << e.path();
+    EXPECT_EQ(text.find("<b>&x"), std::string::npos) << e.path();
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), href); m != std::sregex_iterator(); ++m) {
+      ++links;
+      const std::string target = (*m)[1].str();
+      boxLinks += target.starts_with("box");
+      EXPECT_TRUE(fs::is_regular_file(site / target)) << e.path().filename() << " links " << target;
+    }
+  }
+  EXPECT_EQ(boxLinks, league::ScheduleTables().PlayedGamesCount);
+  EXPECT_GE(links, boxLinks + 4 + 2);
+  EXPECT_TRUE(pages.count("teampage1.htm"));
+  EXPECT_NE(ReadAll(site / "teampage1.htm").find(" PROD"), std::string::npos);
+  EXPECT_NE(ReadAll(site / "box1.htm").find("Scoring Summary"), std::string::npos);
+
+  // With ZZ_WEBSITE_DIR set the site is kept there to be looked at.
+  if (const char* keep = std::getenv("ZZ_WEBSITE_DIR"))
+    fs::copy(site, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  // A real browser draws the index when one is installed.
+  if (std::system("command -v chromium >/dev/null 2>&1") == 0) {
+    const fs::path shot = leagueDir / "index.png";
+    std::string url = "file://" + (site / "index.htm").string();
+    for (std::size_t at; (at = url.find(' ')) != std::string::npos;) url.replace(at, 1, "%20");
+    const std::string cmd = "chromium --headless --no-sandbox --disable-gpu '--screenshot=" + shot.string() + "' '" +
+                            url + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_GT(fs::file_size(shot), 1000u);
+  }
+}
+
+TEST_F(LeagueReportsSeasonTest, RecapOfTheSeasonsFirstGames) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::vector<std::string> boxes{league::Trim(s.PlayedGames[1].BoxFile.str()),
+                                 league::Trim(s.PlayedGames[2].BoxFile.str())};
+  std::vector<std::string> lines;
+  std::string error;
+  reports::RecapChoice choice;
+  choice.Stars = choice.Goals = true;
+  ASSERT_TRUE(reports::RecapLines(boxes, choice, lines, error)) << error;
+  EXPECT_EQ(lines[1], std::string(132, '_'));
+  EXPECT_NE(
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Scoring Summary"); }),
+      lines.end());
+  EXPECT_FALSE(reports::RecapLines({"BOX999.BOX"}, choice, lines, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The main window's links to the league tools and the league-folder
+// windows: each is available once start-up installs them, and the saved
+// game chosen in the resume window is the one the resume path loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/linked_windows.h"
+#include "app/startup.h"
+#include "league/program_state.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+class LeagueSetupLinksTest : public app_tests::MainWindowTest {};
+
+TEST_F(LeagueSetupLinksTest, EveryLinkOpensItsWindow) {
+  using app::Link;
+  const Link links[] = {Link::QVLEAGUETOOLS,
+                        Link::QVINSTALLFORM,
+                        Link::QVRESUMECHOICES,
+                        Link::QVCOPYDATABASE,
+                        Link::QvDeleteLeagueFolders,
+                        Link::QVCREATEBLANKLEAGUE,
+                        Link::QvCreateNewDraftLeagueForm,
+                        Link::QvModelLeague};
+  app::InstallLeagueSetupLinks();
+  for (Link link : links) EXPECT_TRUE(app::LinkAvailable(link)) << app::LinkDescription(link);
+
+  std::ofstream(leagueDir / "Halted1.HAL") << "h";
+  league::Program().BoxFileName.clear();
+  host.modalScripts["QVRESUMECHOICES"] = [](ui::Form& f) {
+    auto& w = static_cast<leaguesetup::QVRESUMECHOICES&>(f);
+    ASSERT_EQ(w.File1.ListCount(), 1);
+    w.File1.UserSelect(0);
+    w.File1.UserDblClick();
+  };
+  EXPECT_TRUE(app::RunLink(Link::QVRESUMECHOICES));
+  EXPECT_EQ(league::Program().BoxFileName, "Halted1.HAL");
+  EXPECT_EQ(host.shown.back(), "QVRESUMECHOICES");
+}
+
+}  // namespace

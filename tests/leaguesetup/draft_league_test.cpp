@@ -1,0 +1,130 @@
+#include "leaguesetup/draft_league.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup_fixture.h"
+
+using namespace league;
+using namespace leaguesetup;
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerRecord Named(const std::string& first, const std::string& last, long total) {
+  PlayerRecord p;
+  p.FirstName = first;
+  p.LastName = last;
+  p.SeasonStats(1).TimeOnIce = static_cast<Long>(total);
+  p.TeamCode = 5;
+  return p;
+}
+
+TEST(PartialPlayers, OnlyTheLargestTotalOfEachNameStays) {
+  const std::vector<PlayerRecord> players = {
+      Named("Ari", "Vale", 900), Named("Ari", "Vale", 300), Named("Ari", "Vale", 600),  // one player, three parts
+      Named("Bo", "Hart", 50),   Named("Bo", "Hart", 50),                               // equal: both stay
+      Named("ari", "Vale", 10),  Named(" Ari", "Vale", 5),                              // other names
+      Named("", "", 1),          Named("", "", 2),                                      // blank names group too
+  };
+  EXPECT_EQ(PartialPlayerRecords(players), (std::vector<std::size_t>{1, 2, 7}));
+}
+
+class DraftLeagueTest : public leaguesetup_test::DemoLeagueTest {
+ protected:
+  void SetUp() override {
+    DemoLeagueTest::SetUp();
+    ASSERT_TRUE(SaveSetup());
+    before = Program().LeagueFolder;
+  }
+  std::string before;
+};
+
+TEST_F(DraftLeagueTest, NumberedTeamsAndFreeAgentPlayers) {
+  DraftLeagueOptions o;
+  o.FolderName = "Draft2020";
+  o.Teams = DraftTeams::Create;  // the lists as first shown: 2 divisions of 8
+  o.ImportPlayers = true;
+  o.PlayerFolder = "Test League";
+  const FolderResult r = CreateDraftLeague(o);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "New Folder Created!");
+  const fs::path folder = SeasonsFolder() / "Draft2020";
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), folder));
+  int s = 0;
+  for (int t = 1; t <= MaxTeams; ++t) {
+    const bool expected = (t >= 1 && t <= 8) || (t >= 13 && t <= 20);
+    ASSERT_EQ(Teams().LeagueTeams(t).InUse == 1, expected) << t;
+    if (!expected) continue;
+    ++s;
+    EXPECT_EQ(Trim(Teams().LeagueTeams(t).City.str()), "Team" + std::to_string(s));
+    EXPECT_EQ(Trim(Teams().LeagueTeams(t).Abbrev.str()), "T" + std::to_string(s).substr(0, 2));
+    EXPECT_EQ(Teams().LeagueTeams(t).SeasonYear, 2020);
+  }
+  EXPECT_EQ(s, 16);
+  RecordFile file(folder / PlayersFileName, PlayerRecordLength);
+  ASSERT_EQ(file.Count(PlayerCountConstant), built.Players);
+  for (long r = 1; r <= file.Count(PlayerCountConstant); ++r) {
+    const PlayerRecord p = file.Get<PlayerRecord>(r);
+    EXPECT_TRUE(p.TeamCode == PlayerTeamCode::FreeAgent || p.TeamCode == PlayerTeamCode::NoPlayer) << r;
+    EXPECT_EQ(p.SeasonStats(2).GamesPlayed, 0) << r;
+  }
+  EXPECT_EQ(Rules().HideRealStats, 0);
+}
+
+TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
+  fs::create_directories(SeasonsFolder() / "Exists");
+  struct Case {
+    DraftLeagueOptions o;
+    std::string message;
+  };
+  DraftLeagueOptions teams;
+  teams.FolderName = "X";
+  teams.Teams = DraftTeams::Import;
+  DraftLeagueOptions players;
+  players.FolderName = "X";
+  players.ImportPlayers = true;
+  DraftLeagueOptions empty;
+  DraftLeagueOptions exists;
+  exists.FolderName = "Exists";
+  DraftLeagueOptions outside;
+  outside.FolderName = "..";
+  const Case cases[] = {{teams, "You must select a TEAM folder!"},
+                        {players, "You must select a PLAYER folder!"},
+                        {empty, "You must enter a new folder name!"},
+                        {exists, " already exists!"},
+                        {outside, "not a folder name"}};
+  for (const Case& c : cases) {
+    const FolderResult r = CreateDraftLeague(c.o);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find(c.message), std::string::npos) << r.Message;
+  }
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "X"));
+  EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+TEST_F(DraftLeagueTest, ImportedTeamsKeepTheirNamesWithEmptyRosters) {
+  DraftLeagueOptions o;
+  o.FolderName = "Imported";
+  o.Year = 2031;
+  o.Teams = DraftTeams::Import;
+  o.TeamFolder = "Test League";
+  const int team = built.TeamNumbers.front();
+  const std::string city = Teams().LeagueTeams(team).City.str();
+  const FolderResult r = CreateDraftLeague(o);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(Teams().TeamsInUse, static_cast<int>(built.TeamNumbers.size()));
+  const TeamRecord& t = Teams().LeagueTeams(team);
+  EXPECT_EQ(t.City.str(), city);
+  EXPECT_EQ(t.SeasonYear, 2031);
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(t.RosterPlayers(i), 0);
+  EXPECT_EQ(fs::file_size(SeasonsFolder() / "Imported" / PlayersFileName), 0u);
+}
+
+}  // namespace

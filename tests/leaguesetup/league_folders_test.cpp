@@ -1,0 +1,334 @@
+#include "leaguesetup/league_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/draft_file.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools.h"
+#include "leaguesetup/league_tools_window.h"
+#include "leaguesetup_fixture.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace leaguesetup;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FoldersTest : public leaguesetup_test::DemoLeagueTest {
+ protected:
+  void SetUp() override {
+    DemoLeagueTest::SetUp();
+    ASSERT_TRUE(SaveSetup());
+    before = Program().LeagueFolder;
+  }
+  bool Told(const std::string& text) const {
+    for (const auto& m : host.messages)
+      if (m.prompt.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::string before;
+};
+
+TEST(BlankLeagueNumbers, DivisionsTakeTheFirstNumbersOfTheirBlocks) {
+  EXPECT_EQ(BlankLeagueTeamNumbers(2, 3), (std::vector<int>{1, 2, 3, 13, 14, 15}));
+  const std::vector<int> full = BlankLeagueTeamNumbers(8, 10);
+  ASSERT_EQ(full.size(), 80u);
+  EXPECT_EQ(full[9], 10);
+  EXPECT_EQ(full[10], 13);
+  EXPECT_EQ(full.back(), 94);
+  EXPECT_TRUE(BlankLeagueTeamNumbers(0, 5).empty());
+  EXPECT_TRUE(BlankLeagueTeamNumbers(3, 0).empty());
+}
+
+TEST_F(FoldersTest, BlankLeagueIsBuiltAndActive) {
+  const FolderResult r = CreateBlankLeague("Blank One", 2, 3, 2019);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "BLANK ONE Created!");
+  EXPECT_EQ(r.Title, "New League Folder Created!");
+  const fs::path folder = SeasonsFolder() / "Blank One";
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), folder));
+  EXPECT_EQ(fs::file_size(folder / PlayersFileName), 0u);
+  const int numbers[] = {1, 2, 3, 13, 14, 15};
+  int n = 0;
+  for (int t : numbers) {
+    const TeamRecord& team = Teams().LeagueTeams(t);
+    EXPECT_EQ(team.InUse, 1) << t;
+    EXPECT_EQ(Trim(team.City.str()), "Team " + std::to_string(++n));
+    EXPECT_EQ(team.Abbrev.str(), "Tea");
+    EXPECT_EQ(team.SeasonYear, 2019);
+    EXPECT_EQ(team.HomeBackColor, 16777215);
+    const long c = team.HomeForeColor;
+    EXPECT_LE((c % 256 > 200) + (c / 256 % 256 > 200) + (c / 65536 > 200), 1) << c;
+    EXPECT_EQ(team.RoadBackColor, team.HomeForeColor);
+  }
+  EXPECT_EQ(Teams().LeagueTeams(4).InUse, 0);
+  EXPECT_EQ(Teams().TeamsInUse, 6);
+  EXPECT_EQ(Rules().RegulationPeriods, 2);
+  EXPECT_EQ(Rules().PeriodMinutes, 20);
+  EXPECT_EQ(Rules().Injuries, 1);
+  EXPECT_EQ(Trim(Rules().LeagueName.str()), "Blank One");
+  EXPECT_EQ(StoredLeagueFolder(Settings().ProgramSetup), folder.string());
+}
+
+TEST_F(FoldersTest, BlankLeagueRefusalsLeaveTheActiveLeague) {
+  fs::create_directories(SeasonsFolder() / "Used");
+  std::ofstream(SeasonsFolder() / "Used" / "QVTEAMS") << "x";
+  const std::pair<std::string, std::string> cases[] = {
+      {"  ", "You Must Specify A Folder Name!"},
+      {"Used", "Already Exists!"},
+      {"../Out", "without"},
+      {std::string(75, 'x'), "70 characters"},
+  };
+  for (const auto& [name, message] : cases) {
+    const FolderResult r = CreateBlankLeague(name, 1, 1, 2019);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find(message), std::string::npos) << r.Message;
+    EXPECT_EQ(Program().LeagueFolder, before);
+  }
+  EXPECT_EQ(fs::file_size(SeasonsFolder() / "Used" / "QVTEAMS"), 1u);
+}
+
+TEST_F(FoldersTest, CopyBecomesActiveOnlyWhenWhole) {
+  fs::create_directories(leagueDir / "Sub");
+  std::ofstream(leagueDir / "Sub" / "inner.txt") << "x";
+  const fs::path target = SeasonsFolder() / "Copy";
+  const FolderResult r = CopyLeague(target.string(), [] { return false; });
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), target));
+  EXPECT_TRUE(fs::exists(target / TeamsFileName));
+  EXPECT_FALSE(fs::exists(target / "Sub"));
+  // Into a folder with files: asked; No changes nothing.
+  SetLeagueFolder(before);
+  std::ofstream(SeasonsFolder() / "Copy" / "extra") << "y";
+  EXPECT_FALSE(CopyLeague(target.string(), [] { return false; }).Ok);
+  EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
+  // Onto itself, over a file, or too long: refused.
+  EXPECT_FALSE(CopyLeague(before, [] { return true; }).Ok);
+  std::ofstream(root / "plainfile") << "z";
+  EXPECT_EQ(CopyLeague((root / "plainfile").string(), [] { return true; }).Title, "Folder already exists!");
+  EXPECT_NE(CopyLeague((SeasonsFolder() / std::string(75, 'c')).string(), [] { return true; }).Message.find("70"),
+            std::string::npos);
+  EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
+}
+
+TEST_F(FoldersTest, DeletionOnlyOfOtherSeasonFolders) {
+  fs::create_directories(SeasonsFolder() / "Old" / "deep");
+  std::ofstream(SeasonsFolder() / "Old" / "QVTEAMS") << "x";
+  const std::pair<fs::path, std::string> cases[] = {
+      {SeasonsFolder(), "Double-Click A Valid Season Folder!"},
+      {SeasonsFolder() / "Old" / "deep", "Double-Click A Valid Season Folder!"},
+      {root, "Double-Click A Valid Season Folder!"},
+      {SeasonsFolder() / "Missing", "Double-Click A Valid Season Folder!"},
+      {leagueDir, "You Can't Delete The Active League Folder!"},
+      {SeasonsFolder() / "Old" / ".." / "Test League", "You Can't Delete The Active League Folder!"},
+      {SeasonsFolder() / "Old", ""},
+  };
+  for (const auto& [folder, message] : cases) EXPECT_EQ(DeletionProblem(folder), message) << folder;
+  EXPECT_TRUE(DeleteLeagueFolder(SeasonsFolder() / "Old").Ok);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Old"));
+  EXPECT_TRUE(fs::exists(leagueDir / TeamsFileName));
+}
+
+TEST_F(FoldersTest, DeleteWindowAsksTwiceWithThreeLines) {
+  fs::create_directories(SeasonsFolder() / "Gone");
+  host.modalScripts["QvDeleteLeagueFolders"] = [&](ui::Form& f) {
+    auto& w = static_cast<QvDeleteLeagueFolders&>(f);
+    for (int i = 0; i < w.Dir1.ListCount(); ++i)
+      if (w.Dir1.List(i) == "Gone") w.Dir1.UserSelect(i);
+    w.DeleteCommand.UserClick();
+    w.ExitCommand.UserClick();
+  };
+  ShowDeleteLeagueFolders();
+  ASSERT_EQ(host.messages.size(), 2u);
+  const std::string path = (SeasonsFolder() / "Gone").string();
+  EXPECT_EQ(host.messages[0].prompt, "Delete?\r" + path);
+  EXPECT_EQ(host.messages[1].prompt, "Please Confirm!\rDelete?\r" + path);
+  EXPECT_EQ(host.messages[1].title, "Delete Season Folder?");
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Gone"));
+}
+
+TEST_F(FoldersTest, ResumeChoicesSetsTheChosenBoxName) {
+  std::ofstream(leagueDir / "Game7.HAL") << "h";
+  Program().BoxFileName.clear();
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVRESUMECHOICES&>(f);
+    ASSERT_EQ(w.File1.ListCount(), 1);
+    w.File1.UserSelect(0);
+    w.File1.UserDblClick();
+  };
+  ShowResumeChoices();
+  EXPECT_EQ(Program().BoxFileName, "Game7.HAL");
+  // Clear: every saved game goes and nothing is chosen.
+  Program().BoxFileName.clear();
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    static_cast<QVRESUMECHOICES&>(f).ClearCommand.UserClick();
+  };
+  ShowResumeChoices();
+  EXPECT_TRUE(Program().BoxFileName.empty());
+  EXPECT_FALSE(fs::exists(leagueDir / "Game7.HAL"));
+}
+
+TEST(PictureNames, FromTheCity) {
+  EXPECT_EQ(LogoFileOf("Capital"), "Capital1.jpg");
+  EXPECT_EQ(VerticalRinkFileOf("Capital"), "Capital.jpg");
+  EXPECT_EQ(HorizontalRinkFileOf("Capital"), "Capital-h.jpg");
+  EXPECT_EQ(LogoFileOf("  Port Merrow "), "Port Merrow1.jpg");
+}
+
+TEST(PhotoNames, FormatsYearsAndTheCut) {
+  PhotoOptions o;
+  const std::tuple<PhotoFormat, bool, bool, const char*> cases[] = {
+      {PhotoFormat::FirstLast, false, false, "First_Last.jpg"},
+      {PhotoFormat::LastFirst, false, false, "Last_First.jpg"},
+      {PhotoFormat::CommaFirstLast, true, false, "1957-First,Last.jpg"},
+      {PhotoFormat::CommaLastFirst, false, true, "Last,First-1957.jpg"},
+  };
+  for (const auto& [format, prefix, suffix, expected] : cases) {
+    o.Format = format;
+    o.YearPrefix = prefix;
+    o.YearSuffix = suffix;
+    EXPECT_EQ(PhotoFileName(" First ", "Last ", 1957, o), expected);
+  }
+  o = {};
+  o.Format = PhotoFormat::FirstLast;
+  o.Extension = "bmp";
+  const std::string cut = PhotoFileName("Verylongfirstname", "Verylonglastname", 2001, o);
+  EXPECT_EQ(cut.size(), 25u);
+  EXPECT_TRUE(cut.ends_with(".bmp")) << cut;
+  EXPECT_EQ(PhotoFileName("Ann Marie", "Le Roux", 2001, o), "AnnMarie_LeRoux.bmp");
+}
+
+TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
+  std::ofstream(leagueDir / "Kept.HAL") << "h";
+  {
+    RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+    PlayerRecord p = file.Get<PlayerRecord>(1);
+    p.InjuryReturnMonth = 2;
+    p.SeasonStats(2).Goals = 6;
+    file.Put(1, p);
+  }
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    EXPECT_FALSE(w.DeletePlayoffFolderCommand.Enabled());
+    EXPECT_EQ(w.ZEROCheck.Value(), ui::vbUnchecked);
+    w.InjuryCheck.SetValue(ui::vbChecked);
+    w.RESETCommand.UserClick();
+  };
+  ShowLeagueTools();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].prompt, "Reset League?");
+  EXPECT_TRUE(fs::exists(leagueDir / "Kept.HAL"));
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  const PlayerRecord p = file.Get<PlayerRecord>(1);
+  EXPECT_EQ(p.InjuryReturnMonth, 0);
+  EXPECT_EQ(p.SeasonStats(2).Goals, 6);
+}
+
+TEST_F(FoldersTest, DraftToolsReleaseEveryTeamAndClearEveryPick) {
+  LoadDraftFiles();
+  Drafts().DraftGrid(1).PickPlayer(1, 200) = 5;
+  Drafts().DraftTakenLog(1).TakenPlayers(8000, 2) = 7;
+  SaveDraftFiles();
+  RunDraftTools({true, false});
+  LoadDraftFiles();
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 200), 0);
+  EXPECT_EQ(Drafts().DraftTakenLog(1).TakenPlayers(8000, 2), 0);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  for (long r = 1; r <= file.Count(PlayerCountConstant); ++r) {
+    const int code = file.Get<PlayerRecord>(r).TeamCode;
+    EXPECT_FALSE(IsTeamNumber(code)) << r;
+  }
+  for (int t : built.TeamNumbers)
+    for (int i = 1; i <= 50; ++i) ASSERT_EQ(Teams().LeagueTeams(t).RosterPlayers(i), 0);
+}
+
+TEST_F(FoldersTest, TeamSetupToolsNameThePictures) {
+  RunTeamSetupTools({false, "C", 2001, true, true});
+  LoadTeams();
+  const int t = built.TeamNumbers.front();
+  const TeamRecord& team = Teams().LeagueTeams(t);
+  EXPECT_EQ(team.Kind.str(), "C");
+  EXPECT_EQ(team.SeasonYear, 2001);
+  EXPECT_EQ(Trim(team.LogoFile.str()), LogoFileOf(team.City.str()));
+  EXPECT_EQ(Trim(team.RinkFile.str()), HorizontalRinkFileOf(team.City.str()));
+}
+
+TEST_F(FoldersTest, InstallWindowProposesTheArchivesFolder) {
+  std::ofstream(SeasonsFolder() / "QV2019.zip") << "not really";
+  std::ofstream(SeasonsFolder() / "Season2020.zip") << "x";
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    ASSERT_EQ(w.ZipFileList.ListCount(), 1);
+    w.ZipDisplayAllZipFilesCheck.SetValue(ui::vbChecked);
+    w.BuildZipFileList();
+    EXPECT_EQ(w.ZipFileList.ListCount(), 2);
+    for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
+      if (w.ZipFileList.List(i) == "QV2019.zip") w.ZipFileList.UserSelect(i);
+    EXPECT_EQ(w.NewFolderText.Text(), "QV2019");
+    EXPECT_EQ(w.GameDirLabel.Caption(), "\\wrqsports-data\\vevuda\\seasons\\QV2019");
+    w.NewFolderText.UserEdit("--2019");
+    EXPECT_EQ(w.NewFolderText.Text(), "2019");
+    // Not a zip file: the install fails and nothing becomes active.
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.Visible());
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("Installation Failed!"), std::string::npos);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "2019"));
+  EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
+  host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCOPYDATABASE&>(f);
+    EXPECT_EQ(w.Text1.Text(), WithoutTrailingSeparator(before) + "b");
+    w.Command2.UserClick();
+  };
+  ShowCopyDatabase();
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / "Test Leagueb"));
+  EXPECT_TRUE(fs::exists(SeasonsFolder() / "Test Leagueb" / TeamsFileName));
+}
+
+TEST_F(FoldersTest, CoachingToolsClearWhatIsTickedOnEveryTeam) {
+  CoachingOptions o;
+  o.ClearLines = true;
+  o.ClearAlwaysActive = true;
+  o.SetStartStop = true;
+  RunCoachingTools(o);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  int checked = 0;
+  for (int t : built.TeamNumbers) {
+    const int n = Teams().LeagueTeams(t).RosterPlayers(1);
+    if (n == 0) continue;
+    const PlayerRecord p = file.Get<PlayerRecord>(n);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0) << n;
+    EXPECT_EQ(p.StartMonth, 1) << n;
+    EXPECT_EQ(p.EndDay, 31) << n;
+    for (int l = 1; l <= 21; ++l) ASSERT_EQ(p.ForwardLinePositions(l) + p.DefensePairPositions(l), 0) << n << " " << l;
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(built.TeamNumbers.size()));
+}
+
+TEST_F(FoldersTest, DeleteAllTeamsEmptiesTeamsAndSchedule) {
+  RunDraftTools({false, true});
+  EXPECT_EQ(Teams().TeamsInUse, 0);
+  EXPECT_EQ(fs::file_size(LeagueFile(SafeScheduleFileName(Rules().ScheduleFileName))), 0u);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  EXPECT_TRUE(IsTeamNumber(file.Get<PlayerRecord>(1).TeamCode));  // players keep their codes
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "leaguesetup/model_league.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup_fixture.h"
+
+using namespace league;
+using namespace leaguesetup;
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerRecord Named(const std::string& first, const std::string& last) {
+  PlayerRecord p;
+  p.FirstName = first;
+  p.LastName = last;
+  return p;
+}
+
+TEST(ModelNameKey, FirstAndLastNamesStaySeparate) {
+  EXPECT_NE(ModelNameKey(Named("AB", "C")), ModelNameKey(Named("A", "BC")));
+  EXPECT_EQ(ModelNameKey(Named(" Ari ", "Vale")), ModelNameKey(Named("Ari", " Vale")));
+  EXPECT_NE(ModelNameKey(Named("ari", "Vale")), ModelNameKey(Named("Ari", "Vale")));
+  EXPECT_EQ(ModelNameKey(Named("", "")), "");
+}
+
+class ModelLeagueTest : public leaguesetup_test::DemoLeagueTest {};
+
+TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const int year = Teams().LeagueTeams(team).SeasonYear;
+  const fs::path model = SeasonsFolder() / "Model";
+
+  EXPECT_EQ(BuildModelLeague("", data.string(), model.string()).Message,
+            "You must specify an 'Original' folder for the new league file!");
+  EXPECT_FALSE(BuildModelLeague(leagueDir.string(), data.string(), (root / "Elsewhere").string()).Ok);
+  EXPECT_FALSE(fs::exists(root / "Elsewhere"));
+
+  const FolderResult r = BuildModelLeague(leagueDir.string(), data.string(), model.string());
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), model));
+  const TeamRecord& t = Teams().LeagueTeams(team);
+  EXPECT_EQ(t.SeasonYear, year + 1);
+  EXPECT_EQ(t.Wins + t.Losses, 0);
+  int rostered = 0;
+  RecordFile players(model / PlayersFileName, PlayerRecordLength);
+  for (int i = 1; i <= 50; ++i) {
+    const int n = t.RosterPlayers(i);
+    if (n == 0) continue;
+    ++rostered;
+    EXPECT_EQ(players.Get<PlayerRecord>(n).TeamCode, team) << n;
+  }
+  EXPECT_GT(rostered, 15);
+  EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The team organisation and rules windows on the desktop front-end,
+// offscreen, over the demo league: they show the league, take clicks on
+// their grids, lists and pages, and end by their own commands. With
+// ZZ_SCREENSHOT_DIR set the pictures are written there.
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/rules_window.h"
+#include "leaguesetup/team_org.h"
+#include "support/fixture.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace {
+
+class LeagueSetupOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+  }
+  void TearDown() override {
+    leaguesetup::ResetTeamOrganisationWindow();
+    leaguesetup::ResetRulesWindow();
+    ProgramTest::TearDown();
+  }
+  void Save(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr);
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+};
+
+TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
+  ui::qt::QtHost host;
+  leaguesetup::QVTEAMORG& w = leaguesetup::TeamOrganisationWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  const std::string first = league::Teams().LeagueTeams[1].City.str();
+  EXPECT_EQ(w.TeamList[1].TextMatrix(0, 0), leaguesetup::ListedName(first));
+  EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[1].str()));
+  w.TeamList[2].UserClickCell(3, 0);
+  EXPECT_EQ(league::Program().CurrentTeam, 16);
+  Save(host.WindowOf(w), "team-organisation.png");
+  w.SSTab1.UserSelectTab(1);
+  EXPECT_EQ(w.ShownPage(), 2);
+  EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[7].str()));
+  ui::Dispatch([&] { w.Command6.UserClick(); });
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(LeagueSetupOnScreen, RulesWindowShowsEditsAndCancels) {
+  ui::qt::QtHost host;
+  const int minutes = league::Rules().PeriodMinutes;
+  leaguesetup::QVRULESFORM& w = leaguesetup::RulesWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  auto* list = static_cast<ui::ComboBox*>(w.SettingControl("Minuteslist"));
+  EXPECT_EQ(list->Text(), std::to_string(minutes) + ":00");
+  list->UserSelect(9);
+  EXPECT_EQ(list->Text(), "10:00");
+  Save(host.WindowOf(w), "rules-window.png");
+  w.SSTab1.UserSelectTab(3);
+  EXPECT_FALSE(w.SkaterUsagePenaltiesStartLabel.Caption().empty());
+  w.SSTab1.UserSelectTab(4);
+  EXPECT_EQ(w.TeamList.ListCount(), league::Teams().TeamsInUse);
+  ui::Dispatch([&] { w.CancelCommand.UserClick(); });
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(league::Rules().PeriodMinutes, minutes);
+}
+
+}  // namespace

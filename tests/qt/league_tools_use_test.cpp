@@ -1,0 +1,137 @@
+// The league tools and the league-folder windows on the desktop front-end
+// (offscreen, real widgets) over the demo league after a few played games:
+// the boxes and commands take clicks as a person gives them, and the reset
+// clears what was ticked. With ZZ_SCREENSHOT_DIR set the pictures are
+// written there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_folders.h"
+#include "leaguesetup/league_tools_window.h"
+#include "support/fixture.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LeagueToolsOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::LoadSetup();
+    ASSERT_TRUE(league::SetLeagueFolder(leagueDir.string()));
+    ASSERT_TRUE(league::SaveSetup());
+    league::LoadSetup();
+    league::LoadTeams();
+    league::LoadRules();
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.text().toStdString());
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
+    });
+  }
+  void Save(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr);
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((fs::path(dir) / name).string()), "PNG");
+  }
+  void Click(const ui::Control& c) {
+    host.SyncAll();
+    QWidget* w = host.WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // A check box takes clicks on its box and its caption.
+    const QPoint at = qobject_cast<QCheckBox*>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+  }
+  std::string Text(const ui::Control& c) {
+    host.SyncAll();
+    if (auto* b = qobject_cast<QAbstractButton*>(host.WidgetOf(c))) return b->text().remove('&').toStdString();
+    return "";
+  }
+
+  ui::qt::QtHost host;
+  std::vector<std::string> prompts;
+};
+
+TEST_F(LeagueToolsOnScreen, TickAndResetTheSeason) {
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    league::PlayerRecord p = file.Get<league::PlayerRecord>(1);
+    p.SeasonStats(2).Goals = 9;
+    p.InjuryReturnMonth = 3;
+    file.Put(1, p);
+  }
+  std::ofstream(leagueDir / "Old.HAL") << "halted";
+  leaguesetup::QVLEAGUETOOLS& w = leaguesetup::LeagueToolsWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(Text(w.RESETCommand), "Begin Reset");
+  EXPECT_EQ(Text(w.ZEROCheck), "Set Statistics To Zero");
+  Click(w.ZEROCheck);
+  EXPECT_EQ(w.ZEROCheck.Value(), ui::vbChecked);
+  Save(host.WindowOf(w), "league-tools.png");
+  Click(w.RESETCommand);
+  host.SyncAll();
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.front(), "Reset League?");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(fs::exists(leagueDir / "Old.HAL"));
+  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+  const league::PlayerRecord p = file.Get<league::PlayerRecord>(1);
+  EXPECT_EQ(p.SeasonStats(2).Goals, 0);
+  EXPECT_EQ(p.InjuryReturnMonth, 3);  // "Reset Injuries" was not ticked
+}
+
+TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
+  leaguesetup::QVCREATEBLANKLEAGUE w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.BlankFolderText));
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, "Fresh League");
+  ui::Dispatch([&] {
+    w.CreateDivisionsList.UserSelect(2);
+    w.CreateTeamsPerDivisionList.UserSelect(3);
+  });
+  Save(host.WindowOf(w), "blank-league.png");
+  Click(w.Command2);
+  host.SyncAll();
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.back(), "FRESH LEAGUE Created!");
+  EXPECT_TRUE(
+      fs::equivalent(league::ToPath(league::Program().LeagueFolder), leaguesetup::SeasonsFolder() / "Fresh League"));
+  EXPECT_EQ(league::Teams().TeamsInUse, 6);
+}
+
+}  // namespace

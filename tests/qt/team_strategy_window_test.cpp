@@ -1,0 +1,139 @@
+// The strategy window on the desktop front-end (offscreen, real widgets)
+// over the demo league: its tabs, a line-strategy cell, a daily dress cell
+// and its Save button take clicks as a person gives them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "support/fixture.h"
+#include "teams/strategy_window.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "tools/league_builder.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_widgets.h"
+
+namespace {
+
+class TeamStrategyOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::ProgramState& p = league::Program();
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.text().toStdString());
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
+    });
+  }
+  void TearDown() override {
+    teams::ResetTeamStrategyWindow();
+    ProgramTest::TearDown();
+  }
+  QTableWidget* Table(const ui::Grid& g) {
+    host.SyncAll();
+    return qobject_cast<QTableWidget*>(host.WidgetOf(g));
+  }
+  std::string Cell(const ui::Grid& g, int row, int col) {
+    QTableWidget* t = Table(g);
+    if (!t || !t->item(row, col)) return "";
+    return t->item(row, col)->text().toStdString();
+  }
+  bool ClickTab(const ui::TabControl& tabs, int tab) {
+    host.SyncAll();
+    auto* view = dynamic_cast<ui::qt::TabView*>(host.WidgetOf(tabs));
+    if (!view) return false;
+    QTest::mouseClick(view->bar, Qt::LeftButton, Qt::NoModifier, view->bar->tabRect(tab).center());
+    return true;
+  }
+  bool ClickCell(const ui::Grid& g, int row, int col) {
+    QTableWidget* t = Table(g);
+    if (!t || !t->isVisible()) return false;
+    t->scrollToItem(t->item(row, col));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->visualRect(t->model()->index(row, col)).center());
+    return true;
+  }
+  void Shot(QWidget* window, const char* name) {
+    host.SyncAll();
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      window->grab().save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+
+  ui::qt::QtHost host;
+  std::vector<std::string> prompts;
+};
+
+}  // namespace
+
+TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
+  teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  // The strategies tab shows the plan's forecheck in words.
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::StrategiesTab));
+  EXPECT_EQ(w.SSTab1.Tab(), teams::StrategiesTab);
+  EXPECT_TRUE(w.ForecheckLabel.Caption().starts_with("Forecheck: "));
+  Shot(window, "strategy-strategies.png");
+
+  // A click on line 1's forecheck cell moves it one step.
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::LineStrategyTab));
+  const int before = league::GamePlans(1).LineForecheck[1];
+  ASSERT_TRUE(ClickCell(w.LinesGrid, 1, 7));
+  EXPECT_EQ(league::GamePlans(1).LineForecheck[1], before + 1 > 7 ? 1 : before + 1);
+  EXPECT_EQ(Cell(w.LinesGrid, 0, 8), "    DZ Agg");
+  EXPECT_NE(Cell(w.LinesGrid, 1, 2), "");  // the centre of line 1
+  Shot(window, "strategy-lines.png");
+
+  // The shadow tab lists the league's other teams.
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::ShadowTab));
+  EXPECT_GT(w.ShadowOpponentList[1].ListCount(), 1);
+  EXPECT_EQ(w.ShadowOpponentList[1].List(0), "None");
+  Shot(window, "strategy-shadows.png");
+
+  // The daily tab: a dressed skater clicked is scratched for the date.
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::DailyDressedTab));
+  EXPECT_EQ(Cell(w.Grid, 0, 0), "Today");
+  int row = 0;
+  for (int r = 1; r < w.Grid.Rows() && row == 0; ++r)
+    if (w.Grid.TextMatrix(r, 0) == "Dress" &&
+        teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(r)]).PositionFlags[5] != 1 &&
+        teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(r)]).AlwaysActiveWhenAvailable != 1)
+      row = r;
+  ASSERT_NE(row, 0);
+  ASSERT_TRUE(ClickCell(w.Grid, row, 0));
+  EXPECT_EQ(Cell(w.Grid, row, 0), "Scratch");
+  Shot(window, "strategy-daily.png");
+
+  // Save asks about the daily lineups (Yes) and closes the window.
+  prompts.clear();
+  auto* save = qobject_cast<QPushButton*>(host.WidgetOf(w.SaveCommand));
+  ASSERT_NE(save, nullptr);
+  QTest::mouseClick(save, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Visible(); }, 3000));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(league::GamePlans(1).UseDailyLineups, 1);
+}
