@@ -11,6 +11,7 @@
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
 #include "players/windows/ratings_window.h"
+#include "players/windows/player_windows.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
 #include "season/schedule_window.h"
@@ -60,7 +61,8 @@ const LinkEntry kLinks[] = {
     {Link::QvCreateNewDraftLeagueForm, "The new draft league window", nullptr},
     {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
     {Link::QvTranslationEditor, "The narrator translation editor", gamescreen::ShowTranslationEditor},
-    {Link::QVMODIFYTEAM, "The team editor", nullptr},
+    {Link::QVMODIFYTEAM, "The team editor", players::ShowTeamEditor},
+    {Link::QVMOVETEAM, "The team move window", players::ShowMoveTeam},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
     {Link::QVERAFORM, "The era data editor", nullptr},
     {Link::QVPLAYERSEARCH, "The player search", players::ShowPlayerSearch},

@@ -43,6 +43,7 @@ enum class Link {
   QvDeleteLeagueFolders,
   QvTranslationEditor,
   QVMODIFYTEAM,  // team editor
+  QVMOVETEAM,    // move CurrentTeam to a blank slot (team organisation)
   QVSCHEDULE,
   QVERAFORM,
   QVPLAYERSEARCH,  // normal pointer set again after it

@@ -8,6 +8,11 @@
 #include "app/about_window.h"
 #include "app/engine_game_link.h"
 #include "app/linked_windows.h"
+#include "players/windows/player_editor_window.h"
+#include "players/windows/player_windows.h"
+#include "players/windows/team_editor_window.h"
+#include "players/windows/roster_management_window.h"
+#include "teams/ice_time.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
@@ -142,6 +147,18 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   r.RebuildLinesFromGamePlan = [](int side) { engine::RebuildLinesFromGamePlan(side); };
   r.StartingGoalie = [](int side) { return engine::Game().OnIce(6, side); };
   r.FillGameFacts = FillRosterGameFacts;
+}
+
+// The roster's maintenance windows: roster management, trade, several
+// players, team move. Names they do not know go on to the links installed
+// before them.
+void InstallPlayerWindowLinks() {
+  teams::RosterHooks& r = teams::RosterLinks();
+  r.OpenWindow = [earlier = r.OpenWindow](const std::string& window) {
+    if (players::OpenPlayerWindow(window)) return;
+    if (earlier) return earlier(window);
+    NotAvailableYet("This window (" + window + ")");
+  };
 }
 
 // The strategy window's calls into the game and the internet play.
@@ -385,13 +402,14 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
   leaguesetup::Links().OpenWindow = [](const std::string& window) {
     const std::pair<const char*, Link> linked[] = {
-        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVDRAFTFORM", Link::QVDRAFTFORM}, {"QVINSTALLFORM", Link::QVINSTALLFORM}};
+        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVMOVETEAM", Link::QVMOVETEAM},
+        {"QVDRAFTFORM", Link::QVDRAFTFORM},   {"QVINSTALLFORM", Link::QVINSTALLFORM}};
     for (const auto& [name, link] : linked)
       if (window == name) {
         RunLink(link);
         return;
       }
-    NotAvailableYet(window == "QVMOVETEAM" ? "The move of a team" : "The import of a team");
+    NotAvailableYet("The import of a team");
   };
   SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
   SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
@@ -477,6 +495,7 @@ void StartProgram() {
     else
       NotAvailableYet(gamescreen::LinkedWindowName(window));
   };
+  InstallPlayerWindowLinks();
   InstallRosterLinks(menus->LeaderPicture.Picture());
   InstallStrategyLinks(menus->LeaderPicture.Picture());
   // The league reports: standings, power rankings, the comparison window,
@@ -567,6 +586,19 @@ std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::SaveSetupRecord();
   return std::make_unique<teams::QVROSTER>();
 }
+
+// Roster management of the first team with its first player shown, the
+// estimated ice times worked out as the roster does.
+class RosterManagementShown : public players::QVAVAIL {
+ protected:
+  void Form_Activate() override {
+    const int team = league::Program().CurrentTeam;
+    teams::ComputeLineUsage(team, 1);
+    teams::ComputeEstimatedToi(team, 1);
+    QVAVAIL::Form_Activate();
+    if (PlayerList.ListCount() > 0) PlayerList.SetListIndex(0);
+  }
+};
 
 // The teams of the screenshot tool's game: the first game of the
 // schedule, else the league's first two teams. False without two teams.
@@ -675,6 +707,21 @@ void RegisterAppForms() {
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
+  ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    return std::make_unique<RosterManagementShown>();
+  }));
+  ui::RegisterForm("QvModifyPlayer", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    league::ProgramState& p = league::Program();
+    p.SelectedPlayer = 1;
+    return std::make_unique<players::QvModifyPlayer>();
+  }));
+  ui::RegisterForm("QVMODIFYTEAM", withLeague([]() -> std::unique_ptr<ui::Form> {
+    RosterOfFirstTeam(1);
+    league::Program().TeamEditorScope = "LEAGUE";
+    return std::make_unique<players::QVMODIFYTEAM>();
+  }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));

@@ -48,16 +48,16 @@ int FreeEntry(bool deletedToo) {
   return 0;
 }
 
+// The releasing team's abbreviation, at the first release only.
 void MarkReleasingTeam(PlayerRecord& p) {
   if (p.OriginalTeamMarker == league::PlayerMarker::OriginalTeamMarker) return;
   p.OriginalTeamMarker = league::PlayerMarker::OriginalTeamMarker;
-  p.OriginalTeam = std::to_string(Team());
+  p.OriginalTeam = league::TrimText(TeamRec().Abbrev.str());
 }
 
-// Release steps shared by one player and all: the releasing team, then a
-// free agent in place, or (with replay games) a free-agent copy under a new
-// number while the old record stays as the team's former player.
-bool ReleaseSlot(int k) {
+}  // namespace
+
+bool ReleaseRosterSlot(int k) {
   PlayerRecord& p = SlotPlayer(Side(), k);
   long copyNumber = 0;
   if (HasReplayGames(p)) {
@@ -86,6 +86,7 @@ bool ReleaseSlot(int k) {
   return true;
 }
 
+namespace {
 void ZeroStatistics(PlayerRecord& p) {
   for (int set = 1; set <= 3; ++set) {
     p.SeasonStats[set] = league::StatLine{};
@@ -94,16 +95,6 @@ void ZeroStatistics(PlayerRecord& p) {
   }
 }
 }  // namespace
-
-long NextPlayerRecordNumberFor(std::uint64_t fileLength) {
-  return league::RecordCount(fileLength, league::PlayerRecordLength, 0.9) + 1;
-}
-
-long AllocatePlayerRecordNumber() {
-  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  const long n = NextPlayerRecordNumberFor(file.Length());
-  return league::IsPlayerNumber(n) ? n : 0;
-}
 
 int CreatePlayer() {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return 0;
@@ -198,7 +189,7 @@ bool ReleasePlayer() {
   }
   const PlayerRecord& p = SlotPlayer(Side(), k);
   if (!Ask("Release " + Trimmed(p.FirstName.view()) + " " + Trimmed(p.LastName.view()) + "?")) return false;
-  const bool released = ReleaseSlot(k);
+  const bool released = ReleaseRosterSlot(k);
   P().SelectedPlayer = 0;
   return released;
 }
@@ -209,7 +200,7 @@ bool ReleaseAllPlayers() {
   if (!Ask("Release all " + name + " players to the free agent pool?")) return false;
   if (!Ask("Please confirm! Release all " + name + " players to the free agent pool?")) return false;
   for (int k = 1; k <= 50; ++k)
-    if (IsCurrentPlayer(k) && !ReleaseSlot(k)) break;
+    if (IsCurrentPlayer(k) && !ReleaseRosterSlot(k)) break;
   P().SelectedPlayer = 0;
   return true;
 }

@@ -4,16 +4,9 @@
 // save the team. During a game every command only beeps.
 #pragma once
 
-#include <cstdint>
+#include "teams/record_numbers.h"
 
 namespace teams {
-
-// The record number a new player gets in a players file of this length:
-// Int(length / 1500 + 0.9) + 1, so a partial last record is never reused.
-long NextPlayerRecordNumberFor(std::uint64_t fileLength);
-// The number for the league's players file now; 0 when it would pass the
-// last player number (the caller says "Data base is full!").
-long AllocatePlayerRecordNumber();
 
 // "Noname" centre in the lowest empty (or deleted) roster entry; the team
 // is saved. Returns the roster slot (also SelectedPlayer), 0 when refused.
@@ -31,5 +24,10 @@ bool DeletePlayer();
 bool ReleasePlayer();
 // Releases every current player after two questions. True when done.
 bool ReleaseAllPlayers();
+// The release of roster slot k without a question: the releasing team's
+// abbreviation, then a free agent in place, or (with replay games) a
+// free-agent copy under a new record number while the old record stays as
+// the team's former player. False at "Data base is full!".
+bool ReleaseRosterSlot(int k);
 
 }  // namespace teams

@@ -35,8 +35,9 @@ std::string StatusCode(const PlayerStatusFacts& f) {
 
 }  // namespace
 
-std::string EstimatedToiText(int minutes, bool defenceman) {
-  const int cap = defenceman ? 28 : 25;
+std::string EstimatedToiText(int minutes, bool defenceman) { return EstimatedToiRange(minutes, defenceman ? 28 : 25); }
+
+std::string EstimatedToiRange(int minutes, int cap) {
   const int lo = minutes - 2 < 0 ? 0 : minutes - 2;
   const int hi = minutes + 2;
   if (minutes >= cap) return Num(cap) + "+";

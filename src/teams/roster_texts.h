@@ -13,6 +13,9 @@ namespace teams {
 // "cap+" when v reaches the cap, "lo-cap+" when hi passes it, else "lo-hi".
 // One rule for the roster grid, the player card and roster management.
 std::string EstimatedToiText(int minutes, bool defenceman);
+// The same range up to a cap of its own: v - 2 .. v + 2, "cap+" above it
+// (roster management shows ranges up to "30+").
+std::string EstimatedToiRange(int minutes, int cap);
 // The cell as the roster grid shows it: empty for a player who is not
 // available and whose range starts at 0.
 std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable);

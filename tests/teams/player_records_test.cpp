@@ -152,7 +152,9 @@ TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleasePlayer());
   EXPECT_EQ(Stored(n1).TeamCode, PlayerTeamCode::FreeAgent);
-  EXPECT_EQ(Stored(n1).OriginalTeam.str(), std::to_string(team) + std::string(3 - std::to_string(team).size(), ' '));
+  // The releasing team by its abbreviation, as the loader marks it.
+  EXPECT_EQ(Trim(Stored(n1).OriginalTeam.view()), Trim(Team().Abbrev.view()));
+  EXPECT_FALSE(Trim(Team().Abbrev.view()).empty());
   EXPECT_EQ(Team().RosterPlayers[1], 0);
   EXPECT_EQ(Program().SelectedPlayer, 0);
 
