@@ -1,5 +1,7 @@
 #include "players/windows/roster_management_window.h"
 
+#include "players/windows/card_texts.h"
+
 #include "league/game_plan.h"
 #include "league/labels.h"
 #include "league/media_pictures.h"
@@ -48,14 +50,6 @@ std::string WholeRatingText(int rating, bool capped) { return capped && rating >
 
 std::string RosterManagementToiText(int minutes) {
   return "Estimated TOI: " + teams::EstimatedToiRange(minutes, kToiCap);
-}
-
-std::string LinesText(int side, int rosterSlot) {
-  std::string text;
-  for (int k = 1; k <= 21; ++k)
-    if (teams::Slots().LineMembers(rosterSlot, side, k) != 0 || teams::Slots().LineMembersB(rosterSlot, side, k) != 0)
-      text += league::Labels().LineSetNames[k] + "\r";
-  return text;
 }
 
 std::string GoaliePullItem(int goals) {

@@ -24,9 +24,6 @@ std::string TenthsRatingText(int tenths);
 std::string WholeRatingText(int rating, bool capped = true);
 // "Estimated TOI: 14-18" for 16 minutes; 30 minutes or more "30+".
 std::string RosterManagementToiText(int minutes);
-// The names of the line slots 1..21 the player is on, one "\r"-ended line
-// each.
-std::string LinesText(int side, int rosterSlot);
 // The goalie-pull list's items: "Team Setting", "After 1 goal allowed",
 // "After 2 goals allowed" .. "After 10 goals allowed".
 std::string GoaliePullItem(int goals);
