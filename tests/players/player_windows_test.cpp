@@ -18,6 +18,7 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "players/default_ratings.h"
 #include "players/windows/player_editor_window.h"
 #include "players/windows/player_photos_window.h"
 #include "players/windows/roster_management_window.h"
@@ -164,6 +165,24 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
     };
     ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
     EXPECT_FALSE(host.shown.empty());
+  });
+}
+
+TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    players::ResetRatingNotes();
+    players::RatingNotes().DatabaseRatingNotes(1, slot) = " Bk: 7";
+    players::RatingNotes().DatabaseRatingNotes(2, slot) = " Hi: 3";  // the other side's slot
+    league::Program().SelectedPlayer = slot;
+    std::string caption = "unset";
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      caption = static_cast<players::QvModifyPlayer&>(form).DBratingsLabel.Caption();
+      ui::Dispatch([&] { static_cast<players::QvModifyPlayer&>(form).Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(caption, " Bk: 7");
+    players::ResetRatingNotes();
   });
 }
 

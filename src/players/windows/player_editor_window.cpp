@@ -1,5 +1,7 @@
 #include "players/windows/player_editor_window.h"
 
+#include "players/default_ratings.h"
+
 #include <algorithm>
 
 #include "league/era_file.h"
@@ -57,6 +59,7 @@ void QvModifyPlayer::LayOut() {
   NotAvailableForReplayLabel.SetCaption("Not available for replay stats");
   NotAvailableForReplayLabel.Move(7800, 4020, 3000, 255);
   NotAvailableForReplayLabel.SetVisible(false);
+  DBratingsLabel.Move(2760, 3210, 2640, 255);
 
   // The numeric boxes from the entry table: body and ratings in the two
   // upper frames, the statistics in columns of the lower one.
@@ -254,6 +257,10 @@ void QvModifyPlayer::DisplayPlayer() {
     PlayerLabel.SetBackColor(t.HomeBackColor);
   }
   PlayerLabel.SetCaption(league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()));
+  const int side = P().SideSlot;
+  DBratingsLabel.SetCaption(side >= 0 && side <= 2 && editedSlot_ >= 0 && editedSlot_ <= 50
+                                ? RatingNotes().DatabaseRatingNotes(side, editedSlot_)
+                                : std::string());
   SetBox(Firsttext, league::Trim(p.FirstName.view()));
   SetBox(Lasttext, league::Trim(p.LastName.view()));
   SetBox(Shorttext, league::Trim(p.ShortName.view()));

@@ -43,6 +43,8 @@ class QvModifyPlayer : public ui::Form {
   ui::ControlArray<ui::CheckBox> PositionCheck{GeneralFrame, "PositionCheck"};  // 1..5
   ui::Frame RatingsFrame{*this, "RatingsFrame"};
   ui::Frame StatsFrame{*this, "StatsFrame"};
+  // The values the rating file gave the player in the generator's last run.
+  ui::Label DBratingsLabel{RatingsFrame, "DBratingsLabel"};
   ui::Label NotAvailableForReplayLabel{StatsFrame, "NotAvailableForReplayLabel"};
   // The goalie section's copies of games, goals, assists and penalty minutes.
   ui::TextBox gGPtext{StatsFrame, "gGPtext"};
