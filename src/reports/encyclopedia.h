@@ -1,6 +1,7 @@
 // The encyclopedia's listings without their window: the seasons a history
-// file pair holds and the skater search over the player-season file, as
-// single seasons or careers, with its totals row.
+// file pair holds, the skater and goalie searches over the player-season
+// file (single seasons or careers, with a totals row) and the team-season
+// listing.
 #pragma once
 
 #include <array>
@@ -45,18 +46,33 @@ struct ListedRow {
 
 struct Listing {
   std::vector<std::string> Headers;
-  std::vector<int> Widths;  // twips before the window's scaling; 0 hides a column
-  std::vector<ListedRow> Rows;  // sorted by the name column
+  std::vector<int> Widths;          // twips before the window's scaling; 0 hides a column
+  std::vector<ListedRow> Rows;      // sorted by the name column
   std::vector<std::string> Totals;  // empty when there is no totals row
 };
 
 // The statistics block the kind reads: real-life, or the replay block.
 int StatsSetFor(StatsKind kind);
 
+// Skaters, or goalies with filter.Goalies.
 Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilter& filter);
 // "1 Record Found", "n Records Found".
 std::string FoundLabel(long count);
 // The totals row under the 15 skater columns; empty unless 2..998 rows.
 std::vector<std::string> SkaterTotals(const std::vector<std::string>& headers, const std::vector<ListedRow>& rows);
+// The goalie listing's totals row (16 columns); empty unless 1..998 rows.
+// GAA per 60 minutes of the summed time on ice; Sv% = saves / (saves + GA).
+std::vector<std::string> GoalieTotals(const std::vector<std::string>& headers, const std::vector<ListedRow>& rows);
+
+// The team-season listing: 24 columns, as season totals or game averages,
+// rows by year; the totals row only for totals.
+struct TeamFilter {
+  bool Playoffs = false;
+  bool Totals = false;
+  int StartYear = 0, LastYear = 0;
+  std::array<std::string, 4> Abbrevs;
+};
+std::vector<std::string> TeamSeasonCells(const league::TeamRecord& t, bool totals);
+Listing SearchTeamSeasons(const std::filesystem::path& teamsFile, const TeamFilter& filter);
 
 }  // namespace reports

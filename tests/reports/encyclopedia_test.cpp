@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/setup_file.h"
 #include "players/history_files.h"
 #include "support/fixture.h"
@@ -73,7 +75,9 @@ TEST_F(EncyclopediaTest, OnlyPlainNamesAreEncyclopedias) {
                         Case{"..\\QVPLAYER", false}, Case{"a/b", false}, Case{"C:x", false}, Case{"CON", false},
                         Case{"com1.txt", false}, Case{"nul", false}}) {
     EXPECT_EQ(players::IsEncyclopediaName(c.name), c.ok) << c.name;
-    if (!c.ok) EXPECT_THROW(players::HistoryFilesNamed(c.name), league::FileError) << c.name;
+    if (!c.ok) {
+      EXPECT_THROW(players::HistoryFilesNamed(c.name), league::FileError) << c.name;
+    }
   }
   const players::HistoryFiles f = players::HistoryFilesNamed("  Hist ");
   EXPECT_EQ(f.Players, dataRoot / "Hist");
@@ -93,10 +97,11 @@ TEST_F(EncyclopediaTest, HistoryCopyOfASeasonsPlayer) {
     const char* abbrev;
     bool draftRow;
   };
-  for (const Case& c : {Case{1919, 3, &pro, false, false, "", false}, Case{1920, 3, &pro, false, true, "PRO", false},
-                        Case{2100, 3, &draft, true, true, "DRF", true}, Case{2101, 3, &pro, false, false, "", false},
-                        Case{2000, 999, nullptr, false, true, " FA", false},
-                        Case{2000, 1005, nullptr, true, true, " FA", false}, Case{2000, 0, nullptr, false, false, "", false}}) {
+  for (const Case& c :
+       {Case{1919, 3, &pro, false, false, "", false}, Case{1920, 3, &pro, false, true, "PRO", false},
+        Case{2100, 3, &draft, true, true, "DRF", true}, Case{2101, 3, &pro, false, false, "", false},
+        Case{2000, 999, nullptr, false, true, " FA", false}, Case{2000, 1005, nullptr, true, true, " FA", false},
+        Case{2000, 0, nullptr, false, false, "", false}}) {
     PlayerRecord p = Season("A", "B", c.year, c.team, 1, 0);
     ASSERT_EQ(players::MakeHistoryPlayerRow(p, c.club, c.playoffs), c.copied) << c.year << " " << c.team;
     if (!c.copied) continue;
@@ -155,6 +160,34 @@ TEST_F(EncyclopediaTest, SkaterTotalsRow) {
   EXPECT_EQ(reports::FoundLabel(2), "2 Records Found");
 }
 
+TEST_F(EncyclopediaTest, GoalieTotalsRow) {
+  reports::SkaterFilter f;
+  f.Goalies = true;
+  PlayerRecord g = Season("Gus", "Goal", 2000, 1, 10, 0);
+  g.PositionFlags[2] = 0;
+  g.PositionFlags[5] = 1;
+  g.SeasonStats[2].Saves = 900;
+  g.SeasonStats[2].GoalsAgainst = 100;
+  g.SeasonStats[2].TimeOnIce = 600 * 60;
+  players::AppendPlayerSeasons(file(), {g});
+  const reports::Listing one = reports::SearchSkaters(file(), f);
+  ASSERT_EQ(one.Rows.size(), 1u);
+  ASSERT_EQ(one.Totals.size(), 16u);
+  EXPECT_EQ(one.Rows[0].Cells[7], ".900");  // 900 saves, 100 GA
+  EXPECT_EQ(one.Totals[7], ".900");
+  EXPECT_EQ(one.Totals[5], "10.00");  // 100 GA in 600 minutes
+  EXPECT_EQ(one.Totals[6], "900");
+  EXPECT_EQ(one.Widths[15], 0);
+  struct Case {
+    std::size_t rows;
+    bool totals;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, true}, Case{998, true}, Case{999, false}}) {
+    const std::vector<reports::ListedRow> rows(c.rows, one.Rows[0]);
+    EXPECT_EQ(reports::GoalieTotals(one.Headers, rows).empty(), !c.totals) << c.rows;
+  }
+}
+
 TEST_F(EncyclopediaTest, SingleSeasonFilters) {
   PlayerRecord john = Season("John", "Smith", 1999, 1, 10, 2), jordan = Season("Jordan", "Smith", 1999, 2, 10, 2);
   PlayerRecord old = Season("Old", "Timer", 1919, 1, 10, 2), fa = Season("Free", "Agent", 1999, 999, 10, 2);
@@ -175,8 +208,8 @@ TEST_F(EncyclopediaTest, SingleSeasonFilters) {
   noPro.Pro = false;
   reports::SkaterFilter wins;
   wins.MinWins = 1;
-  for (const Case& c : {Case{{}, {1, 2}}, Case{jo, {1, 2}}, Case{joSpace, {}}, Case{playoffs, {5}}, Case{noPro, {}},
-                        Case{wins, {}}}) {
+  for (const Case& c :
+       {Case{{}, {1, 2}}, Case{jo, {1, 2}}, Case{joSpace, {}}, Case{playoffs, {5}}, Case{noPro, {}}, Case{wins, {}}}) {
     std::vector<long> got;
     for (const reports::ListedRow& r : reports::SearchSkaters(file(), c.f).Rows) got.push_back(r.Record);
     std::sort(got.begin(), got.end());
@@ -216,6 +249,63 @@ TEST_F(EncyclopediaTest, CareersKeepPlayersApartAndSumWide) {
   reports::Listing hundred = reports::SearchSkaters(file(), f);
   ASSERT_EQ(hundred.Rows.size(), 1u);
   EXPECT_EQ(hundred.Rows[0].Record, 2);
+}
+
+TEST_F(EncyclopediaTest, TeamSeasonCells) {
+  struct Case {
+    int wins, fights, shotsAgainst, goalsAgainst, ppGoals, ppChances, goals;
+    bool totals;
+    int column;
+    const char* text;
+  };
+  // 41 wins and 19 losses: 60 games; 62 and 20: 82; 10 and 10: 20.
+  for (const Case& c : {Case{41, 250, 0, 0, 0, 0, 0, true, 23, "0"}, Case{62, 201, 0, 0, 0, 0, 0, true, 23, "201"},
+                        Case{10, 150, 0, 0, 0, 0, 0, true, 23, "150"}, Case{62, 0, 1000, 88, 0, 0, 0, true, 16, ".912"},
+                        Case{62, 0, 0, 0, 0, 0, 0, true, 16, ".000"}, Case{62, 0, 0, 0, 5, 3, 0, true, 21, "100.0"},
+                        Case{62, 0, 0, 0, 0, 0, 0, true, 22, "0.0"}, Case{62, 0, 0, 0, 0, 0, 250, false, 8, "3.05"},
+                        Case{62, 0, 0, 0, 0, 0, 250, true, 8, "250"}}) {
+    league::TeamRecord t;
+    t.InUse = 1;
+    t.Wins = static_cast<league::Integer>(c.wins);
+    t.Losses = static_cast<league::Integer>(c.wins == 41 ? 19 : c.wins == 62 ? 20 : 10);
+    t.Fights[2] = static_cast<league::Integer>(c.fights);
+    t.OpponentTotals[2].ShotsOnGoal = static_cast<league::Integer>(c.shotsAgainst);
+    t.OpponentTotals[2].Goals = static_cast<league::Integer>(c.goalsAgainst);
+    t.PowerPlayGoalsTotal[2] = static_cast<league::Integer>(c.ppGoals);
+    t.PowerPlayChancesTotal[2] = static_cast<league::Integer>(c.ppChances);
+    t.TeamTotals[2].Goals = static_cast<league::Integer>(c.goals);
+    EXPECT_EQ(reports::TeamSeasonCells(t, c.totals)[static_cast<std::size_t>(c.column)], c.text)
+        << c.column << " " << c.fights;
+  }
+}
+
+TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
+  std::vector<league::TeamRecord> rows(4);
+  const int years[4] = {1995, 1990, 1993, 1991};
+  for (int i = 0; i < 4; ++i) {
+    rows[static_cast<std::size_t>(i)].InUse = 1;
+    rows[static_cast<std::size_t>(i)].Abbrev = i == 3 ? "XYZ" : "ABC";
+    rows[static_cast<std::size_t>(i)].SeasonYear = static_cast<league::Integer>(years[i]);
+    rows[static_cast<std::size_t>(i)].Wins = static_cast<league::Integer>(10 + i);
+  }
+  rows[2].EncyclopediaByte = players::HistoryMark;  // a playoff row
+  players::AppendTeamSeasons(dataRoot / "Hist-Team", rows);
+  reports::TeamFilter f;
+  f.Totals = true;
+  f.Abbrevs[0] = "abc ";
+  const reports::Listing l = reports::SearchTeamSeasons(dataRoot / "Hist-Team", f);
+  ASSERT_EQ(l.Rows.size(), 2u);
+  EXPECT_EQ(l.Rows[0].Cells[0], "1990");
+  EXPECT_EQ(l.Rows[1].Cells[0], "1995");
+  EXPECT_EQ(l.Rows[0].Record, 2);
+  ASSERT_EQ(l.Totals.size(), 24u);
+  EXPECT_EQ(l.Totals[3], "21");
+  EXPECT_EQ(l.Totals[16], "");
+  f.Totals = false;
+  f.Playoffs = true;
+  const reports::Listing playoffs = reports::SearchTeamSeasons(dataRoot / "Hist-Team", f);
+  ASSERT_EQ(playoffs.Rows.size(), 1u);
+  EXPECT_TRUE(playoffs.Totals.empty());
 }
 
 }  // namespace
