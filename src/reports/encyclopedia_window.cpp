@@ -14,7 +14,7 @@ namespace reports {
 
 namespace {
 
-constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 5400;
+constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 4500;
 const char* const kTabs[3] = {"Player-Stats", "Team-Stats", "Records"};
 
 ui::FormSlot<VUZORORIZAVORI>& Slot() {
@@ -33,7 +33,7 @@ void Place(ui::Label& label, const std::string& caption, int left, int top, int 
 
 VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   SetCaption("Vantor Encyclopedia");
-  Move(0, 0, 14900, 10000);
+  Move(0, 0, 14900, 9000);
 
   Place(Label1, "Encyclopedia", 135, 120, 1400);
   EncyclopediaList.SetStyle(2);
@@ -51,11 +51,11 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   PlayerZList.Move(840, 300, 1500, 315);
   for (const char* s : {"Real Stats", "Replay Stats", "Playoff Stats"}) PlayerZList.AddItem(s);
   PlayerSingleCareerList.SetStyle(2);
-  PlayerSingleCareerList.Move(2400, 300, 1800, 315);
+  PlayerSingleCareerList.Move(2400, 300, 2000, 315);
   for (const char* s : {"Single Season Stats", "Career Stats"}) PlayerSingleCareerList.AddItem(s);
-  Place(Label9, "Team Stats", 4320, 330, 1100);
+  Place(Label9, "Team Stats", 4520, 330, 1100);
   TeamStatsTypeList.SetStyle(2);
-  TeamStatsTypeList.Move(5460, 300, 1800, 315);
+  TeamStatsTypeList.Move(5560, 300, 1700, 315);
   for (const char* s : {"Game Averages", "Totals"}) TeamStatsTypeList.AddItem(s);
 
   Place(Label2, "First Name", 135, 840, 1400);
@@ -96,7 +96,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
     boxes[i]->Move(120 + 1180 * i, 420, 1000, 300);
   }
 
-  EncTab.Move(kGridLeft - 15, 2340, kGridWidth + 30, 7000);
+  EncTab.Move(kGridLeft - 15, 2340, kGridWidth + 30, 5400);
   for (int t = 0; t < 3; ++t) EncTab.SetTabCaption(t, kTabs[t]);
   EncTab.Click = [this] { EncTab_Click(); };
   Grid.Move(kGridLeft, kGridTop, kGridWidth, kGridHeight);
@@ -108,7 +108,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   HeaderGrid.SetFixedCols(1);
   HeaderGrid.SetRows(1);
   HeaderGrid.SetVisible(false);
-  RecordsFoundLabel.Move(kGridLeft, 8900, 4000, 285);
+  RecordsFoundLabel.Move(kGridLeft, 7900, 4000, 285);
 
   struct Button {
     ui::CommandButton* button;
@@ -121,7 +121,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   int left = 6000;
   for (const Button& b : buttons) {
     b.button->SetCaption(b.caption);
-    b.button->Move(left, 9350, 1800, 420);
+    b.button->Move(left, 7850, 1800, 420);
     b.button->Click = [this, h = b.handler] { (this->*h)(); };
     left += 1920;
   }
