@@ -311,7 +311,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
   }
   Grid.SetRedraw(true);
   const int rowHeight = Grid.RowHeight(0);
-  Grid.SetHeight(std::min(kGridHeight, Grid.Rows() * rowHeight + 20));
+  Grid.SetHeight(std::min(kGridHeight, Grid.Rows() * rowHeight + 80));
   HeaderGrid.SetVisible(!listing.Totals.empty());
   if (!listing.Totals.empty()) {
     HeaderGrid.SetCols(cols);
