@@ -52,6 +52,7 @@
 #include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_tools_window.h"
 #include "platform/clock.h"
+#include "players/history_files.h"
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
 #include "players/windows/report_layout_window.h"
@@ -69,6 +70,7 @@
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "reports/all_stars.h"
+#include "reports/encyclopedia_window.h"
 #include "reports/game_recaps.h"
 #include "reports/leader_database.h"
 #include "reports/league_reports.h"
@@ -517,6 +519,8 @@ void StartProgram() {
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
   InstallLeagueUtilityLinks(*menus);
+  // The encyclopedia.
+  SetLinkHandler(Link::VUZORORIZAVORI, reports::ShowEncyclopedia);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());
@@ -731,6 +735,26 @@ void RegisterAppForms() {
   ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
   ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
   ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
+  // The encyclopedia over the league's own season, kept in a scratch data
+  // root of this process, with every season's skaters listed.
+  ui::RegisterForm("VUZORORIZAVORI", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::ProgramState& p = league::Program();
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    p.DataRoot = scratch.string();
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {
+      players::AppendPlayerSeasons(files.Players, season->Players);
+      players::AppendTeamSeasons(files.Teams, season->Teams);
+    }
+    auto window = std::make_unique<reports::VUZORORIZAVORI>();
+    window->Load();
+    window->Activate();
+    window->PlayerZList.SetListIndex(0);
+    window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
+    return window;
+  }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {

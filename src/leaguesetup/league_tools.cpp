@@ -14,6 +14,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "players/history_files.h"
 #include "teams/line_members_version.h"
 #include "teams/lineup_defaults.h"
 #include "teams/roster_decisions.h"
@@ -81,48 +82,35 @@ void RewritePlayersWhere(Change change) {
   batch.Finish();
 }
 
-std::string AbbreviationFor(int teamCode) {
-  if (!league::IsTeamNumber(teamCode)) return "FA";
-  return league::Teams().LeagueTeams(teamCode).Abbrev.str();
-}
-
 // Appends the season's players to the encyclopedia; false when its last
 // records already are this season (a second run adds nothing).
 bool AddSeasonToEncyclopedia() {
-  const auto& setup = league::Settings().ProgramSetup;
-  const int which = setup.CurrentEncyclopedia;
-  if (which < 1 || which > 10) throw league::FileError("No encyclopedia is chosen in the settings.");
-  const std::string name = league::Trim(setup.EncyclopediaNames(which).str());
-  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "..")
-    throw league::FileError("The encyclopedia's name \"" + name + "\" is not a file name.");
-  std::vector<std::vector<league::Byte>> season;
+  const players::HistoryFiles files = players::CurrentHistoryFiles();
+  const bool playoffs = league::Rules().LeagueState == 1;
+  std::vector<PlayerRecord> season;
+  std::vector<std::vector<league::Byte>> images;
   {
     league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     const long n = players.Count(league::PlayerCountConstant);
     for (long r = 1; r <= n; ++r) {
       PlayerRecord p = players.Get<PlayerRecord>(r);
-      p.EncyclopediaTeam = AbbreviationFor(p.TeamCode);
-      season.push_back(league::Pack(p));
+      const league::TeamRecord* team =
+          league::IsTeamNumber(p.TeamCode) ? &league::Teams().LeagueTeams(p.TeamCode) : nullptr;
+      if (!players::MakeHistoryPlayerRow(p, team, playoffs)) continue;
+      images.push_back(league::Pack(p));
+      season.push_back(p);
     }
   }
-  league::RecordFile book(league::ResolveName(league::ToPath(league::Program().DataRoot), name),
-                          league::PlayerRecordLength);
-  const long b = book.Count(league::PlayerCountConstant);
+  const long b = players::HistoryRowCount(files.Players);
   const long n = static_cast<long>(season.size());
   if (n > 0 && b >= n) {
     bool same = true;
-    std::vector<league::Byte> stored;
-    for (long i = 0; i < n && same; ++i) {
-      stored.assign(season[i].size(), 0);
-      book.GetBytes(b - n + 1 + i, stored.data(), stored.size());
-      same = stored == season[i];
-    }
+    for (long i = 0; i < n && same; ++i)
+      same =
+          league::Pack(players::ReadPlayerSeason(files.Players, b - n + 1 + i)) == images[static_cast<std::size_t>(i)];
     if (same) return false;
   }
-  league::FolderSyncBatch batch;
-  for (long i = 0; i < n; ++i) book.PutBytes(b + 1 + i, season[i].data(), season[i].size());
-  book.Close();
-  batch.Finish();
+  players::AppendPlayerSeasons(files.Players, season);
   return true;
 }
 

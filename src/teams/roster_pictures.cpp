@@ -18,6 +18,7 @@
 #include "league/setup_file.h"
 #include "league/stock_pictures.h"
 #include "league/team_file.h"
+#include "players/history_files.h"
 #include "teams/roster_decisions.h"
 #include "teams/roster_window.h"
 #include "teams/team_slots.h"
@@ -322,14 +323,14 @@ void QVROSTER::DisplayHistory() {
   const int choice = setup.CurrentEncyclopedia;
   if (choice < 1 || choice > 10) return;
   const std::string base = league::Trim(setup.EncyclopediaNames[choice].str());
-  if (!league::IsBareFileName(base)) return;
+  if (!players::IsEncyclopediaName(base)) return;
   std::error_code ec;
-  const std::filesystem::path file = league::ResolveName(league::ToPath(p.DataRoot), base + "-Team");
+  const std::filesystem::path file = players::HistoryFilesNamed(base).Teams;
   if (!std::filesystem::is_regular_file(file, ec)) return;
   std::ifstream in(file, std::ios::binary);
   if (!in) return;
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const long count = static_cast<long>(std::floor(bytes.size() / 1500.0 + 0.5));
+  const long count = players::HistoryRowCount(bytes.size());
   auto key = [](const std::string& abbrev) { return league::UpperCase(league::Trim(abbrev)); };
   const std::string own = key(team.Abbrev.str());
   const bool statTotals = TeamStatsTypeList.ListIndex() == 1;

@@ -244,7 +244,7 @@ TEST_F(InstallTest, EncyclopediaTakesTheSeasonOnce) {
   EXPECT_EQ(fs::file_size(root / "TestPedia"), size);
   RecordFile book(root / "TestPedia", PlayerRecordLength);
   const PlayerRecord first = book.Get<PlayerRecord>(1);
-  const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : "FA";
+  const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : " FA";
   EXPECT_EQ(first.EncyclopediaTeam.str(), abbrev);
 }
 

@@ -14,6 +14,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "players/history_files.h"
 #include "players/windows/card_texts.h"
 #include "players/windows/player_card_window.h"
 #include "teams/roster_texts.h"
@@ -146,14 +147,14 @@ void QVPLAYERCARD::DisplayHistory() {
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   const int choice = setup.CurrentEncyclopedia;
   const std::string base = choice >= 1 && choice <= 10 ? Trim(setup.EncyclopediaNames[choice].str()) : "";
-  if (!base.empty() && league::IsBareFileName(base)) {
-    const std::filesystem::path file = league::ResolveName(league::ToPath(league::Program().DataRoot), base);
+  if (IsEncyclopediaName(base)) {
+    const std::filesystem::path file = HistoryFilesNamed(base).Players;
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
       try {
         league::RecordFile records(file, league::PlayerRecordLength);
         const long length = static_cast<long>(std::filesystem::file_size(file, ec));
-        const long count = static_cast<long>(std::floor(length / 1500.0 + 0.5));
+        const long count = HistoryRowCount(static_cast<std::uintmax_t>(length));
         PlayerRecord r;
         if (indexedFile_ != file.string() || indexedLength_ != length) {
           nameIndex_.assign(1, "");

@@ -1,0 +1,171 @@
+#include "players/history_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+
+namespace players {
+
+namespace {
+
+constexpr std::size_t kLength = 1500;
+
+bool ReservedDeviceName(const std::string& name) {
+  std::string stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::toupper(c); });
+  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
+  for (const char* n : kNames)
+    if (stem == n) return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
+}
+
+template <class Record>
+void ForEachRow(const std::filesystem::path& file, const std::function<void(long, const Record&)>& visit) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw league::FileError("The encyclopedia file " + file.string() + " cannot be read.");
+  const long count = HistoryRowCount(std::filesystem::file_size(file, ec));
+  std::vector<league::Byte> image(kLength);
+  Record r;
+  for (long n = 1; n <= count; ++n) {
+    if (!in.read(reinterpret_cast<char*>(image.data()), kLength)) break;
+    r = Record{};
+    league::Unpack(r, image.data(), image.size());
+    visit(n, r);
+  }
+}
+
+template <class Record>
+long AppendRows(const std::filesystem::path& file, const std::vector<Record>& rows) {
+  const long first = HistoryRowCount(file) + 1;
+  league::RecordFile out(file, kLength);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // Every slot whole: a short image at the end would not count as a row.
+    std::vector<league::Byte> image = league::Pack(rows[i]);
+    image.resize(std::max(image.size(), kLength), 0);
+    out.PutBytes(first + static_cast<long>(i), image.data(), image.size());
+  }
+  out.Close();
+  return first;
+}
+
+}  // namespace
+
+bool IsEncyclopediaName(const std::string& name) {
+  return league::IsBareFileName(name) && name == league::Trim(name) && !ReservedDeviceName(name);
+}
+
+HistoryFiles HistoryFilesNamed(const std::string& stored) {
+  const std::string name = league::Trim(stored);
+  if (!IsEncyclopediaName(name))
+    throw league::FileError("The encyclopedia's name \"" + name + "\" is not a plain file name.");
+  const std::filesystem::path root = league::ToPath(league::Program().DataRoot);
+  return {league::ResolveName(root, name), league::ResolveName(root, name + "-Team")};
+}
+
+std::string EncyclopediaName(int which) {
+  if (which < 1 || which > 10) return "";
+  return league::Trim(league::Settings().ProgramSetup.EncyclopediaNames[which].str());
+}
+
+HistoryFiles CurrentHistoryFiles() {
+  const int which = league::Settings().ProgramSetup.CurrentEncyclopedia;
+  if (which < 1 || which > 10) throw league::FileError("No encyclopedia is chosen in the settings.");
+  return HistoryFilesNamed(EncyclopediaName(which));
+}
+
+long HistoryRowCount(std::uintmax_t length) { return static_cast<long>(length / kLength); }
+
+long HistoryRowCount(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(file, ec);
+  return ec ? 0 : HistoryRowCount(length);
+}
+
+void ForEachPlayerSeason(const std::filesystem::path& file,
+                         const std::function<void(long, const league::PlayerRecord&)>& visit) {
+  ForEachRow<league::PlayerRecord>(file, visit);
+}
+
+void ForEachTeamSeason(const std::filesystem::path& file,
+                       const std::function<void(long, const league::TeamRecord&)>& visit) {
+  ForEachRow<league::TeamRecord>(file, visit);
+}
+
+league::PlayerRecord ReadPlayerSeason(const std::filesystem::path& file, long record) {
+  league::PlayerRecord r;
+  if (record < 1 || record > HistoryRowCount(file)) return r;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<league::Byte> image(kLength);
+  in.seekg(static_cast<std::streamoff>(record - 1) * static_cast<std::streamoff>(kLength));
+  if (in.read(reinterpret_cast<char*>(image.data()), kLength)) league::Unpack(r, image.data(), image.size());
+  return r;
+}
+
+long AppendPlayerSeasons(const std::filesystem::path& file, const std::vector<league::PlayerRecord>& rows) {
+  return AppendRows(file, rows);
+}
+
+long AppendTeamSeasons(const std::filesystem::path& file, const std::vector<league::TeamRecord>& rows) {
+  return AppendRows(file, rows);
+}
+
+void PutPlayerSeason(const std::filesystem::path& file, long record, const league::PlayerRecord& row) {
+  league::RecordFile out(file, kLength);
+  std::vector<league::Byte> image = league::Pack(row);
+  image.resize(std::max(image.size(), kLength), 0);
+  out.PutBytes(record, image.data(), image.size());
+  out.Close();
+}
+
+bool MakeHistoryPlayerRow(league::PlayerRecord& p, const league::TeamRecord* team, bool playoffs) {
+  if (p.TeamCode == 0 || p.SeasonYear < 1920 || p.SeasonYear > 2100) return false;
+  const bool ofTeam = team != nullptr && p.TeamCode >= 1 && p.TeamCode <= league::MaxTeams;
+  p.EncyclopediaTeam = ofTeam ? team->Abbrev.str() : " FA";
+  SetDraftTeamRow(p, ofTeam && team->Kind.str() == "D");
+  SetPlayoffRow(p, playoffs);
+  return true;
+}
+
+std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path teamsFile = league::ResolveName(folder, league::TeamsFileName);
+  if (!std::filesystem::is_regular_file(teamsFile, ec)) return std::nullopt;
+  bool playoffs = false;
+  const std::filesystem::path rulesFile = league::ResolveName(folder, league::kRulesFileName);
+  if (std::filesystem::is_regular_file(rulesFile, ec)) {
+    std::ifstream in(rulesFile, std::ios::binary);
+    std::vector<league::Byte> image(league::kRulesRecordLength, 0);
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    league::RulesRecord rules;
+    league::Unpack(rules, image.data(), image.size());
+    playoffs = rules.LeagueState == 1;
+  }
+  SeasonFolderRows rows;
+  std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
+  ForEachTeamSeason(teamsFile, [&](long n, const league::TeamRecord& t) {
+    if (n > league::MaxTeams) return;
+    teams[static_cast<std::size_t>(n)] = t;
+    if (t.InUse != 1) return;
+    league::TeamRecord copy = t;
+    copy.EncyclopediaByte = playoffs ? HistoryMark : 0;
+    rows.Teams.push_back(copy);
+  });
+  ForEachPlayerSeason(league::ResolveName(folder, league::PlayersFileName), [&](long, const league::PlayerRecord& r) {
+    league::PlayerRecord p = r;
+    const league::TeamRecord* team =
+        p.TeamCode >= 1 && p.TeamCode <= league::MaxTeams ? &teams[static_cast<std::size_t>(p.TeamCode)] : nullptr;
+    if (MakeHistoryPlayerRow(p, team, playoffs)) rows.Players.push_back(p);
+  });
+  return rows;
+}
+
+}  // namespace players

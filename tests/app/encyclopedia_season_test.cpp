@@ -1,0 +1,156 @@
+// A small league's played season added to a new encyclopedia: the season
+// folder is read without a byte of it changing, the seasons list names the
+// year, a skater's career search finds his season's figures, and the list
+// exported as CSV reads back field for field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "played_season.h"
+#include "players/history_files.h"
+#include "postgame/post_game.h"
+#include "reports/encyclopedia_add.h"
+#include "reports/encyclopedia_window.h"
+#include "reports/report_router.h"
+#include "reports/save_dialogs.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::vector<league::Byte>> FolderBytes(const fs::path& dir) {
+  std::map<std::string, std::vector<league::Byte>> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out[e.path().string()] = testing_support::ReadFileBytes(e.path());
+  return out;
+}
+
+// One CSV line's fields (quoted fields with doubled quotes).
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+class EncyclopediaSeasonTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 8;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5150));
+  }
+  void TearDown() override {
+    reports::ResetEncyclopediaWindow();
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.CurrentEncyclopedia = 2;
+  setup.EncyclopediaNames(2) = "Played Season";
+  const players::HistoryFiles files = players::CurrentHistoryFiles();
+  ASSERT_FALSE(fs::exists(files.Players));
+
+  // A folder without a league is skipped and nothing is made in it.
+  const fs::path empty = root / "not-a-league";
+  fs::create_directories(empty);
+  const auto before = FolderBytes(leagueDir);
+  const std::string folder = league::Program().LeagueFolder;
+  const reports::AddedSeasons added =
+      reports::AddSeasonFolders({empty.string(), leagueDir.string()}, true, true, false);
+  EXPECT_EQ(added.Skipped, std::vector<std::string>{empty.string()});
+  EXPECT_TRUE(fs::is_empty(empty));
+  EXPECT_EQ(FolderBytes(leagueDir), before);
+  EXPECT_EQ(league::Program().LeagueFolder, folder);
+  const auto season = players::ReadSeasonFolder(leagueDir);
+  ASSERT_TRUE(season.has_value());
+  ASSERT_FALSE(season->Players.empty());
+  ASSERT_EQ(season->Teams.size(), 4u);
+  EXPECT_EQ(added.PlayerRows, static_cast<long>(season->Players.size()));
+  EXPECT_EQ(players::HistoryRowCount(files.Players), added.PlayerRows);
+  EXPECT_EQ(players::HistoryRowCount(files.Teams), 4);
+
+  // The season's top scorer of the replay statistics.
+  const league::PlayerRecord* top = nullptr;
+  for (const league::PlayerRecord& p : season->Players)
+    if (p.TeamCode >= 1 && p.TeamCode <= league::MaxTeams && p.PositionFlags[5] != 1 &&
+        (top == nullptr || p.SeasonStats[2].Goals > top->SeasonStats[2].Goals))
+      top = &p;
+  ASSERT_NE(top, nullptr);
+  ASSERT_GT(top->SeasonStats[2].GamesPlayed, 0);
+
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  w.Load();
+  w.Activate();
+  const int year = season->Players.front().SeasonYear;
+  ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 2);
+  EXPECT_EQ(w.SeasonsIncludedList.List(0).substr(0, 4), std::to_string(year));
+  EXPECT_NE(w.SeasonsIncludedList.List(0).find("Teams-4"), std::string::npos);
+
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Firsttext.SetText(league::Trim(top->FirstName.str()));
+  w.Lasttext.SetText(league::Trim(top->LastName.str()));
+  w.SeasonsIncludedList.SetListIndex(1);  // every season
+  ASSERT_GE(w.Grid.Rows(), 2);
+  const std::string name = league::Trim(top->LastName.str()) + "," + league::Trim(top->FirstName.str());
+  int row = 0;
+  for (int r = 1; r < w.Grid.Rows(); ++r)
+    if (w.Grid.TextMatrix(r, 0) == name) row = r;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(w.Grid.TextMatrix(row, 3), std::to_string(top->SeasonStats[2].GamesPlayed));
+  EXPECT_EQ(w.Grid.TextMatrix(row, 4), std::to_string(top->SeasonStats[2].Goals));
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), reports::FoundLabel(w.Grid.Rows() - 1));
+
+  // The export: the name keeps its comma inside one quoted field, the
+  // hidden year and team columns are left out.
+  const fs::path csv = root / "career.csv";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    for (const std::string& line : reports::CsvLines(w.Grid)) out << line << "\r\n";
+  }
+  std::ifstream in(csv, std::ios::binary);
+  std::vector<std::vector<std::string>> back;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    back.push_back(CsvFields(line));
+  }
+  ASSERT_EQ(static_cast<int>(back.size()), w.Grid.Rows());
+  ASSERT_EQ(back[0].size(), 13u);
+  EXPECT_EQ(back[0][1], "GP");
+  EXPECT_EQ(back[static_cast<std::size_t>(row)][0], name);
+  EXPECT_EQ(back[static_cast<std::size_t>(row)][1], w.Grid.TextMatrix(row, 3));
+  EXPECT_EQ(back[static_cast<std::size_t>(row)][2], w.Grid.TextMatrix(row, 4));
+}
+
+}  // namespace
