@@ -65,7 +65,9 @@
 #include "postgame/three_stars.h"
 #include "reports/all_stars.h"
 #include "reports/game_recaps.h"
+#include "reports/leader_board_window.h"
 #include "reports/leader_database.h"
+#include "reports/leaders_by_date.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
 #include "reports/standings.h"
@@ -497,6 +499,9 @@ void StartProgram() {
   SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
+  // The leader boards ("Leaders").
+  SetLinkHandler(Link::QVLEADERBOARD, reports::ShowLeaderBoard);
+  SetLinkHandler(Link::QvLeadersByDate, reports::ShowLeadersByDate);
   InstallLeagueUtilityLinks(*menus);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
@@ -684,6 +689,12 @@ void RegisterAppForms() {
   ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
   ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
   ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
+  // The leader boards over the active league's leader data.
+  ui::RegisterForm("QVLEADERBOARD", withLeague([] {
+    reports::LoadDataBase();
+    return std::make_unique<reports::QVLEADERBOARD>();
+  }));
+  ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
