@@ -195,7 +195,12 @@ void QVLEADERBOARD::Form_Activate() {
   league::Program().StatSet = setup.LeaderStatSet == 2 ? 2 : 1;
   // The highlight stands: the one showing, else the stored one.
   std::string highlight = HighlightList.Text();
-  if (highlight.empty()) highlight = league::RTrim(setup.LeaderTeamAbbrev.str());
+  if (highlight.empty()) {
+    // A setup written before the field was used holds zero bytes there.
+    for (char c : setup.LeaderTeamAbbrev.str())
+      if (static_cast<unsigned char>(c) >= ' ') highlight += c;
+    highlight = league::RTrim(highlight);
+  }
   if (highlight.empty()) highlight = "---";
   HighlightList.Clear();
   HighlightList.AddItem("-----");

@@ -318,7 +318,8 @@ void QvLeadersByDate::ViewPrintDiskCommand_Click() {
   PublishReport(LeadersByDateReport(title, cells(SkaterGrid), cells(GoalieGrid), max), "DATABASE");
 }
 
-void ShowLeadersByDate() { Slot()().Show(ui::vbModal); }
+QvLeadersByDate& LeadersByDateWindow() { return Slot()(); }
+void ShowLeadersByDate() { LeadersByDateWindow().Show(ui::vbModal); }
 void ResetLeadersByDateWindow() { Slot().Reset(); }
 
 }  // namespace reports

@@ -85,6 +85,7 @@ class QvLeadersByDate : public ui::Form {
   void Fill(ui::Grid& grid, const std::vector<std::vector<std::string>>& rows);
 };
 
+QvLeadersByDate& LeadersByDateWindow();
 void ShowLeadersByDate();
 void ResetLeadersByDateWindow();
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "reports/leaders_by_date.h"
 #include "reports/report_router.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
@@ -37,6 +40,7 @@ class LeaderBoardOnScreen : public testing_support::ProgramTest {
   void TearDown() override {
     reports::SetStatReport(nullptr);
     reports::ResetLeaderBoardWindow();
+    reports::ResetLeadersByDateWindow();
     ProgramTest::TearDown();
   }
   void ClickTab(const ui::TabControl& tabs, int tab) {
@@ -116,6 +120,36 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   host.SyncAll();
   EXPECT_EQ(w.HighlightList.Text(), team);
   Click(w.Command2);
+}
+
+TEST_F(LeaderBoardOnScreen, LeadersByDateRefreshRangeCheckAndReport) {
+  std::vector<std::string> prompts;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    prompts.push_back(box.text().toStdString());
+    if (QAbstractButton* b = box.defaultButton()) b->click();
+  });
+  reports::QvLeadersByDate& w = reports::LeadersByDateWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.LeagueList.List(0), "All Teams");
+  EXPECT_EQ(w.LeagueList.ListCount(), league::Teams().TeamsInUse + 1);
+  EXPECT_EQ(w.FirstMonthList.Text(), "September");
+  EXPECT_EQ(w.LastDayList.Text(), "31");
+  EXPECT_EQ(w.SkaterGrid.TextMatrix(0, 9), "   S%");
+  EXPECT_EQ(w.GoalieGrid.TextMatrix(0, 6), " Save%");
+
+  Click(w.RefreshCommand);  // no games posted: headings alone
+  EXPECT_EQ(w.SkaterGrid.Rows(), 1);
+  EXPECT_TRUE(prompts.empty());
+  Choose(w.FirstMonthList, 5);
+  Choose(w.LastMonthList, 4);
+  Click(w.RefreshCommand);
+  EXPECT_EQ(prompts, std::vector<std::string>{"The last day of the range must be after the first day!"});
+  Click(w.ViewPrintDiskCommand);
+  EXPECT_EQ(routed, std::vector<std::string>{"DATABASE"});
+  Click(w.ExitCommand);
+  EXPECT_FALSE(w.Visible());
 }
 
 }  // namespace
