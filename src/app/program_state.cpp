@@ -14,6 +14,8 @@
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "postgame/postgame_state.h"
+#include "reports/leader_board_window.h"
+#include "reports/leaders_by_date.h"
 #include "reports/league_reports_window.h"
 #include "teams/teams_state.h"
 
@@ -29,6 +31,8 @@ void ResetProgramState() {
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
   reports::ResetLeagueReportWindows();
+  reports::ResetLeaderBoardWindow();
+  reports::ResetLeadersByDateWindow();
   gamescreen::ResetViewState();
   gamescreen::ResetGameScreen();
   gamescreen::ResetNarratorTable();

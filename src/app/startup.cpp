@@ -72,7 +72,9 @@
 #include "reports/all_stars.h"
 #include "reports/encyclopedia_window.h"
 #include "reports/game_recaps.h"
+#include "reports/leader_board_window.h"
 #include "reports/leader_database.h"
+#include "reports/leaders_by_date.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
 #include "reports/standings.h"
@@ -518,6 +520,9 @@ void StartProgram() {
   SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
+  // The leader boards ("Leaders").
+  SetLinkHandler(Link::QVLEADERBOARD, reports::ShowLeaderBoard);
+  SetLinkHandler(Link::QvLeadersByDate, reports::ShowLeadersByDate);
   InstallLeagueUtilityLinks(*menus);
   // The encyclopedia.
   SetLinkHandler(Link::VUZORORIZAVORI, reports::ShowEncyclopedia);
@@ -755,6 +760,12 @@ void RegisterAppForms() {
     window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
     return window;
   }));
+  // The leader boards over the active league's leader data.
+  ui::RegisterForm("QVLEADERBOARD", withLeague([] {
+    reports::LoadDataBase();
+    return std::make_unique<reports::QVLEADERBOARD>();
+  }));
+  ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {

@@ -254,6 +254,16 @@ void LoadDataBase() {
         qualified[kReplay] = 0;
       }
     }
+    std::array<double, 3> faceoff{};
+    for (int s : {kReal, kReplay}) {
+      const long taken = static_cast<long>(p.SeasonStats[s].FaceoffsWon) + p.SeasonStats[s].FaceoffsLost;
+      if (taken >= 1) faceoff[s] = static_cast<double>(p.SeasonStats[s].FaceoffsWon) / taken;
+    }
+    if (!qualified[kReal] || static_cast<long>(real.FaceoffsWon) + real.FaceoffsLost < 5L * eraGames) faceoff[kReal] = 0;
+    if (league::IsTeamNumber(team) &&
+        static_cast<long>(replay.FaceoffsWon) + replay.FaceoffsLost < 5L * TeamGames(team))
+      faceoff[kReplay] = 0;
+    d.FaceoffRatio.push_back(faceoff);
     if (goalie && real.TimeOnIce == 0) d.PlayerDatabase.back().SeasonStats[kReal].TimeOnIce = real.GamesPlayed * 3600L;
     d.Per60Factor.push_back(per60);
     d.SavePercent.push_back(save);

@@ -40,6 +40,8 @@ struct LeaderDatabase {
   std::vector<std::array<double, 3>> Per60Factor = std::vector<std::array<double, 3>>(1);
   std::vector<std::array<double, 3>> SavePercent = std::vector<std::array<double, 3>>(1);
   std::vector<std::array<int, 3>> LeaderQualified = std::vector<std::array<int, 3>>(1);
+  // Faceoffs won of all taken, 0 below the faceoff minimum or unqualified.
+  std::vector<std::array<double, 3>> FaceoffRatio = std::vector<std::array<double, 3>>(1);
 };
 
 LeaderDatabase& LeaderData();
