@@ -364,6 +364,40 @@ bool HeaderSort::Press(int column) {
   return SortDirection == 2;
 }
 
+namespace {
+// A tab to column 8 of a report line.
+std::string TabTo8(std::string text) {
+  if (text.size() < 7) text.resize(7, ' ');
+  return text;
+}
+std::string PlayerLine(const DraftPool& pool, int player) {
+  const PlayerRecord& p = InPool(pool, player) ? pool.Entries[static_cast<std::size_t>(player)] : Empty();
+  return league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " - " + PositionText(p);
+}
+}  // namespace
+
+std::vector<std::string> TeamDraftReport(const DraftPool& pool, int team) {
+  std::vector<std::string> lines{TeamName(team) + " Draft Report"};
+  const league::DraftRegisterRecord& reg = Register();
+  const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
+  for (int r = 1; r <= rounds; ++r)
+    for (int k = 1; k <= MaxRoundPicks; ++k) {
+      if (reg.PickTeam(r, k) != team) continue;
+      std::string round = std::to_string(r);
+      if (round.size() < 2) round = " " + round;
+      std::string line = TabTo8(round + "-" + std::to_string(k));
+      if (reg.PickPlayer(r, k) > 0) line += PlayerLine(pool, reg.PickPlayer(r, k));
+      lines.push_back(league::RTrim(line));
+    }
+  const league::DraftLogTable& log = league::Drafts().DraftTakenLog[1];
+  for (int e = 1; e <= 8000; ++e)
+    if (log.TakenPlayers(e, 1) == team && log.TakenPlayers(e, 2) > 0)
+      lines.push_back(TabTo8(" FA") + PlayerLine(pool, log.TakenPlayers(e, 2)));
+  return lines;
+}
+
+int ReportColumnWidth(int twips) { return static_cast<int>(league::RoundHalfEven(twips / 100.0)); }
+
 OpenPick FindOpenPick() {
   const league::DraftRegisterRecord& reg = Register();
   const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);

@@ -93,6 +93,13 @@ struct HeaderSort {
   bool Press(int column);
 };
 
+// The team draft report: the title, one line a pick the team holds in
+// rounds 1..DraftRounds (" 3-14", then the player when the pick is made),
+// then one " FA" line a manual signing.
+std::vector<std::string> TeamDraftReport(const DraftPool& pool, int team);
+// A pool report column's width in characters from its width in twips.
+int ReportColumnWidth(int twips);
+
 // The next open pick: rounds 1..DraftRounds, picks 1..255 in order.
 struct OpenPick {
   int Team = 0, Round = 0, Pick = 0;

@@ -310,3 +310,33 @@ TEST(DraftPoolCellsTest, CellsMinimumsAndHeaderSort) {
 }
 
 }  // namespace
+
+namespace {
+
+class DraftReportTest : public DraftTest {};
+
+TEST_F(DraftReportTest, TeamReportLinesAndColumnWidths) {
+  EXPECT_EQ(ReportColumnWidth(750), 8);
+  EXPECT_EQ(ReportColumnWidth(650), 6);
+  DraftPool pool = LoadAgents();
+  const int team = built.TeamNumbers[1];
+  Settings().DraftRounds = 12;
+  for (int r = 1; r <= 12; ++r) Reg().PickTeam(r, r == 3 ? 14 : 5) = static_cast<Byte>(team);
+  const int player = FirstFreeAgent(pool);
+  PlayerRecord& p = pool.Entries[static_cast<std::size_t>(player)];
+  p.FirstName = "Ari", p.LastName = "Tamm";
+  p.PositionFlags = {};
+  p.PositionFlags[2] = 1;
+  Reg().PickPlayer(3, 14) = static_cast<Integer>(player);
+  LogTakenPlayer(static_cast<Integer>(team), static_cast<Integer>(player));
+  LogTakenPlayer(static_cast<Integer>(team), static_cast<Integer>(player));
+  LogTakenPlayer(static_cast<Integer>(built.TeamNumbers[2]), static_cast<Integer>(player));
+  const std::vector<std::string> lines = TeamDraftReport(pool, team);
+  ASSERT_EQ(lines.size(), 1u + 12 + 2);
+  EXPECT_EQ(lines[0], Trim(Teams().LeagueTeams[team].City.str()) + " Draft Report");
+  EXPECT_EQ(lines[3], " 3-14  Ari Tamm - C");
+  EXPECT_EQ(lines[12], "12-5");
+  EXPECT_EQ(lines[13], " FA    Ari Tamm - C");
+}
+
+}  // namespace
