@@ -59,6 +59,7 @@
 #include "players/windows/player_card_window.h"
 #include "players/windows/ratings_window.h"
 #include "season/console_window.h"
+#include "season/draft_eligibility_window.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
 #include "teams/ice_time.h"
@@ -419,6 +420,8 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
   SetLinkHandler(Link::QVRULESFORM, [] { leaguesetup::ShowRulesWindow(); });
   SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
+  // The draft windows.
+  SetLinkHandler(Link::QvDraftEligibility, season::ShowDraftEligibility);
   // During a game the rules are shown, not changed.
   gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
   // The folder switches reload the league; the opening screen follows.
@@ -715,6 +718,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
+  ui::RegisterForm("QvDraftEligibility", withLeague([] { return std::make_unique<season::QvDraftEligibility>(); }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
     RosterOfFirstTeam(1);

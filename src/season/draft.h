@@ -1,0 +1,141 @@
+// The entry draft without its windows: the pool of unsigned players, their
+// asking salaries, the eligibility limits, the computer general manager, the
+// draft order and the pick loop. The draft register keeps its file layout: a
+// round-by-round pick is held by a team 1..255 (one byte a cell), picks run
+// 1..255 a round; teams above 255 sign through the manual draft.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "league/draft_file.h"
+#include "league/player_record.h"
+#include "league/rules_file.h"
+
+namespace season {
+
+inline constexpr int MaxOrderTeam = 255;  // the largest team a register cell holds
+inline constexpr int MaxRoundPicks = 255;
+inline constexpr int DraftModeManual = 1;
+inline constexpr int DraftModeRoundByRound = 2;
+inline constexpr int OrderStyleLoop = 1;
+inline constexpr int OrderStyleStandard = 2;
+inline constexpr int ManagerHuman = 0;
+inline constexpr int ManagerComputer = 1;
+
+// The players file as the draft sees it: Entries[n] is record n (entry 0
+// empty), AgentSalary[n] its asking salary in thousands.
+struct DraftPool {
+  std::vector<league::PlayerRecord> Entries;
+  std::vector<double> AgentSalary;
+  int PlayerCount() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size()) - 1; }
+};
+
+// Reads the whole players file into a pool and works out every salary. The
+// season-year repairs stay in the pool; the file is not written.
+DraftPool LoadAgents();
+
+// The asking salary of a pool player (thousands), from the real-life
+// statistics. Repairs the season year in p first: outside 1910..2050 it
+// becomes 2008, a year without era games 2009.
+double SetAgentSalary(league::PlayerRecord& p);
+// The season-year repair of a shown pool player (in memory): a year of
+// 1900..2050 without era games becomes 2009.
+void SetSalaryForFreeAgent(league::PlayerRecord& p);
+
+// Re-expresses the Hitting rating of the listed seasons against Defense,
+// once per record (HittingRescaleMarker 99).
+void ConvertHittingRating(league::PlayerRecord& p);
+
+// The rules' eight limits, every bound inclusive; minutes from the real-life
+// time on ice in seconds / 60.
+bool IsEligible(const league::RulesRecord& rules, const league::PlayerRecord& p);
+// A limit as typed: its leading number, rounded half to even; 0 without one.
+int EligibilityNumber(const std::string& text);
+// A minimum below 0 or above the maximum becomes 0; then a maximum below 0
+// becomes 0.
+void RepairEligibilityRange(league::Integer& minimum, league::Integer& maximum);
+// Repairs the four ranges of the rules (year, age, games, minutes).
+void RepairEligibility(league::RulesRecord& rules);
+
+// The computer general manager's choice for team among the pool's
+// candidates (team code 999, eligible); 0 when none scores above 0. The
+// team's roster is read from the files, not loaded into a team slot.
+int ComputerSuggestPlayer(const DraftPool& pool, int team);
+
+enum class PlaceResult { Placed, NoPlayer, NoTeam, FullRoster };
+// Puts pool entry player on team: the team's first empty roster slot, else
+// the first slot of a departed player without replay games. Writes the team
+// record and the player at once; with no slot nothing is written.
+PlaceResult PutPlayerOnTeam(DraftPool& pool, int player, int team);
+// The message of a placing that failed ("" when placed).
+std::string PlaceMessage(PlaceResult result, int team);
+
+// Pool grid cells.
+// " LW C RW" trimmed, "F" for all three forward flags, then " D", " G".
+std::string PositionText(const league::PlayerRecord& p);
+// A rating in tenths as "#0.0"; "10+" above 100.
+std::string TenthsText(int tenths);
+// Minutes a game, whole minutes shown with ".0"; "0.0" without games.
+std::string AverageMinutesText(long seconds, int games);
+// The stored salary (thousands) in currency units, grouped by thousands;
+// empty for 0.
+std::string SalaryText(long thousands);
+// The "MinimumList" choice ("1000 Minutes", "30 Games", ...); another text
+// sets no minimum.
+bool PassesMinimum(const std::string& choice, const league::PlayerRecord& p);
+// The header strip's sort: the first press on a column sorts it
+// descending, further presses on it alternate.
+struct HeaderSort {
+  int SortColumn = 0;
+  int SortDirection = 0;  // 1 ascending, 2 descending
+  // Returns true for descending.
+  bool Press(int column);
+};
+
+// The team draft report: the title, one line a pick the team holds in
+// rounds 1..DraftRounds (" 3-14", then the player when the pick is made),
+// then one " FA" line a manual signing.
+std::vector<std::string> TeamDraftReport(const DraftPool& pool, int team);
+// A pool report column's width in characters from its width in twips.
+int ReportColumnWidth(int twips);
+
+// The next open pick: rounds 1..DraftRounds, picks 1..255 in order.
+struct OpenPick {
+  int Team = 0, Round = 0, Pick = 0;
+};
+OpenPick FindOpenPick();
+
+// What "Continue Draft" ended at.
+struct DraftStop {
+  enum Kind { Complete, HumanOnClock, Halted } Why = Complete;
+  OpenPick At;
+  std::string Message;  // for Complete and Halted
+};
+// Makes the computer teams' picks, saving the draft files before each
+// search, until a human team is on the clock, the draft is complete, or a
+// computer pick cannot be made (no candidate, full roster): the draft then
+// stops at that pick with one message.
+DraftStop ContinueDraft(DraftPool& pool);
+
+// "Draft": validates, places and records the pick (round-by-round: in the
+// register; manual: in the signing log). Returns the message to show, ""
+// when the pick was made.
+std::string DraftSelectedPlayer(DraftPool& pool, int mode, int team, int player, int round, int pick);
+
+// The message refusing a team above 255 a pick.
+extern const char* const TeamAbovePickLimitMessage;
+// Enters team at (round, pick) of the order; "" or the refusal.
+std::string EnterOrderTeam(int team, int round, int pick);
+// "Fill this selection for every round?": rounds 2..rounds get team at pick
+// (Loop: even rounds at teamCount + 1 - pick) unless that pick was made.
+void FillOrderEveryRound(int team, int pick, int rounds, int style, int teamCount);
+// A random order of sortedTeams over all 35 rounds; teams above 255 are
+// left out and named in the returned message ("" when none is).
+std::string RandomDraftOrder(const std::vector<int>& sortedTeams, int style);
+// Cancels the pick at (round, pick) when the drafting team still holds the
+// player: off its roster, back to the pool (999), the pick open again.
+// Returns "" or why nothing changed.
+std::string CancelPick(DraftPool& pool, int round, int pick);
+
+}  // namespace season
