@@ -70,6 +70,7 @@
 #include "reports/league_reports_window.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
+#include "reports/team_reports_window.h"
 #include "reports/web_site.h"
 #include "reports/report_router.h"
 #include "reports/report_viewer.h"
@@ -498,6 +499,8 @@ void StartProgram() {
   SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
   SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
   InstallLeagueUtilityLinks(*menus);
+  // The team reports.
+  SetLinkHandler(Link::QVTEAMREPORTS, reports::ShowTeamReports);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());
@@ -684,6 +687,8 @@ void RegisterAppForms() {
   ui::RegisterForm("QVCREATEWEBSITE", withLeague([] { return std::make_unique<reports::QVCREATEWEBSITE>(); }));
   ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
   ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
+  // The team reports over the active league.
+  ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
