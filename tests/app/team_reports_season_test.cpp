@@ -10,6 +10,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -36,6 +38,17 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
     s << in.rdbuf();
     out[fs::relative(e.path(), folder).string()] = s.str();
   }
+  return out;
+}
+
+// The names of the files that differ between two looks at the folder.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& a,
+                                 const std::map<std::string, std::string>& b) {
+  std::vector<std::string> out;
+  for (const auto& [name, bytes] : a)
+    if (!b.count(name) || b.at(name) != bytes) out.push_back(name);
+  for (const auto& [name, bytes] : b)
+    if (!a.count(name)) out.push_back(name);
   return out;
 }
 
@@ -106,19 +119,17 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   w.Grid.SetRow(0), w.Grid.SetCol(4);
   w.Grid_Click();
   w.ComputerOption.SetValue(false), w.RealOption.SetValue(true);
-  EXPECT_EQ(FolderBytes(folder), before);
+  EXPECT_EQ(Changed(FolderBytes(folder), before), std::vector<std::string>{});
 
   // A box: the stored box text as the report, nothing else written.
   w.BoxList.SetListIndex(0);
   w.BoxList_DblClick();
   EXPECT_EQ(host.messages.size(), 0u);
-  auto after = FolderBytes(folder);
+  const auto after = FolderBytes(folder);
   ASSERT_EQ(after.count("VZ.txt"), 1u);
-  EXPECT_NE(after["VZ.txt"].find("Scoring Summary"), std::string::npos);
-  after.erase("VZ.txt");
-  auto was = before;
-  was.erase("VZ.txt");
-  EXPECT_EQ(after, was);
+  EXPECT_NE(after.at("VZ.txt").find("Scoring Summary"), std::string::npos);
+  // The report file, and the folder journal that its safe write goes through.
+  EXPECT_EQ(Changed(after, before), (std::vector<std::string>{"Folder.jnl~", "VZ.txt"}));
 }
 
 }  // namespace
