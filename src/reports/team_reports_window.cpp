@@ -101,6 +101,8 @@ void QVTEAMREPORTS::Form_Load() {
 }
 
 void QVTEAMREPORTS::Form_Activate() {
+  // The teams as the league folder holds them; a game in progress keeps its own.
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
   TeamListNumbers.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) TeamListNumbers.push_back(t);
@@ -183,7 +185,9 @@ void QVTEAMREPORTS::FillGrid() {
   Grid.SetTextMatrix(0, 0, Shown.Keyword);
   for (int c = 1; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, Shown.Headings[static_cast<std::size_t>(c - 1)]);
-    Grid.SetColWidth(c, Shown.Widths[static_cast<std::size_t>(c - 1)]);
+    // Columns grow with the window from its designed width.
+    Grid.SetColWidth(c, ScaledColumnWidth(Shown.Widths[static_cast<std::size_t>(c - 1)], static_cast<int>(Width()),
+                                          kFormWidth));
     Grid.SetColAlignment(c, c == 1 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < Shown.Rows.size(); ++r) {
