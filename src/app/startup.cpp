@@ -80,6 +80,7 @@
 #include "reports/league_reports_window.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
+#include "reports/team_reports_window.h"
 #include "reports/web_site.h"
 #include "reports/report_router.h"
 #include "reports/report_viewer.h"
@@ -529,6 +530,8 @@ void StartProgram() {
   InstallLeagueUtilityLinks(*menus);
   // The encyclopedia.
   SetLinkHandler(Link::VUZORORIZAVORI, reports::ShowEncyclopedia);
+  // The team reports.
+  SetLinkHandler(Link::QVTEAMREPORTS, reports::ShowTeamReports);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());
@@ -770,6 +773,8 @@ void RegisterAppForms() {
     return std::make_unique<reports::QVLEADERBOARD>();
   }));
   ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
+  // The team reports over the active league.
+  ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {

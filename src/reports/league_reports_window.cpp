@@ -15,6 +15,7 @@
 #include "reports/league_reports.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
+#include "reports/team_reports_window.h"
 #include "reports/web_site.h"
 #include "ui/host.h"
 
@@ -278,6 +279,7 @@ void ResetLeagueReportWindows() {
   ResetStandingsByDateWindow();
   ResetCreateWebSiteWindow();
   ResetGameRecapsWindow();
+  ResetTeamReportsWindow();
 }
 
 }  // namespace reports

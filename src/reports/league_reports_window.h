@@ -77,7 +77,7 @@ QVLEAGUEREPORTS& LeagueReportsWindow();
 void ShowLeagueReports();
 void ResetLeagueReportsWindow();
 // Every window of the league reports (this one, the standings by date, the
-// web site and the recaps) back to unmade.
+// web site, the recaps and the team reports) back to unmade.
 void ResetLeagueReportWindows();
 
 }  // namespace reports

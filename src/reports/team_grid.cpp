@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -13,18 +12,6 @@
 namespace reports {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const char* const kStatsHeadings[21] = {" Pos",  " GP",  "  G", "   A",  "   P", "+/-",  " PIM",
-                                        "  TOI", "T/GP", "SOG", " S%",   "PPG",  "SHG",  " PROD",
-                                        "Shft",  "MsS",  "GvA", " Hits", " BkS", " TkA", " FO%"};
-
-std::string OneDecimalText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", v);
-  return buf;
-}
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -35,20 +22,7 @@ std::string Upper(std::string s) {
 
 std::vector<league::PlayerRecord> TeamRosterPlayers(int team) {
   std::vector<league::PlayerRecord> out;
-  if (!league::IsTeamNumber(team)) return out;
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return out;
-  league::RecordFile file(path, league::PlayerRecordLength);
-  const long count = league::PlayersToRead(file);
-  const league::TeamRecord& r = league::Teams().LeagueTeams[team];
-  for (int slot = 1; slot <= 50; ++slot) {
-    const long n = r.RosterPlayers[slot];
-    if (n < 1 || n > count) continue;
-    league::PlayerRecord p;
-    league::GetPlayer(file, n, p);
-    if (p.TeamCode == team) out.push_back(p);
-  }
+  for (TeamGridPlayer& gp : TeamGridRoster(team)) out.push_back(std::move(gp.Player));
   return out;
 }
 
@@ -76,42 +50,10 @@ std::string IceTimePerPoint(long seconds, int points) {
 }
 
 TeamGrid TeamStatsGrid(const league::TeamRecord& team, const std::vector<league::PlayerRecord>& players, int statSet) {
-  TeamGrid grid;
-  grid.Headings.push_back(team.City.str());
-  grid.Headings.insert(grid.Headings.end(), kStatsHeadings, kStatsHeadings + 21);
-  for (const league::PlayerRecord& p : players) {
-    const league::StatLine& s = p.SeasonStats[statSet];
-    if (s.GamesPlayed == 0) continue;
-    if (p.PositionFlags[5] == 1 && s.Goals == 0 && s.Assists == 0) continue;
-    const int points = s.Goals + s.Assists;
-    const int faceoffs = s.FaceoffsWon + s.FaceoffsLost;
-    grid.Headings[1] = "  Pos";  // the heading once a row is written
-    grid.Rows.push_back({
-        league::RTrim(p.ShortName.str()),
-        TeamGridPositionText(p),
-        std::to_string(s.GamesPlayed),
-        std::to_string(s.Goals),
-        std::to_string(s.Assists),
-        std::to_string(points),
-        std::to_string(s.PlusMinus),
-        std::to_string(s.PenaltyMinutes),
-        std::to_string(static_cast<long>(std::nearbyint(s.TimeOnIce / 60.0))),
-        OneDecimalText(s.TimeOnIce / 60.0 / s.GamesPlayed),
-        std::to_string(s.ShotsOnGoal),
-        s.ShotsOnGoal > 0 ? OneDecimalText(100.0 * s.Goals / s.ShotsOnGoal) : "-",
-        std::to_string(s.PowerPlayGoals),
-        std::to_string(s.ShortHandedGoals),
-        IceTimePerPoint(s.TimeOnIce, points),
-        std::to_string(s.Shifts),
-        std::to_string(s.MissedShots),
-        std::to_string(s.Giveaways),
-        std::to_string(s.Hits),
-        std::to_string(s.BlockedShots),
-        std::to_string(s.Takeaways),
-        faceoffs >= 1 ? OneDecimalText(100.0 * s.FaceoffsWon / faceoffs) : "-",
-    });
-  }
-  return grid;
+  std::vector<TeamGridPlayer> listed;
+  for (const league::PlayerRecord& p : players) listed.push_back({static_cast<int>(listed.size()) + 1, p});
+  TeamGridSet set = BuildTeamGridSet("STATS", team, listed, statSet);
+  return TeamGrid{std::move(set.Headings), std::move(set.Rows)};
 }
 
 void SortTeamGridByName(TeamGrid& grid) {

@@ -1,0 +1,135 @@
+// A small league's season played and posted, then viewed in the team
+// reports: every team's record agrees with the standings, its grid lists its
+// players who played, its games list every played game with its box; the
+// league folder is unchanged by viewing, and only the report file changes
+// when a box or the games list is printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "played_season.h"
+#include "postgame/post_game.h"
+#include "reports/report_router.h"
+#include "reports/standings.h"
+#include "reports/team_reports_window.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    out[fs::relative(e.path(), folder).string()] = s.str();
+  }
+  return out;
+}
+
+// The names of the files that differ between two looks at the folder.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& a,
+                                 const std::map<std::string, std::string>& b) {
+  std::vector<std::string> out;
+  for (const auto& [name, bytes] : a)
+    if (!b.count(name) || b.at(name) != bytes) out.push_back(name);
+  for (const auto& [name, bytes] : b)
+    if (!a.count(name)) out.push_back(name);
+  return out;
+}
+
+class TeamReportsSeasonTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 8;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(4821));
+    league::LoadTeams();
+    league::LoadScores();
+  }
+  void TearDown() override {
+    reports::ResetTeamReportsWindow();
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
+  const fs::path folder = league::Program().LeagueFolder;
+  const auto before = FolderBytes(folder);
+  const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  ASSERT_EQ(w.TeamList.ListCount(), 4);
+  int played = 0;
+  for (int row = 0; row < w.TeamList.ListCount(); ++row) {
+    w.TeamList.UserSelect(row);
+    const int team = w.CurrentTeam;
+    SCOPED_TRACE(team);
+    const auto line = std::find_if(table.Rows.begin(), table.Rows.end(), [&](const auto& r) { return r.Team == team; });
+    ASSERT_NE(line, table.Rows.end());
+    const league::TeamRecord& r = league::Teams().LeagueTeams[team];
+    EXPECT_EQ(w.RecordLabel.Caption(), "Record: " + std::to_string(line->Wins) + "-" + std::to_string(line->Losses) + "-" +
+                                           std::to_string(r.Ties) + "-" + std::to_string(line->OvertimeLosses));
+    // Every played game of the team is listed, and its wins match the lines.
+    int games = 0, wins = 0;
+    for (std::size_t k = 0; k < w.Scores.PlayedRecords.size(); ++k) {
+      ++games;
+      wins += w.BoxList.List(static_cast<int>(k)).substr(24, 2) == " W";
+    }
+    EXPECT_EQ(games, line->Wins + line->Losses + r.Ties + line->OvertimeLosses);
+    EXPECT_EQ(wins, line->Wins);
+    played += games;
+    // The grid lists the skaters who played, on every tab.
+    EXPECT_GT(w.Grid.Rows(), 10);
+    const int cols[9] = {23, 20, 19, 18, 13, 15, 12, 6, 4};
+    for (int tab = 0; tab < 9; ++tab) {
+      w.SSTab1.SetTab(tab);
+      EXPECT_EQ(w.Grid.Cols(), cols[tab]) << tab;
+      if (tab == 3) EXPECT_GE(w.Grid.Rows(), 2);  // a goalie played
+    }
+    w.SSTab1.SetTab(0);
+    EXPECT_GE(w.RosterGrid.Rows(), w.Grid.Rows());
+  }
+  EXPECT_EQ(played, 2 * league::ScheduleTables().PlayedGamesCount);
+  // Viewing and sorting change nothing in the league folder.
+  w.Grid.SetRow(0), w.Grid.SetCol(4);
+  w.Grid_Click();
+  w.ComputerOption.SetValue(false), w.RealOption.SetValue(true);
+  EXPECT_EQ(Changed(FolderBytes(folder), before), std::vector<std::string>{});
+
+  // A box: the stored box text as the report, nothing else written.
+  w.BoxList.SetListIndex(0);
+  w.BoxList_DblClick();
+  EXPECT_EQ(host.messages.size(), 0u);
+  const auto after = FolderBytes(folder);
+  ASSERT_EQ(after.count("VZ.txt"), 1u);
+  EXPECT_NE(after.at("VZ.txt").find("Scoring Summary"), std::string::npos);
+  // The report file, and the folder journal that its safe write goes through.
+  EXPECT_EQ(Changed(after, before), (std::vector<std::string>{"Folder.jnl~", "VZ.txt"}));
+}
+
+}  // namespace
