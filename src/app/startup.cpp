@@ -9,6 +9,7 @@
 #include "app/engine_game_link.h"
 #include "app/linked_windows.h"
 #include "app/main_menu.h"
+#include "app/opening_screen.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
@@ -640,6 +641,18 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
 
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
+  // The opening screen on one of its pages: the first team's, "Scoring" and
+  // "Team Statistics" (the page list's index, kept in the setup).
+  const std::pair<const char*, int> openingPages[] = {
+      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount}, {"QVMAINMENU-Scoring", 4}, {"QVMAINMENU-TeamStatistics", 1}};
+  for (const auto& [name, page] : openingPages)
+    ui::RegisterForm(name, [page = page] {
+      std::unique_ptr<QVMAINMENU> window = CreateMainWindow();
+      league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+      league::SaveSetupRecord();
+      league::Program().NewsStale = "Y";
+      return std::unique_ptr<ui::Form>(window.release());
+    });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
   ui::RegisterForm("QvTranslationEditor", [] { return std::make_unique<gamescreen::QvTranslationEditor>(); });
   // The season and game set-up windows over the active league, as the
