@@ -445,8 +445,11 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     SortTeamRows(order, offence);
     const std::vector<double> best = TeamColumnLeaders(rows, offence);
     int count = 0;
+    // On "Team Statistics" the offence rows end above the defence table.
+    const double defenceTop = std::nearbyint(0.51 * w.LeaderPicture.Height());
     for (const TeamTableRow& row : order) {
       const double y = LastBottom(w, 6);
+      if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
       const league::TeamRecord& r = teams[row.Team];
       const bool favourite = rules.FavoriteTeams[row.Team] != 0;
       const long back = favourite ? r.HomeBackColor : kWhite, fore = favourite ? r.HomeForeColor : kBlack;
@@ -505,6 +508,8 @@ void PaintNews(QVMAINMENU& window) {
   league::ProgramState& p = league::Program();
   OpeningNewsState& news = OpeningNews();
   if (p.ReportFlagA == 1 || p.GameInProgress == "Y" || news.Painting) return;
+  // Before the window's load step has made the label pools there is nothing to paint.
+  if (!window.Llab.Exists(OpeningLabelPool) || !window.Slab.Exists(1000)) return;
   // A handler reached while painting (the page list's restore) finds the guard set.
   news.Painting = true;
   struct Release {
@@ -522,7 +527,7 @@ void PaintNews(QVMAINMENU& window) {
   const league::RulesRecord& rules = league::Rules();
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
 
-  std::string title = league::Trim(rules.LeagueName.str());
+  std::string title = open ? league::Trim(league::TrimText(rules.LeagueName.str())) : std::string();
   if (title.size() < 3) title = std::to_string(teams[1].SeasonYear);
   const bool playoffs = rules.LeagueState == 1;
   window.SeasonModeLabel.SetCaption(title + "\r" + (playoffs ? "Playoffs" : "Regular Season"));
@@ -580,8 +585,11 @@ void PaintNews(QVMAINMENU& window) {
   }
   for (int n = 1; n <= OpeningScreenLinks().LinkCount; ++n) window.Llab[n].SetVisible(true);
   window.SetMousePointer(ui::vbDefault);
-  // No pause here: painting lets no window events run.
-  window.SplashPicture.SetVisible(false);
+  // The start-up montage stays a second more; the pause lets no window events run.
+  if (window.SplashPicture.Visible()) {
+    for (int step = 0; step < 10; ++step) ui::Sleep(100);
+    window.SplashPicture.SetVisible(false);
+  }
 }
 
 std::array<OpeningPageProcedure, OpeningFixedPageCount>& OpeningPageProcedures() {

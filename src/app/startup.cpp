@@ -641,18 +641,6 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
 
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
-  // The opening screen on one of its pages: the first team's, "Scoring" and
-  // "Team Statistics" (the page list's index, kept in the setup).
-  const std::pair<const char*, int> openingPages[] = {
-      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount}, {"QVMAINMENU-Scoring", 4}, {"QVMAINMENU-TeamStatistics", 1}};
-  for (const auto& [name, page] : openingPages)
-    ui::RegisterForm(name, [page = page] {
-      std::unique_ptr<QVMAINMENU> window = CreateMainWindow();
-      league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
-      league::SaveSetupRecord();
-      league::Program().NewsStale = "Y";
-      return std::unique_ptr<ui::Form>(window.release());
-    });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
   ui::RegisterForm("QvTranslationEditor", [] { return std::make_unique<gamescreen::QvTranslationEditor>(); });
   // The season and game set-up windows over the active league, as the
@@ -672,6 +660,17 @@ void RegisterAppForms() {
       return make();
     };
   };
+  // The opening screen on one of its pages: the first team's, "Scoring" and
+  // "Team Statistics" (the page list's index, kept in the setup).
+  const std::pair<const char*, int> openingPages[] = {
+      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount}, {"QVMAINMENU-Scoring", 4}, {"QVMAINMENU-TeamStatistics", 1}};
+  for (const auto& [name, page] : openingPages)
+    ui::RegisterForm(name, withLeague([page = page]() -> std::unique_ptr<ui::Form> {
+      league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+      league::SaveSetupRecord();
+      league::Program().NewsStale = "Y";
+      return std::unique_ptr<ui::Form>(CreateMainWindow().release());
+    }));
   ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
   ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
   // The roster of the league's first team on the "Skaters" tab, in the
