@@ -277,8 +277,32 @@ void QVMAINMENU::Design() {
       ui::Label& cell = pool->Add(n);
       cell.SetVisible(false);
       cell.SetBackStyle(ui::vbTransparent);
-      cell.SetFontName("Courier New");
+      cell.SetFontName("Arial");
+      cell.SetFontSize(8.25);
+      cell.SetHeight(240);
     }
+  SeasonModeLabel.Move(12360, 8160, 2640, 540);
+  SeasonModeLabel.SetAlignment(ui::vbCenter);
+  SeasonModeLabel.SetForeColor(ui::vbWhite);
+  SeasonModeLabel.SetFontName("Arial");
+  SeasonModeLabel.SetFontBold(true);
+  SeasonModeLabel.SetWordWrap(true);
+  LeaderPictureList.Move(4440, 5880, 2880, 315);
+  LeaderPictureList.SetStyle(2);
+  TeamLabel.SetVisible(false);
+  TeamLabel.SetFontName("Arial");
+  TeamLabel.SetFontSize(14.25);
+  TeamLabel.SetFontBold(true);
+  TeamLabel.SetHeight(360);
+  CoachLabel.SetVisible(false);
+  CoachLabel.SetFontName("Arial");
+  CoachLabel.SetFontSize(11.25);
+  CoachLabel.SetFontBold(true);
+  CoachLabel.SetHeight(300);
+  for (ui::Image* image : {&TeamImage, &CoachImage}) {
+    image->SetVisible(false);
+    image->SetStretch(true);
+  }
 
   // The opening-screen pages caption and place it; till then it would stand
   // as a blank patch behind the first main button.
@@ -335,6 +359,10 @@ void QVMAINMENU::WireMenus() {
   OpeningSeasonList.Click = [this] { OpeningSeasonList_Click(); };
   UpcomingGamesGrid.Click = [this] { UpcomingGamesGrid_Click(); };
   PlayoffBracketCommand.Click = [this] { PlayoffBracketCommand_Click(); };
+  LeaderPictureList.Click = [this] { LeaderPictureList_Click(); };
+  LeaderPicture.Click = [this] { PaintNews(); };
+  Llab.On(&ui::Control::Click, [this](int index) { FollowOpeningLink(*this, index); });
+  Slab.On(&ui::Control::Click, [this](int index) { Slab_Click(index); });
 
   struct Handler {
     ui::Menu& menu;
@@ -778,6 +806,23 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   SetNews();
   PaintNews();
   ShowLeagueFolder();
+}
+
+void QVMAINMENU::LeaderPictureList_Click() {
+  // The painter's own restore of the selection is no choice of the user's.
+  const OpeningNewsState& news = OpeningNews();
+  if (news.Painting || news.Filling || LeaderPictureList.ListIndex() < 0) return;
+  league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(LeaderPictureList.ListIndex());
+  league::SaveSetup();
+  PaintNews();
+}
+
+void QVMAINMENU::Slab_Click(int Index) {
+  if (league::Program().GameInProgress == "Y") return;
+  const OpeningNewsState& news = OpeningNews();
+  if (Index >= 1 && Index <= 1000 && news.SlabKind[static_cast<std::size_t>(Index)] == 1)
+    OpenOpeningRoster(*this, news.SlabTeam[static_cast<std::size_t>(Index)]);
+  SetMousePointer(ui::vbDefault);
 }
 
 void QVMAINMENU::UpcomingGamesGrid_Click() {

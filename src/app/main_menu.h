@@ -178,7 +178,14 @@ class QVMAINMENU : public ui::Form {
   ui::PictureBox NewsPicture{*this, "NewsPicture"};
   ui::ControlArray<ui::Label> StandingsLabel{NewsPicture, "StandingsLabel"};
   ui::ControlArray<ui::Label> Slab{NewsPicture, "Slab"};
+  ui::Label SeasonModeLabel{*this, "SeasonModeLabel"};
   ui::PictureBox LeaderPicture{*this, "LeaderPicture"};
+  // The page list and the favourite-team page's team panel.
+  ui::ComboBox LeaderPictureList{LeaderPicture, "LeaderPictureList"};
+  ui::Label TeamLabel{LeaderPicture, "TeamLabel"};
+  ui::Label CoachLabel{LeaderPicture, "CoachLabel"};
+  ui::Image TeamImage{LeaderPicture, "TeamImage"};
+  ui::Image CoachImage{LeaderPicture, "CoachImage"};
   ui::ControlArray<ui::Label> BattingLabel{LeaderPicture, "BattingLabel"};
   ui::ControlArray<ui::Label> Llab{LeaderPicture, "Llab"};
   ui::Label UpcomingGamesLabel{*this, "UpcomingGamesLabel"};
@@ -235,6 +242,8 @@ class QVMAINMENU : public ui::Form {
   void OpeningSeasonList_Click();
   void UpcomingGamesGrid_Click();
   void PlayoffBracketCommand_Click();
+  void LeaderPictureList_Click();
+  void Slab_Click(int Index);
 
   void EXHIBITIONGAME_Click();
   void ScenarioGameMenu_Click();

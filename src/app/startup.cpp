@@ -14,6 +14,7 @@
 #include "players/windows/roster_management_window.h"
 #include "teams/ice_time.h"
 #include "app/main_menu.h"
+#include "app/opening_screen.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
@@ -723,6 +724,17 @@ void RegisterAppForms() {
       return make();
     };
   };
+  // The opening screen on one of its pages: the first team's, "Scoring" and
+  // "Team Statistics" (the page list's index, kept in the setup).
+  const std::pair<const char*, int> openingPages[] = {
+      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount}, {"QVMAINMENU-Scoring", 4}, {"QVMAINMENU-TeamStatistics", 1}};
+  for (const auto& [name, page] : openingPages)
+    ui::RegisterForm(name, withLeague([page = page]() -> std::unique_ptr<ui::Form> {
+      league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+      league::SaveSetupRecord();
+      league::Program().NewsStale = "Y";
+      return std::unique_ptr<ui::Form>(CreateMainWindow().release());
+    }));
   ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
   ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
   // The roster of the league's first team on the "Skaters" tab, in the

@@ -371,7 +371,10 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
   EXPECT_EQ(chooser.scenario, 7);  // no game reset here
   EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
+  // The opening screen disables the playoff entries in a regular season;
+  // their commands are reached here as a playoff league's would be.
   fresh();
+  window.UnscheduledPlayoffGamesMenu.SetEnabled(true);
   window.UnscheduledPlayoffGamesMenu.UserClick();
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
   EXPECT_EQ(choosers, 4);
@@ -385,6 +388,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(league::Program().GameInProgress, "N");
   fresh();
   league::Program().GameInProgress = "Y";
+  window.ScheduledPlayoffGamesMenu.SetEnabled(true);
   window.ScheduledPlayoffGamesMenu.UserClick();
   EXPECT_EQ(console.autoPlay, 1);
   EXPECT_EQ(console.playoff, "Y");
@@ -686,7 +690,7 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
   EXPECT_EQ(p.TodayDay, 14);
   EXPECT_EQ(p.GameType, "L");
   EXPECT_EQ(p.GameInProgress, "N");
-  EXPECT_EQ(p.NewsStale, "Y");
+  EXPECT_EQ(p.NewsStale, "N");  // the news rebuilt and painted after the game
 
   // Two computer sides play without the game screen; a preview closed
   // without choosing to play, or the header row, does nothing more.

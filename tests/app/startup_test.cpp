@@ -79,7 +79,7 @@ TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
   for (const char* folder : {"Seasons", "PlayerPhotos", "TeamLogos", "Rinks", "Sounds", "Uniforms", "Arenas"})
     EXPECT_TRUE(fs::is_directory(dataRoot / folder)) << folder;
   EXPECT_EQ(league::Program().PhotoFolder, (dataRoot / "PlayerPhotos").string() + "/");
-  EXPECT_EQ(league::Program().NewsStale, "Y");
+  EXPECT_EQ(league::Program().NewsStale, "N");  // the opening screen was painted
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 

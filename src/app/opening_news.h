@@ -1,0 +1,171 @@
+// The opening screen's news data without a window: the page list, the
+// figures and order of the standings panel, the player and team tables the
+// pages rank, the label pool's link tables, the favourite-team page's cells
+// and the team pictures' tests and places. Nothing here writes a file.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "league/player_record.h"
+#include "league/record.h"
+#include "league/team_file.h"
+
+namespace app {
+
+using NewsTeamTable = league::Arr<league::TeamRecord, 0, 289>;
+
+// ---- Page list: six fixed pages, then one per team in use.
+inline constexpr int OpeningFixedPageCount = 6;
+enum class OpeningPageKind { Snapshot, TeamStatistics, TeamOffense, TeamDefense, Scoring, TheBest, Team };
+extern const char* const OpeningFixedPages[OpeningFixedPageCount];
+// The page at list index (the index, never the text, chooses the page).
+OpeningPageKind OpeningPageKindAt(int index);
+// The stored page index, 0 when it lies outside a list of count entries.
+int RepairedOpeningPage(int page, int count);
+
+// ---- "<" and ">": NewsWindowStart kept from 1 to 37.
+int NewsWindowLeft(int start);
+int NewsWindowRight(int start);
+
+// ---- Statistics sets: 2 once a team in use has replay wins, losses or
+// ties, else 1; the pages show 2 under the hide-real-statistics rule.
+int NewsStatSet(const NewsTeamTable& teams);
+int OpeningStatSetOf(int statSet, int hideRealStats);
+
+// ---- Standings figures. One switch for figures and order: with no played
+// game the real-life record (an invalid one counting 0), else the replay.
+struct OpeningStanding {
+  int Team = 0;
+  int Games = 0, Wins = 0, Losses = 0, Ties = 0, OvertimeLosses = 0;
+  int ExtraTimeWins = 0, Points = 0;
+  int GoalsFor = 0, GoalsAgainst = 0;  // always the replay totals
+};
+// The real-life record as the panel counts it (marker 199, counts at most 120).
+bool RealRecordValid(const league::TeamRecord& team);
+OpeningStanding StandingOf(const league::TeamRecord& team, int t, bool noPlayedGames, int extraTimeWins);
+// Every team in use, most points first, then the higher team number.
+std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount);
+
+// Team blocks of 12 slots; the blocks in use (1..36) and their count.
+std::array<bool, 37> BlocksInUse(const NewsTeamTable& teams);
+int BlockCountOf(const std::array<bool, 37>& inUse);
+// The first block at which the running count of blocks in use exceeds half
+// of blockCount; 0 when none does.
+int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount);
+// A group's heading: the division name, or a conference name only for
+// groups 1..10 (the rules hold ten).
+std::string GroupHeadingName(int group, int grouping);
+
+// ---- The players the pages rank (the news data's player table).
+struct NewsPlayer {
+  int Entry = 0;  // element of the player table = record number (combined entries after the file's)
+  int Team = 0;   // team code, 777 for a combined entry
+  int TeamGames = 0, Games = 0;
+  int Goals = 0, Assists = 0, PenaltyMinutes = 0, Points = 0;
+  double SavePercent = 0;   // 0 unless a goalie in 70 % of his team's games
+  double GoalsAgainst = 0;  // per 60 minutes (per game without ice time)
+};
+struct NewsPlayers {
+  std::vector<league::PlayerRecord> PlayerDatabase = std::vector<league::PlayerRecord>(1);  // 1..
+  std::vector<NewsPlayer> Rows;                                                             // in entry order
+  int FightDataPresent = 0;
+  std::vector<std::string> ComboTexts;  // a combined entry's team letters, by entry
+  std::string ComboCodes(int entry) const;
+};
+// The league's players file read (a trailing partial record is no player),
+// split seasons combined, and the listed players of the set.
+NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet);
+// Rows ranked on a value, highest first; equal values put the higher entry
+// first (value and entry are separate keys).
+enum class NewsRank { Goals, Assists, PenaltyMinutes, Points };
+void RankNewsPlayers(std::vector<NewsPlayer>& rows, NewsRank by);
+
+// ---- The label pool's links (1000 labels, no element 0).
+inline constexpr int OpeningLabelPool = 1000;
+enum OpeningLinkKind { OpeningNoLink = 0, OpeningTeamLink = 1, OpeningPlayerLink = 2, OpeningGameLink = 3 };
+struct OpeningLinks {
+  int LinkCount = 0;
+  std::array<int, OpeningLabelPool + 1> LinkKind{};
+  std::array<int, OpeningLabelPool + 1> LinkNumber{};
+  std::array<std::string, OpeningLabelPool + 1> LinkBoxFile{};
+  void Clear();
+  // Takes the next label: its element, or 0 once the pool is used up.
+  int Next();
+  bool Full() const { return LinkCount >= OpeningLabelPool; }
+  // Links the last n labels to one subject.
+  void LinkLast(int n, int kind, int number, const std::string& boxFile = "");
+};
+OpeningLinks& OpeningScreenLinks();
+
+// A game link's box: "BOX<digits>.BOX" only (any letter case).
+bool AcceptedBoxLink(const std::string& name);
+
+// ---- Favourite-team page.
+// "  2021 Hawks 45-30-7": the year goes in front of a nickname that does not
+// begin with a number.
+std::string FavouriteTeamTitle(const league::TeamRecord& team);
+bool CoachLineShown(const std::string& coach);
+std::string SkaterPositionText(const league::PlayerRecord& p);
+// The fourteen cells after the name: position, GP, G, Ast, Pts, +/-, PIM,
+// S%, TOI, TkA, GvA, Hits, BkS, Fights (numbers end in one space).
+std::vector<std::string> SkaterCells(const league::PlayerRecord& p, int statSet);
+// The goalie cells: GP, Sv% (saves / (saves + GA)), GAA, W, L, T, OL, SO.
+std::vector<std::string> GoalieCells(const league::PlayerRecord& p, int statSet);
+
+// "#.000" with no digit before the point below 1; "0.0", "0.00" patterns.
+std::string ThreeDecimals(double v);
+std::string OneDecimal(double v);
+std::string TwoDecimals(double v);
+
+// ---- Team pictures.
+enum class PictureUse { TeamLogo, CoachPhoto, StandingsLogo };
+// A plain file name: not blank, no folder part, no "..", no reserved name.
+bool PlainPictureName(const std::string& name);
+// The file folder/name can be shown: a plain name, an accepted ending, an
+// existing file of the use's least length. Looks only; creates nothing.
+bool PictureUsable(const std::string& folder, const std::string& name, PictureUse use);
+struct PicturePlace {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+PicturePlace TeamLogoPlace(double pageWidth, double listTop);
+PicturePlace CoachPhotoPlace(double pageWidth, double listTop, const PicturePlace& logo, bool logoShown);
+
+// ---- The favourite team's games: played ones newest date first (the season
+// runs September to August), unplayed ones ("U") soonest first.
+struct NewsGame {
+  int Index = 0;  // PlayedGames or Schedule entry
+};
+std::vector<NewsGame> RecentGamesOf(int team);
+std::vector<NewsGame> UpcomingGamesOf(int team);
+// Position of a month in the season, September 1 .. August 12.
+int SeasonMonthOrder(int calendarMonth);
+
+// ---- Team statistics pages: one row per team in use with games.
+struct TeamTableRow {
+  int Team = 0;
+  int Games = 0;
+  std::vector<double> Offence;  // PP%, Pn/SO%, FO%, Shots, Shoot%, SOG, Avg (ratios before the factor 100)
+  std::vector<bool> OffenceTaking;
+  std::vector<double> Defence;  // PIM, PK%, Hits, BkS, TkA, Fights, Sv%, SOG, Avg
+  std::vector<bool> DefenceTaking;
+};
+struct TeamTableColumn {
+  const char* Heading;
+  double Width;  // share of the page width
+};
+const std::vector<TeamTableColumn>& OffenceColumns();  // after the place and name cells: GP, then the values
+const std::vector<TeamTableColumn>& DefenceColumns();
+std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet);
+// Offence: goals per game, most first; defence: goals against per game,
+// fewest first; equal values by the higher team number.
+void SortTeamRows(std::vector<TeamTableRow>& rows, bool offence);
+// Per column the leader's value among the teams taking part (the highest,
+// or the lowest where lower is better).
+std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, bool offence);
+bool TeamColumnLowerBetter(bool offence, std::size_t column);
+// The cells after the name: GP, then the values as shown.
+std::vector<std::string> TeamCells(const TeamTableRow& row, bool offence);
+
+}  // namespace app

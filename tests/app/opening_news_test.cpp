@@ -1,0 +1,314 @@
+// The opening screen's news data without a window: standings figures and
+// points, groups, the "<" and ">" steps, the page dispatch, the label pool,
+// the favourite-team page's cells, the team tables and the picture tests.
+#include "app/opening_news.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/program_state.h"
+#include "league/rules_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RulesGuard {
+  league::RulesRecord saved = league::Rules();
+  ~RulesGuard() { league::Rules() = saved; }
+};
+
+TEST(OpeningNews, StandingsPoints) {
+  RulesGuard guard;
+  struct Case {
+    bool noPlayedGames;
+    int marker, w, l, t, otl, extra, scoring, otRule;
+    int games, points;
+  };
+  const Case cases[] = {
+      {true, 199, 40, 30, 5, 7, 0, 0, 1, 82, 92},  // real-life record before the first game
+      {true, 12, 40, 30, 5, 7, 0, 0, 1, 0, 0},     // an invalid marker counts nothing
+      {true, 199, 121, 0, 0, 0, 0, 0, 0, 0, 0},    // nor a count above 120
+      {false, 0, 30, 20, 0, 6, 5, 1, 0, 56, 91},   // 3-2-1-0
+      {false, 0, 30, 20, 0, 6, 5, 0, 0, 56, 60},   // 2-1-0 without the overtime-loss point
+      {false, 0, 30, 20, 0, 6, 5, 0, 1, 56, 66},   // and with it
+  };
+  for (const Case& c : cases) {
+    league::Rules().StandingsScoring = static_cast<league::Byte>(c.scoring);
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.otRule);
+    league::TeamRecord r;
+    r.InUse = 1;
+    if (c.noPlayedGames) {
+      r.RealRecordMarker = static_cast<league::Byte>(c.marker);
+      r.RealWins = static_cast<league::Byte>(c.w);
+      r.RealLosses = static_cast<league::Byte>(c.l);
+      r.RealTies = static_cast<league::Byte>(c.t);
+      r.RealOvertimeLosses = static_cast<league::Byte>(c.otl);
+    } else {
+      r.Wins = static_cast<league::Integer>(c.w);
+      r.Losses = static_cast<league::Integer>(c.l);
+      r.Ties = static_cast<league::Integer>(c.t);
+      r.OvertimeLosses = static_cast<league::Integer>(c.otl);
+    }
+    const app::OpeningStanding s = app::StandingOf(r, 1, c.noPlayedGames, c.extra);
+    EXPECT_EQ(s.Games, c.games) << c.w << " marker " << c.marker;
+    EXPECT_EQ(s.Points, c.points) << c.w << " scoring " << c.scoring << " rule " << c.otRule;
+  }
+}
+
+TEST(OpeningNews, StandingsOrderPutsTheHigherTeamFirstOnEqualPoints) {
+  RulesGuard guard;
+  league::Rules().StandingsScoring = 0;
+  league::Rules().OvertimeLossRule = 0;
+  app::NewsTeamTable teams;
+  for (int t : {3, 7, 9}) {
+    teams[t].InUse = 1;
+    teams[t].Wins = t == 9 ? 1 : 2;
+  }
+  const std::vector<app::OpeningStanding> order = app::OpeningStandings(teams, 5);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].Team, 7);
+  EXPECT_EQ(order[1].Team, 3);
+  EXPECT_EQ(order[2].Team, 9);
+}
+
+TEST(OpeningNews, ConferenceSplitBlock) {
+  struct Case {
+    std::vector<int> blocks;
+    int split;
+  };
+  const Case cases[] = {{{1, 2, 3, 4, 5, 6}, 4}, {{1, 2, 3, 4, 5}, 3}, {{1, 3}, 3}, {{2}, 2}};
+  for (const Case& c : cases) {
+    std::array<bool, 37> inUse{};
+    for (int b : c.blocks) inUse[static_cast<std::size_t>(b)] = true;
+    EXPECT_EQ(app::ConferenceSplitBlock(inUse, app::BlockCountOf(inUse)), c.split) << c.blocks.size();
+  }
+  app::NewsTeamTable teams;
+  teams[1].InUse = 1;
+  teams[25].InUse = 1;
+  EXPECT_EQ(app::BlockCountOf(app::BlocksInUse(teams)), 2);
+}
+
+TEST(OpeningNews, ConferenceHeadingsStayWithinTheTenNames) {
+  RulesGuard guard;
+  league::Rules().ConferenceNames[10] = "Tenth";
+  EXPECT_EQ(app::GroupHeadingName(10, 1), "Tenth          ");
+  EXPECT_EQ(app::GroupHeadingName(11, 1), "");
+  EXPECT_EQ(app::GroupHeadingName(24, 1), "");
+}
+
+TEST(OpeningNews, NewsWindowSteps) {
+  const std::pair<int, int> left[] = {{7, 1}, {6, 1}, {5, 5}, {37, 31}};
+  for (auto [from, to] : left) EXPECT_EQ(app::NewsWindowLeft(from), to) << from;
+  const std::pair<int, int> right[] = {{1, 7}, {36, 37}, {0, 6}};
+  for (auto [from, to] : right) EXPECT_EQ(app::NewsWindowRight(from), to) << from;
+}
+
+TEST(OpeningNews, PagesDispatchOnTheIndex) {
+  EXPECT_EQ(app::OpeningPageKindAt(0), app::OpeningPageKind::Snapshot);
+  EXPECT_EQ(app::OpeningPageKindAt(4), app::OpeningPageKind::Scoring);
+  EXPECT_EQ(app::OpeningPageKindAt(5), app::OpeningPageKind::TheBest);
+  EXPECT_EQ(app::OpeningPageKindAt(6), app::OpeningPageKind::Team);
+  EXPECT_EQ(app::RepairedOpeningPage(40, 20), 0);
+  EXPECT_EQ(app::RepairedOpeningPage(-1, 20), 0);
+  EXPECT_EQ(app::RepairedOpeningPage(19, 20), 19);
+}
+
+TEST(OpeningNews, LabelPoolStopsAtItsEnd) {
+  app::OpeningLinks links;
+  int last = 0;
+  for (int k = 0; k < 1200; ++k)
+    if (const int n = links.Next()) last = n;
+  EXPECT_EQ(last, 1000);
+  EXPECT_EQ(links.LinkCount, 1000);
+  EXPECT_EQ(links.Next(), 0);
+  links.LinkLast(3, app::OpeningPlayerLink, 42);
+  EXPECT_EQ(links.LinkKind[997], 0);
+  EXPECT_EQ(links.LinkNumber[998], 42);
+  EXPECT_EQ(links.LinkNumber[1000], 42);
+}
+
+TEST(OpeningNews, BoxLinksArePostedBoxNamesOnly) {
+  EXPECT_TRUE(app::AcceptedBoxLink("BOX12.BOX"));
+  EXPECT_TRUE(app::AcceptedBoxLink(" box7.box "));
+  for (const char* name : {"", "BOX.BOX", "B\\..\\..\\x.BOX", "BOX1.HAL", "TempBox", "BOX1.BOX/x", "../BOX1.BOX"})
+    EXPECT_FALSE(app::AcceptedBoxLink(name)) << name;
+}
+
+TEST(OpeningNews, RankingKeepsValueAndEntryApart) {
+  std::vector<app::NewsPlayer> rows(3);
+  rows[0].Entry = 25000;  // 0 points: a key of value x 10000 + entry would put him first
+  rows[1].Entry = 1;
+  rows[1].Points = 2;
+  rows[2].Entry = 9;
+  rows[2].Points = 2;
+  app::RankNewsPlayers(rows, app::NewsRank::Points);
+  EXPECT_EQ(rows[0].Entry, 9);
+  EXPECT_EQ(rows[1].Entry, 1);
+  EXPECT_EQ(rows[2].Entry, 25000);
+}
+
+TEST(OpeningNews, FavouriteTeamTitleAndCoachLine) {
+  league::TeamRecord r;
+  r.SeasonYear = 2021;
+  r.Wins = 45;
+  r.Losses = 30;
+  r.Ties = 5;
+  r.OvertimeLosses = 2;
+  const std::pair<const char*, const char*> cases[] = {
+      {" Hawks ", "  2021 Hawks 45-30-7"}, {"1999 Stars", "  1999 Stars 45-30-7"}, {"0 Rays", "  2021 0 Rays 45-30-7"}};
+  for (auto [nick, title] : cases) {
+    r.Nickname = nick;
+    EXPECT_EQ(app::FavouriteTeamTitle(r), title);
+  }
+  EXPECT_FALSE(app::CoachLineShown(" Abc "));
+  EXPECT_TRUE(app::CoachLineShown("Abcd"));
+}
+
+TEST(OpeningNews, SkaterCells) {
+  league::PlayerRecord p;
+  struct Case {
+    std::array<int, 5> flags;
+    const char* text;
+  };
+  const Case positions[] = {{{0, 1, 1, 0, 0}, "C RW"}, {{1, 1, 1, 0, 0}, "F"}, {{1, 1, 1, 1, 0}, "F D"},
+                            {{1, 0, 0, 1, 0}, "LW D"}, {{0, 0, 0, 1, 0}, "D"}, {{0, 0, 0, 0, 0}, ""}};
+  for (const Case& c : positions) {
+    for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = static_cast<league::Byte>(c.flags[k - 1]);
+    EXPECT_EQ(app::SkaterPositionText(p), c.text);
+  }
+  league::StatLine& s = p.SeasonStats[2];
+  s.GamesPlayed = 10;
+  s.Goals = 3;
+  s.Assists = 4;
+  s.PlusMinus = -3;
+  s.ShotsOnGoal = 0;
+  s.TimeOnIce = 10 * 60 * 15;  // 15 minutes a game
+  p.Fights[2] = 2;
+  const std::vector<std::string> cells = app::SkaterCells(p, 2);
+  ASSERT_EQ(cells.size(), 14u);
+  EXPECT_EQ(cells[1], "10 ");
+  EXPECT_EQ(cells[4], "7 ");
+  EXPECT_EQ(cells[5], "-3 ");
+  EXPECT_EQ(cells[7], "0.0 ");  // no shots
+  EXPECT_EQ(cells[8], "15.0 ");
+  EXPECT_EQ(cells[13], "2 ");
+}
+
+TEST(OpeningNews, GoalieCells) {
+  league::PlayerRecord p;
+  league::StatLine& s = p.SeasonStats[2];
+  s.GoalsAgainst = 50;
+  s.Saves = 550;
+  s.GamesPlayed = 10;
+  s.TimeOnIce = 900;
+  std::vector<std::string> cells = app::GoalieCells(p, 2);
+  EXPECT_EQ(cells[1], ".917 ");
+  EXPECT_EQ(cells[2], "200.00 ");
+  s.TimeOnIce = 0;
+  s.GoalsAgainst = 50;
+  cells = app::GoalieCells(p, 2);
+  EXPECT_EQ(cells[2], "5.00 ");
+}
+
+TEST(OpeningNews, TeamTableCells) {
+  app::NewsTeamTable teams;
+  league::TeamRecord& r = teams[4];
+  r.InUse = 1;
+  r.Wins = 5;  // 5 games
+  league::TeamStatTotals& own = r.TeamTotals[2];
+  league::TeamStatTotals& opp = r.OpponentTotals[2];
+  own.Goals = 17;
+  own.ShotsOnGoal = 170;
+  r.PowerPlayGoalsTotal[2] = 12;
+  r.PowerPlayChancesTotal[2] = 60;
+  own.PenaltyShotGoals = 2;
+  own.PenaltyShotAttempts = 3;
+  own.FaceoffsWon = 300;
+  opp.FaceoffsWon = 200;
+  own.PenaltyMinutes = 125;
+  r.PenaltyKillChances[2] = 50;
+  r.PenaltyKillGoalsAgainst[2] = 8;
+  opp.ShotsOnGoal = 300;
+  opp.Goals = 27;
+  r.Fights[2] = 7;
+  const std::vector<app::TeamTableRow> rows = app::OpeningTeamRows(teams, 2);
+  ASSERT_EQ(rows.size(), 1u);
+  const std::vector<std::string> offence = app::TeamCells(rows[0], true);
+  const std::vector<std::string> expectedOffence = {"5 ",    "20.0 ", "66.7 ", "60.0 ",
+                                                    "34.0 ", "10.0 ", "34.0 ", "3.40 "};
+  EXPECT_EQ(offence, expectedOffence);
+  const std::vector<std::string> defence = app::TeamCells(rows[0], false);
+  EXPECT_EQ(defence[1], "25.0 ");  // 125 PIM in 5 games
+  EXPECT_EQ(defence[2], "84.0 ");
+  EXPECT_EQ(defence[6], "7");
+  EXPECT_EQ(defence[7], ".910");
+  EXPECT_EQ(defence[8], "60.0 ");
+  EXPECT_EQ(defence[9], "5.40 ");
+
+  // No chances and no attempts.
+  league::TeamRecord& q = teams[5];
+  q.InUse = 1;
+  q.Wins = 1;
+  q.TeamTotals[2].ShotsOnGoal = 30;
+  q.TeamTotals[2].MissedShots = 10;
+  q.OpponentTotals[2].BlockedShots = 5;
+  const std::vector<app::TeamTableRow> two = app::OpeningTeamRows(teams, 2);
+  const std::vector<std::string> cells = app::TeamCells(two[1], true);
+  EXPECT_EQ(cells[1], "0.0 ");
+  EXPECT_EQ(cells[2], ".0 ");
+  EXPECT_EQ(cells[4], "45.0 ");
+  // Only a real leader is bold: no team has a power-play goal besides team 4.
+  const std::vector<double> best = app::TeamColumnLeaders(two, true);
+  EXPECT_DOUBLE_EQ(best[0], 0.2);
+}
+
+class OpeningPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("opening-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& name, std::size_t bytes) { std::ofstream(dir / name) << std::string(bytes, 'x'); }
+  fs::path dir;
+};
+
+TEST_F(OpeningPictures, SizesAndTests) {
+  const app::PicturePlace logo = app::TeamLogoPlace(6000, 5000);
+  EXPECT_DOUBLE_EQ(logo.Width, 720);
+  EXPECT_DOUBLE_EQ(logo.Height, 720);
+  const app::PicturePlace coach = app::CoachPhotoPlace(6000, 5000, logo, true);
+  EXPECT_DOUBLE_EQ(coach.Width, 504);
+  EXPECT_DOUBLE_EQ(coach.Height, 756);
+  EXPECT_DOUBLE_EQ(coach.Top, logo.Top - 756 - 100);
+  EXPECT_DOUBLE_EQ(app::CoachPhotoPlace(6000, 5000, logo, false).Top, 5000 - 756 - 60);
+
+  Write("ten.jpg", 10);
+  Write("eleven.jpeg", 11);
+  Write("logo.wmf", 100);
+  Write("coach49.jpg", 49);
+  Write("coach50.jpg", 50);
+  Write("a.jpg", 100);
+  Write("CON.jpg", 100);
+  struct Case {
+    const char* name;
+    app::PictureUse use;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"ten.jpg", app::PictureUse::TeamLogo, false},      {"eleven.jpeg", app::PictureUse::TeamLogo, true},
+      {"logo.wmf", app::PictureUse::TeamLogo, false},     {"coach49.jpg", app::PictureUse::CoachPhoto, false},
+      {"coach50.jpg", app::PictureUse::CoachPhoto, true}, {"logo.wmf", app::PictureUse::StandingsLogo, true},
+      {"a.jpg", app::PictureUse::StandingsLogo, false},   {"CON.jpg", app::PictureUse::TeamLogo, false},
+      {"../x.jpg", app::PictureUse::TeamLogo, false},     {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false},
+      {"", app::PictureUse::StandingsLogo, false},        {"missing.jpg", app::PictureUse::TeamLogo, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
+  EXPECT_FALSE(fs::exists(dir / "missing.jpg"));  // the tests look, they create nothing
+}
+
+}  // namespace
