@@ -604,6 +604,15 @@ std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
   return std::make_unique<teams::QVTEAMSTRATEGY>();
 }
 
+// The rules window shown on its "Usage" page.
+class RulesOnUsagePage : public leaguesetup::QVRULESFORM {
+ protected:
+  void Form_Activate() override {
+    QVRULESFORM::Form_Activate();
+    SSTab1.SetTab(3);
+  }
+};
+
 std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::ProgramState& p = league::Program();
   p.GameInProgress = "N";
@@ -748,6 +757,7 @@ void RegisterAppForms() {
   // The league set-up windows over the active league.
   ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
   ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
+  ui::RegisterForm("QVRULESFORM.Usage", withLeague([] { return std::make_unique<RulesOnUsagePage>(); }));
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QvDraftEligibility", withLeague([] { return std::make_unique<season::QvDraftEligibility>(); }));

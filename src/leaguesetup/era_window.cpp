@@ -10,6 +10,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "leaguesetup/setup_links.h"
+#include "leaguesetup/window_sizing.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
@@ -208,6 +209,7 @@ void QVERAFORM::Edited(ui::TextBox& box, double low, double high, double scale, 
 
 void QVERAFORM::Form_Load() {
   SetPicture(Links().LeaderPicture);
+  SizeByScreenWidth(*this);
   Label5.SetCaption("ZuRov file location:" + league::Program().ProgramFolder);
   YearList.Clear();
   for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) YearList.AddItem(std::to_string(y));

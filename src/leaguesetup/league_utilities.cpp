@@ -6,6 +6,7 @@
 #include <set>
 
 #include "league/player_record.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -13,8 +14,10 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "league/ticker_file.h"
 #include "leaguesetup/league_tools.h"
 #include "leaguesetup/zero_stats.h"
+#include "reports/standings.h"
 #include "season/schedule_order.h"
 #include "teams/team_loader.h"
 #include "ui/host.h"
@@ -181,24 +184,178 @@ void SwitchSeasonMode() {
   }
 }
 
+namespace {
+
+struct AllStarPick {
+  int Slot, Quota;
+};
+// Forwards by position, then defence twice (the second pick takes the next
+// three), then goalies.
+constexpr AllStarPick kAllStarPicks[] = {{1, 4}, {2, 4}, {3, 4}, {4, 3}, {4, 3}, {6, 3}};
+
+std::set<int> DivisionsInUse() {
+  std::set<int> divisions;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) divisions.insert(league::TeamBlockOf(t));
+  return divisions;
+}
+
+// The coach of the side's team with most points.
+std::string BestCoachOf(int side, int splitDivision) {
+  const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+  for (const reports::StandingsRow& row : table.Rows)
+    if (AllStarSideOf(row.Team, splitDivision) == side) return league::Teams().LeagueTeams[row.Team].CoachName.str();
+  return "";
+}
+
+league::TeamRecord AllStarTeam(int side, const std::string& coach, const std::vector<AllStarChoice>& choices) {
+  league::TeamRecord team;
+  const char* name = side == 1 ? "East" : "West";
+  team.InUse = 1;
+  team.City = name;
+  team.Nickname = name;
+  team.Abbrev = side == 1 ? "E" : "W";
+  team.SeasonYear = league::Teams().LeagueTeams[1].SeasonYear;
+  team.HomeBackColor = side == 1 ? 255 : 16711680;
+  team.HomeForeColor = 16777215;
+  team.CoachNameMarker = 99;
+  team.CoachName = coach;
+  int slot = 0;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].Side == side) team.RosterPlayers[++slot] = static_cast<league::Integer>(i + 1);
+  return team;
+}
+
+}  // namespace
+
+int AllStarSplitDivision(const std::set<int>& divisionsInUse) {
+  const int half = static_cast<int>(divisionsInUse.size()) / 2;
+  int counted = 0;
+  for (int d : divisionsInUse)
+    if (++counted > half) return d;
+  return 0;
+}
+
+std::vector<AllStarChoice> ChooseAllStars(const reports::AllStarTable& table, int splitDivision,
+                                          const std::function<int(int)>& teamCodeOf) {
+  std::vector<AllStarChoice> choices;
+  std::set<int> chosen;
+  for (int side = 1; side <= 2; ++side)
+    for (const AllStarPick& pick : kAllStarPicks) {
+      int taken = 0;
+      const reports::Ranking& ranking = table.Slots[pick.Slot];
+      for (std::size_t rank = 1; rank < ranking.size() && taken < pick.Quota; ++rank) {
+        const int number = ranking[rank].PlayerRecordNumber;
+        if (number <= 0 || chosen.count(number)) continue;
+        const int team = teamCodeOf(number);
+        if (!league::IsTeamNumber(team) || AllStarSideOf(team, splitDivision) != side) continue;
+        chosen.insert(number);
+        choices.push_back({side, number});
+        ++taken;
+      }
+    }
+  return choices;
+}
+
+bool WriteAllStarFolder(const fs::path& folder, const std::vector<AllStarChoice>& choices, std::string& error) {
+  try {
+    const int split = AllStarSplitDivision(DivisionsInUse());
+    // Each all-star is read from the players file at his record number.
+    league::RecordFile in(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    const long count = in.Count(0.5);
+    league::FileRewrite players(folder / league::PlayersFileName, league::PlayerRecordLength);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      if (choices[i].PlayerRecordNumber > count) throw std::runtime_error("a ranked player is not in the players file");
+      league::PlayerRecord player = in.Get<league::PlayerRecord>(choices[i].PlayerRecordNumber);
+      player.TeamCode = static_cast<league::Integer>(choices[i].Side);
+      player.PlayerNumber = static_cast<league::Integer>(i + 1);
+      // Lines and orders belong to the old team.
+      for (int k = 1; k <= 30; ++k) player.ForwardLinePositions[k] = player.DefensePairPositions[k] = 0;
+      player.ExtraAttackerRank = player.ShootoutRank = 0;
+      player.DepthLW = player.DepthRW = player.DepthC = player.DepthDef = player.DepthGoalie = 0;
+      player.DepthPowerPlayLW = player.DepthPowerPlayRW = player.DepthPowerPlayC = player.DepthPowerPlayDef = 0;
+      player.DepthPenaltyKillLW = player.DepthPenaltyKillC = player.DepthPenaltyKillRW = 0;
+      players.File().Put(static_cast<long>(i + 1), player);
+    }
+    in.Close();
+
+    league::FileRewrite teamsFile(folder / league::TeamsFileName, league::TeamRecordLength);
+    for (int side = 1; side <= 2; ++side)
+      teamsFile.File().Put(side, AllStarTeam(side, BestCoachOf(side, split), choices));
+
+    league::RulesRecord rules = league::Rules();
+    rules.GroupNames[1] = "All-Stars";
+    for (int g = 2; g <= 36; ++g) rules.GroupNames[g] = "";
+    league::FileRewrite rulesFile(folder / league::kRulesFileName, league::kRulesRecordLength);
+    rulesFile.File().Put(1, rules);
+
+    players.Commit();
+    teamsFile.Commit();
+    rulesFile.Commit();
+    for (const char* empty : {league::ResultsFileName, league::TickerFileName, league::PlayoffFileName})
+      league::TruncateFile(folder / empty);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
 std::string AllStarRefusal() {
   if (league::Rules().LeagueState == 1) return "All-Star Teams Many Only Be Created For Regular Season Leagues.";
   // The size is read without making the file.
   if (FileSize(league::LeagueFile(league::ResultsFileName)) < 20) return "No games have been played in this league!";
   if (EndsWith(league::WithoutTrailingSeparator(league::Program().LeagueFolder), "All-Star"))
     return "This folder is already an All-Star folder!";
-  std::set<int> divisions;
-  for (int t = 1; t <= league::MaxTeams; ++t)
-    if (league::Teams().LeagueTeams[t].InUse == 1) divisions.insert(league::TeamBlockOf(t));
-  if (divisions.size() < 2) return "There must be at least two divisions for an All-Star folder!";
+  if (DivisionsInUse().size() < 2) return "There must be at least two divisions for an All-Star folder!";
   return "";
 }
 
 void CreateAllStarFolderCommand() {
   const std::string refusal = AllStarRefusal();
   if (!refusal.empty()) return Tell(refusal);
-  Tell("The all-star teams ranking is not available yet in this version of Vantor Zareze.",
-       ui::vbOKOnly + ui::vbInformation);
+  const std::string ask = "Create An All Star Folder?";
+  if (ui::MsgBox(ask, ui::vbYesNo, ask) != ui::vbYes) return;
+
+  const std::string target = league::WithoutTrailingSeparator(league::Program().LeagueFolder) + "-All-Star";
+  const fs::path folder = league::ToPath(target);
+  // The new folder must fit the setup record before anything is made.
+  if (!league::LeagueFolderFits(target))
+    return Tell("The All-Star folder's path " + target + " is too long for the setup file.",
+                ui::vbOKOnly + ui::vbExclamation);
+  std::error_code ec;
+  const bool made = fs::create_directory(folder, ec);
+  if (ec) {
+    Tell("The All-Star folder " + target + " could not be created: " + ec.message(), ui::vbOKOnly + ui::vbCritical);
+    return;
+  }
+  if (!made) {
+    if (!fs::is_directory(folder, ec)) {
+      Tell("The All-Star folder " + target + " could not be created: a file has its name.",
+           ui::vbOKOnly + ui::vbCritical);
+      return;
+    }
+    const std::string overwrite = "An All-Star folder already exists for this league. Overwrite?";
+    if (ui::MsgBox(overwrite, ui::vbYesNo, overwrite) != ui::vbYes) {
+      SwitchTo(target);
+      return;
+    }
+  }
+  const reports::AllStarTable table = reports::AllStarTeams();
+  league::RecordFile codes(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+  const long count = codes.Count(0.5);
+  const std::vector<AllStarChoice> choices = ChooseAllStars(table, AllStarSplitDivision(DivisionsInUse()), [&](int n) {
+    return n <= count ? league::StoredTeamCode(codes, n) : 0;
+  });
+  codes.Close();
+  std::string error;
+  if (!WriteAllStarFolder(folder, choices, error)) {
+    if (made) fs::remove_all(folder, ec);
+    Tell("The All-Star folder could not be written: " + error + ". The season stays the active league.",
+         ui::vbOKOnly + ui::vbCritical);
+    return;
+  }
+  SwitchTo(target);
 }
 
 LogoNames LogoNamesFor(const std::string& city, const std::function<long long(const std::string&)>& logoSize) {

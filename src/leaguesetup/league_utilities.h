@@ -4,9 +4,14 @@
 // league's players file and of the picture folders.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "league/team_file.h"
+#include "reports/all_stars.h"
 
 namespace leaguesetup {
 
@@ -30,7 +35,32 @@ void SwitchSeasonMode();
 // made: a playoff module, no games played, already an all-star folder,
 // fewer than two divisions.
 std::string AllStarRefusal();
+// "Create All-Star Folder": after the checks and the question, builds the
+// East and West all-star league in LeagueFolder + "-All-Star" and makes it
+// active; an existing one is overwritten or, on No, made active unchanged.
 void CreateAllStarFolderCommand();
+
+// The division a side starts at: the first division in use at which the
+// count of divisions in use passed so far exceeds half of them. Divisions
+// below it are East (side 1), the rest West (side 2).
+int AllStarSplitDivision(const std::set<int>& divisionsInUse);
+inline int AllStarSideOf(int team, int splitDivision) { return league::TeamBlockOf(team) < splitDivision ? 1 : 2; }
+// The all-stars of each side in the order they are written (East's first):
+// for each side the picks 4 of rankings 1, 2 and 3, 6 of ranking 4 and 3 of
+// ranking 6, taking only players whose team code (teamCodeOf a record
+// number; 0 for none) is a team of the side, and no player twice.
+struct AllStarChoice {
+  int Side = 0;
+  int PlayerRecordNumber = 0;  // in the league's players file
+};
+std::vector<AllStarChoice> ChooseAllStars(const reports::AllStarTable& table, int splitDivision,
+                                          const std::function<int(int)>& teamCodeOf);
+// Writes the all-star league into folder (made already): its players
+// renumbered 1.. in choice order, the East and West teams, the rules with
+// one group "All-Stars", empty results, ticker and playoffs. Every file goes
+// in whole through a temporary file. false, with the reason, when not done.
+bool WriteAllStarFolder(const std::filesystem::path& folder, const std::vector<AllStarChoice>& choices,
+                        std::string& error);
 
 // Names of a team's pictures from its city. The logo takes the first name
 // whose file exists with 100 bytes or more (existing decides: nothing is

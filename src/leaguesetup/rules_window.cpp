@@ -201,11 +201,11 @@ const std::vector<RuleSetting>& RuleSettings() {
        RULE(AllowOffensiveZonePlayCalls),
        {},
        0},
-      {S::Check, "HighSchoolcheck", "High School Rules", 2, RULE(HighSchoolRules), {}, 0},
+      {S::Check, "HighSchoolcheck", "High School Rules", InvisibleRulesPage, RULE(HighSchoolRules), {}, 0},
       {S::Check,
        "SubsOnAllPenaltiesCheck",
        "Immediate Subs On All Penalties",
-       2,
+       InvisibleRulesPage,
        RULE(ImmediateSubsOnAllPenalties),
        {},
        0},
@@ -310,7 +310,7 @@ std::vector<int> TeamsByName() {
 QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   SetCaption("Vantor Zareze Rules Menu");
   SetBorderStyle(ui::vbFixedSingle);
-  Move(0, 0, 15600, 9600);
+  Move(0, 0, 15600, 9960);
   SSTab1.SetTabs(6);
   SSTab1.Move(120, 120, 15240, 8280);
   const char* pages[] = {"General", "Penalties", "Misc", "Usage", "Display", "Quick Play"};
@@ -350,8 +350,18 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   PShotFouledoption.Move(120, 300, 4500, 300);
   PShotAnyoption.Move(120, 600, 4500, 300);
 
+  Frame3.SetCaption("Invisible Rules");
+  Frame3.Move(3240, 8460, 8280, 660);
+  int invisible = 0;
   for (const RuleSetting& s : RuleSettings()) {
     std::unique_ptr<ui::Control> control;
+    if (s.page == InvisibleRulesPage) {
+      auto box = std::make_unique<ui::CheckBox>(Frame3, s.control);
+      box->SetCaption(s.caption);
+      box->Move(120 + 4080 * invisible++, 270, 3960, 300);
+      settingControls_.push_back(std::move(box));
+      continue;
+    }
     if (s.kind == RuleSetting::Check) {
       auto [left, top] = place(s.page, 300);
       auto box = std::make_unique<ui::CheckBox>(SSTab1, s.control);
@@ -404,29 +414,69 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   AlternateRealityModeLabel.Move(120, 8520, 3000, 300);
   AlternateRealityModeLabel.SetVisible(false);
 
-  // Usage page: three levels each for skaters and goalies.
+  // Usage page: three levels each for skaters and goalies, then what the
+  // penalties and the fatigue meter do.
+  Frame9.SetCaption("Games Played Usage Penalties");
+  Frame11.SetCaption("Skaters");
+  Frame12.SetCaption("Goalies");
+  Frame9.SetContainer(&SSTab1, 3);
+  Frame9.Move(240, 480, 14760, 3480);
+  Frame11.Move(120, 300, 4800, 2520);
+  Frame12.Move(5040, 300, 4800, 2520);
   for (int k = 1; k <= 3; ++k) {
     const char* levels[] = {"Mild", "Moderate", "Major"};
     for (bool goalie : {false, true}) {
+      ui::Label& label = (goalie ? GoalieLevelLabel : SkaterLevelLabel).Add(k);
+      label.SetCaption(levels[k - 1]);
+      label.Move(120, 780 + (k - 1) * 540, 1000, 300);
       ui::ComboBox& list = (goalie ? GoalieUsageList : SkaterUsageList).Add(k);
       list.SetStyle(2);
-      list.SetContainer(&SSTab1, 3);
-      list.Move(goalie ? 5400 : 240, 900 + (k - 1) * 600, 3600, 315);
-      list.SetToolTipText(levels[k - 1]);
+      list.Move(1140, 750 + (k - 1) * 540, 3480, 315);
       list.Click = [this, goalie, k] { UsageListClick(goalie, k); };
     }
   }
   SkaterGameUsagePenaltiesCheck.SetCaption("Skater Games Played Penalty Level");
   GoalieGameUsagePenaltiesCheck.SetCaption("Goalie Games Played Penalty Level");
-  for (ui::Control* c : {static_cast<ui::Control*>(&SkaterGameUsagePenaltiesCheck),
-                         static_cast<ui::Control*>(&GoalieGameUsagePenaltiesCheck),
-                         static_cast<ui::Control*>(&SkaterUsagePenaltiesStartLabel),
-                         static_cast<ui::Control*>(&GoalieUsagePenaltiesStartLabel)})
-    c->SetContainer(&SSTab1, 3);
-  SkaterGameUsagePenaltiesCheck.Move(240, 480, 4800, 300);
-  GoalieGameUsagePenaltiesCheck.Move(5400, 480, 4800, 300);
-  SkaterUsagePenaltiesStartLabel.Move(240, 2820, 4800, 300);
-  GoalieUsagePenaltiesStartLabel.Move(5400, 2820, 4800, 300);
+  SkaterGameUsagePenaltiesCheck.Move(120, 300, 4560, 300);
+  GoalieGameUsagePenaltiesCheck.Move(120, 300, 4560, 300);
+  SkaterUsagePenaltiesStartLabel.Move(240, 2940, 4680, 420);
+  GoalieUsagePenaltiesStartLabel.Move(5160, 2940, 4680, 420);
+  SkaterUsagePenaltiesStartLabel.SetWordWrap(true);
+  GoalieUsagePenaltiesStartLabel.SetWordWrap(true);
+  SkaterImpactLabel.SetCaption(
+      "Skater shooting% and SOG are lowered about 10% for each level. Overused players on defense raise the "
+      "opponent shooting% and SOG by 1-3% at each level with defensemen having the greatest impact. Goalie usage "
+      "penalties increase shooting% by about 15% for each level. ");
+  SkaterImpactLabel.SetWordWrap(true);
+  SkaterImpactLabel.Move(10020, 360, 4500, 2880);
+
+  Frame20.SetCaption("Game Fatigue Meter");
+  Frame20.SetContainer(&SSTab1, 3);
+  Frame20.Move(240, 4080, 14760, 2880);
+  Label29.SetCaption(
+      "Player shooting% and SOG are lowered about 10% plus 1% for each point below 80. Overused players on "
+      "defense raise the opponent shooting% and SOG by 1-3% plus up to 3% for each point below 80 with "
+      "defensemen having the greatest impact. ");
+  Label29.SetWordWrap(true);
+  Label29.Move(120, 300, 14280, 660);
+  const char* fatigue[] = {
+      "90 to 100: Full Strength. Players may start games below 100 if exceeding real life TOI/Game.",
+      "80 to 89: Beginning to fatigue. No penalties but fatigue meter drops more rapidly and refreshes more "
+      "slowly.",
+      "0 to 79: Fatigued. Usage penaltes worsen as the game fatigue meter gets lowers. Meter drops quickly while "
+      "playing and refreshes more slowly when resting."};
+  for (int k = 0; k <= 2; ++k) {
+    ui::Label& label = GameFatigueDescriptionLabel.Add(k);
+    label.SetCaption(fatigue[k]);
+    label.SetWordWrap(true);
+    label.Move(120, 1080 + k * 580, 14280, 520);
+  }
+  Label32.SetCaption(
+      "Note: Above penalty rates vary with game situation and shot type.  Players may be impacted by both game "
+      "usage and fatigue meter penalties.");
+  Label32.SetWordWrap(true);
+  Label32.SetContainer(&SSTab1, 3);
+  Label32.Move(240, 7080, 14760, 600);
   SkaterGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
   GoalieGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
 

@@ -22,12 +22,14 @@ struct RuleSetting {
   enum Kind { Check, List } kind;
   const char* control;
   const char* caption;
-  int page;  // 0 General, 1 Penalties, 2 Misc, 3 Usage, 4 Display, 5 Quick Play
+  int page;  // 0 General, 1 Penalties, 2 Misc, 3 Usage, 4 Display, 5 Quick Play,
+             // InvisibleRulesPage: the frame outside the pages
   int (*get)(const league::RulesRecord&);
   void (*set)(league::RulesRecord&, int);
   std::vector<std::string> entries;
   int offset;  // stored value = list position + offset
 };
+inline constexpr int InvisibleRulesPage = 6;
 const std::vector<RuleSetting>& RuleSettings();
 
 // The list position a stored skater limit shows: position + 9 for 9..26;
@@ -61,13 +63,24 @@ class QVRULESFORM : public ui::Form {
   ui::OptionButton PShotAnyoption{Frame2, "PShotAnyoption"};
   ui::CheckBox AlternateRealityCheck{SSTab1, "AlternateRealityCheck"};
   ui::Label AlternateRealityModeLabel{*this, "AlternateRealityModeLabel"};
+  ui::Frame Frame3{*this, "Frame3"};  // "Invisible Rules", outside the pages
   // Usage page.
-  ui::ControlArray<ui::ComboBox> SkaterUsageList{SSTab1, "SkaterUsageList"};
-  ui::ControlArray<ui::ComboBox> GoalieUsageList{SSTab1, "GoalieUsageList"};
-  ui::CheckBox SkaterGameUsagePenaltiesCheck{SSTab1, "SkaterGameUsagePenaltiesCheck"};
-  ui::CheckBox GoalieGameUsagePenaltiesCheck{SSTab1, "GoalieGameUsagePenaltiesCheck"};
-  ui::Label SkaterUsagePenaltiesStartLabel{SSTab1, "SkaterUsagePenaltiesStartLabel"};
-  ui::Label GoalieUsagePenaltiesStartLabel{SSTab1, "GoalieUsagePenaltiesStartLabel"};
+  ui::Frame Frame9{SSTab1, "Frame9"};
+  ui::Frame Frame11{Frame9, "Frame11"};
+  ui::Frame Frame12{Frame9, "Frame12"};
+  ui::ControlArray<ui::Label> SkaterLevelLabel{Frame11, "SkaterLevelLabel"};
+  ui::ControlArray<ui::Label> GoalieLevelLabel{Frame12, "GoalieLevelLabel"};
+  ui::ControlArray<ui::ComboBox> SkaterUsageList{Frame11, "SkaterUsageList"};
+  ui::ControlArray<ui::ComboBox> GoalieUsageList{Frame12, "GoalieUsageList"};
+  ui::CheckBox SkaterGameUsagePenaltiesCheck{Frame11, "SkaterGameUsagePenaltiesCheck"};
+  ui::CheckBox GoalieGameUsagePenaltiesCheck{Frame12, "GoalieGameUsagePenaltiesCheck"};
+  ui::Label SkaterUsagePenaltiesStartLabel{Frame9, "SkaterUsagePenaltiesStartLabel"};
+  ui::Label GoalieUsagePenaltiesStartLabel{Frame9, "GoalieUsagePenaltiesStartLabel"};
+  ui::Label SkaterImpactLabel{Frame9, "SkaterImpactLabel"};
+  ui::Frame Frame20{SSTab1, "Frame20"};
+  ui::Label Label29{Frame20, "Label29"};
+  ui::ControlArray<ui::Label> GameFatigueDescriptionLabel{Frame20, "GameFatigueDescriptionLabel"};
+  ui::Label Label32{SSTab1, "Label32"};
   // Display page.
   ui::ListBox TeamList{SSTab1, "TeamList"};
   ui::CommandButton SelectAllTeamsFavoriteCommand{SSTab1, "SelectAllTeamsFavoriteCommand"};

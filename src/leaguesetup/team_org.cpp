@@ -119,6 +119,8 @@ void QVTEAMORG::Form_Load() {
 }
 
 void QVTEAMORG::Form_Activate() {
+  // The roster opens from here on its first page of lines.
+  teams::RosterWindow().Linestab.SetTab(0);
   ColumnLayout();
   Text1.SetText(league::RTrim(league::Rules().LeagueName.str()));
   league::Program().GameInProgress = "N";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "league/era_file.h"
 #include "leaguesetup/era_window.h"
@@ -12,6 +13,7 @@
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/setup_form.h"
 #include "leaguesetup/team_org.h"
+#include "leaguesetup/window_sizing.h"
 
 namespace {
 
@@ -212,6 +214,84 @@ TEST(PictureNamesProbe, LogosAndRinksByCity) {
     const RinkNames names = RinkNamesFor(r.city);
     EXPECT_EQ(names.Vertical, r.vertical) << r.city;
     EXPECT_EQ(names.Horizontal, r.horizontal) << r.city;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AllStarFolderProbe, ConferenceSplit) {
+  const struct {
+    std::set<int> divisions;
+    int split;
+  } cases[] = {{{1, 2}, 2}, {{1, 2, 3}, 2}, {{1, 2, 3, 4}, 3}, {{2, 5}, 5}, {{1, 3, 4, 9, 24}, 4}};
+  for (const auto& c : cases) EXPECT_EQ(AllStarSplitDivision(c.divisions), c.split) << c.divisions.size();
+  // Team slots by division: 12 is East of a split at 2, 13 West.
+  EXPECT_EQ(AllStarSideOf(12, 2), 1);
+  EXPECT_EQ(AllStarSideOf(13, 2), 2);
+}
+
+// Rankings by position slot with player p on team codes[p]; East is team 1
+// (division 1), West team 13 (division 2).
+TEST(AllStarFolderProbe, PicksBySideQuotaAndOnce) {
+  reports::AllStarTable table;
+  std::map<int, int> codes;
+  auto rank = [&](int slot, std::initializer_list<std::pair<int, int>> players) {
+    table.Slots[slot].assign(101, reports::RankEntry{});
+    int r = 0;
+    for (const auto& [number, team] : players) {
+      table.Slots[slot][++r].PlayerRecordNumber = number;
+      codes[number] = team;
+    }
+  };
+  rank(1, {{1, 1}, {2, 13}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 999}, {8, 1013}});
+  rank(2, {{11, 1}, {1, 1}});  // player 1 already taken in pick 1
+  rank(3, {});
+  rank(4, {{21, 1}, {22, 1}, {23, 1}, {24, 1}, {25, 13}, {26, 1}, {27, 1}, {28, 1}});
+  rank(6, {{31, 13}, {32, 1}});
+  const auto choices = ChooseAllStars(table, 2, [&](int n) { return codes.count(n) ? codes[n] : 0; });
+  std::vector<std::pair<int, int>> got;
+  for (const AllStarChoice& c : choices) got.emplace_back(c.Side, c.PlayerRecordNumber);
+  const std::vector<std::pair<int, int>> want = {
+      // East: four forwards of list 1 (free agents and former players left out), one of
+      // list 2, none of the empty list 3, six defencemen over two picks, one goalie.
+      {1, 1},
+      {1, 3},
+      {1, 4},
+      {1, 5},
+      {1, 11},
+      {1, 21},
+      {1, 22},
+      {1, 23},
+      {1, 24},
+      {1, 26},
+      {1, 27},
+      {1, 32},
+      // West afterwards.
+      {2, 2},
+      {2, 25},
+      {2, 31}};
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EraWindowProbe, ScreenWidthSizing) {
+  const struct {
+    double screenWidth, screenHeight, width, height;
+  } cases[] = {
+      {18270, 13000, 9000, 6000},   // the design screen: design size
+      {28800, 16200, 14187, 9458},  // 1920 x 1080 pixels: wider in proportion
+      {36540, 9000, 12150, 8100},   // a wide, low screen: held to 0.9 of its height
+      {1000, 8000, 9000, 6000},     // too small a screen: design size
+  };
+  for (const auto& c : cases) {
+    const FormSize size = ScreenWidthSize(9000, 6000, c.screenWidth, c.screenHeight);
+    EXPECT_EQ(size.Width, c.width) << c.screenWidth;
+    EXPECT_EQ(size.Height, c.height) << c.screenWidth;
   }
 }
 
