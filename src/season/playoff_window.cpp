@@ -47,12 +47,13 @@ double SeriesTop(int k) {
 
 QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   SetCaption("Playoffs");
-  Move(0, 0, 15240, 9840);
+  Move(0, 0, 15240, 9300);
 
   for (int half = 1; half <= 2; ++half) {
-    ui::Frame& f = Frame1.Add(half);
+    ui::Label& f = Frame1.Add(half);
     f.SetCaption("Seedings");
-    f.Move(120, 120 + (half - 1) * 3960, 2760, 3840);
+    f.SetFontBold(true);
+    f.Move(120, 120 + (half - 1) * 3960, 2760, 255);
   }
   for (int s = 1; s <= league::PlayoffSeeds; ++s) {
     const int half = s <= 8 ? 1 : 2, row = (s - 1) % 8;
@@ -100,7 +101,7 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   SwapHomeIceAdvantageCommand.On(&ui::CommandButton::Click, [this](int k) { SwapHomeIceAdvantageCommand_Click(k); });
 
   Frame2.SetCaption("Tools");
-  Frame2.Move(12000, 5400, 2880, 3360);
+  Frame2.Move(12000, 4920, 2880, 3180);
   Label3.SetCaption("Teams/Bracket");
   Label3.Move(120, 330, 1320, 255);
   TeamsPerBracketList.SetStyle(2);
@@ -123,7 +124,7 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   ViewBracketsCommand.Click = [this] { ViewBracketsCommand_Click(); };
   Command1.SetCaption("E&xit");
   Command1.SetCancel(true);
-  Command1.Move(12000, 8880, 2880, 435);
+  Command1.Move(12000, 8220, 2880, 435);
   Command1.Click = [this] { Command1_Click(); };
 
   PlayoffFrame.Move(3000, 2400, 5880, 3960);
@@ -141,7 +142,9 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   XplayoffLabel.Click = [this] { PlayoffFrame.SetVisible(false); };
 }
 
-void QvPlayoffs2011::Form_Activate() {
+void QvPlayoffs2011::Form_Activate() { LoadBoard(); }
+
+void QvPlayoffs2011::LoadBoard() {
   refreshing_ = true;
   TeamsPerBracketList.Clear();
   TeamsPerBracketList.AddItem("4");
@@ -154,7 +157,11 @@ void QvPlayoffs2011::Form_Activate() {
   league::LoadPlayoffs();
   const PlayoffRecord& p = Bracket();
   ReSeedCheck.SetValue(p.ReseedRounds == 1 ? ui::vbChecked : ui::vbUnchecked);
-  MonthView.SetValue(ui::Date{league::Program().SeasonYear + 1, 4, 10});
+  // The playoffs' year: the one after the league's season.
+  int season = 0;
+  for (int t = 1; t <= league::MaxTeams && season == 0; ++t)
+    if (league::TeamInUse(t)) season = league::Teams().LeagueTeams[t].SeasonYear;
+  MonthView.SetValue(ui::Date{std::clamp(season + 1, 1900, 9998), 4, 10});
   for (int r = 1; r <= 4; ++r) {
     RoundList[r].Clear();
     for (const char* l : kLengths) RoundList[r].AddItem(l);

@@ -19,9 +19,11 @@ class QvPlayoffs2011 : public ui::Form {
   // Redraws the seeds, the bracket and the set-up controls from the
   // bracket in memory; saves nothing.
   void DisplayGames();
+  // Fills the lists and captions from the bracket file and redraws.
+  void LoadBoard();
   void ShowPlayoffDetail();
 
-  ui::ControlArray<ui::Frame> Frame1{*this, "Frame1"};
+  ui::ControlArray<ui::Label> Frame1{*this, "Frame1"};  // "Seedings" headings
   ui::ControlArray<ui::Label> Label1{*this, "Label1"};
   ui::ControlArray<ui::ComboBox> TeamList{*this, "TeamList"};
   ui::ControlArray<ui::Label> RoundLabel{*this, "RoundLabel"};
