@@ -130,13 +130,14 @@ void LaunchPlayoffBracket(ui::Form& window) {
   league::ProgramState& p = league::Program();
   window.SetMousePointer(ui::vbHourglass);
   EmptyGamePlayers();
-  p.GameInProgress = "Y";
+  // The bracket open claims no game: each launch from it sets its own
+  // state, and nothing of a playoff game outlives the window.
   p.GameBoxFlag = "N";
-  p.GameType = "E";
-  p.PlayoffGame = "Y";
   league::LoadPlayoffs();
   RunLink(Link::QvPlayoffs2011);
   league::SavePlayoffs();
+  p.GameInProgress = "N";
+  p.PlayoffGame = "N";
   window.SetMousePointer(ui::vbDefault);
 }
 

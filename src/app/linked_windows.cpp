@@ -14,6 +14,7 @@
 #include "players/windows/player_windows.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
+#include "season/playoff_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
 
@@ -32,7 +33,7 @@ struct LinkEntry {
 const LinkEntry kLinks[] = {
     {Link::QVAUTOPLAY, "The season console", season::ShowConsole},
     {Link::QVGameTeams2008, "The team chooser", gamesetup::ShowChooser},
-    {Link::QvPlayoffs2011, "The playoff window", nullptr},
+    {Link::QvPlayoffs2011, "The playoff window", season::ShowPlayoffWindow},
     {Link::QVTEAMORG, "The organize-teams window", nullptr},
     {Link::QVLEAGUEREPORTS, "The league reports window", nullptr},
     {Link::QVTEAMREPORTS, "The team reports window", nullptr},

@@ -8,8 +8,10 @@
 #include "engine/headless_game.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
@@ -64,6 +66,69 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
     return false;
   }
   return Posted(game, message);
+}
+
+bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+  league::ProgramState& program = league::Program();
+  const int visitors = program.GameTeam[1], home = program.GameTeam[2];
+  if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
+    message = "The playoff game does not name two teams of the league.";
+    return false;
+  }
+  const int before = league::Playoffs().Bracket.TeamAWins[program.PlayoffSeries] +
+                     league::Playoffs().Bracket.TeamBWins[program.PlayoffSeries];
+  try {
+    if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
+      message = "The playoff game did not come to an end and was not posted.";
+      return false;
+    }
+  } catch (const std::exception& e) {
+    message = std::string("The playoff game could not be played: ") + e.what();
+    return false;
+  }
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  if (b.TeamAWins[program.PlayoffSeries] + b.TeamBWins[program.PlayoffSeries] != before + 1) {
+    message = "The playoff game was played but could not be posted.";
+    return false;
+  }
+  return true;
+}
+
+bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
+  league::ProgramState& program = league::Program();
+  const int visitors = program.GameTeam[1], home = program.GameTeam[2];
+  if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
+    message = "The playoff game does not name two teams of the league.";
+    return false;
+  }
+  engine::GameState& g = engine::Game();
+  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
+  g.PendingAction = "NONE";
+  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
+  teams::Slots().InjuryText.clear();
+  program.SideControl = {"C", "H", "H"};
+  program.GameInProgress = "Y";
+  program.GameScreenShown = "N";
+  g.GameOver = "N";
+  g.GameStopFlag = "N";
+  g.NoDisplay = 0;
+  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
+  gs.InitNewGame();
+  gamesetup::ShowGameOptions();
+  engine::StartGame();
+  if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+      league::Settings().ProgramSetup.InstantPlay != 1)
+    g.NoDisplay = 1;
+  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
+  if (g.GameStopFlag == "N" && g.GameOver != "Y") {
+    program.GameLaunchFlag = 1;
+    RunLink(Link::QvGamescreen);
+  }
+  if (g.GameOver != "Y") {
+    message = "The playoff game was left unfinished; the series is as it was.";
+    return false;
+  }
+  return true;
 }
 
 bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {

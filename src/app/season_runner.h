@@ -13,6 +13,8 @@ class EngineGameRunner : public season::GameRunner {
  public:
   bool PlayWithoutDisplay(int game, std::string& message) override;
   bool PlayOnScreen(int game, std::string& message) override;
+  bool PlayPlayoffGameWithoutDisplay(std::string& message) override;
+  bool PlayPlayoffGameOnScreen(std::string& message) override;
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
   void ShowReport(const std::string& kind) override;

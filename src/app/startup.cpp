@@ -37,6 +37,7 @@
 #include "league/era_file.h"
 #include "league/labels.h"
 #include "league/player_record.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -61,6 +62,8 @@
 #include "players/windows/ratings_window.h"
 #include "season/console_window.h"
 #include "season/draft_eligibility_window.h"
+#include "season/playoff_window.h"
+#include "season/playoffs.h"
 #include "season/schedule_window.h"
 #include "postgame/box_score_text.h"
 #include "teams/ice_time.h"
@@ -814,6 +817,24 @@ void RegisterAppForms() {
   ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The team reports over the active league.
   ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
+  // The playoff window over the active league. A league without a bracket
+  // gets one for the picture: its best sixteen teams by the standings
+  // seeded and paired.
+  ui::RegisterForm("QvPlayoffs2011", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadPlayoffs();
+    league::PlayoffRecord& bracket = league::Playoffs().Bracket;
+    if (bracket.TeamA[1] == 0 && bracket.Seeds[1] == 0) {
+      league::LoadScores();
+      const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+      bracket.TeamsPerBracket = 1;
+      for (std::size_t k = 0; k < table.Rows.size() && k < 16; ++k)
+        bracket.Seeds[static_cast<int>((k % 2) * 8 + k / 2 + 1)] = static_cast<league::Integer>(table.Rows[k].Team);
+      if (season::SetPlayoffPairings(bracket).empty()) league::SavePlayoffs();
+    }
+    auto window = std::make_unique<season::QvPlayoffs2011>();
+    window->LoadBoard();
+    return window;
+  }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {

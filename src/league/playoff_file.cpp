@@ -149,8 +149,14 @@ void LoadPlayoffs() {
   }
   if (p.BracketMarker != BracketMarkerValue) {
     p.BracketMarker = BracketMarkerValue;
-    const int team = Program().GameTeam[1];
-    const int year = IsTeamNumber(team) ? Teams().LeagueTeams[team].SeasonYear : 0;
+    // The league's season (its lowest team in use), not whatever game was
+    // handled last.
+    int year = 0;
+    for (int t = 1; t <= MaxTeams; ++t)
+      if (TeamInUse(t)) {
+        year = Teams().LeagueTeams[t].SeasonYear;
+        break;
+      }
     const Byte older = year < 2013 ? 1 : 0;
     p.TeamsPerBracket = older;
     p.ReseedRounds = older;

@@ -93,8 +93,8 @@ int NextSeriesOf(int series);
 int SiblingOfNextSeries(int series);
 
 // Reads the bracket and brings it up to date: wins needed, marker defaults,
-// re-seeding between rounds, winners moved on. Reads LeagueTeams and
-// GameTeam(1); leaves PlayoffRound at 4. Writes no file.
+// re-seeding between rounds, winners moved on. Reads LeagueTeams (the
+// defaults follow the league's season year); leaves PlayoffRound at 4. Writes no file.
 void LoadPlayoffs();
 // Writes the bracket as record 1 of "QVPLAYOFF" (temporary file + rename).
 void SavePlayoffs();

@@ -56,9 +56,27 @@ int PlayedGameFileCount() { return PlayedGamesIn(league::LeagueFile(league::Resu
 
 std::string BoxNameOf(int n) { return "BOX" + std::to_string(n) + ".BOX"; }
 
+namespace {
+
+// The box name of the game appended as record n: "BOX" + n, or the next
+// number no stored game's box holds (games cleared from the results keep
+// the rest under their names).
+std::string FreeBoxNameFrom(int n) {
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (;; ++n) {
+    const std::string name = BoxNameOf(n);
+    bool used = false;
+    for (int i = 1; i <= sked.PlayedGamesCount && !used; ++i)
+      used = league::Trim(sked.PlayedGames[i].BoxFile.str()) == name;
+    if (!used) return name;
+  }
+}
+
+}  // namespace
+
 std::string NextBoxName() {
   const int n = PlayedGameFileCount() + 1;
-  return n <= league::MaxGames && BoxHoldsGameTeams() ? BoxNameOf(n) : std::string();
+  return n <= league::MaxGames && BoxHoldsGameTeams() ? FreeBoxNameFrom(n) : std::string();
 }
 
 void MarkScheduleEntry(const std::string& boxName) {
@@ -146,7 +164,7 @@ int AppendPlayedGame() {
     r.Goals[side] = Clamp<league::Integer>(StoredGoals(side));
   }
   // The box first: the record names it only once it exists.
-  const std::string name = BoxNameOf(n);
+  const std::string name = FreeBoxNameFrom(n);
   const bool stored = SaveBoxScore(name);
   r.BoxFile = stored ? name : std::string();
   {

@@ -23,6 +23,16 @@ bool GameRunner::PlayWithoutDisplay(int, std::string& message) {
   return false;
 }
 
+bool GameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+  message = NotAvailableText("The game engine");
+  return false;
+}
+
+bool GameRunner::PlayPlayoffGameOnScreen(std::string& message) {
+  message = NotAvailableText("The game screen");
+  return false;
+}
+
 bool GameRunner::PlayOnScreen(int, std::string& message) {
   message = NotAvailableText("The game screen");
   return false;

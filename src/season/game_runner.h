@@ -29,6 +29,15 @@ class GameRunner {
   // (message set then).
   virtual bool PlayOnScreen(int game, std::string& message);
 
+  // Plays the playoff game the launch state holds (GameTeam, PlayoffSeries,
+  // PlayoffRound, PlayoffGameNumber, the date) with both sides coached by
+  // the computer, without display, and posts it (the posting adds the win
+  // to the bracket). False with a message when it was not played.
+  virtual bool PlayPlayoffGameWithoutDisplay(std::string& message);
+  // The same game through the game options window and the game screen.
+  // False with a message when it was left unfinished or could not start.
+  virtual bool PlayPlayoffGameOnScreen(std::string& message);
+
   // True while a game is being played (the console's timer starts no game then).
   virtual bool GamePlaying() const { return false; }
 

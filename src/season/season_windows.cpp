@@ -1,6 +1,7 @@
 #include "season/season_windows.h"
 
 #include "season/console_window.h"
+#include "season/playoff_window.h"
 #include "season/schedule_dialogs.h"
 #include "season/schedule_window.h"
 
@@ -36,6 +37,7 @@ void ResetSeasonWindows() {
   s.generator.Reset();
   s.import.Reset();
   s.csv.Reset();
+  ResetPlayoffWindow();
 }
 
 }  // namespace season

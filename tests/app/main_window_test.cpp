@@ -402,7 +402,9 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   fresh();
   window.PlayoffBracketCommand.UserClick();
   EXPECT_EQ(brackets, 1);
-  EXPECT_EQ(bracket.inProgress + bracket.type + bracket.playoff + bracket.box, "YEYN");
+  // The open bracket claims no game, and nothing of one outlives it.
+  EXPECT_EQ(bracket.inProgress + bracket.box, "NN");
+  EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "NN");
   EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }

@@ -119,26 +119,30 @@ TEST_F(PlayoffFileTest, BlankBracketLoadsTheDefaults) {
     EXPECT_EQ(p.ReseedMarker, 111);
     EXPECT_EQ(p.HomeIceMarker, 22);
     EXPECT_EQ(p.BracketMarker, 199);
-    // No game set up: GameTeam(1) is 0, whose season counts as before 2013.
-    EXPECT_EQ(p.ReseedRounds, 1);
-    EXPECT_EQ(p.TeamsPerBracket, 1);
+    // The league plays the 2018 season.
+    EXPECT_EQ(p.ReseedRounds, 0);
+    EXPECT_EQ(p.TeamsPerBracket, 0);
     EXPECT_EQ(Program().PlayoffRound, 4);
     EXPECT_EQ(std::filesystem::file_size(BracketPath()), zeroFilled ? PlayoffRecordLength : 0u);
   }
 }
 
-TEST_F(PlayoffFileTest, BracketDefaultsFollowTheGameTeamsSeason) {
+TEST_F(PlayoffFileTest, BracketDefaultsFollowTheLeaguesSeason) {
+  // The lowest team in use gives the season; the teams of the last game
+  // handled do not.
   struct Case {
-    int team, year;
+    int firstInUse, year, gameTeam;
     Byte value;
-  } cases[] = {{5, 2012, 1}, {5, 2013, 0}, {5, 2020, 0}, {300, 2020, 1}};
+  } cases[] = {{1, 2012, 0, 1}, {1, 2013, 5, 0}, {3, 2012, 9, 1}, {3, 2020, 300, 0}};
   for (auto c : cases) {
-    Teams().LeagueTeams[5].SeasonYear = static_cast<Integer>(c.year);
-    Program().GameTeam[1] = c.team;
+    for (int n = 1; n < c.firstInUse; ++n) Teams().LeagueTeams[n].InUse = 0;
+    Teams().LeagueTeams[c.firstInUse].SeasonYear = static_cast<Integer>(c.year);
+    Teams().LeagueTeams[9].SeasonYear = 2000;
+    Program().GameTeam[1] = c.gameTeam;
     std::filesystem::remove(BracketPath());
     LoadPlayoffs();
-    EXPECT_EQ(Loaded().TeamsPerBracket, c.value) << c.team << " " << c.year;
-    EXPECT_EQ(Loaded().ReseedRounds, c.value) << c.team << " " << c.year;
+    EXPECT_EQ(Loaded().TeamsPerBracket, c.value) << c.firstInUse << " " << c.year;
+    EXPECT_EQ(Loaded().ReseedRounds, c.value) << c.firstInUse << " " << c.year;
   }
 }
 
