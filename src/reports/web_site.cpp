@@ -15,6 +15,7 @@
 #include "postgame/box_load.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports.h"
+#include "reports/report_output.h"
 #include "reports/standings.h"
 #include "reports/team_compare.h"
 #include "reports/team_grid.h"
@@ -274,32 +275,7 @@ ui::FormSlot<QVCREATEWEBSITE>& Slot() {
 
 }  // namespace
 
-std::string HtmlEscape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string HtmlEscape(const std::string& text) { return HtmlEscaped(text); }
 
 std::string BoxPageName(const std::string& boxName) {
   static const std::regex kBox("BOX([0-9]{1,9})\\.BOX");

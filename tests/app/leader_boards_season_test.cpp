@@ -21,26 +21,9 @@
 
 namespace {
 
-class LeaderBoardsSeasonTest : public testing_support::GeneratedLeagueTest {
+class LeaderBoardsSeasonTest : public app_tests::PlayedSmallLeagueTest {
  protected:
   testing_support::TestHost host;
-
-  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
-    options.Teams = 4;
-    options.ScheduleGames = 8;
-  }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(4821));
-    league::LoadTeams();
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
-  }
 };
 
 TEST_F(LeaderBoardsSeasonTest, TopScorerIsTheDatabaseViewersTopScorer) {

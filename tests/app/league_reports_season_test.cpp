@@ -43,27 +43,9 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-class LeagueReportsSeasonTest : public testing_support::GeneratedLeagueTest {
+class LeagueReportsSeasonTest : public app_tests::PlayedSmallLeagueTest {
  protected:
   testing_support::TestHost host;
-
-  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
-    options.Teams = 4;
-    options.ScheduleGames = 8;
-  }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(4821));
-    league::LoadTeams();
-    league::LoadScores();
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
-  }
 };
 
 TEST_F(LeagueReportsSeasonTest, RecordsAgreeAcrossStandingsPowerRankingsAndStandingsByDate) {

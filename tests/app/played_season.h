@@ -7,10 +7,15 @@
 #include <string>
 
 #include "app/season_runner.h"
+#include "league/team_file.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "postgame/post_game.h"
+#include "reports/report_router.h"
 #include "season/schedule_order.h"
+#include "support/generated_league.h"
+#include "tools/league_builder.h"
 
 namespace app_tests {
 
@@ -31,5 +36,29 @@ inline void PlayScheduledSeason(int seed) {
   }
   p.GameInProgress = "N";
 }
+
+// A small league (4 teams, 8 games each) whose season is played and posted
+// before each test, with the games' reports silenced.
+class PlayedSmallLeagueTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  virtual int SeasonSeed() const { return 4821; }
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 8;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(PlayScheduledSeason(SeasonSeed()));
+    league::LoadTeams();
+    league::LoadScores();
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
 
 }  // namespace app_tests

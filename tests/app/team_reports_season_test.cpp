@@ -52,27 +52,12 @@ std::vector<std::string> Changed(const std::map<std::string, std::string>& a,
   return out;
 }
 
-class TeamReportsSeasonTest : public testing_support::GeneratedLeagueTest {
+class TeamReportsSeasonTest : public app_tests::PlayedSmallLeagueTest {
  protected:
   testing_support::TestHost host;
-
-  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
-    options.Teams = 4;
-    options.ScheduleGames = 8;
-  }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(4821));
-    league::LoadTeams();
-    league::LoadScores();
-  }
   void TearDown() override {
     reports::ResetTeamReportsWindow();
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
+    PlayedSmallLeagueTest::TearDown();
   }
 };
 

@@ -81,57 +81,12 @@ std::string ProjectBoxes(BoxTexts& boxes, const std::string& percentText, bool r
 
 BoxTexts CreateStats(const CreateStatsInput& in) {
   BoxTexts out;
-  for (const char* box : {"GoalsText",
-                          "AstText",
-                          "PlusMinusText",
-                          "PimText",
-                          "SHFTtext",
-                          "TOIPPtext",
-                          "TOIPKtext",
-                          "SogText",
-                          "PPGtext",
-                          "SHGtext",
-                          "PPAtext",
-                          "SHAtext",
-                          "FOWtext",
-                          "FOLtext",
-                          "GWGtext",
-                          "MsStext",
-                          "GvAtext",
-                          "PenAttText",
-                          "PenGoalstext",
-                          "ENGtext",
-                          "Hitstext",
-                          "BkStext",
-                          "TkAtext",
-                          "gGAtext",
-                          "gWtext",
-                          "gLtext",
-                          "gTtext",
-                          "gOtText",
-                          "gShutoutstext",
-                          "gSavestext",
-                          "gPenAtttext",
-                          "gPenGtext",
-                          "PenaltyMinorText",
-                          "PenaltyMajorText",
-                          "PenaltyMisconductText",
-                          "PenaltyGameMisconductText",
-                          "FightsText",
-                          "Offensetext",
-                          "Passingtext",
-                          "Faceofftext",
-                          "ShotIntext",
-                          "ShotOuttext",
-                          "Skatetext",
-                          "PenShottext",
-                          "Durabilitytext",
-                          "Defensetext",
-                          "Blocktext",
-                          "Hittext",
-                          "ForceTOtext",
-                          "PenaltyKilltext",
-                          "Goalietext"})
+  // Every projected box but games and time on ice, and the ratings, start empty.
+  for (const std::string& box : ProjectedBoxes())
+    if (box != "GPtext" && box != "TOItext") out[box] = "";
+  for (const char* box : {"Offensetext", "Passingtext", "Faceofftext", "ShotIntext", "ShotOuttext", "Skatetext",
+                          "PenShottext", "Durabilitytext", "Defensetext", "Blocktext", "Hittext", "ForceTOtext",
+                          "PenaltyKilltext", "Goalietext"})
     out[box] = "";
   const int g = in.games, m = in.minutes;
   const int s = in.scoring - 3, p = in.passing - 3, d = in.defense - 3, v = in.goalie;
