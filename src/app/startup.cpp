@@ -479,6 +479,23 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
 }
 
+reports::TeamGridLive TeamReportsLiveFigures(int team) {
+  reports::TeamGridLive live;
+  const league::ProgramState& p = league::Program();
+  live.GameInProgress = p.GameInProgress == "Y";
+  if (!live.GameInProgress || team <= 0) return live;
+  const int side = p.GameTeam[1] == team ? 1 : p.GameTeam[2] == team ? 2 : 0;
+  if (side == 0) return live;
+  live.Known = true;
+  const engine::GameState& g = engine::Game();
+  for (int slot = 0; slot <= 51; ++slot) {
+    live.PlaySeconds[slot] = g.TimeOnIce(side, slot);
+    live.RestSeconds[slot] = teams::Weights().RestSeconds(slot, side);
+    live.Energy[slot] = g.Energy(side, slot);
+  }
+  return live;
+}
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -536,23 +553,7 @@ void StartProgram() {
   SetLinkHandler(Link::VUZORORIZAVORI, reports::ShowEncyclopedia);
   // The team reports.
   SetLinkHandler(Link::QVTEAMREPORTS, reports::ShowTeamReports);
-  // During a game its status columns read the side that holds the team.
-  reports::SetTeamLiveSource([](int team) {
-    reports::TeamGridLive live;
-    const league::ProgramState& p = league::Program();
-    live.GameInProgress = p.GameInProgress == "Y";
-    if (!live.GameInProgress || team <= 0) return live;
-    const int side = p.GameTeam[1] == team ? 1 : p.GameTeam[2] == team ? 2 : 0;
-    if (side == 0) return live;
-    live.Known = true;
-    const engine::GameState& g = engine::Game();
-    for (int slot = 0; slot <= 51; ++slot) {
-      live.PlaySeconds[slot] = g.TimeOnIce(side, slot);
-      live.RestSeconds[slot] = teams::Weights().RestSeconds(slot, side);
-      live.Energy[slot] = g.Energy(side, slot);
-    }
-    return live;
-  });
+  reports::SetTeamLiveSource(TeamReportsLiveFigures);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "reports/team_grid.h"
 #include "teams/roster_texts.h"
 
 namespace app {
@@ -75,5 +76,8 @@ void InstallLeagueSetupLinks();
 void InstallLeagueUtilityLinks(QVMAINMENU& window);
 // Registers the main window and the about box for showing by name.
 void RegisterAppForms();
+// During a game, the team reports' status figures of a team in it: ice time,
+// rest value and energy from the side that holds the team.
+reports::TeamGridLive TeamReportsLiveFigures(int team);
 
 }  // namespace app

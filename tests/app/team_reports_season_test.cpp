@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
+#include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
@@ -21,6 +23,8 @@
 #include "reports/report_router.h"
 #include "reports/standings.h"
 #include "reports/team_reports_window.h"
+#include "teams/team_slots.h"
+#include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "tools/league_builder.h"
@@ -115,6 +119,37 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   EXPECT_NE(after.at("VZ.txt").find("Scoring Summary"), std::string::npos);
   // The report file, and the folder journal that its safe write goes through.
   EXPECT_EQ(Changed(after, before), (std::vector<std::string>{"Folder.jnl~", "VZ.txt"}));
+}
+
+}  // namespace
+
+namespace {
+
+class TeamReportsLiveFiguresTest : public testing_support::ProgramTest {};
+
+TEST_F(TeamReportsLiveFiguresTest, StatusColumnsReadTheSideThatHoldsTheTeam) {
+  league::ProgramState& p = league::Program();
+  p.GameTeam = {0, 5, 7};
+  engine::Game().TimeOnIce(2, 3) = 600;
+  engine::Game().Energy(2, 3) = 2;
+  teams::Weights().RestSeconds(3, 2) = 1500;
+  engine::Game().TimeOnIce(1, 3) = 90;  // the other side's player in that slot
+
+  p.GameInProgress = "N";
+  EXPECT_FALSE(app::TeamReportsLiveFigures(7).GameInProgress);
+
+  p.GameInProgress = "Y";
+  const reports::TeamGridLive home = app::TeamReportsLiveFigures(7);
+  ASSERT_TRUE(home.Known);
+  EXPECT_EQ(home.PlaySeconds[3], 600);
+  EXPECT_EQ(home.RestSeconds[3], 1500);
+  EXPECT_EQ(home.Energy[3], 2);
+  EXPECT_EQ(app::TeamReportsLiveFigures(5).PlaySeconds[3], 90);
+
+  const reports::TeamGridLive other = app::TeamReportsLiveFigures(9);  // not in the game
+  EXPECT_TRUE(other.GameInProgress);
+  EXPECT_FALSE(other.Known);
+  p.GameInProgress = "N";
 }
 
 }  // namespace
