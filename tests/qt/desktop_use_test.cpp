@@ -44,6 +44,7 @@
 #include "season/season_windows.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
+#include "menu_clicks.h"
 #include "ui/dispatch.h"
 #include "ui/form_registry.h"
 #include "ui/qt/qt_host.h"
@@ -53,7 +54,7 @@ namespace {
 namespace fs = std::filesystem;
 using ui::qt::QtHost;
 
-std::string Plain(QString text) { return text.remove('&').toStdString(); }
+using qt_tests::Plain;
 
 // Counts the windows hidden by the host while their window is meant to show.
 class HideSpy : public QObject {
@@ -165,27 +166,7 @@ class DesktopUse : public ::testing::Test {
   // Opens a menu of the window's menu bar and picks an item by clicks on
   // the bar and on the menus (captions without their "&").
   bool ClickMenu(ui::Form& form, const std::vector<std::string>& path) {
-    QMenuBar* bar = host->MenuBarOf(form);
-    if (!bar) return false;
-    QWidget* on = bar;
-    QList<QAction*> actions = bar->actions();
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      QAction* found = nullptr;
-      for (QAction* a : actions)
-        if (Plain(a->text()) == path[i]) found = a;
-      if (!found) return false;
-      const QRect r = on == bar ? bar->actionGeometry(found) : static_cast<QMenu*>(on)->actionGeometry(found);
-      if (i + 1 == path.size() && on != bar) {
-        QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, r.center());
-        return true;
-      }
-      QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, r.center());
-      QMenu* sub = found->menu();
-      if (!sub || !QTest::qWaitFor([&] { return sub->isVisible(); }, 2000)) return false;
-      on = sub;
-      actions = sub->actions();
-    }
-    return false;
+    return qt_tests::ClickMenu(*host, form, path);
   }
 
   fs::path root;

@@ -22,13 +22,14 @@
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/league_builder.h"
+#include "menu_clicks.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"
 
 namespace {
 
-std::string Plain(QString text) { return text.remove('&').toStdString(); }
+using qt_tests::Plain;
 
 class RosterLinesOnScreen : public testing_support::ProgramTest {
  protected:
@@ -55,24 +56,7 @@ class RosterLinesOnScreen : public testing_support::ProgramTest {
 
   // Opens a menu of the window's menu bar and picks an item by clicks.
   bool ClickMenu(ui::Form& form, const std::vector<std::string>& path) {
-    QMenuBar* bar = host.MenuBarOf(form);
-    if (!bar) return false;
-    QWidget* on = bar;
-    QList<QAction*> actions = bar->actions();
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      QAction* found = nullptr;
-      for (QAction* a : actions)
-        if (Plain(a->text()) == path[i]) found = a;
-      if (!found) return false;
-      const QRect r = on == bar ? bar->actionGeometry(found) : static_cast<QMenu*>(on)->actionGeometry(found);
-      QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, r.center());
-      if (i + 1 == path.size()) return on != bar;
-      QMenu* sub = found->menu();
-      if (!sub || !QTest::qWaitFor([&] { return sub->isVisible(); }, 2000)) return false;
-      on = sub;
-      actions = sub->actions();
-    }
-    return false;
+    return qt_tests::ClickMenu(host, form, path);
   }
   QTableWidget* Table(const ui::Grid& g) {
     host.SyncAll();
