@@ -17,7 +17,7 @@ using league::ShowPicture;
 
 extern const PictureRule kPlayerPhotoRule;  // markers, edge photos, penalty box
 extern const PictureRule kUniformRule;
-extern const PictureRule kTeamLogoRule;
+using league::kTeamLogoRule;
 extern const PictureRule kShooterPhotoRule;
 extern const PictureRule kCoachPhotoRule;
 

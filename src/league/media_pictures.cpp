@@ -12,6 +12,7 @@
 namespace league {
 
 const PictureRule kAnyPictureRule{{}, 1, 0};
+const PictureRule kTeamLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
 bool IsBareFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;

@@ -18,6 +18,7 @@ struct PictureRule {
 };
 
 extern const PictureRule kAnyPictureRule;  // exists, whatever its name
+extern const PictureRule kTeamLogoRule;    // a team's logo of its LogoFile
 
 // True for a name that stays inside its folder.
 bool IsBareFileName(const std::string& name);

@@ -152,7 +152,7 @@ void VUZORORIZAVORI::Form_Activate() {
   const int which = setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia : 1;
   EncyclopediaList.SetListIndex(which - 1);
   filling_ = false;
-  EncyclopediaList_Click();
+  BuildSeasonsIncludedList();  // showing the stored choice saves nothing
 }
 
 void VUZORORIZAVORI::ShowMessage(const std::string& text) {

@@ -172,6 +172,7 @@ QvGameRecaps::QvGameRecaps() : Form("QvGameRecaps") {
   RecapFileTypeList.AddItem("Html file");
   RecapFileTypeList.Click = [this] {
     FileExtLabel.SetCaption(RecapFileTypeList.ListIndex() == 1 ? ".htm" : ".txt");
+    if (showingStored_) return;  // the stored choice, not the user's
     league::Settings().ProgramSetup.RecapOption = static_cast<league::Byte>(std::max(0, RecapFileTypeList.ListIndex()));
     league::SaveSetupRecord();
   };
@@ -195,7 +196,9 @@ QvGameRecaps::QvGameRecaps() : Form("QvGameRecaps") {
 
 void QvGameRecaps::Form_Load() {
   const int type = league::Settings().ProgramSetup.RecapOption == 1 ? 1 : 0;
+  showingStored_ = true;
   RecapFileTypeList.SetListIndex(type);
+  showingStored_ = false;
   FileExtLabel.SetCaption(type == 1 ? ".htm" : ".txt");
 }
 

@@ -62,6 +62,9 @@ class QvGameRecaps : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+
+ private:
+  bool showingStored_ = false;  // the file-type list shows the setup's choice
 };
 
 QvGameRecaps& GameRecapsWindow();

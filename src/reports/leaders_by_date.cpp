@@ -72,17 +72,21 @@ LeadersByDateTable LeadersByDate(const LeaderDateRange& range, int team) {
   for (int g = 1; g <= s.PlayedGamesCount; ++g) {
     const league::GameRecord& game = s.PlayedGames[g];
     if (!InLeaderDateRange(range, league::SeasonMonthOf(game.Month), game.Day)) continue;
+    // The box is read once, for whichever of its sides are chosen.
+    std::optional<postgame::BoxFile> box;
+    bool read = false;
     for (int side = 1; side <= 2; ++side) {
       const int t = game.Team[side];
       if (t < 1 || t > league::MaxTeams || !selected[t]) continue;
       ++gamesInRange[t];
-      const std::string name = league::Trim(game.BoxFile.str());
-      std::string error;
-      const std::optional<postgame::BoxFile> box = postgame::ReadBoxFile(name, error, true);
-      if (!box) {
-        out.Problems.push_back(name + ": " + error);
-        continue;
+      if (!read) {
+        read = true;
+        const std::string name = league::Trim(game.BoxFile.str());
+        std::string error;
+        box = postgame::ReadBoxFile(name, error, true);
+        if (!box) out.Problems.push_back(name + ": " + error);
       }
+      if (!box) continue;
       const postgame::BoxScoreHead& h = box->Score.Head;
       for (int slot = 1; slot <= 50; ++slot) {
         const long n = h.PlayerNumber(slot, side);

@@ -34,7 +34,6 @@ void Tell(const std::string& text, const std::string& title) { ui::MsgBox(text, 
 
 league::TeamRecord& TeamRec() { return league::Teams().LeagueTeams[Team()]; }
 std::string Trimmed(std::string_view s) { return league::Trim(s); }
-bool HasReplayGames(const PlayerRecord& p) { return p.SeasonStats[league::StatSetReplay].GamesPlayed != 0; }
 bool IsCurrentPlayer(int slot) { return SlotPlayer(Side(), slot).TeamCode == Team(); }
 
 // The lowest roster entry that is empty, or holds a deleted player.
@@ -56,6 +55,8 @@ void MarkReleasingTeam(PlayerRecord& p) {
 }
 
 }  // namespace
+
+bool HasReplayGames(const PlayerRecord& p) { return p.SeasonStats[league::StatSetReplay].GamesPlayed != 0; }
 
 bool ReleaseRosterSlot(int k) {
   PlayerRecord& p = SlotPlayer(Side(), k);

@@ -4,6 +4,7 @@
 // save the team. During a game every command only beeps.
 #pragma once
 
+#include "league/player_record.h"
 #include "teams/record_numbers.h"
 
 namespace teams {
@@ -28,6 +29,8 @@ bool ReleaseAllPlayers();
 // abbreviation, then a free agent in place, or (with replay games) a
 // free-agent copy under a new record number while the old record stays as
 // the team's former player. False at "Data base is full!".
+// True once the player has played a game of the replay season.
+bool HasReplayGames(const league::PlayerRecord& p);
 bool ReleaseRosterSlot(int k);
 
 }  // namespace teams

@@ -9,6 +9,7 @@
 #include "league/team_file.h"
 #include "teams/line_editing.h"
 #include "teams/line_members_version.h"
+#include "teams/player_records.h"
 #include "teams/record_numbers.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -22,7 +23,6 @@ constexpr int kReceiving = 2;
 
 league::TeamRecord& TeamRec(int team) { return league::Teams().LeagueTeams[team]; }
 std::string City(int team) { return league::Trim(TeamRec(team).City.view()); }
-bool HasReplayGames(const PlayerRecord& p) { return p.SeasonStats[league::StatSetReplay].GamesPlayed >= 1; }
 
 // The receiving team's slot for the player: the lowest slot its roster
 // leaves empty, else the lowest held by nobody of the team (nor by a former

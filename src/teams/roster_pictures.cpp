@@ -28,7 +28,6 @@ namespace teams {
 namespace {
 
 using league::PictureRule;
-const PictureRule kLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 const PictureRule kPictureRule{{".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"}, 6, 50};
 const PictureRule kPhotoRule{{".BMP", ".GIF", ".JPG", "JPEG"}, 0, 51};
 
@@ -48,7 +47,7 @@ std::string Num(long long v) { return std::to_string(v); }
 void QVROSTER::DisplayLogo() {
   const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
   TeamImage[0].SetVisible(false);
-  ShowIn(TeamImage[0], league::MediaPicture(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), kLogoRule));
+  ShowIn(TeamImage[0], league::MediaPicture(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), league::kTeamLogoRule));
   TeamImage[1].SetPicture(TeamImage[0].Picture());
   TeamImage[1].SetVisible(TeamImage[0].Visible());
   TeamImage[1].SetTop(TeamImage[0].Top());

@@ -1,12 +1,14 @@
 #include "teams/strategy_window.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "league/player_record.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -95,6 +97,19 @@ std::vector<OpponentSkater> ReadOpponentSkaters(int team) {
   return out;
 }
 
+// The opponents' skaters read once per showing: every redraw of the
+// shadows lists them again, and the players file does not change meanwhile.
+std::map<int, std::vector<OpponentSkater>>& OpponentSkaters() {
+  static std::map<int, std::vector<OpponentSkater>> read;
+  return read;
+}
+const std::vector<OpponentSkater>& OpponentSkatersOf(int team) {
+  auto& read = OpponentSkaters();
+  auto at = read.find(team);
+  if (at == read.end()) at = read.emplace(team, ReadOpponentSkaters(team)).first;
+  return at->second;
+}
+
 }  // namespace
 
 StrategyHooks& StrategyLinks() {
@@ -117,7 +132,12 @@ void OpenTeamStrategy(int team, int slot, StrategyOpener, int tab) {
   QVTEAMSTRATEGY& w = TeamStrategyWindow();
   if (tab >= StrategiesTab && tab <= ShadowTab) {
     Setup().PairUsageOption = static_cast<league::Byte>(tab);
-    if (w.Loaded()) w.SSTab1.SetTab(tab);
+    if (w.Loaded()) {
+      // The opener's choice of tab is already in the setup: no save for it.
+      w.TabSetByProgram = true;
+      w.SSTab1.SetTab(tab);
+      w.TabSetByProgram = false;
+    }
   }
   w.Show(ui::vbModal);
 }
@@ -499,6 +519,7 @@ void QVTEAMSTRATEGY::Form_Load() {
 }
 
 void QVTEAMSTRATEGY::Form_Activate() {
+  OpponentSkaters().clear();
   if (!league::IsTeamNumber(Team())) return;
   const int rule = league::Rules().ComputerGmRosterChanges;
   if (rule == 0 || rule == 2)
@@ -695,7 +716,7 @@ void QVTEAMSTRATEGY::Command3_Click() { Hide(); }
 
 void QVTEAMSTRATEGY::SSTab1_Click() {
   Setup().PairUsageOption = static_cast<league::Byte>(SSTab1.Tab());
-  if (Loaded()) league::SaveSetupRecord();
+  if (Loaded() && !TabSetByProgram) league::SaveSetupRecord();
 }
 
 void QVTEAMSTRATEGY::SetOffenseLabel() {
@@ -923,8 +944,7 @@ void QVTEAMSTRATEGY::DisplayShadowAssignments() {
     const league::TeamRecord& tr = league::Teams().LeagueTeams[t];
     opp.SetForeColor(tr.HomeForeColor);
     opp.SetBackColor(tr.HomeBackColor);
-    const std::vector<OpponentSkater> skaters = ReadOpponentSkaters(t);
-    ShadowOpponentCount[k] = static_cast<int>(skaters.size());
+    const std::vector<OpponentSkater>& skaters = OpponentSkatersOf(t);
     ShadowOpponentSlots[k].fill(0);
     for (std::size_t p = 0; p < skaters.size(); ++p) ShadowOpponentSlots[k][p + 1] = skaters[p].slot;
     for (ui::ComboBox* l : {o1, o2}) {
@@ -1056,19 +1076,9 @@ void QVTEAMSTRATEGY::SpecialUsageScroll_Change(int index) {
 
 void QVTEAMSTRATEGY::DisplayLogo() {
   TeamImage.SetWidth(TeamImage.Height());
-  TeamImage.SetVisible(false);
-  TeamImage.SetPicture("");
-  const std::string name = league::RTrim(league::Teams().LeagueTeams[Team()].LogoFile.view());
-  if (name.size() < 4) return;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& ch : tail) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (tail != ".BMP" && tail != ".JPG" && tail != "JPEG" && tail != ".GIF") return;
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::path(P().LogoFolder) / name;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size <= 10) return;
-  TeamImage.SetPicture(file.string());
-  TeamImage.SetVisible(true);
+  const std::string logo = league::MediaPicture(P().LogoFolder, league::RTrim(league::Teams().LeagueTeams[Team()].LogoFile.view()),
+                                                league::kTeamLogoRule);
+  TeamImage.SetVisible(league::ShowPicture(TeamImage, logo));
 }
 
 }  // namespace teams

@@ -66,6 +66,9 @@ class QVTEAMSTRATEGY : public ui::Form {
   // Per-line strategies from the forwards now in each unit.
   void DefaultLineStrategy();
 
+  // SSTab1 is being turned by the opener, not by the user.
+  bool TabSetByProgram = false;
+
   // Outside the tabs.
   ui::CommandButton SaveCommand{*this, "SaveCommand"};
   ui::CommandButton Command3{*this, "Command3"};  // Cancel
@@ -218,7 +221,6 @@ class QVTEAMSTRATEGY : public ui::Form {
   std::vector<int> OpponentTeamTable;
   std::array<int, 51> ShadowOwnSlots{};
   std::array<std::array<int, 51>, 6> ShadowOpponentSlots{};  // [shadow 1..5][position]
-  std::array<int, 6> ShadowOpponentCount{};
   // 1 while code fills the shadow lists: their handlers store nothing.
   int ShadowListsFilling = 0;
   int UsageScrollGuard = 0;

@@ -168,6 +168,12 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
   });
 }
 
+static int FirstFilledEntry(int team) {
+  for (int k = 1; k <= 50; ++k)
+    if (league::Teams().LeagueTeams[team].RosterPlayers[k] > 0) return k;
+  return 1;
+}
+
 TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
   Roster([&](teams::QVROSTER& roster) {
     const int slot = FirstRosterSlot(roster);
@@ -358,6 +364,30 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
     league::Program().GameInProgress = "N";
   });
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
+  league::ProgramState& p = league::Program();
+  p.TeamEditorMode = "MODIFY";
+  p.CurrentTeam = 0;
+  p.TeamEditorScope = "LEAGUE";
+  int team = 0, strength = 0;
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ui::Dispatch([&] { w.TeamList.UserSelect(0); });
+    team = p.CurrentTeam;
+    strength = league::Teams().LeagueTeams[team].TeamStrength == 7 ? 6 : 7;
+    ui::Dispatch([&] { w.SkedScroll.UserChange(strength); });
+    ui::Dispatch([&] { w.Command1.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  p.TeamEditorScope = "TEAM";
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  // Read back from the files: the players carry the new strength too.
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].TeamStrength, strength);
+  const long number = league::Teams().LeagueTeams[team].RosterPlayers[FirstFilledEntry(team)];
+  EXPECT_EQ(league::ReadPlayerRecord(number).TeamStrengthCopy, strength);
 }
 
 TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {

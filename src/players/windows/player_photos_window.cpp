@@ -213,6 +213,7 @@ void QVPHOTOS::Form_Activate() {
   USECommand.SetVisible(false);
   PlayerLabel.SetCaption("");
   current_ = 0;
+  chosen_.clear();
   listed_.clear();
   for (int k = 1; k <= 50; ++k)
     if (league::IsTeamNumber(team) && teams::SlotPlayer(P().SideSlot, k).TeamCode == team) listed_.push_back(k);
@@ -263,6 +264,9 @@ void QVPHOTOS::PlayerList_Click() {
   }
   for (int i = 1; i <= 3; ++i) PhotoList[i].SetListIndex(-1);
   filling_ = false;
+  // A pick made for the player shown before is not his.
+  chosen_.clear();
+  AssignAllCommand.SetEnabled(false);
   const int count = static_cast<int>(photos_.size());
   for (int k = 1; k <= count; ++k) {
     if (Upper(photos_[static_cast<std::size_t>(k - 1)]) != Upper(photo)) continue;

@@ -103,7 +103,6 @@ void QVVIEWDATAPREFERENCES::Form_Load() {
 }
 
 void QVVIEWDATAPREFERENCES::Form_Activate() {
-  league::SaveSetupRecord();
   if (reportNumber_ < 1) reportNumber_ = 1;
   if (reportNumber_ > 100) reportNumber_ = 100;
   ReportList.Clear();

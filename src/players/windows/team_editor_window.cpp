@@ -520,6 +520,9 @@ void QVMODIFYTEAM::SkedScroll_Change() {
 void QVMODIFYTEAM::Command1_Click() {
   if (!CommitBoxes(false)) return;
   league::SaveTeams();
+  // League-wide, nobody above saves the team on screen: its players carry
+  // the base year and strength just set.
+  if (LeagueScope() && HasTeam()) teams::SaveTeam(P().CurrentTeam, P().SideSlot);
   Hide();
 }
 
