@@ -86,7 +86,7 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
     return {false, teamSource.string() + " holds no teams file.", "Missing Selection!"};
   if (o.ImportPlayers && !fs::is_regular_file(league::ResolveName(playerSource, league::PlayersFileName), ec))
     return {false, playerSource.string() + " holds no players file.", "Missing Selection!"};
-  if (o.Year < 1900 || o.Year > 2100)
+  if (o.Year < 1920 || o.Year > 2050)
     return {false, "The year must be a whole number from 1920 to 2050.", "Invalid Selection!"};
   fs::create_directories(folder, ec);
   if (ec) return {false, "The folder " + folder.string() + " could not be created.", "Invalid Selection!"};

@@ -120,7 +120,7 @@ void CleanRosters() {
     for (int i = 1; i <= kRosterSize; ++i) {
       const int entry = team.RosterPlayers(i);
       PlayerRecord& p = teams::Slots().GamePlayers(1, i);
-      if (entry != 0 && p.TeamCode == t && entry != league::PlayerTeamCode::FreeAgent) continue;
+      if (entry != 0 && p.TeamCode == t) continue;
       team.RosterPlayers(i) = 0;
       p.TeamCode = 0;
       p.PlayerNumber = 0;

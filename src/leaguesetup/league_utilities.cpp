@@ -112,11 +112,11 @@ bool CreatePlayoffModule() {
   const std::string season = league::WithoutTrailingSeparator(p.LeagueFolder);
   const std::string target = PlayoffFolderOf(season);
   // The module must fit the setup record before anything is made.
-  if (!league::SetLeagueFolder(target)) return false;
-  league::SetLeagueFolder(season);
+  if (!league::LeagueFolderFits(target)) {
+    Tell("The playoff module's folder " + target + " is too long for the setup.", ui::vbOKOnly + ui::vbCritical);
+    return false;
+  }
   try {
-    league::Rules().PlayoffLeagueCreated = 1;
-    league::SaveRules();
     std::error_code ec;
     fs::create_directories(league::ToPath(target), ec);
     std::vector<std::string> failed;
@@ -133,6 +133,8 @@ bool CreatePlayoffModule() {
            ui::vbOKOnly + ui::vbCritical);
       return false;
     }
+    league::Rules().PlayoffLeagueCreated = 1;
+    league::SaveRules();
     if (!league::SetLeagueFolder(target) || !league::SaveSetup()) return false;
     league::LoadSetup();
     league::LoadTeams();

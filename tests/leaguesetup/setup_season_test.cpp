@@ -154,6 +154,7 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   ShowRulesWindow();
   EXPECT_TRUE(shownAgain);
 
+
   // The league reloads and a game plays on the saved rules.
   league::LoadTeams();
   league::LoadSchedule(season::ScheduleFile());
@@ -298,6 +299,16 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   CreatePlayoffFolderCommand();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].prompt, "This is a playoff module!");
+}
+
+TEST_F(SetupSeasonTest, AFailedPlayoffModuleLeavesTheSeasonWithoutOne) {
+  const fs::path season = leagueDir;
+  std::ofstream(season.string() + "-Playoffs") << "a file where the folder goes";
+  host.answers = {ui::vbYes};
+  EXPECT_FALSE(CreatePlayoffModule());
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), season);
+  league::LoadRules();
+  EXPECT_EQ(league::Rules().PlayoffLeagueCreated, 0);  // a later try is not refused
 }
 
 TEST_F(SetupSeasonTest, TheAllStarFolderChecks) {
