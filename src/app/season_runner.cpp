@@ -51,6 +51,39 @@ bool Posted(int game, std::string& message) {
   return false;
 }
 
+// The game of GameTeam through the game options window, where the person
+// may hand sides to the computer, and on the game screen while a person
+// coaches or watches. A playoff game the computer coaches on both sides
+// without being watched is played without display. True when it ended.
+bool PlayThroughGameOptions(bool playoff) {
+  league::ProgramState& program = league::Program();
+  engine::GameState& g = engine::Game();
+  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
+  gs.ZoomLocked = 1;
+  g.PendingAction = "NONE";
+  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
+  teams::Slots().InjuryText.clear();
+  program.GameInProgress = "Y";
+  program.GameScreenShown = "N";
+  g.GameOver = "N";
+  g.GameStopFlag = "N";
+  if (playoff) g.NoDisplay = 0;
+  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
+  gs.InitNewGame();
+  gamesetup::ShowGameOptions();
+  gs.ZoomLocked = 0;
+  engine::StartGame();
+  if (playoff && program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+      league::Settings().ProgramSetup.InstantPlay != 1)
+    g.NoDisplay = 1;
+  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
+  if (g.GameStopFlag == "N" && (!playoff || g.GameOver != "Y")) {
+    program.GameLaunchFlag = 1;
+    RunLink(Link::QvGamescreen);
+  }
+  return g.GameOver == "Y";
+}
+
 }  // namespace
 
 bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
@@ -101,34 +134,11 @@ bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
     message = "The playoff game does not name two teams of the league.";
     return false;
   }
-  engine::GameState& g = engine::Game();
-  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
-  g.PendingAction = "NONE";
-  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
-  teams::Slots().InjuryText.clear();
+  // Both sides are the person's until the options window says otherwise.
   program.SideControl = {"C", "H", "H"};
-  program.GameInProgress = "Y";
-  program.GameScreenShown = "N";
-  g.GameOver = "N";
-  g.GameStopFlag = "N";
-  g.NoDisplay = 0;
-  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
-  gs.InitNewGame();
-  gamesetup::ShowGameOptions();
-  engine::StartGame();
-  if (program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
-      league::Settings().ProgramSetup.InstantPlay != 1)
-    g.NoDisplay = 1;
-  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
-  if (g.GameStopFlag == "N" && g.GameOver != "Y") {
-    program.GameLaunchFlag = 1;
-    RunLink(Link::QvGamescreen);
-  }
-  if (g.GameOver != "Y") {
-    message = "The playoff game was left unfinished; the series is as it was.";
-    return false;
-  }
-  return true;
+  const bool ended = PlayThroughGameOptions(true);
+  if (!ended) message = season::PlayoffUnfinishedText;
+  return ended;
 }
 
 bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
@@ -140,30 +150,8 @@ bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
   }
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
-  // A game with a person coaching goes through the game options window,
-  // where both sides may still be given to the computer.
-  engine::GameState& g = engine::Game();
-  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
-  gs.ZoomLocked = 1;
-  g.PendingAction = "NONE";
-  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
-  teams::Slots().InjuryText.clear();
-  program.GameInProgress = "Y";
-  program.GameScreenShown = "N";
-  g.GameOver = "N";
-  g.GameStopFlag = "N";
   program.GameTeam = {0, record->Team[1], record->Team[2]};
-  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
-  gs.InitNewGame();
-  gamesetup::ShowGameOptions();
-  gs.ZoomLocked = 0;
-  engine::StartGame();
-  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
-  if (g.GameStopFlag == "N") {
-    program.GameLaunchFlag = 1;
-    RunLink(Link::QvGamescreen);
-  }
-  if (g.GameOver != "Y") {
+  if (!PlayThroughGameOptions(false)) {
     program.GameInProgress = "N";
     return false;  // the user has been told why
   }

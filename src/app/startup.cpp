@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
+#include "engine/screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -818,10 +820,18 @@ void RegisterAppForms() {
   ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The team reports over the active league.
   ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
-  // The playoff window over the active league. A league without a bracket
-  // gets one for the picture: its best sixteen teams by the standings
-  // seeded and paired.
+  // The playoff window part-way through, for the picture, over a copy of
+  // the active league (the shown league is left as it is): a league without
+  // a bracket gets its best sixteen teams by the standings seeded and
+  // paired, and a bracket not yet begun has its first round played by the
+  // computer and one game of each second-round series.
   ui::RegisterForm("QvPlayoffs2011", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::ProgramState& p = league::Program();
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "zz-playoff-window";
+    std::error_code ec;
+    std::filesystem::remove_all(copy, ec);
+    std::filesystem::copy(league::ToPath(p.LeagueFolder), copy, std::filesystem::copy_options::recursive, ec);
+    if (!ec) p.LeagueFolder = copy.string();
     league::LoadPlayoffs();
     league::PlayoffRecord& bracket = league::Playoffs().Bracket;
     if (bracket.TeamA[1] == 0 && bracket.Seeds[1] == 0) {
@@ -832,8 +842,28 @@ void RegisterAppForms() {
         bracket.Seeds[static_cast<int>((k % 2) * 8 + k / 2 + 1)] = static_cast<league::Integer>(table.Rows[k].Team);
       if (season::SetPlayoffPairings(bracket).empty()) league::SavePlayoffs();
     }
+    if (!ec && !season::PlayoffsBegun(bracket)) {
+      // Played without a screen: no result window waits for a click.
+      engine::ScreenPort& shown = engine::Screen();
+      engine::SetScreenPort(nullptr);
+      postgame::InstallGameEnd();
+      InstallSeasonRunner();
+      league::SeedRandom(39);
+      auto play = [&](int s, int games) {
+        // A league without dates starts the series on April 10 at the second try.
+        for (int n = 0, tries = 0; n < games && tries < 2 && season::SeriesPlayable(league::Playoffs().Bracket, s);)
+          if (season::AutoPlaySeriesGame(s).empty())
+            ++n;
+          else
+            ++tries;
+      };
+      for (int s = 1; s <= 8; ++s) play(s, 7);
+      for (int s = 9; s <= 12; ++s) play(s, 1);
+      engine::SetScreenPort(&shown);
+    }
     auto window = std::make_unique<season::QvPlayoffs2011>();
     window->LoadBoard();
+    window->BoxCommand_Click(9);
     return window;
   }));
   // The player card of the first team's first player who has played, as

@@ -27,8 +27,19 @@ void PrepareNewGame(int visitors, int home, const std::string& visitorsControl, 
   program.SideControl = {"C", visitorsControl, homeControl};
   program.GameTeam = {0, visitors, home};
   teams::Slots().InjuryText.clear();
+  // A playoff game is played on its series' date; the loads would move the
+  // date to the teams' next season game.
+  const bool playoff = program.PlayoffGame == "Y"sv;
+  const int month = program.TodayMonth, day = program.TodayDay, calendarMonth = program.SelectedMonth,
+            year = program.TodayYear;
   teams::LoadTeam(visitors, 1);
   teams::LoadTeam(home, 2);
+  if (playoff) {
+    program.TodayMonth = month;
+    program.TodayDay = day;
+    program.SelectedMonth = calendarMonth;
+    program.TodayYear = year;
+  }
   // The game's names, as a load for a game builds them: the play-by-play
   // and the event log name players by them.
   teams::BuildPlayerDisplayNames(1);

@@ -195,7 +195,11 @@ void AdvancePlayoffSeries() {
   const int s = prog.PlayoffSeries;
   if (s < 0 || s > 15) return;
   const int r = std::clamp(prog.PlayoffRound, 0, 5);
-  const int winSide = g.Goals[2] + g.ShootoutGoals[2] > g.Goals[1] + g.ShootoutGoals[1] ? 2 : 1;
+  const int visitorTotal = g.Goals[1] + g.ShootoutGoals[1], homeTotal = g.Goals[2] + g.ShootoutGoals[2];
+  // A playoff game plays on until decided; one that still ends tied (stopped
+  // early) wins nothing for either side and leaves the series as it was.
+  if (visitorTotal == homeTotal) return;
+  const int winSide = homeTotal > visitorTotal ? 2 : 1;
   int visitors = g.Goals[1], home = g.Goals[2];
   if (g.ShootoutGoals[1] != g.ShootoutGoals[2]) (winSide == 1 ? visitors : home) += 1;
   b.LastGameGoals(s, 1) = Clamp<Byte>(visitors);

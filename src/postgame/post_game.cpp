@@ -33,7 +33,8 @@ namespace {
 // match the game belongs to no entry: GameBoxFlag "N", and it is reported.
 void FindScheduleEntry() {
   league::ProgramState& prog = league::Program();
-  if (prog.GameType == "E"sv || prog.SelectedGame != 0) return;
+  // A playoff game has no entry in the season's schedule.
+  if (prog.GameType == "E"sv || prog.SelectedGame != 0 || prog.PlayoffGame == "Y"sv) return;
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   prog.GameBoxFlag = "N";
   const auto& sched = league::ScheduleTables();

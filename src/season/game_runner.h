@@ -35,7 +35,8 @@ class GameRunner {
   // to the bracket). False with a message when it was not played.
   virtual bool PlayPlayoffGameWithoutDisplay(std::string& message);
   // The same game through the game options window and the game screen.
-  // False with a message when it was left unfinished or could not start.
+  // False with a message when it was left unfinished (PlayoffUnfinishedText)
+  // or could not start.
   virtual bool PlayPlayoffGameOnScreen(std::string& message);
 
   // True while a game is being played (the console's timer starts no game then).
@@ -63,6 +64,9 @@ void Message(const std::string& text);
 
 // The message of a part of the program that is not built yet.
 std::string NotAvailableText(const std::string& what);
+
+// A playoff game left on the game screen before its end.
+inline constexpr const char* PlayoffUnfinishedText = "The playoff game was left unfinished; the series is as it was.";
 
 // Rewrites the league folder's "VZ.txt" with the lines (trailing blanks
 // dropped), sets ReportKind and shows it through the runner.

@@ -5,6 +5,8 @@
 
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/season_date.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "season/game_runner.h"
 #include "season/playoffs.h"
@@ -161,7 +163,10 @@ void QvPlayoffs2011::LoadBoard() {
   int season = 0;
   for (int t = 1; t <= league::MaxTeams && season == 0; ++t)
     if (league::TeamInUse(t)) season = league::Teams().LeagueTeams[t].SeasonYear;
-  MonthView.SetValue(ui::Date{std::clamp(season + 1, 1900, 9998), 4, 10});
+  // A series' detail left open keeps its date on the calendar.
+  const bool shown = PlayoffFrame.Visible();
+  MonthView.SetValue(ui::Date{std::clamp(season + 1, 1900, 9998), shown ? MonthView.Month() : 4,
+                              shown ? MonthView.Day() : 10});
   for (int r = 1; r <= 4; ++r) {
     RoundList[r].Clear();
     for (const char* l : kLengths) RoundList[r].AddItem(l);
@@ -338,6 +343,14 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
   }
   DisplayGames();
   if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  // A game a person coached, or watched, returns to the main window; one
+  // the computer played unseen leaves the bracket open.
+  const league::ProgramState& prog = league::Program();
+  const bool unseen = prog.SideControl[1] == "C" && prog.SideControl[2] == "C" &&
+                      league::Settings().ProgramSetup.InstantPlay != 1;
+  if (refusal.empty() || refusal == PlayoffUnfinishedText) {
+    if (!unseen) Command1_Click();
+  }
 }
 
 void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
@@ -361,22 +374,51 @@ void QvPlayoffs2011::BoxCommand_Click(int s) {
 }
 
 void QvPlayoffs2011::ShowPlayoffDetail() {
-  const PlayoffRecord& p = Bracket();
+  PlayoffRecord& p = Bracket();
   const int s = PlayoffSeries;
   if (s < 1 || s > league::PlayoffSeriesCount) return;
-  PlayoffFrameLabel.SetCaption("Series " + std::to_string(s) + ": " + City(p.TeamB[s]) + " - " + City(p.TeamA[s]));
-  PlayoffBoxList.Clear();
-  const int played = std::min(p.TeamAWins[s] + p.TeamBWins[s], 7);
-  for (int g = 1; g <= played; ++g)
-    PlayoffBoxList.AddItem(std::to_string(g) + ". " + league::TrimText(p.GameResultText(s, g).str()));
+  if (p.TeamA[s] < 1 || p.TeamB[s] < 1) {
+    p.NextGameMonth[s] = p.NextGameDay[s] = 0;
+    ui::Beep();
+    return;
+  }
+  if (p.NextGameMonth[s] == 0) {
+    const StartDate d = FindStartDate(p, s, p.TeamB[s], p.TeamA[s]);
+    if (d.Defaulted) {
+      league::SavePlayoffs();
+      ui::MsgBox(StartDateDefaultText, ui::vbOKOnly, StartDateDefaultTitle);
+      return;
+    }
+  }
   const int month = p.NextGameMonth[s], day = p.NextGameDay[s];
-  if (month >= 1 && month <= 12 && day >= 1 && !SeriesDecided(p, s)) {
-    PlayoffBoxList.AddItem("Next: " + std::string(kMonths[month]) + " " + std::to_string(day));
+  const bool dated = month >= 1 && month <= 12 && day >= 1;
+  if (dated) {
     refreshing_ = true;
     MonthView.SetValue(ui::Date{MonthView.Year(), month, day});
     refreshing_ = false;
+    league::Program().TodayDay = day;
   }
+  // Beside the road team's label; kept inside the window's height, and under
+  // the home team's label where it would pass the right edge.
+  double left = VisitorLabel[s].Left() + VisitorLabel[s].Width(), top = VisitorLabel[s].Top();
+  if (top + PlayoffFrame.Height() > ScaleHeight()) top = ScaleHeight() - PlayoffFrame.Height() - 20;
+  if (left + PlayoffFrame.Width() > ScaleWidth()) {
+    top = HomeLabel[s].Top() + HomeLabel[s].Height() + 10;
+    left = HomeLabel[s].Left();
+  }
+  PlayoffFrame.Move(left, top, PlayoffFrame.Width(), PlayoffFrame.Height());
+  PlayoffFrameLabel.SetCaption(City(p.TeamB[s]) + " vs " + City(p.TeamA[s]));
   PlayoffFrame.SetVisible(true);
+  PlayoffBoxList.Clear();
+  if (p.LastGameMonth[s] != 0) {
+    const int played = std::min(p.TeamAWins[s] + p.TeamBWins[s], 7);
+    for (int g = 1; g <= played; ++g) {
+      const int m = p.GameMonth(s, g);
+      const std::string name = m >= 1 && m <= 12 ? league::SeasonMonthName(m).substr(0, 3) : std::string();
+      PlayoffBoxList.AddItem(name + " " + std::to_string(p.GameDay(s, g)) + " " + p.GameResultText(s, g).str());
+    }
+  }
+  if (dated) PlayoffBoxList.AddItem("Next: " + std::string(kMonths[month]) + " " + std::to_string(day));
 }
 
 void QvPlayoffs2011::PlayoffBoxList_DblClick() {

@@ -11,6 +11,7 @@
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/season_date.h"
 #include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/box_file.h"
@@ -90,6 +91,11 @@ TEST_F(PlayoffsSeasonTest, AutoPlaysEverySeriesToAChampion) {
 
   league::LoadScores();
   const league::ScheduleState& sked = league::ScheduleTables();
+  int seasonEnd = 0;
+  for (int i = 1; i <= sked.PlayedGamesCount; ++i)
+    if (sked.PlayedGames[i].GameKind.str() != "P")
+      seasonEnd = std::max<int>(seasonEnd, league::DateKeyOf(league::SeasonMonthOf(sked.PlayedGames[i].Month),
+                                                             sked.PlayedGames[i].Day));
   int playoffGames = 0;
   std::set<std::string> playoffBoxes;
   for (int s = 1; s <= 15; ++s) {
@@ -102,10 +108,17 @@ TEST_F(PlayoffsSeasonTest, AutoPlaysEverySeriesToAChampion) {
       EXPECT_FALSE(name.empty()) << s << " game " << g;
       playoffBoxes.insert(name);
     }
-    int inScores = 0;
+    // Each game on its series' date: after the season, later than the one
+    // before, and the date the bracket shows for it.
+    int inScores = 0, lastKey = seasonEnd;
     for (int i = 1; i <= sked.PlayedGamesCount; ++i) {
       const league::GameRecord& r = sked.PlayedGames[i];
-      if (r.GameKind.str() == "P" && r.PlayoffSeries == s) ++inScores;
+      if (r.GameKind.str() != "P" || r.PlayoffSeries != s) continue;
+      ++inScores;
+      const int key = league::DateKeyOf(league::SeasonMonthOf(r.Month), r.Day);
+      EXPECT_GT(key, lastKey) << "series " << s << " game " << inScores;
+      if (inScores <= 7) EXPECT_EQ(league::DateKeyOf(b.GameMonth(s, inScores), b.GameDay(s, inScores)), key);
+      lastKey = key;
     }
     EXPECT_EQ(inScores, a + w) << "series " << s;
     playoffGames += a + w;

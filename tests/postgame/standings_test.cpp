@@ -166,6 +166,17 @@ TEST_F(StandingsTest, AnOpenSeriesPlaysTwoDaysLater) {
   EXPECT_EQ(b.NextGameDay[1], 2);
 }
 
+TEST_F(StandingsTest, ATiedPlayoffGameCreditsNeitherSide) {
+  auto& b = InSeries(1, 2, 2, 28);
+  engine::Game().Goals = {0, 2, 2};
+  engine::Game().ShootoutGoals = {0, 1, 1};
+  AdvancePlayoffSeries();
+  EXPECT_EQ(b.TeamAWins[1] + b.TeamBWins[1], 0);
+  EXPECT_EQ(league::Trim(b.GameResultText(1, 1).str()), "");
+  EXPECT_EQ(b.NextGameMonth[1], 0);
+  EXPECT_EQ(b.LastGameMonth[1], 0);
+}
+
 TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
   auto& b = InSeries(2, 4, 12, 30);
   b.TeamBWins[2] = 3;

@@ -123,7 +123,9 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
 
   ASSERT_NO_FATAL_FAILURE(Click(window.BoxCommand[15]));
   EXPECT_TRUE(window.PlayoffFrame.Visible());
-  EXPECT_EQ(window.PlayoffBoxList.ListCount(), b.TeamAWins[15] + b.TeamBWins[15]);
+  // One line a game, then the next date (kept on after the last game).
+  EXPECT_EQ(window.PlayoffBoxList.ListCount(), b.TeamAWins[15] + b.TeamBWins[15] + 1);
+  EXPECT_EQ(window.PlayoffBoxList.List(window.PlayoffBoxList.ListCount() - 1).rfind("Next: ", 0), 0u);
   host.SyncAll();
   Save(host.WindowOf(window), "playoffs-champion.png");
 

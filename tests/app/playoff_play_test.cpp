@@ -1,0 +1,120 @@
+// Play on a playoff series: the game goes through the game options window
+// and, with a person coaching, the game screen. Handed to the computer in
+// the options it is played and posted into the series on the series' date;
+// a game screen closed at once leaves the series and the launch as before,
+// and the window closes back to the main window.
+#include <gtest/gtest.h>
+
+#include "app/season_runner.h"
+#include "engine/game_state.h"
+#include "gamesetup/game_options_window.h"
+#include "league/dice.h"
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "played_season.h"
+#include "postgame/post_game.h"
+#include "reports/report_router.h"
+#include "season/game_runner.h"
+#include "season/playoff_window.h"
+#include "season/playoffs.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "tools/league_builder.h"
+
+namespace {
+
+class PlayoffPlayTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+  app::EngineGameRunner runner;
+
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 8;
+    options.ScheduleGames = 2;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5150));
+    season::SetRunner(&runner);
+    league::LoadPlayoffs();
+    league::PlayoffRecord& p = league::Playoffs().Bracket;
+    p.TeamsPerBracket = 0;  // four a bracket: round 2 first
+    int k = 0;
+    for (int t = 1; t <= league::MaxTeams && k < 8; ++t)
+      if (league::TeamInUse(t)) p.Seeds[k < 4 ? k + 1 : k + 5] = static_cast<league::Integer>(t), ++k;
+    ASSERT_EQ(season::SetPlayoffPairings(p), "");
+    league::SavePlayoffs();
+  }
+  void TearDown() override {
+    season::SetRunner(nullptr);
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
+  bool giveToComputer = true;
+  int options = 0, screens = 0;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    auto& w = static_cast<gamesetup::QVGAMEsetup&>(f);
+    ++options;
+    EXPECT_TRUE(w.HumanOption[1]->Value());  // both sides start as the person's
+    EXPECT_TRUE(w.HumanOption[2]->Value());
+    w.ComputerOption[1]->UserClick();
+    if (giveToComputer) w.ComputerOption[2]->UserClick();
+    w.SaveGameSetupCommand.UserClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  league::SeedRandom(12);
+  season::QvPlayoffs2011 window;
+  window.Show();
+  window.LoadBoard();
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  const int s = 9;
+  ASSERT_TRUE(window.GameCommand[s].Enabled());
+  // No date yet: the series starts two days after the season's last game.
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const int played = sked.PlayedGamesCount;
+  window.GameCommand[s].UserClick();
+  EXPECT_EQ(options, 1);
+  EXPECT_EQ(screens, 0);
+  EXPECT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
+  league::LoadScores();
+  ASSERT_EQ(sked.PlayedGamesCount, played + 1);
+  const league::GameRecord& game = sked.PlayedGames[played + 1];
+  EXPECT_EQ(game.GameKind.str(), "P");
+  EXPECT_EQ(game.PlayoffSeries, s);
+  EXPECT_EQ(game.Month, b.LastGameMonth[s]);
+  EXPECT_EQ(game.Day, b.LastGameDay[s]);
+  for (const std::string& m : {std::string("This game has no unplayed entry")})
+    for (const auto& shown : host.messages) EXPECT_EQ(shown.prompt.find(m), std::string::npos) << shown.prompt;
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(league::Program().PlayoffGame, "N");
+  EXPECT_TRUE(window.Visible());  // a computer game leaves the window open
+
+  // Kept by the person, the game goes to the game screen; closed at once,
+  // nothing is posted and nothing of the launch stays.
+  giveToComputer = false;
+  window.GameCommand[s].UserClick();
+  EXPECT_EQ(options, 2);
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
+  league::LoadScores();
+  EXPECT_EQ(sked.PlayedGamesCount, played + 1);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "The playoff game was left unfinished; the series is as it was.");
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(league::Program().PlayoffGame, "N");
+  EXPECT_EQ(league::Program().PlayoffSeries, 0);
+  EXPECT_FALSE(window.Visible());  // a person's game returns to the main window
+}
+
+}  // namespace
