@@ -24,20 +24,18 @@
 
 namespace {
 
-class PlayoffPlayTest : public testing_support::GeneratedLeagueTest {
+class PlayoffPlayTest : public app_tests::PlayedSmallLeagueTest {
  protected:
   testing_support::TestHost host;
   app::EngineGameRunner runner;
 
+  int SeasonSeed() const override { return 5150; }
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 8;
     options.ScheduleGames = 2;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5150));
+    PlayedSmallLeagueTest::SetUp();
     season::SetRunner(&runner);
     league::LoadPlayoffs();
     league::PlayoffRecord& p = league::Playoffs().Bracket;
@@ -50,9 +48,7 @@ class PlayoffPlayTest : public testing_support::GeneratedLeagueTest {
   }
   void TearDown() override {
     season::SetRunner(nullptr);
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
+    PlayedSmallLeagueTest::TearDown();
   }
 };
 
@@ -94,8 +90,9 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(game.PlayoffSeries, s);
   EXPECT_EQ(game.Month, b.LastGameMonth[s]);
   EXPECT_EQ(game.Day, b.LastGameDay[s]);
-  for (const std::string& m : {std::string("This game has no unplayed entry")})
-    for (const auto& shown : host.messages) EXPECT_EQ(shown.prompt.find(m), std::string::npos) << shown.prompt;
+  // A playoff game is not looked for in the season's schedule.
+  for (const auto& shown : host.messages)
+    EXPECT_EQ(shown.prompt.find("no unplayed entry in the schedule"), std::string::npos) << shown.prompt;
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_TRUE(window.Visible());  // a computer game leaves the window open

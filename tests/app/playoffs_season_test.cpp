@@ -26,30 +26,24 @@
 
 namespace {
 
-class PlayoffsSeasonTest : public testing_support::GeneratedLeagueTest {
+class PlayoffsSeasonTest : public app_tests::PlayedSmallLeagueTest {
  protected:
   testing_support::TestHost host;
   app::EngineGameRunner runner;
 
+  int SeasonSeed() const override { return 6113; }
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 16;
     options.Divisions = 2;
     options.ScheduleGames = 2;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(6113));
-    league::LoadTeams();
-    league::LoadScores();
+    PlayedSmallLeagueTest::SetUp();
     season::SetRunner(&runner);
   }
   void TearDown() override {
     season::SetRunner(nullptr);
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
+    PlayedSmallLeagueTest::TearDown();
   }
 };
 
