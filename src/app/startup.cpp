@@ -787,9 +787,10 @@ void RegisterAppForms() {
   // The draft order (a league without one gets a random three-round loop)
   // and the general managers.
   ui::RegisterForm("QVDRAFTORDER", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
     league::LoadDraftFiles();
     league::DraftLogRecord& settings = league::Drafts().DraftSettings[1];
-    if (settings.DraftRounds == 0) {
+    if (league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
       settings.DraftRounds = 3;
       settings.DraftStyle = season::OrderStyleLoop;
       season::RandomDraftOrder(season::SortedTeamsByName(), season::OrderStyleLoop);
@@ -797,9 +798,19 @@ void RegisterAppForms() {
     }
     return std::make_unique<season::QVDRAFTORDER>();
   }));
-  ui::RegisterForm("QVDRAFTGENERALMANAGERS",
-                   withLeague([] { return std::make_unique<season::QVDRAFTGENERALMANAGERS>(); }));
-  ui::RegisterForm("QvTransactions", withLeague([] { return std::make_unique<season::QvTransactions>(); }));
+  ui::RegisterForm("QVDRAFTGENERALMANAGERS", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    return std::make_unique<season::QVDRAFTGENERALMANAGERS>();
+  }));
+  // The transactions window on the first team's first listed player.
+  ui::RegisterForm("QvTransactions", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    auto window = std::make_unique<season::QvTransactions>();
+    window->Show();
+    window->PlayerList.SetListIndex(window->PlayerList.ListCount() > 0 ? 0 : -1);
+    window->SkipActivateRebuild = 1;  // the showing keeps this state
+    return window;
+  }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
     RosterOfFirstTeam(1);

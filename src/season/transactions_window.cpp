@@ -147,17 +147,17 @@ QvTransactions::QvTransactions() : Form("QvTransactions") {
   for (int k = 1; k <= kPeriods; ++k) {
     const double top = 320 + (k - 1) * 480;
     ui::ComboBox& a = InactiveStartMonth.Add(k);
-    a.Move(120, top, 1440, 315);
+    a.Move(120, top, 1300, 315);
     ui::ComboBox& b = InactiveStartDay.Add(k);
-    b.Move(1600, top, 780, 315);
+    b.Move(1460, top, 900, 315);
     ui::Label& to = ToLabel.Add(k);
     to.SetCaption("to");
     to.SetAlignment(ui::vbCenter);
-    to.Move(2400, top + 40, 300, 255);
+    to.Move(2380, top + 40, 300, 255);
     ui::ComboBox& c = InactiveStopMonth.Add(k);
-    c.Move(2720, top, 1440, 315);
+    c.Move(2700, top, 1300, 315);
     ui::ComboBox& d = InactiveStopDay.Add(k);
-    d.Move(4200, top, 780, 315);
+    d.Move(4040, top, 900, 315);
     for (ui::ComboBox* box : {&a, &b, &c, &d}) box->SetStyle(2);
   }
   InactiveStartMonth.On(&ui::ComboBox::Click, [this](int k) { InactiveStartMonth_Click(k); });
