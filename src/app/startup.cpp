@@ -504,7 +504,7 @@ reports::TeamGridLive TeamReportsLiveFigures(int team) {
 
 // The draft order, the general managers and the transactions windows. The
 // transactions' editor and trade windows are the roster's.
-static void InstallDraftOrderLinks() {
+void InstallDraftOrderLinks() {
   SetLinkHandler(Link::QVDRAFTORDER, season::ShowDraftOrder);
   SetLinkHandler(Link::QVDRAFTGENERALMANAGERS, season::ShowDraftGeneralManagers);
   SetLinkHandler(Link::QvTransactions, season::ShowTransactions);
