@@ -36,6 +36,7 @@
 #include "gamesetup/quick_game_chooser.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
+#include "league/draft_file.h"
 #include "league/era_file.h"
 #include "league/labels.h"
 #include "league/player_record.h"
@@ -63,7 +64,12 @@
 #include "players/windows/player_card_window.h"
 #include "players/windows/ratings_window.h"
 #include "season/console_window.h"
+#include "season/draft.h"
 #include "season/draft_eligibility_window.h"
+#include "season/draft_managers_window.h"
+#include "season/draft_order_window.h"
+#include "season/team_lists.h"
+#include "season/transactions_window.h"
 #include "season/playoff_window.h"
 #include "season/playoffs.h"
 #include "season/schedule_window.h"
@@ -498,6 +504,18 @@ reports::TeamGridLive TeamReportsLiveFigures(int team) {
   return live;
 }
 
+// The draft order, the general managers and the transactions windows. The
+// transactions' editor and trade windows are the roster's.
+void InstallDraftOrderLinks() {
+  SetLinkHandler(Link::QVDRAFTORDER, season::ShowDraftOrder);
+  SetLinkHandler(Link::QVDRAFTGENERALMANAGERS, season::ShowDraftGeneralManagers);
+  SetLinkHandler(Link::QvTransactions, season::ShowTransactions);
+  season::TransactionsLinks().OpenWindow = [](const std::string& window) {
+    if (!players::OpenPlayerWindow(window)) NotAvailableYet("This window (" + window + ")");
+  };
+}
+// End of the draft order, general managers and transactions windows.
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -575,6 +593,7 @@ void StartProgram() {
       m->SetEnabled(true);
   };
   InstallLeagueSetupLinks();
+  InstallDraftOrderLinks();
   mainWindow->Show();
 }
 
@@ -767,6 +786,33 @@ void RegisterAppForms() {
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QvDraftEligibility", withLeague([] { return std::make_unique<season::QvDraftEligibility>(); }));
+  // The draft order (a league without one gets a random three-round loop)
+  // and the general managers.
+  ui::RegisterForm("QVDRAFTORDER", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    league::LoadDraftFiles();
+    league::DraftLogRecord& settings = league::Drafts().DraftSettings[1];
+    if (league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
+      settings.DraftRounds = 3;
+      settings.DraftStyle = season::OrderStyleLoop;
+      season::RandomDraftOrder(season::SortedTeamsByName(), season::OrderStyleLoop);
+      league::SaveDraftFiles();
+    }
+    return std::make_unique<season::QVDRAFTORDER>();
+  }));
+  ui::RegisterForm("QVDRAFTGENERALMANAGERS", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    return std::make_unique<season::QVDRAFTGENERALMANAGERS>();
+  }));
+  // The transactions window on the first team's first listed player.
+  ui::RegisterForm("QvTransactions", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    auto window = std::make_unique<season::QvTransactions>();
+    window->Show();
+    window->PlayerList.SetListIndex(window->PlayerList.ListCount() > 0 ? 0 : -1);
+    window->SkipActivateRebuild = 1;  // the showing keeps this state
+    return window;
+  }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
     RosterOfFirstTeam(1);

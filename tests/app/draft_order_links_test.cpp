@@ -1,0 +1,41 @@
+// The main window's links to the draft order, general managers and
+// transactions windows: each is available once start-up installs them and
+// opens its window, which ends by its own command.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/linked_windows.h"
+#include "app/startup.h"
+#include "main_window_fixture.h"
+#include "season/draft_managers_window.h"
+#include "season/draft_order_window.h"
+#include "season/transactions_window.h"
+
+namespace {
+
+class DraftOrderLinksTest : public app_tests::MainWindowTest {};
+
+TEST_F(DraftOrderLinksTest, EveryLinkOpensItsWindow) {
+  using app::Link;
+  app::InstallDraftOrderLinks();
+  for (Link link : {Link::QVDRAFTORDER, Link::QVDRAFTGENERALMANAGERS, Link::QvTransactions})
+    EXPECT_TRUE(app::LinkAvailable(link)) << app::LinkDescription(link);
+  host.modalScripts["QVDRAFTORDER"] = [](ui::Form& f) { static_cast<season::QVDRAFTORDER&>(f).Command1.UserClick(); };
+  host.modalScripts["QVDRAFTGENERALMANAGERS"] = [](ui::Form& f) {
+    static_cast<season::QVDRAFTGENERALMANAGERS&>(f).Command1.UserClick();
+  };
+  host.modalScripts["QvTransactions"] = [](ui::Form& f) {
+    static_cast<season::QvTransactions&>(f).OKCommand.UserClick();
+  };
+  const std::pair<Link, const char*> windows[] = {{Link::QVDRAFTORDER, "QVDRAFTORDER"},
+                                                  {Link::QVDRAFTGENERALMANAGERS, "QVDRAFTGENERALMANAGERS"},
+                                                  {Link::QvTransactions, "QvTransactions"}};
+  for (const auto& [link, name] : windows) {
+    EXPECT_TRUE(app::RunLink(link)) << name;
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back(), name);
+  }
+}
+
+}  // namespace
