@@ -111,10 +111,10 @@ DraftWindowPort& DraftWindowLinks() {
 QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   SetCaption("Vantor Zareze Draft");
   SetBorderStyle(ui::vbFixedSingle);
-  Move(0, 0, 15360, 10080);
+  Move(0, 0, 17160, 11040);
 
   Frame4.SetCaption("Free Agent Display");
-  Frame4.Move(120, 120, 9840, 1260);
+  Frame4.Move(120, 120, 11520, 1260);
   DisplayList.SetStyle(2);
   DisplayList.Move(120, 300, 1440, 315);
   DisplayList.Click = [this] { DisplayList_Click(); };
@@ -137,21 +137,22 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   FirstYearText.Move(3480, 720, 780, 315);
   LastYearText.Move(4320, 720, 780, 315);
   Command6.SetCaption("&Refresh");
-  Command6.Move(6600, 240, 1500, 375);
+  Command6.Move(8160, 240, 1500, 375);
   Command6.Click = [this] { Command6_Click(); };
   Command7.SetCaption("View/Print");
-  Command7.Move(8160, 240, 1560, 375);
+  Command7.Move(9780, 240, 1560, 375);
   Command7.Click = [this] { Command7_Click(); };
   CsvCommand.SetCaption("CSV");
   CsvCommand.SetToolTipText(" Export Draft List To A CSV File ");
-  CsvCommand.Move(8160, 720, 1560, 375);
+  CsvCommand.Move(9780, 720, 1560, 375);
   CsvCommand.Click = [this] { CsvCommand_Click(); };
 
   HeaderGrid.SetRows(1);
   HeaderGrid.SetCols(kBasicColumns);
-  HeaderGrid.SetFixedRows(1);
+  HeaderGrid.SetFixedRows(0);
   HeaderGrid.SetFixedCols(0);
-  HeaderGrid.Move(120, 1500, 9840, 285);
+  HeaderGrid.SetRowHeight(0, 300);
+  HeaderGrid.Move(120, 1500, 11520, 300);
   HeaderGrid.Click = [this] { HeaderGrid_MouseDown(); };
   HeaderGrid.MouseDown = [this](int button, int, double, double) {
     // A right press sorts by the column highlighted before.
@@ -162,13 +163,16 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.SetSelectionMode(ui::flexSelectionByRow);
-  Grid.Move(120, 1785, 9840, 6495);
+  // The headings in white on the program's dark heading colour.
+  Grid.SetBackColorFixed(ui::RGB(0, 0, 96));
+  Grid.SetForeColorFixed(ui::vbWhite);
+  Grid.Move(120, 1800, 11520, 7500);
   Grid.Click = [this] { Grid_Click(); };
   Label4.SetCaption("To sort draft list, highlight column, then right click.");
-  Label4.Move(120, 8400, 6000, 255);
+  Label4.Move(120, 9480, 6000, 255);
 
   Frame1.SetCaption("On The Clock");
-  Frame1.Move(10080, 120, 5040, 840);
+  Frame1.Move(11760, 120, 5040, 840);
   TeamLabel.SetBorderStyle(ui::vbBSFixedSingle);
   TeamLabel.SetAlignment(2);
   TeamLabel.Move(120, 300, 3360, 375);
@@ -176,7 +180,7 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   PickLabel.Move(3600, 360, 1320, 255);
 
   Frame2.SetCaption("Draft Specifications");
-  Frame2.Move(10080, 1020, 5040, 3000);
+  Frame2.Move(11760, 1020, 5040, 3000);
   const char* modes[] = {"", "Manual Draft", "Round-By-Round"};
   for (int k = 1; k <= 2; ++k) {
     ui::OptionButton& o = DraftOption.Add(k);
@@ -211,7 +215,7 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   PauseOption.On(&ui::OptionButton::Click, [this](int k) { PauseOption_Click(k); });
 
   Frame5.SetCaption("View Draft Report");
-  Frame5.Move(10080, 4080, 5040, 900);
+  Frame5.Move(11760, 4080, 5040, 900);
   ViewPicksList.SetStyle(2);
   ViewPicksList.SetToolTipText("View Team Picks");
   ViewPicksList.Move(120, 330, 2280, 315);
@@ -221,24 +225,24 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   Label5.Move(2520, 240, 2400, 600);
 
   PlayerFrame.SetCaption("Player");
-  PlayerFrame.Move(10080, 5040, 5040, 4200);
+  PlayerFrame.Move(11760, 5040, 5040, 5040);
   RatingsGrid.SetRows(18);
   RatingsGrid.SetCols(2);
   RatingsGrid.SetFixedRows(0);
   RatingsGrid.SetFixedCols(1);
-  RatingsGrid.Move(120, 300, 3000, 3780);
+  RatingsGrid.Move(120, 300, 3240, 4620);
   DraftCommand.SetCaption("&Draft");
-  DraftCommand.Move(3240, 300, 1680, 375);
+  DraftCommand.Move(3480, 300, 1440, 375);
   DraftCommand.Click = [this] { DraftCommand_Click(); };
   Command4.SetCaption("&View");
-  Command4.Move(3240, 780, 1680, 375);
+  Command4.Move(3480, 780, 1440, 375);
   Command4.Click = [this] { Command4_Click(); };
   Command8.SetCaption("Delete");
-  Command8.Move(3240, 1260, 1680, 375);
+  Command8.Move(3480, 1260, 1440, 375);
   Command8.Click = [this] { Command8_Click(); };
 
   Command1.SetCaption("&Ok");
-  Command1.Move(8400, 8340, 1560, 435);
+  Command1.Move(10080, 9420, 1560, 435);
   Command1.Click = [this] { Command1_Click(); };
 
   TOOLS.SetCaption("&Tools");
@@ -461,8 +465,9 @@ void QVDRAFTFORM::DisplayAgents() {
   }
 
   HeaderGrid.SetCols(Grid.Cols());
-  HeaderGrid.SetBackColorFixed(Grid.BackColorFixed());
-  HeaderGrid.SetForeColorFixed(ui::vbWhite);
+  HeaderGrid.SetBackColor(Grid.BackColorFixed());
+  HeaderGrid.SetBackColorBkg(Grid.BackColorFixed());
+  HeaderGrid.SetForeColor(ui::vbWhite);
   for (int c = 0; c < Grid.Cols(); ++c) {
     HeaderGrid.SetColWidth(c, Grid.ColWidth(c));
     HeaderGrid.SetTextMatrix(0, c, Grid.TextMatrix(0, c));
