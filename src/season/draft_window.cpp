@@ -94,11 +94,11 @@ struct Column {
   int Width;
 };
 // The columns after "Age" of the "Ratings" and "Statistics" displays.
-const Column kRatingColumns[] = {{"  Off", 525}, {" Pass", 525}, {" ScIn", 525}, {"ScOut", 525}, {"ScPen", 525},
-                                 {" Skat", 525}, {" Def", 525},  {" Take", 525}, {" Blck", 525}, {"  Hit", 525},
+const Column kRatingColumns[] = {{"  Off", 525}, {" Pass", 525},  {" ScIn", 525}, {"ScOut", 525}, {"ScPen", 525},
+                                 {" Skat", 525}, {" Def", 525},   {" Take", 525}, {" Blck", 525}, {"  Hit", 525},
                                  {"   PK", 525}, {"Goalie", 710}, {" Spt", 525},  {" Dur", 525}};
-const Column kStatColumns[] = {{"  GP", 525},  {"    G", 525}, {"  Ast", 525}, {"  Pts", 525}, {"  +/-", 525},
-                               {" Pim", 525},  {"  PPG", 525}, {"  SHG", 525}, {"  GWG", 525}, {" Shots", 710},
+const Column kStatColumns[] = {{"  GP", 525},   {"    G", 525}, {"  Ast", 525}, {"  Pts", 525}, {"  +/-", 525},
+                               {" Pim", 525},   {"  PPG", 525}, {"  SHG", 525}, {"  GWG", 525}, {" Shots", 710},
                                {"  Hits", 600}, {" Blks", 525}, {"  Toi", 600}, {" Avg", 525}};
 
 }  // namespace
@@ -380,21 +380,26 @@ void QVDRAFTFORM::FillRow(int entry, int row) {
                                  Num(p.DurabilityRating)};
     for (int c = 5; c < kBasicColumns; ++c) cells[static_cast<std::size_t>(c)] = basic[c - 5];
   } else if (league::UpperCase(display) == "RATINGS") {
-    const std::string ratings[] = {TenthsText(p.OffenseRating),     PointsText(p.PassingRating),
-                                   PointsText(p.ScoringInsideRating), PointsText(p.ScoringOutsideRating),
-                                   PointsText(p.PenaltyShotRating), PointsText(p.SkatingRating),
-                                   TenthsText(p.DefenseRating),     PointsText(p.TakeawayRating),
-                                   PointsText(p.ShotBlockingRating), PointsText(p.HittingRating),
-                                   Num(p.PenaltyKillRating),        TenthsText(p.GoalieRating),
-                                   Num(p.SportsmanshipRating),      Num(p.DurabilityRating)};
+    const std::string ratings[] = {
+        TenthsText(p.OffenseRating),        PointsText(p.PassingRating),     PointsText(p.ScoringInsideRating),
+        PointsText(p.ScoringOutsideRating), PointsText(p.PenaltyShotRating), PointsText(p.SkatingRating),
+        TenthsText(p.DefenseRating),        PointsText(p.TakeawayRating),    PointsText(p.ShotBlockingRating),
+        PointsText(p.HittingRating),        Num(p.PenaltyKillRating),        TenthsText(p.GoalieRating),
+        Num(p.SportsmanshipRating),         Num(p.DurabilityRating)};
     for (std::size_t k = 0; k < std::size(ratings); ++k) cells[5 + k] = ratings[k];
   } else if (league::UpperCase(display) == "STATISTICS") {
-    const std::string stats[] = {Num(real.GamesPlayed),     Num(real.Goals),
-                                 Num(real.Assists),         Num(real.Goals + real.Assists),
-                                 Num(real.PlusMinus),       Num(real.PenaltyMinutes),
-                                 Num(real.PowerPlayGoals),  Num(real.ShortHandedGoals),
-                                 Num(real.GameWinningGoals), Num(real.ShotsOnGoal),
-                                 Num(real.Hits),            Num(real.BlockedShots),
+    const std::string stats[] = {Num(real.GamesPlayed),
+                                 Num(real.Goals),
+                                 Num(real.Assists),
+                                 Num(real.Goals + real.Assists),
+                                 Num(real.PlusMinus),
+                                 Num(real.PenaltyMinutes),
+                                 Num(real.PowerPlayGoals),
+                                 Num(real.ShortHandedGoals),
+                                 Num(real.GameWinningGoals),
+                                 Num(real.ShotsOnGoal),
+                                 Num(real.Hits),
+                                 Num(real.BlockedShots),
                                  Num(static_cast<long>(real.TimeOnIce / 60.0 + 0.5)),
                                  AverageMinutesText(real.TimeOnIce, real.GamesPlayed)};
     for (std::size_t k = 0; k < std::size(stats); ++k) cells[5 + k] = stats[k];
@@ -444,7 +449,8 @@ void QVDRAFTFORM::DisplayAgents() {
   Grid.SetTextMatrix(0, 4, "Age");
   Grid.SetColWidth(4, 400);
   if (display == "BASIC") {
-    const char* heads[] = {"  GP", "    G", "  Ast", "  Pts", " Pim", "  Toi", " Avg", "  Off", " Def", "Goalie", " Dur"};
+    const char* heads[] = {"  GP", "    G", "  Ast", "  Pts",  " Pim", "  Toi",
+                           " Avg", "  Off", " Def",  "Goalie", " Dur"};
     for (int c = 4; c < kBasicColumns; ++c) Grid.SetColWidth(c, 525);
     for (int c = 5; c < kBasicColumns; ++c) Grid.SetTextMatrix(0, c, heads[c - 5]);
     Grid.SetColWidth(14, 710);
@@ -600,9 +606,7 @@ void QVDRAFTFORM::Command6_Click() { DisplayAgents(); }
 
 std::vector<std::string> QVDRAFTFORM::PoolReportLines() const {
   const int cols = Grid.Cols();
-  auto width = [cols](const ui::Grid& g, int c) {
-    return c >= cols - 2 ? 11 : ReportColumnWidth(g.ColWidth(c));
-  };
+  auto width = [cols](const ui::Grid& g, int c) { return c >= cols - 2 ? 11 : ReportColumnWidth(g.ColWidth(c)); };
   std::vector<std::string> lines;
   std::string head = Padded(HeaderGrid.TextMatrix(0, 1).substr(0, 13), 16);
   for (int c = 2; c < cols; ++c) {
@@ -680,9 +684,7 @@ std::vector<int> PartialSeasonRecords(const DraftPool& pool) {
   // pool entries count, so a rostered namesake is never touched.
   using Key = std::tuple<std::string, std::string, int, int>;
   std::map<Key, int> most;
-  auto key = [](const PlayerRecord& p) {
-    return Key{p.FirstName.str(), p.LastName.str(), p.SeasonYear, p.Age};
-  };
+  auto key = [](const PlayerRecord& p) { return Key{p.FirstName.str(), p.LastName.str(), p.SeasonYear, p.Age}; };
   auto inPool = [](const PlayerRecord& p) {
     return p.TeamCode == league::PlayerTeamCode::FreeAgent && !league::TrimText(p.LastName.str()).empty();
   };
@@ -719,7 +721,8 @@ void QVDRAFTFORM::DELETEPARTIALPLAYERS_Click() {
   if (partial.size() > kShown) list += "\n... and " + Num(static_cast<long>(partial.size() - kShown)) + " more";
   if (ui::MsgBox("These " + Num(static_cast<long>(partial.size())) +
                      " partial season records will be deleted; the record with the most games of each player "
-                     "stays:" + list + "\n\nDelete them?",
+                     "stays:" +
+                     list + "\n\nDelete them?",
                  ui::vbYesNo + ui::vbExclamation, "Please Confirm!") != ui::vbYes)
     return;
   for (int i : partial) {

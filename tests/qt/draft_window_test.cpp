@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -104,13 +104,11 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   auto* grid = qobject_cast<QTableWidget*>(host.WidgetOf(w.Grid));
   ASSERT_NE(grid, nullptr);
   ASSERT_GT(grid->rowCount(), 1);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    grid->visualItemRect(grid->item(1, 1)).center());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(1, 1)).center());
   host.SyncAll();
   const int chosen = w.SelectedPlayer;
   ASSERT_GT(chosen, 0);
-  EXPECT_NE(w.PlayerFrame.Caption().find(league::TrimText(w.Pool().Entries[chosen].LastName.str())),
-            std::string::npos);
+  EXPECT_NE(w.PlayerFrame.Caption().find(league::TrimText(w.Pool().Entries[chosen].LastName.str())), std::string::npos);
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
     window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "draft-window.png").string()), "PNG");
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -69,6 +70,13 @@ class DraftWindowTest : public season_test::DemoLeagueTest {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // Every file of the league folder and its bytes.
+  std::map<std::string, std::string> FolderBytes() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(leagueDir))
+      if (e.is_regular_file()) files[e.path().string()] = FileBytes(e.path());
+    return files;
+  }
   static TeamRecord StoredTeam(int t) {
     RecordFile f(LeagueFile(TeamsFileName), TeamRecordLength);
     return f.Get<TeamRecord>(t);
@@ -117,12 +125,15 @@ TEST_F(DraftWindowTest, TwoRoundDraftWithComputerManagersPlacesEveryPickOnce) {
   const int human = Reg().PickTeam(1, 3);
   Settings().GmSettings(human, 0) = ManagerHuman;
   SaveDraftFiles();
-  const std::filesystem::path players = LeagueFile(PlayersFileName);
-  const std::string before = FileBytes(players);
+  // A season year the pool repairs in memory: a write-back would show.
+  PlayerRecord old = ReadPlayerRecord(built.Players);
+  old.SeasonYear = 1895;
+  WritePlayerRecord(old);
+  const std::map<std::string, std::string> before = FolderBytes();
 
   WithWindow([&](QVDRAFTFORM& w) {
     // Opening the window reads the pool and writes nothing.
-    EXPECT_EQ(FileBytes(players), before);
+    EXPECT_EQ(FolderBytes(), before);
     EXPECT_EQ(w.Pool().PlayerCount(), built.Players);
     EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);
     EXPECT_TRUE(w.DraftOption[DraftModeManual].Value());
@@ -195,6 +206,27 @@ TEST_F(DraftWindowTest, TwoRoundDraftWithComputerManagersPlacesEveryPickOnce) {
   // Nothing went to the signing log.
   EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), 0);
   EXPECT_EQ(Program().DraftStartTeam, 0);
+}
+
+TEST_F(DraftWindowTest, AComputerTeamWithoutACandidateStopsTheDraftWithOneMessage) {
+  Settings().DraftRounds = 1;
+  Settings().DraftMode = DraftModeRoundByRound;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleStandard), "");
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerComputer;
+  SaveDraftFiles();
+  Rules().DraftAgeMax = 1;  // nobody is eligible
+  WithWindow([&](QVDRAFTFORM& w) {
+    EXPECT_EQ(w.Grid.Rows(), 1);
+    for (int press = 1; press <= 2; ++press) {
+      w.ContinueCommand.UserClick();
+      EXPECT_EQ(host.messages.size(), static_cast<std::size_t>(press));
+      EXPECT_EQ(host.messages.back().prompt, "No Player Selected!");
+      EXPECT_EQ(w.DraftRound, 1);
+      EXPECT_EQ(w.DraftPick, 1);
+      EXPECT_FALSE(w.DraftCommand.Enabled());
+    }
+  });
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(Reg().PickPlayer(1, k), 0);
 }
 
 TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
