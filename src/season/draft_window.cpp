@@ -272,6 +272,7 @@ void QVDRAFTFORM::Form_Load() {
 }
 
 void QVDRAFTFORM::Form_Activate() {
+  activating_ = true;
   league::LoadDraftFiles();
   PickLabel.SetCaption("");
   SelectedPlayer = 0;
@@ -313,6 +314,7 @@ void QVDRAFTFORM::Form_Activate() {
     }
     ShowTeamOnClock(DraftTeam());
   }
+  activating_ = false;
 }
 
 void QVDRAFTFORM::ApplyModeControls(int mode) {
@@ -752,11 +754,17 @@ void QVDRAFTFORM::TeamList_Click() {
   if (league::Teams().LeagueTeams[team].InUse == 1) teams::LoadTeam(team, 1);
 }
 
-void QVDRAFTFORM::PauseOption_Click(int index) { Settings().PauseMode = static_cast<league::Byte>(index); }
+// A choice the user makes is saved at once: the next activation reloads the
+// draft files.
+void QVDRAFTFORM::PauseOption_Click(int index) {
+  Settings().PauseMode = static_cast<league::Byte>(index);
+  if (!activating_) league::SaveDraftFiles();
+}
 
 void QVDRAFTFORM::DraftOption_Click(int index) {
   ApplyModeControls(index);
   Settings().DraftMode = static_cast<league::Byte>(index);
+  if (!activating_) league::SaveDraftFiles();
 }
 
 void QVDRAFTFORM::DisplayList_Click() {

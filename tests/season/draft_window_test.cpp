@@ -262,6 +262,12 @@ TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
     EXPECT_EQ(host.messages.back().prompt,
               "You must specify the number of rounds and drafting order for a round by round draft.");
     EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+    // The choice survives another window: the draft files reload when the
+    // draft window comes back to the front.
+    host.modalScripts["QvCsv"] = [](ui::Form& f) { f.Hide(); };
+    w.CsvCommand.UserClick();
+    EXPECT_TRUE(w.DraftOption[DraftModeRoundByRound].Value());
+    EXPECT_EQ(Settings().DraftMode, DraftModeRoundByRound);
     w.DraftOption[DraftModeManual].UserClick();
   });
   // The log as saved: the manual signing.
