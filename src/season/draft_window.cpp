@@ -294,13 +294,16 @@ void QVDRAFTFORM::Form_Activate() {
   }
 
   league::DraftLogRecord& s = Settings();
+  // The display chosen last time, kept in the draft log.
+  const bool displayChanged = s.DisplayChoice <= 2 && DisplayList.ListIndex() != s.DisplayChoice;
+  if (displayChanged) DisplayList.SetListIndex(s.DisplayChoice);
   if (s.PauseMode == 0 || s.PauseMode > 3) s.PauseMode = 3;
   PauseOption[s.PauseMode].SetValue(true);
-  if (PoolLoaded == "N") {
-    DisplaySuspended = "N";
-    LoadAgents();
-  }
   DisplaySuspended = "N";
+  if (PoolLoaded == "N")
+    LoadAgents();
+  else if (displayChanged)
+    DisplayAgents();
   if (s.DraftMode != DraftModeManual && s.DraftMode != DraftModeRoundByRound) s.DraftMode = DraftModeManual;
   const int mode = s.DraftMode;
   DraftOption[mode].SetValue(true);
@@ -424,7 +427,6 @@ void QVDRAFTFORM::DisplayAgents() {
   SetMousePointer(ui::vbHourglass);
   Grid.SetRedraw(false);
   Grid.Clear();
-  Settings().DisplayChoice = 0;
 
   const std::string display = league::UpperCase(DisplayList.Text());
   const Column* extra = nullptr;
@@ -768,7 +770,9 @@ void QVDRAFTFORM::DraftOption_Click(int index) {
 }
 
 void QVDRAFTFORM::DisplayList_Click() {
+  if (DisplaySuspended == "Y") return;
   Settings().DisplayChoice = static_cast<league::Byte>(std::max(0, DisplayList.ListIndex()));
+  league::SaveDraftFiles();
   DisplayAgents();
 }
 

@@ -393,6 +393,18 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     w.PositionList.UserSelect(4);  // "Goalies"
     for (int r = 1; r < w.Grid.Rows(); ++r) EXPECT_NE(w.Grid.TextMatrix(r, 3).find('G'), std::string::npos);
     w.PositionList.UserSelect(0);
+    // The other two displays: the ratings and more of the statistics.
+    w.DisplayList.UserSelect(1);
+    EXPECT_EQ(Settings().DisplayChoice, 1);
+    ASSERT_EQ(w.Grid.Cols(), 19);
+    EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 5), "  Off");
+    EXPECT_EQ(w.Grid.TextMatrix(RowOf(w, static_cast<int>(fa)), 5), "10+");
+    EXPECT_EQ(w.Grid.TextMatrix(RowOf(w, static_cast<int>(fa)), 10), "10+");  // skating 11
+    w.DisplayList.UserSelect(2);
+    ASSERT_EQ(w.Grid.Cols(), 19);
+    EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 5), "  GP");
+    EXPECT_EQ(w.Grid.TextMatrix(RowOf(w, static_cast<int>(fa)), 5), "12");
+    w.DisplayList.UserSelect(0);
 
     // The salary column and its sort by the plain value.
     w.SalaryCheck.UserClick();
@@ -424,6 +436,13 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     };
     w.CsvCommand.UserClick();
     EXPECT_TRUE(csvShown);
+    w.DisplayList.UserSelect(1);
+  });
+  // A new window opens on the display chosen last.
+  ResetDraftWindow();
+  WithWindow([&](QVDRAFTFORM& w) {
+    EXPECT_EQ(w.DisplayList.Text(), "Ratings");
+    EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 5), "  Off");
   });
 }
 
