@@ -70,6 +70,7 @@
 #include "season/draft_order_window.h"
 #include "season/team_lists.h"
 #include "season/transactions_window.h"
+#include "season/draft_window.h"
 #include "season/playoff_window.h"
 #include "season/playoffs.h"
 #include "season/schedule_window.h"
@@ -435,6 +436,17 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
   // The draft windows.
   SetLinkHandler(Link::QvDraftEligibility, season::ShowDraftEligibility);
+  // The draft window and the draft windows it opens.
+  SetLinkHandler(Link::QVDRAFTFORM, season::ShowDraftWindow);
+  season::DraftWindowLinks().BackgroundPicture = menus->LeaderPicture.Picture();
+  season::DraftWindowLinks().OpenDraftOrder = [] { RunLink(Link::QVDRAFTORDER); };
+  season::DraftWindowLinks().OpenGeneralManagers = [] { RunLink(Link::QVDRAFTGENERALMANAGERS); };
+  teams::RosterHooks& roster = teams::RosterLinks();
+  roster.OpenWindow = [earlier = roster.OpenWindow](const std::string& window) {
+    if (window == "QVDRAFTFORM") return void(RunLink(Link::QVDRAFTFORM));
+    if (earlier) return earlier(window);
+    NotAvailableYet("This window (" + window + ")");
+  };
   // During a game the rules are shown, not changed.
   gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
   // The folder switches reload the league; the opening screen follows.
@@ -811,6 +823,19 @@ void RegisterAppForms() {
     window->Show();
     window->PlayerList.SetListIndex(window->PlayerList.ListCount() > 0 ? 0 : -1);
     window->SkipActivateRebuild = 1;  // the showing keeps this state
+    return window;
+  }));
+  // The draft window over the league's pool, the first pool player shown.
+  ui::RegisterForm("QVDRAFTFORM", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::Program().DraftStartTeam = 0;
+    auto window = std::make_unique<season::QVDRAFTFORM>();
+    window->Load();
+    window->Activate();
+    window->SalaryCheck.SetValue(1);
+    if (window->Grid.Rows() > 1) {
+      window->Grid.SetRow(1);
+      window->Grid_Click();
+    }
     return window;
   }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));

@@ -516,6 +516,7 @@ void QVROSTER::DRAFTMENU_Click() {
     return;
   }
   SaveTeam(team, Side());
+  P().DraftStartTeam = team;
   OpenRosterLinkedWindow("QVDRAFTFORM");
   P().CurrentTeam = team;
   LoadTeam(team, Side());
