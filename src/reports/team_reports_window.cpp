@@ -88,7 +88,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   HeaderLabel.Move(2400, 6240, 14160, 300);
   HeaderLabel.SetFontName("Courier New");
   HeaderLabel.SetCaption(TeamScoresHeading);
-  BoxList.Move(2400, 6540, 14160, 2700);
+  BoxList.Move(2400, 6540, 14160, 2580);
   BoxList.SetFontName("Courier New");
   BoxList.SetToolTipText("Double Click game to view box.");
   BoxList.DblClick = [this] { BoxList_DblClick(); };
@@ -113,7 +113,8 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 }
 
 void QVTEAMREPORTS::Form_Load() {
-  // 0.94 of the screen's height in the design's proportion, at most 0.98 of its width.
+  // 0.94 of the screen's height in the design's proportion, at most 0.98 of
+  // its width; a screen smaller than the design keeps the design size.
   double screenWidth = 0, screenHeight = 0;
   if (ui::TheHost().ScreenSize(screenWidth, screenHeight) && screenWidth > 0 && screenHeight > 0) {
     double height = std::nearbyint(0.94 * screenHeight);
@@ -122,7 +123,7 @@ void QVTEAMREPORTS::Form_Load() {
       width = std::nearbyint(0.98 * screenWidth);
       height = std::nearbyint(static_cast<double>(kFormHeight) / kFormWidth * width);
     }
-    ui::ScaleFormTo(*this, width, height);
+    if (width > Width()) ui::ScaleFormTo(*this, width, height);
   }
   CurrentTeam = 0;
   for (ui::Label* l : {&LogoLabel, &RecordLabel, &CoachLabel, &TeamLabel}) l->SetCaption("");
