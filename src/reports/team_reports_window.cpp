@@ -168,6 +168,8 @@ void QVTEAMREPORTS::DisplayTeam() {
   TeamLabel.SetCaption(name);
   TeamLabel.SetForeColor(team.HomeForeColor);
   TeamLabel.SetBackColor(team.HomeBackColor);
+  HeaderLabel.SetForeColor(team.HomeForeColor);
+  HeaderLabel.SetBackColor(team.HomeBackColor);
   LogoLabel.SetCaption(league::Trim(team.Abbrev.str()));
   LogoLabel.SetForeColor(team.HomeForeColor);
   LogoLabel.SetBackColor(team.HomeBackColor);

@@ -127,10 +127,30 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
 // the report file for one team or every team.
 TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   const fs::path setup = fs::path(league::Program().ProgramFolder) / league::kSetupFileName;
+  // The first team's logo, a picture of the logo folder.
+  const int first = [] {
+    std::vector<int> teams;
+    for (int t = 1; t <= league::MaxTeams; ++t)
+      if (league::TeamInUse(t)) teams.push_back(t);
+    return *std::min_element(teams.begin(), teams.end(), [](int a, int b) {
+      return league::Teams().LeagueTeams[a].City.str() < league::Teams().LeagueTeams[b].City.str();
+    });
+  }();
+  league::Teams().LeagueTeams[first].LogoFile = "Crest.bmp";
+  league::SaveTeams();
+  const fs::path logos = fs::path(league::Program().ProgramFolder).parent_path() / "TeamLogos";
+  fs::create_directories(logos);
+  league::Program().LogoFolder = logos.string();
+  fs::copy_file(testing_support::SourceDataFolder() / "Generic Team.bmp", logos / "Crest.bmp");
   const auto program = FolderBytes(league::Program().ProgramFolder);
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
   w.Activate();
+  w.TeamList.UserSelect(0);
+  ASSERT_EQ(w.CurrentTeam, first);
+  EXPECT_FALSE(w.LOGOImage.Picture().empty());
+  w.TeamList.UserSelect(1);
+  EXPECT_TRUE(w.LOGOImage.Picture().empty());  // no logo file: no picture
   w.TeamList.UserSelect(0);
   w.SSTab1.SetTab(0);
   EXPECT_EQ(Changed(FolderBytes(league::Program().ProgramFolder), program), std::vector<std::string>{});
