@@ -76,7 +76,12 @@ bool ShowPlayedGameBox(const league::GameRecord& game) {
                ui::vbOKOnly + ui::vbExclamation, "Box Score");
     return false;
   }
+  // The viewer draws the box it names; the name it held before is put back.
+  league::ProgramState& p = league::Program();
+  const std::string before = p.BoxFileName;
+  p.BoxFileName = name;
   PublishReport(lines, "BOX");
+  p.BoxFileName = before;
   return true;
 }
 

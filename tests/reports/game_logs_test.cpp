@@ -9,7 +9,9 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
+#include "reports/report_router.h"
 #include "support/fixture.h"
+#include "support/test_host.h"
 
 using namespace reports;
 
@@ -143,6 +145,28 @@ TEST_F(GameLogsTest, MissingBoxIsReportedNotSearched) {
   ASSERT_EQ(rows.Problems.size(), 1u);
   EXPECT_NE(rows.Problems[0].find("BOX7.BOX"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX7.BOX"));
+}
+
+// A row's box goes to the viewer under its own name; a game without a
+// posted box gives a message and nothing is routed.
+TEST_F(GameLogsTest, RowBoxIsShownUnderItsName) {
+  testing_support::TestHost host;
+  auto box = std::make_unique<postgame::BoxFile>();
+  box->Score.Head.BoxTextCount = 1;
+  box->Score.Head.BoxText[1] = "Aldmoor 3 at Brennick Falls 0";
+  postgame::WriteBoxFile("BOX1.BOX", *box);
+  const league::GameRecord& posted = Game(1, 2, "BOX1.BOX");
+  const league::GameRecord& unposted = Game(1, 2, "TempBox");
+  std::vector<std::string> routed;
+  reports::SetStatReport([&] { routed.push_back(league::Program().ReportKind + " " + league::Program().BoxFileName); });
+  league::Program().BoxFileName = "BOX9.BOX";
+  EXPECT_TRUE(ShowPlayedGameBox(posted));
+  EXPECT_FALSE(ShowPlayedGameBox(unposted));
+  reports::SetStatReport(nullptr);
+  EXPECT_EQ(routed, std::vector<std::string>{"BOX BOX1.BOX"});
+  EXPECT_EQ(league::Program().BoxFileName, "BOX9.BOX");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("not available"), std::string::npos);
 }
 
 TEST(GameLogDateTest, MonthsAndDays) {
