@@ -14,6 +14,7 @@
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "postgame/postgame_state.h"
+#include "reports/game_log_windows.h"
 #include "reports/leader_board_window.h"
 #include "reports/leaders_by_date.h"
 #include "reports/league_reports_window.h"
@@ -33,6 +34,8 @@ void ResetProgramState() {
   reports::ResetLeagueReportWindows();
   reports::ResetLeaderBoardWindow();
   reports::ResetLeadersByDateWindow();
+  reports::ResetPlayerGameLogsWindow();
+  reports::ResetTeamGameLogsWindow();
   gamescreen::ResetViewState();
   gamescreen::ResetGameScreen();
   gamescreen::ResetNarratorTable();

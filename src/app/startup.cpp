@@ -86,6 +86,7 @@
 #include "reports/all_stars.h"
 #include "reports/encyclopedia_window.h"
 #include "reports/game_recaps.h"
+#include "reports/game_log_windows.h"
 #include "reports/leader_board_window.h"
 #include "reports/leader_database.h"
 #include "reports/leaders_by_date.h"
@@ -586,6 +587,9 @@ void StartProgram() {
   // The team reports.
   SetLinkHandler(Link::QVTEAMREPORTS, reports::ShowTeamReports);
   reports::SetTeamLiveSource(TeamReportsLiveFigures);
+  // The game logs ("Box Search - Players", "Box Search - Teams").
+  SetLinkHandler(Link::QVPLAYERGAMELOGS, reports::ShowPlayerGameLogs);
+  SetLinkHandler(Link::QVTeamGameLogs, reports::ShowTeamGameLogs);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());
@@ -891,6 +895,23 @@ void RegisterAppForms() {
   ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The team reports over the active league.
   ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
+  // The game logs over the active league, a team chosen and searched.
+  ui::RegisterForm("QVPLAYERGAMELOGS", withLeague([]() -> std::unique_ptr<ui::Form> {
+    auto window = std::make_unique<reports::QVPLAYERGAMELOGS>();
+    window->Load();
+    window->Activate();
+    if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
+    window->Command2_Click();
+    return window;
+  }));
+  ui::RegisterForm("QVTeamGameLogs", withLeague([]() -> std::unique_ptr<ui::Form> {
+    auto window = std::make_unique<reports::QVTeamGameLogs>();
+    window->Load();
+    window->Activate();
+    if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
+    window->Command2_Click();
+    return window;
+  }));
   // The playoff window part-way through, for the picture, over a copy of
   // the active league (the shown league is left as it is): a league without
   // a bracket gets its best sixteen teams by the standings seeded and

@@ -4,27 +4,10 @@
 #include <cmath>
 
 #include "ui/control.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
-
-namespace {
-
-// The controls follow in the window's proportion, as its resizing control
-// scales them.
-void Resize(ui::Form& form, double width, double height) {
-  const double f = height / form.Height();
-  for (ui::Control* c : form.Controls()) {
-    if (c->Kind() == ui::ControlKind::Menu || c->Kind() == ui::ControlKind::Timer) continue;
-    c->Move(std::round(c->Left() * f), std::round(c->Top() * f), std::round(c->Width() * f),
-            std::round(c->Height() * f));
-    if (c->FontSize() > 0) c->SetFontSize(std::max(6.0, std::round(c->FontSize() * f * 2) / 2));
-  }
-  form.SetWidth(width);
-  form.SetHeight(height);
-}
-
-}  // namespace
 
 void SizeByScreenHeight(ui::Form& form) {
   double screenWidth = 0, screenHeight = 0;
@@ -36,7 +19,7 @@ void SizeByScreenHeight(ui::Form& form) {
     width = std::round(screenWidth * 0.98);
     height = std::round(designHeight * width / designWidth);
   }
-  Resize(form, width, height);
+  ui::ScaleFormTo(form, width, height);
 }
 
 FormSize ScreenWidthSize(double designWidth, double designHeight, double screenWidth, double screenHeight) {
@@ -55,7 +38,7 @@ void SizeByScreenWidth(ui::Form& form) {
   double screenWidth = 0, screenHeight = 0;
   if (!ui::TheHost().ScreenSize(screenWidth, screenHeight) || form.Height() <= 0 || form.Width() <= 0) return;
   const FormSize size = ScreenWidthSize(form.Width(), form.Height(), screenWidth, screenHeight);
-  Resize(form, size.Width, size.Height);
+  ui::ScaleFormTo(form, size.Width, size.Height);
 }
 
 }  // namespace leaguesetup

@@ -11,6 +11,7 @@
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
+#include "reports/game_logs.h"
 #include "reports/leader_boards.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
@@ -83,7 +84,7 @@ LeadersByDateTable LeadersByDate(const LeaderDateRange& range, int team) {
         read = true;
         const std::string name = league::Trim(game.BoxFile.str());
         std::string error;
-        box = postgame::ReadBoxFile(name, error, true);
+        box = ReadPlayedGameBox(game, error);
         if (!box) out.Problems.push_back(name + ": " + error);
       }
       if (!box) continue;

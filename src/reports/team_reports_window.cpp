@@ -4,14 +4,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "players/card_entry.h"
-#include "postgame/box_load.h"
+#include "reports/game_logs.h"
 #include "reports/league_reports.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace reports {
@@ -29,6 +31,9 @@ TeamLiveSource& LiveSource() {
 }
 
 constexpr int kFormWidth = 16920;
+constexpr int kFormHeight = 10800;
+
+league::SetupRecord& Setup() { return league::Settings().ProgramSetup; }
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -41,11 +46,13 @@ void SetTeamLiveSource(TeamLiveSource source) { LiveSource() = std::move(source)
 
 QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   SetCaption("Vantor Zareze Team Reports");
-  Move(0, 0, kFormWidth, 10800);
+  Move(0, 0, kFormWidth, kFormHeight);
 
-  TeamLabel.Move(2400, 60, 7200, 420);
+  TeamLabel.Move(2400, 60, 6720, 420);
   TeamLabel.SetFontSize(12);
   TeamLabel.SetFontBold(true);
+  LOGOImage.Move(9180, 30, 480, 480);
+  LOGOImage.SetStretch(true);
   LogoLabel.Move(9720, 60, 900, 420);
   RecordLabel.Move(10800, 60, 2600, 300);
   CoachLabel.Move(10800, 360, 2600, 300);
@@ -81,7 +88,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   HeaderLabel.Move(2400, 6240, 14160, 300);
   HeaderLabel.SetFontName("Courier New");
   HeaderLabel.SetCaption(TeamScoresHeading);
-  BoxList.Move(2400, 6540, 14160, 2700);
+  BoxList.Move(2400, 6540, 14160, 2580);
   BoxList.SetFontName("Courier New");
   BoxList.SetToolTipText("Double Click game to view box.");
   BoxList.DblClick = [this] { BoxList_DblClick(); };
@@ -89,6 +96,16 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   ViewPrintGameScoreCommand.SetCaption("View/Print Scores");
   ViewPrintGameScoreCommand.Move(2400, 9420, 2400, 480);
   ViewPrintGameScoreCommand.Click = [this] { ViewPrintGameScoreCommand_Click(); };
+  Frame3.SetCaption("Build Report");
+  Frame3.Move(5040, 9180, 6240, 720);
+  OneTeamOption.SetCaption("One Team");
+  OneTeamOption.Move(120, 300, 1500, 300);
+  OneTeamOption.SetValue(true);
+  AllTeamsOption.SetCaption("All Teams");
+  AllTeamsOption.Move(1700, 300, 1500, 300);
+  Command2.SetCaption("View/Print");
+  Command2.Move(3480, 200, 2520, 420);
+  Command2.Click = [this] { Command2_Click(); };
   Command1.SetCaption("&Ok");
   Command1.Move(14160, 9420, 2400, 480);
   Command1.SetCancel(true);
@@ -96,6 +113,18 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 }
 
 void QVTEAMREPORTS::Form_Load() {
+  // 0.94 of the screen's height in the design's proportion, at most 0.98 of
+  // its width; a screen smaller than the design keeps the design size.
+  double screenWidth = 0, screenHeight = 0;
+  if (ui::TheHost().ScreenSize(screenWidth, screenHeight) && screenWidth > 0 && screenHeight > 0) {
+    double height = std::nearbyint(0.94 * screenHeight);
+    double width = std::nearbyint(static_cast<double>(kFormWidth) / kFormHeight * height);
+    if (0.98 * screenWidth < width) {
+      width = std::nearbyint(0.98 * screenWidth);
+      height = std::nearbyint(static_cast<double>(kFormHeight) / kFormWidth * width);
+    }
+    if (width > Width()) ui::ScaleFormTo(*this, width, height);
+  }
   CurrentTeam = 0;
   for (ui::Label* l : {&LogoLabel, &RecordLabel, &CoachLabel, &TeamLabel}) l->SetCaption("");
 }
@@ -139,7 +168,14 @@ void QVTEAMREPORTS::DisplayTeam() {
   TeamLabel.SetCaption(name);
   TeamLabel.SetForeColor(team.HomeForeColor);
   TeamLabel.SetBackColor(team.HomeBackColor);
+  HeaderLabel.SetForeColor(team.HomeForeColor);
+  HeaderLabel.SetBackColor(team.HomeBackColor);
   LogoLabel.SetCaption(league::Trim(team.Abbrev.str()));
+  LogoLabel.SetForeColor(team.HomeForeColor);
+  LogoLabel.SetBackColor(team.HomeBackColor);
+  LOGOImage.SetPicture("");
+  league::ShowPicture(LOGOImage, league::MediaPicture(league::Program().LogoFolder, team.LogoFile.str(),
+                                                     league::kTeamLogoRule));
   for (ui::Grid* g : {&Grid, &RosterGrid}) {
     g->SetForeColorFixed(team.HomeForeColor);
     g->SetBackColorFixed(team.HomeBackColor);
@@ -148,6 +184,14 @@ void QVTEAMREPORTS::DisplayTeam() {
   live.GameInProgress = league::Program().GameInProgress == "Y";
   if (live.GameInProgress && LiveSource()) live = LiveSource()(CurrentTeam);
   Shown = BuildTeamGridSet(Upper(SSTab1.TabCaption(SSTab1.Tab())), team, Players, StatSet, live);
+  // The tab's sort as the user last chose it; showing it writes nothing.
+  const int tab = SSTab1.Tab();
+  if (tab >= 0 && tab <= 20 && !Shown.Rows.empty()) {
+    int column = Setup().TeamReportColumnsA[tab];
+    if (column > static_cast<int>(Shown.Headings.size())) column = 0;
+    const int direction = Setup().TeamReportColumnsB[tab];
+    if (column > 0 || direction == 2) SortTeamGridSet(Shown, column, direction == 2 ? 2 : 1);
+  }
   FillGrid();
 
   // The roster list, rebuilt even for a team without players.
@@ -203,6 +247,12 @@ void QVTEAMREPORTS::Grid_Click() {
   SortDirection = SortDirection == 1 ? 2 : 1;
   SortTeamGridSet(Shown, Grid.Col(), SortDirection);
   const int col = Grid.Col();
+  const int tab = SSTab1.Tab();
+  if (tab >= 0 && tab <= 20) {
+    Setup().TeamReportColumnsA[tab] = static_cast<league::Byte>(std::clamp(col, 0, 255));
+    Setup().TeamReportColumnsB[tab] = static_cast<league::Byte>(SortDirection);
+    league::SaveSetupRecord();
+  }
   FillGrid();
   Grid.SetCol(col);
 }
@@ -238,17 +288,7 @@ void QVTEAMREPORTS::DisplayScores() {
 void QVTEAMREPORTS::BoxList_DblClick() {
   const int row = BoxList.ListIndex();
   if (row < 0 || row >= static_cast<int>(Scores.PlayedRecords.size())) return;
-  const league::GameRecord& g = league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]];
-  const std::string name = league::Trim(g.BoxFile.str());
-  static const std::regex kBox("BOX[0-9]{1,9}\\.BOX");
-  std::string error;
-  std::vector<std::string> lines;
-  if (std::regex_match(name, kBox)) lines = postgame::BoxReportLines(name, error);
-  if (lines.empty()) {
-    ui::MsgBox("The box score of this game is not available.", ui::vbOKOnly, "Box Score");
-    return;
-  }
-  PublishReport(lines, "BOX");
+  ShowPlayedGameBox(league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]]);
 }
 
 void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
@@ -257,6 +297,80 @@ void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
                                     TeamScoresHeading};
   lines.insert(lines.end(), Scores.Lines.begin(), Scores.Lines.end());
   PublishReport(lines, "DATA");
+}
+
+int TeamReportColumnWidth(const std::string& heading) {
+  const std::string h = Upper(league::Trim(heading));
+  static const std::vector<std::pair<std::vector<std::string>, int>> kWidths = {
+      {{"P", "PIM", "MSS", "TKW", "BKS", "GVA", "HITS", "SOG", "SHFT", "PASS", "OFF", "GOAL", "SHIP"}, 5},
+      {{"+/-", "TOI", "T/GP", "FO%", "S%", "SVS", "SV%", "SA", "GAA"}, 6},
+      {{"PROD", "POS"}, 8}};
+  if (h.empty()) return 1;
+  for (const auto& [names, width] : kWidths)
+    if (std::find(names.begin(), names.end(), h) != names.end()) return width;
+  return std::max<int>(4, static_cast<int>(h.size()) + 1);
+}
+
+std::vector<std::string> TeamReportLines(const std::vector<std::vector<std::string>>& cells, int tab) {
+  std::vector<std::string> lines;
+  if (cells.empty()) return lines;
+  std::vector<std::size_t> widths;
+  for (std::size_t c = 0; c < cells[0].size(); ++c) {
+    int w = TeamReportColumnWidth(cells[0][c]);
+    if (tab == 4 || tab == 5) w = 6;
+    if (tab == 7) w = 15;
+    widths.push_back(static_cast<std::size_t>(w));
+  }
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    const std::vector<std::string>& row = cells[r];
+    std::string line = (row.size() > 1 ? row[1] : "").substr(0, 11);
+    line.resize(12, ' ');
+    for (std::size_t c = 2; c < row.size() && c < widths.size(); ++c) {
+      const std::string text = std::string(99, ' ') + (r == 0 ? row[c] : league::Trim(row[c]));
+      line += text.substr(text.size() - widths[c]);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void QVTEAMREPORTS::TeamDiskStats(std::vector<std::string>& lines) const {
+  std::vector<std::vector<std::string>> cells;
+  for (int r = 0; r < Grid.Rows(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < Grid.Cols(); ++c) row.push_back(Grid.TextMatrix(r, c));
+    cells.push_back(std::move(row));
+  }
+  const std::vector<std::string> block = TeamReportLines(cells, SSTab1.Tab());
+  lines.insert(lines.end(), block.begin(), block.end());
+}
+
+void QVTEAMREPORTS::Command2_Click() {
+  const int savedTeam = TeamList.ListIndex(), savedBox = BoxList.ListIndex();
+  std::vector<std::string> lines;
+  if (OneTeamOption.Value()) {
+    TeamDiskStats(lines);
+  } else {
+    SetMousePointer(ui::vbHourglass);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid, &RosterGrid, &BoxList}) c->SetEnabled(false);
+    // Each team's players from the players file: no game slot is loaded.
+    for (int t : TeamListNumbers) {
+      CurrentTeam = t;
+      Players = TeamGridRoster(t);
+      DisplayTeam();
+      TeamDiskStats(lines);
+      lines.emplace_back();
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Grid, &RosterGrid, &BoxList}) c->SetEnabled(true);
+    SetMousePointer(ui::vbDefault);
+  }
+  PublishReport(lines, "TEAMREPORT");
+  // The team chosen before is shown again.
+  if (savedTeam >= 0 && savedTeam < TeamList.ListCount()) {
+    TeamList.SetListIndex(savedTeam);
+    TeamList_Click();
+  }
+  if (savedBox >= 0 && savedBox < BoxList.ListCount()) BoxList.SetListIndex(savedBox);
 }
 
 QVTEAMREPORTS& TeamReportsWindow() { return Slot()(); }

@@ -1,11 +1,13 @@
 // The team reports window QVTEAMREPORTS, "Vantor Zareze Team Reports": one
 // team at a time, its statistics grid in nine column sets by tab, the
 // roster list (a click opens the player card), its games (a double click on
-// a played game shows its box) and the games list as a report. The grid and
-// the games come from team_grid.h and team_scores.h; no team is loaded into
-// a game slot.
+// a played game shows its box), the games list as a report and the grid as
+// the "TEAMREPORT" report of one team or of every team. The grid and the
+// games come from team_grid.h and team_scores.h; no team is loaded into a
+// game slot. A heading click's sort is kept in the setup for its tab.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "reports/team_grid.h"
@@ -22,6 +24,14 @@ namespace reports {
 using TeamLiveSource = std::function<TeamGridLive(int team)>;
 void SetTeamLiveSource(TeamLiveSource source);
 
+// The report lines of a grid's cells (row 0 the headings, column 0 the
+// hidden roster slot) as shown on tab: the name in 12 characters, then each
+// column right-aligned in the width its heading gives (6 on "Per 60" and
+// "Game Ave", 15 on "Status").
+std::vector<std::string> TeamReportLines(const std::vector<std::vector<std::string>>& cells, int tab);
+// A column's report width by its heading.
+int TeamReportColumnWidth(const std::string& heading);
+
 class QVTEAMREPORTS : public ui::Form {
  public:
   QVTEAMREPORTS();
@@ -36,11 +46,16 @@ class QVTEAMREPORTS : public ui::Form {
   ui::Label CoachLabel{*this, "CoachLabel"};
   ui::Label TeamLabel{*this, "TeamLabel"};
   ui::Label LogoLabel{*this, "LogoLabel"};
+  ui::Image LOGOImage{*this, "LOGOImage"};
   ui::Frame Frame2{*this, "Frame2"};
   ui::OptionButton RealOption{Frame2, "RealOption"};
   ui::OptionButton ComputerOption{Frame2, "ComputerOption"};
   ui::CommandButton ViewPrintGameScoreCommand{*this, "ViewPrintGameScoreCommand"};
   ui::CommandButton Command1{*this, "Command1"};
+  ui::Frame Frame3{*this, "Frame3"};
+  ui::OptionButton OneTeamOption{Frame3, "OneTeamOption"};
+  ui::OptionButton AllTeamsOption{Frame3, "AllTeamsOption"};
+  ui::CommandButton Command2{Frame3, "Command2"};
 
   std::vector<int> TeamListNumbers;
   int CurrentTeam = 0;
@@ -55,6 +70,9 @@ class QVTEAMREPORTS : public ui::Form {
   void RosterGrid_Click();
   void BoxList_DblClick();
   void ViewPrintGameScoreCommand_Click();
+  void Command2_Click();
+  // Appends the grid as shown to the report lines.
+  void TeamDiskStats(std::vector<std::string>& lines) const;
   void DisplayTeam();
   void DisplayScores();
 

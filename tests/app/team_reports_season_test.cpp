@@ -17,6 +17,7 @@
 #include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
@@ -98,7 +99,9 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
     for (int tab = 0; tab < 9; ++tab) {
       w.SSTab1.SetTab(tab);
       EXPECT_EQ(w.Grid.Cols(), cols[tab]) << tab;
-      if (tab == 3) EXPECT_GE(w.Grid.Rows(), 2);  // a goalie played
+      if (tab == 3) {
+        EXPECT_GE(w.Grid.Rows(), 2);  // a goalie played
+      }
     }
     w.SSTab1.SetTab(0);
     EXPECT_GE(w.RosterGrid.Rows(), w.Grid.Rows());
@@ -119,6 +122,93 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   EXPECT_NE(after.at("VZ.txt").find("Scoring Summary"), std::string::npos);
   // The report file, and the folder journal that its safe write goes through.
   EXPECT_EQ(Changed(after, before), (std::vector<std::string>{"Folder.jnl~", "VZ.txt"}));
+}
+
+// A heading click's sort is kept for its tab in the setup (only the click
+// writes it) and comes back when the tab is shown again; the grid goes to
+// the report file for one team or every team.
+TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
+  const fs::path setup = fs::path(league::Program().ProgramFolder) / league::kSetupFileName;
+  // The first team's logo, a picture of the logo folder.
+  const int first = [] {
+    std::vector<int> teams;
+    for (int t = 1; t <= league::MaxTeams; ++t)
+      if (league::TeamInUse(t)) teams.push_back(t);
+    return *std::min_element(teams.begin(), teams.end(), [](int a, int b) {
+      return league::Teams().LeagueTeams[a].City.str() < league::Teams().LeagueTeams[b].City.str();
+    });
+  }();
+  league::Teams().LeagueTeams[first].LogoFile = "Crest.bmp";
+  league::SaveTeams();
+  const fs::path logos = fs::path(league::Program().ProgramFolder).parent_path() / "TeamLogos";
+  fs::create_directories(logos);
+  league::Program().LogoFolder = logos.string();
+  fs::copy_file(testing_support::SourceDataFolder() / "Generic Team.bmp", logos / "Crest.bmp");
+  const auto program = FolderBytes(league::Program().ProgramFolder);
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  w.TeamList.UserSelect(0);
+  ASSERT_EQ(w.CurrentTeam, first);
+  EXPECT_FALSE(w.LOGOImage.Picture().empty());
+  w.TeamList.UserSelect(1);
+  EXPECT_TRUE(w.LOGOImage.Picture().empty());  // no logo file: no picture
+  w.TeamList.UserSelect(0);
+  w.SSTab1.SetTab(0);
+  EXPECT_EQ(Changed(FolderBytes(league::Program().ProgramFolder), program), std::vector<std::string>{});
+  ASSERT_GT(w.Grid.Rows(), 3);
+  w.Grid.SetRow(0), w.Grid.SetCol(4);
+  w.Grid_Click();  // goals, ascending
+  w.Grid_Click();  // descending
+  league::SetupRecord& r = league::Settings().ProgramSetup;
+  EXPECT_EQ(r.TeamReportColumnsA[0], 4);
+  EXPECT_EQ(r.TeamReportColumnsB[0], 2);
+  ASSERT_TRUE(fs::exists(setup));
+  const auto saved = FolderBytes(league::Program().ProgramFolder);
+  reports::ResetTeamReportsWindow();
+
+  // A new window shows the tab sorted so, writing nothing.
+  reports::QVTEAMREPORTS& again = reports::TeamReportsWindow();
+  again.Load();
+  again.Activate();
+  again.TeamList.UserSelect(1);
+  again.SSTab1.SetTab(0);
+  for (int row = 2; row < again.Grid.Rows(); ++row)
+    EXPECT_GE(std::stoi(again.Grid.TextMatrix(row - 1, 4)), std::stoi(again.Grid.TextMatrix(row, 4))) << row;
+  again.SSTab1.SetTab(3);
+  EXPECT_EQ(Changed(FolderBytes(league::Program().ProgramFolder), saved), std::vector<std::string>{});
+
+  auto report = [&] {
+    std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  std::vector<std::string> kinds;
+  reports::SetStatReport([&] { kinds.push_back(league::Program().ReportKind); });
+  again.SSTab1.SetTab(0);
+  const int shown = again.CurrentTeam;
+  again.OneTeamOption.SetValue(true);
+  again.Command2_Click();
+  std::vector<std::string> one = report();
+  ASSERT_EQ(static_cast<int>(one.size()), again.Grid.Rows());
+  EXPECT_EQ(one[0].substr(0, 12), (again.Grid.TextMatrix(0, 1) + std::string(12, ' ')).substr(0, 11) + " ");
+  // Fixed-width fields: every line as long as the heading line.
+  for (const std::string& line : one) EXPECT_EQ(line.size(), one[0].size()) << line;
+  const std::string name = league::Trim(again.Grid.TextMatrix(1, 1));
+  EXPECT_EQ(league::RTrim(one[1].substr(0, 12)), name.substr(0, 11));
+
+  again.AllTeamsOption.SetValue(true);
+  again.Command2_Click();
+  const std::vector<std::string> all = report();
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::string()), static_cast<long>(again.TeamListNumbers.size()));
+  EXPECT_GT(all.size(), 4 * 10u);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"TEAMREPORT", "TEAMREPORT"}));
+  EXPECT_EQ(again.CurrentTeam, shown);  // the team chosen is shown again
+  reports::SetStatReport([] {});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "reports/team_grid.h"
+#include "reports/team_reports_window.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,34 @@ TEST(TeamGridSets, RosterListWidthsAndSort) {
   EXPECT_EQ(g.RosterSlots, (std::vector<int>{1, 2, 3, 4}));
   reports::SortTeamGridSet(g, 1, 3);  // an unknown direction sorts ascending
   EXPECT_EQ(g.Rows[0][0], "W");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeamReportTest, ColumnWidthsByHeading) {
+  const std::pair<const char*, int> cases[] = {
+      {" PIM", 5}, {"Hits", 5}, {"  TOI", 6}, {"FO%", 6}, {" PROD", 8}, {"Pos", 8}, {"", 1},
+      {" Age", 4}, {"G", 4},    {"P", 5},     {"Injury", 7}, {"  +/-", 6}};
+  for (const auto& [heading, width] : cases) EXPECT_EQ(reports::TeamReportColumnWidth(heading), width) << heading;
+}
+
+TEST(TeamReportTest, LinesCutNamesAndValuesAndWidenByTab) {
+  const std::vector<std::vector<std::string>> cells = {
+      {"STATS", "Aldmoor", "    G", " PIM"},
+      {"3", "Kesselring-Dorn", " 12", "1234567"},
+      {"4", "Bo", "3", ""},
+  };
+  const std::vector<std::string> lines = reports::TeamReportLines(cells, 0);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Aldmoor" + std::string(8, ' ') + "G  PIM");
+  EXPECT_EQ(lines[1], "Kesselring-   1234567");  // the value keeps its last five characters
+  EXPECT_EQ(lines[2], "Bo" + std::string(13, ' ') + "3" + std::string(5, ' '));
+  EXPECT_EQ(reports::TeamReportLines(cells, 4)[1], "Kesselring-     12234567");
+  EXPECT_EQ(reports::TeamReportLines(cells, 7)[2], "Bo" + std::string(10, ' ') + std::string(14, ' ') + "3" +
+                                                       std::string(15, ' '));
+  EXPECT_TRUE(reports::TeamReportLines({}, 0).empty());
 }
 
 }  // namespace

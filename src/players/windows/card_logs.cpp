@@ -18,6 +18,7 @@
 #include "players/windows/player_card_window.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
+#include "reports/game_logs.h"
 #include "reports/league_reports.h"
 #include "reports/report_router.h"
 #include "ui/host.h"
@@ -40,15 +41,6 @@ int SlotOf(const postgame::BoxScoreHead& h, int side, int playerNumber) {
   for (int slot = 1; slot <= 50; ++slot)
     if (h.PlayerNumber(slot, side) == playerNumber) found = slot;
   return found;
-}
-
-std::string LogDate(const league::GameRecord& game) {
-  int month = game.Month;
-  if (game.MonthFormat == 99)
-    month = league::SeasonMonthOf(month);
-  else if (month > 12)
-    month -= 12;
-  return league::SeasonMonthName(month) + " " + Num(game.Day);
 }
 
 // The sequential print's tab: pad to column n, or go on at column n of a new line.
@@ -103,7 +95,7 @@ void QVPLAYERCARD::DisplayGameLogs() {
       if (game.Team[1] != team && game.Team[2] != team) continue;
       const std::string name = Trim(game.BoxFile.str());
       std::string error;
-      auto box = postgame::ReadBoxFile(name, error, true);
+      auto box = reports::ReadPlayedGameBox(game, error);
       if (!box) continue;
       if (SlotOf(box->Score.Head, SideOf(game, team), p.PlayerNumber) == 0) continue;
       entries.push_back({{n, name}, std::make_shared<postgame::BoxFile>(std::move(*box))});
@@ -167,7 +159,7 @@ void QVPLAYERCARD::DisplayGameLogs() {
     const postgame::BoxPlayerLine& line = h.PlayerGameLine(slot, side);
     const long toi = h.TimeOnIce(slot, side);
     seconds += toi;
-    GameLogGrid.SetTextMatrix(r, 0, LogDate(game));
+    GameLogGrid.SetTextMatrix(r, 0, reports::GameLogDate(game));
     GameLogGrid.SetTextMatrix(r, 1,
                               league::Teams().LeagueTeams[std::clamp<int>(game.Team[other], 0, 289)].Abbrev.str());
     const bool played = toi != 0;
