@@ -36,7 +36,7 @@ void Place(ui::Label& label, const std::string& caption, int left, int top, int 
 
 VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   SetCaption("Vantor Encyclopedia");
-  Move(0, 0, 14900, 9000);
+  Move(0, 0, 14900, 9400);
 
   Place(Label1, "Encyclopedia", 135, 120, 1400);
   EncyclopediaList.SetStyle(2);
