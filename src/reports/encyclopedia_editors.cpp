@@ -48,7 +48,8 @@ QvEncEditNames::QvEncEditNames() : Form("QvEncEditNames") {
     label.SetCaption(std::to_string(k));
     label.Move(240, 240 + 390 * (k - 1), 400, 285);
     ui::TextBox& box = EncText.Add(k);
-    box.SetMaxLength(15);
+    // The stored width: the default names ("VUzororizavori 10") pass 15.
+    box.SetMaxLength(20);
     box.Move(720, 210 + 390 * (k - 1), 3000, 315);
   }
   Command1.SetCaption("Save");

@@ -50,7 +50,7 @@ class EncyclopediaMaintenanceTest : public testing_support::ProgramTest {
     ProgramTest::SetUp();
     auto& setup = league::Settings().ProgramSetup;
     setup.CurrentEncyclopedia = 1;
-    for (int k = 1; k <= 10; ++k) setup.EncyclopediaNames(k) = "Hist" + std::to_string(k);
+    for (int k = 1; k <= 10; ++k) setup.EncyclopediaNames(k) = "VUzororizavori " + std::to_string(k);
     setup.EncyclopediaNames(1) = "History";
     players::AppendPlayerSeasons(players_(), {Season("Ada", "Zorn", 2001, 10), Season("Bea", "Aalto", 2001, 5),
                                               Season("Ada", "Zorn", 2002, 12), Season("Ada", "Zorn", 2002, 12)});
@@ -191,6 +191,7 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   };
   w.EditEncyclopediaNamesMenu_Click();
   EXPECT_EQ(players::EncyclopediaName(3), "2abc");
+  EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
   EXPECT_EQ(host.messages.size(), 6u);
   EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
 

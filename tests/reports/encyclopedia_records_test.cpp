@@ -72,7 +72,7 @@ const RecordCategory* Find(const RecordBook& book, const std::string& title) {
   return nullptr;
 }
 
-class RecordBookTest : public testing_support::ProgramTest {
+class HistoryRecordBookTest : public testing_support::ProgramTest {
  protected:
   players::HistoryFiles files() const { return {dataRoot / "Hist", dataRoot / "Hist-Team"}; }
   RecordBook Build(int places, reports::StatsKind kind = reports::StatsKind::Replay) {
@@ -83,7 +83,7 @@ class RecordBookTest : public testing_support::ProgramTest {
   RecordBook Build(const reports::SkaterFilter& f, int places = 3) { return reports::BuildRecordBook(files(), f, places); }
 };
 
-TEST_F(RecordBookTest, CategoriesAndTheirGrids) {
+TEST_F(HistoryRecordBookTest, CategoriesAndTheirGrids) {
   const std::vector<std::string>& titles = reports::HistoryRecordCategories();
   ASSERT_EQ(titles.size(), 78u);
   EXPECT_EQ(titles[0], "Points");
@@ -96,7 +96,7 @@ TEST_F(RecordBookTest, CategoriesAndTheirGrids) {
   EXPECT_EQ(reports::RecordGridRows(empty, 1)[0][1], "Goalie Records");
 }
 
-TEST_F(RecordBookTest, PlacesQualifiersAndKinds) {
+TEST_F(HistoryRecordBookTest, PlacesQualifiersAndKinds) {
   players::AppendPlayerSeasons(files().Players, {Skater("Zorn", 2001, 30, -5), Skater("Aalto", 2002, 20, 4),
                                                  Skater("Berg", 2003, 20, 0), Goalie("Fifty", 50), Goalie("Fiftyone", 51)});
   struct Case {
@@ -134,7 +134,7 @@ TEST_F(RecordBookTest, PlacesQualifiersAndKinds) {
   EXPECT_EQ(two->Places[1].Team, "ABC");
 }
 
-TEST_F(RecordBookTest, PlayoffRowsStandApart) {
+TEST_F(HistoryRecordBookTest, PlayoffRowsStandApart) {
   PlayerRecord playoff = Skater("Cup", 2001, 9);
   players::SetPlayoffRow(playoff, true);
   league::TeamRecord playoffTeam = Team("Cupton", 5);
@@ -151,7 +151,7 @@ TEST_F(RecordBookTest, PlayoffRowsStandApart) {
   EXPECT_EQ(Find(playoffs, "Team Fights-High")->Places[0].Name.substr(0, 6), "Cupton");
 }
 
-TEST_F(RecordBookTest, TeamsLowestFirstAndBoxes) {
+TEST_F(HistoryRecordBookTest, TeamsLowestFirstAndBoxes) {
   players::AppendTeamSeasons(files().Teams,
                              {Team("Alpha", 0), Team("Beta", 12), Team("Gamma", 7), Team("Few Goals", 9, 40)});
   players::AppendPlayerSeasons(files().Players, {Skater("Zorn", 2001, 30), Skater("Aalto", 2002, 5), Goalie("Keeper", 60)});
