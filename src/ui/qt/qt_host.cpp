@@ -1009,7 +1009,10 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
   View* view = ViewOf(g.ParentForm());
   if (view && g.Rows() > 0 && g.Cols() > 0 && view->topRows[&g] != g.TopRow()) {
     view->topRows[&g] = g.TopRow();
-    if (QTableWidgetItem* item = table->item(g.TopRow(), std::clamp(g.LeftCol(), 0, g.Cols() - 1)))
+    // The table's rows all scroll: at the first scrollable row the fixed
+    // heading rows above it stay in view.
+    const int top = g.TopRow() <= g.FixedRows() ? 0 : g.TopRow();
+    if (QTableWidgetItem* item = table->item(top, std::clamp(g.LeftCol(), 0, g.Cols() - 1)))
       table->scrollToItem(item, QAbstractItemView::PositionAtTop);
   }
   table->setUpdatesEnabled(true);
