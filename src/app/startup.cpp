@@ -868,25 +868,28 @@ void RegisterAppForms() {
   ui::RegisterForm("QvGameRecaps", withLeague([] { return std::make_unique<reports::QvGameRecaps>(); }));
   ui::RegisterForm("QvStandingsByDate", withLeague([] { return std::make_unique<reports::QvStandingsByDate>(); }));
   // The encyclopedia over the league's own season, kept in a scratch data
-  // root of this process, with every season's skaters listed.
-  ui::RegisterForm("VUZORORIZAVORI", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::ProgramState& p = league::Program();
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    p.DataRoot = scratch.string();
-    const players::HistoryFiles files = players::CurrentHistoryFiles();
-    if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {
-      players::AppendPlayerSeasons(files.Players, season->Players);
-      players::AppendTeamSeasons(files.Teams, season->Teams);
-    }
-    auto window = std::make_unique<reports::VUZORORIZAVORI>();
-    window->Load();
-    window->Activate();
-    window->PlayerZList.SetListIndex(0);
-    window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
-    return window;
-  }));
+  // root of this process, with every season's skaters listed, or on its
+  // Records tab.
+  for (const auto& [name, tab] : {std::pair<const char*, int>{"VUZORORIZAVORI", 0}, {"VUZORORIZAVORI-Records", 2}})
+    ui::RegisterForm(name, withLeague([tab = tab]() -> std::unique_ptr<ui::Form> {
+      league::ProgramState& p = league::Program();
+      const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
+      std::filesystem::remove_all(scratch);
+      std::filesystem::create_directories(scratch);
+      p.DataRoot = scratch.string();
+      const players::HistoryFiles files = players::CurrentHistoryFiles();
+      if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {
+        players::AppendPlayerSeasons(files.Players, season->Players);
+        players::AppendTeamSeasons(files.Teams, season->Teams);
+      }
+      auto window = std::make_unique<reports::VUZORORIZAVORI>();
+      window->Load();
+      window->Activate();
+      window->PlayerZList.SetListIndex(0);
+      window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
+      if (tab != 0) window->EncTab.SetTab(tab);
+      return window;
+    }));
   // The leader boards over the active league's leader data.
   ui::RegisterForm("QVLEADERBOARD", withLeague([] {
     reports::LoadDataBase();

@@ -57,6 +57,24 @@ long AppendRows(const std::filesystem::path& file, const std::vector<Record>& ro
   return first;
 }
 
+template <class Record>
+long RewriteRows(const std::filesystem::path& file, const std::function<bool(long, Record&)>& edit) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return 0;
+  // Streamed: the rows go one by one into the new file beside the old one.
+  league::FileRewrite rewrite(file, kLength);
+  long out = 0;
+  ForEachRow<Record>(file, [&](long n, const Record& r) {
+    Record copy = r;
+    if (!edit(n, copy)) return;
+    std::vector<league::Byte> image = league::Pack(copy);
+    image.resize(std::max(image.size(), kLength), 0);
+    rewrite.File().PutBytes(++out, image.data(), image.size());
+  });
+  rewrite.Commit();
+  return out;
+}
+
 }  // namespace
 
 bool IsEncyclopediaName(const std::string& name) {
@@ -124,6 +142,24 @@ void PutPlayerSeason(const std::filesystem::path& file, long record, const leagu
   image.resize(std::max(image.size(), kLength), 0);
   out.PutBytes(record, image.data(), image.size());
   out.Close();
+}
+
+long RewritePlayerSeasons(const std::filesystem::path& file,
+                          const std::function<bool(long, league::PlayerRecord&)>& edit) {
+  return RewriteRows(file, edit);
+}
+
+long RewriteTeamSeasons(const std::filesystem::path& file, const std::function<bool(long, league::TeamRecord&)>& edit) {
+  return RewriteRows(file, edit);
+}
+
+void DeleteHistoryFiles(const HistoryFiles& files) {
+  for (const std::filesystem::path& f : {files.Players, files.Teams}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(f, ec)) continue;
+    if (!std::filesystem::remove(f, ec) && ec)
+      throw league::FileError("The encyclopedia file " + f.string() + " cannot be deleted.");
+  }
 }
 
 bool MakeHistoryPlayerRow(league::PlayerRecord& p, const league::TeamRecord* team, bool playoffs) {

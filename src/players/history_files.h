@@ -51,6 +51,17 @@ long AppendTeamSeasons(const std::filesystem::path& file, const std::vector<leag
 // Rewrite one row in place.
 void PutPlayerSeason(const std::filesystem::path& file, long record, const league::PlayerRecord& row);
 
+// The whole file rewritten through a new file and a rename, so a failure
+// leaves it as it was: every row as edit leaves it, in file order, or left
+// out when edit returns false (the rows after it move up). A missing file
+// stays missing. The number of rows written.
+long RewritePlayerSeasons(const std::filesystem::path& file,
+                          const std::function<bool(long, league::PlayerRecord&)>& edit);
+long RewriteTeamSeasons(const std::filesystem::path& file, const std::function<bool(long, league::TeamRecord&)>& edit);
+
+// Removes the encyclopedia's two files, and nothing else.
+void DeleteHistoryFiles(const HistoryFiles& files);
+
 // The marks the history copy of a player-season carries: a playoff row (99)
 // and a row of a draft team (99). Only history copies hold these meanings.
 inline constexpr int HistoryMark = 99;

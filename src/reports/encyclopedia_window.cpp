@@ -7,6 +7,9 @@
 #include "league/setup_file.h"
 #include "players/history_files.h"
 #include "reports/encyclopedia_add.h"
+#include "reports/encyclopedia_editors.h"
+#include "reports/encyclopedia_records.h"
+#include "reports/report_router.h"
 #include "reports/save_dialogs.h"
 #include "ui/host.h"
 
@@ -33,7 +36,7 @@ void Place(ui::Label& label, const std::string& caption, int left, int top, int 
 
 VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   SetCaption("Vantor Encyclopedia");
-  Move(0, 0, 14900, 9000);
+  Move(0, 0, 14900, 9400);
 
   Place(Label1, "Encyclopedia", 135, 120, 1400);
   EncyclopediaList.SetStyle(2);
@@ -86,6 +89,11 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   GoalieOption.Move(1200, 270, 1100, 285);
   SkaterOption.SetValue(true);
 
+  Place(Label10, "Records Max", 13420, 840, 1300);
+  MaxRecordList.SetStyle(2);
+  MaxRecordList.Move(13420, 1100, 1100, 315);
+  MaxRecordList.Click = [this] { MaxRecordList_Click(); };
+
   Frame4.SetCaption("Minimums");
   Frame4.Move(135, 1500, 13200, 780);
   ui::TextBox* const boxes[11] = {&GText, &GoalText, &AstText, &PTStext, &PimText,  &TOItext,
@@ -108,17 +116,30 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   HeaderGrid.SetFixedCols(1);
   HeaderGrid.SetRows(1);
   HeaderGrid.SetVisible(false);
-  RecordsFoundLabel.Move(kGridLeft, 7900, 4000, 285);
+  RecordsFoundLabel.Move(kGridLeft, 7900, 3800, 285);
+  // The record book's three grids side by side on the Records tab.
+  const int bookWidth = static_cast<int>(EncTab.Width() * 0.3);
+  const int middle = static_cast<int>(EncTab.Left() + EncTab.Width() / 2) - bookWidth / 2;
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& book = RecordGrid.Add(g);
+    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 420, bookWidth, EncTab.Height() - 540);
+    book.SetCols(5);
+    book.SetRows(1);
+    book.SetFixedRows(1);
+    book.SetFixedCols(0);
+    book.SetVisible(false);
+  }
 
   struct Button {
     ui::CommandButton* button;
     const char* caption;
     void (VUZORORIZAVORI::*handler)();
   } buttons[] = {{&Command2, "&Refresh", &VUZORORIZAVORI::Command2_Click},
+                 {&Command3, "View/Print", &VUZORORIZAVORI::Command3_Click},
                  {&Command4, "Clear Filter", &VUZORORIZAVORI::Command4_Click},
                  {&CsvCommand, "CSV", &VUZORORIZAVORI::CsvCommand_Click},
                  {&Command1, "E&xit", &VUZORORIZAVORI::Command1_Click}};
-  int left = 6000;
+  int left = 4080;
   for (const Button& b : buttons) {
     b.button->SetCaption(b.caption);
     b.button->Move(left, 7850, 1800, 420);
@@ -131,6 +152,23 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   TOOLSMENU.SetCaption("Tools");
   ADDDATA.SetCaption("Add Data To Encyclopedia");
   ADDDATA.Click = [this] { ADDDATA_Click(); };
+  struct Entry {
+    ui::Menu* menu;
+    const char* caption;
+    void (VUZORORIZAVORI::*handler)();
+  } entries[] = {
+      {&DELETEFOUNDRECORDS, "Delete Found Records", &VUZORORIZAVORI::DELETEFOUNDRECORDS_Click},
+      {&ERASEENCYCLOPEDIA, "Delete Encyclopedia", &VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click},
+      {&CLEANENCYCLOPEDIA, "Clean Encyclopedia", &VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click},
+      {&EditEncyclopediaTeamAbbreviationsMenu, "Edit Encyclopedia Team Abbreviations",
+       &VUZORORIZAVORI::EditEncyclopediaTeamAbbreviationsMenu_Click},
+      {&EditEncyclopediaPlayerNamesMenu, "Edit Encyclopedia Player Names",
+       &VUZORORIZAVORI::EditEncyclopediaPlayerNamesMenu_Click},
+      {&EditEncyclopediaNamesMenu, "Edit Encyclopedia Names", &VUZORORIZAVORI::EditEncyclopediaNamesMenu_Click}};
+  for (const Entry& e : entries) {
+    e.menu->SetCaption(e.caption);
+    e.menu->Click = [this, h = e.handler] { (this->*h)(); };
+  }
 }
 
 void VUZORORIZAVORI::Form_Load() {
@@ -138,6 +176,10 @@ void VUZORORIZAVORI::Form_Load() {
   PlayerZList.SetListIndex(1);
   PlayerSingleCareerList.SetListIndex(0);
   TeamStatsTypeList.SetListIndex(0);
+  // Places per record-book category, 1 to 40.
+  for (int k = 1; k <= 40; ++k) MaxRecordList.AddItem(std::to_string(k));
+  const int places = league::Settings().ProgramSetup.EncyclopediaOption;
+  MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
   filling_ = false;
   Grid.Clear();
   Grid.SetRows(1);
@@ -201,10 +243,14 @@ void VUZORORIZAVORI::SeasonsIncludedList_Click() {
 }
 
 void VUZORORIZAVORI::EncTab_Click() {
-  const bool teamTab = EncTab.Tab() == 1;
+  const bool teamTab = EncTab.Tab() == 1, recordsTab = EncTab.Tab() == 2;
+  DELETEFOUNDRECORDS.SetEnabled(!recordsTab);
   Label2.SetCaption(teamTab ? "Team Name" : "First Name");
   Label4.SetVisible(!teamTab);
   Lasttext.SetVisible(!teamTab);
+  Grid.SetVisible(!recordsTab);
+  if (recordsTab) HeaderGrid.SetVisible(false);
+  for (int g = 0; g < 3; ++g) RecordGrid[g].SetVisible(recordsTab);
   DisplayData();
 }
 
@@ -242,13 +288,35 @@ void VUZORORIZAVORI::DisplayData() {
   } else if (EncTab.Tab() == 1) {
     DisplayTeamData();
   } else {
-    // The record book is not offered yet.
-    FoundRecords.clear();
-    Grid.Clear();
-    Grid.SetRows(1);
-    HeaderGrid.SetVisible(false);
-    RecordsFoundLabel.SetCaption(FoundLabel(0));
+    DisplayRecords();
   }
+  SetMousePointer(ui::vbDefault);
+}
+
+void VUZORORIZAVORI::DisplayRecords() {
+  SetMousePointer(ui::vbHourglass);
+  RecordsFoundLabel.SetCaption(" Building Record Book.. ");
+  RecordsFoundLabel.Refresh();
+  RecordBook book;
+  try {
+    book = BuildRecordBook(players::CurrentHistoryFiles(), CurrentFilter(), MaxRecordList.ListIndex() + 1);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+  }
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& grid = RecordGrid[g];
+    const std::vector<std::array<std::string, 4>> rows = RecordGridRows(book, g);
+    grid.SetRedraw(false);
+    grid.Clear();
+    grid.SetCols(5);
+    grid.SetRows(static_cast<int>(rows.size()));
+    const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+    for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(grid.Width() * widths[c] + 0.5));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int c = 0; c < 4; ++c) grid.SetTextMatrix(static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
+    grid.SetRedraw(true);
+  }
+  RecordsFoundLabel.SetCaption("");
   SetMousePointer(ui::vbDefault);
 }
 
@@ -265,6 +333,9 @@ void VUZORORIZAVORI::DisplaySkaters() {
     return;
   }
   ShowListing(listing);
+  FoundTab = 0;
+  listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
+  listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
 }
 
 void VUZORORIZAVORI::DisplayTeamData() {
@@ -281,6 +352,9 @@ void VUZORORIZAVORI::DisplayTeamData() {
     ShowMessage(e.what());
   }
   ShowListing(listing);
+  FoundTab = 1;
+  listed_ = ReportBlock::Teams;
+  listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
 }
 
@@ -361,12 +435,125 @@ void VUZORORIZAVORI::CsvCommand_Click() {
   csv.Show(ui::vbModal);
 }
 
+void VUZORORIZAVORI::Command3_Click() {
+  const std::string text = EncyclopediaReportText(Grid, listed_, listedCareer_, HeaderGrid.Visible() ? &HeaderGrid : nullptr);
+  try {
+    league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  league::Program().ReportKind = "DATA";
+  StatReport();
+}
+
+void VUZORORIZAVORI::MaxRecordList_Click() {
+  if (filling_ || MaxRecordList.ListIndex() < 0) return;
+  league::Settings().ProgramSetup.EncyclopediaOption = static_cast<league::Byte>(MaxRecordList.ListIndex() + 1);
+  league::SaveSetupRecord();
+}
+
 void VUZORORIZAVORI::ADDDATA_Click() { AddDataWindow().Show(ui::vbModal); }
+
+void VUZORORIZAVORI::ForgetListing() {
+  // Record numbers of a file that has changed mark nothing any more.
+  FoundRecords.clear();
+  FoundTab = -1;
+}
+
+void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
+  if (EncTab.Tab() >= 2) {
+    ui::MsgBox("Not available for league records.", ui::vbOKOnly, "Invalid Choice");
+    return;
+  }
+  if (FoundRecords.empty() || FoundTab != EncTab.Tab()) {
+    ui::MsgBox("No records found to delete!", ui::vbOKOnly, "No records found to delete!");
+    return;
+  }
+  for (const char* q : {"Delete all found records?", "Confirm..Delete all found records?"})
+    if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
+  try {
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    if (FoundTab == 0)
+      MarkPlayerSeasonsDeleted(files.Players, FoundRecords);
+    else
+      MarkTeamSeasonsDeleted(files.Teams, FoundRecords);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  Grid.Clear();
+  Grid.SetRows(1);
+  RecordsFoundLabel.SetCaption("");
+  HeaderGrid.SetVisible(false);
+  BuildSeasonsIncludedList();
+}
+
+void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
+  const std::string name = players::EncyclopediaName(league::Settings().ProgramSetup.CurrentEncyclopedia);
+  for (const std::string& q :
+       {"Delete the current encyclopedia: " + name + "?", "Please confirm. Delete the current encyclopedia: " + name + "?"})
+    if (ui::MsgBox(q, ui::vbYesNo + ui::vbCritical, q) != ui::vbYes) return;
+  try {
+    players::DeleteHistoryFiles(players::CurrentHistoryFiles());
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  ForgetListing();
+  Grid.Clear();
+  Grid.SetRows(1);
+  RecordsFoundLabel.SetCaption("");
+  HeaderGrid.SetVisible(false);
+  BuildSeasonsIncludedList();
+}
+
+void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {
+  const char* const q = "Clean encyclopedia and remove duplicate entries?";
+  if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
+  std::filesystem::path file;
+  try {
+    file = players::CurrentHistoryFiles().Players;
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(file, ec);
+  if (ec || length < 1000) return;
+  SetMousePointer(ui::vbHourglass);
+  RecordsFoundLabel.SetCaption("Cleaning encyclopedia..");
+  RecordsFoundLabel.SetForeColor(255);
+  RecordsFoundLabel.Refresh();
+  try {
+    CleanPlayerSeasons(file);
+  } catch (const league::FileError& e) {
+    RecordsFoundLabel.SetCaption("");
+    SetMousePointer(ui::vbDefault);
+    ShowMessage(e.what());
+    return;
+  }
+  ForgetListing();
+  RecordsFoundLabel.SetCaption("");
+  SetMousePointer(ui::vbDefault);
+  ui::MsgBox("Cleanup Complete!", ui::vbOKOnly, "Cleanup Complete!");
+}
+
+void VUZORORIZAVORI::EditEncyclopediaTeamAbbreviationsMenu_Click() {
+  EncyclopediaAbbreviationsEditor().Show(ui::vbModal);
+}
+
+void VUZORORIZAVORI::EditEncyclopediaPlayerNamesMenu_Click() { EncyclopediaPlayerNamesEditor().Show(ui::vbModal); }
+
+void VUZORORIZAVORI::EditEncyclopediaNamesMenu_Click() { EncyclopediaNamesEditor().Show(ui::vbModal); }
 
 VUZORORIZAVORI& EncyclopediaWindow() { return Slot()(); }
 
 void ShowEncyclopedia() { EncyclopediaWindow().Show(ui::vbModal); }
 
-void ResetEncyclopediaWindow() { Slot().Reset(); }
+void ResetEncyclopediaWindow() {
+  Slot().Reset();
+  ResetEncyclopediaEditors();
+}
 
 }  // namespace reports

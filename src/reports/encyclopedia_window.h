@@ -1,12 +1,14 @@
 // The encyclopedia window VUZORORIZAVORI ("Vantor Encyclopedia"): one of ten
-// named encyclopedias, the seasons it holds, and the skater search over its
-// player-season file as single seasons or careers, with a totals row and
-// the CSV export of the list.
+// named encyclopedias, the seasons it holds, the skater, goalie and team
+// searches over its files (single seasons or careers, with a totals row),
+// the record book, the list report and CSV export, and the Tools menu's
+// maintenance commands and name editors.
 #pragma once
 
 #include <vector>
 
 #include "reports/encyclopedia.h"
+#include "reports/encyclopedia_tools.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -43,6 +45,8 @@ class VUZORORIZAVORI : public ui::Form {
   ui::Frame Frame3{*this, "Frame3"};
   ui::OptionButton SkaterOption{Frame3, "SkaterOption"};
   ui::OptionButton GoalieOption{Frame3, "GoalieOption"};
+  ui::Label Label10{*this, "Label10"};
+  ui::ComboBox MaxRecordList{*this, "MaxRecordList"};
   ui::Frame Frame4{*this, "Frame4"};
   ui::ControlArray<ui::Label> MinimumLabel{Frame4, "MinimumLabel"};
   ui::TextBox GText{Frame4, "GText"};
@@ -59,16 +63,26 @@ class VUZORORIZAVORI : public ui::Form {
   ui::TabControl EncTab{*this, "EncTab", 3};
   ui::Grid Grid{*this, "Grid"};
   ui::Grid HeaderGrid{*this, "HeaderGrid"};
+  ui::ControlArray<ui::Grid> RecordGrid{*this, "RecordGrid"};
   ui::Label RecordsFoundLabel{*this, "RecordsFoundLabel"};
   ui::CommandButton Command1{*this, "Command1"};
   ui::CommandButton Command2{*this, "Command2"};
+  ui::CommandButton Command3{*this, "Command3"};
   ui::CommandButton Command4{*this, "Command4"};
   ui::CommandButton CsvCommand{*this, "CsvCommand"};
   ui::Menu TOOLSMENU{*this, "TOOLSMENU"};
   ui::Menu ADDDATA{TOOLSMENU, "ADDDATA"};
+  ui::Menu DELETEFOUNDRECORDS{TOOLSMENU, "DELETEFOUNDRECORDS"};
+  ui::Menu ERASEENCYCLOPEDIA{TOOLSMENU, "ERASEENCYCLOPEDIA"};
+  ui::Menu CLEANENCYCLOPEDIA{TOOLSMENU, "CLEANENCYCLOPEDIA"};
+  ui::Menu EditEncyclopediaTeamAbbreviationsMenu{TOOLSMENU, "EditEncyclopediaTeamAbbreviationsMenu"};
+  ui::Menu EditEncyclopediaPlayerNamesMenu{TOOLSMENU, "EditEncyclopediaPlayerNamesMenu"};
+  ui::Menu EditEncyclopediaNamesMenu{TOOLSMENU, "EditEncyclopediaNamesMenu"};
 
-  // The rows of the last listing: record numbers in file order.
+  // The rows of the last listing: record numbers in file order, of the
+  // file of the tab FoundTab (0 players, 1 teams; -1 none).
   std::vector<long> FoundRecords;
+  int FoundTab = -1;
   int LastSortColumn = -1;
   int SortDirection = 0;  // 1 ascending, 2 descending
 
@@ -76,6 +90,7 @@ class VUZORORIZAVORI : public ui::Form {
   void DisplayData();
   void DisplaySkaters();
   void DisplayTeamData();
+  void DisplayRecords();
   // The search boxes as a filter.
   SkaterFilter CurrentFilter();
 
@@ -85,9 +100,17 @@ class VUZORORIZAVORI : public ui::Form {
   void Grid_Click();
   void Command1_Click();
   void Command2_Click();
+  void Command3_Click();
   void Command4_Click();
   void CsvCommand_Click();
+  void MaxRecordList_Click();
   void ADDDATA_Click();
+  void DELETEFOUNDRECORDS_Click();
+  void ERASEENCYCLOPEDIA_Click();
+  void CLEANENCYCLOPEDIA_Click();
+  void EditEncyclopediaTeamAbbreviationsMenu_Click();
+  void EditEncyclopediaPlayerNamesMenu_Click();
+  void EditEncyclopediaNamesMenu_Click();
 
  protected:
   void Form_Load() override;
@@ -95,6 +118,10 @@ class VUZORORIZAVORI : public ui::Form {
 
  private:
   bool filling_ = false;
+  // What the listing now in Grid is, for its report's totals.
+  ReportBlock listed_ = ReportBlock::Skaters;
+  bool listedCareer_ = false;
+  void ForgetListing();
   void ShowListing(const Listing& listing);
   void ShowMessage(const std::string& text);
 };

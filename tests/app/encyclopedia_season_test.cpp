@@ -1,9 +1,11 @@
 // A small league's played season added to a new encyclopedia: the season
 // folder is read without a byte of it changing, the seasons list names the
 // year, a skater's career search finds his season's figures, and the list
-// exported as CSV reads back field for field.
+// exported as CSV reads back field for field. Added twice, the record book
+// lists the season's best twice, and the clean-up drops the copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -151,6 +153,59 @@ TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
   EXPECT_EQ(back[static_cast<std::size_t>(row)][0], name);
   EXPECT_EQ(back[static_cast<std::size_t>(row)][1], w.Grid.TextMatrix(row, 3));
   EXPECT_EQ(back[static_cast<std::size_t>(row)][2], w.Grid.TextMatrix(row, 4));
+}
+
+TEST_F(EncyclopediaSeasonTest, RecordBookAndCleanUpOverTheSeasonAddedTwice) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.CurrentEncyclopedia = 3;
+  setup.EncyclopediaNames(3) = "Twice";
+  const players::HistoryFiles files = players::CurrentHistoryFiles();
+  const reports::AddedSeasons first = reports::AddSeasonFolders({leagueDir.string()}, true, true, false);
+  reports::AddSeasonFolders({leagueDir.string()}, true, true, false);
+  ASSERT_GT(first.PlayerRows, 0);
+  ASSERT_EQ(players::HistoryRowCount(files.Players), 2 * first.PlayerRows);
+
+  // The season's best goal scorer and goalie by wins, replay figures.
+  const auto season = players::ReadSeasonFolder(leagueDir);
+  ASSERT_TRUE(season.has_value());
+  int topGoals = 0, topWins = 0;
+  for (const league::PlayerRecord& p : season->Players) {
+    if (p.TeamCode < 1 || p.TeamCode > league::MaxTeams || p.SeasonStats[2].GamesPlayed == 0) continue;
+    topGoals = std::max(topGoals, static_cast<int>(p.SeasonStats[2].Goals));
+    if (p.PositionFlags[5] == 1) topWins = std::max(topWins, static_cast<int>(p.SeasonStats[2].Wins));
+  }
+  ASSERT_GT(topGoals, 0);
+  ASSERT_GT(topWins, 0);
+
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  w.Load();
+  w.Activate();
+  w.MaxRecordList.SetListIndex(1);  // two places
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 2);
+  w.EncTab.SetTab(2);
+  auto placesOf = [&](int grid, const std::string& title) {
+    std::vector<std::string> values;
+    const ui::Grid& g = w.RecordGrid[grid];
+    for (int r = 1; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0) == "------" && g.TextMatrix(r, 1).rfind(title + " -", 0) == 0)
+        for (int k = r + 1; k < g.Rows() && !g.TextMatrix(k, 0).empty() && g.TextMatrix(k, 0) != "------"; ++k)
+          values.push_back(g.TextMatrix(k, 0));
+    return values;
+  };
+  EXPECT_EQ(w.RecordGrid[0].TextMatrix(0, 1), "Skater Records");
+  EXPECT_EQ(placesOf(0, "Goals"), std::vector<std::string>(2, std::to_string(topGoals)));
+  EXPECT_EQ(placesOf(1, "Goalie Wins"), std::vector<std::string>(2, std::to_string(topWins)));
+
+  // Clean-up: the second copy of every row goes, the file keeps one season.
+  host.answers = {ui::vbYes};
+  w.CLEANENCYCLOPEDIA_Click();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Cleanup Complete!");
+  EXPECT_EQ(players::HistoryRowCount(files.Players), first.PlayerRows);
+  w.Command2_Click();  // Refresh on the Records tab rebuilds the book
+  const std::vector<std::string> goals = placesOf(0, "Goals");
+  ASSERT_FALSE(goals.empty());
+  EXPECT_EQ(goals[0], std::to_string(topGoals));
 }
 
 }  // namespace

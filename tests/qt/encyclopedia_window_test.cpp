@@ -1,13 +1,18 @@
 // The encyclopedia window on the desktop front-end (offscreen, real
 // widgets) over a small history: choosing the season lists its skaters,
 // careers fold seasons into one row, a heading click sorts, the CSV command
-// hands the list to the export dialog, and Exit hides the window. With
-// ZZ_SCREENSHOT_DIR set the picture is written there.
+// hands the list to the export dialog, and Exit hides the window; the
+// Records tab shows the record book, View/Print hands the list report to the
+// router, and the Tools menu cleans the encyclopedia and opens the names
+// editor. With ZZ_SCREENSHOT_DIR set the pictures are written there.
 #include "reports/encyclopedia_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,6 +24,9 @@
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "players/history_files.h"
+#include "menu_clicks.h"
+#include "reports/encyclopedia_editors.h"
+#include "reports/report_router.h"
 #include "reports/save_dialogs.h"
 #include "support/fixture.h"
 #include "ui/dispatch.h"
@@ -127,6 +135,88 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
 
   Click(w.Command1);
   EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
+  players::AppendPlayerSeasons(dataRoot / "History", {Season("Ada", "Zorn", 2002, 41, 12)});  // a duplicate
+  for (int k = 2; k <= 10; ++k) league::Settings().ProgramSetup.EncyclopediaNames(k) = "Book " + std::to_string(k);
+  int reports = 0;
+  reports::SetStatReport([&] { ++reports; });
+  std::vector<std::string> prompts;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    prompts.push_back(box.text().toStdString());
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+      yes->click();
+    else if (QAbstractButton* b = box.defaultButton())
+      b->click();
+  });
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+
+  Choose(w.SeasonsIncludedList, 0);  // 2001
+  Click(w.Command3);                 // View/Print
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(league::Program().ReportKind, "DATA");
+
+  auto* tabs = dynamic_cast<ui::qt::TabView*>(host.WidgetOf(w.EncTab));
+  ASSERT_NE(tabs, nullptr);
+  Choose(w.SeasonsIncludedList, w.SeasonsIncludedList.ListCount() - 1);
+  w.StartYearText.SetText("");
+  w.LastYearText.SetText("");
+  QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(2).center());
+  host.SyncAll();
+  ASSERT_EQ(w.EncTab.Tab(), 2);
+  QTableWidget* skaters = Table(w.RecordGrid[0]);
+  ASSERT_NE(skaters, nullptr);
+  EXPECT_TRUE(skaters->isVisible());
+  EXPECT_FALSE(Table(w.Grid)->isVisible());
+  EXPECT_EQ(w.RecordGrid[0].TextMatrix(0, 1), "Skater Records");
+  EXPECT_EQ(w.RecordGrid[0].TextMatrix(1, 0), "------");
+  EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 0), "12");  // Points: the 2002 season
+  EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 1), "Ada Zorn");
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    host.WindowOf(w)->grab().save(
+        QString::fromStdString((std::filesystem::path(dir) / "encyclopedia-records.png").string()));
+
+  ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Clean Encyclopedia"}));
+  host.SyncAll();
+  ASSERT_GE(prompts.size(), 2u);
+  EXPECT_EQ(prompts[prompts.size() - 2], "Clean encyclopedia and remove duplicate entries?");
+  EXPECT_EQ(prompts.back(), "Cleanup Complete!");
+  EXPECT_EQ(players::HistoryRowCount(dataRoot / "History"), 3);
+
+  // The names editor: a name with a folder in it is refused, a plain one kept.
+  reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
+  // The editor is filled once it shows (the menus run events before it).
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!names.Visible()) return;
+    poll.stop();
+    host.SyncAll();
+    auto* box = qobject_cast<QLineEdit*>(host.WidgetOf(names.EncText[2]));
+    auto* save = qobject_cast<QPushButton*>(host.WidgetOf(names.Command1));
+    if (box == nullptr || save == nullptr) {
+      ADD_FAILURE() << "no names editor on screen";
+      names.Command2_Click();
+      return;
+    }
+    box->selectAll();
+    QTest::keyClicks(box, "../escape");
+    QTest::mouseClick(save, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, "Second Book");
+    QTest::mouseClick(save, Qt::LeftButton);
+  });
+  poll.start();
+  ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Edit Encyclopedia Names"}));
+  host.SyncAll();
+  EXPECT_FALSE(names.Visible());
+  EXPECT_EQ(players::EncyclopediaName(2), "Second Book");
+  EXPECT_NE(prompts.back().find("not a plain file name"), std::string::npos);
+  reports::SetStatReport(nullptr);
 }
 
 }  // namespace

@@ -242,8 +242,9 @@ TEST_F(EncyclopediaTest, CareersKeepPlayersApartAndSumWide) {
   f.StartYear = 1996;
   reports::Listing later = reports::SearchSkaters(file(), f);
   ASSERT_EQ(later.Rows.size(), 2u);
-  for (const auto& r : later.Rows)
+  for (const auto& r : later.Rows) {
     if (r.Record == 5) EXPECT_EQ(r.Cells[3], "50");
+  }
   f.StartYear = 0;
   f.MinGames = 100;
   reports::Listing hundred = reports::SearchSkaters(file(), f);
