@@ -4,6 +4,7 @@
 // score.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -107,6 +108,16 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   }
   EXPECT_TRUE(FolderImage(folder) == before) << "painting changed the league folder";
 
+  // The pages share one reading of the players file until the file changes.
+  const int reads = app::OpeningNews().PlayersReads;
+  ShowPage(window, 4);
+  ShowPage(window, app::OpeningFixedPageCount);
+  EXPECT_EQ(app::OpeningNews().PlayersReads, reads);
+  const fs::path players = folder / league::PlayersFileName;
+  fs::last_write_time(players, fs::last_write_time(players) + std::chrono::seconds(2));
+  ShowPage(window, 4);
+  EXPECT_EQ(app::OpeningNews().PlayersReads, reads + 1);
+
   // A page stored outside the list shows the first page.
   ShowPage(window, 400);
   EXPECT_EQ(league::Settings().ProgramSetup.NewsCounter, 0);
@@ -200,11 +211,21 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
     if (league::Teams().LeagueTeams[t].InUse == 1)
       league::Teams().LeagueTeams[t].LogoFile = t == best ? "leader-logo.jpg" : "";
   league::SaveTeams();
+  { std::ofstream(league::ToPath(p.LogoFolder) / "harbour-league.gif") << "GIF89a"; }
+  league::Rules().LeagueLogoFile = "harbour-league.gif";
+  league::SaveRules();
 
   app::QVMAINMENU window;
   window.Show();
   window.SetNews();
   ShowPage(window, 4);
+  // The league's logo: a square as high as the title's frame, left of it.
+  EXPECT_TRUE(window.LeagueLogoImage.Visible());
+  EXPECT_EQ(window.LeagueLogoImage.Picture(),
+            league::MediaPicture(p.LogoFolder, "harbour-league.gif", league::kAnyPictureRule));
+  EXPECT_DOUBLE_EQ(window.LeagueLogoImage.Width(), window.VantorImageShape.Height());
+  EXPECT_DOUBLE_EQ(window.LeagueLogoImage.Height(), window.VantorImageShape.Height());
+  EXPECT_LT(window.LeagueLogoImage.Left() + window.LeagueLogoImage.Width(), window.VantorImageShape.Left());
   const int block = league::TeamBlockOf(best);
   EXPECT_TRUE(window.DivisionLeaderImage[block].Visible());
   EXPECT_EQ(window.DivisionLeaderImage[block].Picture(),
