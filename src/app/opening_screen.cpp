@@ -720,6 +720,9 @@ void SetNews(QVMAINMENU& window) {
   for (const char* page : OpeningFixedPages) window.LeaderPictureList.AddItem(page);
   for (int k = 1; k <= n; ++k)
     window.LeaderPictureList.AddItem(teams[news.TeamPageTeams[static_cast<std::size_t>(k)]].City.str());
+  // The refilled list keeps showing the page on the screen.
+  window.LeaderPictureList.SetListIndex(
+      RepairedOpeningPage(league::Settings().ProgramSetup.NewsCounter, window.LeaderPictureList.ListCount()));
   news.Filling = false;
   news.StatSet = open ? NewsStatSet(teams) : league::StatSetReal;
   news.OpeningStatSet = OpeningStatSetOf(news.StatSet, league::Rules().HideRealStats);
@@ -784,7 +787,16 @@ void PaintNews(QVMAINMENU& window) {
       static_cast<league::Integer>(RepairedOpeningPage(setup.NewsCounter, window.LeaderPictureList.ListCount()));
   if (window.LeaderPictureList.ListCount() > 0) window.LeaderPictureList.SetListIndex(setup.NewsCounter);
 
-  if (open) PlaceGameLists(window, DrawStandings(window, news));
+  if (open) {
+    PlaceGameLists(window, DrawStandings(window, news));
+  } else {
+    // No league: nothing of the last one stays on the panel.
+    ResetStandingsLabels(window, news);
+    for (int b = 1; b <= league::MaxTeamBlocks; ++b) window.DivisionLeaderImage[b].SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&window.StandingsScroll, &window.RecentGamesGrid,
+                                                              &window.UpcomingGamesGrid})
+      c->SetVisible(false);
+  }
   ResetLabels(window);
   window.ScoringLeaderImage.SetVisible(false);
   window.TeamImage.SetVisible(false);

@@ -263,6 +263,11 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   Click(w.LeftCommand);
   EXPECT_EQ(setup.OpeningScreenPage, 1);
   EXPECT_EQ(league::Program().NewsStale, "Y");
+  // The rebuilt news keeps the page list on the page shown.
+  pages = Widget<QComboBox>(w.LeaderPictureList);
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->currentIndex(), setup.NewsCounter);
+  EXPECT_EQ(pages->currentText().toStdString(), "Scoring");
 }
 
 }  // namespace
