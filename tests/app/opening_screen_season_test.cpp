@@ -262,6 +262,21 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   ShowPage(window, 4);
   EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::MediaPicture(p.PhotoFolder, conventional, league::kAnyPictureRule));
   EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(leader)].PhotoFile.str(), stored);
+
+  // A leader of a favourite team shows his line in the team's colours.
+  ASSERT_TRUE(league::IsTeamNumber(first.TeamCode));
+  league::TeamRecord& club = league::Teams().LeagueTeams[first.TeamCode];
+  club.HomeBackColor = 0x123456;
+  club.HomeForeColor = 0xFEDCBA;
+  league::SaveTeams();
+  league::Rules().FavoriteTeams[first.TeamCode] = 1;
+  league::SaveRules();
+  ShowPage(window, 4);
+  for (int n = 6; n <= 12; ++n) {
+    EXPECT_EQ(window.Llab[n].BackColor(), 0x123456) << n;
+    EXPECT_EQ(window.Llab[n].ForeColor(), 0xFEDCBA) << n;
+  }
+  EXPECT_EQ(window.Llab[1].BackColor(), 0x000000);  // the heading keeps its black
 }
 
 // The playoff module's panel: the series list instead of the standings,
