@@ -563,8 +563,10 @@ void QVMAINMENU::FillVoiceList() {
 void QVMAINMENU::GrowTextPools() {
   for (int n = 2; n <= 1000; ++n) Slab.Load(n);
   for (int n = 2; n <= 1000; ++n) Llab.Load(n);
-  // The scoring leader's photo stands over his line.
+  // The scoring leader's photo stands over his line, a group leader's logo
+  // over the blanks of his group's heading.
   ScoringLeaderImage.ZOrder(0);
+  for (int b = 1; b <= league::MaxTeamBlocks; ++b) DivisionLeaderImage[b].ZOrder(0);
 }
 
 void QVMAINMENU::PlaceOpeningLines() {

@@ -25,6 +25,7 @@
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "app/played_season.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -134,6 +135,15 @@ class OpeningScreenOnScreen : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
+  // Every team shows the stock team picture as its logo.
+  league::ProgramState& p = league::Program();
+  if (p.LogoFolder.empty()) p.LogoFolder = (dataRoot / "TeamLogos").string();
+  fs::create_directories(league::ToPath(p.LogoFolder));
+  fs::copy_file(league::GenericTeamPicture(), league::ToPath(p.LogoFolder) / "club.bmp");
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) league::Teams().LeagueTeams[t].LogoFile = "club.bmp";
+  league::SaveTeams();
+
   window = std::make_unique<app::QVMAINMENU>();
   window->Form_Initialize();
   ui::Dispatch([&] { window->Show(); });
@@ -149,6 +159,14 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
   EXPECT_EQ(w.StandingsScroll.Max(), 8);
+  // The leaders' logos of the groups shown.
+  int logos = 0;
+  for (int b = 1; b <= league::MaxTeamBlocks; ++b) {
+    auto* logo = Widget<QLabel>(w.DivisionLeaderImage[b]);
+    logos += logo != nullptr && logo->isVisible();
+  }
+  EXPECT_EQ(logos, 6);
+  Save("opening-standings.png");
   // The news area's lists: the league's newest game first, and its box link.
   auto* recent = Widget<QTableWidget>(w.RecentGamesGrid);
   ASSERT_NE(recent, nullptr);
