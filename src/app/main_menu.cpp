@@ -281,7 +281,34 @@ void QVMAINMENU::Design() {
       cell.SetFontSize(8.25);
       cell.SetHeight(240);
     }
+  for (int b = 1; b <= league::MaxTeamBlocks; ++b) {
+    ui::Image& logo = DivisionLeaderImage.Add(b);
+    logo.SetVisible(false);
+    logo.SetStretch(true);
+  }
+  StandingsScroll.Move(2490, 5800, 2400, 255);
+  StandingsScroll.SetMin(1);
+  StandingsScroll.SetMax(1);
+  StandingsScroll.SetVisible(false);
+  // The news area's game lists; the painter places them under the standings.
+  for (ui::Grid* grid : {&RecentGamesGrid, &UpcomingGamesGrid}) {
+    grid->SetVisible(false);
+    grid->SetWidth(3300);
+    grid->SetFixedCols(0);
+    grid->SetBackColorFixed(ui::vbBlack);
+    grid->SetForeColorFixed(ui::vbWhite);
+  }
+  ScoringLeaderImage.SetVisible(false);
+  ScoringLeaderImage.SetStretch(true);
+  LeftCommand.SetCaption("<");
+  RightCommand.SetCaption(">");
+  for (ui::CommandButton* step : {&LeftCommand, &RightCommand}) step->SetWidth(375);
   SeasonModeLabel.Move(12360, 8160, 2640, 540);
+  VantorImageShape.Move(12330, 8130, 2700, 600);
+  VantorImageShape.SetBorderColor(ui::vbWhite);
+  VantorImageShape.SetBorderWidth(2);
+  LeagueLogoImage.SetVisible(false);
+  LeagueLogoImage.SetStretch(true);
   SeasonModeLabel.SetAlignment(ui::vbCenter);
   SeasonModeLabel.SetForeColor(ui::vbWhite);
   SeasonModeLabel.SetFontName("Arial");
@@ -307,13 +334,6 @@ void QVMAINMENU::Design() {
   // The opening-screen pages caption and place it; till then it would stand
   // as a blank patch behind the first main button.
   UpcomingGamesLabel.SetVisible(false);
-  UpcomingGamesGrid.Move(120, 7260, 12000, 3000);
-  UpcomingGamesGrid.SetRows(1);
-  UpcomingGamesGrid.SetCols(1);
-  UpcomingGamesGrid.SetFixedRows(1);
-  UpcomingGamesGrid.SetFixedCols(0);
-  UpcomingGamesGrid.SetColWidth(0, 11700);
-  UpcomingGamesGrid.SetTextMatrix(0, 0, "Upcoming Games");
   PlayoffBracketCommand.Move(12360, 7260, 2640, 420);
   PlayoffBracketCommand.SetCaption("Playoff Bracket");
   HideRealStatsLabel.Move(12360, 7800, 2640, 255);
@@ -363,6 +383,10 @@ void QVMAINMENU::WireMenus() {
   LeaderPicture.Click = [this] { PaintNews(); };
   Llab.On(&ui::Control::Click, [this](int index) { FollowOpeningLink(*this, index); });
   Slab.On(&ui::Control::Click, [this](int index) { Slab_Click(index); });
+  StandingsScroll.Change = [this] { StandingsScroll_Change(); };
+  LeftCommand.Click = [this] { LeftCommand_Click(); };
+  RightCommand.Click = [this] { RightCommand_Click(); };
+  RecentGamesGrid.Click = [this] { RecentGamesGrid_Click(); };
 
   struct Handler {
     ui::Menu& menu;
@@ -539,6 +563,10 @@ void QVMAINMENU::FillVoiceList() {
 void QVMAINMENU::GrowTextPools() {
   for (int n = 2; n <= 1000; ++n) Slab.Load(n);
   for (int n = 2; n <= 1000; ++n) Llab.Load(n);
+  // The scoring leader's photo stands over his line, a group leader's logo
+  // over the blanks of his group's heading.
+  ScoringLeaderImage.ZOrder(0);
+  for (int b = 1; b <= league::MaxTeamBlocks; ++b) DivisionLeaderImage[b].ZOrder(0);
 }
 
 void QVMAINMENU::PlaceOpeningLines() {
@@ -665,11 +693,12 @@ void QVMAINMENU::Form_Activate() {
     for (ui::Menu* m : guarded) m->SetEnabled(false);
 
   p.InternetGame = "N";
+  // The schedule first: the news lists its games to come.
+  if (p.GameInProgress != "Y" && NoLeagueReason().empty()) ReloadSchedule();
   if (p.NewsStale == "Y") SetNews();
   PaintNews();
   FirstRunMedia();
   FirstRunSeason();
-  if (p.GameInProgress != "Y" && NoLeagueReason().empty()) ReloadSchedule();
 }
 
 void QVMAINMENU::FirstRunMedia() {
@@ -823,6 +852,18 @@ void QVMAINMENU::Slab_Click(int Index) {
   if (Index >= 1 && Index <= 1000 && news.SlabKind[static_cast<std::size_t>(Index)] == 1)
     OpenOpeningRoster(*this, news.SlabTeam[static_cast<std::size_t>(Index)]);
   SetMousePointer(ui::vbDefault);
+}
+
+void QVMAINMENU::StandingsScroll_Change() { ScrollStandings(*this, StandingsScroll.Value()); }
+
+void QVMAINMENU::LeftCommand_Click() { StepNewsWindow(*this, false); }
+
+void QVMAINMENU::RightCommand_Click() { StepNewsWindow(*this, true); }
+
+void QVMAINMENU::RecentGamesGrid_Click() {
+  const int row = RecentGamesGrid.Row();
+  if (row < 1 || row >= RecentGamesGrid.Rows()) return;
+  ShowOpeningBox(RecentGamesGrid.TextMatrix(row, 0));
 }
 
 void QVMAINMENU::UpcomingGamesGrid_Click() {

@@ -178,6 +178,11 @@ class QVMAINMENU : public ui::Form {
   ui::PictureBox NewsPicture{*this, "NewsPicture"};
   ui::ControlArray<ui::Label> StandingsLabel{NewsPicture, "StandingsLabel"};
   ui::ControlArray<ui::Label> Slab{NewsPicture, "Slab"};
+  // The group leaders' logos (one per block) and the first group shown.
+  ui::ControlArray<ui::Image> DivisionLeaderImage{NewsPicture, "DivisionLeaderImage"};
+  ui::ScrollBar StandingsScroll{NewsPicture, "StandingsScroll"};
+  ui::Grid RecentGamesGrid{NewsPicture, "RecentGamesGrid"};
+  ui::Grid UpcomingGamesGrid{NewsPicture, "UpcomingGamesGrid"};
   ui::Label SeasonModeLabel{*this, "SeasonModeLabel"};
   ui::PictureBox LeaderPicture{*this, "LeaderPicture"};
   // The page list and the favourite-team page's team panel.
@@ -188,8 +193,13 @@ class QVMAINMENU : public ui::Form {
   ui::Image CoachImage{LeaderPicture, "CoachImage"};
   ui::ControlArray<ui::Label> BattingLabel{LeaderPicture, "BattingLabel"};
   ui::ControlArray<ui::Label> Llab{LeaderPicture, "Llab"};
+  ui::Image ScoringLeaderImage{LeaderPicture, "ScoringLeaderImage"};
+  ui::CommandButton LeftCommand{LeaderPicture, "LeftCommand"};
+  ui::CommandButton RightCommand{LeaderPicture, "RightCommand"};
   ui::Label UpcomingGamesLabel{*this, "UpcomingGamesLabel"};
-  ui::Grid UpcomingGamesGrid{*this, "UpcomingGamesGrid"};
+  // The frame of the season-mode title, and the league's logo beside it.
+  ui::Shape VantorImageShape{*this, "VantorImageShape"};
+  ui::Image LeagueLogoImage{*this, "LeagueLogoImage"};
   ui::CommandButton PlayoffBracketCommand{*this, "PlayoffBracketCommand"};
   ui::Label HideRealStatsLabel{*this, "HideRealStatsLabel"};
 
@@ -244,6 +254,10 @@ class QVMAINMENU : public ui::Form {
   void PlayoffBracketCommand_Click();
   void LeaderPictureList_Click();
   void Slab_Click(int Index);
+  void StandingsScroll_Change();
+  void LeftCommand_Click();
+  void RightCommand_Click();
+  void RecentGamesGrid_Click();
 
   void EXHIBITIONGAME_Click();
   void ScenarioGameMenu_Click();

@@ -8,10 +8,12 @@
 #include <tuple>
 
 #include "league/era_file.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/season_date.h"
 #include "leaguesetup/zero_stats.h"
 #include "reports/leader_database.h"
 #include "reports/standings.h"
@@ -217,13 +219,20 @@ std::string NewsPlayers::ComboCodes(int entry) const {
 
 int SeasonMonthOrder(int m) { return m >= 9 ? m - 8 : m + 4; }
 
+namespace {
+
+bool GameOf(const league::GameRecord& g, int team) {
+  if (team == 0) return league::IsTeamNumber(g.Team[1]) && league::IsTeamNumber(g.Team[2]);
+  return g.Team[1] == team || g.Team[2] == team;
+}
+
+}  // namespace
+
 std::vector<NewsGame> RecentGamesOf(int team) {
   const league::ScheduleState& s = league::ScheduleTables();
   std::vector<NewsGame> games;
-  for (int k = 1; k <= s.PlayedGamesCount; ++k) {
-    const league::GameRecord& g = s.PlayedGames[k];
-    if (g.Team[1] == team || g.Team[2] == team) games.push_back({k});
-  }
+  for (int k = 1; k <= s.PlayedGamesCount; ++k)
+    if (GameOf(s.PlayedGames[k], team)) games.push_back({k});
   // Newest date first: the season order of the month, then the day; the
   // later posting first within a day.
   auto key = [&](const NewsGame& n) {
@@ -239,7 +248,8 @@ std::vector<NewsGame> UpcomingGamesOf(int team) {
   std::vector<NewsGame> games;
   for (int k = 1; k <= s.ScheduleCount; ++k) {
     const league::GameRecord& g = s.Schedule[k];
-    if (g.Status.str() == "U" && (g.Team[1] == team || g.Team[2] == team)) games.push_back({k});
+    const std::string status = g.Status.str();
+    if ((status == "U" || (team == 0 && status == "N")) && GameOf(g, team)) games.push_back({k});
   }
   auto key = [&](const NewsGame& n) {
     const league::GameRecord& g = s.Schedule[n.Index];
@@ -247,6 +257,71 @@ std::vector<NewsGame> UpcomingGamesOf(int team) {
   };
   std::stable_sort(games.begin(), games.end(), [&](const NewsGame& a, const NewsGame& b) { return key(a) < key(b); });
   return games;
+}
+
+namespace {
+
+std::string City(const NewsTeamTable& teams, int t) {
+  return league::IsTeamNumber(t) ? league::Trim(teams[t].City.str()) : std::string();
+}
+
+std::string MonthOf(const league::GameRecord& g) {
+  return league::SeasonMonthName(league::SeasonMonthOf(g.Month));
+}
+
+}  // namespace
+
+std::vector<RecentGameRow> RecentGameRows(const NewsTeamTable& teams) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::vector<RecentGameRow> rows;
+  for (const NewsGame& n : RecentGamesOf(0)) {
+    const league::GameRecord& g = s.PlayedGames[n.Index];
+    rows.push_back({league::Trim(g.BoxFile.str()), MonthOf(g).substr(0, 3) + " " + std::to_string(g.Day),
+                    City(teams, g.Team[1]) + " " + std::to_string(g.Goals[1]) + " " + City(teams, g.Team[2]) + " " +
+                        std::to_string(g.Goals[2])});
+    if (static_cast<int>(rows.size()) == RecentGamesListed) break;
+  }
+  return rows;
+}
+
+std::vector<UpcomingGameRow> UpcomingGameRows(const NewsTeamTable& teams, bool playoffs) {
+  std::vector<UpcomingGameRow> rows;
+  if (playoffs) return rows;
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (const NewsGame& n : UpcomingGamesOf(0)) {
+    const league::GameRecord& g = s.Schedule[n.Index];
+    const std::string day = " " + std::to_string(g.Day);
+    rows.push_back({n.Index, MonthOf(g).substr(0, 3) + day, City(teams, g.Team[1]) + " @ " + City(teams, g.Team[2]),
+                    MonthOf(g) + day});
+    if (static_cast<int>(rows.size()) == UpcomingGamesListed) break;
+  }
+  return rows;
+}
+
+// ---- Playoff series list
+
+std::string PlayoffListHeading(int regulationPeriods) {
+  return regulationPeriods == 2 ? "   Tournament " : "   Playoffs ";
+}
+
+std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int s, const NewsTeamTable& teams) {
+  if (s < 1 || s > league::PlayoffSeriesCount) return "";
+  const int a = p.TeamA[s], b = p.TeamB[s];
+  if (a <= 0 || b <= 0) return "";
+  const std::string cityA = City(teams, a), cityB = City(teams, b);
+  const int winsA = p.TeamAWins[s], winsB = p.TeamBWins[s];
+  if (winsA + winsB == 0) return "   " + cityA + " @ " + cityB;
+  const bool aFirst = winsA >= winsB;
+  int first = aFirst ? winsA : winsB, second = aFirst ? winsB : winsA;
+  if (p.WinsNeeded[league::RoundOfSeries(s)] == 1) {
+    // The stored goals are the visitors' and the home side's; the winner,
+    // who comes first, scored more.
+    const int g1 = p.LastGameGoals(s, 1), g2 = p.LastGameGoals(s, 2);
+    first = std::max(g1, g2);
+    second = std::min(g1, g2);
+  }
+  return "   " + (aFirst ? cityA : cityB) + std::to_string(first) + " " + (aFirst ? cityB : cityA) +
+         std::to_string(second);
 }
 
 // ---- Team statistics pages
@@ -499,31 +574,18 @@ bool EndsWith(const std::string& upper, const char* tail) {
 
 bool PictureUsable(const std::string& folder, const std::string& raw, PictureUse use) {
   if (!PlainPictureName(raw)) return false;
-  const std::string name = use == PictureUse::TeamLogo ? league::RTrim(raw) : league::Trim(raw);
+  if (use == PictureUse::TeamLogo) return !league::MediaPicture(folder, raw, league::kTeamLogoRule).empty();
+  const std::string name = league::Trim(raw);
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::vector<const char*> endings;
-  std::uintmax_t least = 50;
-  switch (use) {
-    case PictureUse::TeamLogo:
-      endings = {".BMP", ".JPG", "JPEG", ".GIF"};
-      least = 11;
-      break;
-    case PictureUse::CoachPhoto:
-      if (name.size() <= 5) return false;
-      endings = {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"};
-      break;
-    case PictureUse::StandingsLogo:
-      if (name.size() < 6 || name[0] == ' ') return false;
-      endings = {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"};
-      break;
-  }
+  if (name.size() <= 5) return false;
+  const std::vector<const char*> endings = {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"};
   if (std::none_of(endings.begin(), endings.end(), [&](const char* e) { return EndsWith(upper, e); })) return false;
   std::error_code ec;
   const fs::path path = league::ToPath(folder) / name;
   if (!fs::is_regular_file(path, ec)) return false;
   const std::uintmax_t size = fs::file_size(path, ec);
-  return !ec && size >= least;
+  return !ec && size >= 50;
 }
 
 PicturePlace TeamLogoPlace(double pageWidth, double listTop) {
@@ -541,6 +603,70 @@ PicturePlace CoachPhotoPlace(double pageWidth, double listTop, const PicturePlac
   p.Height = 1.5 * p.Width;
   p.Top = std::round(logoShown ? logo.Top - p.Height - 100 : listTop - p.Height - 60);
   p.Left = pageWidth - 0.5 * logo.Width - 0.5 * p.Width - 40;
+  return p;
+}
+
+PicturePlace LeaderLogoPlace(double rowLeft, double rowTop, double labelHeight) {
+  PicturePlace p;
+  p.Height = 1.5 * labelHeight;
+  p.Width = p.Height;
+  p.Left = rowLeft;
+  p.Top = rowTop - p.Height;
+  return p;
+}
+
+PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHeight) {
+  PicturePlace p;
+  p.Height = frameHeight;
+  p.Width = frameHeight;
+  p.Left = framedLeft - 1.6 * p.Width;
+  p.Top = frameTop;
+  return p;
+}
+
+// ---- Scoring leader's photo
+
+namespace {
+
+const league::PictureRule kScoringPhotoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 20};
+
+}  // namespace
+
+bool ScoringPhotoNameAccepted(const std::string& stored) {
+  if (stored.empty() || stored[0] == ' ') return false;
+  const unsigned char first = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(stored[0])));
+  if (!(first >= 'A' && first <= 'Z') && !(first >= '1' && first <= '9')) return false;
+  const std::string name = league::Trim(stored);
+  if (name.size() < kScoringPhotoRule.MinNameLength || !PlainPictureName(name)) return false;
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::any_of(kScoringPhotoRule.Endings.begin(), kScoringPhotoRule.Endings.end(),
+                     [&](const char* e) { return EndsWith(upper, e); });
+}
+
+std::string ScoringPhotoName(const league::PlayerRecord& p) {
+  const std::string stored = p.PhotoFile.str();
+  if (ScoringPhotoNameAccepted(stored)) return league::Trim(stored);
+  std::string conventional = league::Trim(p.LastName.str()) + "_" + league::Trim(p.FirstName.str());
+  return league::Trim(conventional.substr(0, 26)) + ".jpg";
+}
+
+std::string ScoringPhotoFile(const std::string& photoFolder, const league::PlayerRecord& p) {
+  return league::MediaPicture(photoFolder, ScoringPhotoName(p), kScoringPhotoRule);
+}
+
+int StockPictureOf(const league::PlayerRecord& p) {
+  if (p.PositionFlags[5] == 1) return 5;
+  if (p.PositionFlags[4] == 1) return 4;
+  return 1;
+}
+
+PicturePlace ScoringPhotoPlace(double pageWidth, double rankLeft, double nameTop, double labelHeight) {
+  PicturePlace p;
+  p.Width = 0.04 * pageWidth;
+  p.Height = 1.5 * p.Width;
+  p.Left = rankLeft - 0.007 * pageWidth;
+  p.Top = nameTop + labelHeight - p.Height - 0.003 * pageWidth;
   return p;
 }
 

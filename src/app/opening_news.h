@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/player_record.h"
+#include "league/playoff_file.h"
 #include "league/record.h"
 #include "league/team_file.h"
 
@@ -119,8 +120,17 @@ std::string ThreeDecimals(double v);
 std::string OneDecimal(double v);
 std::string TwoDecimals(double v);
 
+// ---- The standings panel in the playoffs: the series list.
+// "   Playoffs ", or "   Tournament " with two regulation periods.
+std::string PlayoffListHeading(int regulationPeriods);
+// Series s (1..15): "   A @ B" before its first game, then the series leader
+// first with its wins (team A on equal wins); a one-game round shows the
+// game's goals, the winner's first. "" when the series lacks a team.
+std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int series, const NewsTeamTable& teams);
+
 // ---- Team pictures.
-enum class PictureUse { TeamLogo, CoachPhoto, StandingsLogo };
+// A team's logo follows the league's one logo rule wherever it is shown.
+enum class PictureUse { TeamLogo, CoachPhoto };
 // A plain file name: not blank, no folder part, no "..", no reserved name.
 bool PlainPictureName(const std::string& name);
 // The file folder/name can be shown: a plain name, an accepted ending, an
@@ -131,14 +141,52 @@ struct PicturePlace {
 };
 PicturePlace TeamLogoPlace(double pageWidth, double listTop);
 PicturePlace CoachPhotoPlace(double pageWidth, double listTop, const PicturePlace& logo, bool logoShown);
+// A group leader's logo: a square of 1.5 label heights standing on the
+// leader's row, at its name label's left.
+PicturePlace LeaderLogoPlace(double rowLeft, double rowTop, double labelHeight);
+// The league logo: a square as high as the frame, 1.6 widths left of the
+// framed picture's left edge.
+PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHeight);
+
+// ---- The scoring leader's photo.
+// The stored photo name passes: a picture ending, 6 characters at least, a
+// first character that is a letter or 1-9, a plain name.
+bool ScoringPhotoNameAccepted(const std::string& stored);
+// The name to look for in the photo folder: the stored one when accepted,
+// else "Last_First.jpg". The record keeps its own name.
+std::string ScoringPhotoName(const league::PlayerRecord& p);
+// The file of the leader's photo ("" when none is usable: missing, or under
+// 20 bytes). Looks only.
+std::string ScoringPhotoFile(const std::string& photoFolder, const league::PlayerRecord& p);
+// The stock picture for a player without a photo: 5 a goalie, 4 a
+// defenceman, 1 any other.
+int StockPictureOf(const league::PlayerRecord& p);
+// The photo box: 0.04 of the page wide, 1.5 times as high, standing on
+// leader 1's name cell line.
+PicturePlace ScoringPhotoPlace(double pageWidth, double rankLeft, double nameTop, double labelHeight);
 
 // ---- The favourite team's games: played ones newest date first (the season
 // runs September to August), unplayed ones ("U") soonest first.
 struct NewsGame {
   int Index = 0;  // PlayedGames or Schedule entry
 };
+// Team 0 takes every game between teams of the league.
 std::vector<NewsGame> RecentGamesOf(int team);
+// Status "U" only for a team's page; the league's list (team 0) also takes "N".
 std::vector<NewsGame> UpcomingGamesOf(int team);
+// The news area's two lists: at most 100 played games, newest date first;
+// at most 200 unplayed ones, soonest first (none in the playoffs).
+inline constexpr int RecentGamesListed = 100;
+inline constexpr int UpcomingGamesListed = 200;
+struct RecentGameRow {
+  std::string BoxFile, Date, Result;  // "Oct 5", "Hawks 3 Bears 2"
+};
+struct UpcomingGameRow {
+  int Game = 0;  // Schedule entry
+  std::string Date, Pairing, LongDate;  // "Oct 5", "Hawks @ Bears", "October 5"
+};
+std::vector<RecentGameRow> RecentGameRows(const NewsTeamTable& teams);
+std::vector<UpcomingGameRow> UpcomingGameRows(const NewsTeamTable& teams, bool playoffs);
 // Position of a month in the season, September 1 .. August 12.
 int SeasonMonthOrder(int calendarMonth);
 

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/opening_news.h"
 #include "app/startup.h"
+#include "league/media_pictures.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -129,11 +132,57 @@ ui::Label* StandingsCell(QVMAINMENU& w, OpeningNewsState& news, const std::strin
   return &l;
 }
 
+double LargestTop(QVMAINMENU& w, const OpeningNewsState& news) {
+  double largest = 0;
+  for (int k = 1; k <= news.SlabCount; ++k) {
+    w.Slab[k].SetVisible(true);
+    largest = std::max(largest, w.Slab[k].Top());
+  }
+  return largest;
+}
+
+// The playoff module's panel: the heading and one line per series.
+double DrawPlayoffList(QVMAINMENU& w, OpeningNewsState& news) {
+  const double W = w.NewsPicture.Width();
+  ui::Label* head = StandingsCell(w, news, PlayoffListHeading(league::Rules().RegulationPeriods), 0.31 * W, 298, 298,
+                                  ui::vbLeftJustify);
+  head->SetBackColor(kBlack);
+  head->SetForeColor(kWhite);
+  head->SetFontBold(true);
+  // Read only when the bracket is there: painting creates no file.
+  std::error_code ec;
+  league::PlayoffRecord none;
+  const bool stored = fs::is_regular_file(league::LeagueFile(league::PlayoffFileName), ec);
+  if (stored) league::LoadPlayoffs();
+  const league::PlayoffRecord& bracket = stored ? league::Playoffs().Bracket : none;
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) {
+    const std::string line = PlayoffSeriesLine(bracket, s, league::Teams().LeagueTeams);
+    if (line.empty()) continue;
+    const ui::Label& above = w.Slab[news.SlabCount];
+    StandingsCell(w, news, line, 0.31 * W, above.Left(), above.Top() + above.Height(), ui::vbLeftJustify);
+  }
+  return LargestTop(w, news);
+}
+
+// A group leader's logo above its row, when the league's logo rule takes it.
+void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Label& nameCell) {
+  if (block < 1 || block > league::MaxTeamBlocks) return;
+  ui::Image& image = w.DivisionLeaderImage[block];
+  const PicturePlace place = LeaderLogoPlace(nameCell.Left(), nameCell.Top(), w.Slab[1].Height());
+  image.Move(place.Left, place.Top, place.Width, place.Height);
+  const std::string logo = league::MediaPicture(league::Program().LogoFolder,
+                                                league::Teams().LeagueTeams[team].LogoFile.str(), league::kTeamLogoRule);
+  image.SetVisible(league::ShowPicture(image, logo));
+}
+
 // The groups of the regular season, heading and team rows each, in one or
-// two columns; returns the largest top drawn.
+// two columns, or the series list in the playoffs; returns the largest top
+// drawn.
 double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   ResetStandingsLabels(w, news);
+  for (int b = 1; b <= league::MaxTeamBlocks; ++b) w.DivisionLeaderImage[b].SetVisible(false);
   const league::RulesRecord& rules = league::Rules();
+  if (rules.LeagueState == 1) return DrawPlayoffList(w, news);
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   const double W = w.NewsPicture.Width(), H = w.NewsPicture.Height();
   const std::array<bool, 37> inUse = BlocksInUse(teams);
@@ -145,6 +194,17 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
     if (rules.StandingsBy == 1 && rules.RegulationPeriods == 3) return b < split ? 1 : 2;
     return b;
   };
+  // A group shows its leader's logo once one of its teams has played; this
+  // repaint's figures decide, nothing is kept from an earlier league.
+  std::array<bool, 37> hasGames{};
+  for (const OpeningStanding& s : order)
+    if (s.Games > 0) hasGames[static_cast<std::size_t>(groupOf(s.Team))] = true;
+  std::array<bool, 37> groups{};
+  for (const OpeningStanding& s : order) groups[static_cast<std::size_t>(groupOf(s.Team))] = true;
+  const int groupCount = static_cast<int>(std::count(groups.begin() + 1, groups.end(), true));
+  int highestGroup = 1;
+  for (int g = 1; g <= 36; ++g)
+    if (groups[static_cast<std::size_t>(g)]) highestGroup = g;
   const bool overtime = rules.OvertimeLossRule == 1;
   double x = 144, y = 298, largest = 0;
   bool secondColumn = false;
@@ -181,6 +241,7 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
       w.Slab[k].SetForeColor(kWhite);
       w.Slab[k].SetFontBold(true);
     }
+    bool leaderShown = false;
     for (const OpeningStanding& s : order) {
       if (groupOf(s.Team) != b || news.SlabCount < 1) continue;
       const ui::Label& above = w.Slab[news.SlabCount];
@@ -209,13 +270,31 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
           w.Slab[k].SetForeColor(r.HomeForeColor);
         }
       }
+      if (!leaderShown && hasGames[static_cast<std::size_t>(b)] && news.SlabCount >= 8) {
+        leaderShown = true;
+        DisplayStandingsTeamImage(w, s.Team, b, w.Slab[news.SlabCount - 7]);
+      }
     }
   }
-  for (int k = 1; k <= news.SlabCount; ++k) {
-    w.Slab[k].SetVisible(true);
-    largest = std::max(largest, w.Slab[k].Top());
+  largest = LargestTop(w, news);
+  // The scroll bar offers the groups not shown; every group can come first.
+  ui::ScrollBar& bar = w.StandingsScroll;
+  bar.SetVisible(false);
+  bar.Move(0.5 * (W - bar.Width()), H - 1.5 * bar.Height());
+  if (drawn < groupCount) {
+    bar.SetMax(highestGroup);
+    bar.SetValue(std::clamp(first, bar.Min(), bar.Max()));
+    bar.SetVisible(true);
   }
   return largest;
+}
+
+// The lowest a page line may reach: above the page list and the coach line.
+double PageBottom(QVMAINMENU& w) { return w.LeaderPictureList.Top() - 40; }
+
+bool ListedGoalie(const league::PlayerRecord& p, int team, int set) {
+  const league::StatLine& s = p.SeasonStats[set];
+  return s.GamesPlayed >= 1 && p.TeamCode == team && p.PositionFlags[5] == 1 && s.Saves > 0;
 }
 
 // ---- Favourite-team page
@@ -239,8 +318,8 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   int goalies = 0;
   for (const NewsPlayer& row : byGames) {
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
-    const league::StatLine& s = p.SeasonStats[set];
-    if (s.GamesPlayed < 1 || p.TeamCode != team || p.PositionFlags[5] != 1 || s.Saves <= 0) continue;
+    if (!ListedGoalie(p, team, set)) continue;
+    if (top + w.Llab[1].Height() > PageBottom(w)) break;
     if (!Cell(w, PlayerName(p), 0.21 * W, ui::vbLeftJustify, kWhite, kBlack, false, left, top)) return;
     const std::vector<std::string> cells = GoalieCells(p, set);
     for (std::size_t k = 0; k < cells.size(); ++k) Follow(w, cells[k], heads[k].second * W, ui::vbRightJustify);
@@ -252,7 +331,8 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   // The games lists, while three lines remain.
   const double h = w.Llab[1].Height();
   top = std::round(top + h);
-  if (top + 3 * h > H) return;
+  const double bottom = std::min(H, PageBottom(w));
+  if (top + 3 * h > bottom) return;
   const double upcomingLeft = std::round(0.445 * W);
   if (!Cell(w, "Recent Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, left, top)) return;
   if (!Cell(w, "Upcoming Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, upcomingLeft, top)) return;
@@ -265,7 +345,7 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   };
   double y = listTop;
   for (const NewsGame& game : RecentGamesOf(team)) {
-    if (y + h > H) break;
+    if (y + h > bottom) break;
     const league::GameRecord& g = league::ScheduleTables().PlayedGames[game.Index];
     if (!Cell(w, dateOf(g), 0.08 * W, ui::vbLeftJustify, kWhite, kBlack, false, left, y)) return;
     const std::string result = cityOf(g.Team[1]) + " " + std::to_string(g.Goals[1]) + " " + cityOf(g.Team[2]) + " " +
@@ -276,7 +356,7 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   }
   y = listTop;
   for (const NewsGame& game : UpcomingGamesOf(team)) {
-    if (y + h > H) break;
+    if (y + h > bottom) break;
     const league::GameRecord& g = league::ScheduleTables().Schedule[game.Index];
     if (!Cell(w, dateOf(g), 0.08 * W, ui::vbLeftJustify, kWhite, kBlack, false, upcomingLeft, y)) return;
     const std::string pairing = cityOf(g.Team[1]) + (g.NeutralIce == 1 ? " vs " : " @ ") + cityOf(g.Team[2]);
@@ -319,6 +399,131 @@ void DisplayCoachImage(QVMAINMENU& w, int team) {
   }
 }
 
+// Leader 1's photo over his line: his own picture, or the stock picture of
+// his position.
+void DisplayScoringLeaderPhoto(QVMAINMENU& w, const league::PlayerRecord& p, const ui::Label& rank,
+                               const ui::Label& name) {
+  ui::Image& image = w.ScoringLeaderImage;
+  image.SetVisible(false);
+  image.SetToolTipText(" " + Trimmed(p.FirstName.str()) + " " + Trimmed(p.LastName.str()) + " ");
+  const PicturePlace place =
+      ScoringPhotoPlace(w.LeaderPicture.Width(), rank.Left(), name.Top(), w.Llab[1].Height());
+  image.Move(place.Left, place.Top, place.Width, place.Height);
+  const bool own = league::ShowPicture(image, ScoringPhotoFile(league::Program().PhotoFolder, p));
+  image.SetVisible(own || league::ShowPicture(image, league::GenericPicture(StockPictureOf(p))));
+}
+
+// The league's logo beside the season-mode title's frame.
+void DisplayLeagueLogo(QVMAINMENU& w) {
+  ui::Image& image = w.LeagueLogoImage;
+  image.SetVisible(false);
+  const PicturePlace place =
+      LeagueLogoPlace(w.VantorImageShape.Left(), w.VantorImageShape.Top(), w.VantorImageShape.Height());
+  image.Move(place.Left, place.Top, place.Width, place.Height);
+  image.SetPicture("");
+  if (!LeagueOpen()) return;
+  const std::string logo =
+      league::MediaPicture(league::Program().LogoFolder, league::Rules().LeagueLogoFile.str(), league::kAnyPictureRule);
+  image.SetVisible(league::ShowPicture(image, logo));
+}
+
+// The news area's lists: filled by the news build, placed by the painter.
+void FillGameLists(QVMAINMENU& w) {
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  ui::Grid& recent = w.RecentGamesGrid;
+  recent.SetVisible(false);
+  recent.Clear();
+  recent.SetRows(1);
+  recent.SetCols(3);
+  recent.SetFixedRows(1);
+  recent.SetTextMatrix(0, 2, "Recent Games");
+  const std::vector<RecentGameRow> played = LeagueOpen() ? RecentGameRows(teams) : std::vector<RecentGameRow>{};
+  recent.SetRows(static_cast<int>(played.size()) + 1);
+  for (std::size_t k = 0; k < played.size(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    recent.SetTextMatrix(row, 0, played[k].BoxFile);
+    recent.SetTextMatrix(row, 1, played[k].Date);
+    recent.SetTextMatrix(row, 2, played[k].Result);
+  }
+  ui::Grid& upcoming = w.UpcomingGamesGrid;
+  std::array<int, 1000>& records = MainWindowData().UpcomingGameRows;
+  records.fill(0);
+  upcoming.SetVisible(false);
+  upcoming.Clear();
+  upcoming.SetRows(1);
+  upcoming.SetCols(5);
+  upcoming.SetFixedRows(1);
+  upcoming.SetTextMatrix(0, 1, "Upcoming Games");
+  const std::vector<UpcomingGameRow> next = LeagueOpen() ? UpcomingGameRows(teams, league::Rules().LeagueState == 1)
+                                                         : std::vector<UpcomingGameRow>{};
+  upcoming.SetRows(static_cast<int>(next.size()) + 1);
+  for (std::size_t k = 0; k < next.size(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    records[static_cast<std::size_t>(row)] = next[k].Game;
+    upcoming.SetTextMatrix(row, 0, next[k].Date);
+    upcoming.SetTextMatrix(row, 1, next[k].Pairing);
+    upcoming.SetTextMatrix(row, 4, next[k].LongDate);
+  }
+  for (ui::Grid* grid : {&recent, &upcoming})
+    for (int c = 0; c < grid->Cols(); ++c) grid->SetColAlignment(c, ui::flexAlignLeftCenter);
+}
+
+// Under the standings, from 0.55 of the news area down; the column widths
+// are shares of the lists' width.
+void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
+  const double W = w.NewsPicture.Width(), H = w.NewsPicture.Height();
+  double y = std::nearbyint(standingsBottom + w.StandingsScroll.Height() + w.Slab[1].Height());
+  if (0.55 * H > y) y = std::nearbyint(0.55 * H);
+  ui::Grid& recent = w.RecentGamesGrid;
+  ui::Grid& upcoming = w.UpcomingGamesGrid;
+  const double width = std::round(0.49 * W - 298);
+  recent.Move(298, y, width);
+  upcoming.Move(std::round(0.51 * W), y, width);
+  const ui::ScrollBar& bar = w.StandingsScroll;
+  if (bar.Visible()) {
+    const double room = bar.Top() - y - 0.7 * bar.Height();
+    if (room > 500) recent.SetHeight(room);
+  } else {
+    recent.SetHeight(std::max(0.0, H - y - 0.008 * W));
+  }
+  upcoming.SetHeight(recent.Height());
+  // The date columns take "Nov 28" whole; the rest leaves room for a scroll bar.
+  const double shares[2][5] = {{0, 0.2, 0.8, 0, 0}, {0.2, 0.8, 0, 0, 0}};
+  int g = 0;
+  for (ui::Grid* grid : {&recent, &upcoming}) {
+    for (int c = 0; c < grid->Cols(); ++c)
+      grid->SetColWidth(c, static_cast<int>(std::round(shares[g][c] * (width - 330))));
+    grid->SetVisible(true);
+    ++g;
+  }
+}
+
+// The page list's corner: "<" and ">" stand to its left.
+void PlaceNewsWindowSteps(QVMAINMENU& w) {
+  const ui::ComboBox& list = w.LeaderPictureList;
+  w.RightCommand.Move(list.Left() - w.RightCommand.Width() - 40, list.Top(), w.RightCommand.Width(), list.Height());
+  w.LeftCommand.Move(w.RightCommand.Left() - w.LeftCommand.Width() - 20, list.Top(), w.LeftCommand.Width(),
+                     list.Height());
+}
+
+// The players behind the pages are read again only when the players or
+// teams file has changed since, or another league is open.
+std::string PlayersStamp(int statSet) {
+  std::string stamp = league::Program().LeagueFolder + "|" + std::to_string(statSet);
+  for (const char* name : {league::PlayersFileName, "QVTEAMS"}) {
+    std::error_code ec;
+    const fs::path path = league::LeagueFile(name);
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+      stamp += "|-";
+      continue;
+    }
+    const auto when = fs::last_write_time(path, ec).time_since_epoch().count();
+    stamp += "|" + std::to_string(size) + "@" + std::to_string(when);
+  }
+  return stamp;
+}
+
 }  // namespace
 
 void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
@@ -343,8 +548,9 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
   w.CoachLabel.SetCaption(Trimmed(r.CoachName.str()));
   w.CoachLabel.SetBackColor(r.HomeBackColor);
   w.CoachLabel.SetForeColor(r.HomeForeColor);
+  // The coach line ends before the "<" and ">" buttons beside the page list.
   w.CoachLabel.Move(w.TeamLabel.Left(), w.LeaderPicture.Height() - w.LeaderPictureList.Height() - 60,
-                    std::max(0.0, w.LeaderPictureList.Left() - 90), w.LeaderPictureList.Height());
+                    std::max(0.0, w.LeftCommand.Left() - 50 - w.TeamLabel.Left()), w.LeaderPictureList.Height());
   w.CoachLabel.SetVisible(CoachLineShown(r.CoachName.str()));
 
   DisplayLogo(w, t);
@@ -364,10 +570,17 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
   std::vector<NewsPlayer> ranked = news.Players.Rows;
   RankNewsPlayers(ranked, NewsRank::Points);
   double top = LastBottom(w, 6);
+  // The skaters leave room for the goalie table under them.
+  int goalies = 0;
+  for (const NewsPlayer& row : ranked)
+    goalies += ListedGoalie(news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)], t, set);
+  const double h = w.Llab[1].Height();
+  const double reserve = 0.5 * h + (1 + std::min(goalies, 4)) * (h - 6) + 6;
   int skaters = 0;
   for (const NewsPlayer& row : ranked) {
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
     if (p.SeasonStats[set].GamesPlayed < 1 || p.TeamCode != t || p.PositionFlags[5] != 0) continue;
+    if (top + h + reserve > PageBottom(w)) break;
     if (!Cell(w, PlayerName(p), 0.21 * W, ui::vbLeftJustify, kWhite, kBlack, false, x, top)) return;
     const std::vector<std::string> cells = SkaterCells(p, set);
     for (std::size_t k = 0; k < cells.size(); ++k)
@@ -395,10 +608,14 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     for (const char* head : {"GP", "G", "Ast", "Pts "}) Follow(w, head, 0.04 * W, ui::vbRightJustify, kBlack, kWhite);
   };
   header(298, "          Scoring Leaders");
+  // Thirty a column, fewer when the page ends sooner: no line reaches the page list.
+  const double lineHeight = w.Llab[1].Height();
+  const double room = w.LeaderPictureList.Top() - 40 - (298 + lineHeight - 7);
+  const int perColumn = std::clamp(static_cast<int>((room - 7) / (lineHeight - 7)), 1, 30);
   int leaders = 0;
   double left = 298;
   for (const NewsPlayer& row : ranked) {
-    if (leaders == 30) {
+    if (leaders == perColumn) {
       left = std::round(0.51 * W);
       header(left, "         Scoring Leaders");
     }
@@ -418,7 +635,16 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     Follow(w, std::to_string(row.Assists), 0.04 * W, ui::vbRightJustify);
     Follow(w, " " + std::to_string(row.Points) + " ", 0.04 * W, ui::vbRightJustify);
     OpeningScreenLinks().LinkLast(7, OpeningPlayerLink, row.Entry);
-    if (leaders == 60) break;
+    const int last = OpeningScreenLinks().LinkCount;
+    if (league::IsTeamNumber(p.TeamCode) && league::Rules().FavoriteTeams[p.TeamCode] != 0) {
+      const league::TeamRecord& r = teams[p.TeamCode];
+      for (int k = std::max(1, last - 6); k <= last; ++k) {
+        w.Llab[k].SetBackColor(r.HomeBackColor);
+        w.Llab[k].SetForeColor(r.HomeForeColor);
+      }
+    }
+    if (leaders == 1 && last >= 7) DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5]);
+    if (leaders == 2 * perColumn) break;
   }
 }
 
@@ -450,6 +676,7 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     for (const TeamTableRow& row : order) {
       const double y = LastBottom(w, 6);
       if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
+      if (y + w.Llab[1].Height() > PageBottom(w)) break;
       const league::TeamRecord& r = teams[row.Team];
       const bool favourite = rules.FavoriteTeams[row.Team] != 0;
       const long back = favourite ? r.HomeBackColor : kWhite, fore = favourite ? r.HomeForeColor : kBlack;
@@ -493,13 +720,18 @@ void SetNews(QVMAINMENU& window) {
   for (const char* page : OpeningFixedPages) window.LeaderPictureList.AddItem(page);
   for (int k = 1; k <= n; ++k)
     window.LeaderPictureList.AddItem(teams[news.TeamPageTeams[static_cast<std::size_t>(k)]].City.str());
+  // The refilled list keeps showing the page on the screen.
+  window.LeaderPictureList.SetListIndex(
+      RepairedOpeningPage(league::Settings().ProgramSetup.NewsCounter, window.LeaderPictureList.ListCount()));
   news.Filling = false;
   news.StatSet = open ? NewsStatSet(teams) : league::StatSetReal;
   news.OpeningStatSet = OpeningStatSetOf(news.StatSet, league::Rules().HideRealStats);
   window.HideRealStatsLabel.SetVisible(open && league::Rules().HideRealStats == 1);
   p.StatSet = news.StatSet;
   news.Players = open ? ReadNewsPlayers(teams, news.StatSet) : NewsPlayers{};
+  news.PlayersStamp = open ? PlayersStamp(news.StatSet) : std::string();
   teams::Weights().FightDataPresent = news.Players.FightDataPresent;
+  FillGameLists(window);
   news.Built = true;
   window.SetMousePointer(ui::vbDefault);
 }
@@ -524,6 +756,7 @@ void PaintNews(QVMAINMENU& window) {
     league::LoadRules();
   }
   if (!news.Built) SetNews(window);
+  DisplayLeagueLogo(window);
   const league::RulesRecord& rules = league::Rules();
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
 
@@ -547,14 +780,25 @@ void PaintNews(QVMAINMENU& window) {
   const double pageWidth = window.LeaderPicture.Width(), pageHeight = window.LeaderPicture.Height();
   window.LeaderPictureList.SetLeft(pageWidth - window.LeaderPictureList.Width() - 40);
   window.LeaderPictureList.SetTop(pageHeight - window.LeaderPictureList.Height() - 40);
+  PlaceNewsWindowSteps(window);
 
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.NewsCounter =
       static_cast<league::Integer>(RepairedOpeningPage(setup.NewsCounter, window.LeaderPictureList.ListCount()));
   if (window.LeaderPictureList.ListCount() > 0) window.LeaderPictureList.SetListIndex(setup.NewsCounter);
 
-  if (open) DrawStandings(window, news);
+  if (open) {
+    PlaceGameLists(window, DrawStandings(window, news));
+  } else {
+    // No league: nothing of the last one stays on the panel.
+    ResetStandingsLabels(window, news);
+    for (int b = 1; b <= league::MaxTeamBlocks; ++b) window.DivisionLeaderImage[b].SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&window.StandingsScroll, &window.RecentGamesGrid,
+                                                              &window.UpcomingGamesGrid})
+      c->SetVisible(false);
+  }
   ResetLabels(window);
+  window.ScoringLeaderImage.SetVisible(false);
   window.TeamImage.SetVisible(false);
   window.TeamLabel.SetVisible(false);
   window.CoachLabel.SetVisible(false);
@@ -562,7 +806,12 @@ void PaintNews(QVMAINMENU& window) {
 
   if (open) {
     // The pages read the players as the file holds them now.
-    news.Players = ReadNewsPlayers(teams, news.StatSet);
+    const std::string stamp = PlayersStamp(news.StatSet);
+    if (stamp != news.PlayersStamp) {
+      news.Players = ReadNewsPlayers(teams, news.StatSet);
+      news.PlayersStamp = stamp;
+      ++news.PlayersReads;
+    }
     const int page = setup.NewsCounter;
     const OpeningPageKind kind = OpeningPageKindAt(page);
     switch (kind) {
@@ -590,6 +839,25 @@ void PaintNews(QVMAINMENU& window) {
     for (int step = 0; step < 10; ++step) ui::Sleep(100);
     window.SplashPicture.SetVisible(false);
   }
+}
+
+void ScrollStandings(QVMAINMENU& window, int first) {
+  // The painter's own setting of the bar is no move of the user's.
+  if (OpeningNews().Painting || !LeagueOpen()) return;
+  // The league's own rules, as stored, take the new first group.
+  if (!league::LoadRules()) return;
+  league::Rules().StandingsScroll = static_cast<league::Byte>(std::clamp(first, 1, 36));
+  league::SaveRules();
+  PaintNews(window);
+}
+
+void StepNewsWindow(QVMAINMENU& window, bool right) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.OpeningScreenPage =
+      static_cast<league::Byte>(right ? NewsWindowRight(setup.OpeningScreenPage) : NewsWindowLeft(setup.OpeningScreenPage));
+  league::SaveSetupRecord();
+  league::Program().NewsStale = "Y";
+  SetNews(window);
 }
 
 std::array<OpeningPageProcedure, OpeningFixedPageCount>& OpeningPageProcedures() {

@@ -21,6 +21,9 @@ struct OpeningNewsState {
   bool Built = false;
   bool Painting = false;  // re-entry guard of PaintNews
   bool Filling = false;   // the page list is being refilled or restored
+  // The players and teams files as the pages' players were read from them.
+  std::string PlayersStamp;
+  int PlayersReads = 0;  // reads by the painter (the news build reads anew)
   // The standings panel's links.
   int SlabCount = 0;
   std::array<int, 1001> SlabKind{};
@@ -49,6 +52,12 @@ std::array<OpeningPageProcedure, OpeningFixedPageCount>& OpeningPageProcedures()
 void FollowOpeningLink(QVMAINMENU& window, int index);
 // A team's roster from the opening screen, then the news rebuilt and repainted.
 void OpenOpeningRoster(QVMAINMENU& window, int team);
+// The standings scroll bar moved: the first group stored in the league's
+// own rules, then a repaint.
+void ScrollStandings(QVMAINMENU& window, int first);
+// "<" and ">": the stored news window start stepped by 6 (1..37), the news
+// rebuilt.
+void StepNewsWindow(QVMAINMENU& window, bool right);
 // The box score of a posted game ("BOX<digits>.BOX") through the report
 // router; false when the name is refused or the box cannot be read.
 bool ShowOpeningBox(const std::string& boxFile);

@@ -671,8 +671,13 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
   game1.Day = 14;
   game1.Year = 2018;
   game1.NeutralIce = 1;
-  app::MainWindowData().UpcomingGameRows[1] = 1;
-  window.UpcomingGamesGrid.SetRows(2);
+  // Row 1 of the list offers schedule record 1 (the news build refills the
+  // list after each game, so it is offered again before each click).
+  auto offerGame = [&] {
+    app::MainWindowData().UpcomingGameRows[1] = 1;
+    window.UpcomingGamesGrid.SetRows(2);
+  };
+  offerGame();
   int choice = 1;
   app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [&] { league::Program().PreviewPlayChoice = choice; });
   std::string coaches = "CH";
@@ -697,12 +702,14 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
   // Two computer sides play without the game screen; a preview closed
   // without choosing to play, or the header row, does nothing more.
   schedule.ScheduleCount = 1;
+  offerGame();
   coaches = "CC";
   game.calls.clear();
   window.UpcomingGamesGrid.UserClickCell(1, 0);
   EXPECT_EQ(game.calls.back(), "StartGame");
   EXPECT_EQ(screens, 1);
   schedule.ScheduleCount = 1;
+  offerGame();
   choice = 0;
   game.calls.clear();
   window.UpcomingGamesGrid.UserClickCell(1, 0);

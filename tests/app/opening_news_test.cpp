@@ -10,6 +10,7 @@
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 
 namespace {
 
@@ -302,13 +303,162 @@ TEST_F(OpeningPictures, SizesAndTests) {
   const Case cases[] = {
       {"ten.jpg", app::PictureUse::TeamLogo, false},      {"eleven.jpeg", app::PictureUse::TeamLogo, true},
       {"logo.wmf", app::PictureUse::TeamLogo, false},     {"coach49.jpg", app::PictureUse::CoachPhoto, false},
-      {"coach50.jpg", app::PictureUse::CoachPhoto, true}, {"logo.wmf", app::PictureUse::StandingsLogo, true},
-      {"a.jpg", app::PictureUse::StandingsLogo, false},   {"CON.jpg", app::PictureUse::TeamLogo, false},
-      {"../x.jpg", app::PictureUse::TeamLogo, false},     {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false},
-      {"", app::PictureUse::StandingsLogo, false},        {"missing.jpg", app::PictureUse::TeamLogo, false},
+      {"coach50.jpg", app::PictureUse::CoachPhoto, true}, {"a.jpg", app::PictureUse::TeamLogo, true},
+      {"CON.jpg", app::PictureUse::TeamLogo, false},      {"../x.jpg", app::PictureUse::TeamLogo, false},
+      {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false}, {"", app::PictureUse::TeamLogo, false},
+      {"missing.jpg", app::PictureUse::TeamLogo, false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
   EXPECT_FALSE(fs::exists(dir / "missing.jpg"));  // the tests look, they create nothing
+
+  // A group leader's logo stands on his row; the league logo beside its frame.
+  const app::PicturePlace leader = app::LeaderLogoPlace(144, 1000, 240);
+  EXPECT_DOUBLE_EQ(leader.Width, 360);
+  EXPECT_DOUBLE_EQ(leader.Height, 360);
+  EXPECT_DOUBLE_EQ(leader.Left, 144);
+  EXPECT_DOUBLE_EQ(leader.Top, 640);
+  const app::PicturePlace league = app::LeagueLogoPlace(12360, 8130, 600);
+  EXPECT_DOUBLE_EQ(league.Width, 600);
+  EXPECT_DOUBLE_EQ(league.Left, 12360 - 960);
+  EXPECT_DOUBLE_EQ(league.Top, 8130);
+}
+
+TEST_F(OpeningPictures, ScoringLeaderPhoto) {
+  struct Case {
+    const char* stored;
+    bool accepted;
+  };
+  const Case names[] = {{"smith_john.jpg", true}, {"7ab.BMP", true},   {"x.jpeg", true},   {"a.jpg", false},
+                        {" abcdef.jpg", false},   {"0abc.jpg", false}, {"_abc.jpg", false}, {"ab/c.jpg", false},
+                        {"photo.png", false},     {"a\\..\\x.jpg", false}};
+  for (const Case& c : names) EXPECT_EQ(app::ScoringPhotoNameAccepted(c.stored), c.accepted) << c.stored;
+
+  league::PlayerRecord p;
+  p.FirstName = "John";
+  p.LastName = "Smith";
+  p.PhotoFile = "a.jpg";
+  EXPECT_EQ(app::ScoringPhotoName(p), "Smith_John.jpg");
+  EXPECT_EQ(p.PhotoFile.str().substr(0, 5), "a.jpg");  // the record keeps its own name
+  p.FirstName = "Abcdefghijklmno";
+  p.LastName = "Pqrstuvwxyzabcd";
+  EXPECT_EQ(app::ScoringPhotoName(p), "Pqrstuvwxyzabcd_Abcdefghij.jpg");  // the ending is kept
+  p.PhotoFile = "smith_john.jpg";
+  EXPECT_EQ(app::ScoringPhotoName(p), "smith_john.jpg");
+
+  Write("smith_john.jpg", 19);
+  EXPECT_EQ(app::ScoringPhotoFile(dir.string(), p), "");
+  Write("smith_john.jpg", 20);
+  EXPECT_NE(app::ScoringPhotoFile(dir.string(), p), "");
+
+  const std::pair<std::pair<int, int>, int> stock[] = {{{0, 0}, 1}, {{1, 0}, 4}, {{0, 1}, 5}, {{1, 1}, 5}};
+  for (const auto& [flags, picture] : stock) {
+    league::PlayerRecord q;
+    q.PositionFlags[4] = static_cast<league::Byte>(flags.first);
+    q.PositionFlags[5] = static_cast<league::Byte>(flags.second);
+    EXPECT_EQ(app::StockPictureOf(q), picture) << flags.first << flags.second;
+  }
+
+  const app::PicturePlace photo = app::ScoringPhotoPlace(8880, 298, 531, 240);
+  EXPECT_NEAR(photo.Width, 355.2, 1e-9);
+  EXPECT_NEAR(photo.Height, 532.8, 1e-9);
+  EXPECT_NEAR(photo.Left, 235.84, 1e-9);
+  EXPECT_NEAR(photo.Top, 211.56, 1e-9);
+}
+
+TEST(OpeningNews, PlayoffSeriesLines) {
+  app::NewsTeamTable teams;
+  teams[3].City = "Harbour";
+  teams[9].City = "Ridge";
+  EXPECT_EQ(app::PlayoffListHeading(3), "   Playoffs ");
+  EXPECT_EQ(app::PlayoffListHeading(2), "   Tournament ");
+  struct Case {
+    int teamA, teamB, winsA, winsB, winsNeeded, goals1, goals2;
+    const char* line;
+  };
+  const Case cases[] = {
+      {3, 9, 0, 0, 4, 0, 0, "   Harbour @ Ridge"},  {3, 9, 2, 1, 4, 1, 5, "   Harbour2 Ridge1"},
+      {3, 9, 1, 3, 4, 0, 0, "   Ridge3 Harbour1"},  {3, 9, 2, 2, 4, 0, 0, "   Harbour2 Ridge2"},
+      {3, 9, 0, 1, 1, 4, 2, "   Ridge4 Harbour2"},  {3, 9, 1, 0, 1, 1, 3, "   Harbour3 Ridge1"},
+      {0, 9, 0, 0, 4, 0, 0, ""},                    {3, -1, 0, 0, 4, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    league::PlayoffRecord p;
+    p.TeamA[1] = static_cast<league::Integer>(c.teamA);
+    p.TeamB[1] = static_cast<league::Integer>(c.teamB);
+    p.TeamAWins[1] = static_cast<league::Byte>(c.winsA);
+    p.TeamBWins[1] = static_cast<league::Byte>(c.winsB);
+    p.WinsNeeded[1] = static_cast<league::Byte>(c.winsNeeded);
+    p.LastGameGoals(1, 1) = static_cast<league::Byte>(c.goals1);
+    p.LastGameGoals(1, 2) = static_cast<league::Byte>(c.goals2);
+    EXPECT_EQ(app::PlayoffSeriesLine(p, 1, teams), c.line) << c.winsA << "-" << c.winsB;
+  }
+  // A later round's length is its own: series 15 is the final.
+  league::PlayoffRecord p;
+  p.TeamA[15] = 3;
+  p.TeamB[15] = 9;
+  p.TeamBWins[15] = 1;
+  p.WinsNeeded[1] = 1;
+  p.WinsNeeded[4] = 4;
+  p.LastGameGoals(15, 1) = 6;
+  EXPECT_EQ(app::PlayoffSeriesLine(p, 15, teams), "   Ridge1 Harbour0");
+}
+
+TEST(OpeningNews, GameListsRunByDate) {
+  league::ScheduleState& s = league::ScheduleTables();
+  const league::ScheduleState saved = s;
+  app::NewsTeamTable teams;
+  teams[1].City = "Hawks";
+  teams[2].City = "Bears";
+  auto game = [](league::GameRecord& g, int month, int day, const char* status, int visitors, int home) {
+    g = league::GameRecord{};
+    g.Month = static_cast<league::Byte>(month);
+    g.Day = static_cast<league::Byte>(day);
+    g.Status = status;
+    g.Team[1] = static_cast<league::Integer>(visitors);
+    g.Team[2] = static_cast<league::Integer>(home);
+  };
+  // Posting order: 15 October, 2 April, 30 March, 3 May, and a game of a team outside the table.
+  game(s.PlayedGames[1], 10, 15, "P", 1, 2);
+  game(s.PlayedGames[2], 4, 2, "P", 2, 1);
+  game(s.PlayedGames[3], 3, 30, "P", 1, 2);
+  game(s.PlayedGames[4], 5, 3, "P", 1, 2);
+  game(s.PlayedGames[5], 5, 4, "P", 1, 777);
+  s.PlayedGames[2].Goals[1] = 3;
+  s.PlayedGames[2].Goals[2] = 2;
+  s.PlayedGames[2].BoxFile = "BOX2.BOX";
+  s.PlayedGamesCount = 5;
+  const std::vector<app::RecentGameRow> recent = app::RecentGameRows(teams);
+  ASSERT_EQ(recent.size(), 4u);
+  EXPECT_EQ(recent[0].Date, "May 3");
+  EXPECT_EQ(recent[1].Date, "Apr 2");
+  EXPECT_EQ(recent[1].Result, "Bears 3 Hawks 2");
+  EXPECT_EQ(recent[1].BoxFile, "BOX2.BOX");
+  EXPECT_EQ(recent[2].Date, "Mar 30");
+  EXPECT_EQ(recent[3].Date, "Oct 15");
+  EXPECT_EQ(app::RecentGamesOf(2).size(), 4u);
+
+  // Upcoming: 5 January, 3 October, 20 October; "N" counts for the league's list only.
+  game(s.Schedule[1], 1, 5, "U", 1, 2);
+  game(s.Schedule[2], 10, 20, "N", 2, 1);
+  game(s.Schedule[3], 10, 3, "U", 2, 1);
+  game(s.Schedule[4], 9, 1, "P", 1, 2);
+  s.ScheduleCount = 4;
+  const std::vector<app::UpcomingGameRow> next = app::UpcomingGameRows(teams, false);
+  ASSERT_EQ(next.size(), 3u);
+  EXPECT_EQ(next[0].Game, 3);
+  EXPECT_EQ(next[0].Date, "Oct 3");
+  EXPECT_EQ(next[0].LongDate, "October 3");
+  EXPECT_EQ(next[0].Pairing, "Bears @ Hawks");
+  EXPECT_EQ(next[1].Game, 2);
+  EXPECT_EQ(next[2].Date, "Jan 5");
+  EXPECT_EQ(app::UpcomingGamesOf(1).size(), 2u);
+  EXPECT_TRUE(app::UpcomingGameRows(teams, true).empty());  // none in the playoffs
+
+  // The league's recent list stops at 100 games.
+  for (int k = 1; k <= 150; ++k) game(s.PlayedGames[k], 11, 1 + k % 28, "P", 1, 2);
+  s.PlayedGamesCount = 150;
+  EXPECT_EQ(app::RecentGameRows(teams).size(), 100u);
+  s = saved;
 }
 
 }  // namespace
