@@ -243,7 +243,9 @@ TEST_F(EncyclopediaTest, CareersKeepPlayersApartAndSumWide) {
   reports::Listing later = reports::SearchSkaters(file(), f);
   ASSERT_EQ(later.Rows.size(), 2u);
   for (const auto& r : later.Rows) {
-    if (r.Record == 5) EXPECT_EQ(r.Cells[3], "50");
+    if (r.Record == 5) {
+      EXPECT_EQ(r.Cells[3], "50");
+    }
   }
   f.StartYear = 0;
   f.MinGames = 100;
