@@ -188,6 +188,13 @@ class QVMAINMENU : public ui::Form {
   ui::Image CoachImage{LeaderPicture, "CoachImage"};
   ui::ControlArray<ui::Label> BattingLabel{LeaderPicture, "BattingLabel"};
   ui::ControlArray<ui::Label> Llab{LeaderPicture, "Llab"};
+  // The snapshot page's leader photos (the GAA box's photo goes into SavesLeaderImage).
+  ui::Image ScoringLeaderImage{LeaderPicture, "ScoringLeaderImage"};
+  ui::Image GoalsLeaderImage{LeaderPicture, "GoalsLeaderImage"};
+  ui::Image AssistsLeaderImage{LeaderPicture, "AssistsLeaderImage"};
+  ui::Image PIMLeaderImage{LeaderPicture, "PIMLeaderImage"};
+  ui::Image SavesLeaderImage{LeaderPicture, "SavesLeaderImage"};
+  ui::Image GAALeaderImage{LeaderPicture, "GAALeaderImage"};
   ui::Label UpcomingGamesLabel{*this, "UpcomingGamesLabel"};
   ui::Grid UpcomingGamesGrid{*this, "UpcomingGamesGrid"};
   ui::CommandButton PlayoffBracketCommand{*this, "PlayoffBracketCommand"};

@@ -6,6 +6,7 @@
 
 #include "app/main_menu.h"
 #include "app/opening_news.h"
+#include "app/opening_snapshot.h"
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -559,6 +560,7 @@ void PaintNews(QVMAINMENU& window) {
   window.TeamLabel.SetVisible(false);
   window.CoachLabel.SetVisible(false);
   window.CoachImage.SetVisible(false);
+  HideLeaderPhotos(window);
 
   if (open) {
     // The pages read the players as the file holds them now.
