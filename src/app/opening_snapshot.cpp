@@ -158,7 +158,7 @@ std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, in
   return rows;
 }
 
-std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamTable& teams, int set) {
+std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamTable& teams, int set, int limit) {
   std::vector<const NewsPlayer*> goalies;
   for (const NewsPlayer& r : players.Rows) {
     const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(r.Entry)];
@@ -170,7 +170,7 @@ std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamT
                    [](const NewsPlayer* a, const NewsPlayer* b) { return a->GoalsAgainst < b->GoalsAgainst; });
   std::vector<LeaderRow> rows;
   for (const NewsPlayer* r : goalies) {
-    if (rows.size() == 5) break;
+    if (static_cast<int>(rows.size()) >= limit) break;
     const league::StatLine& s = players.PlayerDatabase[static_cast<std::size_t>(r->Entry)].SeasonStats[set];
     rows.push_back({r->Entry, {std::to_string(r->Games), std::to_string(s.GoalsAgainst), AverageText(r->GoalsAgainst)}});
   }
@@ -183,9 +183,10 @@ bool TeamTitle(QVMAINMENU& w, const char* title, double left, double top) {
   return PageCell(w, title, w.NewsPicture.Width() * 0.23 - OpeningOverlap, ui::vbCenter, left, top, true) != nullptr;
 }
 
-bool TeamList(QVMAINMENU& w, const char* title, double left, const std::vector<SnapshotTeamRow>& rows, bool tenths) {
+bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const std::vector<SnapshotTeamRow>& rows,
+              bool tenths) {
   const double N = w.NewsPicture.Width();
-  if (!TeamTitle(w, title, left, WholeTwips(w.LeaderPicture.Height() * 0.76))) return false;
+  if (!TeamTitle(w, title, left, top)) return false;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   for (const SnapshotTeamRow& row : rows) {
     const ui::Label& above = LastPageCell(w);
@@ -200,10 +201,10 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, const std::vector<S
   return true;
 }
 
-void AllStarsList(QVMAINMENU& w) {
+void AllStarsList(QVMAINMENU& w, double top) {
   const double N = w.NewsPicture.Width(), left = WholeTwips(w.LeaderPicture.Width() * 0.76);
   const reports::AllStarTable table = reports::AllStarTeams();
-  if (!TeamTitle(w, "All-Stars", left, WholeTwips(w.LeaderPicture.Height() * 0.76))) return;
+  if (!TeamTitle(w, "All-Stars", left, top)) return;
   const std::pair<int, int> rows[6] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {6, 1}};  // slot, rank
   for (const auto& [slot, rank] : rows) {
     const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)];
@@ -214,6 +215,32 @@ void AllStarsList(QVMAINMENU& w) {
     OpeningScreenLinks().LinkLast(1, OpeningPlayerLink, e.PlayerRecordNumber);
     FavouriteColours(w, 1, e.TeamNumber);
   }
+}
+
+// The rows a box may show so that its last line ends above floor: the
+// boxes keep to the picture, the team lists and the page list at the foot
+// (at the design size every limit holds as it is).
+int RowsAbove(double firstRowTop, double floor, double H, int limit) {
+  if (floor < firstRowTop + H) return 0;
+  return std::min(limit, static_cast<int>(std::floor((floor - firstRowTop - H) / (H - OpeningOverlap))) + 1);
+}
+
+// The right-hand column's four boxes share the room above floor, a row
+// each in turn, each up to its own limit.
+std::vector<int> RightColumnRows(double floor, double H, const std::vector<int>& limits) {
+  const double gaps = (limits.size() - 1) * WholeTwips(1.66 * H);
+  int room = floor < 298 + gaps + H ? 0 : static_cast<int>(std::floor((floor - 298 - gaps - H) / (H - OpeningOverlap)));
+  std::vector<int> rows(limits.size(), 0);
+  for (bool given = true; room > 0 && given;) {
+    given = false;
+    for (std::size_t k = 0; k < limits.size() && room > 0; ++k)
+      if (rows[k] < limits[k]) {
+        ++rows[k];
+        --room;
+        given = true;
+      }
+  }
+  return rows;
 }
 
 }  // namespace
@@ -359,28 +386,38 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   scoring.Scoring = true;
   scoring.Photo = &w.ScoringLeaderImage;
 
-  Pen pen{155, 298};
+  // The team lists stand at 0.76 of the picture's height, or higher so
+  // that the all-stars' six rows end above the page list.
+  const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
+  const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
+  const double teamTop =
+      std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
+  const double leftFloor = real ? w.LeaderPicture.Height() - 40 : teamTop - OpeningOverlap;
+  const double rightFloor = real ? listTop : teamTop - OpeningOverlap;
   const int rightLimit = real ? 7 : 5;
-  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, real ? 33 : 25), *players, pen)) return;
+  const std::vector<int> right = RightColumnRows(rightFloor, H, {rightLimit, rightLimit, rightLimit, 5});
+
+  Pen pen{155, 298};
+  const int scoringRows = RowsAbove(WholeTwips(298 + H - OpeningOverlap), leftFloor, H, real ? 33 : 25);
+  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, scoringRows), *players, pen)) return;
   if (!DrawLeaderBox(w, rightColumn("Goals", "Goals ", "Avg ", w.GoalsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Goals, rightLimit), *players, pen))
+                     RankedLeaders(*players, NewsRank::Goals, right[0]), *players, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("Assists", "Ast ", "Avg ", w.AssistsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Assists, rightLimit), *players, pen))
+                     RankedLeaders(*players, NewsRank::Assists, right[1]), *players, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("PIM", "PIM ", "Avg ", w.PIMLeaderImage),
-                     RankedLeaders(*players, NewsRank::PenaltyMinutes, rightLimit), *players, pen))
+                     RankedLeaders(*players, NewsRank::PenaltyMinutes, right[2]), *players, pen))
     return;
-  if (!DrawLeaderBox(w, rightColumn("GAA", "GA ", "GAA ", w.SavesLeaderImage), GoalieLeaders(*players, teams, set),
-                     *players, pen))
+  if (!DrawLeaderBox(w, rightColumn("GAA", "GA ", "GAA ", w.SavesLeaderImage),
+                     GoalieLeaders(*players, teams, set, right[3]), *players, pen))
     return;
   if (real) return;
 
-  const double LW = w.LeaderPicture.Width();
-  if (!TeamList(w, "Offense", WholeTwips(w.Llab[1].Left()), SnapshotTeamRows(teams, true), false)) return;
-  if (!TeamList(w, "Defense", WholeTwips(LW * 0.262), SnapshotTeamRows(teams, false), false)) return;
-  if (!TeamList(w, "Power Rankings", WholeTwips(LW * 0.51), SnapshotPowerRows(teams), true)) return;
-  AllStarsList(w);
+  if (!TeamList(w, "Offense", WholeTwips(w.Llab[1].Left()), teamTop, SnapshotTeamRows(teams, true), false)) return;
+  if (!TeamList(w, "Defense", WholeTwips(LW * 0.262), teamTop, SnapshotTeamRows(teams, false), false)) return;
+  if (!TeamList(w, "Power Rankings", WholeTwips(LW * 0.51), teamTop, SnapshotPowerRows(teams), true)) return;
+  AllStarsList(w, teamTop);
 }
 
 void InstallOpeningSnapshotAndBest() {

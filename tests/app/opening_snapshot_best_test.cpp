@@ -237,29 +237,37 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::QVMAINMENU window;
   window.Show();
   window.SetNews();
-  window.PaintNews();  // the standings panel places its first label
+  // The pictures at the design size the layout's numbers are given for.
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();  // the standings panel places its first label and the page list its place
   ASSERT_EQ(window.Llab[1].Height(), 240);
   ASSERT_EQ(window.Slab[1].Top(), 298);
   // Thirty skaters with points (two of them equal at entries 45 and 812) and no goalie.
   app::OpeningNewsState& news = app::OpeningNews();
-  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
-  news.Players = app::NewsPlayers{};
-  news.Players.PlayerDatabase.resize(900);
-  for (int k = 1; k <= 30; ++k) {
-    const int entry = k == 1 ? 45 : k == 2 ? 812 : k + 100;
-    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(entry)];
-    p.TeamCode = 1;
-    p.LastName = "Player" + std::to_string(k);
-    app::NewsPlayer row;
-    row.Entry = entry;
-    row.Team = 1;
-    row.Games = 5;
-    row.Goals = k <= 2 ? 50 : 40 - k;
-    row.Assists = row.Goals;
-    row.PenaltyMinutes = row.Goals;
-    row.Points = row.Goals + row.Assists;
-    news.Players.Rows.push_back(row);
-  }
+  auto thirtySkaters = [&news] {
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(900);
+    for (int k = 1; k <= 30; ++k) {
+      const int entry = k == 1 ? 45 : k == 2 ? 812 : k + 100;
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(entry)];
+      p.TeamCode = 1;
+      p.LastName = "Player" + std::to_string(k);
+      app::NewsPlayer row;
+      row.Entry = entry;
+      row.Team = 1;
+      row.Games = 5;
+      row.Goals = k <= 2 ? 50 : 40 - k;
+      row.Assists = row.Goals;
+      row.PenaltyMinutes = row.Goals;
+      row.Points = row.Goals + row.Assists;
+      news.Players.Rows.push_back(row);
+    }
+  };
+  thirtySkaters();
   app::OpeningScreenLinks().Clear();
   app::DisplayOpeningSnapshot(window);
   const int S = 25, G = 5, A = 5;
@@ -303,6 +311,35 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::DisplayOpeningSnapshot(window);
   EXPECT_EQ(window.Llab[7 * 30 + 6].Caption(), "           Goals");  // all thirty listed
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 7 * 30 + 5 + 3 * (4 + 6 * 7) + 4);
+
+  // A smaller picture: every box ends above the team lists, which end above the page list.
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  window.LeaderPicture.SetHeight(6300);
+  window.PaintNews();
+  thirtySkaters();
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  const int offense = [&] {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == "Offense") return n;
+    return 0;
+  }();
+  ASSERT_NE(offense, 0);
+  const double listTop = window.Llab[offense].Top();
+  for (int n = 1; n < offense; ++n)
+    EXPECT_LT(window.Llab[n].Top() + window.Llab[n].Height(), listTop) << n;
+  EXPECT_EQ(window.Llab[offense - 4].Caption(), "           GAA");  // every box keeps its place
+  EXPECT_LT(window.Llab[app::OpeningScreenLinks().LinkCount].Top() + 240, window.LeaderPictureList.Top());
+
+  // Drawing stops at the pool's last label.
+  app::OpeningScreenLinks().Clear();
+  app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 10;
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+  app::OpeningScreenLinks().Clear();
+  app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 1;
+  app::DisplayOpeningBest(window);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
 }
 
 }  // namespace
