@@ -61,8 +61,15 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
                              {"High PIM Games", true, TitleTop::Start},
                              {"High Save Games", true, TitleTop::BelowRounded},
                              {"High Great Save Games", true, TitleTop::BelowRounded}};
+  // Each column's three boxes share the room above the high-game boxes.
+  const double H = w.Llab[1].Height();
+  const double floor = WholeTwips(w.NewsPicture.Height() * 0.57) - OpeningOverlap;
+  const std::vector<int> limits =
+      ShareRows(RowsIn(floor - kStart - 2 * 1.4 * H - H, H - OpeningOverlap), {5, 5, 5});
   for (int c = 1; c <= 6; ++c) {
     const Member& m = members[c - 1];
+    std::vector<int> entries = Top40Entries(*top, c);
+    entries.resize(std::min(entries.size(), static_cast<std::size_t>(limits[static_cast<std::size_t>((c - 1) % 3)])));
     const double x = m.Second ? WholeTwips(W * 0.367) : kStart;
     double titleTop = kStart;
     if (m.Top != TitleTop::Start) {
@@ -72,7 +79,7 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
     }
     if (!PageCell(w, m.Caption, W * 0.34, ui::vbCenter, x, titleTop, true)) return false;
     const double rowLeft = m.Second ? x : WholeTwips(w.Llab[1].Left());
-    for (int k : Top40Entries(*top, c)) {
+    for (int k : entries) {
       const ui::Label& above = LastPageCell(w);
       const std::string game = top->Top40Game(c, k).str();
       if (!PageCell(w, " " + GeneralNumber(top->Top40Value(c, k)) + " ", W * 0.03, ui::vbRightJustify, rowLeft,
@@ -105,19 +112,26 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
                                {"High SOG Games - Both Teams", GameMeasure::ShotsOnGoal, 299, 3},
                                {"High PIM Games - Both Teams", GameMeasure::PenaltyMinutes, 499, 3}};
   const double columnTop = WholeTwips(w.NewsPicture.Height() * 0.57);
+  const double H = w.Llab[1].Height();
   double penY = columnTop;
   for (int column = 0; column < 2; ++column) {
     const bool both = column == 1;
     const double x = both ? WholeTwips(W * 0.367) : kStart;
+    // The boxes end above the picture's foot; the middle column above the page list.
+    const double floor = both ? w.LeaderPictureList.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
+    const std::vector<int> limits = ShareRows(
+        RowsIn(floor - columnTop - 2 * (H - OpeningOverlap) - 0.8 * H - H, H - OpeningOverlap),
+        {oneTeam[0].Limit, oneTeam[1].Limit, oneTeam[2].Limit});
     penY = columnTop;
     for (int b = 0; b < 3; ++b) {
       const Member& m = both ? bothTeams[b] : oneTeam[b];
+      const int limit = std::min(m.Limit, limits[static_cast<std::size_t>(b)]);
       const double titleTop = b == 0 ? penY : penY + 0.4 * LastPageCell(w).Height();
       const ui::Label* title = PageCell(w, m.Caption, W * 0.34 - 21, ui::vbCenter, x, titleTop, true);
       if (!title) return false;
       // An empty box still moves the pen past its title.
       penY = WholeTwips(title->Top() + title->Height() - OpeningOverlap);
-      for (const HighGameRow& row : HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, m.Limit)) {
+      for (const HighGameRow& row : HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, limit)) {
         const league::GameRecord& g = s.PlayedGames[row.Game];
         const league::TeamRecord& visitors = teams[g.Team[1]];
         const league::TeamRecord& home = teams[g.Team[2]];
@@ -176,7 +190,10 @@ void DrawLeagueMvp(QVMAINMENU& w, double x) {
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   const double top = WholeTwips(LastPageCell(w).Top() + 1.45 * w.Llab[1].Height());
   if (!PageCell(w, "League MVP", W * 0.275 - 21, ui::vbCenter, x, top, true)) return;
-  for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()); ++k) {
+  // The rows end above the page list.
+  const double H = w.Llab[1].Height();
+  int room = RowsIn(w.LeaderPictureList.Top() - OpeningOverlap - top - H, H - 5);
+  for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()) && room > 0; ++k) {
     const reports::RankEntry& e = ranking[static_cast<std::size_t>(k)];
     const int p = e.PlayerRecordNumber, t = e.TeamNumber;
     if (e.EntryText.size() <= 5 || p < 1 || p >= static_cast<int>(db.size())) continue;
@@ -190,6 +207,7 @@ void DrawLeagueMvp(QVMAINMENU& w, double x) {
       return;
     OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, p);
     FavouriteColours(w, 2, t);
+    --room;
   }
 }
 

@@ -37,6 +37,22 @@ ui::Label* PageCellBeside(QVMAINMENU& w, const std::string& caption, double widt
 
 const ui::Label& LastPageCell(QVMAINMENU& w) { return w.Llab[std::max(1, OpeningScreenLinks().LinkCount)]; }
 
+std::vector<int> ShareRows(int room, const std::vector<int>& limits) {
+  std::vector<int> rows(limits.size(), 0);
+  for (bool given = true; room > 0 && given;) {
+    given = false;
+    for (std::size_t k = 0; k < limits.size() && room > 0; ++k)
+      if (rows[k] < limits[k]) {
+        ++rows[k];
+        --room;
+        given = true;
+      }
+  }
+  return rows;
+}
+
+int RowsIn(double span, double step) { return span <= 0 || step <= 0 ? 0 : static_cast<int>(std::floor(span / step)); }
+
 void FavouriteColours(QVMAINMENU& w, int n, int team) {
   if (!league::IsTeamNumber(team) || league::Rules().FavoriteTeams[team] == 0) return;
   const league::TeamRecord& r = league::Teams().LeagueTeams[team];

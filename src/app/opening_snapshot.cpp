@@ -115,6 +115,7 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
       if (photo.empty() || !league::ShowPicture(image, photo))
         league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
       image.SetVisible(true);
+      image.ZOrder(0);  // over the labels it overlaps
     }
   }
   const ui::Label& last = LastPageCell(w);
@@ -188,8 +189,13 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const s
   const double N = w.NewsPicture.Width();
   if (!TeamTitle(w, title, left, top)) return false;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  // A list that stands over the page list ends above it; the others above the picture's foot.
+  const ui::ComboBox& pages = w.LeaderPictureList;
+  const double floor = left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap
+                                                                       : w.LeaderPicture.Height() - 40;
   for (const SnapshotTeamRow& row : rows) {
     const ui::Label& above = LastPageCell(w);
+    if (above.Top() + above.Height() - 5 + above.Height() > floor) break;
     if (!PageCell(w, " " + league::Trim(teams[row.Team].City.str()), N * 0.17, ui::vbLeftJustify, left,
                   above.Top() + above.Height() - 5))
       return false;
@@ -222,25 +228,13 @@ void AllStarsList(QVMAINMENU& w, double top) {
 // (at the design size every limit holds as it is).
 int RowsAbove(double firstRowTop, double floor, double H, int limit) {
   if (floor < firstRowTop + H) return 0;
-  return std::min(limit, static_cast<int>(std::floor((floor - firstRowTop - H) / (H - OpeningOverlap))) + 1);
+  return std::min(limit, RowsIn(floor - firstRowTop - H, H - OpeningOverlap) + 1);
 }
 
-// The right-hand column's four boxes share the room above floor, a row
-// each in turn, each up to its own limit.
+// The right-hand column's four boxes share the room above floor.
 std::vector<int> RightColumnRows(double floor, double H, const std::vector<int>& limits) {
-  const double gaps = (limits.size() - 1) * WholeTwips(1.66 * H);
-  int room = floor < 298 + gaps + H ? 0 : static_cast<int>(std::floor((floor - 298 - gaps - H) / (H - OpeningOverlap)));
-  std::vector<int> rows(limits.size(), 0);
-  for (bool given = true; room > 0 && given;) {
-    given = false;
-    for (std::size_t k = 0; k < limits.size() && room > 0; ++k)
-      if (rows[k] < limits[k]) {
-        ++rows[k];
-        --room;
-        given = true;
-      }
-  }
-  return rows;
+  const double gaps = static_cast<double>(limits.size() - 1) * WholeTwips(1.66 * H);
+  return ShareRows(RowsIn(floor - 298 - gaps - H, H - OpeningOverlap), limits);
 }
 
 }  // namespace

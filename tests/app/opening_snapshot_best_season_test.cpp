@@ -72,6 +72,13 @@ class SnapshotBestSeasonTest : public testing_support::GeneratedLeagueTest {
       if (window.Llab[n].Caption() == text) return n;
     return 0;
   }
+  // The pictures at the layout's design size, so every box has its rows.
+  static void DesignSize(app::QVMAINMENU& window) {
+    for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+      picture->SetWidth(8880);
+      picture->SetHeight(8430);
+    }
+  }
   void ShowPage(app::QVMAINMENU& window, int page) {
     league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
     league::SaveSetupRecord();
@@ -101,6 +108,7 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   app::QVMAINMENU window;
   window.Show();
   window.SetNews();
+  DesignSize(window);
   ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
   const std::map<std::string, std::string> before = FolderImage(folder);
