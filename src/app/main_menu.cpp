@@ -300,7 +300,7 @@ void QVMAINMENU::Design() {
   CoachLabel.SetFontBold(true);
   CoachLabel.SetHeight(300);
   for (ui::Image* image : {&TeamImage, &CoachImage, &ScoringLeaderImage, &GoalsLeaderImage, &AssistsLeaderImage,
-                            &PIMLeaderImage, &SavesLeaderImage, &GAALeaderImage}) {
+                           &PIMLeaderImage, &SavesLeaderImage, &GAALeaderImage}) {
     image->SetVisible(false);
     image->SetStretch(true);
   }

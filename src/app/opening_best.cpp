@@ -55,17 +55,14 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
     bool Second;
     TitleTop Top;
   };
-  const Member members[6] = {{"High Points Game", false, TitleTop::Start},
-                             {"High Goals Games", false, TitleTop::Below},
-                             {"High Assist Games", false, TitleTop::Below},
-                             {"High PIM Games", true, TitleTop::Start},
-                             {"High Save Games", true, TitleTop::BelowRounded},
-                             {"High Great Save Games", true, TitleTop::BelowRounded}};
+  const Member members[6] = {
+      {"High Points Game", false, TitleTop::Start},      {"High Goals Games", false, TitleTop::Below},
+      {"High Assist Games", false, TitleTop::Below},     {"High PIM Games", true, TitleTop::Start},
+      {"High Save Games", true, TitleTop::BelowRounded}, {"High Great Save Games", true, TitleTop::BelowRounded}};
   // Each column's three boxes share the room above the high-game boxes.
   const double H = w.Llab[1].Height();
   const double floor = WholeTwips(w.NewsPicture.Height() * 0.57) - OpeningOverlap;
-  const std::vector<int> limits =
-      ShareRows(RowsIn(floor - kStart - 2 * 1.4 * H - H, H - OpeningOverlap), {5, 5, 5});
+  const std::vector<int> limits = ShareRows(RowsIn(floor - kStart - 2 * 1.4 * H - H, H - OpeningOverlap), {5, 5, 5});
   for (int c = 1; c <= 6; ++c) {
     const Member& m = members[c - 1];
     std::vector<int> entries = Top40Entries(*top, c);
@@ -119,9 +116,9 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
     const double x = both ? WholeTwips(W * 0.367) : kStart;
     // The boxes end above the picture's foot; the middle column above the page list.
     const double floor = both ? w.LeaderPictureList.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
-    const std::vector<int> limits = ShareRows(
-        RowsIn(floor - columnTop - 2 * (H - OpeningOverlap) - 0.8 * H - H, H - OpeningOverlap),
-        {oneTeam[0].Limit, oneTeam[1].Limit, oneTeam[2].Limit});
+    const std::vector<int> limits =
+        ShareRows(RowsIn(floor - columnTop - 2 * (H - OpeningOverlap) - 0.8 * H - H, H - OpeningOverlap),
+                  {oneTeam[0].Limit, oneTeam[1].Limit, oneTeam[2].Limit});
     penY = columnTop;
     for (int b = 0; b < 3; ++b) {
       const Member& m = both ? bothTeams[b] : oneTeam[b];
@@ -137,11 +134,11 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
         const league::TeamRecord& home = teams[g.Team[2]];
         const ui::Label& above = LastPageCell(w);
         penY = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
-        const ui::Label* value = PageCell(w, " " + std::to_string(row.Value) + " ", W * 0.04, ui::vbRightJustify, x, penY);
+        const ui::Label* value =
+            PageCell(w, " " + std::to_string(row.Value) + " ", W * 0.04, ui::vbRightJustify, x, penY);
         if (!value) return false;
-        const std::string team =
-            both ? " " + league::Trim(visitors.City.str()) + " @ " + league::Trim(home.City.str())
-                 : " " + teams[g.Team[row.Side]].City.str() + " ";
+        const std::string team = both ? " " + league::Trim(visitors.City.str()) + " @ " + league::Trim(home.City.str())
+                                      : " " + teams[g.Team[row.Side]].City.str() + " ";
         const std::string date = HighGameDate(g.Month, g.Day);
         const std::string game =
             both ? date : league::Trim(visitors.Abbrev.str()) + " vs " + league::Trim(home.Abbrev.str()) + date;

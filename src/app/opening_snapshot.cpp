@@ -62,8 +62,8 @@ struct LeaderBox {
   std::string Title;
   double TitleWidth = 0;
   std::vector<std::pair<std::string, double>> Heads;  // caption, share of the news area
-  std::vector<double> Cells;                         // place, name, team, then the values
-  std::string NameLead;                              // blanks before the name
+  std::vector<double> Cells;                          // place, name, team, then the values
+  std::string NameLead;                               // blanks before the name
   bool Scoring = false;
   ui::Image* Photo = nullptr;
 };
@@ -163,8 +163,8 @@ std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamT
   std::vector<const NewsPlayer*> goalies;
   for (const NewsPlayer& r : players.Rows) {
     const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(r.Entry)];
-    const int teamGames = r.Team == reports::ComboTeamCode ? CombinedTeamGames(players, r.Entry, teams, set)
-                                                           : r.TeamGames;
+    const int teamGames =
+        r.Team == reports::ComboTeamCode ? CombinedTeamGames(players, r.Entry, teams, set) : r.TeamGames;
     if (GoalieQualifies(p.PositionFlags[5] == 1, r.Games, teamGames)) goalies.push_back(&r);
   }
   std::stable_sort(goalies.begin(), goalies.end(),
@@ -173,7 +173,8 @@ std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamT
   for (const NewsPlayer* r : goalies) {
     if (static_cast<int>(rows.size()) >= limit) break;
     const league::StatLine& s = players.PlayerDatabase[static_cast<std::size_t>(r->Entry)].SeasonStats[set];
-    rows.push_back({r->Entry, {std::to_string(r->Games), std::to_string(s.GoalsAgainst), AverageText(r->GoalsAgainst)}});
+    rows.push_back(
+        {r->Entry, {std::to_string(r->Games), std::to_string(s.GoalsAgainst), AverageText(r->GoalsAgainst)}});
   }
   return rows;
 }
@@ -191,8 +192,8 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const s
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   // A list that stands over the page list ends above it; the others above the picture's foot.
   const ui::ComboBox& pages = w.LeaderPictureList;
-  const double floor = left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap
-                                                                       : w.LeaderPicture.Height() - 40;
+  const double floor =
+      left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
   for (const SnapshotTeamRow& row : rows) {
     const ui::Label& above = LastPageCell(w);
     if (above.Top() + above.Height() - 5 + above.Height() > floor) break;
@@ -285,9 +286,7 @@ int GenericPhotoElement(const league::PlayerRecord& p) {
   return 1;
 }
 
-bool GoalieQualifies(bool goalie, int games, int teamGames) {
-  return goalie && games >= 1 && 0.6 * teamGames <= games;
-}
+bool GoalieQualifies(bool goalie, int games, int teamGames) { return goalie && games >= 1 && 0.6 * teamGames <= games; }
 
 int CombinedTeamGames(const NewsPlayers& players, int entry, const NewsTeamTable& teams, int statSet) {
   const std::vector<league::PlayerRecord>& db = players.PlayerDatabase;
@@ -384,8 +383,7 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   // that the all-stars' six rows end above the page list.
   const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
   const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
-  const double teamTop =
-      std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
+  const double teamTop = std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
   const double leftFloor = real ? w.LeaderPicture.Height() - 40 : teamTop - OpeningOverlap;
   const double rightFloor = real ? listTop : teamTop - OpeningOverlap;
   const int rightLimit = real ? 7 : 5;

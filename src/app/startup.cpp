@@ -743,12 +743,11 @@ void RegisterAppForms() {
   // The opening screen on one of its pages: the first team's, "Scoring",
   // "Team Statistics", "Snapshot" and "The Best" (the page list's index,
   // kept in the setup).
-  const std::pair<const char*, int> openingPages[] = {
-      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount},
-      {"QVMAINMENU-Scoring", 4},
-      {"QVMAINMENU-TeamStatistics", 1},
-      {"QVMAINMENU-Snapshot", 0},
-      {"QVMAINMENU-TheBest", 5}};
+  const std::pair<const char*, int> openingPages[] = {{"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount},
+                                                      {"QVMAINMENU-Scoring", 4},
+                                                      {"QVMAINMENU-TeamStatistics", 1},
+                                                      {"QVMAINMENU-Snapshot", 0},
+                                                      {"QVMAINMENU-TheBest", 5}};
   for (const auto& [name, page] : openingPages)
     ui::RegisterForm(name, withLeague([page = page]() -> std::unique_ptr<ui::Form> {
       league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);

@@ -150,11 +150,11 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(league::Settings().ProgramSetup.NewsCounter, kSnapshot);  // repainted on the same page
 
   ShowPage(window, kTheBest);
-  for (const char* title : {"High Points Game", "High Goals Games", "High Assist Games", "High PIM Games",
-                            "High Save Games", "High Great Save Games", "High Scoring Games - One Team",
-                            "High SOG Games - One Team", "High PIM Games - One Team", "High Scoring Games - Both Teams",
-                            "High SOG Games - Both Teams", "High PIM Games - Both Teams", "All-Stars", "First Team",
-                            "Second Team", "Third Team", "League MVP"})
+  for (const char* title :
+       {"High Points Game", "High Goals Games", "High Assist Games", "High PIM Games", "High Save Games",
+        "High Great Save Games", "High Scoring Games - One Team", "High SOG Games - One Team",
+        "High PIM Games - One Team", "High Scoring Games - Both Teams", "High SOG Games - Both Teams",
+        "High PIM Games - Both Teams", "All-Stars", "First Team", "Second Team", "Third Team", "League MVP"})
     EXPECT_NE(LabelOf(window, title), 0) << title;
   EXPECT_FALSE(window.ScoringLeaderImage.Visible());
   // Both kinds of game row, and the top-40 rows, link their box scores.
@@ -176,9 +176,7 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   window.Llab[gameLabel].UserClick();
   EXPECT_EQ(routed, 1);
   EXPECT_EQ(league::Program().ReportKind, "BOX");
-  EXPECT_EQ(league::Program().BoxFileName,
-            app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
-
+  EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
 }
 
 TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {

@@ -15,8 +15,8 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "support/generated_league.h"
 #include "support/fixture.h"
+#include "support/generated_league.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST(OpeningSnapshotPieces, PerGameCaptions) {
   const struct {
     int value, games;
     const char* text;
-  } cases[] = {{1, 2, ".50 "}, {7, 5, "1.40 "}, {2, 3, ".67 "}, {12, 1, "12.00 "}, {0, 3, ".00 "},
-               {12, 4, "3.00 "}, {3, 4, ".75 "},  {22, 3, "7.33 "}};
+  } cases[] = {{1, 2, ".50 "}, {7, 5, "1.40 "},  {2, 3, ".67 "}, {12, 1, "12.00 "},
+               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "}};
   for (const auto& c : cases)
     EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
   EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
@@ -50,10 +50,14 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
   const struct {
     const char* name;
     bool usable;
-  } cases[] = {{"ab.jpg", true},      {"a.jpg", false},      {" ab.jpg", false},   {"0ab.jpg", false},
-               {"_ab.jpg", false},    {"'ab.jpg", false},    {"x.png", false},     {"Smith.JPG", true},
-               {"x.jpeg", true},      {"a.bmp", false},      {"9lee.gif", true},   {"team.wmf", true},
-               {"old/p.jpg", false},  {"a\\..\\..\\any.jpg", false}, {"ab..jpg", false}, {"", false}};
+  } cases[] = {{"ab.jpg", true},     {"a.jpg", false},
+               {" ab.jpg", false},   {"0ab.jpg", false},
+               {"_ab.jpg", false},   {"'ab.jpg", false},
+               {"x.png", false},     {"Smith.JPG", true},
+               {"x.jpeg", true},     {"a.bmp", false},
+               {"9lee.gif", true},   {"team.wmf", true},
+               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
+               {"ab..jpg", false},   {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
   league::PlayerRecord p;
@@ -98,8 +102,8 @@ TEST(OpeningSnapshotPieces, GoalieQualification) {
     bool goalie;
     int games, teamGames;
     bool qualifies;
-  } cases[] = {{true, 50, 82, true}, {true, 49, 82, false}, {true, 1, 0, true},
-               {true, 0, 0, false},  {false, 60, 82, false}};
+  } cases[] = {
+      {true, 50, 82, true}, {true, 49, 82, false}, {true, 1, 0, true}, {true, 0, 0, false}, {false, 60, 82, false}};
   for (const auto& c : cases)
     EXPECT_EQ(app::GoalieQualifies(c.goalie, c.games, c.teamGames), c.qualifies) << c.games << " of " << c.teamGames;
 }
@@ -184,11 +188,12 @@ TEST(OpeningBestPieces, MvpPositionLetters) {
   const struct {
     std::array<int, 5> flags;  // LW C RW D G
     const char* text;
-  } cases[] = {{{1, 1, 1, 0, 0}, "F"}, {{1, 1, 1, 1, 0}, "F D"}, {{0, 0, 0, 0, 1}, "G"},
-               {{1, 0, 1, 0, 0}, "LW RW"}, {{0, 0, 0, 1, 0}, "D"}, {{0, 0, 0, 0, 0}, ""}};
+  } cases[] = {{{1, 1, 1, 0, 0}, "F"},     {{1, 1, 1, 1, 0}, "F D"}, {{0, 0, 0, 0, 1}, "G"},
+               {{1, 0, 1, 0, 0}, "LW RW"}, {{0, 0, 0, 1, 0}, "D"},   {{0, 0, 0, 0, 0}, ""}};
   for (const auto& c : cases) {
     league::PlayerRecord p;
-    for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = static_cast<league::Byte>(c.flags[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 5; ++k)
+      p.PositionFlags[k] = static_cast<league::Byte>(c.flags[static_cast<std::size_t>(k - 1)]);
     EXPECT_EQ(app::MvpPositionText(p), c.text);
   }
 }
@@ -326,8 +331,7 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   }();
   ASSERT_NE(offense, 0);
   const double listTop = window.Llab[offense].Top();
-  for (int n = 1; n < offense; ++n)
-    EXPECT_LT(window.Llab[n].Top() + window.Llab[n].Height(), listTop) << n;
+  for (int n = 1; n < offense; ++n) EXPECT_LT(window.Llab[n].Top() + window.Llab[n].Height(), listTop) << n;
   EXPECT_EQ(window.Llab[offense - 4].Caption(), "           GAA");  // every box keeps its place
   EXPECT_LT(window.Llab[app::OpeningScreenLinks().LinkCount].Top() + 240, window.LeaderPictureList.Top());
 
