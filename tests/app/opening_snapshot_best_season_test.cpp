@@ -14,6 +14,7 @@
 #include "app/opening_screen.h"
 #include "app/opening_snapshot.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "played_season.h"
@@ -194,6 +195,21 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
   EXPECT_EQ(LabelOf(window, "Offense"), 0) << "real statistics end with the GAA box";
   EXPECT_EQ(LabelOf(window, "All-Stars"), 0);
   ExpectCardOpens(window);
+
+  // Under "Hide Real Stats" the page shows, and ranks, the replay set: no
+  // leader has a replay game yet, so the boxes are their headings.
+  league::Rules().HideRealStats = 1;
+  league::SaveRules();
+  window.SetNews();
+  ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
+  ShowPage(window, kSnapshot);
+  EXPECT_EQ(window.Llab[6].Caption(), "           Goals");
+  EXPECT_EQ(window.Llab[10].Caption(), "           Assists");
+  EXPECT_NE(LabelOf(window, "Offense"), 0);
+  EXPECT_NE(LabelOf(window, "All-Stars"), 0);
+  league::Rules().HideRealStats = 0;
+  league::SaveRules();
+  window.SetNews();
 
   // "SCORES" missing or under 10 bytes: the notice alone.
   for (int bytes : {-1, 0, 9}) {
