@@ -21,6 +21,7 @@
 #include "players/card_entry.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
+#include "reports/all_stars.h"
 #include "reports/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -167,6 +168,14 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   // The all-star box is 40 labels; the MVP box follows.
   const int allStars = LabelOf(window, "All-Stars");
   EXPECT_EQ(window.Llab[allStars + 40].Caption(), "League MVP");
+  // The second team's defence: the third- and fourth-ranked defencemen.
+  const reports::AllStarTable table = reports::AllStarTeams();
+  EXPECT_EQ(window.Llab[allStars + 14].Caption(), "Second Team");
+  EXPECT_EQ(window.Llab[allStars + 21].Caption(), "LD ");
+  EXPECT_EQ(window.Llab[allStars + 22].Caption(), " " + table.Slots[4][3].EntryText);
+  EXPECT_EQ(window.Llab[allStars + 24].Caption(), " " + table.Slots[4][4].EntryText);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(allStars + 24)],
+            table.Slots[4][4].PlayerRecordNumber);
   EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
   EXPECT_EQ(window.Llab[allStars].Top(), window.Llab[1].Top());
   ExpectCardOpens(window);

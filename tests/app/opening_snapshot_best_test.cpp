@@ -127,6 +127,40 @@ TEST(OpeningSnapshotPieces, CombinedEntryTeamGamesComeFromItsOwnTeams) {
   EXPECT_EQ(app::CombinedTeamGames(players, 9, teams, league::StatSetReplay), 0);
 }
 
+TEST(OpeningSnapshotPieces, TeamListsTakeTeamsWithGames) {
+  // Teams 1..10 in use; the even ones have played, team k scoring k goals a
+  // game and allowing 10 - k.
+  app::NewsTeamTable teams;
+  for (int t = 1; t <= 10; ++t) {
+    league::TeamRecord& r = teams[t];
+    r.InUse = 1;
+    if (t % 2 == 1) continue;
+    r.Wins = 1;
+    r.Losses = 1;
+    r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(2 * t);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(2 * (10 - t));
+  }
+  auto order = [](const std::vector<app::SnapshotTeamRow>& rows) {
+    std::vector<int> t;
+    for (const app::SnapshotTeamRow& r : rows) t.push_back(r.Team);
+    return t;
+  };
+  EXPECT_EQ(order(app::SnapshotTeamRows(teams, true)), std::vector<int>({10, 8, 6, 4, 2}));
+  EXPECT_EQ(order(app::SnapshotTeamRows(teams, false)), std::vector<int>({10, 8, 6, 4, 2}));  // fewest allowed first
+  EXPECT_DOUBLE_EQ(app::SnapshotTeamRows(teams, true)[0].Value, 10);
+  // The power rankings leave out teams without games; at most seven of either list.
+  const std::vector<app::SnapshotTeamRow> power = app::SnapshotPowerRows(teams);
+  ASSERT_EQ(power.size(), 5u);
+  EXPECT_EQ(power[0].Team, 10);
+  for (int t = 11; t <= 20; ++t) {
+    teams[t].InUse = 1;
+    teams[t].Wins = 2;
+    teams[t].TeamTotals[league::StatSetReplay].Goals = 1;
+  }
+  EXPECT_EQ(app::SnapshotTeamRows(teams, true).size(), 7u);
+  EXPECT_EQ(app::SnapshotPowerRows(teams).size(), 7u);
+}
+
 league::GameRecord Game(int visitors, int home, int goals1, int goals2, int month = 3, int day = 15) {
   league::GameRecord g;
   g.Team[1] = static_cast<league::Integer>(visitors);
