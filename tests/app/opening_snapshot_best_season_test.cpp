@@ -132,6 +132,8 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_GT(used, 100);
   for (int n = 1; n <= used; ++n) EXPECT_TRUE(window.Llab[n].Visible()) << n;
   EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_FALSE(window.ScoringLeaderImage.Picture().empty());  // the photo, or the generic picture
+  EXPECT_NE(window.ScoringLeaderImage.ToolTipText(), "");
   EXPECT_TRUE(window.SavesLeaderImage.Visible()) << "no goalie qualified";
   EXPECT_FALSE(window.GAALeaderImage.Visible());
   // The offence list: cities of teams with games, best first.
