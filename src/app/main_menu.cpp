@@ -326,7 +326,8 @@ void QVMAINMENU::Design() {
   CoachLabel.SetFontSize(11.25);
   CoachLabel.SetFontBold(true);
   CoachLabel.SetHeight(300);
-  for (ui::Image* image : {&TeamImage, &CoachImage}) {
+  for (ui::Image* image : {&TeamImage, &CoachImage, &ScoringLeaderImage, &GoalsLeaderImage, &AssistsLeaderImage,
+                           &PIMLeaderImage, &SavesLeaderImage, &GAALeaderImage}) {
     image->SetVisible(false);
     image->SetStretch(true);
   }

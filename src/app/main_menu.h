@@ -193,7 +193,15 @@ class QVMAINMENU : public ui::Form {
   ui::Image CoachImage{LeaderPicture, "CoachImage"};
   ui::ControlArray<ui::Label> BattingLabel{LeaderPicture, "BattingLabel"};
   ui::ControlArray<ui::Label> Llab{LeaderPicture, "Llab"};
+  // The scoring leader's photo (the scoring page and the snapshot's scoring
+  // box), the snapshot's other leader photos (the GAA box's photo goes into
+  // SavesLeaderImage), and the page steps.
   ui::Image ScoringLeaderImage{LeaderPicture, "ScoringLeaderImage"};
+  ui::Image GoalsLeaderImage{LeaderPicture, "GoalsLeaderImage"};
+  ui::Image AssistsLeaderImage{LeaderPicture, "AssistsLeaderImage"};
+  ui::Image PIMLeaderImage{LeaderPicture, "PIMLeaderImage"};
+  ui::Image SavesLeaderImage{LeaderPicture, "SavesLeaderImage"};
+  ui::Image GAALeaderImage{LeaderPicture, "GAALeaderImage"};
   ui::CommandButton LeftCommand{LeaderPicture, "LeftCommand"};
   ui::CommandButton RightCommand{LeaderPicture, "RightCommand"};
   ui::Label UpcomingGamesLabel{*this, "UpcomingGamesLabel"};

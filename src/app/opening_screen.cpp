@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/opening_news.h"
+#include "app/opening_snapshot.h"
 #include "app/startup.h"
 #include "league/media_pictures.h"
 #include "league/playoff_file.h"
@@ -803,6 +804,7 @@ void PaintNews(QVMAINMENU& window) {
   window.TeamLabel.SetVisible(false);
   window.CoachLabel.SetVisible(false);
   window.CoachImage.SetVisible(false);
+  HideLeaderPhotos(window);
 
   if (open) {
     // The pages read the players as the file holds them now.

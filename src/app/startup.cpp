@@ -16,6 +16,7 @@
 #include "teams/ice_time.h"
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
+#include "app/opening_snapshot.h"
 #include "app/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner.h"
@@ -412,6 +413,8 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
     UseProgramFolders(folders);
     SeedProgramFolder(folders);
   }
+  // The snapshot and best-performances pages of the opening screen.
+  InstallOpeningSnapshotAndBest();
   auto window = std::make_unique<QVMAINMENU>();
   window->Form_Initialize();
   return window;
@@ -774,10 +777,14 @@ void RegisterAppForms() {
       return make();
     };
   };
-  // The opening screen on one of its pages: the first team's, "Scoring" and
-  // "Team Statistics" (the page list's index, kept in the setup).
-  const std::pair<const char*, int> openingPages[] = {
-      {"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount}, {"QVMAINMENU-Scoring", 4}, {"QVMAINMENU-TeamStatistics", 1}};
+  // The opening screen on one of its pages: the first team's, "Scoring",
+  // "Team Statistics", "Snapshot" and "The Best" (the page list's index,
+  // kept in the setup).
+  const std::pair<const char*, int> openingPages[] = {{"QVMAINMENU-FavouriteTeam", OpeningFixedPageCount},
+                                                      {"QVMAINMENU-Scoring", 4},
+                                                      {"QVMAINMENU-TeamStatistics", 1},
+                                                      {"QVMAINMENU-Snapshot", 0},
+                                                      {"QVMAINMENU-TheBest", 5}};
   for (const auto& [name, page] : openingPages)
     ui::RegisterForm(name, withLeague([page = page]() -> std::unique_ptr<ui::Form> {
       league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);

@@ -12,6 +12,7 @@
 
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
+#include "app/opening_snapshot.h"
 #include "app/season_runner.h"
 #include "league/media_pictures.h"
 #include "league/playoff_file.h"
@@ -53,8 +54,10 @@ class OpeningScreenSeasonTest : public testing_support::GeneratedLeagueTest {
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
     postgame::InstallGameEnd();
+    app::InstallOpeningSnapshotAndBest();
   }
   void TearDown() override {
+    app::OpeningPageProcedures() = {};
     players::SetPlayerCardWindow(nullptr);
     reports::SetStatReport(nullptr);
     teams::ResetRosterWindow();
@@ -97,7 +100,6 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
     EXPECT_EQ(league::Program().NewsStale, "N");
     const int used = app::OpeningScreenLinks().LinkCount;
     const app::OpeningPageKind kind = app::OpeningPageKindAt(page);
-    if (kind == app::OpeningPageKind::Snapshot || kind == app::OpeningPageKind::TheBest) continue;  // not built yet
     EXPECT_GT(used, 1) << "page " << page;
     for (int n = 1; n <= used; ++n) EXPECT_TRUE(window.Llab[n].Visible()) << page << " label " << n;
     if (kind == app::OpeningPageKind::Team) {

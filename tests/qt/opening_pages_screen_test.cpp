@@ -1,0 +1,108 @@
+// The opening screen's "Snapshot" and "The Best" pages on the desktop
+// front-end (offscreen, real widgets) after a small league's season: each
+// page chosen in the page list shows its boxes, and a click on a leader row
+// opens the player's card, a click on a game row the box score. With
+// ZZ_SCREENSHOT_DIR set the pictures are written there.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/main_menu.h"
+#include "app/opening_screen.h"
+#include "app/played_season.h"
+#include "app/startup.h"
+#include "league/program_state.h"
+#include "players/card_entry.h"
+#include "postgame/post_game.h"
+#include "reports/report_router.h"
+#include "support/generated_league.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpeningPagesOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(51));
+    reports::SetStatReport([this] { ++routed; });
+    players::SetPlayerCardWindow([this](const players::CardContext& c) { cards.push_back(c); });
+  }
+  void TearDown() override {
+    app::OpeningPageProcedures() = {};
+    players::SetPlayerCardWindow(nullptr);
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+  // The text a person reads on pool label n.
+  std::string Text(app::QVMAINMENU& window, int n) {
+    auto* label = qobject_cast<QLabel*>(host.WidgetOf(window.Llab[n]));
+    return label && label->isVisible() ? label->text().toStdString() : std::string();
+  }
+  void ChoosePage(app::QVMAINMENU& window, const char* page) {
+    auto* list = qobject_cast<QComboBox*>(host.WidgetOf(window.LeaderPictureList));
+    ASSERT_NE(list, nullptr);
+    const int index = list->findText(page);
+    ASSERT_GE(index, 0) << page;
+    window.LeaderPictureList.UserSelect(index);
+    host.SyncAll();
+  }
+  void ClickFirstLink(app::QVMAINMENU& window, int kind) {
+    const app::OpeningLinks& links = app::OpeningScreenLinks();
+    int n = 1;
+    while (n <= links.LinkCount && links.LinkKind[static_cast<std::size_t>(n)] != kind) ++n;
+    ASSERT_LE(n, links.LinkCount) << "no link of kind " << kind;
+    QWidget* w = host.WidgetOf(window.Llab[n]);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  }
+  void Save(app::QVMAINMENU& window, const char* name) {
+    const QPixmap shot = host.WindowOf(window)->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((fs::path(dir) / name).string()), "PNG");
+  }
+
+  ui::qt::QtHost host;
+  int routed = 0;
+  std::vector<players::CardContext> cards;
+};
+
+TEST_F(OpeningPagesOnScreen, SnapshotAndTheBestShowAndTheirRowsOpen) {
+  std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
+  ui::Dispatch([&] { window->Show(); });
+  host.SyncAll();
+
+  ASSERT_NO_FATAL_FAILURE(ChoosePage(*window, "Snapshot"));
+  EXPECT_EQ(Text(*window, 1), "          Scoring Leaders");
+  bool offence = false;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n) offence = offence || Text(*window, n) == "Offense";
+  EXPECT_TRUE(offence);
+  EXPECT_TRUE(host.WidgetOf(window->ScoringLeaderImage)->isVisible());
+  Save(*window, "opening-snapshot.png");
+  ASSERT_NO_FATAL_FAILURE(ClickFirstLink(*window, app::OpeningPlayerLink));
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
+
+  ASSERT_NO_FATAL_FAILURE(ChoosePage(*window, "The Best"));
+  EXPECT_EQ(Text(*window, 1), "High Points Game");
+  EXPECT_FALSE(host.WidgetOf(window->ScoringLeaderImage)->isVisible());
+  Save(*window, "opening-the-best.png");
+  ASSERT_NO_FATAL_FAILURE(ClickFirstLink(*window, app::OpeningGameLink));
+  EXPECT_EQ(routed, 1);
+  EXPECT_EQ(league::Program().ReportKind, "BOX");
+}
+
+}  // namespace
