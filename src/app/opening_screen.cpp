@@ -617,7 +617,8 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   double left = 298;
   for (const NewsPlayer& row : ranked) {
     if (leaders == perColumn) {
-      left = std::round(0.51 * W);
+      // The second column starts where the first ends, never over it.
+      left = std::round(std::max(0.51 * W, 298 + 0.48 * W));
       header(left, "         Scoring Leaders");
     }
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
