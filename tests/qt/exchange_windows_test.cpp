@@ -1,0 +1,156 @@
+// The game export and import windows on the desktop front-end (offscreen,
+// real widgets): a small league's season marked and exported by clicks,
+// then imported by clicks into a copy of the league as it was before.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/played_season.h"
+#include "app/startup.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/game_export.h"
+#include "league/rules_file.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "support/fixed_clock.h"
+#include "tools/league_activation.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::FixedClock clock{2021, 5, 19};
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    before = root / "before";
+    fs::copy(leagueDir, before, fs::copy_options::recursive);
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(611));
+    league::LoadTeams();
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.windowTitle().toStdString() + "|" + box.text().toStdString());
+      if (QAbstractButton* b = box.defaultButton()) b->click();
+    });
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+  void Click(const ui::Control& c) {
+    host.SyncAll();
+    QWidget* w = host.WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  }
+  void ClickCell(const ui::Grid& g, int row, int col) {
+    host.SyncAll();
+    auto* table = qobject_cast<QTableWidget*>(host.WidgetOf(g));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->item(row, col), nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(row, col)).center());
+    host.SyncAll();
+  }
+  void Save(const ui::Form& f, const char* name) {
+    const QPixmap shot = host.WindowOf(f)->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((fs::path(dir) / name).string()), "PNG");
+  }
+
+  ui::qt::QtHost host;
+  fs::path before;
+  std::vector<std::string> prompts;
+};
+
+TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
+  league::LoadScores();
+  const int played = league::ScheduleTables().PlayedGamesCount;
+  ASSERT_GT(played, 2);
+  const auto scores = testing_support::ReadFileBytes(leagueDir / league::ResultsFileName);
+  const fs::path exported = fs::path(league::Program().ProgramFolder) / "SeasonGames.QVX";
+  {
+    exchange::QVEXPORTGAMES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    EXPECT_EQ(w.Label1.Caption(), "Mark games for export:");
+    EXPECT_EQ(w.GameGrid.Rows(), played + 1);
+    EXPECT_EQ(w.ExportText.Text(), exchange::ProposedExportName(league::Rules().MyName.str(),
+                                                                league::Rules().LeagueName.str(), "05-19-2021"));
+    // Beginning with nothing marked is refused.
+    prompts.clear();
+    Click(w.Command3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find("There are no games marked for export!"), std::string::npos);
+    // One mark by a click in the mark column, taken back by a second.
+    ClickCell(w.GameGrid, 1, 1);
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+    ClickCell(w.GameGrid, 1, 1);
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "");
+    Click(w.Command1);  // Select All
+    EXPECT_EQ(w.MarkedGames().size(), static_cast<std::size_t>(played));
+    Save(w, "export-games.png");
+    Click(w.LookInGameCommand);
+    EXPECT_EQ(fs::path(w.Dir1.Folder()), fs::path(league::Program().ProgramFolder));
+    auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.ExportText));
+    ASSERT_NE(name, nullptr);
+    name->selectAll();
+    QTest::keyClicks(name, "SeasonGames");
+    host.SyncAll();
+    prompts.clear();
+    Click(w.Command3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "Export Games Complete!|Games Exported To:" + exported.string());
+    EXPECT_FALSE(w.Visible());
+  }
+  ASSERT_TRUE(fs::exists(exported));
+  EXPECT_EQ(fs::file_size(exported), static_cast<std::uintmax_t>(played) * 120000);
+
+  ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, before));
+  app::RunLoaders();
+  {
+    exchange::QVIMPORTGAMES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    EXPECT_EQ(w.ImportGrid.Rows(), 1);  // no export file in the league folder
+    Click(w.LookInGameCommand);
+    ASSERT_EQ(w.ImportGrid.Rows(), 2);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 1), "SeasonGames.QVX");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 2), std::to_string(played));
+    prompts.clear();
+    Click(w.Command2);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find("There are no games marked for import!"), std::string::npos);
+    ClickCell(w.ImportGrid, 1, 0);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 0), "Yes");
+    Save(w, "import-games.png");
+    prompts.clear();
+    Click(w.Command2);
+    ASSERT_EQ(prompts.size(), 1u) << prompts.front();
+    EXPECT_EQ(prompts[0].substr(0, prompts[0].find('|')), "Import Complete!");
+    EXPECT_FALSE(w.Visible());
+  }
+  EXPECT_FALSE(fs::exists(exported));
+  EXPECT_EQ(testing_support::ReadFileBytes(before / league::ResultsFileName), scores);
+}
+
+}  // namespace
