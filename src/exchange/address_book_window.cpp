@@ -15,7 +15,7 @@ league::AddressBookRecord& Book() { return league::AddressBooks().AddressBook[1]
 QVADDRESSBOOK::QVADDRESSBOOK() : Form("QVADDRESSBOOK") {
   SetCaption("League Address Book");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 9000, 6600);
+  Move(0, 0, 9300, 7200);
   Label1.Move(120, 120, 8640, 300);
   Label3.SetCaption("League Name");
   Label3.Move(120, 540, 1500, 285);

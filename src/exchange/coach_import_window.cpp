@@ -9,7 +9,7 @@ namespace exchange {
 QVIMPORTCOACHES::QVIMPORTCOACHES() : Form("QVIMPORTCOACHES") {
   SetCaption("Import Coaches");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 6000, 5400);
+  Move(0, 0, 6300, 6000);
   Label1.Move(120, 120, 5640, 480);
   Label1.SetWordWrap(true);
   File1.Move(120, 660, 5640, 3240);

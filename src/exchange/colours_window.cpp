@@ -9,7 +9,7 @@ namespace exchange {
 QvImportTeamColorsNicknamesLogos::QvImportTeamColorsNicknamesLogos() : Form("QvImportTeamColorsNicknamesLogos") {
   SetCaption("Import Team Colors, Nicknames, Logos");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 6600, 6600);
+  Move(0, 0, 6900, 7000);
   Label1.SetCaption("Current League:");
   Label1.Move(120, 120, 1500, 285);
   CurrentLeagueLabel.Move(1680, 120, 4680, 480);

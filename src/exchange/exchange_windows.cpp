@@ -202,7 +202,7 @@ void QVEXPORTGAMES::Command3_Click() {
 QVIMPORTGAMES::QVIMPORTGAMES() : Form("QVIMPORTGAMES") {
   SetCaption("Import Games");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 10400, 6600);
+  Move(0, 0, 10500, 7000);
   Frame1.SetCaption("Import Folder:");
   LayOutFolderFrame(Frame1, FolderLabel, Dir1, LookInDownloadsFolderCommand, LookInGameCommand,
                     LookInLeagueFolderFolderCommand, 120, 120);

@@ -55,7 +55,7 @@ bool MailGamePlan(int team, int sideSlot, int member, std::string& error) {
 QVEMAILGAMEPLAN::QVEMAILGAMEPLAN() : Form("QVEMAILGAMEPLAN") {
   SetCaption("Email Gameplan");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 5400, 5400);
+  Move(0, 0, 5700, 5800);
   Label1.SetCaption("Double-click recipient name to send .coa file.");
   Label1.Move(120, 120, 5040, 285);
   List1.Move(120, 480, 5040, 3900);

@@ -9,7 +9,7 @@ namespace exchange {
 
 QVImportPlayer::QVImportPlayer(int targetTeam) : Form("QVImportPlayer"), target_(targetTeam) {
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11400, 6900);
+  Move(0, 0, 11700, 7300);
   Label1.SetCaption("Import Folder");
   Label1.Move(120, 120, 3600, 285);
   FolderLabel.Move(120, 420, 3600, 480);

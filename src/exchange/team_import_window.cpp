@@ -9,7 +9,7 @@ namespace exchange {
 QVIMPORTTEAM::QVIMPORTTEAM(int targetTeam) : Form("QVIMPORTTEAM"), target_(targetTeam) {
   SetCaption("Import Team");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 8400, 6600);
+  Move(0, 0, 8700, 7100);
   Frame1.SetCaption("Import Team");
   Frame1.Move(120, 120, 8040, 5160);
   FolderLabel.Move(120, 300, 7800, 480);

@@ -19,7 +19,7 @@ std::string DefaultZipName(const std::string& leagueName, const std::string& dat
 QVZIPLEAGUEFILES::QVZIPLEAGUEFILES() : Form("QVZIPLEAGUEFILES") {
   SetCaption("Zip League Files");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 10800, 7200);
+  Move(0, 0, 11100, 7800);
   Label2.SetCaption("Folder:");
   Label2.Move(120, 120, 800, 285);
   Label1.Move(960, 120, 9600, 285);
