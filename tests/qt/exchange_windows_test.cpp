@@ -12,12 +12,18 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/played_season.h"
 #include "app/startup.h"
+#include "exchange/address_book_window.h"
 #include "exchange/exchange_windows.h"
+#include "exchange/zip_window.h"
+#include "league/address_book_file.h"
+#include "platform/archive.h"
 #include "exchange/game_export.h"
 #include "league/rules_file.h"
 #include "league/program_state.h"
@@ -151,6 +157,56 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
   }
   EXPECT_FALSE(fs::exists(exported));
   EXPECT_EQ(testing_support::ReadFileBytes(before / league::ResultsFileName), scores);
+}
+
+TEST_F(ExchangeWindowsOnScreen, ZipTheMarkedGamesWithoutTheAddressBook) {
+  std::ofstream(leagueDir / "QVADDRESSBOOK") << "members";
+  exchange::QVZIPLEAGUEFILES w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.AddressBookCheck.Value(), ui::vbUnchecked);
+  ClickCell(w.GameGrid, 1, 1);
+  EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+  auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.Text1));
+  ASSERT_NE(name, nullptr);
+  name->selectAll();
+  QTest::keyClicks(name, "Season");
+  prompts.clear();
+  Click(w.Command4);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find("The file 'Season.zip' has been saved in the folder"), std::string::npos);
+  EXPECT_FALSE(w.Visible());
+  std::set<std::string> held;
+  for (const auto& e : platform::ListArchive(leagueDir / "Season.zip")) held.insert(e.Name);
+  EXPECT_TRUE(held.count(league::RTrim(league::ScheduleTables().PlayedGames[league::ScheduleTables().PlayedGamesCount]
+                                           .BoxFile.str())));
+  EXPECT_TRUE(held.count("QVPLAYER"));
+  EXPECT_FALSE(held.count("QVADDRESSBOOK"));
+}
+
+TEST_F(ExchangeWindowsOnScreen, AddAMemberAndSaveTheBook) {
+  exchange::QVADDRESSBOOK w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  Click(w.AddCommand);
+  EXPECT_EQ(w.MemberList.ListCount(), 1);
+  auto* email = qobject_cast<QLineEdit*>(host.WidgetOf(w.EmailText));
+  ASSERT_NE(email, nullptr);
+  email->setFocus();
+  QTest::keyClicks(email, "coach@example.org");
+  Click(w.AutoReportCheck);  // the address is taken as the box loses the focus
+  host.SyncAll();
+  Save(w, "address-book.png");
+  Click(w.Command2);
+  EXPECT_FALSE(w.Visible());
+  league::ResetAddressBooks();
+  ASSERT_TRUE(league::LoadAddressBook());
+  const auto& book = league::AddressBooks().AddressBook[1];
+  EXPECT_EQ(book.MemberInUse[1], 1);
+  EXPECT_EQ(league::RTrim(book.MemberName[1].str()), "Noname");
+  EXPECT_EQ(league::RTrim(book.MemberEmail[1].str()), "coach@example.org");
 }
 
 }  // namespace
