@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTableWidget>
@@ -20,7 +21,11 @@
 #include "app/played_season.h"
 #include "app/startup.h"
 #include "exchange/address_book_window.h"
+#include "exchange/coach_import_window.h"
 #include "exchange/exchange_windows.h"
+#include "exchange/player_import_window.h"
+#include "exchange/team_import_window.h"
+#include "league/game_plan.h"
 #include "exchange/zip_window.h"
 #include "league/address_book_file.h"
 #include "platform/archive.h"
@@ -42,7 +47,7 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
   testing_support::FixedClock clock{2021, 5, 19};
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
-    before = root / "before";
+    before = leagueDir.parent_path() / "before";
     fs::copy(leagueDir, before, fs::copy_options::recursive);
     postgame::InstallGameEnd();
     reports::SetStatReport([] {});
@@ -50,7 +55,10 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     league::LoadTeams();
     host.SetMessageBoxHook([this](QMessageBox& box) {
       prompts.push_back(box.windowTitle().toStdString() + "|" + box.text().toStdString());
-      if (QAbstractButton* b = box.defaultButton()) b->click();
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
     });
   }
   void TearDown() override {
@@ -72,6 +80,21 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     ASSERT_NE(table->item(row, col), nullptr);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       table->visualItemRect(table->item(row, col)).center());
+    host.SyncAll();
+  }
+  // Clicks (twice for a double click) the line of a list that reads text.
+  void ClickLine(const ui::Form& form, const ui::Control& c, const std::string& text, bool twice) {
+    host.SyncAll();
+    auto* list = qobject_cast<QListWidget*>(host.WidgetOf(c));
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchStartsWith);
+    ASSERT_FALSE(found.isEmpty()) << text;
+    QWidget* window = host.WindowOf(form);
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(found.front()).center());
+    if (twice)
+      QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    else
+      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     host.SyncAll();
   }
   void Save(const ui::Form& f, const char* name) {
@@ -207,6 +230,66 @@ TEST_F(ExchangeWindowsOnScreen, AddAMemberAndSaveTheBook) {
   EXPECT_EQ(book.MemberInUse[1], 1);
   EXPECT_EQ(league::RTrim(book.MemberName[1].str()), "Noname");
   EXPECT_EQ(league::RTrim(book.MemberEmail[1].str()), "coach@example.org");
+}
+
+TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
+  int team = 1;
+  while (!league::TeamInUse(team)) ++team;
+  const std::string city = league::RTrim(league::Teams().LeagueTeams[team].City.str());
+  const auto beforeBytes = testing_support::ReadFileBytes(before / league::PlayersFileName);
+
+  // A team of the other folder into blank slot 200.
+  {
+    exchange::QVIMPORTTEAM w(200);
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    ClickLine(w, w.Dir1, "before", true);
+    EXPECT_EQ(fs::path(w.Dir1.Folder()), before);
+    ClickLine(w, w.TeamList, city, false);
+    Click(w.ImportCommand);
+    EXPECT_FALSE(w.Visible());
+  }
+  league::LoadTeams();
+  EXPECT_TRUE(league::TeamInUse(200));
+  EXPECT_EQ(league::RTrim(league::Teams().LeagueTeams[200].City.str()), city);
+
+  // A player of the other folder's team into team 200.
+  int rostered = 0;
+  for (int k = 1; k <= 50; ++k) rostered += league::Teams().LeagueTeams[200].RosterPlayers[k] > 0;
+  {
+    exchange::QVImportPlayer w(200);
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    ClickLine(w, w.Dir1, "before", true);
+    ClickLine(w, w.TeamList, std::to_string(league::Teams().LeagueTeams[team].SeasonYear), false);
+    ASSERT_GT(w.BatterList.ListCount(), 0);
+    Save(w, "import-player.png");
+    ClickLine(w, w.BatterList, w.BatterList.List(0).substr(0, 10), true);
+    Click(w.ExitCommand);
+  }
+  league::LoadTeams();
+  int now = 0;
+  for (int k = 1; k <= 50; ++k) now += league::Teams().LeagueTeams[200].RosterPlayers[k] > 0;
+  EXPECT_EQ(now, rostered + 1);
+  EXPECT_EQ(testing_support::ReadFileBytes(before / league::PlayersFileName), beforeBytes);
+
+  // The team's coach file back onto it.
+  league::GamePlans(team).TeamNumber = static_cast<league::Integer>(team);
+  league::WriteCoachFile(leagueDir / "Plan.coa", league::GamePlans(team));
+  {
+    exchange::QVIMPORTCOACHES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    prompts.clear();
+    ClickLine(w, w.File1, "Plan.coa", true);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1], city + " gameplan is updated.|" + city + " gameplan is updated.");
+    Click(w.Command1);
+    EXPECT_FALSE(w.Visible());
+  }
 }
 
 }  // namespace
