@@ -9,12 +9,12 @@ namespace exchange {
 
 QVImportPlayer::QVImportPlayer(int targetTeam) : Form("QVImportPlayer"), target_(targetTeam) {
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11700, 7300);
+  Move(0, 0, 13200, 7300);
   Label1.SetCaption("Import Folder");
-  Label1.Move(120, 120, 3600, 285);
-  FolderLabel.Move(120, 420, 3600, 480);
+  Label1.Move(120, 120, 3000, 285);
+  FolderLabel.Move(120, 420, 3000, 480);
   FolderLabel.SetWordWrap(true);
-  Dir1.Move(120, 960, 3600, 4800);
+  Dir1.Move(120, 960, 3000, 4800);
   Dir1.SetToolTipText("Double click to open a folder.");
   Dir1.DblClick = [this] {
     if (Dir1.ListIndex() >= 0) Dir1.OpenEntry(Dir1.ListIndex());
@@ -24,20 +24,20 @@ QVImportPlayer::QVImportPlayer(int targetTeam) : Form("QVImportPlayer"), target_
     FillTeamList();
   };
   Label2.SetCaption("Available Teams");
-  Label2.Move(3840, 120, 2700, 285);
-  TeamList.Move(3840, 420, 2700, 5340);
+  Label2.Move(3240, 120, 2700, 285);
+  TeamList.Move(3240, 420, 2700, 5340);
   TeamList.Click = [this] { TeamList_Click(); };
   Label3.SetCaption("Available Players    Pos       GP    Off    Def   Goalie");
   Label3.SetFontName("Courier New");
-  Label3.Move(6660, 120, 4560, 285);
+  Label3.Move(6060, 120, 6600, 285);
   BatterList.SetFontName("Courier New");
-  BatterList.Move(6660, 420, 4560, 5340);
+  BatterList.Move(6060, 420, 6600, 5340);
   BatterList.DblClick = [this] { BatterList_DblClick(); };
   Label4.SetCaption("Double-click player to import a copy to your team.");
   Label4.Move(120, 5940, 6600, 285);
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
-  ExitCommand.Move(9420, 5880, 1800, 420);
+  ExitCommand.Move(10860, 5880, 1800, 420);
   ExitCommand.Click = [this] { Hide(); };
 }
 
