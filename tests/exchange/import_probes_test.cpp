@@ -3,6 +3,7 @@
 // records the posting writes.
 #include "exchange_fixture.h"
 
+#include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "postgame/box_file.h"
 
@@ -189,6 +190,43 @@ TEST_F(ImportProbesTest, MonthOfTheResultsRecordAndGoalsByManpower) {
     const fs::path folder = ImportAlone(box, ++run);
     EXPECT_EQ(league::ScheduleTables().PlayedGames[1].Month, c.calendarMonth);
     EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFive[2], 3);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
+  // Series 1 or 2 of round 1 at 3 wins of 4; the first team wins the game.
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    int series;
+    int nextFirstBefore;  // first team of series 9 before
+    int nextFirst, nextSecond;
+  };
+  for (const Case& c : {Case{1, 0, v, 0}, Case{2, h, h, v}}) {
+    postgame::BoxFile box = first;
+    auto& b = box.Score.Head;
+    b.PlayoffGame = "Y";
+    b.PlayoffSeries = static_cast<league::Byte>(c.series);
+    b.PlayoffRound = 1;
+    b.ScheduleGame = 0;
+    b.GameBoxFlag = "N";
+    Decide(box, 4, 2, false);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::LoadPlayoffs();
+      league::PlayoffRecord& r = league::Playoffs().Bracket;
+      r.WinsNeeded[1] = 4;
+      r.TeamA[c.series] = static_cast<league::Integer>(v);
+      r.TeamB[c.series] = static_cast<league::Integer>(h);
+      r.TeamAWins[c.series] = 3;
+      r.TeamA[9] = static_cast<league::Integer>(c.nextFirstBefore);
+      league::SavePlayoffs();
+    });
+    league::LoadPlayoffs();
+    const league::PlayoffRecord& r = league::Playoffs().Bracket;
+    EXPECT_EQ(r.TeamAWins[c.series], 4) << c.series;
+    EXPECT_EQ(r.TeamA[9], c.nextFirst) << c.series;
+    EXPECT_EQ(r.TeamB[9], c.nextSecond) << c.series;
+    EXPECT_EQ(league::ScheduleTables().PlayedGames[1].PlayoffFlag.str(), "Y");
     fs::remove_all(folder);
   }
 }
