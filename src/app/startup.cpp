@@ -21,6 +21,15 @@
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "engine/game_state.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/address_book_window.h"
+#include "exchange/coach_import_window.h"
+#include "exchange/colours_window.h"
+#include "exchange/game_export.h"
+#include "exchange/game_plan_mail.h"
+#include "exchange/player_import_window.h"
+#include "exchange/team_import_window.h"
+#include "exchange/zip_window.h"
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
@@ -527,10 +536,45 @@ void InstallDraftOrderLinks() {
   SetLinkHandler(Link::QVDRAFTGENERALMANAGERS, season::ShowDraftGeneralManagers);
   SetLinkHandler(Link::QvTransactions, season::ShowTransactions);
   season::TransactionsLinks().OpenWindow = [](const std::string& window) {
-    if (!players::OpenPlayerWindow(window)) NotAvailableYet("This window (" + window + ")");
+    if (window == "QVImportPlayer")
+      exchange::ShowImportPlayer(league::Program().CurrentTeam);
+    else if (!players::OpenPlayerWindow(window))
+      NotAvailableYet("This window (" + window + ")");
   };
 }
 // End of the draft order, general managers and transactions windows.
+namespace {
+
+// League exchange: game export and import, the league zip, the address
+// book and the imports from other league folders.
+void InstallExchangeLinks() {
+  SetLinkHandler(Link::QVEXPORTGAMES, exchange::ShowExportGames);
+  SetLinkHandler(Link::QVIMPORTGAMES, exchange::ShowImportGames);
+  SetLinkHandler(Link::QVZIPLEAGUEFILES, exchange::ShowZipLeagueFiles);
+  SetLinkHandler(Link::QVADDRESSBOOK, exchange::ShowAddressBook);
+  SetLinkHandler(Link::QVIMPORTCOACHES, exchange::ShowImportCoaches);
+  SetLinkHandler(Link::QvImportTeamColorsNicknamesLogos, exchange::ShowImportTeamColours);
+  // The organise-teams window's "Import Team" into its chosen blank slot.
+  auto opened = leaguesetup::Links().OpenWindow;
+  leaguesetup::Links().OpenWindow = [opened](const std::string& window) {
+    if (window == "QVIMPORTTEAM")
+      exchange::ShowImportTeam(leaguesetup::TeamCommands().ImportTargetTeam);
+    else if (opened)
+      opened(window);
+  };
+  // The roster window's "Import Player" for the team it shows.
+  teams::RosterHooks& roster = teams::RosterLinks();
+  roster.OpenWindow = [earlier = roster.OpenWindow](const std::string& window) {
+    if (window == "QVImportPlayer")
+      exchange::ShowImportPlayer(league::Program().CurrentTeam);
+    else if (window == "QVEMAILGAMEPLAN")
+      exchange::ShowEmailGamePlan();
+    else if (earlier)
+      earlier(window);
+  };
+}
+
+}  // namespace
 
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
@@ -613,6 +657,7 @@ void StartProgram() {
   };
   InstallLeagueSetupLinks();
   InstallDraftOrderLinks();
+  InstallExchangeLinks();
   mainWindow->Show();
 }
 
@@ -1061,6 +1106,26 @@ void RegisterAppForms() {
   ui::RegisterForm("QvCreateNewDraftLeagueForm",
                    withLeague([] { return std::make_unique<leaguesetup::QvCreateNewDraftLeagueForm>(); }));
   ui::RegisterForm("QvModelLeague", withLeague([] { return std::make_unique<leaguesetup::QvModelLeague>(); }));
+  // League exchange: the export window over the league's played games; the
+  // import window over the league folder with an export of its three
+  // latest games in it.
+  ui::RegisterForm("QVEXPORTGAMES", withLeague([] { return std::make_unique<exchange::QVEXPORTGAMES>(); }));
+  ui::RegisterForm("QVIMPORTGAMES", withLeague([]() -> std::unique_ptr<ui::Form> {
+    league::LoadTeams();
+    league::LoadScores();
+    std::vector<int> games;
+    for (const exchange::ExportRow& row : exchange::ExportableGames())
+      if (games.size() < 3) games.push_back(row.Game);
+    std::string error;
+    if (!games.empty())
+      exchange::WriteExportFile(games, league::LeagueFile("Export-QV-MYNAME-DemoLeague.QVX"), error);
+    return std::make_unique<exchange::QVIMPORTGAMES>();
+  }));
+  ui::RegisterForm("QVADDRESSBOOK", withLeague([] { return std::make_unique<exchange::QVADDRESSBOOK>(); }));
+  ui::RegisterForm("QVIMPORTCOACHES", withLeague([] { return std::make_unique<exchange::QVIMPORTCOACHES>(); }));
+  ui::RegisterForm("QvImportTeamColorsNicknamesLogos",
+                   withLeague([] { return std::make_unique<exchange::QvImportTeamColorsNicknamesLogos>(); }));
+  ui::RegisterForm("QVZIPLEAGUEFILES", withLeague([] { return std::make_unique<exchange::QVZIPLEAGUEFILES>(); }));
 }
 
 }  // namespace app

@@ -115,4 +115,39 @@ std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& fo
   return written;
 }
 
+void WriteArchive(const fs::path& zipFile, const std::vector<fs::path>& files) {
+  fs::path temp = zipFile;
+  temp += ".part";
+  std::error_code ec;
+  fs::remove(temp, ec);
+  int err = 0;
+  zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!z) throw ArchiveError(zipFile.filename().string() + " cannot be created");
+  Archive archive(z);
+  for (const fs::path& file : files) {
+    const std::string name = file.filename().string();
+    if (zip_name_locate(z, name.c_str(), ZIP_FL_NOCASE) >= 0) continue;
+    if (!fs::is_regular_file(file, ec)) throw ArchiveError(name + " cannot be read");
+    zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
+    if (!source || zip_file_add(z, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      if (source) zip_source_free(source);
+      throw ArchiveError(name + " cannot be added to " + zipFile.filename().string());
+    }
+  }
+  if (zip_close(z) != 0) {
+    fs::remove(temp, ec);
+    throw ArchiveError(zipFile.filename().string() + " cannot be written");
+  }
+  archive.release();
+  if (files.empty()) {
+    // libzip writes no file for an empty archive.
+    throw ArchiveError(zipFile.filename().string() + " would hold no file");
+  }
+  fs::rename(temp, zipFile, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw ArchiveError(zipFile.filename().string() + " cannot be written: " + ec.message());
+  }
+}
+
 }  // namespace platform

@@ -42,4 +42,10 @@ std::string EntryFileName(const std::string& name);
 // extract into a new folder and remove it on failure).
 std::vector<std::string> ExtractFlat(const std::filesystem::path& zipFile, const std::filesystem::path& folder);
 
+// Writes a new zip file holding each of files under its bare file name (in
+// this order, a name met again skipped), replacing a file of that name only
+// once the whole archive is written. ArchiveError, the old file kept, when a
+// file cannot be read or the archive cannot be written.
+void WriteArchive(const std::filesystem::path& zipFile, const std::vector<std::filesystem::path>& files);
+
 }  // namespace platform

@@ -115,7 +115,7 @@ void MarkScheduleEntry(const std::string& boxName) {
   league::SaveSchedule(ScheduleFileName());
 }
 
-int AppendPlayedGame() {
+int AppendPlayedGame(const BoxFile* storedBox) {
   const engine::GameState& g = engine::Game();
   league::ProgramState& prog = league::Program();
   // Resolved once: the box saved below adds no name it could match.
@@ -165,7 +165,11 @@ int AppendPlayedGame() {
   }
   // The box first: the record names it only once it exists.
   const std::string name = FreeBoxNameFrom(n);
-  const bool stored = SaveBoxScore(name);
+  bool stored = true;
+  if (storedBox)
+    WriteBoxFile(name, *storedBox);
+  else
+    stored = SaveBoxScore(name);
   r.BoxFile = stored ? name : std::string();
   {
     // One record appended; the rest of the file stays as it is.

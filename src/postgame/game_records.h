@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "postgame/box_file.h"
+
 namespace postgame {
 
 // Records "SCORES" holds now, counted from its length.
@@ -24,8 +26,9 @@ void MarkScheduleEntry(const std::string& boxName);
 // Stores the game's box and appends the game to "SCORES" as its next record
 // (that one record is written), naming the box only when it was stored.
 // Returns the record number, or 0 when "SCORES" is full (the user is told;
-// nothing is written).
-int AppendPlayedGame();
+// nothing is written). With storedBox the box is written as given (a game
+// brought from another copy of the league) instead of built from the game.
+int AppendPlayedGame(const BoxFile* storedBox = nullptr);
 // Advances the game's series of the playoff bracket and saves the bracket.
 void AdvancePlayoffSeries();
 

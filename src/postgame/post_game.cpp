@@ -9,6 +9,9 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/ticker_file.h"
+#include "league/playoff_file.h"
+#include "league/season_date.h"
+#include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
 #include "postgame/box_store.h"
 #include "postgame/game_film.h"
@@ -178,6 +181,94 @@ void PostFinishedGame() {
   if (league || prog.PlayoffGame == "Y"sv) AppendPlayedGame();
   if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
   posting.Finish();
+}
+
+int PostImportedGame(const BoxFile& box) {
+  league::ProgramState& prog = league::Program();
+  const BoxScoreHead& h = box.Score.Head;
+  const int todayMonth = prog.TodayMonth, todayDay = prog.TodayDay, todayYear = prog.TodayYear;
+  const std::string inProgress = prog.GameInProgress;
+  league::FolderSyncBatch posting;
+
+  // The game as it stood when it ended there, on this league's teams.
+  prog.GameInProgress = "Y";
+  engine::ResetGameState();
+  for (int side = 1; side <= 2; ++side) {
+    prog.GameTeam[side] = h.Team[side];
+    prog.CurrentTeam = h.Team[side];
+    prog.SideSlot = side;
+    teams::LoadTeam(h.Team[side], side);
+    for (int slot = 1; slot <= 50; ++slot) teams::Slots().GamePlayers(side, slot).GreatGames[3] = 0;
+  }
+  RestoreGameFromBox(box, true);
+  prog.SelectedMonth = league::CalendarMonthOf(prog.TodayMonth);
+  engine::GameState& g = engine::Game();
+  // The box holds the lines as posted there, the winning goal marked; the
+  // posting below marks it again.
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      league::StatLine& game = teams::Slots().GamePlayers(side, slot).SeasonStats[3];
+      league::StatLine& season = teams::Slots().GamePlayers(side, slot).SeasonStats[2];
+      if (game.GameWinningGoals == 0) continue;
+      season.GameWinningGoals = Clamp<league::Byte>(season.GameWinningGoals - game.GameWinningGoals);
+      game.GameWinningGoals = 0;
+    }
+  SelectThreeStars();
+
+  const bool league = prog.GameType == "L"sv;
+  for (int side = 1; side <= 2; ++side) {
+    const int starter = g.StartingGoalie[side];
+    if (starter >= 1 && starter <= 50) {
+      league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
+      AddTo(goalie.GamesStarted, 1);
+      goalie.GoaliePullMarker = league::PlayerMarker::GoaliePullMarker;
+    }
+  }
+  SetGameWinningGoal();
+  Milestones();
+  const bool marksEntry = prog.GameBoxFlag == "Y"sv && prog.SelectedGame >= 1;
+  for (int side = 1; side <= 2; ++side) {
+    PostTeamGameTotals(side);
+    PostPlayerSeasonStatistics(side);
+    for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
+  }
+  PostStandings();
+  if (league) UpdateRecordBooks();
+  std::string boxName;
+  if (league) {
+    for (int side = 1; side <= 2; ++side) {
+      prog.SideSlot = side;
+      prog.CurrentTeam = prog.GameTeam[side];
+      teams::SaveTeam(prog.GameTeam[side], side);
+    }
+    UpdateLeaders();
+    boxName = NextBoxName();
+    Post().BoxFileName = boxName;
+    UpdateTop40(boxName);
+  }
+  if (marksEntry) {
+    league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+    MarkScheduleEntry(league ? boxName : NextBoxName());
+  }
+  const int n = AppendPlayedGame(&box);
+  if (prog.PlayoffGame == "Y"sv) {
+    league::LoadPlayoffs();
+    AdvancePlayoffSeries();
+  }
+  posting.Finish();
+
+  prog.GameInProgress = inProgress;
+  // Games may come in any order: the league date only moves forward.
+  const bool earlier = todayYear > prog.TodayYear ||
+                       (todayYear == prog.TodayYear &&
+                        league::DateKeyOf(todayMonth, todayDay) > league::DateKeyOf(prog.TodayMonth, prog.TodayDay));
+  if (earlier) {
+    prog.TodayMonth = todayMonth;
+    prog.TodayDay = todayDay;
+    prog.TodayYear = todayYear;
+    prog.SelectedMonth = league::CalendarMonthOf(todayMonth);
+  }
+  return n;
 }
 
 void InstallGameEnd() {

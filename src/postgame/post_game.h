@@ -2,6 +2,8 @@
 // which the engine and the league store reach it.
 #pragma once
 
+#include "postgame/box_file.h"
+
 namespace postgame {
 
 // Posts the game that has just ended (after SelectThreeStars): schedule
@@ -11,6 +13,16 @@ namespace postgame {
 // exhibition gets only the milestones, highlights and box score text; the
 // client of an internet game posts nothing. Returns when done.
 void PostFinishedGame();
+
+// Posts a league or playoff game played in another copy of the league from
+// its box, as PostFinishedGame posts one played here: the two teams are
+// loaded, the game restored from the box and run through the same season
+// posting; the box is stored as it came. No film, ticker, injuries or
+// highlights are made (the box holds the injuries). The league date moves
+// to the game's only when that is later. All or nothing: an error on the
+// way leaves the league's files as they were. Returns the game's results
+// record number, 0 when "SCORES" is full (nothing written then).
+int PostImportedGame(const BoxFile& box);
 
 // Installs the game-end port of the engine and the league's box score
 // writer (start-up); UninstallGameEnd removes both.

@@ -259,12 +259,14 @@ void PostStandings() {
   }
   if (level && !shootout) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
 
+  // The loss the loser's record got: the home record counts it alike.
+  const bool overtimeLoss = decided && (shootout || (overtime && otRule == 1));
   if (g.NeutralIce != "Y"sv) {
     TeamRecord& home = TeamOfSide(2);
-    if (win == 1 && (otRule == 0 || !overtime)) AddTo(home.HomeLosses, 1);
+    if (win == 1 && !overtimeLoss) AddTo(home.HomeLosses, 1);
     if (win == 2) AddTo(home.HomeWins, 1);
     if (!decided) AddTo(home.HomeTies, 1);
-    if (overtime && loss == 2) AddTo(home.HomeOvertimeLosses, 1);
+    if (win == 1 && overtimeLoss) AddTo(home.HomeOvertimeLosses, 1);
   }
 
   for (int side = 1; side <= 2; ++side) {

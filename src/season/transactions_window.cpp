@@ -528,6 +528,7 @@ void QvTransactions::ImportPlayerCommand_Click() {
   }
   teams::SaveTeam(team, kSlot);
   edited_ = false;
+  P().CurrentTeam = team;  // the import's target
   OpenWindow("QVImportPlayer");
   // The import adds to this league's files; the team is read again.
   league::LoadTeams();

@@ -111,7 +111,9 @@ TEST_F(PlayoffsSeasonTest, AutoPlaysEverySeriesToAChampion) {
       ++inScores;
       const int key = league::DateKeyOf(league::SeasonMonthOf(r.Month), r.Day);
       EXPECT_GT(key, lastKey) << "series " << s << " game " << inScores;
-      if (inScores <= 7) EXPECT_EQ(league::DateKeyOf(b.GameMonth(s, inScores), b.GameDay(s, inScores)), key);
+      if (inScores <= 7) {
+        EXPECT_EQ(league::DateKeyOf(b.GameMonth(s, inScores), b.GameDay(s, inScores)), key);
+      }
       lastKey = key;
     }
     EXPECT_EQ(inScores, a + w) << "series " << s;

@@ -44,8 +44,8 @@ TEST_F(StandingsTest, EveryGameGivesEachTeamOneResult) {
   const Outcome cases[] = {
       {"home regulation win", 2, 4, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, "L", "W"},
       {"home overtime loss, rule 1", 3, 2, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, "W", "O"},
-      {"home overtime loss, rule 0", 3, 2, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, "W", "O"},
-      {"overtime loss, any other rule", 3, 2, 0, 0, 1, 1, 2, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, "W", "O"},
+      {"home overtime loss, rule 0", 3, 2, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, "W", "O"},
+      {"overtime loss, any other rule", 3, 2, 0, 0, 1, 1, 2, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, "W", "O"},
       {"shootout, visitors lose", 2, 2, 1, 2, 3, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, "O", "W"},
       {"tie", 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, "T", "T"},
   };

@@ -1,0 +1,95 @@
+// Games carried between two copies of a small league: the season played in
+// one, exported, and imported into the other must leave the same results,
+// standings and player statistics as playing it there; a damaged file
+// changes nothing.
+#include "exchange_fixture.h"
+
+namespace {
+
+using namespace exchange_tests;
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+
+TEST_F(ExchangeSeasonTest, ImportedSeasonEqualsTheSeasonPlayedThere) {
+  const int played = league::ScheduleTables().PlayedGamesCount;
+  ASSERT_GE(played, 8);
+  EXPECT_EQ(fs::file_size(exportFile), static_cast<std::uintmax_t>(played) * 4 * exchange::ExportRecordLength);
+  const auto playedStandings = Standings();
+  const auto playedScores = ReadFileBytes(leagueDir / league::ResultsFileName);
+  const auto playedLines = SeasonLines(leagueDir);
+
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  const auto result = Import(told);
+  EXPECT_TRUE(told.empty()) << told.front().Text;
+  EXPECT_FALSE(result.Stopped);
+  EXPECT_EQ(result.Posted, played);
+  EXPECT_FALSE(fs::exists(exportFile));  // every game posted: the file goes
+
+  EXPECT_EQ(ReadFileBytes(copy / league::ResultsFileName), playedScores);
+  EXPECT_EQ(Standings(), playedStandings);
+  EXPECT_EQ(SeasonLines(copy), playedLines);
+  for (int n = 1; n <= played; ++n) {
+    const std::string box = postgame::BoxNameOf(n);
+    EXPECT_EQ(ReadFileBytes(copy / box), ReadFileBytes(leagueDir / box)) << box;
+  }
+  league::LoadSchedule();
+  for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k)
+    EXPECT_EQ(league::ScheduleTables().Schedule[k].Status.str(), "P") << k;
+}
+
+TEST_F(ExchangeSeasonTest, AFileWithOneBadFieldChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  struct Case {
+    const char* what;
+    void (*spoil)(postgame::BoxFile&);
+  };
+  const Case cases[] = {
+      {"team not in use", [](postgame::BoxFile& b) { b.Score.Head.Team[2] = 200; }},
+      {"player not on the roster", [](postgame::BoxFile& b) { b.Score.Head.PlayerNumber(3, 1) = 29999; }},
+      {"star slot 51", [](postgame::BoxFile& b) { b.Score.Head.StarSlot[1] = 51; }},
+      {"month 13", [](postgame::BoxFile& b) { b.Score.Head.GameMonth = 13; }},
+  };
+  const auto good = ReadFileBytes(exportFile);
+  const int games = exchange::ImportGameCount(good.size());
+  for (const Case& c : cases) {
+    // The oldest game (the file's last) spoiled: a check after posting the
+    // newer ones would already have written them.
+    std::vector<league::Byte> bytes = good;
+    postgame::BoxFile box = exchange::GameOfExportFile(bytes, 1);
+    c.spoil(box);
+    const auto image = postgame::PackBoxScore(box.Score);
+    std::copy(image.begin(), image.end(), bytes.begin());
+    testing_support::WriteFileBytes(exportFile, bytes);
+    ASSERT_EQ(exchange::ImportGameCount(bytes.size()), games);
+    const auto before = FolderBytes(copy);
+    std::vector<exchange::ImportMessage> told;
+    const auto result = Import(told);
+    EXPECT_TRUE(result.Stopped) << c.what;
+    EXPECT_EQ(result.Posted, 0) << c.what;
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_EQ(told[0].Title, "Invalid Import File!") << c.what;
+    EXPECT_TRUE(fs::exists(exportFile)) << c.what;
+    const auto after = FolderBytes(copy);
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << c.what << " " << name;
+    EXPECT_EQ(after.size(), before.size()) << c.what;
+  }
+}
+
+TEST_F(ExchangeSeasonTest, AGameAlreadyPostedIsRefusedAndItsFileKept) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  const fs::path again = root / "again.QVX";
+  fs::copy_file(exportFile, again);
+  ASSERT_FALSE(Import(told).Stopped);
+  const auto before = FolderBytes(copy);
+  exportFile = again;
+  const auto result = Import(told);
+  EXPECT_EQ(result.Posted, 0);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().Title, "Game Will Not Be Imported!");
+  EXPECT_TRUE(fs::exists(again));
+  EXPECT_TRUE(FolderBytes(copy) == before);
+}
+
+}  // namespace

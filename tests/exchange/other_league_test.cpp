@@ -1,0 +1,153 @@
+// Another league's folder is only read: its teams give this league's teams
+// of the same city their nickname, colours and logo, blank values change
+// nothing, and nothing is created or written there.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "exchange/other_league.h"
+#include "exchange_fixture.h"
+
+namespace {
+
+using namespace exchange_tests;
+namespace fs = std::filesystem;
+
+class OtherLeagueTest : public testing_support::GeneratedLeagueTest {};
+
+TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWas) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  league::TeamRecord changed = league::Teams().LeagueTeams[t];
+  changed.City = "  " + league::Trim(changed.City.str()) + " ";
+  changed.Nickname = "Comets";
+  changed.Abbrev = "";
+  changed.HomeBackColor = 0x00123456;
+  changed.RoadForeColor = 0;
+  changed.LogoFile = "COMETS.BMP";
+  {
+    league::RecordFile file(other / league::TeamsFileName, league::TeamRecordLength);
+    file.Put(t, changed);
+  }
+  const std::string abbrev = league::Teams().LeagueTeams[t].Abbrev.str();
+  const auto roadFore = league::Teams().LeagueTeams[t].RoadForeColor;
+  const auto otherBefore = FolderBytes(other);
+
+  std::string error;
+  const auto teams = exchange::ReadOtherLeagueTeams(other, error);
+  ASSERT_TRUE(teams) << error;
+  EXPECT_GE(exchange::ImportTeamColours(*teams), 1);
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  const league::TeamRecord& now = league::Teams().LeagueTeams[t];
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Comets");
+  EXPECT_EQ(now.Abbrev.str(), abbrev);  // blank: kept
+  EXPECT_EQ(now.HomeBackColor, 0x00123456);
+  EXPECT_EQ(now.RoadForeColor, roadFore);  // zero: kept
+  EXPECT_EQ(league::Trim(now.LogoFile.str()), "COMETS.BMP");
+
+  const fs::path empty = root / "empty";
+  fs::create_directory(empty);
+  EXPECT_FALSE(exchange::ReadOtherLeagueTeams(empty, error));
+  EXPECT_NE(error.find("holds no league"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(empty));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  const auto otherBefore = FolderBytes(other);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, t, error);
+  ASSERT_TRUE(source) << error;
+  int rostered = 0;
+  for (int k = 1; k <= 50; ++k) rostered += source->Team.RosterPlayers[k] > 0 && source->Players[k].TeamCode > 0;
+  ASSERT_GT(rostered, 0);
+  const auto players = fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength;
+
+  EXPECT_FALSE(exchange::ImportOtherTeam(*source, t, error));  // a slot in use
+  EXPECT_EQ(error, "You must select a blank location!");
+  ASSERT_TRUE(exchange::ImportOtherTeam(*source, 200, error)) << error;
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  const league::TeamRecord& now = league::Teams().LeagueTeams[200];
+  EXPECT_EQ(now.InUse, 1);
+  EXPECT_EQ(now.City.str(), source->Team.City.str());
+  league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+  int seen = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const int number = now.RosterPlayers[k];
+    if (number == 0) continue;
+    ++seen;
+    EXPECT_EQ(number, static_cast<int>(players) + seen) << k;
+    league::PlayerRecord p;
+    file.Get(number, p);
+    EXPECT_EQ(p.TeamCode, 200);
+    EXPECT_EQ(p.PlayerNumber, number);
+    EXPECT_EQ(p.LastName.str(), source->Players[k].LastName.str());
+  }
+  EXPECT_EQ(seen, rostered);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherLeagueTest, APlayerCopyJoinsATeamOfThisLeague) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  const auto otherBefore = FolderBytes(other);
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, inUse[0], error);
+  ASSERT_TRUE(source) << error;
+  league::PlayerRecord player = source->Players[1];
+  ASSERT_EQ(player.TeamCode, inUse[0]);
+  player.DepthLW = 4;
+  const int target = inUse[1];
+  std::set<int> before;
+  for (int k = 1; k <= 50; ++k) before.insert(league::Teams().LeagueTeams[target].RosterPlayers[k]);
+  const auto records = fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength;
+  ASSERT_TRUE(exchange::ImportPlayerCopy(player, target, error)) << error;
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  int number = 0;
+  for (int k = 1; k <= 50; ++k)
+    if (!before.count(league::Teams().LeagueTeams[target].RosterPlayers[k]))
+      number = league::Teams().LeagueTeams[target].RosterPlayers[k];
+  EXPECT_GE(number, 1);
+  EXPECT_LE(number, static_cast<int>(records) + 1);
+  league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+  league::PlayerRecord copy;
+  file.Get(number, copy);
+  EXPECT_EQ(copy.TeamCode, target);
+  EXPECT_EQ(copy.PlayerNumber, number);
+  EXPECT_EQ(copy.LastName.str(), player.LastName.str());
+  EXPECT_EQ(copy.DepthLW, 0);
+
+  // The list line: name, positions, real games and ratings in fixed columns.
+  league::PlayerRecord p;
+  p.LastName = "Lindqvist";
+  p.FirstName = "Aro";
+  p.PositionFlags[1] = p.PositionFlags[2] = p.PositionFlags[3] = p.PositionFlags[4] = 1;
+  p.SeasonStats[1].GamesPlayed = 82;
+  p.OffenseRating = 75;
+  p.DefenseRating = 5;
+  EXPECT_EQ(exchange::ImportPlayerLine(p), "Lindqvist, Aro       F D       82    7.5    0.5     0.0");
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The game export and import windows on the desktop front-end (offscreen,
+// real widgets): a small league's season marked and exported by clicks,
+// then imported by clicks into a copy of the league as it was before.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/played_season.h"
+#include "app/startup.h"
+#include "exchange/address_book_window.h"
+#include "exchange/coach_import_window.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/player_import_window.h"
+#include "exchange/team_import_window.h"
+#include "league/game_plan.h"
+#include "exchange/zip_window.h"
+#include "league/address_book_file.h"
+#include "platform/archive.h"
+#include "exchange/game_export.h"
+#include "league/rules_file.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "support/fixed_clock.h"
+#include "tools/league_activation.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::FixedClock clock{2021, 5, 19};
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    before = leagueDir.parent_path() / "before";
+    fs::copy(leagueDir, before, fs::copy_options::recursive);
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(611));
+    league::LoadTeams();
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.windowTitle().toStdString() + "|" + box.text().toStdString());
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
+    });
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+  void Click(const ui::Control& c) {
+    host.SyncAll();
+    QWidget* w = host.WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  }
+  void ClickCell(const ui::Grid& g, int row, int col) {
+    host.SyncAll();
+    auto* table = qobject_cast<QTableWidget*>(host.WidgetOf(g));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->item(row, col), nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(row, col)).center());
+    host.SyncAll();
+  }
+  // Clicks (twice for a double click) the line of a list that reads text.
+  void ClickLine(const ui::Form& form, const ui::Control& c, const std::string& text, bool twice) {
+    host.SyncAll();
+    auto* list = qobject_cast<QListWidget*>(host.WidgetOf(c));
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchStartsWith);
+    ASSERT_FALSE(found.isEmpty()) << text;
+    QWidget* window = host.WindowOf(form);
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(found.front()).center());
+    if (twice)
+      QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    else
+      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    host.SyncAll();
+  }
+  void Save(const ui::Form& f, const char* name) {
+    const QPixmap shot = host.WindowOf(f)->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+      shot.save(QString::fromStdString((fs::path(dir) / name).string()), "PNG");
+  }
+
+  ui::qt::QtHost host;
+  fs::path before;
+  std::vector<std::string> prompts;
+};
+
+TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
+  league::LoadScores();
+  const int played = league::ScheduleTables().PlayedGamesCount;
+  ASSERT_GT(played, 2);
+  const auto scores = testing_support::ReadFileBytes(leagueDir / league::ResultsFileName);
+  const fs::path exported = fs::path(league::Program().ProgramFolder) / "SeasonGames.QVX";
+  {
+    exchange::QVEXPORTGAMES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    EXPECT_EQ(w.Label1.Caption(), "Mark games for export:");
+    EXPECT_EQ(w.GameGrid.Rows(), played + 1);
+    EXPECT_EQ(w.ExportText.Text(), exchange::ProposedExportName(league::Rules().MyName.str(),
+                                                                league::Rules().LeagueName.str(), "05-19-2021"));
+    // Beginning with nothing marked is refused.
+    prompts.clear();
+    Click(w.Command3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find("There are no games marked for export!"), std::string::npos);
+    // One mark by a click in the mark column, taken back by a second.
+    ClickCell(w.GameGrid, 1, 1);
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+    ClickCell(w.GameGrid, 1, 1);
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "");
+    Click(w.Command1);  // Select All
+    EXPECT_EQ(w.MarkedGames().size(), static_cast<std::size_t>(played));
+    Save(w, "export-games.png");
+    Click(w.LookInGameCommand);
+    EXPECT_EQ(fs::path(w.Dir1.Folder()), fs::path(league::Program().ProgramFolder));
+    auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.ExportText));
+    ASSERT_NE(name, nullptr);
+    name->selectAll();
+    QTest::keyClicks(name, "SeasonGames");
+    host.SyncAll();
+    prompts.clear();
+    Click(w.Command3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "Export Games Complete!|Games Exported To:" + exported.string());
+    EXPECT_FALSE(w.Visible());
+  }
+  ASSERT_TRUE(fs::exists(exported));
+  EXPECT_EQ(fs::file_size(exported), static_cast<std::uintmax_t>(played) * 120000);
+
+  ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, before));
+  app::RunLoaders();
+  {
+    exchange::QVIMPORTGAMES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    EXPECT_EQ(w.ImportGrid.Rows(), 1);  // no export file in the league folder
+    Click(w.LookInGameCommand);
+    ASSERT_EQ(w.ImportGrid.Rows(), 2);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 1), "SeasonGames.QVX");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 2), std::to_string(played));
+    prompts.clear();
+    Click(w.Command2);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find("There are no games marked for import!"), std::string::npos);
+    ClickCell(w.ImportGrid, 1, 0);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 0), "Yes");
+    Save(w, "import-games.png");
+    prompts.clear();
+    Click(w.Command2);
+    ASSERT_EQ(prompts.size(), 1u) << prompts.front();
+    EXPECT_EQ(prompts[0].substr(0, prompts[0].find('|')), "Import Complete!");
+    EXPECT_FALSE(w.Visible());
+  }
+  EXPECT_FALSE(fs::exists(exported));
+  EXPECT_EQ(testing_support::ReadFileBytes(before / league::ResultsFileName), scores);
+}
+
+TEST_F(ExchangeWindowsOnScreen, ZipTheMarkedGamesWithoutTheAddressBook) {
+  std::ofstream(leagueDir / "QVADDRESSBOOK") << "members";
+  exchange::QVZIPLEAGUEFILES w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.AddressBookCheck.Value(), ui::vbUnchecked);
+  ClickCell(w.GameGrid, 1, 1);
+  EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+  auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.Text1));
+  ASSERT_NE(name, nullptr);
+  name->selectAll();
+  QTest::keyClicks(name, "Season");
+  prompts.clear();
+  Click(w.Command4);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find("The file 'Season.zip' has been saved in the folder"), std::string::npos);
+  EXPECT_FALSE(w.Visible());
+  std::set<std::string> held;
+  for (const auto& e : platform::ListArchive(leagueDir / "Season.zip")) held.insert(e.Name);
+  EXPECT_TRUE(held.count(league::RTrim(league::ScheduleTables().PlayedGames[league::ScheduleTables().PlayedGamesCount]
+                                           .BoxFile.str())));
+  EXPECT_TRUE(held.count("QVPLAYER"));
+  EXPECT_FALSE(held.count("QVADDRESSBOOK"));
+}
+
+TEST_F(ExchangeWindowsOnScreen, AddAMemberAndSaveTheBook) {
+  exchange::QVADDRESSBOOK w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  Click(w.AddCommand);
+  EXPECT_EQ(w.MemberList.ListCount(), 1);
+  auto* email = qobject_cast<QLineEdit*>(host.WidgetOf(w.EmailText));
+  ASSERT_NE(email, nullptr);
+  email->setFocus();
+  QTest::keyClicks(email, "coach@example.org");
+  Click(w.AutoReportCheck);  // the address is taken as the box loses the focus
+  host.SyncAll();
+  Save(w, "address-book.png");
+  Click(w.Command2);
+  EXPECT_FALSE(w.Visible());
+  league::ResetAddressBooks();
+  ASSERT_TRUE(league::LoadAddressBook());
+  const auto& book = league::AddressBooks().AddressBook[1];
+  EXPECT_EQ(book.MemberInUse[1], 1);
+  EXPECT_EQ(league::RTrim(book.MemberName[1].str()), "Noname");
+  EXPECT_EQ(league::RTrim(book.MemberEmail[1].str()), "coach@example.org");
+}
+
+TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
+  int team = 1;
+  while (!league::TeamInUse(team)) ++team;
+  const std::string city = league::RTrim(league::Teams().LeagueTeams[team].City.str());
+  const auto beforeBytes = testing_support::ReadFileBytes(before / league::PlayersFileName);
+
+  // A team of the other folder into blank slot 200.
+  {
+    exchange::QVIMPORTTEAM w(200);
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    ClickLine(w, w.Dir1, "before", true);
+    EXPECT_EQ(fs::path(w.Dir1.Folder()), before);
+    ClickLine(w, w.TeamList, city, false);
+    Click(w.ImportCommand);
+    EXPECT_FALSE(w.Visible());
+  }
+  league::LoadTeams();
+  EXPECT_TRUE(league::TeamInUse(200));
+  EXPECT_EQ(league::RTrim(league::Teams().LeagueTeams[200].City.str()), city);
+
+  // A player of the other folder's team into team 200.
+  int rostered = 0;
+  for (int k = 1; k <= 50; ++k) rostered += league::Teams().LeagueTeams[200].RosterPlayers[k] > 0;
+  {
+    exchange::QVImportPlayer w(200);
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    ClickLine(w, w.Dir1, "before", true);
+    ClickLine(w, w.TeamList, std::to_string(league::Teams().LeagueTeams[team].SeasonYear), false);
+    ASSERT_GT(w.BatterList.ListCount(), 0);
+    Save(w, "import-player.png");
+    ClickLine(w, w.BatterList, w.BatterList.List(0).substr(0, 10), true);
+    Click(w.ExitCommand);
+  }
+  league::LoadTeams();
+  int now = 0;
+  for (int k = 1; k <= 50; ++k) now += league::Teams().LeagueTeams[200].RosterPlayers[k] > 0;
+  EXPECT_EQ(now, rostered + 1);
+  EXPECT_EQ(testing_support::ReadFileBytes(before / league::PlayersFileName), beforeBytes);
+
+  // The team's coach file back onto it.
+  league::GamePlans(team).TeamNumber = static_cast<league::Integer>(team);
+  league::WriteCoachFile(leagueDir / "Plan.coa", league::GamePlans(team));
+  {
+    exchange::QVIMPORTCOACHES w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    prompts.clear();
+    ClickLine(w, w.File1, "Plan.coa", true);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1], city + " gameplan is updated.|" + city + " gameplan is updated.");
+    Click(w.Command1);
+    EXPECT_FALSE(w.Visible());
+  }
+}
+
+}  // namespace
