@@ -14,7 +14,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/season_date.h"
-#include "leaguesetup/zero_stats.h"
+#include "postgame/box_file.h"
 #include "reports/leader_database.h"
 #include "reports/standings.h"
 
@@ -471,7 +471,7 @@ OpeningLinks& OpeningScreenLinks() {
   return links;
 }
 
-bool AcceptedBoxLink(const std::string& name) { return leaguesetup::IsPostedBoxName(league::Trim(name)); }
+bool AcceptedBoxLink(const std::string& name) { return postgame::IsPlayedGameBoxName(league::Trim(name)); }
 
 // ---- Favourite-team page
 

@@ -535,11 +535,9 @@ void InstallDraftOrderLinks() {
   SetLinkHandler(Link::QVDRAFTORDER, season::ShowDraftOrder);
   SetLinkHandler(Link::QVDRAFTGENERALMANAGERS, season::ShowDraftGeneralManagers);
   SetLinkHandler(Link::QvTransactions, season::ShowTransactions);
+  // The roster's windows, through the roster's own chain.
   season::TransactionsLinks().OpenWindow = [](const std::string& window) {
-    if (window == "QVImportPlayer")
-      exchange::ShowImportPlayer(league::Program().CurrentTeam);
-    else if (!players::OpenPlayerWindow(window))
-      NotAvailableYet("This window (" + window + ")");
+    if (teams::RosterLinks().OpenWindow) teams::RosterLinks().OpenWindow(window);
   };
 }
 // End of the draft order, general managers and transactions windows.
@@ -801,6 +799,24 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
 
 }  // namespace
 
+namespace {
+
+// For a picture that needs the league changed first: the active league
+// copied to a scratch folder that stands in for it in this run, so the
+// shown league is left as it is. False when the copy failed.
+bool UseScratchCopyOfLeague(const char* name) {
+  league::ProgramState& p = league::Program();
+  const std::filesystem::path copy = std::filesystem::temp_directory_path() / name;
+  std::error_code ec;
+  std::filesystem::remove_all(copy, ec);
+  std::filesystem::copy(league::ToPath(p.LeagueFolder), copy, std::filesystem::copy_options::recursive, ec);
+  if (ec) return false;
+  p.LeagueFolder = copy.string();
+  return true;
+}
+
+}  // namespace
+
 void RegisterAppForms() {
   ui::RegisterForm("QVMAINMENU", [] { return std::unique_ptr<ui::Form>(CreateMainWindow().release()); });
   ui::RegisterForm("QVabout", [] { return std::make_unique<QVabout>(); });
@@ -857,10 +873,11 @@ void RegisterAppForms() {
   // The draft order (a league without one gets a random three-round loop)
   // and the general managers.
   ui::RegisterForm("QVDRAFTORDER", withLeague([]() -> std::unique_ptr<ui::Form> {
+    const bool scratch = UseScratchCopyOfLeague("zz-draft-order-window");
     league::LoadTeams();
     league::LoadDraftFiles();
     league::DraftLogRecord& settings = league::Drafts().DraftSettings[1];
-    if (league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
+    if (scratch && league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
       settings.DraftRounds = 3;
       settings.DraftStyle = season::OrderStyleLoop;
       season::RandomDraftOrder(season::SortedTeamsByName(), season::OrderStyleLoop);
@@ -973,12 +990,7 @@ void RegisterAppForms() {
   // paired, and a bracket not yet begun has its first round played by the
   // computer and one game of each second-round series.
   ui::RegisterForm("QvPlayoffs2011", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::ProgramState& p = league::Program();
-    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "zz-playoff-window";
-    std::error_code ec;
-    std::filesystem::remove_all(copy, ec);
-    std::filesystem::copy(league::ToPath(p.LeagueFolder), copy, std::filesystem::copy_options::recursive, ec);
-    if (!ec) p.LeagueFolder = copy.string();
+    const bool scratch = UseScratchCopyOfLeague("zz-playoff-window");
     league::LoadPlayoffs();
     league::PlayoffRecord& bracket = league::Playoffs().Bracket;
     if (bracket.TeamA[1] == 0 && bracket.Seeds[1] == 0) {
@@ -989,7 +1001,7 @@ void RegisterAppForms() {
         bracket.Seeds[static_cast<int>((k % 2) * 8 + k / 2 + 1)] = static_cast<league::Integer>(table.Rows[k].Team);
       if (season::SetPlayoffPairings(bracket).empty()) league::SavePlayoffs();
     }
-    if (!ec && !season::PlayoffsBegun(bracket)) {
+    if (scratch && !season::PlayoffsBegun(bracket)) {
       // Played without a screen: no result window waits for a click.
       engine::ScreenPort& shown = engine::Screen();
       engine::SetScreenPort(nullptr);
@@ -1111,6 +1123,7 @@ void RegisterAppForms() {
   // latest games in it.
   ui::RegisterForm("QVEXPORTGAMES", withLeague([] { return std::make_unique<exchange::QVEXPORTGAMES>(); }));
   ui::RegisterForm("QVIMPORTGAMES", withLeague([]() -> std::unique_ptr<ui::Form> {
+    if (!UseScratchCopyOfLeague("zz-import-games-window")) return std::make_unique<exchange::QVIMPORTGAMES>();
     league::LoadTeams();
     league::LoadScores();
     std::vector<int> games;

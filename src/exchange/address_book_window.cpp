@@ -81,13 +81,13 @@ void QVADDRESSBOOK::Form_Activate() {
   // A book that cannot be read is said so by the loader; the window then
   // shows it empty and the league folder stays as it is.
   league::LoadAddressBook();
+  LeagueNameText.SetText(league::RTrim(Book().AddressBookLeagueName.str()));
   BuildMemberList();
   DisplayMember();
 }
 
 void QVADDRESSBOOK::BuildMemberList() {
   listed_ = {};
-  LeagueNameText.SetText(league::RTrim(Book().AddressBookLeagueName.str()));
   MemberList.Clear();
   int line = 0;
   for (int slot = 1; slot <= 50; ++slot) {

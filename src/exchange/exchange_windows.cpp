@@ -64,6 +64,7 @@ QVEXPORTGAMES::QVEXPORTGAMES() : Form("QVEXPORTGAMES") {
   MyNameText.SetText("MyName");
   MyNameText.Move(1700, 5600, 4020, 315);
   MyNameText.Change = [this] {
+    if (filling_) return;
     league::Rules().MyName = league::Trim(MyNameText.Text()).substr(0, 25);
     league::SaveRules();
     SetExportName();
@@ -120,7 +121,9 @@ void QVEXPORTGAMES::Form_Activate() {
   league::LoadScores();
   league::LoadRules();
   const std::string name = league::Trim(league::Rules().MyName.str());
+  filling_ = true;
   if (MyNameText.Text() != name) MyNameText.SetText(name);
+  filling_ = false;
   SetExportName();
   if (league::ScheduleTables().PlayedGamesCount == 0) {
     ui::MsgBox("No games are available for export!", ui::vbOKOnly, "No games are available for export!");

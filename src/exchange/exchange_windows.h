@@ -47,6 +47,7 @@ class QVEXPORTGAMES : public ui::Form {
 
  private:
   std::vector<int> rowGame_;  // results record number of each grid row (from 1)
+  bool filling_ = false;      // the name box filled by code is no edit
   std::vector<char> marks_;
 };
 

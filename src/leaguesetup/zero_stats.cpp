@@ -10,6 +10,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "postgame/box_file.h"
 #include "teams/team_slots.h"
 
 namespace leaguesetup {
@@ -55,14 +56,6 @@ void RewritePlayers(Change change) {
 }
 
 }  // namespace
-
-bool IsPostedBoxName(const std::string& name) {
-  if (name.size() < 8) return false;
-  std::string upper = name;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-  if (!upper.starts_with("BOX") || !upper.ends_with(".BOX")) return false;
-  return std::all_of(upper.begin() + 3, upper.end() - 4, [](unsigned char c) { return std::isdigit(c) != 0; });
-}
 
 void ZeroPlayer(PlayerRecord& p, int s) {
   CheckSet(s);
@@ -226,7 +219,7 @@ void zeroSTATS(const StatusLine& status) {
   for (int i = 1; i <= played; ++i) {
     const std::string name = league::RTrim(tables.PlayedGames[i].BoxFile.str());
     Show(status, "Deleting Box" + std::to_string(i) + " Of" + std::to_string(played) + "...");
-    if (IsPostedBoxName(name)) RemoveLeagueFile(name);
+    if (postgame::IsPlayedGameBoxName(name)) RemoveLeagueFile(name);
   }
 
   Show(status, "Deleting Team Stats..");

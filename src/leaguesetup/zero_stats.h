@@ -53,8 +53,4 @@ void ResetInjuries(const StatusLine& status = {});
 // (memory only; the caller saves the team).
 void SetStartStop(int teamSlot);
 
-// True for "BOX<digits>.BOX" (letters in any case), the name a posted game's
-// box file has; nothing else is taken from "SCORES" as a file to delete.
-bool IsPostedBoxName(const std::string& name);
-
 }  // namespace leaguesetup

@@ -67,6 +67,12 @@ void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image) {
     league::Unpack(rec.Tail, image.data(), 0);
 }
 
+bool IsPlayedGameBoxName(const std::string& name) {
+  if (name.size() < 8) return false;
+  const std::string upper = league::UpperCase(name);
+  return upper.starts_with("BOX") && upper.ends_with(".BOX") && AllDigits(std::string_view(upper).substr(3, upper.size() - 7));
+}
+
 bool IsBoxFileName(const std::string& name) {
   if (name == "BOX-EX.box"sv || name == "TempBox"sv || name == "Temp.box"sv) return true;
   if (name.size() > 7 && name.starts_with("BOX") && name.ends_with(".BOX"))

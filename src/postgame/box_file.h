@@ -266,6 +266,9 @@ void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image);
 // "BOX-EX.box", "TempBox", "Temp.box" and a halted game's name ending in
 // ".HAL" (no folder part, no "..", no character a file name may not hold).
 bool IsBoxFileName(const std::string& name);
+// True for "BOX<digits>.BOX" (letters in any case), the name a posted game's
+// box file has: the only names taken from "SCORES" or the bracket as files.
+bool IsPlayedGameBoxName(const std::string& name);
 
 // Writes the four records to the league folder under name (records 1 to 4
 // overwritten in place; the file is created when missing).

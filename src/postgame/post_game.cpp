@@ -108,6 +108,62 @@ GameEndProcessing& Processing() {
   return processing;
 }
 
+// The starting goalies' starts and the game-winning goal.
+void CreditStartsAndWinningGoal() {
+  engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) {
+    const int starter = g.StartingGoalie[side];
+    if (starter >= 1 && starter <= 50) {
+      league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
+      AddTo(goalie.GamesStarted, 1);
+      goalie.GoaliePullMarker = league::PlayerMarker::GoaliePullMarker;
+    }
+  }
+  SetGameWinningGoal();
+}
+
+struct IntoLeague {
+  bool Totals = true;       // the players' and teams' totals and the standings
+  bool League = true;       // a league game: record books, teams, leaders, top 40
+  bool MarksEntry = false;  // the schedule entry is marked played
+  bool Appends = true;      // the game goes into the results file
+  const BoxFile* StoredBox = nullptr;
+};
+
+// The finished game into the players', teams' and league's records, the
+// schedule, the results file and the bracket. Returns the results record
+// (0 when none was added).
+int PostIntoLeague(const IntoLeague& how) {
+  league::ProgramState& prog = league::Program();
+  if (how.Totals) {
+    for (int side = 1; side <= 2; ++side) {
+      PostTeamGameTotals(side);
+      PostPlayerSeasonStatistics(side);
+      for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
+    }
+    PostStandings();
+  }
+  if (how.League) UpdateRecordBooks();
+  // The next box's name, from one look at the results file: nothing writes
+  // to it before the game is appended.
+  std::string boxName;
+  if (how.League) {
+    for (int side = 1; side <= 2; ++side) {
+      prog.SideSlot = side;
+      prog.CurrentTeam = prog.GameTeam[side];
+      teams::SaveTeam(prog.GameTeam[side], side);
+    }
+    UpdateLeaders();
+    boxName = NextBoxName();
+    Post().BoxFileName = boxName;
+    UpdateTop40(boxName);
+  }
+  if (how.MarksEntry) MarkScheduleEntry(how.League ? boxName : NextBoxName());
+  const int n = how.Appends ? AppendPlayedGame(how.StoredBox) : 0;
+  if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
+  return n;
+}
+
 }  // namespace
 
 void PostFinishedGame() {
@@ -131,15 +187,7 @@ void PostFinishedGame() {
   }
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
 
-  for (int side = 1; side <= 2; ++side) {
-    const int starter = g.StartingGoalie[side];
-    if (starter >= 1 && starter <= 50) {
-      league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
-      AddTo(goalie.GamesStarted, 1);
-      goalie.GoaliePullMarker = league::PlayerMarker::GoaliePullMarker;
-    }
-  }
-  SetGameWinningGoal();
+  CreditStartsAndWinningGoal();
   league::Arr<int, 0, 2> injured{};
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot) {
@@ -154,32 +202,12 @@ void PostFinishedGame() {
   const bool marksEntry = prog.GameBoxFlag == "Y"sv && !exhibition;
   if (!marksEntry) WriteBoxScoreText();
 
-  if (!exhibition) {
-    for (int side = 1; side <= 2; ++side) {
-      PostTeamGameTotals(side);
-      PostPlayerSeasonStatistics(side);
-      for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
-    }
-    PostStandings();
-  }
-  if (league) UpdateRecordBooks();
-  // The next box's name, from one look at the results file: nothing writes
-  // to it before the game is appended.
-  std::string boxName;
-  if (league) {
-    for (int side = 1; side <= 2; ++side) {
-      prog.SideSlot = side;
-      prog.CurrentTeam = prog.GameTeam[side];
-      teams::SaveTeam(prog.GameTeam[side], side);
-    }
-    UpdateLeaders();
-    boxName = NextBoxName();
-    Post().BoxFileName = boxName;
-    UpdateTop40(boxName);
-  }
-  if (marksEntry) MarkScheduleEntry(league ? boxName : NextBoxName());
-  if (league || prog.PlayoffGame == "Y"sv) AppendPlayedGame();
-  if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
+  IntoLeague how;
+  how.Totals = !exhibition;
+  how.League = league;
+  how.MarksEntry = marksEntry;
+  how.Appends = league || prog.PlayoffGame == "Y"sv;
+  PostIntoLeague(how);
   posting.Finish();
 }
 
@@ -188,6 +216,8 @@ int PostImportedGame(const BoxFile& box) {
   const BoxScoreHead& h = box.Score.Head;
   const int todayMonth = prog.TodayMonth, todayDay = prog.TodayDay, todayYear = prog.TodayYear;
   const std::string inProgress = prog.GameInProgress;
+  // A full results file takes no game: nothing of it is posted.
+  if (PlayedGameFileCount() >= league::MaxGames) return 0;
   league::FolderSyncBatch posting;
 
   // The game as it stood when it ended there, on this league's teams.
@@ -202,7 +232,6 @@ int PostImportedGame(const BoxFile& box) {
   }
   RestoreGameFromBox(box, true);
   prog.SelectedMonth = league::CalendarMonthOf(prog.TodayMonth);
-  engine::GameState& g = engine::Game();
   // The box holds the lines as posted there, the winning goal marked; the
   // posting below marks it again.
   for (int side = 1; side <= 2; ++side)
@@ -216,45 +245,18 @@ int PostImportedGame(const BoxFile& box) {
   SelectThreeStars();
 
   const bool league = prog.GameType == "L"sv;
-  for (int side = 1; side <= 2; ++side) {
-    const int starter = g.StartingGoalie[side];
-    if (starter >= 1 && starter <= 50) {
-      league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, starter);
-      AddTo(goalie.GamesStarted, 1);
-      goalie.GoaliePullMarker = league::PlayerMarker::GoaliePullMarker;
-    }
-  }
-  SetGameWinningGoal();
+  CreditStartsAndWinningGoal();
   Milestones();
   const bool marksEntry = prog.GameBoxFlag == "Y"sv && prog.SelectedGame >= 1;
-  for (int side = 1; side <= 2; ++side) {
-    PostTeamGameTotals(side);
-    PostPlayerSeasonStatistics(side);
-    for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
-  }
-  PostStandings();
-  if (league) UpdateRecordBooks();
-  std::string boxName;
-  if (league) {
-    for (int side = 1; side <= 2; ++side) {
-      prog.SideSlot = side;
-      prog.CurrentTeam = prog.GameTeam[side];
-      teams::SaveTeam(prog.GameTeam[side], side);
-    }
-    UpdateLeaders();
-    boxName = NextBoxName();
-    Post().BoxFileName = boxName;
-    UpdateTop40(boxName);
-  }
-  if (marksEntry) {
-    league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
-    MarkScheduleEntry(league ? boxName : NextBoxName());
-  }
-  const int n = AppendPlayedGame(&box);
-  if (prog.PlayoffGame == "Y"sv) {
-    league::LoadPlayoffs();
-    AdvancePlayoffSeries();
-  }
+  // The schedule and the bracket as the files hold them: other games may
+  // have been imported before this one.
+  if (marksEntry) league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  if (prog.PlayoffGame == "Y"sv) league::LoadPlayoffs();
+  IntoLeague how;
+  how.League = league;
+  how.MarksEntry = marksEntry;
+  how.StoredBox = &box;
+  const int n = PostIntoLeague(how);
   posting.Finish();
 
   prog.GameInProgress = inProgress;

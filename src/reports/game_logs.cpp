@@ -49,14 +49,9 @@ std::string Abbreviation(int team) {
 
 }  // namespace
 
-bool IsPlayedBoxName(const std::string& name) {
-  if (name.size() <= 7 || !name.starts_with("BOX") || !name.ends_with(".BOX")) return false;
-  return std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error) {
   const std::string name = Trim(game.BoxFile.str());
-  if (!IsPlayedBoxName(name)) {
+  if (!postgame::IsPlayedGameBoxName(name)) {
     error = name.empty() ? "the game has no box file" : "\"" + name + "\" is not a box file name";
     return std::nullopt;
   }
@@ -67,7 +62,7 @@ bool ShowPlayedGameBox(const league::GameRecord& game) {
   const std::string name = Trim(game.BoxFile.str());
   std::string error;
   std::vector<std::string> lines;
-  if (IsPlayedBoxName(name))
+  if (postgame::IsPlayedGameBoxName(name))
     lines = postgame::BoxReportLines(name, error);
   else
     error = "the game has no box file";
@@ -136,7 +131,7 @@ GameLogRows PlayerGameLog(const PlayerLogFilter& filter, const std::vector<leagu
   for (int i = 1; i <= s.PlayedGamesCount; ++i) {
     const league::GameRecord& game = s.PlayedGames[i];
     if (filter.Team > 0 && game.Team[1] != filter.Team && game.Team[2] != filter.Team) continue;
-    if (!IsPlayedBoxName(Trim(game.BoxFile.str()))) continue;
+    if (!postgame::IsPlayedGameBoxName(Trim(game.BoxFile.str()))) continue;
     std::string error;
     const auto box = ReadPlayedGameBox(game, error);
     if (!box) {
@@ -256,7 +251,7 @@ GameLogRows TeamGameLog(const TeamLogFilter& filter) {
   for (int i = 1; i <= s.PlayedGamesCount; ++i) {
     const league::GameRecord& game = s.PlayedGames[i];
     if (filter.Team > 0 && game.Team[1] != filter.Team && game.Team[2] != filter.Team) continue;
-    if (!IsPlayedBoxName(Trim(game.BoxFile.str()))) continue;
+    if (!postgame::IsPlayedGameBoxName(Trim(game.BoxFile.str()))) continue;
     // Shorthanded goals count only where the record has them.
     const bool hasShorthanded = game.ShorthandedMarker == 99;
     auto sideValues = [&](int side) {

@@ -20,8 +20,6 @@ namespace reports {
 
 // ---- Box files of played games, shared by every box search.
 
-// True for "BOX<digits>.BOX", the name a posted game's box has.
-bool IsPlayedBoxName(const std::string& name);
 // The box of a played game, read-only; nullopt with error set when the name
 // is not a posted game's or the box is missing.
 std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error);

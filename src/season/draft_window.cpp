@@ -16,6 +16,7 @@
 #include "reports/report_router.h"
 #include "reports/save_dialogs.h"
 #include "season/draft_eligibility_window.h"
+#include "season/team_lists.h"
 #include "teams/team_loader.h"
 #include "ui/host.h"
 
@@ -273,14 +274,7 @@ void QVDRAFTFORM::Form_Activate() {
   PickLabel.SetCaption("");
   SelectedPlayer = 0;
 
-  SortedTeams.clear();
-  for (int t = 1; t <= league::MaxTeams; ++t)
-    if (league::Teams().LeagueTeams[t].InUse == 1) SortedTeams.push_back(t);
-  // An exchange sort on the stored names, as the lists have always come.
-  auto name = [](int t) { return league::Teams().LeagueTeams[t].City.str(); };
-  for (std::size_t i = 0; i < SortedTeams.size(); ++i)
-    for (std::size_t j = i; j < SortedTeams.size(); ++j)
-      if (name(SortedTeams[i]) > name(SortedTeams[j])) std::swap(SortedTeams[i], SortedTeams[j]);
+  SortedTeams = SortedTeamsByName();
   DisplaySuspended = "Y";
   TeamList.Clear();
   ViewPicksList.Clear();
@@ -577,8 +571,9 @@ void QVDRAFTFORM::Command2_Click() {
     DraftWindowLinks().OpenDraftOrder();
   else
     Tell("The draft order window is not available yet.");
+  // A pick cancelled there is back in the pool's file.
   league::LoadDraftFiles();
-  DisplayAgents();
+  LoadAgents();
 }
 
 void QVDRAFTFORM::Command3_Click() {

@@ -8,6 +8,7 @@
 #include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "postgame/box_file.h"
 #include "season/game_runner.h"
 #include "season/playoffs.h"
 #include "ui/host.h"
@@ -396,7 +397,10 @@ void QvPlayoffs2011::ShowPlayoffDetail() {
     refreshing_ = true;
     MonthView.SetValue(ui::Date{MonthView.Year(), month, day});
     refreshing_ = false;
+    // The league's date follows the series' next game.
     league::Program().TodayDay = day;
+    league::Program().TodayMonth = league::SeasonMonthOf(month);
+    league::Program().SelectedMonth = month;
   }
   // Beside the road team's label; kept inside the window's height, and under
   // the home team's label where it would pass the right edge.
@@ -427,7 +431,7 @@ void QvPlayoffs2011::PlayoffBoxList_DblClick() {
   const std::string name =
       g >= 1 && g <= 7 ? league::TrimText(Bracket().GameBoxFile(PlayoffSeries, g).str()) : std::string();
   // Box names come from the league's files: only the names it writes.
-  if (name.size() <= 3 || !IsSeriesBoxName(name)) {
+  if (name.size() <= 3 || !postgame::IsPlayedGameBoxName(name)) {
     Message("Box file is not available!");
     return;
   }

@@ -427,13 +427,6 @@ std::string PlaySeriesGame(int s) {
   return played ? std::string() : message;
 }
 
-bool IsSeriesBoxName(const std::string& name) {
-  if (name.size() < 8 || name.compare(0, 3, "BOX") != 0 || name.compare(name.size() - 4, 4, ".BOX") != 0) return false;
-  for (std::size_t i = 3; i + 4 < name.size(); ++i)
-    if (name[i] < '0' || name[i] > '9') return false;
-  return true;
-}
-
 std::vector<std::string> BracketReportLines(const PlayoffRecord& p, std::string& message) {
   auto both = [&](int s) { return p.TeamA[s] >= 1 && p.TeamB[s] >= 1; };
   bool any = false;

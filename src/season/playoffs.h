@@ -87,8 +87,6 @@ std::string AutoPlaySeriesGame(int s);
 // screen; the launch state is reset afterwards.
 std::string PlaySeriesGame(int s);
 
-// A series box name: "BOX<digits>.BOX" only.
-bool IsSeriesBoxName(const std::string& name);
 
 // The sideways text bracket; empty with the message when no series has
 // both teams.

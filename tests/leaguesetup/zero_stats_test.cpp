@@ -141,15 +141,6 @@ TEST(ZeroTeam, ClearsResultsAndKeepsTheTeam) {
   EXPECT_THROW(ZeroTeam(290), std::out_of_range);
 }
 
-TEST(PostedBoxName, OnlyBoxDigitsBox) {
-  const std::pair<const char*, bool> cases[] = {
-      {"BOX12.BOX", true},   {"box7.box", true},      {"BOX.BOX", false},
-      {"BOX1a.BOX", false},  {"..\\BOX1.BOX", false}, {"../BOX1.BOX", false},
-      {"C:BOX1.BOX", false}, {"BOX1.BOX.HAL", false}, {"/tmp/BOX1.BOX", false},
-      {"", false},
-  };
-  for (const auto& [name, ok] : cases) EXPECT_EQ(IsPostedBoxName(name), ok) << name;
-}
 
 class ZeroStatsSeasonTest : public leaguesetup_test::DemoLeagueTest {};
 

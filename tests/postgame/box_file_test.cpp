@@ -258,3 +258,17 @@ TEST_F(BoxFileStore, FourRecordsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayedGameBoxName, OnlyBoxDigitsBox) {
+  const std::pair<const char*, bool> cases[] = {
+      {"BOX12.BOX", true},   {"box7.box", true},      {"BOX.BOX", false},     {"BOX1a.BOX", false},
+      {"..\\BOX1.BOX", false}, {"../BOX1.BOX", false}, {"C:BOX1.BOX", false},  {"BOX1.BOX.HAL", false},
+      {"/tmp/BOX1.BOX", false}, {"BOX1.BOX/..", false}, {"TempBox", false},     {"BOX-EX.box", false},
+      {"", false},
+  };
+  for (const auto& [name, ok] : cases) EXPECT_EQ(postgame::IsPlayedGameBoxName(name), ok) << name;
+}
+
+}  // namespace

@@ -84,9 +84,9 @@ TEST_F(GameLogsTest, PlayerRowsByFilter) {
   Line(*box, 2, 3, 5).Hits = 4;
   postgame::WriteBoxFile("BOX1.BOX", *box);
   Game(1, 2, "BOX1.BOX");
-  // Never searched: no box, a lower-case name, a name outside the folder.
+  // Never searched: no box, a name that is not a box's, a name outside the folder.
   Game(1, 2, "");
-  Game(1, 2, "box1.box");
+  Game(1, 2, "BOX1a.BOX");
   Game(1, 2, "../BOX1.BOX");
 
   struct Case {
@@ -186,9 +186,6 @@ TEST(GameLogDateTest, MonthsAndDays) {
   }
   EXPECT_DOUBLE_EQ(FilterValue(" 2.5x"), 2.5);
   EXPECT_DOUBLE_EQ(FilterValue("abc"), 0);
-  EXPECT_TRUE(IsPlayedBoxName("BOX12.BOX"));
-  for (const char* bad : {"BOX.BOX", "box1.box", "BOX1.BOX/..", "../BOX1.BOX", "TempBox", "BOX-EX.box"})
-    EXPECT_FALSE(IsPlayedBoxName(bad)) << bad;
 }
 
 TEST_F(GameLogsTest, PlayerReportKeepsTheWholeDateAndCutsLongNames) {
