@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -201,8 +201,8 @@ void AddLeagueTotals(CalibrationTotals& t, const PlayerVisit& v) {
   const bool goalie = IsGoalie(p);
   const bool defense = IsDefenseFlagged(p);
   if (goalie) t.GoalieAssists[s] += own.Assists;
-  t.LeagueTotalPlays[s] += own.ShotsOnGoal + own.BlockedShots + own.MissedShots + own.Takeaways + own.Giveaways +
-                           own.PenaltyMinutes / 2.54;
+  t.LeagueTotalPlays[s] +=
+      own.ShotsOnGoal + own.BlockedShots + own.MissedShots + own.Takeaways + own.Giveaways + own.PenaltyMinutes / 2.54;
   if (s == 1 && !goalie && p.SeasonYear > 1900 && p.SeasonYear < 2100) {
     // A season after the era table's last year weighs by that year's row.
     const double eraPoints = real.Goals + (league::EraRow(p.SeasonYear).AssistsPerGoalPro / 1.7) * real.Assists;

@@ -112,8 +112,8 @@ void AddTeamGames(CalibrationTotals& t, const league::TeamRecord& team, int set)
 league::Long FilledRealTimeOnIce(const league::PlayerRecord& player, double realMinutesPerGame);
 
 // The per-player steps, in the walk's order.
-void AddGroupTotals(CalibrationTotals& t, const PlayerVisit& v);          // shifts, ratings, scoring
-void AddShootingTotals(CalibrationTotals& t, const PlayerVisit& v);       // locations, play time, rates
+void AddGroupTotals(CalibrationTotals& t, const PlayerVisit& v);     // shifts, ratings, scoring
+void AddShootingTotals(CalibrationTotals& t, const PlayerVisit& v);  // locations, play time, rates
 void AddGamesAndPenaltyTotals(CalibrationTotals& t, const PlayerVisit& v);
 void AddLeagueTotals(CalibrationTotals& t, const PlayerVisit& v);
 void AddPositionTotals(CalibrationTotals& t, const PlayerVisit& v);

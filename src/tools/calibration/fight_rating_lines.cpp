@@ -73,8 +73,7 @@ void WriteFightAndRatingLines(ReportWriter& w, CalibrationTotals& t, const Repor
   w.End();
   w << "Average Defenseman Defense: " << Format((t.DefenseRatingGames / 10) / (t.DefenseRealGames + 0.1), "#0.00");
   w.End();
-  w << "Average Forward Defense: "
-    << Format((t.ForwardDefenseRatingGames / 10) / (t.ForwardRealGames + 0.1), "#0.00");
+  w << "Average Forward Defense: " << Format((t.ForwardDefenseRatingGames / 10) / (t.ForwardRealGames + 0.1), "#0.00");
   w.End();
   w.End();
 }

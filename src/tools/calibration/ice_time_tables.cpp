@@ -1,8 +1,8 @@
 // Ice time by real minutes per game, usage by position in three real
 // ice-time bands, and four tables of replay rates by band of the real rate.
-#include "tools/calibration/calibration_totals.h"
-
 #include <cmath>
+
+#include "tools/calibration/calibration_totals.h"
 
 namespace tools::calibration {
 
@@ -60,8 +60,7 @@ void WriteIceTimeTables(ReportWriter& w, CalibrationTotals& t, const ReportInput
   auto table = [&](std::string_view label, int first, int step, int last, std::string_view after,
                    std::string_view between, auto value) {
     for (int b = first; b >= last; b -= step) {
-      w << label << Format(b, "##.0") << after << Format(value(b, 1), "##.0") << between
-        << Format(value(b, 2), "##.0");
+      w << label << Format(b, "##.0") << after << Format(value(b, 1), "##.0") << between << Format(value(b, 2), "##.0");
       w.End();
     }
     w << rule;

@@ -74,8 +74,8 @@ void WriteOpeningLines(ReportWriter& w, CalibrationTotals& t, const ReportInputs
   for (int k = 1; k <= 4; ++k) {
     w << in.PositionAbbrev[k];
     w.Tab(5);
-    w << Format(t.PositionAssists(k, 1) / games[1], "0.00") << " " << " "
-      << Format(t.PositionAssists(k, 2) / games[2], "0.00");
+    w << Format(t.PositionAssists(k, 1) / games[1], "0.00") << " "
+      << " " << Format(t.PositionAssists(k, 2) / games[2], "0.00");
     w.End();
   }
   w.End();

@@ -12,7 +12,8 @@ void WritePositionTables(ReportWriter& w, CalibrationTotals& t, const ReportInpu
     for (int k = 1; k <= 4; ++k) {
       w << in.PositionAbbrev[k];
       w.Tab(5);
-      w << Format(value(k, 1), "0.00") << " " << " " << Format(value(k, 2), "0.00");
+      w << Format(value(k, 1), "0.00") << " "
+        << " " << Format(value(k, 2), "0.00");
       w.End();
     }
   };
@@ -52,8 +53,8 @@ void WritePositionTables(ReportWriter& w, CalibrationTotals& t, const ReportInpu
     t.PositionGames(k, 2).RaiseZero();
     w << in.PositionAbbrev[k];
     w.Tab(5);
-    w << Format(Ratio(t.PositionShots(k, 1), t.PositionGames(k, 1)), "0.00") << " " << " "
-      << Format(t.PositionShots(k, 2) / t.PositionGames(k, 2), "0.00");
+    w << Format(Ratio(t.PositionShots(k, 1), t.PositionGames(k, 1)), "0.00") << " "
+      << " " << Format(t.PositionShots(k, 2) / t.PositionGames(k, 2), "0.00");
     w.End();
   }
   w.End();
