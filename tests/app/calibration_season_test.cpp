@@ -66,7 +66,13 @@ TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
   const league::EngineCounterState& counts = league::EngineCounters();
   EXPECT_GT(counts.DeflectedShotCount, 0);
   EXPECT_GE(counts.DeflectedShotCount, counts.DeflectionGoalCount);
+  EXPECT_GT(counts.FightCount, 0);
   EXPECT_GE(counts.FightCount, counts.PostPlayFightCount);
+  EXPECT_EQ(LineStarting(lines, "TotalFightsAltL:")
+                .rfind("TotalFightsAltL:" + NumberText(counts.FightCount) +
+                           " PostPlayFightsAltL:" + NumberText(counts.PostPlayFightCount),
+                       0),
+            0u);
   EXPECT_EQ(LineStarting(lines, "To Many On Ice Penalty:"),
             "To Many On Ice Penalty:" + NumberText(counts.TooManyMenCount));
   EXPECT_EQ(LineStarting(lines, "Deflected Shots(1.23/game)  "),
