@@ -18,8 +18,10 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "reports/league_reports.h"
 #include "reports/report_router.h"
 #include "teams/team_slots.h"
+#include "tools/calibration/calibration_report.h"
 #include "ui/host.h"
 
 namespace app {
@@ -380,6 +382,8 @@ void QVMAINMENU::WireMenus() {
   OpeningSeasonList.Click = [this] { OpeningSeasonList_Click(); };
   UpcomingGamesGrid.Click = [this] { UpcomingGamesGrid_Click(); };
   PlayoffBracketCommand.Click = [this] { PlayoffBracketCommand_Click(); };
+  Command1.SetCaption("&L Test");
+  Command1.Click = [this] { Command1_Click(); };
   LeaderPictureList.Click = [this] { LeaderPictureList_Click(); };
   LeaderPicture.Click = [this] { PaintNews(); };
   Llab.On(&ui::Control::Click, [this](int index) { FollowOpeningLink(*this, index); });
@@ -1190,6 +1194,19 @@ void QVMAINMENU::StandingsConferenceMenu_Click() {
 void QVMAINMENU::POWERRANKINGSMENU_Click() {
   league::Program().ReportKind = "DATABASE";
   RunLink(Link::DisplayPowerRankings);
+}
+
+// Offered, like the season-data tools, only while the developer folder
+// exists; otherwise the key does nothing.
+void QVMAINMENU::Command1_Click() {
+  league::ProgramState& p = league::Program();
+  std::error_code ec;
+  if (!fs::is_directory(league::ToPath(p.ProgramFolder) / kDeveloperFolder, ec)) return;
+  if (!RequireLeague()) return;
+  SetMousePointer(ui::vbHourglass);
+  const std::vector<std::string> lines = tools::calibration::CalibrationReportLines();
+  SetMousePointer(ui::vbDefault);
+  reports::PublishReport(lines, "DATABASE");
 }
 
 void QVMAINMENU::DraftPlayersMenu_Click() {

@@ -260,6 +260,8 @@ class QVMAINMENU : public ui::Form {
   void OpeningSeasonList_Click();
   void UpcomingGamesGrid_Click();
   void PlayoffBracketCommand_Click();
+  // The league calibration report ("&L Test", Alt+L), for the league's maker.
+  void Command1_Click();
   void LeaderPictureList_Click();
   void Slab_Click(int Index);
   void StandingsScroll_Change();

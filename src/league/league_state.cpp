@@ -3,6 +3,7 @@
 #include "league/address_book_file.h"
 #include "league/dice.h"
 #include "league/draft_file.h"
+#include "league/engine_counters.h"
 #include "league/game_plan.h"
 #include "league/halted_game.h"
 #include "league/era_file.h"
@@ -40,6 +41,7 @@ void ResetLeagueState() {
   ResetTickerState();
   ResetHaltLabels();
   ForgetWholeImages();
+  ResetEngineCounters();
 }
 
 }  // namespace league

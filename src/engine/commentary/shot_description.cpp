@@ -8,6 +8,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/engine_counters.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
@@ -370,6 +371,9 @@ void Deflect() {
   const int tallyRoll = Roll(10);
   if (tallyRoll == 1 || WordIs(g.PlayResult, "GOAL") || WordIs(g.PlayResult, "SAVE")) Tally();
   if (WordIs(g.PlayResult, "GOAL")) ++g.SideWordsB[1];
+  league::EngineCounterState& counts = league::EngineCounters();
+  league::CountEvent(counts.DeflectedShotCount);
+  if (WordIs(g.PlayResult, "GOAL")) league::CountEvent(counts.DeflectionGoalCount);
   SetStep(g.StepResult, g.PlayResult);
   DescribeDeflection();
 

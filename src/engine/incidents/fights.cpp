@@ -6,6 +6,7 @@
 #include "engine/incidents/incident_support.h"
 #include "engine/incidents/incidents.h"
 #include "engine/engine.h"
+#include "league/engine_counters.h"
 #include "league/era_file.h"
 #include "league/setup_file.h"
 
@@ -468,6 +469,9 @@ void RunFight() {
   g.FightInPlay = 1;
   TallyState().fights += 1;
   if (g.FightAtStoppage == 1) TallyState().afterWhistle += 1;
+  league::EngineCounterState& counts = league::EngineCounters();
+  league::CountEvent(counts.FightCount);
+  if (g.FightAtStoppage == 1) league::CountEvent(counts.PostPlayFightCount);
 
   int fights = std::clamp(g.NumFights, 0, 99);
   int half = D(2) + 1;

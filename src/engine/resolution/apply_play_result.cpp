@@ -16,6 +16,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/engine_counters.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -607,6 +608,7 @@ void LineChangesAndBreakout() {
       if (Roll(100) > 20) continue;
       ++g.BenchMinorCount;
       g.TooManyMenPenalty = 1;
+      league::CountEvent(league::EngineCounters().TooManyMenCount);
       g.DelayedPenalty = 0;
       for (int p = 0; p <= 6; ++p) g.PenaltyOffender(p, team) = 0;
       int serve = 0, lowest = 1 << 30;
@@ -1454,6 +1456,7 @@ void FinishPlaySituation() {
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
     g.PassReceiverSlot = g.ShooterSlot;
   } else if (WordIs(w, "PENALTY-SHOT")) {
+    league::CountEvent(league::EngineCounters().PenaltyShotCount);
     AwardPenaltyShot();
   } else {
     g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;

@@ -1,0 +1,123 @@
+// The league calibration report over a small league's played season: it runs
+// to its last line, its per-game rates are the posted season's, the engine's
+// counts of rare events are the league's own, and a team numbered above 80
+// counts like any other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "league/engine_counters.h"
+#include "league/player_record.h"
+#include "played_season.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
+#include "tools/calibration/calibration_report.h"
+
+namespace {
+
+using namespace tools::calibration;
+
+class CalibrationSeasonTest : public app_tests::PlayedSmallLeagueTest {};
+
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind(label, 0) == 0) return l;
+  return "";
+}
+
+TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
+  // The posted season's own sums, from the players of the teams in use.
+  double goals = 0, shots = 0, pim = 0, teamGames = 0;
+  league::LoadTeams();
+  for (int team = 1; team <= 288; ++team) {
+    const league::TeamRecord& r = league::Teams().LeagueTeams[team];
+    if (r.InUse != 1) continue;
+    teamGames += r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+    teams::LoadTeam(team, 1);
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      if (p.TeamCode != team) continue;
+      goals += p.SeasonStats[2].Goals;
+      shots += p.SeasonStats[2].ShotsOnGoal;
+      pim += p.SeasonStats[2].PenaltyMinutes;
+    }
+  }
+  ASSERT_GT(teamGames, 0);
+  ASSERT_GT(goals, 0);
+
+  const std::vector<std::string> lines = CalibrationReportLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), " ");
+  EXPECT_EQ(lines.back().rfind(" 0+ Minutes ", 0), 0u);
+  const std::string goalsLine = LineStarting(lines, "      Goals/G ");
+  EXPECT_EQ(goalsLine.substr(goalsLine.rfind(' ') + 1), Format(goals / teamGames, "0.00"));
+  const std::string pimLine = LineStarting(lines, "      PIM/G ");
+  EXPECT_EQ(pimLine.substr(pimLine.rfind(' ') + 1), Format(pim / teamGames, "0.00"));
+  // Shots on goal count from 1.
+  EXPECT_EQ(LineStarting(lines, "   Total SOG/G: ").substr(LineStarting(lines, "   Total SOG/G: ").rfind(' ') + 1),
+            Format((shots + 1) / teamGames, "#0.00"));
+  EXPECT_TRUE(LineStarting(lines, "    Goals ").ends_with(" " + PlainText(goals)));
+  EXPECT_TRUE(LineStarting(lines, "    Games ").ends_with(" " + PlainText(teamGames)));
+
+  // The season's rare events were counted for this league, and the report
+  // prints them.
+  const league::EngineCounterState& counts = league::EngineCounters();
+  EXPECT_GT(counts.DeflectedShotCount, 0);
+  EXPECT_GE(counts.DeflectedShotCount, counts.DeflectionGoalCount);
+  EXPECT_GT(counts.FightCount, 0);
+  EXPECT_GE(counts.FightCount, counts.PostPlayFightCount);
+  EXPECT_EQ(LineStarting(lines, "TotalFightsAltL:")
+                .rfind("TotalFightsAltL:" + NumberText(counts.FightCount) +
+                           " PostPlayFightsAltL:" + NumberText(counts.PostPlayFightCount),
+                       0),
+            0u);
+  EXPECT_EQ(LineStarting(lines, "To Many On Ice Penalty:"),
+            "To Many On Ice Penalty:" + NumberText(counts.TooManyMenCount));
+  EXPECT_EQ(LineStarting(lines, "Deflected Shots(1.23/game)  "),
+            "Deflected Shots(1.23/game)  " + Format(counts.DeflectedShotCount / teamGames / 2, "#.00") +
+                "/G   Goals:(20%/.24)  " + Format(counts.DeflectionGoalCount / teamGames / 2, "#.00") + "/G");
+
+  // Running it again gives the same report.
+  EXPECT_EQ(CalibrationReportLines(), lines);
+
+  // Another league open: its counts start again.
+  const std::string folder = league::Program().LeagueFolder;
+  league::Program().LeagueFolder = folder + "-other";
+  EXPECT_EQ(league::EngineCounters().DeflectedShotCount, 0);
+  league::Program().LeagueFolder = folder;
+}
+
+TEST_F(CalibrationSeasonTest, CountsATeamNumberedAbove80) {
+  const CalibrationTotals before = WalkLeague();
+  int moved = 0;
+  for (int team = 1; team <= 80 && !moved; ++team)
+    if (league::Teams().LeagueTeams[team].InUse == 1) moved = team;
+  ASSERT_GT(moved, 0);
+  constexpr int kHigh = 120;
+  ASSERT_NE(league::Teams().LeagueTeams[kHigh].InUse, 1);
+  // The team and its players move to number 120.
+  teams::LoadTeam(moved, 1);
+  for (int slot = 1; slot <= 50; ++slot)
+    if (teams::SlotPlayer(1, slot).TeamCode == moved) {
+      teams::SlotPlayer(1, slot).TeamCode = kHigh;
+      league::WritePlayerRecord(teams::SlotPlayer(1, slot));
+    }
+  league::Teams().LeagueTeams[kHigh] = league::Teams().LeagueTeams[moved];
+  teams::SaveTeam(kHigh, 1);
+  league::Teams().LeagueTeams[moved].InUse = 0;
+  league::SaveTeams();
+
+  const CalibrationTotals after = WalkLeague();
+  EXPECT_EQ(league::Teams().LeagueTeams[kHigh].InUse, 1);
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(after.TeamGames[s].value, before.TeamGames[s].value) << s;
+    EXPECT_EQ(after.LeagueGoals[s].value, before.LeagueGoals[s].value) << s;
+    EXPECT_EQ(after.LeagueShotsOnGoal[s].value, before.LeagueShotsOnGoal[s].value) << s;
+    EXPECT_EQ(after.PlayerGames[s].value, before.PlayerGames[s].value) << s;
+  }
+  EXPECT_GT(after.LeagueGoals[2].value, 0);
+}
+
+}  // namespace

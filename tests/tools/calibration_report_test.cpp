@@ -1,0 +1,221 @@
+// The calibration report's number forms, the bands its totals sort players
+// into, and its lines from totals set by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/calibration/calibration_totals.h"
+
+namespace {
+
+using namespace tools::calibration;
+
+TEST(CalibrationText, PatternsAndPlainNumbers) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {0.0912, "#.00", ".09"}, {0.0912, "##.00", ".09"},  {0.0912, "0.00", "0.09"},  {0.0912, "#0.00", "0.09"},
+      {0.5, "#0.00", "0.50"},  {0.905, "#.000", ".905"},  {0.905, "0.000", "0.905"}, {0.125, "#0.00", "0.13"},
+      {0, "#.00", ".00"},      {24, "##.0", "24.0"},      {9, "##.0", "9.0"},        {2.675, "0.00", "2.68"},
+      {-0.5, "0.00", "-0.50"}, {30.53, "##0.0", "30.5"},  {99.96, "##0.0", "100.0"}, {12.5, "#0", "13"},
+      {0.04, "##.0", ".0"},    {1.5, "#.0000", "1.5000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+
+  EXPECT_EQ(NumberText(12.5), " 12.5");
+  EXPECT_EQ(NumberText(12), " 12");
+  EXPECT_EQ(NumberText(0.5), " .5");
+  EXPECT_EQ(NumberText(-4), "-4");
+  EXPECT_EQ(PlainText(5), " 5 ");
+  EXPECT_EQ(PlainText(Total()), "");  // a total never added to
+  EXPECT_EQ(NumberText(Total::Zero()), " 0");
+  EXPECT_EQ(RightAligned("7", 3), "  7");
+  EXPECT_EQ(RightAligned("123456", 5), "23456");
+}
+
+TEST(CalibrationText, TabsMoveToAColumnOrTheNextLine) {
+  ReportWriter w;
+  w << "LW";
+  w.Tab(5);
+  w << "x";
+  w.End();
+  w << "Defensemen";
+  w.Tab(5);
+  w << "y";
+  w.End();
+  EXPECT_EQ(w.Lines(), (std::vector<std::string>{"LW  x", "Defensemen", "    y"}));
+}
+
+// One counted player of a walked team, with the loader's figures.
+struct Visit {
+  league::PlayerRecord player;
+  LoadedFigures figures;
+  league::TeamRecord team;
+  void Add(CalibrationTotals& t, int set, int slot = 2) { AddPlayer(t, PlayerVisit{player, figures, team, slot, set}); }
+  void Both(CalibrationTotals& t) {
+    Add(t, 1);
+    Add(t, 2);
+  }
+};
+
+Visit Goalie(int saves, int goalsAgainst) {
+  Visit v;
+  v.player.PositionFlags[5] = 1;
+  v.player.SeasonStats[1].Saves = static_cast<league::Integer>(saves);
+  v.player.SeasonStats[1].GoalsAgainst = static_cast<league::Integer>(goalsAgainst);
+  v.player.SeasonStats[2].Saves = 10;
+  return v;
+}
+
+TEST(CalibrationTotals, SavePercentageRows) {
+  struct Case {
+    int saves, against, row;  // row 0: in no row
+  } cases[] = {{794, 206, 80}, {956, 44, 95}, {99, 1, 0}, {900, 100, 90}, {100, 900, 80}};
+  for (const Case& c : cases) {
+    CalibrationTotals t;
+    Visit v = Goalie(c.saves, c.against);
+    v.Both(t);
+    for (int row = 80; row <= 95; ++row)
+      EXPECT_EQ(t.SavePctSaves(row, 2).value, row == c.row ? 10 : 0) << c.saves << " row " << row;
+  }
+}
+
+Visit Skater(int position, int games, int seconds) {
+  Visit v;
+  v.player.PositionFlags[position] = 1;
+  v.player.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(games);
+  v.player.SeasonStats[1].TimeOnIce = seconds;
+  v.player.SeasonStats[2].GamesPlayed = 7;
+  return v;
+}
+
+TEST(CalibrationTotals, RealIceTimeBands) {
+  struct Case {
+    int games, seconds, band;  // band 20, 15, 10 or 0 for none
+  } cases[] = {{20, 24000, 15}, {20, 25200, 20}, {20, 18900, 15}, {20, 12600, 10}, {20, 12599, 0}, {19, 40000, 0}};
+  for (const Case& c : cases) {
+    CalibrationTotals t;
+    Skater(1, c.games, c.seconds).Both(t);
+    EXPECT_EQ(t.IceBand20Games(1, 2).value, c.band == 20 ? 7 : 0) << c.seconds;
+    EXPECT_EQ(t.IceBand15Games(1, 2).value, c.band == 15 ? 7 : 0) << c.seconds;
+    EXPECT_EQ(t.IceBand10Games(1, 2).value, c.band == 10 ? 7 : 0) << c.seconds;
+  }
+}
+
+TEST(CalibrationTotals, MinuteTablesAndShootingBands) {
+  CalibrationTotals t;
+  // A defenseman at 35 minutes a game counts at 30; a forward at 31.6
+  // (rounded to 33) in no table; a forward at 31.4 at 30.
+  Skater(4, 9, 35 * 60 * 10).Both(t);
+  Skater(1, 9, static_cast<int>(31.6 * 60 * 10)).Both(t);
+  EXPECT_EQ(t.DefenseIceTableGames(30, 2).value, 7);
+  EXPECT_EQ(t.ForwardIceTableGames(30, 2).value, 0);
+  Skater(2, 9, static_cast<int>(31.4 * 60 * 10)).Both(t);
+  EXPECT_EQ(t.ForwardIceTableGames(30, 2).value, 7);
+
+  struct Case {
+    int goals, band;
+  } cases[] = {{2, 1}, {26, 24}, {27, 25}, {40, 25}, {10, 9}};
+  for (const Case& c : cases) {
+    CalibrationTotals s;
+    Visit v = Skater(1, 60, 60 * 60 * 15);
+    v.player.SeasonStats[1].ShotsOnGoal = 100;
+    v.player.SeasonStats[1].Goals = static_cast<league::Byte>(c.goals);
+    v.player.SeasonStats[2].ShotsOnGoal = 5;
+    v.Both(s);
+    for (int b = 0; b <= 30; ++b) EXPECT_EQ(s.ShootingPctShots(b, 2).value, b == c.band ? 5 : 0) << c.goals;
+  }
+}
+
+TEST(CalibrationTotals, GoalieGamesBandsCountOncePerPlayer) {
+  CalibrationTotals t;
+  Visit v = Goalie(0, 0);
+  v.player.SeasonStats[1].GamesPlayed = 75;
+  v.player.SeasonStats[2].GamesPlayed = 60;
+  v.Both(t);
+  EXPECT_EQ(t.Count70Goalies.value, 1);
+  EXPECT_EQ(t.Games70Goalies[1].value, 75);
+  EXPECT_EQ(t.Games70Goalies[2].value, 60);
+  // A skater below 30 real games is in no band.
+  Skater(1, 29, 1000).Both(t);
+  EXPECT_TRUE(t.Count30Skaters.empty);
+}
+
+TEST(CalibrationTotals, MissingRealIceTimeIsFilledFromMinutesPerGame) {
+  league::PlayerRecord p;
+  p.SeasonStats[1].GamesPlayed = 10;
+  EXPECT_EQ(FilledRealTimeOnIce(p, 15.5), 9300);
+  p.SeasonStats[1].TimeOnIce = 1234;
+  EXPECT_EQ(FilledRealTimeOnIce(p, 15.5), 1234);
+  p.SeasonStats[1].GamesPlayed = 0;
+  p.SeasonStats[1].TimeOnIce = 0;
+  EXPECT_EQ(FilledRealTimeOnIce(p, 15.5), 0);
+}
+
+std::vector<std::string> Lines(void (*section)(ReportWriter&, CalibrationTotals&, const ReportInputs&),
+                               CalibrationTotals& t, const ReportInputs& in) {
+  ReportWriter w;
+  section(w, t, in);
+  return w.Lines();
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(CalibrationReport, OvertimeAndFightLines) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  t.ReplayTiesPlusOvertimeLosses += 275;
+  t.ReplayShootouts += 84;
+  ReportInputs in;
+  std::vector<std::string> lines = Lines(WriteOvertimeAndPenaltyLines, t, in);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "                Go To Overtime:27500.0    Overtime Losses: 275   Shootouts: 84  30.5");
+  EXPECT_TRUE(Has(lines, "To Many On Ice Penalty: 0"));
+  EXPECT_TRUE(Has(lines, "Replay Penalty Shots: (Goal of 78 for modern NHL season) 0 "));
+
+  for (auto [ties, text] : {std::pair{25, " 12.5"}, std::pair{24, " 12"}}) {
+    CalibrationTotals u;
+    FinishWalk(u);
+    u.TeamGames[2] += 99;  // 100 team games
+    u.ReplayTiesPlusOvertimeLosses += ties;
+    const std::vector<std::string> first = Lines(WriteOvertimeAndPenaltyLines, u, in);
+    EXPECT_EQ(first[0], std::string("League Ties (2011-12 = 12%, 67-68 =18%) ") + text + " " + Format(ties, "##0.0"));
+  }
+
+  CalibrationTotals f;
+  FinishWalk(f);
+  in.FightCount = 12;
+  in.PostPlayFightCount = 3;
+  EXPECT_EQ(Lines(WriteFightAndRatingLines, f, in)[0],
+            "TotalFightsAltL: 12 PostPlayFightsAltL: 3  %Post Play Fights:25.0");
+  in.FightCount = in.PostPlayFightCount = 0;
+  EXPECT_EQ(Lines(WriteFightAndRatingLines, f, in)[0].rfind(" Total Plays/G ", 0), 0u);
+}
+
+TEST(CalibrationReport, AnEmptyLeagueRunsToTheEnd) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  ReportInputs in;
+  ReportWriter w;
+  WriteReport(w, t, in);
+  const std::vector<std::string> lines = w.Lines();
+  ASSERT_GT(lines.size(), 200u);
+  EXPECT_EQ(lines.front(), " ");
+  EXPECT_EQ(lines.back(), " 0+ Minutes .000 .000");
+  EXPECT_TRUE(Has(lines, "    Games  1   1 "));
+  EXPECT_TRUE(Has(lines, "      SOG  1   1 "));
+  // No player: empty totals write nothing; the replay goals were raised to 1
+  // by the assists-per-goal guard before them.
+  EXPECT_TRUE(Has(lines, "Penalty Att   "));
+  EXPECT_TRUE(Has(lines, "    Goals   1 "));
+  EXPECT_TRUE(Has(lines, " 5---"));
+  EXPECT_TRUE(Has(lines, "Replay Power Plays  1  0.0%"));
+}
+
+}  // namespace
