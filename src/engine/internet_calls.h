@@ -1,7 +1,9 @@
-// What the engine sends to the other copy in an internet game. Internet play
-// is not built yet: these are reached only in an internet game, and say so.
+// What the engine sends to the other copy in an internet game. The internet
+// session installs the senders; until then a call says internet play is not
+// available.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,5 +14,13 @@ void SendPlayCall();
 void ClientSendData(const std::string& message);
 // Host or client: sends a chat message to the other computer.
 void SendChatMessage(const std::string& message);
+
+// The senders behind the calls above.
+struct InternetSenders {
+  std::function<void()> SendPlayCall;
+  std::function<void(const std::string&)> ClientSendData;
+  std::function<void(const std::string&)> SendChatMessage;
+};
+void SetInternetSenders(InternetSenders senders);
 
 }  // namespace engine
