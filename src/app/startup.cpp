@@ -21,6 +21,8 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
+#include "exchange/catalogue.h"
+#include "exchange/session_windows.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
@@ -187,12 +189,11 @@ void InstallStrategyLinks(const std::string& leaderPicture) {
     g.StrategyOptionC(side) = plan.DzDepth;
     g.StrategyOptionD(side) = plan.PkDzDepth;
   };
-  // "CLIENT-COA" right-aligned in 20 characters, then the plan's record image.
+  // "CLIENT-COA" and the plan's record image.
   h.SendClientCoachData = [](const league::GamePlan& plan) {
     std::vector<league::Byte> image = league::Pack(plan);
     image.resize(league::GamePlanRecordLength, 0);
-    const std::string type = "CLIENT-COA";
-    engine::ClientSendData(std::string(20 - type.size(), ' ') + type + std::string(image.begin(), image.end()));
+    engine::ClientSendData(exchange::Frame("CLIENT-COA", std::string(image.begin(), image.end())));
   };
   h.LineChoice = [](int spot, int side, int lineSlot) {
     if (spot < 0 || spot > 3 || side < 0 || side > 2 || lineSlot < 0 || lineSlot > 50) return 0;
@@ -573,7 +574,40 @@ void StartProgram() {
       m->SetEnabled(true);
   };
   InstallLeagueSetupLinks();
+  InstallInternetLinks(*menus);
   mainWindow->Show();
+}
+
+// Internet play: the session windows and the Internet menu.
+void InstallInternetLinks(QVMAINMENU& window) {
+  QVMAINMENU* menus = &window;
+  exchange::SessionWindowHooks& links = exchange::SessionWindowLinks();
+  links.BackgroundPicture = menus->LeaderPicture.Picture();
+  links.RolesChanged = [menus] {
+    const league::ProgramState& p = league::Program();
+    const bool client = p.InternetClient == "Y";
+    for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
+      m->SetEnabled(!client);
+    menus->WinsockLabel.SetCaption(client                   ? "Connected To Internet Opponent"
+                                   : p.InternetHost == "Y" ? "Hosting Internet Game Session"
+                                                           : "");
+  };
+  links.ShowChat = [](const std::string& line) {
+    gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
+    screen.ChatFrame.SetVisible(true);
+    screen.ChatList.AddItem(line);
+  };
+  links.FinishLocally = [](int side) {
+    if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
+  };
+  exchange::InstallSessionWindows();
+  SetLinkHandler(Link::QVINTCHOOSETEAM, exchange::ChooseOpponentSide);
+  SetLinkHandler(Link::HostGameSession, exchange::ShowHostWindow);
+  SetLinkHandler(Link::JoinGameSession, exchange::ShowClientWindow);
+  SetLinkHandler(Link::InternetDisconnect, exchange::InternetDisconnect);
+  SetLinkHandler(Link::FindIpAddress, exchange::FindIpAddress);
+  SetLinkHandler(Link::OpenFirewallPort, exchange::OpenFirewallPort);
+  SetLinkHandler(Link::ForwardPortRouter, exchange::ForwardPortRouter);
 }
 
 // League set-up: the league tools and the league-folder windows.
@@ -907,6 +941,9 @@ void RegisterAppForms() {
     return layouts;
   }));
   ui::RegisterForm("QVPLAYERSEARCH", withLeague([] { return std::make_unique<players::QVPLAYERSEARCH>(); }));
+  // The internet session windows, waiting for a call and for an address.
+  ui::RegisterForm("QVINTERNEThost", withLeague([] { return std::make_unique<exchange::QVINTERNEThost>(); }));
+  ui::RegisterForm("QVINTERNETclient", withLeague([] { return std::make_unique<exchange::QVINTERNETclient>(); }));
   // The game-over window of that game played to its end without display;
   // nothing is posted.
   ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {

@@ -69,6 +69,9 @@ void StartProgram();
 // The main window's links to the league tools and the league-folder windows
 // (StartProgram installs them).
 void InstallLeagueSetupLinks();
+// Internet play: the session windows, the engine's senders and the Internet
+// menu's commands (StartProgram installs them).
+void InstallInternetLinks(QVMAINMENU& window);
 // The season folder, team organisation, rules and era windows and the league
 // utilities (playoff module, all-star folder, picture names, clean-ups,
 // media reinstalls) as the main window's links; the media packages unpack
