@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "exchange/play_call.h"
+#include "exchange/setup_messages.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "platform/clock.h"
@@ -51,9 +52,21 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Host, "CLIENT-COA", [this](const Message& m) {
     const int side = league::Program().RemoteSlot;
     if (side != 1 && side != 2) return false;
+    if (league::Program().GameInProgress != "Y") return false;
     league::GamePlan plan;
     league::Unpack(plan, reinterpret_cast<const league::Byte*>(m.Payload.data()), m.Payload.size());
+    // The client's plan stays with this game: its tactics are what the
+    // client's side plays with; the host's league keeps its own plan.
     Peer.RemotePlan = plan;
+    engine::GameState& g = engine::Game();
+    g.StrategyOptionE(side) = Peer.RemotePlan->OffenseSystem;
+    g.ZoneEntry(side) = Peer.RemotePlan->ZoneEntry;
+    g.Forecheck(side) = Peer.RemotePlan->Forecheck;
+    g.PkForecheck(side) = Peer.RemotePlan->PkForecheck;
+    g.StrategyOptionA(side) = Peer.RemotePlan->DzAggressiveness;
+    g.StrategyOptionB(side) = Peer.RemotePlan->PkDzAggressiveness;
+    g.StrategyOptionC(side) = Peer.RemotePlan->DzDepth;
+    g.StrategyOptionD(side) = Peer.RemotePlan->PkDzDepth;
     return true;
   });
   SetHandler(Role::Host, "PLAYCALL", [](const Message& m) { return ReceivePlayCall(m.Payload); });
@@ -69,7 +82,12 @@ void Session::InstallBuiltIns() {
     });
   }
   // The client's table: what the host sends.
+  SetHandler(Role::Client, "GAMEDATA", [this](const Message& m) { return ReceiveGameData(*this, m.Payload); });
+  SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
+  SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
+  SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {
+    RestoreLentRecords();
     league::ProgramState& p = league::Program();
     p.InternetClient = "N";
     p.InternetHost = "N";
@@ -175,6 +193,7 @@ void Session::ClearRoles() {
   engine::Game().LocalSlotA = 0;
   engine::Game().LocalSlotB = 0;
   role_ = Role::None;
+  RestoreLentRecords();
   OpponentReady = "N";
   Peer = PeerContext{};
   if (had && Hooks.RolesChanged) Hooks.RolesChanged();
