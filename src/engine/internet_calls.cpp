@@ -32,4 +32,9 @@ void SendChatMessage(const std::string& message) {
   Senders().SendChatMessage(message);
 }
 
+void SendGameDone() {
+  // A host without a session has no client to tell.
+  if (Senders().SendGameDone) Senders().SendGameDone();
+}
+
 }  // namespace engine

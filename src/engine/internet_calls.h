@@ -14,12 +14,15 @@ void SendPlayCall();
 void ClientSendData(const std::string& message);
 // Host or client: sends a chat message to the other computer.
 void SendChatMessage(const std::string& message);
+// Host: the game is over and posted; the client leaves the game.
+void SendGameDone();
 
 // The senders behind the calls above.
 struct InternetSenders {
   std::function<void()> SendPlayCall;
   std::function<void(const std::string&)> ClientSendData;
   std::function<void(const std::string&)> SendChatMessage;
+  std::function<void()> SendGameDone;
 };
 void SetInternetSenders(InternetSenders senders);
 

@@ -218,7 +218,8 @@ void ChooseOpponentSide() {
 // ---- Showing
 
 void ShowHostWindow() {
-  if (!HostSlot() || hostStale) {
+  // Without a session in hand the window starts afresh and waits again.
+  if (!HostSlot() || hostStale || TheSession().State() == Phase::Idle) {
     if (HostSlot()) HostSlot()->Hide();
     HostSlot() = std::make_unique<QVINTERNEThost>();
     hostStale = false;
@@ -227,7 +228,7 @@ void ShowHostWindow() {
 }
 
 void ShowClientWindow() {
-  if (!ClientSlot() || clientStale) {
+  if (!ClientSlot() || clientStale || TheSession().State() == Phase::Idle) {
     if (ClientSlot()) ClientSlot()->Hide();
     ClientSlot() = std::make_unique<QVINTERNETclient>();
     clientStale = false;
@@ -259,6 +260,10 @@ void InstallSessionWindows() {
   senders.SendPlayCall = [] { SendPlayCall(); };
   senders.ClientSendData = [](const std::string& message) { TheSession().Send(message); };
   senders.SendChatMessage = [](const std::string& message) { TheSession().Send(message); };
+  senders.SendGameDone = [] {
+    TheSession().Send(Frame("GAMEDONE"));
+    TheSession().OpponentReady = "N";
+  };
   engine::SetInternetSenders(std::move(senders));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
+#include "engine/internet_calls.h"
 #include "engine/playbox/playbox.h"
 #include "engine/play_observer.h"
 #include "engine/screen_port.h"
@@ -79,6 +80,7 @@ void EndGame() {
   GameEnd().SelectStars();
   GameEnd().PostGame();
   league::ProgramState& program = league::Program();
+  if (program.InternetHost == "Y"sv) SendGameDone();
   if (g.NoDisplay == 0) {
     Screen().ShowGameOver();
     g.StopRequest = 0;
