@@ -600,6 +600,15 @@ void InstallInternetLinks(QVMAINMENU& window) {
   links.FinishLocally = [](int side) {
     if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
   };
+  // The roster window's OK on a client sends the plan of the client's side,
+  // as the strategy window's Save does.
+  teams::RosterLinks().SendClientCoachData = [] {
+    const league::ProgramState& p = league::Program();
+    if (p.RemoteSlot != 1 && p.RemoteSlot != 2) return;
+    const int team = p.GameTeam[static_cast<std::size_t>(p.RemoteSlot)];
+    if (league::IsTeamNumber(team) && teams::StrategyLinks().SendClientCoachData)
+      teams::StrategyLinks().SendClientCoachData(league::GamePlans(team));
+  };
   exchange::InstallSessionWindows();
   SetLinkHandler(Link::QVINTCHOOSETEAM, exchange::ChooseOpponentSide);
   SetLinkHandler(Link::HostGameSession, exchange::ShowHostWindow);

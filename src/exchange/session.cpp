@@ -292,7 +292,6 @@ void Session::OnClosed(const std::string& why) {
 }
 
 void Session::Lose(const std::string& why) {
-  LastError = why;
   // Only the host runs the game and can finish it alone.
   DroppedSide = role_ == Role::Host ? league::Program().RemoteSlot : 0;
   const bool wasOpen = connection_ != nullptr;

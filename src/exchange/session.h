@@ -84,8 +84,6 @@ class Session {
   std::size_t IgnoredBytes = 0;
   // Host: the side the other computer coached when the connection was lost (0: none).
   int DroppedSide = 0;
-  // Why the connection was last closed by this end or the other.
-  std::string LastError;
 
  private:
   void Adopt(std::unique_ptr<platform::NetConnection> connection, Phase phase);

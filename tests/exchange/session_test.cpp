@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "exchange/play_call.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "platform/clock.h"
 #include "platform/net.h"
@@ -178,6 +179,27 @@ TEST_F(HostSessionTest, PlayCallOnTheClientsTurnAppliesItsSettings) {
   EXPECT_EQ(engine::Game().Forecheck[2], 3);
   EXPECT_EQ(engine::Game().OnIce(1, 2), 7);
   EXPECT_EQ(engine::Game().RemoteCommand, "LINES");
+}
+
+TEST_F(HostSessionTest, ClientPlanStaysWithTheGame) {
+  Accept();
+  LiveGame(1);
+  league::Program().GameTeam = {0, 3, 4};
+  league::GamePlans(4).Forecheck = 1;
+  league::GamePlan plan = league::GamePlans(4);
+  plan.Forecheck = 4;
+  plan.ZoneEntry = 2;
+  const std::vector<league::Byte> image = league::Pack(plan);
+  Send(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
+  EXPECT_TRUE(lost.empty());
+  ASSERT_TRUE(session->Peer.RemotePlan);
+  EXPECT_EQ(engine::Game().Forecheck[2], 4);  // the client's side plays it
+  EXPECT_EQ(engine::Game().ZoneEntry[2], 2);
+  EXPECT_EQ(league::GamePlans(4).Forecheck, 1);  // the host's league keeps its own
+  // Outside a game it is refused.
+  league::Program().GameInProgress = "N";
+  Send(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
+  EXPECT_EQ(lost.size(), 1u);
 }
 
 TEST_F(HostSessionTest, WaitsEndOnTheAcknowledgementTheTimeOrTheDrop) {

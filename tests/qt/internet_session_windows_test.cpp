@@ -112,7 +112,8 @@ TEST_F(InternetWindowsOnScreen, ClientCallsTheTypedAddress) {
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
   QTcpSocket* hostEnd = listener.nextPendingConnection();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return exchange::TheSession().State() == exchange::Phase::Waiting; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return exchange::TheSession().State() == exchange::Phase::Waiting; }, 5000))
+      << static_cast<int>(exchange::TheSession().State());
   const std::string answer = exchange::Frame("CALLACCEPTED") + exchange::Frame("CHAT", "HOM>hello");
   hostEnd->write(answer.data(), static_cast<qint64>(answer.size()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return league::Program().InternetClient == "Y"; }, 5000));
