@@ -597,6 +597,7 @@ void InstallInternetLinks(QVMAINMENU& window) {
     screen.ChatFrame.SetVisible(true);
     screen.ChatList.AddItem(line);
   };
+  links.ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
   links.FinishLocally = [](int side) {
     if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
   };

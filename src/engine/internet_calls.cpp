@@ -37,4 +37,8 @@ void SendGameDone() {
   if (Senders().SendGameDone) Senders().SendGameDone();
 }
 
+void SendPlayBox() {
+  if (Senders().SendPlayBox) Senders().SendPlayBox();
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ void ClientSendData(const std::string& message);
 void SendChatMessage(const std::string& message);
 // Host: the game is over and posted; the client leaves the game.
 void SendGameDone();
+// Host: sends the finished play box to the client (nothing without a session).
+void SendPlayBox();
 
 // The senders behind the calls above.
 struct InternetSenders {
@@ -23,6 +25,7 @@ struct InternetSenders {
   std::function<void(const std::string&)> ClientSendData;
   std::function<void(const std::string&)> SendChatMessage;
   std::function<void()> SendGameDone;
+  std::function<void()> SendPlayBox;
 };
 void SetInternetSenders(InternetSenders senders);
 

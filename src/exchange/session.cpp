@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
+#include "exchange/play_box.h"
 #include "exchange/play_call.h"
 #include "exchange/setup_messages.h"
 #include "league/program_state.h"
@@ -86,6 +87,7 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
+  SetHandler(Role::Client, "PLAYBOX", [](const Message& m) { return ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {
     RestoreLentRecords();
     league::ProgramState& p = league::Program();
@@ -252,12 +254,20 @@ void Session::Run() {
     return;
   }
   dispatching_ = true;
+  bool playBoxLast = false;
   while (!queue_.empty() && connection_) {
     Message m = std::move(queue_.front());
     queue_.pop_front();
-    if (!Handle(m)) break;
+    playBoxLast = m.Type == "PLAYBOX";
+    if (!Handle(m)) {
+      playBoxLast = false;
+      break;
+    }
   }
   dispatching_ = false;
+  // Only an arrival that ends with a play box puts it on the screen; the
+  // screen's own loop then takes the messages that follow.
+  if (playBoxLast && queue_.empty() && role_ == Role::Client && Hooks.PlayBoxArrived) Hooks.PlayBoxArrived();
 }
 
 bool Session::Handle(const Message& m) {

@@ -26,6 +26,8 @@ struct SessionHooks {
   std::function<void(const std::string& line)> Chat;     // a chat line to show
   std::function<void()> GameDone;                        // client: the host's game is over
   std::function<void()> RolesChanged;                    // the main window's label and menus
+  // Client: an arrival ended with a play box; the game screen shows it.
+  std::function<void()> PlayBoxArrived;
 };
 
 // What the other computer sent for the game in hand. It lives as long as

@@ -4,7 +4,9 @@
 
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
+#include "engine/playbox/playbox.h"
 #include "exchange/catalogue.h"
+#include "exchange/play_box.h"
 #include "exchange/play_call.h"
 #include "exchange/session.h"
 #include "league/program_state.h"
@@ -239,6 +241,14 @@ void ShowClientWindow() {
 QVINTERNEThost* HostWindow() { return HostSlot().get(); }
 QVINTERNETclient* ClientWindow() { return ClientSlot().get(); }
 
+void ClientPlayBoxArrived() {
+  league::ProgramState& p = league::Program();
+  // After the game (or the role) has ended nothing brings the client back.
+  if (engine::Game().GameOver == "Y" || p.InternetClient != "Y" || p.GameInProgress != "Y") return;
+  engine::SetPlayBox();  // stops early on a client: the box is the host's
+  if (p.GameScreenShown != "Y" && SessionWindowLinks().ShowGameScreen) SessionWindowLinks().ShowGameScreen();
+}
+
 void InstallSessionWindows() {
   SessionHooks& h = TheSession().Hooks;
   h.Ringing = [](const std::string& peer) {
@@ -256,6 +266,7 @@ void InstallSessionWindows() {
     if (SessionWindowLinks().GameDone) SessionWindowLinks().GameDone();
   };
   h.RolesChanged = RolesChanged;
+  h.PlayBoxArrived = ClientPlayBoxArrived;
   engine::InternetSenders senders;
   senders.SendPlayCall = [] { SendPlayCall(); };
   senders.ClientSendData = [](const std::string& message) { TheSession().Send(message); };
@@ -264,6 +275,7 @@ void InstallSessionWindows() {
     TheSession().Send(Frame("GAMEDONE"));
     TheSession().OpponentReady = "N";
   };
+  senders.SendPlayBox = [] { SendPlayBox(); };
   engine::SetInternetSenders(std::move(senders));
 }
 

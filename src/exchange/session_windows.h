@@ -18,6 +18,7 @@ struct SessionWindowHooks {
   std::function<void(const std::string& line)> ShowChat;  // a chat line on the game screen
   std::function<void()> GameDone;                        // the game screen's end of internet mode
   std::function<void(int side)> FinishLocally;           // the dropped side goes to the computer
+  std::function<void()> ShowGameScreen;                  // client: the game screen, at the first play box
   std::string BackgroundPicture;
   std::string RingSound;                                 // path of the ring, "" for none
   int Port = 1452;                                       // tests use a free one
@@ -89,6 +90,9 @@ QVINTERNEThost* HostWindow();
 QVINTERNETclient* ClientWindow();
 // Connects the session's events to the windows; run once at start-up.
 void InstallSessionWindows();
+// Client: an arrival ended with a play box: the play box is set, and the
+// game screen opens the first time (nothing once the game or role is over).
+void ClientPlayBoxArrived();
 
 // The Internet menu's other commands.
 void InternetDisconnect();
