@@ -41,4 +41,8 @@ void SendPlayBox() {
   if (Senders().SendPlayBox) Senders().SendPlayBox();
 }
 
+void SendUpdate() {
+  if (Senders().SendUpdate) Senders().SendUpdate();
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ void SendChatMessage(const std::string& message);
 void SendGameDone();
 // Host: sends the finished play box to the client (nothing without a session).
 void SendPlayBox();
+// Host: sends the running state after a play, and the final one at the end.
+void SendUpdate();
 
 // The senders behind the calls above.
 struct InternetSenders {
@@ -26,6 +28,7 @@ struct InternetSenders {
   std::function<void(const std::string&)> SendChatMessage;
   std::function<void()> SendGameDone;
   std::function<void()> SendPlayBox;
+  std::function<void()> SendUpdate;
 };
 void SetInternetSenders(InternetSenders senders);
 

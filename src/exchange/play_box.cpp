@@ -10,6 +10,7 @@
 #include "engine/screen_port.h"
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
+#include "exchange/wire_fields.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -22,7 +23,9 @@ namespace exchange {
 
 namespace {
 
-constexpr int kFlagTrue = 255;
+using wire::Reader;
+using wire::Writer;
+
 constexpr int kGreen = 49152;
 // After the image, in the bytes the layout leaves free: the shooter's
 // rating line and the penalty shooter's name as the host's box made them.
@@ -31,75 +34,6 @@ constexpr int kPenaltyShooterAt = kPlayBoxImage + 60;
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
 int BlockAt(int side, int slot) { return 52 * side + slot; }
-
-// Writes the play box into the payload.
-class Writer {
- public:
-  static constexpr bool kReading = false;
-  explicit Writer(std::string& out) : out_(out) {}
-  template <class T>
-  void U8(int at, const T& v) {
-    out_[static_cast<std::size_t>(at)] = static_cast<char>(std::clamp(static_cast<int>(v), 0, 255));
-  }
-  template <class T>
-  void I16(int at, const T& v) {
-    const auto x = static_cast<std::int16_t>(std::clamp(static_cast<int>(v), -32768, 32767));
-    std::memcpy(out_.data() + at, &x, sizeof x);
-  }
-  void I32(int at, const int& v) {
-    const auto x = static_cast<std::int32_t>(v);
-    std::memcpy(out_.data() + at, &x, sizeof x);
-  }
-  void F64(int at, const double& v) { std::memcpy(out_.data() + at, &v, sizeof v); }
-  void Flag(int at, const int& v) { out_[static_cast<std::size_t>(at)] = static_cast<char>(v ? kFlagTrue : 0); }
-  void Text(int at, int width, const std::string& s) {
-    std::string field = s.substr(0, static_cast<std::size_t>(width));
-    field.resize(static_cast<std::size_t>(width), ' ');
-    out_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(width), field);
-  }
-
- private:
-  std::string& out_;
-};
-
-// Reads the play box back into the game state.
-class Reader {
- public:
-  static constexpr bool kReading = true;
-  explicit Reader(std::string_view in) : in_(in) {}
-  template <class T>
-  void U8(int at, T& v) {
-    v = static_cast<T>(static_cast<unsigned char>(in_[static_cast<std::size_t>(at)]));
-  }
-  template <class T>
-  void I16(int at, T& v) {
-    std::int16_t x = 0;
-    std::memcpy(&x, in_.data() + at, sizeof x);
-    v = static_cast<T>(x);
-  }
-  void I32(int at, int& v) {
-    std::int32_t x = 0;
-    std::memcpy(&x, in_.data() + at, sizeof x);
-    v = x;
-  }
-  void F64(int at, double& v) { std::memcpy(&v, in_.data() + at, sizeof v); }
-  void Flag(int at, int& v) { v = in_[static_cast<std::size_t>(at)] != 0 ? 1 : 0; }
-  void Text(int at, int width, std::string& s) {
-    s = std::string(in_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width)));
-    const auto last = s.find_last_not_of(' ');
-    s.erase(last == std::string::npos ? 0 : last + 1);
-    const auto first = s.find_first_not_of(' ');
-    s.erase(0, first == std::string::npos ? s.size() : first);
-  }
-  // A text kept whole, trailing blanks and all (the play-call list).
-  void Raw(int at, int width, std::string& s) {
-    s = std::string(in_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width)));
-  }
-  int Byte(int at) const { return static_cast<unsigned char>(in_[static_cast<std::size_t>(at)]); }
-
- private:
-  std::string_view in_;
-};
 
 // The fields the client takes from the box as the host's game holds them,
 // one layout for both directions. What the client does not take (the

@@ -5,6 +5,7 @@
 #include "exchange/play_box.h"
 #include "exchange/play_call.h"
 #include "exchange/setup_messages.h"
+#include "exchange/update.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "platform/clock.h"
@@ -87,6 +88,7 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
+  SetHandler(Role::Client, "UPDATE", [](const Message& m) { return ReceiveUpdate(m.Payload); });
   SetHandler(Role::Client, "PLAYBOX", [](const Message& m) { return ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {
     RestoreLentRecords();

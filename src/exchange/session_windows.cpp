@@ -9,6 +9,7 @@
 #include "exchange/play_box.h"
 #include "exchange/play_call.h"
 #include "exchange/session.h"
+#include "exchange/update.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/net.h"
@@ -276,6 +277,7 @@ void InstallSessionWindows() {
     TheSession().OpponentReady = "N";
   };
   senders.SendPlayBox = [] { SendPlayBox(); };
+  senders.SendUpdate = [] { SendUpdate(); };
   engine::SetInternetSenders(std::move(senders));
 }
 

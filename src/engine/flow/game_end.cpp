@@ -80,7 +80,11 @@ void EndGame() {
   GameEnd().SelectStars();
   GameEnd().PostGame();
   league::ProgramState& program = league::Program();
-  if (program.InternetHost == "Y"sv) SendGameDone();
+  // The final state goes before the end: it ends the client's game.
+  if (program.InternetHost == "Y"sv) {
+    SendUpdate();
+    SendGameDone();
+  }
   if (g.NoDisplay == 0) {
     Screen().ShowGameOver();
     g.StopRequest = 0;
