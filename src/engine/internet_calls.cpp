@@ -45,4 +45,16 @@ void SendUpdate() {
   if (Senders().SendUpdate) Senders().SendUpdate();
 }
 
+void SendPlayByPlay() {
+  if (Senders().SendPlayByPlay) Senders().SendPlayByPlay();
+}
+
+void AwaitPlayViewed() {
+  if (Senders().AwaitPlayViewed) Senders().AwaitPlayViewed();
+}
+
+void SendPlayViewed() {
+  if (Senders().SendPlayViewed) Senders().SendPlayViewed();
+}
+
 }  // namespace engine

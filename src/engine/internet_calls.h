@@ -20,6 +20,12 @@ void SendGameDone();
 void SendPlayBox();
 // Host: sends the running state after a play, and the final one at the end.
 void SendUpdate();
+// Host: sends the play just run and waits until the client has it; then,
+// once the play is shown here, until the client has shown it.
+void SendPlayByPlay();
+void AwaitPlayViewed();
+// Client: the play is shown here as far as the host waits for.
+void SendPlayViewed();
 
 // The senders behind the calls above.
 struct InternetSenders {
@@ -29,6 +35,9 @@ struct InternetSenders {
   std::function<void()> SendGameDone;
   std::function<void()> SendPlayBox;
   std::function<void()> SendUpdate;
+  std::function<void()> SendPlayByPlay;
+  std::function<void()> AwaitPlayViewed;
+  std::function<void()> SendPlayViewed;
 };
 void SetInternetSenders(InternetSenders senders);
 

@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "exchange/play_box.h"
+#include "exchange/play_by_play.h"
 #include "exchange/play_call.h"
 #include "exchange/setup_messages.h"
 #include "exchange/update.h"
@@ -88,6 +89,7 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
+  SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) { return ReceivePlayByPlay(*this, m.Payload); });
   SetHandler(Role::Client, "UPDATE", [](const Message& m) { return ReceiveUpdate(m.Payload); });
   SetHandler(Role::Client, "PLAYBOX", [](const Message& m) { return ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {

@@ -7,6 +7,7 @@
 #include "engine/playbox/playbox.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
+#include "exchange/play_by_play.h"
 #include "exchange/play_call.h"
 #include "exchange/session.h"
 #include "exchange/update.h"
@@ -278,6 +279,9 @@ void InstallSessionWindows() {
   };
   senders.SendPlayBox = [] { SendPlayBox(); };
   senders.SendUpdate = [] { SendUpdate(); };
+  senders.SendPlayByPlay = [] { SendPlayByPlay(); };
+  senders.AwaitPlayViewed = [] { AwaitPlayViewed(); };
+  senders.SendPlayViewed = [] { SendPlayViewed(); };
   engine::SetInternetSenders(std::move(senders));
 }
 

@@ -29,6 +29,14 @@ class HostedGameTest : public testing_support::GeneratedLeagueTest {
     platform::SetNetService(&net);
     InstallSessionWindows();
     client.Hooks.GameDone = [this] { ++clientGameDone; };
+    // The plays and their running state are the other tests' business here.
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message&) {
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
+    client.SetHandler(Role::Client, "UPDATE", [](const Message&) { return true; });
+    client.SetHandler(Role::Client, "PLAYBOX", [](const Message&) { return true; });
   }
   void TearDown() override {
     client.Disconnect();

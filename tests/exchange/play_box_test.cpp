@@ -33,6 +33,11 @@ class PlayBoxTest : public testing_support::GeneratedLeagueTest {
       return true;
     });
     client.Hooks.PlayBoxArrived = [this] { ++arrivals; };
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message&) {
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
     std::string error;
     ASSERT_TRUE(TheSession().StartHosting(0, error)) << error;
     client.Join("127.0.0.1", TheSession().ListeningPort());

@@ -41,6 +41,13 @@ class UpdateTest : public testing_support::GeneratedLeagueTest {
         got.push_back(m);
         return true;
       });
+    // Every play is taken and shown at once.
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message&) {
+      ++plays;
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
     std::string error;
     ASSERT_TRUE(TheSession().StartHosting(0, error)) << error;
     client.Join("127.0.0.1", TheSession().ListeningPort());
@@ -69,6 +76,7 @@ class UpdateTest : public testing_support::GeneratedLeagueTest {
   platform::LoopbackNet net;
   Session client;
   std::vector<Message> got;
+  int plays = 0;
 };
 
 TEST_F(UpdateTest, EveryPlaySendsTheStateAndTheFinalOneComesBeforeGameDone) {
@@ -88,6 +96,7 @@ TEST_F(UpdateTest, EveryPlaySendsTheStateAndTheFinalOneComesBeforeGameDone) {
     }
   }
   EXPECT_GT(updates, 30);  // one a play
+  EXPECT_GE(plays, updates);
   const engine::GameState& g = engine::Game();
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7946]), g.Goals[1]);
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7947]), g.Goals[2]);
