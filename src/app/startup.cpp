@@ -598,6 +598,11 @@ void InstallInternetLinks(QVMAINMENU& window) {
     screen.ChatList.AddItem(line);
   };
   links.ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
+  // The ring of a call: RING.WAV of the sound folder, when it is there.
+  links.RingSound = [] {
+    const std::string ring = league::Program().SoundFolder + "RING.WAV";
+    return fs::exists(league::ToPath(ring)) ? ring : std::string();
+  };
   links.FinishLocally = [](int side) {
     if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
   };

@@ -100,8 +100,9 @@ void QVINTERNEThost::CallArrived(const std::string& peer) {
   DECLINECommand.SetEnabled(true);
   MESSAGELABEL.SetCaption("Call has arrived from " + peer + ", accept or decline?");
   Show(ui::vbModeless);
-  if (!SessionWindowLinks().RingSound.empty())
-    platform::Sound().Player(platform::MediaChannel::Action).SetUrl(SessionWindowLinks().RingSound);
+  if (SessionWindowLinks().RingSound)
+    if (const std::string ring = SessionWindowLinks().RingSound(); !ring.empty())
+      platform::Sound().Player(platform::MediaChannel::Action).SetUrl(ring);
 }
 
 void QVINTERNEThost::ACCEPTCommand_Click() {

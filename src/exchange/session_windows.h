@@ -20,7 +20,7 @@ struct SessionWindowHooks {
   std::function<void(int side)> FinishLocally;           // the dropped side goes to the computer
   std::function<void()> ShowGameScreen;                  // client: the game screen, at the first play box
   std::string BackgroundPicture;
-  std::string RingSound;                                 // path of the ring, "" for none
+  std::function<std::string()> RingSound;                // path of the ring, "" for none
   int Port = 1452;                                       // tests use a free one
 };
 SessionWindowHooks& SessionWindowLinks();

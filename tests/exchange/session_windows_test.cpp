@@ -12,6 +12,7 @@
 #include "league/team_file.h"
 #include "platform/net.h"
 #include "platform/shell_open.h"
+#include "platform/sound.h"
 #include "support/test_host.h"
 
 namespace exchange {
@@ -49,6 +50,8 @@ class SessionWindowsTest : public ::testing::Test {
 };
 
 TEST_F(SessionWindowsTest, HostWindowRingsAcceptsAndDisconnectClearsEverything) {
+  SessionWindowLinks().RingSound = [] { return std::string("/sounds/RING.WAV"); };
+  platform::Sound().Player(platform::MediaChannel::Action).SetUrl("");
   ShowHostWindow();
   QVINTERNEThost* w = HostWindow();
   ASSERT_NE(w, nullptr);
@@ -59,6 +62,7 @@ TEST_F(SessionWindowsTest, HostWindowRingsAcceptsAndDisconnectClearsEverything) 
   caller->Received = [&](std::string_view b) { got.append(b); };
   net.Pump();
   EXPECT_EQ(w->MESSAGELABEL.Caption(), "Call has arrived from 127.0.0.1, accept or decline?");
+  EXPECT_EQ(platform::Sound().Player(platform::MediaChannel::Action).Url(), "/sounds/RING.WAV");
   w->ACCEPTCommand.UserClick();
   net.Pump();
   EXPECT_FALSE(w->Visible());
