@@ -22,7 +22,9 @@
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
 #include "exchange/catalogue.h"
+#include "exchange/session.h"
 #include "exchange/session_windows.h"
+#include "exchange/setup_messages.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
@@ -598,6 +600,14 @@ void InstallInternetLinks(QVMAINMENU& window) {
     screen.ChatList.AddItem(line);
   };
   links.ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
+  gamesetup::GameSetup().SetUpInternetGame = [] {
+    league::ProgramState& p = league::Program();
+    p.RemoteSlot = 0;
+    RunLink(Link::QVINTCHOOSETEAM);
+    if (p.RemoteSlot == 0) return false;
+    exchange::SendGameSetup(exchange::TheSession());
+    return true;
+  };
   // The ring of a call: RING.WAV of the sound folder, when it is there.
   links.RingSound = [] {
     const std::string ring = league::Program().SoundFolder + "RING.WAV";
