@@ -153,8 +153,10 @@ void Layout(IO& io) {
   if constexpr (IO::kReading) {
     g.ShooterListCount = std::min(count, 6);
     for (int k = 1; k <= 6; ++k) {
-      if (k <= g.ShooterListCount) io.Raw(2431 + 60 * (k - 1), 60, g.ShooterListRows[k]);
-      else g.ShooterListRows[k].clear();
+      if (k <= g.ShooterListCount)
+        io.Raw(2431 + 60 * (k - 1), 60, g.ShooterListRows[k]);
+      else
+        g.ShooterListRows[k].clear();
     }
   } else {
     for (int k = 1; k <= count; ++k) io.Text(2431 + 60 * (k - 1), 60, g.ShooterListRows[k]);
@@ -260,7 +262,8 @@ void SetClientPlayBox() {
     panel.PowerPlayCaption[1] = "Continue";
     panel.PowerPlaySecondVisible = 0;
   }
-  if (panel.ShortHandPicture || panel.BalancedPicture || panel.PowerPlayPicture) panel.ContinueEnabled = panel.ContinueGreen = 0;
+  if (panel.ShortHandPicture || panel.BalancedPicture || panel.PowerPlayPicture)
+    panel.ContinueEnabled = panel.ContinueGreen = 0;
   const int opponent = g.LocalSlotB == 1 ? 2 : 1;
   if (g.PlaySideTable[opponent] == 0) {
     panel.EmptyNetPicture = 0;
@@ -269,9 +272,12 @@ void SetClientPlayBox() {
     panel.EmptyNetPicture = 1;
   }
   int advance = 1;
-  if (s == "FACEOFF-CENTER-1" || s == "FACEOFF-CENTER-2" || s == "NEUTRAL-ZONE") advance = 0;
-  else if (s == "FACEOFF-DEFENSE-1-1" || s == "FACEOFF-DEFENSE-1-2") advance = puck == 1 ? 1 : 0;
-  else if (s == "FACEOFF-DEFENSE-2-1" || s == "FACEOFF-DEFENSE-2-2") advance = puck == 2 ? 1 : 0;
+  if (s == "FACEOFF-CENTER-1" || s == "FACEOFF-CENTER-2" || s == "NEUTRAL-ZONE")
+    advance = 0;
+  else if (s == "FACEOFF-DEFENSE-1-1" || s == "FACEOFF-DEFENSE-1-2")
+    advance = puck == 1 ? 1 : 0;
+  else if (s == "FACEOFF-DEFENSE-2-1" || s == "FACEOFF-DEFENSE-2-2")
+    advance = puck == 2 ? 1 : 0;
   panel.EmptyNetAdvanceEnabled = advance;
   engine::playbox::ShowTurnIndicator();
 }
@@ -309,9 +315,13 @@ bool ReceivePlayBox(std::string_view payload) {
   const league::Byte allow = league::Rules().AllowOffensiveZonePlayCalls;
   Layout(in);
   g.PendingAction = pending;
-  // The host's rule shows on this play box only; the league's rules file stays.
-  g.Panel.OffenseCallsVisible = league::Rules().AllowOffensiveZonePlayCalls;
+  // The host's rule shows on this play box only; this league's rules stay.
+  const int hostAllows = league::Rules().AllowOffensiveZonePlayCalls;
   league::Rules().AllowOffensiveZonePlayCalls = allow;
+  if ((g.IceState == "OFFENSE-ZONE" || g.IceState == "OFFENSE-SHOOTER") && (hostAllows == 0 || hostAllows == 1)) {
+    g.Panel.PlayCallListVisible = g.Panel.OffenseCallsVisible = hostAllows;
+    g.Panel.ContinueOffenseZoneVisible = 1 - hostAllows;
+  }
   if (!blocks) {
     g.ServingOnlyB = servingMark;
     g.ServingOnly = servingOnly;

@@ -124,7 +124,8 @@ void TakePlayLog(Reader& in) {
   int index = 0;
   in.I16(7956, index);
   if (index < 1 || index > kPlayLogLimit) return;
-  if (g.ScoringPlayText.size() < static_cast<std::size_t>(index)) g.ScoringPlayText.resize(static_cast<std::size_t>(index));
+  if (g.ScoringPlayText.size() < static_cast<std::size_t>(index))
+    g.ScoringPlayText.resize(static_cast<std::size_t>(index));
   engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(index - 1)];
   Reader& r = in;
   row.Period = in.Byte(7958);
@@ -213,17 +214,20 @@ bool ReceiveUpdate(std::string_view payload) {
       std::vector<league::Byte> stats = league::Pack(player.SeasonStats[3]);
       const int at = kStatsAt + kStatsBlock * PlayerAt(s, slot);
       for (int b = 0; b < kStatsBlock && b < static_cast<int>(stats.size()); ++b)
-        if (Carried(b)) stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
+        if (Carried(b))
+          stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
       league::Unpack(player.SeasonStats[3], stats.data(), stats.size());
     }
   }
   TakePlayLog(in);
   g.ScoringSummaryCount = in.Byte(8028);
   g.ScoringSummaryLines.assign(static_cast<std::size_t>(g.ScoringSummaryCount), "");
-  for (int k = 1; k <= g.ScoringSummaryCount; ++k) in.Text(8029 + 80 * (k - 1), 80, g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= g.ScoringSummaryCount; ++k)
+    in.Text(8029 + 80 * (k - 1), 80, g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)]);
   g.PenaltySummaryCount = in.Byte(12029);
   g.PenaltySummaryLines.assign(static_cast<std::size_t>(g.PenaltySummaryCount + 1), "");
-  for (int k = 1; k <= g.PenaltySummaryCount; ++k) in.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= g.PenaltySummaryCount; ++k)
+    in.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
   for (int s = 1; s <= 2; ++s)
     for (int r = 1; r <= 30; ++r)
       if (g.BoxLines(r, s) == " ") g.BoxLines(r, s).clear();

@@ -72,7 +72,9 @@ TEST_F(PlayByPlayTest, EveryPlayReachesTheClientAndTheLastCarriesTheGameOver) {
   EXPECT_EQ(plays.front()[0], 'N');
   EXPECT_LE(static_cast<unsigned char>(plays.front()[1]), 10);
   // The count of the game's event log rows grows from play to play.
-  const auto count = [](const std::string& p) { return static_cast<unsigned char>(p[8129]) | static_cast<unsigned char>(p[8130]) << 8; };
+  const auto count = [](const std::string& p) {
+    return static_cast<unsigned char>(p[8129]) | static_cast<unsigned char>(p[8130]) << 8;
+  };
   EXPECT_LE(count(plays.front()), count(plays.back()));
   EXPECT_EQ(count(plays.back()), engine::Game().PlayCount);
 }
@@ -90,7 +92,8 @@ TEST_F(PlayByPlayTest, TheClientTakesThePlayAndAnswers) {
   EXPECT_EQ(TheSession().PbpReceivedFlag, 1);
   EXPECT_EQ(g.PlayCount, static_cast<unsigned char>(play[8129]) | static_cast<unsigned char>(play[8130]) << 8);
   for (int s = 1; s <= 2; ++s)
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.OnIce(k, s), static_cast<unsigned char>(play[8589 + (s - 1) * 6 + (k - 1)]));
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(g.OnIce(k, s), static_cast<unsigned char>(play[8589 + (s - 1) * 6 + (k - 1)]));
   // The situation comes with the next play box, not with the play.
   EXPECT_EQ(g.PuckSide, 2);
   EXPECT_EQ(g.IceState, "CLIENT-OWN");
