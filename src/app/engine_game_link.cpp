@@ -3,6 +3,8 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "exchange/session.h"
+#include "exchange/setup_messages.h"
 #include "gamescreen/view_state.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
@@ -88,6 +90,8 @@ bool EngineGameLink::LoadBoxScore(bool anyName, bool restore, HaltedGame& game) 
   postgame::RestoreGameFromBox(*box, true);
   return true;
 }
+
+void EngineGameLink::SendGameToClient() { exchange::SendGameSetup(exchange::TheSession()); }
 
 void EngineGameLink::MarkResumed() {
   engine::Game().ResumedGame = "Y";

@@ -15,6 +15,7 @@ class EngineGameLink : public GameLink {
   void ClearGameTexts() override;
   bool LoadBoxScore(bool anyName, bool restore, HaltedGame& game) override;
   void MarkResumed() override;
+  void SendGameToClient() override;
   void SelectUnits(int side) override;
   void RestoreOnIce(const HaltedGame& game, int side) override;
   void RestoreAttackerTables(const HaltedGame& game) override;

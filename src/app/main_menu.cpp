@@ -192,7 +192,7 @@ void QVMAINMENU::Design() {
       {JOINGAMESESSION, "Join Game Session"},
       {InternetDisconnect, "Disconnect"},
       {FINDIPADDRESS, "Find My &IP Address"},
-      {OpenWindowsFirewallPort1450, "Open Windows Firewall Port 1452"},
+      {OpenWindowsFirewallPort1450, "Open Firewall Port 1452"},
       {ForwardPort1452Router, "Forward Port 1452 - Router"},
       {ServiceUpdates, "Service Updates"},
       {ShopForSeasonsMenu, "Shop For Zareze Seasons"},

@@ -9,11 +9,6 @@
 #include "app/about_window.h"
 #include "app/engine_game_link.h"
 #include "app/linked_windows.h"
-#include "players/windows/player_editor_window.h"
-#include "players/windows/player_windows.h"
-#include "players/windows/team_editor_window.h"
-#include "players/windows/roster_management_window.h"
-#include "teams/ice_time.h"
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
 #include "app/opening_snapshot.h"
@@ -21,30 +16,34 @@
 #include "app/program_state.h"
 #include "app/season_runner.h"
 #include "engine/game_state.h"
-#include "exchange/exchange_windows.h"
-#include "exchange/address_book_window.h"
-#include "exchange/coach_import_window.h"
-#include "exchange/colours_window.h"
-#include "exchange/game_export.h"
-#include "exchange/game_plan_mail.h"
-#include "exchange/player_import_window.h"
-#include "exchange/team_import_window.h"
-#include "exchange/zip_window.h"
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
-#include "gamescreen/window/game_screen_window.h"
+#include "exchange/address_book_window.h"
+#include "exchange/catalogue.h"
+#include "exchange/coach_import_window.h"
+#include "exchange/colours_window.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/game_export.h"
+#include "exchange/game_plan_mail.h"
+#include "exchange/player_import_window.h"
+#include "exchange/session.h"
+#include "exchange/session_windows.h"
+#include "exchange/setup_messages.h"
+#include "exchange/team_import_window.h"
+#include "exchange/zip_window.h"
 #include "gamescreen/media_files.h"
-#include "gamescreen/window/period_recap_window.h"
 #include "gamescreen/redraw/redraw.h"
-#include "gamescreen/window/shown_game.h"
 #include "gamescreen/video/translation_editor_window.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/period_recap_window.h"
+#include "gamescreen/window/shown_game.h"
 #include "gamescreen/window/upcoming_game_preview.h"
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
-#include "gamesetup/quick_game_chooser.h"
 #include "gamesetup/gamesetup_state.h"
+#include "gamesetup/quick_game_chooser.h"
 #include "league/dice.h"
 #include "league/draft_file.h"
 #include "league/era_file.h"
@@ -58,56 +57,60 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/era_window.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools_window.h"
 #include "leaguesetup/league_utilities.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/setup_form.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
 #include "platform/archive.h"
-#include "leaguesetup/league_folder_windows.h"
-#include "leaguesetup/league_tools_window.h"
 #include "platform/clock.h"
 #include "players/history_files.h"
 #include "players/windows/database_viewer.h"
-#include "players/windows/player_search.h"
-#include "players/windows/report_layout_window.h"
 #include "players/windows/player_card_window.h"
+#include "players/windows/player_editor_window.h"
+#include "players/windows/player_search.h"
+#include "players/windows/player_windows.h"
 #include "players/windows/ratings_window.h"
-#include "season/console_window.h"
-#include "season/draft.h"
-#include "season/draft_eligibility_window.h"
-#include "season/draft_managers_window.h"
-#include "season/draft_order_window.h"
-#include "season/team_lists.h"
-#include "season/transactions_window.h"
-#include "season/draft_window.h"
-#include "season/playoff_window.h"
-#include "season/playoffs.h"
-#include "season/schedule_window.h"
+#include "players/windows/report_layout_window.h"
+#include "players/windows/roster_management_window.h"
+#include "players/windows/team_editor_window.h"
 #include "postgame/box_score_text.h"
-#include "teams/ice_time.h"
-#include "teams/roster_window.h"
-#include "teams/strategy_window.h"
-#include "teams/team_slots.h"
-#include "teams/team_loader.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "reports/all_stars.h"
 #include "reports/encyclopedia_window.h"
-#include "reports/game_recaps.h"
 #include "reports/game_log_windows.h"
+#include "reports/game_recaps.h"
 #include "reports/leader_board_window.h"
 #include "reports/leader_database.h"
 #include "reports/leaders_by_date.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
+#include "reports/report_router.h"
+#include "reports/report_viewer.h"
 #include "reports/standings.h"
 #include "reports/standings_by_date.h"
 #include "reports/team_reports_window.h"
 #include "reports/web_site.h"
-#include "reports/report_router.h"
-#include "reports/report_viewer.h"
+#include "season/console_window.h"
+#include "season/draft.h"
+#include "season/draft_eligibility_window.h"
+#include "season/draft_managers_window.h"
+#include "season/draft_order_window.h"
+#include "season/draft_window.h"
+#include "season/playoff_window.h"
+#include "season/playoffs.h"
+#include "season/schedule_window.h"
+#include "season/team_lists.h"
+#include "season/transactions_window.h"
+#include "teams/ice_time.h"
+#include "teams/roster_window.h"
+#include "teams/strategy_window.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
 
@@ -207,20 +210,17 @@ void InstallStrategyLinks(const std::string& leaderPicture) {
     g.StrategyOptionC(side) = plan.DzDepth;
     g.StrategyOptionD(side) = plan.PkDzDepth;
   };
-  // "CLIENT-COA" right-aligned in 20 characters, then the plan's record image.
+  // "CLIENT-COA" and the plan's record image.
   h.SendClientCoachData = [](const league::GamePlan& plan) {
     std::vector<league::Byte> image = league::Pack(plan);
     image.resize(league::GamePlanRecordLength, 0);
-    const std::string type = "CLIENT-COA";
-    engine::ClientSendData(std::string(20 - type.size(), ' ') + type + std::string(image.begin(), image.end()));
+    engine::ClientSendData(exchange::Frame("CLIENT-COA", std::string(image.begin(), image.end())));
   };
   h.LineChoice = [](int spot, int side, int lineSlot) {
     if (spot < 0 || spot > 3 || side < 0 || side > 2 || lineSlot < 0 || lineSlot > 50) return 0;
     return engine::Game().LineChoiceB(spot, side, lineSlot);
   };
 }
-
-
 
 constexpr const char* kUserPhraseFile = "QVpbp.QVp";
 constexpr const char* kBuiltInPhraseFile = "ZulyPbp";
@@ -405,8 +405,7 @@ void ReadPlayersIntoDatabase(bool activeOnly) {
   for (long n = 1; n <= count; ++n) {
     league::GetPlayer(file, n, player);
     const int code = player.TeamCode;
-    if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent))
-      continue;
+    if (activeOnly && !((code >= 1 && code <= league::MaxTeams) || code == league::PlayerTeamCode::FreeAgent)) continue;
     if (!AddToPlayerDatabase(player)) {
       ui::MsgBox("The league has more than " + std::to_string(MaxActivePlayers) + (activeOnly ? " active" : "") +
                      " players. The player lists hold the first " + std::to_string(MaxActivePlayers) + ".",
@@ -433,9 +432,10 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   QVMAINMENU* menus = &window;
   leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
   leaguesetup::Links().OpenWindow = [](const std::string& window) {
-    const std::pair<const char*, Link> linked[] = {
-        {"QVMODIFYTEAM", Link::QVMODIFYTEAM}, {"QVMOVETEAM", Link::QVMOVETEAM},
-        {"QVDRAFTFORM", Link::QVDRAFTFORM},   {"QVINSTALLFORM", Link::QVINSTALLFORM}};
+    const std::pair<const char*, Link> linked[] = {{"QVMODIFYTEAM", Link::QVMODIFYTEAM},
+                                                   {"QVMOVETEAM", Link::QVMOVETEAM},
+                                                   {"QVDRAFTFORM", Link::QVDRAFTFORM},
+                                                   {"QVINSTALLFORM", Link::QVINSTALLFORM}};
     for (const auto& [name, link] : linked)
       if (window == name) {
         RunLink(link);
@@ -500,10 +500,10 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
         ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
         return;
       }
-      p.MessageText = std::string(package) +
-                      (result == UnpackResult::PackageMissing ? " is not in the program folder."
-                                                              : " could not be unpacked.") +
-                      " Nothing was reinstalled from it.";
+      p.MessageText =
+          std::string(package) +
+          (result == UnpackResult::PackageMissing ? " is not in the program folder." : " could not be unpacked.") +
+          " Nothing was reinstalled from it.";
       ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
     };
   };
@@ -656,7 +656,63 @@ void StartProgram() {
   InstallLeagueSetupLinks();
   InstallDraftOrderLinks();
   InstallExchangeLinks();
+  InstallInternetLinks(*menus);
   mainWindow->Show();
+}
+
+// Internet play: the session windows and the Internet menu.
+void InstallInternetLinks(QVMAINMENU& window) {
+  QVMAINMENU* menus = &window;
+  exchange::SessionWindowHooks& links = exchange::SessionWindowLinks();
+  links.BackgroundPicture = menus->LeaderPicture.Picture();
+  links.RolesChanged = [menus] {
+    const league::ProgramState& p = league::Program();
+    const bool client = p.InternetClient == "Y";
+    for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
+      m->SetEnabled(!client);
+    menus->WinsockLabel.SetCaption(client                  ? "Connected To Internet Opponent"
+                                   : p.InternetHost == "Y" ? "Hosting Internet Game Session"
+                                                           : "");
+  };
+  links.ShowChat = [](const std::string& line) {
+    gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
+    screen.ChatFrame.SetVisible(true);
+    screen.ChatList.AddItem(line);
+  };
+  links.ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
+  gamesetup::GameSetup().SetUpInternetGame = [] {
+    league::ProgramState& p = league::Program();
+    p.RemoteSlot = 0;
+    RunLink(Link::QVINTCHOOSETEAM);
+    if (p.RemoteSlot == 0) return false;
+    exchange::SendGameSetup(exchange::TheSession());
+    return true;
+  };
+  // The ring of a call: RING.WAV of the sound folder, when it is there.
+  links.RingSound = [] {
+    const std::string ring = league::Program().SoundFolder + "RING.WAV";
+    return fs::exists(league::ToPath(ring)) ? ring : std::string();
+  };
+  links.FinishLocally = [](int side) {
+    if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
+  };
+  // The roster window's OK on a client sends the plan of the client's side,
+  // as the strategy window's Save does.
+  teams::RosterLinks().SendClientCoachData = [] {
+    const league::ProgramState& p = league::Program();
+    if (p.RemoteSlot != 1 && p.RemoteSlot != 2) return;
+    const int team = p.GameTeam[static_cast<std::size_t>(p.RemoteSlot)];
+    if (league::IsTeamNumber(team) && teams::StrategyLinks().SendClientCoachData)
+      teams::StrategyLinks().SendClientCoachData(league::GamePlans(team));
+  };
+  exchange::InstallSessionWindows();
+  SetLinkHandler(Link::QVINTCHOOSETEAM, exchange::ChooseOpponentSide);
+  SetLinkHandler(Link::HostGameSession, exchange::ShowHostWindow);
+  SetLinkHandler(Link::JoinGameSession, exchange::ShowClientWindow);
+  SetLinkHandler(Link::InternetDisconnect, exchange::InternetDisconnect);
+  SetLinkHandler(Link::FindIpAddress, exchange::FindIpAddress);
+  SetLinkHandler(Link::OpenFirewallPort, exchange::OpenFirewallPort);
+  SetLinkHandler(Link::ForwardPortRouter, exchange::ForwardPortRouter);
 }
 
 // League set-up: the league tools and the league-folder windows.
@@ -848,11 +904,11 @@ void RegisterAppForms() {
                                                       {"QVMAINMENU-TheBest", 5}};
   for (const auto& [name, page] : openingPages)
     ui::RegisterForm(name, withLeague([page = page]() -> std::unique_ptr<ui::Form> {
-      league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
-      league::SaveSetupRecord();
-      league::Program().NewsStale = "Y";
-      return std::unique_ptr<ui::Form>(CreateMainWindow().release());
-    }));
+                       league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+                       league::SaveSetupRecord();
+                       league::Program().NewsStale = "Y";
+                       return std::unique_ptr<ui::Form>(CreateMainWindow().release());
+                     }));
   ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
   ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
   // The roster of the league's first team on the "Skaters" tab, in the
@@ -873,60 +929,60 @@ void RegisterAppForms() {
   // The draft order (a league without one gets a random three-round loop)
   // and the general managers.
   ui::RegisterForm("QVDRAFTORDER", withLeague([]() -> std::unique_ptr<ui::Form> {
-    const bool scratch = UseScratchCopyOfLeague("zz-draft-order-window");
-    league::LoadTeams();
-    league::LoadDraftFiles();
-    league::DraftLogRecord& settings = league::Drafts().DraftSettings[1];
-    if (scratch && league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
-      settings.DraftRounds = 3;
-      settings.DraftStyle = season::OrderStyleLoop;
-      season::RandomDraftOrder(season::SortedTeamsByName(), season::OrderStyleLoop);
-      league::SaveDraftFiles();
-    }
-    return std::make_unique<season::QVDRAFTORDER>();
-  }));
+                     const bool scratch = UseScratchCopyOfLeague("zz-draft-order-window");
+                     league::LoadTeams();
+                     league::LoadDraftFiles();
+                     league::DraftLogRecord& settings = league::Drafts().DraftSettings[1];
+                     if (scratch && league::Drafts().DraftGrid[1].PickTeam(1, 1) == 0) {
+                       settings.DraftRounds = 3;
+                       settings.DraftStyle = season::OrderStyleLoop;
+                       season::RandomDraftOrder(season::SortedTeamsByName(), season::OrderStyleLoop);
+                       league::SaveDraftFiles();
+                     }
+                     return std::make_unique<season::QVDRAFTORDER>();
+                   }));
   ui::RegisterForm("QVDRAFTGENERALMANAGERS", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::LoadTeams();
-    return std::make_unique<season::QVDRAFTGENERALMANAGERS>();
-  }));
+                     league::LoadTeams();
+                     return std::make_unique<season::QVDRAFTGENERALMANAGERS>();
+                   }));
   // The transactions window on the first team's first listed player.
   ui::RegisterForm("QvTransactions", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::LoadTeams();
-    auto window = std::make_unique<season::QvTransactions>();
-    window->Show();
-    window->PlayerList.SetListIndex(window->PlayerList.ListCount() > 0 ? 0 : -1);
-    window->SkipActivateRebuild = 1;  // the showing keeps this state
-    return window;
-  }));
+                     league::LoadTeams();
+                     auto window = std::make_unique<season::QvTransactions>();
+                     window->Show();
+                     window->PlayerList.SetListIndex(window->PlayerList.ListCount() > 0 ? 0 : -1);
+                     window->SkipActivateRebuild = 1;  // the showing keeps this state
+                     return window;
+                   }));
   // The draft window over the league's pool, the first pool player shown.
   ui::RegisterForm("QVDRAFTFORM", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::Program().DraftStartTeam = 0;
-    auto window = std::make_unique<season::QVDRAFTFORM>();
-    window->Load();
-    window->Activate();
-    window->SalaryCheck.SetValue(1);
-    if (window->Grid.Rows() > 1) {
-      window->Grid.SetRow(1);
-      window->Grid_Click();
-    }
-    return window;
-  }));
+                     league::Program().DraftStartTeam = 0;
+                     auto window = std::make_unique<season::QVDRAFTFORM>();
+                     window->Load();
+                     window->Activate();
+                     window->SalaryCheck.SetValue(1);
+                     if (window->Grid.Rows() > 1) {
+                       window->Grid.SetRow(1);
+                       window->Grid_Click();
+                     }
+                     return window;
+                   }));
   ui::RegisterForm("Qvratings", withLeague(RatingsGeneratorOfFirstTeam));
   ui::RegisterForm("QVAVAIL", withLeague([]() -> std::unique_ptr<ui::Form> {
-    RosterOfFirstTeam(1);
-    return std::make_unique<RosterManagementShown>();
-  }));
+                     RosterOfFirstTeam(1);
+                     return std::make_unique<RosterManagementShown>();
+                   }));
   ui::RegisterForm("QvModifyPlayer", withLeague([]() -> std::unique_ptr<ui::Form> {
-    RosterOfFirstTeam(1);
-    league::ProgramState& p = league::Program();
-    p.SelectedPlayer = 1;
-    return std::make_unique<players::QvModifyPlayer>();
-  }));
+                     RosterOfFirstTeam(1);
+                     league::ProgramState& p = league::Program();
+                     p.SelectedPlayer = 1;
+                     return std::make_unique<players::QvModifyPlayer>();
+                   }));
   ui::RegisterForm("QVMODIFYTEAM", withLeague([]() -> std::unique_ptr<ui::Form> {
-    RosterOfFirstTeam(1);
-    league::Program().TeamEditorScope = "LEAGUE";
-    return std::make_unique<players::QVMODIFYTEAM>();
-  }));
+                     RosterOfFirstTeam(1);
+                     league::Program().TeamEditorScope = "LEAGUE";
+                     return std::make_unique<players::QVMODIFYTEAM>();
+                   }));
   ui::RegisterForm("QVGAMEsetup", withLeague([] { return std::make_unique<gamesetup::QVGAMEsetup>(); }));
   ui::RegisterForm("QVGameTeams2008", withLeague([] { return std::make_unique<gamesetup::QVGameTeams2008>(); }));
   ui::RegisterForm("QVGameFilmsList", withLeague([] { return std::make_unique<gamesetup::QVGameFilmsList>(); }));
@@ -941,171 +997,177 @@ void RegisterAppForms() {
   // Records tab.
   for (const auto& [name, tab] : {std::pair<const char*, int>{"VUZORORIZAVORI", 0}, {"VUZORORIZAVORI-Records", 2}})
     ui::RegisterForm(name, withLeague([tab = tab]() -> std::unique_ptr<ui::Form> {
-      league::ProgramState& p = league::Program();
-      const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
-      std::filesystem::remove_all(scratch);
-      std::filesystem::create_directories(scratch);
-      p.DataRoot = scratch.string();
-      const players::HistoryFiles files = players::CurrentHistoryFiles();
-      if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {
-        players::AppendPlayerSeasons(files.Players, season->Players);
-        players::AppendTeamSeasons(files.Teams, season->Teams);
-      }
-      auto window = std::make_unique<reports::VUZORORIZAVORI>();
-      window->Load();
-      window->Activate();
-      window->PlayerZList.SetListIndex(0);
-      window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
-      if (tab != 0) window->EncTab.SetTab(tab);
-      return window;
-    }));
+                       league::ProgramState& p = league::Program();
+                       const std::filesystem::path scratch =
+                           std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
+                       std::filesystem::remove_all(scratch);
+                       std::filesystem::create_directories(scratch);
+                       p.DataRoot = scratch.string();
+                       const players::HistoryFiles files = players::CurrentHistoryFiles();
+                       if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {
+                         players::AppendPlayerSeasons(files.Players, season->Players);
+                         players::AppendTeamSeasons(files.Teams, season->Teams);
+                       }
+                       auto window = std::make_unique<reports::VUZORORIZAVORI>();
+                       window->Load();
+                       window->Activate();
+                       window->PlayerZList.SetListIndex(0);
+                       window->SeasonsIncludedList.SetListIndex(window->SeasonsIncludedList.ListCount() - 1);
+                       if (tab != 0) window->EncTab.SetTab(tab);
+                       return window;
+                     }));
   // The leader boards over the active league's leader data.
   ui::RegisterForm("QVLEADERBOARD", withLeague([] {
-    reports::LoadDataBase();
-    return std::make_unique<reports::QVLEADERBOARD>();
-  }));
+                     reports::LoadDataBase();
+                     return std::make_unique<reports::QVLEADERBOARD>();
+                   }));
   ui::RegisterForm("QvLeadersByDate", withLeague([] { return std::make_unique<reports::QvLeadersByDate>(); }));
   // The team reports over the active league.
   ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
   // The game logs over the active league, a team chosen and searched.
   ui::RegisterForm("QVPLAYERGAMELOGS", withLeague([]() -> std::unique_ptr<ui::Form> {
-    auto window = std::make_unique<reports::QVPLAYERGAMELOGS>();
-    window->Load();
-    window->Activate();
-    if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
-    window->Command2_Click();
-    return window;
-  }));
+                     auto window = std::make_unique<reports::QVPLAYERGAMELOGS>();
+                     window->Load();
+                     window->Activate();
+                     if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
+                     window->Command2_Click();
+                     return window;
+                   }));
   ui::RegisterForm("QVTeamGameLogs", withLeague([]() -> std::unique_ptr<ui::Form> {
-    auto window = std::make_unique<reports::QVTeamGameLogs>();
-    window->Load();
-    window->Activate();
-    if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
-    window->Command2_Click();
-    return window;
-  }));
+                     auto window = std::make_unique<reports::QVTeamGameLogs>();
+                     window->Load();
+                     window->Activate();
+                     if (window->TeamList.ListCount() > 1) window->TeamList.SetListIndex(1);
+                     window->Command2_Click();
+                     return window;
+                   }));
   // The playoff window part-way through, for the picture, over a copy of
   // the active league (the shown league is left as it is): a league without
   // a bracket gets its best sixteen teams by the standings seeded and
   // paired, and a bracket not yet begun has its first round played by the
   // computer and one game of each second-round series.
-  ui::RegisterForm("QvPlayoffs2011", withLeague([]() -> std::unique_ptr<ui::Form> {
-    const bool scratch = UseScratchCopyOfLeague("zz-playoff-window");
-    league::LoadPlayoffs();
-    league::PlayoffRecord& bracket = league::Playoffs().Bracket;
-    if (bracket.TeamA[1] == 0 && bracket.Seeds[1] == 0) {
-      league::LoadScores();
-      const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
-      bracket.TeamsPerBracket = 1;
-      for (std::size_t k = 0; k < table.Rows.size() && k < 16; ++k)
-        bracket.Seeds[static_cast<int>((k % 2) * 8 + k / 2 + 1)] = static_cast<league::Integer>(table.Rows[k].Team);
-      if (season::SetPlayoffPairings(bracket).empty()) league::SavePlayoffs();
-    }
-    if (scratch && !season::PlayoffsBegun(bracket)) {
-      // Played without a screen: no result window waits for a click.
-      engine::ScreenPort& shown = engine::Screen();
-      engine::SetScreenPort(nullptr);
-      postgame::InstallGameEnd();
-      InstallSeasonRunner();
-      league::SeedRandom(39);
-      auto play = [&](int s, int games) {
-        // A league without dates starts the series on April 10 at the second try.
-        for (int n = 0, tries = 0; n < games && tries < 2 && season::SeriesPlayable(league::Playoffs().Bracket, s);)
-          if (season::AutoPlaySeriesGame(s).empty())
-            ++n;
-          else
-            ++tries;
-      };
-      for (int s = 1; s <= 8; ++s) play(s, 7);
-      for (int s = 9; s <= 12; ++s) play(s, 1);
-      engine::SetScreenPort(&shown);
-    }
-    auto window = std::make_unique<season::QvPlayoffs2011>();
-    window->LoadBoard();
-    window->BoxCommand_Click(9);
-    return window;
-  }));
+  ui::RegisterForm(
+      "QvPlayoffs2011", withLeague([]() -> std::unique_ptr<ui::Form> {
+        const bool scratch = UseScratchCopyOfLeague("zz-playoff-window");
+        league::LoadPlayoffs();
+        league::PlayoffRecord& bracket = league::Playoffs().Bracket;
+        if (bracket.TeamA[1] == 0 && bracket.Seeds[1] == 0) {
+          league::LoadScores();
+          const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+          bracket.TeamsPerBracket = 1;
+          for (std::size_t k = 0; k < table.Rows.size() && k < 16; ++k)
+            bracket.Seeds[static_cast<int>((k % 2) * 8 + k / 2 + 1)] = static_cast<league::Integer>(table.Rows[k].Team);
+          if (season::SetPlayoffPairings(bracket).empty()) league::SavePlayoffs();
+        }
+        if (scratch && !season::PlayoffsBegun(bracket)) {
+          // Played without a screen: no result window waits for a click.
+          engine::ScreenPort& shown = engine::Screen();
+          engine::SetScreenPort(nullptr);
+          postgame::InstallGameEnd();
+          InstallSeasonRunner();
+          league::SeedRandom(39);
+          auto play = [&](int s, int games) {
+            // A league without dates starts the series on April 10 at the second try.
+            for (int n = 0, tries = 0; n < games && tries < 2 && season::SeriesPlayable(league::Playoffs().Bracket, s);)
+              if (season::AutoPlaySeriesGame(s).empty())
+                ++n;
+              else
+                ++tries;
+          };
+          for (int s = 1; s <= 8; ++s) play(s, 7);
+          for (int s = 9; s <= 12; ++s) play(s, 1);
+          engine::SetScreenPort(&shown);
+        }
+        auto window = std::make_unique<season::QvPlayoffs2011>();
+        window->LoadBoard();
+        window->BoxCommand_Click(9);
+        return window;
+      }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
   ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
-    RosterOfFirstTeam(1);
-    const league::ProgramState& p = league::Program();
-    teams::ComputeLineUsage(p.CurrentTeam, 1);
-    teams::ComputeEstimatedToi(p.CurrentTeam, 1);
-    players::CardContext context;
-    context.Opener = players::CardOpener::Roster;
-    context.TeamSlot = 1;
-    for (int slot = 50; slot >= 1; --slot) {
-      const league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
-      if (pl.PlayerNumber != 0 && (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
-        context.RosterSlot = slot;
-    }
-    auto card = std::make_unique<players::QVPLAYERCARD>();
-    card->UseContext(context);
-    return card;
-  }));
+                     RosterOfFirstTeam(1);
+                     const league::ProgramState& p = league::Program();
+                     teams::ComputeLineUsage(p.CurrentTeam, 1);
+                     teams::ComputeEstimatedToi(p.CurrentTeam, 1);
+                     players::CardContext context;
+                     context.Opener = players::CardOpener::Roster;
+                     context.TeamSlot = 1;
+                     for (int slot = 50; slot >= 1; --slot) {
+                       const league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+                       if (pl.PlayerNumber != 0 &&
+                           (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
+                         context.RosterSlot = slot;
+                     }
+                     auto card = std::make_unique<players::QVPLAYERCARD>();
+                     card->UseContext(context);
+                     return card;
+                   }));
   // The report viewer over the league's team versus team report.
   ui::RegisterForm("QVSTATREPORT", withLeague([]() -> std::unique_ptr<ui::Form> {
-    reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
-    return std::make_unique<reports::QVSTATREPORT>();
-  }));
+                     reports::WriteReport(reports::TeamVsTeamLines(), "POWER");
+                     return std::make_unique<reports::QVSTATREPORT>();
+                   }));
   // The viewer over the box score of a game played to its end without
   // display (nothing is posted), on the section "Complete".
   ui::RegisterForm("QVSTATREPORT-Box", withLeague([]() -> std::unique_ptr<ui::Form> {
-    int visitors = 0, home = 0;
-    if (ShownGameTeams(visitors, home)) {
-      league::SeedRandom(20);
-      if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
-    }
-    postgame::WriteBoxScoreText();
-    league::Program().ReportKind = "BOX";
-    league::SetupRecord& setup = league::Settings().ProgramSetup;
-    setup.BoxScreenOptionA = 99;  // a section chosen: "Complete"
-    setup.BoxScreenOptionB = 1;
-    return std::make_unique<reports::QVSTATREPORT>();
-  }));
+                     int visitors = 0, home = 0;
+                     if (ShownGameTeams(visitors, home)) {
+                       league::SeedRandom(20);
+                       if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
+                     }
+                     postgame::WriteBoxScoreText();
+                     league::Program().ReportKind = "BOX";
+                     league::SetupRecord& setup = league::Settings().ProgramSetup;
+                     setup.BoxScreenOptionA = 99;  // a section chosen: "Complete"
+                     setup.BoxScreenOptionB = 1;
+                     return std::make_unique<reports::QVSTATREPORT>();
+                   }));
   // The recap of the first period of that game.
   ui::RegisterForm("QvPeriodRecap", withLeague([]() -> std::unique_ptr<ui::Form> {
-    GameScreenInProgress();
-    return std::make_unique<gamescreen::QvPeriodRecap>();
-  }));
+                     GameScreenInProgress();
+                     return std::make_unique<gamescreen::QvPeriodRecap>();
+                   }));
   ui::RegisterForm("QvUpcomingGamePreview", withLeague([]() -> std::unique_ptr<ui::Form> {
-    try {
-      league::LoadSchedule();
-    } catch (const std::exception&) {
-      // Without a schedule the preview shows nothing.
-    }
-    league::Program().SelectedGame = 1;  // the first game of the schedule
-    return std::make_unique<gamescreen::QvUpcomingGamePreview>();
-  }));
+                     try {
+                       league::LoadSchedule();
+                     } catch (const std::exception&) {
+                       // Without a schedule the preview shows nothing.
+                     }
+                     league::Program().SelectedGame = 1;  // the first game of the schedule
+                     return std::make_unique<gamescreen::QvUpcomingGamePreview>();
+                   }));
   // The player database over the league's list, on the "Goalie" layout
   // with the position and salary columns; its layout window and the search.
   ui::RegisterForm("QVVIEWDATAPLAYER", withLeague([]() -> std::unique_ptr<ui::Form> {
-    league::LoadTeams();
-    reports::LoadDataBase();
-    league::Settings().ProgramSetup.DatabaseView = 6;
-    league::SaveSetupRecord();
-    auto viewer = std::make_unique<players::QVVIEWDATAPLAYER>();
-    viewer->PositionCheck.SetValue(ui::vbChecked);
-    viewer->SalaryCheck.SetValue(ui::vbChecked);
-    return viewer;
-  }));
+                     league::LoadTeams();
+                     reports::LoadDataBase();
+                     league::Settings().ProgramSetup.DatabaseView = 6;
+                     league::SaveSetupRecord();
+                     auto viewer = std::make_unique<players::QVVIEWDATAPLAYER>();
+                     viewer->PositionCheck.SetValue(ui::vbChecked);
+                     viewer->SalaryCheck.SetValue(ui::vbChecked);
+                     return viewer;
+                   }));
   ui::RegisterForm("QVVIEWDATAPREFERENCES", withLeague([]() -> std::unique_ptr<ui::Form> {
-    auto layouts = std::make_unique<players::QVVIEWDATAPREFERENCES>();
-    layouts->SetReportNumber(19);
-    return layouts;
-  }));
+                     auto layouts = std::make_unique<players::QVVIEWDATAPREFERENCES>();
+                     layouts->SetReportNumber(19);
+                     return layouts;
+                   }));
   ui::RegisterForm("QVPLAYERSEARCH", withLeague([] { return std::make_unique<players::QVPLAYERSEARCH>(); }));
+  // The internet session windows, waiting for a call and for an address.
+  ui::RegisterForm("QVINTERNEThost", withLeague([] { return std::make_unique<exchange::QVINTERNEThost>(); }));
+  ui::RegisterForm("QVINTERNETclient", withLeague([] { return std::make_unique<exchange::QVINTERNETclient>(); }));
   // The game-over window of that game played to its end without display;
   // nothing is posted.
   ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {
-    int visitors = 0, home = 0;
-    if (ShownGameTeams(visitors, home)) {
-      league::SeedRandom(20);
-      if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
-    }
-    return std::make_unique<postgame::QVGAMEDONE>();
-  }));
+                     int visitors = 0, home = 0;
+                     if (ShownGameTeams(visitors, home)) {
+                       league::SeedRandom(20);
+                       if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
+                     }
+                     return std::make_unique<postgame::QVGAMEDONE>();
+                   }));
   // League set-up windows over the active league.
   ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
   ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
@@ -1123,17 +1185,18 @@ void RegisterAppForms() {
   // latest games in it.
   ui::RegisterForm("QVEXPORTGAMES", withLeague([] { return std::make_unique<exchange::QVEXPORTGAMES>(); }));
   ui::RegisterForm("QVIMPORTGAMES", withLeague([]() -> std::unique_ptr<ui::Form> {
-    if (!UseScratchCopyOfLeague("zz-import-games-window")) return std::make_unique<exchange::QVIMPORTGAMES>();
-    league::LoadTeams();
-    league::LoadScores();
-    std::vector<int> games;
-    for (const exchange::ExportRow& row : exchange::ExportableGames())
-      if (games.size() < 3) games.push_back(row.Game);
-    std::string error;
-    if (!games.empty())
-      exchange::WriteExportFile(games, league::LeagueFile("Export-QV-MYNAME-DemoLeague.QVX"), error);
-    return std::make_unique<exchange::QVIMPORTGAMES>();
-  }));
+                     if (!UseScratchCopyOfLeague("zz-import-games-window"))
+                       return std::make_unique<exchange::QVIMPORTGAMES>();
+                     league::LoadTeams();
+                     league::LoadScores();
+                     std::vector<int> games;
+                     for (const exchange::ExportRow& row : exchange::ExportableGames())
+                       if (games.size() < 3) games.push_back(row.Game);
+                     std::string error;
+                     if (!games.empty())
+                       exchange::WriteExportFile(games, league::LeagueFile("Export-QV-MYNAME-DemoLeague.QVX"), error);
+                     return std::make_unique<exchange::QVIMPORTGAMES>();
+                   }));
   ui::RegisterForm("QVADDRESSBOOK", withLeague([] { return std::make_unique<exchange::QVADDRESSBOOK>(); }));
   ui::RegisterForm("QVIMPORTCOACHES", withLeague([] { return std::make_unique<exchange::QVIMPORTCOACHES>(); }));
   ui::RegisterForm("QvImportTeamColorsNicknamesLogos",

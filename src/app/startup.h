@@ -72,6 +72,9 @@ void InstallLeagueSetupLinks();
 // The draft order, general managers and transactions windows as the main
 // window's links (StartProgram installs them).
 void InstallDraftOrderLinks();
+// Internet play: the session windows, the engine's senders and the Internet
+// menu's commands (StartProgram installs them).
+void InstallInternetLinks(QVMAINMENU& window);
 // The season folder, team organisation, rules and era windows and the league
 // utilities (playoff module, all-star folder, picture names, clean-ups,
 // media reinstalls) as the main window's links; the media packages unpack

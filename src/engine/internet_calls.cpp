@@ -4,10 +4,57 @@
 
 namespace engine {
 
-void SendPlayCall() { throw std::runtime_error("Internet play is not available yet."); }
+namespace {
 
-void ClientSendData(const std::string&) { throw std::runtime_error("Internet play is not available yet."); }
+InternetSenders& Senders() {
+  static InternetSenders s;
+  return s;
+}
 
-void SendChatMessage(const std::string&) { throw std::runtime_error("Internet play is not available yet."); }
+[[noreturn]] void NotAvailable() { throw std::runtime_error("Internet play is not available yet."); }
+
+}  // namespace
+
+void SetInternetSenders(InternetSenders senders) { Senders() = std::move(senders); }
+
+void SendPlayCall() {
+  if (!Senders().SendPlayCall) NotAvailable();
+  Senders().SendPlayCall();
+}
+
+void ClientSendData(const std::string& message) {
+  if (!Senders().ClientSendData) NotAvailable();
+  Senders().ClientSendData(message);
+}
+
+void SendChatMessage(const std::string& message) {
+  if (!Senders().SendChatMessage) NotAvailable();
+  Senders().SendChatMessage(message);
+}
+
+void SendGameDone() {
+  // A host without a session has no client to tell.
+  if (Senders().SendGameDone) Senders().SendGameDone();
+}
+
+void SendPlayBox() {
+  if (Senders().SendPlayBox) Senders().SendPlayBox();
+}
+
+void SendUpdate() {
+  if (Senders().SendUpdate) Senders().SendUpdate();
+}
+
+void SendPlayByPlay() {
+  if (Senders().SendPlayByPlay) Senders().SendPlayByPlay();
+}
+
+void AwaitPlayViewed() {
+  if (Senders().AwaitPlayViewed) Senders().AwaitPlayViewed();
+}
+
+void SendPlayViewed() {
+  if (Senders().SendPlayViewed) Senders().SendPlayViewed();
+}
 
 }  // namespace engine

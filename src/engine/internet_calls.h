@@ -1,7 +1,9 @@
-// What the engine sends to the other copy in an internet game. Internet play
-// is not built yet: these are reached only in an internet game, and say so.
+// What the engine sends to the other copy in an internet game. The internet
+// session installs the senders; until then a call says internet play is not
+// available.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,5 +14,31 @@ void SendPlayCall();
 void ClientSendData(const std::string& message);
 // Host or client: sends a chat message to the other computer.
 void SendChatMessage(const std::string& message);
+// Host: the game is over and posted; the client leaves the game.
+void SendGameDone();
+// Host: sends the finished play box to the client (nothing without a session).
+void SendPlayBox();
+// Host: sends the running state after a play, and the final one at the end.
+void SendUpdate();
+// Host: sends the play just run and waits until the client has it; then,
+// once the play is shown here, until the client has shown it.
+void SendPlayByPlay();
+void AwaitPlayViewed();
+// Client: the play is shown here as far as the host waits for.
+void SendPlayViewed();
+
+// The senders behind the calls above.
+struct InternetSenders {
+  std::function<void()> SendPlayCall;
+  std::function<void(const std::string&)> ClientSendData;
+  std::function<void(const std::string&)> SendChatMessage;
+  std::function<void()> SendGameDone;
+  std::function<void()> SendPlayBox;
+  std::function<void()> SendUpdate;
+  std::function<void()> SendPlayByPlay;
+  std::function<void()> AwaitPlayViewed;
+  std::function<void()> SendPlayViewed;
+};
+void SetInternetSenders(InternetSenders senders);
 
 }  // namespace engine

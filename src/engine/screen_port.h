@@ -21,8 +21,6 @@ class ScreenPort {
   // "Start", or "Pause" offered for about 1.5 s); the screen calls SetPlayBox
   // again when the wait is over.
   virtual void AwaitPause() {}
-  // On an internet host: sends the finished play box to the client.
-  virtual void SendPlayBox() {}
   // The game screen is showing (the engine's messages need it).
   virtual bool Visible() const { return false; }
   // A message box with an OK button over the game screen.

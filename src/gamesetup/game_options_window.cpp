@@ -486,6 +486,12 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     gs.InitNewGame();
     g.PendingAction = pending;
   }
+  // An internet game starts once the client has it, on the side chosen for it.
+  if (p.InternetHost == "Y" && p.GameScreenShown != "Y" && gs.SetUpInternetGame && !gs.SetUpInternetGame()) {
+    ui::MsgBox("Choose the side your opponent coaches to start the game.", ui::vbOKOnly + ui::vbExclamation,
+               "Game Options");
+    return;
+  }
   g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
   league::SaveSetup();
   g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";

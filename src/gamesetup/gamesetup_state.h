@@ -29,6 +29,9 @@ struct GameSetupState {
   std::function<bool()> ShowGameScreen = GameScreenNotAvailable;
   // The game screen's redraw before a zoom-ahead; empty without a game screen.
   std::function<void()> RefreshGameScreen;
+  // Internet host: the opponent's side chosen and the game sent to the
+  // client; false when no side was chosen. Empty without internet play.
+  std::function<bool()> SetUpInternetGame;
 };
 
 GameSetupState& GameSetup();

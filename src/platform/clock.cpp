@@ -29,6 +29,10 @@ Clock*& Installed() {
 
 }  // namespace
 
+double Clock::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Clock& TheClock() { return Installed() ? *Installed() : System(); }
 
 void SetClock(Clock* clock) { Installed() = clock; }

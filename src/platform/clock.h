@@ -14,6 +14,8 @@ class Clock {
   virtual ~Clock() = default;
   // Today's date in local time.
   virtual CalendarDate Today() const = 0;
+  // Seconds from a fixed moment that only moves forward: what waits count.
+  virtual double Seconds() const;
 };
 
 // The program's clock: the system's local date unless another was set.

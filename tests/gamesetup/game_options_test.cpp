@@ -125,3 +125,30 @@ TEST_F(GameOptionsTest, WithoutAGameThePerGameControlsAreHiddenAndSoundBoxesExcl
 }
 
 }  // namespace
+
+TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  p.InternetHost = "Y";
+  p.SideControl = {"C", "C", "H"};
+  GameSetup().InitNewGame = [] {};
+  int setUps = 0;
+  bool chosen = false;
+  GameSetup().SetUpInternetGame = [&] {
+    ++setUps;
+    return chosen;
+  };
+  bool stayed = false;
+  WithWindow([&](QVGAMEsetup& w) {
+    w.SaveGameSetupCommand.UserClick();  // the chooser cancelled: the window stays
+    stayed = w.Visible();
+    chosen = true;
+    w.SaveGameSetupCommand.UserClick();
+    EXPECT_FALSE(w.Visible());
+  });
+  GameSetup().SetUpInternetGame = nullptr;
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(setUps, 2);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Choose the side your opponent coaches to start the game.");
+}

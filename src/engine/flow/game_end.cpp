@@ -6,6 +6,7 @@
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
+#include "engine/internet_calls.h"
 #include "engine/playbox/playbox.h"
 #include "engine/play_observer.h"
 #include "engine/screen_port.h"
@@ -79,6 +80,11 @@ void EndGame() {
   GameEnd().SelectStars();
   GameEnd().PostGame();
   league::ProgramState& program = league::Program();
+  // The final state goes before the end: it ends the client's game.
+  if (program.InternetHost == "Y"sv) {
+    SendUpdate();
+    SendGameDone();
+  }
   if (g.NoDisplay == 0) {
     Screen().ShowGameOver();
     g.StopRequest = 0;

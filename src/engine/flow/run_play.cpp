@@ -10,11 +10,13 @@
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
+#include "engine/internet_calls.h"
 #include "engine/lineups/lineup_support.h"
 #include "engine/play_observer.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
+#include "league/program_state.h"
 #include "league/ticker_file.h"
 
 using namespace std::string_view_literals;
@@ -359,6 +361,9 @@ void AfterPlay() {
     EndSimulateAhead();
   else if (!g.ScoringPlayText.empty())
     WriteScoreText(g.ScoringPlayText.back().Score);
+  // The game's end sends the final state itself, before it tells the client.
+  if (league::Program().InternetHost == "Y"sv && !WordIs(g.PlayCall, "ENDPERIOD") && !WordIs(g.GameOver, "Y"))
+    SendUpdate();
   if (buildNextBox) g.PlayBoxDue = 1;
 }
 

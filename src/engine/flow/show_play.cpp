@@ -6,6 +6,7 @@
 #include "engine/flow/flow.h"
 #include "engine/flow/play_trace.h"
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/play_record_port.h"
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
@@ -76,6 +77,8 @@ void ShowPlayResult() {
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
   if (WordIs(g.ResumedGame, "Y")) return;
+  // The client shows the play together with this computer.
+  if (program.InternetHost == "Y"sv) SendPlayByPlay();
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
   const bool unseen = !WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1;
@@ -92,6 +95,8 @@ void ShowPlayResult() {
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
   NoteLineHigh(g);
   if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) Screen().ShowPlay();
+  if (program.InternetHost == "Y"sv) AwaitPlayViewed();
+  if (program.InternetClient == "Y"sv) SendPlayViewed();
   // Told texts go, shown or not: the game's end shows its last play again,
   // and what follows must find the same state either way.
   g.PrevIceState.clear();

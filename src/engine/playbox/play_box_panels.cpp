@@ -3,6 +3,7 @@
 // Game().Panel; the game screen draws them.
 #include <cmath>
 
+#include "engine/internet_calls.h"
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
@@ -365,7 +366,7 @@ void FinishPlayBox() {
     advance = g.PuckSide == 2 ? 1 : 0;
   }
   p.EmptyNetAdvanceEnabled = advance;
-  if (program.InternetHost == "Y"sv) Screen().SendPlayBox();
+  if (program.InternetHost == "Y"sv) SendPlayBox();
 }
 
 }  // namespace

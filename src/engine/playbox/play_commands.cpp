@@ -8,6 +8,7 @@
 #include "engine/incidents/incidents.h"
 #include "engine/lineups/lineups.h"
 #include "engine/engine.h"
+#include "engine/internet_calls.h"
 #include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
@@ -447,7 +448,7 @@ void ContinueRoutine() {
     RunPlay();
     break;
   }
-  if (prog.InternetHost == "Y"sv) Screen().SendPlayBox();
+  if (prog.InternetHost == "Y"sv) SendPlayBox();
 }
 
 void CPUcommandCalled() {

@@ -15,6 +15,7 @@
 #include "ui/form_registry.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_media.h"
+#include "ui/qt/qt_network.h"
 
 namespace ui::qt {
 
@@ -108,6 +109,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerForms
     return Screenshot(host, args[at + 1].toStdString(), args[at + 2].toLocal8Bit().toStdString());
   }
   QtMediaServices media;  // sound and speech when the machine has them
+  QtNetServices net;      // internet play's connections
   Dispatch(start);
   if (!ActiveForm()) return 0;
   return app.exec();

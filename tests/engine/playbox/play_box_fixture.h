@@ -15,7 +15,7 @@ namespace engine::testing {
 
 // Counts what the engine asks of the game screen.
 struct RecordingScreen : ScreenPort {
-  int refreshes = 0, decisions = 0, pauses = 0, sent = 0;
+  int refreshes = 0, decisions = 0, pauses = 0;
   int lastSide = 0;
   void Refresh() override { ++refreshes; }
   void AwaitDecision(int side) override {
@@ -23,7 +23,6 @@ struct RecordingScreen : ScreenPort {
     lastSide = side;
   }
   void AwaitPause() override { ++pauses; }
-  void SendPlayBox() override { ++sent; }
 };
 
 // Calls the stand-ins made, reset by every test.

@@ -1,0 +1,35 @@
+// The set-up of an internet game: the host sends the game state (GAMEDATA),
+// both teams (TEAMGAMEDATA), both rosters (PLAYERGAMEDATA) and the plan of
+// the client's side (TEAMCOACHDATA); the client checks each and takes it
+// into the game in hand only, answering READY once it holds the players.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace exchange {
+
+class Session;
+
+inline constexpr int kGameDataImage = 7178;
+
+// Host: the payloads of the four messages from the game in hand.
+std::string GameDataPayload();
+std::string TeamGameDataPayload();
+std::string PlayerGameDataPayload();
+std::string TeamCoachDataPayload();
+// Host: sends the four, in order (after the opponent's side is chosen).
+void SendGameSetup(Session& session);
+
+// Client: takes a payload into the game; false when it does not fit (the
+// connection then closes). Teams and plans of the host are lent to the
+// league tables for the game and put back when it ends.
+bool ReceiveGameData(Session& session, std::string_view payload);
+bool ReceiveTeamGameData(Session& session, std::string_view payload);
+bool ReceivePlayerGameData(Session& session, std::string_view payload);
+bool ReceiveTeamCoachData(Session& session, std::string_view payload);
+
+// Puts back this computer's teams and plans lent to an internet game.
+void RestoreLentRecords();
+
+}  // namespace exchange
