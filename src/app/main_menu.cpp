@@ -62,9 +62,6 @@ constexpr const char* kManual = "2020 Vantor Zareze Manual.pdf";
 constexpr const char* kStrategyGuide = "2012 Zareze Strategy Guide.pdf";
 constexpr std::uintmax_t kSmallestDocument = 100;
 
-// The season-data import tool opens only where its working folder exists.
-constexpr const char* kDeveloperFolder = "SeasonDataTools";
-
 fs::path DataRootPath() { return league::ToPath(league::Program().DataRoot); }
 
 fs::path SeasonsRoot() { return DataRootPath() / "Seasons"; }
@@ -324,7 +321,7 @@ void QVMAINMENU::Design() {
 
   EndCommand.SetCaption("End");
   EndCommand.SetCancel(true);
-  VornsToolsCommand.SetCaption("&T");
+  VornsToolsCommand.SetCaption("&Vorns Tools Alt-D");
   HiddenPhotoList.SetVisible(false);
 
   SplashPicture.SetVisible(false);
@@ -1202,7 +1199,7 @@ void QVMAINMENU::GAMEPREFERENCES_Click() {
 
 void QVMAINMENU::VornsToolsCommand_Click() {
   std::error_code ec;
-  if (!fs::is_directory(league::ToPath(league::Program().ProgramFolder) / kDeveloperFolder, ec)) return;
+  if (!fs::is_directory(league::ToPath(league::Program().ProgramFolder) / MainWindowData().DeveloperFolder, ec)) return;
   RunLink(Link::QvVornsToolForm);
 }
 

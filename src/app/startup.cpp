@@ -24,6 +24,7 @@
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
+#include "gamescreen/rink/ice_display_editor.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -56,6 +57,7 @@
 #include "platform/archive.h"
 #include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_tools_window.h"
+#include "leaguesetup/vorns_tool_form.h"
 #include "platform/clock.h"
 #include "players/history_files.h"
 #include "players/windows/database_viewer.h"
@@ -516,6 +518,17 @@ void InstallDraftOrderLinks() {
 }
 // End of the draft order, general managers and transactions windows.
 
+// The maker's season-data tool.
+void InstallSeasonDataToolLinks() {
+  SetLinkHandler(Link::QvVornsToolForm, leaguesetup::ShowVornsTools);
+  leaguesetup::SetDisplayTestArea([] {
+    static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
+    if (!area || area->WasUnloaded()) area = std::make_unique<gamescreen::QvaaaaDisplayTestArea>();
+    area->Show(ui::vbModal);
+  });
+}
+// End of the season-data tool.
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -594,6 +607,7 @@ void StartProgram() {
   };
   InstallLeagueSetupLinks();
   InstallDraftOrderLinks();
+  InstallSeasonDataToolLinks();
   mainWindow->Show();
 }
 
@@ -994,6 +1008,7 @@ void RegisterAppForms() {
     return std::make_unique<postgame::QVGAMEDONE>();
   }));
   // League set-up windows over the active league.
+  ui::RegisterForm("QvVornsToolForm", withLeague([] { return std::make_unique<leaguesetup::QvVornsToolForm>(); }));
   ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
   ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
   ui::RegisterForm("QVRESUMECHOICES", withLeague([] { return std::make_unique<leaguesetup::QVRESUMECHOICES>(); }));

@@ -72,6 +72,9 @@ void InstallLeagueSetupLinks();
 // The draft order, general managers and transactions windows as the main
 // window's links (StartProgram installs them).
 void InstallDraftOrderLinks();
+// The maker's season-data tool as the developer button's link, with the ice
+// display test area it shows (StartProgram installs them).
+void InstallSeasonDataToolLinks();
 // The season folder, team organisation, rules and era windows and the league
 // utilities (playoff module, all-star folder, picture names, clean-ups,
 // media reinstalls) as the main window's links; the media packages unpack

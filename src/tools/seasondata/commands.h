@@ -1,0 +1,42 @@
+// The season-data tool's commands, each a procedure over a league folder and
+// the season's exports in it (bare names inside the folder). A command checks
+// its export whole before it writes; a bad row stops it with its line
+// (CommandStop) and leaves every file as it was.
+#pragma once
+
+#include <filesystem>
+
+#include "tools/seasondata/conventions.h"
+
+namespace tools {
+
+// Real statistics and positions of the league's skaters from
+// "QV<year>Skaters.txt"; reports the skaters no row is found for.
+CommandResult CorrectSkaters(const std::filesystem::path& leagueFolder);
+// Goalie figures from "QV<year>Goalies.txt".
+CommandResult CorrectGoalies(const std::filesystem::path& leagueFolder);
+
+// Total and penalty-kill times of the teams' rostered players from
+// "QV<year>Toi.csv" (the rosters as the teams file lists them; no team is
+// loaded).
+CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder);
+// Total, power-play and penalty-kill times of any player from
+// "QV<year>toi.csv", matched by initial, last name and games played.
+CommandResult ImportTimeOnIce(const std::filesystem::path& leagueFolder);
+// Total time on ice from "QV<year>Skaters.csv".
+CommandResult CorrectTimeOnIce(const std::filesystem::path& leagueFolder);
+// Uniform numbers from "QV<year>Numbers.csv", kept from then on.
+CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder);
+// Evens out the real figures of young low-scoring forwards who played many
+// minutes in few games.
+CommandResult DampenTimeOnIce(const std::filesystem::path& leagueFolder);
+// Replaces the league's players with those of "QV<year>Skaters.csv" and
+// their goalie figures from "QV<year>Goalies.csv", and rebuilds every
+// roster from them. Players of no team in use are reported.
+CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder);
+
+// The dampener's step for one record's real figures (age and positions of
+// the player); false when the record is not dampened.
+bool DampenRecord(league::PlayerRecord& p);
+
+}  // namespace tools

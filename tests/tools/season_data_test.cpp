@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "tools/seasondata/commands.h"
+#include "tools/seasondata/conventions.h"
+
+using namespace league;
+using testing_support::ReadFileBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Conventions
+
+TEST(SeasonDataConventions, NameSplit) {
+  struct Case {
+    const char* column;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"FIRST LAST\\ID", "FIRST", "LAST"},
+      {"FIRST LAST", "FIRST", "LAST"},
+      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},
+      {"ONLYONE", "ONLYONE", ""},
+      {"Maximiliansen Orr", "Maximiliansen", "Orr"},
+  };
+  for (const Case& c : cases) {
+    tools::SplitName n = tools::ExportNameSplit(c.column);
+    EXPECT_EQ(n.First, c.first) << c.column;
+    EXPECT_EQ(n.Last, c.last) << c.column;
+  }
+}
+
+TEST(SeasonDataConventions, TeamCodesAndExportNames) {
+  using tools::TeamCodeRows;
+  struct Case {
+    const char* code;
+    TeamCodeRows rows;
+    const char* mapped;
+  };
+  const Case cases[] = {
+      {" mtl ", TeamCodeRows::FirstNine, "MON"}, {"VGS", TeamCodeRows::All, "VEG"},
+      {"VGS", TeamCodeRows::FirstNine, "VGS"},   {"VGK", TeamCodeRows::All, "VEG"},
+      {"TBL", TeamCodeRows::FirstNine, "TB"},    {"TOT", TeamCodeRows::All, "TOT"},
+      {"bos", TeamCodeRows::All, "BOS"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tools::OutsideTeamCode(c.code, c.rows), c.mapped) << c.code;
+  EXPECT_EQ(tools::SeasonExportName(2010, "Skaters.txt"), "QV2010Skaters.txt");
+  EXPECT_EQ(tools::SeasonExportName(1998, "Skaters.txt"), "QV1998Skaters.txt");
+  EXPECT_EQ(tools::NumberText(5), " 5");
+  EXPECT_EQ(tools::NumberText(-3), "-3");
+}
+
+TEST(SeasonDataConventions, PositionWords) {
+  struct Case {
+    const char* word;
+    std::vector<int> flags;
+  };
+  const Case cases[] = {
+      {"C/W", {1, 2, 3}}, {"D/C", {2, 4}}, {"G", {5}}, {"LW/D", {1, 4}}, {"W", {1, 3}}, {" RW ", {3}},
+  };
+  for (const Case& c : cases) {
+    Arr<Byte, 1, 6> flags;
+    ASSERT_TRUE(tools::ApplyPositionWord(c.word, flags)) << c.word;
+    for (int f = 1; f <= 6; ++f) {
+      bool want = std::find(c.flags.begin(), c.flags.end(), f) != c.flags.end();
+      EXPECT_EQ(flags[f], want ? 1 : 0) << c.word << " flag " << f;
+    }
+  }
+  Arr<Byte, 1, 6> flags;
+  EXPECT_FALSE(tools::ApplyPositionWord("LD", flags));
+  EXPECT_EQ(tools::MissingPositionMessage(12, "LD"), " 12 Missing position: LD");
+}
+
+TEST(SeasonDataConventions, RoundingHalvesToEven) {
+  EXPECT_EQ(tools::RoundHalfEven(2.5), 2);
+  EXPECT_EQ(tools::RoundHalfEven(3.5), 4);
+  EXPECT_EQ(tools::RoundHalfEven(3.4), 3);
+  EXPECT_EQ(tools::RoundHalfEven(-2.5), -2);
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+class SeasonDataFiles : public testing_support::ProgramTest {};
+
+TEST_F(SeasonDataFiles, FieldReaderReadsQuotedFieldsAndNamesTheBadLine) {
+  WriteText(leagueDir / "x.csv", "a, \"b, c\" ,3\r\n\r\n 4.5,,7\n300,x");
+  tools::ExportFieldReader in(leagueDir / "x.csv");
+  EXPECT_EQ(in.Text(), "a");
+  EXPECT_EQ(in.Text(), "b, c");
+  EXPECT_EQ(in.Whole(0, 255), 3);
+  EXPECT_EQ(in.Line(), 3);
+  EXPECT_EQ(in.Whole(0, 255), 4);  // 4.5 to the even 4
+  EXPECT_EQ(in.Whole(0, 255), 0);  // empty
+  EXPECT_EQ(in.Whole(0, 255), 7);
+  try {
+    in.Whole(0, 255);
+    FAIL() << "300 is no byte";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "x.csv line 4: 300 is out of range");
+  }
+  EXPECT_THROW(in.Whole(0, 255), tools::CommandStop);  // "x" is no number
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_THROW(in.Text(), tools::CommandStop);  // past the end inside a row
+  EXPECT_THROW(tools::ExportFieldReader(leagueDir / "none.csv"), tools::CommandStop);
+}
+
+TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
+  struct Case {
+    std::size_t bytes;
+    int records;
+  };
+  for (Case c : {Case{1499, 1}, Case{749, 0}, Case{750, 1}, Case{3000, 2}}) {
+    WriteText(leagueDir / TeamsFileName, "");
+    WriteText(leagueDir / PlayersFileName, std::string(c.bytes, '\0'));
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.records) << c.bytes;
+  }
+}
+
+// ---- Skater and goalie corrections on a small league
+
+std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g,
+                       int a, int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
+  // Columns: rank, player, age, team, position, GP, G, A, P, +/-, PIM, x, x,
+  // PPG, SHG, GWG, x, x, x, shots, x, TOI, x, blocks, hits, FOW, FOL, x.
+  std::vector<std::string> f = {"1",  name, std::to_string(age), team, pos, std::to_string(gp), std::to_string(g),
+                                std::to_string(a), "0", "-4", std::to_string(pim), "", "", "2", "1", "3", "", "",
+                                "", std::to_string(shots), "", toi, "", "11", "22", std::to_string(fow),
+                                std::to_string(fol), ""};
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+  return line + "\n";
+}
+
+std::string SkaterHeader() {
+  std::string h;
+  for (int i = 1; i <= 28; ++i) h += (i > 1 ? "," : "") + std::string("H") + std::to_string(i);
+  return h + "\n";
+}
+
+class SeasonDataCorrections : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    testing_support::LeagueBuilder b(2010);
+    mon = b.AddTeam("Montreux", "", "MON");
+    veg = b.AddTeam("Vegara", "", "VEG", 150);  // a slot far above 80
+    using P = testing_support::Position;
+    auto add = [&](int team, P pos, const char* first, const char* last) {
+      PlayerRecord& p = b.AddPlayer(team, pos);
+      p.FirstName = first;
+      p.LastName = last;
+      return p.PlayerNumber;
+    };
+    ari = add(mon, P::LeftWing, "Ari", "Tolvan");
+    bo = add(mon, P::RightWing, "Bo", "Kessa");
+    cal = add(mon, P::Defense, "Cal", "Marrow");
+    dov = add(veg, P::LeftWing, "Dov", "Rask");
+    eli = add(veg, P::RightWing, "Eli", "Norn");
+    gus = add(veg, P::Goalie, "Gus", "Farr");
+    fay = add(FreeAgentCode, P::LeftWing, "Fay", "Lund");
+    b.Write();
+    before = ReadFileBytes(leagueDir / PlayersFileName);
+  }
+  static constexpr int FreeAgentCode = PlayerTeamCode::FreeAgent;
+  PlayerRecord Player(int n) { return tools::LoadLeagueTables(leagueDir).Players[n]; }
+  void Skaters(const std::string& rows) { WriteText(leagueDir / "QV2010Skaters.txt", SkaterHeader() + rows); }
+  void ExpectUnchanged() { EXPECT_EQ(ReadFileBytes(leagueDir / PlayersFileName), before); }
+
+  int mon = 0, veg = 0, ari = 0, bo = 0, cal = 0, dov = 0, eli = 0, gus = 0, fay = 0;
+  std::vector<Byte> before;
+};
+
+TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
+  Skaters(SkaterLine("Ari Tolvan\\tolvaar01", "mtl", "LW/C", 70, 20, 30, 12, 150, "1234.5", 10, 5) +
+          SkaterLine("Bonn Kessa", "MTL", "RW", 60, 5, 6, 7, 80, "900", 300, 200) +
+          SkaterLine("Cal Marlow", "MTL", "D", 50, 1, 2, 3, 40, "800", 300, 199) +
+          SkaterLine("Dov Rask", "TOT", "LW", 80, 30, 30, 30, 300, "1600", 0, 0) +
+          SkaterLine("Dov Rask", "MTL", "LW", 40, 10, 10, 10, 100, "800", 0, 0) +
+          SkaterLine("Dov Rask", "VEG", "LW", 40, 20, 20, 20, 200, "800", 0, 0) +
+          SkaterLine("Fay Lund", "MTL", "LW", 9, 9, 9, 9, 9, "9", 0, 0));
+  tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Bad Names", "", "WRQ NAME Eli Norn"}));
+
+  struct Case {
+    int player;
+    const char* first;
+    const char* last;
+    int gp, goals, shots;
+    long toi;
+    bool centre;
+  };
+  const Case cases[] = {
+      {ari, "Ari", "Tolvan", 70, 20, 150, 1234 * 60, true},  // test 1; "LW/C" adds the centre flag
+      {bo, "Bonn", "Kessa", 60, 5, 80, 900 * 60, true},      // test 2; 500 faceoffs make a centre
+      {cal, "Cal", "Marlow", 50, 1, 40, 800 * 60, false},    // test 3; 499 faceoffs do not
+      {dov, "Dov", "Rask", 40, 20, 200, 800 * 60, false},    // his own team's row, not "TOT"
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p = Player(c.player);
+    const StatLine& s = p.SeasonStats[StatSetReal];
+    EXPECT_EQ(Trim(p.FirstName.view()), c.first);
+    EXPECT_EQ(Trim(p.LastName.view()), c.last);
+    EXPECT_EQ(s.GamesPlayed, c.gp) << c.first;
+    EXPECT_EQ(s.Goals, c.goals) << c.first;
+    EXPECT_EQ(s.ShotsOnGoal, c.shots) << c.first;
+    EXPECT_EQ(s.TimeOnIce, c.toi) << c.first;
+    EXPECT_EQ(s.PowerPlayGoals, 2) << c.first;
+    EXPECT_EQ(s.BlockedShots, 11) << c.first;
+    EXPECT_EQ(p.PositionFlags[2] == 1, c.centre) << c.first;
+  }
+  // The free agent is neither corrected nor reported.
+  EXPECT_NE(Player(fay).SeasonStats[StatSetReal].GamesPlayed, 9);
+}
+
+TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
+  struct Case {
+    std::string rows;
+    const char* message;
+  };
+  const std::string good = SkaterLine("Ari Tolvan", "MTL", "LW", 70, 20, 30, 12, 150, "1000", 0, 0);
+  const Case cases[] = {
+      {good + SkaterLine("Bo Kessa", "MTL", "LD", 1, 1, 1, 1, 1, "1", 0, 0), " 2 Missing position: LD"},
+      {good + SkaterLine("Dov Rask", "VGK", "LW", 1, 1, 1, 1, 1, "1", 0, 0), "ImpAbbrev MISSING: VGK"},
+      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300),
+       "QV2010Skaters.txt line 3: 300 is out of range"},
+      {good + "1,Bo Kessa,25,MTL,RW,1\n", "QV2010Skaters.txt line 3: the row ends early"},
+  };
+  for (const Case& c : cases) {
+    Skaters(c.rows);
+    try {
+      tools::CorrectSkaters(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ExpectUnchanged();
+  }
+}
+
+std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
+  // Columns: rank, player, age, team, GP, x, W, L, T, GA, x, saves, x, x,
+  // SO, x, TOI, x x x x x, GP, A, x, PIM.
+  std::vector<std::string> f = {"1", name, "30", team, std::to_string(gp), "", wins, "12", "4", "100", "",
+                                "1500", "", "", "3", "", "2400.5", "", "", "", "", "", std::to_string(gp),
+                                "2", "", "6"};
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+  return line + "\n";
+}
+
+TEST_F(SeasonDataCorrections, GoalieCorrectionMatchesFirstAndLastNamesApart) {
+  std::string header;
+  for (int i = 1; i <= 26; ++i) header += (i > 1 ? "," : "") + std::string("H");
+  WriteText(leagueDir / "QV2010Goalies.txt", header + "\n" + GoalieLine("Gus Farrell", "VGK", "99", 1) +
+                                                 GoalieLine("Nobody There", "VGK", "not a number", 3) +
+                                                 GoalieLine("Gus Farr\\farrgu01", "VGK", "30", 45));
+  tools::CommandResult r = tools::CorrectGoalies(leagueDir);
+  EXPECT_EQ(r.Message, "Done Correcting Goalies!");
+  const StatLine s = Player(gus).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.Wins, 30);
+  EXPECT_EQ(s.Losses, 12);
+  EXPECT_EQ(s.GoalsAgainst, 100);
+  EXPECT_EQ(s.Saves, 1500);
+  EXPECT_EQ(s.Shutouts, 3);
+  EXPECT_EQ(s.TimeOnIce, 2400 * 60);
+  EXPECT_EQ(s.GamesPlayed, 45);
+  EXPECT_EQ(s.PenaltyMinutes, 6);
+
+  // A bad figure in a matched row changes nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Goalies.txt", header + "\n" + GoalieLine("Gus Farr", "VEG", "x", 45));
+  EXPECT_THROW(tools::CorrectGoalies(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
+// ---- Time on ice and uniform numbers
+
+TEST(SeasonDataDampener, DampensYoungForwardsOfManyMinutes) {
+  struct Case {
+    const char* what;
+    int position;  // flag set: 1 LW, 4 D, 5 G
+    int age, games, minutes, goals, assists, pim, shots;
+    bool dampened;
+    int wantMinutes, wantGoals, wantAssists, wantPim, wantShots, wantGames;
+  };
+  const Case cases[] = {
+      {"forward", 1, 22, 40, 800, 10, 15, 20, 100, true, 576, 7, 11, 14, 72, 40},
+      {"defenceman", 4, 22, 40, 800, 10, 15, 20, 100, true, 800, 10, 15, 20, 100, 40},
+      {"defenceman of many goals", 4, 22, 40, 800, 10, 15, 20, 50, true, 800, 8, 15, 20, 50, 40},
+      {"no games", 1, 22, 0, 0, 0, 0, 0, 0, false, 0, 0, 0, 0, 0, 1},
+      {"51 games", 1, 22, 51, 1020, 10, 15, 20, 100, false, 1020, 10, 15, 20, 100, 51},
+      {"31 points", 1, 22, 40, 800, 16, 15, 20, 100, false, 800, 16, 15, 20, 100, 40},
+      {"age 27", 1, 27, 40, 800, 10, 15, 20, 100, false, 800, 10, 15, 20, 100, 40},
+      {"goalie", 5, 22, 40, 800, 10, 15, 20, 100, false, 800, 10, 15, 20, 100, 40},
+      {"12 minutes a game", 1, 22, 40, 480, 10, 15, 20, 100, false, 480, 10, 15, 20, 100, 40},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.PositionFlags[c.position] = 1;
+    p.Age = static_cast<Byte>(c.age);
+    StatLine& s = p.SeasonStats[StatSetReal];
+    s.GamesPlayed = static_cast<Byte>(c.games);
+    s.TimeOnIce = c.minutes * 60;
+    s.Goals = static_cast<Byte>(c.goals);
+    s.Assists = static_cast<Integer>(c.assists);
+    s.PenaltyMinutes = static_cast<Integer>(c.pim);
+    s.ShotsOnGoal = static_cast<Integer>(c.shots);
+    EXPECT_EQ(tools::DampenRecord(p), c.dampened) << c.what;
+    EXPECT_EQ(s.TimeOnIce, c.wantMinutes * 60) << c.what;
+    EXPECT_EQ(s.Goals, c.wantGoals) << c.what;
+    EXPECT_EQ(s.Assists, c.wantAssists) << c.what;
+    EXPECT_EQ(s.PenaltyMinutes, c.wantPim) << c.what;
+    EXPECT_EQ(s.ShotsOnGoal, c.wantShots) << c.what;
+    EXPECT_EQ(s.GamesPlayed, c.wantGames) << c.what;
+  }
+}
+
+TEST_F(SeasonDataCorrections, RosterTimeOnIceTakesTheLastMatchingRow) {
+  const std::string dots = ",,,,,,,,,,,\n";  // columns 7 to 17
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,100.5,x,10" + dots + ",Bo Kessa,RW,1,x,1" + dots +
+                                             "MON,ari tolvan,LW,200,x,20" + dots + "VEG,Gus Farr,G,1,x,1" + dots +
+                                             "VEG,Fay Lund,LW,7,x,7" + dots);
+  tools::CommandResult r = tools::ImportRosterTimeOnIce(leagueDir);
+  EXPECT_EQ(r.Message, "Import Complete,  4 Players!");  // the row without a team is dropped
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 200 * 60);
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].ShortHandedTimeOnIce, 20 * 60);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].TimeOnIce, 0);  // a goalie row sets no times
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 60);
+  EXPECT_NE(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 7 * 60);  // a free agent is on no roster
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,100,x,10" + dots + "MON,Bo Kessa,RW,lots,x,1" + dots);
+  try {
+    tools::ImportRosterTimeOnIce(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "QV2010Toi.csv line 2: \"lots\" is not a number");
+  }
+  ExpectUnchanged();
+}
+
+TEST_F(SeasonDataCorrections, TimeOnIceByInitialLastNameAndGames) {
+  auto games = [&](int n) { return Player(n).SeasonStats[StatSetReal].GamesPlayed; };
+  const int ariGames = games(ari), fayGames = games(fay), boGames = games(bo);
+  WriteText(leagueDir / "QV2010toi.csv",
+            "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," + std::to_string(ariGames) +
+                ",9,9,900,x\n" + "B Kessa,x," + std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
+                std::to_string(fayGames) + ",3,4,400");
+  tools::CommandResult r = tools::ImportTimeOnIce(leagueDir);
+  EXPECT_EQ(r.Message, "Imported: 4   DataCT: 7");
+  const StatLine a = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(a.TimeOnIce, 300 * 60);  // the first matching row
+  EXPECT_EQ(a.PowerPlayTimeOnIce, 2 * 60);
+  EXPECT_EQ(a.ShortHandedTimeOnIce, 60);
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);  // games differ
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 400 * 60);  // free agents too
+}
+
+TEST_F(SeasonDataCorrections, TimeOnIceFromSkatersCsvAndUniformNumbers) {
+  const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // columns 3 to 18
+  WriteText(leagueDir / "QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid +
+                                                 "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
+  EXPECT_EQ(tools::CorrectTimeOnIce(leagueDir).Message, "3");
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 17 * 60);  // names compared with case
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].TimeOnIce, 0);        // no number in the column
+
+  WriteText(leagueDir / "QV2010Numbers.csv", "mon,123,ari tolvan\nVEG,7,Dov Rask\nMON,8,Dov Rask\n");
+  EXPECT_EQ(tools::ImportUniformNumbers(leagueDir).Message, "Done!");
+  EXPECT_EQ(Player(ari).UniformNumber.str(), "12");
+  EXPECT_EQ(Player(ari).UniformMarker, PlayerMarker::UniformMarker);
+  EXPECT_EQ(Trim(Player(dov).UniformNumber.view()), "7");
+}
+
+// ---- Import from outside exports
+
+std::string OutsideSkater(const std::string& team, const std::string& name, const std::string& pos,
+                          const std::string& height, int goals) {
+  // team, name, position, height, weight, age, GP, G, A, x, +/-, PIM, x,
+  // PPG, SHG, GWG, shots, x, TOI.
+  return team + "," + name + "," + pos + "," + height + ",190 lbs,24,70," + std::to_string(goals) +
+         ",20,x,-3,14,x,4,1,2,150,x,1200.5\n";
+}
+
+TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
+  const std::string heading = "Team,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s\n";  // 20 fields
+  WriteText(leagueDir / "QV2010Skaters.csv",
+            heading + OutsideSkater("MON", "Ivo Van Lent\\lentiv01", "C/W", "6-02", 11) +
+                OutsideSkater("TOT", "Jon Brae", "D", "5-11", 3) + heading +
+                OutsideSkater("xxVEG", "Jon Brae", "D", "5-11", 2) + OutsideSkater("QQQ", "Kai Stow", "G", "6-01", 0) +
+                OutsideSkater("VEG", "Kai Stow", "G", "6-00", 0));
+  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
+                                             "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+                                             "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
+  tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
+  EXPECT_EQ(r.Message, " 4 Zareze Guys!");
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: QQQ - Kai Stow"}));
+
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 4);
+  const PlayerRecord& ivo = t.Players[1];
+  EXPECT_EQ(ivo.TeamCode, mon);
+  EXPECT_EQ(Trim(ivo.FirstName.view()), "Ivo");
+  EXPECT_EQ(Trim(ivo.LastName.view()), "Van Lent\\lentiv");  // 15 characters
+  EXPECT_EQ(ivo.HeightFeet, 6);
+  EXPECT_EQ(ivo.HeightInches, 2);
+  EXPECT_EQ(ivo.Weight, 190);
+  EXPECT_EQ(ivo.SeasonYear, 2010);
+  EXPECT_EQ(ivo.PositionFlags[1] + ivo.PositionFlags[2] + ivo.PositionFlags[3], 3);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].Goals, 11);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].PlusMinus, -3);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].TimeOnIce, 72030);  // 1200.5 minutes
+  EXPECT_EQ(t.Players[2].TeamCode, veg);  // the last 3 characters of "xxVEG"
+  EXPECT_EQ(t.Players[3].TeamCode, 0);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 0);  // the first Kai Stow takes the goalie row
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 25);
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Saves, 1700);
+  // Rosters rebuilt from the new players alone.
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 4);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[3], 0);
+}
+
+TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
+  const std::vector<Byte> teamsBefore = ReadFileBytes(leagueDir / TeamsFileName);
+  const std::string goalies = "Team,1,2,3,4,5,6,7,8,9,10,11,12\n";
+  struct Case {
+    std::string skaters, goalies;
+    const char* message;
+  };
+  const Case cases[] = {
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "C", "6-2", 1), goalies,
+       "QV2010Skaters.csv line 2: -2 is out of range"},  // one-digit inches
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "LD", "6-02", 1), goalies,
+       " 2 Missing position: LD"},
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1), goalies + "MON,Ivo Lent,x,x,x,x,x,999,1,1,1,x,x,1,x,1\n",
+       "QV2010Goalies.csv line 2: 999 is out of range"},
+  };
+  for (const Case& c : cases) {
+    WriteText(leagueDir / "QV2010Skaters.csv", c.skaters);
+    WriteText(leagueDir / "QV2010Goalies.csv", c.goalies);
+    try {
+      tools::ImportOutsideExports(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ExpectUnchanged();
+    EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), teamsBefore);
+  }
+}
+
+}  // namespace
