@@ -14,7 +14,7 @@ namespace leaguesetup {
 
 namespace {
 
-constexpr double kButtonWidth = 5520;
+constexpr double kButtonWidth = 6300;
 constexpr double kButtonHeight = 480;
 constexpr double kRowStep = 560;
 constexpr int kRows = 9;
@@ -45,7 +45,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   SetBorderStyle(ui::vbFixedDialog);
   Frame1.SetCaption("Hidden Tools");
   Frame1.Move(120, 120, 3 * kButtonWidth + 4 * 180, kRows * kRowStep + 420);
-  Move(0, 0, 3 * kButtonWidth + 4 * 180 + 360, kRows * kRowStep + 1080);
+  Move(0, 0, 3 * kButtonWidth + 4 * 180 + 360, kRows * kRowStep + 1380);
 
   const std::vector<std::pair<ui::CommandButton*, const char*>> buttons = {
       {&CORRECTSkatersCommand, "*** CORRECT  'QV2010Skaters'"},
@@ -85,6 +85,8 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     button->Click = NotBuiltYet;
     ++i;
   }
+  // The longest caption fits its button in a smaller type.
+  BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.SetFontSize(7);
   CORRECTSkatersCommand.Click = [this] { CORRECTSkatersCommand_Click(); };
   CorrectGoaliesCommand.Click = [this] { CorrectGoaliesCommand_Click(); };
   Command2.Click = [this] { Run(tools::ImportRosterTimeOnIce); };
@@ -93,6 +95,9 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   Command3.Click = [this] { Run(tools::ImportUniformNumbers); };
   Command4.Click = [this] { Run(tools::DampenTimeOnIce); };
   VevudaReferenceCommand.Click = [this] { VevudaReferenceCommand_Click(); };
+  ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
+  ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
+  ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };
   DisplayTestAreaCommand.Click = [this] { DisplayTestAreaCommand_Click(); };
   ExitCommand.SetCancel(true);
   ExitCommand.Click = [this] { ExitCommand_Click(); };

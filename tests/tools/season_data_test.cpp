@@ -463,4 +463,70 @@ TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
   }
 }
 
+// ---- Ages, heights and weights, fights
+
+TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
+  std::string skaters = SkaterHeader();
+  skaters += SkaterLine("Ari Tolvan\\tolvaar01", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31);
+  skaters += SkaterLine("ari tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 32);  // the later row stands
+  skaters += SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 23);
+  WriteText(leagueDir / "QV2010Skaters.txt", skaters);
+  std::string goalies;
+  for (int i = 1; i <= 26; ++i) goalies += i > 1 ? ",H" : "H";
+  goalies += "\n";
+  for (const char* row : {"1,Gus Farr\\farrgu01,34", "1,Bo Kessaro,40"}) {
+    goalies += row;
+    for (int i = 4; i <= 26; ++i) goalies += ",";
+    goalies += "\n";
+  }
+  WriteText(leagueDir / "QV2010Goalies.txt", goalies);
+  EXPECT_EQ(tools::ImportAges(leagueDir).Message, "DONE!");
+  EXPECT_EQ(Player(ari).Age, 32);
+  EXPECT_EQ(Player(bo).Age, 23);  // "Bo Kessaro" is another player
+  EXPECT_EQ(Player(gus).Age, 34);
+
+  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
+                                            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "4");
+  struct Case {
+    int player, feet, inches, weight;
+  };
+  for (Case c : {Case{ari, 6, 2, 201}, Case{bo, 6, 11, 180}, Case{dov, 5, 0, 170}}) {
+    const PlayerRecord p = Player(c.player);
+    EXPECT_EQ(p.HeightFeet, c.feet) << c.player;
+    EXPECT_EQ(p.HeightInches, c.inches) << c.player;
+    EXPECT_EQ(p.Weight, c.weight) << c.player;
+  }
+  EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
+}
+
+TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[eli].Fights[StatSetReal] = 9;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Fights.csv",
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+  tools::CommandResult r = tools::ImportFights(leagueDir);
+  EXPECT_EQ(r.Message, "DONE FIGHTS!");
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "",
+                                                     "VEGAri Tolvan 2 ", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+  EXPECT_EQ(Player(dov).Fights[StatSetReal], 3);
+  EXPECT_EQ(Player(bo).Fights[StatSetReal], 0);
+  EXPECT_EQ(Player(eli).Fights[StatSetReal], 0);  // not in the file
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,4\nTOT,Dov Rask,3\n");
+  try {
+    tools::ImportFights(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "Missing Team: TOT");
+  }
+  ExpectUnchanged();
+}
+
 }  // namespace

@@ -35,6 +35,16 @@ CommandResult DampenTimeOnIce(const std::filesystem::path& leagueFolder);
 // roster from them. Players of no team in use are reported.
 CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder);
 
+// Ages from "QV<year>Skaters.txt" and "QV<year>Goalies.txt" (the goalie
+// rows last), by first and last name.
+CommandResult ImportAges(const std::filesystem::path& leagueFolder);
+// Heights and weights from "QV<year>Height.csv", by the exact name.
+CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder);
+// Real fight counts from "QV<year>Fights.csv" for the player of that name on
+// that team; every other player ends with none. Reports the rows that set no
+// player.
+CommandResult ImportFights(const std::filesystem::path& leagueFolder);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);
