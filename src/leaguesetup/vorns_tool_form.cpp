@@ -95,6 +95,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   Command3.Click = [this] { Run(tools::ImportUniformNumbers); };
   Command4.Click = [this] { Run(tools::DampenTimeOnIce); };
   VevudaReferenceCommand.Click = [this] { VevudaReferenceCommand_Click(); };
+  Base82GamesCommand.Click = [this] { Base82GamesCommand_Click(); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };
@@ -134,6 +135,23 @@ void QvVornsToolForm::CORRECTSkatersCommand_Click() {
 }
 
 void QvVornsToolForm::CorrectGoaliesCommand_Click() { Run(tools::CorrectGoalies); }
+
+void QvVornsToolForm::Base82GamesCommand_Click() {
+  const std::string folder = league::Program().LeagueFolder;
+  if (!folder.empty()) {
+    try {
+      if (tools::AlreadyOn82Games(tools::LoadLeagueTables(league::ToPath(folder)))) {
+        ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
+        return;
+      }
+    } catch (const tools::CommandStop&) {
+      // The command itself tells what is wrong.
+    }
+  }
+  const std::string question = "Base 82 Tool?";
+  if (ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) != ui::vbYes) return;
+  Run(tools::ScaleTo82Games);
+}
 
 void QvVornsToolForm::VevudaReferenceCommand_Click() {
   const std::string question = "Replace every player of the league with the players of the season's exports?";

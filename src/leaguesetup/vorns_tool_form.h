@@ -51,6 +51,7 @@ class QvVornsToolForm : public ui::Form {
 
   void CORRECTSkatersCommand_Click();
   void CorrectGoaliesCommand_Click();
+  void Base82GamesCommand_Click();
   void VevudaReferenceCommand_Click();
   void DisplayTestAreaCommand_Click();
   void ExitCommand_Click();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/era_file.h"
 #include "league/program_state.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
@@ -527,6 +528,121 @@ TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
     EXPECT_STREQ(e.what(), "Missing Team: TOT");
   }
   ExpectUnchanged();
+}
+
+// ---- Base 82 games
+
+class SeasonDataSalaries : public testing_support::ProgramTest {};
+
+TEST_F(SeasonDataSalaries, SalaryFormula) {
+  EraRecord& era = EraTable().Era[2010];
+  era.GamesPro = 82;
+  era.GoalsPerGamePro = 2.9;
+  struct Case {
+    const char* what;
+    bool goalie;
+    int goalieRating, defenseRating, games, minutesPerGame, goals, assists, year;
+    Long salary;
+  };
+  const Case cases[] = {
+      {"goalie", true, 80, 0, 60, 60, 0, 0, 2010, 4610},
+      {"skater", false, 0, 60, 82, 18, 30, 40, 2010, 8399},
+      {"part-time skater", false, 0, 40, 20, 10, 2, 3, 2010, 250},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.PositionFlags[c.goalie ? 5 : 4] = 1;
+    p.GoalieRating = static_cast<Byte>(c.goalieRating);
+    p.DefenseRating = static_cast<Byte>(c.defenseRating);
+    p.SeasonYear = static_cast<Integer>(c.year);
+    StatLine& s = p.SeasonStats[StatSetReal];
+    s.GamesPlayed = static_cast<Byte>(c.games);
+    s.TimeOnIce = c.games * c.minutesPerGame * 60;
+    s.Goals = static_cast<Byte>(c.goals);
+    s.Assists = static_cast<Integer>(c.assists);
+    EXPECT_EQ(tools::SalaryOf(p), c.salary) << c.what;
+  }
+  // A year the era table does not fill is priced and stored as 2009.
+  EraTable().Era[2011].GamesPro = 0;
+  PlayerRecord p;
+  p.SeasonYear = 2011;
+  tools::SalaryOf(p);
+  EXPECT_EQ(p.SeasonYear, 2009);
+}
+
+TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
+  auto setRecord = [&](int team, int w, int l, int ti, int ot) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    TeamRecord& r = t.Teams[team];
+    r.RealRecordMarker = TeamMarker::RealRecordMarker;
+    r.RealWins = static_cast<Byte>(w);
+    r.RealLosses = static_cast<Byte>(l);
+    r.RealTies = static_cast<Byte>(ti);
+    r.RealOvertimeLosses = static_cast<Byte>(ot);
+    r.Wins = r.Losses = r.Ties = r.OvertimeLosses = 0;
+    tools::SaveTeams(t);
+  };
+  auto setStats = [&](int n, int gp, int goals, int plusMinus) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    StatLine& s = t.Players[n].SeasonStats[StatSetReal];
+    s = StatLine{};
+    s.GamesPlayed = static_cast<Byte>(gp);
+    s.Goals = static_cast<Byte>(goals);
+    s.PlusMinus = static_cast<Integer>(plusMinus);
+    tools::SavePlayers(t);
+  };
+  setRecord(mon, 30, 30, 0, 10);
+  setRecord(veg, 41, 41, 0, 0);
+  setStats(ari, 70, 10, -7);
+  setStats(bo, 80, 0, 0);
+  setStats(fay, 71, 20, 0);
+  // A byte figure that cannot be scaled stops the command first.
+  setStats(cal, 70, 250, 0);
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  const std::vector<Byte> teamsBefore = ReadFileBytes(leagueDir / TeamsFileName);
+  EXPECT_THROW(tools::ScaleTo82Games(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+  EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), teamsBefore);
+
+  setStats(cal, 70, 1, 0);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
+  struct Case {
+    int player, games, goals, plusMinus;
+  };
+  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, 0}}) {
+    const StatLine s = Player(c.player).SeasonStats[StatSetReal];
+    EXPECT_EQ(s.GamesPlayed, c.games) << c.player;
+    EXPECT_EQ(s.Goals, c.goals) << c.player;
+    EXPECT_EQ(s.PlusMinus, c.plusMinus) << c.player;
+  }
+  EXPECT_GE(Player(ari).Salary, 250);
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  const TeamRecord& m = t.Teams[mon];
+  EXPECT_EQ(m.RealWins, 35);
+  EXPECT_EQ(m.RealLosses, 35);
+  EXPECT_EQ(m.RealTies, 0);
+  EXPECT_EQ(m.RealOvertimeLosses, 12);
+
+  // Scaled once: a second run changes nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "Already Done!");
+  ExpectUnchanged();
+}
+
+TEST_F(SeasonDataCorrections, Base82GamesGuards) {
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  t.Teams[mon].RealWins = t.Teams[mon].RealLosses = t.Teams[mon].RealTies = t.Teams[mon].RealOvertimeLosses = 0;
+  t.Teams[veg].RealWins = 82;
+  tools::SaveTeams(t);
+  EXPECT_THROW(tools::ScaleTo82Games(leagueDir), tools::CommandStop);  // no real games: no factor
+  ExpectUnchanged();
+  t.Teams[1].Wins = 41;
+  t.Teams[1].Losses = 30;
+  t.Teams[1].Ties = 5;
+  t.Teams[1].OvertimeLosses = 6;
+  EXPECT_TRUE(tools::AlreadyOn82Games(t));
+  t.Teams[1].Wins = 40;
+  EXPECT_FALSE(tools::AlreadyOn82Games(t));
 }
 
 }  // namespace

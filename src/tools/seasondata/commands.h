@@ -45,6 +45,17 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
 // player.
 CommandResult ImportFights(const std::filesystem::path& leagueFolder);
 
+// Scales the real statistics of every player and the real record of every
+// team to an 82-game season and sets the salaries afresh. A league already
+// on 82 games ("Already Done!") is left as it is.
+CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder);
+// Team 1's replay record holds 82 games, or every team in use a real record
+// of 82 games.
+bool AlreadyOn82Games(const LeagueTables& t);
+// The salary (thousands) from the player's scaled real figures and the era
+// table; may set SeasonYear to 2009 for a year the table does not fill.
+league::Long SalaryOf(league::PlayerRecord& p);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);
