@@ -96,6 +96,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   Command4.Click = [this] { Run(tools::DampenTimeOnIce); };
   VevudaReferenceCommand.Click = [this] { VevudaReferenceCommand_Click(); };
   Base82GamesCommand.Click = [this] { Base82GamesCommand_Click(); };
+  BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.Click = [this] {
+    const std::string question = "Adjust New Season File?";
+    if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::AdjustNewSeason);
+  };
+  AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

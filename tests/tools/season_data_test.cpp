@@ -645,4 +645,104 @@ TEST_F(SeasonDataCorrections, Base82GamesGuards) {
   EXPECT_FALSE(tools::AlreadyOn82Games(t));
 }
 
+// ---- New-season adjustment and free-agent penalty totals
+
+TEST(SeasonDataAdjustment, RatingBlends) {
+  struct Case {
+    const char* what;
+    Byte PlayerRecord::*rating;
+    int now, last, want;
+  };
+  const Case cases[] = {
+      {"offense", &PlayerRecord::OffenseRating, 60, 80, 64},
+      {"offense limited", &PlayerRecord::OffenseRating, 40, 90, 45},
+      {"defense", &PlayerRecord::DefenseRating, 70, 71, 70},
+      {"scoring inside", &PlayerRecord::ScoringInsideRating, 50, 60, 51},
+      {"hitting", &PlayerRecord::HittingRating, 20, 80, 38},
+      {"skating limited", &PlayerRecord::SkatingRating, 5, 9, 7},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p, last;
+    p.*c.rating = static_cast<Byte>(c.now);
+    last.*c.rating = static_cast<Byte>(c.last);
+    tools::BlendWithLastSeason(p, last);
+    EXPECT_EQ(p.*c.rating, c.want) << c.what;
+  }
+  PlayerRecord p, last;
+  last.TakeawayRating = 60;
+  last.DefenseRating = 50;
+  p.TakeawayRating = 40;
+  p.DefenseRating = 70;  // (50 x 30 + 70 x 70) / 100 = 64, limited to 65
+  tools::BlendWithLastSeason(p, last);
+  EXPECT_EQ(p.DefenseRating, 65);
+  EXPECT_EQ(p.TakeawayRating, 51);  // half-up(6.5 + ((60 - 5) + (40 - 6.5)) / 2)
+  last.EnforcerFlag = 1;
+  last.PositionFlags[4] = 1;
+  tools::BlendWithLastSeason(p, last);
+  EXPECT_EQ(p.EnforcerFlag, 1);
+  EXPECT_EQ(p.PositionFlags[4], 1);
+}
+
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  EXPECT_THROW(tools::AdjustNewSeason(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+  fs::create_directories(lastFolder);
+  fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = 29;  // too few games: neither blended nor listed
+    tools::SavePlayers(t);
+    tools::LeagueTables last = t;
+    last.Folder = lastFolder;
+    last.PlayerImage.clear();
+    last.Players.resize(3);
+    last.Players[1] = t.Players[ari];
+    last.Players[1].FirstName = "ARI";
+    last.Players[1].OffenseRating = 80;
+    last.Players[2] = t.Players[dov];
+    last.Players[2].SeasonStats[StatSetReal].GamesPlayed = 19;  // too few last season
+    tools::SavePlayers(last);
+  }
+  const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
+  EXPECT_NE(r.Message.find("Complete! Check "), std::string::npos);
+  EXPECT_EQ(Player(ari).OffenseRating, 64);
+  std::ifstream in(leagueDir / "Player Not Changed.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("Kessa"), std::string::npos);
+  EXPECT_EQ(text.find("Tolvan"), std::string::npos);
+  EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
+  EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
+  fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, FreeAgentPenaltyTotals) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& fa = t.Players[fay];
+    fa.SeasonStats[StatSetReal].GamesPlayed = 10;
+    fa.MinorPenaltiesReal = 50;
+    fa.MatchPenaltiesReal = 2;
+    auto partial = [&](int n, int team, int minors, int games, int age) {
+      PlayerRecord& q = t.Players[n];
+      q.FirstName = fa.FirstName;
+      q.LastName = fa.LastName;
+      q.TeamCode = static_cast<Integer>(team);
+      q.MinorPenaltiesReal = static_cast<Byte>(minors);
+      q.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(games);
+      q.Age = static_cast<Byte>(age);
+    };
+    partial(ari, mon, 3, 5, fa.Age);
+    partial(dov, veg, 4, 5, fa.Age);
+    partial(eli, veg, 9, 0, fa.Age);       // no games
+    partial(bo, mon, 9, 5, fa.Age + 1);    // another age
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
+  EXPECT_EQ(Player(fay).MinorPenaltiesReal, 7);
+  EXPECT_EQ(Player(fay).MatchPenaltiesReal, 2);
+}
+
 }  // namespace

@@ -56,6 +56,16 @@ bool AlreadyOn82Games(const LeagueTables& t);
 // table; may set SeasonYear to 2009 for a year the table does not fill.
 league::Long SalaryOf(league::PlayerRecord& p);
 
+// Blends the ratings of this season's players of enough games with their
+// ratings in last season's folder ("QV<year - 1>" beside the league folder)
+// and lists the players left alone in "Player Not Changed.txt".
+CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder);
+// One matched pair of the adjustment: positions, ratings, enforcer flag.
+void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& last);
+// Every free agent's penalty breakdown summed over his partial records on
+// the league's teams.
+CommandResult TotalFreeAgentPenalties(const std::filesystem::path& leagueFolder);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);
