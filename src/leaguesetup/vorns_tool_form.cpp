@@ -101,6 +101,10 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::AdjustNewSeason);
   };
   AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
+  CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };
+  GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
+  ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
+  ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

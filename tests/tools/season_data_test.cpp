@@ -6,6 +6,8 @@
 
 #include "league/era_file.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "tools/seasondata/commands.h"
@@ -743,6 +745,204 @@ TEST_F(SeasonDataCorrections, FreeAgentPenaltyTotals) {
   EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
   EXPECT_EQ(Player(fay).MinorPenaltiesReal, 7);
   EXPECT_EQ(Player(fay).MatchPenaltiesReal, 2);
+}
+
+// ---- Combined free agents and goalie projections
+
+TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
+  auto setUp = [&](int gamesA, int gamesB) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& a = t.Players[ari];
+    PlayerRecord& d = t.Players[dov];  // the same person, on the other team
+    d.FirstName = a.FirstName;
+    d.LastName = a.LastName;
+    d.Age = a.Age;
+    a.SeasonYear = d.SeasonYear = 2010;
+    a.SeasonStats[StatSetReal] = StatLine{};
+    d.SeasonStats[StatSetReal] = StatLine{};
+    a.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesA);
+    d.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesB);
+    a.SeasonStats[StatSetReal].Goals = 5;
+    d.SeasonStats[StatSetReal].Goals = 7;
+    a.SkatingRating = 7;
+    d.SkatingRating = 9;
+    t.Players.resize(8);  // the seven players only
+    tools::SavePlayers(t);
+  };
+  EraTable().Era[2010].GamesPro = 82;
+  setUp(21, 40);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 1 Free Agents!");
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 8);
+  const PlayerRecord& fa = t.Players[8];
+  EXPECT_EQ(fa.PlayerNumber, 8);
+  EXPECT_EQ(fa.TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(fa.SeasonStats[StatSetReal].GamesPlayed, 61);
+  EXPECT_EQ(fa.SeasonStats[StatSetReal].Goals, 12);
+  EXPECT_EQ(fa.SkatingRating, 8);  // (21 x 7 + 40 x 9) / 61 = 8.31
+  EXPECT_EQ(t.Players[ari].SeasonStats[StatSetReal].GamesPlayed, 21);
+  // Once combined, a second run adds nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  ExpectUnchanged();
+
+  struct Case {
+    int a, b;
+  };
+  for (Case c : {Case{50, 40}, Case{2, 82}}) {  // 90 games; a full season is another person
+    setUp(c.a, c.b);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!") << c.a << " " << c.b;
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+  }
+}
+
+TEST(SeasonDataProjections, ReportColumns) {
+  struct Case {
+    double g;
+    const char* text;
+  };
+  for (Case c : {Case{19.9, "  0"}, Case{20, " 40"}, Case{40, " 40"}, Case{40.5, " 40"}, Case{123.4, "123"}})
+    EXPECT_EQ(tools::ProjectedGamesText(c.g), c.text) << c.g;
+  EXPECT_EQ(tools::ProjectedRatingText(0), "   0.0");
+  EXPECT_EQ(tools::ProjectedRatingText(7.26), "   7.3");
+  EXPECT_EQ(tools::ProjectedRatingText(81.96), "  82.0");
+}
+
+TEST_F(SeasonDataCorrections, GoalieProjectionsWeighThreeSeasons) {
+  auto season = [&](int year, int games, int rating) {
+    const fs::path folder = leagueDir.parent_path() / ("QV" + std::to_string(year) + "-Combined");
+    fs::create_directories(folder);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Folder = folder;
+    t.PlayerImage.clear();
+    PlayerRecord g = t.Players[gus];
+    g.SeasonStats[StatSetReal] = StatLine{};
+    g.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(games);
+    g.SeasonStats[StatSetReal].GoalsAgainst = 100;
+    g.SeasonStats[StatSetReal].Saves = 900;
+    g.GoalieRating = static_cast<Byte>(rating);
+    t.Players = {PlayerRecord{}, g};
+    tools::SaveTeams(t);
+    tools::SavePlayers(t);
+    return folder;
+  };
+  const fs::path f1 = season(2009, 50, 80), f2 = season(2008, 0, 60), f3 = season(2007, 40, 70);
+  const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  // Games 0.6 x 50 + 0 + 0.1 x 40 = 34 (to 40); rating (0.6 x 80 + 0.3 x 60 + 0.1 x 70) / 10 = 7.3.
+  ASSERT_EQ(r.ReportLines.size(), 2u);
+  EXPECT_EQ(r.ReportLines[0], std::string(29, ' ') + " GP");
+  EXPECT_EQ(r.ReportLines[1], "Gus Farr" + std::string(21, ' ') + " 40   7.3");
+  for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
+}
+
+// ---- Penalty breakdowns
+
+TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      t.Players[n].SeasonStats[StatSetReal].PenaltyMinutes = 0;
+      t.Players[n].MinorPenaltiesReal = 9;
+    }
+    t.Players[ari].SeasonStats[StatSetReal].PenaltyMinutes = 30;
+    t.Players[bo].SeasonStats[StatSetReal].PenaltyMinutes = 12;
+    t.Players[fay].SeasonStats[StatSetReal].PenaltyMinutes = 40;  // a free agent is never listed
+    tools::SavePlayers(t);
+  }
+  const std::string header = "Player,Tm,Minor,Major,Misc,GM,Match\n";
+  struct Case {
+    std::string rows;
+    std::vector<std::string> report;
+  };
+  const std::string city = tools::LoadLeagueTables(leagueDir).Teams[mon].City.str();
+  const Case cases[] = {
+      {"", {"Guys Missing Penalty Breakdowns", "", city + "  Ari Tolvan  PIM: 30", city + "  Bo Kessa  PIM: 12"}},
+      {"Ari Tolvan,MTL,0,0,3,0,0\nbo kessa, mon ,6,0,0,0,0\nBo Kessa,TOT2,1,1,1,1,1\n",
+       {"Guys Missing Penalty Breakdowns", "", city + "  Ari Tolvan  PIM: 30"}},
+  };
+  for (const Case& c : cases) {
+    WriteText(leagueDir / "QV2010Penalties.csv", header + c.rows);
+    const tools::CommandResult r = tools::ImportPenalties(leagueDir);
+    EXPECT_EQ(r.Message, "DONE");
+    EXPECT_EQ(r.ReportLines, c.report);
+    EXPECT_EQ(Player(dov).MinorPenaltiesReal, 0);  // every count cleared first
+  }
+  EXPECT_EQ(Player(bo).MinorPenaltiesReal, 6);
+  EXPECT_EQ(Player(ari).MisconductsReal, 3);
+  EXPECT_EQ(Player(ari).PenaltyMarker, PlayerMarker::PenaltyMarker);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
+  try {
+    tools::ImportPenalties(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "Bad Import TempAbbrev$:BOS  Dov Rask");
+  }
+  ExpectUnchanged();
+}
+
+// ---- Schedule import
+
+TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
+  struct NameCase {
+    int year;
+    const char* name;
+    tools::ScheduleLayout layout;
+  };
+  for (NameCase c : {NameCase{1976, "1976W Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1975, "1975W Schedule.txt", tools::ScheduleLayout::A},
+                     NameCase{1980, "1980 Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{2012, "2012 Schedule.csv", tools::ScheduleLayout::C}}) {
+    EXPECT_EQ(tools::ScheduleImportName(c.year), c.name);
+    EXPECT_EQ(tools::ScheduleLayoutOf(c.year), c.layout) << c.year;
+  }
+  struct DateCase {
+    const char* date;
+    int month, day;
+  };
+  for (DateCase c : {DateCase{"Oct 9", 10, 9}, DateCase{"1975-10-09", 10, 9}, DateCase{"Feb 28", 2, 28},
+                     DateCase{"01/05/11", 0, 11}, DateCase{"1976-05-02", 5, 2}, DateCase{"Oct 10, 1975", 10, 0}}) {
+    int month = -1, day = -1;
+    tools::ScheduleDate(c.date, month, day);
+    EXPECT_EQ(month, c.month) << c.date;
+    EXPECT_EQ(day, c.day) << c.date;
+  }
+  EXPECT_EQ(tools::FranchiseShortName(" New York Rangers "), "New York R");
+  EXPECT_EQ(tools::FranchiseShortName("new york rangers"), "new york rangers");
+}
+
+TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
+  const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
+  WriteText(leagueDir / "2010 Schedule.txt",
+            "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, " 2");
+  LoadSchedule(Rules().ScheduleFileName.str());
+  const ScheduleState& s = ScheduleTables();
+  ASSERT_EQ(s.ScheduleCount, 2);
+  EXPECT_EQ(s.Schedule[1].Team[1], mon);
+  EXPECT_EQ(s.Schedule[1].Team[2], veg);
+  EXPECT_EQ(s.Schedule[2].Month, 10);
+  EXPECT_EQ(s.Schedule[2].Day, 10);
+
+  const std::vector<Byte> skedBefore = ReadFileBytes(sked);
+  struct Case {
+    const char* rows;
+    const char* message;
+  };
+  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Sun 10,x,Vegara,x,Montreux,x,x,x\n",
+                      "Month Missing: Sun 10 (2010 Schedule.txt line 2)"},
+                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Not Found: Atlantis (2010 Schedule.txt line 1)"}}) {
+    WriteText(leagueDir / "2010 Schedule.txt", c.rows);
+    try {
+      tools::ImportSchedule(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(ReadFileBytes(sked), skedBefore);
+  }
 }
 
 }  // namespace

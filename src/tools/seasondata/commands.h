@@ -66,6 +66,34 @@ void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& la
 // the league's teams.
 CommandResult TotalFreeAgentPenalties(const std::filesystem::path& leagueFolder);
 
+// Appends one free agent for each player listed on several teams, with his
+// real figures summed and his ratings weighted by games.
+CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder);
+// Projected games and rating of last season's goalies from the three
+// combined seasons ("QV<year>-Combined" beside the league folder).
+CommandResult ProjectGoalies(const std::filesystem::path& leagueFolder);
+// The report's columns: games ("19.9" gives 0, 20 to 40 give 40) in 3
+// characters, the rating in 6.
+std::string ProjectedGamesText(double g);
+std::string ProjectedRatingText(double r);
+
+// Real penalty breakdowns from "QV<year>Penalties.csv"; reports the team
+// players with penalty minutes but no minor or major penalty.
+CommandResult ImportPenalties(const std::filesystem::path& leagueFolder);
+
+// Replaces the active league's schedule with the season's games from
+// "<year> Schedule.txt" ("1976W ..." for 1975 to 1979, ".csv" for 2012) in
+// the league folder; a game whose date or team is not found stops it.
+CommandResult ImportSchedule(const std::filesystem::path& leagueFolder);
+enum class ScheduleLayout { A, B, C };
+std::string ScheduleImportName(int seasonYear);
+ScheduleLayout ScheduleLayoutOf(int seasonYear);
+// Full franchise names to the short names the league's cities use.
+std::string FranchiseShortName(const std::string& name);
+// Month and day of a date text ("Oct 9", "1975-10-09"); false when either
+// is missing.
+bool ScheduleDate(const std::string& date, int& month, int& day);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);

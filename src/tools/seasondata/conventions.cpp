@@ -150,7 +150,7 @@ std::string OutsideTeamCode(std::string_view code, TeamCodeRows rows) {
       {"WSH", "WAS"}, {"SJS", "SJ"},  {"TBL", "TB"}, {"VGK", "VEG"}, {"VGS", "VEG"},
   };
   std::string c = league::UpperCase(league::Trim(code));
-  const std::size_t used = rows == TeamCodeRows::All ? std::size(kCodes) : 9;
+  const std::size_t used = rows == TeamCodeRows::All ? std::size(kCodes) : rows == TeamCodeRows::FirstTen ? 10 : 9;
   for (std::size_t i = 0; i < used; ++i)
     if (c == kCodes[i].first) return kCodes[i].second;
   return c;

@@ -90,8 +90,9 @@ struct SplitName {
 SplitName ExportNameSplit(std::string_view column);
 
 // Which rows of the outside team-code table a command uses: the skater
-// correction leaves the two codes of the newest team unmapped.
-enum class TeamCodeRows { FirstNine, All };
+// correction leaves the two codes of the newest team unmapped, the penalty
+// import its second code.
+enum class TeamCodeRows { FirstNine, FirstTen, All };
 // Trimmed, in capitals, then mapped to the league's abbreviation.
 std::string OutsideTeamCode(std::string_view code, TeamCodeRows rows);
 
