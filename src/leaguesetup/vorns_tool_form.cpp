@@ -105,6 +105,13 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
   ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
   ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
+  ImportCollegePlayersCommand.Click = [this] {
+    const std::string question = "Replace every player of the league with the college players?";
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import College Players") == ui::vbYes)
+      Run(tools::ImportCollegePlayers);
+  };
+  ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
+  PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -943,6 +944,129 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
     }
     EXPECT_EQ(ReadFileBytes(sked), skedBefore);
   }
+}
+
+// ---- College players
+
+std::string CollegeLine(const std::string& team, const std::string& name, const std::string& pos, int goals) {
+  // team, name, x, x, age, position, GP, G, A, x, PIM, TOI, GA, x, W, L, T,
+  // saves, x, x, SO.
+  return team + "," + name + ",x,x,20," + pos + ",30," + std::to_string(goals) + ",4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+}
+
+TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
+  const std::string header = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 9) +
+                                                 CollegeLine("MON", "Bench", "", 0) +
+                                                 CollegeLine("veg", "Max Orr", "d", 2) +
+                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0));
+  const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Pat Rowe"}));
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 3);  // the bench row leaves no gap
+  EXPECT_EQ(Trim(t.Players[1].LastName.view()), "Ward");
+  EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[1].SeasonYear, 2009);
+  EXPECT_EQ(t.Players[1].PositionFlags[1] + t.Players[1].PositionFlags[2] + t.Players[1].PositionFlags[3], 3);
+  EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 30030);
+  EXPECT_EQ(t.Players[2].TeamCode, veg);
+  EXPECT_EQ(t.Players[2].PositionFlags[4], 0);  // letters compared as read
+  EXPECT_EQ(t.Players[3].TeamCode, 0);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
+  EXPECT_THROW(tools::ImportCollegePlayers(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
+// ---- Special statistics
+
+TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7   Matched: 0");
+  ExpectUnchanged();
+
+  const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
+            "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
+            "Ari Tolvan,x," + std::to_string(games + 1) + ",1,1,1,1,1,1,1\n"
+            " ari tolvan ,x," + std::to_string(games) + ",10,11,12,13,14,15,16.5\n"
+            "Ari Tolvan,x," + std::to_string(games) + ",9,9,9,9,9,9,9\n");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7   Matched: 1");
+  const StatLine s = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.Hits, 10);
+  EXPECT_EQ(s.Takeaways, 14);
+  EXPECT_EQ(s.FaceoffsLost, 16);  // 16.5 to the even 16
+}
+
+// ---- Check-up
+
+TEST(SeasonDataCheckUp, FindingLines) {
+  using F = tools::CheckUpFacts;
+  auto forward = [](bool lw, bool c, bool rw, double faceoffsPer60, double minutes = 120) {
+    F f;
+    f.Name = "Ari Tolvan";
+    f.LeftWing = lw;
+    f.Centre = c;
+    f.RightWing = rw;
+    f.RealMinutes = minutes;
+    f.FaceoffsTaken = faceoffsPer60 * minutes / 60;
+    return f;
+  };
+  F pp1 = forward(true, false, false, 0);
+  pp1.PowerPlayUnit1 = true;
+  pp1.PowerPlaySeconds = 5969;
+  F pp1Enough = pp1;
+  pp1Enough.PowerPlaySeconds = 5970;
+  F goals = forward(true, false, false, 0);
+  goals.PowerPlayGoals = 12;
+  goals.PowerPlaySeconds = 45 * 60;
+  F threeGoals = goals;
+  threeGoals.PowerPlayGoals = 3;
+  F pk2 = forward(true, false, false, 0);
+  pk2.PenaltyKillUnit2 = true;
+  pk2.PenaltyKillSeconds = 74 * 60;
+  struct Case {
+    const char* what;
+    F facts;
+    std::vector<std::string> lines;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"centre and wing, rate 0.4", forward(false, true, true, 0.4), {}, true},
+      {"centre and wing, rate 0.5", forward(false, true, true, 0.5),
+       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"}, false},
+      {"centre and wing, rate 2", forward(false, true, true, 2), {}, false},
+      {"wing, rate 30", forward(true, false, false, 30), {}, false},
+      {"wing, rate 30.01", forward(true, false, false, 30.01), {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
+       false},
+      {"only centre, rate 1.9", forward(false, true, false, 1.9),
+       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"}, false},
+      {"only centre, 99.9 minutes", forward(false, true, false, 1.9, 99.9), {}, false},
+      {"no minutes", forward(false, true, true, 0, 0), {}, false},
+      {"power play 99 minutes", pp1, {"Ari Tolvan Power Play TOI: 99"}, false},
+      {"power play 100 minutes", pp1Enough, {}, false},
+      {"12 power-play goals", goals, {"Ari Tolvan  12PP Goals but only 45 PP TOI"}, false},
+      {"3 power-play goals", threeGoals, {}, false},
+      {"penalty kill unit 2", pk2, {"Ari Tolvan Penalty Kill TOI: 74"}, false},
+  };
+  for (const Case& c : cases) {
+    bool cleared = false;
+    EXPECT_EQ(tools::CheckUpFindings(c.facts, cleared), c.lines) << c.what;
+    EXPECT_EQ(cleared, c.cleared) << c.what;
+  }
+}
+
+TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
+  const tools::CommandResult r = tools::CheckUpLineups(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  ASSERT_GE(r.ReportLines.size(), 4u);
+  EXPECT_EQ(r.ReportLines[0], "Players To Check:");
+  // One empty line closes each of the two teams, the one at slot 150 too.
+  EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(), std::string()), 3);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tools/seasondata/conventions.h"
 
@@ -93,6 +95,31 @@ std::string FranchiseShortName(const std::string& name);
 // Month and day of a date text ("Oct 9", "1975-10-09"); false when either
 // is missing.
 bool ScheduleDate(const std::string& date, int& month, int& day);
+
+// Replaces the league's players with the college players of
+// "QV2009College.csv" and rebuilds the rosters of the teams in use.
+CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder);
+
+// Hits, blocks, missed shots, giveaways, takeaways and faceoffs from
+// "QV<year>VevudaSkatersAdvanced.csv", by name and real games played.
+CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder);
+
+// Lists the rostered players of every team in use whose positions or
+// special-team places do not fit their real figures; a wing listed at centre
+// with almost no faceoffs loses the centre listing (listed as changed).
+CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder);
+// One player's figures for the check-up.
+struct CheckUpFacts {
+  std::string Name;
+  bool LeftWing = false, Centre = false, RightWing = false;
+  double FaceoffsTaken = 0, RealMinutes = 0;
+  long PowerPlaySeconds = 0, PenaltyKillSeconds = 0;
+  int PowerPlayGoals = 0;
+  bool PowerPlayUnit1 = false, PowerPlayUnit2 = false, PenaltyKillUnit1 = false, PenaltyKillUnit2 = false;
+};
+// The check-up's lines for one player; clearCentre when his centre flag is
+// to go.
+std::vector<std::string> CheckUpFindings(const CheckUpFacts& f, bool& clearCentre);
 
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
