@@ -6,6 +6,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 #include "reports/league_reports.h"
 #include "tools/seasondata/commands.h"
 #include "ui/host.h"
@@ -140,6 +141,9 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
     return;
   }
   SetMousePointer(ui::vbDefault);
+  // The league's team table follows the teams file the command may have
+  // rewritten (rosters, real records), so no later save undoes it.
+  league::LoadTeams();
   if (!result.ReportLines.empty()) reports::PublishReport(result.ReportLines, result.ReportKind);
   if (!result.Message.empty()) ui::MsgBox(result.Message, ui::vbOKOnly, "Vorn's Tool Form");
 }

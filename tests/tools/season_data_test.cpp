@@ -933,8 +933,9 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
     const char* message;
   };
   for (Case c : {Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Sun 10,x,Vegara,x,Montreux,x,x,x\n",
-                      "Month Missing: Sun 10 (2010 Schedule.txt line 2)"},
-                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Not Found: Atlantis (2010 Schedule.txt line 1)"}}) {
+                      "Missing month:SUN  Sun 10  GameCt: 2 (2010 Schedule.txt line 2)"},
+                 Case{"1,Oct 75,x,Montreux,x,Vegara,x,x,x\n", "Missing day: 75 (2010 Schedule.txt line 1)"},
+                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis (2010 Schedule.txt line 1)"}}) {
     WriteText(leagueDir / "2010 Schedule.txt", c.rows);
     try {
       tools::ImportSchedule(leagueDir);

@@ -113,10 +113,15 @@ std::string FranchiseShortName(const std::string& name) {
   return n;
 }
 
-bool ScheduleDate(const std::string& date, int& month, int& day) {
-  std::string word = league::UpperCase(date.substr(0, 3));
+std::string ScheduleMonthWord(const std::string& date) {
+  const std::string word = league::UpperCase(date.substr(0, 3));
   // A date that starts with a four-digit year: "1975-10-09".
-  if (LeadingNumber(word) > 100) word = date.size() > 5 ? date.substr(5, 2) : "";
+  if (LeadingNumber(word) > 100) return date.size() > 5 ? date.substr(5, 2) : "";
+  return word;
+}
+
+bool ScheduleDate(const std::string& date, int& month, int& day) {
+  const std::string word = ScheduleMonthWord(date);
   month = 0;
   for (const auto& [w, m] : kMonths)
     if (word == w) month = m;
@@ -174,8 +179,13 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
     int month = 0, day = 0;
     ScheduleDate(g.Date, month, day);
     const std::string where = " (" + file + " line " + std::to_string(g.Line) + ")";
-    if (month == 0) throw CommandStop("Month Missing: " + g.Date + where);
-    if (day == 0) throw CommandStop("Month Day: " + g.Date + where);
+    if (month == 0)
+      throw CommandStop("Missing month:" + ScheduleMonthWord(g.Date) + "  " + g.Date +
+                        "  GameCt:" + NumberText(static_cast<long>(games.size())) + where);
+    if (day == 0) {
+      const std::string tail = g.Date.size() >= 2 ? g.Date.substr(g.Date.size() - 2) : g.Date;
+      throw CommandStop("Missing day: " + std::to_string(static_cast<long>(LeadingNumber(tail))) + where);
+    }
     r.Month = static_cast<league::Byte>(month);
     r.Day = static_cast<league::Byte>(day);
     int side = 1;
@@ -184,7 +194,7 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
       int team = 0;
       for (int n = 1; n <= league::MaxTeams; ++n)
         if (t.Teams[n].InUse == 1 && league::Trim(t.Teams[n].City.view()) == shortName) team = n;
-      if (team == 0) throw CommandStop("Not Found: " + shortName + where);
+      if (team == 0) throw CommandStop("Missing Team:" + shortName + where);
       r.Team[side++] = static_cast<league::Integer>(team);
     }
     r.Status = "U";
