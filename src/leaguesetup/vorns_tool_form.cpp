@@ -113,6 +113,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   };
   ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
+  ImportProjectionScheduleCommand.Click = [this] { Run(tools::ImportProjectionSchedule); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

@@ -1070,4 +1070,40 @@ TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
   EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(), std::string()), 3);
 }
 
+TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[veg].City = "New York R";
+    tools::SaveTeams(t);
+  }
+  const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
+  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,11/12/11\n");
+  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
+  LoadSchedule(Rules().ScheduleFileName.str());
+  const ScheduleState& s = ScheduleTables();
+  ASSERT_EQ(s.ScheduleCount, 2);
+  EXPECT_EQ(s.Schedule[1].Team[1], veg);  // a team numbered above 80
+  EXPECT_EQ(s.Schedule[1].Month, 10);
+  EXPECT_EQ(s.Schedule[1].Day, 5);
+  EXPECT_EQ(s.Schedule[2].Team[2], veg);
+
+  const std::vector<Byte> skedBefore = ReadFileBytes(sked);
+  struct Case {
+    const char* rows;
+    const char* message;
+  };
+  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day: (QV2011Schedule.csv line 1)"},
+                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis (QV2011Schedule.csv line 1)"},
+                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing: (QV2011Schedule.csv line 1)"}}) {
+    WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
+    try {
+      tools::ImportProjectionSchedule(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(ReadFileBytes(sked), skedBefore);
+  }
+}
+
 }  // namespace

@@ -87,6 +87,9 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder);
 // "<year> Schedule.txt" ("1976W ..." for 1975 to 1979, ".csv" for 2012) in
 // the league folder; a game whose date or team is not found stops it.
 CommandResult ImportSchedule(const std::filesystem::path& leagueFolder);
+// Replaces the active league's schedule with the projection season's games
+// of "QV2011Schedule.csv" (visitors, home, month/day/year).
+CommandResult ImportProjectionSchedule(const std::filesystem::path& leagueFolder);
 enum class ScheduleLayout { A, B, C };
 std::string ScheduleImportName(int seasonYear);
 ScheduleLayout ScheduleLayoutOf(int seasonYear);
