@@ -114,6 +114,10 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
   ImportProjectionScheduleCommand.Click = [this] { Run(tools::ImportProjectionSchedule); };
+  YorlImportBCommand.Click = [this] {
+    const std::string question = std::string("Import extra stats for ") + tools::ExtraStatsFileName + "?";
+    if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::ImportExtraStats);
+  };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

@@ -1106,4 +1106,35 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
   }
 }
 
+TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n : {ari, bo}) {
+      StatLine& s = t.Players[n].SeasonStats[StatSetReal];
+      s.GamesPlayed = 50;
+      s.TimeOnIce = 50 * 15 * 60;  // 750 minutes
+      s.Hits = 5;
+    }
+    t.Players[dov].SeasonStats[StatSetReal].GamesPlayed = 0;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / tools::ExtraStatsFileName,
+            "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
+            "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
+            "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
+            "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
+            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n");
+  const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
+  EXPECT_EQ(r.Message, "Players: 4   Matches: 1   Match Not Found: 4");
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "MON Bo Kessa"), r.ReportLines.end());
+  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "VEG Dov Rask"), r.ReportLines.end());
+  const StatLine s = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.PowerPlayTimeOnIce, 750);  // 12.5 minutes
+  EXPECT_EQ(s.ShortHandedTimeOnIce, 600);
+  EXPECT_EQ(s.Shifts, 1000);
+  EXPECT_EQ(s.Hits, 5);  // a 0 leaves the figure
+  EXPECT_EQ(s.PenaltyShotAttempts, 1);
+}
+
 }  // namespace

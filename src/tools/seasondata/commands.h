@@ -124,6 +124,13 @@ struct CheckUpFacts {
 // to go.
 std::vector<std::string> CheckUpFindings(const CheckUpFacts& f, bool& clearCentre);
 
+// Special-team times, shifts, hits, blocks, missed shots, giveaways,
+// takeaways, faceoffs and penalty shots of the rostered skaters from
+// "QV1998SkatersB.csv" in the league folder; reports the skaters no row is
+// found for.
+inline constexpr const char* ExtraStatsFileName = "QV1998SkatersB.csv";
+CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);
