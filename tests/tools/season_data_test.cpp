@@ -1137,4 +1137,31 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
   EXPECT_EQ(s.PenaltyShotAttempts, 1);
 }
 
+TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
+  auto row = [](const std::string& first, const std::string& last, const std::string& team, const std::string& toi) {
+    std::string r = first + "," + last + "," + team + ",6,190,1,0,0,0,0,70,12";
+    for (int item = 13; item <= 40; ++item) r += "," + std::string(item == 16 ? toi : "1");
+    return r + "\n";
+  };
+  std::string empty(39, ',');
+  WriteText(leagueDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" + row("Ivo", "Lent", "mon", "1234") +
+                                                   empty + "\n" + row("Jon", "Brae", "XYZ", "10"));
+  const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
+  EXPECT_EQ(r.Message, " 2 Zareze Guys!");
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 2);
+  EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
+  EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 0);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
+  EXPECT_THROW(tools::ImportSeasonFile(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
 }  // namespace

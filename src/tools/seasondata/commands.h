@@ -131,6 +131,11 @@ std::vector<std::string> CheckUpFindings(const CheckUpFacts& f, bool& clearCentr
 inline constexpr const char* ExtraStatsFileName = "QV1998SkatersB.csv";
 CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder);
 
+// Replaces the league's players with those of the 2008-09 season file in
+// the league folder and rebuilds every roster from them.
+inline constexpr const char* SeasonFileName = "2008-09 NHLb.csv";
+CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder);
+
 // The dampener's step for one record's real figures (age and positions of
 // the player); false when the record is not dampened.
 bool DampenRecord(league::PlayerRecord& p);
