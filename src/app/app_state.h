@@ -55,6 +55,9 @@ struct MainWindowState {
   // The first-run media step is tried once per run; a failure is retried at
   // the next start, not after every window.
   bool MediaStepTried = false;
+  // The folder of the program folder whose presence turns the maker's
+  // season-data tool on (the developer button opens it only then).
+  std::string DeveloperFolder = "SeasonDataTools";
   // Stand-ins for links of parts not built yet (tests), by Link value.
   std::map<int, std::function<void()>> LinkHandlers;
   // The zip service that unpacks the media packages; empty: none yet.

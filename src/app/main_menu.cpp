@@ -64,8 +64,11 @@ constexpr const char* kManual = "2020 Vantor Zareze Manual.pdf";
 constexpr const char* kStrategyGuide = "2012 Zareze Strategy Guide.pdf";
 constexpr std::uintmax_t kSmallestDocument = 100;
 
-// The season-data import tool opens only where its working folder exists.
-constexpr const char* kDeveloperFolder = "SeasonDataTools";
+// The maker's tools answer only where the developer folder exists.
+bool DeveloperFolderPresent() {
+  std::error_code ec;
+  return fs::is_directory(league::ToPath(league::Program().ProgramFolder) / MainWindowData().DeveloperFolder, ec);
+}
 
 fs::path DataRootPath() { return league::ToPath(league::Program().DataRoot); }
 
@@ -347,7 +350,7 @@ void QVMAINMENU::Design() {
 
   EndCommand.SetCaption("End");
   EndCommand.SetCancel(true);
-  VornsToolsCommand.SetCaption("&T");
+  VornsToolsCommand.SetCaption("&Vorns Tools Alt-D");
   HiddenPhotoList.SetVisible(false);
 
   SplashPicture.SetVisible(false);
@@ -1199,9 +1202,7 @@ void QVMAINMENU::POWERRANKINGSMENU_Click() {
 // Offered, like the season-data tools, only while the developer folder
 // exists; otherwise the key does nothing.
 void QVMAINMENU::Command1_Click() {
-  league::ProgramState& p = league::Program();
-  std::error_code ec;
-  if (!fs::is_directory(league::ToPath(p.ProgramFolder) / kDeveloperFolder, ec)) return;
+  if (!DeveloperFolderPresent()) return;
   if (!RequireLeague()) return;
   SetMousePointer(ui::vbHourglass);
   const std::vector<std::string> lines = tools::calibration::CalibrationReportLines();
@@ -1260,8 +1261,7 @@ void QVMAINMENU::GAMEPREFERENCES_Click() {
 }
 
 void QVMAINMENU::VornsToolsCommand_Click() {
-  std::error_code ec;
-  if (!fs::is_directory(league::ToPath(league::Program().ProgramFolder) / kDeveloperFolder, ec)) return;
+  if (!DeveloperFolderPresent()) return;
   RunLink(Link::QvVornsToolForm);
 }
 

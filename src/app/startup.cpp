@@ -35,6 +35,7 @@
 #include "exchange/zip_window.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/redraw/redraw.h"
+#include "gamescreen/rink/ice_display_editor.h"
 #include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -64,6 +65,7 @@
 #include "leaguesetup/setup_form.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
+#include "leaguesetup/vorns_tool_form.h"
 #include "platform/archive.h"
 #include "platform/clock.h"
 #include "players/history_files.h"
@@ -574,6 +576,17 @@ void InstallExchangeLinks() {
 
 }  // namespace
 
+// The maker's season-data tool.
+void InstallSeasonDataToolLinks() {
+  SetLinkHandler(Link::QvVornsToolForm, leaguesetup::ShowVornsTools);
+  leaguesetup::SetDisplayTestArea([] {
+    static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
+    if (!area || area->WasUnloaded()) area = std::make_unique<gamescreen::QvaaaaDisplayTestArea>();
+    area->Show(ui::vbModal);
+  });
+}
+// End of the season-data tool.
+
 void StartProgram() {
   static std::unique_ptr<QVMAINMENU> mainWindow;
   ResetProgramState();
@@ -657,6 +670,7 @@ void StartProgram() {
   InstallDraftOrderLinks();
   InstallExchangeLinks();
   InstallInternetLinks(*menus);
+  InstallSeasonDataToolLinks();
   mainWindow->Show();
 }
 
@@ -1169,6 +1183,7 @@ void RegisterAppForms() {
                      return std::make_unique<postgame::QVGAMEDONE>();
                    }));
   // League set-up windows over the active league.
+  ui::RegisterForm("QvVornsToolForm", withLeague([] { return std::make_unique<leaguesetup::QvVornsToolForm>(); }));
   ui::RegisterForm("QVLEAGUETOOLS", withLeague([] { return std::make_unique<leaguesetup::QVLEAGUETOOLS>(); }));
   ui::RegisterForm("QVINSTALLFORM", withLeague([] { return std::make_unique<leaguesetup::QVINSTALLFORM>(); }));
   ui::RegisterForm("QVRESUMECHOICES", withLeague([] { return std::make_unique<leaguesetup::QVRESUMECHOICES>(); }));

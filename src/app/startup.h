@@ -75,6 +75,9 @@ void InstallDraftOrderLinks();
 // Internet play: the session windows, the engine's senders and the Internet
 // menu's commands (StartProgram installs them).
 void InstallInternetLinks(QVMAINMENU& window);
+// The maker's season-data tool as the developer button's link, with the ice
+// display test area it shows (StartProgram installs them).
+void InstallSeasonDataToolLinks();
 // The season folder, team organisation, rules and era windows and the league
 // utilities (playoff module, all-star folder, picture names, clean-ups,
 // media reinstalls) as the main window's links; the media packages unpack

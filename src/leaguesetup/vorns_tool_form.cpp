@@ -1,0 +1,202 @@
+#include "leaguesetup/vorns_tool_form.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+#include "reports/league_reports.h"
+#include "tools/seasondata/commands.h"
+#include "ui/host.h"
+
+namespace leaguesetup {
+
+namespace {
+
+constexpr double kButtonWidth = 6300;
+constexpr double kButtonHeight = 480;
+constexpr double kRowStep = 560;
+constexpr int kRows = 9;
+
+std::function<void()>& DisplayTestArea() {
+  static std::function<void()> show;
+  return show;
+}
+
+void NotBuiltYet() {
+  ui::MsgBox("This command is not available yet.", ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
+}
+
+}  // namespace
+
+void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
+
+QvVornsToolForm& VornsToolWindow() {
+  static std::unique_ptr<QvVornsToolForm> window;
+  if (!window || window->WasUnloaded()) window = std::make_unique<QvVornsToolForm>();
+  return *window;
+}
+
+void ShowVornsTools() { VornsToolWindow().Show(ui::vbModal); }
+
+QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
+  SetCaption("Vorn's Tool Form");
+  SetBorderStyle(ui::vbFixedDialog);
+  Frame1.SetCaption("Hidden Tools");
+  Frame1.Move(120, 120, 3 * kButtonWidth + 4 * 180, kRows * kRowStep + 420);
+  Move(0, 0, 3 * kButtonWidth + 4 * 180 + 360, kRows * kRowStep + 1380);
+
+  const std::vector<std::pair<ui::CommandButton*, const char*>> buttons = {
+      {&CORRECTSkatersCommand, "*** CORRECT  'QV2010Skaters'"},
+      {&CorrectGoaliesCommand, "*** CORRECT  'QV2010Goalies'"},
+      {&Command2, "Import TOI  'QVxxxxTOI.csv' - Created March 8, 2011"},
+      {&Command3, "Import Uniform Numbers"},
+      {&Command4, "Command4"},
+      {&ImportCorrectTOICommand, "Import\\Correct TOI From Skaters.csv "},
+      {&ImportTOIcommand, "Import TOI  'QVxxxxTOI.csv'"},
+      {&Base82GamesCommand, "Base 82 Games"},
+      {&BaseNewSeasonRatingsPartiallyOnLastSeasonCommand,
+       "Adjust Current Season Ratings By A Percentage of Last Season OR other season. "},
+      {&AddPartialPlayerPenaltiesForFreeAgentTotalsCommand, "Add Partial Player Penalty Stats For Free Agents"},
+      {&CreateCombinedPlayerFreeAgentsCommand, "Create Combined Player Free Agents"},
+      {&CreateProjectionStarterCommand, "Create Projection Starter - Orvath"},
+      {&GoalieProjectionsCommand, "Goalie Projections - Txt File"},
+      {&VevudaReferenceCommand, "Import Seasons 'QV2010Skaters', 'QV2010Goalies'"},
+      {&ImportAgeOnlyCommand, "Import AGE ONLY!"},
+      {&ImportHeightWeightCommand, "Import Team-Player-Height-Weight"},
+      {&ImportFightStatsCommand, "Import FIGHT Stats"},
+      {&ImportCollegePlayersCommand, "Import College Players"},
+      {&ImportProjectionScheduleCommand, "Import Projection Schedule"},
+      {&PossibleBadLineupPlayersCommand, "Check-Up: Looks at positions, lines, etc. Generates report."},
+      {&YorlImportCommand, "Yorl Import 2008-09"},
+      {&YorlImportBCommand, "Yorl Import B"},
+      {&ImportPenaltyStatsCommand, "Import PENALTY Stats"},
+      {&ImportSchedulesCommand, "Import Schedule(add the word END to the end of the schedule file!)"},
+      {&ImportSpecialStatsCommand, "Import Special Stats ('GP, Hits, BkS, MsS..)      'QVxxxxStats.csv'"},
+      {&DisplayTestAreaCommand, "Ice Display Test Area"},
+      {&ExitCommand, "Exit"},
+  };
+  int i = 0;
+  for (auto& [button, caption] : buttons) {
+    button->SetCaption(caption);
+    button->Move(180 + (i / kRows) * (kButtonWidth + 180), 300 + (i % kRows) * kRowStep, kButtonWidth,
+                 kButtonHeight);
+    button->Click = NotBuiltYet;
+    ++i;
+  }
+  // The longest caption fits its button in a smaller type.
+  BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.SetFontSize(7);
+  CORRECTSkatersCommand.Click = [this] { CORRECTSkatersCommand_Click(); };
+  CorrectGoaliesCommand.Click = [this] { CorrectGoaliesCommand_Click(); };
+  Command2.Click = [this] { Run(tools::ImportRosterTimeOnIce); };
+  ImportTOIcommand.Click = [this] { Run(tools::ImportTimeOnIce); };
+  ImportCorrectTOICommand.Click = [this] { Run(tools::CorrectTimeOnIce); };
+  Command3.Click = [this] { Run(tools::ImportUniformNumbers); };
+  Command4.Click = [this] { Run(tools::DampenTimeOnIce); };
+  VevudaReferenceCommand.Click = [this] { VevudaReferenceCommand_Click(); };
+  Base82GamesCommand.Click = [this] { Base82GamesCommand_Click(); };
+  BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.Click = [this] {
+    const std::string question = "Adjust New Season File?";
+    if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::AdjustNewSeason);
+  };
+  AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
+  CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };
+  GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
+  ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
+  ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
+  ImportCollegePlayersCommand.Click = [this] {
+    const std::string question = "Replace every player of the league with the college players?";
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import College Players") == ui::vbYes)
+      Run(tools::ImportCollegePlayers);
+  };
+  ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
+  PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
+  ImportProjectionScheduleCommand.Click = [this] { Run(tools::ImportProjectionSchedule); };
+  YorlImportBCommand.Click = [this] {
+    const std::string question = std::string("Import extra stats for ") + tools::ExtraStatsFileName + "?";
+    if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::ImportExtraStats);
+  };
+  YorlImportCommand.Click = [this] {
+    const std::string question = std::string("Replace every player of the league with the players of ") +
+                                 tools::SeasonFileName + "?";
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Yorl Import 2008-09") == ui::vbYes)
+      Run(tools::ImportSeasonFile);
+  };
+  ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
+  ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
+  ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };
+  DisplayTestAreaCommand.Click = [this] { DisplayTestAreaCommand_Click(); };
+  ExitCommand.SetCancel(true);
+  ExitCommand.Click = [this] { ExitCommand_Click(); };
+}
+
+void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command) {
+  const std::string folder = league::Program().LeagueFolder;
+  if (folder.empty()) {
+    ui::MsgBox("No league is open.", ui::vbOKOnly + ui::vbExclamation, "Vorn's Tool Form");
+    return;
+  }
+  SetMousePointer(ui::vbHourglass);
+  tools::CommandResult result;
+  try {
+    result = command(league::ToPath(folder));
+  } catch (const tools::CommandStop& stop) {
+    SetMousePointer(ui::vbDefault);
+    ui::MsgBox(stop.what(), ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
+    return;
+  } catch (const league::FileError& e) {
+    SetMousePointer(ui::vbDefault);
+    ui::MsgBox(e.what(), ui::vbOKOnly + ui::vbExclamation, "Vorn's Tool Form");
+    return;
+  }
+  SetMousePointer(ui::vbDefault);
+  // The league's team table follows the teams file the command may have
+  // rewritten (rosters, real records), so no later save undoes it.
+  league::LoadTeams();
+  if (!result.ReportLines.empty()) reports::PublishReport(result.ReportLines, result.ReportKind);
+  if (!result.Message.empty()) ui::MsgBox(result.Message, ui::vbOKOnly, "Vorn's Tool Form");
+}
+
+void QvVornsToolForm::CORRECTSkatersCommand_Click() {
+  const std::string question = "Correct SKATER and GOALIE Stats?";
+  if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
+  Run(tools::CorrectSkaters);
+}
+
+void QvVornsToolForm::CorrectGoaliesCommand_Click() { Run(tools::CorrectGoalies); }
+
+void QvVornsToolForm::Base82GamesCommand_Click() {
+  const std::string folder = league::Program().LeagueFolder;
+  if (!folder.empty()) {
+    try {
+      if (tools::AlreadyOn82Games(tools::LoadLeagueTables(league::ToPath(folder)))) {
+        ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
+        return;
+      }
+    } catch (const tools::CommandStop&) {
+      // The command itself tells what is wrong.
+    }
+  }
+  const std::string question = "Base 82 Tool?";
+  if (ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) != ui::vbYes) return;
+  Run(tools::ScaleTo82Games);
+}
+
+void QvVornsToolForm::VevudaReferenceCommand_Click() {
+  const std::string question = "Replace every player of the league with the players of the season's exports?";
+  if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import Seasons") != ui::vbYes) return;
+  Run(tools::ImportOutsideExports);
+}
+
+void QvVornsToolForm::DisplayTestAreaCommand_Click() {
+  if (DisplayTestArea())
+    DisplayTestArea()();
+  else
+    NotBuiltYet();
+}
+
+void QvVornsToolForm::ExitCommand_Click() { Hide(); }
+
+}  // namespace leaguesetup

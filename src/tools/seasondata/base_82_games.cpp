@@ -1,0 +1,147 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "league/era_file.h"
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kBaseGames = 82;
+constexpr double kFreeAgentGames = 71;
+
+double HalfUp(double x) { return std::floor(x + 0.5); }
+
+// Every field of a statistics line times the factor, half up; false when a
+// value leaves its field's range (the line is then left part scaled: the
+// caller throws its copy away).
+struct Scaler {
+  double factor;
+  bool fits = true;
+  template <class T>
+  void operator()(T& v) {
+    const double r = HalfUp(static_cast<double>(v) * factor);
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+      fits = false;
+    else
+      v = static_cast<T>(r);
+  }
+};
+
+int RealGames(const league::TeamRecord& t) { return t.RealWins + t.RealLosses + t.RealTies + t.RealOvertimeLosses; }
+
+const league::EraRecord& EraOf(int year) { return league::EraTable().Era[year]; }
+
+}  // namespace
+
+bool AlreadyOn82Games(const LeagueTables& t) {
+  const league::TeamRecord& first = t.Teams[1];
+  if (first.Wins + first.Losses + first.Ties + first.OvertimeLosses >= kBaseGames) return true;
+  // A scaled league: every team in use holds a real record of 82 games.
+  bool any = false;
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    if (t.Teams[n].InUse != 1) continue;
+    any = true;
+    if (RealGames(t.Teams[n]) != kBaseGames) return false;
+  }
+  return any;
+}
+
+league::Long SalaryOf(league::PlayerRecord& p) {
+  const league::StatLine& s = p.SeasonStats[league::StatSetReal];
+  const int games = s.GamesPlayed;
+  const bool goalie = p.PositionFlags[5] == 1;
+  int y = p.SeasonYear;
+  if (y < 1910 || y > league::LastEraYear) y = 2010;
+  double salary = RoundHalfEven(p.GoalieRating * 1.4);
+  const double goalsAverage = EraOf(y).GoalsPerGamePro;
+  if (!goalie && goalsAverage > 0) {
+    salary = RoundHalfEven(p.DefenseRating * 0.9 + salary);
+    const int gp = games <= 1 ? 1 : games;
+    const double perGame = (s.TimeOnIce / 60.0) / gp;
+    const double total = perGame * games + 0.1;
+    // Without minutes on ice there are no rates (0.1 minutes would make
+    // any goal worth a fortune).
+    const bool timed = perGame * games > 0;
+    const double goalRate = timed ? s.Goals / total * 60 : 0, assistRate = timed ? s.Assists / total * 60 : 0;
+    salary = RoundHalfEven((goalRate * 37 + assistRate * 22) * (2.7 / goalsAverage) + salary);
+  }
+  int z = p.SeasonYear;
+  if (z > 1899 && z < 2100) {
+    const double share = goalie ? 0.8 : 0.9;
+    // A year the era table does not fill counts as 2009.
+    if (z > league::LastEraYear || EraOf(z).GamesPro == 0) {
+      z = 2009;
+      p.SeasonYear = 2009;
+    }
+    const int eraGames = EraOf(z).GamesPro;
+    double part = eraGames > 0 ? games / (share * eraGames) : 1;
+    part = std::min(1.0, std::max(0.1, part));
+    salary = RoundHalfEven(salary * part);
+  }
+  salary += 20;
+  if (salary > 160) salary = RoundHalfEven((salary - 160) * 0.5 + 160);
+  salary = std::floor(salary * (salary / 160) * (salary / 160) * 65);
+  if (games > 40 && salary < 400) salary = 400;
+  if (games > 35 && salary < 350) salary = 350;
+  if (games > 30 && salary < 300) salary = 300;
+  if (salary < 250) salary = 250;
+  salary = std::min(salary, static_cast<double>(LongMax));
+  return static_cast<league::Long>(salary);
+}
+
+CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  if (AlreadyOn82Games(t)) return {"Already Done!", {}, {}};
+  // Every factor must be defined before anything is scaled.
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    if (t.Teams[n].InUse == 1 && RealGames(t.Teams[n]) == 0)
+      throw CommandStop("Team " + std::to_string(n) + " (" + t.TeamAbbreviation(n) +
+                        ") has no real-life games: nothing was changed.");
+  for (int n = 1; n <= t.PlayerCount(); ++n) {
+    league::PlayerRecord& p = t.Players[n];
+    double factor = kBaseGames / kFreeAgentGames;
+    if (league::IsTeamNumber(p.TeamCode)) {
+      const int g = RealGames(t.Teams[p.TeamCode]);
+      if (g == 0)
+        throw CommandStop("Team " + std::to_string(p.TeamCode) + " of " + NameKey(p) +
+                          " has no real-life games: nothing was changed.");
+      factor = static_cast<double>(kBaseGames) / g;
+    }
+    Scaler scale{factor};
+    league::StatLine& s = p.SeasonStats[league::StatSetReal];
+    s.Fields(scale);
+    scale(p.Fights[league::StatSetReal]);
+    for (league::Byte* b : {&p.MinorPenaltiesReal, &p.MajorPenaltiesReal, &p.MisconductsReal,
+                            &p.GameMisconductsReal, &p.MatchPenaltiesReal})
+      scale(*b);
+    if (!scale.fits)
+      throw CommandStop("A figure of " + NameKey(p) + " (player " + std::to_string(n) +
+                        ") does not fit on 82 games: nothing was changed.");
+    if (s.GamesPlayed > kBaseGames) s.GamesPlayed = kBaseGames;
+  }
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    league::TeamRecord& team = t.Teams[n];
+    if (team.InUse != 1) continue;
+    const double factor = static_cast<double>(kBaseGames) / RealGames(team);
+    const double losses = HalfUp(team.RealLosses * factor), ties = HalfUp(team.RealTies * factor),
+                 overtime = HalfUp(team.RealOvertimeLosses * factor);
+    const double wins = kBaseGames - losses - ties - overtime;
+    if (wins < 0)
+      throw CommandStop("The real record of team " + std::to_string(n) + " (" + t.TeamAbbreviation(n) +
+                        ") does not scale to 82 games: nothing was changed.");
+    team.RealLosses = static_cast<league::Byte>(losses);
+    team.RealTies = static_cast<league::Byte>(ties);
+    team.RealOvertimeLosses = static_cast<league::Byte>(overtime);
+    team.RealWins = static_cast<league::Byte>(wins);
+  }
+  for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].Salary = SalaryOf(t.Players[n]);
+  SavePlayers(t);
+  SaveTeams(t);
+  return {"DONE 82!", {}, {}};
+}
+
+}  // namespace tools

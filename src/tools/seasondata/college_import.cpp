@@ -1,0 +1,99 @@
+#include <string>
+#include <vector>
+
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kCollegeFile = "QV2009College.csv";
+constexpr int kCollegeYear = 2009;
+constexpr int kFields = 21;
+constexpr int kRosterSlots = 50;
+
+void CollegePosition(const std::string& letters, league::Arr<league::Byte, 1, 6>& flags) {
+  std::vector<int> set;
+  if (letters == "G") set = {5};
+  if (letters == "D") set = {4};
+  if (letters == "F") set = {1, 2, 3};
+  if (letters == "W") set = {1, 3};
+  if (letters == "C") set = {2};
+  if (letters == "LW" || letters == "L") set = {1};
+  if (letters == "RW" || letters == "R") set = {3};
+  for (int f : set) flags[f] = 1;
+}
+
+}  // namespace
+
+CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  std::vector<league::PlayerRecord> players(1);
+  ExportFieldReader in(leagueFolder / kCollegeFile);
+  in.Skip(kFields);
+  while (!in.AtEnd()) {
+    league::PlayerRecord p;
+    p.SeasonYear = kCollegeYear;
+    const std::string team = league::UpperCase(in.Text());
+    const std::string name = in.Text();
+    const std::size_t blank = name.find(' ');
+    p.FirstName = name.substr(0, blank);
+    if (blank != std::string::npos) p.LastName = league::Trim(std::string_view(name).substr(blank + 1));
+    p.ShortName = p.LastName.str();
+    in.Skip(2);
+    p.Age = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    CollegePosition(in.Text(), p.PositionFlags);
+    league::StatLine& s = p.SeasonStats[league::StatSetReal];
+    s.GamesPlayed = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    s.Goals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    s.Assists = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    in.Text();
+    s.PenaltyMinutes = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    s.TimeOnIce = MinutesToSeconds(in.Decimal());
+    s.GoalsAgainst = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    in.Text();
+    s.Wins = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    s.Losses = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    s.Ties = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    s.Saves = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    in.Skip(2);
+    s.Shutouts = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    p.InactiveFlag = league::PlayerActive;
+    // Team totals rows are no players; the players after them keep their
+    // numbers consecutive.
+    const std::string trimmed = league::Trim(name);
+    if (trimmed == "Bench" || trimmed.empty() || trimmed == "0" || trimmed == "1") continue;
+    if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
+      throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
+    const int teamNumber = t.TeamOfAbbreviation(team);
+    if (teamNumber != 0) {
+      p.TeamCode = static_cast<league::Integer>(teamNumber);
+      p.PlayerNumber = static_cast<league::Integer>(players.size());
+    } else {
+      result.ReportLines.push_back("Missing Team: " + team + " - " + trimmed);
+    }
+    players.push_back(p);
+  }
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    if (t.Teams[n].InUse == 1)
+      for (int slot = 1; slot <= kRosterSlots; ++slot) t.Teams[n].RosterPlayers[slot] = 0;
+  for (std::size_t k = 1; k < players.size(); ++k) {
+    const int team = players[k].TeamCode;
+    if (!league::IsTeamNumber(team)) continue;
+    for (int slot = 1; slot <= kRosterSlots; ++slot)
+      if (t.Teams[team].RosterPlayers[slot] == 0) {
+        t.Teams[team].RosterPlayers[slot] = static_cast<league::Integer>(k);
+        break;
+      }
+  }
+  t.Players = std::move(players);
+  t.PlayerImage.clear();
+  SavePlayers(t);
+  SaveTeams(t);
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
+  return result;
+}
+
+}  // namespace tools

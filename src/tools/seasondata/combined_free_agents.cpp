@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "league/era_file.h"
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kMostCombinedGames = 85;
+constexpr std::size_t kFirstRating = 113;
+constexpr std::size_t kRatings = 15;
+// Bytes of a player's place on a team that a free agent does not keep:
+// availability end, line slots and sets, depth ranks and usage bytes.
+constexpr std::size_t kClearedBytes[][2] = {{90, 1},  {92, 1},   {697, 1},  {703, 30}, {733, 30},  {763, 14},
+                                             {784, 2}, {788, 3}, {854, 150}, {1004, 150}};
+
+bool SamePerson(const league::PlayerRecord& a, const league::PlayerRecord& b) {
+  return a.FirstName == b.FirstName && a.LastName == b.LastName && a.Age == b.Age;
+}
+
+// The values of a statistics line's fields in order.
+struct Reader {
+  std::vector<double> values;
+  template <class T>
+  void operator()(T& v) {
+    values.push_back(static_cast<double>(v));
+  }
+};
+// Adds them to another line's fields, saturating at each field's range.
+struct Adder {
+  const std::vector<double>& values;
+  std::size_t i = 0;
+  template <class T>
+  void operator()(T& v) {
+    const double sum = static_cast<double>(v) + values[i++];
+    v = static_cast<T>(std::clamp(sum, static_cast<double>(std::numeric_limits<T>::min()),
+                                  static_cast<double>(std::numeric_limits<T>::max())));
+  }
+};
+
+void AddByte(league::Byte& into, int add) { into = static_cast<league::Byte>(std::min(255, into + add)); }
+
+// A partner of a full season is another person of the same name.
+bool FullSeason(const league::PlayerRecord& p) {
+  const int year = p.SeasonYear;
+  if (year <= 1950 || year >= 2050) return false;
+  const int games = league::EraTable().Era[year].GamesPro;
+  return games > 0 && p.SeasonStats[league::StatSetReal].GamesPlayed >= games;
+}
+
+}  // namespace
+
+CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  const int n = t.PlayerCount();
+  std::vector<bool> merged(static_cast<std::size_t>(n) + 1, false);
+  int created = 0;
+  for (int i = 1; i <= n; ++i) {
+    const league::PlayerRecord& p = t.Players[i];
+    if (merged[i] || !league::IsTeamNumber(p.TeamCode)) continue;
+    bool hasFreeAgent = false;
+    for (int k = 1; k <= t.PlayerCount() && !hasFreeAgent; ++k)
+      hasFreeAgent = t.Players[k].TeamCode == league::PlayerTeamCode::FreeAgent && SamePerson(t.Players[k], p);
+    if (hasFreeAgent) continue;
+
+    league::PlayerRecord combined = p;
+    std::vector<double> ratingSums(kRatings);
+    const std::vector<league::Byte> own = league::Pack(p);
+    double games = p.SeasonStats[league::StatSetReal].GamesPlayed;
+    for (std::size_t r = 0; r < kRatings; ++r) ratingSums[r] = games * own[kFirstRating + r];
+    int partners = 0;
+    bool dropped = false;
+    for (int k = i + 1; k <= n && !dropped; ++k) {
+      const league::PlayerRecord& q = t.Players[k];
+      if (!SamePerson(q, p) || !league::IsTeamNumber(q.TeamCode)) continue;
+      if (FullSeason(q) || merged[k]) {
+        dropped = true;
+        break;
+      }
+      ++partners;
+      merged[k] = true;
+      AddByte(combined.Fights[league::StatSetReal], q.Fights[league::StatSetReal]);
+      Reader read;
+      league::StatLine qs = q.SeasonStats[league::StatSetReal];
+      qs.Fields(read);
+      Adder add{read.values};
+      combined.SeasonStats[league::StatSetReal].Fields(add);
+      AddByte(combined.MinorPenaltiesReal, q.MinorPenaltiesReal);
+      AddByte(combined.MajorPenaltiesReal, q.MajorPenaltiesReal);
+      AddByte(combined.MisconductsReal, q.MisconductsReal);
+      AddByte(combined.GameMisconductsReal, q.GameMisconductsReal);
+      AddByte(combined.MatchPenaltiesReal, q.MatchPenaltiesReal);
+      const std::vector<league::Byte> image = league::Pack(q);
+      const double qGames = q.SeasonStats[league::StatSetReal].GamesPlayed;
+      games += qGames;
+      for (std::size_t r = 0; r < kRatings; ++r) ratingSums[r] += qGames * image[kFirstRating + r];
+    }
+    if (dropped || partners == 0 || games >= kMostCombinedGames) continue;
+    combined.TeamCode = league::PlayerTeamCode::FreeAgent;
+    combined.PlayerNumber = static_cast<league::Integer>(t.PlayerCount() + 1);
+    combined.InactiveFlag = 0;
+    combined.AlwaysActiveWhenAvailable = 0;
+    std::vector<league::Byte> image = league::Pack(combined);
+    for (const auto& [offset, count] : kClearedBytes) std::fill_n(image.begin() + offset, count, 0);
+    const double w = games == 0 ? 1 : games;
+    for (std::size_t r = 0; r < kRatings; ++r)
+      image[kFirstRating + r] = static_cast<league::Byte>(std::min(255.0, std::floor(ratingSums[r] / w + 0.5)));
+    league::Unpack(combined, image);
+    if (t.PlayerCount() >= league::MaxPlayerNumber)
+      throw CommandStop("The players file is full: nothing was changed.");
+    t.Players.push_back(combined);
+    ++created;
+  }
+  SavePlayers(t);
+  return {"Created" + NumberText(created) + " Free Agents!", {}, {}};
+}
+
+}  // namespace tools

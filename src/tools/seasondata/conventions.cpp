@@ -1,0 +1,295 @@
+#include "tools/seasondata/conventions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "league/record_file.h"
+
+namespace tools {
+
+namespace fs = std::filesystem;
+
+std::string SeasonExportName(int seasonYear, std::string_view suffix) {
+  return "QV" + std::to_string(seasonYear) + std::string(suffix);
+}
+
+std::string NumberText(long n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n); }
+
+double RoundHalfEven(double v) {
+  double whole = std::floor(v);
+  double rest = v - whole;
+  if (rest > 0.5) return whole + 1;
+  if (rest < 0.5) return whole;
+  return std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
+}
+
+// ---- ExportFieldReader
+
+ExportFieldReader::ExportFieldReader(const fs::path& path) : name_(path.filename().string()) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw CommandStop("Missing file: " + name_);
+  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ExportFieldReader::SkipBlanks() {
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+}
+
+bool ExportFieldReader::AtEnd() {
+  std::size_t p = pos_;
+  while (p < text_.size() && std::isspace(static_cast<unsigned char>(text_[p]))) ++p;
+  return p >= text_.size();
+}
+
+int ExportFieldReader::Line() {
+  std::size_t p = pos_;
+  int line = line_;
+  while (p < text_.size() && std::isspace(static_cast<unsigned char>(text_[p]))) {
+    if (text_[p] == '\n') ++line;
+    ++p;
+  }
+  return line;
+}
+
+std::string ExportFieldReader::Text() {
+  // Empty lines between rows hold no fields.
+  SkipBlanks();
+  while (pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n') &&
+         (pos_ == 0 || text_[pos_ - 1] == '\n' || text_[pos_ - 1] == '\r')) {
+    if (text_[pos_] == '\n') ++line_;
+    ++pos_;
+    SkipBlanks();
+  }
+  // Past the end the row is that of the last field read.
+  if (pos_ >= text_.size()) Fail("the row ends early");
+  fieldLine_ = line_;
+  std::string field;
+  if (text_[pos_] == '"') {
+    std::size_t close = text_.find('"', pos_ + 1);
+    if (close == std::string::npos) Fail("a quoted field has no closing quote");
+    field = text_.substr(pos_ + 1, close - pos_ - 1);
+    for (char c : field)
+      if (c == '\n') ++line_;
+    pos_ = close + 1;
+    SkipBlanks();
+  } else {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n') ++end;
+    field = league::Trim(std::string_view(text_).substr(pos_, end - pos_));
+    pos_ = end;
+  }
+  // The separator: a comma, or the line end (a CR LF pair counts once).
+  if (pos_ < text_.size()) {
+    if (text_[pos_] == ',') {
+      ++pos_;
+    } else if (text_[pos_] == '\r' || text_[pos_] == '\n') {
+      if (text_[pos_] == '\r') ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      ++line_;
+    }
+  }
+  return field;
+}
+
+double ExportFieldReader::Decimal() {
+  std::string field = Text();
+  if (field.empty()) return 0;
+  std::istringstream in(field);
+  in.imbue(std::locale::classic());
+  double v = 0;
+  in >> v;
+  if (!in || !in.eof()) {
+    in.clear();
+    std::string rest;
+    in >> rest;
+    if (!rest.empty() || !std::isfinite(v)) Fail("\"" + field + "\" is not a number");
+  }
+  if (!std::isfinite(v)) Fail("\"" + field + "\" is not a number");
+  return v;
+}
+
+long ExportFieldReader::Whole(long lo, long hi) {
+  double v = RoundHalfEven(Decimal());
+  if (v < static_cast<double>(lo) || v > static_cast<double>(hi))
+    Fail(std::to_string(static_cast<long long>(v)) + " is out of range");
+  return static_cast<long>(v);
+}
+
+void ExportFieldReader::Skip(int fields) {
+  for (int i = 0; i < fields; ++i) Text();
+}
+
+void ExportFieldReader::Fail(const std::string& what) const {
+  throw CommandStop(name_ + " line " + std::to_string(fieldLine_) + ": " + what);
+}
+
+// ---- Names, team codes and positions
+
+SplitName ExportNameSplit(std::string_view column) {
+  SplitName n;
+  std::size_t blank = column.find(' ');
+  if (blank == std::string_view::npos) {
+    n.First = std::string(column);
+    return n;
+  }
+  n.First = std::string(column.substr(0, blank));
+  std::string rest = league::Trim(column.substr(blank + 1));
+  n.Last = rest.substr(0, rest.find('\\'));
+  return n;
+}
+
+std::string OutsideTeamCode(std::string_view code, TeamCodeRows rows) {
+  static const std::pair<const char*, const char*> kCodes[] = {
+      {"MTL", "MON"}, {"LAK", "LA"},  {"NJD", "NJ"}, {"CBJ", "CMB"}, {"WPG", "WIN"}, {"NSH", "NAS"},
+      {"WSH", "WAS"}, {"SJS", "SJ"},  {"TBL", "TB"}, {"VGK", "VEG"}, {"VGS", "VEG"},
+  };
+  std::string c = league::UpperCase(league::Trim(code));
+  const std::size_t used = rows == TeamCodeRows::All ? std::size(kCodes) : rows == TeamCodeRows::FirstTen ? 10 : 9;
+  for (std::size_t i = 0; i < used; ++i)
+    if (c == kCodes[i].first) return kCodes[i].second;
+  return c;
+}
+
+bool ApplyPositionWord(std::string_view word, league::Arr<league::Byte, 1, 6>& flags) {
+  struct Word {
+    const char* text;
+    std::vector<int> flags;
+  };
+  static const Word kWords[] = {
+      {"LW", {1}},         {"C", {2}},          {"RW", {3}},         {"D", {4}},          {"G", {5}},
+      {"D/RW", {4, 3}},    {"RW/D", {4, 3}},    {"D/LW", {4, 1}},    {"LW/D", {4, 1}},    {"C/LW", {1, 2}},
+      {"LW/C", {1, 2}},    {"C/RW", {2, 3}},    {"RW/C", {2, 3}},    {"LW/RW", {1, 3}},   {"RW/LW", {1, 3}},
+      {"W", {1, 3}},       {"C/LW/RW", {1, 2, 3}}, {"LW/C/RW", {1, 2, 3}}, {"F", {1, 2, 3}}, {"C-W", {1, 2, 3}},
+      {"C/W", {1, 2, 3}},  {"C/D", {2, 4}},     {"D/C", {2, 4}},
+  };
+  std::string w = league::Trim(word);
+  for (const Word& k : kWords)
+    if (w == k.text) {
+      for (int f : k.flags) flags[f] = 1;
+      return true;
+    }
+  return false;
+}
+
+std::string MissingPositionMessage(int row, std::string_view word) {
+  return NumberText(row) + " Missing position: " + std::string(word);
+}
+
+bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase) {
+  auto norm = [ignoreCase](std::string_view s) {
+    std::string t = league::Trim(s);
+    return ignoreCase ? league::UpperCase(t) : t;
+  };
+  return norm(p.FirstName.view()) == norm(n.First) && norm(p.LastName.view()) == norm(n.Last);
+}
+
+std::string NameKey(const league::PlayerRecord& p) {
+  return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
+}
+
+league::Long MinutesToSeconds(double minutes) {
+  const double s = RoundHalfEven(minutes * 60);
+  if (s < static_cast<double>(LongMin) || s > static_cast<double>(LongMax))
+    throw CommandStop("A time of " + std::to_string(minutes) + " minutes is out of range.");
+  return static_cast<league::Long>(s);
+}
+
+void CheckRowRoom(std::size_t rows, std::size_t most, const std::string& file) {
+  if (rows >= most) throw CommandStop(file + ": more than " + std::to_string(most) + " rows.");
+}
+
+double LeadingNumber(std::string_view text) {
+  const std::string s = league::Trim(text);
+  const char* start = s.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(start, &end);
+  return end == start || !std::isfinite(v) ? 0 : v;
+}
+
+// ---- League tables
+
+std::string LeagueTables::TeamAbbreviation(int n) const {
+  if (n < 1 || n > league::MaxTeams || Teams[n].InUse != 1) return "";
+  return league::UpperCase(league::Trim(Teams[n].Abbrev.view()));
+}
+
+int LeagueTables::TeamOfAbbreviation(std::string_view code) const {
+  std::string c = league::UpperCase(league::Trim(code));
+  if (c.empty()) return 0;
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    if (TeamAbbreviation(n) == c) return n;
+  return 0;
+}
+
+namespace {
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw CommandStop("Missing file: " + path.filename().string());
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <class R>
+R RecordAt(const std::string& image, long n, std::size_t length) {
+  std::vector<league::Byte> bytes(league::PackedSize<R>(), 0);
+  const std::size_t start = static_cast<std::size_t>(n - 1) * length;
+  for (std::size_t i = 0; i < bytes.size() && start + i < image.size(); ++i)
+    bytes[i] = static_cast<league::Byte>(image[start + i]);
+  R rec{};
+  league::Unpack(rec, bytes);
+  return rec;
+}
+
+// Each record over its slot as read, so bytes past the record's fields
+// stay as they were.
+template <class R>
+void WriteRecords(const fs::path& path, std::size_t length, const std::vector<R>& records, const std::string& old) {
+  league::FileRewrite rewrite(path, length);
+  std::vector<league::Byte> slot(length);
+  for (std::size_t n = 1; n < records.size(); ++n) {
+    std::fill(slot.begin(), slot.end(), 0);
+    const std::size_t start = (n - 1) * length;
+    for (std::size_t i = 0; i < length && start + i < old.size(); ++i)
+      slot[i] = static_cast<league::Byte>(old[start + i]);
+    const std::vector<league::Byte> image = league::Pack(records[n]);
+    std::copy(image.begin(), image.end(), slot.begin());
+    rewrite.File().PutBytes(static_cast<long>(n), slot.data(), slot.size());
+  }
+  rewrite.Commit();
+}
+
+}  // namespace
+
+LeagueTables LoadLeagueTables(const fs::path& folder) {
+  LeagueTables t;
+  t.Folder = folder;
+  t.TeamImage = ReadWhole(folder / league::TeamsFileName);
+  const std::string& teams = t.TeamImage;
+  t.Teams.resize(league::MaxTeams + 1);
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    t.Teams[n] = RecordAt<league::TeamRecord>(teams, n, league::TeamRecordLength);
+  t.PlayerImage = ReadWhole(folder / league::PlayersFileName);
+  const std::string& players = t.PlayerImage;
+  const long count = league::RecordCount(players.size(), league::PlayerRecordLength, league::PlayerCountConstant);
+  if (count > league::MaxPlayerNumber)
+    throw CommandStop("The players file holds more than " + std::to_string(league::MaxPlayerNumber) + " players.");
+  t.Players.resize(static_cast<std::size_t>(count) + 1);
+  for (long n = 1; n <= count; ++n)
+    t.Players[n] = RecordAt<league::PlayerRecord>(players, n, league::PlayerRecordLength);
+  return t;
+}
+
+void SavePlayers(const LeagueTables& t) {
+  WriteRecords(t.Folder / league::PlayersFileName, league::PlayerRecordLength, t.Players, t.PlayerImage);
+}
+
+void SaveTeams(const LeagueTables& t) { WriteRecords(t.Folder / league::TeamsFileName, league::TeamRecordLength, t.Teams, t.TeamImage);
+}
+
+}  // namespace tools

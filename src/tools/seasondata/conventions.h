@@ -1,0 +1,142 @@
+// What the season-data import commands share: the export file names, the
+// field reader of the outside league's exports, the name split, the team-code
+// and position tables, and the league files each command works on. Every
+// command is a procedure over one league folder: it reads its files into
+// tables of its own, checks the export whole, and only then writes, each file
+// through a new file and a rename.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/player_record.h"
+#include "league/team_file.h"
+
+namespace tools {
+
+// Stops a command with its message; nothing has been written by then.
+class CommandStop : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a command tells when it ends: a message for its box, and the lines of
+// its report (none when it makes no report) with the report's own kind.
+struct CommandResult {
+  std::string Message;
+  std::vector<std::string> ReportLines;
+  std::string ReportKind;
+};
+
+// The kind every report of the season-data tool is routed with.
+inline constexpr const char* SeasonDataReportKind = "SEASONDATA";
+
+// "QV" & year & suffix: the export of the season, a bare name inside the
+// league folder.
+std::string SeasonExportName(int seasonYear, std::string_view suffix);
+
+// A number written after one leading character: a blank for zero or more,
+// a minus sign for less.
+std::string NumberText(long n);
+
+// Halves to the even number, as every whole-number conversion of the tool.
+double RoundHalfEven(double v);
+
+// Reads an export field by field: fields end at a comma or a line end,
+// blanks around an unquoted field are dropped, a quoted field runs to the
+// next quote. Numeric reads refuse text and values outside the range; each
+// failure names the file and the line of the field.
+class ExportFieldReader {
+ public:
+  // Reads the file whole; a missing file stops the command.
+  explicit ExportFieldReader(const std::filesystem::path& path);
+  // Only blanks and line ends left.
+  bool AtEnd();
+  // The line of the next field (from 1).
+  int Line();
+  std::string Text();
+  // A whole number in lo..hi (a decimal field rounds half to even); an
+  // empty field reads 0.
+  long Whole(long lo, long hi);
+  double Decimal();
+  void Skip(int fields);
+  // Stops the command with "<file> line n: what".
+  [[noreturn]] void Fail(const std::string& what) const;
+
+ private:
+  void SkipBlanks();
+  std::string name_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int fieldLine_ = 1;
+};
+
+// Byte, Integer and Long ranges for Whole.
+inline constexpr long ByteMax = 255;
+inline constexpr long IntegerMin = -32768;
+inline constexpr long IntegerMax = 32767;
+inline constexpr long LongMin = -2147483647L - 1;
+inline constexpr long LongMax = 2147483647L;
+
+struct SplitName {
+  std::string First;
+  std::string Last;
+};
+// First name before the first blank; the rest, trimmed, up to a backslash.
+SplitName ExportNameSplit(std::string_view column);
+
+// Which rows of the outside team-code table a command uses: the skater
+// correction leaves the two codes of the newest team unmapped, the penalty
+// import its second code.
+enum class TeamCodeRows { FirstNine, FirstTen, All };
+// Trimmed, in capitals, then mapped to the league's abbreviation.
+std::string OutsideTeamCode(std::string_view code, TeamCodeRows rows);
+
+// Sets the position flags the word names (1 LW .. 5 G); false for a word
+// not in the table.
+bool ApplyPositionWord(std::string_view word, league::Arr<league::Byte, 1, 6>& flags);
+// " 12 Missing position: LD"
+std::string MissingPositionMessage(int row, std::string_view word);
+
+// Same first and last names, each trimmed, compared apart (ignoring case
+// when asked).
+bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase);
+
+// Trimmed first name, a blank, trimmed last name.
+std::string NameKey(const league::PlayerRecord& p);
+// Seconds of a time given in minutes, halves to the even number.
+league::Long MinutesToSeconds(double minutes);
+// The number a text starts with, blanks ignored ("6-" gives 6, "17:45"
+// 17); 0 when it starts with none.
+double LeadingNumber(std::string_view text);
+// Stops with "More than n rows" once a table is full.
+void CheckRowRoom(std::size_t rows, std::size_t most, const std::string& file);
+
+// The league files a command works on, read from the folder into tables of
+// the command's own.
+struct LeagueTables {
+  std::filesystem::path Folder;
+  std::vector<league::TeamRecord> Teams;      // 0..288; 0 unused
+  std::vector<league::PlayerRecord> Players;  // 0..count; 0 unused
+  std::string TeamImage, PlayerImage;         // the files as read
+  int SeasonYear() const { return Teams[1].SeasonYear; }
+  int PlayerCount() const { return static_cast<int>(Players.size()) - 1; }
+  // The trimmed abbreviation in capitals of team n in use, else "".
+  std::string TeamAbbreviation(int n) const;
+  // The team in use with this abbreviation (in capitals), else 0.
+  int TeamOfAbbreviation(std::string_view code) const;
+};
+
+// Reads "QVTEAMS" (records 1..288) and "QVPLAYER" (Int(length / 1500 +
+// 0.5) records) of the folder. A players file above 30000 records stops.
+LeagueTables LoadLeagueTables(const std::filesystem::path& folder);
+// Writes the players table as the whole players file.
+void SavePlayers(const LeagueTables& t);
+// Writes the teams table as the whole teams file.
+void SaveTeams(const LeagueTables& t);
+
+}  // namespace tools

@@ -1,0 +1,103 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kFields = 15;
+constexpr int kRosterSlots = 50;
+constexpr std::size_t kMostRows = 2222;
+constexpr int kMostShiftsAGame = 40;
+
+struct Row {
+  std::string Team, First, Last;
+  std::array<double, 12> Values{};  // items 4 to 15
+};
+
+template <class T>
+void Put(T& field, double v) {
+  if (v > 0) field = static_cast<T>(RoundHalfEven(v));
+}
+
+}  // namespace
+
+CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  const std::string file = ExtraStatsFileName;
+  ExportFieldReader in(leagueFolder / file);
+  std::vector<Row> rows;
+  while (!in.AtEnd()) {
+    Row r;
+    r.Team = in.Text();
+    if (r.Team.empty() || r.Team == "Team") {
+      in.Skip(kFields - 1);
+      continue;
+    }
+    r.First = in.Text();
+    r.Last = in.Text();
+    for (std::size_t i = 0; i < r.Values.size(); ++i) {
+      const long hi = i < 2 ? LongMax / 60 : i < 10 ? IntegerMax : ByteMax;
+      r.Values[i] = in.Decimal();
+      if (RoundHalfEven(r.Values[i] * (i < 2 ? 60 : 1)) > static_cast<double>(hi) * (i < 2 ? 60 : 1))
+        in.Fail(std::to_string(static_cast<long long>(r.Values[i])) + " is out of range");
+    }
+    CheckRowRoom(rows.size(), kMostRows, file);
+    rows.push_back(r);
+  }
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  result.ReportLines = {"Missing Imports:" + file, ""};
+  int matches = 0, missing = 0;
+  for (int team = 1; team <= league::MaxTeams; ++team) {
+    const std::string abbrev = t.TeamAbbreviation(team);
+    if (abbrev.empty()) continue;
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
+      const int n = t.Teams[team].RosterPlayers[slot];
+      if (n < 1 || n > t.PlayerCount()) continue;
+      league::PlayerRecord& p = t.Players[n];
+      if (p.TeamCode != team || p.PositionFlags[5] == 1) continue;
+      league::StatLine& s = p.SeasonStats[league::StatSetReal];
+      const std::string last = league::UpperCase(league::Trim(p.LastName.view()));
+      const std::string first2 = league::UpperCase(league::Trim(p.FirstName.view())).substr(0, 2);
+      const Row* found = nullptr;
+      for (const Row& r : rows) {
+        if (league::UpperCase(r.Team) != abbrev || s.GamesPlayed < 1) continue;
+        if (league::UpperCase(league::Trim(r.Last)) != last) continue;
+        if (league::UpperCase(league::Trim(r.First)).substr(0, 2) != first2) continue;
+        if (r.Values[2] / s.GamesPlayed >= kMostShiftsAGame || r.Values[0] + r.Values[1] >= s.TimeOnIce / 60.0)
+          continue;
+        found = &r;
+        break;
+      }
+      if (!found) {
+        result.ReportLines.push_back(t.Teams[team].Abbrev.str() + " " + NameKey(p));
+        ++missing;
+        continue;
+      }
+      ++matches;
+      const std::array<double, 12>& v = found->Values;
+      if (v[0] > 0) s.ShortHandedTimeOnIce = MinutesToSeconds(v[0]);
+      if (v[1] > 0) s.PowerPlayTimeOnIce = MinutesToSeconds(v[1]);
+      Put(s.Shifts, v[2]);
+      Put(s.Hits, v[3]);
+      Put(s.BlockedShots, v[4]);
+      Put(s.MissedShots, v[5]);
+      Put(s.Giveaways, v[6]);
+      Put(s.Takeaways, v[7]);
+      Put(s.FaceoffsWon, v[8]);
+      Put(s.FaceoffsLost, v[9]);
+      Put(s.PenaltyShotAttempts, v[10]);
+      Put(s.PenaltyShotGoals, v[11]);
+    }
+  }
+  SavePlayers(t);
+  result.Message = "Players:" + NumberText(static_cast<long>(rows.size())) + "   Matches:" + NumberText(matches) +
+                   "   Match Not Found:" + NumberText(missing);
+  return result;
+}
+
+}  // namespace tools

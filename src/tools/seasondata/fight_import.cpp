@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kFields = 3;
+
+// A count as the report prints a number: a blank for the sign, the digits
+// and a blank.
+std::string PrintedNumber(long n) { return NumberText(n) + " "; }
+
+}  // namespace
+
+CommandResult ImportFights(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].Fights[league::StatSetReal] = 0;
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  result.ReportLines = {"Fight Guys In CSV NOT Found In Player File:", ""};
+  ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Fights.csv"));
+  in.Skip(kFields);
+  while (!in.AtEnd()) {
+    const std::string team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
+    const std::string name = in.Text();
+    const long count = in.Whole(0, ByteMax);
+    const int teamNumber = t.TeamOfAbbreviation(team);
+    if (teamNumber == 0 && team.size() <= 3) throw CommandStop("Missing Team: " + team);
+    // Only the player of that name on that team: namesakes elsewhere are
+    // other players.
+    int matched = 0;
+    if (teamNumber != 0) {
+      const SplitName split = ExportNameSplit(name);
+      for (int n = 1; n <= t.PlayerCount(); ++n) {
+        league::PlayerRecord& p = t.Players[n];
+        if (p.TeamCode == teamNumber && SameName(p, split, true)) {
+          p.Fights[league::StatSetReal] = static_cast<league::Byte>(count);
+          ++matched;
+        }
+      }
+    }
+    if (matched == 0) result.ReportLines.push_back(team + name + PrintedNumber(count));
+    if (matched > 1) result.ReportLines.push_back("Namesakes: " + team + " " + name);
+  }
+  SavePlayers(t);
+  result.Message = "DONE FIGHTS!";
+  return result;
+}
+
+}  // namespace tools

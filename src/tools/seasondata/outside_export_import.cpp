@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kSkaterFields = 19;
+constexpr int kGoalieFields = 16;
+constexpr int kRosterSlots = 50;
+
+template <class T>
+T ByteOf(ExportFieldReader& in, double v) {
+  const double r = RoundHalfEven(v);
+  if (r < 0 || r > ByteMax) in.Fail(std::to_string(static_cast<long long>(r)) + " is out of range");
+  return static_cast<T>(r);
+}
+
+league::PlayerRecord ReadSkater(ExportFieldReader& in, std::string team, const LeagueTables& t, int n) {
+  league::PlayerRecord p;
+  p.PlayerNumber = static_cast<league::Integer>(n);
+  team = league::Trim(team);
+  if (team.size() > 3) team = team.substr(team.size() - 3);
+  p.TeamCode = static_cast<league::Integer>(t.TeamOfAbbreviation(team));
+  const std::string name = in.Text();
+  const std::size_t blank = name.find(' ');
+  p.FirstName = name.substr(0, blank);
+  if (blank != std::string::npos) p.LastName = league::Trim(std::string_view(name).substr(blank + 1));
+  p.ShortName = p.LastName.str();
+  const std::string word = in.Text();
+  if (!ApplyPositionWord(word, p.PositionFlags)) throw CommandStop(MissingPositionMessage(n, word));
+  const std::string height = in.Text();
+  p.HeightFeet = ByteOf<league::Byte>(in, LeadingNumber(height.substr(0, 2)));
+  p.HeightInches = ByteOf<league::Byte>(in, LeadingNumber(height.size() >= 2 ? height.substr(height.size() - 2) : height));
+  const double weight = RoundHalfEven(LeadingNumber(in.Text()));
+  if (weight < IntegerMin || weight > IntegerMax) in.Fail("the weight is out of range");
+  p.Weight = static_cast<league::Integer>(weight);
+  p.Age = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  league::StatLine& s = p.SeasonStats[league::StatSetReal];
+  s.GamesPlayed = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.Goals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.Assists = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  in.Text();
+  s.PlusMinus = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  s.PenaltyMinutes = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  in.Text();
+  s.PowerPlayGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.ShortHandedGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.GameWinningGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.ShotsOnGoal = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  in.Text();
+  s.TimeOnIce = MinutesToSeconds(in.Decimal());
+  p.SeasonYear = static_cast<league::Integer>(t.SeasonYear());
+  p.PlayerKind = "P";
+  p.InactiveFlag = league::PlayerActive;
+  return p;
+}
+
+void ReadGoalie(ExportFieldReader& in, league::StatLine& s) {
+  in.Skip(5);
+  s.Wins = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.Losses = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.Ties = static_cast<league::Byte>(in.Whole(0, ByteMax));
+  s.GoalsAgainst = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  in.Skip(2);
+  s.Saves = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+  in.Text();
+  s.Shutouts = static_cast<league::Byte>(in.Whole(0, ByteMax));
+}
+
+}  // namespace
+
+CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  std::vector<league::PlayerRecord> players(1);
+  {
+    ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Skaters.csv"));
+    while (!in.AtEnd()) {
+      const std::string team = in.Text();
+      if (team == "Team") {
+        in.Skip(kSkaterFields);
+        continue;
+      }
+      // A traded player's season total is no player of his own: his rows
+      // for each team carry his figures.
+      if (league::UpperCase(league::Trim(team)) == "TOT") {
+        in.Skip(kSkaterFields - 1);
+        continue;
+      }
+      if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
+        throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
+      players.push_back(ReadSkater(in, team, t, static_cast<int>(players.size())));
+      const league::PlayerRecord& p = players.back();
+      if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + NameKey(p));
+    }
+  }
+  {
+    ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Goalies.csv"));
+    while (!in.AtEnd()) {
+      if (in.Text() == "Team") {
+        in.Skip(12);
+        continue;
+      }
+      const std::string name = in.Text();
+      league::PlayerRecord* found = nullptr;
+      for (std::size_t k = 1; k < players.size() && !found; ++k)
+        if (NameKey(players[k]) == name) found = &players[k];
+      if (found)
+        ReadGoalie(in, found->SeasonStats[league::StatSetReal]);
+      else
+        in.Skip(kGoalieFields - 2);
+    }
+  }
+  // The export is whole: the league's players give way to its players.
+  for (int team = 1; team <= league::MaxTeams; ++team)
+    for (int slot = 1; slot <= kRosterSlots; ++slot) t.Teams[team].RosterPlayers[slot] = 0;
+  for (std::size_t k = 1; k < players.size(); ++k) {
+    const int team = players[k].TeamCode;
+    if (!league::IsTeamNumber(team)) continue;
+    for (int slot = 1; slot <= kRosterSlots; ++slot)
+      if (t.Teams[team].RosterPlayers[slot] == 0) {
+        t.Teams[team].RosterPlayers[slot] = static_cast<league::Integer>(k);
+        break;
+      }
+  }
+  t.Players = std::move(players);
+  t.PlayerImage.clear();
+  SavePlayers(t);
+  SaveTeams(t);
+  result.Message = NumberText(t.PlayerCount()) + " Zareze Guys!";
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
+  return result;
+}
+
+}  // namespace tools

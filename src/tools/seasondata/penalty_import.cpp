@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include "tools/seasondata/commands.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kFields = 7;
+
+}  // namespace
+
+CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
+  LeagueTables t = LoadLeagueTables(leagueFolder);
+  for (int n = 1; n <= t.PlayerCount(); ++n) {
+    league::PlayerRecord& p = t.Players[n];
+    p.MinorPenaltiesReal = p.MajorPenaltiesReal = p.MisconductsReal = p.GameMisconductsReal = p.MatchPenaltiesReal = 0;
+  }
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  std::vector<std::string> namesakes;
+  ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Penalties.csv"));
+  in.Skip(kFields);
+  while (!in.AtEnd()) {
+    const std::string name = in.Text();
+    const std::string teamField = in.Text();
+    league::Byte counts[5];
+    for (league::Byte& c : counts) c = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    // A totals line of a player of two teams carries a longer code.
+    if (teamField.size() > 3) continue;
+    const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
+    const int teamNumber = t.TeamOfAbbreviation(team);
+    if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
+    const std::string key = league::UpperCase(name);
+    int matched = 0;
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      league::PlayerRecord& p = t.Players[n];
+      if (p.TeamCode != teamNumber || league::UpperCase(NameKey(p)) != key) continue;
+      ++matched;
+      p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
+      p.MinorPenaltiesReal = counts[0];
+      p.MajorPenaltiesReal = counts[1];
+      p.MisconductsReal = counts[2];
+      p.GameMisconductsReal = counts[3];
+      p.MatchPenaltiesReal = counts[4];
+    }
+    if (matched > 1) namesakes.push_back("Namesakes given the same counts: " + name + " (" + team + ")");
+  }
+  result.ReportLines = {"Guys Missing Penalty Breakdowns", ""};
+  for (int n = 1; n <= t.PlayerCount(); ++n) {
+    const league::PlayerRecord& p = t.Players[n];
+    const int pim = p.SeasonStats[league::StatSetReal].PenaltyMinutes;
+    if (!league::IsTeamNumber(p.TeamCode) || pim <= 0 || p.MinorPenaltiesReal != 0 || p.MajorPenaltiesReal != 0)
+      continue;
+    result.ReportLines.push_back(t.Teams[p.TeamCode].City.str() + "  " + NameKey(p) + "  PIM:" + NumberText(pim));
+  }
+  if (!namesakes.empty()) {
+    result.ReportLines.emplace_back("");
+    result.ReportLines.insert(result.ReportLines.end(), namesakes.begin(), namesakes.end());
+  }
+  SavePlayers(t);
+  result.Message = "DONE";
+  return result;
+}
+
+}  // namespace tools

@@ -1,0 +1,136 @@
+// The season-data tool window on the desktop front-end (offscreen, real
+// widgets) over the demo league: its commands take clicks, run over the
+// league's exports and route their reports with their own kind.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/vorns_tool_form.h"
+#include "reports/report_router.h"
+#include "support/fixture.h"
+#include "tools/league_builder.h"
+#include "tools/seasondata/conventions.h"
+#include "ui/dispatch.h"
+#include "ui/qt/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class VornsToolOnScreen : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::LoadSetup();
+    ASSERT_TRUE(league::SetLeagueFolder(leagueDir.string()));
+    league::LoadTeams();
+    host.SetMessageBoxHook([this](QMessageBox& box) {
+      prompts.push_back(box.text().toStdString());
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
+      else if (QAbstractButton* b = box.defaultButton())
+        b->click();
+    });
+    reports::SetStatReport([this] { routedKinds.push_back(league::Program().ReportKind); });
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    ProgramTest::TearDown();
+  }
+  void Click(const ui::Control& c) {
+    host.SyncAll();
+    QWidget* w = host.WidgetOf(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    host.SyncAll();
+  }
+  std::string Text(const ui::Control& c) {
+    host.SyncAll();
+    if (auto* b = qobject_cast<QAbstractButton*>(host.WidgetOf(c))) return b->text().toStdString();
+    return "";
+  }
+  league::PlayerRecord Player(int n) {
+    league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    return file.Get<league::PlayerRecord>(n);
+  }
+
+  ui::qt::QtHost host;
+  std::vector<std::string> prompts;
+  std::vector<std::string> routedKinds;
+};
+
+TEST_F(VornsToolOnScreen, CorrectionsRunFromTheWindow) {
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  // A skater and a goalie of the demo league.
+  int skater = 0, goalie = 0;
+  for (int n = 1; n <= t.PlayerCount() && (!skater || !goalie); ++n) {
+    const league::PlayerRecord& p = t.Players[n];
+    if (!league::IsTeamNumber(p.TeamCode)) continue;
+    if (p.PositionFlags[5] == 1 && !goalie) goalie = n;
+    if (p.PositionFlags[5] != 1 && !skater) skater = n;
+  }
+  ASSERT_TRUE(skater && goalie);
+  auto nameOf = [&](int n) {
+    return league::Trim(t.Players[n].FirstName.view()) + " " + league::Trim(t.Players[n].LastName.view());
+  };
+  const std::string year = std::to_string(t.SeasonYear());
+  std::string header28, header26;
+  for (int i = 1; i <= 28; ++i) header28 += i > 1 ? ",H" : "H";
+  for (int i = 1; i <= 26; ++i) header26 += i > 1 ? ",H" : "H";
+  std::ofstream(leagueDir / ("QV" + year + "Skaters.txt"))
+      << header28 << "\n1," << nameOf(skater) << ",25," << t.TeamAbbreviation(t.Players[skater].TeamCode)
+      << ",LW,77,33,44,0,0,12,,,1,1,1,,,,200,,1500,,10,20,0,0,\n";
+  std::ofstream(leagueDir / ("QV" + year + "Goalies.txt"))
+      << header26 << "\n1," << nameOf(goalie) << ",30," << t.TeamAbbreviation(t.Players[goalie].TeamCode)
+      << ",50,,31,12,4,100,,1500,,,3,,2400,,,,,,50,2,,6\n";
+
+  leaguesetup::QvVornsToolForm& w = leaguesetup::VornsToolWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(Text(w.CORRECTSkatersCommand), "*** CORRECT  'QV2010Skaters'");
+  EXPECT_EQ(Text(w.ExitCommand), "Exit");
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    host.WindowOf(w)->grab().save(QString::fromStdString((fs::path(dir) / "vorns-tools.png").string()), "PNG");
+
+  Click(w.CORRECTSkatersCommand);
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.front(), "Correct SKATER and GOALIE Stats?");
+  EXPECT_EQ(routedKinds, (std::vector<std::string>{tools::SeasonDataReportKind}));
+  EXPECT_EQ(Player(skater).SeasonStats[league::StatSetReal].Goals, 33);
+
+  prompts.clear();
+  Click(w.CorrectGoaliesCommand);
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Done Correcting Goalies!"}));
+  EXPECT_EQ(Player(goalie).SeasonStats[league::StatSetReal].Wins, 31);
+
+  // A bad export says so and the command changes nothing.
+  std::ofstream(leagueDir / ("QV" + year + "Goalies.txt"))
+      << header26 << "\n1," << nameOf(goalie) << ",30," << t.TeamAbbreviation(t.Players[goalie].TeamCode)
+      << ",50,,999,12,4,100,,1500,,,3,,2400,,,,,,50,2,,6\n";
+  prompts.clear();
+  Click(w.CorrectGoaliesCommand);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find("line 2: 999 is out of range"), std::string::npos) << prompts[0];
+  EXPECT_EQ(Player(goalie).SeasonStats[league::StatSetReal].Wins, 31);
+
+  Click(w.ExitCommand);
+  EXPECT_FALSE(w.Visible());
+}
+
+}  // namespace

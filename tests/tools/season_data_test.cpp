@@ -1,0 +1,1167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "tools/seasondata/commands.h"
+#include "tools/seasondata/conventions.h"
+
+using namespace league;
+using testing_support::ReadFileBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Conventions
+
+TEST(SeasonDataConventions, NameSplit) {
+  struct Case {
+    const char* column;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"FIRST LAST\\ID", "FIRST", "LAST"},
+      {"FIRST LAST", "FIRST", "LAST"},
+      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},
+      {"ONLYONE", "ONLYONE", ""},
+      {"Maximiliansen Orr", "Maximiliansen", "Orr"},
+  };
+  for (const Case& c : cases) {
+    tools::SplitName n = tools::ExportNameSplit(c.column);
+    EXPECT_EQ(n.First, c.first) << c.column;
+    EXPECT_EQ(n.Last, c.last) << c.column;
+  }
+}
+
+TEST(SeasonDataConventions, TeamCodesAndExportNames) {
+  using tools::TeamCodeRows;
+  struct Case {
+    const char* code;
+    TeamCodeRows rows;
+    const char* mapped;
+  };
+  const Case cases[] = {
+      {" mtl ", TeamCodeRows::FirstNine, "MON"}, {"VGS", TeamCodeRows::All, "VEG"},
+      {"VGS", TeamCodeRows::FirstNine, "VGS"},   {"VGK", TeamCodeRows::All, "VEG"},
+      {"TBL", TeamCodeRows::FirstNine, "TB"},    {"TOT", TeamCodeRows::All, "TOT"},
+      {"bos", TeamCodeRows::All, "BOS"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tools::OutsideTeamCode(c.code, c.rows), c.mapped) << c.code;
+  EXPECT_EQ(tools::SeasonExportName(2010, "Skaters.txt"), "QV2010Skaters.txt");
+  EXPECT_EQ(tools::SeasonExportName(1998, "Skaters.txt"), "QV1998Skaters.txt");
+  EXPECT_EQ(tools::NumberText(5), " 5");
+  EXPECT_EQ(tools::NumberText(-3), "-3");
+}
+
+TEST(SeasonDataConventions, PositionWords) {
+  struct Case {
+    const char* word;
+    std::vector<int> flags;
+  };
+  const Case cases[] = {
+      {"C/W", {1, 2, 3}}, {"D/C", {2, 4}}, {"G", {5}}, {"LW/D", {1, 4}}, {"W", {1, 3}}, {" RW ", {3}},
+  };
+  for (const Case& c : cases) {
+    Arr<Byte, 1, 6> flags;
+    ASSERT_TRUE(tools::ApplyPositionWord(c.word, flags)) << c.word;
+    for (int f = 1; f <= 6; ++f) {
+      bool want = std::find(c.flags.begin(), c.flags.end(), f) != c.flags.end();
+      EXPECT_EQ(flags[f], want ? 1 : 0) << c.word << " flag " << f;
+    }
+  }
+  Arr<Byte, 1, 6> flags;
+  EXPECT_FALSE(tools::ApplyPositionWord("LD", flags));
+  EXPECT_EQ(tools::MissingPositionMessage(12, "LD"), " 12 Missing position: LD");
+}
+
+TEST(SeasonDataConventions, RoundingHalvesToEven) {
+  EXPECT_EQ(tools::RoundHalfEven(2.5), 2);
+  EXPECT_EQ(tools::RoundHalfEven(3.5), 4);
+  EXPECT_EQ(tools::RoundHalfEven(3.4), 3);
+  EXPECT_EQ(tools::RoundHalfEven(-2.5), -2);
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+class SeasonDataFiles : public testing_support::ProgramTest {};
+
+TEST_F(SeasonDataFiles, FieldReaderReadsQuotedFieldsAndNamesTheBadLine) {
+  WriteText(leagueDir / "x.csv", "a, \"b, c\" ,3\r\n\r\n 4.5,,7\n300,x");
+  tools::ExportFieldReader in(leagueDir / "x.csv");
+  EXPECT_EQ(in.Text(), "a");
+  EXPECT_EQ(in.Text(), "b, c");
+  EXPECT_EQ(in.Whole(0, 255), 3);
+  EXPECT_EQ(in.Line(), 3);
+  EXPECT_EQ(in.Whole(0, 255), 4);  // 4.5 to the even 4
+  EXPECT_EQ(in.Whole(0, 255), 0);  // empty
+  EXPECT_EQ(in.Whole(0, 255), 7);
+  try {
+    in.Whole(0, 255);
+    FAIL() << "300 is no byte";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "x.csv line 4: 300 is out of range");
+  }
+  EXPECT_THROW(in.Whole(0, 255), tools::CommandStop);  // "x" is no number
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_THROW(in.Text(), tools::CommandStop);  // past the end inside a row
+  EXPECT_THROW(tools::ExportFieldReader(leagueDir / "none.csv"), tools::CommandStop);
+}
+
+TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
+  struct Case {
+    std::size_t bytes;
+    int records;
+  };
+  for (Case c : {Case{1499, 1}, Case{749, 0}, Case{750, 1}, Case{3000, 2}}) {
+    WriteText(leagueDir / TeamsFileName, "");
+    WriteText(leagueDir / PlayersFileName, std::string(c.bytes, '\0'));
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.records) << c.bytes;
+  }
+}
+
+// ---- Skater and goalie corrections on a small league
+
+std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g,
+                       int a, int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
+  // Columns: rank, player, age, team, position, GP, G, A, P, +/-, PIM, x, x,
+  // PPG, SHG, GWG, x, x, x, shots, x, TOI, x, blocks, hits, FOW, FOL, x.
+  std::vector<std::string> f = {"1",  name, std::to_string(age), team, pos, std::to_string(gp), std::to_string(g),
+                                std::to_string(a), "0", "-4", std::to_string(pim), "", "", "2", "1", "3", "", "",
+                                "", std::to_string(shots), "", toi, "", "11", "22", std::to_string(fow),
+                                std::to_string(fol), ""};
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+  return line + "\n";
+}
+
+std::string SkaterHeader() {
+  std::string h;
+  for (int i = 1; i <= 28; ++i) h += (i > 1 ? "," : "") + std::string("H") + std::to_string(i);
+  return h + "\n";
+}
+
+class SeasonDataCorrections : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    testing_support::LeagueBuilder b(2010);
+    mon = b.AddTeam("Montreux", "", "MON");
+    veg = b.AddTeam("Vegara", "", "VEG", 150);  // a slot far above 80
+    using P = testing_support::Position;
+    auto add = [&](int team, P pos, const char* first, const char* last) {
+      PlayerRecord& p = b.AddPlayer(team, pos);
+      p.FirstName = first;
+      p.LastName = last;
+      return p.PlayerNumber;
+    };
+    ari = add(mon, P::LeftWing, "Ari", "Tolvan");
+    bo = add(mon, P::RightWing, "Bo", "Kessa");
+    cal = add(mon, P::Defense, "Cal", "Marrow");
+    dov = add(veg, P::LeftWing, "Dov", "Rask");
+    eli = add(veg, P::RightWing, "Eli", "Norn");
+    gus = add(veg, P::Goalie, "Gus", "Farr");
+    fay = add(FreeAgentCode, P::LeftWing, "Fay", "Lund");
+    b.Write();
+    before = ReadFileBytes(leagueDir / PlayersFileName);
+  }
+  static constexpr int FreeAgentCode = PlayerTeamCode::FreeAgent;
+  PlayerRecord Player(int n) { return tools::LoadLeagueTables(leagueDir).Players[n]; }
+  void Skaters(const std::string& rows) { WriteText(leagueDir / "QV2010Skaters.txt", SkaterHeader() + rows); }
+  void ExpectUnchanged() { EXPECT_EQ(ReadFileBytes(leagueDir / PlayersFileName), before); }
+
+  int mon = 0, veg = 0, ari = 0, bo = 0, cal = 0, dov = 0, eli = 0, gus = 0, fay = 0;
+  std::vector<Byte> before;
+};
+
+TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
+  Skaters(SkaterLine("Ari Tolvan\\tolvaar01", "mtl", "LW/C", 70, 20, 30, 12, 150, "1234.5", 10, 5) +
+          SkaterLine("Bonn Kessa", "MTL", "RW", 60, 5, 6, 7, 80, "900", 300, 200) +
+          SkaterLine("Cal Marlow", "MTL", "D", 50, 1, 2, 3, 40, "800", 300, 199) +
+          SkaterLine("Dov Rask", "TOT", "LW", 80, 30, 30, 30, 300, "1600", 0, 0) +
+          SkaterLine("Dov Rask", "MTL", "LW", 40, 10, 10, 10, 100, "800", 0, 0) +
+          SkaterLine("Dov Rask", "VEG", "LW", 40, 20, 20, 20, 200, "800", 0, 0) +
+          SkaterLine("Fay Lund", "MTL", "LW", 9, 9, 9, 9, 9, "9", 0, 0));
+  tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Bad Names", "", "WRQ NAME Eli Norn"}));
+
+  struct Case {
+    int player;
+    const char* first;
+    const char* last;
+    int gp, goals, shots;
+    long toi;
+    bool centre;
+  };
+  const Case cases[] = {
+      {ari, "Ari", "Tolvan", 70, 20, 150, 1234 * 60, true},  // test 1; "LW/C" adds the centre flag
+      {bo, "Bonn", "Kessa", 60, 5, 80, 900 * 60, true},      // test 2; 500 faceoffs make a centre
+      {cal, "Cal", "Marlow", 50, 1, 40, 800 * 60, false},    // test 3; 499 faceoffs do not
+      {dov, "Dov", "Rask", 40, 20, 200, 800 * 60, false},    // his own team's row, not "TOT"
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p = Player(c.player);
+    const StatLine& s = p.SeasonStats[StatSetReal];
+    EXPECT_EQ(Trim(p.FirstName.view()), c.first);
+    EXPECT_EQ(Trim(p.LastName.view()), c.last);
+    EXPECT_EQ(s.GamesPlayed, c.gp) << c.first;
+    EXPECT_EQ(s.Goals, c.goals) << c.first;
+    EXPECT_EQ(s.ShotsOnGoal, c.shots) << c.first;
+    EXPECT_EQ(s.TimeOnIce, c.toi) << c.first;
+    EXPECT_EQ(s.PowerPlayGoals, 2) << c.first;
+    EXPECT_EQ(s.BlockedShots, 11) << c.first;
+    EXPECT_EQ(p.PositionFlags[2] == 1, c.centre) << c.first;
+  }
+  // The free agent is neither corrected nor reported.
+  EXPECT_NE(Player(fay).SeasonStats[StatSetReal].GamesPlayed, 9);
+}
+
+TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
+  struct Case {
+    std::string rows;
+    const char* message;
+  };
+  const std::string good = SkaterLine("Ari Tolvan", "MTL", "LW", 70, 20, 30, 12, 150, "1000", 0, 0);
+  const Case cases[] = {
+      {good + SkaterLine("Bo Kessa", "MTL", "LD", 1, 1, 1, 1, 1, "1", 0, 0), " 2 Missing position: LD"},
+      {good + SkaterLine("Dov Rask", "VGK", "LW", 1, 1, 1, 1, 1, "1", 0, 0), "ImpAbbrev MISSING: VGK"},
+      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300),
+       "QV2010Skaters.txt line 3: 300 is out of range"},
+      {good + "1,Bo Kessa,25,MTL,RW,1\n", "QV2010Skaters.txt line 3: the row ends early"},
+  };
+  for (const Case& c : cases) {
+    Skaters(c.rows);
+    try {
+      tools::CorrectSkaters(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ExpectUnchanged();
+  }
+}
+
+std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
+  // Columns: rank, player, age, team, GP, x, W, L, T, GA, x, saves, x, x,
+  // SO, x, TOI, x x x x x, GP, A, x, PIM.
+  std::vector<std::string> f = {"1", name, "30", team, std::to_string(gp), "", wins, "12", "4", "100", "",
+                                "1500", "", "", "3", "", "2400.5", "", "", "", "", "", std::to_string(gp),
+                                "2", "", "6"};
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+  return line + "\n";
+}
+
+TEST_F(SeasonDataCorrections, GoalieCorrectionMatchesFirstAndLastNamesApart) {
+  std::string header;
+  for (int i = 1; i <= 26; ++i) header += (i > 1 ? "," : "") + std::string("H");
+  WriteText(leagueDir / "QV2010Goalies.txt", header + "\n" + GoalieLine("Gus Farrell", "VGK", "99", 1) +
+                                                 GoalieLine("Nobody There", "VGK", "not a number", 3) +
+                                                 GoalieLine("Gus Farr\\farrgu01", "VGK", "30", 45));
+  tools::CommandResult r = tools::CorrectGoalies(leagueDir);
+  EXPECT_EQ(r.Message, "Done Correcting Goalies!");
+  const StatLine s = Player(gus).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.Wins, 30);
+  EXPECT_EQ(s.Losses, 12);
+  EXPECT_EQ(s.GoalsAgainst, 100);
+  EXPECT_EQ(s.Saves, 1500);
+  EXPECT_EQ(s.Shutouts, 3);
+  EXPECT_EQ(s.TimeOnIce, 2400 * 60);
+  EXPECT_EQ(s.GamesPlayed, 45);
+  EXPECT_EQ(s.PenaltyMinutes, 6);
+
+  // A bad figure in a matched row changes nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Goalies.txt", header + "\n" + GoalieLine("Gus Farr", "VEG", "x", 45));
+  EXPECT_THROW(tools::CorrectGoalies(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
+// ---- Time on ice and uniform numbers
+
+TEST(SeasonDataDampener, DampensYoungForwardsOfManyMinutes) {
+  struct Case {
+    const char* what;
+    int position;  // flag set: 1 LW, 4 D, 5 G
+    int age, games, minutes, goals, assists, pim, shots;
+    bool dampened;
+    int wantMinutes, wantGoals, wantAssists, wantPim, wantShots, wantGames;
+  };
+  const Case cases[] = {
+      {"forward", 1, 22, 40, 800, 10, 15, 20, 100, true, 576, 7, 11, 14, 72, 40},
+      {"defenceman", 4, 22, 40, 800, 10, 15, 20, 100, true, 800, 10, 15, 20, 100, 40},
+      {"defenceman of many goals", 4, 22, 40, 800, 10, 15, 20, 50, true, 800, 8, 15, 20, 50, 40},
+      {"no games", 1, 22, 0, 0, 0, 0, 0, 0, false, 0, 0, 0, 0, 0, 1},
+      {"51 games", 1, 22, 51, 1020, 10, 15, 20, 100, false, 1020, 10, 15, 20, 100, 51},
+      {"31 points", 1, 22, 40, 800, 16, 15, 20, 100, false, 800, 16, 15, 20, 100, 40},
+      {"age 27", 1, 27, 40, 800, 10, 15, 20, 100, false, 800, 10, 15, 20, 100, 40},
+      {"goalie", 5, 22, 40, 800, 10, 15, 20, 100, false, 800, 10, 15, 20, 100, 40},
+      {"12 minutes a game", 1, 22, 40, 480, 10, 15, 20, 100, false, 480, 10, 15, 20, 100, 40},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.PositionFlags[c.position] = 1;
+    p.Age = static_cast<Byte>(c.age);
+    StatLine& s = p.SeasonStats[StatSetReal];
+    s.GamesPlayed = static_cast<Byte>(c.games);
+    s.TimeOnIce = c.minutes * 60;
+    s.Goals = static_cast<Byte>(c.goals);
+    s.Assists = static_cast<Integer>(c.assists);
+    s.PenaltyMinutes = static_cast<Integer>(c.pim);
+    s.ShotsOnGoal = static_cast<Integer>(c.shots);
+    EXPECT_EQ(tools::DampenRecord(p), c.dampened) << c.what;
+    EXPECT_EQ(s.TimeOnIce, c.wantMinutes * 60) << c.what;
+    EXPECT_EQ(s.Goals, c.wantGoals) << c.what;
+    EXPECT_EQ(s.Assists, c.wantAssists) << c.what;
+    EXPECT_EQ(s.PenaltyMinutes, c.wantPim) << c.what;
+    EXPECT_EQ(s.ShotsOnGoal, c.wantShots) << c.what;
+    EXPECT_EQ(s.GamesPlayed, c.wantGames) << c.what;
+  }
+}
+
+TEST_F(SeasonDataCorrections, RosterTimeOnIceTakesTheLastMatchingRow) {
+  const std::string dots = ",,,,,,,,,,,\n";  // columns 7 to 17
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,100.5,x,10" + dots + ",Bo Kessa,RW,1,x,1" + dots +
+                                             "MON,ari tolvan,LW,200,x,20" + dots + "VEG,Gus Farr,G,1,x,1" + dots +
+                                             "VEG,Fay Lund,LW,7,x,7" + dots);
+  tools::CommandResult r = tools::ImportRosterTimeOnIce(leagueDir);
+  EXPECT_EQ(r.Message, "Import Complete,  4 Players!");  // the row without a team is dropped
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 200 * 60);
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].ShortHandedTimeOnIce, 20 * 60);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].TimeOnIce, 0);  // a goalie row sets no times
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 60);
+  EXPECT_NE(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 7 * 60);  // a free agent is on no roster
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,100,x,10" + dots + "MON,Bo Kessa,RW,lots,x,1" + dots);
+  try {
+    tools::ImportRosterTimeOnIce(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "QV2010Toi.csv line 2: \"lots\" is not a number");
+  }
+  ExpectUnchanged();
+}
+
+TEST_F(SeasonDataCorrections, TimeOnIceByInitialLastNameAndGames) {
+  auto games = [&](int n) { return Player(n).SeasonStats[StatSetReal].GamesPlayed; };
+  const int ariGames = games(ari), fayGames = games(fay), boGames = games(bo);
+  WriteText(leagueDir / "QV2010toi.csv",
+            "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," + std::to_string(ariGames) +
+                ",9,9,900,x\n" + "B Kessa,x," + std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
+                std::to_string(fayGames) + ",3,4,400");
+  tools::CommandResult r = tools::ImportTimeOnIce(leagueDir);
+  EXPECT_EQ(r.Message, "Imported: 4   DataCT: 7");
+  const StatLine a = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(a.TimeOnIce, 300 * 60);  // the first matching row
+  EXPECT_EQ(a.PowerPlayTimeOnIce, 2 * 60);
+  EXPECT_EQ(a.ShortHandedTimeOnIce, 60);
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);  // games differ
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 400 * 60);  // free agents too
+}
+
+TEST_F(SeasonDataCorrections, TimeOnIceFromSkatersCsvAndUniformNumbers) {
+  const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // columns 3 to 18
+  WriteText(leagueDir / "QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid +
+                                                 "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
+  EXPECT_EQ(tools::CorrectTimeOnIce(leagueDir).Message, "3");
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 17 * 60);  // names compared with case
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].TimeOnIce, 0);        // no number in the column
+
+  WriteText(leagueDir / "QV2010Numbers.csv", "mon,123,ari tolvan\nVEG,7,Dov Rask\nMON,8,Dov Rask\n");
+  EXPECT_EQ(tools::ImportUniformNumbers(leagueDir).Message, "Done!");
+  EXPECT_EQ(Player(ari).UniformNumber.str(), "12");
+  EXPECT_EQ(Player(ari).UniformMarker, PlayerMarker::UniformMarker);
+  EXPECT_EQ(Trim(Player(dov).UniformNumber.view()), "7");
+}
+
+// ---- Import from outside exports
+
+std::string OutsideSkater(const std::string& team, const std::string& name, const std::string& pos,
+                          const std::string& height, int goals) {
+  // team, name, position, height, weight, age, GP, G, A, x, +/-, PIM, x,
+  // PPG, SHG, GWG, shots, x, TOI.
+  return team + "," + name + "," + pos + "," + height + ",190 lbs,24,70," + std::to_string(goals) +
+         ",20,x,-3,14,x,4,1,2,150,x,1200.5\n";
+}
+
+TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
+  const std::string heading = "Team,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s\n";  // 20 fields
+  WriteText(leagueDir / "QV2010Skaters.csv",
+            heading + OutsideSkater("MON", "Ivo Van Lent\\lentiv01", "C/W", "6-02", 11) +
+                OutsideSkater("TOT", "Jon Brae", "D", "5-11", 3) + heading +
+                OutsideSkater("xxVEG", "Jon Brae", "D", "5-11", 2) + OutsideSkater("QQQ", "Kai Stow", "G", "6-01", 0) +
+                OutsideSkater("VEG", "Kai Stow", "G", "6-00", 0));
+  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
+                                             "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+                                             "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
+  tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
+  EXPECT_EQ(r.Message, " 4 Zareze Guys!");
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: QQQ - Kai Stow"}));
+
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 4);
+  const PlayerRecord& ivo = t.Players[1];
+  EXPECT_EQ(ivo.TeamCode, mon);
+  EXPECT_EQ(Trim(ivo.FirstName.view()), "Ivo");
+  EXPECT_EQ(Trim(ivo.LastName.view()), "Van Lent\\lentiv");  // 15 characters
+  EXPECT_EQ(ivo.HeightFeet, 6);
+  EXPECT_EQ(ivo.HeightInches, 2);
+  EXPECT_EQ(ivo.Weight, 190);
+  EXPECT_EQ(ivo.SeasonYear, 2010);
+  EXPECT_EQ(ivo.PositionFlags[1] + ivo.PositionFlags[2] + ivo.PositionFlags[3], 3);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].Goals, 11);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].PlusMinus, -3);
+  EXPECT_EQ(ivo.SeasonStats[StatSetReal].TimeOnIce, 72030);  // 1200.5 minutes
+  EXPECT_EQ(t.Players[2].TeamCode, veg);  // the last 3 characters of "xxVEG"
+  EXPECT_EQ(t.Players[3].TeamCode, 0);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 0);  // the first Kai Stow takes the goalie row
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 25);
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Saves, 1700);
+  // Rosters rebuilt from the new players alone.
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 4);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[3], 0);
+}
+
+TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
+  const std::vector<Byte> teamsBefore = ReadFileBytes(leagueDir / TeamsFileName);
+  const std::string goalies = "Team,1,2,3,4,5,6,7,8,9,10,11,12\n";
+  struct Case {
+    std::string skaters, goalies;
+    const char* message;
+  };
+  const Case cases[] = {
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "C", "6-2", 1), goalies,
+       "QV2010Skaters.csv line 2: -2 is out of range"},  // one-digit inches
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "LD", "6-02", 1), goalies,
+       " 2 Missing position: LD"},
+      {OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1), goalies + "MON,Ivo Lent,x,x,x,x,x,999,1,1,1,x,x,1,x,1\n",
+       "QV2010Goalies.csv line 2: 999 is out of range"},
+  };
+  for (const Case& c : cases) {
+    WriteText(leagueDir / "QV2010Skaters.csv", c.skaters);
+    WriteText(leagueDir / "QV2010Goalies.csv", c.goalies);
+    try {
+      tools::ImportOutsideExports(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ExpectUnchanged();
+    EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), teamsBefore);
+  }
+}
+
+// ---- Ages, heights and weights, fights
+
+TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
+  std::string skaters = SkaterHeader();
+  skaters += SkaterLine("Ari Tolvan\\tolvaar01", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31);
+  skaters += SkaterLine("ari tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 32);  // the later row stands
+  skaters += SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 23);
+  WriteText(leagueDir / "QV2010Skaters.txt", skaters);
+  std::string goalies;
+  for (int i = 1; i <= 26; ++i) goalies += i > 1 ? ",H" : "H";
+  goalies += "\n";
+  for (const char* row : {"1,Gus Farr\\farrgu01,34", "1,Bo Kessaro,40"}) {
+    goalies += row;
+    for (int i = 4; i <= 26; ++i) goalies += ",";
+    goalies += "\n";
+  }
+  WriteText(leagueDir / "QV2010Goalies.txt", goalies);
+  EXPECT_EQ(tools::ImportAges(leagueDir).Message, "DONE!");
+  EXPECT_EQ(Player(ari).Age, 32);
+  EXPECT_EQ(Player(bo).Age, 23);  // "Bo Kessaro" is another player
+  EXPECT_EQ(Player(gus).Age, 34);
+
+  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
+                                            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "4");
+  struct Case {
+    int player, feet, inches, weight;
+  };
+  for (Case c : {Case{ari, 6, 2, 201}, Case{bo, 6, 11, 180}, Case{dov, 5, 0, 170}}) {
+    const PlayerRecord p = Player(c.player);
+    EXPECT_EQ(p.HeightFeet, c.feet) << c.player;
+    EXPECT_EQ(p.HeightInches, c.inches) << c.player;
+    EXPECT_EQ(p.Weight, c.weight) << c.player;
+  }
+  EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
+}
+
+TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[eli].Fights[StatSetReal] = 9;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Fights.csv",
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+  tools::CommandResult r = tools::ImportFights(leagueDir);
+  EXPECT_EQ(r.Message, "DONE FIGHTS!");
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "",
+                                                     "VEGAri Tolvan 2 ", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+  EXPECT_EQ(Player(dov).Fights[StatSetReal], 3);
+  EXPECT_EQ(Player(bo).Fights[StatSetReal], 0);
+  EXPECT_EQ(Player(eli).Fights[StatSetReal], 0);  // not in the file
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,4\nTOT,Dov Rask,3\n");
+  try {
+    tools::ImportFights(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "Missing Team: TOT");
+  }
+  ExpectUnchanged();
+}
+
+// ---- Base 82 games
+
+class SeasonDataSalaries : public testing_support::ProgramTest {};
+
+TEST_F(SeasonDataSalaries, SalaryFormula) {
+  EraRecord& era = EraTable().Era[2010];
+  era.GamesPro = 82;
+  era.GoalsPerGamePro = 2.9;
+  struct Case {
+    const char* what;
+    bool goalie;
+    int goalieRating, defenseRating, games, minutesPerGame, goals, assists, year;
+    Long salary;
+  };
+  const Case cases[] = {
+      {"goalie", true, 80, 0, 60, 60, 0, 0, 2010, 4610},
+      {"skater", false, 0, 60, 82, 18, 30, 40, 2010, 8399},
+      {"part-time skater", false, 0, 40, 20, 10, 2, 3, 2010, 250},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.PositionFlags[c.goalie ? 5 : 4] = 1;
+    p.GoalieRating = static_cast<Byte>(c.goalieRating);
+    p.DefenseRating = static_cast<Byte>(c.defenseRating);
+    p.SeasonYear = static_cast<Integer>(c.year);
+    StatLine& s = p.SeasonStats[StatSetReal];
+    s.GamesPlayed = static_cast<Byte>(c.games);
+    s.TimeOnIce = c.games * c.minutesPerGame * 60;
+    s.Goals = static_cast<Byte>(c.goals);
+    s.Assists = static_cast<Integer>(c.assists);
+    EXPECT_EQ(tools::SalaryOf(p), c.salary) << c.what;
+  }
+  // A year the era table does not fill is priced and stored as 2009.
+  EraTable().Era[2011].GamesPro = 0;
+  PlayerRecord p;
+  p.SeasonYear = 2011;
+  tools::SalaryOf(p);
+  EXPECT_EQ(p.SeasonYear, 2009);
+}
+
+TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
+  auto setRecord = [&](int team, int w, int l, int ti, int ot) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    TeamRecord& r = t.Teams[team];
+    r.RealRecordMarker = TeamMarker::RealRecordMarker;
+    r.RealWins = static_cast<Byte>(w);
+    r.RealLosses = static_cast<Byte>(l);
+    r.RealTies = static_cast<Byte>(ti);
+    r.RealOvertimeLosses = static_cast<Byte>(ot);
+    r.Wins = r.Losses = r.Ties = r.OvertimeLosses = 0;
+    tools::SaveTeams(t);
+  };
+  auto setStats = [&](int n, int gp, int goals, int plusMinus) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    StatLine& s = t.Players[n].SeasonStats[StatSetReal];
+    s = StatLine{};
+    s.GamesPlayed = static_cast<Byte>(gp);
+    s.Goals = static_cast<Byte>(goals);
+    s.PlusMinus = static_cast<Integer>(plusMinus);
+    tools::SavePlayers(t);
+  };
+  setRecord(mon, 30, 30, 0, 10);
+  setRecord(veg, 41, 41, 0, 0);
+  setStats(ari, 70, 10, -7);
+  setStats(bo, 80, 0, 0);
+  setStats(fay, 71, 20, 0);
+  // A byte figure that cannot be scaled stops the command first.
+  setStats(cal, 70, 250, 0);
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  const std::vector<Byte> teamsBefore = ReadFileBytes(leagueDir / TeamsFileName);
+  EXPECT_THROW(tools::ScaleTo82Games(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+  EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), teamsBefore);
+
+  setStats(cal, 70, 1, 0);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
+  struct Case {
+    int player, games, goals, plusMinus;
+  };
+  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, 0}}) {
+    const StatLine s = Player(c.player).SeasonStats[StatSetReal];
+    EXPECT_EQ(s.GamesPlayed, c.games) << c.player;
+    EXPECT_EQ(s.Goals, c.goals) << c.player;
+    EXPECT_EQ(s.PlusMinus, c.plusMinus) << c.player;
+  }
+  EXPECT_GE(Player(ari).Salary, 250);
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  const TeamRecord& m = t.Teams[mon];
+  EXPECT_EQ(m.RealWins, 35);
+  EXPECT_EQ(m.RealLosses, 35);
+  EXPECT_EQ(m.RealTies, 0);
+  EXPECT_EQ(m.RealOvertimeLosses, 12);
+
+  // Scaled once: a second run changes nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "Already Done!");
+  ExpectUnchanged();
+}
+
+TEST_F(SeasonDataCorrections, Base82GamesGuards) {
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  t.Teams[mon].RealWins = t.Teams[mon].RealLosses = t.Teams[mon].RealTies = t.Teams[mon].RealOvertimeLosses = 0;
+  t.Teams[veg].RealWins = 82;
+  tools::SaveTeams(t);
+  EXPECT_THROW(tools::ScaleTo82Games(leagueDir), tools::CommandStop);  // no real games: no factor
+  ExpectUnchanged();
+  t.Teams[1].Wins = 41;
+  t.Teams[1].Losses = 30;
+  t.Teams[1].Ties = 5;
+  t.Teams[1].OvertimeLosses = 6;
+  EXPECT_TRUE(tools::AlreadyOn82Games(t));
+  t.Teams[1].Wins = 40;
+  EXPECT_FALSE(tools::AlreadyOn82Games(t));
+}
+
+// ---- New-season adjustment and free-agent penalty totals
+
+TEST(SeasonDataAdjustment, RatingBlends) {
+  struct Case {
+    const char* what;
+    Byte PlayerRecord::*rating;
+    int now, last, want;
+  };
+  const Case cases[] = {
+      {"offense", &PlayerRecord::OffenseRating, 60, 80, 64},
+      {"offense limited", &PlayerRecord::OffenseRating, 40, 90, 45},
+      {"defense", &PlayerRecord::DefenseRating, 70, 71, 70},
+      {"scoring inside", &PlayerRecord::ScoringInsideRating, 50, 60, 51},
+      {"hitting", &PlayerRecord::HittingRating, 20, 80, 38},
+      {"skating limited", &PlayerRecord::SkatingRating, 5, 9, 7},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p, last;
+    p.*c.rating = static_cast<Byte>(c.now);
+    last.*c.rating = static_cast<Byte>(c.last);
+    tools::BlendWithLastSeason(p, last);
+    EXPECT_EQ(p.*c.rating, c.want) << c.what;
+  }
+  PlayerRecord p, last;
+  last.TakeawayRating = 60;
+  last.DefenseRating = 50;
+  p.TakeawayRating = 40;
+  p.DefenseRating = 70;  // (50 x 30 + 70 x 70) / 100 = 64, limited to 65
+  tools::BlendWithLastSeason(p, last);
+  EXPECT_EQ(p.DefenseRating, 65);
+  EXPECT_EQ(p.TakeawayRating, 51);  // half-up(6.5 + ((60 - 5) + (40 - 6.5)) / 2)
+  last.EnforcerFlag = 1;
+  last.PositionFlags[4] = 1;
+  tools::BlendWithLastSeason(p, last);
+  EXPECT_EQ(p.EnforcerFlag, 1);
+  EXPECT_EQ(p.PositionFlags[4], 1);
+}
+
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  EXPECT_THROW(tools::AdjustNewSeason(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+  fs::create_directories(lastFolder);
+  fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = 29;  // too few games: neither blended nor listed
+    tools::SavePlayers(t);
+    tools::LeagueTables last = t;
+    last.Folder = lastFolder;
+    last.PlayerImage.clear();
+    last.Players.resize(3);
+    last.Players[1] = t.Players[ari];
+    last.Players[1].FirstName = "ARI";
+    last.Players[1].OffenseRating = 80;
+    last.Players[2] = t.Players[dov];
+    last.Players[2].SeasonStats[StatSetReal].GamesPlayed = 19;  // too few last season
+    tools::SavePlayers(last);
+  }
+  const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
+  EXPECT_NE(r.Message.find("Complete! Check "), std::string::npos);
+  EXPECT_EQ(Player(ari).OffenseRating, 64);
+  std::ifstream in(leagueDir / "Player Not Changed.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("Kessa"), std::string::npos);
+  EXPECT_EQ(text.find("Tolvan"), std::string::npos);
+  EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
+  EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
+  fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, FreeAgentPenaltyTotals) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& fa = t.Players[fay];
+    fa.SeasonStats[StatSetReal].GamesPlayed = 10;
+    fa.MinorPenaltiesReal = 50;
+    fa.MatchPenaltiesReal = 2;
+    auto partial = [&](int n, int team, int minors, int games, int age) {
+      PlayerRecord& q = t.Players[n];
+      q.FirstName = fa.FirstName;
+      q.LastName = fa.LastName;
+      q.TeamCode = static_cast<Integer>(team);
+      q.MinorPenaltiesReal = static_cast<Byte>(minors);
+      q.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(games);
+      q.Age = static_cast<Byte>(age);
+    };
+    partial(ari, mon, 3, 5, fa.Age);
+    partial(dov, veg, 4, 5, fa.Age);
+    partial(eli, veg, 9, 0, fa.Age);       // no games
+    partial(bo, mon, 9, 5, fa.Age + 1);    // another age
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
+  EXPECT_EQ(Player(fay).MinorPenaltiesReal, 7);
+  EXPECT_EQ(Player(fay).MatchPenaltiesReal, 2);
+}
+
+// ---- Combined free agents and goalie projections
+
+TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
+  auto setUp = [&](int gamesA, int gamesB) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& a = t.Players[ari];
+    PlayerRecord& d = t.Players[dov];  // the same person, on the other team
+    d.FirstName = a.FirstName;
+    d.LastName = a.LastName;
+    d.Age = a.Age;
+    a.SeasonYear = d.SeasonYear = 2010;
+    a.SeasonStats[StatSetReal] = StatLine{};
+    d.SeasonStats[StatSetReal] = StatLine{};
+    a.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesA);
+    d.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesB);
+    a.SeasonStats[StatSetReal].Goals = 5;
+    d.SeasonStats[StatSetReal].Goals = 7;
+    a.SkatingRating = 7;
+    d.SkatingRating = 9;
+    t.Players.resize(8);  // the seven players only
+    tools::SavePlayers(t);
+  };
+  EraTable().Era[2010].GamesPro = 82;
+  setUp(21, 40);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 1 Free Agents!");
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 8);
+  const PlayerRecord& fa = t.Players[8];
+  EXPECT_EQ(fa.PlayerNumber, 8);
+  EXPECT_EQ(fa.TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(fa.SeasonStats[StatSetReal].GamesPlayed, 61);
+  EXPECT_EQ(fa.SeasonStats[StatSetReal].Goals, 12);
+  EXPECT_EQ(fa.SkatingRating, 8);  // (21 x 7 + 40 x 9) / 61 = 8.31
+  EXPECT_EQ(t.Players[ari].SeasonStats[StatSetReal].GamesPlayed, 21);
+  // Once combined, a second run adds nothing.
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  ExpectUnchanged();
+
+  struct Case {
+    int a, b;
+  };
+  for (Case c : {Case{50, 40}, Case{2, 82}}) {  // 90 games; a full season is another person
+    setUp(c.a, c.b);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!") << c.a << " " << c.b;
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+  }
+}
+
+TEST(SeasonDataProjections, ReportColumns) {
+  struct Case {
+    double g;
+    const char* text;
+  };
+  for (Case c : {Case{19.9, "  0"}, Case{20, " 40"}, Case{40, " 40"}, Case{40.5, " 40"}, Case{123.4, "123"}})
+    EXPECT_EQ(tools::ProjectedGamesText(c.g), c.text) << c.g;
+  EXPECT_EQ(tools::ProjectedRatingText(0), "   0.0");
+  EXPECT_EQ(tools::ProjectedRatingText(7.26), "   7.3");
+  EXPECT_EQ(tools::ProjectedRatingText(81.96), "  82.0");
+}
+
+TEST_F(SeasonDataCorrections, GoalieProjectionsWeighThreeSeasons) {
+  auto season = [&](int year, int games, int rating) {
+    const fs::path folder = leagueDir.parent_path() / ("QV" + std::to_string(year) + "-Combined");
+    fs::create_directories(folder);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Folder = folder;
+    t.PlayerImage.clear();
+    PlayerRecord g = t.Players[gus];
+    g.SeasonStats[StatSetReal] = StatLine{};
+    g.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(games);
+    g.SeasonStats[StatSetReal].GoalsAgainst = 100;
+    g.SeasonStats[StatSetReal].Saves = 900;
+    g.GoalieRating = static_cast<Byte>(rating);
+    t.Players = {PlayerRecord{}, g};
+    tools::SaveTeams(t);
+    tools::SavePlayers(t);
+    return folder;
+  };
+  const fs::path f1 = season(2009, 50, 80), f2 = season(2008, 0, 60), f3 = season(2007, 40, 70);
+  const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  // Games 0.6 x 50 + 0 + 0.1 x 40 = 34 (to 40); rating (0.6 x 80 + 0.3 x 60 + 0.1 x 70) / 10 = 7.3.
+  ASSERT_EQ(r.ReportLines.size(), 2u);
+  EXPECT_EQ(r.ReportLines[0], std::string(29, ' ') + " GP");
+  EXPECT_EQ(r.ReportLines[1], "Gus Farr" + std::string(21, ' ') + " 40   7.3");
+  for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
+}
+
+// ---- Penalty breakdowns
+
+TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      t.Players[n].SeasonStats[StatSetReal].PenaltyMinutes = 0;
+      t.Players[n].MinorPenaltiesReal = 9;
+    }
+    t.Players[ari].SeasonStats[StatSetReal].PenaltyMinutes = 30;
+    t.Players[bo].SeasonStats[StatSetReal].PenaltyMinutes = 12;
+    t.Players[fay].SeasonStats[StatSetReal].PenaltyMinutes = 40;  // a free agent is never listed
+    tools::SavePlayers(t);
+  }
+  const std::string header = "Player,Tm,Minor,Major,Misc,GM,Match\n";
+  struct Case {
+    std::string rows;
+    std::vector<std::string> report;
+  };
+  const std::string city = tools::LoadLeagueTables(leagueDir).Teams[mon].City.str();
+  const Case cases[] = {
+      {"", {"Guys Missing Penalty Breakdowns", "", city + "  Ari Tolvan  PIM: 30", city + "  Bo Kessa  PIM: 12"}},
+      {"Ari Tolvan,MTL,0,0,3,0,0\nbo kessa, mon ,6,0,0,0,0\nBo Kessa,TOT2,1,1,1,1,1\n",
+       {"Guys Missing Penalty Breakdowns", "", city + "  Ari Tolvan  PIM: 30"}},
+  };
+  for (const Case& c : cases) {
+    WriteText(leagueDir / "QV2010Penalties.csv", header + c.rows);
+    const tools::CommandResult r = tools::ImportPenalties(leagueDir);
+    EXPECT_EQ(r.Message, "DONE");
+    EXPECT_EQ(r.ReportLines, c.report);
+    EXPECT_EQ(Player(dov).MinorPenaltiesReal, 0);  // every count cleared first
+  }
+  EXPECT_EQ(Player(bo).MinorPenaltiesReal, 6);
+  EXPECT_EQ(Player(ari).MisconductsReal, 3);
+  EXPECT_EQ(Player(ari).PenaltyMarker, PlayerMarker::PenaltyMarker);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
+  try {
+    tools::ImportPenalties(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "Bad Import TempAbbrev$:BOS  Dov Rask");
+  }
+  ExpectUnchanged();
+}
+
+// ---- Schedule import
+
+TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
+  struct NameCase {
+    int year;
+    const char* name;
+    tools::ScheduleLayout layout;
+  };
+  for (NameCase c : {NameCase{1976, "1976W Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1975, "1975W Schedule.txt", tools::ScheduleLayout::A},
+                     NameCase{1980, "1980 Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{2012, "2012 Schedule.csv", tools::ScheduleLayout::C}}) {
+    EXPECT_EQ(tools::ScheduleImportName(c.year), c.name);
+    EXPECT_EQ(tools::ScheduleLayoutOf(c.year), c.layout) << c.year;
+  }
+  struct DateCase {
+    const char* date;
+    int month, day;
+  };
+  for (DateCase c : {DateCase{"Oct 9", 10, 9}, DateCase{"1975-10-09", 10, 9}, DateCase{"Feb 28", 2, 28},
+                     DateCase{"01/05/11", 0, 11}, DateCase{"1976-05-02", 5, 2}, DateCase{"Oct 10, 1975", 10, 0}}) {
+    int month = -1, day = -1;
+    tools::ScheduleDate(c.date, month, day);
+    EXPECT_EQ(month, c.month) << c.date;
+    EXPECT_EQ(day, c.day) << c.date;
+  }
+  EXPECT_EQ(tools::FranchiseShortName(" New York Rangers "), "New York R");
+  EXPECT_EQ(tools::FranchiseShortName("new york rangers"), "new york rangers");
+}
+
+TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
+  const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
+  WriteText(leagueDir / "2010 Schedule.txt",
+            "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, " 2");
+  LoadSchedule(Rules().ScheduleFileName.str());
+  const ScheduleState& s = ScheduleTables();
+  ASSERT_EQ(s.ScheduleCount, 2);
+  EXPECT_EQ(s.Schedule[1].Team[1], mon);
+  EXPECT_EQ(s.Schedule[1].Team[2], veg);
+  EXPECT_EQ(s.Schedule[2].Month, 10);
+  EXPECT_EQ(s.Schedule[2].Day, 10);
+
+  const std::vector<Byte> skedBefore = ReadFileBytes(sked);
+  struct Case {
+    const char* rows;
+    const char* message;
+  };
+  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Sun 10,x,Vegara,x,Montreux,x,x,x\n",
+                      "Missing month:SUN  Sun 10  GameCt: 2 (2010 Schedule.txt line 2)"},
+                 Case{"1,Oct 75,x,Montreux,x,Vegara,x,x,x\n", "Missing day: 75 (2010 Schedule.txt line 1)"},
+                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis (2010 Schedule.txt line 1)"}}) {
+    WriteText(leagueDir / "2010 Schedule.txt", c.rows);
+    try {
+      tools::ImportSchedule(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(ReadFileBytes(sked), skedBefore);
+  }
+}
+
+// ---- College players
+
+std::string CollegeLine(const std::string& team, const std::string& name, const std::string& pos, int goals) {
+  // team, name, x, x, age, position, GP, G, A, x, PIM, TOI, GA, x, W, L, T,
+  // saves, x, x, SO.
+  return team + "," + name + ",x,x,20," + pos + ",30," + std::to_string(goals) + ",4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+}
+
+TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
+  const std::string header = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 9) +
+                                                 CollegeLine("MON", "Bench", "", 0) +
+                                                 CollegeLine("veg", "Max Orr", "d", 2) +
+                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0));
+  const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Pat Rowe"}));
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 3);  // the bench row leaves no gap
+  EXPECT_EQ(Trim(t.Players[1].LastName.view()), "Ward");
+  EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[1].SeasonYear, 2009);
+  EXPECT_EQ(t.Players[1].PositionFlags[1] + t.Players[1].PositionFlags[2] + t.Players[1].PositionFlags[3], 3);
+  EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 30030);
+  EXPECT_EQ(t.Players[2].TeamCode, veg);
+  EXPECT_EQ(t.Players[2].PositionFlags[4], 0);  // letters compared as read
+  EXPECT_EQ(t.Players[3].TeamCode, 0);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
+  EXPECT_THROW(tools::ImportCollegePlayers(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
+// ---- Special statistics
+
+TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7   Matched: 0");
+  ExpectUnchanged();
+
+  const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
+            "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
+            "Ari Tolvan,x," + std::to_string(games + 1) + ",1,1,1,1,1,1,1\n"
+            " ari tolvan ,x," + std::to_string(games) + ",10,11,12,13,14,15,16.5\n"
+            "Ari Tolvan,x," + std::to_string(games) + ",9,9,9,9,9,9,9\n");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7   Matched: 1");
+  const StatLine s = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.Hits, 10);
+  EXPECT_EQ(s.Takeaways, 14);
+  EXPECT_EQ(s.FaceoffsLost, 16);  // 16.5 to the even 16
+}
+
+// ---- Check-up
+
+TEST(SeasonDataCheckUp, FindingLines) {
+  using F = tools::CheckUpFacts;
+  auto forward = [](bool lw, bool c, bool rw, double faceoffsPer60, double minutes = 120) {
+    F f;
+    f.Name = "Ari Tolvan";
+    f.LeftWing = lw;
+    f.Centre = c;
+    f.RightWing = rw;
+    f.RealMinutes = minutes;
+    f.FaceoffsTaken = faceoffsPer60 * minutes / 60;
+    return f;
+  };
+  F pp1 = forward(true, false, false, 0);
+  pp1.PowerPlayUnit1 = true;
+  pp1.PowerPlaySeconds = 5969;
+  F pp1Enough = pp1;
+  pp1Enough.PowerPlaySeconds = 5970;
+  F goals = forward(true, false, false, 0);
+  goals.PowerPlayGoals = 12;
+  goals.PowerPlaySeconds = 45 * 60;
+  F threeGoals = goals;
+  threeGoals.PowerPlayGoals = 3;
+  F pk2 = forward(true, false, false, 0);
+  pk2.PenaltyKillUnit2 = true;
+  pk2.PenaltyKillSeconds = 74 * 60;
+  struct Case {
+    const char* what;
+    F facts;
+    std::vector<std::string> lines;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"centre and wing, rate 0.4", forward(false, true, true, 0.4), {}, true},
+      {"centre and wing, rate 0.5", forward(false, true, true, 0.5),
+       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"}, false},
+      {"centre and wing, rate 2", forward(false, true, true, 2), {}, false},
+      {"wing, rate 30", forward(true, false, false, 30), {}, false},
+      {"wing, rate 30.01", forward(true, false, false, 30.01), {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
+       false},
+      {"only centre, rate 1.9", forward(false, true, false, 1.9),
+       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"}, false},
+      {"only centre, 99.9 minutes", forward(false, true, false, 1.9, 99.9), {}, false},
+      {"no minutes", forward(false, true, true, 0, 0), {}, false},
+      {"power play 99 minutes", pp1, {"Ari Tolvan Power Play TOI: 99"}, false},
+      {"power play 100 minutes", pp1Enough, {}, false},
+      {"12 power-play goals", goals, {"Ari Tolvan  12PP Goals but only 45 PP TOI"}, false},
+      {"3 power-play goals", threeGoals, {}, false},
+      {"penalty kill unit 2", pk2, {"Ari Tolvan Penalty Kill TOI: 74"}, false},
+  };
+  for (const Case& c : cases) {
+    bool cleared = false;
+    EXPECT_EQ(tools::CheckUpFindings(c.facts, cleared), c.lines) << c.what;
+    EXPECT_EQ(cleared, c.cleared) << c.what;
+  }
+}
+
+TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
+  const tools::CommandResult r = tools::CheckUpLineups(leagueDir);
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  ASSERT_GE(r.ReportLines.size(), 4u);
+  EXPECT_EQ(r.ReportLines[0], "Players To Check:");
+  // One empty line closes each of the two teams, the one at slot 150 too.
+  EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(), std::string()), 3);
+}
+
+TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[veg].City = "New York R";
+    tools::SaveTeams(t);
+  }
+  const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
+  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,11/12/11\n");
+  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
+  LoadSchedule(Rules().ScheduleFileName.str());
+  const ScheduleState& s = ScheduleTables();
+  ASSERT_EQ(s.ScheduleCount, 2);
+  EXPECT_EQ(s.Schedule[1].Team[1], veg);  // a team numbered above 80
+  EXPECT_EQ(s.Schedule[1].Month, 10);
+  EXPECT_EQ(s.Schedule[1].Day, 5);
+  EXPECT_EQ(s.Schedule[2].Team[2], veg);
+
+  const std::vector<Byte> skedBefore = ReadFileBytes(sked);
+  struct Case {
+    const char* rows;
+    const char* message;
+  };
+  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day: (QV2011Schedule.csv line 1)"},
+                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis (QV2011Schedule.csv line 1)"},
+                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing: (QV2011Schedule.csv line 1)"}}) {
+    WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
+    try {
+      tools::ImportProjectionSchedule(leagueDir);
+      ADD_FAILURE() << "no stop for " << c.message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(ReadFileBytes(sked), skedBefore);
+  }
+}
+
+TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n : {ari, bo}) {
+      StatLine& s = t.Players[n].SeasonStats[StatSetReal];
+      s.GamesPlayed = 50;
+      s.TimeOnIce = 50 * 15 * 60;  // 750 minutes
+      s.Hits = 5;
+    }
+    t.Players[dov].SeasonStats[StatSetReal].GamesPlayed = 0;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / tools::ExtraStatsFileName,
+            "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
+            "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
+            "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
+            "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
+            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n");
+  const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
+  EXPECT_EQ(r.Message, "Players: 4   Matches: 1   Match Not Found: 4");
+  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "MON Bo Kessa"), r.ReportLines.end());
+  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "VEG Dov Rask"), r.ReportLines.end());
+  const StatLine s = Player(ari).SeasonStats[StatSetReal];
+  EXPECT_EQ(s.PowerPlayTimeOnIce, 750);  // 12.5 minutes
+  EXPECT_EQ(s.ShortHandedTimeOnIce, 600);
+  EXPECT_EQ(s.Shifts, 1000);
+  EXPECT_EQ(s.Hits, 5);  // a 0 leaves the figure
+  EXPECT_EQ(s.PenaltyShotAttempts, 1);
+}
+
+TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
+  auto row = [](const std::string& first, const std::string& last, const std::string& team, const std::string& toi) {
+    std::string r = first + "," + last + "," + team + ",6,190,1,0,0,0,0,70,12";
+    for (int item = 13; item <= 40; ++item) r += "," + std::string(item == 16 ? toi : "1");
+    return r + "\n";
+  };
+  std::string empty(39, ',');
+  WriteText(leagueDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" + row("Ivo", "Lent", "mon", "1234") +
+                                                   empty + "\n" + row("Jon", "Brae", "XYZ", "10"));
+  const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
+  EXPECT_EQ(r.Message, " 2 Zareze Guys!");
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 2);
+  EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
+  EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
+  EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 0);
+
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  WriteText(leagueDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
+  EXPECT_THROW(tools::ImportSeasonFile(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+}
+
+}  // namespace
