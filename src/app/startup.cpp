@@ -1217,6 +1217,14 @@ void RegisterAppForms() {
   ui::RegisterForm("QvImportTeamColorsNicknamesLogos",
                    withLeague([] { return std::make_unique<exchange::QvImportTeamColorsNicknamesLogos>(); }));
   ui::RegisterForm("QVZIPLEAGUEFILES", withLeague([] { return std::make_unique<exchange::QVZIPLEAGUEFILES>(); }));
+  // The game-plan e-mail's opponent chooser, for the first team in use.
+  ui::RegisterForm("QvGamePlanTeamChoose", withLeague([] {
+    league::LoadTeams();
+    int team = 1;
+    while (team < league::MaxTeams && !league::TeamInUse(team)) ++team;
+    league::Program().CurrentTeam = team;
+    return std::make_unique<exchange::QvGamePlanTeamChoose>();
+  }));
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The game-plan e-mail window QVEMAILGAMEPLAN ("Email Gameplan"): the
 // current team's coach file, zipped, mailed to one member of the league's
-// address book after the user has seen the recipient.
+// address book after the user has picked the opponent the plan is for
+// (QvGamePlanTeamChoose) and seen the recipient.
 #pragma once
 
 #include <filesystem>
@@ -17,9 +18,43 @@ namespace exchange {
 std::vector<int> GamePlanRecipients();
 
 // Writes the team's coach file and its zip (city + " Coach.zip") in the
-// league folder and mails the zip to the member. False with error set
+// league folder and mails the zip to the member; an opponent (a team
+// number, 0 for none) is named in the message text. False with error set
 // when a file cannot be written or the mail client does not take it.
-bool MailGamePlan(int team, int sideSlot, int member, std::string& error);
+bool MailGamePlan(int team, int sideSlot, int member, std::string& error, int opponent = 0);
+
+// The message text: the coach file's name, and the opponent's city when
+// the plan is for one team (opponent 0: no specific team).
+std::string GamePlanMailText(const std::string& coachFile, int opponent);
+
+// The opponent chooser "Choose Opponent For Game Plan Number": the teams
+// in use, by city, below "No specific team"; the current team is refused.
+class QvGamePlanTeamChoose : public ui::Form {
+ public:
+  QvGamePlanTeamChoose();
+
+  ui::ListBox TeamList{*this, "TeamList"};
+  ui::CommandButton Command1{*this, "Command1"};
+
+  void TeamList_DblClick();
+
+  // What the last showing chose: a team number, 0 for "No specific team",
+  // -1 when it was cancelled.
+  int Chosen() const { return chosen_; }
+  // Team number of each line below "No specific team" (entry 0 unused).
+  const std::vector<int>& ListedTeams() const { return ListedTeams_; }
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  std::vector<int> ListedTeams_;
+  int chosen_ = -1;
+};
+
+// Shows the chooser modally; its choice as Chosen() gives it.
+int ChooseGamePlanOpponent();
 
 class QVEMAILGAMEPLAN : public ui::Form {
  public:

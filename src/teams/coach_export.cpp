@@ -103,4 +103,9 @@ bool AddressBookUsable() {
   return false;
 }
 
+int& GamePlanNumber() {
+  static int number = 0;
+  return number;
+}
+
 }  // namespace teams

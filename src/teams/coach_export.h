@@ -24,5 +24,8 @@ std::filesystem::path ExportGamePlanCommand();
 // use, an address of more than 6 characters and a name of more than 2);
 // otherwise says "Your address book is empty!".
 bool AddressBookUsable();
+// The game-plan number the opponent chooser shows in its caption; the
+// roster window's game-plan command sets it to 0.
+int& GamePlanNumber();
 
 }  // namespace teams

@@ -668,6 +668,7 @@ bool GameNotBegun() {
 
 void QVROSTER::GamePlanMenu_Click() {
   const int team = Team();
+  GamePlanNumber() = 0;
   if (GameNotBegun() && RosterLinks().RebuildLinesFromGamePlan) RosterLinks().RebuildLinesFromGamePlan(Side());
   OpenTeamStrategy(team, Side(), StrategyOpener::Roster);
   P().CurrentTeam = team;

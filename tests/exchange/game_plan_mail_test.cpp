@@ -1,6 +1,7 @@
 // The game-plan e-mail: only members with a usable address are offered;
 // the recipient is shown and asked for; the zipped coach file goes to the
-// mailer, and a failure of the mailer is told, not reported as sent.
+// mailer, and a failure of the mailer is told, not reported as sent. The
+// opponent picked in the chooser is named in the message.
 #include <gtest/gtest.h>
 
 #include "exchange/game_plan_mail.h"
@@ -8,6 +9,7 @@
 #include "league/address_book_file.h"
 #include "platform/mail.h"
 #include "support/test_host.h"
+#include "teams/coach_export.h"
 #include "teams/team_loader.h"
 
 namespace {
@@ -50,7 +52,38 @@ class GamePlanMailTest : public testing_support::GeneratedLeagueTest {
     league::Program().CurrentTeam = team;
     league::Program().SideSlot = 1;
     teams::LoadTeam(team, 1);
+    // The chooser takes "No specific team" unless a test picks otherwise.
+    ChooseLines({0});
   }
+  // The chooser's script: double-clicks these lines in turn (-1: Cancel),
+  // recording what it listed.
+  void ChooseLines(std::vector<int> lines) {
+    host.modalScripts["QvGamePlanTeamChoose"] = [this, lines](ui::Form& f) {
+      auto& c = dynamic_cast<exchange::QvGamePlanTeamChoose&>(f);
+      chooserCaption = c.Caption();
+      listed.clear();
+      for (int k = 0; k < c.TeamList.ListCount(); ++k) listed.push_back(c.TeamList.List(k));
+      listedTeams = c.ListedTeams();
+      for (int line : lines) {
+        if (line < 0) {
+          c.Command1.Click();
+          continue;
+        }
+        c.TeamList.SetListIndex(line);
+        c.TeamList_DblClick();
+        stillOpen.push_back(c.Visible());
+      }
+    };
+  }
+  int LineOf(int team) const {
+    for (std::size_t k = 1; k < listedTeams.size(); ++k)
+      if (listedTeams[k] == team) return static_cast<int>(k);
+    return -1;
+  }
+  std::string chooserCaption;
+  std::vector<std::string> listed;
+  std::vector<int> listedTeams;
+  std::vector<bool> stillOpen;
   void TearDown() override {
     platform::SetMailer(nullptr);
     platform::SetZipper(nullptr);
@@ -70,6 +103,8 @@ TEST_F(GamePlanMailTest, TheConfirmedMemberGetsTheZippedCoachFile) {
   ASSERT_FALSE(host.messages.empty());
   EXPECT_NE(host.messages.back().prompt.find("ab@c.de"), std::string::npos);
 
+  // The window comes back active from the chooser with its list rebuilt.
+  w.List1.SetListIndex(0);
   host.answers = {ui::vbYes};
   w.List1_DblClick();
   ASSERT_EQ(mailer.sent.size(), 1u);
@@ -77,6 +112,7 @@ TEST_F(GamePlanMailTest, TheConfirmedMemberGetsTheZippedCoachFile) {
   const platform::MailMessage& m = mailer.sent[0];
   EXPECT_EQ(m.Recipients, std::vector<std::string>{"ab@c.de"});
   EXPECT_EQ(m.Subject, city + ".coa gameplan file.");
+  EXPECT_EQ(m.Body, "Attached please find the following .coa file in zipped format:\r\n" + city + ".coa ");
   EXPECT_EQ(fs::path(m.Attachment), leagueDir / (city + " Coach.zip"));
   ASSERT_EQ(zipper.zipped.size(), 1u);
   EXPECT_TRUE(fs::exists(leagueDir / (city + ".coa")));
@@ -93,6 +129,60 @@ TEST_F(GamePlanMailTest, AFailedSendIsToldAndTheWindowStays) {
   w.List1_DblClick();
   ASSERT_FALSE(host.messages.empty());
   EXPECT_NE(host.messages.back().prompt.find("was not sent"), std::string::npos);
+  EXPECT_TRUE(w.Visible());
+}
+
+TEST_F(GamePlanMailTest, TheChosenOpponentReachesTheMessage) {
+  const int current = league::Program().CurrentTeam;
+  int other = current + 1;
+  while (!league::TeamInUse(other)) ++other;
+  league::Teams().LeagueTeams[other + 1].InUse = 2;  // not a team in use: not offered
+  teams::GamePlanNumber() = 0;
+  exchange::QvGamePlanTeamChoose probe;
+  probe.Show();
+  listedTeams = probe.ListedTeams();
+  const int own = LineOf(current);
+  const int pick = LineOf(other);
+  ASSERT_GT(own, 0);
+  ASSERT_GT(pick, 0);
+  // The current team is refused and the chooser stays; another is taken.
+  ChooseLines({own, pick});
+  exchange::QVEMAILGAMEPLAN w;
+  w.Show();
+  w.List1.SetListIndex(0);
+  host.answers = {ui::vbOK, ui::vbYes};
+  w.List1_DblClick();
+  EXPECT_EQ(chooserCaption, "Choose Opponent For Game Plan Number 0");
+  EXPECT_EQ(stillOpen, (std::vector<bool>{true, false}));
+  ASSERT_GE(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "Please choose a different team!");
+  EXPECT_EQ(host.messages[0].title, "Please choose a different team!");
+  const std::string theirs = league::Trim(league::Teams().LeagueTeams[other].City.str());
+  EXPECT_NE(host.messages[1].prompt.find(" for games against " + theirs + " to Member 2"), std::string::npos);
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].Body.substr(mailer.sent[0].Body.find("\r\nGame plan")),
+            "\r\nGame plan for games against " + theirs + ".");
+
+  // The list: "No specific team", then the teams in use by their whole city field.
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed[0], "No specific team");
+  EXPECT_EQ(listed.size(), listedTeams.size());
+  for (std::size_t k = 1; k < listedTeams.size(); ++k) {
+    EXPECT_EQ(listed[k], league::Teams().LeagueTeams[listedTeams[k]].City.str());
+    EXPECT_EQ(league::Teams().LeagueTeams[listedTeams[k]].InUse, 1);
+    if (k > 1) EXPECT_LE(listed[k - 1], listed[k]);
+  }
+  EXPECT_EQ(LineOf(other + 1), -1);
+}
+
+TEST_F(GamePlanMailTest, CancellingTheChooserSendsNothing) {
+  ChooseLines({-1});
+  exchange::QVEMAILGAMEPLAN w;
+  w.Show();
+  w.List1.SetListIndex(0);
+  w.List1_DblClick();
+  EXPECT_TRUE(mailer.sent.empty());
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(w.Visible());
 }
 

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,9 @@
 #include "league/address_book_file.h"
 #include "platform/archive.h"
 #include "exchange/game_export.h"
+#include "exchange/game_plan_mail.h"
+#include "platform/mail.h"
+#include "teams/team_loader.h"
 #include "league/rules_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -290,6 +295,89 @@ TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
     Click(w.Command1);
     EXPECT_FALSE(w.Visible());
   }
+}
+
+struct RecordingMailer : platform::Mailer {
+  std::vector<platform::MailMessage> sent;
+  void Send(const platform::MailMessage& m) override { sent.push_back(m); }
+};
+
+// The opponent chooser: the current team is refused, another is taken; then
+// the same choice made inside the e-mail window reaches the message.
+TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
+  int team = 1;
+  while (!league::TeamInUse(team)) ++team;
+  int other = team + 1;
+  while (!league::TeamInUse(other) ||
+         league::Teams().LeagueTeams[other].City.str() == league::Teams().LeagueTeams[team].City.str())
+    ++other;
+  league::Program().CurrentTeam = team;
+  league::Program().SideSlot = 1;
+  teams::LoadTeam(team, 1);
+  const std::string own = league::Teams().LeagueTeams[team].City.str();
+  const std::string theirs = league::Teams().LeagueTeams[other].City.str();
+  {
+    exchange::QvGamePlanTeamChoose w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+    EXPECT_EQ(host.WindowOf(w)->windowTitle().toStdString(), "Choose Opponent For Game Plan Number 0");
+    EXPECT_EQ(w.TeamList.List(0), "No specific team");
+    EXPECT_EQ(w.TeamList.ListCount(), static_cast<int>(w.ListedTeams().size()));
+    Save(w, "game-plan-opponent.png");
+    prompts.clear();
+    ClickLine(w, w.TeamList, own, true);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "Please choose a different team!|Please choose a different team!");
+    EXPECT_TRUE(w.Visible());
+    ClickLine(w, w.TeamList, theirs, true);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(w.Chosen(), other);
+  }
+
+  RecordingMailer mailer;
+  platform::SetMailer(&mailer);
+  league::ResetAddressBooks();
+  auto& book = league::AddressBooks().AddressBook[1];
+  book.MemberInUse[1] = 1;
+  book.MemberName[1] = "Coach One";
+  book.MemberEmail[1] = "coach@example.org";
+  league::SaveAddressBook();
+  exchange::QVEMAILGAMEPLAN w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  ASSERT_EQ(w.List1.ListCount(), 1);
+  // Picks the opponent once the chooser shows, by a double click on its line.
+  bool picked = false;
+  std::function<void()> pick = [&] {
+    host.SyncAll();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || !top->windowTitle().startsWith("Choose Opponent")) continue;
+      auto* list = top->findChild<QListWidget*>();
+      if (!list) continue;
+      const auto found = list->findItems(QString::fromStdString(theirs), Qt::MatchStartsWith);
+      if (found.isEmpty()) continue;
+      const QPoint at = list->viewport()->mapTo(top, list->visualItemRect(found.front()).center());
+      QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      picked = true;
+      return;
+    }
+    QTimer::singleShot(50, pick);
+  };
+  QTimer::singleShot(0, pick);
+  prompts.clear();
+  ClickLine(w, w.List1, "Coach One", true);
+  platform::SetMailer(nullptr);
+  EXPECT_TRUE(picked);
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  const std::string city = league::Trim(theirs);
+  EXPECT_NE(mailer.sent[0].Body.find("Game plan for games against " + city + "."), std::string::npos);
+  EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"coach@example.org"});
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_NE(prompts[0].find("game plan for games against " + city + " to Coach One"), std::string::npos);
+  EXPECT_NE(prompts[1].find(" gameplan sent to Coach One"), std::string::npos);
+  EXPECT_FALSE(w.Visible());
 }
 
 }  // namespace
