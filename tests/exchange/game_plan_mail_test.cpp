@@ -170,7 +170,9 @@ TEST_F(GamePlanMailTest, TheChosenOpponentReachesTheMessage) {
   for (std::size_t k = 1; k < listedTeams.size(); ++k) {
     EXPECT_EQ(listed[k], league::Teams().LeagueTeams[listedTeams[k]].City.str());
     EXPECT_EQ(league::Teams().LeagueTeams[listedTeams[k]].InUse, 1);
-    if (k > 1) EXPECT_LE(listed[k - 1], listed[k]);
+    if (k > 1) {
+      EXPECT_LE(listed[k - 1], listed[k]);
+    }
   }
   EXPECT_EQ(LineOf(other + 1), -1);
 }

@@ -127,7 +127,8 @@ TEST_F(HistoryRecordBookTest, PlacesQualifiersAndKinds) {
     EXPECT_EQ(values, c.values) << c.title << " " << c.places;
   }
   // Equal values keep the earlier season's place.
-  const RecordCategory* two = Find(Build(2), "Goals");
+  const RecordBook twoPlaces = Build(2);
+  const RecordCategory* two = Find(twoPlaces, "Goals");
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(two->Places[1].Name, "Al Aalto");
   EXPECT_EQ(two->Places[1].Year, "2002");
