@@ -13,6 +13,7 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 #include "reports/all_stars.h"
+#include "ui/host.h"
 
 namespace app {
 
@@ -38,6 +39,25 @@ void LinkGameRow(const std::string& boxFile) {
   const std::string name = league::Trim(boxFile);
   if (AcceptedBoxLink(name)) OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, name);
 }
+
+// A game row's widths: the value and game cells at least as wide as their
+// widest caption and a blank, the name cell the rest of span. A left-hand
+// box ends where the middle column starts, so its dates never run into the
+// middle column's numbers.
+struct RowWidths {
+  double Value = 0, Name = 0, Game = 0;
+};
+
+RowWidths FitRow(QVMAINMENU& w, double span, double value, double game, const std::vector<std::string>& values,
+                 const std::vector<std::string>& games) {
+  RowWidths r{value, 0, game};
+  for (const std::string& v : values) r.Value = std::max(r.Value, CellRoom(w, v));
+  for (const std::string& g : games) r.Game = std::max(r.Game, CellRoom(w, g));
+  r.Name = span - r.Value - r.Game;
+  return r;
+}
+
+double ColumnSpan(double x, double span, double middle) { return x < middle ? std::min(span, middle - x) : span; }
 
 std::string PositionWord(int position) {
   static const char* const kDefault[7] = {"", "LW", "C", "RW", "LD", "RD", "G"};
@@ -76,13 +96,21 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
     }
     if (!PageCell(w, m.Caption, W * 0.34, ui::vbCenter, x, titleTop, true)) return false;
     const double rowLeft = m.Second ? x : WholeTwips(w.Llab[1].Left());
+    std::vector<std::string> values, games;
     for (int k : entries) {
+      values.push_back(" " + GeneralNumber(top->Top40Value(c, k)) + " ");
+      games.push_back(league::Trim(top->Top40Game(c, k).str()) + " ");
+    }
+    const RowWidths cells =
+        FitRow(w, ColumnSpan(rowLeft, W * 0.34, WholeTwips(W * 0.367)), W * 0.03, W * 0.16, values, games);
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      const int k = entries[r];
       const ui::Label& above = LastPageCell(w);
       const std::string game = top->Top40Game(c, k).str();
-      if (!PageCell(w, " " + GeneralNumber(top->Top40Value(c, k)) + " ", W * 0.03, ui::vbRightJustify, rowLeft,
+      if (!PageCell(w, values[r], cells.Value, ui::vbRightJustify, rowLeft,
                     WholeTwips(above.Top() + above.Height() - OpeningOverlap)) ||
-          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", W * 0.15, ui::vbLeftJustify) ||
-          !PageCellBeside(w, league::Trim(game) + " ", W * 0.16, ui::vbLeftJustify))
+          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", cells.Name, ui::vbLeftJustify) ||
+          !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
         return false;
       LinkGameRow(top->Top40BoxFile(c, k).str());
       FavouriteColours(w, 3, Top40Team(game));
@@ -128,22 +156,32 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
       if (!title) return false;
       // An empty box still moves the pen past its title.
       penY = WholeTwips(title->Top() + title->Height() - OpeningOverlap);
-      for (const HighGameRow& row : HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, limit)) {
+      const std::vector<HighGameRow> rows =
+          HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, limit);
+      std::vector<std::string> values, games;
+      for (const HighGameRow& row : rows) {
+        const league::GameRecord& g = s.PlayedGames[row.Game];
+        const std::string date = HighGameDate(g.Month, g.Day);
+        values.push_back(" " + std::to_string(row.Value) + " ");
+        games.push_back(both ? date
+                             : league::Trim(teams[g.Team[1]].Abbrev.str()) + " vs " +
+                                   league::Trim(teams[g.Team[2]].Abbrev.str()) + date);
+      }
+      const RowWidths cells =
+          FitRow(w, ColumnSpan(x, W * 0.34, WholeTwips(W * 0.367)), W * 0.04, W * (both ? 0.05 : 0.16), values, games);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const HighGameRow& row = rows[r];
         const league::GameRecord& g = s.PlayedGames[row.Game];
         const league::TeamRecord& visitors = teams[g.Team[1]];
         const league::TeamRecord& home = teams[g.Team[2]];
         const ui::Label& above = LastPageCell(w);
         penY = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
-        const ui::Label* value =
-            PageCell(w, " " + std::to_string(row.Value) + " ", W * 0.04, ui::vbRightJustify, x, penY);
+        const ui::Label* value = PageCell(w, values[r], cells.Value, ui::vbRightJustify, x, penY);
         if (!value) return false;
         const std::string team = both ? " " + league::Trim(visitors.City.str()) + " @ " + league::Trim(home.City.str())
                                       : " " + teams[g.Team[row.Side]].City.str() + " ";
-        const std::string date = HighGameDate(g.Month, g.Day);
-        const std::string game =
-            both ? date : league::Trim(visitors.Abbrev.str()) + " vs " + league::Trim(home.Abbrev.str()) + date;
-        if (!PageCellBeside(w, team, W * (both ? 0.25 : 0.14), ui::vbLeftJustify) ||
-            !PageCellBeside(w, game, W * (both ? 0.05 : 0.16), ui::vbLeftJustify))
+        if (!PageCellBeside(w, team, cells.Name, ui::vbLeftJustify) ||
+            !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
           return false;
         penY = WholeTwips(value->Top() + value->Height() - OpeningOverlap);
         LinkGameRow(g.BoxFile.str());
@@ -154,8 +192,21 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
   return true;
 }
 
+// The step between the rows of the all-star teams and the MVP list: the
+// layout's where the column holds both boxes, else closer (down to the
+// text's own height) so that the MVP list keeps rows above the page list.
+double RightColumnStep(QVMAINMENU& w) {
+  const double H = w.Llab[1].Height();
+  const double floor = w.LeaderPictureList.Top() - OpeningOverlap;
+  // Three headings, 18 all-star rows, the MVP title and three of its rows.
+  const double fits = (floor - WholeTwips(w.Llab[1].Top()) - 3 * H - 1.45 * H - H) / 21;
+  const ui::Label& font = w.Llab[1];
+  const double text = ui::TheHost().MeasureText("Ag", font.FontName(), font.FontSize(), false).Height;
+  return std::max(std::min(H - 5, std::floor(fits)), std::min(H - 5, text));
+}
+
 // Box 13: the three all-star teams, 40 labels whatever the rankings hold.
-bool DrawAllStarTeams(QVMAINMENU& w, double x) {
+bool DrawAllStarTeams(QVMAINMENU& w, double x, double step) {
   const double W = w.NewsPicture.Width();
   const reports::AllStarTable table = reports::AllStarTeams();
   const double width = W * 0.275 - 21;
@@ -169,7 +220,7 @@ bool DrawAllStarTeams(QVMAINMENU& w, double x) {
       const auto [slot, rank] = plan[r - 1];
       const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)];
       const ui::Label& above = LastPageCell(w);
-      if (!PageCell(w, PositionWord(r) + " ", W * 0.04 - 7, ui::vbRightJustify, x, above.Top() + above.Height() - 5) ||
+      if (!PageCell(w, PositionWord(r) + " ", W * 0.04 - 7, ui::vbRightJustify, x, above.Top() + step) ||
           !PageCellBeside(w, " " + e.EntryText, W * 0.235 - 7, ui::vbLeftJustify))
         return false;
       OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, e.PlayerRecordNumber);
@@ -180,7 +231,7 @@ bool DrawAllStarTeams(QVMAINMENU& w, double x) {
 }
 
 // Box 14: the ten leading MVP candidates below the all-star teams.
-void DrawLeagueMvp(QVMAINMENU& w, double x) {
+void DrawLeagueMvp(QVMAINMENU& w, double x, double step) {
   const double W = w.NewsPicture.Width();
   const reports::Ranking ranking = reports::LeagueMVP();
   const std::vector<league::PlayerRecord>& db = OpeningNews().Players.PlayerDatabase;
@@ -189,7 +240,7 @@ void DrawLeagueMvp(QVMAINMENU& w, double x) {
   if (!PageCell(w, "League MVP", W * 0.275 - 21, ui::vbCenter, x, top, true)) return;
   // The rows end above the page list.
   const double H = w.Llab[1].Height();
-  int room = RowsIn(w.LeaderPictureList.Top() - OpeningOverlap - top - H, H - 5);
+  int room = RowsIn(w.LeaderPictureList.Top() - OpeningOverlap - top - H, step);
   for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()) && room > 0; ++k) {
     const reports::RankEntry& e = ranking[static_cast<std::size_t>(k)];
     const int p = e.PlayerRecordNumber, t = e.TeamNumber;
@@ -199,7 +250,7 @@ void DrawLeagueMvp(QVMAINMENU& w, double x) {
     const std::string name = " " + league::Trim(player.FirstName.str()) + " " + league::Trim(player.LastName.str()) +
                              " " + MvpPositionText(player) + " " + abbrev;
     const ui::Label& above = LastPageCell(w);
-    if (!PageCell(w, std::to_string(k) + " ", W * 0.03 - 7, ui::vbRightJustify, x, above.Top() + above.Height() - 5) ||
+    if (!PageCell(w, std::to_string(k) + " ", W * 0.03 - 7, ui::vbRightJustify, x, above.Top() + step) ||
         !PageCellBeside(w, name, W * 0.245 - 7, ui::vbLeftJustify))
       return;
     OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, p);
@@ -306,7 +357,8 @@ void DisplayOpeningBest(QVMAINMENU& w) {
   }
   if (!DrawTop40Boxes(w) || !DrawHighGameBoxes(w)) return;
   const double x = WholeTwips(w.LeaderPicture.Width() * 0.715);
-  if (DrawAllStarTeams(w, x)) DrawLeagueMvp(w, x);
+  const double step = RightColumnStep(w);
+  if (DrawAllStarTeams(w, x, step)) DrawLeagueMvp(w, x, step);
 }
 
 }  // namespace app

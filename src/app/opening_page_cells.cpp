@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "ui/host.h"
 
 namespace app {
 
@@ -49,6 +50,13 @@ std::vector<int> ShareRows(int room, const std::vector<int>& limits) {
       }
   }
   return rows;
+}
+
+double CellRoom(QVMAINMENU& w, const std::string& caption, bool heading) {
+  const ui::Label& font = w.Llab[1];
+  ui::Host& host = ui::TheHost();
+  return host.MeasureText(caption, font.FontName(), font.FontSize(), heading).Width +
+         host.MeasureText(" ", font.FontName(), font.FontSize(), heading).Width + OpeningOverlap;
 }
 
 int RowsIn(double span, double step) { return span <= 0 || step <= 0 ? 0 : static_cast<int>(std::floor(span / step)); }

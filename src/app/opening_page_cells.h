@@ -33,6 +33,9 @@ const ui::Label& LastPageCell(QVMAINMENU& w);
 // to each box in turn, each up to its own limit. Keeps the boxes inside
 // the picture where it is smaller than the layout's design size.
 std::vector<int> ShareRows(int room, const std::vector<int>& limits);
+// The width a cell needs to show caption in the pool's font with a blank
+// to its left, so that two numbers side by side never read as one.
+double CellRoom(QVMAINMENU& w, const std::string& caption, bool heading = false);
 // Whole rows of step that fit in span (0 for none).
 int RowsIn(double span, double step);
 // The last n labels in a team's home colours when the team is a favourite.

@@ -78,9 +78,29 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
                    Pen& pen) {
   const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  if (!PageCell(w, box.Title, box.TitleWidth, ui::vbLeftJustify, pen.X, pen.Y, true)) return false;
-  for (const auto& [caption, share] : box.Heads)
-    if (!PageCellBeside(w, caption, N * share, ui::vbRightJustify, true)) return false;
+  // The team and number cells are at least as wide as their widest caption
+  // and a blank; the name cell gives up what they take, so the box keeps
+  // its width on a picture smaller than the layout's design size.
+  std::vector<double> widths(box.Cells.size());
+  for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = N * box.Cells[k];
+  auto widen = [&](std::size_t k, const std::string& caption, bool heading) {
+    if (k < widths.size()) widths[k] = std::max(widths[k], CellRoom(w, caption, heading));
+  };
+  for (std::size_t k = 0; k < box.Heads.size(); ++k) widen(k + 3, box.Heads[k].first, true);
+  for (const LeaderRow& row : rows) {
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    widen(2, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), false);
+    for (std::size_t k = 0; k < row.Values.size(); ++k) widen(k + 3, row.Values[k], false);
+  }
+  double numbersTaken = 0;
+  for (std::size_t k = 3; k < widths.size(); ++k) numbersTaken += widths[k] - N * box.Cells[k];
+  widths[1] -= numbersTaken + widths[2] - N * box.Cells[2];
+  // The title spans the place, name and team cells, the headings the numbers.
+  if (!PageCell(w, box.Title, box.TitleWidth - numbersTaken, ui::vbLeftJustify, pen.X, pen.Y, true)) return false;
+  for (std::size_t k = 0; k < box.Heads.size(); ++k)
+    if (!PageCellBeside(w, box.Heads[k].first, k + 3 < widths.size() ? widths[k + 3] : N * box.Heads[k].second,
+                        ui::vbRightJustify, true))
+      return false;
   int place = 0;
   for (const LeaderRow& row : rows) {
     const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
@@ -90,16 +110,16 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
     pen.Y = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
     pen.X = rowLeft;
     const ui::Label* first =
-        PageCell(w, " " + std::to_string(place) + " ", N * box.Cells[0], ui::vbRightJustify, pen.X, pen.Y);
+        PageCell(w, " " + std::to_string(place) + " ", widths[0], ui::vbRightJustify, pen.X, pen.Y);
     if (!first) return false;
     const double rowTop = first->Top(), rowFirstLeft = first->Left();
     const std::string name = box.NameLead + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
-    if (!PageCellBeside(w, name, N * box.Cells[1], ui::vbLeftJustify)) return false;
-    if (!PageCellBeside(w, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), N * box.Cells[2],
+    if (!PageCellBeside(w, name, widths[1], ui::vbLeftJustify)) return false;
+    if (!PageCellBeside(w, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), widths[2],
                         ui::vbLeftJustify))
       return false;
     for (std::size_t k = 0; k < row.Values.size(); ++k)
-      if (!PageCellBeside(w, row.Values[k], N * box.Cells[k + 3], ui::vbRightJustify)) return false;
+      if (!PageCellBeside(w, row.Values[k], widths[k + 3], ui::vbRightJustify)) return false;
     const int cells = 3 + static_cast<int>(row.Values.size());
     OpeningScreenLinks().LinkLast(cells, OpeningPlayerLink, row.Entry);
     FavouriteColours(w, cells, p.TeamCode);

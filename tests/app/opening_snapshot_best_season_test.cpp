@@ -5,6 +5,7 @@
 // folder as it was; without a usable "SCORES" the best page is its notice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +28,7 @@
 #include "support/test_host.h"
 #include "teams/roster_window.h"
 #include "ui/dispatch.h"
+#include "ui/host.h"
 
 namespace {
 
@@ -189,6 +191,67 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(routed, 1);
   EXPECT_EQ(league::Program().ReportKind, "BOX");
   EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
+}
+
+// The drawn text of each row cell on a page never meets the text of the
+// cell before it on its line: between them at least a blank.
+void ExpectCellsApart(app::QVMAINMENU& window, const char* page) {
+  ui::Host& measure = ui::TheHost();
+  auto textWidth = [&](const ui::Label& l) {
+    return measure.MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold()).Width;
+  };
+  const double blank = measure.MeasureText(" ", window.Llab[1].FontName(), window.Llab[1].FontSize(), false).Width;
+  for (int n = 2; n <= app::OpeningScreenLinks().LinkCount; ++n) {
+    const ui::Label& prev = window.Llab[n - 1];
+    const ui::Label& cell = window.Llab[n];
+    if (cell.Top() != prev.Top() || cell.Left() <= prev.Left() || cell.Alignment() != ui::vbRightJustify ||
+        cell.FontBold())
+      continue;
+    const double prevEnd =
+        prev.Alignment() == ui::vbRightJustify ? prev.Left() + prev.Width() : prev.Left() + textWidth(prev);
+    const double start = cell.Left() + cell.Width() - textWidth(cell);
+    EXPECT_GE(start - prevEnd, blank) << page << " label " << n << " '" << prev.Caption() << "' '" << cell.Caption()
+                                      << "'";
+  }
+}
+
+TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictureSize) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(window.LeaderPicture.Width(), 7380);
+  ASSERT_EQ(window.LeaderPicture.Height(), 6300);
+  const double right = window.LeaderPicture.Width();
+
+  ShowPage(window, kSnapshot);
+  // Each leader box shows its leader: the title, its headings, then place 1.
+  const int heads[5] = {4, 3, 3, 3, 3};
+  int k = 0;
+  for (const char* title :
+       {"          Scoring Leaders", "           Goals", "           Assists", "           PIM", "           GAA"}) {
+    const int n = LabelOf(window, title);
+    ASSERT_NE(n, 0) << title;
+    EXPECT_EQ(window.Llab[n + heads[k++] + 1].Caption(), " 1 ") << title;
+  }
+  ExpectCellsApart(window, "Snapshot");
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+    EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), right) << n;
+
+  ShowPage(window, kTheBest);
+  const int allStars = LabelOf(window, "All-Stars");
+  ASSERT_NE(allStars, 0);
+  ASSERT_EQ(window.Llab[allStars + 40].Caption(), "League MVP");
+  ASSERT_GT(app::OpeningScreenLinks().LinkCount, allStars + 42);
+  EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
+  const int last = app::OpeningScreenLinks().LinkCount;
+  EXPECT_LE(window.Llab[last].Top() + window.Llab[last].Height(), window.LeaderPictureList.Top());
+  ExpectCellsApart(window, "The Best");
+  // The left-hand boxes end where the middle column starts.
+  const double middle = std::nearbyint(window.NewsPicture.Width() * 0.367);
+  for (int n = 1; n < allStars; ++n)
+    if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold())
+      EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), middle + 14) << n;
 }
 
 TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
