@@ -249,9 +249,11 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
   ExpectCellsApart(window, "The Best");
   // The left-hand boxes end where the middle column starts.
   const double middle = std::nearbyint(window.NewsPicture.Width() * 0.367);
-  for (int n = 1; n < allStars; ++n)
-    if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold())
+  for (int n = 1; n < allStars; ++n) {
+    if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold()) {
       EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), middle + 14) << n;
+    }
+  }
 }
 
 TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
