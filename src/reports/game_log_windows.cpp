@@ -109,6 +109,35 @@ void LoadScoresQuietly() {
 
 // ---- QVPLAYERGAMELOGS
 
+namespace {
+
+// The commands and the result grid, laid out alike in both logs.
+template <class Log>
+void LayOutCommandsAndGrid(Log& w) {
+  w.Command2.SetCaption("&Refresh");
+  w.Command2.Move(120, 2280, 1600, 420);
+  w.Command2.SetDefault(true);
+  w.Command2.Click = [&w] { w.Command2_Click(); };
+  w.Command3.SetCaption("&Clear Filter");
+  w.Command3.Move(1840, 2280, 1600, 420);
+  w.Command3.Click = [&w] { w.Command3_Click(); };
+  w.Command4.SetCaption("View/Print/Disk");
+  w.Command4.Move(3560, 2280, 1900, 420);
+  w.Command4.Click = [&w] { w.Command4_Click(); };
+  w.Command1.SetCaption("E&xit");
+  w.Command1.Move(8720, 2280, 1600, 420);
+  w.Command1.SetCancel(true);
+  w.Command1.Click = [&w] { w.Hide(); };
+  w.Grid.Move(120, 2820, 10200, 5640);
+  w.Grid.SetFixedRows(1);
+  w.Grid.SetFixedCols(0);
+  w.Grid.DblClick = [&w] { w.Grid_DblClick(); };
+  w.Label12.SetCaption("Double click to view box.");
+  w.Label12.Move(120, 8520, 4000, 255);
+}
+
+}  // namespace
+
 QVPLAYERGAMELOGS::QVPLAYERGAMELOGS() : Form("QVPLAYERGAMELOGS") {
   SetCaption("Box Search: Players");
   Move(0, 0, 10680, 9300);
@@ -148,27 +177,7 @@ QVPLAYERGAMELOGS::QVPLAYERGAMELOGS() : Form("QVPLAYERGAMELOGS") {
   MaxGAList.Move(8300, 540, 1400, 315);
   MaxGAList.SetToolTipText(" Maximum Goals Allowed ");
 
-  Command2.SetCaption("&Refresh");
-  Command2.Move(120, 2280, 1600, 420);
-  Command2.SetDefault(true);
-  Command2.Click = [this] { Command2_Click(); };
-  Command3.SetCaption("&Clear Filter");
-  Command3.Move(1840, 2280, 1600, 420);
-  Command3.Click = [this] { Command3_Click(); };
-  Command4.SetCaption("View/Print/Disk");
-  Command4.Move(3560, 2280, 1900, 420);
-  Command4.Click = [this] { Command4_Click(); };
-  Command1.SetCaption("E&xit");
-  Command1.Move(8720, 2280, 1600, 420);
-  Command1.SetCancel(true);
-  Command1.Click = [this] { Hide(); };
-
-  Grid.Move(120, 2820, 10200, 5640);
-  Grid.SetFixedRows(1);
-  Grid.SetFixedCols(0);
-  Grid.DblClick = [this] { Grid_DblClick(); };
-  Label12.SetCaption("Double click to view box.");
-  Label12.Move(120, 8520, 4000, 255);
+  LayOutCommandsAndGrid(*this);
 }
 
 std::array<ui::TextBox*, PlayerMinimumCount> QVPLAYERGAMELOGS::MinimumBoxes() {
@@ -298,27 +307,7 @@ QVTeamGameLogs::QVTeamGameLogs() : Form("QVTeamGameLogs") {
     boxes[static_cast<std::size_t>(k)]->Move(left + 680, top, 760, 315);
   }
 
-  Command2.SetCaption("&Refresh");
-  Command2.Move(120, 2280, 1600, 420);
-  Command2.SetDefault(true);
-  Command2.Click = [this] { Command2_Click(); };
-  Command3.SetCaption("&Clear Filter");
-  Command3.Move(1840, 2280, 1600, 420);
-  Command3.Click = [this] { Command3_Click(); };
-  Command4.SetCaption("View/Print/Disk");
-  Command4.Move(3560, 2280, 1900, 420);
-  Command4.Click = [this] { Command4_Click(); };
-  Command1.SetCaption("E&xit");
-  Command1.Move(8720, 2280, 1600, 420);
-  Command1.SetCancel(true);
-  Command1.Click = [this] { Hide(); };
-
-  Grid.Move(120, 2820, 10200, 5640);
-  Grid.SetFixedRows(1);
-  Grid.SetFixedCols(0);
-  Grid.DblClick = [this] { Grid_DblClick(); };
-  Label12.SetCaption("Double click to view box.");
-  Label12.Move(120, 8520, 4000, 255);
+  LayOutCommandsAndGrid(*this);
 }
 
 std::array<ui::TextBox*, TeamFilterBoxCount> QVTeamGameLogs::FilterBoxes() {

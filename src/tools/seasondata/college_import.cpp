@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kCollegeFile = "QV2009College.csv";
 constexpr int kCollegeYear = 2009;
 constexpr int kFields = 21;
-constexpr int kRosterSlots = 50;
 
 void CollegePosition(const std::string& letters, league::Arr<league::Byte, 1, 6>& flags) {
   std::vector<int> set;
@@ -76,22 +75,7 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder) {
     }
     players.push_back(p);
   }
-  for (int n = 1; n <= league::MaxTeams; ++n)
-    if (t.Teams[n].InUse == 1)
-      for (int slot = 1; slot <= kRosterSlots; ++slot) t.Teams[n].RosterPlayers[slot] = 0;
-  for (std::size_t k = 1; k < players.size(); ++k) {
-    const int team = players[k].TeamCode;
-    if (!league::IsTeamNumber(team)) continue;
-    for (int slot = 1; slot <= kRosterSlots; ++slot)
-      if (t.Teams[team].RosterPlayers[slot] == 0) {
-        t.Teams[team].RosterPlayers[slot] = static_cast<league::Integer>(k);
-        break;
-      }
-  }
-  t.Players = std::move(players);
-  t.PlayerImage.clear();
-  SavePlayers(t);
-  SaveTeams(t);
+  ReplacePlayersAndRosters(t, std::move(players), true);
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
   return result;
 }

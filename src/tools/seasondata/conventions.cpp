@@ -292,4 +292,24 @@ void SavePlayers(const LeagueTables& t) {
 void SaveTeams(const LeagueTables& t) { WriteRecords(t.Folder / league::TeamsFileName, league::TeamRecordLength, t.Teams, t.TeamImage);
 }
 
+void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly) {
+  constexpr int kRosterSlots = 50;
+  for (int team = 1; team <= league::MaxTeams; ++team)
+    if (!teamsInUseOnly || t.Teams[team].InUse == 1)
+      for (int slot = 1; slot <= kRosterSlots; ++slot) t.Teams[team].RosterPlayers[slot] = 0;
+  for (std::size_t k = 1; k < players.size(); ++k) {
+    const int team = players[k].TeamCode;
+    if (!league::IsTeamNumber(team)) continue;
+    for (int slot = 1; slot <= kRosterSlots; ++slot)
+      if (t.Teams[team].RosterPlayers[slot] == 0) {
+        t.Teams[team].RosterPlayers[slot] = static_cast<league::Integer>(k);
+        break;
+      }
+  }
+  t.Players = std::move(players);
+  t.PlayerImage.clear();
+  SavePlayers(t);
+  SaveTeams(t);
+}
+
 }  // namespace tools

@@ -138,5 +138,9 @@ LeagueTables LoadLeagueTables(const std::filesystem::path& folder);
 void SavePlayers(const LeagueTables& t);
 // Writes the teams table as the whole teams file.
 void SaveTeams(const LeagueTables& t);
+// The league's players replaced by `players` (entry 0 unused): the rosters
+// emptied (of the teams in use only, or of every team) and each player put
+// in the first free slot of his team; both files written whole.
+void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly);
 
 }  // namespace tools

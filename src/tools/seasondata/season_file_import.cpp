@@ -8,7 +8,6 @@ namespace tools {
 namespace {
 
 constexpr int kFields = 40;
-constexpr int kRosterSlots = 50;
 
 template <class T>
 void Read(ExportFieldReader& in, T& field, long lo, long hi) {
@@ -80,21 +79,7 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
   }
   // The file is whole: the league's players give way to its players. A
   // player of no team joins no roster.
-  for (int team = 1; team <= league::MaxTeams; ++team)
-    for (int slot = 1; slot <= kRosterSlots; ++slot) t.Teams[team].RosterPlayers[slot] = 0;
-  for (std::size_t k = 1; k < players.size(); ++k) {
-    const int team = players[k].TeamCode;
-    if (!league::IsTeamNumber(team)) continue;
-    for (int slot = 1; slot <= kRosterSlots; ++slot)
-      if (t.Teams[team].RosterPlayers[slot] == 0) {
-        t.Teams[team].RosterPlayers[slot] = static_cast<league::Integer>(k);
-        break;
-      }
-  }
-  t.Players = std::move(players);
-  t.PlayerImage.clear();
-  SavePlayers(t);
-  SaveTeams(t);
+  ReplacePlayersAndRosters(t, std::move(players), false);
   result.Message = NumberText(t.PlayerCount()) + " Zareze Guys!";
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
   return result;
