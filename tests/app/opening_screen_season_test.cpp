@@ -37,18 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FolderImage(const fs::path& folder) {
-  std::map<std::string, std::string> image;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    image[fs::relative(e.path(), folder).string()] = bytes.str();
-  }
-  return image;
-}
-
 class OpeningScreenSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
@@ -93,7 +81,7 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   window.NewsPicture.SetHeight(12000);
   window.LeaderPicture.SetHeight(12000);
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
-  const std::map<std::string, std::string> before = FolderImage(folder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
   for (int page = 0; page < pages; ++page) {
     ShowPage(window, page);
     EXPECT_EQ(window.LeaderPictureList.ListIndex(), page);
@@ -108,7 +96,7 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
       EXPECT_NE(FirstLink(app::OpeningGameLink), 0) << page;  // the team's recent games
     }
   }
-  EXPECT_TRUE(FolderImage(folder) == before) << "painting changed the league folder";
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
 
   // The pages share one reading of the players file until the file changes.
   const int reads = app::OpeningNews().PlayersReads;
@@ -316,9 +304,9 @@ TEST_F(OpeningPlayoffListTest, SeriesLinesFollowTheBracket) {
   window.Show();
   window.SetNews();
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
-  const std::map<std::string, std::string> before = FolderImage(folder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
   ShowPage(window, 1);
-  EXPECT_TRUE(FolderImage(folder) == before) << "painting changed the league folder";
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
   EXPECT_EQ(window.Slab[1].Caption(), "   Playoffs ");
   const league::PlayoffRecord& bracket = league::Playoffs().Bracket;
   auto city = [](int t) { return league::Trim(league::Teams().LeagueTeams[t].City.str()); };

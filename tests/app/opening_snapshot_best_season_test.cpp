@@ -37,18 +37,6 @@ namespace fs = std::filesystem;
 constexpr int kSnapshot = 0;
 constexpr int kTheBest = 5;
 
-std::map<std::string, std::string> FolderImage(const fs::path& folder) {
-  std::map<std::string, std::string> image;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    image[fs::relative(e.path(), folder).string()] = bytes.str();
-  }
-  return image;
-}
-
 class SnapshotBestSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
@@ -115,13 +103,13 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   DesignSize(window);
   ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
-  const std::map<std::string, std::string> before = FolderImage(folder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
   const league::PlayerRecord firstRecord = app::OpeningNews().Players.PlayerDatabase.at(1);
 
   // Painting both pages writes nothing.
   ShowPage(window, kSnapshot);
   ShowPage(window, kTheBest);
-  EXPECT_TRUE(FolderImage(folder) == before) << "painting changed the league folder";
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
   const league::PlayerRecord& after = app::OpeningNews().Players.PlayerDatabase.at(1);
   EXPECT_EQ(after.LastName.str(), firstRecord.LastName.str());
   EXPECT_EQ(after.PhotoFile.str(), firstRecord.PhotoFile.str());

@@ -34,18 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    out[fs::relative(e.path(), folder).string()] = s.str();
-  }
-  return out;
-}
-
 // The names of the files that differ between two looks at the folder.
 std::vector<std::string> Changed(const std::map<std::string, std::string>& a,
                                  const std::map<std::string, std::string>& b) {
@@ -68,7 +56,7 @@ class TeamReportsSeasonTest : public app_tests::PlayedSmallLeagueTest {
 
 TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   const fs::path folder = league::Program().LeagueFolder;
-  const auto before = FolderBytes(folder);
+  const auto before = testing_support::FolderBytes(folder);
   const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
@@ -111,13 +99,13 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   w.Grid.SetRow(0), w.Grid.SetCol(4);
   w.Grid_Click();
   w.ComputerOption.SetValue(false), w.RealOption.SetValue(true);
-  EXPECT_EQ(Changed(FolderBytes(folder), before), std::vector<std::string>{});
+  EXPECT_EQ(Changed(testing_support::FolderBytes(folder), before), std::vector<std::string>{});
 
   // A box: the stored box text as the report, nothing else written.
   w.BoxList.SetListIndex(0);
   w.BoxList_DblClick();
   EXPECT_EQ(host.messages.size(), 0u);
-  const auto after = FolderBytes(folder);
+  const auto after = testing_support::FolderBytes(folder);
   ASSERT_EQ(after.count("VZ.txt"), 1u);
   EXPECT_NE(after.at("VZ.txt").find("Scoring Summary"), std::string::npos);
   // The report file, and the folder journal that its safe write goes through.
@@ -144,7 +132,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   fs::create_directories(logos);
   league::Program().LogoFolder = logos.string();
   fs::copy_file(testing_support::SourceDataFolder() / "Generic Team.bmp", logos / "Crest.bmp");
-  const auto program = FolderBytes(league::Program().ProgramFolder);
+  const auto program = testing_support::FolderBytes(league::Program().ProgramFolder);
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
   w.Activate();
@@ -155,7 +143,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_TRUE(w.LOGOImage.Picture().empty());  // no logo file: no picture
   w.TeamList.UserSelect(0);
   w.SSTab1.SetTab(0);
-  EXPECT_EQ(Changed(FolderBytes(league::Program().ProgramFolder), program), std::vector<std::string>{});
+  EXPECT_EQ(Changed(testing_support::FolderBytes(league::Program().ProgramFolder), program), std::vector<std::string>{});
   ASSERT_GT(w.Grid.Rows(), 3);
   w.Grid.SetRow(0), w.Grid.SetCol(4);
   w.Grid_Click();  // goals, ascending
@@ -164,7 +152,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_EQ(r.TeamReportColumnsA[0], 4);
   EXPECT_EQ(r.TeamReportColumnsB[0], 2);
   ASSERT_TRUE(fs::exists(setup));
-  const auto saved = FolderBytes(league::Program().ProgramFolder);
+  const auto saved = testing_support::FolderBytes(league::Program().ProgramFolder);
   reports::ResetTeamReportsWindow();
 
   // A new window shows the tab sorted so, writing nothing.
@@ -176,7 +164,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   for (int row = 2; row < again.Grid.Rows(); ++row)
     EXPECT_GE(std::stoi(again.Grid.TextMatrix(row - 1, 4)), std::stoi(again.Grid.TextMatrix(row, 4))) << row;
   again.SSTab1.SetTab(3);
-  EXPECT_EQ(Changed(FolderBytes(league::Program().ProgramFolder), saved), std::vector<std::string>{});
+  EXPECT_EQ(Changed(testing_support::FolderBytes(league::Program().ProgramFolder), saved), std::vector<std::string>{});
 
   auto report = [&] {
     std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);

@@ -37,16 +37,6 @@ using players::CardContext;
 using players::CardOpener;
 using players::QVPLAYERCARD;
 
-std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
 // Every field of the record, as it is stored.
 std::vector<league::Byte> Bytes(const PlayerRecord& p) { return league::Pack(p); }
 
@@ -305,7 +295,7 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
       EXPECT_GE(logged, games);
       EXPECT_NEAR(std::stol(card.GameLogGrid.TextMatrix(1, 13)), minutes, logged);
       // Looking at players and a log leaves every file as it was.
-      EXPECT_TRUE(FolderBytes(leagueDir) == files);
+      EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == files);
       ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
       // A left press on the goals header: most goals first, each row keeping its game.
       card.HeaderGrid.SetCol(4);
@@ -327,9 +317,9 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
     program.TodayDay = 17;
     program.SelectedGame = 3;
     const auto gameTeams = program.GameTeam;
-    files = FolderBytes(leagueDir);
+    files = testing_support::FolderBytes(leagueDir);
     ui::Dispatch([&] { roster.RosterGrid.UserDblClick(); });
-    after = FolderBytes(leagueDir);
+    after = testing_support::FolderBytes(leagueDir);
     EXPECT_EQ(program.TodayMonth, 5);
     EXPECT_EQ(program.TodayDay, 17);
     EXPECT_EQ(program.SelectedGame, 3);

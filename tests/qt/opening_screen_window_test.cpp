@@ -44,18 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FolderImage(const fs::path& folder) {
-  std::map<std::string, std::string> image;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    image[fs::relative(e.path(), folder).string()] = bytes.str();
-  }
-  return image;
-}
-
 class OpeningScreenOnScreen : public testing_support::GeneratedLeagueTest {
  protected:
   // Eight one-team divisions: more groups than the panel shows at once.
@@ -151,7 +139,7 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(*window)));
   app::QVMAINMENU& w = *window;
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
-  const std::map<std::string, std::string> before = FolderImage(folder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
 
   // The standings: eight groups, six shown, the scroll bar offers the rest.
   EXPECT_NE(Text(w.Slab[1]).find(league::Trim(league::Rules().GroupNames[1].str())), std::string::npos);
@@ -213,7 +201,7 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   }
   // One read of the players file served every page.
   EXPECT_EQ(app::OpeningNews().PlayersReads, readsBefore);
-  EXPECT_TRUE(FolderImage(folder) == before) << "painting changed the league folder";
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
 
   // A team link opens that team's roster; its Ok closes it.
   Choose(w.LeaderPictureList, 1);

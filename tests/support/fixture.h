@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "league/record.h"
 
 namespace testing_support {
+
+// Every file under folder (path relative to it) with its bytes: two images
+// compare equal when nothing in the folder changed.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder);
 
 class ProgramTest : public ::testing::Test {
  protected:
