@@ -60,8 +60,10 @@ class LoopbackEnd : public NetConnection {
   }
   void Send(std::string_view bytes) override {
     if (!open_) return;
-    auto state = state_;
-    state_->pending.push_back([state, to = peer_, data = std::string(bytes)] {
+    std::weak_ptr<LoopbackNet::State> weak = state_;
+    state_->pending.push_back([weak, to = peer_, data = std::string(bytes)] {
+      auto state = weak.lock();
+      if (!state) return;
       auto it = state->connections.find(to);
       if (it != state->connections.end() && it->second->IsOpen() && it->second->Received)
         it->second->Received(data);
@@ -70,8 +72,10 @@ class LoopbackEnd : public NetConnection {
   void Close() override {
     if (!open_) return;
     open_ = false;
-    auto state = state_;
-    state_->pending.push_back([state, to = peer_] {
+    std::weak_ptr<LoopbackNet::State> weak = state_;
+    state_->pending.push_back([weak, to = peer_] {
+      auto state = weak.lock();
+      if (!state) return;
       auto it = state->connections.find(to);
       if (it == state->connections.end()) return;
       auto* end = static_cast<LoopbackEnd*>(it->second);
@@ -124,8 +128,11 @@ std::unique_ptr<NetConnection> LoopbackNet::Connect(const std::string& /*address
   const int id = state_->nextId++;
   const int peer = state_->nextId++;
   auto caller = std::make_unique<LoopbackEnd>(state_, id, peer);
-  auto state = state_;
-  state_->pending.push_back([state, id, peer, port] {
+  // Held weakly: the queue lives in the state it would otherwise keep alive.
+  std::weak_ptr<State> weak = state_;
+  state_->pending.push_back([weak, id, peer, port] {
+    auto state = weak.lock();
+    if (!state) return;
     auto me = state->connections.find(id);
     if (me == state->connections.end()) return;
     auto* end = static_cast<LoopbackEnd*>(me->second);
