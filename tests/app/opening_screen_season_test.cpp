@@ -20,6 +20,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "opening_pages_fixture.h"
 #include "played_season.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
@@ -37,28 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OpeningScreenSeasonTest : public testing_support::GeneratedLeagueTest {
+class OpeningScreenSeasonTest : public app_tests::OpeningPagesTest {
  protected:
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    app::InstallOpeningSnapshotAndBest();
-  }
-  void TearDown() override {
-    app::OpeningPageProcedures() = {};
-    players::SetPlayerCardWindow(nullptr);
-    reports::SetStatReport(nullptr);
-    teams::ResetRosterWindow();
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
-  }
-  // The first label of the page with a link of this kind; 0 for none.
-  static int FirstLink(int kind) {
-    const app::OpeningLinks& links = app::OpeningScreenLinks();
-    for (int n = 1; n <= links.LinkCount; ++n)
-      if (links.LinkKind[static_cast<std::size_t>(n)] == kind) return n;
-    return 0;
-  }
   void ShowPage(app::QVMAINMENU& window, int page) {
     league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
     league::SaveSetupRecord();  // the page list's choice is stored, and the painter reloads it

@@ -18,6 +18,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "opening_pages_fixture.h"
 #include "played_season.h"
 #include "players/card_entry.h"
 #include "postgame/leaders_top40.h"
@@ -37,27 +38,8 @@ namespace fs = std::filesystem;
 constexpr int kSnapshot = 0;
 constexpr int kTheBest = 5;
 
-class SnapshotBestSeasonTest : public testing_support::GeneratedLeagueTest {
+class SnapshotBestSeasonTest : public app_tests::OpeningPagesTest {
  protected:
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    app::InstallOpeningSnapshotAndBest();
-  }
-  void TearDown() override {
-    app::OpeningPageProcedures() = {};
-    players::SetPlayerCardWindow(nullptr);
-    reports::SetStatReport(nullptr);
-    teams::ResetRosterWindow();
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
-  }
-  static int FirstLink(int kind) {
-    const app::OpeningLinks& links = app::OpeningScreenLinks();
-    for (int n = 1; n <= links.LinkCount; ++n)
-      if (links.LinkKind[static_cast<std::size_t>(n)] == kind) return n;
-    return 0;
-  }
   // The label whose caption is text; 0 for none.
   static int LabelOf(app::QVMAINMENU& window, const std::string& text) {
     for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
