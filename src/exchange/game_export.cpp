@@ -5,6 +5,7 @@
 
 #include "league/halted_game.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
@@ -92,24 +93,10 @@ bool WriteExportFile(const std::vector<int>& games, const std::filesystem::path&
   }
   // A new file in place of the old: nothing of an earlier, longer export
   // stays behind to be imported.
-  std::filesystem::path temp = path;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      error = "The export file " + path.string() + " could not be written.";
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    error = "The export file " + path.string() + " could not be written: " + ec.message();
+  try {
+    league::WriteTextFileAtomically(path, bytes);
+  } catch (const league::FileError& e) {
+    error = "The export file " + path.string() + " could not be written: " + e.what();
     return false;
   }
   return true;

@@ -6,8 +6,9 @@
 
 #include "league/game_plan.h"
 #include "league/program_state.h"
-#include "league/record_file.h"
 #include "league/record.h"
+#include "league/record_file.h"
+#include "teams/roster_reports.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -131,15 +132,8 @@ std::string ImportPlayerLine(const league::PlayerRecord& p) {
     std::snprintf(buf, sizeof buf, "%.1f", v / 10.0);
     return std::string(buf);
   };
-  std::string pos;
-  const char* forwards[] = {"LW", "C", "RW"};
-  for (int k = 1; k <= 3; ++k)
-    if (p.PositionFlags[k] == 1) pos += std::string(" ") + forwards[k - 1];
-  if (p.PositionFlags[1] == 1 && p.PositionFlags[2] == 1 && p.PositionFlags[3] == 1) pos = "F";
-  if (p.PositionFlags[4] == 1) pos += " D";
-  if (p.PositionFlags[5] == 1) pos += " G";
   return fit(league::Trim(p.LastName.str()) + ", " + league::Trim(p.FirstName.str()), 20) + " " +
-         fit(league::Trim(pos), 8) + right(std::to_string(p.SeasonStats[1].GamesPlayed), 4) +
+         fit(teams::PositionsText(p), 8) + right(std::to_string(p.SeasonStats[1].GamesPlayed), 4) +
          right(tenths(p.OffenseRating), 7) + right(tenths(p.DefenseRating), 7) + right(tenths(p.GoalieRating), 8);
 }
 
@@ -220,11 +214,10 @@ int ImportTeamColours(const std::vector<league::TeamRecord>& other) {
     league::TeamRecord& team = league::Teams().LeagueTeams[t];
     if (!league::Trim(match->Nickname.str()).empty()) team.Nickname = match->Nickname;
     if (!league::Trim(match->Abbrev.str()).empty()) team.Abbrev = match->Abbrev;
-    for (auto [to, from] : {std::pair{&team.RoadBackColor, match->RoadBackColor},
-                            std::pair{&team.RoadForeColor, match->RoadForeColor},
-                            std::pair{&team.ThirdColor, match->ThirdColor},
-                            std::pair{&team.HomeBackColor, match->HomeBackColor},
-                            std::pair{&team.HomeForeColor, match->HomeForeColor}})
+    for (auto [to, from] :
+         {std::pair{&team.RoadBackColor, match->RoadBackColor}, std::pair{&team.RoadForeColor, match->RoadForeColor},
+          std::pair{&team.ThirdColor, match->ThirdColor}, std::pair{&team.HomeBackColor, match->HomeBackColor},
+          std::pair{&team.HomeForeColor, match->HomeForeColor}})
       if (from != 0) *to = from;
     if (!league::Trim(match->LogoFile.str()).empty()) team.LogoFile = match->LogoFile;
     teams::SaveTeam(t, 1);

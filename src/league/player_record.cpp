@@ -1,6 +1,7 @@
 #include "league/player_record.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -163,6 +164,18 @@ PlayerRecord ReadPlayerRecord(long playerNumber) {
   PlayerRecord player;
   GetPlayer(file, playerNumber, player);
   return player;
+}
+
+std::vector<PlayerRecord> ReadAllPlayers() {
+  std::vector<PlayerRecord> players(1);
+  const std::filesystem::path path = LeagueFile(PlayersFileName);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return players;
+  RecordFile file(path, PlayerRecordLength);
+  const long count = PlayersToRead(file);
+  players.resize(static_cast<std::size_t>(count) + 1);
+  for (long n = 1; n <= count; ++n) GetPlayer(file, n, players[static_cast<std::size_t>(n)]);
+  return players;
 }
 
 void WritePlayerRecord(const PlayerRecord& player) {

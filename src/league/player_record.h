@@ -603,5 +603,8 @@ long PlayersToRead(const RecordFile& file);
 PlayerRecord ReadPlayerRecord(long playerNumber);
 // Writes the record at its own PlayerNumber, which must lie in 1..30000.
 void WritePlayerRecord(const PlayerRecord& player);
+// Every record of the league's players file by record number (entry 0
+// empty); only entry 0 when there is no file (nothing is created).
+std::vector<PlayerRecord> ReadAllPlayers();
 
 }  // namespace league

@@ -16,18 +16,20 @@ namespace {
 
 using league::PlayerRecord;
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 using DuplicateKey = std::tuple<std::string, std::string, int, int, int, long, int, int, long>;
 
 DuplicateKey KeyOf(const PlayerRecord& p) {
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
   const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  return {Upper(p.FirstName.str()), Upper(p.LastName.str()), p.SeasonYear, real.Goals, real.PenaltyMinutes,
-          static_cast<long>(real.TimeOnIce), replay.Goals, replay.PenaltyMinutes, static_cast<long>(replay.TimeOnIce)};
+  return {league::UpperCase(p.FirstName.str()),
+          league::UpperCase(p.LastName.str()),
+          p.SeasonYear,
+          real.Goals,
+          real.PenaltyMinutes,
+          static_cast<long>(real.TimeOnIce),
+          replay.Goals,
+          replay.PenaltyMinutes,
+          static_cast<long>(replay.TimeOnIce)};
 }
 
 std::string Padded(const std::string& s, std::size_t width) {
@@ -43,7 +45,7 @@ std::string RightField(const std::string& text, std::size_t width) {
 }
 
 std::size_t FieldWidth(const std::string& heading) {
-  const std::string h = Upper(league::Trim(heading));
+  const std::string h = league::UpperCase(league::Trim(heading));
   if (h.empty() || h == "SOG" || h == "SVS") return 6;
   for (const char* w : {"G", "AST", "PTS", "PPG", "SHG", "PIM", "PEN", "GA"})
     if (h == w) return 5;
@@ -65,10 +67,7 @@ std::string GridLine(const ui::Grid& grid, int row, const ui::Grid& headings) {
   return line;
 }
 
-std::string Plain(double total) {
-  const long long v = std::llround(total);
-  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
-}
+std::string Plain(double total) { return league::NumberText(std::llround(total)); }
 
 // The totals block: fields of 7 at their start positions; a field left of
 // the current position starts the next line.
@@ -148,10 +147,11 @@ long ReplaceTeamAbbreviation(const std::filesystem::path& file, const std::strin
 
 long ReplacePlayerName(const std::filesystem::path& file, const std::string& oldFirst, const std::string& oldLast,
                        const std::string& newFirst, const std::string& newLast) {
-  const std::string first = Upper(league::Trim(oldFirst)), last = Upper(league::Trim(oldLast));
+  const std::string first = league::UpperCase(league::Trim(oldFirst)), last = league::UpperCase(league::Trim(oldLast));
   long changed = 0;
   players::RewritePlayerSeasons(file, [&](long, PlayerRecord& p) {
-    if (Upper(league::Trim(p.FirstName.str())) == first && Upper(league::Trim(p.LastName.str())) == last) {
+    if (league::UpperCase(league::Trim(p.FirstName.str())) == first &&
+        league::UpperCase(league::Trim(p.LastName.str())) == last) {
       p.FirstName = Padded(league::Trim(newFirst), 15);
       p.LastName = Padded(league::Trim(newLast), 15);
       ++changed;
@@ -172,7 +172,8 @@ std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool
   }
   std::vector<double> sum(31, 0.0);
   for (int r = 0; r < grid.Rows(); ++r)
-    for (int c = 0; c < std::min(grid.Cols(), 31); ++c) sum[static_cast<std::size_t>(c)] += ui::LeadingNumber(grid.TextMatrix(r, c));
+    for (int c = 0; c < std::min(grid.Cols(), 31); ++c)
+      sum[static_cast<std::size_t>(c)] += ui::LeadingNumber(grid.TextMatrix(r, c));
   auto s = [&](int c) { return sum[static_cast<std::size_t>(c)]; };
   Block out(text, career ? 14 : 0);
   if (block == ReportBlock::Skaters) {

@@ -203,7 +203,7 @@ void QVPLAYERGAMELOGS::Form_Load() {
 
 void QVPLAYERGAMELOGS::Form_Activate() {
   LoadScoresQuietly();
-  Players = ReadPlayersByNumber();
+  Players = league::ReadAllPlayers();
   TeamMap = SortedTeamMap();
   FillTeamList(TeamList, TeamMap);
   TeamList.SetListIndex(0);

@@ -104,18 +104,6 @@ bool PlayerLogFilter::Active() const {
   return MaxGoalsAgainst >= 0 || std::any_of(Minimums.begin(), Minimums.end(), [](double v) { return v > 0; });
 }
 
-std::vector<league::PlayerRecord> ReadPlayersByNumber() {
-  std::vector<league::PlayerRecord> players(1);
-  const std::filesystem::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return players;
-  league::RecordFile file(path, league::PlayerRecordLength);
-  const long n = league::PlayersToRead(file);
-  players.resize(static_cast<std::size_t>(n) + 1);
-  for (long k = 1; k <= n; ++k) league::GetPlayer(file, k, players[static_cast<std::size_t>(k)]);
-  return players;
-}
-
 std::string PlayerLogName(const league::PlayerRecord& player) {
   std::string name = Trim(player.ShortName.str());
   std::string letters = name;

@@ -59,9 +59,6 @@ struct GameLogRows {
   std::vector<std::string> Problems;                             // boxes that could not be read
 };
 
-// The players file by record number (entry p the record p; entry 0 empty).
-std::vector<league::PlayerRecord> ReadPlayersByNumber();
-
 // The name cell: game name, and the player's present team in brackets
 // unless he is a free agent or a former player.
 std::string PlayerLogName(const league::PlayerRecord& player);

@@ -176,13 +176,7 @@ void LoadDataBase() {
   const fs::path path = league::LeagueFile(league::PlayersFileName);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return;
-  std::vector<PlayerRecord> players(1);
-  {
-    league::RecordFile file(path, league::PlayerRecordLength);
-    const long n = league::PlayersToRead(file);
-    players.resize(n + 1);
-    for (long k = 1; k <= n; ++k) league::GetPlayer(file, k, players[k]);
-  }
+  std::vector<PlayerRecord> players = league::ReadAllPlayers();
   const long n = static_cast<long>(players.size()) - 1;
   std::vector<int> rosterTeam(n + 1, 0);
   for (int t = 1; t <= league::MaxTeams; ++t) {

@@ -53,15 +53,7 @@ bool InLeaderDateRange(const LeaderDateRange& r, int s, int day) {
 
 LeadersByDateTable LeadersByDate(const LeaderDateRange& range, int team) {
   LeadersByDateTable out;
-  std::vector<league::PlayerRecord> players(1);
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (fs::is_regular_file(path, ec)) {
-    league::RecordFile file(path, league::PlayerRecordLength);
-    const long n = league::PlayersToRead(file);
-    players.resize(n + 1);
-    for (long k = 1; k <= n; ++k) league::GetPlayer(file, k, players[k]);
-  }
+  const std::vector<league::PlayerRecord> players = league::ReadAllPlayers();
   const long count = static_cast<long>(players.size()) - 1;
   std::vector<RangeTotals> totals(count + 1);
   std::vector<char> selected(league::MaxTeams + 1, 0);

@@ -42,18 +42,6 @@ bool Exists(const fs::path& p) {
 
 std::string LeagueNameTrimmed() { return Trim(league::Rules().LeagueName.str()); }
 
-// Every record of the league's players file by record number (entry 0
-// empty); none when there is no file (nothing is created).
-std::vector<PlayerRecord> AllPlayers() {
-  std::vector<PlayerRecord> players(1);
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  if (!Exists(path)) return players;
-  league::RecordFile file(path, league::PlayerRecordLength);
-  const long count = league::PlayersToRead(file);
-  players.resize(count + 1);
-  for (long n = 1; n <= count; ++n) league::GetPlayer(file, n, players[n]);
-  return players;
-}
 
 // The players on a team's roster, slot by slot; a team whose roster is
 // empty takes its players by team code, as the team loader does.
@@ -132,7 +120,7 @@ std::vector<std::string> RecordLines(bool teams) {
 // Injuries and suspensions: the listed players of every team in use.
 template <class Listed, class Write>
 std::vector<std::string> StatusLines(const std::string& title, Listed listed, Write write) {
-  const std::vector<PlayerRecord> players = AllPlayers();
+  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
   TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + title).Line();
   for (int t = 1; t <= league::MaxTeams; ++t) {
@@ -214,7 +202,7 @@ std::vector<std::string> SuspensionsLines() {
 }
 
 std::vector<std::string> TransactionsLines() {
-  const std::vector<PlayerRecord> players = AllPlayers();
+  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
   struct Candidate {
     std::string key;
     long n;
@@ -242,7 +230,7 @@ std::vector<std::string> TransactionsLines() {
 }
 
 std::vector<std::string> TeamSalariesLines() {
-  const std::vector<PlayerRecord> players = AllPlayers();
+  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
   struct Entry {
     int team;
     long long total;
@@ -267,7 +255,7 @@ std::vector<std::string> TeamSalariesLines() {
 }
 
 std::vector<std::string> TopPlayerSalariesLines() {
-  const std::vector<PlayerRecord> players = AllPlayers();
+  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
   std::vector<long> order;
   for (std::size_t n = 1; n < players.size(); ++n) order.push_back(static_cast<long>(n));
   for (std::size_t a = 0; a < order.size(); ++a)

@@ -54,15 +54,7 @@ std::string InjuryPositionText(const league::PlayerRecord& p) {
 std::vector<std::string> LeagueInjuryLines() {
   postgame::TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + " Injuries").Line();
-  std::vector<league::PlayerRecord> players(1);
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (fs::is_regular_file(path, ec)) {
-    league::RecordFile file(path, league::PlayerRecordLength);
-    const long count = league::PlayersToRead(file);
-    players.resize(static_cast<std::size_t>(count) + 1);
-    for (long n = 1; n <= count; ++n) league::GetPlayer(file, n, players[static_cast<std::size_t>(n)]);
-  }
+  const std::vector<league::PlayerRecord> players = league::ReadAllPlayers();
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
     const league::TeamRecord& team = league::Teams().LeagueTeams[t];

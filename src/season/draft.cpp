@@ -52,15 +52,7 @@ PlayerRecord StoredPlayer(long n) { return league::IsPlayerNumber(n) ? league::R
 
 DraftPool LoadAgents() {
   DraftPool pool;
-  pool.Entries.resize(1);
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (fs::is_regular_file(path, ec)) {
-    league::RecordFile file(path, league::PlayerRecordLength);
-    const long count = league::PlayersToRead(file);
-    pool.Entries.resize(static_cast<std::size_t>(count) + 1);
-    for (long n = 1; n <= count; ++n) league::GetPlayer(file, n, pool.Entries[static_cast<std::size_t>(n)]);
-  }
+  pool.Entries = league::ReadAllPlayers();
   pool.AgentSalary.assign(pool.Entries.size(), 0.0);
   for (std::size_t n = 1; n < pool.Entries.size(); ++n) pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
   return pool;
