@@ -1,12 +1,17 @@
 #include "leaguesetup/vorns_tool_form.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
+#include "leaguesetup/league_folders.h"
 #include "reports/league_reports.h"
 #include "tools/seasondata/commands.h"
 #include "ui/host.h"
@@ -32,6 +37,20 @@ void NotBuiltYet() {
 }  // namespace
 
 void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
+
+tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueFolder) {
+  const std::filesystem::path folder = tools::ProjectionFolder(leagueFolder);
+  if (!league::LeagueFolderFits(folder.string()))
+    throw tools::CommandStop("The folder path is longer than the 70 characters the setup keeps:\r" + folder.string());
+  tools::CommandResult result = tools::CreateProjectionStarter(leagueFolder);
+  if (!ActivateLeague(folder)) {
+    result.Message =
+        "The projection league was built in " + folder.string() + " but could not be made the active league.";
+    return result;
+  }
+  league::Program().NewsStale = "Y";
+  return result;
+}
 
 QvVornsToolForm& VornsToolWindow() {
   static std::unique_ptr<QvVornsToolForm> window;
@@ -81,9 +100,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   int i = 0;
   for (auto& [button, caption] : buttons) {
     button->SetCaption(caption);
-    button->Move(180 + (i / kRows) * (kButtonWidth + 180), 300 + (i % kRows) * kRowStep, kButtonWidth,
-                 kButtonHeight);
-    button->Click = NotBuiltYet;
+    button->Move(180 + (i / kRows) * (kButtonWidth + 180), 300 + (i % kRows) * kRowStep, kButtonWidth, kButtonHeight);
     ++i;
   }
   // The longest caption fits its button in a smaller type.
@@ -103,6 +120,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   };
   AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
   CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };
+  CreateProjectionStarterCommand.Click = [this] { CreateProjectionStarterCommand_Click(); };
   GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
   ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
   ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
@@ -182,6 +200,25 @@ void QvVornsToolForm::Base82GamesCommand_Click() {
   const std::string question = "Base 82 Tool?";
   if (ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) != ui::vbYes) return;
   Run(tools::ScaleTo82Games);
+}
+
+void QvVornsToolForm::CreateProjectionStarterCommand_Click() {
+  const std::string folder = league::Program().LeagueFolder;
+  if (!folder.empty()) {
+    try {
+      const std::filesystem::path projection = tools::ProjectionFolder(league::ToPath(folder));
+      std::error_code ec;
+      if (std::filesystem::exists(projection / league::PlayersFileName, ec) ||
+          std::filesystem::exists(projection / league::TeamsFileName, ec)) {
+        const std::string question =
+            projection.filename().string() + " already holds a league.\rReplace its teams, game plans and players?";
+        if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Create Projection Starter") != ui::vbYes) return;
+      }
+    } catch (const tools::CommandStop&) {
+      // The command itself tells what is wrong.
+    }
+  }
+  Run(CreateProjectionLeague);
 }
 
 void QvVornsToolForm::VevudaReferenceCommand_Click() {

@@ -52,6 +52,7 @@ class QvVornsToolForm : public ui::Form {
   void CORRECTSkatersCommand_Click();
   void CorrectGoaliesCommand_Click();
   void Base82GamesCommand_Click();
+  void CreateProjectionStarterCommand_Click();
   void VevudaReferenceCommand_Click();
   void DisplayTestAreaCommand_Click();
   void ExitCommand_Click();
@@ -61,6 +62,11 @@ class QvVornsToolForm : public ui::Form {
   // report through the router, or the message it stopped with.
   void Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command);
 };
+
+// Builds the projection league of the league's season and makes it the
+// active league (its news to be made afresh). A projection folder whose path
+// the setup cannot hold is refused before anything is built.
+tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueFolder);
 
 QvVornsToolForm& VornsToolWindow();
 void ShowVornsTools();

@@ -133,4 +133,41 @@ TEST_F(VornsToolOnScreen, CorrectionsRunFromTheWindow) {
   EXPECT_FALSE(w.Visible());
 }
 
+TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
+  // The demo league and its three combined seasons before it, in a folder
+  // short enough for the setup record.
+  const fs::path shortRoot = testing_support::MakeUniqueTempFolder("zzV");
+  const fs::path seasons = shortRoot / "Seasons";
+  const int year = tools::LoadLeagueTables(leagueDir).SeasonYear();
+  auto copyLeague = [&](const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(leagueDir))
+      if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
+  };
+  copyLeague(seasons / "Demo");
+  for (int back = 1; back <= 3; ++back) copyLeague(seasons / ("QV" + std::to_string(year - back) + "-Combined"));
+  ASSERT_TRUE(league::SetLeagueFolder((seasons / "Demo").string()));
+  const fs::path projection = seasons / ("QV" + std::to_string(year) + "Projection");
+
+  leaguesetup::QvVornsToolForm& w = leaguesetup::VornsToolWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(Text(w.CreateProjectionStarterCommand), "Create Projection Starter - Orvath");
+  Click(w.CreateProjectionStarterCommand);
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Complete!"}));
+  EXPECT_EQ(league::Program().LeagueFolder, projection.string());
+  EXPECT_GT(tools::LoadLeagueTables(projection).PlayerCount(), 0);
+
+  // Run again from the projection itself: it asks before replacing it.
+  prompts.clear();
+  Click(w.CreateProjectionStarterCommand);
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_NE(prompts[0].find("already holds a league"), std::string::npos) << prompts[0];
+  EXPECT_EQ(prompts[1], "Complete!");
+  Click(w.ExitCommand);
+  std::error_code ec;
+  fs::remove_all(shortRoot, ec);
+}
+
 }  // namespace

@@ -292,7 +292,8 @@ void SavePlayers(const LeagueTables& t) {
 void SaveTeams(const LeagueTables& t) { WriteRecords(t.Folder / league::TeamsFileName, league::TeamRecordLength, t.Teams, t.TeamImage);
 }
 
-void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly) {
+void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly,
+                              std::string playerImage) {
   constexpr int kRosterSlots = 50;
   for (int team = 1; team <= league::MaxTeams; ++team)
     if (!teamsInUseOnly || t.Teams[team].InUse == 1)
@@ -307,7 +308,7 @@ void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord>
       }
   }
   t.Players = std::move(players);
-  t.PlayerImage.clear();
+  t.PlayerImage = std::move(playerImage);
   SavePlayers(t);
   SaveTeams(t);
 }

@@ -140,7 +140,10 @@ void SavePlayers(const LeagueTables& t);
 void SaveTeams(const LeagueTables& t);
 // The league's players replaced by `players` (entry 0 unused): the rosters
 // emptied (of the teams in use only, or of every team) and each player put
-// in the first free slot of his team; both files written whole.
-void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly);
+// in the first free slot of his team; both files written whole. playerImage:
+// the players' 1500-byte slots in the same order, whose bytes past the
+// record's fields are kept (empty: none).
+void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly,
+                              std::string playerImage = {});
 
 }  // namespace tools
