@@ -17,9 +17,11 @@
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
-// prints that speed beside the engine-only one, and the posted season's rates
-// from the league's records (the figures the league calibration reads). Both
-// blocks of rates use the same definitions.
+// prints that speed beside the engine-only one, the posted season's rates
+// from the league's records (the figures the league calibration reads), and
+// the posted games' own signature (their goals without the shootout winners',
+// shots, penalty minutes and shootouts). Both blocks of rates use the same
+// definitions.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -31,9 +33,8 @@
 #include <map>
 #include <string>
 
+#include "app/posted_season.h"
 #include "app/program_state.h"
-#include "app/season_runner.h"
-#include "app/startup.h"
 #include "engine/event_census.h"
 #include "engine/game_end_port.h"
 #include "engine/game_check.h"
@@ -45,14 +46,10 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
-#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
-#include "season/schedule_order.h"
 #include "teams/team_slots.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -266,6 +263,7 @@ bool PostFolderUsable(const fs::path& dir) {
 struct PostedRun {
   long games = 0, failed = 0;
   double seconds = 0, postSeconds = 0, postCpuSeconds = 0;
+  app::PlayedSchedule played;
 };
 
 double CpuSeconds() {
@@ -297,43 +295,20 @@ class TimedGameEnd : public engine::GameEndPort {
 // league built in `dir`, with the game end installed as at start-up.
 PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, engine::PlayObserver* census) {
   ResetProgramState();
-  fs::create_directories(dir);
-  setenv("VEVUDA_HOME", fs::absolute(dir).c_str(), 1);
-  app::ProgramFolders folders = app::ResolveProgramFolders();
-  app::UseProgramFolders(folders);
-  app::SeedProgramFolder(folders);
-  const fs::path leagueFolder = fs::absolute(dir) / "Seasons" / "Demo League";
-  tools::BuildLeague(leagueFolder, tools::DemoLeagueOptions(fs::path(ZZ_DATA_DIR) / "era-averages.csv"));
-  tools::MakeActiveLeague(league::Program().ProgramFolder, leagueFolder);
-  app::RunLoaders();
-  league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+  app::MakeDemoLeague(dir);
   postgame::InstallGameEnd();
   TimedGameEnd timed(engine::GameEnd());
   engine::SetGameEndPort(&timed);
-  league::SeedRandom(seed);
   engine::SetPlayObserver(census);
 
-  app::EngineGameRunner runner;
-  league::ProgramState& p = league::Program();
-  const league::ScheduleState& sked = league::ScheduleTables();
   PostedRun run;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || run.games < maxGames); ++i) {
-    const league::GameRecord& game = sked.Schedule[i];
-    if (game.Status.str() == "D" || game.Status.str() == "P") continue;
-    p.SelectedMonth = game.Month;
-    p.TodayDay = game.Day;
-    p.TodayMonth = season::SeasonMonthIndex(game.Month);
-    p.GameInProgress = "Y";
-    p.GameScreenShown = "N";
-    std::string message;
-    ++run.games;
-    if (!runner.PlayWithoutDisplay(i, message)) {
-      if (++run.failed <= 5) std::fprintf(stderr, "bench-season: %s\n", message.c_str());
-    }
-  }
+  run.played = app::PlayAndPostSchedule(seed, maxGames);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   engine::SetPlayObserver(nullptr);
+  run.games = run.played.Games;
+  run.failed = run.played.Failed;
+  for (const std::string& message : run.played.Failures) std::fprintf(stderr, "bench-season: %s\n", message.c_str());
   run.postSeconds = timed.seconds;
   run.postCpuSeconds = timed.cpuSeconds;
   postgame::UninstallGameEnd();
@@ -409,16 +384,9 @@ int main(int argc, char** argv) {
   const fs::path home = pattern;
   setenv("VEVUDA_HOME", home.c_str(), 1);
   setenv("VEVUDA_DATA_DIR", ZZ_DATA_DIR, 1);
-  const fs::path leagueFolder = home / "Seasons" / "Demo League";
   int status = 0;
   try {
-    app::ProgramFolders folders = app::ResolveProgramFolders();
-    app::UseProgramFolders(folders);
-    app::SeedProgramFolder(folders);
-    tools::BuildLeague(leagueFolder, tools::DemoLeagueOptions(fs::path(ZZ_DATA_DIR) / "era-averages.csv"));
-    tools::MakeActiveLeague(league::Program().ProgramFolder, leagueFolder);
-    app::RunLoaders();
-    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
+    app::MakeDemoLeague(home);
     league::SeedRandom(seed);
 
     const league::ScheduleState& sked = league::ScheduleTables();
@@ -495,6 +463,9 @@ int main(int argc, char** argv) {
       std::printf("posted games %ld (not posted %ld) in %.2f s: %.1f games/s with posting, %.1f games/s engine only\n",
                   posted.games, posted.failed, posted.seconds, posted.games / posted.seconds, t.games / seconds);
       PrintPostedRates();
+      // The posted games' own figures, as the signature counts them.
+      std::printf("posted signature goals %ld shots %ld pim %ld so %ld\n", posted.played.Goals, posted.played.Shots,
+                  posted.played.PenaltyMinutes, posted.played.ShootoutGames);
       if (census) std::printf("events of the posted season:\n%s", postedEvents.Report().c_str());
       const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
       std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor)\n", posted.postSeconds * perGame,

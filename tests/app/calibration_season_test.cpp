@@ -89,6 +89,44 @@ TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
   league::Program().LeagueFolder = folder;
 }
 
+// Every shot on goal but a penalty shot counts once by where it was taken
+// from: close-in, mid-range, the point, a rush, or a deflection; the
+// report's location rows show them all.
+TEST_F(CalibrationSeasonTest, CountsShotsByEveryLocation) {
+  double byLocation[6] = {};
+  for (int team = 1; team <= 288; ++team) {
+    if (league::Teams().LeagueTeams[team].InUse != 1) continue;
+    teams::LoadTeam(team, 1);
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      if (p.TeamCode != team) continue;
+      int shots = 0, goals = 0;
+      for (int k = 1; k <= 6; ++k) {
+        shots += p.ShotsByType(k, 2);
+        goals += p.GoalsByType(k, 2);
+        byLocation[k - 1] += p.ShotsByType(k, 2);
+      }
+      // Only penalty shots are taken from no location.
+      const league::StatLine& s = p.SeasonStats[2];
+      EXPECT_LE(shots, s.ShotsOnGoal) << team << " " << slot;
+      EXPECT_GE(shots, s.ShotsOnGoal - s.PenaltyShotAttempts) << team << " " << slot;
+      EXPECT_LE(goals, s.Goals) << team << " " << slot;
+      EXPECT_GE(goals, s.Goals - s.PenaltyShotGoals) << team << " " << slot;
+    }
+  }
+  const char* labels[] = {" Inside ", "    Mid ", "Outside ", "   Rush ", "Deflect "};
+  const std::vector<std::string> lines = CalibrationReportLines();
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GT(byLocation[k], 0) << labels[k];
+    // The location's row: its label, the shots right-aligned in 5, the goal %.
+    const std::string row = std::string(labels[k]) + RightAligned(ShortestText(byLocation[k]), 5) + " ";
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(row, 0) == 0; }),
+              lines.end())
+        << row;
+  }
+  EXPECT_EQ(byLocation[5], 0);
+}
+
 TEST_F(CalibrationSeasonTest, CountsATeamNumberedAbove80) {
   const CalibrationTotals before = WalkLeague();
   int moved = 0;

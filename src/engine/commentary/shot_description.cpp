@@ -359,6 +359,7 @@ void Deflect() {
   g.Assist2Name = ShortNameOf(side, g.Assist2Slot);
   g.ActorName = ShortNameOf(side, g.ShooterSlot);
   g.ShotKind = "DEFLECTION";
+  g.ShotKindCode = 5;
   SetStep(g.StepDeflected, 1);
   SetStep(g.StepDeflectorSpot, g.ScreenerPosition);
   g.ShotMoveCode = 5;

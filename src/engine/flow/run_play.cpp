@@ -394,6 +394,9 @@ void RunPlay() {
   if (g.SkipShooterList == 1) return;
   if (PlayObserver* observer = ActivePlayObserver()) observer->PlayStarting();
   RollOutcomeChart();
+  // The play's shot counts by where it is taken from (close-in, mid-range,
+  // the point, a rush); a deflection or a rebound changes that on the way.
+  g.ShotKindCode = g.ShotLocation;
   PickScreener();
   if (WordIs(g.PlayResult, "DELAY")) NarrateRandomStoppage();
   AfterPlay();

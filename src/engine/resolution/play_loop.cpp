@@ -396,6 +396,7 @@ void RunPlayLoop() {
   } else if (WordIs(first, "CLEAR-GOAL") || WordIs(first, "CLEAR-SAVE")) {
     DescribeClearAttempt();
     g.ShotOrigin = "CLEAR-GOAL";
+    g.ShotKindCode = 0;  // from the own end: counted as the save path counts a shot of no kind
   }
   g.ReboundPass = 0;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {

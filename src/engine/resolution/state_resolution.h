@@ -54,7 +54,7 @@ struct ResolutionState {
   // play start among them).
 
   // --- per-play marks, cleared by ClearPlayMarks at play start ---
-  int ShotKindCode = 0;        // shot kind 1..6 indexing the by-kind counters, 0 none
+  int ShotKindCode = 0;        // the by-kind counters' index: ShotLocation 1..4, 5 deflected, 0 none
   int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot (aliases ReboundShot, ReboundFlag)
   std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
   std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
