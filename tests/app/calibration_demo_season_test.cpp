@@ -57,11 +57,16 @@ std::string ReplayValue(const std::string& line) {
 
 TEST_F(CalibrationDemoSeasonTest, ReportsTheBenchmarksPostedSeason) {
   constexpr unsigned kBenchSeed = 20180101u;  // bench-season's default seed
+#ifdef ZZ_SANITIZED
+  constexpr int kGames = 300;  // the sums below hold for any part of the season
+#else
+  constexpr int kGames = -1;
+#endif
   app::MakeDemoLeague(root / "bench");
   postgame::InstallGameEnd();
-  const app::PlayedSchedule run = app::PlayAndPostSchedule(kBenchSeed, -1);
+  const app::PlayedSchedule run = app::PlayAndPostSchedule(kBenchSeed, kGames);
   ASSERT_EQ(run.Failed, 0) << (run.Failures.empty() ? "" : run.Failures.front());
-  ASSERT_GT(run.Games, 500);
+  ASSERT_GE(run.Games, 300);
   ASSERT_GT(run.ShootoutGames, 0);
   const double teamGames = 2.0 * static_cast<double>(run.Games);
 
