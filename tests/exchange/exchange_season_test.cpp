@@ -157,6 +157,21 @@ TEST_F(ExchangeSeasonTest, AGameWhosePostingFailsLeavesMemoryAndFilesAsBeforeIt)
   EXPECT_EQ(result.Posted, games - 1);
 }
 
+TEST_F(ExchangeSeasonTest, AFullResultsFileStopsTheImportWithAMessage) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  testing_support::WriteFileBytes(copy / league::ResultsFileName, {});
+  fs::resize_file(copy / league::ResultsFileName, league::MaxGames * league::GameRecordLength);
+  const auto before = FolderBytes(copy);
+  std::vector<exchange::ImportMessage> told;
+  const auto result = Import(told);
+  EXPECT_TRUE(result.Stopped);
+  EXPECT_EQ(result.Posted, 0);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].Text.find("The results file holds 10000 games, its most"), std::string::npos) << told[0].Text;
+  EXPECT_TRUE(fs::exists(exportFile));
+  EXPECT_TRUE(FolderBytes(copy) == before);
+}
+
 TEST_F(ExchangeSeasonTest, AGameAlreadyPostedIsRefusedAndItsFileKept) {
   ASSERT_NO_FATAL_FAILURE(OpenCopy());
   std::vector<exchange::ImportMessage> told;
