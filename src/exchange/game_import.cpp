@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "exchange/game_export.h"
+#include "league/game_plan.h"
+#include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_book_file.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -51,6 +55,42 @@ ImportMessage Invalid(const BoxScoreHead& h, const std::string& why) {
 }
 
 bool SlotOrNone(int v) { return v >= 0 && v <= 50; }
+
+// What a game's posting changes in memory, kept before it: a posting that
+// fails leaves its files as they were (its writes are dropped), and this
+// puts memory back to match them.
+class PostingMemory {
+ public:
+  explicit PostingMemory(const BoxScoreHead& h)
+      : program_(league::Program()),
+        teams_(std::make_unique<league::TeamsState>(league::Teams())),
+        playoffs_(league::Playoffs()),
+        books_(std::make_unique<league::RecordBookTables>(league::RecordBooks())) {
+    for (int side = 1; side <= 2; ++side) {
+      team_[side] = h.Team[side];
+      plan_[side] = league::GamePlans(team_[side]);
+    }
+  }
+  void Restore() const {
+    league::Program() = program_;
+    league::Teams() = *teams_;
+    league::Playoffs() = playoffs_;
+    league::RecordBooks() = *books_;
+    for (int side = 1; side <= 2; ++side) league::GamePlans(team_[side]) = plan_[side];
+    // The schedule and results in memory are the files' (read at the start
+    // of the import and after each game), which the failed posting left.
+    league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+    league::LoadScores();
+  }
+
+ private:
+  league::ProgramState program_;
+  std::unique_ptr<league::TeamsState> teams_;
+  league::PlayoffState playoffs_;
+  std::unique_ptr<league::RecordBookTables> books_;
+  int team_[3] = {0, 0, 0};
+  league::GamePlan plan_[3];
+};
 
 }  // namespace
 
@@ -205,18 +245,26 @@ ImportResult ImportGameFiles(const std::vector<std::filesystem::path>& files,
         whole = false;
         continue;
       }
+      const PostingMemory before(box.Score.Head);
       try {
         if (postgame::PostImportedGame(box) == 0) {
-          whole = false;
-          continue;
+          // The results file is full (nothing was posted): no game after
+          // this one fits either.
+          tell({"The results file holds " + std::to_string(league::MaxGames) + " games, its most: the game " +
+                    GameText(box.Score.Head) +
+                    " was not imported.\rThe import was stopped; the files not yet imported were kept.",
+                "Import Games"});
+          result.Stopped = true;
+          return result;
         }
       } catch (const std::exception& e) {
-        // The game's posting was dropped whole; the files stay as they were.
+        // The game's posting was dropped whole; the files stay as they were,
+        // and memory goes back to match them.
+        before.Restore();
         tell({"The game " + GameText(box.Score.Head) + " could not be posted: " + e.what() +
                   "\rThe import was stopped; the files not yet imported were kept.",
               "Import Games"});
         result.Stopped = true;
-        league::LoadScores();
         return result;
       }
       ++result.Posted;

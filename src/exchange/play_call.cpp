@@ -47,6 +47,49 @@ bool MayPlay(int side, int slot) {
   return g.InjuryState(side, slot) == 0 && g.PenaltySeconds(side, slot) == 0 && g.InPenaltyBox(side, slot) == 0;
 }
 
+// The setting the call brings is in its range, or is the one the host
+// holds for the side already.
+bool SettingFits(int sent, int held, int lo, int hi) { return sent == held || (sent >= lo && sent <= hi); }
+
+// Why the call's settings of the side do not fit, or "".
+std::string SettingRefusal(const PlayCallMessage& m, int side) {
+  const engine::GameState& g = engine::Game();
+  struct Setting {
+    int sent, held, lo, hi;
+  };
+  const Setting settings[] = {
+      {m.PlaySideTable, g.PlaySideTable[side], 0, 1},     {m.SideSettingB, g.SideSettingB[side], 0, 1},
+      {m.SideSettingC, g.SideSettingC[side], 0, 1},       {m.SideFlagA, g.SideFlagA[side], 0, 1},
+      {m.StrategyOptionA, g.StrategyOptionA[side], 1, 5}, {m.StrategyOptionB, g.StrategyOptionB[side], 1, 5},
+      {m.StrategyOptionC, g.StrategyOptionC[side], 1, 5}, {m.StrategyOptionD, g.StrategyOptionD[side], 1, 5},
+      {m.StrategyOptionE, g.StrategyOptionE[side], 0, 3}, {m.Forecheck, g.Forecheck[side], 1, 7},
+      {m.PkForecheck, g.PkForecheck[side], 1, 3},         {m.ZoneEntry, g.ZoneEntry[side], 1, 5},
+  };
+  for (const Setting& v : settings)
+    if (!SettingFits(v.sent, v.held, v.lo, v.hi)) return "a setting of the call is out of range";
+  return "";
+}
+
+// Why the shooter the call names may not shoot, or "". A shooter other
+// than the host's is the client's own: in a shootout a skater of its side
+// who has not shot yet, otherwise one it puts on the ice.
+std::string ShooterRefusal(const PlayCallMessage& m, int side) {
+  const engine::GameState& g = engine::Game();
+  const int slot = m.ShooterSlot;
+  if (slot == 0 || slot == g.ShooterSlot) return "";
+  if (slot > 50) return "the shooter's slot is out of range";
+  if (g.PuckSide != side) return "the shooter is not of the other computer's side";
+  if (g.IceState.starts_with("SHOOTOUT")) {
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+    if (!MayPlay(side, slot) || p.PositionFlags[5] == 1 || g.ShootoutShotTaken(side, slot) != 0)
+      return "the shooter may not shoot";
+    return "";
+  }
+  for (int k = 1; k <= 6; ++k)
+    if (m.OnIce[static_cast<std::size_t>(k)] == slot) return "";
+  return "the shooter is not on the ice";
+}
+
 // Any word the table does not name only applies the settings.
 void CarryOut(const std::string& word) {
   engine::GameState& g = engine::Game();
@@ -192,7 +235,6 @@ std::string PlayCallRefusal(const PlayCallMessage& m) {
   if (!Printable(m.InternetCommand) || !Printable(m.PlayCall) || !Printable(m.LineChangeState) ||
       !Printable(m.ShownPlayCall))
     return "the call holds characters that are not text";
-  if (m.ShooterSlot > 50) return "the shooter's slot is out of range";
   for (int k = 1; k <= 6; ++k) {
     const int slot = m.OnIce[static_cast<std::size_t>(k)];
     if (slot == 0) {
@@ -210,7 +252,8 @@ std::string PlayCallRefusal(const PlayCallMessage& m) {
     for (int k = 1; k <= 2; ++k)
       if (m.LineChoiceA[k][n] > 50) return "a line slot is out of range";
   }
-  return "";
+  if (std::string why = SettingRefusal(m, side); !why.empty()) return why;
+  return ShooterRefusal(m, side);
 }
 
 bool ReceivePlayCall(std::string_view payload) {

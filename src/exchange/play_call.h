@@ -44,8 +44,9 @@ PlayCallMessage CurrentPlayCall(const std::string& command);
 void SendPlayCall();
 
 // Why the host refuses the call, or "" when it may be applied: the game
-// must be live, on the client's turn, and the players put on the ice must
-// be dressed and free.
+// must be live, on the client's turn, the players put on the ice dressed
+// and free, each setting in its range (or the host's own value), and a
+// shooter the client names one of its side that may shoot.
 std::string PlayCallRefusal(const PlayCallMessage& m);
 // Host: checks, applies and carries out a PLAYCALL payload; false refuses it.
 bool ReceivePlayCall(std::string_view payload);

@@ -7,6 +7,7 @@
 #include "exchange/play_call.h"
 #include "exchange/setup_messages.h"
 #include "exchange/update.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "platform/clock.h"
@@ -58,6 +59,9 @@ void Session::InstallBuiltIns() {
     if (league::Program().GameInProgress != "Y") return false;
     league::GamePlan plan;
     league::Unpack(plan, reinterpret_cast<const league::Byte*>(m.Payload.data()), m.Payload.size());
+    // A plan that needs repairs is not the client's saved plan: refused whole.
+    league::GamePlan checked = plan;
+    if (!league::ValidateGamePlan(checked).empty()) return false;
     // The client's plan stays with this game: its tactics are what the
     // client's side plays with; the host's league keeps its own plan.
     Peer.RemotePlan = plan;

@@ -312,17 +312,23 @@ void FindIpAddress() { OpenPage(kWhatIsMyIpPage); }
 
 void ForwardPortRouter() { OpenPage(kPortForwardingPage); }
 
-std::string FirewallMessage(bool portFree) {
+std::string FirewallMessage(const platform::PortCheck& port) {
   return std::string("Vantor Zareze does not change your firewall. To accept internet calls, allow incoming TCP "
                      "port 1452 in your firewall (for example: sudo ufw allow 1452/tcp, or sudo firewall-cmd "
                      "--add-port=1452/tcp) and forward the port on your router.\n\n") +
-         (portFree ? "Port 1452 is free on this computer." : "Port 1452 is in use by another program.");
+         (!port.Checked ? "Port 1452 could not be checked: " + port.Error + "."
+          : port.Free  ? std::string("Port 1452 is free on this computer.")
+                       : std::string("Port 1452 is in use by another program."));
 }
 
 void OpenFirewallPort() {
   // While this program hosts, the port is its own.
-  const bool free = TheSession().ListeningPort() == kInternetPort || platform::PortFree(kInternetPort);
-  ui::MsgBox(FirewallMessage(free), ui::vbOKOnly + ui::vbInformation, "Open Firewall Port 1452");
+  platform::PortCheck port;
+  if (TheSession().ListeningPort() == kInternetPort)
+    port = {true, true, ""};
+  else
+    port = platform::CheckPort(kInternetPort);
+  ui::MsgBox(FirewallMessage(port), ui::vbOKOnly + ui::vbInformation, "Open Firewall Port 1452");
 }
 
 }  // namespace exchange

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/net.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -99,7 +100,7 @@ void InternetDisconnect();
 void FindIpAddress();
 void OpenFirewallPort();
 void ForwardPortRouter();
-// The firewall command's message for a port free or in use.
-std::string FirewallMessage(bool portFree);
+// The firewall command's message for the port as checked.
+std::string FirewallMessage(const platform::PortCheck& port);
 
 }  // namespace exchange

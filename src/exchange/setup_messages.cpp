@@ -221,11 +221,16 @@ bool ReceivePlayerGameData(Session& session, std::string_view in) {
 
 bool ReceiveTeamCoachData(Session& session, std::string_view in) {
   if (!ClientGame(session) || in.size() < league::GamePlanRecordLength) return false;
+  league::GamePlan plan;
+  FromImage(plan, in);
+  // A plan that needs repairs is refused whole, before anything is lent.
+  league::GamePlan checked = plan;
+  if (!league::ValidateGamePlan(checked).empty()) return false;
   league::ProgramState& p = league::Program();
   const int team = Team(p.RemoteSlot);
   league::GamePlan& mine = league::GamePlans(team);
   Lent_().Plans.try_emplace(team, mine);
-  FromImage(mine, in);
+  mine = plan;
   p.CurrentTeam = team;
   p.SideSlot = p.RemoteSlot;
   engine::ApplyGamePlanAdjustments();

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -25,16 +27,29 @@ NetService& Net() {
 
 void SetNetService(NetService* service) { Installed() = service; }
 
-bool PortFree(int port) {
+PortCheck CheckPort(int port) {
+  PortCheck check;
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    check.Error = std::strerror(errno);
+    return check;
+  }
+  // As a listener would bind it: a connection of this port still in its
+  // closing wait does not hold the port.
+  const int on = 1;
+  if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+    check.Error = std::strerror(errno);
+    ::close(fd);
+    return check;
+  }
   sockaddr_in at{};
   at.sin_family = AF_INET;
   at.sin_addr.s_addr = htonl(INADDR_ANY);
   at.sin_port = htons(static_cast<uint16_t>(port));
-  const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && ::listen(fd, 1) == 0;
+  check.Checked = true;
+  check.Free = ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && ::listen(fd, 1) == 0;
   ::close(fd);
-  return free;
+  return check;
 }
 
 // ---- Loopback

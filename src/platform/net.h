@@ -51,9 +51,16 @@ NetService& Net();
 // Installs a service (nullptr: the loopback); the caller keeps it alive.
 void SetNetService(NetService* service);
 
-// True when nothing on this computer holds the TCP port: listens on it for
-// a moment and lets it go.
-bool PortFree(int port);
+// Whether another program on this computer holds the TCP port: listens on
+// it for a moment and lets it go. A port left waiting by a connection that
+// just ended counts as free. When the check itself cannot be made (no socket
+// to be had), Checked is false and Error says why.
+struct PortCheck {
+  bool Checked = false;
+  bool Free = false;
+  std::string Error;
+};
+PortCheck CheckPort(int port);
 
 // Connections inside this process: a call to a port someone listens on here
 // gets through; bytes are delivered by Pump, in order, in the chunks sent.

@@ -74,8 +74,9 @@ void PostTeamGameTotals(int s) {
                   &t.GoalsThreeOnThree, &t.GoalsThreeOnFour, &t.GoalsThreeOnFive, &t.GoalsFourOnFive,
                   &t.GoalsEmptyNet, &t.GoalsPenaltyShot})
     AddTo((*m)[2], (*m)[3]);
-  // The team record counts games it lost without scoring.
-  if (g.Goals[s] == 0 && g.Goals[o] >= 1) AddTo(t.TimesShutOut, 1);
+  // The team record counts games it lost without scoring, a shootout lost
+  // after 0-0 among them.
+  if (g.Goals[s] == 0 && g.Goals[s] + g.ShootoutGoals[s] < g.Goals[o] + g.ShootoutGoals[o]) AddTo(t.TimesShutOut, 1);
   if (g.Goals[s] == g.Goals[o] && g.ShootoutGoals[s] > g.ShootoutGoals[o] && g.ShootoutRound >= 2)
     AddTo(t.ShootoutWins, 1);
 }
@@ -139,6 +140,7 @@ void PostPlayerSeasonStatistics(int side) {
       else
         pl.ConsecutiveGoalieGames[2] = 0;
     }
+    AddTo(pl.GreatGames[2], pl.GreatGames[3]);
     if (game.StatReserved == 1) AddTo(season.StatReserved, 1);
     if (toi >= 1) AddTo(season.GamesPlayed, 1);
     AddTo(season.TimeOnIce, toi);

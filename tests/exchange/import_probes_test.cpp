@@ -135,6 +135,8 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
       {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
       {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
       {"home wins a shootout", 2, 2, true, 0, 1, 1, -2, 0, 1, -1, 0, 0, 0, 0, "WWLLWTWWLW", 2, 2, 3},
+      // A tie marks both streaks tied, as the posting of a game played here.
+      {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak, 0, 0, 0, 0, "TWLLWTWWLW", 0, 2, 2},
   };
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -169,6 +171,32 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     const league::GameRecord& e = league::ScheduleTables().Schedule[first.Score.Head.ScheduleGame];
     EXPECT_EQ(e.Status.str(), "P") << c.what;
     EXPECT_EQ(e.Goals[2], c.storedH) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
+  // The team record's count is of games the team lost without scoring: a
+  // shootout loss after 0-0 is one, the shootout's winner gets nothing.
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    const char* what;
+    int visitors, home;
+    bool overtime;
+    int soV, soH;
+    int visitorShutOut, homeShutOut;
+  };
+  const Case cases[] = {
+      {"visitors win 3-0", 3, 0, false, 0, 0, 0, 1},
+      {"0-0, the home side wins the shootout", 0, 0, true, 0, 1, 1, 0},
+      {"0-0 tie", 0, 0, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    Decide(box, c.visitors, c.home, c.overtime, c.soV, c.soH);
+    const fs::path folder = ImportAlone(box, ++run);
+    EXPECT_EQ(league::Teams().LeagueTeams[v].TimesShutOut, c.visitorShutOut) << c.what;
+    EXPECT_EQ(league::Teams().LeagueTeams[h].TimesShutOut, c.homeShutOut) << c.what;
     fs::remove_all(folder);
   }
 }
@@ -239,16 +267,20 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
       slot = p;
   ASSERT_GT(slot, 0);
   const int number = first.Score.Head.PlayerNumber(slot, 2);
+  // The streak without a misconduct is kept at most 99 by the loader: a
+  // stored 230 counts on from there.
   struct Case {
     const char* what;
     long toi;
-    int plusMinusByte, fights, suspension, suspensionBefore;
-    int toiHigh, plusMinus, suspensionAfter, teamFights;
+    int plusMinusByte, fights, suspension, suspensionBefore, streakBefore, misconduct, greatSaves;
+    int toiHigh, plusMinus, suspensionAfter, teamFights, streakAfter, greatSavesAfter;
   };
   const Case cases[] = {
-      {"1769 s", 1769, 17, 0, 0, 3, 29, -3, 2, 0},
-      {"1770 s", 1770, 20, 1, 1, 3, 30, 0, 3, 1},
-      {"a fights value of 4", 1000, 21, 4, 0, 0, 17, 1, 0, 0},
+      {"1769 s", 1769, 17, 0, 0, 3, 230, 0, 30, 29, -3, 2, 0, 100, 30},
+      {"1770 s", 1770, 20, 1, 1, 3, 230, 1, 31, 30, 0, 3, 1, 0, 0},
+      {"a fights value of 4", 1000, 21, 4, 0, 0, 5, 0, 0, 17, 1, 0, 0, 6, 0},
+      // Suspended in this game: it is not a game of the suspension served.
+      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 3, 0, 1, 1},
   };
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -258,10 +290,16 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
     for (int p = 1; p <= 50; ++p) h.Fights(p, 2) = 0;
     h.Fights(slot, 2) = static_cast<league::Byte>(c.fights);
     h.SuspensionImposed(slot, 2) = static_cast<league::Byte>(c.suspension);
+    h.MinorPenalties(slot, 2) = 0;
+    h.MajorPenalties(slot, 2) = 0;
+    h.Misconducts(slot, 2) = static_cast<league::Byte>(c.misconduct);
+    h.GameMisconduct(slot, 2) = static_cast<league::Byte>(c.misconduct);
+    box.Score.Tail.PlayerGameWordB(slot, 2) = static_cast<league::Byte>(c.greatSaves);
     const fs::path folder = ImportAlone(box, ++run, [&] {
       const fs::path here = league::ToPath(league::Program().LeagueFolder);
       league::PlayerRecord p = PlayerOf(here, number);
       p.SuspensionGames = static_cast<league::Byte>(c.suspensionBefore);
+      p.GamesWithoutMisconduct = static_cast<league::Byte>(c.streakBefore);
       league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
       file.Put(number, p);
     });
@@ -270,6 +308,8 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
     EXPECT_EQ(p.SeasonStats[2].PlusMinus, c.plusMinus) << c.what;
     EXPECT_EQ(p.SeasonStats[2].TimeOnIce, c.toi) << c.what;  // the time once
     EXPECT_EQ(p.SuspensionGames, c.suspensionAfter) << c.what;
+    EXPECT_EQ(p.GamesWithoutMisconduct, c.streakAfter) << c.what;
+    EXPECT_EQ(p.GreatGames[2], c.greatSavesAfter) << c.what;
     EXPECT_EQ(league::Teams().LeagueTeams[h.Team[2]].Fights[2], c.teamFights) << c.what;
     fs::remove_all(folder);
   }

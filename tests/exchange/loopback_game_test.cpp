@@ -62,6 +62,17 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
         call.InternetCommand = "CPU";
         for (int k = 1; k <= 6; ++k)
           call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(m->Payload[1528 + 6 + k - 1]);
+        // Its settings as the box has them, as a client's screen keeps them.
+        const auto option = [&](int k) { return static_cast<unsigned char>(m->Payload[1544 + 2 * k + 1]); };
+        call.StrategyOptionE = option(0);
+        call.ZoneEntry = option(1);
+        call.Forecheck = option(2);
+        call.PkForecheck = option(3);
+        call.StrategyOptionC = option(4);
+        call.StrategyOptionD = option(5);
+        call.StrategyOptionA = option(6);
+        call.StrategyOptionB = option(7);
+        call.PlaySideTable = static_cast<unsigned char>(m->Payload[1539 + 2]);
         peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
         ++calls;
       }

@@ -129,6 +129,31 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
        [this] { return PlayCall([](PlayCallMessage& m) { m.OnIce[2] = 0; }); }, false},
       {"undressed player", true, 2,
        [this] { return PlayCall([](PlayCallMessage& m) { m.OnIce[1] = 30; }); }, false},
+      {"in turn, bad setting", true, 2, [this] { return PlayCall([](PlayCallMessage& m) { m.Forecheck = 9; }); },
+       false},
+      {"in turn, goalie pulled flag 2", true, 2,
+       [this] { return PlayCall([](PlayCallMessage& m) { m.PlaySideTable = 2; }); }, false},
+      {"in turn, shooter not on the ice", true, 2,
+       [this] {
+         engine::Game().PuckSide = 2;
+         return PlayCall([](PlayCallMessage& m) { m.ShooterSlot = 8; });  // dressed, on the bench
+       },
+       false},
+      {"in turn, shooter not dressed", true, 2,
+       [this] {
+         engine::Game().PuckSide = 2;
+         return PlayCall([](PlayCallMessage& m) { m.ShooterSlot = 30; });
+       },
+       false},
+      {"client plan needing repairs", true, 2,
+       [] {
+         league::GamePlan plan;
+         league::ValidateGamePlan(plan);
+         plan.Forecheck = 9;
+         const std::vector<league::Byte> image = league::Pack(plan);
+         return Frame("CLIENT-COA", std::string(image.begin(), image.end()));
+       },
+       false},
       {"goalie sub slot 0", true, 2, [] { return TypeField("CLIENT-GOALIE-SUB") + " 0"; }, false},
       {"goalie sub slot 51", true, 2, [] { return TypeField("CLIENT-GOALIE-SUB") + "51"; }, false},
       {"unknown type word", true, 2, [] { return Frame("HELLO", "there"); }, false},
@@ -156,6 +181,8 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(engine::Game().OnIce(k, 2), before.OnIce(k, 2));
     EXPECT_EQ(engine::Game().PenaltySeconds(2, 0), before.PenaltySeconds(2, 0));
     EXPECT_EQ(engine::Game().RemoteCommand, before.RemoteCommand);
+    EXPECT_EQ(engine::Game().PlaySideTable[2], before.PlaySideTable[2]);
+    EXPECT_EQ(engine::Game().ShooterSlot, before.ShooterSlot);
     if (c.acceptFirst) {
       EXPECT_EQ(lost.size(), 1u);
       EXPECT_TRUE(callerClosed || c.closeAfter);
@@ -185,6 +212,7 @@ TEST_F(HostSessionTest, ClientPlanStaysWithTheGame) {
   Accept();
   LiveGame(1);
   league::Program().GameTeam = {0, 3, 4};
+  league::ValidateGamePlan(league::GamePlans(4));  // a sound plan: every setting in range
   league::GamePlans(4).Forecheck = 1;
   league::GamePlan plan = league::GamePlans(4);
   plan.Forecheck = 4;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,30 +105,92 @@ TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
   EXPECT_EQ(engine::Game().TurnSide, 2);
 }
 
-TEST_F(SessionWindowsTest, FirewallCommandOpensNothingAndTellsWhetherThePortIsFree) {
-  // A port this test holds is in use; a released one is free.
+// A listening socket of this test on a free loopback port, set up as the
+// program's listener is (its address reusable).
+int ListenOnSomePort(int& port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in at{};
   at.sin_family = AF_INET;
   at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  ASSERT_EQ(::listen(fd, 1), 0);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  EXPECT_EQ(::listen(fd, 1), 0);
   socklen_t len = sizeof at;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &len);
-  const int port = ntohs(at.sin_port);
-  EXPECT_FALSE(platform::PortFree(port));
+  port = ntohs(at.sin_port);
+  return fd;
+}
+
+TEST_F(SessionWindowsTest, FirewallCommandOpensNothingAndTellsWhetherThePortIsFree) {
+  // A port this test holds is in use; a released one is free.
+  int port = 0;
+  const int fd = ListenOnSomePort(port);
+  const platform::PortCheck held = platform::CheckPort(port);
+  EXPECT_TRUE(held.Checked);
+  EXPECT_FALSE(held.Free);
   ::close(fd);
-  EXPECT_TRUE(platform::PortFree(port));
+  EXPECT_TRUE(platform::CheckPort(port).Free);
 
   OpenFirewallPort();
   ASSERT_EQ(host.messages.size(), 1u);
   const std::string& text = host.messages[0].prompt;
   EXPECT_EQ(text.find("Vantor Zareze does not change your firewall."), 0u);
   EXPECT_TRUE(text.ends_with("Port 1452 is free on this computer.") ||
-              text.ends_with("Port 1452 is in use by another program."));
+              text.ends_with("Port 1452 is in use by another program.") ||
+              text.find("Port 1452 could not be checked: ") != std::string::npos);
   EXPECT_EQ(text.find("Has Been Opened"), std::string::npos);
-  EXPECT_EQ(FirewallMessage(false).substr(FirewallMessage(false).size() - 39), "Port 1452 is in use by another program.");
   EXPECT_TRUE(opener.opened.empty());
+
+  struct Case {
+    platform::PortCheck check;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {{true, true, ""}, "Port 1452 is free on this computer."},
+      {{true, false, ""}, "Port 1452 is in use by another program."},
+      {{false, false, "Too many open files"}, "Port 1452 could not be checked: Too many open files."},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(FirewallMessage(c.check).ends_with(c.ending)) << c.ending;
+}
+
+TEST_F(SessionWindowsTest, APortOfASessionJustEndedIsFree) {
+  // The side that closes first keeps the port waiting after the session;
+  // no program holds it.
+  int port = 0;
+  const int listener = ListenOnSomePort(port);
+  const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(::connect(caller, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  const int taken = ::accept(listener, nullptr, nullptr);
+  ASSERT_GE(taken, 0);
+  ::close(listener);
+  ::close(taken);
+  char byte;
+  EXPECT_EQ(::read(caller, &byte, 1), 0);  // the host's close has arrived
+  ::close(caller);
+  const platform::PortCheck check = platform::CheckPort(port);
+  EXPECT_TRUE(check.Checked);
+  EXPECT_TRUE(check.Free);
+}
+
+TEST_F(SessionWindowsTest, APortThatCannotBeCheckedSaysWhy) {
+  // No descriptor left for a socket: the check fails, it does not claim
+  // the port is in use.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit none = before;
+  none.rlim_cur = 3;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const platform::PortCheck check = platform::CheckPort(kInternetPort);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_FALSE(check.Checked);
+  EXPECT_FALSE(check.Error.empty());
+  EXPECT_EQ(FirewallMessage(check).find("Port 1452 is in use"), std::string::npos);
+  EXPECT_NE(FirewallMessage(check).find("Port 1452 could not be checked: " + check.Error + "."), std::string::npos);
 }
 
 TEST_F(SessionWindowsTest, HelpPagesOpenInTheBrowser) {

@@ -73,6 +73,7 @@ class SetupMessagesTest : public ::testing::Test {
     league::Teams().LeagueTeams[270].City = "Easthaven";
     teams::Slots().GamePlayers(2, 7).LastName = "Tester";
     teams::Slots().GamePlayers(2, 7).FirstName = "Imaginary";
+    league::ValidateGamePlan(league::GamePlans(270));  // a sound plan: every setting in range
     league::GamePlans(270).Forecheck = 3;
   }
   std::string SetupBytes() {
@@ -153,6 +154,21 @@ TEST_F(SetupMessagesTest, BadGameDataClosesTheConnectionAndTakesNothing) {
     EXPECT_EQ(league::Program().GameTeam[2], 0);
     EXPECT_EQ(hostGot, "");  // no READY
   }
+  // A coach plan that needs repairs is refused whole: this computer's plan
+  // stays.
+  TearDown();
+  lost.clear();
+  hostGot.clear();
+  SetUp();
+  HostGame();
+  league::GamePlans(270).PkForecheck = 9;
+  const std::string badPlan = SetupBytes();
+  Reset();
+  league::GamePlans(270).Forecheck = 1;
+  HostSends(badPlan);
+  EXPECT_EQ(lost.size(), 1u);
+  EXPECT_EQ(league::GamePlans(270).Forecheck, 1);
+  EXPECT_EQ(league::GamePlans(270).PkForecheck, 0);
   // Teams or players before any game data are refused too.
   TearDown();
   lost.clear();
