@@ -257,7 +257,11 @@ void ClientPlayBoxArrived() {
   // After the game (or the role) has ended nothing brings the client back.
   if (engine::Game().GameOver == "Y" || p.InternetClient != "Y" || p.GameInProgress != "Y") return;
   engine::SetPlayBox();  // stops early on a client: the box is the host's
-  if (p.GameScreenShown == "Y" || !SessionWindowLinks().ShowGameScreen) return;
+  if (!SessionWindowLinks().ShowGameScreen) return;
+  if (gamescreen::GameScreenExists() && gamescreen::GameScreenForm().Visible()) return;  // it shows the box
+  // The plays the host ran before this box were taken without a screen: the
+  // screen's first showing still sets up the game and draws the box.
+  p.GameScreenShown = "N";
   SessionWindowLinks().ShowGameScreen();  // modal: returns when the screen closes
   // The user closed the screen before the host's game ended: the client
   // leaves, and the host is told.

@@ -117,8 +117,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     const int clientSlots[] = {g.LocalSlotA, g.LocalSlotB, p.RemoteSlot};
     p.InternetHost = "Y";
     p.InternetClient = "N";
-    g.LocalSlotA = g.LocalSlotB = 1;
-    p.RemoteSlot = 2;
+    g.LocalSlotA = g.LocalSlotB = 3 - clientSide;
+    p.RemoteSlot = clientSide;
     engine::InternetSenders senders;
     senders.SendPlayBox = [this] { box = exchange::PlayBoxPayload(); };
     senders.SendPlayByPlay = [this] { plays.push_back(exchange::PlayByPlayPayload()); };
@@ -154,8 +154,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
   }
 
   // The user joins by the client window; the host's user accepts; the host
-  // sends the set-up of the schedule's first game, the client coaching the
-  // home side, and starts the game until the client's first decision.
+  // sends the set-up of the schedule's first game, the client coaching its
+  // side, and starts the game until the client's first decision.
   void JoinAndStart() {
     std::string error;
     ASSERT_TRUE(remote.StartHosting(0, error)) << error;
@@ -174,9 +174,9 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
 
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
     AsHost([&] {
-      engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
-      league::Program().RemoteSlot = 2;
-      engine::Game().LocalSlotA = engine::Game().LocalSlotB = 1;
+      engine::PrepareNewGame(game.Team[1], game.Team[2], clientSide == 1 ? "H" : "C", clientSide == 2 ? "H" : "C");
+      league::Program().RemoteSlot = clientSide;
+      engine::Game().LocalSlotA = engine::Game().LocalSlotB = 3 - clientSide;
       league::Program().GameInProgress = "Y";
       remote.OpponentReady = "N";
       exchange::SendGameSetup(remote);
@@ -184,8 +184,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return remote.OpponentReady == "Y"; }, 5000));
     league::ProgramState& p = league::Program();
     EXPECT_EQ(p.GameInProgress, "Y");
-    EXPECT_EQ(p.RemoteSlot, 2);
-    EXPECT_EQ(p.GameTeam[2], game.Team[2]);
+    EXPECT_EQ(p.RemoteSlot, clientSide);
+    EXPECT_EQ(p.GameTeam[clientSide], game.Team[clientSide]);
 
     AsHost([&] {
       league::SeedRandom(52);
@@ -193,7 +193,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
       engine::StartGame();
     });
     ASSERT_FALSE(box.empty());
-    ASSERT_EQ(static_cast<unsigned char>(box[56]), 2) << "the host waits for the client's call";
+    ASSERT_EQ(static_cast<unsigned char>(box[56]), clientSide) << "the host waits for the client's call";
+    opening = std::move(plays);
     plays.clear();
   }
 
@@ -205,11 +206,13 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
       const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().GameTeam[side]];
       EXPECT_EQ(league::Trim(Text(f.TeamLabel[side])),
                 league::Trim(t.City.str()) + " " + std::to_string(g.Goals[side]));
-      // The lineup grid names the players the box puts on the ice.
+      // The lineup grid names the players the box puts on the ice (the home
+      // lineup may be kept from the visitors' coach until the faceoff).
       for (int k = 1; k <= 6; ++k) {
         const int slot = static_cast<unsigned char>(box[1528 + 6 * (side - 1) + (k - 1)]);
         EXPECT_EQ(g.OnIce(k, side), slot);
-        if (slot > 0) {
+        const bool masked = f.TeamGrid[side].TextMatrix(k, 1).starts_with("---") && side != clientSide;
+        if (slot > 0 && !masked) {
           EXPECT_EQ(league::Trim(f.TeamGrid[side].TextMatrix(k, 1)),
                     league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()))
               << side << " " << k;
@@ -246,6 +249,13 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
       done = true;
     });
     watch.start();
+    // As the host sends them: the plays it ran before the client's first
+    // call, each answered, then the box.
+    for (const std::string& play : opening) {
+      remote.PbpReceivedFlag = 0;
+      remote.Send(Frame("PLAYBYPLAY", play));
+      if (!QTest::qWaitFor([&] { return remote.PbpReceivedFlag == 1; }, 5000)) return false;
+    }
     remote.Send(Frame("PLAYBOX", box));
     return QTest::qWaitFor([&] { return done; }, 120000);
   }
@@ -255,7 +265,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
   ui::qt::QtNetServices net;
   exchange::Session remote;  // the host
   std::string caller, box;
-  std::vector<std::string> calls, plays, prompts;
+  int clientSide = 2;  // the side coached from the client
+  std::vector<std::string> calls, plays, opening, prompts;
   std::map<std::string, std::string> before;
   struct : platform::AddressOpener {
     void Open(const std::string& address) override { opened.push_back(address); }
@@ -321,9 +332,12 @@ TEST_F(InternetOnScreen, TheClientCoachesItsSideByClicksUntilTheHostLeaves) {
 }
 
 TEST_F(InternetOnScreen, NothingRevivesTheClientAfterItsScreenCloses) {
+  clientSide = 1;  // the visitors this time
   ASSERT_NO_FATAL_FAILURE(JoinAndStart());
   gamescreen::QvGamescreen& f = gamescreen::GameScreenForm();
   const bool ran = OnGameScreen([&] {
+    ASSERT_NO_FATAL_FAILURE(ExpectHostsState());
+    EXPECT_EQ(f.ControlShape.FillColor(), ui::vbGreen);
     // The user closes the screen and confirms.
     qt->SyncAll();
     qt->WindowOf(f)->close();
