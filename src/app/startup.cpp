@@ -1172,6 +1172,12 @@ void RegisterAppForms() {
   // The internet session windows, waiting for a call and for an address.
   ui::RegisterForm("QVINTERNEThost", withLeague([] { return std::make_unique<exchange::QVINTERNEThost>(); }));
   ui::RegisterForm("QVINTERNETclient", withLeague([] { return std::make_unique<exchange::QVINTERNETclient>(); }));
+  // The opponent's side chooser for the teams of the schedule's first game.
+  ui::RegisterForm("QVINTCHOOSETEAM", withLeague([] {
+                     int visitors = 0, home = 0;
+                     if (ShownGameTeams(visitors, home)) league::Program().GameTeam = {0, visitors, home};
+                     return std::make_unique<exchange::QVINTCHOOSETEAM>();
+                   }));
   // The game-over window of that game played to its end without display;
   // nothing is posted.
   ui::RegisterForm("QVGAMEDONE", withLeague([]() -> std::unique_ptr<ui::Form> {

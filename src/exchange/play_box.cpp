@@ -354,7 +354,9 @@ bool ReceivePlayBox(std::string_view payload) {
   p.CurrentTeam = currentTeam;
   // The fresh energy is the host's, not this computer's estimate of it.
   teams::Weights().SideByteTableA = received;
-  engine::Screen().Refresh();
+  // The screen redraws and puts up the play box: its commands take the
+  // user's call when the turn indicator says it is this side's.
+  engine::Screen().AwaitDecision(g.TurnSide);
   return true;
 }
 

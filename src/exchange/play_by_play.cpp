@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "exchange/catalogue.h"
@@ -19,16 +20,49 @@ using wire::Writer;
 constexpr int kLines = 50;
 constexpr int kPbpLines = 10;
 constexpr int kScoringRows = 3;
-// The line words are not kept by this game: all 51 travel empty, so the
-// fields after them sit at a fixed place.
-constexpr int kAfterWords = 13674;
+// The line words are the announcer's sentence of each line: entries 0..50,
+// each a 16-bit length and its characters, as many as the payload holds.
+constexpr int kLineWordsAt = 13572;
+constexpr int kLineWordEntries = 51;
+constexpr int kAfterWordsBase = kLineWordsAt + 2 * kLineWordEntries;  // no characters at all
+constexpr int kLineWordsRoom = kPlayByPlayPayload - (kAfterWordsBase + 28);
+// The announcer's calls of the play, 300 characters each: the goal's time,
+// the penalty, the goalie change, the period's score; two travel empty.
+constexpr int kAnnouncerAt = 6103;
+constexpr int kAnnouncerWidth = 300;
 
-// The play's fields, line k = 1..count (the caller has limited count to 50).
+// The play's fields, line k = 1..count (the caller has limited count to 50);
+// after is where the fields after the line words start.
 template <class IO>
-void Layout(IO& io, int count) {
+void Layout(IO& io, int count, int after) {
   engine::GameState& g = engine::Game();
   for (int k = 1; k <= count; ++k) {
     io.U8(3302 + k, g.SlotFlagC[k]);
+    // The crowd's reaction to the line.
+    io.U8(3352 + k, g.CrowdCode[k]);
+    io.F32(3403 + 4 * (k - 1), g.CrowdLevel[k]);
+    io.U8(13368 + k, g.FaceoffCueLines[k]);
+    for (int s = 1; s <= 2; ++s) io.U8(13267 + (s - 1) * 50 + (k - 1), g.PlayerTableB(s, k));
+    // The shot video's step of the line (tables of entries 0..50).
+    io.U8(8602 + k, g.StepDefender[k]);
+    io.U8(8653 + k, g.StepScreen[k]);
+    io.U8(8704 + k, g.StepRecorded[k]);
+    io.I16(8755 + 2 * k, g.VideoStepClock[k]);
+    io.Text(8857 + 10 * k, 10, g.StepDeflectResult[k]);
+    io.U8(9367 + k, g.StepRebound[k]);
+    io.U8(9418 + k, g.StepBadAngle[k]);
+    io.U8(9469 + k, g.StepShooter[k]);
+    io.U8(9520 + k, g.StepShotRange[k]);
+    io.U8(9571 + k, g.StepSide[k]);
+    io.Text(9622 + 15 * k, 15, g.StepResult[k]);
+    io.Text(10387 + 15 * k, 15, g.StepIceState[k]);
+    io.Text(11152 + 15 * k, 15, g.StepPlayCall[k]);
+    io.Text(11917 + 15 * k, 15, g.VideoStepText[k]);
+    io.U8(12682 + k, g.StepDeflected[k]);
+    io.U8(12733 + k, g.StepShooterSpot[k]);
+    io.U8(12784 + k, g.StepPlaySideValue[k]);
+    io.U8(12835 + k, g.StepFaceoffValue[k]);
+    io.U8(12886 + k, g.StepDeflectorSpot[k]);
     io.U8(7917 + k, g.PlayTextSide[k]);
     io.U8(8078 + k, g.StepSound[k]);
     io.U8(12996 + k, g.SideValueB[k]);
@@ -36,6 +70,8 @@ void Layout(IO& io, int count) {
     io.Text(13469 + k, 1, g.PbpLineKinds[k]);
     io.U8(13520 + k, g.PbpLineValues[k]);
   }
+  std::string* calls[] = {&g.SpokenTimeText, &g.PenaltyAnnouncement, &g.GoalieChangeSpeech, &g.SpokenSummaryText};
+  for (int k = 0; k < 4; ++k) io.Text(kAnnouncerAt + kAnnouncerWidth * k, kAnnouncerWidth, *calls[k]);
   io.Text(7989, 30, g.PrevIceState);
   io.Text(8020, 20, g.ShownPlayCall);
   io.U8(8048, g.PlayStartSide);
@@ -47,13 +83,46 @@ void Layout(IO& io, int count) {
     io.U8(8586 + s, g.ScoringChances[s]);
     for (int k = 1; k <= 6; ++k) {
       io.U8(8589 + (s - 1) * 6 + (k - 1), g.OnIce(k, s));
-      io.U8(kAfterWords + 13 + (s - 1) * 6 + (k - 1), g.PrevOnIce(k, s));
+      io.U8(after + 13 + (s - 1) * 6 + (k - 1), g.PrevOnIce(k, s));
     }
-    for (int period = 1; period <= 10; ++period) io.U8(13195 + (s - 1) * 10 + (period - 1), g.GoalieStatA(s, period));
+    for (int period = 1; period <= 10; ++period) {
+      const int at = (s - 1) * 10 + (period - 1);
+      io.U8(13155 + at, g.PeriodShots(s, period));
+      io.U8(13195 + at, g.GoalieStatA(s, period));
+      io.U8(13235 + at, g.GoalieStatC(s, period));
+    }
   }
   io.U8(13154, g.Period);
   io.U8(13367, g.PlayWordC);
-  io.U8(kAfterWords + 27, g.PlayFlagE);
+  io.U8(after + 27, g.PlayFlagE);
+}
+
+// Host: the announcer's sentences of lines 1..count as line words; a
+// sentence that no longer fits travels empty. Returns where they end.
+int WriteLineWords(std::string& out, int count) {
+  const engine::GameState& g = engine::Game();
+  Writer w(out);
+  int at = kLineWordsAt, room = kLineWordsRoom;
+  for (int n = 0; n < kLineWordEntries; ++n) {
+    std::string word = n >= 1 && n <= count ? g.AnnouncerLines[n] : "";
+    if (static_cast<int>(word.size()) > room) word.clear();
+    w.I16(at, static_cast<int>(word.size()));
+    w.Text(at + 2, static_cast<int>(word.size()), word);
+    at += 2 + static_cast<int>(word.size());
+    room -= static_cast<int>(word.size());
+  }
+  return at;
+}
+
+// Client: the line words' end, or -1 when their lengths run past the payload.
+int LineWordsEnd(const Reader& in, std::size_t size) {
+  int at = kLineWordsAt;
+  for (int n = 0; n < kLineWordEntries; ++n) {
+    const int length = in.Byte(at) | in.Byte(at + 1) << 8;
+    at += 2 + length;
+    if (static_cast<std::size_t>(at + 28) > size) return -1;
+  }
+  return at;
 }
 
 // The three newest rows of the event log, newest first.
@@ -101,7 +170,7 @@ std::string PlayByPlayPayload() {
   w.U8(7968, g.PuckSide);
   w.Text(7969, 20, g.IceState);
   w.I16(8129, g.PlayCount);
-  Layout(w, g.PlayTextCount);
+  Layout(w, g.PlayTextCount, WriteLineWords(out, g.PlayTextCount));
   ScoringRows(w);
   return out;
 }
@@ -123,18 +192,30 @@ void AwaitPlayViewed() {
 
 bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   engine::GameState& g = engine::Game();
-  if (payload.size() < static_cast<std::size_t>(kAfterWords + 28)) return false;
+  if (payload.size() < static_cast<std::size_t>(kAfterWordsBase + 28)) return false;
   Reader in(payload);
   const char over = static_cast<char>(in.Byte(0));
   if ((over != 'Y' && over != 'N') || in.Byte(1) > kPbpLines) return false;
+  const int after = LineWordsEnd(in, payload.size());
+  if (after < 0) return false;
   for (int k = 0; k < 12; ++k)
-    if (in.Byte(8589 + k) > 50 || in.Byte(kAfterWords + 13 + k) > 50) return false;
+    if (in.Byte(8589 + k) > 50 || in.Byte(after + 13 + k) > 50) return false;
+  // The video's steps name a side, a roster slot and on-ice positions.
+  for (int k = 1; k <= std::min(in.Byte(552), kLines); ++k)
+    if (in.Byte(9571 + k) > 2 || in.Byte(9469 + k) > 51 || in.Byte(8602 + k) > 6 || in.Byte(8653 + k) > 6) return false;
   if (g.GameOver == "Y") return true;  // the game is over here: no answer
   s.OpponentReady = "N";
   g.PendingAction = "NONE";
   g.PbpSideCodes.Fill("");
   g.SideValueB.Fill(0);
   for (int n = decltype(g.PlayText)::Low; n <= decltype(g.PlayText)::High; ++n) g.PlayText[n].clear();
+  // Nothing of an earlier play's lines stays: its steps, sentences and cues.
+  engine::EraseVideoSteps();
+  for (int n = decltype(g.AnnouncerLines)::Low; n <= decltype(g.AnnouncerLines)::High; ++n) g.AnnouncerLines[n].clear();
+  g.CrowdCode.Fill(0);
+  g.CrowdLevel.Fill(0);
+  g.FaceoffCueLines.Fill(0);
+  g.PlayerTableB = {};
   g.PlayTextCount = std::min(in.Byte(552), kLines);
   for (int k = 1; k <= g.PlayTextCount; ++k) {
     in.TrimLeading = false;  // play lines lose trailing blanks only
@@ -145,7 +226,13 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   g.PbpLines.assign(static_cast<std::size_t>(g.PbpLineCount + 1), "");
   for (int k = 1; k <= g.PbpLineCount; ++k) in.Raw(2 + 55 * (k - 1), 55, g.PbpLines[static_cast<std::size_t>(k)]);
   // The side codes travel as they are, one character each.
-  Layout(in, g.PlayTextCount);
+  Layout(in, g.PlayTextCount, after);
+  g.VideoStepHigh = std::max(g.VideoStepHigh, g.PlayTextCount);
+  for (int n = 0, at = kLineWordsAt; n < kLineWordEntries; ++n) {
+    const int length = in.Byte(at) | in.Byte(at + 1) << 8;
+    if (n >= 1 && n <= g.PlayTextCount) in.Text(at + 2, length, g.AnnouncerLines[n]);
+    at += 2 + length;
+  }
   for (int k = 1; k <= g.PlayTextCount; ++k) {
     in.Raw(13047 + k, 1, g.PbpSideCodes[k]);
     if (g.PbpSideCodes[k] == std::string(1, '\0')) g.PbpSideCodes[k].clear();

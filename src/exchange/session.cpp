@@ -312,6 +312,7 @@ void Session::OnClosed(const std::string& why) {
 void Session::Lose(const std::string& why) {
   // Only the host runs the game and can finish it alone.
   DroppedSide = role_ == Role::Host ? league::Program().RemoteSlot : 0;
+  DroppedRole = role_;
   const bool wasOpen = connection_ != nullptr;
   Disconnect();
   if (wasOpen && Hooks.Lost) Hooks.Lost(why);

@@ -86,6 +86,8 @@ class Session {
   std::size_t IgnoredBytes = 0;
   // Host: the side the other computer coached when the connection was lost (0: none).
   int DroppedSide = 0;
+  // The role this end had when the connection was lost.
+  Role DroppedRole = Role::None;
 
  private:
   void Adopt(std::unique_ptr<platform::NetConnection> connection, Phase phase);

@@ -11,6 +11,7 @@
 #include "exchange/play_call.h"
 #include "exchange/session.h"
 #include "exchange/update.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/net.h"
@@ -53,6 +54,13 @@ void ConnectionLost(const std::string& why) {
       SessionWindowLinks().FinishLocally(TheSession().DroppedSide);
   } else {
     ui::MsgBox("The internet connection was lost: " + why, ui::vbOKOnly + ui::vbExclamation, "Internet Game");
+  }
+  // A client's game is the host's: without the host it cannot go on.
+  if (TheSession().DroppedRole == Role::Client && p.GameInProgress == "Y" && engine::Game().GameOver != "Y") {
+    if (gamescreen::GameScreenExists() && gamescreen::GameScreenForm().Visible())
+      gamescreen::GameScreenForm().EndClientGame();
+    else
+      p.GameInProgress = "N";
   }
   RolesChanged();
 }
@@ -249,7 +257,16 @@ void ClientPlayBoxArrived() {
   // After the game (or the role) has ended nothing brings the client back.
   if (engine::Game().GameOver == "Y" || p.InternetClient != "Y" || p.GameInProgress != "Y") return;
   engine::SetPlayBox();  // stops early on a client: the box is the host's
-  if (p.GameScreenShown != "Y" && SessionWindowLinks().ShowGameScreen) SessionWindowLinks().ShowGameScreen();
+  if (!SessionWindowLinks().ShowGameScreen) return;
+  if (gamescreen::GameScreenExists() && gamescreen::GameScreenForm().Visible()) return;  // it shows the box
+  // The plays the host ran before this box were taken without a screen: the
+  // screen's first showing still sets up the game and draws the box.
+  p.GameScreenShown = "N";
+  SessionWindowLinks().ShowGameScreen();  // modal: returns when the screen closes
+  // The user closed the screen before the host's game ended: the client
+  // leaves, and the host is told.
+  if (TheSession().CurrentRole() == Role::Client && engine::Game().GameOver != "Y" && p.GameInProgress != "Y")
+    InternetDisconnect();
 }
 
 void InstallSessionWindows() {

@@ -33,6 +33,7 @@ class Writer {
     std::memcpy(out_.data() + at, &x, sizeof x);
   }
   void F64(int at, const double& v) { std::memcpy(out_.data() + at, &v, sizeof v); }
+  void F32(int at, const float& v) { std::memcpy(out_.data() + at, &v, sizeof v); }
   void Flag(int at, const int& v) { out_[static_cast<std::size_t>(at)] = static_cast<char>(v ? kFlagTrue : 0); }
   void Text(int at, int width, const std::string& s) {
     std::string field = s.substr(0, static_cast<std::size_t>(width));
@@ -65,6 +66,7 @@ class Reader {
     v = x;
   }
   void F64(int at, double& v) { std::memcpy(&v, in_.data() + at, sizeof v); }
+  void F32(int at, float& v) { std::memcpy(&v, in_.data() + at, sizeof v); }
   void Flag(int at, int& v) { v = in_[static_cast<std::size_t>(at)] != 0 ? 1 : 0; }
   void Text(int at, int width, std::string& s) {
     s = std::string(in_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width)));

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/screen_port.h"
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
 #include "exchange/session_windows.h"
@@ -107,6 +112,97 @@ TEST_F(PlayByPlayTest, TheClientTakesThePlayAndAnswers) {
   EXPECT_TRUE(ReceivePlayByPlay(client, play));
   net.Pump();
   EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
+}
+
+// What the client's screen reads while it shows a play.
+struct ShownPlay : engine::ScreenPort {
+  void ShowPlay() override {
+    const engine::GameState& g = engine::Game();
+    ++shown;
+    for (int k = 1; k <= 3; ++k) {
+      steps.push_back({g.StepRecorded[k], g.StepShooter[k], g.StepSide[k], g.VideoStepClock[k], g.CrowdCode[k]});
+      texts.push_back(g.StepResult[k] + "|" + g.VideoStepText[k] + "|" + g.StepIceState[k] + "|" + g.AnnouncerLines[k]);
+      levels.push_back(g.CrowdLevel[k]);
+    }
+    calls = g.SpokenTimeText + "|" + g.PenaltyAnnouncement;
+    shots = g.PeriodShots(2, 3);
+  }
+  int shown = 0, shots = 0;
+  std::vector<std::vector<int>> steps;
+  std::vector<std::string> texts;
+  std::vector<float> levels;
+  std::string calls;
+};
+
+TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
+  // The played game's plays carry their video steps and spoken lines.
+  int withSteps = 0, withWords = 0;
+  for (const std::string& p : plays) {
+    const int count = std::min(static_cast<unsigned char>(p[552]), static_cast<unsigned char>(50));
+    for (int k = 1; k <= count; ++k)
+      if (p[static_cast<std::size_t>(8704 + k)] == 1) ++withSteps;
+    for (int at = 13572, n = 0; n < 51; ++n) {
+      const int length = static_cast<unsigned char>(p[static_cast<std::size_t>(at)]) |
+                         static_cast<unsigned char>(p[static_cast<std::size_t>(at + 1)]) << 8;
+      if (length > 0) ++withWords;
+      at += 2 + length;
+    }
+  }
+  EXPECT_GT(withSteps, 10);
+  EXPECT_GT(withWords, 10);
+
+  // A shot of three lines as the host has it, shown by the client.
+  engine::GameState& g = engine::Game();
+  g = engine::GameState{};
+  g.PlayTextCount = 3;
+  for (int k = 1; k <= 3; ++k) g.PlayText[k] = "line " + std::to_string(k);
+  g.StepRecorded[2] = 1;
+  g.StepShooter[2] = 17;
+  g.StepSide[2] = 2;
+  g.VideoStepClock[2] = 312;
+  g.StepResult[2] = "GOAL";
+  g.VideoStepText[2] = "SLAP SHOT";
+  g.StepIceState[2] = "OFFENSE-SHOOTER";
+  g.AnnouncerLines[2] = "He shoots... he scores!";
+  g.AnnouncerLines[3] = std::string(2000, 'x');  // past the payload's room: travels empty
+  g.CrowdCode[3] = 61;
+  g.CrowdLevel[3] = 0.75F;
+  g.SpokenTimeText = "at four twelve";
+  g.PenaltyAnnouncement = "two minutes for hooking";
+  g.PeriodShots(2, 3) = 14;
+  const std::string play = PlayByPlayPayload();
+  ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+
+  g = engine::GameState{};
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl[2] = "H";  // the client's side
+  g.StepRecorded[3] = 1;                   // an earlier play's step does not stay
+  g.AnnouncerLines[3] = "left over";
+  ShownPlay screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_EQ(screen.shown, 1);
+  EXPECT_EQ(screen.steps[0], (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(screen.steps[1], (std::vector<int>{1, 17, 2, 312, 0}));
+  EXPECT_EQ(screen.steps[2], (std::vector<int>{0, 0, 0, 0, 61}));
+  EXPECT_EQ(screen.texts[1], "GOAL|SLAP SHOT|OFFENSE-SHOOTER|He shoots... he scores!");
+  EXPECT_EQ(screen.texts[2], "|||");
+  EXPECT_FLOAT_EQ(screen.levels[2], 0.75F);
+  EXPECT_EQ(screen.calls, "at four twelve|two minutes for hooking");
+  EXPECT_EQ(screen.shots, 14);
+
+  // Line words whose lengths run past the payload are refused.
+  std::string bad = play;
+  bad[13572] = static_cast<char>(0xFF);
+  bad[13573] = static_cast<char>(0x7F);
+  EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+  bad = play;
+  bad[9571 + 2] = 3;  // a third side
+  EXPECT_FALSE(ReceivePlayByPlay(client, bad));
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ int ThreeOnThreeFormation(int side) {
 // A goal, a penalty, a stoppage that penalised both sides, or a late
 // faceoff: the game is saved so it can be resumed from here.
 void SaveAtTellingMoments() {
+  // An internet client's game is the host's, which keeps it.
+  if (league::Program().InternetClient == "Y") return;
   const engine::GameState& g = engine::Game();
   const bool lateFaceoff = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds < 61;
   if (!(g.PlayResult == "GOAL" || g.PlayResult == "PENALTY" || g.ScrumKind == 2 || lateFaceoff)) return;

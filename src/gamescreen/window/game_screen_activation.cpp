@@ -204,14 +204,16 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // The halted game is written first: when it cannot be, the user decides
   // whether the game is lost. A play being shown has its result and time
   // applied already, so the game is kept as it stands after that play.
-  std::string saved = SaveHalted();
+  // An internet client's game is the host's: nothing of it is kept here.
+  const bool client = league::Program().InternetClient == "Y";
+  std::string saved = client ? std::string("-") : SaveHalted();
   if (saved.empty() &&
       ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
                  ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
     cancel = 1;
     return;
   }
-  if (g.Period >= 2 && g.ClockSeconds == league::Rules().PeriodMinutes * 60) {
+  if (!client && g.Period >= 2 && g.ClockSeconds == league::Rules().PeriodMinutes * 60) {
     league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
     SaveHalted();
   }
@@ -223,6 +225,15 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     return;
   }
   ResetClosedGame();
+}
+
+void QvGamescreen::EndClientGame() {
+  Game().GameStopFlag = "Y";
+  if (EngineMidPlay())
+    View().ClosedGameResetDue = true;
+  else
+    ResetClosedGame();
+  Hide();
 }
 
 void QvGamescreen::Form_Unload(int& /*cancel*/) { UninstallGameScreenPort(); }

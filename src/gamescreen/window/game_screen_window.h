@@ -549,6 +549,10 @@ class QvGamescreen : public ui::Form {
   // What went wrong in the last load, "" when it completed.
   const std::string& LoadFailure() const { return loadFailure_; }
 
+  // An internet client's game whose host has gone: the game ends here, the
+  // screen closes and nothing of the game is kept.
+  void EndClientGame();
+
   // --- redraw sections: what the end of the redraw needs of the window.
   // The keyboard goes to the play commands' key list when a command may be given.
   void FocusPlayList();

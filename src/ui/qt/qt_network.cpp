@@ -4,6 +4,9 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/net.h"
 #include "ui/qt/qt_text.h"
@@ -13,7 +16,7 @@ namespace ui::qt {
 namespace {
 
 // Sockets go with deleteLater: a connection may be let go inside its own signal.
-struct Later {
+struct DeleteLater {
   void operator()(QObject* o) const { o->deleteLater(); }
 };
 
@@ -23,17 +26,26 @@ class QtConnection : public platform::NetConnection {
     QObject::connect(socket, &QTcpSocket::connected, socket, [this] {
       if (Connected) Connected();
     });
+    // The bytes are handed on from the event loop, not from inside the
+    // signal: a handler may run a modal window (the client's game screen, a
+    // host's wait), and a socket never signals readyRead again while its
+    // slot still runs.
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] {
-      const QByteArray bytes = socket_->readAll();
-      if (Received && !bytes.isEmpty()) Received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      pending_.append(socket_->readAll());
+      if (pending_.isEmpty() || posted_) return;
+      posted_ = true;
+      Later([this] { Deliver(); });
     });
+    // The end comes after the bytes that arrived before it.
     QObject::connect(socket, &QTcpSocket::disconnected, socket,
-                     [this] { Finish("The other computer closed the connection."); });
+                     [this] { Later([this] { Finish("The other computer closed the connection."); }); });
     QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError) {
-      Finish(FromQ(socket_->errorString()) + ".");
+      const std::string why = FromQ(socket_->errorString()) + ".";
+      Later([this, why] { Finish(why); });
     });
   }
   ~QtConnection() override {
+    *alive_ = false;
     socket_->disconnect();
     socket_->abort();
   }
@@ -54,12 +66,31 @@ class QtConnection : public platform::NetConnection {
   }
 
  private:
+  // Runs the step from the event loop, unless this connection is gone by then.
+  void Later(std::function<void()> step) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [alive = alive_, step = std::move(step)] {
+          if (*alive) step();
+        },
+        Qt::QueuedConnection);
+  }
+  void Deliver() {
+    posted_ = false;
+    const QByteArray bytes = std::exchange(pending_, QByteArray());
+    if (Received && !bytes.isEmpty() && !closed_)
+      Received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
   void Finish(const std::string& why) {
+    if (pending_.size() > 0 && !closed_) Deliver();
     if (closed_) return;
     closed_ = true;
     if (Closed) Closed(why);
   }
-  std::unique_ptr<QTcpSocket, Later> socket_;
+  std::unique_ptr<QTcpSocket, DeleteLater> socket_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  QByteArray pending_;
+  bool posted_ = false;
   bool closed_ = false;
 };
 
