@@ -90,8 +90,12 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) { return ReceivePlayByPlay(*this, m.Payload); });
-  SetHandler(Role::Client, "UPDATE", [](const Message& m) { return ReceiveUpdate(m.Payload); });
-  SetHandler(Role::Client, "PLAYBOX", [](const Message& m) { return ReceivePlayBox(m.Payload); });
+  // A box or update with no game of the host's in hand (before GAMEDATA,
+  // after the game's end) would bring an ended game back.
+  SetHandler(Role::Client, "UPDATE",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceiveUpdate(m.Payload); });
+  SetHandler(Role::Client, "PLAYBOX",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {
     RestoreLentRecords();
     league::ProgramState& p = league::Program();
