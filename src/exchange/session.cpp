@@ -199,7 +199,8 @@ void Session::ClearRoles() {
   p.InternetHost = "N";
   p.InternetClient = "N";
   p.RemoteSlot = 0;
-  p.GameBoxFlag = "N";
+  // A game in hand, finished on this computer, still marks its schedule entry.
+  if (p.GameInProgress != "Y") p.GameBoxFlag = "N";
   engine::Game().LocalSlotA = 0;
   engine::Game().LocalSlotB = 0;
   role_ = Role::None;
