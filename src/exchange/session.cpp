@@ -89,9 +89,10 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
-  SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) { return ReceivePlayByPlay(*this, m.Payload); });
-  // A box or update with no game of the host's in hand (before GAMEDATA,
-  // after the game's end) would bring an ended game back.
+  // A play, box or update with no game of the host's in hand (before
+  // GAMEDATA, after the game's end) would bring an ended game back.
+  SetHandler(Role::Client, "PLAYBYPLAY",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayByPlay(*this, m.Payload); });
   SetHandler(Role::Client, "UPDATE",
              [this](const Message& m) { return ClientGameInHand(*this) && ReceiveUpdate(m.Payload); });
   SetHandler(Role::Client, "PLAYBOX",

@@ -12,6 +12,7 @@
 #include "engine/headless_game.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
+#include "exchange/play_by_play.h"
 #include "exchange/session.h"
 #include "exchange/session_windows.h"
 #include "exchange/setup_messages.h"
@@ -30,9 +31,9 @@
 namespace exchange {
 namespace {
 
-// What the host sends for one game: its set-up, a play box and the final update.
+// What the host sends for one game: its set-up, a play box, a play and the final update.
 struct HostGame {
-  std::string setup, box, finalUpdate;
+  std::string setup, box, play, finalUpdate;
 };
 
 class ClientGameTest : public testing_support::GeneratedLeagueTest {
@@ -94,6 +95,7 @@ class ClientGameTest : public testing_support::GeneratedLeagueTest {
     out.setup = Frame("GAMEDATA", GameDataPayload()) + Frame("TEAMGAMEDATA", TeamGameDataPayload()) +
                 Frame("PLAYERGAMEDATA", PlayerGameDataPayload()) + Frame("TEAMCOACHDATA", TeamCoachDataPayload());
     out.box = Frame("PLAYBOX", PlayBoxPayload());
+    out.play = Frame("PLAYBYPLAY", PlayByPlayPayload());
     g.GameOver = "Y";
     out.finalUpdate = Frame("UPDATE", UpdatePayload());
     // This computer: its league as the files hold it, no game under way.
@@ -170,10 +172,12 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
   struct Step {
     const char* what;
     bool playedFirst;  // a game set up and ended first
-    bool update;
+    std::string HostGame::*message;
   };
-  for (Step s : {Step{"a box before any game", false, false}, Step{"a box after the game", true, false},
-                 Step{"an update after the game", true, true}}) {
+  for (Step s :
+       {Step{"a box before any game", false, &HostGame::box}, Step{"a box after the game", true, &HostGame::box},
+        Step{"a play after the game", true, &HostGame::play},
+        Step{"an update after the game", true, &HostGame::finalUpdate}}) {
     SCOPED_TRACE(s.what);
     if (s.playedFirst) {
       HostSends(game.setup + game.box);
@@ -188,7 +192,7 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
       ASSERT_EQ(league::Program().InternetClient, "N");
     }
     engine::Game().IceState = "UNCHANGED";
-    HostSends(s.update ? game.finalUpdate : game.box);
+    HostSends(game.*s.message);
     EXPECT_EQ(lost.size(), 1u);  // refused: the connection closes
     EXPECT_EQ(TheSession().State(), Phase::Idle);
     EXPECT_EQ(engine::Game().IceState, "UNCHANGED");
