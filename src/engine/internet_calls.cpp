@@ -57,4 +57,8 @@ void SendPlayViewed() {
   if (Senders().SendPlayViewed) Senders().SendPlayViewed();
 }
 
+void LeaveClientGame() {
+  if (Senders().LeaveClientGame) Senders().LeaveClientGame();
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ void SendPlayByPlay();
 void AwaitPlayViewed();
 // Client: the play is shown here as far as the host waits for.
 void SendPlayViewed();
+// Client: its game screen closed before the game's end; its part in the
+// game ends here (nothing without a session).
+void LeaveClientGame();
 
 // The senders behind the calls above.
 struct InternetSenders {
@@ -38,6 +41,7 @@ struct InternetSenders {
   std::function<void()> SendPlayByPlay;
   std::function<void()> AwaitPlayViewed;
   std::function<void()> SendPlayViewed;
+  std::function<void()> LeaveClientGame;
 };
 void SetInternetSenders(InternetSenders senders);
 

@@ -327,7 +327,6 @@ bool ReceivePlayBox(std::string_view payload) {
     g.ServingOnly = servingOnly;
     teams::Weights().SideByteTableA = fresh;
   }
-  p.InternetClient = "Y";
 
   const int sideSlot = p.SideSlot;
   for (int s = 1; s <= 2; ++s) {

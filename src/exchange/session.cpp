@@ -93,9 +93,14 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
-  SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) { return ReceivePlayByPlay(*this, m.Payload); });
-  SetHandler(Role::Client, "UPDATE", [](const Message& m) { return ReceiveUpdate(m.Payload); });
-  SetHandler(Role::Client, "PLAYBOX", [](const Message& m) { return ReceivePlayBox(m.Payload); });
+  // A play, box or update with no game of the host's in hand (before
+  // GAMEDATA, after the game's end) would bring an ended game back.
+  SetHandler(Role::Client, "PLAYBYPLAY",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayByPlay(*this, m.Payload); });
+  SetHandler(Role::Client, "UPDATE",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceiveUpdate(m.Payload); });
+  SetHandler(Role::Client, "PLAYBOX",
+             [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {
     RestoreLentRecords();
     league::ProgramState& p = league::Program();
@@ -199,7 +204,8 @@ void Session::ClearRoles() {
   p.InternetHost = "N";
   p.InternetClient = "N";
   p.RemoteSlot = 0;
-  p.GameBoxFlag = "N";
+  // A game in hand, finished on this computer, still marks its schedule entry.
+  if (p.GameInProgress != "Y") p.GameBoxFlag = "N";
   engine::Game().LocalSlotA = 0;
   engine::Game().LocalSlotB = 0;
   role_ = Role::None;

@@ -300,6 +300,11 @@ void InstallSessionWindows() {
   senders.SendPlayByPlay = [] { SendPlayByPlay(); };
   senders.AwaitPlayViewed = [] { AwaitPlayViewed(); };
   senders.SendPlayViewed = [] { SendPlayViewed(); };
+  // The Parts have no message for leaving a game: the call ends, and the
+  // host finds the drop and may finish the game alone.
+  senders.LeaveClientGame = [] {
+    if (TheSession().CurrentRole() == Role::Client) InternetDisconnect();
+  };
   engine::SetInternetSenders(std::move(senders));
 }
 

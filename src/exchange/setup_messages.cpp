@@ -237,6 +237,8 @@ bool ReceiveTeamCoachData(Session& session, std::string_view in) {
   return true;
 }
 
+bool ClientGameInHand(const Session& session) { return ClientGame(session); }
+
 void RestoreLentRecords() {
   Lent& l = Lent_();
   for (auto& [team, record] : l.Teams) league::Teams().LeagueTeams[team] = record;

@@ -29,7 +29,12 @@ bool ReceiveTeamGameData(Session& session, std::string_view payload);
 bool ReceivePlayerGameData(Session& session, std::string_view payload);
 bool ReceiveTeamCoachData(Session& session, std::string_view payload);
 
-// Puts back this computer's teams and plans lent to an internet game.
+// Client: a game set up by GAMEDATA is in hand (PLAYBOX and UPDATE belong
+// to it; without one they are refused).
+bool ClientGameInHand(const Session& session);
+
+// The client's game in hand ends: puts back this computer's teams and plans
+// lent to it.
 void RestoreLentRecords();
 
 }  // namespace exchange

@@ -8,6 +8,7 @@
 #include "engine/screen_port.h"
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
+#include "exchange/setup_messages.h"
 #include "exchange/wire_fields.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -162,6 +163,8 @@ void EndClientGame() {
   engine::Screen().ShowGameOver();
   engine::Screen().ShowGameResult();
   league::Program().GameInProgress = "N";
+  // The result is shown: the host's records go, this computer's come back.
+  RestoreLentRecords();
 }
 
 }  // namespace

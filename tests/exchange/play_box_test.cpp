@@ -110,7 +110,7 @@ TEST_F(PlayBoxTest, TheHostsBoxReachesTheClientAndGivesBackTheSameState) {
   ASSERT_NE(StateBytes(PlayBoxPayload()), StateBytes(box));
 
   ASSERT_TRUE(ReceivePlayBox(box));
-  EXPECT_EQ(p.InternetClient, "Y");
+  EXPECT_EQ(p.InternetClient, "N");  // a box takes up no role: only a game's set-up does
   EXPECT_EQ(g.IceState, ice);
   EXPECT_EQ(StateBytes(PlayBoxPayload()), StateBytes(box));
   EXPECT_EQ(g.PendingAction, "CLIENT-OWN");  // and its pending action

@@ -6,6 +6,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -204,10 +205,10 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // The halted game is written first: when it cannot be, the user decides
   // whether the game is lost. A play being shown has its result and time
   // applied already, so the game is kept as it stands after that play.
-  // An internet client's game is the host's: nothing of it is kept here.
+  // A client's game is the host's to resume; its players are not this league's.
   const bool client = league::Program().InternetClient == "Y";
-  std::string saved = client ? std::string("-") : SaveHalted();
-  if (saved.empty() &&
+  std::string saved = client ? std::string() : SaveHalted();
+  if (!client && saved.empty() &&
       ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
                  ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
     cancel = 1;
@@ -217,6 +218,10 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     league::HaltLabels().HaltTimeLabel = league::HaltTimeKeyword;
     SaveHalted();
   }
+  // A client's game is run by the host: leaving it ends this computer's
+  // part at once (its own records come back), so no later box revives it,
+  // not even one that arrives before a deferred reset.
+  if (client) engine::LeaveClientGame();
   // The loop sees the stop and plays no further play; mid-play, the reset
   // would pull the game from under the engine, so it waits for the step.
   g.GameStopFlag = "Y";
