@@ -6,6 +6,7 @@
 
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports.h"
 #include "tools/seasondata/commands.h"
@@ -25,6 +26,11 @@ std::function<void()>& DisplayTestArea() {
   return show;
 }
 
+std::function<void()>& ActivePlayerListRebuild() {
+  static std::function<void()> rebuild;
+  return rebuild;
+}
+
 void NotBuiltYet() {
   ui::MsgBox("This command is not available yet.", ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
 }
@@ -32,6 +38,8 @@ void NotBuiltYet() {
 }  // namespace
 
 void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
+
+void SetActivePlayerListRebuild(std::function<void()> rebuild) { ActivePlayerListRebuild() = std::move(rebuild); }
 
 QvVornsToolForm& VornsToolWindow() {
   static std::unique_ptr<QvVornsToolForm> window;
@@ -152,9 +160,12 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
     return;
   }
   SetMousePointer(ui::vbDefault);
-  // The league's team table follows the teams file the command may have
-  // rewritten (rosters, real records), so no later save undoes it.
+  // The league's team table and rules follow the files the command may have
+  // rewritten (rosters, real records, the 82-game mark), so no later save
+  // undoes it; the active-player list follows the players file.
   league::LoadTeams();
+  league::LoadRules();
+  if (ActivePlayerListRebuild()) ActivePlayerListRebuild()();
   if (!result.ReportLines.empty()) reports::PublishReport(result.ReportLines, result.ReportKind);
   if (!result.Message.empty()) ui::MsgBox(result.Message, ui::vbOKOnly, "Vorn's Tool Form");
 }
