@@ -472,14 +472,14 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
 }
 
 TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
-  WriteText(leagueDir / "QV2010Skaters.csv",
-            OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) + OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
-                OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0));
-  WriteText(leagueDir / "QV2010Goalies.csv", "MON,Lee Dahl,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
-                                             "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n");
+  WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) +
+                                                 OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
+                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0));
+  WriteText(leagueDir / "QV2010Goalies.csv",
+            "MON,Lee Dahl,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n");
   const tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
-  EXPECT_EQ(r.ReportLines,
-            (std::vector<std::string>{"Goalie Namesakes Not Changed", "", "Namesakes: MON - Lee Dahl"}));
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Goalie Namesakes Not Changed", "", "Namesakes: MON - Lee Dahl"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
   ASSERT_EQ(t.PlayerCount(), 3);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].Wins, 0);
@@ -593,8 +593,7 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
             "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n");
   const tools::CommandResult heights = tools::ImportHeightsAndWeights(leagueDir);
   EXPECT_EQ(heights.Message, "3");
-  EXPECT_EQ(heights.ReportLines,
-            (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa"}));
+  EXPECT_EQ(heights.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa"}));
   struct WeightCase {
     int player, weight;
   };
@@ -1392,45 +1391,62 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
     Files files;
   };
   const Case cases[] = {
-      {"skater correction", tools::CorrectSkaters,
+      {"skater correction",
+       tools::CorrectSkaters,
        {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0) +
                                   SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300)}}},
-      {"goalie correction", tools::CorrectGoalies,
+      {"goalie correction",
+       tools::CorrectGoalies,
        {{"QV2010Goalies.txt", goalieHeader + GoalieLine("Gus Farr", "VEG", "x", 45)}}},
-      {"roster time on ice", tools::ImportRosterTimeOnIce,
+      {"roster time on ice",
+       tools::ImportRosterTimeOnIce,
        {{"QV2010Toi.csv", "MON,Ari Tolvan,LW,100,x,10" + tenFields + "MON,Bo Kessa,RW,lots,x,1" + tenFields}}},
       {"time on ice", tools::ImportTimeOnIce, {{"QV2010toi.csv", "A Tolvan,x,1,1,1,100,x\nB Kessa,x,1,lots,1,1,x\n"}}},
-      {"time on ice correction", tools::CorrectTimeOnIce,
+      {"time on ice correction",
+       tools::CorrectTimeOnIce,
        {{"QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\nMON,Bo Kessa" + mid + "99999999999,x\n"}}},
       {"uniform numbers", tools::ImportUniformNumbers, {{"QV2010Numbers.csv", "MON,12,Ari Tolvan\nMON,13\n"}}},
-      {"outside exports", tools::ImportOutsideExports,
-       {{"QV2010Skaters.csv", OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) +
-                                  OutsideSkater("MON", "Jon Brae", "C", "6-02", 300)},
+      {"outside exports",
+       tools::ImportOutsideExports,
+       {{"QV2010Skaters.csv",
+         OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "C", "6-02", 300)},
         {"QV2010Goalies.csv", ""}}},
-      {"ages", tools::ImportAges,
+      {"ages",
+       tools::ImportAges,
        {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31)},
         {"QV2010Goalies.txt", goalieHeader + ageGoalie("1,Gus Farr,34,VEG") + ageGoalie("1,Eli Norn,old,VEG")}}},
-      {"heights and weights", tools::ImportHeightsAndWeights,
+      {"heights and weights",
+       tools::ImportHeightsAndWeights,
        {{"QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,heavy\n"}}},
       {"fights", tools::ImportFights, {{"QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Dov Rask,300\n"}}},
-      {"penalties", tools::ImportPenalties,
-       {{"QV2010Penalties.csv", "Player,Tm,Minor,Major,Misc,GM,Match\nAri Tolvan,MTL,1,0,0,0,0\n"
-                                "Bo Kessa,MTL,x,0,0,0,0\n"}}},
-      {"schedule", tools::ImportSchedule,
+      {"penalties",
+       tools::ImportPenalties,
+       {{"QV2010Penalties.csv",
+         "Player,Tm,Minor,Major,Misc,GM,Match\nAri Tolvan,MTL,1,0,0,0,0\n"
+         "Bo Kessa,MTL,x,0,0,0,0\n"}}},
+      {"schedule",
+       tools::ImportSchedule,
        {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}}},
-      {"projection schedule", tools::ImportProjectionSchedule,
+      {"projection schedule",
+       tools::ImportProjectionSchedule,
        {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
-      {"college players", tools::ImportCollegePlayers,
-       {{"QV2009College.csv", collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) +
-                                  CollegeLine("MON", "Max Orr", "F", 300)}}},
-      {"special statistics", tools::ImportSpecialStats,
-       {{"QV2010VevudaSkatersAdvanced.csv", "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
-                                            "Ari Tolvan,x,1,1,1,1,1,1,1,1\nBo Kessa,x,1,x,1,1,1,1,1,1\n"}}},
-      {"extra statistics", tools::ImportExtraStats,
-       {{tools::ExtraStatsFileName, "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
-                                    "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
-                                    "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}}},
-      {"season file", tools::ImportSeasonFile,
+      {"college players",
+       tools::ImportCollegePlayers,
+       {{"QV2009College.csv",
+         collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
+      {"special statistics",
+       tools::ImportSpecialStats,
+       {{"QV2010VevudaSkatersAdvanced.csv",
+         "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
+         "Ari Tolvan,x,1,1,1,1,1,1,1,1\nBo Kessa,x,1,x,1,1,1,1,1,1\n"}}},
+      {"extra statistics",
+       tools::ImportExtraStats,
+       {{tools::ExtraStatsFileName,
+         "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
+         "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
+         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}}},
+      {"season file",
+       tools::ImportSeasonFile,
        {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}}},
   };
   for (const Case& c : cases) {

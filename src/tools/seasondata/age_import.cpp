@@ -62,8 +62,7 @@ CommandResult ImportAges(const std::filesystem::path& leagueFolder) {
       if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
     }
   SavePlayers(t);
-  if (!result.ReportLines.empty())
-    result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
   result.Message = "DONE!";
   return result;
 }

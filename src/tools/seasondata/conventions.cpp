@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -288,7 +288,6 @@ void WriteRecords(const fs::path& path, std::size_t length, const std::vector<R>
 
 constexpr league::Byte kScaledMark = 99;
 
-
 }  // namespace
 
 LeagueTables LoadLeagueTables(const fs::path& folder) {
@@ -329,7 +328,8 @@ void SavePlayersAndTeams(const LeagueTables& t, bool scaledTo82Games) {
   const fs::path rulesPath = t.Folder / league::kRulesFileName;
   const bool hasRules = fs::exists(rulesPath);
   if (!hasRules && scaledTo82Games)
-    throw CommandStop(std::string("The league has no rules file (") + league::kRulesFileName + "): nothing was changed.");
+    throw CommandStop(std::string("The league has no rules file (") + league::kRulesFileName +
+                      "): nothing was changed.");
   const std::string rules = hasRules ? ReadWhole(rulesPath) : std::string();
   league::RulesRecord r = RecordAt<league::RulesRecord>(rules, 1, league::kRulesRecordLength);
   const league::Byte mark = scaledTo82Games ? kScaledMark : 0;

@@ -61,8 +61,7 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
     p.HeightInches = r.Inches;
   }
   SavePlayers(t);
-  if (!result.ReportLines.empty())
-    result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
   result.Message = std::to_string(rows.size());
   return result;
 }
