@@ -796,6 +796,12 @@ TEST_F(SeasonDataCorrections, Base82GamesStoppedOnTheWayLeavesTheLeagueUnscaledO
     EXPECT_TRUE(image() == scaled) << "run again after step " << step;
   }
   EXPECT_GT(untouched, 1);
+
+  // Players replaced from an export carry unscaled figures: the mark goes.
+  WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1));
+  WriteText(leagueDir / "QV2010Goalies.csv", "");
+  tools::ImportOutsideExports(leagueDir);
+  EXPECT_FALSE(tools::ScaledTo82Games(leagueDir));
 }
 
 TEST_F(SeasonDataCorrections, Base82GamesGuards) {
