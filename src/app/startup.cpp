@@ -579,6 +579,7 @@ void InstallExchangeLinks() {
 // The maker's season-data tool.
 void InstallSeasonDataToolLinks() {
   SetLinkHandler(Link::QvVornsToolForm, leaguesetup::ShowVornsTools);
+  leaguesetup::SetActivePlayerListRebuild(BuildActivePlayerList);
   leaguesetup::SetDisplayTestArea([] {
     static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
     if (!area || area->WasUnloaded()) area = std::make_unique<gamescreen::QvaaaaDisplayTestArea>();

@@ -105,7 +105,7 @@ struct RulesRecord {
   Byte OffensiveZoneCallsMarker = 0;            // 1093
   Byte AllowOffensiveZonePlayCalls = 0;         // 1094
   Byte LeaguePhotoFolder = 0;                   // 1095: 1 = photos in a sub-folder named after the league
-  Byte Reserved1096 = 0;                        // 1096
+  Byte Base82GamesMarker = 0;                   // 1096: 99 once the real figures are scaled to 82 games
   Byte UsageLevelsMarker = 0;                   // 1097
   Arr<Byte, 1, 3> SkaterUsageLevels;            // 1098: regular season: mild, moderate, major (percent)
   Arr<Byte, 1, 3> GoalieUsageLevels;            // 1101
@@ -281,7 +281,7 @@ struct RulesRecord {
     v(OffensiveZoneCallsMarker);
     v(AllowOffensiveZonePlayCalls);
     v(LeaguePhotoFolder);
-    v(Reserved1096);
+    v(Base82GamesMarker);
     v(UsageLevelsMarker);
     v(SkaterUsageLevels);
     v(GoalieUsageLevels);

@@ -9,6 +9,7 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/league_folders.h"
@@ -28,6 +29,11 @@ constexpr int kRows = 9;
 std::function<void()>& DisplayTestArea() {
   static std::function<void()> show;
   return show;
+}
+
+std::function<void()>& ActivePlayerListRebuild() {
+  static std::function<void()> rebuild;
+  return rebuild;
 }
 
 void NotBuiltYet() {
@@ -51,6 +57,8 @@ tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueF
   league::Program().NewsStale = "Y";
   return result;
 }
+
+void SetActivePlayerListRebuild(std::function<void()> rebuild) { ActivePlayerListRebuild() = std::move(rebuild); }
 
 QvVornsToolForm& VornsToolWindow() {
   static std::unique_ptr<QvVornsToolForm> window;
@@ -137,8 +145,8 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::ImportExtraStats);
   };
   YorlImportCommand.Click = [this] {
-    const std::string question = std::string("Replace every player of the league with the players of ") +
-                                 tools::SeasonFileName + "?";
+    const std::string question =
+        std::string("Replace every player of the league with the players of ") + tools::SeasonFileName + "?";
     if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Yorl Import 2008-09") == ui::vbYes)
       Run(tools::ImportSeasonFile);
   };
@@ -170,9 +178,12 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
     return;
   }
   SetMousePointer(ui::vbDefault);
-  // The league's team table follows the teams file the command may have
-  // rewritten (rosters, real records), so no later save undoes it.
+  // The league's team table and rules follow the files the command may have
+  // rewritten (rosters, real records, the 82-game mark), so no later save
+  // undoes it; the active-player list follows the players file.
   league::LoadTeams();
+  league::LoadRules();
+  if (ActivePlayerListRebuild()) ActivePlayerListRebuild()();
   if (!result.ReportLines.empty()) reports::PublishReport(result.ReportLines, result.ReportKind);
   if (!result.Message.empty()) ui::MsgBox(result.Message, ui::vbOKOnly, "Vorn's Tool Form");
 }

@@ -74,5 +74,9 @@ void ShowVornsTools();
 // The ice display test area, shown modally (the game screen's module
 // provides it at start-up).
 void SetDisplayTestArea(std::function<void()> show);
+// Rebuilds the active-player list from the players file (the main window's
+// module provides it at start-up): run after every command, so the other
+// windows never show the records a command replaced.
+void SetActivePlayerListRebuild(std::function<void()> rebuild);
 
 }  // namespace leaguesetup

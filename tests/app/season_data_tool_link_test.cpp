@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "league/record.h"
+#include "league/team_file.h"
+#include "leaguesetup/vorns_tool_form.h"
 #include "main_window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +45,32 @@ TEST_F(SeasonDataToolLink, OpensOnlyWhileTheDeveloperFolderExists) {
   window.VornsToolsCommand.UserClick();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(app::MainWindowData().DeveloperFolder, "SeasonDataTools");
+}
+
+TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerListOfTheNewOnes) {
+  Start();
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 3);  // teams 1 and 2 and a free agent
+  EXPECT_EQ(league::Trim(app::PlayerDatabase(1).LastName.view()), "Player1");
+  league::Teams().LeagueTeams[1].Abbrev = "ONE";
+  league::SaveTeams();
+  {
+    std::ofstream skaters(leagueDir / "QV2019Skaters.csv", std::ios::binary);
+    for (const char* name : {"Ivo Lent", "Jon Brae"})
+      skaters << "ONE," << name << ",C,6-02,190 lbs,24,70,5,20,x,-3,14,x,4,1,2,150,x,1200.5\n";
+    std::ofstream goalies(leagueDir / "QV2019Goalies.csv", std::ios::binary);
+  }
+  fs::create_directory(programDir / app::MainWindowData().DeveloperFolder);
+  host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    tools.VevudaReferenceCommand.UserClick();  // answered Yes
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, " 2 Zareze Guys!");
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 2);
+  EXPECT_EQ(league::Trim(app::PlayerDatabase(1).LastName.view()), "Lent");
+  EXPECT_EQ(league::Trim(app::PlayerDatabase(2).LastName.view()), "Brae");
 }
 
 }  // namespace

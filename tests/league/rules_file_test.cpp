@@ -137,7 +137,7 @@ TEST(RulesRecordLayout, PackedLengthAndOffsets) {
       {FieldOffset(r, r.OffensiveZoneCallsMarker), 1093},
       {FieldOffset(r, r.AllowOffensiveZonePlayCalls), 1094},
       {FieldOffset(r, r.LeaguePhotoFolder), 1095},
-      {FieldOffset(r, r.Reserved1096), 1096},
+      {FieldOffset(r, r.Base82GamesMarker), 1096},
       {FieldOffset(r, r.UsageLevelsMarker), 1097},
       {FieldOffset(r, r.SkaterUsageLevels), 1098},
       {FieldOffset(r, r.GoalieUsageLevels), 1101},

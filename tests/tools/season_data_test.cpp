@@ -7,6 +7,7 @@
 
 #include "league/era_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "support/fixture.h"
@@ -40,6 +41,38 @@ TEST(SeasonDataConventions, NameSplit) {
     EXPECT_EQ(n.First, c.first) << c.column;
     EXPECT_EQ(n.Last, c.last) << c.column;
   }
+}
+
+TEST(SeasonDataConventions, NameKeysKeepFirstAndLastNamesApart) {
+  struct Case {
+    const char* first;
+    const char* last;
+    const char* column;  // an export's one name column
+    bool same;
+  };
+  const Case cases[] = {
+      {"Jean", "Luc Picard", "Jean Luc Picard", true},
+      {"Jean Luc", "Picard", "Jean Luc Picard", false},  // split at the first blank
+      {" Ari ", "Vale ", "Ari Vale\\valear01", true},
+      {"Ari", "Vale", " Ari   Vale ", true},
+      {"Ari", "Vale", "AriVale", false},
+      {"AriV", "ale", "Ari Vale", false},
+      {"Ari", "", "Ari", true},
+      {"ari", "vale", "Ari Vale", false},  // case counts; commands that ignore it compare capitals
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.FirstName = c.first;
+    p.LastName = c.last;
+    EXPECT_EQ(tools::NameKey(p) == tools::ExportNameKey(c.column), c.same) << c.first << "|" << c.last;
+  }
+  PlayerRecord a, b;
+  a.FirstName = "Jean Luc";
+  a.LastName = "Picard";
+  b.FirstName = "Jean";
+  b.LastName = "Luc Picard";
+  EXPECT_NE(tools::NameKey(a), tools::NameKey(b));
+  EXPECT_EQ(tools::PlayerName(a), tools::PlayerName(b));  // as a report shows them
 }
 
 TEST(SeasonDataConventions, TeamCodesAndExportNames) {
@@ -427,15 +460,31 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   EXPECT_EQ(ivo.SeasonStats[StatSetReal].TimeOnIce, 72030);  // 1200.5 minutes
   EXPECT_EQ(t.Players[2].TeamCode, veg);  // the last 3 characters of "xxVEG"
   EXPECT_EQ(t.Players[3].TeamCode, 0);
-  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 0);  // the first Kai Stow takes the goalie row
-  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 25);
-  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Saves, 1700);
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 0);  // the Kai Stow of the goalie row's team takes it
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 25);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Saves, 1700);
   // Rosters rebuilt from the new players alone.
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 4);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[3], 0);
+}
+
+TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
+  WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) +
+                                                 OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
+                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0));
+  WriteText(leagueDir / "QV2010Goalies.csv",
+            "MON,Lee Dahl,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n");
+  const tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Goalie Namesakes Not Changed", "", "Namesakes: MON - Lee Dahl"}));
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 3);
+  EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].Wins, 0);
+  EXPECT_EQ(t.Players[2].SeasonStats[StatSetReal].Wins, 0);
+  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 30);
 }
 
 TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
@@ -502,6 +551,54 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
     EXPECT_EQ(p.Weight, c.weight) << c.player;
   }
   EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
+}
+
+TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
+  // Namesakes: Ari Tolvan of MON and of VEG; two Bo Kessas on MON.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[eli].FirstName = "Ari";
+    t.Players[eli].LastName = "Tolvan";
+    t.Players[cal].FirstName = "Bo";
+    t.Players[cal].LastName = "Kessa";
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      t.Players[n].Age = 20;
+      t.Players[n].Weight = 150;
+    }
+    tools::SavePlayers(t);
+  }
+  std::string skaters = SkaterHeader();
+  skaters += SkaterLine("Ari Tolvan\\tolvaar01", "MTL", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31);
+  skaters += SkaterLine("Ari Tolvan\\tolvaar02", "VEG", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 33);
+  skaters += SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 40);
+  skaters += SkaterLine("Dov Rask", "TOT", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 41);  // no team of the league
+  WriteText(leagueDir / "QV2010Skaters.txt", skaters);
+  std::string goalies;
+  for (int i = 1; i <= 26; ++i) goalies += i > 1 ? ",H" : "H";
+  goalies += "\n1,Ari Tolvan,35";  // no team: both Ari Tolvans
+  for (int i = 4; i <= 26; ++i) goalies += ",";
+  WriteText(leagueDir / "QV2010Goalies.txt", goalies + "\n");
+  const tools::CommandResult ages = tools::ImportAges(leagueDir);
+  EXPECT_EQ(ages.Message, "DONE!");
+  EXPECT_EQ(ages.ReportKind, tools::SeasonDataReportKind);
+  EXPECT_EQ(ages.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa",
+                                                        "Namesakes:  Ari Tolvan"}));
+  struct AgeCase {
+    int player, age;
+  };
+  for (AgeCase c : {AgeCase{ari, 31}, AgeCase{eli, 33}, AgeCase{bo, 20}, AgeCase{cal, 20}, AgeCase{dov, 20}})
+    EXPECT_EQ(Player(c.player).Age, c.age) << c.player;
+
+  WriteText(leagueDir / "QV2010Height.csv",
+            "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n");
+  const tools::CommandResult heights = tools::ImportHeightsAndWeights(leagueDir);
+  EXPECT_EQ(heights.Message, "3");
+  EXPECT_EQ(heights.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa"}));
+  struct WeightCase {
+    int player, weight;
+  };
+  for (WeightCase c : {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}})
+    EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
 TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
@@ -626,10 +723,85 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(m.RealTies, 0);
   EXPECT_EQ(m.RealOvertimeLosses, 12);
 
-  // Scaled once: a second run changes nothing.
+  // Scaled once: a second run changes nothing, even once a real record no
+  // longer totals 82 games.
   before = ReadFileBytes(leagueDir / PlayersFileName);
   EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "Already Done!");
   ExpectUnchanged();
+  setRecord(mon, 30, 30, 0, 10);
+  before = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "Already Done!");
+  ExpectUnchanged();
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].Goals, 12);
+}
+
+TEST_F(SeasonDataCorrections, Base82GamesStoppedOnTheWayLeavesTheLeagueUnscaledOrWhollyScaled) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int team : {mon, veg}) {
+      TeamRecord& r = t.Teams[team];
+      r.RealWins = 30;
+      r.RealLosses = 30;
+      r.RealTies = 0;
+      r.RealOvertimeLosses = 10;
+      r.Wins = r.Losses = r.Ties = r.OvertimeLosses = 0;
+    }
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      t.Players[n].SeasonStats[StatSetReal] = StatLine{};
+      t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 70;
+      t.Players[n].SeasonStats[StatSetReal].Goals = 10;
+    }
+    tools::SavePlayers(t);
+    tools::SaveTeams(t);
+  }
+  const std::vector<std::string> files = {PlayersFileName, TeamsFileName, kRulesFileName};
+  auto image = [&] {
+    std::vector<std::vector<Byte>> bytes;
+    for (const std::string& f : files) bytes.push_back(ReadFileBytes(leagueDir / f));
+    return bytes;
+  };
+  auto restore = [&](const std::vector<std::vector<Byte>>& bytes) {
+    for (std::size_t k = 0; k < files.size(); ++k) testing_support::WriteFileBytes(leagueDir / files[k], bytes[k]);
+  };
+  const auto unscaled = image();
+  EXPECT_FALSE(tools::ScaledTo82Games(leagueDir));
+  ASSERT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
+  EXPECT_TRUE(tools::ScaledTo82Games(leagueDir));
+  const auto scaled = image();
+  ASSERT_NE(scaled[0], unscaled[0]);
+  ASSERT_NE(scaled[1], unscaled[1]);
+  ASSERT_NE(scaled[2], unscaled[2]);
+
+  // Stopped at each write, sync or rename in turn: once the league is read
+  // again (a stopped posting completed), it is as it was or wholly scaled,
+  // never players without teams or either without the mark.
+  int untouched = 0;
+  for (long step = 1; step < 200; ++step) {
+    restore(unscaled);
+    StopAtFileStep(step);
+    bool stopped = false;
+    try {
+      tools::ScaleTo82Games(leagueDir);
+    } catch (const FileError&) {
+      stopped = true;
+    }
+    StopAtFileStep(0);
+    if (!stopped) break;
+    tools::LoadLeagueTables(leagueDir);
+    const auto now = image();
+    EXPECT_TRUE(now == unscaled || now == scaled) << "stopped at step " << step;
+    if (now == unscaled) ++untouched;
+    // Whatever the stop left, the next run scales at most once.
+    tools::ScaleTo82Games(leagueDir);
+    EXPECT_TRUE(image() == scaled) << "run again after step " << step;
+  }
+  EXPECT_GT(untouched, 1);
+
+  // Players replaced from an export carry unscaled figures: the mark goes.
+  WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1));
+  WriteText(leagueDir / "QV2010Goalies.csv", "");
+  tools::ImportOutsideExports(leagueDir);
+  EXPECT_FALSE(tools::ScaledTo82Games(leagueDir));
 }
 
 TEST_F(SeasonDataCorrections, Base82GamesGuards) {
@@ -718,6 +890,44 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_EQ(text.find("Tolvan"), std::string::npos);
   EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
+  fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsNamesakesOnlyByTeam) {
+  // Last season: two Ari Tolvans (MON and VEG) and two Dov Rasks of no
+  // team this season's Dov is on.
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  fs::create_directories(lastFolder);
+  fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+      t.Players[n].OffenseRating = 60;
+    }
+    tools::SavePlayers(t);
+    tools::LeagueTables last = t;
+    last.Folder = lastFolder;
+    last.PlayerImage.clear();
+    last.Players.resize(5);
+    last.Players[1] = t.Players[ari];
+    last.Players[1].OffenseRating = 80;
+    last.Players[2] = t.Players[ari];
+    last.Players[2].TeamCode = static_cast<Integer>(veg);
+    last.Players[2].OffenseRating = 90;
+    for (int k : {3, 4}) {
+      last.Players[k] = t.Players[dov];
+      last.Players[k].TeamCode = static_cast<Integer>(k == 3 ? mon : FreeAgentCode);
+      last.Players[k].OffenseRating = 90;
+    }
+    tools::SavePlayers(last);
+  }
+  tools::AdjustNewSeason(leagueDir);
+  EXPECT_EQ(Player(ari).OffenseRating, 64);  // blended once, with his own team's record
+  EXPECT_EQ(Player(dov).OffenseRating, 60);  // which Dov Rask he was no team tells
+  std::ifstream in(leagueDir / "Player Not Changed.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Namesakes Not Changed\r\nDov Rask\r\n"), std::string::npos) << text;
   fs::remove_all(lastFolder);
 }
 
@@ -1162,6 +1372,95 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   WriteText(leagueDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
   EXPECT_THROW(tools::ImportSeasonFile(leagueDir), tools::CommandStop);
   ExpectUnchanged();
+}
+
+// ---- A bad row leaves the league as it was
+
+TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderAsItWas) {
+  // Good rows first, so a command that wrote as it read would show it.
+  const std::string tenFields = ",,,,,,,,,,,\n";
+  const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";
+  std::string goalieHeader;
+  for (int i = 1; i <= 26; ++i) goalieHeader += i > 1 ? ",H" : "H";
+  goalieHeader += "\n";
+  auto ageGoalie = [](const std::string& row) { return row + std::string(23, ',') + "\n"; };
+  const std::string collegeHeader = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  auto seasonRow = [](const std::string& first, const std::string& toi) {
+    std::string r = first + ",Lent,MON,6,190,1,0,0,0,0,70,12";
+    for (int item = 13; item <= 40; ++item) r += "," + std::string(item == 16 ? toi : "1");
+    return r + "\n";
+  };
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* name;
+    tools::CommandResult (*command)(const fs::path&);
+    Files files;
+  };
+  const Case cases[] = {
+      {"skater correction",
+       tools::CorrectSkaters,
+       {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0) +
+                                  SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300)}}},
+      {"goalie correction",
+       tools::CorrectGoalies,
+       {{"QV2010Goalies.txt", goalieHeader + GoalieLine("Gus Farr", "VEG", "x", 45)}}},
+      {"roster time on ice",
+       tools::ImportRosterTimeOnIce,
+       {{"QV2010Toi.csv", "MON,Ari Tolvan,LW,100,x,10" + tenFields + "MON,Bo Kessa,RW,lots,x,1" + tenFields}}},
+      {"time on ice", tools::ImportTimeOnIce, {{"QV2010toi.csv", "A Tolvan,x,1,1,1,100,x\nB Kessa,x,1,lots,1,1,x\n"}}},
+      {"time on ice correction",
+       tools::CorrectTimeOnIce,
+       {{"QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\nMON,Bo Kessa" + mid + "99999999999,x\n"}}},
+      {"uniform numbers", tools::ImportUniformNumbers, {{"QV2010Numbers.csv", "MON,12,Ari Tolvan\nMON,13\n"}}},
+      {"outside exports",
+       tools::ImportOutsideExports,
+       {{"QV2010Skaters.csv",
+         OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "C", "6-02", 300)},
+        {"QV2010Goalies.csv", ""}}},
+      {"ages",
+       tools::ImportAges,
+       {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31)},
+        {"QV2010Goalies.txt", goalieHeader + ageGoalie("1,Gus Farr,34,VEG") + ageGoalie("1,Eli Norn,old,VEG")}}},
+      {"heights and weights",
+       tools::ImportHeightsAndWeights,
+       {{"QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,heavy\n"}}},
+      {"fights", tools::ImportFights, {{"QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Dov Rask,300\n"}}},
+      {"penalties",
+       tools::ImportPenalties,
+       {{"QV2010Penalties.csv",
+         "Player,Tm,Minor,Major,Misc,GM,Match\nAri Tolvan,MTL,1,0,0,0,0\n"
+         "Bo Kessa,MTL,x,0,0,0,0\n"}}},
+      {"schedule",
+       tools::ImportSchedule,
+       {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}}},
+      {"projection schedule",
+       tools::ImportProjectionSchedule,
+       {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
+      {"college players",
+       tools::ImportCollegePlayers,
+       {{"QV2009College.csv",
+         collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
+      {"special statistics",
+       tools::ImportSpecialStats,
+       {{"QV2010VevudaSkatersAdvanced.csv",
+         "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
+         "Ari Tolvan,x,1,1,1,1,1,1,1,1\nBo Kessa,x,1,x,1,1,1,1,1,1\n"}}},
+      {"extra statistics",
+       tools::ImportExtraStats,
+       {{tools::ExtraStatsFileName,
+         "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
+         "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
+         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}}},
+      {"season file",
+       tools::ImportSeasonFile,
+       {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [file, text] : c.files) WriteText(leagueDir / file, text);
+    const auto folderBefore = testing_support::FolderBytes(leagueDir);
+    EXPECT_THROW(c.command(leagueDir), tools::CommandStop) << c.name;
+    EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == folderBefore) << c.name;
+  }
 }
 
 }  // namespace

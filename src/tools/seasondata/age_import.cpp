@@ -13,11 +13,12 @@ constexpr std::size_t kMostSkaters = 3000;
 constexpr std::size_t kMostGoalies = 2000;
 
 struct Row {
-  SplitName Name;
+  std::string Name, Key, Team;
   league::Byte Age = 0;
 };
 
-// Rows of name and age: the name in column 2, the age in column 3.
+// Rows of name and age: the name in column 2, the age in column 3, the team
+// in column 4.
 std::vector<Row> ReadAges(const std::filesystem::path& path, int fields, std::size_t most) {
   ExportFieldReader in(path);
   in.Skip(fields);
@@ -25,9 +26,11 @@ std::vector<Row> ReadAges(const std::filesystem::path& path, int fields, std::si
   while (!in.AtEnd()) {
     Row r;
     in.Text();
-    r.Name = ExportNameSplit(in.Text());
+    r.Name = in.Text();
+    r.Key = league::UpperCase(ExportNameKey(r.Name));
     r.Age = static_cast<league::Byte>(in.Whole(0, ByteMax));
-    in.Skip(fields - 3);
+    r.Team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
+    in.Skip(fields - 4);
     CheckRowRoom(rows.size(), most, path.filename().string());
     rows.push_back(r);
   }
@@ -42,15 +45,26 @@ CommandResult ImportAges(const std::filesystem::path& leagueFolder) {
       ReadAges(leagueFolder / SeasonExportName(t.SeasonYear(), "Skaters.txt"), kSkaterFields, kMostSkaters);
   const std::vector<Row> goalies =
       ReadAges(leagueFolder / SeasonExportName(t.SeasonYear(), "Goalies.txt"), kGoalieFields, kMostGoalies);
-  // The goalie rows come after the skater rows: their age stands.
-  for (int n = 1; n <= t.PlayerCount(); ++n) {
-    league::PlayerRecord& p = t.Players[n];
-    for (const std::vector<Row>* rows : {&skaters, &goalies})
-      for (const Row& r : *rows)
-        if (SameName(p, r.Name, true)) p.Age = r.Age;
-  }
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
+  // Rows in order, the goalie rows last: the last row of a player stands. A
+  // row goes to the one player of its name on its team (any team when the
+  // row names none; a traded player's season total names none of the
+  // league's); namesakes it cannot tell apart get nothing.
+  for (const std::vector<Row>* rows : {&skaters, &goalies})
+    for (const Row& r : *rows) {
+      std::vector<int> matched;
+      for (int n = 1; n <= t.PlayerCount(); ++n)
+        if (keys[n] == r.Key && (r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team))
+          matched.push_back(n);
+      if (matched.size() == 1) t.Players[matched.front()].Age = r.Age;
+      if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
+    }
   SavePlayers(t);
-  return {"DONE!", {}, {}};
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
+  result.Message = "DONE!";
+  return result;
 }
 
 }  // namespace tools

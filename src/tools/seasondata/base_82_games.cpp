@@ -40,14 +40,8 @@ const league::EraRecord& EraOf(int year) { return league::EraTable().Era[year]; 
 bool AlreadyOn82Games(const LeagueTables& t) {
   const league::TeamRecord& first = t.Teams[1];
   if (first.Wins + first.Losses + first.Ties + first.OvertimeLosses >= kBaseGames) return true;
-  // A scaled league: every team in use holds a real record of 82 games.
-  bool any = false;
-  for (int n = 1; n <= league::MaxTeams; ++n) {
-    if (t.Teams[n].InUse != 1) continue;
-    any = true;
-    if (RealGames(t.Teams[n]) != kBaseGames) return false;
-  }
-  return any;
+  // The mark the scaling leaves: real records edited since do not undo it.
+  return ScaledTo82Games(t.Folder);
 }
 
 league::Long SalaryOf(league::PlayerRecord& p) {
@@ -107,7 +101,7 @@ CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
     if (league::IsTeamNumber(p.TeamCode)) {
       const int g = RealGames(t.Teams[p.TeamCode]);
       if (g == 0)
-        throw CommandStop("Team " + std::to_string(p.TeamCode) + " of " + NameKey(p) +
+        throw CommandStop("Team " + std::to_string(p.TeamCode) + " of " + PlayerName(p) +
                           " has no real-life games: nothing was changed.");
       factor = static_cast<double>(kBaseGames) / g;
     }
@@ -119,7 +113,7 @@ CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
                             &p.GameMisconductsReal, &p.MatchPenaltiesReal})
       scale(*b);
     if (!scale.fits)
-      throw CommandStop("A figure of " + NameKey(p) + " (player " + std::to_string(n) +
+      throw CommandStop("A figure of " + PlayerName(p) + " (player " + std::to_string(n) +
                         ") does not fit on 82 games: nothing was changed.");
     if (s.GamesPlayed > kBaseGames) s.GamesPlayed = kBaseGames;
   }
@@ -139,8 +133,9 @@ CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
     team.RealWins = static_cast<league::Byte>(wins);
   }
   for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].Salary = SalaryOf(t.Players[n]);
-  SavePlayers(t);
-  SaveTeams(t);
+  // Players, teams and the mark together: a failure on the way leaves the
+  // league unscaled and unmarked, so the next run scales it once.
+  SavePlayersAndTeams(t, true);
   return {"DONE 82!", {}, {}};
 }
 

@@ -51,8 +51,8 @@ CommandResult ImportFights(const std::filesystem::path& leagueFolder);
 // team to an 82-game season and sets the salaries afresh. A league already
 // on 82 games ("Already Done!") is left as it is.
 CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder);
-// Team 1's replay record holds 82 games, or every team in use a real record
-// of 82 games.
+// Team 1's replay record holds 82 games, or the league holds the mark the
+// scaling leaves (ScaledTo82Games).
 bool AlreadyOn82Games(const LeagueTables& t);
 // The salary (thousands) from the player's scaled real figures and the era
 // table; may set SeasonYear to 2009 for a year the table does not fill.

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <utility>
 
 #include "league/record_file.h"
+#include "league/rules_file.h"
 
 namespace tools {
 
@@ -146,8 +147,8 @@ SplitName ExportNameSplit(std::string_view column) {
 
 std::string OutsideTeamCode(std::string_view code, TeamCodeRows rows) {
   static const std::pair<const char*, const char*> kCodes[] = {
-      {"MTL", "MON"}, {"LAK", "LA"},  {"NJD", "NJ"}, {"CBJ", "CMB"}, {"WPG", "WIN"}, {"NSH", "NAS"},
-      {"WSH", "WAS"}, {"SJS", "SJ"},  {"TBL", "TB"}, {"VGK", "VEG"}, {"VGS", "VEG"},
+      {"MTL", "MON"}, {"LAK", "LA"}, {"NJD", "NJ"}, {"CBJ", "CMB"}, {"WPG", "WIN"}, {"NSH", "NAS"},
+      {"WSH", "WAS"}, {"SJS", "SJ"}, {"TBL", "TB"}, {"VGK", "VEG"}, {"VGS", "VEG"},
   };
   std::string c = league::UpperCase(league::Trim(code));
   const std::size_t used = rows == TeamCodeRows::All ? std::size(kCodes) : rows == TeamCodeRows::FirstTen ? 10 : 9;
@@ -162,11 +163,29 @@ bool ApplyPositionWord(std::string_view word, league::Arr<league::Byte, 1, 6>& f
     std::vector<int> flags;
   };
   static const Word kWords[] = {
-      {"LW", {1}},         {"C", {2}},          {"RW", {3}},         {"D", {4}},          {"G", {5}},
-      {"D/RW", {4, 3}},    {"RW/D", {4, 3}},    {"D/LW", {4, 1}},    {"LW/D", {4, 1}},    {"C/LW", {1, 2}},
-      {"LW/C", {1, 2}},    {"C/RW", {2, 3}},    {"RW/C", {2, 3}},    {"LW/RW", {1, 3}},   {"RW/LW", {1, 3}},
-      {"W", {1, 3}},       {"C/LW/RW", {1, 2, 3}}, {"LW/C/RW", {1, 2, 3}}, {"F", {1, 2, 3}}, {"C-W", {1, 2, 3}},
-      {"C/W", {1, 2, 3}},  {"C/D", {2, 4}},     {"D/C", {2, 4}},
+      {"LW", {1}},
+      {"C", {2}},
+      {"RW", {3}},
+      {"D", {4}},
+      {"G", {5}},
+      {"D/RW", {4, 3}},
+      {"RW/D", {4, 3}},
+      {"D/LW", {4, 1}},
+      {"LW/D", {4, 1}},
+      {"C/LW", {1, 2}},
+      {"LW/C", {1, 2}},
+      {"C/RW", {2, 3}},
+      {"RW/C", {2, 3}},
+      {"LW/RW", {1, 3}},
+      {"RW/LW", {1, 3}},
+      {"W", {1, 3}},
+      {"C/LW/RW", {1, 2, 3}},
+      {"LW/C/RW", {1, 2, 3}},
+      {"F", {1, 2, 3}},
+      {"C-W", {1, 2, 3}},
+      {"C/W", {1, 2, 3}},
+      {"C/D", {2, 4}},
+      {"D/C", {2, 4}},
   };
   std::string w = league::Trim(word);
   for (const Word& k : kWords)
@@ -190,6 +209,21 @@ bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase
 }
 
 std::string NameKey(const league::PlayerRecord& p) {
+  return league::Trim(p.FirstName.view()) + NameKeySeparator + league::Trim(p.LastName.view());
+}
+
+std::string NameKey(const SplitName& n) { return league::Trim(n.First) + NameKeySeparator + league::Trim(n.Last); }
+
+std::string ExportNameKey(std::string_view column) { return NameKey(ExportNameSplit(league::Trim(column))); }
+
+std::vector<std::string> PlayerNameKeys(const std::vector<league::PlayerRecord>& players, bool upperCase) {
+  std::vector<std::string> keys(players.size());
+  for (std::size_t n = 1; n < players.size(); ++n)
+    keys[n] = upperCase ? league::UpperCase(NameKey(players[n])) : NameKey(players[n]);
+  return keys;
+}
+
+std::string PlayerName(const league::PlayerRecord& p) {
   return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
 }
 
@@ -249,24 +283,34 @@ R RecordAt(const std::string& image, long n, std::size_t length) {
 // Each record over its slot as read, so bytes past the record's fields
 // stay as they were.
 template <class R>
-void WriteRecords(const fs::path& path, std::size_t length, const std::vector<R>& records, const std::string& old) {
-  league::FileRewrite rewrite(path, length);
-  std::vector<league::Byte> slot(length);
+std::vector<league::Byte> ImageOf(std::size_t length, const std::vector<R>& records, const std::string& old) {
+  std::vector<league::Byte> file(records.empty() ? 0 : (records.size() - 1) * length, 0);
   for (std::size_t n = 1; n < records.size(); ++n) {
-    std::fill(slot.begin(), slot.end(), 0);
     const std::size_t start = (n - 1) * length;
     for (std::size_t i = 0; i < length && start + i < old.size(); ++i)
-      slot[i] = static_cast<league::Byte>(old[start + i]);
+      file[start + i] = static_cast<league::Byte>(old[start + i]);
     const std::vector<league::Byte> image = league::Pack(records[n]);
-    std::copy(image.begin(), image.end(), slot.begin());
-    rewrite.File().PutBytes(static_cast<long>(n), slot.data(), slot.size());
+    std::copy(image.begin(), image.end(), file.begin() + static_cast<std::ptrdiff_t>(start));
   }
+  return file;
+}
+
+template <class R>
+void WriteRecords(const fs::path& path, std::size_t length, const std::vector<R>& records, const std::string& old) {
+  league::FileRewrite rewrite(path, length);
+  const std::vector<league::Byte> file = ImageOf(length, records, old);
+  for (std::size_t n = 1; n < records.size(); ++n)
+    rewrite.File().PutBytes(static_cast<long>(n), file.data() + (n - 1) * length, length);
   rewrite.Commit();
 }
+
+constexpr league::Byte kScaledMark = 99;
 
 }  // namespace
 
 LeagueTables LoadLeagueTables(const fs::path& folder) {
+  // A posting stopped half made is completed first.
+  league::ReplayJournal(folder / league::TeamsFileName);
   LeagueTables t;
   t.Folder = folder;
   t.TeamImage = ReadWhole(folder / league::TeamsFileName);
@@ -289,7 +333,42 @@ void SavePlayers(const LeagueTables& t) {
   WriteRecords(t.Folder / league::PlayersFileName, league::PlayerRecordLength, t.Players, t.PlayerImage);
 }
 
-void SaveTeams(const LeagueTables& t) { WriteRecords(t.Folder / league::TeamsFileName, league::TeamRecordLength, t.Teams, t.TeamImage);
+void SaveTeams(const LeagueTables& t) {
+  WriteRecords(t.Folder / league::TeamsFileName, league::TeamRecordLength, t.Teams, t.TeamImage);
+}
+
+bool ScaledTo82Games(const fs::path& folder) {
+  const fs::path path = folder / league::kRulesFileName;
+  if (!fs::exists(path)) return false;
+  return RecordAt<league::RulesRecord>(ReadWhole(path), 1, league::kRulesRecordLength).Base82GamesMarker == kScaledMark;
+}
+
+void SavePlayersAndTeams(const LeagueTables& t, bool scaledTo82Games) {
+  const fs::path rulesPath = t.Folder / league::kRulesFileName;
+  const bool hasRules = fs::exists(rulesPath);
+  if (!hasRules && scaledTo82Games)
+    throw CommandStop(std::string("The league has no rules file (") + league::kRulesFileName +
+                      "): nothing was changed.");
+  const std::string rules = hasRules ? ReadWhole(rulesPath) : std::string();
+  league::RulesRecord r = RecordAt<league::RulesRecord>(rules, 1, league::kRulesRecordLength);
+  const league::Byte mark = scaledTo82Games ? kScaledMark : 0;
+  const bool markChanges = hasRules && r.Base82GamesMarker != mark;
+  r.Base82GamesMarker = mark;
+  const std::vector<league::Byte> rulesImage =
+      ImageOf(league::kRulesRecordLength, std::vector<league::RulesRecord>{{}, r}, rules);
+  const std::vector<league::Byte> players = ImageOf(league::PlayerRecordLength, t.Players, t.PlayerImage);
+  const std::vector<league::Byte> teams = ImageOf(league::TeamRecordLength, t.Teams, t.TeamImage);
+  league::FolderSyncBatch batch;
+  league::WriteFileAtomically(t.Folder / league::PlayersFileName, players.data(), players.size());
+  league::WriteFileAtomically(t.Folder / league::TeamsFileName, teams.data(), teams.size());
+  if (markChanges) {
+    // The rest of the rules file (records past the first) as it was.
+    std::vector<league::Byte> whole(rules.begin(), rules.end());
+    whole.resize(std::max(whole.size(), rulesImage.size()), 0);
+    std::copy(rulesImage.begin(), rulesImage.end(), whole.begin());
+    league::WriteFileAtomically(t.Folder / league::kRulesFileName, whole.data(), whole.size());
+  }
+  batch.Finish();
 }
 
 void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly,
@@ -309,8 +388,7 @@ void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord>
   }
   t.Players = std::move(players);
   t.PlayerImage = std::move(playerImage);
-  SavePlayers(t);
-  SaveTeams(t);
+  SavePlayersAndTeams(t, false);
 }
 
 }  // namespace tools

@@ -106,8 +106,18 @@ std::string MissingPositionMessage(int row, std::string_view word);
 // when asked).
 bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase);
 
-// Trimmed first name, a blank, trimmed last name.
+// The key names are matched by: trimmed first name and trimmed last name
+// kept apart by a separator no name holds, so "Jean Luc"+"Picard" and
+// "Jean"+"Luc Picard" give two keys. An export's one name column gives its
+// key through ExportNameSplit.
+inline constexpr char NameKeySeparator = '\x1f';
 std::string NameKey(const league::PlayerRecord& p);
+std::string NameKey(const SplitName& n);
+std::string ExportNameKey(std::string_view column);
+// NameKey of players 1..count (upper-cased when asked); entry 0 unused.
+std::vector<std::string> PlayerNameKeys(const std::vector<league::PlayerRecord>& players, bool upperCase);
+// Trimmed first name, a blank, trimmed last name: the name as reports show it.
+std::string PlayerName(const league::PlayerRecord& p);
 // Seconds of a time given in minutes, halves to the even number.
 league::Long MinutesToSeconds(double minutes);
 // The number a text starts with, blanks ignored ("6-" gives 6, "17:45"
@@ -138,11 +148,17 @@ LeagueTables LoadLeagueTables(const std::filesystem::path& folder);
 void SavePlayers(const LeagueTables& t);
 // Writes the teams table as the whole teams file.
 void SaveTeams(const LeagueTables& t);
+// Writes both tables, and the league's 82-game mark as given, in one
+// posting: a failure on the way leaves all three files as they were.
+void SavePlayersAndTeams(const LeagueTables& t, bool scaledTo82Games);
+// The mark the 82-game scaling leaves in the league's rules ("QVRULES").
+bool ScaledTo82Games(const std::filesystem::path& folder);
 // The league's players replaced by `players` (entry 0 unused): the rosters
 // emptied (of the teams in use only, or of every team) and each player put
-// in the first free slot of his team; both files written whole. playerImage:
-// the players' 1500-byte slots in the same order, whose bytes past the
-// record's fields are kept (empty: none).
+// in the first free slot of his team; both files written whole, in one
+// posting. New players carry unscaled figures: the 82-game mark goes.
+// playerImage: the players' 1500-byte slots in the same order, whose bytes
+// past the record's fields are kept (empty: none).
 void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly,
                               std::string playerImage = {});
 

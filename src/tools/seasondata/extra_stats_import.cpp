@@ -74,7 +74,7 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
         break;
       }
       if (!found) {
-        result.ReportLines.push_back(t.Teams[team].Abbrev.str() + " " + NameKey(p));
+        result.ReportLines.push_back(t.Teams[team].Abbrev.str() + " " + PlayerName(p));
         ++missing;
         continue;
       }

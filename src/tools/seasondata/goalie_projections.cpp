@@ -12,7 +12,7 @@ constexpr double kWeights[] = {0.6, 0.3, 0.1};
 constexpr std::size_t kNumberColumn = 29;  // numbers start in column 30
 
 struct Projection {
-  std::string Name;
+  std::string Key, Name;
   double G = 0, S = 0, R = 0;
 };
 
@@ -61,7 +61,7 @@ CommandResult ProjectGoalies(const std::filesystem::path& leagueFolder) {
   std::vector<Projection> entries;
   for (const league::PlayerRecord& p : CombinedSeason(leagueFolder, year - 1))
     if (IsGoalie(p)) {
-      entries.push_back({NameKey(p)});
+      entries.push_back({NameKey(p), PlayerName(p)});
       Add(entries.back(), p, kWeights[0]);
     }
   for (int s = 2; s <= 3; ++s) {
@@ -70,7 +70,7 @@ CommandResult ProjectGoalies(const std::filesystem::path& leagueFolder) {
     // of the seasons after it.
     for (Projection& e : entries)
       for (const league::PlayerRecord& p : season)
-        if (IsGoalie(p) && NameKey(p) == e.Name) Add(e, p, kWeights[s - 1]);
+        if (IsGoalie(p) && NameKey(p) == e.Key) Add(e, p, kWeights[s - 1]);
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;

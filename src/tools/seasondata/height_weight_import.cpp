@@ -11,7 +11,7 @@ constexpr int kFields = 4;
 constexpr std::size_t kMostRows = 2000;
 
 struct Row {
-  std::string Name;
+  std::string Team, Key, Name;
   league::Byte Feet = 0, Inches = 0;
   league::Integer Weight = 0;
 };
@@ -26,8 +26,9 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
   std::vector<Row> rows;
   while (!in.AtEnd()) {
     Row r;
-    in.Text();
+    r.Team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
     r.Name = in.Text();
+    r.Key = ExportNameKey(r.Name);
     // Feet in the first character, inches from the third ("6-2", "6-11").
     const std::string height = league::Trim(in.Text());
     const double feet = RoundHalfEven(LeadingNumber(height.substr(0, 1)));
@@ -39,18 +40,30 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
-  for (int n = 1; n <= t.PlayerCount(); ++n) {
-    league::PlayerRecord& p = t.Players[n];
-    const std::string key = NameKey(p);
-    for (const Row& r : rows)
-      if (r.Name == key) {
-        p.Weight = r.Weight;
-        p.HeightFeet = r.Feet;
-        p.HeightInches = r.Inches;
-      }
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  // A row goes to the one player of its name on its team (any team when the
+  // row names none); namesakes it cannot tell apart get nothing.
+  const std::vector<std::string> keys = PlayerNameKeys(t.Players, false);
+  for (const Row& r : rows) {
+    std::vector<int> matched;
+    for (int n = 1; n <= t.PlayerCount(); ++n)
+      if (keys[n] == r.Key && (r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team))
+        matched.push_back(n);
+    if (matched.size() > 1) {
+      result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
+      continue;
+    }
+    if (matched.empty()) continue;
+    league::PlayerRecord& p = t.Players[matched.front()];
+    p.Weight = r.Weight;
+    p.HeightFeet = r.Feet;
+    p.HeightInches = r.Inches;
   }
   SavePlayers(t);
-  return {std::to_string(rows.size()), {}, {}};
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
+  result.Message = std::to_string(rows.size());
+  return result;
 }
 
 }  // namespace tools

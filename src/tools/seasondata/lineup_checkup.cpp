@@ -69,7 +69,7 @@ CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder) {
       if (p.TeamCode != team) continue;
       const league::StatLine& s = p.SeasonStats[league::StatSetReal];
       CheckUpFacts f;
-      f.Name = NameKey(p);
+      f.Name = PlayerName(p);
       f.LeftWing = p.PositionFlags[1] == 1;
       f.Centre = p.PositionFlags[2] == 1;
       f.RightWing = p.PositionFlags[3] == 1;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,20 +66,42 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
   const LeagueTables lastSeason = LoadLeagueTables(lastFolder);
   const double threshold = kThresholdGames * (year == kShortSeason ? 70.0 / 82 : 1.0);
 
+  // Names in capitals (15 characters) apart, and the team's abbreviation:
+  // a name shared by two players of either season is told apart by team.
+  auto keyOf = [](const league::PlayerRecord& p) {
+    return Upper15(p.FirstName) + NameKeySeparator + Upper15(p.LastName);
+  };
+  std::map<std::string, int> thisSeasonCount;
+  for (int i = 1; i <= t.PlayerCount(); ++i) ++thisSeasonCount[keyOf(t.Players[i])];
+  std::map<std::string, std::vector<int>> lastByKey;
+  for (int k = 1; k <= lastSeason.PlayerCount(); ++k) {
+    const league::PlayerRecord& last = lastSeason.Players[k];
+    if (last.SeasonStats[league::StatSetReal].GamesPlayed >= kLastSeasonGames) lastByKey[keyOf(last)].push_back(k);
+  }
   std::vector<bool> changed(static_cast<std::size_t>(t.PlayerCount()) + 1, false);
+  std::vector<std::string> namesakes;
   for (int i = 1; i <= t.PlayerCount(); ++i) {
     league::PlayerRecord& p = t.Players[i];
     if (p.SeasonStats[league::StatSetReal].GamesPlayed < threshold) {
       changed[i] = true;
       continue;
     }
-    for (int k = 1; k <= lastSeason.PlayerCount(); ++k) {
-      const league::PlayerRecord& last = lastSeason.Players[k];
-      if (last.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames) continue;
-      if (Upper15(last.FirstName) != Upper15(p.FirstName) || Upper15(last.LastName) != Upper15(p.LastName)) continue;
-      changed[i] = true;
-      BlendWithLastSeason(p, last);
+    const std::string key = keyOf(p);
+    auto it = lastByKey.find(key);
+    if (it == lastByKey.end()) continue;
+    std::vector<int> matched = it->second;
+    if (matched.size() > 1 || thisSeasonCount[key] > 1) {
+      const std::string team = t.TeamAbbreviation(p.TeamCode);
+      std::erase_if(matched, [&](int k) {
+        return team.empty() || lastSeason.TeamAbbreviation(lastSeason.Players[k].TeamCode) != team;
+      });
+      if (matched.size() != 1) {
+        namesakes.push_back(PlayerName(p));
+        continue;
+      }
     }
+    changed[i] = true;
+    BlendWithLastSeason(p, lastSeason.Players[matched.front()]);
   }
   std::string report;
   for (int i = 1; i <= t.PlayerCount(); ++i) {
@@ -90,6 +113,12 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
     else if (p.TeamCode != 0)
       word = "FA ";
     report += word + " " + league::Trim(p.LastName.view()) + "," + league::Trim(p.FirstName.view()) + "\r\n";
+  }
+  if (!namesakes.empty()) {
+    // Namesakes are left alone (and listed above): which of last season's
+    // players each one is, no team tells.
+    report += "\r\nNamesakes Not Changed\r\n";
+    for (const std::string& name : namesakes) report += name + "\r\n";
   }
   SavePlayers(t);
   league::WriteTextFileAtomically(leagueFolder / kReportName, report);

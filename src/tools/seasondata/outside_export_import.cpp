@@ -10,6 +10,21 @@ namespace {
 constexpr int kSkaterFields = 19;
 constexpr int kGoalieFields = 16;
 
+// The export's team: the trimmed last 3 characters of a longer text.
+std::string TeamText(std::string team) {
+  team = league::Trim(team);
+  if (team.size() > 3) team = team.substr(team.size() - 3);
+  return team;
+}
+
+// First name before the first blank, the trimmed rest (identifier and all)
+// the last name.
+void SetName(league::PlayerRecord& p, const std::string& name) {
+  const std::size_t blank = name.find(' ');
+  p.FirstName = name.substr(0, blank);
+  if (blank != std::string::npos) p.LastName = league::Trim(std::string_view(name).substr(blank + 1));
+}
+
 template <class T>
 T ByteOf(ExportFieldReader& in, double v) {
   const double r = RoundHalfEven(v);
@@ -20,13 +35,8 @@ T ByteOf(ExportFieldReader& in, double v) {
 league::PlayerRecord ReadSkater(ExportFieldReader& in, std::string team, const LeagueTables& t, int n) {
   league::PlayerRecord p;
   p.PlayerNumber = static_cast<league::Integer>(n);
-  team = league::Trim(team);
-  if (team.size() > 3) team = team.substr(team.size() - 3);
-  p.TeamCode = static_cast<league::Integer>(t.TeamOfAbbreviation(team));
-  const std::string name = in.Text();
-  const std::size_t blank = name.find(' ');
-  p.FirstName = name.substr(0, blank);
-  if (blank != std::string::npos) p.LastName = league::Trim(std::string_view(name).substr(blank + 1));
+  p.TeamCode = static_cast<league::Integer>(t.TeamOfAbbreviation(TeamText(team)));
+  SetName(p, in.Text());
   p.ShortName = p.LastName.str();
   const std::string word = in.Text();
   if (!ApplyPositionWord(word, p.PositionFlags)) throw CommandStop(MissingPositionMessage(n, word));
@@ -76,6 +86,7 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   std::vector<league::PlayerRecord> players(1);
+  std::vector<std::string> namesakes;
   {
     ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Skaters.csv"));
     while (!in.AtEnd()) {
@@ -94,30 +105,46 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
         throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
       players.push_back(ReadSkater(in, team, t, static_cast<int>(players.size())));
       const league::PlayerRecord& p = players.back();
-      if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + NameKey(p));
+      if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + PlayerName(p));
     }
   }
   {
     ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Goalies.csv"));
     while (!in.AtEnd()) {
-      if (in.Text() == "Team") {
+      const std::string teamField = in.Text();
+      if (teamField == "Team") {
         in.Skip(12);
         continue;
       }
       const std::string name = in.Text();
-      league::PlayerRecord* found = nullptr;
-      for (std::size_t k = 1; k < players.size() && !found; ++k)
-        if (NameKey(players[k]) == name) found = &players[k];
-      if (found)
-        ReadGoalie(in, found->SeasonStats[league::StatSetReal]);
-      else
-        in.Skip(kGoalieFields - 2);
+      // The row's player: his name split as the skater rows are, on the
+      // row's team. Namesakes of one team get nothing.
+      league::PlayerRecord named;
+      SetName(named, name);
+      const std::string key = NameKey(named);
+      const int team = t.TeamOfAbbreviation(TeamText(teamField));
+      std::vector<league::PlayerRecord*> found;
+      if (league::UpperCase(TeamText(teamField)) != "TOT")
+        for (std::size_t k = 1; k < players.size(); ++k)
+          if (players[k].TeamCode == team && NameKey(players[k]) == key) found.push_back(&players[k]);
+      if (found.size() == 1) {
+        ReadGoalie(in, found.front()->SeasonStats[league::StatSetReal]);
+        continue;
+      }
+      if (found.size() > 1) namesakes.push_back("Namesakes: " + league::Trim(teamField) + " - " + name);
+      in.Skip(kGoalieFields - 2);
     }
   }
   // The export is whole: the league's players give way to its players.
   ReplacePlayersAndRosters(t, std::move(players), false);
   result.Message = NumberText(t.PlayerCount()) + " Zareze Guys!";
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
+  if (!namesakes.empty()) {
+    if (!result.ReportLines.empty()) result.ReportLines.emplace_back("");
+    result.ReportLines.push_back("Goalie Namesakes Not Changed");
+    result.ReportLines.emplace_back("");
+    result.ReportLines.insert(result.ReportLines.end(), namesakes.begin(), namesakes.end());
+  }
   return result;
 }
 

@@ -32,20 +32,22 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
-    const std::string key = league::UpperCase(name);
-    int matched = 0;
+    const std::string key = league::UpperCase(ExportNameKey(name));
+    std::vector<league::PlayerRecord*> matched;
     for (int n = 1; n <= t.PlayerCount(); ++n) {
       league::PlayerRecord& p = t.Players[n];
-      if (p.TeamCode != teamNumber || league::UpperCase(NameKey(p)) != key) continue;
-      ++matched;
-      p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
-      p.MinorPenaltiesReal = counts[0];
-      p.MajorPenaltiesReal = counts[1];
-      p.MisconductsReal = counts[2];
-      p.GameMisconductsReal = counts[3];
-      p.MatchPenaltiesReal = counts[4];
+      if (p.TeamCode == teamNumber && league::UpperCase(NameKey(p)) == key) matched.push_back(&p);
     }
-    if (matched > 1) namesakes.push_back("Namesakes given the same counts: " + name + " (" + team + ")");
+    // Namesakes of one team: which one the row means no one can tell.
+    if (matched.size() > 1) namesakes.push_back("Namesakes given no counts: " + name + " (" + team + ")");
+    if (matched.size() != 1) continue;
+    league::PlayerRecord& p = *matched.front();
+    p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
+    p.MinorPenaltiesReal = counts[0];
+    p.MajorPenaltiesReal = counts[1];
+    p.MisconductsReal = counts[2];
+    p.GameMisconductsReal = counts[3];
+    p.MatchPenaltiesReal = counts[4];
   }
   result.ReportLines = {"Guys Missing Penalty Breakdowns", ""};
   for (int n = 1; n <= t.PlayerCount(); ++n) {
@@ -53,7 +55,7 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     const int pim = p.SeasonStats[league::StatSetReal].PenaltyMinutes;
     if (!league::IsTeamNumber(p.TeamCode) || pim <= 0 || p.MinorPenaltiesReal != 0 || p.MajorPenaltiesReal != 0)
       continue;
-    result.ReportLines.push_back(t.Teams[p.TeamCode].City.str() + "  " + NameKey(p) + "  PIM:" + NumberText(pim));
+    result.ReportLines.push_back(t.Teams[p.TeamCode].City.str() + "  " + PlayerName(p) + "  PIM:" + NumberText(pim));
   }
   if (!namesakes.empty()) {
     result.ReportLines.emplace_back("");

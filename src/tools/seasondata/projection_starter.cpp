@@ -223,7 +223,7 @@ CommandResult CreateProjectionStarter(const fs::path& leagueFolder) {
       }
       std::string team = t.TeamAbbreviation(p.TeamCode);
       if (team.empty()) team = "Team " + std::to_string(p.TeamCode);
-      result.ReportLines.push_back(team + " " + NameKey(p));
+      result.ReportLines.push_back(team + " " + PlayerName(p));
       p.TeamCode = league::PlayerTeamCode::FreeAgent;
     }
     projected.push_back(p);

@@ -25,7 +25,7 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
   while (!in.AtEnd()) {
     Row r;
     r.Team = in.Text();
-    r.Name = in.Text();
+    r.Name = league::UpperCase(ExportNameKey(in.Text()));
     const std::string position = in.Text();
     if (r.Team.empty()) {
       in.Skip(kFields - 3);
@@ -51,7 +51,7 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
       league::PlayerRecord& p = t.Players[n];
       const std::string key = league::UpperCase(NameKey(p));
       for (const Row& r : rows)
-        if (league::UpperCase(r.Team) == abbrev && league::UpperCase(r.Name) == key) {
+        if (league::UpperCase(r.Team) == abbrev && r.Name == key) {
           p.SeasonStats[league::StatSetReal].TimeOnIce = r.TimeOnIce;
           p.SeasonStats[league::StatSetReal].ShortHandedTimeOnIce = r.PenaltyKill;
         }

@@ -72,7 +72,7 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
     Read(in, s.PenaltyShotsFaced, 0, ByteMax);
     Read(in, s.PenaltyShotGoalsAgainst, 0, ByteMax);
     p.ShortName = p.LastName.str();
-    if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + NameKey(p));
+    if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + PlayerName(p));
     if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
       throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
     players.push_back(p);

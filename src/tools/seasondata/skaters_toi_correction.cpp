@@ -26,7 +26,7 @@ CommandResult CorrectTimeOnIce(const std::filesystem::path& leagueFolder) {
   while (!in.AtEnd()) {
     Row r;
     r.Team = league::UpperCase(league::Trim(in.Text()));
-    r.Name = in.Text();
+    r.Name = ExportNameKey(in.Text());
     for (int column = 3; column <= kFields; ++column) {
       const std::string field = in.Text();
       if (column == kTimeColumn) r.TimeOnIce = MinutesToSeconds(LeadingNumber(field));

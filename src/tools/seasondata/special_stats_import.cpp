@@ -26,7 +26,7 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
   std::vector<Line> lines;
   while (!in.AtEnd()) {
     Line l;
-    l.Name = league::UpperCase(league::Trim(in.Text()));
+    l.Name = league::UpperCase(ExportNameKey(in.Text()));
     in.Text();
     const std::string games = in.Text();
     l.Games = LeadingNumber(games);

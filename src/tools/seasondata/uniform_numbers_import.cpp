@@ -24,7 +24,7 @@ CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder) {
     Row r;
     r.Team = league::UpperCase(league::Trim(in.Text()));
     r.Number = league::Trim(in.Text()).substr(0, 2);
-    r.Name = league::UpperCase(in.Text());
+    r.Name = league::UpperCase(ExportNameKey(in.Text()));
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
