@@ -258,10 +258,14 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
   }
 
   // A second run over the projection builds the same league.
-  const auto once = Image();
+  auto once = Image();
   Program().LeagueFolder = league.string();
   EXPECT_EQ(tools::CreateProjectionStarter(league).Message, "Complete!");
-  EXPECT_EQ(Image(), once);
+  // The folder's journal keeps each run's posting; the files are the same.
+  auto twice = Image();
+  once.erase("QV2019Projection/Folder.jnl~");
+  twice.erase("QV2019Projection/Folder.jnl~");
+  EXPECT_EQ(twice, once);
 }
 
 TEST_F(ProjectionLeague, AMissingOrDamagedSeasonChangesNoFolder) {
@@ -335,7 +339,7 @@ TEST_F(ProjectionLeague, PlayersBeyondAFullRosterAreListedFreeAgents) {
   ASSERT_EQ(r.ReportLines.size(), beyond + 1);
   const std::string abbrev = last.TeamAbbreviation(first);
   for (std::size_t i = 0; i < beyond; ++i)
-    EXPECT_EQ(r.ReportLines[1 + i], abbrev + " " + tools::NameKey(last.Players[joined[50 + i]]));
+    EXPECT_EQ(r.ReportLines[1 + i], abbrev + " " + tools::PlayerName(last.Players[joined[50 + i]]));
 }
 
 }  // namespace

@@ -311,6 +311,10 @@ constexpr league::Byte kScaledMark = 99;
 LeagueTables LoadLeagueTables(const fs::path& folder) {
   // A posting stopped half made is completed first.
   league::ReplayJournal(folder / league::TeamsFileName);
+  return ReadLeagueTables(folder);
+}
+
+LeagueTables ReadLeagueTables(const fs::path& folder) {
   LeagueTables t;
   t.Folder = folder;
   t.TeamImage = ReadWhole(folder / league::TeamsFileName);

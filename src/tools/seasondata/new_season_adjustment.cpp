@@ -63,7 +63,7 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
   const std::filesystem::path lastFolder = leagueFolder.parent_path() / ("QV" + std::to_string(year - 1));
   if (!std::filesystem::is_directory(lastFolder))
     throw CommandStop("Last season's folder " + lastFolder.filename().string() + " is missing: nothing was changed.");
-  const LeagueTables lastSeason = LoadLeagueTables(lastFolder);
+  const LeagueTables lastSeason = ReadLeagueTables(lastFolder);
   const double threshold = kThresholdGames * (year == kShortSeason ? 70.0 / 82 : 1.0);
 
   // Names in capitals (15 characters) apart, and the team's abbreviation:

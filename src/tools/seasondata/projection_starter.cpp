@@ -198,7 +198,7 @@ CommandResult CreateProjectionStarter(const fs::path& leagueFolder) {
   const SeasonPlayers last = ReadSeasonPlayers(lastFolder);
   const std::vector<league::PlayerRecord> twoBack = ReadSeasonPlayers(CombinedFolder(leagueFolder, year - 2)).Players;
   const std::vector<league::PlayerRecord> threeBack = ReadSeasonPlayers(CombinedFolder(leagueFolder, year - 3)).Players;
-  LeagueTables t = LoadLeagueTables(lastFolder);
+  LeagueTables t = ReadLeagueTables(lastFolder);
 
   for (int n = 1; n <= league::MaxTeams; ++n)
     if (t.Teams[n].InUse == 1) t.Teams[n].SeasonYear = static_cast<league::Integer>(year);
