@@ -23,7 +23,9 @@ class QtConnection : public platform::NetConnection {
     QObject::connect(socket, &QTcpSocket::connected, socket, [this] {
       if (Connected) Connected();
     });
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] {
+    // Not readyRead: that one is not emitted again while its handler runs,
+    // and the host's handler waits, events running, for the client's answer.
+    QObject::connect(socket, &QTcpSocket::channelReadyRead, socket, [this](int) {
       const QByteArray bytes = socket_->readAll();
       if (Received && !bytes.isEmpty()) Received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     });
