@@ -12,8 +12,8 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/playbox/play_commands.h"
 #include "engine/headless_game.h"
+#include "engine/playbox/play_commands.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
 #include "exchange/play_call.h"

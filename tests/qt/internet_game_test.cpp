@@ -10,11 +10,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
-#include <sstream>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
@@ -108,10 +107,14 @@ TEST_F(InternetGameTest, AGameCoachedFromAnotherProgramIsPlayedToItsEnd) {
   ASSERT_TRUE(host.StartHosting(0, error)) << error;
   peer.setProgram(ZZ_INTERNET_PEER);
   peer.setArguments({QString::fromStdString(peerHome.string()), QString::fromStdString(peerLeague.string()),
-                     QString::number(host.ListeningPort()), QString::fromStdString((peerHome / "report.txt").string())});
+                     QString::number(host.ListeningPort()),
+                     QString::fromStdString((peerHome / "report.txt").string())});
   peer.setProcessChannelMode(QProcess::ForwardedChannels);
   peer.start();
-  ASSERT_TRUE(PumpUntil([&] { return host.State() == exchange::Phase::Ringing; }));
+  ASSERT_TRUE(peer.waitForStarted(30000)) << peer.errorString().toStdString();
+  ASSERT_TRUE(
+      PumpUntil([&] { return host.State() == exchange::Phase::Ringing || peer.state() == QProcess::NotRunning; }));
+  ASSERT_EQ(host.State(), exchange::Phase::Ringing) << "the other program did not call";
   EXPECT_EQ(host.PeerAddress(), "127.0.0.1");
   host.AcceptCall();
   ASSERT_TRUE(host.Connected());

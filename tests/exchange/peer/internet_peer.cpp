@@ -16,7 +16,6 @@
 // Usage: zz-internet-peer HOME LEAGUE PORT REPORT
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -137,8 +136,8 @@ int main(int argc, char** argv) {
   }
   const engine::GameState& g = engine::Game();
   report << "box " << boxes << "\ncalls " << calls << "\nupdates " << updates << "\nfinal-update "
-         << (finalUpdate ? "Y" : "N") << "\nperiods " << periods << "\ngamedone " << gameDone << "\ngoals " << g.Goals[1] << " " << g.Goals[2]
-         << "\nexit " << exit << "\n";
+         << (finalUpdate ? "Y" : "N") << "\nperiods " << periods << "\ngamedone " << gameDone << "\ngoals "
+         << g.Goals[1] << " " << g.Goals[2] << "\nexit " << exit << "\n";
   report.close();
   session.Disconnect();
   // The last bytes leave before the program does.
