@@ -253,8 +253,8 @@ bool ReceivePlayCall(std::string_view payload) {
   const long boxes = PlayBoxesSent();
   CarryOut(g.RemoteCommand);
   // A call that left the decision with the client (a lineup the engine
-  // refused, a timeout) hands it back: the client's screen stays locked
-  // until a play box arrives.
+  // refused) hands it back: the client's screen stays locked until a play
+  // box arrives.
   if (PlayBoxesSent() == boxes && g.GameOver != "Y" && g.TurnSide == side) SendPlayBox();
   return true;
 }
