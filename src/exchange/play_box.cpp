@@ -292,11 +292,17 @@ std::string PlayBoxPayload() {
   return out;
 }
 
+namespace {
+long boxesSent = 0;
+}  // namespace
+
 void SendPlayBox() {
   Session& s = TheSession();
   if (engine::Game().GameOver == "Y" || s.CurrentRole() != Role::Host || !s.Connected()) return;
-  s.Send(Frame("PLAYBOX", PlayBoxPayload()));
+  if (s.Send(Frame("PLAYBOX", PlayBoxPayload()))) ++boxesSent;
 }
+
+long PlayBoxesSent() { return boxesSent; }
 
 bool ReceivePlayBox(std::string_view payload) {
   if (engine::Game().GameOver == "Y") return true;

@@ -19,6 +19,8 @@ std::string PlayBoxPayload();
 // Host: sends the play box on the session (nothing after the game's end or
 // without a client).
 void SendPlayBox();
+// Host: play boxes sent so far (a call that sent none left the decision open).
+long PlayBoxesSent();
 
 // Client: takes a PLAYBOX payload into the game and its play box; false when
 // it does not fit (the connection then closes). Ignored after the game's end.

@@ -175,9 +175,20 @@ std::string PlayByPlayPayload() {
   return out;
 }
 
+namespace {
+
+// The game's end has been told (GAMEDONE): the client takes no further play
+// and would not answer one.
+bool EndTold() {
+  const engine::GameState& g = engine::Game();
+  return g.GameOver == "Y" && g.GameStopFlag == "Y";
+}
+
+}  // namespace
+
 void SendPlayByPlay() {
   Session& s = TheSession();
-  if (s.CurrentRole() != Role::Host || !s.Connected()) return;
+  if (s.CurrentRole() != Role::Host || !s.Connected() || EndTold()) return;
   s.PbpReceivedFlag = 0;
   s.PbpViewedFlag = 0;
   s.OpponentReady = "N";
@@ -186,7 +197,7 @@ void SendPlayByPlay() {
 }
 
 void AwaitPlayViewed() {
-  if (TheSession().CurrentRole() != Role::Host || !TheSession().Connected()) return;
+  if (TheSession().CurrentRole() != Role::Host || !TheSession().Connected() || EndTold()) return;
   WaitForFlag(&Session::PbpViewedFlag);
 }
 

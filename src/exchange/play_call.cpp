@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/playbox/play_commands.h"
 #include "exchange/catalogue.h"
+#include "exchange/play_box.h"
 #include "exchange/session.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -101,7 +102,12 @@ void CarryOut(const std::string& word) {
     return;
   }
   if (word == "SHOOT") {
-    if (g.IceState.starts_with("FACEOFF") && g.LocalSlotA == 2) return engine::ContinueRoutine();
+    // At a faceoff the shot waits for the draw, whichever side the host
+    // coaches: the game goes on as after the same command made here.
+    if (g.IceState.starts_with("FACEOFF")) {
+      g.PreviousActorName = g.ActorName;
+      return engine::ContinueRoutine();
+    }
     return engine::RunPlay();
   }
   if (word == "PENETRATE" || word == "RUSH" || word == "PASS" || word == "PASS-SAFE" || word == "DUMP/CHASE" ||
@@ -287,7 +293,12 @@ bool ReceivePlayCall(std::string_view payload) {
   }
   g.ShownPlayCall = league::Trim(m.ShownPlayCall);
   g.SideFlagE[1] = m.SideFlagE;
+  const long boxes = PlayBoxesSent();
   CarryOut(g.RemoteCommand);
+  // A call that left the decision with the client (a lineup the engine
+  // refused) hands it back: the client's screen stays locked until a play
+  // box arrives.
+  if (PlayBoxesSent() == boxes && g.GameOver != "Y" && g.TurnSide == side) SendPlayBox();
   return true;
 }
 

@@ -1,15 +1,19 @@
 // A hosted game over the loopback, the home side coached from the other end
 // of the connection: it asks for the computer's call on every play box of
-// its turn and answers every play. The host's game moves on under those
-// calls and every box shows the host's game as it stands. (The calls stop
-// at the first faceoff whose choice needs a further command of the client.)
+// its turn, with its side's settings, and answers every play. The host's
+// game moves on under those calls to its end and every box of the client's
+// turn shows the host's game as it stands. A faceoff decided from the other
+// end goes on as the same command made here; a call the engine cannot carry
+// out hands the decision back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/playbox/play_commands.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
 #include "exchange/play_call.h"
@@ -52,61 +56,111 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
     while (auto m = reader.Next()) {
       types.push_back(m->Type);
       if (m->Type == "PLAYBYPLAY") peer->Send(Frame("CLIENT-RECEIVED-PBP") + Frame("CLIENT-VIEWED-PBP"));
-      // What the box shows is the host's game as it stands.
-      if (m->Type == "PLAYBOX" && m->Payload != PlayBoxPayload()) ++stale;
+      if (m->Type != "PLAYBOX") continue;
+      ++boxes;
+      // A box of the client's turn shows the host's game as it waits for it
+      // (the computer's own turns go on at once).
+      const bool clientsTurn = static_cast<unsigned char>(m->Payload[56]) == 2;
+      if (!clientsTurn) continue;
+      if (m->Payload != PlayBoxPayload()) ++stale;
       // A box sent twice is one decision: it is answered once.
-      if (m->Type == "PLAYBOX" && static_cast<unsigned char>(m->Payload[56]) == 2 && m->Payload != answered) {
-        answered = m->Payload;
-        // The computer's call for this side, its players as the box has them.
-        PlayCallMessage call;
-        call.InternetCommand = "CPU";
-        for (int k = 1; k <= 6; ++k)
-          call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(m->Payload[1528 + 6 + k - 1]);
-        // Its settings as the box has them, as a client's screen keeps them.
-        const auto option = [&](int k) { return static_cast<unsigned char>(m->Payload[1544 + 2 * k + 1]); };
-        call.StrategyOptionE = option(0);
-        call.ZoneEntry = option(1);
-        call.Forecheck = option(2);
-        call.PkForecheck = option(3);
-        call.StrategyOptionC = option(4);
-        call.StrategyOptionD = option(5);
-        call.StrategyOptionA = option(6);
-        call.StrategyOptionB = option(7);
-        call.PlaySideTable = static_cast<unsigned char>(m->Payload[1539 + 2]);
-        peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
-        ++calls;
-      }
+      const bool again = m->Payload == lastBox;
+      lastBox = m->Payload;
+      if (answering && !again) Call("CPU");
     }
     EXPECT_EQ(reader.Error(), "");
+  }
+  // The call of the client's side with its settings, its players as the
+  // last box of its turn had them.
+  void Call(const std::string& word) {
+    PlayCallMessage call = CurrentPlayCall(word);
+    for (int k = 1; k <= 6; ++k)
+      call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(lastBox[1528 + 6 + k - 1]);
+    peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
+    ++calls;
+  }
+  // The first game of the schedule, the host coaching the visitors with
+  // the computer, started to the client's first decision (a faceoff).
+  void StartHostedGame() {
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::ProgramState& p = league::Program();
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
+    p.InternetHost = "Y";
+    p.RemoteSlot = 2;
+    engine::GameState& g = engine::Game();
+    g.LocalSlotA = g.LocalSlotB = 1;
+    g.NoDisplay = 0;
+    league::SeedRandom(52);
+    lastBox.clear();
+    engine::StartGame();
+    PumpUntil([&] { return !lastBox.empty(); });
+  }
+  void PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 100000 && !done() && TheSession().Connected(); ++i) net.Pump();
   }
   platform::LoopbackNet net;
   std::unique_ptr<platform::NetConnection> peer;
   MessageReader reader{Role::Client};
   std::vector<std::string> types;
-  int calls = 0, stale = 0;
-  std::string lost, answered;
+  bool answering = true;
+  int calls = 0, stale = 0, boxes = 0;
+  std::string lost, lastBox;
 };
 
-TEST_F(LoopbackGameTest, CallsFromTheOtherEndMoveTheHostsGameAndEveryBoxShowsIt) {
+TEST_F(LoopbackGameTest, CallsFromTheOtherEndPlayTheHostsGameToItsEnd) {
   ASSERT_EQ(TheSession().CurrentRole(), Role::Host);
-  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
-  league::ProgramState& p = league::Program();
-  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
-  p.InternetHost = "Y";
-  p.RemoteSlot = 2;
+  StartHostedGame();
   engine::GameState& g = engine::Game();
-  g.LocalSlotA = g.LocalSlotB = 1;
-  g.NoDisplay = 0;
-  league::SeedRandom(52);
-  engine::StartGame();
-  for (int i = 0; i < 10000 && g.GameOver != "Y" && TheSession().Connected(); ++i) net.Pump();
+  PumpUntil([&] { return g.GameOver == "Y"; });
   ASSERT_TRUE(TheSession().Connected()) << lost;
-  EXPECT_GT(calls, 10);
+  EXPECT_EQ(g.GameOver, "Y") << g.IceState << ", period " << g.Period << ", " << g.ClockSeconds << " s left";
+  EXPECT_GT(calls, 50);
   EXPECT_EQ(stale, 0);
-  EXPECT_LT(g.ClockSeconds, 1200);  // the plays the calls ran moved the clock
   EXPECT_EQ(TheSession().PbpViewedFlag, 1);
-  EXPECT_GT(std::count(types.begin(), types.end(), "UPDATE"), 5);
-  EXPECT_EQ(std::count(types.begin(), types.end(), "GAMEDONE"), 0);
+  EXPECT_GT(std::count(types.begin(), types.end(), "UPDATE"), 50);
+  EXPECT_EQ(std::count(types.begin(), types.end(), "GAMEDONE"), 1);
+  EXPECT_EQ(types.back(), "GAMEDONE");
+}
+
+// The client's first decision is the opening faceoff: whichever command
+// makes it from the other end, the draw is taken, as after the same command
+// made here, and the decision comes back with a new box.
+TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  for (const std::string word : {"SHOOT", "CPU", "CONTINUE", "BALANCED"}) {
+    SCOPED_TRACE(word);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    ASSERT_EQ(g.PlayCount, 0);
+    const int before = boxes;
+    g.PlayCall = word == "CPU" || word == "CONTINUE" ? g.PlayCall : word;  // as the client's screen sets it
+    Call(word);
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    ASSERT_GE(g.PlayCount, 1);
+    EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
+    EXPECT_FALSE(g.IceState.starts_with("FACEOFF-CENTER-2"));
+  }
+}
+
+// A faceoff the engine cannot start (a place of the client's lineup left
+// empty) hands the box back instead of leaving the client waiting.
+TEST_F(LoopbackGameTest, ACallTheEngineRefusesHandsTheDecisionBack) {
+  answering = false;
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+  g.OnIce(1, 2) = 0;
+  g.SideSettingB[2] = g.SideSettingC[2] = 0;  // no line changes for the client
+  lastBox = PlayBoxPayload();
+  const int before = boxes;
+  Call("CPU");
+  PumpUntil([&] { return boxes > before; });
+  ASSERT_TRUE(TheSession().Connected()) << lost;
+  EXPECT_EQ(boxes, before + 1);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-2");
+  EXPECT_EQ(g.TurnSide, 2);
 }
 
 }  // namespace
