@@ -61,10 +61,11 @@ std::string SettingRefusal(const PlayCallMessage& m, int side) {
   const Setting settings[] = {
       {m.PlaySideTable, g.PlaySideTable[side], 0, 1},     {m.SideSettingB, g.SideSettingB[side], 0, 1},
       {m.SideSettingC, g.SideSettingC[side], 0, 1},       {m.SideFlagA, g.SideFlagA[side], 0, 1},
-      {m.StrategyOptionA, g.StrategyOptionA[side], 1, 5}, {m.StrategyOptionB, g.StrategyOptionB[side], 1, 5},
-      {m.StrategyOptionC, g.StrategyOptionC[side], 1, 5}, {m.StrategyOptionD, g.StrategyOptionD[side], 1, 5},
-      {m.StrategyOptionE, g.StrategyOptionE[side], 0, 3}, {m.Forecheck, g.Forecheck[side], 1, 7},
-      {m.PkForecheck, g.PkForecheck[side], 1, 3},         {m.ZoneEntry, g.ZoneEntry[side], 1, 5},
+      // 0: not set by the side's plan, as the game starts with it.
+      {m.StrategyOptionA, g.StrategyOptionA[side], 0, 5}, {m.StrategyOptionB, g.StrategyOptionB[side], 0, 5},
+      {m.StrategyOptionC, g.StrategyOptionC[side], 0, 5}, {m.StrategyOptionD, g.StrategyOptionD[side], 0, 5},
+      {m.StrategyOptionE, g.StrategyOptionE[side], 0, 3}, {m.Forecheck, g.Forecheck[side], 0, 7},
+      {m.PkForecheck, g.PkForecheck[side], 0, 3},         {m.ZoneEntry, g.ZoneEntry[side], 0, 5},
   };
   for (const Setting& v : settings)
     if (!SettingFits(v.sent, v.held, v.lo, v.hi)) return "a setting of the call is out of range";
