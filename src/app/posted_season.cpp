@@ -34,20 +34,14 @@ fs::path MakeDemoLeague(const fs::path& home) {
 PlayedSchedule PlayAndPostSchedule(unsigned seed, long maxGames) {
   league::SeedRandom(seed);
   EngineGameRunner runner;
-  league::ProgramState& p = league::Program();
   const league::ScheduleState& sked = league::ScheduleTables();
   PlayedSchedule run;
   for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || run.Games < maxGames); ++i) {
     const league::GameRecord& game = sked.Schedule[i];
     if (game.Status.str() == "D" || game.Status.str() == "P") continue;
-    p.SelectedMonth = game.Month;
-    p.TodayDay = game.Day;
-    p.TodayMonth = season::SeasonMonthIndex(game.Month);
-    p.GameInProgress = "Y";
-    p.GameScreenShown = "N";
     std::string message;
     ++run.Games;
-    if (!runner.PlayWithoutDisplay(i, message)) {
+    if (!runner.PlayOnItsDate(i, message)) {
       if (++run.Failed <= 5) run.Failures.push_back(message);
       continue;
     }

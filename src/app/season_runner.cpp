@@ -16,6 +16,7 @@
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
 #include "reports/report_router.h"
+#include "season/schedule_order.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -85,6 +86,17 @@ bool PlayThroughGameOptions(bool playoff) {
 }
 
 }  // namespace
+
+bool EngineGameRunner::PlayOnItsDate(int game, std::string& message) {
+  league::ProgramState& p = league::Program();
+  const league::GameRecord& entry = league::ScheduleTables().Schedule[game];
+  p.SelectedMonth = entry.Month;
+  p.TodayDay = entry.Day;
+  p.TodayMonth = season::SeasonMonthIndex(entry.Month);
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "N";
+  return PlayWithoutDisplay(game, message);
+}
 
 bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
   const league::GameRecord* record = PlayableGame(game, message);

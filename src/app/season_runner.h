@@ -18,6 +18,10 @@ class EngineGameRunner : public season::GameRunner {
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
   void ShowReport(const std::string& kind) override;
+
+  // Schedule entry `game` played without display on its own date, as the
+  // console plays the day's games: the league date moves to the entry's.
+  bool PlayOnItsDate(int game, std::string& message);
 };
 
 // Installs the runner (start-up).

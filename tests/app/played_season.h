@@ -25,14 +25,8 @@ inline void PlayScheduledSeason(int seed) {
   league::ProgramState& p = league::Program();
   const league::ScheduleState& sked = league::ScheduleTables();
   for (int i = 1; i <= sked.ScheduleCount; ++i) {
-    const league::GameRecord& game = sked.Schedule[i];
-    p.SelectedMonth = game.Month;
-    p.TodayDay = game.Day;
-    p.TodayMonth = season::SeasonMonthIndex(game.Month);
-    p.GameInProgress = "Y";
-    p.GameScreenShown = "N";
     std::string message;
-    ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << "game " << i << ": " << message;
+    ASSERT_TRUE(runner.PlayOnItsDate(i, message)) << "game " << i << ": " << message;
   }
   p.GameInProgress = "N";
 }

@@ -68,17 +68,10 @@ class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
     engine::SetPlayObserver(&census);
     league::SeedRandom(2042);  // brawls and instigators are rare: a season that has them
     app::EngineGameRunner runner;
-    league::ProgramState& p = league::Program();
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= sked.ScheduleCount; ++i) {
-      const league::GameRecord& game = sked.Schedule[i];
-      p.SelectedMonth = game.Month;
-      p.TodayDay = game.Day;
-      p.TodayMonth = season::SeasonMonthIndex(game.Month);
-      p.GameInProgress = "Y";
-      p.GameScreenShown = "N";
       std::string message;
-      ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
+      ASSERT_TRUE(runner.PlayOnItsDate(i, message)) << message;
     }
     engine::SetPlayObserver(nullptr);
   }

@@ -59,13 +59,8 @@ class StrategySeasonTest : public testing_support::GeneratedLeagueTest {
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= sked.ScheduleCount; ++i) {
       const league::GameRecord& game = sked.Schedule[i];
-      p.SelectedMonth = game.Month;
-      p.TodayDay = game.Day;
-      p.TodayMonth = season::SeasonMonthIndex(game.Month);
-      p.GameInProgress = "Y";
-      p.GameScreenShown = "N";
       std::string message;
-      EXPECT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
+      EXPECT_TRUE(runner.PlayOnItsDate(i, message)) << message;
       if (game.Team[1] == kTeam || game.Team[2] == kTeam) break;
     }
     p.GameInProgress = "N";

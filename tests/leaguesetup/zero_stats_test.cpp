@@ -150,14 +150,8 @@ void PlayFirstGames(int games) {
   app::EngineGameRunner runner;
   ProgramState& p = Program();
   for (int i = 1; i <= games; ++i) {
-    const GameRecord& game = ScheduleTables().Schedule[i];
-    p.SelectedMonth = game.Month;
-    p.TodayDay = game.Day;
-    p.TodayMonth = season::SeasonMonthIndex(game.Month);
-    p.GameInProgress = "Y";
-    p.GameScreenShown = "N";
     std::string message;
-    ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
+    ASSERT_TRUE(runner.PlayOnItsDate(i, message)) << message;
   }
   p.GameInProgress = "N";
 }
