@@ -17,6 +17,7 @@
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "support/fixture.h"
+#include "team_move.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
@@ -119,21 +120,7 @@ TEST_F(CalibrationDemoSeasonTest, ReportsTheBenchmarksPostedSeason) {
 
   // The demo league's teams sit at 42 or below; one moved to 200 (its
   // players with it) is still counted.
-  int moved = 0;
-  for (int team = 1; team <= league::MaxTeams && !moved; ++team)
-    if (league::Teams().LeagueTeams[team].InUse == 1) moved = team;
-  constexpr int kHigh = 200;
-  ASSERT_NE(league::Teams().LeagueTeams[kHigh].InUse, 1);
-  teams::LoadTeam(moved, 1);
-  for (int slot = 1; slot <= 50; ++slot)
-    if (teams::SlotPlayer(1, slot).TeamCode == moved) {
-      teams::SlotPlayer(1, slot).TeamCode = kHigh;
-      league::WritePlayerRecord(teams::SlotPlayer(1, slot));
-    }
-  league::Teams().LeagueTeams[kHigh] = league::Teams().LeagueTeams[moved];
-  teams::SaveTeam(kHigh, 1);
-  league::Teams().LeagueTeams[moved].InUse = 0;
-  league::SaveTeams();
+  ASSERT_GT(app_tests::MoveFirstTeamTo(200), 0);
   const std::vector<std::string> movedLines = CalibrationReportLines();
   for (const char* label : {"    Games ", "    Goals ", "      PIM/G ", "   Total SOG/G: "})
     EXPECT_EQ(LineStarting(movedLines, label), LineStarting(lines, label)) << label;

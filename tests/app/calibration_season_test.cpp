@@ -11,6 +11,7 @@
 #include "league/engine_counters.h"
 #include "league/player_record.h"
 #include "played_season.h"
+#include "team_move.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
@@ -129,23 +130,9 @@ TEST_F(CalibrationSeasonTest, CountsShotsByEveryLocation) {
 
 TEST_F(CalibrationSeasonTest, CountsATeamNumberedAbove80) {
   const CalibrationTotals before = WalkLeague();
-  int moved = 0;
-  for (int team = 1; team <= 80 && !moved; ++team)
-    if (league::Teams().LeagueTeams[team].InUse == 1) moved = team;
-  ASSERT_GT(moved, 0);
-  constexpr int kHigh = 120;
-  ASSERT_NE(league::Teams().LeagueTeams[kHigh].InUse, 1);
   // The team and its players move to number 120.
-  teams::LoadTeam(moved, 1);
-  for (int slot = 1; slot <= 50; ++slot)
-    if (teams::SlotPlayer(1, slot).TeamCode == moved) {
-      teams::SlotPlayer(1, slot).TeamCode = kHigh;
-      league::WritePlayerRecord(teams::SlotPlayer(1, slot));
-    }
-  league::Teams().LeagueTeams[kHigh] = league::Teams().LeagueTeams[moved];
-  teams::SaveTeam(kHigh, 1);
-  league::Teams().LeagueTeams[moved].InUse = 0;
-  league::SaveTeams();
+  constexpr int kHigh = 120;
+  ASSERT_GT(app_tests::MoveFirstTeamTo(kHigh), 0);
 
   const CalibrationTotals after = WalkLeague();
   EXPECT_EQ(league::Teams().LeagueTeams[kHigh].InUse, 1);
