@@ -30,6 +30,8 @@ constexpr int kLineWordsRoom = kPlayByPlayPayload - (kAfterWordsBase + 28);
 // the penalty, the goalie change, the period's score; two travel empty.
 constexpr int kAnnouncerAt = 6103;
 constexpr int kAnnouncerWidth = 300;
+constexpr int kSideValuesAt = 12997;
+constexpr int kSideCodesAt = 13048;
 
 // The play's fields, line k = 1..count (the caller has limited count to 50);
 // after is where the fields after the line words start.
@@ -65,14 +67,16 @@ void Layout(IO& io, int count, int after) {
     io.U8(12886 + k, g.StepDeflectorSpot[k]);
     io.U8(7917 + k, g.PlayTextSide[k]);
     io.U8(8078 + k, g.StepSound[k]);
-    io.U8(12996 + k, g.SideValueB[k]);
-    io.Text(13047 + k, 1, g.PbpSideCodes[k]);
-    io.Text(13469 + k, 1, g.PbpLineKinds[k]);
-    io.U8(13520 + k, g.PbpLineValues[k]);
+    // Tables of entries 0..50 like the video's: entry k sits k bytes in.
+    io.U8(kSideValuesAt + k, g.SideValueB[k]);
+    io.Text(kSideCodesAt + k, 1, g.PbpSideCodes[k]);
+    io.Text(13470 + k, 1, g.PbpLineKinds[k]);
+    io.U8(13521 + k, g.PbpLineValues[k]);
   }
   std::string* calls[] = {&g.SpokenTimeText, &g.PenaltyAnnouncement, &g.GoalieChangeSpeech, &g.SpokenSummaryText};
   for (int k = 0; k < 4; ++k) io.Text(kAnnouncerAt + kAnnouncerWidth * k, kAnnouncerWidth, *calls[k]);
   io.Text(7989, 30, g.PrevIceState);
+  io.U8(8019, g.SideValueC[0]);  // the shooter the screen names
   io.Text(8020, 20, g.ShownPlayCall);
   io.U8(8048, g.PlayStartSide);
   io.U8(8374, g.PlayFlagF);
@@ -245,7 +249,7 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
     at += 2 + length;
   }
   for (int k = 1; k <= g.PlayTextCount; ++k) {
-    in.Raw(13047 + k, 1, g.PbpSideCodes[k]);
+    in.Raw(kSideCodesAt + k, 1, g.PbpSideCodes[k]);
     if (g.PbpSideCodes[k] == std::string(1, '\0')) g.PbpSideCodes[k].clear();
   }
   in.Text(0, 1, g.GameOver);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,157 @@ TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
   bad = play;
   bad[9571 + 2] = 3;  // a third side
   EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+}
+
+// The layout a peer reads: each field at its place in the payload. Line 7
+// of the play carries a value in every per-line table; fields after the
+// line words sit past the one word that travels.
+struct LayoutField {
+  const char* name;
+  int at;  // after the line words: counted from their end
+  bool afterWords;
+  int value;                                 // a byte, or a 16-bit number
+  int& (*number)(engine::GameState&);        // or
+  std::string& (*text)(engine::GameState&);  // a text starting with the character value
+  bool applied = true;                       // the client takes it from the message
+};
+
+using G = engine::GameState;
+engine::EventLogRow& SecondRow(G& g) {
+  if (g.ScoringPlayText.size() < 5) g.ScoringPlayText.resize(5);
+  return g.ScoringPlayText[3];  // row 4 of 5: the second newest
+}
+std::string& ThirdPbpLine(G& g) {
+  if (g.PbpLines.size() < 4) g.PbpLines.resize(4);
+  return g.PbpLines[3];
+}
+
+const LayoutField kLayout[] = {
+    {"GameOver", 0, false, 'N', nullptr, [](G& g) -> std::string& { return g.GameOver; }},
+    {"PbpLineCount", 1, false, 3, [](G& g) -> int& { return g.PbpLineCount; }, nullptr},
+    {"PbpLines 3", 112, false, 'L', nullptr, ThirdPbpLine},
+    {"PlayTextCount", 552, false, 9, [](G& g) -> int& { return g.PlayTextCount; }, nullptr},
+    {"PlayText 7", 883, false, 'P', nullptr, [](G& g) -> std::string& { return g.PlayText[7]; }},
+    {"SlotFlagC 7", 3309, false, 101, [](G& g) -> int& { return g.SlotFlagC[7]; }, nullptr},
+    {"CrowdCode 7", 3359, false, 61, [](G& g) -> int& { return g.CrowdCode[7]; }, nullptr},
+    {"SpokenTimeText", 6103, false, 'T', nullptr, [](G& g) -> std::string& { return g.SpokenTimeText; }},
+    {"PenaltyAnnouncement", 6403, false, 'U', nullptr, [](G& g) -> std::string& { return g.PenaltyAnnouncement; }},
+    {"GoalieChangeSpeech", 6703, false, 'V', nullptr, [](G& g) -> std::string& { return g.GoalieChangeSpeech; }},
+    {"SpokenSummaryText", 7003, false, 'W', nullptr, [](G& g) -> std::string& { return g.SpokenSummaryText; }},
+    {"PlayTextSide 7", 7924, false, 2, [](G& g) -> int& { return g.PlayTextSide[7]; }, nullptr},
+    {"PuckSide", 7968, false, 2, [](G& g) -> int& { return g.PuckSide; }, nullptr, false},
+    {"IceState", 7969, false, 'I', nullptr, [](G& g) -> std::string& { return g.IceState; }, false},
+    {"PrevIceState", 7989, false, 'R', nullptr, [](G& g) -> std::string& { return g.PrevIceState; }},
+    {"SideValueC", 8019, false, 9, [](G& g) -> int& { return g.SideValueC[0]; }, nullptr},
+    {"ShownPlayCall", 8020, false, 'C', nullptr, [](G& g) -> std::string& { return g.ShownPlayCall; }},
+    {"PlayStartSide", 8048, false, 2, [](G& g) -> int& { return g.PlayStartSide; }, nullptr},
+    {"StepSound 7", 8085, false, 99, [](G& g) -> int& { return g.StepSound[7]; }, nullptr},
+    {"PlayCount", 8129, false, 5, [](G& g) -> int& { return g.PlayCount; }, nullptr},
+    {"row 2 period", 8132, false, 3, [](G& g) -> int& { return SecondRow(g).Period; }, nullptr},
+    {"row 2 time", 8139, false, '4', nullptr, [](G& g) -> std::string& { return SecondRow(g).Time; }},
+    {"row 2 team", 8152, false, 'H', nullptr, [](G& g) -> std::string& { return SecondRow(g).Team; }},
+    {"row 2 strength", 8160, false, 'P', nullptr, [](G& g) -> std::string& { return SecondRow(g).Strength; }},
+    {"row 2 kind", 8174, false, 'G', nullptr, [](G& g) -> std::string& { return SecondRow(g).Kind; }},
+    {"row 2 text", 8254, false, 'S', nullptr, [](G& g) -> std::string& { return SecondRow(g).Text; }},
+    {"PlayFlagF", 8374, false, 1, [](G& g) -> int& { return g.PlayFlagF; }, nullptr},
+    {"ClockTenths", 8455, false, 7, [](G& g) -> int& { return g.ClockTenths; }, nullptr},
+    {"PlayerGameFlagB 2,7", 8512, false, 4, [](G& g) -> int& { return g.PlayerGameFlagB(2, 7); }, nullptr},
+    {"GameCounterA", 8586, false, 6, [](G& g) -> int& { return g.GameCounterA; }, nullptr},
+    {"ScoringChances 2", 8588, false, 8, [](G& g) -> int& { return g.ScoringChances[2]; }, nullptr},
+    {"OnIce 3,2", 8597, false, 23, [](G& g) -> int& { return g.OnIce(3, 2); }, nullptr},
+    {"StepDefender 7", 8609, false, 5, [](G& g) -> int& { return g.StepDefender[7]; }, nullptr},
+    {"StepScreen 7", 8660, false, 4, [](G& g) -> int& { return g.StepScreen[7]; }, nullptr},
+    {"StepRecorded 7", 8711, false, 1, [](G& g) -> int& { return g.StepRecorded[7]; }, nullptr},
+    {"VideoStepClock 7", 8769, false, 0x1234, [](G& g) -> int& { return g.VideoStepClock[7]; }, nullptr},
+    {"StepDeflectResult 7", 8927, false, 'D', nullptr, [](G& g) -> std::string& { return g.StepDeflectResult[7]; }},
+    {"StepRebound 7", 9374, false, 11, [](G& g) -> int& { return g.StepRebound[7]; }, nullptr},
+    {"StepBadAngle 7", 9425, false, 12, [](G& g) -> int& { return g.StepBadAngle[7]; }, nullptr},
+    {"StepShooter 7", 9476, false, 17, [](G& g) -> int& { return g.StepShooter[7]; }, nullptr},
+    {"StepShotRange 7", 9527, false, 13, [](G& g) -> int& { return g.StepShotRange[7]; }, nullptr},
+    {"StepSide 7", 9578, false, 2, [](G& g) -> int& { return g.StepSide[7]; }, nullptr},
+    {"StepResult 7", 9727, false, 'G', nullptr, [](G& g) -> std::string& { return g.StepResult[7]; }},
+    {"StepIceState 7", 10492, false, 'O', nullptr, [](G& g) -> std::string& { return g.StepIceState[7]; }},
+    {"StepPlayCall 7", 11257, false, 'B', nullptr, [](G& g) -> std::string& { return g.StepPlayCall[7]; }},
+    {"VideoStepText 7", 12022, false, 'X', nullptr, [](G& g) -> std::string& { return g.VideoStepText[7]; }},
+    {"StepDeflected 7", 12689, false, 14, [](G& g) -> int& { return g.StepDeflected[7]; }, nullptr},
+    {"StepShooterSpot 7", 12740, false, 15, [](G& g) -> int& { return g.StepShooterSpot[7]; }, nullptr},
+    {"StepPlaySideValue 7", 12791, false, 16, [](G& g) -> int& { return g.StepPlaySideValue[7]; }, nullptr},
+    {"StepFaceoffValue 7", 12842, false, 18, [](G& g) -> int& { return g.StepFaceoffValue[7]; }, nullptr},
+    {"StepDeflectorSpot 7", 12893, false, 19, [](G& g) -> int& { return g.StepDeflectorSpot[7]; }, nullptr},
+    {"SideValueB 7", 13004, false, 2, [](G& g) -> int& { return g.SideValueB[7]; }, nullptr},
+    {"PbpSideCodes 7", 13055, false, 'O', nullptr, [](G& g) -> std::string& { return g.PbpSideCodes[7]; }},
+    {"Period", 13154, false, 3, [](G& g) -> int& { return g.Period; }, nullptr},
+    {"PeriodShots 2,3", 13167, false, 21, [](G& g) -> int& { return g.PeriodShots(2, 3); }, nullptr},
+    {"GoalieStatA 2,3", 13207, false, 22, [](G& g) -> int& { return g.GoalieStatA(2, 3); }, nullptr},
+    {"GoalieStatC 2,3", 13247, false, 24, [](G& g) -> int& { return g.GoalieStatC(2, 3); }, nullptr},
+    {"PlayerTableB 2,7", 13323, false, 25, [](G& g) -> int& { return g.PlayerTableB(2, 7); }, nullptr},
+    {"PlayWordC", 13367, false, 1, [](G& g) -> int& { return g.PlayWordC; }, nullptr},
+    {"FaceoffCueLines 7", 13375, false, 1, [](G& g) -> int& { return g.FaceoffCueLines[7]; }, nullptr},
+    {"PbpLineKinds 7", 13477, false, 'S', nullptr, [](G& g) -> std::string& { return g.PbpLineKinds[7]; }},
+    {"PbpLineValues 7", 13528, false, 2, [](G& g) -> int& { return g.PbpLineValues[7]; }, nullptr},
+    {"line word 7", 13588, false, 'A', nullptr, [](G& g) -> std::string& { return g.AnnouncerLines[7]; }},
+    {"PrevOnIce 3,2", 21, true, 26, [](G& g) -> int& { return g.PrevOnIce(3, 2); }, nullptr},
+    {"PlayFlagE", 27, true, 2, [](G& g) -> int& { return g.PlayFlagE; }, nullptr},
+};
+
+// The client's state as its screen shows the play.
+struct SeenState : engine::ScreenPort {
+  void ShowPlay() override { seen = std::make_unique<engine::GameState>(engine::Game()); }
+  std::unique_ptr<engine::GameState> seen;
+};
+
+TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
+  engine::GameState& g = engine::Game();
+  g = engine::GameState{};
+  const std::string word = "A pass to the point";
+  for (const LayoutField& f : kLayout) {
+    if (f.number) f.number(g) = f.value;
+    if (f.text) f.text(g) = std::string(1, static_cast<char>(f.value));
+  }
+  g.AnnouncerLines[7] = word;  // starts with its case's character
+  g.CrowdLevel[7] = 0.625F;
+  const std::string play = PlayByPlayPayload();
+  ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+  // The line words: entries 0..6 empty, entry 7 the sentence; what follows
+  // starts after them.
+  EXPECT_EQ(static_cast<unsigned char>(play[13586]), word.size());
+  const int after = 13674 + static_cast<int>(word.size());
+  const auto at = [after](const LayoutField& f) {
+    return static_cast<std::size_t>(f.afterWords ? after + f.at : f.at);
+  };
+  for (const LayoutField& f : kLayout) {
+    EXPECT_EQ(static_cast<unsigned char>(play[at(f)]), f.value & 0xFF) << f.name;
+    if (f.value > 0xFF) {
+      EXPECT_EQ(static_cast<unsigned char>(play[at(f) + 1]), f.value >> 8) << f.name;
+    }
+  }
+  float level = 0;
+  std::memcpy(&level, play.data() + 3403 + 4 * 6, sizeof level);
+  EXPECT_FLOAT_EQ(level, 0.625F);
+
+  // The client reads each field back from its place.
+  g = engine::GameState{};
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl[2] = "H";
+  SeenState screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_TRUE(screen.seen);
+  G& seen = *screen.seen;
+  for (const LayoutField& f : kLayout) {
+    if (!f.applied) continue;
+    if (f.number) {
+      EXPECT_EQ(f.number(seen), f.value) << f.name;
+    } else {
+      EXPECT_EQ(f.text(seen).substr(0, 1), std::string(1, static_cast<char>(f.value))) << f.name;
+    }
+  }
+  EXPECT_EQ(seen.AnnouncerLines[7], word);
+  EXPECT_FLOAT_EQ(seen.CrowdLevel[7], 0.625F);
 }
 
 }  // namespace
