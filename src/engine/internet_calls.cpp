@@ -61,4 +61,8 @@ void LeaveClientGame() {
   if (Senders().LeaveClientGame) Senders().LeaveClientGame();
 }
 
+void LeaveHostGame() {
+  if (Senders().LeaveHostGame) Senders().LeaveHostGame();
+}
+
 }  // namespace engine

@@ -29,6 +29,10 @@ void SendPlayViewed();
 // Client: its game screen closed before the game's end; its part in the
 // game ends here (nothing without a session).
 void LeaveClientGame();
+// Host: its user ended the game before its end; the call ends, and the
+// client, which cannot go on without the host, is told by the drop
+// (nothing without a session).
+void LeaveHostGame();
 
 // The senders behind the calls above.
 struct InternetSenders {
@@ -42,6 +46,7 @@ struct InternetSenders {
   std::function<void()> AwaitPlayViewed;
   std::function<void()> SendPlayViewed;
   std::function<void()> LeaveClientGame;
+  std::function<void()> LeaveHostGame;
 };
 void SetInternetSenders(InternetSenders senders);
 

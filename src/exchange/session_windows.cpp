@@ -305,6 +305,12 @@ void InstallSessionWindows() {
   senders.LeaveClientGame = [] {
     if (TheSession().CurrentRole() == Role::Client) InternetDisconnect();
   };
+  // Nor for a host's game ended before its end (GAMEDONE follows the
+  // final update of a finished game): the call ends, the client tells its
+  // user and ends its game, and the host may take a new call.
+  senders.LeaveHostGame = [] {
+    if (TheSession().CurrentRole() == Role::Host) InternetDisconnect();
+  };
   engine::SetInternetSenders(std::move(senders));
 }
 

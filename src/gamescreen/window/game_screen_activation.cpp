@@ -222,6 +222,9 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // part at once (its own records come back), so no later box revives it,
   // not even one that arrives before a deferred reset.
   if (client) engine::LeaveClientGame();
+  // A host's game stopped here is stored and the call ends: the client
+  // would otherwise wait for plays that never come.
+  if (league::Program().InternetHost == "Y") engine::LeaveHostGame();
   // The loop sees the stop and plays no further play; mid-play, the reset
   // would pull the game from under the engine, so it waits for the step.
   g.GameStopFlag = "Y";
