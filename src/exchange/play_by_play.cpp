@@ -98,6 +98,10 @@ void Layout(IO& io, int count, int after) {
   }
   io.U8(13154, g.Period);
   io.U8(13367, g.PlayWordC);
+  io.U8(after + 1, g.PlayFlagB);
+  // The skater serving a goalie's penalty, for the client's own choice of him.
+  io.U8(after + 11, g.GoaliePenaltySide);
+  io.U8(after + 12, g.GoaliePenaltyServer);
   io.U8(after + 27, g.PlayFlagE);
 }
 

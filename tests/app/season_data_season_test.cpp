@@ -302,6 +302,9 @@ TEST_F(SeasonDataSeasonTest, GivesEachFreeAgentThePenaltiesOfHisPartialRecords) 
   agent->Age = first->Age;
   agent->MinorPenaltiesReal = 200;
   league::WritePlayerRecord(*agent);
+  // The records above point into the old list.
+  const int agentNumber = agent->PlayerNumber;
+  const int partialMinors = first->MinorPenaltiesReal + second->MinorPenaltiesReal;
   players = Players();
 
   // Each free agent's totals from the records of the same names and age.
@@ -324,7 +327,7 @@ TEST_F(SeasonDataSeasonTest, GivesEachFreeAgentThePenaltiesOfHisPartialRecords) 
     }
     expected[a.PlayerNumber] = sums;
   }
-  ASSERT_EQ(expected.at(agent->PlayerNumber)[0], first->MinorPenaltiesReal + second->MinorPenaltiesReal);
+  ASSERT_EQ(expected.at(agentNumber)[0], partialMinors);
 
   const auto before = FolderBytes(leagueDir);
   EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, std::to_string(freeAgents));

@@ -296,6 +296,9 @@ const LayoutField kLayout[] = {
     {"line word 7", 13588, false, 'A', nullptr, [](G& g) -> std::string& { return g.AnnouncerLines[7]; }},
     {"PrevOnIce 3,2", 21, true, 26, [](G& g) -> int& { return g.PrevOnIce(3, 2); }, nullptr},
     {"PlayFlagE", 27, true, 2, [](G& g) -> int& { return g.PlayFlagE; }, nullptr},
+    {"PlayFlagB", 1, true, 1, [](G& g) -> int& { return g.PlayFlagB; }, nullptr},
+    {"GoaliePenaltySide", 11, true, 2, [](G& g) -> int& { return g.GoaliePenaltySide; }, nullptr},
+    {"GoaliePenaltyServer", 12, true, 17, [](G& g) -> int& { return g.GoaliePenaltyServer; }, nullptr},
 };
 
 // The client's state as its screen shows the play.
