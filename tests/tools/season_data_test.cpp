@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -1211,6 +1212,56 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   EXPECT_EQ(s.Hits, 10);
   EXPECT_EQ(s.Takeaways, 14);
   EXPECT_EQ(s.FaceoffsLost, 16);  // 16.5 to the even 16
+}
+
+TEST_F(SeasonDataCorrections, NumbersRosterTimesAndSpecialStatsLeaveNamesakesAlone) {
+  // Two Bo Kessas on MON of the same real games; an Ari Tolvan on MON and
+  // one on VEG, told apart by team (and by games where no team is given).
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Bo";
+    t.Players[cal].LastName = "Kessa";
+    t.Players[eli].FirstName = "Ari";
+    t.Players[eli].LastName = "Tolvan";
+    for (int n : {ari, bo, cal}) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 60;
+    t.Players[eli].SeasonStats[StatSetReal].GamesPlayed = 61;
+    tools::SavePlayers(t);
+  }
+  const std::string dots = ",,,,,,,,,,,\n";  // columns 7 to 17
+  struct Case {
+    const char* name;
+    tools::CommandResult (*command)(const fs::path&);
+    const char* file;
+    std::string text;
+    const char* namesakes;
+    long (*figure)(const PlayerRecord&);
+  };
+  const Case cases[] = {
+      {"uniform numbers", tools::ImportUniformNumbers, "QV2010Numbers.csv",
+       "MON,44,Bo Kessa\nMON,12,Ari Tolvan\nVEG,13,Ari Tolvan\n", "Namesakes: MON Bo Kessa",
+       [](const PlayerRecord& p) { return std::atol(p.UniformNumber.str().c_str()); }},
+      {"roster time on ice", tools::ImportRosterTimeOnIce, "QV2010Toi.csv",
+       "MON,Bo Kessa,RW,44,x,1" + dots + "MON,Ari Tolvan,LW,12,x,1" + dots + "VEG,Ari Tolvan,RW,13,x,1" + dots,
+       "Namesakes: MON Bo Kessa",
+       [](const PlayerRecord& p) { return static_cast<long>(p.SeasonStats[StatSetReal].TimeOnIce / 60); }},
+      {"special statistics", tools::ImportSpecialStats, "QV2010VevudaSkatersAdvanced.csv",
+       "Bo Kessa,x,60,44,1,1,1,1,1,1\nAri Tolvan,x,60,12,1,1,1,1,1,1\nAri Tolvan,x,61,13,1,1,1,1,1,1\n"
+       "Bo Kessa,x,60,45,1,1,1,1,1,1\n",
+       "Namesakes: Bo Kessa",
+       [](const PlayerRecord& p) { return static_cast<long>(p.SeasonStats[StatSetReal].Hits); }},
+  };
+  for (const Case& c : cases) {
+    WriteText(leagueDir / c.file, c.text);
+    const long boBefore = c.figure(Player(bo)), calBefore = c.figure(Player(cal));
+    const tools::CommandResult r = c.command(leagueDir);
+    EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind) << c.name;
+    EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", c.namesakes})) << c.name;
+    EXPECT_EQ(c.figure(Player(ari)), 12) << c.name;
+    EXPECT_EQ(c.figure(Player(eli)), 13) << c.name;
+    EXPECT_EQ(c.figure(Player(bo)), boBefore) << c.name;
+    EXPECT_EQ(c.figure(Player(cal)), calBefore) << c.name;
+    EXPECT_NE(boBefore, 44) << c.name;
+  }
 }
 
 // ---- Check-up

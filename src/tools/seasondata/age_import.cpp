@@ -54,10 +54,8 @@ CommandResult ImportAges(const std::filesystem::path& leagueFolder) {
   // league's); namesakes it cannot tell apart get nothing.
   for (const std::vector<Row>* rows : {&skaters, &goalies})
     for (const Row& r : *rows) {
-      std::vector<int> matched;
-      for (int n = 1; n <= t.PlayerCount(); ++n)
-        if (keys[n] == r.Key && (r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team))
-          matched.push_back(n);
+      const std::vector<int> matched = PlayersOfNameKey(
+          keys, r.Key, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
       if (matched.size() == 1) t.Players[matched.front()].Age = r.Age;
       if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
     }

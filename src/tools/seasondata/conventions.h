@@ -116,6 +116,16 @@ std::string NameKey(const SplitName& n);
 std::string ExportNameKey(std::string_view column);
 // NameKey of players 1..count (upper-cased when asked); entry 0 unused.
 std::vector<std::string> PlayerNameKeys(const std::vector<league::PlayerRecord>& players, bool upperCase);
+// The players whose key of `keys` (PlayerNameKeys) is `key` and whom
+// `fits(n)` accepts. A row goes to a player only when it finds exactly one:
+// namesakes it cannot tell apart get nothing and are reported.
+template <class Fits>
+std::vector<int> PlayersOfNameKey(const std::vector<std::string>& keys, std::string_view key, Fits fits) {
+  std::vector<int> found;
+  for (int n = 1; n < static_cast<int>(keys.size()); ++n)
+    if (keys[n] == key && fits(n)) found.push_back(n);
+  return found;
+}
 // Trimmed first name, a blank, trimmed last name: the name as reports show it.
 std::string PlayerName(const league::PlayerRecord& p);
 // Seconds of a time given in minutes, halves to the even number.

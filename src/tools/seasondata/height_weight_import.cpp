@@ -46,10 +46,8 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
   // row names none); namesakes it cannot tell apart get nothing.
   const std::vector<std::string> keys = PlayerNameKeys(t.Players, false);
   for (const Row& r : rows) {
-    std::vector<int> matched;
-    for (int n = 1; n <= t.PlayerCount(); ++n)
-      if (keys[n] == r.Key && (r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team))
-        matched.push_back(n);
+    const std::vector<int> matched = PlayersOfNameKey(
+        keys, r.Key, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
     if (matched.size() > 1) {
       result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
       continue;

@@ -20,6 +20,7 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   std::vector<std::string> namesakes;
+  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Penalties.csv"));
   in.Skip(kFields);
   while (!in.AtEnd()) {
@@ -32,16 +33,12 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
-    const std::string key = league::UpperCase(ExportNameKey(name));
-    std::vector<league::PlayerRecord*> matched;
-    for (int n = 1; n <= t.PlayerCount(); ++n) {
-      league::PlayerRecord& p = t.Players[n];
-      if (p.TeamCode == teamNumber && league::UpperCase(NameKey(p)) == key) matched.push_back(&p);
-    }
+    const std::vector<int> matched = PlayersOfNameKey(keys, league::UpperCase(ExportNameKey(name)),
+                                                      [&](int n) { return t.Players[n].TeamCode == teamNumber; });
     // Namesakes of one team: which one the row means no one can tell.
     if (matched.size() > 1) namesakes.push_back("Namesakes given no counts: " + name + " (" + team + ")");
     if (matched.size() != 1) continue;
-    league::PlayerRecord& p = *matched.front();
+    league::PlayerRecord& p = t.Players[matched.front()];
     p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
     p.MinorPenaltiesReal = counts[0];
     p.MajorPenaltiesReal = counts[1];

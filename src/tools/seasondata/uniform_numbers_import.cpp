@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kMostRows = 2000;
 
 struct Row {
-  std::string Team, Number, Name;
+  std::string Team, Number, Name, Key;
 };
 
 }  // namespace
@@ -24,23 +24,30 @@ CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder) {
     Row r;
     r.Team = league::UpperCase(league::Trim(in.Text()));
     r.Number = league::Trim(in.Text()).substr(0, 2);
-    r.Name = league::UpperCase(ExportNameKey(in.Text()));
+    r.Name = league::Trim(in.Text());
+    r.Key = league::UpperCase(ExportNameKey(r.Name));
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
-  for (int n = 1; n <= t.PlayerCount(); ++n) {
-    league::PlayerRecord& p = t.Players[n];
-    const std::string abbrev = t.TeamAbbreviation(p.TeamCode);
-    if (abbrev.empty()) continue;
-    const std::string key = league::UpperCase(NameKey(p));
-    for (const Row& r : rows)
-      if (r.Name == key && r.Team == abbrev) {
-        p.UniformNumber = r.Number;
-        p.UniformMarker = league::PlayerMarker::UniformMarker;
-      }
+  CommandResult result;
+  result.ReportKind = SeasonDataReportKind;
+  // Rows in order, so the last row of a player stands; a row goes to the one
+  // player of its name on its team.
+  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
+  for (const Row& r : rows) {
+    if (r.Team.empty()) continue;
+    const std::vector<int> matched =
+        PlayersOfNameKey(keys, r.Key, [&](int n) { return t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
+    if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
+    if (matched.size() != 1) continue;
+    league::PlayerRecord& p = t.Players[matched.front()];
+    p.UniformNumber = r.Number;
+    p.UniformMarker = league::PlayerMarker::UniformMarker;
   }
   SavePlayers(t);
-  return {"Done!", {}, {}};
+  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
+  result.Message = "Done!";
+  return result;
 }
 
 }  // namespace tools
