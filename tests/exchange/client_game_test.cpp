@@ -209,5 +209,41 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
   }
 }
 
+// The host's end closes while the client's game screen shows its game.
+TEST_F(ClientGameTest, TheHostLeavingIsToldAndTheClientsGameEnds) {
+  InstallSessionWindows();  // the user is told of a lost connection
+  league::SaveTeams();
+  const std::vector<league::Byte> teams = LeagueFile(league::TeamsFileName);
+  SessionWindowLinks().ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
+  bool shown = false;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    shown = true;
+    ASSERT_EQ(City(), "Peerton");
+    ASSERT_EQ(league::Program().GameInProgress, "Y");
+    // The host's user ends the game there: its end of the call closes.
+    hostEnd->Close();
+    net.Pump();
+    // The screen is hidden by the client's end of game, not by the script.
+    EXPECT_FALSE(f.Visible());
+  };
+  HostSends(game.setup + game.box);
+  ASSERT_TRUE(shown);
+
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "The internet connection was lost: The other computer closed the connection.");
+  EXPECT_EQ(host.messages[0].title, "Internet Game");
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(TheSession().State(), Phase::Idle);
+  EXPECT_EQ(p.InternetClient, "N");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.RemoteSlot, 0);
+  // This computer's league is as it was: its own records, no halted game.
+  EXPECT_EQ(City(), ownCity);
+  league::SaveTeams();
+  EXPECT_EQ(LeagueFile(league::TeamsFileName), teams);
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+    EXPECT_NE(e.path().extension(), league::HaltedGameExtension) << e.path();
+}
+
 }  // namespace
 }  // namespace exchange

@@ -1,6 +1,6 @@
 // The host's user closes its game screen in the middle of a hosted game: the
-// game is stored as a halted game, the call ends, and the client, which
-// cannot go on without the host, tells its user and ends its game.
+// game is stored as a halted game and the call ends (the client's end of
+// it is in client_game_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,108 +129,6 @@ TEST_F(HostClosedGameTest, ClosingTheScreenMidGameEndsTheCallAndTheHostMayHostAg
   peer.reset();
   Call();
   EXPECT_TRUE(TheSession().Connected());
-}
-
-// This computer is the client of a host that sends its game; the host's end
-// closes while the client's game screen shows it.
-class HostLeftClientTest : public testing_support::GeneratedLeagueTest {
- protected:
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    platform::SetNetService(&net);
-    InstallSessionWindows();
-    std::string error;
-    listener = net.Listen(0, error);
-    ASSERT_TRUE(listener) << error;
-    listener->Incoming = [this](std::unique_ptr<platform::NetConnection> c) { hostEnd = std::move(c); };
-    home = league::ScheduleTables().Schedule[1].Team[2];
-    ownCity = City();
-    HostsGame();
-    TheSession().Join("127.0.0.1", listener->Port());
-    net.Pump();
-    ASSERT_TRUE(hostEnd);
-    HostSends(Frame("CALLACCEPTED"));
-    ASSERT_EQ(TheSession().CurrentRole(), Role::Client);
-  }
-  void TearDown() override {
-    InternetDisconnect();
-    hostEnd.reset();
-    listener.reset();
-    net.Pump();
-    SessionWindowLinks().ShowGameScreen = nullptr;
-    platform::SetNetService(nullptr);
-    GeneratedLeagueTest::TearDown();
-  }
-  void HostSends(const std::string& bytes) {
-    hostEnd->Send(bytes);
-    net.Pump();
-  }
-  // The host's set-up and first box of schedule game 1, the client coaching
-  // the home side; the host's record of that team differs from this one's.
-  void HostsGame() {
-    const league::GameRecord& record = league::ScheduleTables().Schedule[1];
-    league::ProgramState& p = league::Program();
-    engine::PrepareNewGame(record.Team[1], record.Team[2], "C", "H");
-    engine::GameState& g = engine::Game();
-    g.NoDisplay = 0;
-    league::SeedRandom(52);
-    engine::StartGame();
-    p.RemoteSlot = 2;
-    g.LocalSlotA = 1;
-    league::Teams().LeagueTeams[home].City = "Peerton";
-    setup = Frame("GAMEDATA", GameDataPayload()) + Frame("TEAMGAMEDATA", TeamGameDataPayload()) +
-            Frame("PLAYERGAMEDATA", PlayerGameDataPayload()) + Frame("TEAMCOACHDATA", TeamCoachDataPayload()) +
-            Frame("PLAYBOX", PlayBoxPayload());
-    league::LoadTeams();
-    engine::Game() = engine::GameState{};
-    p.GameInProgress = "N";
-    p.RemoteSlot = 0;
-  }
-  std::string City() const { return league::RTrim(league::Teams().LeagueTeams[home].City.str()); }
-  std::vector<league::Byte> LeagueFile(const char* name) const {
-    return testing_support::ReadFileBytes(leagueDir / name);
-  }
-
-  testing_support::TestHost host;
-  platform::LoopbackNet net;
-  std::unique_ptr<platform::NetListener> listener;
-  std::unique_ptr<platform::NetConnection> hostEnd;
-  int home = 0;
-  std::string ownCity;
-  std::string setup;
-};
-
-TEST_F(HostLeftClientTest, TheClientIsToldAndItsGameEnds) {
-  league::SaveTeams();
-  const std::vector<league::Byte> teams = LeagueFile(league::TeamsFileName);
-  SessionWindowLinks().ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
-  bool shown = false;
-  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
-    shown = true;
-    ASSERT_EQ(City(), "Peerton");
-    ASSERT_EQ(league::Program().GameInProgress, "Y");
-    // The host's user ends the game there: its end of the call closes.
-    hostEnd->Close();
-    net.Pump();
-    // The screen is hidden by the client's end of game, not by the script.
-    EXPECT_FALSE(f.Visible());
-  };
-  HostSends(setup);
-  ASSERT_TRUE(shown);
-
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].prompt, "The internet connection was lost: The other computer closed the connection.");
-  EXPECT_EQ(host.messages[0].title, "Internet Game");
-  const league::ProgramState& p = league::Program();
-  EXPECT_EQ(TheSession().State(), Phase::Idle);
-  EXPECT_EQ(p.InternetClient, "N");
-  EXPECT_EQ(p.GameInProgress, "N");
-  EXPECT_EQ(p.RemoteSlot, 0);
-  // This computer's league is as it was: its own records, no halted game.
-  EXPECT_EQ(City(), ownCity);
-  league::SaveTeams();
-  EXPECT_EQ(LeagueFile(league::TeamsFileName), teams);
-  EXPECT_EQ(HaltedGames(leagueDir), 0);
 }
 
 }  // namespace
