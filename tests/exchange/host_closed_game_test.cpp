@@ -1,6 +1,7 @@
-// The host's user closes its game screen in the middle of a hosted game: the
-// game is stored as a halted game and the call ends (the client's end of
-// it is in client_game_test.cpp).
+// A hosted game cut short. The host's user closes its game screen in the
+// middle: the game is stored as a halted game and the call ends (the
+// client's end of it is in client_game_test.cpp). Or the client drops: the
+// host's user finishes the game here and it is posted as without the call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +19,13 @@
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "platform/net.h"
+#include "postgame/box_file.h"
 #include "postgame/post_game.h"
+#include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 
@@ -50,6 +54,7 @@ class HostClosedGameTest : public testing_support::GeneratedLeagueTest {
     InternetDisconnect();
     peer.reset();
     net.Pump();
+    SessionWindowLinks().FinishLocally = nullptr;
     platform::SetNetService(nullptr);
     postgame::UninstallGameEnd();
     GeneratedLeagueTest::TearDown();
@@ -74,6 +79,24 @@ class HostClosedGameTest : public testing_support::GeneratedLeagueTest {
     net.Pump();
     ASSERT_EQ(TheSession().CurrentRole(), Role::Host);
   }
+  // Schedule game 1 as the launcher sets it up, hosted: the home side the client's.
+  void StartScheduleGame() {
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::ProgramState& p = league::Program();
+    p.GameType = "L";
+    p.PlayoffGame = "N";
+    p.SelectedGame = 1;
+    p.GameBoxFlag = "Y";
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
+    p.GameInProgress = "Y";
+    p.InternetHost = "Y";
+    p.RemoteSlot = 2;
+    engine::GameState& g = engine::Game();
+    g.LocalSlotA = g.LocalSlotB = 1;
+    g.NoDisplay = 0;
+    league::SeedRandom(52);
+    engine::StartGame();
+  }
   testing_support::TestHost host;
   platform::LoopbackNet net;
   std::unique_ptr<platform::NetConnection> peer;
@@ -83,21 +106,9 @@ class HostClosedGameTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(HostClosedGameTest, ClosingTheScreenMidGameEndsTheCallAndTheHostMayHostAgain) {
-  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  StartScheduleGame();
   league::ProgramState& p = league::Program();
-  p.GameType = "L";
-  p.PlayoffGame = "N";
-  p.SelectedGame = 1;
-  p.GameBoxFlag = "Y";
-  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
-  p.GameInProgress = "Y";
-  p.InternetHost = "Y";
-  p.RemoteSlot = 2;
   engine::GameState& g = engine::Game();
-  g.LocalSlotA = g.LocalSlotB = 1;
-  g.NoDisplay = 0;
-  league::SeedRandom(52);
-  engine::StartGame();
   ASSERT_TRUE(gamescreen::LoadGameScreen());
   gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
   screen.Show();
@@ -129,6 +140,37 @@ TEST_F(HostClosedGameTest, ClosingTheScreenMidGameEndsTheCallAndTheHostMayHostAg
   peer.reset();
   Call();
   EXPECT_TRUE(TheSession().Connected());
+}
+
+// The client drops in the middle: the host's user finishes the game here,
+// and its posting marks the schedule entry as it would without the call.
+TEST_F(HostClosedGameTest, AGameFinishedHereAfterTheDropMarksItsScheduleEntry) {
+  SessionWindowLinks().FinishLocally = [](int side) {
+    league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
+  };
+  StartScheduleGame();
+  league::ProgramState& p = league::Program();
+  engine::GameState& g = engine::Game();
+  net.Pump();
+  ASSERT_EQ(g.GameOver, "N");
+  ASSERT_EQ(TheSession().State(), Phase::Connected);
+
+  // The client drops while the host waits for its call; the user finishes here.
+  host.answers = {ui::vbYes};
+  peer->Close();
+  net.Pump();
+  ASSERT_EQ(TheSession().State(), Phase::Idle);
+  ASSERT_EQ(p.SideControl[2], "C");
+  EXPECT_EQ(p.InternetHost, "N");
+  ASSERT_TRUE(engine::FinishGameWithoutDisplay().Finished);
+
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "P");
+  EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
+  std::string error;
+  const auto box = postgame::ReadBoxFile(postgame::Post().BoxFileName, error);
+  ASSERT_TRUE(box) << error;
+  EXPECT_EQ(box->Score.Head.ScheduleGame, 1);  // the box names its entry
 }
 
 }  // namespace
