@@ -11,11 +11,13 @@
 #include "app/startup.h"
 #include "exchange/game_export.h"
 #include "exchange/game_import.h"
+#include "exchange/session.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "platform/net.h"
 #include "postgame/box_file.h"
 #include "postgame/game_records.h"
 #include "support/fixed_clock.h"
@@ -109,5 +111,17 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     return exchange::ImportGameFiles({exportFile}, [&](const exchange::ImportMessage& m) { told.push_back(m); });
   }
 };
+
+// This computer hosts and accepts the call of `client`, a second session
+// over `net` (a test's own end of the connection).
+inline void HostTheCallOf(exchange::Session& client, platform::LoopbackNet& net) {
+  std::string error;
+  ASSERT_TRUE(exchange::TheSession().StartHosting(0, error)) << error;
+  client.Join("127.0.0.1", exchange::TheSession().ListeningPort());
+  net.Pump();
+  exchange::TheSession().AcceptCall();
+  net.Pump();
+  ASSERT_EQ(client.CurrentRole(), exchange::Role::Client);
+}
 
 }  // namespace exchange_tests

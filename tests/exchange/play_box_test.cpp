@@ -12,6 +12,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
 #include "exchange/session_windows.h"
+#include "exchange_fixture.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -38,13 +39,8 @@ class PlayBoxTest : public testing_support::GeneratedLeagueTest {
       client.Send(Frame("CLIENT-VIEWED-PBP"));
       return true;
     });
-    std::string error;
-    ASSERT_TRUE(TheSession().StartHosting(0, error)) << error;
-    client.Join("127.0.0.1", TheSession().ListeningPort());
-    net.Pump();
-    TheSession().AcceptCall();
-    net.Pump();
-    ASSERT_EQ(client.CurrentRole(), Role::Client);
+    exchange_tests::HostTheCallOf(client, net);
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
     client.Disconnect();

@@ -19,6 +19,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
 #include "exchange/session_windows.h"
+#include "exchange_fixture.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -44,13 +45,8 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     });
     client.SetHandler(Role::Client, "UPDATE", [](const Message&) { return true; });
     client.SetHandler(Role::Client, "PLAYBOX", [](const Message&) { return true; });
-    std::string error;
-    ASSERT_TRUE(TheSession().StartHosting(0, error)) << error;
-    client.Join("127.0.0.1", TheSession().ListeningPort());
-    net.Pump();
-    TheSession().AcceptCall();
-    net.Pump();
-    ASSERT_EQ(client.CurrentRole(), Role::Client);
+    exchange_tests::HostTheCallOf(client, net);
+    if (HasFatalFailure()) return;
     league::Program().InternetHost = "Y";
     league::Program().InternetClient = "N";
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
