@@ -8,7 +8,6 @@ namespace app {
 
 class EngineGameLink : public GameLink {
  public:
-  bool Available() const override { return true; }
   void InitNewGame() override;
   void StartGame() override;
   bool GameGoesOn() const override;

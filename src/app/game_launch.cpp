@@ -153,10 +153,6 @@ void ResumeSavedGame() {
   league::LoadScores();
   ReloadSchedule();
   if (league::TrimText(p.BoxFileName).empty()) return;
-  if (!game.Available()) {
-    NotAvailableYet("Playing a game");
-    return;
-  }
 
   // The box loader is told to accept a halted game's name directly; the
   // internet flags stay as they are.
@@ -218,10 +214,6 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   RunLink(Link::QvUpcomingGamePreview);
   if (p.PreviewPlayChoice != 1) return;
   GameLink& game = GameFlow();
-  if (!game.Available()) {
-    NotAvailableYet("Playing a game");
-    return;
-  }
   const league::GameRecord& record = schedule.Schedule[p.SelectedGame];
   for (int side = 1; side <= 2; ++side)
     if (!league::IsTeamNumber(record.Team[side])) {

@@ -1,6 +1,7 @@
 #include "app/game_link.h"
 
 #include "app/app_state.h"
+#include "app/engine_game_link.h"
 #include "league/program_state.h"
 #include "teams/team_loader.h"
 
@@ -50,9 +51,8 @@ void GameLink::LoadTeam(int team, int side) {
 }
 
 GameLink& GameFlow() {
-  static GameLink none;  // stateless: every call does nothing
   GameLink* link = MainWindowData().Game;
-  return link ? *link : none;
+  return link ? *link : TheEngineGameLink();
 }
 
 void SetGameLink(GameLink* link) { MainWindowData().Game = link; }

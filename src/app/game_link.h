@@ -1,8 +1,7 @@
 // What the main window's game launches need of the game flow, the box
 // files, the team loader, the lineups and the game screen. The game flow
-// implements GameLink and installs it with SetGameLink; until it does, the
-// default link loads teams with the team loader, does nothing else and says
-// it is not available.
+// implements GameLink (the engine's link, unless a test installs its own
+// with SetGameLink).
 #pragma once
 
 #include <string>
@@ -41,8 +40,6 @@ std::string CheckHaltedGame(const HaltedGame& game);
 class GameLink {
  public:
   virtual ~GameLink() = default;
-  // False until the game flow is built.
-  virtual bool Available() const { return false; }
   // InitNewGame: resets the live game state.
   virtual void InitNewGame() {}
   // StartGame: sets the lineups and builds the first play box; a game
@@ -96,9 +93,9 @@ class GameLink {
   virtual void SendGameToClient() {}
 };
 
-// The installed link, or the default one.
+// The installed link, or the engine's.
 GameLink& GameFlow();
-// Installs a link (nullptr: the default one); the caller keeps it alive.
+// Installs a link (nullptr: the engine's); the caller keeps it alive.
 void SetGameLink(GameLink* link);
 
 }  // namespace app

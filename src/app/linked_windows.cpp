@@ -1,6 +1,13 @@
 #include "app/linked_windows.h"
 
 #include "app/app_state.h"
+#include "app/startup.h"
+#include "exchange/address_book_window.h"
+#include "exchange/coach_import_window.h"
+#include "exchange/colours_window.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/session_windows.h"
+#include "exchange/zip_window.h"
 #include "engine/commentary/phrase_editor_window.h"
 #include "gamescreen/video/translation_editor_window.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -8,22 +15,47 @@
 #include "gamesetup/film_windows.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/quick_game_chooser.h"
+#include "leaguesetup/era_window.h"
+#include "leaguesetup/league_folder_windows.h"
+#include "leaguesetup/league_tools_window.h"
+#include "leaguesetup/league_utilities.h"
+#include "leaguesetup/rules_window.h"
+#include "leaguesetup/setup_form.h"
+#include "leaguesetup/team_org.h"
+#include "leaguesetup/vorns_tool_form.h"
 #include "players/windows/database_viewer.h"
 #include "players/windows/player_search.h"
 #include "players/windows/ratings_window.h"
 #include "players/windows/player_windows.h"
+#include "reports/all_stars.h"
+#include "reports/encyclopedia_window.h"
+#include "reports/game_log_windows.h"
+#include "reports/game_recaps.h"
+#include "reports/leader_board_window.h"
+#include "reports/leaders_by_date.h"
+#include "reports/standings.h"
+#include "reports/standings_by_date.h"
+#include "reports/team_reports_window.h"
 #include "reports/league_reports.h"
 #include "season/console_window.h"
+#include "season/draft_eligibility_window.h"
+#include "season/draft_managers_window.h"
+#include "season/draft_order_window.h"
+#include "season/draft_window.h"
+#include "season/transactions_window.h"
 #include "season/playoff_window.h"
 #include "season/schedule_window.h"
 #include "ui/host.h"
+
+#include <stdexcept>
 
 namespace app {
 
 namespace {
 
-// Each link: what it is for the user, and the function of its part of the
-// program. nullptr: that part is not built yet.
+// Each link: what it is for the user, and the function that shows its window
+// or runs its command. Every link is registered here, once; tests stand
+// their own handlers in with SetLinkHandler.
 struct LinkEntry {
   Link link;
   const char* what;
@@ -34,85 +66,85 @@ const LinkEntry kLinks[] = {
     {Link::QVAUTOPLAY, "The season console", season::ShowConsole},
     {Link::QVGameTeams2008, "The team chooser", gamesetup::ShowChooser},
     {Link::QvPlayoffs2011, "The playoff window", season::ShowPlayoffWindow},
-    {Link::QVTEAMORG, "The organize-teams window", nullptr},
-    {Link::QVLEAGUEREPORTS, "The league reports window", nullptr},
-    {Link::QVTEAMREPORTS, "The team reports window", nullptr},
-    {Link::VUZORORIZAVORI, "The encyclopedia", nullptr},
-    {Link::QVRULESFORM, "The rules editor", nullptr},
-    {Link::QVLEAGUETOOLS, "The league tools", nullptr},
+    {Link::QVTEAMORG, "The organize-teams window", leaguesetup::ShowTeamOrganisation},
+    {Link::QVLEAGUEREPORTS, "The league reports window", ShowLeagueReportsInMainWindowLooks},
+    {Link::QVTEAMREPORTS, "The team reports window", reports::ShowTeamReports},
+    {Link::VUZORORIZAVORI, "The encyclopedia", reports::ShowEncyclopedia},
+    {Link::QVRULESFORM, "The rules editor", [] { leaguesetup::ShowRulesWindow(); }},
+    {Link::QVLEAGUETOOLS, "The league tools", leaguesetup::ShowLeagueTools},
     {Link::QVGAMEsetup, "The game options window", gamesetup::ShowGameOptions},
-    {Link::QVSETUPFORM, "The season folder picker", nullptr},
-    {Link::QVINSTALLFORM, "The season installation window", nullptr},
-    {Link::QVRESUMECHOICES, "The list of saved games", nullptr},
+    {Link::QVSETUPFORM, "The season folder picker", leaguesetup::ShowSetupForm},
+    {Link::QVINSTALLFORM, "The season installation window", leaguesetup::ShowInstallForm},
+    {Link::QVRESUMECHOICES, "The list of saved games", leaguesetup::ShowResumeChoices},
     {Link::QvUpcomingGamePreview, "The game preview", gamescreen::ShowUpcomingGamePreview},
     {Link::QvGamescreen, "The game screen", gamescreen::ShowGameScreen},
-    {Link::QVINTCHOOSETEAM, "The internet side chooser", nullptr},
-    {Link::QvModelLeague, "The model league window", nullptr},
-    {Link::QvTransactions, "The transactions and roster tools", nullptr},
+    {Link::QVINTCHOOSETEAM, "The internet side chooser", exchange::ChooseOpponentSide},
+    {Link::QvModelLeague, "The model league window", leaguesetup::ShowModelLeague},
+    {Link::QvTransactions, "The transactions and roster tools", season::ShowTransactions},
     {Link::QVGameFilmsList, "The game films", gamesetup::ShowGameFilms},
-    {Link::QvStandingsByDate, "The standings by date", nullptr},
-    {Link::QvLeadersByDate, "The leaders by date", nullptr},
-    {Link::QVDRAFTORDER, "The draft order window", nullptr},
-    {Link::QVDRAFTGENERALMANAGERS, "The draft general managers window", nullptr},
-    {Link::QvDraftEligibility, "The draft eligibility rules", nullptr},
-    {Link::QVADDRESSBOOK, "The league address book", nullptr},
+    {Link::QvStandingsByDate, "The standings by date", reports::ShowStandingsByDate},
+    {Link::QvLeadersByDate, "The leaders by date", reports::ShowLeadersByDate},
+    {Link::QVDRAFTORDER, "The draft order window", season::ShowDraftOrder},
+    {Link::QVDRAFTGENERALMANAGERS, "The draft general managers window", season::ShowDraftGeneralManagers},
+    {Link::QvDraftEligibility, "The draft eligibility rules", season::ShowDraftEligibility},
+    {Link::QVADDRESSBOOK, "The league address book", exchange::ShowAddressBook},
     {Link::QVDESCRIPS, "The play-by-play phrase editor", engine::ShowPhraseEditor},
-    {Link::QVIMPORTGAMES, "The import of games", nullptr},
-    {Link::QVIMPORTCOACHES, "The import of coaches", nullptr},
-    {Link::QvCreateNewDraftLeagueForm, "The new draft league window", nullptr},
-    {Link::QvDeleteLeagueFolders, "The league folder deletion window", nullptr},
+    {Link::QVIMPORTGAMES, "The import of games", exchange::ShowImportGames},
+    {Link::QVIMPORTCOACHES, "The import of coaches", exchange::ShowImportCoaches},
+    {Link::QvCreateNewDraftLeagueForm, "The new draft league window", leaguesetup::ShowCreateNewDraftLeague},
+    {Link::QvDeleteLeagueFolders, "The league folder deletion window", leaguesetup::ShowDeleteLeagueFolders},
     {Link::QvTranslationEditor, "The narrator translation editor", gamescreen::ShowTranslationEditor},
     {Link::QVMODIFYTEAM, "The team editor", players::ShowTeamEditor},
     {Link::QVMOVETEAM, "The team move window", players::ShowMoveTeam},
     {Link::QVSCHEDULE, "The schedule window", season::ShowScheduleWindow},
-    {Link::QVERAFORM, "The era data editor", nullptr},
+    {Link::QVERAFORM, "The era data editor", leaguesetup::ShowEraWindow},
     {Link::QVPLAYERSEARCH, "The player search", players::ShowPlayerSearch},
-    {Link::QVPLAYERGAMELOGS, "The player box search", nullptr},
-    {Link::QVTeamGameLogs, "The team box search", nullptr},
-    {Link::QVCREATEWEBSITE, "The web site builder", nullptr},
-    {Link::QvGameRecaps, "The game recaps", nullptr},
-    {Link::QVDRAFTFORM, "The draft", nullptr},
-    {Link::QVEXPORTGAMES, "The export of games", nullptr},
-    {Link::QvImportTeamColorsNicknamesLogos, "The import of colors, nicknames, logos and rinks", nullptr},
-    {Link::QVZIPLEAGUEFILES, "The zipping of league files", nullptr},
-    {Link::QVCOPYDATABASE, "The copy of the league", nullptr},
-    {Link::QVCREATEBLANKLEAGUE, "The new blank league window", nullptr},
-    {Link::QvVornsToolForm, "The season-data import tool", nullptr},
+    {Link::QVPLAYERGAMELOGS, "The player box search", reports::ShowPlayerGameLogs},
+    {Link::QVTeamGameLogs, "The team box search", reports::ShowTeamGameLogs},
+    {Link::QVCREATEWEBSITE, "The web site builder", ShowWebSiteOnMainWindowPicture},
+    {Link::QvGameRecaps, "The game recaps", reports::ShowGameRecaps},
+    {Link::QVDRAFTFORM, "The draft", season::ShowDraftWindow},
+    {Link::QVEXPORTGAMES, "The export of games", exchange::ShowExportGames},
+    {Link::QvImportTeamColorsNicknamesLogos, "The import of colors, nicknames, logos and rinks", exchange::ShowImportTeamColours},
+    {Link::QVZIPLEAGUEFILES, "The zipping of league files", exchange::ShowZipLeagueFiles},
+    {Link::QVCOPYDATABASE, "The copy of the league", leaguesetup::ShowCopyDatabase},
+    {Link::QVCREATEBLANKLEAGUE, "The new blank league window", leaguesetup::ShowCreateBlankLeague},
+    {Link::QvVornsToolForm, "The season-data import tool", leaguesetup::ShowVornsTools},
     {Link::QVVIEWDATAPLAYER, "The player database", players::ShowDatabaseViewer},
-    {Link::QVLEADERBOARD, "The leader boards", nullptr},
+    {Link::QVLEADERBOARD, "The leader boards", reports::ShowLeaderBoard},
     {Link::Qvratings, "The default player data generator", playerwindows::ShowRatingsWindow},
-    {Link::DisplayStandingsDivision, "The division standings", nullptr},
-    {Link::DisplayStandingsConference, "The conference standings", nullptr},
-    {Link::DisplayPowerRankings, "The power rankings", nullptr},
-    {Link::SwitchToPlayoffs, "Switch To Playoffs", nullptr},
-    {Link::CreatePlayoffFolder, "Create Playoff Folder", nullptr},
-    {Link::CreateAllStarFolder, "Create All-Star Folder", nullptr},
+    {Link::DisplayStandingsDivision, "The division standings", [] { reports::DisplayStandingsDivision(); }},
+    {Link::DisplayStandingsConference, "The conference standings", [] { reports::DisplayStandingsConference(); }},
+    {Link::DisplayPowerRankings, "The power rankings", [] { reports::DisplayPowerRankings(); }},
+    {Link::SwitchToPlayoffs, "Switch To Playoffs", SwitchToPlayoffsCommand},
+    {Link::CreatePlayoffFolder, "Create Playoff Folder", CreatePlayoffFolderCommand},
+    {Link::CreateAllStarFolder, "Create All-Star Folder", leaguesetup::CreateAllStarFolderCommand},
     {Link::TopPerformances, "The top performances report", reports::TopPerformancesCommand},
     {Link::TeamVsTeam, "The team vs team report", reports::TeamVsTeamCommand},
     {Link::Suspensions, "The suspensions report", reports::SuspensionsCommand},
     {Link::TeamSalaries, "The team salaries report", reports::TeamSalariesCommand},
     {Link::TopPlayerSalaries, "The top player salaries report", reports::TopPlayerSalariesCommand},
-    {Link::AllStarTeams, "The all-star teams report", nullptr},
-    {Link::MvpAward, "The MVP award report", nullptr},
+    {Link::AllStarTeams, "The all-star teams report", reports::AllStarTeamsCommand},
+    {Link::MvpAward, "The MVP award report", reports::LeagueMVPCommand},
     {Link::Injuries, "The injuries report", reports::InjuriesCommand},
     {Link::LeagueRecords, "The league records", reports::LeagueRecordsCommand},
     {Link::AllTimeRecords, "The all-time records", reports::AllTimeRecordsCommand},
     {Link::PrintTransactions, "Print Transactions", reports::TransactionsCommand},
     {Link::Highlights, "The highlights report", reports::HighlightsCommand},
     {Link::QuickLeagueReport, "The quick league report", reports::QuickLeagueReportCommand},
-    {Link::CleanLeagueFolder, "Clean League Folder", nullptr},
-    {Link::CleanMediaFolders, "Clean Logo, Photo, Uniform Folders", nullptr},
-    {Link::AssignRinks, "Assign WRQ Rinks To All Teams", nullptr},
-    {Link::AssignLogos, "Assign WRQ Logos To All Teams", nullptr},
-    {Link::ReinstallSounds, "Reinstall Sound Effects", nullptr},
-    {Link::ReinstallRinks, "Reinstall Rinks", nullptr},
-    {Link::ReinstallLogos, "Reinstall Generic Logos", nullptr},
-    {Link::HostGameSession, "Internet play (Host Game Session)", nullptr},
-    {Link::JoinGameSession, "Internet play (Join Game Session)", nullptr},
-    {Link::InternetDisconnect, "Internet play (Disconnect)", nullptr},
-    {Link::FindIpAddress, "Internet play (Find My IP Address)", nullptr},
-    {Link::OpenFirewallPort, "Internet play (Open Firewall Port 1452)", nullptr},
-    {Link::ForwardPortRouter, "Internet play (Forward Port 1452 - Router)", nullptr},
+    {Link::CleanLeagueFolder, "Clean League Folder", CleanLeagueFolderCommand},
+    {Link::CleanMediaFolders, "Clean Logo, Photo, Uniform Folders", [] { leaguesetup::CleanMediaFolders(); }},
+    {Link::AssignRinks, "Assign WRQ Rinks To All Teams", [] { leaguesetup::AssignRinks(); }},
+    {Link::AssignLogos, "Assign WRQ Logos To All Teams", [] { leaguesetup::AssignLogos(); }},
+    {Link::ReinstallSounds, "Reinstall Sound Effects", ReinstallSoundsCommand},
+    {Link::ReinstallRinks, "Reinstall Rinks", ReinstallRinksCommand},
+    {Link::ReinstallLogos, "Reinstall Generic Logos", ReinstallLogosCommand},
+    {Link::HostGameSession, "Internet play (Host Game Session)", exchange::ShowHostWindow},
+    {Link::JoinGameSession, "Internet play (Join Game Session)", exchange::ShowClientWindow},
+    {Link::InternetDisconnect, "Internet play (Disconnect)", exchange::InternetDisconnect},
+    {Link::FindIpAddress, "Internet play (Find My IP Address)", exchange::FindIpAddress},
+    {Link::OpenFirewallPort, "Internet play (Open Firewall Port 1452)", exchange::OpenFirewallPort},
+    {Link::ForwardPortRouter, "Internet play (Forward Port 1452 - Router)", exchange::ForwardPortRouter},
 };
 
 const LinkEntry& Entry(Link link) {
@@ -131,25 +163,15 @@ const std::function<void()>* StandIn(Link link) {
 
 std::string LinkDescription(Link link) { return Entry(link).what; }
 
-bool LinkAvailable(Link link) { return StandIn(link) != nullptr || Entry(link).run != nullptr; }
-
-bool RunLink(Link link) {
-  if (const auto* handler = StandIn(link)) {
-    (*handler)();
-    return true;
-  }
-  const LinkEntry& e = Entry(link);
-  if (!e.run) {
-    NotAvailableYet(e.what);
-    return false;
-  }
-  e.run();
-  return true;
+void RunLink(Link link) {
+  if (const auto* handler = StandIn(link)) return (*handler)();
+  Entry(link).run();
 }
 
-void NotAvailableYet(const std::string& what) {
-  ui::MsgBox(what + " is not available yet in this version of Vantor Zareze.", ui::vbOKOnly + ui::vbInformation,
-             "Not Available Yet");
+std::vector<Link> AllLinks() {
+  std::vector<Link> links;
+  for (const LinkEntry& e : kLinks) links.push_back(e.link);
+  return links;
 }
 
 void SetLinkHandler(Link link, std::function<void()> handler) {

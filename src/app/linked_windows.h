@@ -1,11 +1,11 @@
 // The windows and commands of other parts of the program that the main
 // window opens or runs. Each link shows its window modally (returning when
-// the window hides) or runs its command; a link whose part is not built yet
-// tells the user so in a message box and does nothing else.
+// the window hides) or runs its command.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -100,13 +100,10 @@ enum class Link {
 
 // What the link is, for the user ("The season console").
 std::string LinkDescription(Link link);
-// True when the link's part of the program is built (or a test stands in).
-bool LinkAvailable(Link link);
-// Shows the window or runs the command; false after telling the user that
-// it is not available yet.
-bool RunLink(Link link);
-// The one message for a part of the program that is not built yet.
-void NotAvailableYet(const std::string& what);
+// Shows the window or runs the command.
+void RunLink(Link link);
+// Every link, in the table's order.
+std::vector<Link> AllLinks();
 
 // Stands a handler in for a link (tests); an empty handler removes it.
 void SetLinkHandler(Link link, std::function<void()> handler);

@@ -109,10 +109,21 @@ int TeamsInUse() {
 
 }  // namespace
 
+namespace {
+QVMAINMENU* openWindow = nullptr;
+}  // namespace
+
 QVMAINMENU::QVMAINMENU() : Form("QVMAINMENU") {
   Design();
   WireMenus();
+  openWindow = this;
 }
+
+QVMAINMENU::~QVMAINMENU() {
+  if (openWindow == this) openWindow = nullptr;
+}
+
+QVMAINMENU* QVMAINMENU::Open() { return openWindow; }
 
 void QVMAINMENU::Design() {
   SetCaption("Vantor Zareze");
@@ -747,8 +758,6 @@ void QVMAINMENU::FirstRunMedia() {
 void QVMAINMENU::FirstRunSeason() {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   if (setup.InstallDoneMarker == kFirstRunDone) return;
-  // Until the installation window exists the step waits, marker unset.
-  if (!LinkAvailable(Link::QVINSTALLFORM)) return;
   RunLink(Link::QVINSTALLFORM);
   league::Settings().ProgramSetup.InstallDoneMarker = kFirstRunDone;
   league::SaveSetup();

@@ -20,6 +20,9 @@ enum class UnpackResult { Unpacked, PackageMissing, Failed, NoZipService };
 class QVMAINMENU : public ui::Form {
  public:
   QVMAINMENU();
+  ~QVMAINMENU() override;
+  // The main window that is open (the last one made), or nullptr.
+  static QVMAINMENU* Open();
 
   // Before the window is built: phrase-file repair, the data-root folders,
   // the media folder paths. The creator calls it once.

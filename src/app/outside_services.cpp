@@ -1,5 +1,7 @@
 #include "app/outside_services.h"
 
+#include "gamesetup/gamesetup_state.h"
+
 #include "app/app_state.h"
 #include "engine/commentary/phrase_table.h"
 #include "gamescreen/video/narrator_table.h"
@@ -20,9 +22,7 @@ std::vector<std::string> SpeechVoices() {
   }
 }
 
-// The game options window is not built yet: its voice list is filled when
-// it is.
-void SetGameOptionsVoiceList(const std::vector<std::string>&) {}
+void SetGameOptionsVoiceList(const std::vector<std::string>& voices) { gamesetup::GameSetup().NarratorVoices = voices; }
 
 // The leader database of the database viewer and the leader boards.
 void LoadDataBase() { reports::LoadDataBase(); }

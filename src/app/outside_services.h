@@ -1,6 +1,6 @@
 // Services of other parts of the program that start-up and the main window
 // call, other than windows (linked_windows.h) and the game flow
-// (game_link.h). Those whose part is not built yet do nothing; each says so.
+// (game_link.h).
 #pragma once
 
 #include <filesystem>
@@ -25,7 +25,7 @@ void LoadDataBase();
 
 // Unpacks a zip archive into a folder: true when every entry was written.
 using ZipUnpacker = std::function<bool(const std::filesystem::path& zip, const std::filesystem::path& folder)>;
-// The unpacker in use; empty until the zip service exists.
+// The unpacker in use (start-up sets the platform's archives).
 const ZipUnpacker& MediaUnpacker();
 void SetMediaUnpacker(ZipUnpacker unpacker);
 

@@ -10,6 +10,7 @@
 #include "gamesetup/gamesetup_state.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -153,15 +154,28 @@ bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
   return ended;
 }
 
+bool EngineGameRunner::JoinGameInProgress() {
+  engine::GameState& g = engine::Game();
+  // A game the console played to its end, or one decided past regulation,
+  // is over: there is nothing left to coach.
+  if (g.GameOver == "Y" ||
+      (g.Goals[1] != g.Goals[2] && g.PeriodEndingFlag == 1 && g.Period > league::Rules().RegulationPeriods))
+    return false;
+  league::Program().SideControl = {"", "H", "H"};
+  g.NoDisplay = 0;
+  RunLink(Link::QvGamescreen);
+  return true;
+}
+
 bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
   league::ProgramState& program = league::Program();
-  // A watched computer game is played on the game screen alone.
-  if (program.SideControl[1] == "C" && program.SideControl[2] == "C") {
-    message = season::NotAvailableText("The game screen");
-    return false;
-  }
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
+  // A watched computer game is played on the game screen alone.
+  if (program.SideControl[1] == "C" && program.SideControl[2] == "C") {
+    message = "A computer game is not watched from the console in this version of Vantor Zareze; choose Instant.";
+    return false;
+  }
   program.GameTeam = {0, record->Team[1], record->Team[2]};
   if (!PlayThroughGameOptions(false)) {
     program.GameInProgress = "N";

@@ -1,6 +1,10 @@
 #include "app/startup.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,8 +149,7 @@ void InstallRatingsGenerator(const std::string& leaderPicture) {
     else if (earlier)
       earlier(window);
     else
-      ui::MsgBox("This window (" + window + ") is not available yet.", ui::vbOKOnly + ui::vbInformation,
-                 "Not Available Yet");
+      ui::NoSuchWindow(window);
   };
 }
 
@@ -192,7 +195,7 @@ void InstallPlayerWindowLinks() {
   r.OpenWindow = [earlier = r.OpenWindow](const std::string& window) {
     if (players::OpenPlayerWindow(window)) return;
     if (earlier) return earlier(window);
-    NotAvailableYet("This window (" + window + ")");
+    ui::NoSuchWindow(window);
   };
 }
 
@@ -443,16 +446,9 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
         RunLink(link);
         return;
       }
-    NotAvailableYet("The import of a team");
+    ui::NoSuchWindow(window);
   };
-  SetLinkHandler(Link::QVTEAMORG, leaguesetup::ShowTeamOrganisation);
-  SetLinkHandler(Link::QVSETUPFORM, leaguesetup::ShowSetupForm);
-  SetLinkHandler(Link::QVRULESFORM, [] { leaguesetup::ShowRulesWindow(); });
-  SetLinkHandler(Link::QVERAFORM, leaguesetup::ShowEraWindow);
-  // The draft windows.
-  SetLinkHandler(Link::QvDraftEligibility, season::ShowDraftEligibility);
   // The draft window and the draft windows it opens.
-  SetLinkHandler(Link::QVDRAFTFORM, season::ShowDraftWindow);
   season::DraftWindowLinks().BackgroundPicture = menus->LeaderPicture.Picture();
   season::DraftWindowLinks().OpenDraftOrder = [] { RunLink(Link::QVDRAFTORDER); };
   season::DraftWindowLinks().OpenGeneralManagers = [] { RunLink(Link::QVDRAFTGENERALMANAGERS); };
@@ -460,27 +456,10 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   roster.OpenWindow = [earlier = roster.OpenWindow](const std::string& window) {
     if (window == "QVDRAFTFORM") return void(RunLink(Link::QVDRAFTFORM));
     if (earlier) return earlier(window);
-    NotAvailableYet("This window (" + window + ")");
+    ui::NoSuchWindow(window);
   };
   // During a game the rules are shown, not changed.
   gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
-  // The folder switches reload the league; the opening screen follows.
-  auto thenNews = [menus](void (*command)()) {
-    return [menus, command] {
-      menus->SetMousePointer(ui::vbHourglass);
-      command();
-      menus->SetMousePointer(ui::vbDefault);
-      menus->SetNews();
-      menus->PaintNews();
-    };
-  };
-  SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
-  SetLinkHandler(Link::CreatePlayoffFolder, thenNews(leaguesetup::CreatePlayoffFolderCommand));
-  SetLinkHandler(Link::CreateAllStarFolder, leaguesetup::CreateAllStarFolderCommand);
-  SetLinkHandler(Link::CleanLeagueFolder, thenNews([] { leaguesetup::CleanLeagueFolder(); }));
-  SetLinkHandler(Link::CleanMediaFolders, [] { leaguesetup::CleanMediaFolders(); });
-  SetLinkHandler(Link::AssignRinks, [] { leaguesetup::AssignRinks(); });
-  SetLinkHandler(Link::AssignLogos, [] { leaguesetup::AssignLogos(); });
   // Media packages unpack flat into their folders; an archive with an entry
   // outside its folder is refused whole.
   SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
@@ -491,27 +470,64 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
       return false;
     }
   });
-  auto reinstall = [menus](UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
-    return [menus, unzip, package] {
-      menus->SetMousePointer(ui::vbHourglass);
-      const UnpackResult result = (menus->*unzip)();
-      menus->SetMousePointer(ui::vbDefault);
-      league::ProgramState& p = league::Program();
-      if (result == UnpackResult::Unpacked) {
-        p.MessageText = "Reinstall Complete!";
-        ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
-        return;
-      }
-      p.MessageText =
-          std::string(package) +
-          (result == UnpackResult::PackageMissing ? " is not in the program folder." : " could not be unpacked.") +
-          " Nothing was reinstalled from it.";
-      ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
-    };
-  };
-  SetLinkHandler(Link::ReinstallSounds, reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"));
-  SetLinkHandler(Link::ReinstallRinks, reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"));
-  SetLinkHandler(Link::ReinstallLogos, reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"));
+}
+
+namespace {
+
+// The main window a link's command works on.
+QVMAINMENU& Menus() {
+  QVMAINMENU* menus = QVMAINMENU::Open();
+  if (menus == nullptr) throw std::logic_error("The main window is not open.");
+  return *menus;
+}
+
+// A folder switch reloads the league; the opening screen follows.
+void WithNews(void (*command)()) {
+  QVMAINMENU& menus = Menus();
+  menus.SetMousePointer(ui::vbHourglass);
+  command();
+  menus.SetMousePointer(ui::vbDefault);
+  menus.SetNews();
+  menus.PaintNews();
+}
+
+void Reinstall(UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
+  QVMAINMENU& menus = Menus();
+  menus.SetMousePointer(ui::vbHourglass);
+  const UnpackResult result = (menus.*unzip)();
+  menus.SetMousePointer(ui::vbDefault);
+  league::ProgramState& p = league::Program();
+  if (result == UnpackResult::Unpacked) {
+    p.MessageText = "Reinstall Complete!";
+    ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+    return;
+  }
+  p.MessageText = std::string(package) +
+                  (result == UnpackResult::PackageMissing ? " is not in the program folder." : " could not be unpacked.") +
+                  " Nothing was reinstalled from it.";
+  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
+}
+
+}  // namespace
+
+void SwitchToPlayoffsCommand() { WithNews(leaguesetup::SwitchSeasonMode); }
+void CreatePlayoffFolderCommand() { WithNews(leaguesetup::CreatePlayoffFolderCommand); }
+void CleanLeagueFolderCommand() {
+  WithNews([] { leaguesetup::CleanLeagueFolder(); });
+}
+void ReinstallSoundsCommand() { Reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"); }
+void ReinstallRinksCommand() { Reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"); }
+void ReinstallLogosCommand() { Reinstall(&QVMAINMENU::UnzipLogos, "VevudaLogos.zip"); }
+
+void ShowLeagueReportsInMainWindowLooks() {
+  const QVMAINMENU& menus = Menus();
+  reports::LeagueReportsWindowLooks() = {menus.CurrentLabel.BackColor(), menus.CurrentLabel.ForeColor()};
+  reports::ShowLeagueReports();
+}
+
+void ShowWebSiteOnMainWindowPicture() {
+  reports::WebSiteBackground() = Menus().LeaderPicture.Picture();
+  reports::ShowCreateWebSite();
 }
 
 reports::TeamGridLive TeamReportsLiveFigures(int team) {
@@ -534,9 +550,6 @@ reports::TeamGridLive TeamReportsLiveFigures(int team) {
 // The draft order, the general managers and the transactions windows. The
 // transactions' editor and trade windows are the roster's.
 void InstallDraftOrderLinks() {
-  SetLinkHandler(Link::QVDRAFTORDER, season::ShowDraftOrder);
-  SetLinkHandler(Link::QVDRAFTGENERALMANAGERS, season::ShowDraftGeneralManagers);
-  SetLinkHandler(Link::QvTransactions, season::ShowTransactions);
   // The roster's windows, through the roster's own chain.
   season::TransactionsLinks().OpenWindow = [](const std::string& window) {
     if (teams::RosterLinks().OpenWindow) teams::RosterLinks().OpenWindow(window);
@@ -548,12 +561,6 @@ namespace {
 // League exchange: game export and import, the league zip, the address
 // book and the imports from other league folders.
 void InstallExchangeLinks() {
-  SetLinkHandler(Link::QVEXPORTGAMES, exchange::ShowExportGames);
-  SetLinkHandler(Link::QVIMPORTGAMES, exchange::ShowImportGames);
-  SetLinkHandler(Link::QVZIPLEAGUEFILES, exchange::ShowZipLeagueFiles);
-  SetLinkHandler(Link::QVADDRESSBOOK, exchange::ShowAddressBook);
-  SetLinkHandler(Link::QVIMPORTCOACHES, exchange::ShowImportCoaches);
-  SetLinkHandler(Link::QvImportTeamColorsNicknamesLogos, exchange::ShowImportTeamColours);
   // The organise-teams window's "Import Team" into its chosen blank slot.
   auto opened = leaguesetup::Links().OpenWindow;
   leaguesetup::Links().OpenWindow = [opened](const std::string& window) {
@@ -578,7 +585,6 @@ void InstallExchangeLinks() {
 
 // The maker's season-data tool.
 void InstallSeasonDataToolLinks() {
-  SetLinkHandler(Link::QvVornsToolForm, leaguesetup::ShowVornsTools);
   leaguesetup::SetActivePlayerListRebuild(BuildActivePlayerList);
   leaguesetup::SetDisplayTestArea([] {
     static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
@@ -599,7 +605,10 @@ void StartProgram() {
   // The main window's game launches play through the engine.
   SetGameLink(&TheEngineGameLink());
   // The chooser's games go to the game screen through the main window's link.
-  gamesetup::GameSetup().ShowGameScreen = [] { return RunLink(Link::QvGamescreen); };
+  gamesetup::GameSetup().ShowGameScreen = [] {
+    RunLink(Link::QvGamescreen);
+    return true;
+  };
   QVMAINMENU* menus = mainWindow.get();
   // Every report producer reaches the main window's router.
   reports::SetStatReport([menus] { menus->StatReportXXX(); });
@@ -614,7 +623,7 @@ void StartProgram() {
     if (window == "QVROSTER")
       teams::OpenRoster(program.CurrentTeam, program.SideSlot, teams::RosterOpener::GameScreen);
     else
-      NotAvailableYet(gamescreen::LinkedWindowName(window));
+      ui::NoSuchWindow(window);
   };
   InstallPlayerWindowLinks();
   InstallRosterLinks(menus->LeaderPicture.Picture());
@@ -622,33 +631,9 @@ void StartProgram() {
   // The league reports: standings, power rankings, the comparison window,
   // the standings by date, the web site and the recaps.
   reports::InstallStandingsLinks();
-  SetLinkHandler(Link::QVLEAGUEREPORTS, [menus] {
-    reports::LeagueReportsWindowLooks() = {menus->CurrentLabel.BackColor(), menus->CurrentLabel.ForeColor()};
-    reports::ShowLeagueReports();
-  });
-  SetLinkHandler(Link::DisplayStandingsDivision, [] { reports::DisplayStandingsDivision(); });
-  SetLinkHandler(Link::DisplayStandingsConference, [] { reports::DisplayStandingsConference(); });
-  SetLinkHandler(Link::DisplayPowerRankings, [] { reports::DisplayPowerRankings(); });
-  SetLinkHandler(Link::QvStandingsByDate, reports::ShowStandingsByDate);
-  SetLinkHandler(Link::QVCREATEWEBSITE, [menus] {
-    reports::WebSiteBackground() = menus->LeaderPicture.Picture();
-    reports::ShowCreateWebSite();
-  });
-  SetLinkHandler(Link::QvGameRecaps, reports::ShowGameRecaps);
-  SetLinkHandler(Link::AllStarTeams, reports::AllStarTeamsCommand);
-  SetLinkHandler(Link::MvpAward, reports::LeagueMVPCommand);
-  // The leader boards ("Leaders").
-  SetLinkHandler(Link::QVLEADERBOARD, reports::ShowLeaderBoard);
-  SetLinkHandler(Link::QvLeadersByDate, reports::ShowLeadersByDate);
   InstallLeagueUtilityLinks(*menus);
-  // The encyclopedia.
-  SetLinkHandler(Link::VUZORORIZAVORI, reports::ShowEncyclopedia);
   // The team reports.
-  SetLinkHandler(Link::QVTEAMREPORTS, reports::ShowTeamReports);
   reports::SetTeamLiveSource(TeamReportsLiveFigures);
-  // The game logs ("Box Search - Players", "Box Search - Teams").
-  SetLinkHandler(Link::QVPLAYERGAMELOGS, reports::ShowPlayerGameLogs);
-  SetLinkHandler(Link::QVTeamGameLogs, reports::ShowTeamGameLogs);
   // The player card: every opener reaches it through players::OpenPlayerCard.
   players::InstallPlayerCard();
   InstallRatingsGenerator(menus->LeaderPicture.Picture());
@@ -667,7 +652,6 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
-  InstallLeagueSetupLinks();
   InstallDraftOrderLinks();
   InstallExchangeLinks();
   InstallInternetLinks(*menus);
@@ -721,25 +705,6 @@ void InstallInternetLinks(QVMAINMENU& window) {
       teams::StrategyLinks().SendClientCoachData(league::GamePlans(team));
   };
   exchange::InstallSessionWindows();
-  SetLinkHandler(Link::QVINTCHOOSETEAM, exchange::ChooseOpponentSide);
-  SetLinkHandler(Link::HostGameSession, exchange::ShowHostWindow);
-  SetLinkHandler(Link::JoinGameSession, exchange::ShowClientWindow);
-  SetLinkHandler(Link::InternetDisconnect, exchange::InternetDisconnect);
-  SetLinkHandler(Link::FindIpAddress, exchange::FindIpAddress);
-  SetLinkHandler(Link::OpenFirewallPort, exchange::OpenFirewallPort);
-  SetLinkHandler(Link::ForwardPortRouter, exchange::ForwardPortRouter);
-}
-
-// League set-up: the league tools and the league-folder windows.
-void InstallLeagueSetupLinks() {
-  SetLinkHandler(Link::QVLEAGUETOOLS, leaguesetup::ShowLeagueTools);
-  SetLinkHandler(Link::QVINSTALLFORM, leaguesetup::ShowInstallForm);
-  SetLinkHandler(Link::QVRESUMECHOICES, leaguesetup::ShowResumeChoices);
-  SetLinkHandler(Link::QVCOPYDATABASE, leaguesetup::ShowCopyDatabase);
-  SetLinkHandler(Link::QvDeleteLeagueFolders, leaguesetup::ShowDeleteLeagueFolders);
-  SetLinkHandler(Link::QVCREATEBLANKLEAGUE, leaguesetup::ShowCreateBlankLeague);
-  SetLinkHandler(Link::QvCreateNewDraftLeagueForm, leaguesetup::ShowCreateNewDraftLeague);
-  SetLinkHandler(Link::QvModelLeague, leaguesetup::ShowModelLeague);
 }
 
 namespace {
@@ -872,14 +837,35 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
 
 namespace {
 
+// Scratch folders made by this run, removed when it ends.
+std::vector<std::filesystem::path>& ScratchFolders() {
+  static std::vector<std::filesystem::path> made;
+  return made;
+}
+
+void RemoveScratchFolders() {
+  std::error_code ec;
+  for (const auto& folder : ScratchFolders()) std::filesystem::remove_all(folder, ec);
+}
+
+// A new, empty folder of this run's own in the temporary folder, so two runs
+// at once never share one. Empty when none could be made.
+std::filesystem::path NewScratchFolder(const char* name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  if (ScratchFolders().empty()) std::atexit(RemoveScratchFolders);
+  ScratchFolders().push_back(pattern);
+  return pattern;
+}
+
 // For a picture that needs the league changed first: the active league
 // copied to a scratch folder that stands in for it in this run, so the
 // shown league is left as it is. False when the copy failed.
 bool UseScratchCopyOfLeague(const char* name) {
   league::ProgramState& p = league::Program();
-  const std::filesystem::path copy = std::filesystem::temp_directory_path() / name;
+  const std::filesystem::path copy = NewScratchFolder(name);
+  if (copy.empty()) return false;
   std::error_code ec;
-  std::filesystem::remove_all(copy, ec);
   std::filesystem::copy(league::ToPath(p.LeagueFolder), copy, std::filesystem::copy_options::recursive, ec);
   if (ec) return false;
   p.LeagueFolder = copy.string();
@@ -1013,10 +999,8 @@ void RegisterAppForms() {
   for (const auto& [name, tab] : {std::pair<const char*, int>{"VUZORORIZAVORI", 0}, {"VUZORORIZAVORI-Records", 2}})
     ui::RegisterForm(name, withLeague([tab = tab]() -> std::unique_ptr<ui::Form> {
                        league::ProgramState& p = league::Program();
-                       const std::filesystem::path scratch =
-                           std::filesystem::temp_directory_path() / "zz-encyclopedia-window";
-                       std::filesystem::remove_all(scratch);
-                       std::filesystem::create_directories(scratch);
+                       const std::filesystem::path scratch = NewScratchFolder("zz-encyclopedia-window");
+                       if (scratch.empty()) throw std::runtime_error("No scratch folder could be made for the encyclopedia.");
                        p.DataRoot = scratch.string();
                        const players::HistoryFiles files = players::CurrentHistoryFiles();
                        if (auto season = players::ReadSeasonFolder(league::ToPath(p.LeagueFolder))) {

@@ -66,9 +66,6 @@ void ReadPlayersIntoDatabase(bool activeOnly);
 std::unique_ptr<QVMAINMENU> CreateMainWindow();
 // The program's start: state reset, folders, main window shown.
 void StartProgram();
-// The main window's links to the league tools and the league-folder windows
-// (StartProgram installs them).
-void InstallLeagueSetupLinks();
 // The draft order, general managers and transactions windows as the main
 // window's links (StartProgram installs them).
 void InstallDraftOrderLinks();
@@ -83,6 +80,16 @@ void InstallSeasonDataToolLinks();
 // media reinstalls) as the main window's links; the media packages unpack
 // through the platform's archives (StartProgram installs them).
 void InstallLeagueUtilityLinks(QVMAINMENU& window);
+// The main window's commands behind links: they work on the open main window
+// (its pointer, its news, its looks at the moment of the click).
+void SwitchToPlayoffsCommand();
+void CreatePlayoffFolderCommand();
+void CleanLeagueFolderCommand();
+void ReinstallSoundsCommand();
+void ReinstallRinksCommand();
+void ReinstallLogosCommand();
+void ShowLeagueReportsInMainWindowLooks();
+void ShowWebSiteOnMainWindowPicture();
 // Registers the main window and the about box for showing by name.
 void RegisterAppForms();
 // During a game, the team reports' status figures of a team in it: ice time,

@@ -11,7 +11,8 @@ InternetSenders& Senders() {
   return s;
 }
 
-[[noreturn]] void NotAvailable() { throw std::runtime_error("Internet play is not available yet."); }
+// Start-up installs the senders with the session; a call before is a fault.
+[[noreturn]] void NotAvailable() { throw std::logic_error("Internet play's senders are not installed."); }
 
 }  // namespace
 

@@ -304,7 +304,9 @@ void QVGAMEsetup::Form_Load() {
     if (s.kind != Setting::List) continue;
     auto* list = static_cast<ui::ComboBox*>(settingControls_[i].get());
     list->Clear();
-    for (const std::string& e : s.entries) list->AddItem(e);
+    // The voices are the speech engine's, listed at start-up.
+    const bool voices = std::string(s.control) == "VoiceList";
+    for (const std::string& e : voices ? GameSetup().NarratorVoices : s.entries) list->AddItem(e);
   }
   SSTab1.SetTab(0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/headless_game.h"
+#include "ui/form_registry.h"
 #include "ui/host.h"
 
 namespace gamesetup {
@@ -17,11 +18,7 @@ bool FinishUnshownGame() {
   return false;
 }
 
-bool GameScreenNotAvailable() {
-  ui::MsgBox("The game screen is not available yet in this version of Vantor Zareze.",
-             ui::vbOKOnly + ui::vbInformation, "Vantor Zareze");
-  return false;
-}
+bool NoGameScreen() { ui::NoSuchWindow("QvGamescreen"); }
 
 GameSetupState& GameSetup() {
   static GameSetupState s;

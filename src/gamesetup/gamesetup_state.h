@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gamesetup {
 
@@ -15,7 +16,9 @@ void EngineInitNewGame();
 // Plays the game in progress without display to its end; false, the user
 // told, when it did not come to an end (nothing is posted then).
 bool FinishUnshownGame();
-bool GameScreenNotAvailable();
+// Start-up installs the game screen; a game launched before is a fault of
+// the program, which the event's dispatcher reports.
+[[noreturn]] bool NoGameScreen();
 
 struct GameSetupState {
   int ZoomLocked = 0;  // 1 while the console or the chooser shows the options window
@@ -26,12 +29,15 @@ struct GameSetupState {
   std::string MixedFolderGame = "N";
   // Shows the game screen modally for the game in progress; false with the
   // user told when it cannot be shown.
-  std::function<bool()> ShowGameScreen = GameScreenNotAvailable;
+  std::function<bool()> ShowGameScreen = NoGameScreen;
   // The game screen's redraw before a zoom-ahead; empty without a game screen.
   std::function<void()> RefreshGameScreen;
   // Internet host: the opponent's side chosen and the game sent to the
   // client; false when no side was chosen. Empty without internet play.
   std::function<bool()> SetUpInternetGame;
+  // The speech engine's voices in its order, for the options' voice list
+  // (start-up fills it; empty without a speech engine).
+  std::vector<std::string> NarratorVoices;
 };
 
 GameSetupState& GameSetup();

@@ -1,4 +1,5 @@
 #include "leaguesetup/setup_links.h"
+#include "ui/form_registry.h"
 
 #include "ui/host.h"
 
@@ -14,8 +15,7 @@ void OpenLinkedWindow(const std::string& window) {
     Links().OpenWindow(window);
     return;
   }
-  ui::MsgBox("The window " + window + " is not available yet in this version of Vantor Zareze.",
-             ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
+  ui::NoSuchWindow(window);
 }
 
 }  // namespace leaguesetup

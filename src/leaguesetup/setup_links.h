@@ -1,6 +1,5 @@
 // What the league set-up windows ask of the windows above them; the program
-// sets them at start-up. A link left empty tells the user that the window is
-// not available yet.
+// sets them at start-up.
 #pragma once
 
 #include <functional>
@@ -17,7 +16,7 @@ struct SetupLinks {
 };
 
 SetupLinks& Links();
-// Opens a window through the link, or says it is not available yet.
+// Opens a window through the link.
 void OpenLinkedWindow(const std::string& window);
 
 }  // namespace leaguesetup

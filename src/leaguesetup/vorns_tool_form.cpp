@@ -15,6 +15,7 @@
 #include "leaguesetup/league_folders.h"
 #include "reports/league_reports.h"
 #include "tools/seasondata/commands.h"
+#include "ui/form_registry.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
@@ -34,10 +35,6 @@ std::function<void()>& DisplayTestArea() {
 std::function<void()>& ActivePlayerListRebuild() {
   static std::function<void()> rebuild;
   return rebuild;
-}
-
-void NotBuiltYet() {
-  ui::MsgBox("This command is not available yet.", ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
 }
 
 }  // namespace
@@ -239,10 +236,8 @@ void QvVornsToolForm::VevudaReferenceCommand_Click() {
 }
 
 void QvVornsToolForm::DisplayTestAreaCommand_Click() {
-  if (DisplayTestArea())
-    DisplayTestArea()();
-  else
-    NotBuiltYet();
+  if (!DisplayTestArea()) ui::NoSuchWindow("QvaaaaDisplayTestArea");
+  DisplayTestArea()();
 }
 
 void QvVornsToolForm::ExitCommand_Click() { Hide(); }

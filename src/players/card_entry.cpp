@@ -1,4 +1,5 @@
 #include "players/card_entry.h"
+#include "ui/form_registry.h"
 
 #include <utility>
 
@@ -14,15 +15,12 @@ CardWindow& Window() {
 
 void SetPlayerCardWindow(CardWindow open) { Window() = std::move(open); }
 
-bool PlayerCardAvailable() { return static_cast<bool>(Window()); }
-
 void OpenPlayerCard(const CardContext& context) {
   if (Window()) {
     Window()(context);
     return;
   }
-  ui::MsgBox("The player card is not available yet in this version of Vantor Zareze.",
-             ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
+  ui::NoSuchWindow("QVPLAYERCARD");
 }
 
 }  // namespace players

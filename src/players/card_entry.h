@@ -49,7 +49,6 @@ struct CardContext {
 using CardWindow = std::function<void(const CardContext&)>;
 // The card window sets this at start-up; an empty one removes it (tests).
 void SetPlayerCardWindow(CardWindow open);
-bool PlayerCardAvailable();
 // Shows the card modally; returns when it hides.
 void OpenPlayerCard(const CardContext& context);
 

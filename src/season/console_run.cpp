@@ -329,10 +329,11 @@ void QVAUTOPLAY::NextPlayCommand_Click() {
 void QVAUTOPLAY::ContinueCommand_Click() { ReleaseHold(); }
 
 void QVAUTOPLAY::JoinGameCommand_Click() {
-  // Taking over the held game belongs to the game screen.
+  // The person takes over the held game on the game screen; an ended game
+  // only beeps.
+  if (!Runner().JoinGameInProgress()) return ui::Beep();
   Season().RunActive = "N";
   ReleaseHold();
-  Message(NotAvailableText("Joining a game in progress"));
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {

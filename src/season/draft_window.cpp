@@ -1,4 +1,5 @@
 #include "season/draft_window.h"
+#include "ui/form_registry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -567,10 +568,8 @@ void QVDRAFTFORM::Command1_Click() {
 
 void QVDRAFTFORM::Command2_Click() {
   league::SaveDraftFiles();
-  if (DraftWindowLinks().OpenDraftOrder)
-    DraftWindowLinks().OpenDraftOrder();
-  else
-    Tell("The draft order window is not available yet.");
+  if (!DraftWindowLinks().OpenDraftOrder) ui::NoSuchWindow("QVDRAFTORDER");
+  DraftWindowLinks().OpenDraftOrder();
   // A pick cancelled there is back in the pool's file.
   league::LoadDraftFiles();
   LoadAgents();
@@ -579,10 +578,8 @@ void QVDRAFTFORM::Command2_Click() {
 void QVDRAFTFORM::Command3_Click() {
   league::SaveDraftFiles();
   DisplaySuspended = "Y";
-  if (DraftWindowLinks().OpenGeneralManagers)
-    DraftWindowLinks().OpenGeneralManagers();
-  else
-    Tell("The draft general managers window is not available yet.");
+  if (!DraftWindowLinks().OpenGeneralManagers) ui::NoSuchWindow("QVDRAFTGENERALMANAGERS");
+  DraftWindowLinks().OpenGeneralManagers();
   DisplaySuspended = "N";
   league::LoadDraftFiles();
 }

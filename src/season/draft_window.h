@@ -16,8 +16,8 @@
 
 namespace season {
 
-// The draft windows built elsewhere, opened by the draft window's commands;
-// unset ones tell the user they are not available yet.
+// The draft windows built elsewhere, opened by the draft window's commands
+// (start-up sets them).
 struct DraftWindowPort {
   std::string BackgroundPicture;  // the main window's leader picture
   std::function<void()> OpenDraftOrder;

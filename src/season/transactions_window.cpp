@@ -1,4 +1,5 @@
 #include "season/transactions_window.h"
+#include "ui/form_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -473,7 +474,7 @@ void QvTransactions::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 
 void QvTransactions::OpenWindow(const std::string& name) {
   if (TransactionsLinks().OpenWindow) return TransactionsLinks().OpenWindow(name);
-  ui::MsgBox("This window (" + name + ") is not available yet.", ui::vbOKOnly + ui::vbInformation, "Not Available Yet");
+  ui::NoSuchWindow(name);
 }
 
 void QvTransactions::CreateCommand_Click() {

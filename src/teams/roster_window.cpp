@@ -1,4 +1,5 @@
 #include "teams/roster_window.h"
+#include "ui/form_registry.h"
 
 #include <cmath>
 #include <memory>
@@ -44,8 +45,7 @@ void OpenRosterLinkedWindow(const std::string& window) {
     RosterLinks().OpenWindow(window);
     return;
   }
-  ui::MsgBox("This window (" + window + ") is not available yet.", ui::vbOKOnly + ui::vbInformation,
-             "Not Available Yet");
+  ui::NoSuchWindow(window);
 }
 
 QVROSTER& RosterWindow() {

@@ -63,7 +63,7 @@ struct RosterHooks {
   std::string BackgroundPicture;  // the main window's leader picture
 };
 RosterHooks& RosterLinks();
-// Opens a window through RosterLinks, or tells the user it is not built yet.
+// Opens a window through RosterLinks.
 void OpenRosterLinkedWindow(const std::string& window);
 
 // Tab indexes of SSTab1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <stdexcept>
 
 #include "ui/control_gallery.h"
 
@@ -32,6 +33,10 @@ std::vector<std::string> RegisteredForms() {
   std::vector<std::string> names;
   for (const auto& [key, entry] : Registry()) names.push_back(entry.first);
   return names;
+}
+
+void NoSuchWindow(const std::string& window) {
+  throw std::logic_error("No window of the program is linked as \"" + window + "\".");
 }
 
 void RegisterUiForms() {

@@ -19,6 +19,10 @@ void RegisterForm(const std::string& name, FormFactory factory);
 std::unique_ptr<Form> CreateForm(const std::string& name);
 std::vector<std::string> RegisteredForms();
 
+// A window that a hook of the program was asked for and does not know: a
+// fault of the program, which the event's dispatcher reports.
+[[noreturn]] void NoSuchWindow(const std::string& window);
+
 // The control layer's own window: the control gallery.
 void RegisterUiForms();
 

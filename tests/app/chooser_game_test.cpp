@@ -24,7 +24,10 @@ class ChooserGameTest : public testing_support::GeneratedLeagueTest {
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
     postgame::InstallGameEnd();  // as start-up does
-    gamesetup::GameSetup().ShowGameScreen = [] { return app::RunLink(app::Link::QvGamescreen); };
+    gamesetup::GameSetup().ShowGameScreen = [] {
+      app::RunLink(app::Link::QvGamescreen);
+      return true;
+    };
   }
   void TearDown() override {
     postgame::UninstallGameEnd();

@@ -18,16 +18,19 @@ class LeagueSetupLinksTest : public app_tests::MainWindowTest {};
 
 TEST_F(LeagueSetupLinksTest, EveryLinkOpensItsWindow) {
   using app::Link;
-  const Link links[] = {Link::QVLEAGUETOOLS,
-                        Link::QVINSTALLFORM,
-                        Link::QVRESUMECHOICES,
-                        Link::QVCOPYDATABASE,
-                        Link::QvDeleteLeagueFolders,
-                        Link::QVCREATEBLANKLEAGUE,
-                        Link::QvCreateNewDraftLeagueForm,
-                        Link::QvModelLeague};
-  app::InstallLeagueSetupLinks();
-  for (Link link : links) EXPECT_TRUE(app::LinkAvailable(link)) << app::LinkDescription(link);
+  const std::pair<Link, const char*> windows[] = {{Link::QVLEAGUETOOLS, "QVLEAGUETOOLS"},
+                                                  {Link::QVINSTALLFORM, "QVINSTALLFORM"},
+                                                  {Link::QVCOPYDATABASE, "QVCOPYDATABASE"},
+                                                  {Link::QvDeleteLeagueFolders, "QvDeleteLeagueFolders"},
+                                                  {Link::QVCREATEBLANKLEAGUE, "QVCREATEBLANKLEAGUE"},
+                                                  {Link::QvCreateNewDraftLeagueForm, "QvCreateNewDraftLeagueForm"},
+                                                  {Link::QvModelLeague, "QvModelLeague"}};
+  for (const auto& [link, name] : windows) {
+    host.modalScripts[name] = [](ui::Form& f) { f.Hide(); };
+    app::RunLink(link);
+    ASSERT_FALSE(host.shown.empty()) << name;
+    EXPECT_EQ(host.shown.back(), name);
+  }
 
   std::ofstream(leagueDir / "Halted1.HAL") << "h";
   league::Program().BoxFileName.clear();
@@ -37,7 +40,7 @@ TEST_F(LeagueSetupLinksTest, EveryLinkOpensItsWindow) {
     w.File1.UserSelect(0);
     w.File1.UserDblClick();
   };
-  EXPECT_TRUE(app::RunLink(Link::QVRESUMECHOICES));
+  app::RunLink(Link::QVRESUMECHOICES);
   EXPECT_EQ(league::Program().BoxFileName, "Halted1.HAL");
   EXPECT_EQ(host.shown.back(), "QVRESUMECHOICES");
 }

@@ -41,9 +41,10 @@ void MainWindowTest::UseFolders() {
   p.LeagueFolder = leagueDir.string();
 }
 
-void MainWindowTest::WriteSetup(const std::string& leagueFolder) {
+void MainWindowTest::WriteSetup(const std::string& leagueFolder, bool pastFirstRun) {
   league::SetupRecord r;
   r.FirstUseMarker = 1;
+  if (pastFirstRun) r.InstallDoneMarker = 129;
   r.LeagueFolder = leagueFolder;
   league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength).Put(1, r);
 }

@@ -20,8 +20,9 @@ class MainWindowTest : public ::testing::Test {
 
   // Program, league and data-root folders into the program's state.
   void UseFolders();
-  // The setup file naming `leagueFolder` (blank: none).
-  void WriteSetup(const std::string& leagueFolder);
+  // The setup file naming `leagueFolder` (blank: none); past the first run:
+  // the season installation was shown before.
+  void WriteSetup(const std::string& leagueFolder, bool pastFirstRun = false);
   // Teams 1, 2 and 288 in use; players of the given team codes, numbered
   // from 1; rules named "Test League".
   void WriteLeague(const std::vector<int>& playerTeamCodes);

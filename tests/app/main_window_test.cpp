@@ -90,12 +90,13 @@ TEST_F(MainWindowCommands, NoPackagesNoInstallation) {
   EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
 }
 
-TEST_F(MainWindowCommands, SeasonInstallationShownOnceWhenItExists) {
-  Start();  // not built yet: nothing shown, the marker waits
-  EXPECT_NE(SetupOnDisk().InstallDoneMarker, 129);
-
+TEST_F(MainWindowCommands, SeasonInstallationShownOnceOnTheFirstRun) {
   int shown = 0;
-  app::SetLinkHandler(app::Link::QVINSTALLFORM, [&] { ++shown; });
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  Start();
   window.Hide();
   window.Show();
   window.Hide();
@@ -119,14 +120,19 @@ TEST_F(MainWindowCommands, GenerateDefaultPlayerDataShowsTheGenerator) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(MainWindowCommands, CommandsOfPartsNotBuiltSaySo) {
+TEST_F(MainWindowCommands, EveryLinkHasItsWindowOrCommand) {
+  const std::vector<app::Link> links = app::AllLinks();
+  EXPECT_EQ(links.size(), static_cast<std::size_t>(app::Link::ForwardPortRouter) + 1) << "one entry a link";
+  for (std::size_t k = 0; k < links.size(); ++k) EXPECT_EQ(links[k], static_cast<app::Link>(k));
   Start();
+  int shown = 0;
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
   window.MainCommand[5].UserClick();  // "Compare"
-  window.HOSTGAMESESSION.UserClick();
-  ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[0].prompt,
-            "The league reports window is not available yet in this version of Vantor Zareze.");
-  EXPECT_NE(host.messages[1].prompt.find("Host Game Session"), std::string::npos);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(window.Visible());
 }
 
@@ -559,7 +565,6 @@ TEST(AboutBox, NoEmptyRoomAboveTheText) {
 // A game resumed from a halted game's box file, through a stand-in game flow.
 class RecordingGame : public app::GameLink {
  public:
-  bool Available() const override { return true; }
   void InitNewGame() override { calls.push_back("InitNewGame"); }
   void LoadTeam(int team, int side) override {
     calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side));

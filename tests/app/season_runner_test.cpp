@@ -60,7 +60,9 @@ TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
   std::string message;
   EXPECT_FALSE(runner.PlayWithoutDisplay(9999, message));
   EXPECT_EQ(message, "Game 9999 is not in the schedule.");
-  EXPECT_FALSE(runner.PlayOnScreen(1, message));
+  message.clear();
+  EXPECT_FALSE(runner.PlayOnScreen(9999, message));
+  EXPECT_EQ(message, "Game 9999 is not in the schedule.");
 }
 
 // A marked game with a person coaching goes through the game options

@@ -40,7 +40,7 @@ std::vector<fs::path> LeagueFilesUnder(const fs::path& root) {
 TEST_F(StartUpTest, LoadsTheLeagueInOrderAndListsItsActivePlayers) {
   // Numbered 1..8 in file order: 1 288 999 listed; 0 289 1005 777 not.
   WriteLeague({1, 0, 288, 289, 999, 1005, 777, 2});
-  WriteSetup(leagueDir.string());
+  WriteSetup(leagueDir.string(), true);
   league::Program().LeagueFolder.clear();  // only the setup names the league
   league::InstallShippedEraTable(testing_support::SourceDataFolder() / "era-averages.csv");
   app::QVMAINMENU window;

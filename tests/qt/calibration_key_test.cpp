@@ -46,6 +46,7 @@ class CalibrationKeyOnScreen : public ::testing::Test {
     reports::SetStatReport([this] { routed.push_back(league::Program().ReportKind); });
     league::SetupRecord setup;
     setup.FirstUseMarker = 1;
+    setup.InstallDoneMarker = 129;  // past the first run's season installation
     setup.LeagueFolder = leagueDir.string();
     league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
   }

@@ -61,6 +61,9 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    // Past the first run's season installation.
+    league::Settings().ProgramSetup.InstallDoneMarker = 129;
+    league::SaveSetup();
     league::SetupRecord& setup = league::Settings().ProgramSetup;
     setup.PbpSpeed = 0;
     setup.PbpPause = 0;

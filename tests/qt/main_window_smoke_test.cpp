@@ -38,6 +38,7 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
   builder.Write();
   league::SetupRecord setup;
   setup.FirstUseMarker = 1;
+  setup.InstallDoneMarker = 129;  // past the first run's season installation
   setup.LeagueFolder = league.string();
   league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
 

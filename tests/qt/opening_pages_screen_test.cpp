@@ -18,6 +18,7 @@
 #include "app/played_season.h"
 #include "app/startup.h"
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
@@ -33,6 +34,9 @@ class OpeningPagesOnScreen : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    // Past the first run's season installation.
+    league::Settings().ProgramSetup.InstallDoneMarker = 129;
+    league::SaveSetup();
     postgame::InstallGameEnd();
     ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(51));
     reports::SetStatReport([this] { ++routed; });

@@ -54,6 +54,9 @@ class OpeningScreenOnScreen : public testing_support::GeneratedLeagueTest {
   }
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
+    // Past the first run's season installation.
+    league::Settings().ProgramSetup.InstallDoneMarker = 129;
+    league::SaveSetup();
     postgame::InstallGameEnd();
     reports::SetStatReport([this] { ++reportsShown; });
     ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5011));

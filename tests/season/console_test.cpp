@@ -141,17 +141,6 @@ TEST_F(ConsoleTest, GamesThatCannotBePlayedAreReported) {
   });
 }
 
-TEST_F(ConsoleTest, WithoutAnEngineTheUserIsToldAndNothingIsPlayed) {
-  SetRunner(nullptr);
-  WithConsole([&](QVAUTOPLAY& c) {
-    c.PlayDayCommand[1].UserClick();
-    EXPECT_TRUE(Told("The game engine is not available yet"));
-    EXPECT_EQ(Season().RunActive, "N");
-    EXPECT_EQ(AnyMarked() == "Y" || Sked().Schedule[c.GameOfRow[1]].Status[0] == 'U', true);
-  });
-  SetRunner(&runner);
-}
-
 TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
   // August games and a September game besides the October start; August
   // counts before September here.

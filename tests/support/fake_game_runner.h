@@ -20,6 +20,10 @@ class FakeGameRunner : public season::GameRunner {
 
   bool PlayWithoutDisplay(int game, std::string& message) override;
   bool PlayOnScreen(int game, std::string& message) override;
+  // Playoff games and joining need the engine: this runner refuses them.
+  bool PlayPlayoffGameWithoutDisplay(std::string& message) override { return Refuse(message); }
+  bool PlayPlayoffGameOnScreen(std::string& message) override { return Refuse(message); }
+  bool JoinGameInProgress() override { return false; }
   bool GamePlaying() const override { return playing_; }
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
@@ -34,6 +38,10 @@ class FakeGameRunner : public season::GameRunner {
   std::function<void()> duringGame;
 
  private:
+  static bool Refuse(std::string& message) {
+    message = "The test runner plays no playoff game.";
+    return false;
+  }
   bool Post(int game);
   bool playing_ = false;
 };

@@ -12,6 +12,9 @@ namespace testing_support {
 TestHost::TestHost() {
   previous_ = &ui::TheHost();
   ui::SetHost(this);
+  // A new program folder opens the season installation once; tests that do
+  // not look at it close it.
+  modalScripts["QVINSTALLFORM"] = [](ui::Form& form) { form.Hide(); };
 }
 
 TestHost::~TestHost() { ui::SetHost(nullptr); }

@@ -37,20 +37,19 @@ struct GameScreenHooks {
   std::string SkateImage;     // the team logo placeholder
   // Windows the screen opens over itself, by name ("QVROSTER", the
   // strategy and rules editors, reports): the main window's links. Unset
-  // while none of them is built: the user is told the window is not
-  // available yet, and the pre-game roster step is skipped.
+  // (tests without a main window): the pre-game roster step is skipped.
   std::function<void(const std::string& window)> OpenWindow;
   // Stands in for the quick-substitution window (tests); unset: the window.
   std::function<void()> QuickSub;
   // Opens the report text file by ReportKind (the report viewer).
   std::function<void()> ShowReport;
   // The league rules window, opened to be read only: rules changed in the
-  // middle of a game would leave it inconsistent. Unset: not available yet.
+  // middle of a game would leave it inconsistent.
   std::function<void()> ShowRulesReadOnly;
 };
 
 // Shows a window of another part over the screen through the main window's
-// links, or says it is not available yet.
+// links.
 void OpenLinkedWindow(const std::string& window);
 // What a linked window is, for the user ("The roster window").
 std::string LinkedWindowName(const std::string& window);

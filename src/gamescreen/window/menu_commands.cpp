@@ -1,6 +1,7 @@
 // The game screen's menus and auxiliary commands: rosters, options, reports,
 // simulate ahead, chat, manuals, replay and the goal music cut-off.
 #include <filesystem>
+#include "ui/form_registry.h"
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
@@ -43,8 +44,7 @@ void OpenLinkedWindow(const std::string& window) {
   if (GameScreenLinks().OpenWindow)
     GameScreenLinks().OpenWindow(window);
   else
-    ui::MsgBox(LinkedWindowName(window) + " is not available yet.", ui::vbOKOnly + ui::vbInformation,
-               "Not Available Yet");
+    ui::NoSuchWindow(window);
 }
 
 void OpenManual(const std::string& fileName) {
@@ -151,10 +151,8 @@ void QvGamescreen::OptionMenu_Click(int index) {
     }
     case 5: ShowTranslationEditor(); break;
     case 6:
-      if (GameScreenLinks().ShowRulesReadOnly)
-        GameScreenLinks().ShowRulesReadOnly();
-      else
-        OpenLinkedWindow("QVRULESFORM");
+      if (!GameScreenLinks().ShowRulesReadOnly) ui::NoSuchWindow("QVRULESFORM");
+      GameScreenLinks().ShowRulesReadOnly();
       break;
     case 7: BoxScoreView(); break;
     case 8: SetupCommand_Click(); return;

@@ -16,6 +16,7 @@
 #include "players/card_entry.h"
 #include "shown_screen.h"
 #include "support/fixture.h"
+#include "engine/internet_calls.h"
 #include "support/test_host.h"
 
 using namespace gamescreen;
@@ -264,12 +265,20 @@ TEST_F(ScreenWindowsTest, ALocalChatLineIsOnlyListedAndAnInternetOneIsSent) {
   EXPECT_EQ(screen.ChatSendText.Text(), "");
   EXPECT_TRUE(host.messages.empty());
 
-  // Internet play is not built: the user is told and the line stays listed.
+  // In an internet game the line is listed and sent to the other computer.
+  std::vector<std::string> sent;
+  engine::InternetSenders senders;
+  senders.SendChatMessage = [&](const std::string& line) { sent.push_back(line); };
+  engine::SetInternetSenders(senders);
   league::Program().InternetHost = "Y";
   engine::Game().LocalSlotB = 1;
+  screen.ChatSendText.SetText("hi");
   screen.SendCommand.UserClick();
-  EXPECT_EQ(screen.ChatList.List(1), "NOR>");
-  EXPECT_EQ(Prompts(), (std::vector<std::string>{"Internet play is not available yet."}));
+  engine::SetInternetSenders({});
+  EXPECT_EQ(screen.ChatList.List(1), "NOR>hi");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("hi"), std::string::npos);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 // ---- Options pop-up on the rink
@@ -297,16 +306,21 @@ TEST_F(ScreenWindowsTest, ARightClickOnTheRinkPopsUpTheOptions) {
 
 // ---- Windows of other parts
 
-TEST_F(ScreenWindowsTest, AMissingRosterOrPlayerCardIsNamedAndNothingBreaks) {
+TEST_F(ScreenWindowsTest, TheTeamLabelOpensTheRosterAndALineupCellThePlayersCard) {
   QvGamescreen& screen = Screen();
+  std::vector<std::string> opened;
+  GameScreenLinks().OpenWindow = [&](const std::string& window) { opened.push_back(window); };
+  int cardPlayer = 0;
+  players::SetPlayerCardWindow([&](const players::CardContext&) { cardPlayer = league::Program().SelectedPlayer; });
   screen.TeamLabel[1].UserClick();
   engine::Game().OnIce(2, 2) = 14;
   screen.TeamGrid[2].UserClickCell(2, 1);
-  EXPECT_EQ(Prompts(),
-            (std::vector<std::string>{"The roster window is not available yet.",
-                                      "The player card is not available yet in this version of Vantor Zareze."}));
-  EXPECT_EQ(league::Program().SelectedPlayer, 14);
+  players::SetPlayerCardWindow({});
+  GameScreenLinks().OpenWindow = {};
+  EXPECT_EQ(opened, (std::vector<std::string>{"QVROSTER"}));
+  EXPECT_EQ(cardPlayer, 14);
   EXPECT_EQ(league::Program().CurrentTeam, kHome);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
