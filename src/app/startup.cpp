@@ -472,6 +472,8 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
       menus->SetMousePointer(ui::vbDefault);
       menus->SetNews();
       menus->PaintNews();
+      // The folder line names the league just switched to.
+      menus->ShowLeagueFolder();
     };
   };
   SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
