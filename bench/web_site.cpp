@@ -4,6 +4,8 @@
 // records, team charts and every game's box page).
 //
 //   bench_web_site [--benchmark_...]   ZZ_WEB_GAMES=N posts only N games
+#include "reports/web_site.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include "league/program_state.h"
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
-#include "reports/web_site.h"
 
 namespace {
 

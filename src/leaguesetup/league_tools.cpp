@@ -132,13 +132,14 @@ bool AddSeasonToEncyclopedia() {
       season.insert(season.end(), rows->Players.begin(), rows->Players.end());
       teams.insert(teams.end(), rows->Teams.begin(), rows->Teams.end());
     }
-  const bool playersThere =
-      season.empty() || EndsWithRows(files.Players, season, [&](long r) { return players::ReadPlayerSeason(files.Players, r); });
+  const bool playersThere = season.empty() || EndsWithRows(files.Players, season, [&](long r) {
+                              return players::ReadPlayerSeason(files.Players, r);
+                            });
   const std::vector<league::TeamRecord> stored = TeamSeasons(files.Teams);
-  const bool teamsThere = teams.empty() || EndsWithRows(files.Teams, teams, [&](long r) {
-                            return r < static_cast<long>(stored.size()) ? stored[static_cast<std::size_t>(r)]
-                                                                        : league::TeamRecord{};
-                          });
+  const bool teamsThere =
+      teams.empty() || EndsWithRows(files.Teams, teams, [&](long r) {
+        return r < static_cast<long>(stored.size()) ? stored[static_cast<std::size_t>(r)] : league::TeamRecord{};
+      });
   if (playersThere && teamsThere) return false;
   if (!playersThere) players::AppendPlayerSeasons(files.Players, season);
   if (!teamsThere) players::AppendTeamSeasons(files.Teams, teams);

@@ -215,8 +215,8 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
 // The team's logo copied into the site; the name the page shows, "" when
 // there is no picture to show.
 std::string SiteLogo(const TeamRecord& r, const fs::path& folder, std::vector<std::string>& errors) {
-  std::string source = league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()),
-                                            league::kTeamLogoRule);
+  std::string source =
+      league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()), league::kTeamLogoRule);
   if (source.empty()) source = league::GenericTeamPicture();
   if (source.empty()) return "";
   const fs::path from = league::ToPath(source);
@@ -253,8 +253,7 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progres
     // Only a picture copied into the site is named.
     const std::string logo = SiteLogo(r, folder, errors);
     const std::string image =
-        logo.empty() ? std::string()
-                     : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
+        logo.empty() ? std::string() : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
     Page page(name, "", false, image);
     page.CloseText();
     page.Line("<h1><font color=\"blue\">" + HtmlEscape(name) + "    </font></h1>");
@@ -376,7 +375,8 @@ int WebSitePageCount(const WebSiteOptions& o) {
     for (int t = 1; t <= league::MaxTeams; ++t) pages += HasTeamPage(t) ? 1 : 0;
   if (o.GameList > 0) {
     const league::ScheduleState& s = league::ScheduleTables();
-    for (int k : RecentWebGames(o.GameList)) pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
+    for (int k : RecentWebGames(o.GameList))
+      pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
   }
   return pages;
 }

@@ -164,7 +164,8 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
   ASSERT_TRUE(champion == b.TeamA[15] || champion == b.TeamB[15]);
   // The final's box names the champion with his win, the other with none.
   const std::string city = league::Trim(league::Teams().LeagueTeams[champion].City.str());
-  EXPECT_EQ(champion == b.TeamA[15] ? finalHome : finalVisitor, " " + city + " " + std::to_string(b.LastGameGoals(15, champion == b.TeamA[15] ? 2 : 1)));
+  EXPECT_EQ(champion == b.TeamA[15] ? finalHome : finalVisitor,
+            " " + city + " " + std::to_string(b.LastGameGoals(15, champion == b.TeamA[15] ? 2 : 1)));
   league::LoadScores();
   const int playoffGames = league::ScheduleTables().PlayedGamesCount;
   EXPECT_EQ(playoffGames, 2 * perBracket - 1);
@@ -279,9 +280,11 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
     const sys_days first = year{c.MonthView.Year()} / month{static_cast<unsigned>(c.MonthView.Month())} /
                            day{static_cast<unsigned>(c.MonthView.Day())};
     const year_month_day last{first + days{6}};
-    c.MonthView.UserClickDate(ui::Date{static_cast<int>(last.year()), static_cast<int>(static_cast<unsigned>(last.month())),
-                                  static_cast<int>(static_cast<unsigned>(last.day()))});
-    weekEnd = Key(static_cast<int>(static_cast<unsigned>(last.month())), static_cast<int>(static_cast<unsigned>(last.day())));
+    c.MonthView.UserClickDate(ui::Date{static_cast<int>(last.year()),
+                                       static_cast<int>(static_cast<unsigned>(last.month())),
+                                       static_cast<int>(static_cast<unsigned>(last.day()))});
+    weekEnd =
+        Key(static_cast<int>(static_cast<unsigned>(last.month())), static_cast<int>(static_cast<unsigned>(last.day())));
     t.RunConsole(c, 2);
     c.Command1.UserClick();
   };
