@@ -232,6 +232,9 @@ class QVMAINMENU : public ui::Form {
   // The about box, loaded on first use and kept.
   ui::FormSlot<QVabout> AboutBox;
 
+  // " " & LeagueFolder & " " in CurrentLabel, the whole folder shown.
+  void ShowLeagueFolder();
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
@@ -246,8 +249,6 @@ class QVMAINMENU : public ui::Form {
   void GrowTextPools();
   void PlaceOpeningLines();
   void PlaceMainButtons();
-  // " " & LeagueFolder & " " in CurrentLabel, the whole folder shown.
-  void ShowLeagueFolder();
   // Activation's first-run steps.
   void FirstRunMedia();
   void FirstRunSeason();

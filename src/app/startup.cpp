@@ -489,6 +489,8 @@ void WithNews(void (*command)()) {
   menus.SetMousePointer(ui::vbDefault);
   menus.SetNews();
   menus.PaintNews();
+  // The folder line names the league just switched to.
+  menus.ShowLeagueFolder();
 }
 
 void Reinstall(UnpackResult (QVMAINMENU::*unzip)(), const char* package) {

@@ -82,13 +82,32 @@ void RewritePlayersWhere(Change change) {
   batch.Finish();
 }
 
-// Appends the season's players to the encyclopedia; false when its last
-// records already are this season (a second run adds nothing).
+// True when the file's last rows are these rows, in this order.
+template <class Row, class Read>
+bool EndsWithRows(const fs::path& file, const std::vector<Row>& rows, Read read) {
+  const long b = players::HistoryRowCount(file);
+  const long n = static_cast<long>(rows.size());
+  if (n == 0 || b < n) return false;
+  for (long i = 0; i < n; ++i)
+    if (league::Pack(read(b - n + 1 + i)) != league::Pack(rows[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
+std::vector<league::TeamRecord> TeamSeasons(const fs::path& file) {
+  std::vector<league::TeamRecord> rows(1);  // numbered from 1
+  players::ForEachTeamSeason(file, [&](long, const league::TeamRecord& t) { rows.push_back(t); });
+  return rows;
+}
+
+// Appends the season's players and teams to the encyclopedia, and those of
+// its playoff module when one holds a league: the team results are zeroed
+// by the reset, so they are kept here or lost. False when the
+// encyclopedia's last records already are this season (a second run adds
+// nothing).
 bool AddSeasonToEncyclopedia() {
   const players::HistoryFiles files = players::CurrentHistoryFiles();
   const bool playoffs = league::Rules().LeagueState == 1;
   std::vector<PlayerRecord> season;
-  std::vector<std::vector<league::Byte>> images;
   {
     league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     const long n = players.Count(league::PlayerCountConstant);
@@ -97,20 +116,33 @@ bool AddSeasonToEncyclopedia() {
       const league::TeamRecord* team =
           league::IsTeamNumber(p.TeamCode) ? &league::Teams().LeagueTeams(p.TeamCode) : nullptr;
       if (!players::MakeHistoryPlayerRow(p, team, playoffs)) continue;
-      images.push_back(league::Pack(p));
       season.push_back(p);
     }
   }
-  const long b = players::HistoryRowCount(files.Players);
-  const long n = static_cast<long>(season.size());
-  if (n > 0 && b >= n) {
-    bool same = true;
-    for (long i = 0; i < n && same; ++i)
-      same =
-          league::Pack(players::ReadPlayerSeason(files.Players, b - n + 1 + i)) == images[static_cast<std::size_t>(i)];
-    if (same) return false;
+  std::vector<league::TeamRecord> teams;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    league::TeamRecord row = league::Teams().LeagueTeams(t);
+    if (row.InUse != 1) continue;
+    row.EncyclopediaByte = playoffs ? players::HistoryMark : 0;
+    teams.push_back(row);
   }
-  players::AppendPlayerSeasons(files.Players, season);
+  const std::string module = PlayoffFolderOf(league::Program().LeagueFolder);
+  if (!playoffs && league::Rules().PlayoffLeagueCreated == 1)
+    if (auto rows = players::ReadSeasonFolder(league::ToPath(module))) {
+      season.insert(season.end(), rows->Players.begin(), rows->Players.end());
+      teams.insert(teams.end(), rows->Teams.begin(), rows->Teams.end());
+    }
+  const bool playersThere = season.empty() || EndsWithRows(files.Players, season, [&](long r) {
+                              return players::ReadPlayerSeason(files.Players, r);
+                            });
+  const std::vector<league::TeamRecord> stored = TeamSeasons(files.Teams);
+  const bool teamsThere =
+      teams.empty() || EndsWithRows(files.Teams, teams, [&](long r) {
+        return r < static_cast<long>(stored.size()) ? stored[static_cast<std::size_t>(r)] : league::TeamRecord{};
+      });
+  if (playersThere && teamsThere) return false;
+  if (!playersThere) players::AppendPlayerSeasons(files.Players, season);
+  if (!teamsThere) players::AppendTeamSeasons(files.Teams, teams);
   return true;
 }
 

@@ -237,6 +237,9 @@ void zeroSTATS(const StatusLine& status) {
     batch.Finish();
   }
   league::LoadTeams();
+  // The results in memory follow the deleted file: the next game's box is
+  // named from them, and a deleted game's name must not count as taken.
+  league::ScheduleTables().PlayedGamesCount = 0;
   Show(status, "");
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -32,6 +33,16 @@ std::string Field(long long v, int w) {
   const std::string text = std::to_string(v);
   return text.size() >= static_cast<std::size_t>(w) ? text : std::string(w - text.size(), ' ') + text;
 }
+
+// Pages written so far, told to the caller's progress.
+struct Progress {
+  std::function<void(int, int)> Tell;
+  int Done = 0, Total = 0;
+  void Page() {
+    ++Done;
+    if (Tell) Tell(Done, Total);
+  }
+};
 
 std::string LeagueTitle() { return league::Trim(league::Rules().LeagueName.str()); }
 
@@ -201,7 +212,27 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   page.Write(folder / "teamcharts.htm", errors);
 }
 
-void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
+// The team's logo copied into the site; the name the page shows, "" when
+// there is no picture to show.
+std::string SiteLogo(const TeamRecord& r, const fs::path& folder, std::vector<std::string>& errors) {
+  std::string source =
+      league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()), league::kTeamLogoRule);
+  if (source.empty()) source = league::GenericTeamPicture();
+  if (source.empty()) return "";
+  const fs::path from = league::ToPath(source);
+  const std::string name = from.filename().string();
+  std::error_code ec;
+  const fs::path to = folder / name;
+  if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) && !ec) return name;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    errors.push_back(name + ": " + ec.message());
+    return "";
+  }
+  return name;
+}
+
+void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!HasTeamPage(t)) continue;
     const TeamRecord& r = Team(t);
@@ -219,11 +250,10 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     std::string name = city;
     const std::string nick = league::Trim(r.Nickname.str());
     if (nick != city) name += " " + nick;
-    // Only a bare file name of the logo folder is linked.
-    const std::string logo = league::Trim(r.LogoFile.str());
-    const bool bare = !logo.empty() && logo.find_first_of("/\\:") == std::string::npos && logo != "." && logo != "..";
+    // Only a picture copied into the site is named.
+    const std::string logo = SiteLogo(r, folder, errors);
     const std::string image =
-        bare ? "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">" : std::string();
+        logo.empty() ? std::string() : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
     Page page(name, "", false, image);
     page.CloseText();
     page.Line("<h1><font color=\"blue\">" + HtmlEscape(name) + "    </font></h1>");
@@ -238,10 +268,11 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     }
     page.Foot(false);
     page.Write(folder / TeamPageName(t), errors);
+    progress.Page();
   }
 }
 
-void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors) {
+void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
   const league::ScheduleState& s = league::ScheduleTables();
   for (int k : RecentWebGames(gameList)) {
     const league::GameRecord& g = s.PlayedGames[k];
@@ -258,6 +289,7 @@ void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& er
     for (const std::string& l : lines) page.Text(l);
     page.Foot(false);
     page.Write(folder / name, errors);
+    progress.Page();
   }
 }
 
@@ -337,7 +369,19 @@ std::vector<int> RecentWebGames(int gameList) {
   return games;
 }
 
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
+int WebSitePageCount(const WebSiteOptions& o) {
+  int pages = 1 + (o.Records ? 1 : 0) + (o.TeamCompare ? 1 : 0);
+  if (o.TeamPages)
+    for (int t = 1; t <= league::MaxTeams; ++t) pages += HasTeamPage(t) ? 1 : 0;
+  if (o.GameList > 0) {
+    const league::ScheduleState& s = league::ScheduleTables();
+    for (int k : RecentWebGames(o.GameList))
+      pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
+  }
+  return pages;
+}
+
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::function<void(int, int)>& tell) {
   std::vector<std::string> errors;
   if (league::Program().LeagueFolder.empty()) return {"No league is open."};
   league::LoadScores();
@@ -346,11 +390,27 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) return {"The folder " + folder.string() + " cannot be made."};
   league::LoadTeams();
+  // One batch for the whole site: the pages are synced and the folder
+  // settled once at the end, not once a page.
+  league::FolderSyncBatch batch;
+  Progress progress{tell, 0, WebSitePageCount(options)};
   IndexPage(options, folder, errors);
-  if (options.Records) RecordsPage(folder, errors);
-  if (options.TeamCompare) TeamChartsPage(folder, errors);
-  if (options.TeamPages) TeamPages(folder, errors);
-  if (options.GameList > 0) BoxPages(options.GameList, folder, errors);
+  progress.Page();
+  if (options.Records) {
+    RecordsPage(folder, errors);
+    progress.Page();
+  }
+  if (options.TeamCompare) {
+    TeamChartsPage(folder, errors);
+    progress.Page();
+  }
+  if (options.TeamPages) TeamPages(folder, errors, progress);
+  if (options.GameList > 0) BoxPages(options.GameList, folder, errors, progress);
+  try {
+    batch.Finish();
+  } catch (const std::exception& e) {
+    errors.push_back(std::string("The pages could not be saved: ") + e.what());
+  }
   return errors;
 }
 
@@ -411,7 +471,23 @@ void QVCREATEWEBSITE::Command1_Click() {
   o.TeamCompare = TeamCompareCheck.Value() == 1;
   o.GameList = std::max(0, GameList.ListIndex());
   SetMousePointer(ui::vbHourglass);
-  const std::vector<std::string> errors = BuildWebSite(o);
+  Command1.SetEnabled(false);
+  Command2.SetEnabled(false);
+  const std::string caption = Caption();
+  // The pages written so far show in the caption; the screen follows about
+  // twenty times over the build, however many pages it has.
+  int shown = -1;
+  const std::vector<std::string> errors = BuildWebSite(o, [&](int done, int total) {
+    const int step = std::max(1, total / 20);
+    if (done != total && done / step == shown) return;
+    shown = done / step;
+    SetCaption("Building Website: page " + std::to_string(done) + " of " + std::to_string(total));
+    Refresh();
+    ui::DoEvents();
+  });
+  SetCaption(caption);
+  Command1.SetEnabled(true);
+  Command2.SetEnabled(true);
   SetMousePointer(ui::vbDefault);
   if (errors.empty()) {
     ui::MsgBox("Website finished!", ui::vbOKOnly, "Website finished!");

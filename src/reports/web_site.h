@@ -7,6 +7,7 @@
 // window QVCREATEWEBSITE chooses what is built.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,16 @@ std::vector<std::string> WebStandingsLines();
 // "N"), at most 10 x GameList (all for 6).
 std::vector<int> RecentWebGames(int gameList);
 
-// Builds the site; returns the errors met (empty when every page was written).
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options);
+// The pages the options make (index, records, charts, teams, games).
+int WebSitePageCount(const WebSiteOptions& options);
+
+// Builds the site; returns the errors met (empty when every page was
+// written). A team page's logo is copied beside it from the logo folder
+// (the stock team picture when the team's own is missing), so every
+// picture a page names is in the site. progress, when given, hears each
+// page written: (pages done, pages in all).
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options,
+                                      const std::function<void(int, int)>& progress = {});
 
 class QVCREATEWEBSITE : public ui::Form {
  public:

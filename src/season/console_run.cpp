@@ -143,6 +143,8 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.GameInProgress = "N";
     p.GameScreenShown = "N";
     SetPlayButtons(true);
+    // The run that played the season's last game says so at once.
+    if (ScheduleComplete()) ShowSeasonComplete();
     return;
   }
   for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);

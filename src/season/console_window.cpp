@@ -396,6 +396,9 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   league::LoadSchedule(ScheduleFile());
+  // Taken from the schedule just loaded: a flag left from an earlier
+  // season would draw its last day in place of the first open one.
+  s.SeasonComplete = ScheduleComplete() ? 1 : 0;
   const MonthDay first = EarliestOpenDate("UN");
   auto& p = league::Program();
   p.SelectedMonth = first.Month;
@@ -403,18 +406,25 @@ void QVAUTOPLAY::Form_Activate() {
   MoveCalendar(first.Month, first.Day);
   league::LoadTeams();
   UpdateAutoplayCalendarDates();
-  s.SeasonComplete = 1;
-  for (int i = 1; i <= league::ScheduleTables().ScheduleCount; ++i) {
-    const char st = league::ScheduleTables().Schedule[i].Status[0];
-    if (st == 'U' || st == 'N') s.SeasonComplete = 0;
-  }
-  if (s.SeasonComplete == 1) {
-    SeasonCompleteLabel.SetForeColor(ui::RGB(255, 255, 255));
-    SeasonCompleteLabel.SetBackColor(ui::RGB(255, 0, 0));
-    SeasonCompleteLabel.SetVisible(true);
-    DisplaySked();
-  }
+  if (s.SeasonComplete == 1) ShowSeasonComplete();
   DisplayStandings();
+}
+
+bool QVAUTOPLAY::ScheduleComplete() {
+  const auto& sk = league::ScheduleTables();
+  for (int i = 1; i <= sk.ScheduleCount; ++i) {
+    const char st = sk.Schedule[i].Status[0];
+    if (st == 'U' || st == 'N') return false;
+  }
+  return true;
+}
+
+void QVAUTOPLAY::ShowSeasonComplete() {
+  Season().SeasonComplete = 1;
+  SeasonCompleteLabel.SetForeColor(ui::RGB(255, 255, 255));
+  SeasonCompleteLabel.SetBackColor(ui::RGB(255, 0, 0));
+  SeasonCompleteLabel.SetVisible(true);
+  DisplaySked();
 }
 
 void QVAUTOPLAY::Form_QueryUnload(int&, int) { league::Program().NewsStale = "Y"; }

@@ -179,6 +179,10 @@ class QVAUTOPLAY : public ui::Form {
   // The day commands name the console's date (TodayMonth, TodayDay).
   void ShowDayCommandCaptions();
   void SetSeasonCompleteDate();
+  // No game of the schedule unplayed or marked.
+  static bool ScheduleComplete();
+  // "Season Complete" in white on red, and the season's last day drawn.
+  void ShowSeasonComplete();
   void CoachButtonLook(ui::CommandButton& b);
   void ToggleCoach(int k, int side);
   void StartRun();

@@ -108,7 +108,8 @@ OpenPick FindOpenPick();
 
 // What "Continue Draft" ended at.
 struct DraftStop {
-  enum Kind { Complete, HumanOnClock, Halted } Why = Complete;
+  // NoOrder: the order holds no pick in rounds 1..DraftRounds at all.
+  enum Kind { Complete, HumanOnClock, Halted, NoOrder } Why = Complete;
   OpenPick At;
   std::string Message;  // for Complete and Halted
 };

@@ -766,6 +766,11 @@ void QVDRAFTFORM::DisplayList_Click() {
 
 void QVDRAFTFORM::ContinueCommand_Click() {
   const DraftStop stop = ContinueDraft(pool_);
+  if (stop.Why == DraftStop::NoOrder) {
+    DraftCommand.SetEnabled(false);
+    Tell(stop.Message);
+    return;
+  }
   // The last round searched to its end without an open pick.
   const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
   const int done = stop.Why == DraftStop::Complete ? rounds : stop.At.Round - 1;
@@ -773,6 +778,8 @@ void QVDRAFTFORM::ContinueCommand_Click() {
   if (stop.Why == DraftStop::Complete) {
     DraftTeam() = 0;
     DraftRound = DraftPick = 0;
+    // No team is on the clock once the last pick is made.
+    ShowTeamOnClock(0);
     DraftCommand.SetEnabled(false);
     Tell(stop.Message);
     DisplayAgents();

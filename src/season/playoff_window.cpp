@@ -224,7 +224,7 @@ void QvPlayoffs2011::DisplayGames() {
     const bool decided = SeriesDecided(p, k);
     auto line = [&](int team, int wins, int goals) {
       if (team <= 0) return std::string();
-      return City(team) + "  " + std::to_string(oneGame && decided ? goals : wins);
+      return " " + City(team) + " " + std::to_string(oneGame && decided ? goals : wins);
     };
     VisitorLabel[k].SetCaption(line(p.TeamB[k], p.TeamBWins[k], p.LastGameGoals(k, 1)));
     HomeLabel[k].SetCaption(line(p.TeamA[k], p.TeamAWins[k], p.LastGameGoals(k, 2)));

@@ -11,6 +11,7 @@
 #include "app/linked_windows.h"
 #include "app/main_menu.h"
 #include "app/outside_services.h"
+#include "app/startup.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/player_record.h"
@@ -293,6 +294,23 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   // Kept as the data root's text, as every other saver of the setup keeps it.
   EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\2018");
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// "Switch To Playoffs" makes the playoff module and opens it, and the
+// switch back opens the season: the folder line names each as it opens.
+TEST_F(MainWindowCommands, FolderLineFollowsTheSeasonModeSwitch) {
+  Start();
+  app::InstallLeagueUtilityLinks(window);
+  const std::string season = league::Program().LeagueFolder;
+  host.answers = {ui::vbYes};  // create the module
+  window.SwitchToPlayoffsMenu.UserClick();
+  const std::string module = league::Program().LeagueFolder;
+  ASSERT_NE(module, season);
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + module + " ");
+  window.SwitchToPlayoffsMenu.UserClick();
+  ASSERT_EQ(league::Program().LeagueFolder, season);
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + season + " ");
+  app::MainWindowData().LinkHandlers.clear();  // they name this test's window
 }
 
 // The league-folder line shows the whole folder: a longer path takes a

@@ -240,8 +240,13 @@ TEST_F(InstallTest, EncyclopediaTakesTheSeasonOnce) {
   EXPECT_FALSE(ResetLeague(o).EncyclopediaSkipped);
   const auto size = fs::file_size(root / "TestPedia");
   EXPECT_GT(size, 0u);
+  // The team seasons too: one row a team in use.
+  int inUse = 0;
+  for (int t = 1; t <= MaxTeams; ++t) inUse += Teams().LeagueTeams(t).InUse == 1;
+  EXPECT_EQ(fs::file_size(root / "TestPedia-Team"), static_cast<std::uintmax_t>(inUse) * TeamRecordLength);
   EXPECT_TRUE(ResetLeague(o).EncyclopediaSkipped);
   EXPECT_EQ(fs::file_size(root / "TestPedia"), size);
+  EXPECT_EQ(fs::file_size(root / "TestPedia-Team"), static_cast<std::uintmax_t>(inUse) * TeamRecordLength);
   RecordFile book(root / "TestPedia", PlayerRecordLength);
   const PlayerRecord first = book.Get<PlayerRecord>(1);
   const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : " FA";

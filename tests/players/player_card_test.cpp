@@ -485,4 +485,39 @@ TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
   EXPECT_EQ(Bytes(p), before);
 }
 
+// After the league's reset the archived season keeps the card's year and
+// team while the card's own figures start from zero: that row is an earlier
+// season and is listed; a row with the card's own figures is his current
+// season and is not.
+TEST_F(PlayerCardTest, HistoryListsTheSeasonArchivedBeforeTheReset) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  p.SeasonStats[league::StatSetReplay] = {};
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardReset";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardReset", league::PlayerRecordLength);
+    PlayerRecord archived = p;
+    archived.EncyclopediaTeam = "ARC";
+    archived.SeasonStats[league::StatSetReplay].GamesPlayed = 8;
+    archived.SeasonStats[league::StatSetReplay].Goals = 3;
+    file.Put(1, archived);
+    file.Put(2, p);  // the current season itself
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });  // replay history
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, archived 2020, current 2020, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "ARC");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 2), "8");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 2), "0");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "8");
+  });
+}
+
 }  // namespace

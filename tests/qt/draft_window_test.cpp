@@ -115,6 +115,7 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   ASSERT_NO_FATAL_FAILURE(Click(w.DraftCommand));
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "Round-By-Round Draft Is Complete!");
+  EXPECT_EQ(w.TeamLabel.Caption(), "");  // no team is on the clock
   EXPECT_EQ(reg.PickPlayer(1, 2), chosen);
   std::set<int> taken;
   for (int k = 1; k <= 4; ++k) {
@@ -132,6 +133,22 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
 
   ASSERT_NO_FATAL_FAILURE(Click(w.Command1));
   EXPECT_FALSE(w.Visible());
+}
+
+// Without rounds or an order nothing is drafted, and the window says what
+// is missing rather than calling the draft complete.
+TEST_F(DraftWindowOnScreen, ContinueWithoutAnOrderSaysWhatIsMissing) {
+  league::Drafts().DraftSettings[1].DraftRounds = 2;
+  league::SaveDraftFiles();
+  season::QVDRAFTFORM& w = season::DraftWindow();
+  ui::Dispatch([&] { w.Show(); });
+  ASSERT_NO_FATAL_FAILURE(Click(w.DraftOption[season::DraftModeRoundByRound]));
+  ASSERT_NO_FATAL_FAILURE(Click(w.ContinueCommand));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 2000));
+  EXPECT_EQ(prompts.back(), "You must specify the number of rounds and drafting order for a round by round draft.");
+  EXPECT_FALSE(w.DraftCommand.Enabled());
+  EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);  // nobody left the pool
+  ASSERT_NO_FATAL_FAILURE(Click(w.Command1));
 }
 
 }  // namespace

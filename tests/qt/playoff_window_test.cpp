@@ -22,6 +22,7 @@
 #include "app/season_runner.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
 #include "season/game_runner.h"
@@ -141,7 +142,15 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_EQ(league::Program().GameInProgress, "N");
   league::LoadPlayoffs();
-  EXPECT_GT(league::Playoffs().Bracket.TeamA[0], 0);  // the champion
+  const int champion = league::Playoffs().Bracket.TeamA[0];
+  ASSERT_GT(champion, 0);
+  // The final's box shows the champion: a blank, his city, a blank and his
+  // series wins.
+  const league::PlayoffRecord& done = league::Playoffs().Bracket;
+  const bool home = done.TeamA[15] == champion;
+  EXPECT_EQ((home ? window.HomeLabel[15] : window.VisitorLabel[15]).Caption(),
+            " " + league::TrimText(league::Teams().LeagueTeams[champion].City.str()) + " " +
+                std::to_string(home ? done.TeamAWins[15] : done.TeamBWins[15]));
 }
 
 }  // namespace

@@ -117,6 +117,39 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   EXPECT_NE(ReadAll(leagueDir / "WEBSITE" / "box16.htm").find("not available"), std::string::npos);
 }
 
+// "Build Website" in the window: the caption counts the pages as they are
+// written and is put back at the end; the count is every page built.
+TEST_F(WebSiteTest, WindowShowsThePagesAsTheyAreWritten) {
+  testing_support::TestHost host;
+  Put(1, "Alder", 1, 0, 0, 0);
+  Put(2, "Birch", 0, 1, 0, 0);
+  league::SaveTeams();
+  Played(3);
+  league::SaveScores();
+  WebSiteOptions o;
+  o.TeamPages = true;
+  o.GameList = 6;
+  EXPECT_EQ(WebSitePageCount(o), 1 + 2 + 3);
+  std::vector<std::pair<int, int>> heard;
+  BuildWebSite(o, [&](int done, int total) { heard.emplace_back(done, total); });
+  ASSERT_EQ(heard.size(), 6u);
+  EXPECT_EQ(heard.front(), std::make_pair(1, 6));
+  EXPECT_EQ(heard.back(), std::make_pair(6, 6));
+
+  QVCREATEWEBSITE& w = CreateWebSiteWindow();
+  w.Show();
+  w.TeamPagesCheck.UserClick();
+  w.GameList.UserSelect(6);
+  const int before = host.refreshes;
+  w.Command1.UserClick();
+  EXPECT_GE(host.refreshes - before, 6);  // the window drawn again at each page
+  EXPECT_EQ(w.Caption(), "Create Website");
+  EXPECT_TRUE(w.Command1.Enabled());
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().title, "Website");  // the boxes were never written
+  ResetCreateWebSiteWindow();
+}
+
 TEST_F(WebSiteTest, RecapNamesAndMessages) {
   struct Case {
     const char* name;

@@ -172,7 +172,12 @@ void QVPLAYERCARD::DisplayHistory() {
           if (r.Age > 14 && player.Age > 14 && std::abs((r.SeasonYear - r.Age) - (player.SeasonYear - player.Age)) >= 5)
             continue;
           if (previousOnly && r.SeasonYear >= player.SeasonYear) continue;
-          if (r.SeasonYear == player.SeasonYear && r.TeamCode == player.TeamCode) continue;
+          // The current season itself, unless its figures differ from the
+          // card's: a season archived before the league's reset keeps its
+          // year and team while the card's figures start again.
+          if (r.SeasonYear == player.SeasonYear && r.TeamCode == player.TeamCode &&
+              league::Pack(r.SeasonStats[set]) == league::Pack(player.SeasonStats[set]))
+            continue;
           if (r.TeamCode < 1 || r.TeamCode > league::MaxTeams || r.SeasonYear < 1900) continue;
           ++found;
           std::vector<std::string> cells{Num(r.SeasonYear), r.EncyclopediaTeam.str()};
