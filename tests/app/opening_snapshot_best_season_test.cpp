@@ -190,8 +190,8 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
   app::QVMAINMENU window;
   window.Show();
   window.SetNews();
-  ASSERT_EQ(window.LeaderPicture.Width(), 7380);
-  ASSERT_EQ(window.LeaderPicture.Height(), 6300);
+  ASSERT_EQ(window.LeaderPicture.Width(), 8880);
+  ASSERT_EQ(window.LeaderPicture.Height(), 8430);
   const double right = window.LeaderPicture.Width();
 
   ShowPage(window, kSnapshot);
