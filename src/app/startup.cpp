@@ -421,8 +421,9 @@ void ReadPlayersIntoDatabase(bool activeOnly) {
 
 void LendMainWindowLooks(QVMAINMENU& window) {
   const std::string& picture = window.LeaderPicture.Picture();
-  ui::MainWindowLooks() = {picture, window.CurrentLabel.BackColor(), window.CurrentLabel.ForeColor(),
-                           window.MainCommand.Exists(0) ? window.MainCommand[0].BackColor() : ui::MainWindowLooks().ButtonColor};
+  const long button =
+      window.MainCommand.Exists(0) ? window.MainCommand[0].BackColor() : ui::MainWindowLooks().ButtonColor;
+  ui::MainWindowLooks() = {picture, window.CurrentLabel.BackColor(), window.CurrentLabel.ForeColor(), button};
   season::Season().ThemeColor = window.CurrentLabel.BackColor();
   reports::LeagueReportsWindowLooks() = {window.CurrentLabel.BackColor(), window.CurrentLabel.ForeColor()};
   players::ViewerLinks().HeadingColour = window.CurrentLabel.BackColor();

@@ -24,6 +24,7 @@
 #include "app/opening_screen.h"
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_game.h"
 #include "league/program_state.h"
@@ -247,6 +248,38 @@ TEST_F(ScreenFit, EveryWindowFitsItsScreenAndReads) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " on " << QGuiApplication::primaryScreen()->size().width() << " x "
                               << QGuiApplication::primaryScreen()->size().height() << ":\n"
                               << all;
+  main->Hide();
+}
+
+// The pre-game line-up panel shows its teams and players: nothing of the
+// panel covers them.
+TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
+  ASSERT_NE(form, nullptr);
+  auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
+  engine::Game().PregameLineupsShown = "N";
+  ui::Dispatch([&] { screen.DisplayStartingLineupPicture(); });
+  Settle();
+  ASSERT_TRUE(screen.StartingLineupPicture.Visible());
+  QWidget* window = host->WindowOf(screen);
+  ASSERT_NE(window, nullptr);
+  std::vector<ui::Label*> rows = {&screen.StartingTeamLabel[0], &screen.StartingTeamLabel[1]};
+  for (int m = 0; m <= 11; ++m) rows.push_back(&screen.StartingPlayerLabel[m]);
+  for (ui::Label* row : rows) {
+    QWidget* w = host->WidgetOf(*row);
+    ASSERT_NE(w, nullptr) << row->Name();
+    EXPECT_FALSE(row->Caption().empty()) << row->Name() << " " << row->Index();
+    ASSERT_TRUE(w->isVisibleTo(window)) << row->Name() << " " << row->Index();
+    // What a click (or an eye) meets at the row's centre is the row.
+    const QPoint centre = w->mapTo(window, w->rect().center());
+    EXPECT_EQ(window->childAt(centre), w) << row->Name() << " " << row->Index();
+  }
+  ui::Dispatch([&] { screen.Hide(); });
+  screen.KeyPressTimer.SetEnabled(false);
+  screen.PlateTimer.SetEnabled(false);
   main->Hide();
 }
 
