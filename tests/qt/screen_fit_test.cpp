@@ -198,7 +198,8 @@ class ScreenFit : public ::testing::Test {
         for (int r = 0; r < grid.Rows(); ++r)
           for (int col = 0; col < grid.Cols(); ++col) {
             if (r >= grid.FixedRows() && col >= grid.FixedCols()) continue;
-            if (grid.TextMatrix(r, col).empty() || grid.ColWidth(col) == 0) continue;
+            // Empty headings too: they take their text when the grid fills.
+            if (grid.ColWidth(col) == 0) continue;
             const ui::CellFormat& f = grid.Format(r, col);
             const long back = f.BackColor >= 0 ? f.BackColor : grid.BackColorFixed();
             const long fore = f.ForeColor >= 0 ? f.ForeColor : grid.ForeColorFixed();
