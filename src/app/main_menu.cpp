@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kButtonColour = ui::RGB(0, 128, 128);
+constexpr long kThemeColour = ui::RGB(0, 64, 128);
 constexpr long kWindowColour = ui::RGB(24, 40, 56);
 constexpr double kHiddenAt = -9999;
 constexpr int kFirstRunDone = 129;
@@ -127,8 +128,9 @@ QVMAINMENU* QVMAINMENU::Open() { return openWindow; }
 
 void QVMAINMENU::Design() {
   SetCaption("Vantor Zareze");
-  // A client area 15360 twips (1024 pixels) wide.
-  Move(0, 0, 15600, 11520);
+  // Two opening-screen panels of 8880 x 8430 twips side by side, the
+  // league line above and a row of commands below them.
+  Move(0, 0, 18360, 10980);
   SetBackColor(kWindowColour);
 
   struct Caption {
@@ -262,28 +264,31 @@ void QVMAINMENU::Design() {
   button.SetAlignment(ui::vbCenter);
   button.SetCaption("Play");
 
-  CurrentLabel.Move(120, 420, 7260, kLeagueLineHeight);
+  CurrentLabel.Move(120, 420, 8760, kLeagueLineHeight);
   CurrentLabel.SetBackStyle(ui::vbTransparent);
+  // Not shown here (the label is transparent): the theme colour other
+  // windows take for their headings, under white text.
+  CurrentLabel.SetBackColor(kThemeColour);
   CurrentLabel.SetForeColor(ui::vbWhite);
   CurrentLabel.SetFontSize(10);
   CurrentLabel.SetFontBold(true);
-  SeasonsLabel.Move(7620, 450, 840, 255);
+  SeasonsLabel.Move(9120, 450, 840, 255);
   SeasonsLabel.SetCaption("Seasons");
   SeasonsLabel.SetBackStyle(ui::vbTransparent);
   SeasonsLabel.SetForeColor(ui::vbWhite);
   SeasonsLabel.SetFontBold(true);
-  OpeningSeasonList.Move(8460, 405, 3300, 315);
-  WinsockLabel.Move(11880, 450, 3240, 255);
+  OpeningSeasonList.Move(9960, 405, 3300, 315);
+  WinsockLabel.Move(13380, 450, 4620, 255);
   WinsockLabel.SetBackStyle(ui::vbTransparent);
   WinsockLabel.SetForeColor(ui::vbYellow);
 
-  NewsPicture.Move(120, 840, 7380, 6300);
+  NewsPicture.Move(120, 840, 8880, 8430);
   NewsPicture.SetBackColor(ui::RGB(244, 244, 236));
-  LeaderPicture.Move(7620, 840, 7380, 6300);
+  LeaderPicture.Move(9120, 840, 8880, 8430);
   LeaderPicture.SetBackColor(ui::RGB(244, 244, 236));
   for (auto* pool : {&StandingsLabel, &BattingLabel}) {
     ui::Label& line = pool->Add(0);
-    line.Move(60, 0, 7200, 285);
+    line.Move(60, 0, 8700, 285);
     line.SetFontName("Courier New");
     line.SetBackStyle(ui::vbTransparent);
     line.SetForeColor(ui::vbBlack);
@@ -319,8 +324,8 @@ void QVMAINMENU::Design() {
   LeftCommand.SetCaption("<");
   RightCommand.SetCaption(">");
   for (ui::CommandButton* step : {&LeftCommand, &RightCommand}) step->SetWidth(375);
-  SeasonModeLabel.Move(12360, 8160, 2640, 540);
-  VantorImageShape.Move(12330, 8130, 2700, 600);
+  SeasonModeLabel.Move(15360, 9420, 2640, 540);
+  VantorImageShape.Move(15330, 9390, 2700, 600);
   VantorImageShape.SetBorderColor(ui::vbWhite);
   VantorImageShape.SetBorderWidth(2);
   LeagueLogoImage.SetVisible(false);
@@ -351,9 +356,9 @@ void QVMAINMENU::Design() {
   // The opening-screen pages caption and place it; till then it would stand
   // as a blank patch behind the first main button.
   UpcomingGamesLabel.SetVisible(false);
-  PlayoffBracketCommand.Move(12360, 7260, 2640, 420);
+  PlayoffBracketCommand.Move(12480, 9450, 2640, 420);
   PlayoffBracketCommand.SetCaption("Playoff Bracket");
-  HideRealStatsLabel.Move(12360, 7800, 2640, 255);
+  HideRealStatsLabel.Move(9120, 9530, 3240, 255);
   HideRealStatsLabel.SetCaption("Hide Real Stats Rule Selected  ");
   HideRealStatsLabel.SetBackStyle(ui::vbTransparent);
   HideRealStatsLabel.SetForeColor(ui::vbYellow);
@@ -531,6 +536,7 @@ void QVMAINMENU::Form_Load() {
   WinsockLabel.SetCaption("");
   CurrentLabel.SetCaption("");
   PlaceFixedParts();
+  LendMainWindowLooks(*this);
   FillVoiceList();
   GrowTextPools();
   league::LoadSetupRecord();

@@ -110,6 +110,7 @@
 #include "season/playoff_window.h"
 #include "season/playoffs.h"
 #include "season/schedule_window.h"
+#include "season/season_state.h"
 #include "season/team_lists.h"
 #include "season/transactions_window.h"
 #include "teams/ice_time.h"
@@ -119,6 +120,7 @@
 #include "teams/team_slots.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 #ifndef ZZ_DATA_DIR
 #define ZZ_DATA_DIR "data"
@@ -418,6 +420,23 @@ void ReadPlayersIntoDatabase(bool activeOnly) {
       return;
     }
   }
+}
+
+void LendMainWindowLooks(QVMAINMENU& window) {
+  const std::string& picture = window.LeaderPicture.Picture();
+  const long button =
+      window.MainCommand.Exists(0) ? window.MainCommand[0].BackColor() : ui::MainWindowLooks().ButtonColor;
+  ui::MainWindowLooks() = {picture, window.CurrentLabel.BackColor(), window.CurrentLabel.ForeColor(), button};
+  season::Season().ThemeColor = window.CurrentLabel.BackColor();
+  reports::LeagueReportsWindowLooks() = {window.CurrentLabel.BackColor(), window.CurrentLabel.ForeColor()};
+  players::ViewerLinks().HeadingColour = window.CurrentLabel.BackColor();
+  players::ViewerLinks().BackgroundPicture = picture;
+  playerwindows::RatingsWindowLinks().BackgroundPicture = picture;
+  teams::RosterLinks().BackgroundPicture = picture;
+  teams::StrategyLinks().BackgroundPicture = picture;
+  leaguesetup::Links().LeaderPicture = picture;
+  season::DraftWindowLinks().BackgroundPicture = picture;
+  gamescreen::GameScreenLinks().LeaderPicture = picture;
 }
 
 std::unique_ptr<QVMAINMENU> CreateMainWindow() {

@@ -64,6 +64,9 @@ void ReadPlayersIntoDatabase(bool activeOnly);
 // Makes the main window for the program or the screenshot tool: resolves
 // and seeds the folders when nobody has, then runs its initialise step.
 std::unique_ptr<QVMAINMENU> CreateMainWindow();
+// The main window lends its background picture and its label and button
+// colours to the other windows (at its load, when its picture is there).
+void LendMainWindowLooks(QVMAINMENU& window);
 // The program's start: state reset, folders, main window shown.
 void StartProgram();
 // The draft order, general managers and transactions windows as the main

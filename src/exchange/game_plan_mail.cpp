@@ -109,7 +109,7 @@ void QVEMAILGAMEPLAN::List1_DblClick() {
 
 QvGamePlanTeamChoose::QvGamePlanTeamChoose() : Form("QvGamePlanTeamChoose") {
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 4200, 6300);
+  Move(0, 0, 4200, 6360);
   TeamList.Move(120, 120, 3720, 5100);
   TeamList.DblClick = [this] { TeamList_DblClick(); };
   Command1.SetCaption("Cancel");

@@ -10,6 +10,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace gamesetup {
@@ -299,6 +300,7 @@ ui::Control* QVGAMEsetup::SettingControl(const std::string& name) const {
 }
 
 void QVGAMEsetup::Form_Load() {
+  ui::FitToScreenHeight(*this, 0.75);
   for (std::size_t i = 0; i < Settings().size(); ++i) {
     const Setting& s = Settings()[i];
     if (s.kind != Setting::List) continue;

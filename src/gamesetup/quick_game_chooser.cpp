@@ -20,6 +20,7 @@
 #include "league/setup_file.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace gamesetup {
@@ -200,6 +201,8 @@ void QVGameTeams2008::FillSideTeamList(int side, const std::string& folder) {
     TeamList[side]->AddItem(team.City.str());
   }
 }
+
+void QVGameTeams2008::Form_Load() { ui::FitToScreenHeight(*this, 0.85); }
 
 void QVGameTeams2008::Form_Activate() {
   auto& p = league::Program();

@@ -57,6 +57,7 @@ class QVGameTeams2008 : public ui::Form {
   std::string CheckScenario() const;
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

@@ -10,7 +10,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "leaguesetup/setup_links.h"
-#include "leaguesetup/window_sizing.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
@@ -125,7 +125,7 @@ EraImport ImportEraFile() {
 QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
   SetCaption("Yearly Statistical Averages");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 8400, 7200);
+  Move(0, 0, 8400, 7320);
   YearList.Move(240, 240, 1440, 5400);
   YearList.Click = [this] {
     if (YearList.ListIndex() < 0) return;
@@ -192,6 +192,7 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
       "Note: The highlighted era is for display purposes only. A league era may be selected from the league rules "
       "form.");
   Label10.Move(240, 5700, 7920, 495);
+  Label10.SetWordWrap(true);  // two lines
   Command1.SetCaption("Input Era Data");
   OKCommand.SetCaption("&Ok");
   Command1.Move(240, 6300, 2160, 420);
@@ -209,7 +210,7 @@ void QVERAFORM::Edited(ui::TextBox& box, double low, double high, double scale, 
 
 void QVERAFORM::Form_Load() {
   SetPicture(Links().LeaderPicture);
-  SizeByScreenWidth(*this);
+  ui::FitToScreenWidth(*this);
   Label5.SetCaption("ZuRov file location:" + league::Program().ProgramFolder);
   YearList.Clear();
   for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) YearList.AddItem(std::to_string(y));

@@ -14,6 +14,7 @@
 #include "leaguesetup/model_league.h"
 #include "leaguesetup/season_install.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace leaguesetup {
 
@@ -123,6 +124,7 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
 }
 
 void QVINSTALLFORM::Form_Load() {
+  ui::TakeBackground(*this);
   CopyProgramArchives(league::ToPath(league::Program().ProgramFolder), SeasonsFolder());
 }
 
@@ -504,7 +506,7 @@ void QvCreateNewDraftLeagueForm::CreateCommand_Click() {
 QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
   SetCaption("Model League");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11400, 6000);
+  Move(0, 0, 11520, 6000);
   OldFrame.SetCaption("Original League Folder");
   OldFrame.Move(120, 120, 5520, 4320);
   OldText.Move(180, 300, 5160, 315);

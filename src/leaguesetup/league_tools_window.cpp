@@ -5,7 +5,9 @@
 
 #include "league/rules_file.h"
 #include "leaguesetup/league_tools.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace leaguesetup {
 
@@ -149,6 +151,7 @@ QVLEAGUETOOLS::QVLEAGUETOOLS() : Form("QVLEAGUETOOLS") {
 }
 
 void QVLEAGUETOOLS::Form_Load() {
+  ui::FitToScreenWidth(*this);
   Label2.SetCaption("");
   for (int y = kFirstYear; y <= kLastYear; ++y) YearList.AddItem(std::to_string(y));
   for (const char* kind : {"Pro", "Draft", "College"}) TeamTypeList.AddItem(kind);
@@ -158,6 +161,7 @@ void QVLEAGUETOOLS::Form_Load() {
 }
 
 void QVLEAGUETOOLS::Form_Activate() {
+  ui::TakeBackground(*this);
   const league::RulesRecord& rules = league::Rules();
   DeletePlayoffFolderCommand.SetEnabled(rules.LeagueState == 0 && rules.PlayoffLeagueCreated == 1);
   Label2.SetCaption("");

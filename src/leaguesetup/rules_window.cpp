@@ -9,7 +9,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/setup_links.h"
-#include "leaguesetup/window_sizing.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
@@ -572,7 +572,7 @@ void QVRULESFORM::Form_Load() {
     list->Clear();
     for (const std::string& e : s.entries) list->AddItem(e);
   }
-  SizeByScreenHeight(*this);
+  ui::FitToScreenHeight(*this, 0.85);
   SSTab1.SetTab(0);
 }
 

@@ -11,12 +11,12 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/setup_links.h"
-#include "leaguesetup/window_sizing.h"
 #include "leaguesetup/zero_stats.h"
 #include "season/schedule_order.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace leaguesetup {
@@ -115,7 +115,7 @@ QVTEAMORG::QVTEAMORG() : Form("QVTEAMORG") {
 
 void QVTEAMORG::Form_Load() {
   SetPicture(Links().LeaderPicture);
-  SizeByScreenHeight(*this);
+  ui::FitToScreenHeight(*this, 0.85);
 }
 
 void QVTEAMORG::Form_Activate() {

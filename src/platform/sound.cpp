@@ -23,6 +23,10 @@ SoundDevice& Sound() {
 
 void SetSoundDevice(SoundDevice* device) { InstalledDevice() = device; }
 
+void PlaySoundFile(const std::string& path) {
+  if (!path.empty()) Sound().Player(MediaChannel::Action).SetUrl(path);
+}
+
 SpeechVoice& Speech() {
   static SilentVoice silent;
   return InstalledVoice() ? *InstalledVoice() : silent;

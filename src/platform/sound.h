@@ -57,6 +57,9 @@ class SilentSoundDevice : public SoundDevice {
 SoundDevice& Sound();
 // Installs a device (nullptr: the silent one); the caller keeps it alive.
 void SetSoundDevice(SoundDevice* device);
+// Starts a sound file on the action channel and returns at once; a missing
+// or unplayable file stays silent.
+void PlaySoundFile(const std::string& path);
 
 // Flags of Speak: queued (returns at once) or cut off what is being said
 // and wait until this is spoken.

@@ -84,7 +84,7 @@ std::string GameLabel() {
 QVGAMEDONE::QVGAMEDONE() : Form("QVGAMEDONE") {
   SetCaption("Game Finished");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 7800, 5400);
+  Move(0, 0, 7800, 5520);
   for (int side = 1; side <= 2; ++side) {
     TeamLabel.Add(side).Move(240, 240 + 480 * (side - 1), 3600, 405);
     PointsLabel.Add(side).Move(3960, 240 + 480 * (side - 1), 900, 405);

@@ -11,7 +11,9 @@
 #include "reports/encyclopedia_records.h"
 #include "reports/report_router.h"
 #include "reports/save_dialogs.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace reports {
 
@@ -172,6 +174,14 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
 }
 
 void VUZORORIZAVORI::Form_Load() {
+  ui::TakeBackground(*this);
+  LoadWidth = Width();
+  ui::FitToScreenHeight(*this, 0.94);
+  listingHeight_ = Grid.Height();
+  ui::ColourHeadings(Grid);
+  ui::ColourHeadings(HeaderGrid);
+  HeaderGrid.SetBackColor(ui::MainWindowLooks().LabelBackColor);
+  HeaderGrid.SetForeColor(ui::vbWhite);
   filling_ = true;
   PlayerZList.SetListIndex(1);
   PlayerSingleCareerList.SetListIndex(0);
@@ -187,6 +197,9 @@ void VUZORORIZAVORI::Form_Load() {
 }
 
 void VUZORORIZAVORI::Form_Activate() {
+  for (ui::Control* c : Controls())
+    if (c->Kind() == ui::ControlKind::Label)
+      if (auto* label = static_cast<ui::Label*>(c); label->Caption() != "Year") label->SetAutoSize(true);
   filling_ = true;
   EncyclopediaList.Clear();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
@@ -372,7 +385,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
   Grid.Clear();
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
-  const double scale = static_cast<double>(kGridWidth - 300) / 10400.0;
+  const double scale = static_cast<double>(kGridWidth - 300) / 10400.0 * (LoadWidth > 0 ? Width() / LoadWidth : 1);
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
     Grid.SetColWidth(c, static_cast<int>(listing.Widths[static_cast<std::size_t>(c)] * scale));
@@ -385,7 +398,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
   }
   Grid.SetRedraw(true);
   const int rowHeight = Grid.RowHeight(0);
-  Grid.SetHeight(std::min(kGridHeight, Grid.Rows() * rowHeight + 80));
+  Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
   HeaderGrid.SetVisible(!listing.Totals.empty());
   if (!listing.Totals.empty()) {
     HeaderGrid.SetCols(cols);

@@ -118,6 +118,9 @@ class VUZORORIZAVORI : public ui::Form {
 
  private:
   bool filling_ = false;
+  // The design width, and the listing grid's height after the window's fit.
+  double LoadWidth = 0;
+  double listingHeight_ = 0;
   // What the listing now in Grid is, for its report's totals.
   ReportBlock listed_ = ReportBlock::Skaters;
   bool listedCareer_ = false;

@@ -11,6 +11,7 @@
 #include "reports/report_state.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace reports {
 
@@ -140,7 +141,7 @@ void LayOutCommandsAndGrid(Log& w) {
 
 QVPLAYERGAMELOGS::QVPLAYERGAMELOGS() : Form("QVPLAYERGAMELOGS") {
   SetCaption("Box Search: Players");
-  Move(0, 0, 10680, 9300);
+  Move(0, 0, 10680, 9420);
 
   Frame1.SetCaption("Search Filter and Minimums");
   Frame1.Move(120, 60, 10200, 2100);
@@ -186,19 +187,13 @@ std::array<ui::TextBox*, PlayerMinimumCount> QVPLAYERGAMELOGS::MinimumBoxes() {
 }
 
 void QVPLAYERGAMELOGS::Form_Load() {
-  // The screen's width / 18270 of the design width, the height in proportion;
-  // a smaller screen keeps the design size.
-  double w = 0, h = 0;
-  if (ui::TheHost().ScreenSize(w, h) && w > 1000 && h > 500 && w / 18270 > 1) {
-    ScreenScale = w / 18270;
-    const double width = std::nearbyint(Width() * ScreenScale);
-    ui::ScaleFormTo(*this, width, std::nearbyint(width * Height() / Width()));
-  }
+  ui::TakeBackground(*this);
+  ui::FitToScreenWidth(*this);
   MaxGAList.Clear();
   MaxGAList.AddItem("-----");
   for (int n = 0; n <= 9; ++n) MaxGAList.AddItem(std::to_string(n));
   for (ui::TextBox* box : MinimumBoxes()) box->SetText("");
-  StartGrid(Grid, PlayerLogHeadings, PlayerLogWidths, ScreenScale);
+  StartGrid(Grid, PlayerLogHeadings, PlayerLogWidths, ui::ScreenScale());
 }
 
 void QVPLAYERGAMELOGS::Form_Activate() {
@@ -252,7 +247,7 @@ void QVPLAYERGAMELOGS::Command2_Click() {
   }
   SetMousePointer(ui::vbHourglass);
   const GameLogRows rows = PlayerGameLog(filter, Players);
-  StartGrid(Grid, PlayerLogHeadings, PlayerLogWidths, ScreenScale);
+  StartGrid(Grid, PlayerLogHeadings, PlayerLogWidths, ui::ScreenScale());
   FillRows(Grid, rows, PlayerLogColumns, RowGame);
   SetMousePointer(ui::vbDefault);
   if (!rows.Problems.empty())
@@ -276,7 +271,7 @@ void QVPLAYERGAMELOGS::Grid_DblClick() { ShowRowBox(Grid, RowGame); }
 
 QVTeamGameLogs::QVTeamGameLogs() : Form("QVTeamGameLogs") {
   SetCaption("Box Search: Teams");
-  Move(0, 0, 10680, 9300);
+  Move(0, 0, 10680, 9420);
 
   TeamLabel.SetCaption("Teams");
   TeamLabel.Move(120, 120, 2600, 240);
@@ -316,6 +311,7 @@ std::array<ui::TextBox*, TeamFilterBoxCount> QVTeamGameLogs::FilterBoxes() {
 }
 
 void QVTeamGameLogs::Form_Load() {
+  ui::TakeBackground(*this);
   // The minimums start empty; the two maximums keep their text.
   const std::array<ui::TextBox*, TeamFilterBoxCount> boxes = FilterBoxes();
   for (int k = 0; k < TeamFilterBoxCount; ++k)

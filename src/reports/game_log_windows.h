@@ -50,7 +50,6 @@ class QVPLAYERGAMELOGS : public ui::Form {
   std::vector<league::PlayerRecord> Players;        // the players file by record number
   int ChosenTeam = 0;
   long SelectedPlayer = 0;
-  double ScreenScale = 1.0;  // the window's and the grid columns' scale to the screen
 
   // The minimum boxes in PlayerMinimum order.
   std::array<ui::TextBox*, PlayerMinimumCount> MinimumBoxes();

@@ -9,6 +9,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports.h"
+#include "ui/form_scaling.h"
 
 namespace reports {
 
@@ -146,6 +147,7 @@ QVLEADERBOARD::QVLEADERBOARD() : Form("QVLEADERBOARD") {
 
 void QVLEADERBOARD::Form_Load() {
   SSTab1.SetTab(0);
+  ui::FitToScreenHeight(*this, 0.85);
   for (int k = 1; k <= 9; ++k) LeaderCheck[k].SetCaption(SSTab1.TabCaption(k - 1));
   for (int k = 1; k <= 35; ++k) {
     ui::Label& l = SecLabel.Load(k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "league/player_record.h"
@@ -15,7 +16,9 @@
 #include "reports/leader_boards.h"
 #include "reports/league_reports.h"
 #include "reports/league_reports_window.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace reports {
 
@@ -204,6 +207,8 @@ QvLeadersByDate::QvLeadersByDate() : Form("QvLeadersByDate") {
 }
 
 void QvLeadersByDate::Form_Load() {
+  ui::TakeBackground(*this);
+  ui::FitToScreenWidth(*this);
   ViewMaxList.Clear();
   ViewMaxList.AddItem("All");
   for (int k = 1; k <= 10; ++k) ViewMaxList.AddItem(std::to_string(10 * k));
@@ -215,7 +220,7 @@ void QvLeadersByDate::Form_Load() {
     g.SetRows(1);
     for (int c = 0; c < cols; ++c) {
       g.SetTextMatrix(0, c, names[c]);
-      g.SetColWidth(c, widths[c]);
+      g.SetColWidth(c, static_cast<int>(std::nearbyint(widths[c] * ui::ScreenScale())));
     }
   };
   headings(SkaterGrid, kSkaterHeadings, kSkaterWidths, 10);

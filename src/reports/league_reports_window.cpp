@@ -17,6 +17,7 @@
 #include "reports/standings_by_date.h"
 #include "reports/team_reports_window.h"
 #include "reports/web_site.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace reports {
@@ -135,6 +136,7 @@ QVLEAGUEREPORTS::QVLEAGUEREPORTS() : Form("QVLEAGUEREPORTS") {
 }
 
 void QVLEAGUEREPORTS::Form_Load() {
+  ui::FitToScreenHeight(*this, 0.85);
   SSTab.SetTab(0);
   Label1.SetCaption("");
 }

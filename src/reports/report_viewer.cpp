@@ -406,7 +406,8 @@ void QVSTATREPORT::ShowReport() {
         row.SetForeColor(header ? kWhite : kBlack);
         row.SetCaption(" " + line.substr(0, 250) + std::string(110, ' '));
       }
-      row.SetVisible(true);
+      // The rows below the window's lower edge wait for the scroll bar.
+      row.SetVisible(row.Top() + row.Height() <= ScaleHeight());
     }
   }
   if (r.ReportWordA == 1) {

@@ -107,7 +107,7 @@ std::vector<std::string> StandingsByDateLines(StandingsPeriod mode, int month, i
 QvStandingsByDate::QvStandingsByDate() : Form("QvStandingsByDate") {
   SetCaption("Standings By Date");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 7020, 4560);
+  Move(0, 0, 7020, 4620);
   Label1.Move(240, 120, 3240, 480);
   Label1.SetWordWrap(true);
   Label1.SetCaption("Double-click date to view standings on date selected.");

@@ -15,6 +15,7 @@
 #include "reports/league_reports.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace reports {
 
@@ -113,18 +114,8 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 }
 
 void QVTEAMREPORTS::Form_Load() {
-  // 0.94 of the screen's height in the design's proportion, at most 0.98 of
-  // its width; a screen smaller than the design keeps the design size.
-  double screenWidth = 0, screenHeight = 0;
-  if (ui::TheHost().ScreenSize(screenWidth, screenHeight) && screenWidth > 0 && screenHeight > 0) {
-    double height = std::nearbyint(0.94 * screenHeight);
-    double width = std::nearbyint(static_cast<double>(kFormWidth) / kFormHeight * height);
-    if (0.98 * screenWidth < width) {
-      width = std::nearbyint(0.98 * screenWidth);
-      height = std::nearbyint(static_cast<double>(kFormHeight) / kFormWidth * width);
-    }
-    if (width > Width()) ui::ScaleFormTo(*this, width, height);
-  }
+  ui::TakeBackground(*this);
+  ui::FitToScreenHeight(*this, 0.94);
   CurrentTeam = 0;
   for (ui::Label* l : {&LogoLabel, &RecordLabel, &CoachLabel, &TeamLabel}) l->SetCaption("");
 }

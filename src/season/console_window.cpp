@@ -9,7 +9,9 @@
 #include "league/team_file.h"
 #include "season/schedule_order.h"
 #include "season/season_state.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -27,7 +29,7 @@ void ShowConsole() { ConsoleWindow().Show(ui::vbModal); }
 
 QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   SetCaption("Vantor Zareze Scheduled Games");
-  Move(0, 0, 19200, 12360);
+  Move(0, 0, 19200, 12420);
 
   // Moving over the bare window hides the hover box.
   MouseMove = [this](int, int, double, double) {
@@ -255,6 +257,9 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
 }
 
 void QVAUTOPLAY::Form_Load() {
+  ui::TakeBackground(*this);
+  AutoplayInsidePicture.SetPicture(ui::MainWindowLooks().BackgroundPicture);
+  ui::FitToScreenHeight(*this, 0.95);
   StandingsGrid.SetVisible(false);
   const long theme = Season().ThemeColor;
   for (int k = 1; k <= 8; ++k) {

@@ -10,7 +10,7 @@ namespace season {
 QvDraftEligibility::QvDraftEligibility() : Form("QvDraftEligibility") {
   SetCaption("Set Draft Eligibility");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 4200, 3600);
+  Move(0, 0, 4200, 3660);
   Frame1.SetCaption("Set Player Eligibility Range");
   Frame1.Move(120, 120, 3840, 2400);
   MinLabel.SetCaption("Min");

@@ -9,7 +9,9 @@
 #include "season/game_runner.h"
 #include "season/schedule_dialogs.h"
 #include "season/season_state.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -144,6 +146,11 @@ QVSCHEDULE::QVSCHEDULE() : Form("QVSCHEDULE") {
 void ShowScheduleWindow() {
   league::LoadSchedule(ScheduleFile());
   ScheduleWindow().Show(ui::vbModal);
+}
+
+void QVSCHEDULE::Form_Load() {
+  ui::TakeBackground(*this);
+  ui::FitToScreenWidth(*this);
 }
 
 void QVSCHEDULE::Form_Activate() {

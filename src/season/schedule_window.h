@@ -85,6 +85,7 @@ class QVSCHEDULE : public ui::Form {
   void ImportCsvScheduleMenu_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

@@ -16,6 +16,7 @@
 #include "teams/player_records.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace season {
@@ -175,6 +176,7 @@ QvTransactions::QvTransactions() : Form("QvTransactions") {
 }
 
 void QvTransactions::Form_Load() {
+  ui::FitToScreenWidth(*this);
   for (ui::ComboBox* c : {&StartMonthList, &EndMonthList}) {
     c->Clear();
     for (int m = 1; m <= 12; ++m) c->AddItem(league::SeasonMonthName(m));

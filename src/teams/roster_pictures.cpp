@@ -70,7 +70,9 @@ void QVROSTER::DisplayCoachImage() {
   const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
   const std::string name = league::Trim(t.CoachName.str());
   CoachLabel.SetCaption(" " + name + " ");
-  CoachLabel.SetVisible(!name.empty());
+  CoachLabel.SetVisible(true);
+  // Sized to the name: two blanks alone are too narrow to show.
+  if (CoachLabel.Width() < 200) CoachLabel.SetVisible(false);
   CoachImage.SetWidth(CoachImage.Height() * 0.666);
   CoachImage.SetVisible(false);
   ShowIn(CoachImage, league::MediaPicture(league::Program().PhotoFolder, t.CoachPhotoFile.str(), kPictureRule));

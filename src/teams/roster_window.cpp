@@ -12,6 +12,7 @@
 #include "league/team_file.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace teams {
@@ -115,7 +116,7 @@ void QVROSTER::LayOut() {
   CoachImage.SetStretch(true);
   CoachImage.Move(13300, 60, 640, 840);
   CoachLabel.Move(13980, 60, 2000, 440);
-  CoachLabel.SetWordWrap(true);
+  CoachLabel.SetAutoSize(true);
   CoachLabel.SetBackStyle(0);
   ArenaImage.SetStretch(true);
   ArenaImage.Move(16000, 60, 1400, 840);
@@ -405,9 +406,11 @@ std::string QVROSTER::TabCaption() const { return SSTab1.TabCaption(SSTab1.Tab()
 void QVROSTER::Form_Load() {
   league::SetupRecord& s = Setup();
   SetPicture(RosterLinks().BackgroundPicture);
-  // The controls keep their design places (the layer does not scale them),
-  // so the window keeps its design size, at the top of the screen.
+  ui::FitToScreenHeight(*this, 0.94);
   SetTop(0);
+  // Inner places are counted against the whole window, as designed.
+  SetScaleHeight(Height());
+  SetScaleWidth(Width());
   RosterGrid.Move(RosterGridHeader.Left(), RosterGridHeader.Top() + RosterGridHeader.Height() - 25, RosterGrid.Width(),
                   RosterGrid.Height());
   TeamStatsTypeList.SetListIndex(0);

@@ -1,14 +1,14 @@
 #include "teams/strategy_window.h"
 
 #include <algorithm>
-#include <map>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 
-#include "league/player_record.h"
 #include "league/media_pictures.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -19,6 +19,7 @@
 #include "teams/strategy_texts.h"
 #include "teams/team_slots.h"
 #include "ui/colour.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace teams {
@@ -303,6 +304,8 @@ void QVTEAMSTRATEGY::LayOut() {
     if (i == 1) c.SetContainer(&RosterManagementFrame);
   }
   ActivateAdditionalPlayersCheck[1].Move(60, 280, 5180, 300);
+  // The whole rule in one line of the frame.
+  ActivateAdditionalPlayersCheck[1].SetFontSize(7);
   ActivateAdditionalPlayersCheck.On(&ui::CheckBox::Click, [this](int i) { ActivateAdditionalPlayersCheck_Click(i); });
   ui::Label* activeD = &CaptionLabel(RosterManagementFrame, "Label31");
   activeD->SetCaption("Active Defensemen");
@@ -498,6 +501,7 @@ void QVTEAMSTRATEGY::LayOut() {
 
 void QVTEAMSTRATEGY::Form_Load() {
   if (!StrategyLinks().BackgroundPicture.empty()) SetPicture(StrategyLinks().BackgroundPicture);
+  ui::FitToScreenHeight(*this, 0.85);
   for (ui::Label* l : {&DailyOpponentLabel, &GoalieLabel, &SkaterLabel, &ForwardLabel, &DefensemenLabel, &DressedLabel,
                        &LineUsageTeamLabel, &TeamNameLabel})
     l->SetCaption("");

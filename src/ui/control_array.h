@@ -31,11 +31,13 @@ class ControlArray {
   ControlArray(const ControlArray&) = delete;
   ControlArray& operator=(const ControlArray&) = delete;
 
-  // A design-time element (visible, default properties).
-  T& Add(int index) {
+  // A design-time element (visible, default properties), in the array's
+  // container or in the one given (design-time elements may sit apart).
+  T& Add(int index, Control* container = nullptr) {
     if (Exists(index)) throw ControlError(name_ + ": element " + std::to_string(index) + " already exists");
+    if (!container) container = container_;
     std::unique_ptr<T> element =
-        container_ ? std::make_unique<T>(*container_, name_) : std::make_unique<T>(*form_, name_);
+        container ? std::make_unique<T>(*container, name_) : std::make_unique<T>(*form_, name_);
     // Design-time elements take the array's place among the window's controls.
     if (elements_.empty())
       form_->PlaceAfterSerial(element.get(), anchorSerial_);

@@ -297,6 +297,8 @@ class PictureBox : public Control {
   double ScaleHeight() const;
   void SetScaleWidth(double v);
   void SetScaleHeight(double v);
+  // True once a scale was set: the contents are placed in scale units.
+  bool CustomScale() const { return customScaleWidth_ || customScaleHeight_; }
 
  private:
   std::string picture_;

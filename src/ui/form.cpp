@@ -4,6 +4,7 @@
 
 #include "ui/controls.h"
 #include "ui/dispatch.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace ui {
@@ -164,6 +165,7 @@ void Form::Show(int style) {
   Form* previous = ActiveForm();
   bool firstShow = !Visible();
   if (firstShow) {
+    KeepWithinScreen(*this);
     showingModal_ = modal;
     Control::SetVisible(true);
     attached_ = true;

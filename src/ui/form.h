@@ -71,7 +71,11 @@ class Form : public Control {
   double ScaleHeight() const;
   void SetScaleWidth(double v);
   void SetScaleHeight(double v);
+  bool CustomScale() const { return customScaleWidth_ || customScaleHeight_; }
   bool HasMenuBar() const;
+  // True for a window whose own resizing control scales its controls
+  // whenever its size changes: a fit then only sets the size.
+  virtual bool ResizesItsControls() const { return false; }
 
   bool Loaded() const { return loaded_; }
   // True once the window has been unloaded: its FormSlot makes a new one.

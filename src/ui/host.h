@@ -105,6 +105,8 @@ class Host {
   // The size of the screen the windows show on, in twips; false where there
   // is no screen to measure (the windows then keep their design sizes).
   virtual bool ScreenSize(double& /*width*/, double& /*height*/) { return false; }
+  // The part of the screen windows may take (less the desktop's panels).
+  virtual bool ScreenArea(double& width, double& height) { return ScreenSize(width, height); }
   // Shows a pop-up menu at the pointer over the form and waits: the Id of the
   // command chosen, -1 when the menu closed without a choice (or cannot show).
   virtual int ShowPopupMenu(Form& /*form*/, const std::vector<PopupItem>& /*items*/) { return -1; }

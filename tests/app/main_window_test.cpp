@@ -321,7 +321,7 @@ TEST_F(MainWindowCommands, LeagueFolderLineShowsTheWholeFolder) {
     std::size_t length;
     double size;
     int lines;
-  } cases[] = {{60, 10, 1}, {80, 8, 1}, {150, 7, 2}};
+  } cases[] = {{60, 10, 1}, {100, 8, 1}, {150, 7, 2}};
   for (const Case& c : cases) {
     std::string folder = "/leagues";
     while (folder.size() < c.length) folder += "/Season " + std::to_string(folder.size());

@@ -180,7 +180,8 @@ void ExpectCellsApart(app::QVMAINMENU& window, const char* page) {
     const double prevEnd =
         prev.Alignment() == ui::vbRightJustify ? prev.Left() + prev.Width() : prev.Left() + textWidth(prev);
     const double start = cell.Left() + cell.Width() - textWidth(cell);
-    EXPECT_GE(start - prevEnd, blank) << page << " label " << n << " '" << prev.Caption() << "' '" << cell.Caption()
+    // Places are fractions of a twip: a blank apart within a hundredth.
+    EXPECT_GE(start - prevEnd, blank - 0.01) << page << " label " << n << " '" << prev.Caption() << "' '" << cell.Caption()
                                       << "'";
   }
 }
@@ -190,8 +191,8 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
   app::QVMAINMENU window;
   window.Show();
   window.SetNews();
-  ASSERT_EQ(window.LeaderPicture.Width(), 7380);
-  ASSERT_EQ(window.LeaderPicture.Height(), 6300);
+  ASSERT_EQ(window.LeaderPicture.Width(), 8880);
+  ASSERT_EQ(window.LeaderPicture.Height(), 8430);
   const double right = window.LeaderPicture.Width();
 
   ShowPage(window, kSnapshot);

@@ -7,19 +7,19 @@
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "app/main_menu_layout.h"
+#include "app/program_state.h"
+#include "engine/game_state.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
-#include "app/program_state.h"
-#include "engine/game_state.h"
+#include "main_window_fixture.h"
+#include "support/fixture.h"
 #include "teams/roster_texts.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
-#include "main_window_fixture.h"
-#include "support/fixture.h"
 
 namespace app_tests {
 namespace {
@@ -121,6 +121,8 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
+  // A window 15360 twips wide inside (the row's widths below are for it).
+  window.Move(0, 0, 15600, 11520);
   window.Show();
   // The row is laid out across the client area.
   ASSERT_EQ(window.ScaleWidth(), 15360);

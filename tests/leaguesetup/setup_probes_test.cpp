@@ -13,7 +13,7 @@
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/setup_form.h"
 #include "leaguesetup/team_org.h"
-#include "leaguesetup/window_sizing.h"
+#include "ui/form_scaling.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ TEST(EraWindowProbe, ScreenWidthSizing) {
       {1000, 8000, 9000, 6000},     // too small a screen: design size
   };
   for (const auto& c : cases) {
-    const FormSize size = ScreenWidthSize(9000, 6000, c.screenWidth, c.screenHeight);
+    const ui::FormSize size = ui::ScreenWidthFit(9000, 6000, c.screenWidth, c.screenHeight);
     EXPECT_EQ(size.Width, c.width) << c.screenWidth;
     EXPECT_EQ(size.Height, c.height) << c.screenWidth;
   }

@@ -18,6 +18,7 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "platform/sound.h"
 #include "players/default_ratings.h"
 #include "players/windows/player_editor_window.h"
 #include "players/windows/player_photos_window.h"
@@ -364,6 +365,39 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
     league::Program().GameInProgress = "N";
   });
+}
+
+// A double-click on a goal song plays it on the sound output and stores nothing.
+TEST_F(PlayerWindowsTest, TeamEditorPlaysTheGoalSongDoubleClicked) {
+  struct Heard : platform::SilentPlayer {
+    std::vector<std::string> urls;
+    void SetUrl(const std::string& path) override { urls.push_back(path); }
+  };
+  struct Device : platform::SoundDevice {
+    Heard players[3];
+    platform::MediaPlayer& Player(platform::MediaChannel c) override { return players[static_cast<int>(c)]; }
+  } device;
+  platform::SetSoundDevice(&device);
+  league::ProgramState& p = league::Program();
+  const std::filesystem::path sounds = leagueDir.parent_path() / "Sounds";
+  std::filesystem::create_directories(sounds);
+  testing_support::WriteFileBytes(sounds / "horn.wav", std::vector<Byte>(64, 1));
+  p.SoundFolder = sounds.string() + "/";
+  p.TeamEditorMode = "MODIFY";
+  p.CurrentTeam = 1;
+  const league::TeamRecord before = league::Teams().LeagueTeams[1];
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ASSERT_EQ(w.WavFileList.ListCount(), 1);
+    ui::Dispatch([&] { w.WavFileList.UserSelect(0); });
+    w.WavFileList.UserDblClick();
+    ui::Dispatch([&] { w.Command2.UserClick(); });  // Cancel
+  };
+  players::ShowTeamEditor();
+  platform::SetSoundDevice(nullptr);
+  ASSERT_EQ(device.players[0].urls.size(), 1u);
+  EXPECT_EQ(device.players[0].urls[0], p.SoundFolder + "horn.wav");
+  EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(before));
 }
 
 TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "app/main_menu.h"
 #include "app/opening_screen.h"
@@ -19,6 +20,7 @@
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
@@ -83,6 +85,55 @@ class OpeningPagesOnScreen : public testing_support::GeneratedLeagueTest {
   int routed = 0;
   std::vector<players::CardContext> cards;
 };
+
+// The pages' rows as the main window shows them on this screen, at its own
+// size, are the rows the pages' layout gives at its design size of 8880 x
+// 8430 twips: the power rankings' teams (seven at most) and the MVP list.
+TEST_F(OpeningPagesOnScreen, PagesShowEveryRowAtTheWindowsOwnSize) {
+  std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
+  ui::Dispatch([&] { window->Show(); });
+  host.SyncAll();
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= links.LinkCount; ++n)
+      if (window->Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  // The lines below a box's title that show links of that kind, within the
+  // title's span and above the picture's lower edge.
+  auto rowsBelow = [&](const std::string& caption, int kind) {
+    const int title = labelOf(caption);
+    EXPECT_NE(title, 0) << caption;
+    std::set<double> tops;
+    const ui::Label& t = window->Llab[title];
+    for (int n = title + 1; title > 0 && n <= links.LinkCount; ++n) {
+      const ui::Label& l = window->Llab[n];
+      if (links.LinkKind[static_cast<std::size_t>(n)] == kind && l.Left() >= t.Left() - 400 &&
+          l.Left() < t.Left() + t.Width() && !Text(*window, n).empty() &&
+          l.Top() + l.Height() <= window->LeaderPicture.Height())
+        tops.insert(l.Top());
+    }
+    return tops.size();
+  };
+  auto count = [&] {
+    std::vector<std::size_t> rows;
+    ChoosePage(*window, "Snapshot");
+    rows.push_back(rowsBelow("Power Rankings", app::OpeningTeamLink));
+    ChoosePage(*window, "The Best");
+    rows.push_back(rowsBelow("League MVP", app::OpeningPlayerLink));
+    return rows;
+  };
+  const std::vector<std::size_t> shown = count();
+  int teams = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) teams += league::TeamInUse(t) ? 1 : 0;
+  EXPECT_EQ(shown[0], static_cast<std::size_t>(std::min(7, teams)));
+  EXPECT_GE(shown[1], 3u);  // the layout keeps three MVP rows at least
+  for (ui::PictureBox* picture : {&window->NewsPicture, &window->LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  EXPECT_EQ(count(), shown);
+}
 
 TEST_F(OpeningPagesOnScreen, SnapshotAndTheBestShowAndTheirRowsOpen) {
   std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();

@@ -373,11 +373,13 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     g->SetRow(0);
   }
   AutoLinesCheck.Add(0).SetCaption("Auto-Lines");
-  AutoLinesCheck[0].Move(5880, 270, 1260, 255);
+  AutoLinesCheck[0].Move(5820, 270, 1380, 255);
+  AutoLinesCheck[0].SetFontSize(7);
   Command(RollLinesCommand, "CPU Change", 5880, 900, 1200, 330);
   Command(PullGoalieCommand, "Goalie", 5880, 1275, 1200, 330);
   Command(CancelLineChangesCommand, "Cancel", 5880, 1650, 1200, 330);
-  Text(LineChangeLabel, "Line Changes", 5880, 2025, 1260);
+  Text(LineChangeLabel, "Line Changes", 5820, 2025, 1380);
+  LineChangeLabel.SetFontSize(7);
 
   LineupTab.Move(45, 5910, 7200, kDesignLineupTabHeight);
   static const char* const kTabs[] = {"Lineups", "Box", "Coach", "Analysis", "Game", "Real", "Replay", "Ticker"};
@@ -490,31 +492,35 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Place(StartingLineupPicture, 60, 960, 9480, 5040);
   StartingLineupPicture.SetBackColor(ui::RGB(0, 0, 64));
   StartingLineupPicture.SetVisible(false);
+  // Each half's controls sit in its frame: a frame covers what lies beside
+  // it on the panel.
   for (int side = 0; side <= 1; ++side) {
     ui::Frame& f = StartingFrame.Add(side);
     f.Move(60 + 4710 * side, 60, 4620, 4440);
-    Text(StartingTeamLabel.Add(side), "", 180 + 4710 * side, 240, 3000, 375);
+    f.SetBackColor(ui::RGB(0, 0, 64));
+    Text(StartingTeamLabel.Add(side, &f), "", 120, 180, 3000, 375);
     StartingTeamLabel[side].SetFontBold(true);
     StartingTeamLabel[side].SetForeColor(ui::vbWhite);
-    Text(StartingCoachLabel.Add(side + 1), "", 180 + 4710 * side, 600, 3000);
+    Text(StartingCoachLabel.Add(side + 1, &f), "", 120, 540, 3000);
     StartingCoachLabel[side + 1].SetForeColor(ui::vbWhite);
     // These take the team's colours, fore and back: the panel's picture
     // must not show through them.
     StartingTeamLabel[side].SetBackStyle(ui::vbOpaque);
     StartingCoachLabel[side + 1].SetBackStyle(ui::vbOpaque);
-    StartingTeamImage.Add(side + 1).Move(3660 + 4710 * side, 180, 900, 900);
-    UniformImage.Add(side + 1).Move(3660 + 4710 * side, 1140, 900, 900);
+    StartingTeamImage.Add(side + 1, &f).Move(3600, 120, 900, 900);
+    UniformImage.Add(side + 1, &f).Move(3600, 1080, 900, 900);
     StartingTeamImage[side + 1].SetStretch(true);
     UniformImage[side + 1].SetStretch(true);
   }
   for (int k = 0; k <= 11; ++k) {
     const int side = k / 6, row = k % 6;
-    const double x = 180 + 4710 * side + (row % 3) * 1500, y = 1200 + (row / 3) * 1620;
-    StartingImage.Add(k).Move(x, y, 600, 900);
+    ui::Frame& f = StartingFrame[side];
+    const double x = 120 + (row % 3) * 1500, y = 1140 + (row / 3) * 1620;
+    StartingImage.Add(k, &f).Move(x, y, 600, 900);
     StartingImage[k].SetStretch(true);
     // Name, then the statistics under it in two lines at most.
-    Text(StartingPlayerLabel.Add(k), "", x, y + 930, 1440);
-    Text(StartingPlayerText.Add(k), "", x, y + 1185, 1440, 390);
+    Text(StartingPlayerLabel.Add(k, &f), "", x, y + 930, 1440);
+    Text(StartingPlayerText.Add(k, &f), "", x, y + 1185, 1440, 390);
     StartingPlayerLabel[k].SetFontSize(7);
     StartingPlayerText[k].SetFontSize(7);
     StartingPlayerLabel[k].SetForeColor(ui::vbWhite);

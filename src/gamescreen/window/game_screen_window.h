@@ -376,6 +376,7 @@ class QvGamescreen : public ui::Form {
   MediaPlayer CrowdPlayer{"CrowdPlayer"};
   MediaPlayer ActionPlayer{"ActionPlayer"};
   ProportionalResize ReSize1;
+  bool ResizesItsControls() const override { return true; }
 
   // --- Menus.
   ui::Menu RosterMenu{*this, "RosterMenu"};

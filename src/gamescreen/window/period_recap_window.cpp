@@ -40,7 +40,7 @@ std::string RecapTitle(int period, bool shootout) {
 QvPeriodRecap::QvPeriodRecap() : Form("QvPeriodRecap") {
   SetCaption("Period Recap");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 7200, 4440);
+  Move(0, 0, 7320, 4530);
   PeriodRecapPicture.Move(0, 0, 7080, 3960);
   PeriodRecapPicture.SetBackColor(ui::RGB(0, 0, 64));
   PeridoRecapLabelQuarter.Move(120, 90, 6840, 360);

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "gamescreen/window/game_screen_window.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
-#include "gamescreen/window/game_screen_window.h"
 #include "ui/form.h"
 
 namespace gamescreen {
@@ -36,6 +36,7 @@ class QvPeriodRecap : public ui::Form {
   ui::CommandButton HidePeriodRecapPictureCommand{PeriodRecapPicture, "HidePeriodRecapPictureCommand"};
   // Keeps the controls proportional to the window.
   ProportionalResize ReSize1;
+  bool ResizesItsControls() const override { return true; }
 
   void HidePeriodRecapPictureCommand_Click();
 

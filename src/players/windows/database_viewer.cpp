@@ -16,6 +16,7 @@
 #include "reports/report_router.h"
 #include "reports/save_dialogs.h"
 #include "ui/event.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace players {
@@ -144,18 +145,7 @@ QVVIEWDATAPLAYER::QVVIEWDATAPLAYER() : Form("QVVIEWDATAPLAYER") {
 
 void QVVIEWDATAPLAYER::Form_Load() {
   if (!ViewerLinks().BackgroundPicture.empty()) SetPicture(ViewerLinks().BackgroundPicture);
-  double w = 0, h = 0;
-  if (ui::TheHost().ScreenSize(w, h) && w > 0 && h > 0) {
-    const double ratio = Width() / Height();
-    double height = std::round(h * 0.85), width = std::round(height * ratio);
-    if (width > w * 0.98) {
-      width = std::round(w * 0.98);
-      height = std::round(width / ratio);
-    }
-    // A screen smaller than the design keeps the designed size: the
-    // controls do not shrink with the window.
-    if (width > Width() && height > Height()) Move(Left(), Top(), width, height);
-  }
+  ui::FitToScreenHeight(*this, 0.85);
   PrintMaxList.Clear();
   PrintMaxList.AddItem("All");
   for (int k = 10; k <= 100; k += 10) PrintMaxList.AddItem(std::to_string(k));

@@ -17,6 +17,7 @@
 #include "teams/roster_texts.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace players {
 
@@ -294,6 +295,7 @@ PlayerRecord* QVPLAYERCARD::Editable() {
 }
 
 void QVPLAYERCARD::Form_Load() {
+  ui::TakeBackground(*this);
   SSTab1.SetTab(StatsTab);
   FillUsageLists();
   // The history choices as stored; selecting them stores nothing.

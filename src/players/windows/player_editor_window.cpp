@@ -11,6 +11,7 @@
 #include "players/windows/player_editor_tools.h"
 #include "teams/roster_window.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace players {
@@ -189,6 +190,7 @@ league::PlayerRecord* QvModifyPlayer::Shown() {
 
 void QvModifyPlayer::Form_Load() {
   SetPicture(teams::RosterLinks().BackgroundPicture);
+  ui::FitToScreenHeight(*this, 0.85);
   switching_ = true;
   Realopt.SetValue(true);
   switching_ = false;

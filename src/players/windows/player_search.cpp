@@ -6,6 +6,7 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace players {
@@ -86,15 +87,7 @@ QVPLAYERSEARCH::QVPLAYERSEARCH() : Form("QVPLAYERSEARCH") {
   List1.DblClick = [this] { List1_DblClick(); };
 }
 
-void QVPLAYERSEARCH::Form_Load() {
-  double w = 0, h = 0;
-  if (ui::TheHost().ScreenSize(w, h) && w > 1000 && h > 500) {
-    const double ratio = Height() / Width();
-    const double width = w / 18270 * Width();
-    // Only a larger screen scales it: the controls keep their designed size.
-    if (width > Width()) Move(Left(), Top(), width, width * ratio);
-  }
-}
+void QVPLAYERSEARCH::Form_Load() { ui::FitToScreenWidth(*this); }
 
 void QVPLAYERSEARCH::Command2_Click() {
   List1.Clear();

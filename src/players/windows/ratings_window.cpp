@@ -50,7 +50,7 @@ void Place(ui::Label& label, const std::string& caption, double left, double top
 Qvratings::Qvratings() : Form("Qvratings") {
   SetCaption("Generate Default Player Data");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 9720, 6660);
+  Move(0, 0, 9840, 6660);
 
   Frame1.SetCaption("League/Team Averages");
   Frame1.Move(120, 120, 9360, 2880);

@@ -29,7 +29,7 @@ void FillFamily(ui::ComboBox& list, int first, int last) {
 QVVIEWDATAPREFERENCES::QVVIEWDATAPREFERENCES() : Form("QVVIEWDATAPREFERENCES") {
   SetCaption("Report Layout");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 10200, 7500);
+  Move(0, 0, 10200, 7620);
 
   ModifyFrame.SetCaption("Modify Report");
   ModifyFrame.Move(120, 60, 3480, 1560);

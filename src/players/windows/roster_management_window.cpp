@@ -12,6 +12,7 @@
 #include "teams/roster_texts.h"
 #include "teams/roster_window.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace players {
@@ -64,7 +65,7 @@ QVAVAIL::QVAVAIL() : Form("QVAVAIL") {
 }
 
 void QVAVAIL::LayOut() {
-  Move(0, 0, 14520, 8940);
+  Move(0, 0, 14520, 9060);
   TeamLabel.Move(120, 120, 3000, 360);
   TeamLabel.SetAlignment(ui::vbCenter);
   TeamLabel.SetFontBold(true);
@@ -261,6 +262,7 @@ void QVAVAIL::Wire() {
 
 void QVAVAIL::Form_Load() {
   SetPicture(teams::RosterLinks().BackgroundPicture);
+  ui::FitToScreenWidth(*this);
   PlayerLabel.SetCaption("");
   TeamLabel.SetCaption("");
   for (ui::ComboBox* months : {&StartMonthList, &EndMonthList}) {

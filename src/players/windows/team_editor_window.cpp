@@ -7,10 +7,12 @@
 #include "league/era_file.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
+#include "platform/sound.h"
 #include "players/windows/player_editor_entries.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace players {
@@ -219,6 +221,11 @@ void QVMODIFYTEAM::LayOut() {
   WavFileList.Move(120, 300, 3000, 1740);
   WavFileList.SetPattern("*.wav");
   WavFileList.SetToolTipText("Double-click to play.");
+  WavFileList.DblClick = [this] {
+    // Heard only: nothing is assigned.
+    if (const std::string name = WavFileList.FileName(); !league::Trim(name).empty())
+      platform::PlaySoundFile(P().SoundFolder + name);
+  };
   AssignWavCommand.SetCaption("Assign Wav");
   AssignWavCommand.Move(3240, 300, 1860, 420);
   AssignWavCommand.Click = [this] { AssignWavCommand_Click(); };
@@ -279,6 +286,7 @@ bool QVMODIFYTEAM::LeagueScope() const { return P().TeamEditorScope == "LEAGUE";
 
 void QVMODIFYTEAM::Form_Load() {
   SetPicture(teams::RosterLinks().BackgroundPicture);
+  ui::FitToScreenWidth(*this);
   for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) l->SetCaption("");
   YearList.Clear();
   for (int y = kFirstYear; y <= kLastYear; ++y) YearList.AddItem(std::to_string(y));

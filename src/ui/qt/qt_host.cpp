@@ -923,6 +923,11 @@ void QtHost::ApplyControl(View& view, Control& control) {
       auto* cal = static_cast<QCalendarWidget*>(w);
       cal->setDateRange(ToQDate(m.MinDate()), ToQDate(m.MaxDate()));
       cal->setSelectedDate(ToQDate(m.Value()));
+      // Day names as short as the columns need: a narrow calendar shows
+      // their first letters rather than cut names.
+      const QFontMetrics fm(cal->font());
+      const bool roomy = cal->width() >= 7 * (fm.horizontalAdvance("Wed") + 12);
+      cal->setHorizontalHeaderFormat(roomy ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames);
       std::set<Date>& shown = view.boldDays[&control];
       if (shown != m.BoldDays()) {
         cal->setDateTextFormat(QDate(), QTextCharFormat());
@@ -1316,6 +1321,14 @@ bool QtHost::ScreenSize(double& width, double& height) {
   if (!screen) return false;
   width = screen->geometry().width() * 15.0;
   height = screen->geometry().height() * 15.0;
+  return true;
+}
+
+bool QtHost::ScreenArea(double& width, double& height) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  width = screen->availableGeometry().width() * 15.0;
+  height = screen->availableGeometry().height() * 15.0;
   return true;
 }
 

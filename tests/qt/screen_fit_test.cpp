@@ -1,0 +1,319 @@
+// Every window of the program opened on the screen the test runs on
+// (offscreen, its size from the screen configuration the test is started
+// with): the window lies within the screen's available area, every control
+// that shows lies within the window, the text of every label and button
+// fits it, and every grid heading reads against its background.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/main_menu.h"
+#include "app/opening_screen.h"
+#include "app/program_state.h"
+#include "app/startup.h"
+#include "engine/game_state.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/shown_game.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "leaguesetup/team_org.h"
+#include "postgame/game_over_window.h"
+#include "postgame/post_game.h"
+#include "season/season_windows.h"
+#include "support/fixture.h"
+#include "teams/roster_window.h"
+#include "tools/league_builder.h"
+#include "ui/colour.h"
+#include "ui/controls.h"
+#include "ui/dispatch.h"
+#include "ui/form_registry.h"
+#include "ui/grid.h"
+#include "ui/qt/qt_host.h"
+#include "ui/window_looks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::qt::QtHost;
+
+// The screens the program is checked on.
+bool CheckedScreen(QSize size) { return size == QSize(1366, 768) || size == QSize(1920, 1080); }
+
+QString Shown(const std::string& caption) {
+  // A button's access key mark is not drawn.
+  QString text = QString::fromLatin1(caption.c_str());
+  text.replace("&&", QString(QChar(1)));
+  text.remove('&');
+  text.replace(QChar(1), '&');
+  return text;
+}
+
+class ScreenFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (!CheckedScreen(screen->size()))
+      GTEST_SKIP() << "runs on a 1366 x 768 or 1920 x 1080 screen (the test's screen configuration)";
+    ResetProgramState();
+    root = testing_support::MakeUniqueTempFolder("zzf");
+    const fs::path league = root / "Seasons" / "Demo League";
+    fs::create_directories(root / "program");
+    fs::create_directories(league);
+    league::ProgramState& p = league::Program();
+    p.ProgramFolder = p.CurrentFolder = (root / "program").string();
+    p.DataRoot = root.string();
+    p.LeagueFolder = league.string();
+    tools::BuildLeague(league, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::SetupRecord setup;
+    setup.FirstUseMarker = 1;
+    setup.LeagueFolder = league.string();
+    league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
+    host = std::make_unique<QtHost>();
+    host->SetMessageBoxHook([](QMessageBox& box) {
+      if (QAbstractButton* b = box.defaultButton()) b->click();
+    });
+    ui::RegisterUiForms();
+    app::RegisterAppForms();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    postgame::GameOverLinks() = {};
+    gamescreen::GameScreenLinks() = {};
+    season::ResetSeasonWindows();
+    gamescreen::ResetGameScreen();
+    host.reset();
+    ResetProgramState();
+    std::error_code ec;
+    if (!root.empty()) fs::remove_all(root, ec);
+  }
+
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      host->SyncAll();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  // What a person cannot see or read on the window, one line each.
+  std::vector<std::string> Faults(ui::Form& form) {
+    std::vector<std::string> faults;
+    auto fault = [&](const ui::Control& c, const std::string& what) {
+      std::ostringstream line;
+      line << form.Name() << "." << c.Name();
+      if (c.Index() >= 0) line << "(" << c.Index() << ")";
+      line << ": " << what;
+      faults.push_back(line.str());
+    };
+    QWidget* window = host->WindowOf(form);
+    if (!window) return {form.Name() + ": does not show"};
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(window->frameGeometry()))
+      faults.push_back(form.Name() + ": window " + std::to_string(window->frameGeometry().width()) + " x " +
+                       std::to_string(window->frameGeometry().height()) + " beyond the screen's available area");
+    for (ui::Control* c : form.Controls()) {
+      QWidget* w = host->WidgetOf(*c);
+      if (!w || !w->isVisibleTo(window) || c->Left() <= -900 || c->Top() <= -900) continue;
+      // Its shown part: clipped by the containers it lies in, not by the window.
+      QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+      bool hidden = false;
+      for (QWidget* up = w->parentWidget(); up && up->parentWidget() && up->window() == window && !hidden;
+           up = up->parentWidget()) {
+        if (up == window || up->parentWidget() == window) break;  // the window's own client
+        shown &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+        hidden = shown.isEmpty();
+      }
+      if (hidden || shown.isEmpty()) continue;
+      // A pixel's rounding is allowed where a control meets the window's edge.
+      if (!window->rect().adjusted(0, 0, 1, 1).contains(shown)) {
+        const QRect out = shown.united(window->rect());
+        fault(*c, "lies outside the window by " + std::to_string(out.width() - window->width()) + " x " +
+                      std::to_string(out.height() - window->height()) + " px");
+        continue;
+      }
+      if (c->Kind() == ui::ControlKind::Label) {
+        auto& label = static_cast<ui::Label&>(*c);
+        // A report's and a play's lines run as long as their text; the font
+        // size the user picks decides how much of a long one shows.
+        if ((form.Name() == "QVSTATREPORT" && c->Name() == "StatLabel") ||
+            (form.Name() == "QvGamescreen" && c->Name() == "PbpLabel"))
+          continue;
+        auto* view = qobject_cast<QLabel*>(w);
+        if (!view || label.WordWrap() || label.Caption().empty()) continue;
+        const QFontMetrics fm(view->font());
+        QStringList lines = view->text().split('\n');
+        // Blanks at a line's end are not seen.
+        for (QString& line : lines)
+          while (line.endsWith(' ')) line.chop(1);
+        const int room = view->contentsRect().width();
+        for (const QString& line : lines)
+          if (fm.horizontalAdvance(line) > room + 1) {
+            fault(*c, "text \"" + line.toStdString() + "\" cut (" + std::to_string(fm.horizontalAdvance(line)) + " > " +
+                          std::to_string(room) + " px)");
+            break;
+          }
+        if (static_cast<int>(lines.size()) * fm.height() > view->contentsRect().height() + fm.height() / 3)
+          fault(*c, "text \"" + label.Caption() + "\" taller than the label");
+      } else if (c->Kind() == ui::ControlKind::CommandButton) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        const std::string& caption = static_cast<ui::CommandButton&>(*c).Caption();
+        if (!button || caption.empty()) continue;
+        const QFontMetrics fm(button->font());
+        const int need = fm.horizontalAdvance(Shown(caption)) + 4;
+        if (need > button->width())
+          fault(*c, "caption \"" + caption + "\" cut (" + std::to_string(need) + " > " +
+                        std::to_string(button->width()) + " px)");
+      } else if (c->Kind() == ui::ControlKind::CheckBox || c->Kind() == ui::ControlKind::OptionButton) {
+        auto* box = qobject_cast<QAbstractButton*>(w);
+        if (!box || box->text().isEmpty()) continue;
+        // The box or circle and the caption beside it.
+        if (box->sizeHint().width() > box->width() + 1)
+          fault(*c, "caption \"" + box->text().toStdString() + "\" cut (" + std::to_string(box->sizeHint().width()) +
+                        " > " + std::to_string(box->width()) + " px)");
+      } else if (c->Kind() == ui::ControlKind::TabControl) {
+        for (QTabBar* bar : w->findChildren<QTabBar*>())
+          for (int t = 0; t < bar->count(); ++t) {
+            if (!bar->isTabVisible(t)) continue;
+            const QFontMetrics fm(bar->font());
+            const int need = fm.horizontalAdvance(Shown(bar->tabText(t).toStdString())) + 8;
+            if (need > bar->tabRect(t).width()) fault(*c, "tab \"" + bar->tabText(t).toStdString() + "\" cut");
+          }
+      } else if (c->Kind() == ui::ControlKind::Grid) {
+        auto& grid = static_cast<ui::Grid&>(*c);
+        for (int r = 0; r < grid.Rows(); ++r)
+          for (int col = 0; col < grid.Cols(); ++col) {
+            if (r >= grid.FixedRows() && col >= grid.FixedCols()) continue;
+            // Empty headings too: they take their text when the grid fills.
+            if (grid.ColWidth(col) == 0) continue;
+            const ui::CellFormat& f = grid.Format(r, col);
+            const long back = f.BackColor >= 0 ? f.BackColor : grid.BackColorFixed();
+            const long fore = f.ForeColor >= 0 ? f.ForeColor : grid.ForeColorFixed();
+            const double ratio = ui::ContrastRatio(fore, back);
+            if (ratio < 4.5) {
+              fault(*c, "heading \"" + grid.TextMatrix(r, col) + "\" contrast " + std::to_string(ratio));
+              r = grid.Rows();
+              break;
+            }
+          }
+      }
+    }
+    return faults;
+  }
+
+  fs::path root;
+  std::unique_ptr<QtHost> host;
+};
+
+TEST_F(ScreenFit, EveryWindowFitsItsScreenAndReads) {
+  // The main window first: the others take its looks.
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  Settle();
+  std::vector<std::string> faults = Faults(*main);
+  for (const std::string& name : ui::RegisteredForms()) {
+    if (name.starts_with("QVMAINMENU")) continue;  // the main window, above
+    std::unique_ptr<ui::Form> form;
+    ui::Dispatch([&] {
+      form = ui::CreateForm(name);
+      if (form && !form->Visible()) form->Show();
+    });
+    if (!form) {
+      faults.push_back(name + ": not made");
+      continue;
+    }
+    Settle();
+    for (const std::string& f : Faults(*form)) faults.push_back(f);
+    ui::Dispatch([&] { form->Hide(); });
+    if (auto* screen = dynamic_cast<gamescreen::QvGamescreen*>(form.get())) {
+      screen->KeyPressTimer.SetEnabled(false);
+      screen->PlateTimer.SetEnabled(false);
+    }
+  }
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " on " << QGuiApplication::primaryScreen()->size().width() << " x "
+                              << QGuiApplication::primaryScreen()->size().height() << ":\n"
+                              << all;
+  main->Hide();
+}
+
+// The pre-game line-up panel shows its teams and players: nothing of the
+// panel covers them.
+TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
+  ASSERT_NE(form, nullptr);
+  auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
+  engine::Game().PregameLineupsShown = "N";
+  ui::Dispatch([&] { screen.DisplayStartingLineupPicture(); });
+  Settle();
+  ASSERT_TRUE(screen.StartingLineupPicture.Visible());
+  QWidget* window = host->WindowOf(screen);
+  ASSERT_NE(window, nullptr);
+  std::vector<ui::Label*> rows = {&screen.StartingTeamLabel[0], &screen.StartingTeamLabel[1]};
+  for (int m = 0; m <= 11; ++m) rows.push_back(&screen.StartingPlayerLabel[m]);
+  for (ui::Label* row : rows) {
+    QWidget* w = host->WidgetOf(*row);
+    ASSERT_NE(w, nullptr) << row->Name();
+    EXPECT_FALSE(row->Caption().empty()) << row->Name() << " " << row->Index();
+    ASSERT_TRUE(w->isVisibleTo(window)) << row->Name() << " " << row->Index();
+    // What a click (or an eye) meets at the row's centre is the row.
+    const QPoint centre = w->mapTo(window, w->rect().center());
+    EXPECT_EQ(window->childAt(centre), w) << row->Name() << " " << row->Index();
+  }
+  ui::Dispatch([&] { screen.Hide(); });
+  screen.KeyPressTimer.SetEnabled(false);
+  screen.PlateTimer.SetEnabled(false);
+  main->Hide();
+}
+
+// Team organisation: a click on a division's row selects that row's team,
+// the row the click landed on, in every division of the first page.
+TEST_F(ScreenFit, TeamOrganisationClickSelectsTheRowClicked) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  std::unique_ptr<ui::Form> form = ui::CreateForm("QVTEAMORG");
+  ASSERT_NE(form, nullptr);
+  auto& org = static_cast<leaguesetup::QVTEAMORG&>(*form);
+  ui::Dispatch([&] { org.Show(); });
+  Settle();
+  QWidget* window = host->WindowOf(org);
+  ASSERT_NE(window, nullptr);
+  int clicked = 0;
+  for (int k = 1; k <= 6; ++k) {
+    auto* table = qobject_cast<QTableWidget*>(host->WidgetOf(org.TeamList[k]));
+    ASSERT_NE(table, nullptr) << k;
+    for (int r = 0; r < org.TeamList[k].Rows(); ++r) {
+      if (org.TeamList[k].TextMatrix(r, 0).empty()) continue;
+      const QRect cell = table->visualItemRect(table->item(r, 0));
+      ASSERT_TRUE(table->viewport()->rect().contains(cell.center())) << "division " << k << " row " << r;
+      const QPoint at = table->viewport()->mapTo(window, cell.center());
+      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      EXPECT_EQ(league::Program().CurrentTeam, (k - 1) * 12 + r + 1) << "division " << k << " row " << r;
+      EXPECT_EQ(org.TeamList[k].Row(), r);
+      ++clicked;
+    }
+  }
+  EXPECT_GT(clicked, 10);
+  org.Hide();
+  main->Hide();
+}
+
+}  // namespace
