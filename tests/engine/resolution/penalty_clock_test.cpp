@@ -178,10 +178,10 @@ TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
 
 // A player back from the box: by the manpower before his return, the
 // penalties still running and whether it is overtime, his side plays one
-// more, or (in overtime, or with two more of his in the box) stays as it
-// was while the other side gives up the skater his penalty gave it. Nobody
-// is pushed off: after the recount each side has its count on the ice, or
-// the places left open are filled before the next play.
+// more, or stays as it was (two more of his still in the box; in overtime,
+// where the other side gives up the skater his penalty gave it instead).
+// Nobody is pushed off: after the recount each side has its count on the
+// ice, or the places left open are filled before the next play.
 TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
   struct Case {
     const char* name;
