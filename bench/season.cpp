@@ -18,7 +18,8 @@
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and
 // prints that speed beside the engine-only one, the posted season's rates
-// from the league's records (the figures the league calibration reads), and
+// from the league's records (the figures the league calibration reads), each
+// player's replay against his real season by position, and
 // the posted games' own signature (their goals without the shootout winners',
 // shots, penalty minutes and shootouts). Both blocks of rates use the same
 // definitions.
@@ -26,12 +27,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/posted_season.h"
 #include "app/program_state.h"
@@ -43,6 +46,7 @@
 #include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/era_file.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -350,6 +354,109 @@ void PrintPostedRates() {
   PrintRates("posted, per team-game", r, league::EraRow(league::Program().SeasonYear));
 }
 
+// Every player's replay against his real season, by position, from the
+// posted league's players file: for each figure the ratio of the replay
+// total to the real pace over the games he played in the replay, and the
+// Pearson correlation, over the players with 20 games or more in both, of
+// his replay rate against his real one. For goalies the rates are save %
+// and goals against a 60 minutes.
+struct PlayerPair {
+  double replay = 0, real = 0, weight = 0;
+};
+
+double Pearson(const std::vector<PlayerPair>& v) {
+  const double n = static_cast<double>(v.size());
+  if (n < 3) return 0;
+  double sx = 0, sy = 0;
+  for (const PlayerPair& p : v) sx += p.replay, sy += p.real;
+  const double mx = sx / n, my = sy / n;
+  double sxy = 0, sxx = 0, syy = 0;
+  for (const PlayerPair& p : v) {
+    sxy += (p.replay - mx) * (p.real - my);
+    sxx += (p.replay - mx) * (p.replay - mx);
+    syy += (p.real - my) * (p.real - my);
+  }
+  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
+
+void PrintReplayAgainstReal() {
+  const std::vector<league::PlayerRecord> players = league::ReadAllPlayers();
+  constexpr int kMinGames = 20;
+  struct Figure {
+    double replay = 0, realPace = 0;
+    std::vector<PlayerPair> rates;
+  };
+  // Forwards, defencemen: points, goals, assists. Goalies: save %, GAA.
+  Figure skaters[2][3];
+  Figure goalies[2];
+  int counted[3] = {};
+  double minutesPlayed = 0;  // the goalies' replay seconds
+  for (std::size_t n = 1; n < players.size(); ++n) {
+    const league::PlayerRecord& p = players[n];
+    if (p.TeamCode < 1 || p.TeamCode > league::MaxTeams || !league::TeamInUse(p.TeamCode)) continue;
+    const league::StatLine& real = p.SeasonStats[1];
+    const league::StatLine& replay = p.SeasonStats[2];
+    if (replay.GamesPlayed < 1 || real.GamesPlayed < 1) continue;
+    const bool qualified = replay.GamesPlayed >= kMinGames && real.GamesPlayed >= kMinGames;
+    if (p.PositionFlags[5] == 1) {
+      const double realFaced = real.Saves + real.GoalsAgainst, replayFaced = replay.Saves + replay.GoalsAgainst;
+      if (realFaced < 1 || replayFaced < 1 || real.TimeOnIce < 60 || replay.TimeOnIce < 60) continue;
+      ++counted[2];
+      minutesPlayed += replay.TimeOnIce;
+      // Save %: saves against the real rate on the shots he faced in the
+      // replay; GAA: goals against the real rate over his replay minutes.
+      goalies[0].replay += replay.Saves;
+      goalies[0].realPace += replayFaced * real.Saves / realFaced;
+      goalies[1].replay += replay.GoalsAgainst;
+      goalies[1].realPace += replay.TimeOnIce * real.GoalsAgainst / static_cast<double>(real.TimeOnIce);
+      if (qualified) {
+        goalies[0].rates.push_back({replay.Saves / replayFaced, real.Saves / realFaced, replayFaced});
+        goalies[1].rates.push_back({3600.0 * replay.GoalsAgainst / static_cast<double>(replay.TimeOnIce),
+                                    3600.0 * real.GoalsAgainst / static_cast<double>(real.TimeOnIce), 1});
+      }
+      continue;
+    }
+    const bool forward = p.PositionFlags[1] == 1 || p.PositionFlags[2] == 1 || p.PositionFlags[3] == 1;
+    const int group = forward ? 0 : 1;
+    ++counted[group];
+    const double share = static_cast<double>(replay.GamesPlayed) / real.GamesPlayed;
+    const double replayFigures[3] = {double(replay.Goals + replay.Assists), double(replay.Goals),
+                                     double(replay.Assists)};
+    const double realFigures[3] = {double(real.Goals + real.Assists), double(real.Goals), double(real.Assists)};
+    for (int k = 0; k < 3; ++k) {
+      Figure& f = skaters[group][k];
+      f.replay += replayFigures[k];
+      f.realPace += realFigures[k] * share;
+      if (qualified)
+        f.rates.push_back({replayFigures[k] / replay.GamesPlayed, realFigures[k] / real.GamesPlayed, 1});
+    }
+  }
+  auto line = [](const char* what, const Figure& f) {
+    std::printf("  %-22s replay %8.1f real pace %8.1f ratio %6.3f Pearson %6.3f (%zu players)\n", what, f.replay,
+                f.realPace, f.realPace > 0 ? f.replay / f.realPace : 0.0, Pearson(f.rates), f.rates.size());
+  };
+  std::printf("replay against real, by position (ratio: replay over real pace in the replay's games; Pearson over "
+              "players with %d games or more in both)\n", kMinGames);
+  const char* groupNames[2] = {"forwards", "defencemen"};
+  const char* figureNames[3] = {"points", "goals", "assists"};
+  for (int group = 0; group < 2; ++group) {
+    std::printf(" %s (%d)\n", groupNames[group], counted[group]);
+    for (int k = 0; k < 3; ++k) line(figureNames[k], skaters[group][k]);
+  }
+  std::printf(" goalies (%d)\n", counted[2]);
+  // The pooled rates: save % over the shots faced, GAA over the minutes.
+  const double faced = goalies[0].replay + goalies[1].replay, minutes = minutesPlayed / 60.0;
+  if (faced > 0 && minutes > 0)
+    std::printf("  %-22s replay %8.3f real pace %8.3f ratio %6.3f Pearson %6.3f (%zu players)\n", "save %",
+                100.0 * goalies[0].replay / faced, 100.0 * goalies[0].realPace / faced,
+                goalies[0].replay / goalies[0].realPace, Pearson(goalies[0].rates), goalies[0].rates.size());
+  if (minutes > 0)
+    std::printf("  %-22s replay %8.3f real pace %8.3f ratio %6.3f Pearson %6.3f (%zu players)\n", "GAA",
+                60.0 * goalies[1].replay / minutes, 60.0 * goalies[1].realPace / minutes,
+                goalies[1].realPace > 0 ? goalies[1].replay / goalies[1].realPace : 0.0, Pearson(goalies[1].rates),
+                goalies[1].rates.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -463,6 +570,7 @@ int main(int argc, char** argv) {
       std::printf("posted games %ld (not posted %ld) in %.2f s: %.1f games/s with posting, %.1f games/s engine only\n",
                   posted.games, posted.failed, posted.seconds, posted.games / posted.seconds, t.games / seconds);
       PrintPostedRates();
+      PrintReplayAgainstReal();
       // The posted games' own figures, as the signature counts them.
       std::printf("posted signature goals %ld shots %ld pim %ld so %ld\n", posted.played.Goals, posted.played.Shots,
                   posted.played.PenaltyMinutes, posted.played.ShootoutGames);

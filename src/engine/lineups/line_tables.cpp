@@ -327,6 +327,41 @@ int PenalisedIn(int side, const std::vector<int>& candidates) {
 
 }  // namespace
 
+std::array<int, 3> SkatersForPenalties(int allowed, bool overtime, std::array<int, 3> penalised,
+                                       std::array<int, 3> extra) {
+  std::array<int, 3> on{0, std::max(3, allowed - penalised[1]), std::max(3, allowed - penalised[2])};
+  if (overtime) {
+    if (allowed == 3 || allowed == 4)
+      for (int p = 1; p <= 2; ++p) on[p] = std::min(5, allowed + penalised[Other(p)] + extra[p]);
+    if (penalised[1] == 0 && penalised[2] == 0 && allowed <= 4) on[1] = on[2] = std::min(on[1], on[2]);
+    if (allowed == 4)
+      for (int p = 1; p <= 2; ++p)
+        if (on[p] == 5 && on[Other(p)] == 4) {
+          on[p] = 4;
+          on[Other(p)] = 3;
+          break;
+        }
+  }
+  return on;
+}
+
+int SkatersCostingAPlace(int side) {
+  std::vector<int> all;
+  for (int i = 1; i <= 50; ++i) all.push_back(i);
+  return PenalisedIn(side, all);
+}
+
+unsigned IcePositionsKept(int side, int own, int opp) {
+  constexpr unsigned all = 0b111110;
+  if (own == 3 && opp == 3) {
+    const int f = Formation(side);
+    return f == 1 ? all & ~(1u << 2 | 1u << 5) : f == 2 ? all & ~(1u << 2 | 1u << 3) : all;
+  }
+  if (own == 3 && opp > 3) return all & ~(1u << 1 | 1u << 3);
+  if (own == 4) return all & ~(1u << 2);
+  return all;
+}
+
 void CountAvailableSkaters() {
   GameState& g = Game();
   if (g.SkipShooterList == 1 || (InGame() && !ScreenShown()) || g.LineRebuildFlag == 1) return;
@@ -355,25 +390,12 @@ void CountAvailableSkaters() {
       if (count != PenalisedIn(p, all)) std::abort();
     }
     g.PenalisedSkaters(p) = count;
-    g.SkatersOnIce(p) = std::max(3, g.AllowedSkaters - count);
   }
-  if (overtime) {
-    if (g.AllowedSkaters == 3 || g.AllowedSkaters == 4)
-      for (int p = 1; p <= 2; ++p)
-        g.SkatersOnIce(p) =
-            std::min(5, g.AllowedSkaters + g.PenalisedSkaters(Other(p)) + g.OvertimeExtraSkater(p));
-    if (g.PenalisedSkaters(1) == 0 && g.PenalisedSkaters(2) == 0 && g.AllowedSkaters <= 4) {
-      const int fewer = std::min(g.SkatersOnIce(1), g.SkatersOnIce(2));
-      g.SkatersOnIce(1) = g.SkatersOnIce(2) = fewer;
-    }
-    if (g.AllowedSkaters == 4)
-      for (int p = 1; p <= 2; ++p)
-        if (g.SkatersOnIce(p) == 5 && g.SkatersOnIce(Other(p)) == 4) {
-          g.SkatersOnIce(p) = 4;
-          g.SkatersOnIce(Other(p)) = 3;
-          break;
-        }
-  }
+  const std::array<int, 3> skaters = SkatersForPenalties(
+      g.AllowedSkaters, overtime, {0, g.PenalisedSkaters(1), g.PenalisedSkaters(2)},
+      {0, g.OvertimeExtraSkater(1), g.OvertimeExtraSkater(2)});
+  g.SkatersOnIce(1) = skaters[1];
+  g.SkatersOnIce(2) = skaters[2];
   // Rewritten only when it differs: most calls find the strength as it was.
   const int first = g.SkatersOnIce(1) + g.PlaySideTable(1), second = g.SkatersOnIce(2) + g.PlaySideTable(2);
   char manpower[32];

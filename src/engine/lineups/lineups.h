@@ -7,6 +7,7 @@
 // from PuckSide or SideSlot as noted. All work on Game() and the team slots.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/game_state.h"
@@ -22,6 +23,17 @@ void RedrawRestedRegulars(int side);
 // SkatersOnIce of both sides, AllowedSkaters, PenalisedSkaters, Manpower;
 // empties the ice positions the strength does not use.
 void CountAvailableSkaters();
+// The skaters each side (index 1, 2) may have on the ice with the given
+// skaters of each side in the box costing it a place: the count above
+// without the game state. `allowed` is the format's skaters a side (5, or in
+// overtime 4 or 3), `extra` the overtime extra skaters.
+std::array<int, 3> SkatersForPenalties(int allowed, bool overtime, std::array<int, 3> penalised,
+                                       std::array<int, 3> extra);
+// The side's skaters in the box who cost it a place on the ice, counted now.
+int SkatersCostingAPlace(int side);
+// The ice positions (bit k for position k) the side keeps at the strength
+// `own` against `opp`: the ones the emptying below leaves alone.
+unsigned IcePositionsKept(int side, int own, int opp);
 // Empties the side's ice positions its strength does not use (3-on-3 by the
 // plan's formation, 3 against more: the wings, 4 skaters: the centre).
 void EmptyUnusedIcePositions(int side);

@@ -3,10 +3,12 @@
 // a stoppage, players leave the box at a faceoff or return during play,
 // and a power-play goal ends the least-time penalty.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/lineups/lineups.h"
 #include "engine/resolution/resolution.h"
 #include "engine/resolution/resolution_support.h"
 #include "league/rules_file.h"
@@ -231,24 +233,46 @@ void ReturnToIce() {
                    (g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.IceState == "DEFENSE-ZONE"sv && g.PuckSide == side);
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
-      int count = g.SkatersOnIce[side];
-      if (count == 3 && g.SkatersOnIce[Other(side)] == 3) {
-        // Three on three: the formation leaves the centre's place empty, not
-        // the wings', so the shift below would push two skaters off. He takes
-        // an open place of the four-skater unit instead, and the other side,
-        // whose wings the recount now empties, is filled before the next play.
-        for (int k : {1, 3, 4, 5})
-          if (g.OnIce(k, side) == 0) {
-            g.OnIce(k, side) = s;
-            break;
-          }
-        g.RefillIcePositions = 1;
-      } else if (count == 3) {
+      const int count = g.SkatersOnIce[side], other = Other(side);
+      // The count the next play starts from, with his penalty over: one more
+      // for his side, except where more penalties of his keep it at three or
+      // (in overtime) the other side gives up its extra skater instead.
+      const std::array<int, 3> after = SkatersForPenalties(
+          g.AllowedSkaters, g.Period > league::Rules().RegulationPeriods,
+          {0, SkatersCostingAPlace(1), SkatersCostingAPlace(2)},
+          {0, g.OvertimeExtraSkater[1], g.OvertimeExtraSkater[2]});
+      // Skaters of the side left on the ice once the recount has emptied the
+      // places its new strength does not use.
+      auto staying = [&](int p) {
+        const unsigned kept = IcePositionsKept(p, after[p], after[Other(p)]);
+        int n = 0;
+        for (int k = 1; k <= 5; ++k) n += (kept >> k & 1u) != 0 && g.OnIce(k, p) != 0 ? 1 : 0;
+        return n;
+      };
+      const std::array<int, 6> row{0, g.OnIce(1, side), g.OnIce(2, side), g.OnIce(3, side), g.OnIce(4, side),
+                                   g.OnIce(5, side)};
+      if (count == 3) {
         g.OnIce(3, side) = g.OnIce(2, side);
         g.OnIce(1, side) = s;
         g.OnIce(2, side) = 0;
       } else if (count == 4) {
         g.OnIce(2, side) = s;
+      }
+      if (staying(side) < after[side]) {
+        // The shift would push skaters off (three on three, whose formation
+        // leaves the centre's place empty; more penalties of his running; the
+        // short-handed row kept in overtime): the row stays as it was, he
+        // takes an open place of the new strength's row if it has one more,
+        // and what is left open is filled before the next play.
+        for (int k = 1; k <= 5; ++k) g.OnIce(k, side) = row[static_cast<std::size_t>(k)];
+        const unsigned kept = IcePositionsKept(side, after[side], after[other]);
+        for (int k = 1; k <= 5 && after[side] > count; ++k)
+          if ((kept >> k & 1u) != 0 && g.OnIce(k, side) == 0) {
+            g.OnIce(k, side) = s;
+            break;
+          }
+        if (staying(side) < after[side]) g.RefillIcePositions = 1;
+      } else if (count == 4) {
         int line = std::clamp(g.PlayTextCount, 0, 150);
         g.AnnouncerLines(line) = TeamCity(side) + " returns to full strength , ";
         if (line >= 1 && EndsWith(g.AnnouncerLines(line - 1), "strength , ") && side == 2 && !quiet) {
@@ -256,6 +280,11 @@ void ReturnToIce() {
           g.AnnouncerLines(line) = "both teams at full strength";
         }
       }
+      // The other side's row changes when it was three on three, or in
+      // overtime, where it gives up the skater his penalty gave it.
+      if (IcePositionsKept(other, g.SkatersOnIce[other], count) != IcePositionsKept(other, after[other], after[side]) &&
+          staying(other) < after[other])
+        g.RefillIcePositions = 1;
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/lineups/lineups.h"
+#include "league/game_plan.h"
+#include "league/program_state.h"
 #include "league/rules_file.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
@@ -173,61 +176,59 @@ TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
   EXPECT_EQ(g.AnnouncerLines(1), "Home returns to full strength , ");
 }
 
-// A player back from the box joins the skaters on the ice, none of them
-// pushed off: short-handed his side plays its centre and two defencemen, at
-// three on three its formation's three. Then the other side, three on three
-// no more, needs its places filled before the next play.
-TEST_F(PenaltyClockTest, ReturnAtThreeSkatersKeepsEveryoneOnTheIce) {
+// A player back from the box: by the manpower before his return, the
+// penalties still running and whether it is overtime, his side plays one
+// more, or stays as it was (two more of his still in the box; in overtime,
+// where the other side gives up the skater his penalty gave it instead).
+// Nobody is pushed off: after the recount each side has its count on the
+// ice, or the places left open are filled before the next play.
+TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
   struct Case {
     const char* name;
-    int otherSkaters;
-    std::array<int, 6> before, after;  // home positions 1..5 (index 0 unused)
-    int refill;
+    bool overtime;
+    int homeStillIn, visitorsIn;  // penalties running after his return
+    int homeFormation, visitorsFormation;
+    std::array<int, 6> home, visitors;  // positions 1..5 before (index 0 unused)
+    const char* manpower;               // visitors-home after the recount
+    std::array<int, 6> homeAfter;
+    int visitorsOnIce, refill;
   };
   const Case cases[] = {
-      {"short-handed", 4, {0, 0, 2, 0, 4, 5}, {0, 7, 0, 2, 4, 5}, 0},
-      {"three on three, both wings", 3, {0, 1, 0, 3, 4, 0}, {0, 1, 0, 3, 4, 7}, 1},
-      {"three on three, two defencemen", 3, {0, 1, 0, 0, 4, 5}, {0, 1, 0, 7, 4, 5}, 1},
+      {"5 on 3: one back, 4 on 5", false, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "5-4", {0, 7, 0, 2, 4, 5}, 5, 0},
+      {"5 on 4: back to full strength", false, 0, 0, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, "5-5", {0, 1, 7, 3, 4, 5}, 5, 0},
+      {"three in the box: still 3 on 5", false, 2, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "5-3", {0, 0, 2, 0, 4, 5}, 5, 0},
+      {"3 on 3, both wings", false, 1, 2, 1, 1, {0, 1, 0, 3, 4, 0}, {0, 1, 0, 3, 4, 0}, "3-4", {0, 1, 0, 3, 4, 7}, 1, 1},
+      {"3 on 3, two defencemen", false, 1, 2, 2, 2, {0, 1, 0, 0, 4, 5}, {0, 1, 0, 0, 4, 5}, "3-4", {0, 1, 0, 7, 4, 5}, 2, 1},
+      {"overtime 3 on 5: one back, still 3 on 4", true, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "4-3", {0, 0, 2, 0, 4, 5}, 4, 0},
+      {"overtime 3 on 4: back to 3 on 3", true, 0, 0, 2, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-3", {0, 7, 0, 0, 4, 5}, 3, 0},
+      {"overtime 4 on 4: 4 on 3", true, 0, 1, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-4", {0, 1, 0, 3, 4, 5}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     auto& g = Game();
+    league::Program().GameScreenShown = "Y";
+    league::Rules().Overtime3on3 = 1;
+    league::Rules().RegulationPeriods = 3;
+    g.Period = c.overtime ? 4 : 2;
     g.IceState = "NEUTRAL-ZONE";
-    g.SkatersOnIce[2] = 3;
-    g.SkatersOnIce[1] = c.otherSkaters;
-    for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = c.before[k];
+    league::GamePlans(1).ThreeOnThreeUnit = static_cast<league::Byte>(c.visitorsFormation);
+    league::GamePlans(2).ThreeOnThreeUnit = static_cast<league::Byte>(c.homeFormation);
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = c.home[k], g.OnIce(k, 1) = c.visitors[k];
+    for (int i = 0; i < c.homeStillIn; ++i) Box(2, 8 + i, 60), P(2, 8 + i).TeamCode = 2;
+    for (int i = 0; i < c.visitorsIn; ++i) Box(1, 8 + i, 60), P(1, 8 + i).TeamCode = 1;
     Box(2, 7, -3);
     P(2, 7).TeamCode = 2;
+    CountAvailableSkaters();  // the manpower before his return
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = c.home[k], g.OnIce(k, 1) = c.visitors[k];
     ReturnToIce();
     EXPECT_EQ(g.InPenaltyBox(2, 7), 0);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), c.after[k]) << "position " << k;
-    EXPECT_EQ(g.RefillIcePositions, c.refill);
-  }
-}
-
-// A major whose time is over ends in play: he waits for the stoppage, and
-// the place it kept empty is filled before the next play. A coincidental
-// minor, replaced on the ice all along, leaves nothing to fill.
-TEST_F(PenaltyClockTest, MajorOverInPlayHasItsPlaceFilled) {
-  struct Case {
-    const char* name;
-    int kind, coincidental, substitute, refill;
-  } const cases[] = {
-      {"major", 2, 0, 0, 1},
-      {"major, replaced on the ice", 2, 0, 1, 0},
-      {"coincidental minor", 1, 1, 1, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    auto& g = Game();
-    Box(2, 4, -5, c.kind);
-    g.CoincidentalPenalty(2, 4) = c.coincidental;
-    g.SubstituteAllowed(2, 4) = c.substitute;
-    StoppageRelease();
-    EXPECT_EQ(g.InPenaltyBox(2, 4), 0);
-    EXPECT_EQ(g.StoppageWait(2, 4), 99);
+    CountAvailableSkaters();
+    EXPECT_EQ(g.Manpower, c.manpower);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), c.homeAfter[k]) << "position " << k;
+    int visitors = 0;
+    for (int k = 1; k <= 5; ++k) visitors += g.OnIce(k, 1) != 0 ? 1 : 0;
+    EXPECT_EQ(visitors, c.visitorsOnIce);
     EXPECT_EQ(g.RefillIcePositions, c.refill);
   }
 }

@@ -529,9 +529,10 @@ TEST_F(StartedGameTest, ClosingWhileAPlayIsShownKeepsAWholePlayAndResetsAfterIt)
 }
 
 // The halted games the program stores itself while a shown game goes on (at
-// goals, penalties and late faceoffs): one of each period, of overtime and
-// of the shootout, each resumed from a fresh start, plays to its end on the
-// game screen and without display, and is posted once each time.
+// goals, penalties and late faceoffs): one of each period (the last stored
+// in it), of overtime and of the shootout, each resumed from a fresh start,
+// plays to its end on the game screen and without display, and is posted
+// once each time.
 TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 0;
@@ -579,7 +580,7 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
         seen[name] = bytes;
         std::string error;
         auto box = postgame::ReadHaltedGame(name, error);
-        if (box && kindOf(*box) <= 3) stored.try_emplace(kindOf(*box), name, bytes);
+        if (box && kindOf(*box) <= 3) stored.insert_or_assign(kindOf(*box), std::pair{name, bytes});
       }
       return false;
     });
@@ -588,12 +589,23 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
     gamescreen::ResetGameScreen();
     removeHaltedGames();
   }
-  // Overtime and the shootout are rarer moments: the window closes there.
+  // Overtime and the shootout are rarer moments: the game starts in the last
+  // seconds of a scoreless third period (and of overtime, for the shootout),
+  // and the window closes there.
+  const int regulation = league::Rules().RegulationPeriods;
   for (int kind : {4, 5}) {
-    auto at = [&] { return kind == 4 ? g.Period > 3 && g.IceState != "SHOOTOUT" : g.IceState == "SHOOTOUT"; };
-    for (unsigned seed = 1; seed <= 60 && !stored.contains(kind); ++seed) {
+    auto at = [&] {
+      return kind == 4 ? g.Period > regulation && g.IceState != "SHOOTOUT" : g.IceState == "SHOOTOUT";
+    };
+    for (unsigned seed = 1; seed <= 30 && !stored.contains(kind); ++seed) {
       startGame(seed);
-      PlayOn(*screen, at);
+      g.Period = regulation;
+      g.ClockSeconds = 20;
+      PlayOn(*screen, [&] { return g.Period > regulation; });
+      if (kind == 5 && g.GameOver != "Y") {
+        g.ClockSeconds = std::min(g.ClockSeconds, 20);
+        PlayOn(*screen, at);
+      }
       if (g.GameOver != "Y") {
         removeHaltedGames();
         host.answers = {ui::vbYes};
