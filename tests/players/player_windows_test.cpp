@@ -578,6 +578,13 @@ TEST_F(PlayerWindowsTest, TheEditorsSalaryIsTheCardsInThousands) {
       host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
         auto& w = static_cast<players::QvModifyPlayer&>(form);
         box = w.Box("Salarytext")->Text();
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        // Any other display setting: an empty box that keeps its state.
+        league::Rules().SalaryDisplay = 2;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.Box("Salarytext")->Text(), "");
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        league::Rules().SalaryDisplay = static_cast<Byte>(display);
         ui::Dispatch([&] { w.Command1.UserClick(); });
       };
       ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });

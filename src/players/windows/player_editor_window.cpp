@@ -274,7 +274,8 @@ void QvModifyPlayer::DisplayPlayer() {
   for (NumericBox& n : numeric_) {
     std::string text = EntryText(*n.entry, p, shownSet_);
     if (std::string(n.entry->control) == "Salarytext") {
-      n.box->SetEnabled(salaryDisplay == 1);
+      // Another display setting leaves the box as it was enabled.
+      if (salaryDisplay == 0 || salaryDisplay == 1) n.box->SetEnabled(salaryDisplay == 1);
       text = salaryDisplay == 1 ? text : salaryDisplay == 0 ? std::to_string(p.SalaryValue) : std::string();
     }
     SetBox(*n.box, text);
