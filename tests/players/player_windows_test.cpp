@@ -573,12 +573,15 @@ TEST_F(PlayerWindowsTest, TheEditorsSalaryIsTheCardsInThousands) {
       const int slot = FirstRosterSlot(roster);
       league::PlayerRecord& p = teams::SlotPlayer(1, slot);
       p.Salary = 2500;
+      p.EnforcerFlag = 3;  // no flag: the editor's display repairs it to 0
       league::Program().SelectedPlayer = slot;
       std::string box;
       host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
         auto& w = static_cast<players::QvModifyPlayer&>(form);
         box = w.Box("Salarytext")->Text();
         EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        EXPECT_EQ(teams::SlotPlayer(1, slot).EnforcerFlag, 0);
+        EXPECT_EQ(w.EnforcerCheck.Value(), ui::vbUnchecked);
         // Any other display setting: an empty box that keeps its state.
         league::Rules().SalaryDisplay = 2;
         w.DisplayPlayer();
