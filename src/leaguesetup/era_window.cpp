@@ -214,8 +214,26 @@ void QVERAFORM::Form_Load() {
   Label5.SetCaption("ZuRov file location:" + league::Program().ProgramFolder);
   YearList.Clear();
   for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) YearList.AddItem(std::to_string(y));
-  YearList.SetListIndex(2019 - league::FirstEraYear);
+}
+
+namespace {
+std::vector<league::Byte> TableBytes() {
+  std::vector<league::Byte> bytes;
+  for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) {
+    const std::vector<league::Byte> r = league::Pack(league::EraTable().Era[y]);
+    bytes.insert(bytes.end(), r.begin(), r.end());
+  }
+  return bytes;
+}
+}  // namespace
+
+// The open league's season is highlighted (2019 without one in the table).
+void QVERAFORM::Form_Activate() {
+  const int year = league::Program().SeasonYear;
+  const int shown = year >= league::FirstEraYear && year <= league::LastEraYear ? year : 2019;
+  YearList.SetListIndex(shown - league::FirstEraYear);
   DisplayYear();
+  shownTable_ = TableBytes();
 }
 
 void QVERAFORM::DisplayYear() {
@@ -255,6 +273,10 @@ void QVERAFORM::Command1_Click() {
 }
 
 void QVERAFORM::OKCommand_Click() {
+  if (TableBytes() == shownTable_) {
+    Hide();
+    return;
+  }
   if (ui::MsgBox("Save Era Changes?", ui::vbYesNo + ui::vbCritical, "Save Era Changes?") == ui::vbYes)
     league::SaveEra();
   else

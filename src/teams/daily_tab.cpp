@@ -131,10 +131,10 @@ DressedCounts CountDressedOn(int sideSlot, int team, int m, int d) {
   return c;
 }
 
-std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit) {
+std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit, bool afterClick) {
   std::string caption = text + " " + std::to_string(count);
   offLimit = limit != 99 && count != limit;
-  if (offLimit) caption += " (Max-" + std::to_string(limit) + ")";
+  if (offLimit) caption += afterClick ? "  Max-" + std::to_string(limit) : " (Max-" + std::to_string(limit) + ")";
   return caption;
 }
 

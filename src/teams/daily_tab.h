@@ -47,9 +47,11 @@ struct DressedCounts {
 // The players of the team in the slot who dress on the date: not scratched
 // on it and available.
 DressedCounts CountDressedOn(int sideSlot, int team, int seasonMonth, int day);
-// "Goalies 2", or "Goalies 1 (Max-2)" when the count is not the limit; a
-// limit of 99 is no limit. `offLimit` tells whether the label goes red.
-std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit);
+// "Goalies 2", or "Goalies 1 (Max-2)" when the count is not the limit (the
+// recount after a status click writes "Goalies 1  Max-2"); a limit of 99 is
+// no limit. `offLimit` tells whether the label goes red.
+std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit,
+                                bool afterClick = false);
 
 // The grid's six column widths for its width in twips (bases 800, 900,
 // 2300, 500, 1000, 2500 of 8000, halves to even).

@@ -32,17 +32,7 @@ UsageMove MoveInGroup(league::Arr<league::Byte, 1, N>& weights, int n, int value
   for (int k = first; k <= last && offender == 0; ++k)
     if (trial[k] > total * limit) offender = k;
   int capped = 0;
-  if (offender != 0) {
-    int others = total - trial[offender];
-    capped = capFactor * others;
-  }
-  // A group left with no share at all is no distribution: refuse the move.
-  const int newTotal = offender != 0 ? total - trial[offender] + capped : total;
-  if (newTotal == 0) {
-    ui::Beep();
-    move.Result = UsageMoveResult::Refused;
-    return move;
-  }
+  if (offender != 0) capped = capFactor * (total - trial[offender]);
   weights = trial;
   if (offender != 0) {
     ui::MsgBox(message, ui::vbOKOnly, kUsageMessageTitle);

@@ -20,7 +20,7 @@ int UsageMinutes(int percent);
 // What became of a coach's move of one weight.
 enum class UsageMoveResult {
   Stored,     // kept as moved
-  Refused,    // beeped, plan unchanged (order rule, or no share left)
+  Refused,    // beeped, plan unchanged (order rule)
   Corrected,  // stored, then lowered to the share limit with a message
 };
 struct UsageMove {
@@ -31,9 +31,8 @@ inline constexpr const char* kUsageMessageTitle = "Invalid Setting!";
 
 // Moves of the roster's usage bars: forward line 1..4, defence pair 1..3,
 // special bar 1..4 (power play 1, 2, penalty kill 1, 2). Values are 0..25.
-// A refused move beeps; a corrected one shows its message (OK box). A move
-// whose correction would leave its group with no share at all (every
-// weight 0) is refused instead, so a plan never loses a whole group.
+// A refused move beeps; a corrected one shows its message (OK box). A group
+// driven to 0 shows 0 % everywhere; the team loader restores the weights.
 UsageMove MoveLineUsage(league::GamePlan& plan, int line, int value);
 UsageMove MovePairUsage(league::GamePlan& plan, int pair, int value);
 UsageMove MoveSpecialUsage(league::GamePlan& plan, int bar, int value);

@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "players/zero_player.h"
 #include "teams/line_editing.h"
 #include "teams/roster_decisions.h"
 #include "teams/team_loader.h"
@@ -87,15 +88,6 @@ bool ReleaseRosterSlot(int k) {
   return true;
 }
 
-namespace {
-void ZeroStatistics(PlayerRecord& p) {
-  for (int set = 1; set <= 3; ++set) {
-    p.SeasonStats[set] = league::StatLine{};
-    p.HomeStats[set] = league::StatLine{};
-    p.GameHighs[set] = league::StatLine{};
-  }
-}
-}  // namespace
 
 int CreatePlayer() {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return 0;
@@ -151,7 +143,7 @@ int CopyPlayer() {
   PlayerRecord copy = SlotPlayer(Side(), source);
   copy.PlayerNumber = static_cast<league::Integer>(n);
   // The copy's season starts empty, so no total counts it twice.
-  ZeroStatistics(copy);
+  for (int set = league::StatSetReal; set <= league::StatSetGame; ++set) players::ZeroPlayerStatistics(copy, set);
   SlotPlayer(Side(), k) = copy;
   ClearPlayerPlaces(Side(), k, Team());
   TeamRec().RosterPlayers[k] = static_cast<league::Integer>(n);

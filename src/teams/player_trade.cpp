@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "players/zero_player.h"
 #include "teams/line_editing.h"
 #include "teams/line_members_version.h"
 #include "teams/player_records.h"
@@ -51,11 +52,6 @@ int FormerPlayerSlotOf(int team) {
   return 0;
 }
 
-void ZeroReplayStatistics(PlayerRecord& p) {
-  p.SeasonStats[league::StatSetReplay] = league::StatLine{};
-  p.HomeStats[league::StatSetReplay] = league::StatLine{};
-  p.GameHighs[league::StatSetReplay] = league::StatLine{};
-}
 
 void ClearLineBytes(PlayerRecord& p) {
   p.ForwardLinePositions.Fill(0);
@@ -144,7 +140,7 @@ bool TradePlayer(int team, int rosterSlot, int receivingTeam) {
     copy.PlayerNumber = static_cast<league::Integer>(number);
     copy.TeamCode = static_cast<league::Integer>(receivingTeam);
     ClearLineBytes(copy);
-    if (resetStatistics) ZeroReplayStatistics(copy);
+    if (resetStatistics) players::ZeroPlayerStatistics(copy, league::StatSetReplay);
     SlotPlayer(kReceiving, freeSlot) = copy;
     TeamRec(receivingTeam).RosterPlayers[freeSlot] = static_cast<league::Integer>(number);
     ClearPlayerPlaces(kReceiving, freeSlot, receivingTeam);

@@ -143,7 +143,16 @@ PlayerStatusFacts QVROSTER::StatusFactsOf(int slot) const {
 
 void QVROSTER::DisplayRoster() {
   league::ProgramState& p = league::Program();
-  if (RosterRedrawSuspended == 1) return;
+  if (RosterRedrawSuspended == 1) {
+    // The grid keeps its rows and current row; only the lines it shows follow
+    // the edit.
+    if (RosterView == 5)
+      for (int r = 1; r < RosterGrid.Rows() && r < static_cast<int>(RosterSlotTable.size()); ++r) {
+        const int slot = RosterSlotTable[static_cast<std::size_t>(r)];
+        if (slot >= 1 && slot <= 50) FillLinesCells(r, slot);
+      }
+    return;
+  }
   if (p.CurrentTeam < 1 || p.CurrentTeam > 288) return;
   const int side = p.SideSlot;
   TeamSlotState& s = Slots();
@@ -770,8 +779,10 @@ void QVROSTER::RosterGrid_MouseDown(int button) {
   if (button == 2) ui::PopupMenu(PLAYERMENU);
 }
 
-void QVROSTER::RosterGrid_MouseMove() {
-  if (DragLabel.Caption().size() > 2 && PickedPlayer >= 1 && PickedPlayer <= 50) DragPicture.SetVisible(true);
+void QVROSTER::RosterGrid_MouseMove(double x, double y) {
+  const double rowHeight = RosterGridHeader.Rows() > 0 ? RosterGridHeader.RowHeight(0) : 0;
+  MoveNameTag(SSTab1.Left() + x + 500, 2 * SSTab1.Top() - RosterGridHeader.Top() + SSTab1.TabHeight() + (y - 100) +
+                                           2.5 * rowHeight);
 }
 
 void QVROSTER::RosterGridHeader_Click() {

@@ -42,8 +42,10 @@ void QVROSTER::WireLines() {
   ShootOutGrid.MouseDown = down([this](int b) { ShootOutGrid_MouseDown(b); });
   GoalieDailyGrid.MouseDown = down([this](int b) { GoalieDailyGrid_MouseDown(b); });
   for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid, &ExtraAttackerGrid,
-                      &ShootOutGrid, &GoalieDailyGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid})
-    g->MouseMove = [this](int, int, double, double) { LinesGrid_MouseMove(); };
+                      &ShootOutGrid, &GoalieDailyGrid})
+    g->MouseMove = [this, g](int, int, double x, double y) { LinesGrid_MouseMove(*g, x, y); };
+  for (ui::Grid* g : {&EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid})
+    g->MouseMove = [this, g](int, int, double x, double y) { DepthGrid_MouseMove(*g, x, y); };
   EvenDepthGrid.Click = [this] { EvenDepthGrid_Click(); };
   PowerDepthGrid.Click = [this] { PowerDepthGrid_Click(); };
   PenaltyDepthGrid.Click = [this] { PenaltyDepthGrid_Click(); };
@@ -202,6 +204,12 @@ void QVROSTER::DisplayLineUsageBox() {
   LineUsageTeamLabel.SetBackColor(t.HomeBackColor);
   NotAvailableForThisGameLabel.SetVisible(false);
   NotAvailableForThisGameLabel.SetCaption(NotAvailableNote(P().TodayMonth, P().TodayDay));
+  for (int n = 1; n <= 4; ++n) {
+    LineUsageLabel[n].SetCaption("");
+    LineUsagePct[n].SetCaption("");
+    LineUsageMin[n].SetCaption("");
+  }
+  LineUsageScroll[1].SetTop(LineUsageLabel[1].Top() + 1.2 * LineUsageLabel[1].Height());
   bool unavailable = false;
   for (int n = 1; n <= 4; ++n) {
     LineUsageLabel[n].SetCaption(UsageUnitCaption(false, n, Side(), Team(), unavailable));
@@ -406,8 +414,21 @@ void QVROSTER::GoalieGrid_Click() {
     AfterDepthClick(*this, true);
 }
 
-void QVROSTER::LinesGrid_MouseMove() {
+// The name tag follows the mouse a little right of and above the pointer.
+void QVROSTER::MoveNameTag(double left, double top) {
+  DragPicture.Move(static_cast<double>(league::RoundHalfEven(left)),
+                   static_cast<double>(league::RoundHalfEven(top)) * 1.06, DragPicture.Width(), DragPicture.Height());
   if (DragLabel.Caption().size() > 2 && PickedPlayer >= 1 && PickedPlayer <= 50) DragPicture.SetVisible(true);
+}
+
+void QVROSTER::LinesGrid_MouseMove(ui::Grid& grid, double x, double y) {
+  MoveNameTag(Linestab.Left() + grid.Left() + x + 200, Linestab.Top() + grid.Top() + y - 100);
+  if (&grid == &DefenseLinesGrid || &grid == &Even3ForwardGrid || &grid == &Even3DefenseGrid) DragPicture.ZOrder(0);
+}
+
+// Unlike the line grids, the depth grids leave their own top out.
+void QVROSTER::DepthGrid_MouseMove(ui::Grid& grid, double x, double y) {
+  MoveNameTag(DepthTab.Left() + grid.Left() + x + 200, DepthTab.Top() + y - 100);
 }
 
 void QVROSTER::Grid_Click() {}

@@ -154,7 +154,7 @@ void QVROSTER::LayOut() {
   RosterGrid.Click = [this] { RosterGrid_Click(); };
   RosterGrid.DblClick = [this] { RosterGrid_DblClick(); };
   RosterGrid.MouseDown = [this](int button, int, double, double) { RosterGrid_MouseDown(button); };
-  RosterGrid.MouseMove = [this](int, int, double, double) { RosterGrid_MouseMove(); };
+  RosterGrid.MouseMove = [this](int, int, double x, double y) { RosterGrid_MouseMove(x, y); };
   RosterGrid.EnterCell = [this] { RosterGrid_EnterCell(); };
   Grid.Move(120, 1440, 12360, 8700);
   Grid.SetFixedRows(1);

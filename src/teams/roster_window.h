@@ -316,7 +316,7 @@ class QVROSTER : public ui::Form {
   void RosterGrid_Click();
   void RosterGrid_DblClick();
   void RosterGrid_MouseDown(int button);
-  void RosterGrid_MouseMove();
+  void RosterGrid_MouseMove(double x, double y);
   void RosterGrid_EnterCell();
   void RosterGridHeader_Click();
 
@@ -338,7 +338,9 @@ class QVROSTER : public ui::Form {
   void PowerDepthGrid_Click();
   void PenaltyDepthGrid_Click();
   void GoalieGrid_Click();
-  void LinesGrid_MouseMove();
+  void LinesGrid_MouseMove(ui::Grid& grid, double x, double y);
+  void DepthGrid_MouseMove(ui::Grid& grid, double x, double y);
+  void MoveNameTag(double left, double top);
   void Grid_Click();
   void ClearDailyGoalieCommand_Click();
   void CoachCommand_Click();

@@ -221,16 +221,16 @@ void QVTEAMSTRATEGY::DisplayDailyGrid() {
   UpdateScratchedAndDressedLists();
 }
 
-void QVTEAMSTRATEGY::ShowCounts() {
+void QVTEAMSTRATEGY::ShowCounts(bool afterClick) {
   const DressedCounts c = CountDressedOn(Side(), Team(), SelectedSeasonMonth, SelectedDay);
   DressedLabel.SetCaption("Dressed: " + std::to_string(c.Dressed));
   ForwardLabel.SetCaption("Forwards: " + std::to_string(c.Forwards));
   DefensemenLabel.SetCaption("Defensemen: " + std::to_string(c.Defensemen));
   const TeamSlotState& s = Slots();
   bool off = false;
-  GoalieLabel.SetCaption(LimitedCountCaption("Goalies", c.Goalies, s.SideCodeB[Side()], off));
+  GoalieLabel.SetCaption(LimitedCountCaption("Goalies", c.Goalies, s.SideCodeB[Side()], off, afterClick));
   GoalieLabel.SetForeColor(off ? ui::RGB(255, 0, 0) : ui::RGB(0, 0, 0));
-  SkaterLabel.SetCaption(LimitedCountCaption("Skaters", c.Skaters, s.SideCodeA[Side()], off));
+  SkaterLabel.SetCaption(LimitedCountCaption("Skaters", c.Skaters, s.SideCodeA[Side()], off, afterClick));
   SkaterLabel.SetForeColor(off ? ui::RGB(255, 0, 0) : ui::RGB(0, 0, 0));
 }
 
@@ -328,7 +328,7 @@ void QVTEAMSTRATEGY::Grid_Click() {
   }
   Grid.SetTextMatrix(row, 0, IsScratchedOn(p.UnavailableDates, key) ? "Scratch" : "Dress");
   UpdateScratchedAndDressedLists();
-  ShowCounts();
+  ShowCounts(true);
   UpdateLineSetLabels();
 }
 

@@ -32,6 +32,8 @@ namespace {
 constexpr double kDesignWidth = 15400, kDesignHeight = 10800;
 // Tab pages start below the tab strip.
 constexpr double kPageTop = 420;
+// The usage box heads the "Line Strategy" tab; the line grids follow it.
+constexpr double kUsageBoxTop = 630, kUnderUsageBox = kUsageBoxTop + 3255 + 120;
 
 const char* const kTabCaptions[] = {"Strategies", "Line Strategy", "Daily Dressed", "3rd Period Adjustments",
                                     "Shadow Strategy"};
@@ -329,9 +331,9 @@ void QVTEAMSTRATEGY::LayOut() {
     const char* title;
     double y;
   };
-  GridShape grids[] = {{LinesGrid, 5, 9, "Even Strength", top + 260},
-                       {PPLinesGrid, 3, 7, "Power Play", top + 2000},
-                       {PKLinesGrid, 3, 8, "Penalty Kill", top + 3150}};
+  GridShape grids[] = {{LinesGrid, 5, 9, "Even Strength", kUnderUsageBox + 260},
+                       {PPLinesGrid, 3, 7, "Power Play", kUnderUsageBox + 2140},
+                       {PKLinesGrid, 3, 8, "Penalty Kill", kUnderUsageBox + 3420}};
   int titleIndex = 0;
   for (GridShape& s : grids) {
     static const char* const kTitleNames[] = {"EvenLabel", "PowerLabel", "PenaltyLabel"};
@@ -353,16 +355,16 @@ void QVTEAMSTRATEGY::LayOut() {
       "Note: Line settings in effect only when exact player combinations are on the ice.  Otherwise, strategies on "
       "the 'strategies' tab will be used.");
   LineNoteLabel.SetWordWrap(true);
-  OnTab(LineNoteLabel, LineStrategyTab, 120, top + 4150, 9000, 440);
+  OnTab(LineNoteLabel, LineStrategyTab, 120, kUnderUsageBox + 4395, 9000, 440);
   DontUseLineSpecificSettingsCheck.SetCaption("Ignore Line Specific Strategy");
-  OnTab(DontUseLineSpecificSettingsCheck, LineStrategyTab, 9300, top + 260, 3000, 300);
+  OnTab(DontUseLineSpecificSettingsCheck, LineStrategyTab, 9300, kUnderUsageBox + 260, 3000, 300);
   DontUseLineSpecificSettingsCheck.Click = [this] { DontUseLineSpecificSettingsCheck_Click(); };
   Command1.SetCaption("Default Line Specific Strategies");
-  OnTab(Command1, LineStrategyTab, 9300, top + 640, 3200, 420);
+  OnTab(Command1, LineStrategyTab, 9300, kUnderUsageBox + 640, 3200, 420);
   Command1.Click = [this] { Command1_Click(); };
 
   LinePreferencesFrame.SetCaption("Line Usage Preferences");
-  OnTab(LinePreferencesFrame, LineStrategyTab, 9300, top + 1180, 5340, 3300);
+  OnTab(LinePreferencesFrame, LineStrategyTab, 9300, kUnderUsageBox + 1180, 5340, 3300);
   RotateFrame.SetCaption("Rotate for Injuries/Penalties");
   RotateFrame.Move(120, 260, 2500, 900);
   RotateLinesOption.SetCaption("Rotate");
@@ -397,31 +399,37 @@ void QVTEAMSTRATEGY::LayOut() {
   for (int n = 1; n <= 3; ++n) StartingDEFPairList.AddItem("DEF " + std::to_string(n));
 
   // The usage box, as on the roster window but always present.
-  OnTab(LineupStrategyBox, LineStrategyTab, 120, top + 4640, 12525, 3255);
+  OnTab(LineupStrategyBox, LineStrategyTab, 180, kUsageBoxTop, 12525, 3255);
   LineupStrategyBox.SetBorderStyle(1);
-  LineUsageTeamLabel.Move(60, 30, 12390, 300);
+  LineUsageTeamLabel.Move(45, 90, 12390, 330);
+  LineUsageTeamLabel.SetFontName("Arial");
+  LineUsageTeamLabel.SetFontSize(11.25);
   LineUsageTeamLabel.SetFontBold(true);
-  for (int n = 1; n <= 4; ++n) {
-    const double y = 400 + 560 * (n - 1);
-    LineUsageLabel.Add(n).Move(60, y, 4300, 260);
-    Bar(LineUsageScroll.Add(n), 0, 25, 0).Move(60, y + 260, 3200, 240);
-    LineUsagePct.Add(n).Move(3360, y + 260, 500, 240);
-    LineUsageMin.Add(n).Move(3880, y + 260, 700, 240);
-  }
+  LineUsageTeamLabel.SetAlignment(ui::vbCenter);
   static const double kPairWidths[] = {4050, 4320, 3690};
-  for (int n = 1; n <= 3; ++n) {
-    const double y = 400 + 560 * (n - 1);
-    PairUsageLabel.Add(n).Move(4700, y, kPairWidths[n - 1], 260);
-    Bar(PairUsageScroll.Add(n), 0, 25, 0).Move(4700, y + 260, 2600, 240);
-    PairUsagePct.Add(n).Move(7400, y + 260, 500, 240);
-    PairUsageMin.Add(n).Move(7920, y + 260, 700, 240);
-  }
   for (int n = 1; n <= 4; ++n) {
-    const double y = 400 + 560 * (n - 1);
-    SpecialUsageLabel.Add(n).Move(9000, y, 2600, 260);
-    Bar(SpecialUsageScroll.Add(n), 0, 25, 0).Move(9000, y + 260, 2600, 240);
-    SpecialUsagePct.Add(n).Move(11700, y + 260, 600, 240);
+    const double y = 540 + 675 * (n - 1);
+    LineUsageLabel.Add(n).Move(180, y, 1365, 225);
+    Bar(LineUsageScroll.Add(n), 0, 25, 0).Move(180, y + 225, 1905, 285);
+    LineUsagePct.Add(n).Move(2160, y + 225, 510, 285);
+    LineUsageMin.Add(n).Move(2745, y + 225, 645, 285);
+    SpecialUsageLabel.Add(n).Move(9810, y, 1635, 225);
+    Bar(SpecialUsageScroll.Add(n), 0, 25, 0).Move(9810, y + 225, 1905, 285);
+    SpecialUsagePct.Add(n).Move(11790, y + 225, 510, 285);
+    if (n > 3) continue;
+    PairUsageLabel.Add(n).Move(4905, y, kPairWidths[n - 1], 225);
+    Bar(PairUsageScroll.Add(n), 0, 25, 0).Move(4905, y + 225, 1905, 285);
+    PairUsagePct.Add(n).Move(6885, y + 225, 510, 285);
+    PairUsageMin.Add(n).Move(7470, y + 225, 645, 285);
   }
+  for (auto* a : {&LineUsageLabel, &PairUsageLabel, &SpecialUsageLabel})
+    for (int n : a->Indexes()) {
+      (*a)[n].SetFontName("Arial");
+      (*a)[n].SetFontSize(9);
+      (*a)[n].SetFontBold(true);
+      (*a)[n].SetBackStyle(0);
+      (*a)[n].SetAutoSize(true);
+    }
   LineUsageScroll.On(&ui::ScrollBar::Change, [this](int i) { LineUsageScroll_Change(i); });
   PairUsageScroll.On(&ui::ScrollBar::Change, [this](int i) { PairUsageScroll_Change(i); });
   SpecialUsageScroll.On(&ui::ScrollBar::Change, [this](int i) { SpecialUsageScroll_Change(i); });
@@ -1022,6 +1030,12 @@ void QVTEAMSTRATEGY::DisplayLineUsageBox() {
   LineUsageTeamLabel.SetCaption(league::Trim(t.City.view()) + " Line Usage");
   LineUsageTeamLabel.SetForeColor(t.HomeForeColor);
   LineUsageTeamLabel.SetBackColor(t.HomeBackColor);
+  for (int n = 1; n <= 4; ++n) {
+    LineUsageLabel[n].SetCaption("");
+    LineUsagePct[n].SetCaption("");
+    LineUsageMin[n].SetCaption("");
+  }
+  LineUsageScroll[1].SetTop(LineUsageLabel[1].Top() + 1.2 * LineUsageLabel[1].Height());
   bool unavailable = false;
   for (int n = 1; n <= 4; ++n) LineUsageLabel[n].SetCaption(UsageUnitCaption(false, n, Side(), Team(), unavailable));
   for (int n = 1; n <= 3; ++n) PairUsageLabel[n].SetCaption(UsageUnitCaption(true, n, Side(), Team(), unavailable));

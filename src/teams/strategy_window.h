@@ -286,7 +286,7 @@ class QVTEAMSTRATEGY : public ui::Form {
   void DisplayShadowAssignments();
   void FillLineRow(ui::Grid& grid, int row, int lineSlot);
   void LineGridClick(ui::Grid& grid, int firstSlot, bool penaltyKill);
-  void ShowCounts();
+  void ShowCounts(bool afterClick = false);
   void AfterUsageMove();
   void ReportFullLists(int players);
 };

@@ -386,6 +386,7 @@ TEST_F(SetupSeasonTest, CleanUpsKeepFormerPlayersAndNumbersAndDropOnlyBlankPictu
 }
 
 TEST_F(SetupSeasonTest, TheEraWindowStoresOnlyWhatIsTyped) {
+  league::Program().SeasonYear = 2019;
   league::EraRecord& row = league::EraTable().Era[2019];
   row.GoalsPerGamePro = 3.14159;
   row.PimPerGamePro = 25.37;
@@ -407,6 +408,34 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresOnlyWhatIsTyped) {
   ShowEraWindow();
   // No: the table is read back from the file.
   EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 24);
+}
+
+TEST_F(SetupSeasonTest, TheEraWindowShowsTheLeaguesSeasonAndAsksOnlyAfterAChange) {
+  struct Case {
+    int seasonYear;
+    const char* caption;
+  };
+  for (const Case c : {Case{2018, " 2018-2019 Season "}, Case{0, " 2019-2020 Season "}}) {
+    league::Program().SeasonYear = c.seasonYear;
+    host.messages.clear();
+    host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
+      auto& w = static_cast<QVERAFORM&>(form);
+      EXPECT_EQ(w.YearLabel.Caption(), c.caption);
+      w.YearList.UserSelect(50);  // looking only
+      w.OKCommand.UserClick();
+    };
+    ShowEraWindow();
+    EXPECT_TRUE(host.messages.empty()) << c.seasonYear;
+  }
+  host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVERAFORM&>(form);
+    w.GText[0].UserEdit("80");
+    host.answers = {ui::vbNo};
+    w.OKCommand.UserClick();
+  };
+  ShowEraWindow();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
 }
 
 TEST_F(SetupSeasonTest, AnInstalledLeagueIsOrganisedResetAndPlayed) {

@@ -521,3 +521,60 @@ TEST_F(PlayerCardTest, HistoryListsTheSeasonArchivedBeforeTheReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.FirstName = "Orvel";
+  p.LastName = "Zanthik";
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardAlias";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardAlias", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2017;
+    season.Age = 22;
+    season.LastName = "Zantik";  // the same person under his other name
+    file.Put(1, season);
+    season.SeasonYear = 2016;
+    season.LastName = "Zantiko";  // only a likeness
+    file.Put(2, season);
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    card.Statsgrid.SetFontName("Courier New");
+    card.Statsgrid.SetFontSize(10);
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2017");
+    EXPECT_EQ(card.HistoryGrid.FontName(), "Courier New");
+    EXPECT_EQ(card.HistoryGrid.FontSize(), 10);
+  });
+}
+
+TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    const double nameHeight = card.MetricsLabel[0].Height(), textHeight = card.MetricDescriptionLabel[0].Height();
+    EXPECT_EQ(card.MetricDescriptionLabel[0].Top(), card.MetricsLabel[0].Top() + nameHeight + 15);
+    EXPECT_EQ(card.MetricDescriptionLabel[0].Left(), card.MetricsLabel[0].Left());
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_EQ(card.MetricsLabel[k].Top(), card.MetricDescriptionLabel[k - 1].Top() + textHeight + 20) << k;
+      EXPECT_EQ(card.MetricDescriptionLabel[k].Top(), card.MetricsLabel[k].Top() + nameHeight + 5) << k;
+      EXPECT_EQ(card.MetricsLabel[k].Left(), card.MetricsLabel[0].Left()) << k;
+    }
+    EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
+    EXPECT_EQ(card.MetricDescriptionLabel[6].Caption(), "Corsi relative to team. (Avg=0).");
+    for (ui::Label* l : {&card.AgeLabel, &card.HeightWeightLabel, &card.OriginalTeamLabel, &card.SalaryLabel,
+                         &card.CollegeLabel, &card.InjuryLabel, &card.NicknameLabel, &card.PositionLabel})
+      EXPECT_TRUE(l->AutoSize()) << l->Name();
+  });
+}
+
+}  // namespace

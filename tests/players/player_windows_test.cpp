@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,10 +17,13 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/sound.h"
 #include "players/default_ratings.h"
+#include "players/card_entry.h"
+#include "players/windows/player_card_window.h"
 #include "players/windows/player_editor_window.h"
 #include "players/windows/player_photos_window.h"
 #include "players/windows/roster_management_window.h"
@@ -27,6 +31,7 @@
 #include "players/windows/trade_windows.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/roster_texts.h"
 #include "teams/roster_window.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -532,4 +537,114 @@ TEST_F(PlayerWindowsTest, SeveralPlayersReleasedFromTheRoster) {
       EXPECT_EQ(league::Trim(p.OriginalTeam.view()).empty(), false);
     }
   });
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFirst) {
+  namespace fs = std::filesystem;
+  const fs::path media = leagueDir / "media";
+  league::ProgramState& p = league::Program();
+  struct Folder {
+    std::string league::ProgramState::*field;
+    const char* name;
+  };
+  for (Folder f : {Folder{&league::ProgramState::RinkFolder, "Rinks"}, Folder{&league::ProgramState::LogoFolder, "Logos"},
+                   Folder{&league::ProgramState::PhotoFolder, "Photos"},
+                   Folder{&league::ProgramState::ArenaFolder, "Arenas"},
+                   Folder{&league::ProgramState::UniformFolder, "Uniforms"},
+                   Folder{&league::ProgramState::SoundFolder, "Sounds"}}) {
+    fs::create_directories(media / f.name);
+    p.*f.field = (media / f.name / "").string();
+  }
+  auto put = [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "picture"; };
+  for (const char* f : {"VZ Rink-h.bmp", "VZ Rink.bmp", "Own.bmp"}) put(media / "Rinks" / f);
+  for (const char* f : {"Logos", "Photos", "Arenas", "Uniforms"}) put(media / f / "Logo.jpg");
+  put(media / "Logos" / "crest.gif");
+  put(media / "Sounds" / "goal.wav");
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.LogoFile = "crest.gif";
+    team.RinkFile = "Own.bmp";
+    team.VerticalRinkFile = "";
+    team.CoachPhotoFile = "coach.txt";  // another kind: "Logo.jpg"
+    team.ArenaPictureFile = "";
+    team.UniformFiles[1] = "road.jpg";  // named right but missing: nothing shown
+    team.UniformFiles[2] = "home.wmf";
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      auto shows = [](const ui::Image& image) { return fs::path(image.Picture()).filename().string(); };
+      EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
+      EXPECT_EQ(shows(w.CourtImage[0]), "Own.bmp");
+      EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");
+      EXPECT_EQ(w.CoachImage.Picture(), (media / "Photos" / "Logo.jpg").string());
+      EXPECT_EQ(w.ArenaImage.Picture(), (media / "Arenas" / "Logo.jpg").string());
+      EXPECT_EQ(w.UniformImage[1].Picture(), "");
+      EXPECT_EQ(w.UniformImage[2].Picture(), "");
+      // Deleting a rink shows the built-in one at once.
+      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(0); });
+      ui::Dispatch([&] { w.Command5[0].UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].RinkFile.view()), "");
+      EXPECT_EQ(shows(w.CourtImage[0]), "VZ Rink-h.bmp");
+      // "Assign Wav" stores the boxes even when no file is chosen.
+      ui::Dispatch([&] { w.COACHText.UserEdit("Tamsin Orlo"); });
+      ui::Dispatch([&] { w.AssignWavCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a file!");
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].CoachName.view()), "Tamsin Orlo");
+      ui::Dispatch([&] { w.WavFileList.UserSelect(0); });
+      ui::Dispatch([&] { w.AssignWavCommand.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].GoalSongFile.view()), "goal");
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(goal.wav)");
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+  });
+}
+
+TEST_F(PlayerWindowsTest, TheEditorsSalaryIsTheCardsInThousands) {
+  players::InstallPlayerCard();
+  for (const int display : {0, 1}) {
+    league::Rules().SalaryDisplay = static_cast<Byte>(display);
+    Roster([&](teams::QVROSTER& roster) {
+      const int slot = FirstRosterSlot(roster);
+      league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      p.Salary = 2500;
+      p.EnforcerFlag = 3;  // no flag: the editor's display repairs it to 0
+      league::Program().SelectedPlayer = slot;
+      std::string box;
+      host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+        auto& w = static_cast<players::QvModifyPlayer&>(form);
+        box = w.Box("Salarytext")->Text();
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        EXPECT_EQ(teams::SlotPlayer(1, slot).EnforcerFlag, 0);
+        EXPECT_EQ(w.EnforcerCheck.Value(), ui::vbUnchecked);
+        // Any other display setting: an empty box that keeps its state.
+        league::Rules().SalaryDisplay = 2;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.Box("Salarytext")->Text(), "");
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        league::Rules().SalaryDisplay = static_cast<Byte>(display);
+        ui::Dispatch([&] { w.Command1.UserClick(); });
+      };
+      ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+      const long stored = display == 1 ? 2500 : static_cast<long>(teams::SlotPlayer(1, slot).SalaryValue);
+      EXPECT_EQ(box, std::to_string(stored)) << display;
+      std::string label;
+      host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+        auto& card = static_cast<players::QVPLAYERCARD&>(form);
+        label = card.SalaryLabel.Caption();
+        ui::Dispatch([&] { card.Command1.UserClick(); });
+      };
+      league::Program().SelectedPlayer = slot;
+      players::CardContext c;
+      c.Opener = players::CardOpener::Roster;
+      c.TeamSlot = 1;
+      c.RosterSlot = slot;
+      players::OpenPlayerCard(c);
+      EXPECT_EQ(label, "Salary: " + teams::FormatGrouped(static_cast<long long>(stored) * 1000)) << display;
+      if (display == 1) {
+        EXPECT_EQ(label, "Salary: 2,500,000");
+      }
+    });
+  }
+  players::SetPlayerCardWindow({});
+  players::ResetPlayerCard();
 }

@@ -105,7 +105,14 @@ TEST_F(LineUsageTest, MovesKeepTheOrderAndShareRules) {
        UsageMoveResult::Corrected,
        {5, 5, 0, 0},
        "50% Is The Maximum Line Usage!"},
-      {"line 2 to 0 would empty the group", {5, 5, 0, 0}, Lines, 2, 0, UsageMoveResult::Refused, {5, 5, 0, 0}, ""},
+      {"line 2 to 0 leaves every line at 0",
+       {5, 5, 0, 0},
+       Lines,
+       2,
+       0,
+       UsageMoveResult::Corrected,
+       {0, 0, 0, 0},
+       "50% Is The Maximum Line Usage!"},
       {"pair 1 over 75 %",
        {9, 2, 1},
        Pairs,
@@ -114,7 +121,7 @@ TEST_F(LineUsageTest, MovesKeepTheOrderAndShareRules) {
        UsageMoveResult::Corrected,
        {9, 2, 1},
        "75% Is The Maximum Pair Usage!"},
-      {"pair 3 to 0 would empty", {3, 0, 0}, Pairs, 1, 0, UsageMoveResult::Refused, {3, 0, 0}, ""},
+      {"pair 1 to 0 after the others", {3, 0, 0}, Pairs, 1, 0, UsageMoveResult::Stored, {0, 0, 0}, ""},
       {"power play 1 over 75 %",
        {15, 6},
        Special,
@@ -125,6 +132,7 @@ TEST_F(LineUsageTest, MovesKeepTheOrderAndShareRules) {
        "75% Is The Maximum Line Usage!"},
       {"power play 2 above unit 1", {15, 6}, Special, 2, 16, UsageMoveResult::Refused, {15, 6}, ""},
       {"penalty kill 2 lowered", {5, 3}, Special, 4, 2, UsageMoveResult::Stored, {5, 2}, ""},
+      {"penalty kill 2 raised within the share", {15, 6}, Special, 4, 7, UsageMoveResult::Stored, {15, 7}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

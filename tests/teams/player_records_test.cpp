@@ -89,6 +89,13 @@ TEST_F(PlayerRecordsTest, CreateTakesAnEmptyEntryAndAppendsANonameCentre) {
 TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
   At(3).SeasonStats[2].GamesPlayed = 9;
   At(3).SeasonStats[2].Goals = 4;
+  // The season's other counts go with the statistics.
+  At(3).Fights[2] = 3;
+  At(3).MinorPenalties[2] = 5;
+  At(3).PointStreak = 4;
+  At(3).Stars[1] = 2;
+  At(3).LastGameGoals = 1;
+  At(3).OnIceGoals[1] = 7;
   Slots().LineMembers(3, kSide, 1) = 2;
   Program().SelectedPlayer = 3;
   const long before = FileRecords();
@@ -100,6 +107,9 @@ TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
   EXPECT_EQ(copy.TeamCode, team);
   EXPECT_EQ(copy.SeasonStats[2].GamesPlayed, 0);
   EXPECT_EQ(copy.SeasonStats[1].GamesPlayed, 0);
+  for (int v : {int{copy.Fights[2]}, int{copy.MinorPenalties[2]}, int{copy.PointStreak}, int{copy.Stars[1]},
+                int{copy.LastGameGoals}, int{copy.OnIceGoals[1]}})
+    EXPECT_EQ(v, 0);
   EXPECT_EQ(copy.ForwardLinePositions[1], 0);  // the source keeps the spot, the copy takes none
 
   // A full roster refuses and writes nothing.

@@ -3,6 +3,8 @@
 // the line-set menus and a report through the report link.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -141,4 +143,43 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
   EXPECT_NE(text.find("Rotation"), std::string::npos);
+}
+
+TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.DisplayOption[4].UserClick(); });  // the lines columns
+    ASSERT_EQ(w.RosterView, 5);
+    int row = 0;
+    for (int r = 1; r < w.RosterGrid.Rows() && row == 0; ++r) {
+      const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+      if (slot >= 1 && slot <= 50 && teams::SlotPlayer(1, slot).PositionFlags[5] != 1) row = r;
+    }
+    ASSERT_NE(row, 0);
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(row, 2); });
+    const int picked = w.PickedPlayer;
+    ASSERT_NE(picked, 0);
+    // Over the roster grid: left of the tab strip + x + 500; top from the
+    // tab strip, the header and its first row, times 1.06.
+    w.RosterGrid.UserMouseMove(0, 0, 1000, 600);
+    EXPECT_EQ(w.DragPicture.Left(), w.SSTab1.Left() + 1000 + 500);
+    const double top = 2 * w.SSTab1.Top() - w.RosterGridHeader.Top() + w.SSTab1.TabHeight() + (600 - 100) +
+                       2.5 * w.RosterGridHeader.RowHeight(0);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), std::nearbyint(top) * 1.06);
+    EXPECT_TRUE(w.DragPicture.Visible());
+    // Over a line grid: the tab strip's and the grid's corners + x + 200, y - 100.
+    w.ForwardLinesGrid.UserMouseMove(0, 0, 300, 400);
+    EXPECT_EQ(w.DragPicture.Left(), w.Linestab.Left() + w.ForwardLinesGrid.Left() + 300 + 200);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), (w.Linestab.Top() + w.ForwardLinesGrid.Top() + 400 - 100) * 1.06);
+    // Over a depth chart the grid's own top is left out.
+    w.EvenDepthGrid.UserMouseMove(0, 0, 300, 400);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), (w.DepthTab.Top() + 400 - 100) * 1.06);
+
+    // Placed on line 3's left wing: the grid keeps its rows, and his row's
+    // "Current Lines" cell names the line at once.
+    w.ForwardLinesGrid.SetMouseCell(3, 1);
+    w.ForwardLinesGrid.UserMouseDown(1, 0, 0, 0);
+    ASSERT_EQ(teams::Slots().LineMembers(picked, 1, 3), 1);
+    EXPECT_EQ(w.RosterSlotTable[static_cast<std::size_t>(row)], picked);
+    EXPECT_NE(w.RosterGrid.TextMatrix(row, 7).find("L3 "), std::string::npos) << w.RosterGrid.TextMatrix(row, 7);
+  });
 }

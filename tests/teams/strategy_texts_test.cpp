@@ -93,4 +93,14 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
     EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red), l.caption);
     EXPECT_EQ(red, l.red) << l.caption;
   }
+  // The recount after a status click appends two blanks and "Max-".
+  const Limit afterClick[] = {{"Goalies", 2, 2, "Goalies 2", false},
+                              {"Goalies", 1, 2, "Goalies 1  Max-2", true},
+                              {"Goalies", 3, 2, "Goalies 3  Max-2", true},
+                              {"Skaters", 19, 18, "Skaters 19  Max-18", true}};
+  for (const Limit& l : afterClick) {
+    bool red = false;
+    EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red, true), l.caption);
+    EXPECT_EQ(red, l.red) << l.caption;
+  }
 }

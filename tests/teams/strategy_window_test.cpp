@@ -289,9 +289,54 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
     EXPECT_EQ(w.SSTab1.Tab(), LineStrategyTab);
     EXPECT_EQ(w.LineUsagePct[1].Caption(), "33%");
-    // Lowering lines 4, 3 and 2 to nothing never leaves the forwards without a share.
-    for (int n = 4; n >= 2; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
-    EXPECT_GT(plan.LineUsage[1], 0);
+    // Lowering lines 4, 3 and 2 to 0: the 50 % rule brings line 1 to 5, then
+    // to 0, and every line shows 0 % and 0 Min.
+    for (int n = 4; n >= 3; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
+    EXPECT_EQ(plan.LineUsage[1], 5);
+    ui::Dispatch([&] { w.LineUsageScroll[2].UserChange(0); });
+    EXPECT_EQ(plan.LineUsage[1], 0);
+    EXPECT_EQ(host.messages.back().prompt, "50% Is The Maximum Line Usage!");
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(w.LineUsageScroll[n].Value(), 0) << n;
+      EXPECT_EQ(w.LineUsagePct[n].Caption(), "0%") << n;
+      EXPECT_EQ(w.LineUsageMin[n].Caption(), "0 Min") << n;
+    }
+    // Penalty kill 15, 6 and unit 2 to 7: stored, 68 % and 32 %.
+    plan.PenaltyKillUsage[1] = 15;
+    plan.PenaltyKillUsage[2] = 6;
+    w.UpdateLineScrollNumbers();
+    ui::Dispatch([&] { w.SpecialUsageScroll[4].UserChange(7); });
+    EXPECT_EQ(plan.PenaltyKillUsage[2], 7);
+    EXPECT_EQ(w.SpecialUsagePct[3].Caption(), "68%");
+    EXPECT_EQ(w.SpecialUsagePct[4].Caption(), "32%");
+    // The box and its controls stand where the roster's box has them.
+    EXPECT_EQ(w.LineupStrategyBox.Left(), 180);
+    EXPECT_EQ(w.LineupStrategyBox.Top(), 630);
+    EXPECT_EQ(w.LineUsageTeamLabel.Width(), 12390);
+    for (int n = 1; n <= 4; ++n) {
+      const double top = 540 + 675 * (n - 1);
+      EXPECT_EQ(w.LineUsageLabel[n].Left(), 180) << n;
+      EXPECT_EQ(w.LineUsageLabel[n].Top(), top) << n;
+      EXPECT_EQ(w.LineUsageLabel[n].FontName(), "Arial") << n;
+      EXPECT_EQ(w.LineUsageLabel[n].FontSize(), 9) << n;
+      EXPECT_TRUE(w.LineUsageLabel[n].FontBold()) << n;
+      EXPECT_EQ(w.LineUsageScroll[n].Width(), 1905) << n;
+      EXPECT_EQ(w.LineUsageScroll[n].Height(), 285) << n;
+      if (n > 1) {
+        EXPECT_EQ(w.LineUsageScroll[n].Top(), top + 225) << n;
+      }
+      EXPECT_EQ(w.LineUsagePct[n].Left(), 2160) << n;
+      EXPECT_EQ(w.LineUsageMin[n].Left(), 2745) << n;
+      EXPECT_EQ(w.SpecialUsageLabel[n].Left(), 9810) << n;
+      EXPECT_EQ(w.SpecialUsagePct[n].Left(), 11790) << n;
+    }
+    EXPECT_DOUBLE_EQ(w.LineUsageScroll[1].Top(), w.LineUsageLabel[1].Top() + 1.2 * w.LineUsageLabel[1].Height());
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(w.PairUsageLabel[n].Left(), 4905) << n;
+      EXPECT_EQ(w.PairUsageScroll[n].Left(), 4905) << n;
+      EXPECT_EQ(w.PairUsagePct[n].Left(), 6885) << n;
+      EXPECT_EQ(w.PairUsageMin[n].Left(), 7470) << n;
+    }
     // A line set chosen for the date is stored at once.
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
     ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(3); });

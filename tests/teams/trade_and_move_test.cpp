@@ -139,6 +139,28 @@ TEST_F(TradeAndMoveTest, TradeCopiesThePlayerAndWritesExactlyBothTeams) {
   EXPECT_EQ(Program().SideSlot, 1);
 }
 
+TEST_F(TradeAndMoveTest, TradeWithResetClearsTheWholeReplaySeason) {
+  PlayerRecord& p = At(3);
+  p.SeasonStats[StatSetReal].Goals = 30;
+  p.SeasonStats[StatSetReplay].GamesPlayed = 5;
+  p.SeasonStats[StatSetReplay].Goals = 2;
+  p.Fights[StatSetReplay] = 2;
+  p.MajorPenalties[StatSetReplay] = 1;
+  p.GoalStreak = 3;
+  p.Stars[2] = 1;
+  p.LastGameAssists = 2;
+  p.OnIceShots[2] = 9;
+  const long newNumber = FileRecords() + 1;
+  host.answers = {ui::vbYes, ui::vbYes};  // trade, reset his statistics
+  ASSERT_TRUE(TradePlayer(giving, 3, receiving));
+  const PlayerRecord copy = ReadPlayerRecord(newNumber);
+  EXPECT_EQ(copy.SeasonStats[StatSetReal].Goals, 30);
+  for (int v : {int{copy.SeasonStats[StatSetReplay].Goals}, int{copy.Fights[StatSetReplay]},
+                int{copy.MajorPenalties[StatSetReplay]}, int{copy.GoalStreak}, int{copy.Stars[2]},
+                int{copy.LastGameAssists}, int{copy.OnIceShots[2]}})
+    EXPECT_EQ(v, 0);
+}
+
 TEST_F(TradeAndMoveTest, TradeRefusalsChangeNothing) {
   Slots().LineMembers(4, 1, 2) = 1;
   const auto before = Files();

@@ -32,6 +32,11 @@ std::string NameKey(const PlayerRecord& p) {
   return league::UpperCase(Trim(p.FirstName.str())) + league::UpperCase(Trim(p.LastName.str()));
 }
 
+// One person who played under two names: his seasons under the second name
+// are his too.
+constexpr const char* kAliasKey = "ORVELZANTHIK";
+constexpr const char* kAliasOtherKey = "ORVELZANTIK";
+
 std::string HeaderWord(const std::string& header) { return league::UpperCase(Trim(header)); }
 
 // The row of one season (columns 2 ..): goalie or skater layout.
@@ -121,6 +126,9 @@ void QVPLAYERCARD::DisplayHistory() {
   const ui::Grid& model = goalie ? GoalieGrid : Statsgrid;
   HistoryGrid.SetBackColorFixed(Statsgrid.BackColorFixed());
   HistoryGrid.SetForeColorFixed(Statsgrid.ForeColorFixed());
+  HistoryGrid.SetFontName(Statsgrid.FontName());
+  HistoryGrid.SetFontSize(Statsgrid.FontSize());
+  HistoryGrid.SetFontBold(Statsgrid.FontBold());
   HistoryGrid.Clear();
   HistoryGrid.SetRows(1);
   const int cols = goalie ? GoalieGrid.Cols() : Statsgrid.Cols() + 1;
@@ -166,8 +174,10 @@ void QVPLAYERCARD::DisplayHistory() {
           indexedLength_ = length;
         }
         const std::string key = NameKey(player);
+        const std::string other = key == kAliasKey ? kAliasOtherKey : "";
         for (long i = 1; i < static_cast<long>(nameIndex_.size()); ++i) {
-          if (nameIndex_[static_cast<std::size_t>(i)] != key) continue;
+          const std::string& at = nameIndex_[static_cast<std::size_t>(i)];
+          if (at != key && (other.empty() || at != other)) continue;
           records.Get(i, r);
           if (r.Age > 14 && player.Age > 14 && std::abs((r.SeasonYear - r.Age) - (player.SeasonYear - player.Age)) >= 5)
             continue;

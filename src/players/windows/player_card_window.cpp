@@ -173,17 +173,20 @@ QVPLAYERCARD::QVPLAYERCARD() : Form("QVPLAYERCARD") {
       "Corsi relative to team. (Avg=0).",
       "Team SOG+MISS divided by total SOG+MISS of team + opponent (Avg=50).",
       "Fenwick relative to team (Avg=0)."};
+  // Each name and description sits under the one before; the first pair's
+  // heights space them all.
+  constexpr double kNameHeight = 240, kDescriptionHeight = 270;
   double top = 360;
   for (int k = 0; k <= 8; ++k) {
     ui::Label& name = MetricsLabel.Add(k);
-    name.Move(120, top, 4900, 240);
+    name.Move(120, top, 4900, kNameHeight);
     name.SetFontBold(true);
     name.SetCaption(kNames[k]);
     ui::Label& text = MetricDescriptionLabel.Add(k);
-    text.Move(120, top + 240 + 5, 4900, 270);
+    text.Move(120, top + kNameHeight + (k == 0 ? 15 : 5), 4900, kDescriptionHeight);
     text.SetWordWrap(true);
     text.SetCaption(kDescriptions[k]);
-    top += 240 + 5 + 270 + 20;
+    top = text.Top() + kDescriptionHeight + 20;
   }
 
   Command1.Click = [this] { Command1_Click(); };
@@ -316,6 +319,9 @@ void QVPLAYERCARD::Form_Activate() {
   RealToiLabel.SetCaption("");
   LinesLabel.SetCaption("");
   DepthLabel.SetCaption("");
+  for (ui::Label* l : {&AgeLabel, &HeightWeightLabel, &OriginalTeamLabel, &SalaryLabel, &CollegeLabel, &InjuryLabel,
+                       &NicknameLabel, &PositionLabel})
+    l->SetAutoSize(true);
   TransactionRuleLabel.SetVisible(league::Rules().UseTransactionDates != 1);
   filling_ = true;
   EncyclopediaList.Clear();

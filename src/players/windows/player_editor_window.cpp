@@ -269,14 +269,16 @@ void QvModifyPlayer::DisplayPlayer() {
   SetBox(NicknameText, league::Trim(p.Nickname.view()));
   SetBox(UniformText, league::Trim(p.UniformNumber.view()));
   SetBox(OriginalTeamText, league::Trim(p.OriginalTeam.view()));
-  // A flag beyond 1 shows unchecked; the save stores the box only when changed.
+  // A flag beyond 1 is no flag: repaired to 0 in the record.
+  if (shown->EnforcerFlag >= 2) shown->EnforcerFlag = 0;
   EnforcerCheck.SetValue(p.EnforcerFlag == 1 ? ui::vbChecked : ui::vbUnchecked);
   for (int k = 1; k <= 5; ++k) PositionCheck[k].SetValue(p.PositionFlags[k] == 1 ? ui::vbChecked : ui::vbUnchecked);
   const int salaryDisplay = league::Rules().SalaryDisplay;
   for (NumericBox& n : numeric_) {
     std::string text = EntryText(*n.entry, p, shownSet_);
     if (std::string(n.entry->control) == "Salarytext") {
-      n.box->SetEnabled(salaryDisplay == 1);
+      // Another display setting leaves the box as it was enabled.
+      if (salaryDisplay == 0 || salaryDisplay == 1) n.box->SetEnabled(salaryDisplay == 1);
       text = salaryDisplay == 1 ? text : salaryDisplay == 0 ? std::to_string(p.SalaryValue) : std::string();
     }
     SetBox(*n.box, text);

@@ -105,17 +105,38 @@ void QVMODIFYTEAM::LayOutPictures() {
       if (!HasTeam()) return;
       pic.set(Team(), "");
       pic.image->SetPicture("");
+      if (pic.tab <= 1) league::ShowPicture(*pic.image, DefaultRinkPicture(pic.tab));
     };
   }
   pictures_ = pictures;
 }
 
+// The built-in rink of a tab (0 horizontal, 1 vertical), shipped into the
+// rink folder.
+std::string QVMODIFYTEAM::DefaultRinkPicture(int tab) {
+  return league::MediaPicture(P().RinkFolder, tab == 0 ? "VZ Rink-h.bmp" : "VZ Rink.bmp", league::kAnyPictureRule);
+}
+
+// A picture's stored name, or "Logo.jpg" for a name of another kind.
+std::string QVMODIFYTEAM::PictureName(const std::string& stored) {
+  const std::string name = league::RTrim(stored);
+  const std::string ending = league::UpperCase(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+  for (const char* e : kTeamPictureRule.Endings)
+    if (ending == e) return name;
+  return "Logo.jpg";
+}
+
+// A rink shows its built-in default under the team's own file.
 void QVMODIFYTEAM::DisplayPictures() {
   for (const TeamPicture& pic : pictures_) {
     pic.list->SetPath(P().*pic.folder);
+    const bool rink = pic.tab <= 1;
     pic.image->SetPicture("");
-    if (HasTeam() && Team().InUse == 1)
-      league::ShowPicture(*pic.image, league::MediaPicture(P().*pic.folder, pic.get(Team()), kTeamPictureRule));
+    if (rink) league::ShowPicture(*pic.image, DefaultRinkPicture(pic.tab));
+    if (!HasTeam() || Team().InUse != 1) continue;
+    const std::string name = rink ? league::RTrim(pic.get(Team())) : PictureName(pic.get(Team()));
+    const std::string path = league::MediaPicture(P().*pic.folder, name, league::kAnyPictureRule);
+    if (!path.empty()) league::ShowPicture(*pic.image, path);
   }
 }
 
@@ -387,11 +408,8 @@ void QVMODIFYTEAM::DisplayTeam() {
 // A bare name inside the logo folder; another ending shows "Logo.jpg".
 void QVMODIFYTEAM::DisplayLogoImage() {
   LOGOImage.SetPicture("");
-  std::string name = league::RTrim(Team().LogoFile.str());
-  const league::PictureRule rule{{".JPG", ".BMP", ".GIF", ".WMF", "JPEG"}, 0, 0};
-  std::string path = league::MediaPicture(P().LogoFolder, name, rule);
-  if (path.empty()) path = league::MediaPicture(P().LogoFolder, "Logo.jpg", league::kAnyPictureRule);
-  league::ShowPicture(LOGOImage, path);
+  league::ShowPicture(LOGOImage,
+                      league::MediaPicture(P().LogoFolder, PictureName(Team().LogoFile.str()), league::kAnyPictureRule));
 }
 
 // Showing black on black would hide the name: shown on white instead (the
@@ -427,6 +445,8 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
 
 void QVMODIFYTEAM::AssignWavCommand_Click() {
   if (!HasTeam()) return;
+  // The six boxes are stored first, as Ok stores them.
+  if (!CommitBoxes(false)) return;
   const std::string file = WavFileList.FileName();
   if (file.empty()) {
     const std::string m = "You must select a file!";
@@ -439,7 +459,6 @@ void QVMODIFYTEAM::AssignWavCommand_Click() {
     ui::MsgBox(m, ui::vbOKOnly, m);
     return;
   }
-  if (!CommitBoxes(false)) return;
   Team().GoalSongFile = name;
   Team().GoalSongSet = 1;
   DisplayTeam();

@@ -118,6 +118,8 @@ class QVMODIFYTEAM : public ui::Form {
   void DisplayLogoImage();
   void LayOutPictures();
   void DisplayPictures();
+  static std::string DefaultRinkPicture(int tab);
+  static std::string PictureName(const std::string& stored);
   void ShowColours();
   bool GameOn() const;
   // TeamEditorScope "LEAGUE": any team of the list may be shown.
