@@ -19,6 +19,8 @@
 #include "postgame/leaders_top40.h"
 #include "postgame/text_lines.h"
 #include "reports/report_router.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
 
 namespace reports {
 
@@ -229,30 +231,40 @@ std::vector<std::string> TransactionsLines() {
   return out.Lines();
 }
 
-std::vector<std::string> TeamSalariesLines() {
-  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
-  struct Entry {
-    int team;
-    long long total;
-  };
-  std::vector<Entry> list;
+std::vector<TeamSalary> TeamSalaryTotals() {
+  // Each team as the loader makes it, which works out every player's salary
+  // value; the spare slot 0 keeps slot 1 (a game's visitors) as it was.
+  league::ProgramState& p = league::Program();
+  const int month = p.TodayMonth, day = p.TodayDay;
+  std::vector<TeamSalary> list;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
+    teams::LoadTeam(t, 0);
     long long total = 0;
-    for (const PlayerRecord* p : RosterOf(t, players))
-      if (p->TeamCode == t) total += p->SalaryValue;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const PlayerRecord& player = teams::SlotPlayer(0, slot);
+      if (player.TeamCode == t) total += player.SalaryValue;
+    }
     list.push_back({t, total});
   }
+  p.TodayMonth = month, p.TodayDay = day;
+  return list;
+}
+
+std::vector<std::string> TeamSalariesLines(std::vector<TeamSalary> list) {
   // The exchange order: each place takes the largest total of those left,
   // the last of equal ones swapped in (A, B, C at 5, 5, 7 give C, B, A).
   for (std::size_t i = 0; i < list.size(); ++i)
     for (std::size_t j = i; j < list.size(); ++j)
-      if (list[i].total < list[j].total) std::swap(list[i], list[j]);
+      if (list[i].Total < list[j].Total) std::swap(list[i], list[j]);
   TextLines out;
   out.Line("League Salary Report");
-  for (const Entry& e : list) out.Put(Team(e.team).City.str() + " ").PutRight(GroupedNumber(e.total * 1000), 15).End();
+  for (const TeamSalary& e : list)
+    out.Put(Team(e.Team).City.str() + " ").PutRight(GroupedNumber(e.Total * 1000), 15).End();
   return out.Lines();
 }
+
+std::vector<std::string> TeamSalariesLines() { return TeamSalariesLines(TeamSalaryTotals()); }
 
 std::vector<std::string> TopPlayerSalariesLines() {
   const std::vector<PlayerRecord> players = league::ReadAllPlayers();

@@ -13,6 +13,7 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "tools/league_builder.h"
 
 using namespace reports;
 using testing_support::LeagueBuilder;
@@ -44,34 +45,50 @@ TEST_F(LeagueReportsTest, SalariesRankTeamsAndFormatThousands) {
   const int a = b.AddTeam("Alder Bay"), bb = b.AddTeam("Birch Falls"), c = b.AddTeam("Cedar Point");
   auto pay = [](league::PlayerRecord& p, int thousands) { p.SalaryValue = p.Salary = thousands; };
   pay(b.AddPlayer(a, Position::Center), 5);
-  pay(b.AddPlayer(bb, Position::Center), 5);
-  pay(b.AddPlayer(c, Position::Center), 2'000'000);
-  pay(b.AddPlayer(c, Position::Goalie), 2'000'000);  // 4 billion: past 32 bits
   league::PlayerRecord& free = b.AddPlayer(999, Position::LeftWing, false);
   pay(free, 1);
   free.PositionFlags[2] = 1;
   b.Write();
-  league::Program().CurrentTeam = 7;
-  league::Program().SideSlot = 2;
 
-  TeamSalariesCommand();
-  const auto lines = TeamSalariesLines();
+  // Equal totals in the exchange order: A, B, C at 5, 5, 7 give C, B, A.
+  const auto lines = TeamSalariesLines({{a, 5}, {bb, 5}, {c, 7}});
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "League Salary Report");
-  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("  4,000,000,000"));
+  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("          7,000"));
   EXPECT_EQ(lines[2].substr(0, 11), "Birch Falls");
-  EXPECT_EQ(lines[3].substr(0, 9), "Alder Bay");
-  EXPECT_TRUE(lines[3].ends_with("          5,000"));
-  EXPECT_EQ(league::Program().CurrentTeam, 7);
-  EXPECT_EQ(league::Program().SideSlot, 2);
-  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+  EXPECT_EQ(lines[3], "Alder Bay            " + std::string("          5,000"));
+  // 4 billion: past 32 bits.
+  EXPECT_EQ(TeamSalariesLines({{c, 4'000'000}})[1], "Cedar Point          " + std::string("  4,000,000,000"));
 
   const auto top = TopPlayerSalariesLines();
-  ASSERT_GE(top.size(), 7u);
+  ASSERT_GE(top.size(), 3u);
   EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
   // The free agent: "FA", his salary of 1 (thousand) as 1,000 right-aligned in 12.
   EXPECT_TRUE(top.back().ends_with(" FA         1,000")) << top.back();
   EXPECT_NE(top.back().find(" - "), std::string::npos);
+}
+
+// A new league's players file holds no salary values: the report loads each
+// team, which works them out, and leaves the shown team and slot as they were.
+TEST_F(LeagueReportsTest, TeamSalariesAreThoseOfTheLoadedTeams) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+  for (const league::PlayerRecord& p : league::ReadAllPlayers()) ASSERT_EQ(p.SalaryValue, 0);
+  league::Program().CurrentTeam = 7;
+  league::Program().SideSlot = 2;
+  league::Program().TodayMonth = 3, league::Program().TodayDay = 9;
+  TeamSalariesCommand();
+  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+  const std::vector<TeamSalary> totals = TeamSalaryTotals();
+  ASSERT_EQ(static_cast<int>(totals.size()), league::Teams().TeamsInUse);
+  for (const TeamSalary& t : totals) EXPECT_GT(t.Total, 1000) << t.Team;  // above a million
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(league::Program().SideSlot, 2);
+  EXPECT_EQ(league::Program().TodayMonth, 3);
+  EXPECT_EQ(league::Program().TodayDay, 9);
+  std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+  std::string first, second;
+  std::getline(in, first), std::getline(in, second);
+  EXPECT_FALSE(second.ends_with("  0\r")) << second;
 }
 
 TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
