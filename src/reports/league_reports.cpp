@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "league/labels.h"
 #include "league/player_record.h"
@@ -44,20 +45,6 @@ bool Exists(const fs::path& p) {
 
 std::string LeagueNameTrimmed() { return Trim(league::Rules().LeagueName.str()); }
 
-
-// The players on a team's roster, slot by slot; a team whose roster is
-// empty takes its players by team code, as the team loader does.
-std::vector<const PlayerRecord*> RosterOf(int t, const std::vector<PlayerRecord>& players) {
-  std::vector<const PlayerRecord*> roster;
-  for (int slot = 1; slot <= 50; ++slot) {
-    const long n = Team(t).RosterPlayers[slot];
-    if (n >= 1 && n < static_cast<long>(players.size())) roster.push_back(&players[n]);
-  }
-  if (roster.empty())
-    for (std::size_t n = 1; n < players.size() && roster.size() < 50; ++n)
-      if (players[n].TeamCode == t) roster.push_back(&players[n]);
-  return roster;
-}
 
 std::string PositionText(const PlayerRecord& p, bool trim) {
   const auto& abbrev = league::Labels().PositionAbbrev;
@@ -119,20 +106,41 @@ std::vector<std::string> RecordLines(bool teams) {
   return out.Lines();
 }
 
+// Calls visit(team, its roster slots 1..50) for every team in use, each as
+// the team loader makes it: that works out the salary values and returns
+// healed players. The spare slot 0 keeps slot 1 (a game's visitors) and
+// the league date as they were.
+void ForEachLoadedTeam(const std::function<void(int, const std::vector<const PlayerRecord*>&)>& visit) {
+  league::ProgramState& p = league::Program();
+  const int month = p.TodayMonth, day = p.TodayDay;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!league::TeamInUse(t)) continue;
+    teams::LoadTeam(t, 0);
+    std::vector<const PlayerRecord*> roster;
+    for (int slot = 1; slot <= 50; ++slot) roster.push_back(&teams::SlotPlayer(0, slot));
+    visit(t, roster);
+  }
+  p.TodayMonth = month, p.TodayDay = day;
+}
+
+// The teams as the teams file holds them, unless a game is being played.
+void ReloadTeamsUnlessPlaying() {
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
+}
+
 // Injuries and suspensions: the listed players of every team in use.
 template <class Listed, class Write>
 std::vector<std::string> StatusLines(const std::string& title, Listed listed, Write write) {
-  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
+  ReloadTeamsUnlessPlaying();
   TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + title).Line();
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
-    for (const PlayerRecord* p : RosterOf(t, players))
+  ForEachLoadedTeam([&](int t, const std::vector<const PlayerRecord*>& roster) {
+    for (const PlayerRecord* p : roster)
       if (p->TeamCode == t && p->SeasonStats[league::StatSetReplay].GamesPlayed >= 1 && listed(*p)) {
         write(out, *p, t);
         out.End();
       }
-  }
+  });
   return out.Lines();
 }
 
@@ -232,22 +240,13 @@ std::vector<std::string> TransactionsLines() {
 }
 
 std::vector<TeamSalary> TeamSalaryTotals() {
-  // Each team as the loader makes it, which works out every player's salary
-  // value; the spare slot 0 keeps slot 1 (a game's visitors) as it was.
-  league::ProgramState& p = league::Program();
-  const int month = p.TodayMonth, day = p.TodayDay;
   std::vector<TeamSalary> list;
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
-    teams::LoadTeam(t, 0);
+  ForEachLoadedTeam([&](int t, const std::vector<const PlayerRecord*>& roster) {
     long long total = 0;
-    for (int slot = 1; slot <= 50; ++slot) {
-      const PlayerRecord& player = teams::SlotPlayer(0, slot);
-      if (player.TeamCode == t) total += player.SalaryValue;
-    }
+    for (const PlayerRecord* player : roster)
+      if (player->TeamCode == t) total += player->SalaryValue;
     list.push_back({t, total});
-  }
-  p.TodayMonth = month, p.TodayDay = day;
+  });
   return list;
 }
 

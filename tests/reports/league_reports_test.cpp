@@ -197,6 +197,7 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   const int hurtNumber = b.AddPlayer(a, Position::Center).PlayerNumber;
   const int idleNumber = b.AddPlayer(a, Position::Goalie).PlayerNumber;
   const int bannedNumber = b.AddPlayer(a, Position::Defense).PlayerNumber;
+  const int strayNumber = b.AddPlayer(a, Position::LeftWing).PlayerNumber;
   league::PlayerRecord& hurt = b.Player(hurtNumber);
   hurt.FirstName = "Ann";
   hurt.LastName = "Hurt";
@@ -211,6 +212,11 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   banned.LastName = "Banned";
   banned.SuspensionGames = 2;
   banned.SeasonStats[league::StatSetReplay].GamesPlayed = 1;
+  // A return month past the season: the team loader clears it, so the
+  // loaded team has no such injury.
+  league::PlayerRecord& stray = b.Player(strayNumber);
+  stray.InjuryReturnMonth = 14;
+  stray.SeasonStats[league::StatSetReplay].GamesPlayed = 3;
   b.Write();
 
   const auto injuries = InjuriesLines();
