@@ -223,8 +223,11 @@ std::vector<std::string> TransactionsLines() {
     const bool wholeSeason = p.StartMonth == 1 && p.StartDay < 2 && p.EndMonth == 12 && p.EndDay > 29;
     if (!wholeSeason) list.push_back({p.LastName.str() + p.FirstName.str(), static_cast<long>(n)});
   }
-  // Equal keys keep their file order.
-  std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+  // The exchange order: a traded player's records (equal keys) stand in
+  // the order the swaps leave them, not necessarily in file order.
+  for (std::size_t a = 0; a < list.size(); ++a)
+    for (std::size_t b = a + 1; b < list.size(); ++b)
+      if (list[a].key > list[b].key) std::swap(list[a], list[b]);
   TextLines out;
   out.Line("Transactions");
   for (const Candidate& c : list) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_book_file.h"
 #include "league/record_file.h"
@@ -228,6 +229,45 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   const auto suspensions = SuspensionsLines();
   ASSERT_EQ(suspensions.size(), 3u);
   EXPECT_EQ(suspensions[2].substr(29), "ALD   2 Games");
+}
+
+// Who is a transaction, and in which order: the stored names, blank-padded,
+// by the exchange order.
+TEST_F(LeagueReportsTest, TransactionsByStoredNameInTheExchangeOrder) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  struct Row {
+    const char* last;
+    const char* first;
+    int startMonth, startDay, endMonth, endDay;
+  };
+  const Row rows[] = {
+      {"Lund", "Bo", 1, 2, 12, 30},    // from September 2: listed
+      {"Lund", "Bo", 3, 1, 12, 30},    // his second record, the same key
+      {"Aho", "Ek", 1, 1, 12, 30},     // the whole season: not listed
+      {"Lundqvist", "Al", 1, 1, 12, 29},  // ends August 29: listed after "Lund"
+      {"Berg", "Al", 1, 1, 12, 29},
+  };
+  std::vector<int> numbers;
+  for (std::size_t k = 0; k < std::size(rows); ++k) numbers.push_back(b.AddPlayer(a, Position::Center).PlayerNumber);
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    league::PlayerRecord& p = b.Player(numbers[k]);
+    p.LastName = rows[k].last;
+    p.FirstName = rows[k].first;
+    p.StartMonth = static_cast<league::Byte>(rows[k].startMonth), p.StartDay = static_cast<league::Byte>(rows[k].startDay);
+    p.EndMonth = static_cast<league::Byte>(rows[k].endMonth), p.EndDay = static_cast<league::Byte>(rows[k].endDay);
+  }
+  b.Write();
+  league::Labels().PositionAbbrev[2] = "C";
+  const auto lines = TransactionsLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Transactions");
+  EXPECT_EQ(lines[1], "ALD Berg Al C                    September 1 to August 29");
+  // Records 1, 2, 4, 5 by exchange: Berg and the first Lund change places,
+  // then Lundqvist and that Lund: Berg, Lund (record 2), Lund (1), Lundqvist.
+  EXPECT_EQ(lines[2], "ALD Lund Bo C                    November 1 to August 30");
+  EXPECT_EQ(lines[3], "ALD Lund Bo C                    September 2 to August 30");
+  EXPECT_EQ(lines[4], "ALD Lundqvist Al C               September 1 to August 29");
 }
 
 }  // namespace
