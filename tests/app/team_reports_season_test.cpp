@@ -239,6 +239,18 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   league::Rules().LeagueState = 0;
   w.Activate();
   EXPECT_FALSE(w.PlayoffModuleLabel.Visible());
+
+  // The team list in the exchange order of the stored names: of two equal
+  // names the later one can come first.
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_EQ(inUse.size(), 4u);
+  const char* names[4] = {"Bay", "Bay", "Acre", "Cove"};
+  for (int k = 0; k < 4; ++k) league::Teams().LeagueTeams[inUse[static_cast<std::size_t>(k)]].City = names[k];
+  league::SaveTeams();
+  w.Activate();
+  EXPECT_EQ(w.TeamListNumbers, (std::vector<int>{inUse[2], inUse[1], inUse[0], inUse[3]}));
   players::SetPlayerCardWindow(nullptr);
   reports::SetStatReport([] {});
 }
