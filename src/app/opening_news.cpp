@@ -282,15 +282,22 @@ bool GameOf(const league::GameRecord& g, int team) {
 std::vector<NewsGame> RecentGamesOf(int team) {
   const league::ScheduleState& s = league::ScheduleTables();
   std::vector<NewsGame> games;
-  for (int k = 1; k <= s.PlayedGamesCount; ++k)
-    if (GameOf(s.PlayedGames[k], team)) games.push_back({k});
-  // Newest date first: the season order of the month, then the day; the
-  // later posting first within a day.
-  auto key = [&](const NewsGame& n) {
-    const league::GameRecord& g = s.PlayedGames[n.Index];
-    return std::make_tuple(SeasonMonthOrder(g.Month), static_cast<int>(g.Day), n.Index);
-  };
-  std::stable_sort(games.begin(), games.end(), [&](const NewsGame& a, const NewsGame& b) { return key(a) > key(b); });
+  if (team == 0) {
+    // The league's list: the latest posting first.
+    for (int k = s.PlayedGamesCount; k >= 1; --k)
+      if (GameOf(s.PlayedGames[k], 0)) games.push_back({k});
+    return games;
+  }
+  // A team's list scans the dates back from April to September, then from
+  // August back to May, each day from the 31st down; games of one day in
+  // posting order. Any month or day outside the calendar is never reached.
+  static const int kMonths[12] = {4, 3, 2, 1, 12, 11, 10, 9, 8, 7, 6, 5};
+  for (int month : kMonths)
+    for (int day = 31; day >= 1; --day)
+      for (int k = 1; k <= s.PlayedGamesCount; ++k) {
+        const league::GameRecord& g = s.PlayedGames[k];
+        if (g.Month == month && g.Day == day && GameOf(g, team)) games.push_back({k});
+      }
   return games;
 }
 

@@ -182,16 +182,16 @@ int StockPictureOf(const league::PlayerRecord& p);
 // leader 1's name cell line.
 PicturePlace ScoringPhotoPlace(double pageWidth, double rankLeft, double nameTop, double labelHeight);
 
-// ---- The favourite team's games: played ones newest date first (the season
-// runs September to August), unplayed ones ("U") soonest first.
+// ---- The favourite team's games: played ones by date from April back to
+// September, then August back to May; unplayed ones ("U") soonest first.
 struct NewsGame {
   int Index = 0;  // PlayedGames or Schedule entry
 };
-// Team 0 takes every game between teams of the league.
+// Team 0 takes every game between teams of the league, the latest posting first.
 std::vector<NewsGame> RecentGamesOf(int team);
 // Status "U" only for a team's page; the league's list (team 0) also takes "N".
 std::vector<NewsGame> UpcomingGamesOf(int team);
-// The news area's two lists: at most 100 played games, newest date first;
+// The news area's two lists: at most 100 played games, latest posting first;
 // at most 200 unplayed ones, soonest first (none in the playoffs).
 inline constexpr int RecentGamesListed = 100;
 inline constexpr int UpcomingGamesListed = 200;

@@ -449,7 +449,7 @@ TEST(OpeningNews, PlayoffSeriesLines) {
   EXPECT_EQ(app::PlayoffSeriesLine(p, 15, teams), "   Ridge1 Harbour0");
 }
 
-TEST(OpeningNews, GameListsRunByDate) {
+TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   league::ScheduleState& s = league::ScheduleTables();
   const league::ScheduleState saved = s;
   app::NewsTeamTable teams;
@@ -473,15 +473,19 @@ TEST(OpeningNews, GameListsRunByDate) {
   s.PlayedGames[2].Goals[2] = 2;
   s.PlayedGames[2].BoxFile = "BOX2.BOX";
   s.PlayedGamesCount = 5;
+  // The league's list: the latest posting first.
   const std::vector<app::RecentGameRow> recent = app::RecentGameRows(teams);
   ASSERT_EQ(recent.size(), 4u);
   EXPECT_EQ(recent[0].Date, "May 3");
-  EXPECT_EQ(recent[1].Date, "Apr 2");
-  EXPECT_EQ(recent[1].Result, "Bears 3 Hawks 2");
-  EXPECT_EQ(recent[1].BoxFile, "BOX2.BOX");
-  EXPECT_EQ(recent[2].Date, "Mar 30");
+  EXPECT_EQ(recent[1].Date, "Mar 30");
+  EXPECT_EQ(recent[2].Date, "Apr 2");
+  EXPECT_EQ(recent[2].Result, "Bears 3 Hawks 2");
+  EXPECT_EQ(recent[2].BoxFile, "BOX2.BOX");
   EXPECT_EQ(recent[3].Date, "Oct 15");
-  EXPECT_EQ(app::RecentGamesOf(2).size(), 4u);
+  // A team's list by date, April back to September, then August back to May.
+  std::vector<int> order;
+  for (const app::NewsGame& g : app::RecentGamesOf(2)) order.push_back(g.Index);
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 4}));
 
   // Upcoming: 5 January, 3 October, 20 October; "N" counts for the league's list only.
   game(s.Schedule[1], 1, 5, "U", 1, 2);
