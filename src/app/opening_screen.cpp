@@ -577,7 +577,9 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
 
 void DisplayOpeningScoring(QVMAINMENU& w) {
   OpeningNewsState& news = OpeningNews();
-  const double W = w.LeaderPicture.Width();
+  // Cell widths are shares of the news area; the second column stands at
+  // 0.51 of the leader picture.
+  const double W = w.NewsPicture.Width(), LW = w.LeaderPicture.Width();
   if (league::ScheduleTables().PlayedGamesCount == 0) {
     Cell(w, "No Games Played", 0.33 * W, ui::vbCenter, kWhite, kBlack, false, 298, 298);
     return;
@@ -599,8 +601,7 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   double left = 298;
   for (const NewsPlayer& row : ranked) {
     if (leaders == perColumn) {
-      // The second column starts where the first ends, never over it.
-      left = std::round(std::max(0.51 * W, 298 + 0.48 * W));
+      left = std::nearbyint(0.51 * LW);
       header(left, "         Scoring Leaders");
     }
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
