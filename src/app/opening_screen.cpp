@@ -659,7 +659,7 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     // On "Team Statistics" the offence rows end above the defence table.
     const double defenceTop = std::nearbyint(0.51 * w.LeaderPicture.Height());
     for (const TeamTableRow& row : order) {
-      const double y = LastBottom(w, 6);
+      const double y = LastBottom(w, 5);  // team rows overlap by 5
       if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
       if (y + w.Llab[1].Height() > PageBottom(w)) break;
       const league::TeamRecord& r = teams[row.Team];

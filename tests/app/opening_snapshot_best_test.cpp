@@ -318,6 +318,35 @@ TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 325);
 }
 
+// The team offence table at the design size: the header on 298, rows 5
+// twips into the one above (labels 240 high), 33 rows at most on its page.
+TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  int inUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+  ASSERT_GE(inUse, 2);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamOffense);
+  EXPECT_EQ(window.Llab[1].Top(), 298);
+  EXPECT_EQ(window.Llab[1].Left(), 298);
+  EXPECT_EQ(window.Llab[11].Top(), 533);  // the first row's first cell
+  EXPECT_EQ(window.Llab[11].Left(), 298);
+  EXPECT_EQ(window.Llab[21].Top(), 768);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
+}
+
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::QVMAINMENU window;
   window.Show();
