@@ -432,10 +432,11 @@ Listing SearchTeamSeasons(const std::filesystem::path& teamsFile, const TeamFilt
     if (t.Wins + t.Losses + t.Ties + t.OvertimeLosses == 0) return;
     if (f.StartYear > 0 && f.StartYear > t.SeasonYear) return;
     if (f.LastYear > 0 && f.LastYear < t.SeasonYear) return;
+    // The empty boxes take part: a season without an abbreviation matches one.
     if (byAbbrev) {
       const std::string own = Upper(league::Trim(t.Abbrev.str()));
       if (std::none_of(f.Abbrevs.begin(), f.Abbrevs.end(),
-                       [&](const std::string& a) { return HasText(a) && Upper(league::Trim(a)) == own; }))
+                       [&](const std::string& a) { return Upper(league::Trim(a)) == own; }))
         return;
     }
     out.Rows.push_back({r, TeamSeasonCells(t, f.Totals)});

@@ -349,11 +349,12 @@ TEST_F(EncyclopediaTest, TeamSeasonCells) {
 }
 
 TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
-  std::vector<league::TeamRecord> rows(4);
-  const int years[4] = {1995, 1990, 1993, 1991};
-  for (int i = 0; i < 4; ++i) {
+  std::vector<league::TeamRecord> rows(5);
+  const int years[5] = {1995, 1990, 1993, 1991, 1992};
+  const char* abbrevs[5] = {"ABC", "ABC", "ABC", "XYZ", ""};
+  for (int i = 0; i < 5; ++i) {
     rows[static_cast<std::size_t>(i)].InUse = 1;
-    rows[static_cast<std::size_t>(i)].Abbrev = i == 3 ? "XYZ" : "ABC";
+    rows[static_cast<std::size_t>(i)].Abbrev = abbrevs[i];
     rows[static_cast<std::size_t>(i)].SeasonYear = static_cast<league::Integer>(years[i]);
     rows[static_cast<std::size_t>(i)].Wins = static_cast<league::Integer>(10 + i);
   }
@@ -363,12 +364,14 @@ TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
   f.Totals = true;
   f.Abbrevs[0] = "abc ";
   const reports::Listing l = reports::SearchTeamSeasons(dataRoot / "Hist-Team", f);
-  ASSERT_EQ(l.Rows.size(), 2u);
+  // The three empty boxes take part too: the season without an abbreviation is listed.
+  ASSERT_EQ(l.Rows.size(), 3u);
   EXPECT_EQ(l.Rows[0].Cells[0], "1990");
-  EXPECT_EQ(l.Rows[1].Cells[0], "1995");
+  EXPECT_EQ(l.Rows[1].Cells[0], "1992");
+  EXPECT_EQ(l.Rows[2].Cells[0], "1995");
   EXPECT_EQ(l.Rows[0].Record, 2);
   ASSERT_EQ(l.Totals.size(), 24u);
-  EXPECT_EQ(l.Totals[3], "21");
+  EXPECT_EQ(l.Totals[3], "35");  // 11 + 14 + 10 wins
   EXPECT_EQ(l.Totals[16], "");
   f.Totals = false;
   f.Playoffs = true;
