@@ -113,6 +113,57 @@ int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount) {
   return 0;
 }
 
+std::vector<StandingsGroupPlace> StandingsLayout(const StandingsLayoutInput& in) {
+  std::vector<StandingsGroupPlace> places;
+  const double W = in.Width, H = in.Height, L = in.LabelHeight;
+  auto count = [&](int b) { return b >= 0 && b <= 37 ? in.TeamCount[static_cast<std::size_t>(b)] : 0; };
+  auto even = [](double v) { return std::nearbyint(v); };
+  bool anyLabel = false, second = false;
+  double lastTop = 0;  // the top of the last label drawn
+  double x = 144;
+  std::array<bool, 37> drawn{};
+  int g = 0;
+  for (int c = in.FirstGroup; c <= in.FirstGroup + 36; ++c) {
+    if (g >= 6) break;
+    if (second && anyLabel && lastTop > 0.5 * H) break;
+    const int b = c > 36 ? c - 36 : c;
+    if (b < 1 || b > 36 || count(b) == 0 || drawn[static_cast<std::size_t>(b)]) continue;
+    ++g;
+    drawn[static_cast<std::size_t>(b)] = true;
+    double y = 298;
+    if (x == 0) x = even(0.013 * W);
+    if (anyLabel) y = even(lastTop + L + 298);
+    if (g >= 4) x = even(0.51 * W);
+    if (((g == 4 && in.BlockCount > 4) || (g == 2 && in.BlockCount == 2)) && !second) {
+      y = 298;
+      x = even(0.51 * W);
+    }
+    if (y > 350) y += 200;
+    bool column = (count(b) + 1) * L + y > 0.72 * H || (count(b + 1) + 1) * L + y > 0.72 * H ||
+                  (count(b - 1) > 12 && b >= 2) || (g == 3 && in.BlockCount == 3) ||
+                  (b == 3 && (in.BlockCount == 3 || in.BlockCount == 4));
+    if (second || b == 1) column = false;
+    if (in.Grouping == 1 && b == 2 && x < 1000) column = true;
+    if (column) {
+      second = true;
+      // No third column: this group and the later ones are left to the scroll bar.
+      if (x >= 1000) break;
+      y = 298;
+      x = even(0.51 * W);
+    }
+    StandingsGroupPlace place{b, x, y, 0};
+    lastTop = y;
+    anyLabel = true;
+    for (int r = 0; r < count(b); ++r) {
+      if (lastTop > 0.72 * H) continue;
+      lastTop = lastTop + L - 5;
+      ++place.Rows;
+    }
+    places.push_back(place);
+  }
+  return places;
+}
+
 std::string GroupHeadingName(int group, int grouping) {
   const league::RulesRecord& rules = league::Rules();
   if (grouping == 0 && group >= 1 && group <= 36) return rules.GroupNames[group].str();
@@ -231,15 +282,22 @@ bool GameOf(const league::GameRecord& g, int team) {
 std::vector<NewsGame> RecentGamesOf(int team) {
   const league::ScheduleState& s = league::ScheduleTables();
   std::vector<NewsGame> games;
-  for (int k = 1; k <= s.PlayedGamesCount; ++k)
-    if (GameOf(s.PlayedGames[k], team)) games.push_back({k});
-  // Newest date first: the season order of the month, then the day; the
-  // later posting first within a day.
-  auto key = [&](const NewsGame& n) {
-    const league::GameRecord& g = s.PlayedGames[n.Index];
-    return std::make_tuple(SeasonMonthOrder(g.Month), static_cast<int>(g.Day), n.Index);
-  };
-  std::stable_sort(games.begin(), games.end(), [&](const NewsGame& a, const NewsGame& b) { return key(a) > key(b); });
+  if (team == 0) {
+    // The league's list: the latest posting first.
+    for (int k = s.PlayedGamesCount; k >= 1; --k)
+      if (GameOf(s.PlayedGames[k], 0)) games.push_back({k});
+    return games;
+  }
+  // A team's list scans the dates back from April to September, then from
+  // August back to May, each day from the 31st down; games of one day in
+  // posting order. Any month or day outside the calendar is never reached.
+  static const int kMonths[12] = {4, 3, 2, 1, 12, 11, 10, 9, 8, 7, 6, 5};
+  for (int month : kMonths)
+    for (int day = 31; day >= 1; --day)
+      for (int k = 1; k <= s.PlayedGamesCount; ++k) {
+        const league::GameRecord& g = s.PlayedGames[k];
+        if (g.Month == month && g.Day == day && GameOf(g, team)) games.push_back({k});
+      }
   return games;
 }
 

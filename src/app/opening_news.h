@@ -59,6 +59,23 @@ int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount);
 // groups 1..10 (the rules hold ten).
 std::string GroupHeadingName(int group, int grouping);
 
+// Where the standings panel puts its groups. Every label is labelHeight
+// high; a team row stands labelHeight - 5 below the one before, and a row
+// whose predecessor's top is below 0.72 of the height is left out.
+struct StandingsLayoutInput {
+  double Width = 0, Height = 0, LabelHeight = 0;
+  std::array<int, 38> TeamCount{};  // teams in each group 1..36 (0 and 37 stay 0)
+  int BlockCount = 0;               // blocks of 12 slots in use
+  int Grouping = 0;                 // 0 division, 1 conference
+  int FirstGroup = 1;               // the stored scroll position
+};
+struct StandingsGroupPlace {
+  int Group = 0;
+  double Left = 0, Top = 0;  // the heading row
+  int Rows = 0;              // team rows that find room
+};
+std::vector<StandingsGroupPlace> StandingsLayout(const StandingsLayoutInput& in);
+
 // ---- The players the pages rank (the news data's player table).
 struct NewsPlayer {
   int Entry = 0;  // element of the player table = record number (combined entries after the file's)
@@ -165,16 +182,16 @@ int StockPictureOf(const league::PlayerRecord& p);
 // leader 1's name cell line.
 PicturePlace ScoringPhotoPlace(double pageWidth, double rankLeft, double nameTop, double labelHeight);
 
-// ---- The favourite team's games: played ones newest date first (the season
-// runs September to August), unplayed ones ("U") soonest first.
+// ---- The favourite team's games: played ones by date from April back to
+// September, then August back to May; unplayed ones ("U") soonest first.
 struct NewsGame {
   int Index = 0;  // PlayedGames or Schedule entry
 };
-// Team 0 takes every game between teams of the league.
+// Team 0 takes every game between teams of the league, the latest posting first.
 std::vector<NewsGame> RecentGamesOf(int team);
 // Status "U" only for a team's page; the league's list (team 0) also takes "N".
 std::vector<NewsGame> UpcomingGamesOf(int team);
-// The news area's two lists: at most 100 played games, newest date first;
+// The news area's two lists: at most 100 played games, latest posting first;
 // at most 200 unplayed ones, soonest first (none in the playoffs).
 inline constexpr int RecentGamesListed = 100;
 inline constexpr int UpcomingGamesListed = 200;

@@ -200,35 +200,17 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   std::array<bool, 37> hasGames{};
   for (const OpeningStanding& s : order)
     if (s.Games > 0) hasGames[static_cast<std::size_t>(groupOf(s.Team))] = true;
-  std::array<bool, 37> groups{};
-  for (const OpeningStanding& s : order) groups[static_cast<std::size_t>(groupOf(s.Team))] = true;
-  const int groupCount = static_cast<int>(std::count(groups.begin() + 1, groups.end(), true));
-  int highestGroup = 1;
-  for (int g = 1; g <= 36; ++g)
-    if (groups[static_cast<std::size_t>(g)]) highestGroup = g;
   const bool overtime = rules.OvertimeLossRule == 1;
-  double x = 144, y = 298, largest = 0;
-  bool secondColumn = false;
-  int drawn = 0;
-  const int first = std::clamp<int>(rules.StandingsScroll, 1, 36);
-  std::array<bool, 37> done{};
-  for (int c = first; c <= first + 35 && drawn < 6; ++c) {
-    const int b = c > 36 ? c - 36 : c;
-    bool any = false;
-    for (const OpeningStanding& s : order) any = any || groupOf(s.Team) == b;
-    if (!any || done[static_cast<std::size_t>(b)]) continue;
-    done[static_cast<std::size_t>(b)] = true;
-    int rowsNeeded = 1;
-    for (const OpeningStanding& s : order) rowsNeeded += groupOf(s.Team) == b;
-    const double lineHeight = w.Slab[1].Height();
-    if (news.SlabCount >= 1) y = std::round(w.Slab[news.SlabCount].Top() + lineHeight + 200);
-    if (y + rowsNeeded * lineHeight > 0.72 * H && news.SlabCount >= 1) {
-      if (secondColumn) break;  // no third column: the scroll bar offers the rest
-      secondColumn = true;
-      x = std::round(0.51 * W);
-      y = 298;
-    }
-    ++drawn;
+  StandingsLayoutInput layout;
+  layout.Width = W, layout.Height = H, layout.LabelHeight = w.Slab[1].Height();
+  for (const OpeningStanding& s : order) ++layout.TeamCount[static_cast<std::size_t>(groupOf(s.Team))];
+  layout.BlockCount = blockCount;
+  layout.Grouping = rules.StandingsBy;
+  layout.FirstGroup = rules.StandingsScroll;
+  const std::vector<StandingsGroupPlace> places = StandingsLayout(layout);
+  for (const StandingsGroupPlace& place : places) {
+    const int b = place.Group;
+    const double x = place.Left, y = place.Top;
     const std::string name = GroupHeadingName(b, rules.StandingsBy);
     const double widths[8] = {0.19 * W, 0.035 * W, 0.035 * W, 0.035 * W, 0.04 * W, 0.05 * W, 0.05 * W, 0.05 * W};
     const char* heads[8] = {"", "GP ", "W ", "L ", overtime ? "  OT " : "T ", "Pts ", "GF ", "GA  "};
@@ -277,14 +259,14 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
       }
     }
   }
-  largest = LargestTop(w, news);
-  // The scroll bar offers the groups not shown; every group can come first.
+  const double largest = LargestTop(w, news);
+  // The scroll bar offers the groups not shown; its own position is the
+  // user's, the stored one only chooses the first group.
   ui::ScrollBar& bar = w.StandingsScroll;
   bar.SetVisible(false);
   bar.Move(0.5 * (W - bar.Width()), H - 1.5 * bar.Height());
-  if (drawn < groupCount) {
-    bar.SetMax(highestGroup);
-    bar.SetValue(std::clamp(first, bar.Min(), bar.Max()));
+  if (static_cast<int>(places.size()) < blockCount) {
+    bar.SetMax(blockCount);
     bar.SetVisible(true);
   }
   return largest;
@@ -595,7 +577,9 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
 
 void DisplayOpeningScoring(QVMAINMENU& w) {
   OpeningNewsState& news = OpeningNews();
-  const double W = w.LeaderPicture.Width();
+  // Cell widths are shares of the news area; the second column stands at
+  // 0.51 of the leader picture.
+  const double W = w.NewsPicture.Width(), LW = w.LeaderPicture.Width();
   if (league::ScheduleTables().PlayedGamesCount == 0) {
     Cell(w, "No Games Played", 0.33 * W, ui::vbCenter, kWhite, kBlack, false, 298, 298);
     return;
@@ -617,8 +601,7 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   double left = 298;
   for (const NewsPlayer& row : ranked) {
     if (leaders == perColumn) {
-      // The second column starts where the first ends, never over it.
-      left = std::round(std::max(0.51 * W, 298 + 0.48 * W));
+      left = std::nearbyint(0.51 * LW);
       header(left, "         Scoring Leaders");
     }
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
@@ -676,7 +659,7 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     // On "Team Statistics" the offence rows end above the defence table.
     const double defenceTop = std::nearbyint(0.51 * w.LeaderPicture.Height());
     for (const TeamTableRow& row : order) {
-      const double y = LastBottom(w, 6);
+      const double y = LastBottom(w, 5);  // team rows overlap by 5
       if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
       if (y + w.Llab[1].Height() > PageBottom(w)) break;
       const league::TeamRecord& r = teams[row.Team];

@@ -17,6 +17,7 @@
 #include "reports/game_log_windows.h"
 #include "reports/leader_board_window.h"
 #include "reports/leaders_by_date.h"
+#include "reports/report_router.h"
 #include "reports/league_reports_window.h"
 #include "teams/teams_state.h"
 
@@ -31,6 +32,7 @@ void ResetProgramState() {
   season::ResetSeasonState();
   season::ResetSeasonWindows();
   postgame::ResetPostgameState();
+  reports::ResetReportRouter();
   reports::ResetLeagueReportWindows();
   reports::ResetLeaderBoardWindow();
   reports::ResetLeadersByDateWindow();

@@ -170,15 +170,9 @@ void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {
   long y = BoxContentBottom(canvas, cellH);
   if (c.DisplayArena) c.DisplayArena();
   const double logoH = c.WrqImage.Height();
-  // The arena picture stands on the window, under the content while that
-  // is in view.
-  const double arenaTop = y + 0.2 * logoH;
-  c.ArenaImage.Move(c.BackgroundPicture.Left() + W / 2 - c.ArenaImage.Width() / 2,
-                    c.BackgroundPicture.Top() + arenaTop);
-  if (c.ArenaImage.Visible()) {
-    y = Nearest(arenaTop + c.ArenaImage.Height() + 60);
-    if (y > c.BackgroundPicture.Height()) c.ArenaImage.SetVisible(false);
-  }
+  // The arena picture centred under the content; it scrolls with the canvas.
+  c.ArenaImage.Move(W / 2 - c.ArenaImage.Width() / 2, y + 0.2 * logoH);
+  if (c.ArenaImage.Visible()) y = Nearest(c.ArenaImage.Top() + c.ArenaImage.Height() + 60);
   double logoTop = y + 0.4 * logoH;
   const double viewH = c.BackgroundPicture.Height();
   if (logoTop + 1.2 * logoH < viewH - 1.2 * logoH) logoTop = viewH - 1.2 * logoH;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "league/record_file.h"
 #include "teams/roster_texts.h"
@@ -124,36 +127,47 @@ std::string GoalsAgainstAverage(long long goalsAgainst, long long seconds, long 
   return teams::FormatFixed(games > 0 ? static_cast<double>(goalsAgainst) / static_cast<double>(games) : 0.0, 2);
 }
 
-std::vector<std::string> GoalieCells(const Sums& s) {
-  return {Num(s.Games),
-          Num(s.GoalsAgainst),
+// A goalie listing's number: a blank before it unless negative.
+std::string Signed(long long v) { return (v >= 0 ? " " : "") + Num(v); }
+
+std::vector<std::string> GoalieCells(const Sums& s, bool career) {
+  return {career ? Num(s.Games) : Signed(s.Games),
+          Signed(s.GoalsAgainst),
           GoalsAgainstAverage(s.GoalsAgainst, s.Seconds, s.Games),
-          Num(s.Saves),
+          Signed(s.Saves),
           SavePercent(s.Saves, s.GoalsAgainst),
-          Num(s.Wins),
-          Num(s.Losses),
-          Num(s.Ties),
-          Num(s.OvertimeLosses),
-          Num(s.Shutouts),
-          Num(s.PenaltyShotGoalsAgainst),
+          Signed(s.Wins),
+          Signed(s.Losses),
+          Signed(s.Ties),
+          Signed(s.OvertimeLosses),
+          Signed(s.Shutouts),
+          Signed(s.PenaltyShotGoalsAgainst),
           teams::FormatThousandths(s.PenaltyShotsFaced > 0
                                        ? static_cast<double>(s.PenaltyShotsFaced - s.PenaltyShotGoalsAgainst) /
                                              static_cast<double>(s.PenaltyShotsFaced)
                                        : 0.0),
-          Num(s.Seconds)};
+          Signed(s.Seconds)};
 }
 
-// One career: a name (case aside) and a birth year within a year of the
-// others' (unknown when the age is not on record).
-struct Career {
-  std::string NameKey;
-  int BirthYear = 0;
-  long FirstRecord = 0;
-  std::string Name;
-  Sums Totals;
-};
+// A sum's decimal text: whole numbers without a point, others as they are.
+std::string SumText(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return Num(static_cast<long long>(v));
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", v);
+  std::string out = text;
+  if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+  if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
+  return out;
+}
 
-int BirthYearOf(const PlayerRecord& p) { return p.Age > 14 ? p.SeasonYear - p.Age : 0; }
+// What a career search keeps of each record.
+struct SeasonRow {
+  bool Passes = false;  // every row test but the minimums
+  bool Playoff = false;
+  int TeamCode = 0;
+  std::string Name;  // the listing key: trimmed last name, ",", trimmed first name
+  league::StatLine Stats;
+};
 
 }  // namespace
 
@@ -197,6 +211,7 @@ std::string SeasonListText(const SeasonCounts& counts) {
 int StatsSetFor(StatsKind kind) { return kind == StatsKind::Real ? league::StatSetReal : league::StatSetReplay; }
 
 std::string FoundLabel(long count) { return Num(count) + (count == 1 ? " Record Found" : " Records Found"); }
+std::string FoundLabelAlwaysPlural(long count) { return Num(count) + " Records Found"; }
 
 Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilter& f) {
   const int set = StatsSetFor(f.Kind);
@@ -244,7 +259,13 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
     out.Widths[0] = 2000;
     out.Widths[1] = out.Widths[2] = f.Career ? 0 : 550;
   }
-  auto cellsOf = [&](const Sums& s) { return f.Goalies ? GoalieCells(s) : SumCells(s); };
+  auto cellsOf = [&](const Sums& s) { return f.Goalies ? GoalieCells(s, f.Career) : SumCells(s); };
+  // The count label as each added or removed row leaves it; a goalie
+  // listing and a career row taken off say "Records" for one row too.
+  auto label = [&](bool removed) {
+    const long n = static_cast<long>(out.Rows.size());
+    out.FoundText = removed || f.Goalies ? FoundLabelAlwaysPlural(n) : FoundLabel(n);
+  };
 
   if (!f.Career) {
     players::ForEachPlayerSeason(playersFile, [&](long r, const PlayerRecord& p) {
@@ -252,36 +273,57 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       Sums s;
       s.Add(p.SeasonStats[set]);
       if (!MeetsMinimums(s, f)) return;
-      ListedRow row{r, {NameCell(p), Num(p.SeasonYear), (f.Goalies ? "" : "  ") + p.EncyclopediaTeam.str()}};
+      ListedRow row{r, {NameCell(p), f.Goalies ? Signed(p.SeasonYear) : Num(p.SeasonYear),
+                        (f.Goalies ? "" : "  ") + p.EncyclopediaTeam.str()}};
       for (std::string& c : cellsOf(s)) row.Cells.push_back(std::move(c));
       out.Rows.push_back(std::move(row));
+      label(false);
     });
   } else {
-    // Every row that passes the filters counts, wherever it lies in the file.
-    std::vector<Career> careers;
-    std::multimap<std::string, std::size_t> byName;
+    // A career opens at the player's first listed record and sums his
+    // records from there to the end of the file: those whose last and first
+    // name fields match, letter case aside (skaters: of a league team). Only
+    // records of the listing's kind are summed, so playoff and regular-season
+    // figures stay apart. A name already listed (letter case counting) opens
+    // no second row.
+    std::vector<SeasonRow> rows(1);
+    std::map<std::string, std::vector<long>> byKey;
     players::ForEachPlayerSeason(playersFile, [&](long r, const PlayerRecord& p) {
-      if (!PassesRow(p, f, set)) return;
-      const std::string key = Upper(league::Trim(p.LastName.str())) + "," + Upper(league::Trim(p.FirstName.str()));
-      const int born = BirthYearOf(p);
-      Career* mine = nullptr;
-      for (auto [it, end] = byName.equal_range(key); it != end && mine == nullptr; ++it) {
-        Career& c = careers[it->second];
-        if (c.BirthYear == 0 || born == 0 || std::abs(c.BirthYear - born) <= 1) mine = &c;
-      }
-      if (mine == nullptr) {
-        byName.emplace(key, careers.size());
-        careers.push_back({key, born, r, NameCell(p), {}});
-        mine = &careers.back();
-      }
-      if (mine->BirthYear == 0) mine->BirthYear = born;
-      mine->Totals.Add(p.SeasonStats[set]);
+      if (static_cast<long>(rows.size()) <= r) rows.resize(static_cast<std::size_t>(r) + 1);
+      SeasonRow& row = rows[static_cast<std::size_t>(r)];
+      row.Passes = PassesRow(p, f, set);
+      row.Playoff = players::IsPlayoffRow(p);
+      row.TeamCode = p.TeamCode;
+      row.Name = NameCell(p);
+      row.Stats = p.SeasonStats[set];
+      byKey[Upper(p.LastName.str() + p.FirstName.str())].push_back(r);
     });
-    for (const Career& c : careers) {
-      if (!MeetsMinimums(c.Totals, f)) continue;
-      ListedRow row{c.FirstRecord, {c.Name, "", ""}};
-      for (std::string& cell : cellsOf(c.Totals)) row.Cells.push_back(std::move(cell));
+    std::vector<const std::vector<long>*> listOf(rows.size(), nullptr);
+    for (const auto& [key, records] : byKey)
+      for (long r : records) listOf[static_cast<std::size_t>(r)] = &records;
+    std::set<std::string> listed;
+    const bool playoffKind = f.Kind == StatsKind::Playoff;
+    for (long r = 1; r < static_cast<long>(rows.size()); ++r) {
+      const SeasonRow& opening = rows[static_cast<std::size_t>(r)];
+      if (!opening.Passes || listed.count(opening.Name)) continue;
+      Sums totals;
+      const std::vector<long>& same = *listOf[static_cast<std::size_t>(r)];
+      for (auto it = std::lower_bound(same.begin(), same.end(), r); it != same.end(); ++it) {
+        const SeasonRow& later = rows[static_cast<std::size_t>(*it)];
+        if (later.Playoff != playoffKind) continue;
+        if (!f.Goalies && (later.TeamCode < 1 || later.TeamCode > league::MaxTeams)) continue;
+        totals.Add(later.Stats);
+      }
+      ListedRow row{r, {opening.Name, f.Goalies ? Signed(0) : Num(0), f.Goalies ? "" : "  "}};
+      for (std::string& cell : cellsOf(totals)) row.Cells.push_back(std::move(cell));
       out.Rows.push_back(std::move(row));
+      label(false);
+      if (!MeetsMinimums(totals, f)) {
+        out.Rows.pop_back();
+        label(true);
+        continue;
+      }
+      listed.insert(opening.Name);
     }
   }
   std::stable_sort(out.Rows.begin(), out.Rows.end(),
@@ -307,7 +349,7 @@ std::vector<std::string> GoalieTotals(const std::vector<std::string>& headers, c
     } else if (word == "SV%") {
       totals[c] = SavePercent(static_cast<long long>(sums[6]), static_cast<long long>(sums[4]));
     } else {
-      totals[c] = Num(static_cast<long long>(sums[c]));
+      totals[c] = SumText(sums[c]);  // the hidden share column sums fractions
     }
   }
   return totals;
@@ -390,10 +432,11 @@ Listing SearchTeamSeasons(const std::filesystem::path& teamsFile, const TeamFilt
     if (t.Wins + t.Losses + t.Ties + t.OvertimeLosses == 0) return;
     if (f.StartYear > 0 && f.StartYear > t.SeasonYear) return;
     if (f.LastYear > 0 && f.LastYear < t.SeasonYear) return;
+    // The empty boxes take part: a season without an abbreviation matches one.
     if (byAbbrev) {
       const std::string own = Upper(league::Trim(t.Abbrev.str()));
       if (std::none_of(f.Abbrevs.begin(), f.Abbrevs.end(),
-                       [&](const std::string& a) { return HasText(a) && Upper(league::Trim(a)) == own; }))
+                       [&](const std::string& a) { return Upper(league::Trim(a)) == own; }))
         return;
     }
     out.Rows.push_back({r, TeamSeasonCells(t, f.Totals)});

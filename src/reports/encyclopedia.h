@@ -49,6 +49,7 @@ struct Listing {
   std::vector<int> Widths;          // twips before the window's scaling; 0 hides a column
   std::vector<ListedRow> Rows;      // sorted by the name column
   std::vector<std::string> Totals;  // empty when there is no totals row
+  std::string FoundText;            // the count label the search leaves; empty when it lists nothing
 };
 
 // The statistics block the kind reads: real-life, or the replay block.
@@ -58,6 +59,8 @@ int StatsSetFor(StatsKind kind);
 Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilter& filter);
 // "1 Record Found", "n Records Found".
 std::string FoundLabel(long count);
+// "n Records Found" for every count.
+std::string FoundLabelAlwaysPlural(long count);
 // The totals row under the 15 skater columns; empty unless 2..998 rows.
 std::vector<std::string> SkaterTotals(const std::vector<std::string>& headers, const std::vector<ListedRow>& rows);
 // The goalie listing's totals row (16 columns); empty unless 1..998 rows.

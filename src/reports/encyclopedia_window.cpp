@@ -186,8 +186,9 @@ void VUZORORIZAVORI::Form_Load() {
   PlayerZList.SetListIndex(1);
   PlayerSingleCareerList.SetListIndex(0);
   TeamStatsTypeList.SetListIndex(0);
-  // Places per record-book category, 1 to 40.
-  for (int k = 1; k <= 40; ++k) MaxRecordList.AddItem(std::to_string(k));
+  // Places per record-book category, 1 to 40: entry i stands for i + 1,
+  // and the list reads "1" to "20" twice.
+  for (int k = 1; k <= 40; ++k) MaxRecordList.AddItem(std::to_string((k - 1) % 20 + 1));
   const int places = league::Settings().ProgramSetup.EncyclopediaOption;
   MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
   filling_ = false;
@@ -408,7 +409,9 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
     }
     HeaderGrid.SetTop(Grid.Top() + Grid.Height() + 20);
   }
-  RecordsFoundLabel.SetCaption(FoundLabel(static_cast<long>(listing.Rows.size())));
+  // A search that lists nothing shows that count too.
+  RecordsFoundLabel.SetCaption(listing.FoundText.empty() ? FoundLabel(static_cast<long>(listing.Rows.size()))
+                                                         : listing.FoundText);
 }
 
 void VUZORORIZAVORI::Grid_Click() {

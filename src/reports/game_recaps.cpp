@@ -213,9 +213,12 @@ void QvGameRecaps::Form_Activate() {
   RecapTeamOrder.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) RecapTeamOrder.push_back(t);
-  std::stable_sort(RecapTeamOrder.begin(), RecapTeamOrder.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.str() < league::Teams().LeagueTeams[b].City.str();
-  });
+  // Exchange order by the stored names (equal names as the swaps leave them).
+  const auto& teams = league::Teams().LeagueTeams;
+  for (std::size_t i = 0; i < RecapTeamOrder.size(); ++i)
+    for (std::size_t j = i; j < RecapTeamOrder.size(); ++j)
+      if (teams[RecapTeamOrder[i]].City.str() > teams[RecapTeamOrder[j]].City.str())
+        std::swap(RecapTeamOrder[i], RecapTeamOrder[j]);
   TeamList.Clear();
   TeamList.AddItem("All Teams");
   for (int t : RecapTeamOrder) TeamList.AddItem(TeamName(t));

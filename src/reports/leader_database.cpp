@@ -170,7 +170,9 @@ LeaderDatabase& LeaderData() {
   return data;
 }
 
-void LoadDataBase() {
+namespace {
+
+void LoadLeaderEntries() {
   LeaderDatabase& d = LeaderData();
   d = LeaderDatabase{};
   const fs::path path = league::LeagueFile(league::PlayersFileName);
@@ -263,6 +265,15 @@ void LoadDataBase() {
     d.SavePercent.push_back(save);
     d.LeaderQualified.push_back(qualified);
   }
+}
+
+}  // namespace
+
+void LoadDataBase() {
+  LoadLeaderEntries();
+  // The teams as the teams file holds them (a game in progress keeps the
+  // teams it plays with).
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
 }
 
 }  // namespace reports

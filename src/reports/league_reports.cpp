@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "league/labels.h"
 #include "league/player_record.h"
@@ -19,6 +20,8 @@
 #include "postgame/leaders_top40.h"
 #include "postgame/text_lines.h"
 #include "reports/report_router.h"
+#include "teams/team_loader.h"
+#include "teams/team_slots.h"
 
 namespace reports {
 
@@ -42,20 +45,6 @@ bool Exists(const fs::path& p) {
 
 std::string LeagueNameTrimmed() { return Trim(league::Rules().LeagueName.str()); }
 
-
-// The players on a team's roster, slot by slot; a team whose roster is
-// empty takes its players by team code, as the team loader does.
-std::vector<const PlayerRecord*> RosterOf(int t, const std::vector<PlayerRecord>& players) {
-  std::vector<const PlayerRecord*> roster;
-  for (int slot = 1; slot <= 50; ++slot) {
-    const long n = Team(t).RosterPlayers[slot];
-    if (n >= 1 && n < static_cast<long>(players.size())) roster.push_back(&players[n]);
-  }
-  if (roster.empty())
-    for (std::size_t n = 1; n < players.size() && roster.size() < 50; ++n)
-      if (players[n].TeamCode == t) roster.push_back(&players[n]);
-  return roster;
-}
 
 std::string PositionText(const PlayerRecord& p, bool trim) {
   const auto& abbrev = league::Labels().PositionAbbrev;
@@ -117,20 +106,41 @@ std::vector<std::string> RecordLines(bool teams) {
   return out.Lines();
 }
 
+// Calls visit(team, its roster slots 1..50) for every team in use, each as
+// the team loader makes it: that works out the salary values and returns
+// healed players. The spare slot 0 keeps slot 1 (a game's visitors) and
+// the league date as they were.
+void ForEachLoadedTeam(const std::function<void(int, const std::vector<const PlayerRecord*>&)>& visit) {
+  league::ProgramState& p = league::Program();
+  const int month = p.TodayMonth, day = p.TodayDay;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!league::TeamInUse(t)) continue;
+    teams::LoadTeam(t, 0);
+    std::vector<const PlayerRecord*> roster;
+    for (int slot = 1; slot <= 50; ++slot) roster.push_back(&teams::SlotPlayer(0, slot));
+    visit(t, roster);
+  }
+  p.TodayMonth = month, p.TodayDay = day;
+}
+
+// The teams as the teams file holds them, unless a game is being played.
+void ReloadTeamsUnlessPlaying() {
+  if (league::Program().GameInProgress != "Y") league::LoadTeams();
+}
+
 // Injuries and suspensions: the listed players of every team in use.
 template <class Listed, class Write>
 std::vector<std::string> StatusLines(const std::string& title, Listed listed, Write write) {
-  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
+  ReloadTeamsUnlessPlaying();
   TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + title).Line();
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
-    for (const PlayerRecord* p : RosterOf(t, players))
+  ForEachLoadedTeam([&](int t, const std::vector<const PlayerRecord*>& roster) {
+    for (const PlayerRecord* p : roster)
       if (p->TeamCode == t && p->SeasonStats[league::StatSetReplay].GamesPlayed >= 1 && listed(*p)) {
         write(out, *p, t);
         out.End();
       }
-  }
+  });
   return out.Lines();
 }
 
@@ -213,8 +223,11 @@ std::vector<std::string> TransactionsLines() {
     const bool wholeSeason = p.StartMonth == 1 && p.StartDay < 2 && p.EndMonth == 12 && p.EndDay > 29;
     if (!wholeSeason) list.push_back({p.LastName.str() + p.FirstName.str(), static_cast<long>(n)});
   }
-  // Equal keys keep their file order.
-  std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+  // The exchange order: a traded player's records (equal keys) stand in
+  // the order the swaps leave them, not necessarily in file order.
+  for (std::size_t a = 0; a < list.size(); ++a)
+    for (std::size_t b = a + 1; b < list.size(); ++b)
+      if (list[a].key > list[b].key) std::swap(list[a], list[b]);
   TextLines out;
   out.Line("Transactions");
   for (const Candidate& c : list) {
@@ -229,30 +242,31 @@ std::vector<std::string> TransactionsLines() {
   return out.Lines();
 }
 
-std::vector<std::string> TeamSalariesLines() {
-  const std::vector<PlayerRecord> players = league::ReadAllPlayers();
-  struct Entry {
-    int team;
-    long long total;
-  };
-  std::vector<Entry> list;
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
+std::vector<TeamSalary> TeamSalaryTotals() {
+  std::vector<TeamSalary> list;
+  ForEachLoadedTeam([&](int t, const std::vector<const PlayerRecord*>& roster) {
     long long total = 0;
-    for (const PlayerRecord* p : RosterOf(t, players))
-      if (p->TeamCode == t) total += p->SalaryValue;
+    for (const PlayerRecord* player : roster)
+      if (player->TeamCode == t) total += player->SalaryValue;
     list.push_back({t, total});
-  }
+  });
+  return list;
+}
+
+std::vector<std::string> TeamSalariesLines(std::vector<TeamSalary> list) {
   // The exchange order: each place takes the largest total of those left,
   // the last of equal ones swapped in (A, B, C at 5, 5, 7 give C, B, A).
   for (std::size_t i = 0; i < list.size(); ++i)
     for (std::size_t j = i; j < list.size(); ++j)
-      if (list[i].total < list[j].total) std::swap(list[i], list[j]);
+      if (list[i].Total < list[j].Total) std::swap(list[i], list[j]);
   TextLines out;
   out.Line("League Salary Report");
-  for (const Entry& e : list) out.Put(Team(e.team).City.str() + " ").PutRight(GroupedNumber(e.total * 1000), 15).End();
+  for (const TeamSalary& e : list)
+    out.Put(Team(e.Team).City.str() + " ").PutRight(GroupedNumber(e.Total * 1000), 15).End();
   return out.Lines();
 }
+
+std::vector<std::string> TeamSalariesLines() { return TeamSalariesLines(TeamSalaryTotals()); }
 
 std::vector<std::string> TopPlayerSalariesLines() {
   const std::vector<PlayerRecord> players = league::ReadAllPlayers();

@@ -38,6 +38,14 @@ std::vector<std::string> TeamRecordsLines();
 std::vector<std::string> InjuriesLines();
 std::vector<std::string> SuspensionsLines();
 std::vector<std::string> TransactionsLines();
+// Each team in use (number order) with the salary values of its loaded
+// roster, in thousands; then the report of those totals, largest first.
+struct TeamSalary {
+  int Team = 0;
+  long long Total = 0;
+};
+std::vector<TeamSalary> TeamSalaryTotals();
+std::vector<std::string> TeamSalariesLines(std::vector<TeamSalary> totals);
 std::vector<std::string> TeamSalariesLines();
 std::vector<std::string> TopPlayerSalariesLines();
 std::vector<std::string> HighlightsLines();

@@ -22,12 +22,21 @@ void ShowInViewer() {
   if (after.Loaded() && after.WheelList.ListCount() > 0) after.WheelList.SetListIndex(0);
 }
 
-// Opens the file with the desktop's program; when that fails the user is
-// told and the viewer shows the report.
+// True once the user has been told that the desktop opens no report.
+bool& DesktopFailureTold() {
+  static bool told = false;
+  return told;
+}
+
+// Opens the file with the desktop's program; when that fails the viewer
+// shows the report, and the user is told so the first time in a run.
 void OpenOrView(const std::string& path) {
   if (ui::TheHost().OpenDocument(path)) return;
-  ui::MsgBox("No program of the desktop opened " + path + ". The report is shown here instead.",
-             ui::vbOKOnly + ui::vbInformation, "Report");
+  if (!DesktopFailureTold()) {
+    DesktopFailureTold() = true;
+    ui::MsgBox("No program of the desktop opened " + path + ". The report is shown here instead.",
+               ui::vbOKOnly + ui::vbInformation, "Report");
+  }
   ShowInViewer();
 }
 
@@ -64,6 +73,8 @@ void StatReport() {
   else
     RouteReport();
 }
+
+void ResetReportRouter() { DesktopFailureTold() = false; }
 
 void SetStatReport(std::function<void()> router) { InstalledRouter() = std::move(router); }
 

@@ -22,5 +22,7 @@ void RouteReport();
 // it is installed, RouteReport alone.
 void StatReport();
 void SetStatReport(std::function<void()> router);
+// Forgets that the user was told the desktop opens no report (a new run).
+void ResetReportRouter();
 
 }  // namespace reports

@@ -57,7 +57,6 @@ class QVSTATREPORT : public ui::Form {
   ui::Line HeaderSpaceLine{*this, "HeaderSpaceLine"};
   ui::ControlArray<ui::Image> TeamImage{*this, "TeamImage"};
   ui::Label HeadlineLabel{*this, "HeadlineLabel"};
-  ui::Image ArenaImage{*this, "ArenaImage"};
   ui::Grid ScoreGrid{*this, "ScoreGrid"};
 
   // Box score screen: viewport, canvas and its pools.
@@ -67,6 +66,8 @@ class QVSTATREPORT : public ui::Form {
   ui::ControlArray<ui::Image> PlayerImage{BoxPicture, "PlayerImage"};
   ui::ControlArray<ui::Label> PlayerImageLabel{BoxPicture, "PlayerImageLabel"};
   ui::Image WrqImage{BoxPicture, "WrqImage"};
+  // The home team's arena, on the canvas under the content.
+  ui::Image ArenaImage{BoxPicture, "ArenaImage"};
   ui::ControlArray<ui::Label> BoxButton{*this, "BoxButton"};
 
   // Menus.

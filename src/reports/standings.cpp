@@ -100,8 +100,11 @@ std::string TeamLine(const TeamTable& teams, const StandingsRow& row) {
   if (mode == 1) line += Field(row.OvertimeLosses, 3);
   if (mode == 2) line += Field(row.Ties, 3) + " " + Field(row.OvertimeLosses, 3);
   if (mode == 0) line += Field(row.Ties, 3);
+  // One blank either side of the ROW field, both kept when it is hidden so
+  // the figures after it stand under their headings.
   line += Field(row.Points, 5) + " ";
-  if (league::Rules().ShowRow == 1) line += postgame::Right(std::to_string(row.Row), 4) + " ";
+  if (league::Rules().ShowRow == 1) line += postgame::Right(std::to_string(row.Row), 4);
+  line += " ";
   line += Field(row.GoalsFor, 4) + Field(row.GoalsAgainst, 4) + Field(row.GoalsFor - row.GoalsAgainst, 5);
   auto four = [&](const int(&v)[4]) {
     line += "   ";

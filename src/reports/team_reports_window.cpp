@@ -49,7 +49,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   SetCaption("Vantor Zareze Team Reports");
   Move(0, 0, kFormWidth, kFormHeight);
 
-  TeamLabel.Move(2400, 60, 6720, 420);
+  TeamLabel.Move(3480, 60, 5640, 420);
   TeamLabel.SetFontSize(12);
   TeamLabel.SetFontBold(true);
   LOGOImage.Move(9180, 30, 480, 480);
@@ -58,7 +58,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   RecordLabel.Move(10800, 60, 2600, 300);
   CoachLabel.Move(10800, 360, 2600, 300);
 
-  TeamList.Move(120, 60, 2160, 5400);
+  TeamList.Move(120, 60, 3240, 5400);
   TeamList.Click = [this] { TeamList_Click(); };
 
   Frame2.SetCaption("Statistics");
@@ -67,38 +67,42 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   RealOption.Move(120, 270, 1200, 300);
   ComputerOption.SetCaption("Replay");
   ComputerOption.Move(1440, 270, 1300, 300);
-  ComputerOption.SetValue(true);
   RealOption.Click = [this] { if (CurrentTeam != 0) DisplayTeam(); };
-  ComputerOption.Click = [this] { if (CurrentTeam != 0) DisplayTeam(); };
+  ComputerOption.Click = [this] { if (CurrentTeam != 0 && TeamList.ListIndex() >= 0) DisplayTeam(); };
+  PlayoffModuleLabel.SetCaption("Playoffs");
+  PlayoffModuleLabel.Move(3480, 480, 1500, 240);
+  PlayoffModuleLabel.SetFontBold(true);
+  PlayoffModuleLabel.SetVisible(false);
 
-  SSTab1.Move(2400, 720, 14160, 360);
+  SSTab1.Move(3480, 720, 13080, 360);
   for (int t = 0; t < 9; ++t) SSTab1.SetTabCaption(t, TeamGridTabs[static_cast<std::size_t>(t)]);
   SSTab1.Click = [this] { if (CurrentTeam != 0) DisplayTeam(); };
 
-  Grid.Move(2400, 1080, 14160, 5100);
+  Grid.Move(3480, 1080, 13080, 5100);
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.Click = [this] { Grid_Click(); };
 
-  RosterGrid.Move(120, 5520, 2160, 4200);
+  // Wide enough that its points column (0.11 of it) shows three digits.
+  RosterGrid.Move(120, 5520, 3240, 4200);
   RosterGrid.SetFixedRows(1);
   RosterGrid.SetFixedCols(0);
   RosterGrid.SetToolTipText(" Click to view player. ");
   RosterGrid.Click = [this] { RosterGrid_Click(); };
 
-  HeaderLabel.Move(2400, 6240, 14160, 300);
+  HeaderLabel.Move(3480, 6240, 13080, 300);
   HeaderLabel.SetFontName("Courier New");
   HeaderLabel.SetCaption(TeamScoresHeading);
-  BoxList.Move(2400, 6540, 14160, 2580);
+  BoxList.Move(3480, 6540, 13080, 2580);
   BoxList.SetFontName("Courier New");
   BoxList.SetToolTipText("Double Click game to view box.");
   BoxList.DblClick = [this] { BoxList_DblClick(); };
 
   ViewPrintGameScoreCommand.SetCaption("View/Print Scores");
-  ViewPrintGameScoreCommand.Move(2400, 9420, 2400, 480);
+  ViewPrintGameScoreCommand.Move(3480, 9420, 2400, 480);
   ViewPrintGameScoreCommand.Click = [this] { ViewPrintGameScoreCommand_Click(); };
   Frame3.SetCaption("Build Report");
-  Frame3.Move(5040, 9180, 6240, 720);
+  Frame3.Move(6120, 9180, 6240, 720);
   OneTeamOption.SetCaption("One Team");
   OneTeamOption.Move(120, 300, 1500, 300);
   OneTeamOption.SetValue(true);
@@ -116,23 +120,50 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 void QVTEAMREPORTS::Form_Load() {
   ui::TakeBackground(*this);
   ui::FitToScreenHeight(*this, 0.94);
+  // Real statistics first (its click does nothing while no team is shown).
+  StatSet = league::StatSetReal;
   CurrentTeam = 0;
+  RealOption.SetValue(true);
   for (ui::Label* l : {&LogoLabel, &RecordLabel, &CoachLabel, &TeamLabel}) l->SetCaption("");
 }
 
 void QVTEAMREPORTS::Form_Activate() {
+  // Back from a box score: the window stands as it was.
+  if (SkipNextActivation == 1) {
+    SkipNextActivation = 0;
+    return;
+  }
+  PlayoffModuleLabel.SetVisible(league::Rules().LeagueState != 0);
   // The teams as the league folder holds them; a game in progress keeps its own.
   if (league::Program().GameInProgress != "Y") league::LoadTeams();
   TeamListNumbers.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) TeamListNumbers.push_back(t);
   const auto& teams = league::Teams().LeagueTeams;
-  std::stable_sort(TeamListNumbers.begin(), TeamListNumbers.end(),
-                   [&](int a, int b) { return teams[a].City.str() < teams[b].City.str(); });
-  const int keep = TeamList.ListIndex();
+  // Exchange sort on the stored names: the order of equal names is its own.
+  for (std::size_t a = 0; a < TeamListNumbers.size(); ++a)
+    for (std::size_t b = a; b < TeamListNumbers.size(); ++b)
+      if (teams[TeamListNumbers[a]].City.str() > teams[TeamListNumbers[b]].City.str())
+        std::swap(TeamListNumbers[a], TeamListNumbers[b]);
   TeamList.Clear();
   for (int t : TeamListNumbers) TeamList.AddItem(teams[t].City.str());
-  if (TeamList.ListCount() > 0) TeamList.SetListIndex(std::clamp(keep, 0, TeamList.ListCount() - 1));
+  // The first team, then the rows chosen before the last excursion.
+  if (TeamList.ListCount() > 1) TeamList.SetListIndex(0);
+  if (SavedBoxIndex > BoxList.ListCount()) return;
+  if (SavedTeamIndex >= 0 && SavedTeamIndex < TeamList.ListCount()) TeamList.SetListIndex(SavedTeamIndex);
+  if (SavedBoxIndex > 0 && SavedBoxIndex < BoxList.ListCount()) BoxList.SetListIndex(SavedBoxIndex);
+}
+
+void QVTEAMREPORTS::SaveRows() {
+  SavedTeamIndex = TeamList.ListIndex();
+  SavedBoxIndex = BoxList.ListIndex();
+  SavedTeam = CurrentTeam;
+}
+
+void QVTEAMREPORTS::RestoreRows() {
+  if (SavedTeamIndex >= 0 && SavedTeamIndex < TeamList.ListCount()) TeamList.SetListIndex(SavedTeamIndex);
+  if (SavedBoxIndex >= 0 && SavedBoxIndex < BoxList.ListCount()) BoxList.SetListIndex(SavedBoxIndex);
+  if (SavedTeam != 0) CurrentTeam = SavedTeam;
 }
 
 void QVTEAMREPORTS::TeamList_Click() {
@@ -249,6 +280,7 @@ void QVTEAMREPORTS::Grid_Click() {
 }
 
 void QVTEAMREPORTS::RosterGrid_Click() {
+  SaveRows();
   const int row = RosterGrid.Row();
   if (row < 1 || row >= RosterGrid.Rows()) return;
   const int slot = std::atoi(RosterGrid.TextMatrix(row, 3).c_str());
@@ -266,6 +298,7 @@ void QVTEAMREPORTS::RosterGrid_Click() {
   }
   if (card.Records.empty()) return;
   players::OpenPlayerCard(card);
+  RestoreRows();
 }
 
 void QVTEAMREPORTS::DisplayScores() {
@@ -279,7 +312,12 @@ void QVTEAMREPORTS::DisplayScores() {
 void QVTEAMREPORTS::BoxList_DblClick() {
   const int row = BoxList.ListIndex();
   if (row < 0 || row >= static_cast<int>(Scores.PlayedRecords.size())) return;
+  SaveRows();
+  SkipNextActivation = 1;
   ShowPlayedGameBox(league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]]);
+  // A box opened outside the program brings no activation to skip.
+  SkipNextActivation = 0;
+  RestoreRows();
 }
 
 void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
@@ -287,7 +325,10 @@ void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
   std::vector<std::string> lines = {league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) + " Game Scores",
                                     TeamScoresHeading};
   lines.insert(lines.end(), Scores.Lines.begin(), Scores.Lines.end());
+  SaveRows();
   PublishReport(lines, "DATA");
+  if (BoxList.ListCount() > 0) BoxList.SetListIndex(0);
+  RestoreRows();
 }
 
 int TeamReportColumnWidth(const std::string& heading) {
@@ -337,7 +378,8 @@ void QVTEAMREPORTS::TeamDiskStats(std::vector<std::string>& lines) const {
 }
 
 void QVTEAMREPORTS::Command2_Click() {
-  const int savedTeam = TeamList.ListIndex(), savedBox = BoxList.ListIndex();
+  SaveRows();
+  const int savedTeam = SavedTeamIndex, savedBox = SavedBoxIndex;
   std::vector<std::string> lines;
   if (OneTeamOption.Value()) {
     TeamDiskStats(lines);

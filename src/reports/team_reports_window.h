@@ -47,6 +47,7 @@ class QVTEAMREPORTS : public ui::Form {
   ui::Label TeamLabel{*this, "TeamLabel"};
   ui::Label LogoLabel{*this, "LogoLabel"};
   ui::Image LOGOImage{*this, "LOGOImage"};
+  ui::Label PlayoffModuleLabel{*this, "PlayoffModuleLabel"};
   ui::Frame Frame2{*this, "Frame2"};
   ui::OptionButton RealOption{Frame2, "RealOption"};
   ui::OptionButton ComputerOption{Frame2, "ComputerOption"};
@@ -61,6 +62,12 @@ class QVTEAMREPORTS : public ui::Form {
   int CurrentTeam = 0;
   int StatSet = 2;
   int SortDirection = 0;  // 0 none yet, 1 ascending, 2 descending
+  // The rows chosen before a box, card or report, chosen again after it.
+  int SavedTeamIndex = 0;
+  int SavedBoxIndex = 0;
+  int SavedTeam = 0;
+  // 1 while the next activation (the box viewer closing) is to do nothing.
+  int SkipNextActivation = 0;
   TeamGridSet Shown;      // the grid as built, in shown order
   std::vector<TeamGridPlayer> Players;
   TeamScores Scores;
@@ -82,6 +89,8 @@ class QVTEAMREPORTS : public ui::Form {
 
  private:
   void FillGrid();
+  void SaveRows();
+  void RestoreRows();
 };
 
 QVTEAMREPORTS& TeamReportsWindow();

@@ -155,7 +155,10 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
     std::vector<std::pair<std::string, int>> teams;
     for (int t = 1; t <= league::MaxTeams; ++t)
       if (HasTeamPage(t)) teams.emplace_back(league::Trim(Team(t).City.str()), t);
-    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Exchange order by name (equal names as the swaps leave them).
+    for (std::size_t i = 0; i < teams.size(); ++i)
+      for (std::size_t j = i; j < teams.size(); ++j)
+        if (teams[i].first > teams[j].first) std::swap(teams[i], teams[j]);
     for (const auto& [name, t] : teams) {
       std::string text = name;
       const std::string nick = league::Trim(Team(t).Nickname.str());

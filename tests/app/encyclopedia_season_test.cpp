@@ -180,6 +180,13 @@ TEST_F(EncyclopediaSeasonTest, RecordBookAndCleanUpOverTheSeasonAddedTwice) {
   reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
   w.Load();
   w.Activate();
+  // "1" to "20" twice: the second "5" stands for 25 places.
+  ASSERT_EQ(w.MaxRecordList.ListCount(), 40);
+  EXPECT_EQ(w.MaxRecordList.List(19), "20");
+  EXPECT_EQ(w.MaxRecordList.List(20), "1");
+  EXPECT_EQ(w.MaxRecordList.List(39), "20");
+  w.MaxRecordList.SetListIndex(24);
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 25);
   w.MaxRecordList.SetListIndex(1);  // two places
   EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 2);
   w.EncTab.SetTab(2);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -98,6 +99,51 @@ TEST(OpeningNews, ConferenceHeadingsStayWithinTheTenNames) {
   EXPECT_EQ(app::GroupHeadingName(10, 1), "Tenth          ");
   EXPECT_EQ(app::GroupHeadingName(11, 1), "");
   EXPECT_EQ(app::GroupHeadingName(24, 1), "");
+}
+
+// Where the standings groups go: a news area 12000 x 6000 twips with
+// labels 240 high, each team row 235 below the one before.
+TEST(OpeningNews, StandingsGroupsFillTwoColumns) {
+  struct Place {
+    int group;
+    double left, top;
+    int rows;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> teams;  // per group 1..n
+    int blocks, grouping, first;
+    std::vector<Place> places;
+  } cases[] = {
+      // The third group would pass 0.72 of the height: it opens the second
+      // column; the fifth finds room for three rows; then the column is full.
+      {"eight divisions", {4, 4, 4, 4, 4, 4, 4, 4}, 8, 0, 1,
+       {{1, 144, 298, 4}, {2, 144, 1976, 4}, {3, 6120, 298, 4}, {4, 6120, 1976, 4}, {5, 6120, 3654, 3}}},
+      // From the fifth group on, wrapping past the last to the first.
+      {"from group five", {4, 4, 4, 4, 4, 4, 4, 4}, 8, 0, 5,
+       {{5, 144, 298, 4}, {6, 144, 1976, 4}, {7, 6120, 298, 4}, {8, 6120, 1976, 4}, {1, 6120, 3654, 3}}},
+      // Two divisions stand side by side.
+      {"two divisions", {4, 4}, 2, 0, 1, {{1, 144, 298, 4}, {2, 6120, 298, 4}}},
+      // The second conference (of four divisions) opens the second column.
+      {"two conferences", {16, 16}, 4, 1, 1, {{1, 144, 298, 16}, {2, 6120, 298, 16}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::StandingsLayoutInput in;
+    in.Width = 12000, in.Height = 6000, in.LabelHeight = 240;
+    for (std::size_t g = 0; g < c.teams.size(); ++g) in.TeamCount[g + 1] = c.teams[g];
+    in.BlockCount = c.blocks;
+    in.Grouping = c.grouping;
+    in.FirstGroup = c.first;
+    const std::vector<app::StandingsGroupPlace> got = app::StandingsLayout(in);
+    ASSERT_EQ(got.size(), c.places.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].Group, c.places[k].group) << k;
+      EXPECT_EQ(got[k].Left, c.places[k].left) << k;
+      EXPECT_EQ(got[k].Top, c.places[k].top) << k;
+      EXPECT_EQ(got[k].Rows, c.places[k].rows) << k;
+    }
+  }
 }
 
 TEST(OpeningNews, NewsWindowSteps) {
@@ -403,7 +449,7 @@ TEST(OpeningNews, PlayoffSeriesLines) {
   EXPECT_EQ(app::PlayoffSeriesLine(p, 15, teams), "   Ridge1 Harbour0");
 }
 
-TEST(OpeningNews, GameListsRunByDate) {
+TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   league::ScheduleState& s = league::ScheduleTables();
   const league::ScheduleState saved = s;
   app::NewsTeamTable teams;
@@ -427,15 +473,19 @@ TEST(OpeningNews, GameListsRunByDate) {
   s.PlayedGames[2].Goals[2] = 2;
   s.PlayedGames[2].BoxFile = "BOX2.BOX";
   s.PlayedGamesCount = 5;
+  // The league's list: the latest posting first.
   const std::vector<app::RecentGameRow> recent = app::RecentGameRows(teams);
   ASSERT_EQ(recent.size(), 4u);
   EXPECT_EQ(recent[0].Date, "May 3");
-  EXPECT_EQ(recent[1].Date, "Apr 2");
-  EXPECT_EQ(recent[1].Result, "Bears 3 Hawks 2");
-  EXPECT_EQ(recent[1].BoxFile, "BOX2.BOX");
-  EXPECT_EQ(recent[2].Date, "Mar 30");
+  EXPECT_EQ(recent[1].Date, "Mar 30");
+  EXPECT_EQ(recent[2].Date, "Apr 2");
+  EXPECT_EQ(recent[2].Result, "Bears 3 Hawks 2");
+  EXPECT_EQ(recent[2].BoxFile, "BOX2.BOX");
   EXPECT_EQ(recent[3].Date, "Oct 15");
-  EXPECT_EQ(app::RecentGamesOf(2).size(), 4u);
+  // A team's list by date, April back to September, then August back to May.
+  std::vector<int> order;
+  for (const app::NewsGame& g : app::RecentGamesOf(2)) order.push_back(g.Index);
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 4}));
 
   // Upcoming: 5 January, 3 October, 20 October; "N" counts for the league's list only.
   game(s.Schedule[1], 1, 5, "U", 1, 2);

@@ -14,6 +14,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
@@ -270,6 +271,80 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   other->Top40Marker = postgame::Top40MarkerValue;
   league::RecordFile(file, 30000).Put(1, *other);
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// The scoring page at the design size: 8880 twips wide, labels 240 high.
+TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  news.Players.PlayerDatabase.resize(100);
+  for (int k = 1; k <= 45; ++k) {
+    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.TeamCode = 1;
+    p.LastName = "Player" + std::to_string(k);
+    app::NewsPlayer row;
+    row.Entry = k, row.Team = 1, row.Games = 5;
+    row.Goals = 60 - k, row.Assists = 1, row.Points = row.Goals + 1;
+    news.Players.Rows.push_back(row);
+  }
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningScoring(window);
+  const double header[5] = {298, 3104.6, 3452.8, 3801, 4149.2};
+  for (int n = 1; n <= 5; ++n) EXPECT_NEAR(window.Llab[n].Left(), header[n - 1], 0.05) << n;
+  EXPECT_NEAR(window.Llab[1].Width(), 2813.6, 0.05);
+  const double line[7] = {298, 557.4, 2592.8, 3118.6, 3466.8, 3815, 4163.2};
+  for (int n = 0; n < 7; ++n) EXPECT_NEAR(window.Llab[6 + n].Left(), line[n], 0.05) << n;
+  EXPECT_EQ(window.Llab[6].Top(), 531);
+  EXPECT_EQ(window.Llab[13].Top(), 764);
+  EXPECT_EQ(window.Llab[6 + 7 * 29].Top(), 7288);  // leader 30
+  // Column 2: its header before leader 31, at 0.51 of the width.
+  EXPECT_EQ(window.Llab[216].Caption(), "         Scoring Leaders");
+  EXPECT_EQ(window.Llab[216].Left(), 4529);
+  EXPECT_EQ(window.Llab[216].Top(), 298);
+  EXPECT_EQ(window.Llab[221].Caption(), " 31 ");
+  EXPECT_EQ(window.Llab[221].Left(), 4529);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 325);
+}
+
+// The team offence table at the design size: the header on 298, rows 5
+// twips into the one above (labels 240 high), 33 rows at most on its page.
+TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  int inUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+  ASSERT_GE(inUse, 2);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamOffense);
+  EXPECT_EQ(window.Llab[1].Top(), 298);
+  EXPECT_EQ(window.Llab[1].Left(), 298);
+  EXPECT_EQ(window.Llab[11].Top(), 533);  // the first row's first cell
+  EXPECT_EQ(window.Llab[11].Left(), 298);
+  EXPECT_EQ(window.Llab[21].Top(), 768);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
 }
 
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {

@@ -16,10 +16,12 @@
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "played_season.h"
+#include "players/card_entry.h"
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
 #include "reports/standings.h"
@@ -62,6 +64,7 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   w.Load();
   w.Activate();
   ASSERT_EQ(w.TeamList.ListCount(), 4);
+  w.ComputerOption.SetValue(true);  // the season's figures
   int played = 0;
   for (int row = 0; row < w.TeamList.ListCount(); ++row) {
     w.TeamList.UserSelect(row);
@@ -136,6 +139,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
   w.Activate();
+  w.ComputerOption.SetValue(true);
   w.TeamList.UserSelect(0);
   ASSERT_EQ(w.CurrentTeam, first);
   EXPECT_FALSE(w.LOGOImage.Picture().empty());
@@ -159,6 +163,7 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   reports::QVTEAMREPORTS& again = reports::TeamReportsWindow();
   again.Load();
   again.Activate();
+  again.ComputerOption.SetValue(true);
   again.TeamList.UserSelect(1);
   again.SSTab1.SetTab(0);
   for (int row = 2; row < again.Grid.Rows(); ++row)
@@ -196,6 +201,57 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_GT(all.size(), 4 * 10u);
   EXPECT_EQ(kinds, (std::vector<std::string>{"TEAMREPORT", "TEAMREPORT"}));
   EXPECT_EQ(again.CurrentTeam, shown);  // the team chosen is shown again
+  reports::SetStatReport([] {});
+}
+
+// The window opens on real statistics and marks the playoffs; a box score
+// or the player card seen from it leaves the team and game rows as chosen.
+TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
+  league::Rules().LeagueState = 1;
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  // The viewer and the card are modal: the window is activated when they close.
+  reports::SetStatReport([&] { w.Activate(); });
+  players::SetPlayerCardWindow([&](const players::CardContext&) { w.Activate(); });
+  w.Load();
+  w.Activate();
+  EXPECT_TRUE(w.RealOption.Value());
+  EXPECT_FALSE(w.ComputerOption.Value());
+  EXPECT_EQ(w.PlayoffModuleLabel.Caption(), "Playoffs");
+  EXPECT_TRUE(w.PlayoffModuleLabel.Visible());
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(2);
+  const int team = w.CurrentTeam;
+  ASSERT_GT(w.BoxList.ListCount(), 3);
+  w.BoxList.SetListIndex(3);
+  w.BoxList_DblClick();
+  EXPECT_EQ(w.SkipNextActivation, 0);
+  EXPECT_EQ(w.TeamList.ListIndex(), 2);
+  EXPECT_EQ(w.BoxList.ListIndex(), 3);
+  EXPECT_EQ(w.CurrentTeam, team);
+
+  // The card: activation shows the first team, then the saved rows again.
+  w.RosterGrid.SetRow(1);
+  w.RosterGrid_Click();
+  EXPECT_EQ(w.TeamList.ListIndex(), 2);
+  EXPECT_EQ(w.BoxList.ListIndex(), 3);
+  EXPECT_EQ(w.CurrentTeam, team);
+
+  league::Rules().LeagueState = 0;
+  w.Activate();
+  EXPECT_FALSE(w.PlayoffModuleLabel.Visible());
+
+  // The team list in the exchange order of the stored names: of two equal
+  // names the later one can come first.
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_EQ(inUse.size(), 4u);
+  const char* names[4] = {"Bay", "Bay", "Acre", "Cove"};
+  for (int k = 0; k < 4; ++k) league::Teams().LeagueTeams[inUse[static_cast<std::size_t>(k)]].City = names[k];
+  league::SaveTeams();
+  w.Activate();
+  EXPECT_EQ(w.TeamListNumbers, (std::vector<int>{inUse[2], inUse[1], inUse[0], inUse[3]}));
+  players::SetPlayerCardWindow(nullptr);
   reports::SetStatReport([] {});
 }
 

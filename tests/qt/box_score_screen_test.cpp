@@ -18,6 +18,8 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "reports/report_state.h"
@@ -77,6 +79,13 @@ class BoxScoreOnScreen : public testing_support::GeneratedLeagueTest {
 
 TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
   PostSeasonAndReportFirstBox();
+  // Every team plays in one arena picture.
+  const std::filesystem::path arenas = root / "Arenas";
+  std::filesystem::create_directories(arenas);
+  std::filesystem::copy_file(testing_support::SourceDataFolder() / "Generic Team.bmp", arenas / "Arena.bmp");
+  league::Program().ArenaFolder = arenas.string();
+  for (int t = 1; t <= league::MaxTeams; ++t) league::Teams().LeagueTeams[t].ArenaPictureFile = "Arena.bmp";
+  league::SaveTeams();
   ui::qt::QtHost host;
   reports::QVSTATREPORT viewer;
   ui::Dispatch([&] { viewer.Show(); });
@@ -99,7 +108,17 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->isVisible()) << section;
     EXPECT_EQ(cell->text().toStdString(), viewer.BoxLabel[1].Caption()) << section;
+    if (section == "Complete" || section == "Player Statistics") {
+      // The arena picture stands on the canvas under the last cell, also
+      // where that lies below the viewport.
+      EXPECT_EQ(viewer.ArenaImage.Container(), &viewer.BoxPicture) << section;
+      EXPECT_TRUE(viewer.ArenaImage.Visible()) << section;
+      const ui::Label& last = viewer.BoxLabel[viewer.BoxLabelCount];
+      EXPECT_GE(viewer.ArenaImage.Top(), last.Top() + last.Height()) << section;
+      EXPECT_GE(viewer.BoxPicture.Height(), viewer.ArenaImage.Top() + viewer.ArenaImage.Height()) << section;
+    }
     if (section == "Complete") {
+      EXPECT_GT(viewer.ArenaImage.Top(), viewer.BackgroundPicture.Height());
       EXPECT_EQ(viewer.BoxLabel[1].Caption(), league::Trim(reports::ReportLine(1)));
       if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
         window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "box-score-complete.png").string()),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -89,6 +90,8 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.TeamList.ListCount(), league::Teams().TeamsInUse);
+  EXPECT_TRUE(w.RealOption.Value());  // real statistics at load
+  w.ComputerOption.SetValue(true);
   auto* list = qobject_cast<QListWidget*>(host.WidgetOf(w.TeamList));
   ASSERT_NE(list, nullptr);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
@@ -111,6 +114,11 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   ClickTab(w.SSTab1, 3);
   EXPECT_EQ(w.Grid.Cols(), 18);
   ClickTab(w.SSTab1, 0);
+
+  // The roster list's points column shows three digits whole.
+  QTableWidget* roster = Table(w.RosterGrid);
+  ASSERT_NE(roster, nullptr);
+  EXPECT_GE(roster->columnWidth(2), QFontMetrics(roster->font()).horizontalAdvance("120") + 2);
 
   ClickCell(w.RosterGrid, 2, 1);
   ASSERT_EQ(cards.size(), 1u);

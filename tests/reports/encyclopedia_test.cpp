@@ -177,6 +177,7 @@ TEST_F(EncyclopediaTest, GoalieTotalsRow) {
   EXPECT_EQ(one.Totals[7], ".900");
   EXPECT_EQ(one.Totals[5], "10.00");  // 100 GA in 600 minutes
   EXPECT_EQ(one.Totals[6], "900");
+  EXPECT_EQ(one.FoundText, "1 Records Found");
   EXPECT_EQ(one.Widths[15], 0);
   struct Case {
     std::size_t rows;
@@ -217,41 +218,106 @@ TEST_F(EncyclopediaTest, SingleSeasonFilters) {
   }
 }
 
-TEST_F(EncyclopediaTest, CareersKeepPlayersApartAndSumWide) {
-  std::vector<PlayerRecord> rows;
-  // Two seasons of one player, his name in two cases; a namesake born ten
-  // years later; a playoff row and a free-agent row of the first player.
-  PlayerRecord s1 = Season("Ari", "Koski", 1995, 1, 60, 200, 25), s2 = Season("ARI", "KOSKI", 1996, 2, 50, 100, 26);
+// A career row opens at the player's first listed record and sums his
+// records from there to the end of the file.
+TEST_F(EncyclopediaTest, CareersSumFromTheOpeningRecordOn) {
+  // Namesakes share a row; the upper-case form opens its own; a playoff row
+  // and a free agent's row add nothing.
+  PlayerRecord first = Season("Ari", "Koski", 2005, 1, 5, 1), s1 = Season("Ari", "Koski", 1995, 1, 60, 200);
+  PlayerRecord playoff = Season("Ari", "Koski", 1995, 1, 9, 9), fa = Season("Ari", "Koski", 1997, 999, 9, 9);
+  PlayerRecord upper = Season("ARI", "KOSKI", 1996, 2, 50, 60);
   s1.SeasonStats[2].PowerPlayGoals = 200;
-  s2.SeasonStats[2].PowerPlayGoals = 100;
-  PlayerRecord namesake = Season("Ari", "Koski", 2005, 1, 5, 1, 25);
-  PlayerRecord playoff = Season("Ari", "Koski", 1995, 1, 9, 9, 25), fa = Season("Ari", "Koski", 1997, 999, 9, 9, 27);
+  upper.SeasonStats[2].PowerPlayGoals = 100;
   players::SetPlayoffRow(playoff, true);
-  players::AppendPlayerSeasons(file(), {namesake, s1, playoff, fa, s2});
+  players::AppendPlayerSeasons(file(), {first, s1, playoff, fa, upper});
   reports::SkaterFilter f;
   f.Career = true;
-  reports::Listing all = reports::SearchSkaters(file(), f);
+  const reports::Listing all = reports::SearchSkaters(file(), f);
   ASSERT_EQ(all.Rows.size(), 2u);
-  const reports::ListedRow& older = all.Rows[0].Record == 2 ? all.Rows[0] : all.Rows[1];
-  EXPECT_EQ(older.Record, 2);
-  EXPECT_EQ(older.Cells[3], "110");
-  EXPECT_EQ(older.Cells[4], "300");
-  EXPECT_EQ(older.Cells[13], "300");
+  EXPECT_EQ(all.Rows[0].Cells[0], "KOSKI,ARI");
+  EXPECT_EQ(all.Rows[0].Record, 5);
+  EXPECT_EQ(all.Rows[0].Cells[3], "50");
+  EXPECT_EQ(all.Rows[1].Cells[0], "Koski,Ari");
+  EXPECT_EQ(all.Rows[1].Record, 1);
+  EXPECT_EQ(all.Rows[1].Cells[3], "115");  // 5 + 60 + 50
+  EXPECT_EQ(all.Rows[1].Cells[4], "261");  // past a byte
+  EXPECT_EQ(all.Rows[1].Cells[13], "300");
   EXPECT_EQ(all.Widths[1], 0);
-  // The year filter holds for every summed season; the minimum for the total.
-  f.StartYear = 1996;
-  reports::Listing later = reports::SearchSkaters(file(), f);
-  ASSERT_EQ(later.Rows.size(), 2u);
-  for (const auto& r : later.Rows) {
-    if (r.Record == 5) {
-      EXPECT_EQ(r.Cells[3], "50");
-    }
+  EXPECT_EQ(all.FoundText, "2 Records Found");
+}
+
+TEST_F(EncyclopediaTest, CareerYearsOpenTheRowAndMinimumsTakeItOff) {
+  std::vector<PlayerRecord> seasons;
+  for (int y = 1990; y <= 2000; ++y) seasons.push_back(Season("Eino", "Aalto", y, 1, 10, 1));
+  seasons.push_back(Season("Toni", "Berg", 1995, 1, 60, 1));
+  players::AppendPlayerSeasons(file(), seasons);
+  struct Case {
+    int startYear, lastYear;
+    double minGames;
+    long record;
+    std::string games;
+    std::string label;
+  } cases[] = {
+      {1995, 0, 0, 6, "60", "2 Records Found"},    // 1995 to 2000
+      {0, 1995, 0, 1, "110", "2 Records Found"},   // opens at 1990, still sums to 2000
+      {0, 0, 100, 1, "110", "1 Records Found"},    // Berg's 60 games are taken off
+  };
+  for (const Case& c : cases) {
+    reports::SkaterFilter f;
+    f.Career = true;
+    f.StartYear = c.startYear, f.LastYear = c.lastYear, f.MinGames = c.minGames;
+    const reports::Listing l = reports::SearchSkaters(file(), f);
+    ASSERT_FALSE(l.Rows.empty());
+    EXPECT_EQ(l.Rows[0].Record, c.record) << c.startYear;
+    EXPECT_EQ(l.Rows[0].Cells[3], c.games) << c.startYear;
+    EXPECT_EQ(l.FoundText, c.label) << c.startYear;
   }
-  f.StartYear = 0;
-  f.MinGames = 100;
-  reports::Listing hundred = reports::SearchSkaters(file(), f);
-  ASSERT_EQ(hundred.Rows.size(), 1u);
-  EXPECT_EQ(hundred.Rows[0].Record, 2);
+}
+
+// Goalie rows: numbers with a leading blank, "Records" for one row, and the
+// hidden penalty-shot share summed as it is.
+TEST_F(EncyclopediaTest, GoalieCellsAndCareers) {
+  auto goalie = [](const std::string& first, int year, int games, int faced, int scored) {
+    PlayerRecord g = Season(first, "Vahti", year, 1, games, 0);
+    g.PositionFlags[2] = 0;
+    g.PositionFlags[5] = 1;
+    g.EncyclopediaTeam = "ABC";
+    league::StatLine& s = g.SeasonStats[2];
+    s.GoalsAgainst = 36, s.Saves = 400, s.Wins = 5;
+    s.PenaltyShotsFaced = static_cast<league::Byte>(faced);
+    s.PenaltyShotGoalsAgainst = static_cast<league::Byte>(scored);
+    return g;
+  };
+  players::AppendPlayerSeasons(file(), {goalie("Ilkka", 2018, 12, 3, 1), goalie("Jari", 2019, 10, 2, 1)});
+  reports::SkaterFilter f;
+  f.Goalies = true;
+  f.Last = "vahti";
+  f.First = "Il";
+  const reports::Listing one = reports::SearchSkaters(file(), f);
+  ASSERT_EQ(one.Rows.size(), 1u);
+  EXPECT_EQ(one.FoundText, "1 Records Found");
+  const std::vector<std::string>& c = one.Rows[0].Cells;
+  EXPECT_EQ(c[1], " 2018");
+  EXPECT_EQ(c[2], "ABC");
+  EXPECT_EQ(c[3], " 12");
+  EXPECT_EQ(c[4], " 36");
+  EXPECT_EQ(c[6], " 400");
+  EXPECT_EQ(c[8], " 5");
+  EXPECT_EQ(c[13], " 1");
+  EXPECT_EQ(c[14], ".667");
+
+  f.First = "";
+  const reports::Listing both = reports::SearchSkaters(file(), f);
+  ASSERT_EQ(both.Totals.size(), 16u);
+  EXPECT_EQ(both.Totals[3], "22");
+  EXPECT_EQ(both.Totals[14], "1.167");  // .667 + .500
+
+  f.Career = true;
+  f.First = "Il";
+  const reports::Listing career = reports::SearchSkaters(file(), f);
+  ASSERT_EQ(career.Rows.size(), 1u);
+  EXPECT_EQ(career.Rows[0].Cells[3], "12");  // the career games without a blank
+  EXPECT_EQ(career.Rows[0].Cells[4], " 36");
 }
 
 TEST_F(EncyclopediaTest, TeamSeasonCells) {
@@ -283,11 +349,12 @@ TEST_F(EncyclopediaTest, TeamSeasonCells) {
 }
 
 TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
-  std::vector<league::TeamRecord> rows(4);
-  const int years[4] = {1995, 1990, 1993, 1991};
-  for (int i = 0; i < 4; ++i) {
+  std::vector<league::TeamRecord> rows(5);
+  const int years[5] = {1995, 1990, 1993, 1991, 1992};
+  const char* abbrevs[5] = {"ABC", "ABC", "ABC", "XYZ", ""};
+  for (int i = 0; i < 5; ++i) {
     rows[static_cast<std::size_t>(i)].InUse = 1;
-    rows[static_cast<std::size_t>(i)].Abbrev = i == 3 ? "XYZ" : "ABC";
+    rows[static_cast<std::size_t>(i)].Abbrev = abbrevs[i];
     rows[static_cast<std::size_t>(i)].SeasonYear = static_cast<league::Integer>(years[i]);
     rows[static_cast<std::size_t>(i)].Wins = static_cast<league::Integer>(10 + i);
   }
@@ -297,12 +364,14 @@ TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
   f.Totals = true;
   f.Abbrevs[0] = "abc ";
   const reports::Listing l = reports::SearchTeamSeasons(dataRoot / "Hist-Team", f);
-  ASSERT_EQ(l.Rows.size(), 2u);
+  // The three empty boxes take part too: the season without an abbreviation is listed.
+  ASSERT_EQ(l.Rows.size(), 3u);
   EXPECT_EQ(l.Rows[0].Cells[0], "1990");
-  EXPECT_EQ(l.Rows[1].Cells[0], "1995");
+  EXPECT_EQ(l.Rows[1].Cells[0], "1992");
+  EXPECT_EQ(l.Rows[2].Cells[0], "1995");
   EXPECT_EQ(l.Rows[0].Record, 2);
   ASSERT_EQ(l.Totals.size(), 24u);
-  EXPECT_EQ(l.Totals[3], "21");
+  EXPECT_EQ(l.Totals[3], "35");  // 11 + 14 + 10 wins
   EXPECT_EQ(l.Totals[16], "");
   f.Totals = false;
   f.Playoffs = true;

@@ -133,4 +133,17 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
   EXPECT_DOUBLE_EQ(d.Per60Factor[2][1], 0.0);
 }
 
+// The load ends by reading the teams file again, whatever the team table
+// held when it started.
+TEST_F(LeaderDatabaseTest, TheTeamsFileIsReadAgainAfterwards) {
+  LeagueBuilder b;
+  const int team = b.AddTeam("Alder Bay", "", "ALD");
+  b.Team(team).Wins = 50;
+  b.AddPlayer(team, Position::Center);
+  b.Write();
+  league::Teams().LeagueTeams[team].Wins = 7;
+  LoadDataBase();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 50);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_book_file.h"
 #include "league/record_file.h"
@@ -13,6 +14,7 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "tools/league_builder.h"
 
 using namespace reports;
 using testing_support::LeagueBuilder;
@@ -44,34 +46,50 @@ TEST_F(LeagueReportsTest, SalariesRankTeamsAndFormatThousands) {
   const int a = b.AddTeam("Alder Bay"), bb = b.AddTeam("Birch Falls"), c = b.AddTeam("Cedar Point");
   auto pay = [](league::PlayerRecord& p, int thousands) { p.SalaryValue = p.Salary = thousands; };
   pay(b.AddPlayer(a, Position::Center), 5);
-  pay(b.AddPlayer(bb, Position::Center), 5);
-  pay(b.AddPlayer(c, Position::Center), 2'000'000);
-  pay(b.AddPlayer(c, Position::Goalie), 2'000'000);  // 4 billion: past 32 bits
   league::PlayerRecord& free = b.AddPlayer(999, Position::LeftWing, false);
   pay(free, 1);
   free.PositionFlags[2] = 1;
   b.Write();
-  league::Program().CurrentTeam = 7;
-  league::Program().SideSlot = 2;
 
-  TeamSalariesCommand();
-  const auto lines = TeamSalariesLines();
+  // Equal totals in the exchange order: A, B, C at 5, 5, 7 give C, B, A.
+  const auto lines = TeamSalariesLines({{a, 5}, {bb, 5}, {c, 7}});
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "League Salary Report");
-  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("  4,000,000,000"));
+  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("          7,000"));
   EXPECT_EQ(lines[2].substr(0, 11), "Birch Falls");
-  EXPECT_EQ(lines[3].substr(0, 9), "Alder Bay");
-  EXPECT_TRUE(lines[3].ends_with("          5,000"));
-  EXPECT_EQ(league::Program().CurrentTeam, 7);
-  EXPECT_EQ(league::Program().SideSlot, 2);
-  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+  EXPECT_EQ(lines[3], "Alder Bay            " + std::string("          5,000"));
+  // 4 billion: past 32 bits.
+  EXPECT_EQ(TeamSalariesLines({{c, 4'000'000}})[1], "Cedar Point          " + std::string("  4,000,000,000"));
 
   const auto top = TopPlayerSalariesLines();
-  ASSERT_GE(top.size(), 7u);
+  ASSERT_GE(top.size(), 3u);
   EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
   // The free agent: "FA", his salary of 1 (thousand) as 1,000 right-aligned in 12.
   EXPECT_TRUE(top.back().ends_with(" FA         1,000")) << top.back();
   EXPECT_NE(top.back().find(" - "), std::string::npos);
+}
+
+// A new league's players file holds no salary values: the report loads each
+// team, which works them out, and leaves the shown team and slot as they were.
+TEST_F(LeagueReportsTest, TeamSalariesAreThoseOfTheLoadedTeams) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+  for (const league::PlayerRecord& p : league::ReadAllPlayers()) ASSERT_EQ(p.SalaryValue, 0);
+  league::Program().CurrentTeam = 7;
+  league::Program().SideSlot = 2;
+  league::Program().TodayMonth = 3, league::Program().TodayDay = 9;
+  TeamSalariesCommand();
+  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+  const std::vector<TeamSalary> totals = TeamSalaryTotals();
+  ASSERT_EQ(static_cast<int>(totals.size()), league::Teams().TeamsInUse);
+  for (const TeamSalary& t : totals) EXPECT_GT(t.Total, 1000) << t.Team;  // above a million
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(league::Program().SideSlot, 2);
+  EXPECT_EQ(league::Program().TodayMonth, 3);
+  EXPECT_EQ(league::Program().TodayDay, 9);
+  std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+  std::string first, second;
+  std::getline(in, first), std::getline(in, second);
+  EXPECT_FALSE(second.ends_with("  0\r")) << second;
 }
 
 TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
@@ -180,6 +198,7 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   const int hurtNumber = b.AddPlayer(a, Position::Center).PlayerNumber;
   const int idleNumber = b.AddPlayer(a, Position::Goalie).PlayerNumber;
   const int bannedNumber = b.AddPlayer(a, Position::Defense).PlayerNumber;
+  const int strayNumber = b.AddPlayer(a, Position::LeftWing).PlayerNumber;
   league::PlayerRecord& hurt = b.Player(hurtNumber);
   hurt.FirstName = "Ann";
   hurt.LastName = "Hurt";
@@ -194,6 +213,11 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   banned.LastName = "Banned";
   banned.SuspensionGames = 2;
   banned.SeasonStats[league::StatSetReplay].GamesPlayed = 1;
+  // A return month past the season: the team loader clears it, so the
+  // loaded team has no such injury.
+  league::PlayerRecord& stray = b.Player(strayNumber);
+  stray.InjuryReturnMonth = 14;
+  stray.SeasonStats[league::StatSetReplay].GamesPlayed = 3;
   b.Write();
 
   const auto injuries = InjuriesLines();
@@ -205,6 +229,45 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   const auto suspensions = SuspensionsLines();
   ASSERT_EQ(suspensions.size(), 3u);
   EXPECT_EQ(suspensions[2].substr(29), "ALD   2 Games");
+}
+
+// Who is a transaction, and in which order: the stored names, blank-padded,
+// by the exchange order.
+TEST_F(LeagueReportsTest, TransactionsByStoredNameInTheExchangeOrder) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  struct Row {
+    const char* last;
+    const char* first;
+    int startMonth, startDay, endMonth, endDay;
+  };
+  const Row rows[] = {
+      {"Lund", "Bo", 1, 2, 12, 30},    // from September 2: listed
+      {"Lund", "Bo", 3, 1, 12, 30},    // his second record, the same key
+      {"Aho", "Ek", 1, 1, 12, 30},     // the whole season: not listed
+      {"Lundqvist", "Al", 1, 1, 12, 29},  // ends August 29: listed after "Lund"
+      {"Berg", "Al", 1, 1, 12, 29},
+  };
+  std::vector<int> numbers;
+  for (std::size_t k = 0; k < std::size(rows); ++k) numbers.push_back(b.AddPlayer(a, Position::Center).PlayerNumber);
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    league::PlayerRecord& p = b.Player(numbers[k]);
+    p.LastName = rows[k].last;
+    p.FirstName = rows[k].first;
+    p.StartMonth = static_cast<league::Byte>(rows[k].startMonth), p.StartDay = static_cast<league::Byte>(rows[k].startDay);
+    p.EndMonth = static_cast<league::Byte>(rows[k].endMonth), p.EndDay = static_cast<league::Byte>(rows[k].endDay);
+  }
+  b.Write();
+  league::Labels().PositionAbbrev[2] = "C";
+  const auto lines = TransactionsLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Transactions");
+  EXPECT_EQ(lines[1], "ALD Berg Al C                    September 1 to August 29");
+  // Records 1, 2, 4, 5 by exchange: Berg and the first Lund change places,
+  // then Lundqvist and that Lund: Berg, Lund (record 2), Lund (1), Lundqvist.
+  EXPECT_EQ(lines[2], "ALD Lund Bo C                    November 1 to August 30");
+  EXPECT_EQ(lines[3], "ALD Lund Bo C                    September 2 to August 30");
+  EXPECT_EQ(lines[4], "ALD Lundqvist Al C               September 1 to August 29");
 }
 
 }  // namespace

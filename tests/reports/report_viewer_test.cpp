@@ -119,12 +119,16 @@ TEST_F(ViewerTest, RouterToldWhenTheDesktopCannotOpenShowsTheViewer) {
   EXPECT_EQ(viewerShown, 1);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].prompt.find("VZ.txt"), std::string::npos);
+  // Told once in a run: the next report goes to the viewer without a word.
+  RouteReport();
+  EXPECT_EQ(viewerShown, 2);
+  EXPECT_EQ(host.messages.size(), 1u);
 
   // A stored style of 3 shows nothing.
   league::Settings().ProgramSetup.ReportOutputMode = 3;
   host.opened.clear();
   RouteReport();
-  EXPECT_EQ(viewerShown, 1);
+  EXPECT_EQ(viewerShown, 2);
   EXPECT_TRUE(host.opened.empty());
 }
 

@@ -101,8 +101,10 @@ TEST_F(StandingsTest, EqualPointsKeepTheExchangeOrderAndModeZeroEndsInBlanks) {
   EXPECT_EQ(lines[4].substr(0, 7), "Charlie");
   EXPECT_EQ(lines[5].substr(0, 5), "Bravo");
   EXPECT_EQ(lines[6].substr(0, 5), "Alpha");
-  EXPECT_EQ(lines[7], "Delta          0  0  0  0    0    0   0    0     0  0  0        0  0  0        0  0  0   ");
-  EXPECT_EQ(lines[6].substr(25, 10), "   10   20");  // Pts, two blanks, GF
+  EXPECT_EQ(lines[7], "Delta          0  0  0  0    0     0   0    0     0  0  0        0  0  0        0  0  0   ");
+  EXPECT_EQ(lines[6].substr(25, 11), "   10    20");  // Pts, two blanks, GF
+  // GF ends under its heading.
+  EXPECT_EQ(lines[3].find("GF") + 2, lines[6].find("   20") + 5);
   EXPECT_EQ(Teams()[4].TeamTotals[2].Goals, 9);
 }
 
