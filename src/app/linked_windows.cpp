@@ -111,7 +111,7 @@ const LinkEntry kLinks[] = {
     {Link::JoinGameSession, "Internet play (Join Game Session)", nullptr},
     {Link::InternetDisconnect, "Internet play (Disconnect)", nullptr},
     {Link::FindIpAddress, "Internet play (Find My IP Address)", nullptr},
-    {Link::OpenFirewallPort, "Internet play (Open Firewall Port 1452)", nullptr},
+    {Link::OpenFirewallPort, "Internet play (Open Windows Firewall Port 1452)", nullptr},
     {Link::ForwardPortRouter, "Internet play (Forward Port 1452 - Router)", nullptr},
 };
 

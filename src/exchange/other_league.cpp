@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <fstream>
 
 #include "league/game_plan.h"
@@ -117,6 +118,17 @@ bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
   }
   batch.Finish();
   return true;
+}
+
+std::vector<int> TeamsByCity(const std::vector<league::TeamRecord>& teams) {
+  std::vector<int> listed;
+  for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(league::MaxTeams); ++t)
+    if (teams[t].InUse == 1) listed.push_back(static_cast<int>(t));
+  auto city = [&](int t) { return teams[static_cast<std::size_t>(t)].City.str(); };
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    for (std::size_t j = i; j < listed.size(); ++j)
+      if (city(listed[i]) > city(listed[j])) std::swap(listed[i], listed[j]);
+  return listed;
 }
 
 std::string ImportPlayerLine(const league::PlayerRecord& p) {

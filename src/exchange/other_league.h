@@ -40,6 +40,12 @@ std::optional<OtherTeam> ReadOtherLeagueTeam(const std::filesystem::path& folder
 // largest record number.
 bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error);
 
+// The teams in use of a team table (entry 0 unused) in the import lists'
+// order: by city as stored, character codes compared, by an exchange sort
+// that swaps entry i with every later entry j whose city is smaller, so
+// teams of one city need not keep their number order.
+std::vector<int> TeamsByCity(const std::vector<league::TeamRecord>& teams);
+
 // A player's line of the player import list: name, positions, real games
 // played and the three ratings in fixed columns.
 std::string ImportPlayerLine(const league::PlayerRecord& p);

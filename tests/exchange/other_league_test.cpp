@@ -151,3 +151,23 @@ TEST_F(OtherLeagueTest, APlayerCopyJoinsATeamOfThisLeague) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OtherLeagueTeamListTest, ByCityWithTheExchangeSort) {
+  std::vector<league::TeamRecord> teams(8);
+  auto use = [&](int t, const char* city) {
+    teams[static_cast<std::size_t>(t)].InUse = 1;
+    teams[static_cast<std::size_t>(t)].City = city;
+  };
+  use(1, "Brenn");
+  use(2, "Brenn");
+  use(3, "Arlo");
+  use(5, "arlo");  // lower case sorts after every capital
+  use(6, "Cask");
+  teams[7].City = "Aaa";  // not in use: not listed
+  // Position 0 swaps with team 3; Brenn of team 2 then stands before team 1.
+  EXPECT_EQ(exchange::TeamsByCity(teams), (std::vector<int>{3, 2, 1, 6, 5}));
+}
+
+}  // namespace

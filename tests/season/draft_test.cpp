@@ -123,6 +123,16 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairStayInMemory) {
   EXPECT_GE(SetAgentSalary(p), 400);
   p.SeasonStats[1].GamesPlayed = 40;
   EXPECT_GE(SetAgentSalary(p), 350);
+  // A goalie by 1.4 x his rating alone (80: 112), his share with f = 0.8:
+  // 50 / 65.6 gives 85, 105, then (105 / 160)^2 x 65 x 105 = 2939.3.
+  PlayerRecord g;
+  g.SeasonYear = 2018;
+  g.GoalieRating = 80;
+  g.DefenseRating = 90;
+  g.PositionFlags[5] = 1;
+  g.SeasonStats[1].GamesPlayed = 50;
+  g.SeasonStats[1].Goals = 3;
+  EXPECT_EQ(SetAgentSalary(g), 2939);
   p.SeasonYear = 1895;
   SetAgentSalary(p);
   EXPECT_EQ(p.SeasonYear, 2008);
