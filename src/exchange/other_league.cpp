@@ -212,30 +212,34 @@ bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::strin
 
 int ImportTeamColours(const std::vector<league::TeamRecord>& other) {
   league::ProgramState& prog = league::Program();
-  int saved = 0;
+  int matched = 0;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     const std::string city = league::Trim(league::Teams().LeagueTeams[t].City.str());
     if (city.empty()) continue;
-    const league::TeamRecord* match = nullptr;
-    for (std::size_t r = 1; r < other.size(); ++r)
-      if (league::Trim(other[r].City.str()) == city) match = &other[r];
-    if (!match) continue;
     prog.SideSlot = 1;
     prog.CurrentTeam = t;
     teams::LoadTeam(t, 1);
     league::TeamRecord& team = league::Teams().LeagueTeams[t];
-    if (!league::Trim(match->Nickname.str()).empty()) team.Nickname = match->Nickname;
-    if (!league::Trim(match->Abbrev.str()).empty()) team.Abbrev = match->Abbrev;
-    for (auto [to, from] :
-         {std::pair{&team.RoadBackColor, match->RoadBackColor}, std::pair{&team.RoadForeColor, match->RoadForeColor},
-          std::pair{&team.ThirdColor, match->ThirdColor}, std::pair{&team.HomeBackColor, match->HomeBackColor},
-          std::pair{&team.HomeForeColor, match->HomeForeColor}})
-      if (from != 0) *to = from;
-    if (!league::Trim(match->LogoFile.str()).empty()) team.LogoFile = match->LogoFile;
+    bool found = false;
+    // Every record of the city is copied in turn: the highest-numbered wins.
+    // Its values come over as stored, blanks and zeros too.
+    for (std::size_t r = 1; r < other.size(); ++r) {
+      const league::TeamRecord& match = other[r];
+      if (league::Trim(match.City.str()) != city) continue;
+      found = true;
+      team.Nickname = match.Nickname;
+      team.Abbrev = match.Abbrev;
+      team.RoadBackColor = match.RoadBackColor;
+      team.RoadForeColor = match.RoadForeColor;
+      team.ThirdColor = match.ThirdColor;
+      team.HomeBackColor = match.HomeBackColor;
+      team.HomeForeColor = match.HomeForeColor;
+      team.LogoFile = match.LogoFile;
+    }
     teams::SaveTeam(t, 1);
-    ++saved;
+    matched += found;
   }
-  return saved;
+  return matched;
 }
 
 }  // namespace exchange

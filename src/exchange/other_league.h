@@ -18,9 +18,9 @@ std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const std::f
 
 // Gives the active league's teams the nickname, abbreviation, colours and
 // logo name of the other league's team of the same city (spaces around it
-// ignored, case kept; the highest-numbered match wins). Blank texts and
-// zero colours of the other league leave the field as it is. Only teams
-// that matched are saved; returns their number.
+// ignored, case kept; the highest-numbered match wins), as stored there,
+// blank or zero. Every team with a city is loaded and saved, matched or
+// not; returns the number that matched.
 int ImportTeamColours(const std::vector<league::TeamRecord>& other);
 
 // One team of another league as stored there: its record, its game plan

@@ -31,8 +31,6 @@ TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWa
     league::RecordFile file(other / league::TeamsFileName, league::TeamRecordLength);
     file.Put(t, changed);
   }
-  const std::string abbrev = league::Teams().LeagueTeams[t].Abbrev.str();
-  const auto roadFore = league::Teams().LeagueTeams[t].RoadForeColor;
   const auto otherBefore = FolderBytes(other);
 
   std::string error;
@@ -44,9 +42,11 @@ TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWa
   league::LoadTeams();
   const league::TeamRecord& now = league::Teams().LeagueTeams[t];
   EXPECT_EQ(league::Trim(now.Nickname.str()), "Comets");
-  EXPECT_EQ(now.Abbrev.str(), abbrev);  // blank: kept
+  // A blank abbreviation comes over; the loader shows the city's first
+  // three letters in its place. A zero colour comes over as it is.
+  EXPECT_EQ(now.Abbrev.str(), league::Trim(now.City.str()).substr(0, 3));
   EXPECT_EQ(now.HomeBackColor, 0x00123456);
-  EXPECT_EQ(now.RoadForeColor, roadFore);  // zero: kept
+  EXPECT_EQ(now.RoadForeColor, 0);
   EXPECT_EQ(league::Trim(now.LogoFile.str()), "COMETS.BMP");
 
   const fs::path empty = root / "empty";
