@@ -87,7 +87,8 @@ bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
     team.RosterPlayers[k] = 0;
     const league::PlayerRecord& p = source.Players[k];
     if (source.Team.RosterPlayers[k] < 1 || p.TeamCode < 1) continue;
-    const int number = n + static_cast<int>(players.size()) + 1;
+    // The number follows the roster slot, filled or not before it.
+    const int number = n + k;
     if (number > league::MaxPlayerNumber) {
       error = "The players file of this league is full: the team's players cannot be added.";
       return false;

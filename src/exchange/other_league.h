@@ -34,8 +34,8 @@ struct OtherTeam {
 std::optional<OtherTeam> ReadOtherLeagueTeam(const std::filesystem::path& folder, int team, std::string& error);
 
 // Writes the team as team target (1..288, not in use) of the active league:
-// its record, its plan, and its players appended to the players file under
-// new record numbers in roster order. False with error set, nothing
+// its record, its plan, and its players after the players file's end, the
+// player of roster slot k under record number (records before) + k. False with error set, nothing
 // written, when the slot is taken or the players file would pass its
 // largest record number.
 bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error);

@@ -89,7 +89,7 @@ TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
     const int number = now.RosterPlayers[k];
     if (number == 0) continue;
     ++seen;
-    EXPECT_EQ(number, static_cast<int>(players) + seen) << k;
+    EXPECT_EQ(number, static_cast<int>(players) + k) << k;  // the slot fixes the number
     league::PlayerRecord p;
     file.Get(number, p);
     EXPECT_EQ(p.TeamCode, 200);
@@ -97,6 +97,19 @@ TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
     EXPECT_EQ(p.LastName.str(), source->Players[k].LastName.str());
   }
   EXPECT_EQ(seen, rostered);
+
+  // A roster with a gap: the players after it keep their slots' numbers and
+  // the records of the gap are written by nobody.
+  exchange::OtherTeam gapped = *source;
+  int gap = 1;
+  while (gap < 50 && !(gapped.Team.RosterPlayers[gap] > 0 && gapped.Team.RosterPlayers[gap + 1] > 0)) ++gap;
+  ASSERT_LT(gap, 50);
+  gapped.Team.RosterPlayers[gap] = 0;
+  const int before = static_cast<int>(fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength);
+  ASSERT_TRUE(exchange::ImportOtherTeam(gapped, 201, error)) << error;
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap], 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap + 1], before + gap + 1);
 }
 
 }  // namespace
