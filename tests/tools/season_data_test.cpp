@@ -480,6 +480,16 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   EXPECT_EQ(t.Teams[veg].RosterPlayers[3], 0);
 }
 
+TEST_F(SeasonDataCorrections, AnOutsideExportOfHeadingsAloneEmptiesThePlayersAndRosters) {
+  WriteText(leagueDir / "QV2010Skaters.csv", "Team,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s\n");
+  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n");
+  EXPECT_EQ(tools::ImportOutsideExports(leagueDir).Message, " 0 Zareze Guys!");
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(t.PlayerCount(), 0);
+  for (int team : {mon, veg})
+    for (int k = 1; k <= 50; ++k) EXPECT_EQ(t.Teams[team].RosterPlayers[k], 0) << team << " slot " << k;
+}
+
 TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
   WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) +
                                                  OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
