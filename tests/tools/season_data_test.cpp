@@ -1070,6 +1070,33 @@ TEST_F(SeasonDataCorrections, GoalieProjectionsWeighThreeSeasons) {
   for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
 }
 
+TEST_F(SeasonDataCorrections, GoalieProjectionsPutTheNumbersOfALongNameOnTheirOwnLine) {
+  const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
+  fs::create_directories(folder);
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  t.Folder = folder;
+  t.PlayerImage.clear();
+  PlayerRecord g = t.Players[gus];
+  g.SeasonStats[StatSetReal] = StatLine{};
+  g.SeasonStats[StatSetReal].GamesPlayed = 50;  // 0.6 x 50 = 30: shown as 40
+  g.SeasonStats[StatSetReal].GoalsAgainst = 100;
+  g.SeasonStats[StatSetReal].Saves = 900;
+  g.GoalieRating = 80;
+  t.Players = {PlayerRecord{}};
+  for (const auto& [first, last] : {std::pair{"Abcdefghijklmn", "Pqrstuvwxyzabc"},     // 29 characters
+                                    std::pair{"Abcdefghijklmno", "Pqrstuvwxyzabc"},    // 30
+                                    std::pair{"Abcdefghijklmno", "Pqrstuvwxyzabcd"}})  // 31
+    g.FirstName = first, g.LastName = last, t.Players.push_back(g);
+  tools::SaveTeams(t);
+  tools::SavePlayers(t);
+  const std::string numbers = " 40   8.0";
+  EXPECT_EQ(tools::ProjectGoalies(leagueDir).ReportLines,
+            (std::vector<std::string>{std::string(29, ' ') + " GP", "Abcdefghijklmn Pqrstuvwxyzabc" + numbers,
+                                      "Abcdefghijklmno Pqrstuvwxyzabc", std::string(29, ' ') + numbers,
+                                      "Abcdefghijklmno Pqrstuvwxyzabcd", std::string(29, ' ') + numbers}));
+  fs::remove_all(folder);
+}
+
 TEST_F(SeasonDataCorrections, GoalieProjectionsStopAbove999Goalies) {
   const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
   fs::create_directories(folder);
