@@ -196,6 +196,44 @@ TEST_F(DraftTest, LoopAndStandardFillAndTheByteLimit) {
   }
 }
 
+// One die of 30 for each roster player of the team, in slot order: he is
+// established with at least 30 + the die real games. A former player on the
+// roster draws none.
+TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
+  const int team = built.TeamNumbers[0];
+  const TeamRecord stored = StoredTeam(team);
+  std::vector<float> dice;
+  RosterTally expected;
+  int seen = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const long number = stored.RosterPlayers[k];
+    if (number == 0) continue;
+    PlayerRecord p = ReadPlayerRecord(number);
+    p.SeasonStats[1].GamesPlayed = 45;
+    if (++seen == 3) p.TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+    WritePlayerRecord(p);
+    if (p.TeamCode != team) continue;
+    const bool established = seen % 2 == 1;  // 30 + 15 = 45 counts, 30 + 16 does not
+    dice.push_back((established ? 14.5f : 15.5f) / 30);
+    if (!established) continue;
+    ++expected.N;
+    if (p.PositionFlags[5] == 1)
+      ++expected.G;
+    else if (p.PositionFlags[4] == 1)
+      ++expected.D;
+    else
+      ++expected.F;
+  }
+  ASSERT_GT(expected.N, 3);
+  ScriptedRandom scripted(dice);
+  const RosterTally t = TallyEstablished(team);
+  EXPECT_EQ(scripted.Used(), dice.size());
+  EXPECT_EQ(t.N, expected.N);
+  EXPECT_EQ(t.G, expected.G);
+  EXPECT_EQ(t.D, expected.D);
+  EXPECT_EQ(t.F, expected.F);
+}
+
 TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
   DraftPool pool = LoadAgents();
   Settings().DraftRounds = 2;
