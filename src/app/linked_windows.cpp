@@ -143,7 +143,7 @@ const LinkEntry kLinks[] = {
     {Link::JoinGameSession, "Internet play (Join Game Session)", exchange::ShowClientWindow},
     {Link::InternetDisconnect, "Internet play (Disconnect)", exchange::InternetDisconnect},
     {Link::FindIpAddress, "Internet play (Find My IP Address)", exchange::FindIpAddress},
-    {Link::OpenFirewallPort, "Internet play (Open Firewall Port 1452)", exchange::OpenFirewallPort},
+    {Link::OpenFirewallPort, "Internet play (Open Windows Firewall Port 1452)", exchange::OpenFirewallPort},
     {Link::ForwardPortRouter, "Internet play (Forward Port 1452 - Router)", exchange::ForwardPortRouter},
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/game_launch.h"
@@ -208,7 +209,7 @@ void QVMAINMENU::Design() {
       {JOINGAMESESSION, "Join Game Session"},
       {InternetDisconnect, "Disconnect"},
       {FINDIPADDRESS, "Find My &IP Address"},
-      {OpenWindowsFirewallPort1450, "Open Firewall Port 1452"},
+      {OpenWindowsFirewallPort1450, "Open Windows Firewall Port 1452"},
       {ForwardPort1452Router, "Forward Port 1452 - Router"},
       {ServiceUpdates, "Service Updates"},
       {ShopForSeasonsMenu, "Shop For Zareze Seasons"},
@@ -397,6 +398,7 @@ void QVMAINMENU::WireMenus() {
   EndCommand.Click = [this] { EndCommand_Click(); };
   VornsToolsCommand.Click = [this] { VornsToolsCommand_Click(); };
   CurrentLabel.Click = [this] { CurrentLabel_Click(); };
+  SeasonsLabel.Click = [this] { SeasonsLabel_Click(); };
   HideRealStatsLabel.Click = [this] { HideRealStatsLabel_Click(); };
   OpeningSeasonList.Click = [this] { OpeningSeasonList_Click(); };
   UpcomingGamesGrid.Click = [this] { UpcomingGamesGrid_Click(); };
@@ -513,11 +515,19 @@ void QVMAINMENU::WireMenus() {
       {HOSTGAMESESSION, Link::HostGameSession},
       {JOINGAMESESSION, Link::JoinGameSession},
       {InternetDisconnect, Link::InternetDisconnect},
-      {FINDIPADDRESS, Link::FindIpAddress},
-      {OpenWindowsFirewallPort1450, Link::OpenFirewallPort},
-      {ForwardPort1452Router, Link::ForwardPortRouter},
   };
   for (const Shows& s : shows) s.menu.Click = [link = s.link] { RunLink(link); };
+  // These run under the busy pointer, and the opening screen is repainted
+  // after them.
+  for (auto [menu, link] : {std::pair{&FINDIPADDRESS, Link::FindIpAddress},
+                            std::pair{&OpenWindowsFirewallPort1450, Link::OpenFirewallPort},
+                            std::pair{&ForwardPort1452Router, Link::ForwardPortRouter}})
+    menu->Click = [this, link = link] {
+      SetMousePointer(ui::vbHourglass);
+      RunLink(link);
+      SetMousePointer(ui::vbDefault);
+      PaintNews();
+    };
 }
 
 // ---- Start-up
@@ -1049,6 +1059,12 @@ void QVMAINMENU::ExitProgram() {
 }
 
 void QVMAINMENU::EndCommand_Click() { ExitProgram(); }
+
+void QVMAINMENU::SeasonsLabel_Click() {
+  // An internet connection is closed before the program ends.
+  if (LinkAvailable(Link::InternetDisconnect)) RunLink(Link::InternetDisconnect);
+  ExitProgram();
+}
 
 void QVMAINMENU::EXITMENU_Click() { ExitProgram(); }
 

@@ -257,6 +257,7 @@ class QVMAINMENU : public ui::Form {
   void MainCommand_Click(int Index);
   void MainCommand_MouseMove(int Index);
   void EndCommand_Click();
+  void SeasonsLabel_Click();
   void EXITMENU_Click();
   void VornsToolsCommand_Click();
   void CurrentLabel_Click();

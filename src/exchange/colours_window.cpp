@@ -57,11 +57,8 @@ void QvImportTeamColorsNicknamesLogos::Command2_Click() {
     return;
   }
   SetMousePointer(ui::vbHourglass);
-  const int changed = ImportTeamColours(*other);
+  ImportTeamColours(*other);
   SetMousePointer(ui::vbDefault);
-  ui::MsgBox(std::to_string(changed) + " teams took the nickname, abbreviation, colors and logo of the team of their "
-                                       "city in " + Dir1.Folder() + ".",
-             ui::vbOKOnly, "Import Team Colors, Nicknames, Logos");
   Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <fstream>
 
 #include "league/game_plan.h"
@@ -86,7 +87,8 @@ bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
     team.RosterPlayers[k] = 0;
     const league::PlayerRecord& p = source.Players[k];
     if (source.Team.RosterPlayers[k] < 1 || p.TeamCode < 1) continue;
-    const int number = n + static_cast<int>(players.size()) + 1;
+    // The number follows the roster slot, filled or not before it.
+    const int number = n + k;
     if (number > league::MaxPlayerNumber) {
       error = "The players file of this league is full: the team's players cannot be added.";
       return false;
@@ -117,6 +119,17 @@ bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
   }
   batch.Finish();
   return true;
+}
+
+std::vector<int> TeamsByCity(const std::vector<league::TeamRecord>& teams) {
+  std::vector<int> listed;
+  for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(league::MaxTeams); ++t)
+    if (teams[t].InUse == 1) listed.push_back(static_cast<int>(t));
+  auto city = [&](int t) { return teams[static_cast<std::size_t>(t)].City.str(); };
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    for (std::size_t j = i; j < listed.size(); ++j)
+      if (city(listed[i]) > city(listed[j])) std::swap(listed[i], listed[j]);
+  return listed;
 }
 
 std::string ImportPlayerLine(const league::PlayerRecord& p) {
@@ -200,30 +213,34 @@ bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::strin
 
 int ImportTeamColours(const std::vector<league::TeamRecord>& other) {
   league::ProgramState& prog = league::Program();
-  int saved = 0;
+  int matched = 0;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     const std::string city = league::Trim(league::Teams().LeagueTeams[t].City.str());
     if (city.empty()) continue;
-    const league::TeamRecord* match = nullptr;
-    for (std::size_t r = 1; r < other.size(); ++r)
-      if (league::Trim(other[r].City.str()) == city) match = &other[r];
-    if (!match) continue;
     prog.SideSlot = 1;
     prog.CurrentTeam = t;
     teams::LoadTeam(t, 1);
     league::TeamRecord& team = league::Teams().LeagueTeams[t];
-    if (!league::Trim(match->Nickname.str()).empty()) team.Nickname = match->Nickname;
-    if (!league::Trim(match->Abbrev.str()).empty()) team.Abbrev = match->Abbrev;
-    for (auto [to, from] :
-         {std::pair{&team.RoadBackColor, match->RoadBackColor}, std::pair{&team.RoadForeColor, match->RoadForeColor},
-          std::pair{&team.ThirdColor, match->ThirdColor}, std::pair{&team.HomeBackColor, match->HomeBackColor},
-          std::pair{&team.HomeForeColor, match->HomeForeColor}})
-      if (from != 0) *to = from;
-    if (!league::Trim(match->LogoFile.str()).empty()) team.LogoFile = match->LogoFile;
+    bool found = false;
+    // Every record of the city is copied in turn: the highest-numbered wins.
+    // Its values come over as stored, blanks and zeros too.
+    for (std::size_t r = 1; r < other.size(); ++r) {
+      const league::TeamRecord& match = other[r];
+      if (league::Trim(match.City.str()) != city) continue;
+      found = true;
+      team.Nickname = match.Nickname;
+      team.Abbrev = match.Abbrev;
+      team.RoadBackColor = match.RoadBackColor;
+      team.RoadForeColor = match.RoadForeColor;
+      team.ThirdColor = match.ThirdColor;
+      team.HomeBackColor = match.HomeBackColor;
+      team.HomeForeColor = match.HomeForeColor;
+      team.LogoFile = match.LogoFile;
+    }
     teams::SaveTeam(t, 1);
-    ++saved;
+    matched += found;
   }
-  return saved;
+  return matched;
 }
 
 }  // namespace exchange

@@ -18,9 +18,9 @@ std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const std::f
 
 // Gives the active league's teams the nickname, abbreviation, colours and
 // logo name of the other league's team of the same city (spaces around it
-// ignored, case kept; the highest-numbered match wins). Blank texts and
-// zero colours of the other league leave the field as it is. Only teams
-// that matched are saved; returns their number.
+// ignored, case kept; the highest-numbered match wins), as stored there,
+// blank or zero. Every team with a city is loaded and saved, matched or
+// not; returns the number that matched.
 int ImportTeamColours(const std::vector<league::TeamRecord>& other);
 
 // One team of another league as stored there: its record, its game plan
@@ -34,11 +34,17 @@ struct OtherTeam {
 std::optional<OtherTeam> ReadOtherLeagueTeam(const std::filesystem::path& folder, int team, std::string& error);
 
 // Writes the team as team target (1..288, not in use) of the active league:
-// its record, its plan, and its players appended to the players file under
-// new record numbers in roster order. False with error set, nothing
+// its record, its plan, and its players after the players file's end, the
+// player of roster slot k under record number (records before) + k. False with error set, nothing
 // written, when the slot is taken or the players file would pass its
 // largest record number.
 bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error);
+
+// The teams in use of a team table (entry 0 unused) in the import lists'
+// order: by city as stored, character codes compared, by an exchange sort
+// that swaps entry i with every later entry j whose city is smaller, so
+// teams of one city need not keep their number order.
+std::vector<int> TeamsByCity(const std::vector<league::TeamRecord>& teams);
 
 // A player's line of the player import list: name, positions, real games
 // played and the three ratings in fixed columns.

@@ -59,11 +59,7 @@ void QVImportPlayer::FillTeamList() {
   std::string error;
   const auto teams = ReadOtherLeagueTeams(league::ToPath(Dir1.Folder()), error);
   if (!teams) return;
-  for (int t = 1; t <= league::MaxTeams; ++t)
-    if ((*teams)[static_cast<std::size_t>(t)].InUse == 1) listedTeams_.push_back(t);
-  std::stable_sort(listedTeams_.begin(), listedTeams_.end(), [&](int a, int b) {
-    return (*teams)[static_cast<std::size_t>(a)].City.str() < (*teams)[static_cast<std::size_t>(b)].City.str();
-  });
+  listedTeams_ = TeamsByCity(*teams);
   for (int t : listedTeams_) {
     const league::TeamRecord& r = (*teams)[static_cast<std::size_t>(t)];
     TeamList.AddItem(std::to_string(r.SeasonYear) + " " + r.City.str());
@@ -92,9 +88,15 @@ void QVImportPlayer::BatterList_DblClick() {
   const int line = BatterList.ListIndex();
   if (!source_ || line < 0 || line >= static_cast<int>(listedSlots_.size())) return;
   std::string error;
-  if (!ImportPlayerCopy(source_->Players[static_cast<std::size_t>(listedSlots_[static_cast<std::size_t>(line)])],
-                        target_, error))
+  const league::PlayerRecord& p =
+      source_->Players[static_cast<std::size_t>(listedSlots_[static_cast<std::size_t>(line)])];
+  if (!ImportPlayerCopy(p, target_, error)) {
     ui::MsgBox(error, ui::vbOKOnly, error);
+    return;
+  }
+  const std::string done =
+      league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) + " has been imported!";
+  ui::MsgBox(done, ui::vbOKOnly, done);
 }
 
 void ShowImportPlayer(int targetTeam) {

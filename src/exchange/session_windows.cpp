@@ -356,7 +356,7 @@ void OpenFirewallPort() {
     port = {true, true, ""};
   else
     port = platform::CheckPort(kInternetPort);
-  ui::MsgBox(FirewallMessage(port), ui::vbOKOnly + ui::vbInformation, "Open Firewall Port 1452");
+  ui::MsgBox(FirewallMessage(port), ui::vbOKOnly + ui::vbInformation, "Open Windows Firewall Port 1452");
 }
 
 }  // namespace exchange

@@ -232,7 +232,15 @@ void QvVornsToolForm::CreateProjectionStarterCommand_Click() {
 void QvVornsToolForm::VevudaReferenceCommand_Click() {
   const std::string question = "Replace every player of the league with the players of the season's exports?";
   if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import Seasons") != ui::vbYes) return;
-  Run(tools::ImportOutsideExports);
+  int shown = 0;
+  Run([this, &shown](const std::filesystem::path& folder) {
+    return tools::ImportOutsideExports(folder, [this, &shown](const std::string& text) {
+      // The caption follows every player; the screen is brought in step
+      // now and then.
+      VevudaReferenceCommand.SetCaption(text);
+      if (++shown % 100 == 1) VevudaReferenceCommand.Refresh();
+    });
+  });
 }
 
 void QvVornsToolForm::DisplayTestAreaCommand_Click() {

@@ -164,96 +164,142 @@ void RepairEligibility(league::RulesRecord& r) {
   RepairEligibilityRange(r.DraftMinutesMin, r.DraftMinutesMax);
 }
 
-int ComputerSuggestPlayer(const DraftPool& pool, int team) {
-  using league::RandomDraw;
-  using league::RandomInt;
-  if (!league::IsTeamNumber(team)) return 0;
-  const league::Arr2<league::Byte, 1, 288, 0, 4>& gm = Settings().GmSettings;
-  int n = 0, g = 0, d = 0, f = 0;
+RosterTally TallyEstablished(int team) {
+  RosterTally t;
+  if (!league::IsTeamNumber(team)) return t;
   for (int k = 1; k <= 50; ++k) {
     const int number = league::Teams().LeagueTeams[team].RosterPlayers[k];
     if (number == 0) continue;
     const PlayerRecord p = StoredPlayer(number);
     if (p.TeamCode != team) continue;
-    if (p.SeasonStats[1].GamesPlayed < 30 + RandomInt(30)) continue;
-    ++n;
+    if (p.SeasonStats[1].GamesPlayed < 30 + league::RandomInt(30)) continue;
+    ++t.N;
     if (IsGoalie(p))
-      ++g;
+      ++t.G;
     else if (IsDefence(p))
-      ++d;
+      ++t.D;
     else
-      ++f;
+      ++t.F;
   }
-  const league::RulesRecord& rules = league::Rules();
+  return t;
+}
+
+namespace {
+
+// Each test below draws its die first: a die is drawn whether or not the
+// counts beside it already decide the test, so one seed gives one draft.
+int Roll(int n) { return league::RandomInt(n); }
+double U() { return league::RandomDraw(); }
+
+long GoalieSteps(long v, const RosterTally& t, int preference) {
+  const int n = t.N, g = t.G;
+  if (g < U() * 0.2 * n) v = ScaledBy(v, 1.2);
+  if (g > U() * 0.2 * n) v = ScaledBy(v, 0.8);
+  if (const int r = Roll(5); g >= 1 && n <= 7 + r) v = ScaledBy(v, 0.5);
+  if (const int r = Roll(5); g >= 2 && n <= 17 + r) v = ScaledBy(v, 0.5);
+  if (g >= 3) v = ScaledBy(v, 0.5);
+  if (const int r = Roll(5); g == 0 && n >= 6 + r) v = ScaledBy(v, 1.2);
+  if (const int r = Roll(5); g <= 1 && n >= 12 + r) v = ScaledBy(v, 1.2);
+  if (const int r = Roll(5); g <= 1 && n >= 14 + r) v = ScaledBy(v, 1.2);
+  if (const int r = Roll(2); g < 2 && n <= 17 + r) v = ScaledBy(v, 1.2);
+  if (g < 2 && n > 18) v = ScaledBy(v, 1.5);
+  v *= preference + 15;
+  // Only the case of the goalies on hand is tested, with one die.
+  if (n > 0) {
+    bool low = false;
+    if (g == 1)
+      low = n < 5 + Roll(5);
+    else if (g == 2)
+      low = n < 15 + Roll(5);
+    else if (g == 3)
+      low = n < 20 + Roll(5);
+    if (low) v = ScaledBy(v, 0.1);
+  }
+  if (const int r = Roll(4); g <= 1 && n >= 12 + r) v *= 3;
+  return v;
+}
+
+long DefenceSteps(long v, const RosterTally& t, int preference) {
+  const int n = t.N, d = t.D, f = t.F;
+  if (d >= f * (U() + 0.5)) v = ScaledBy(v, 0.8);
+  if (d >= f * (U() + 0.8)) v = ScaledBy(v, 0.8);
+  if (d < f * U()) v = ScaledBy(v, 1.2);
+  if (d < f * (U() * 0.6)) v = ScaledBy(v, 1.2);
+  if (const int r = Roll(5); d >= 3 && n <= 7 + r) v = ScaledBy(v, 0.5);
+  if (const int r = Roll(5); d >= 6 && n <= 17 + r) v = ScaledBy(v, 0.5);
+  v *= preference + 15;
+  if (const int r = Roll(3); n > 0 && d > r) {
+    if (static_cast<double>(d) / n > U() * 0.2 + 0.3) v = ScaledBy(v, 0.2);
+    const int r1 = Roll(2), r2 = Roll(3);
+    if (d >= 5 + r1 && n < 10 + r2) v = ScaledBy(v, 0.2);
+    const int r3 = Roll(3), r4 = Roll(3);
+    if (d >= 7 + r3 && n < 17 + r4) v = ScaledBy(v, 0.2);
+  }
+  return v;
+}
+
+long ForwardSteps(long v, const RosterTally& t, int preference) {
+  const int n = t.N, d = t.D, f = t.F;
+  if (f >= d * (U() + 1.5)) v = ScaledBy(v, 0.8);
+  if (f >= d * (U() + 2)) v = ScaledBy(v, 0.8);
+  if (f < d * (U() + 1.5)) v = ScaledBy(v, 1.2);
+  if (f < d * (U() + 1)) v = ScaledBy(v, 1.2);
+  if (const int r = Roll(5); f >= 6 && n <= 7 + r) v = ScaledBy(v, 0.5);
+  if (const int r = Roll(5); f >= 12 && n <= 17 + r) v = ScaledBy(v, 0.5);
+  v *= preference + 15;
+  if (const int r = Roll(3); n > 0 && f > r) {
+    if (static_cast<double>(f) / n > U() * 0.2 + 0.55) v = ScaledBy(v, 0.2);
+    const int r1 = Roll(2), r2 = Roll(3);
+    if (f >= 5 + r1 && n < 11 + r2) v = ScaledBy(v, 0.2);
+    const int r3 = Roll(3), r4 = Roll(3);
+    if (f >= 10 + r3 && n < 17 + r4) v = ScaledBy(v, 0.2);
+  }
+  return v;
+}
+
+}  // namespace
+
+long ScoreCandidate(const PlayerRecord& p, double agentSalary, const RosterTally& t, const ManagerPreferences& prefs) {
+  long v = static_cast<long>(league::RoundHalfEven(agentSalary + Roll(100)));
+  {
+    const int r5 = Roll(5), r2 = Roll(2), r7 = Roll(7);
+    if (IsDefence(p) && t.N <= r5 && t.D < r2 && r7 == 1) v = ScaledBy(v, 1.2);
+  }
+  if (p.Age >= 15 && p.Age <= 55) v = ScaledBy(v, 50.0 / (p.Age + 22));
+  v *= 10;
+  const int r5 = Roll(5), r8 = Roll(8), r10 = Roll(10);
+  // While the team has few established players its manager takes the best
+  // player whatever the position.
+  if (!(t.N >= r5 && (t.N > 8 + r8 || r10 <= 9 || t.G >= 1))) return v;
+  if (IsGoalie(p)) return GoalieSteps(v, t, prefs.Goaltending);
+  if (IsDefence(p)) return DefenceSteps(v, t, prefs.Defense);
+  return ForwardSteps(v, t, prefs.Offense);
+}
+
+int ChooseCandidate(const DraftPool& pool, const RosterTally& t, const ManagerPreferences& prefs,
+                    const league::RulesRecord& rules) {
   long best = 0;
   int suggested = 0;
   for (int i = 1; i <= pool.PlayerCount(); ++i) {
     const PlayerRecord& p = pool.Entries[static_cast<std::size_t>(i)];
     if (p.TeamCode != league::PlayerTeamCode::FreeAgent) continue;
     if (p.SeasonYear < 1850 || p.SeasonYear > 2050 || !IsEligible(rules, p)) continue;
-    long v = league::RoundHalfEven(pool.AgentSalary[static_cast<std::size_t>(i)] + RandomInt(100));
-    if (IsDefence(p)) {
-      const bool a = n <= RandomInt(5), b = d < RandomInt(2), c = RandomInt(7) == 1;
-      if (a && b && c) v = ScaledBy(v, 1.2);
-    }
-    if (p.Age >= 15 && p.Age <= 55) v = ScaledBy(v, 50.0 / (p.Age + 22));
-    v *= 10;
-    const bool gate1 = n >= RandomInt(5);
-    const bool gate2 = n > 8 + RandomInt(8);
-    const bool gate3 = RandomInt(10) <= 9;
-    if (gate1 && (gate2 || gate3 || g >= 1)) {
-      if (IsGoalie(p)) {
-        if (g < RandomDraw() * 0.2 * n) v = ScaledBy(v, 1.2);
-        if (g > RandomDraw() * 0.2 * n) v = ScaledBy(v, 0.8);
-        if (g >= 1 && n <= 7 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        if (g >= 2 && n <= 17 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        if (g >= 3) v = ScaledBy(v, 0.5);
-        if (g == 0 && n >= 6 + RandomInt(5)) v = ScaledBy(v, 1.2);
-        if (g <= 1 && n >= 12 + RandomInt(5)) v = ScaledBy(v, 1.2);
-        if (g <= 1 && n >= 14 + RandomInt(5)) v = ScaledBy(v, 1.2);
-        if (g < 2 && n <= 17 + RandomInt(2)) v = ScaledBy(v, 1.2);
-        if (g < 2 && n > 18) v = ScaledBy(v, 1.5);
-        v *= gm(team, 3) + 15;
-        if (n > 0) {
-          const bool low = (g == 1 && n < 5 + RandomInt(5)) || (g == 2 && n < 15 + RandomInt(5)) ||
-                           (g == 3 && n < 20 + RandomInt(5));
-          if (low) v = ScaledBy(v, 0.1);
-        }
-        if (g <= 1 && n >= 12 + RandomInt(4)) v *= 3;
-      } else if (IsDefence(p)) {
-        if (d >= f * (RandomDraw() + 0.5)) v = ScaledBy(v, 0.8);
-        if (d >= f * (RandomDraw() + 0.8)) v = ScaledBy(v, 0.8);
-        if (d < f * RandomDraw()) v = ScaledBy(v, 1.2);
-        if (d < f * (RandomDraw() * 0.6)) v = ScaledBy(v, 1.2);
-        if (d >= 3 && n <= 7 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        if (d >= 6 && n <= 17 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        v *= gm(team, 2) + 15;
-        if (n > 0 && d > RandomInt(3)) {
-          if (static_cast<double>(d) / n > RandomDraw() * 0.2 + 0.3) v = ScaledBy(v, 0.2);
-          if (d >= 5 + RandomInt(2) && n < 10 + RandomInt(3)) v = ScaledBy(v, 0.2);
-          if (d >= 7 + RandomInt(3) && n < 17 + RandomInt(3)) v = ScaledBy(v, 0.2);
-        }
-      } else {
-        if (f >= d * (RandomDraw() + 1.5)) v = ScaledBy(v, 0.8);
-        if (f >= d * (RandomDraw() + 2)) v = ScaledBy(v, 0.8);
-        if (f < d * (RandomDraw() + 1.5)) v = ScaledBy(v, 1.2);
-        if (f < d * (RandomDraw() + 1)) v = ScaledBy(v, 1.2);
-        if (f >= 6 && n <= 7 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        if (f >= 12 && n <= 17 + RandomInt(5)) v = ScaledBy(v, 0.5);
-        v *= gm(team, 1) + 15;
-        if (n > 0 && f > RandomInt(3)) {
-          if (static_cast<double>(f) / n > RandomDraw() * 0.2 + 0.55) v = ScaledBy(v, 0.2);
-          if (f >= 5 + RandomInt(2) && n < 11 + RandomInt(3)) v = ScaledBy(v, 0.2);
-          if (f >= 10 + RandomInt(3) && n < 17 + RandomInt(3)) v = ScaledBy(v, 0.2);
-        }
-      }
-    }
+    const long v = ScoreCandidate(p, pool.AgentSalary[static_cast<std::size_t>(i)], t, prefs);
+    // Strictly more: on equal scores the lower entry keeps the pick.
     if (v > best) {
       best = v;
       suggested = i;
     }
   }
   return suggested;
+}
+
+int ComputerSuggestPlayer(const DraftPool& pool, int team) {
+  if (!league::IsTeamNumber(team)) return 0;
+  const league::Arr2<league::Byte, 1, 288, 0, 4>& gm = Settings().GmSettings;
+  const RosterTally t = TallyEstablished(team);
+  const ManagerPreferences prefs{gm(team, 1), gm(team, 2), gm(team, 3)};
+  return ChooseCandidate(pool, t, prefs, league::Rules());
 }
 
 PlaceResult PutPlayerOnTeam(DraftPool& pool, int player, int team) {

@@ -58,9 +58,28 @@ void RepairEligibilityRange(league::Integer& minimum, league::Integer& maximum);
 // Repairs the four ranges of the rules (year, age, games, minutes).
 void RepairEligibility(league::RulesRecord& rules);
 
+// A team's established players (real-life games at least 30 + a die of 30,
+// one die a player of the team on its roster): N, and the goalies,
+// defencemen and forwards among them.
+struct RosterTally {
+  int N = 0, G = 0, D = 0, F = 0;
+};
+RosterTally TallyEstablished(int team);
+// The general manager's preferences, 0..10 each.
+struct ManagerPreferences {
+  int Offense = 0, Defense = 0, Goaltending = 0;
+};
+// The computer general manager's score of one candidate: asking salary and
+// a die, scaled by age, then by the roster's needs at his position.
+long ScoreCandidate(const league::PlayerRecord& p, double agentSalary, const RosterTally& tally,
+                    const ManagerPreferences& prefs);
+// The best-scoring candidate (team code 999, eligible) of the pool, in entry
+// order; 0 when none scores above 0.
+int ChooseCandidate(const DraftPool& pool, const RosterTally& tally, const ManagerPreferences& prefs,
+                    const league::RulesRecord& rules);
 // The computer general manager's choice for team among the pool's
-// candidates (team code 999, eligible); 0 when none scores above 0. The
-// team's roster is read from the files, not loaded into a team slot.
+// candidates; 0 when none scores above 0. The team's roster is read from
+// the files, not loaded into a team slot.
 int ComputerSuggestPlayer(const DraftPool& pool, int team);
 
 enum class PlaceResult { Placed, NoPlayer, NoTeam, FullRoster };

@@ -221,9 +221,18 @@ std::string SetPlayoffPairings(PlayoffRecord& p) {
   return {};
 }
 
-std::string SeriesLaunchRefusal(const PlayoffRecord& p, int s) {
+std::string RoundLaunchRefusal(const PlayoffRecord& p, int s) {
   for (int f : FeedingSeries(s))
     if (SeriesPlayable(p, f)) return "The Previous Round Has Not Been Completed!";
+  return {};
+}
+
+std::string SeriesLaunchRefusal(const PlayoffRecord& p, int s) {
+  if (std::string refusal = RoundLaunchRefusal(p, s); !refusal.empty()) return refusal;
+  return SeriesGameRefusal(p, s);
+}
+
+std::string SeriesGameRefusal(const PlayoffRecord& p, int s) {
   if (p.TeamA[s] == 0 || p.TeamB[s] == 0) return "Only one team is listed for this game!";
   if (SeriesDecided(p, s))
     return p.WinsNeeded[league::RoundOfSeries(s)] == 1 ? "This game has been played!" : "This series has been played!";
@@ -365,9 +374,15 @@ void ResetPlayoffLaunch() {
 
 std::string PrepareSeriesGame(PlayoffRecord& p, int s) {
   if (s < 1 || s > league::PlayoffSeriesCount) return {};
-  if (std::string refusal = SeriesLaunchRefusal(p, s); !refusal.empty()) return refusal;
+  if (std::string refusal = RoundLaunchRefusal(p, s); !refusal.empty()) return refusal;
+  // Past the round check the series is claimed and the bracket written,
+  // refused or not.
+  league::SavePlayoffs();
   league::ProgramState& prog = league::Program();
   const int round = league::RoundOfSeries(s);
+  prog.PlayoffSeries = s;
+  prog.PlayoffRound = round;
+  if (std::string refusal = SeriesGameRefusal(p, s); !refusal.empty()) return refusal;
   const int gameNumber = p.TeamAWins[s] + p.TeamBWins[s] + 1;
   int visitors = p.TeamB[s], home = p.TeamA[s];
   if (SecondTeamAtHome(p.WinsNeeded[round], gameNumber)) std::swap(visitors, home);

@@ -33,6 +33,10 @@ bool SecondTeamAtHome(int winsNeeded, int gameNumber);
 // The checks before Play or Auto on series s (round, teams, decided), in
 // their order; empty when the next game may be launched.
 std::string SeriesLaunchRefusal(const league::PlayoffRecord& p, int s);
+// Its first check: a series of the round before still open.
+std::string RoundLaunchRefusal(const league::PlayoffRecord& p, int s);
+// Its last two: a team missing, the series decided.
+std::string SeriesGameRefusal(const league::PlayoffRecord& p, int s);
 
 // A change of round r's length; refused once the round has a win.
 std::string ChangeSeriesLength(league::PlayoffRecord& p, int round, int winsNeeded);
@@ -69,7 +73,9 @@ int ClearPlayoffResults(league::PlayoffRecord& p);
 // The next game of series s prepared in the shared launch state: playoff
 // game, series, round, game number, teams by home ice, the date (found
 // when the series has none). Refused (message) by the launch checks or
-// a defaulted date; then every launch value is put back.
+// a defaulted date. Past the round check the bracket is written and the
+// series and round are set, and a refusal for a missing team or a decided
+// series leaves them so; a defaulted date puts every launch value back.
 std::string PrepareSeriesGame(league::PlayoffRecord& p, int s);
 // Puts the launch values of a playoff game back to no game.
 void ResetPlayoffLaunch();

@@ -229,6 +229,37 @@ TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// The internet menu's page and port commands run under the busy pointer
+// and repaint the opening screen after them.
+TEST_F(MainWindowCommands, InternetCommandsBusyPointerThenTheOpeningScreen) {
+  Start();
+  EXPECT_EQ(window.OpenWindowsFirewallPort1450.Caption(), "Open Windows Firewall Port 1452");
+  std::vector<int> pointers;
+  const app::Link links[] = {app::Link::FindIpAddress, app::Link::OpenFirewallPort, app::Link::ForwardPortRouter};
+  for (app::Link link : links) app::SetLinkHandler(link, [&] { pointers.push_back(window.MousePointer()); });
+  for (ui::Menu* menu : {&window.FINDIPADDRESS, &window.OpenWindowsFirewallPort1450, &window.ForwardPort1452Router}) {
+    league::Program().NewsStale = "Y";
+    menu->UserClick();
+    EXPECT_EQ(window.MousePointer(), ui::vbDefault) << menu->Caption();
+    EXPECT_EQ(league::Program().NewsStale, "N") << menu->Caption();  // painted anew
+  }
+  EXPECT_EQ(pointers, std::vector<int>(3, ui::vbHourglass));
+  for (app::Link link : links) app::SetLinkHandler(link, {});
+}
+
+// A click on "Seasons" closes the connection and ends the program.
+TEST_F(MainWindowCommands, TheSeasonsLabelDisconnectsAndEnds) {
+  Start();
+  int disconnects = 0;
+  app::SetLinkHandler(app::Link::InternetDisconnect, [&] { ++disconnects; });
+  EXPECT_EQ(window.SeasonsLabel.Caption(), "Seasons");
+  window.SeasonsLabel.UserClick();
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  app::SetLinkHandler(app::Link::InternetDisconnect, {});
+}
+
 TEST_F(MainWindowCommands, PlayerReportsChooseTheDatabaseReport) {
   Start();
   struct Case {

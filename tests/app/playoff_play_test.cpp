@@ -5,6 +5,9 @@
 // and the window closes back to the main window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/season_runner.h"
 #include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
@@ -96,6 +99,34 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_TRUE(window.Visible());  // a computer game leaves the window open
+
+  // The detail lists the game, then its next date; a double click on the
+  // game shows its box score, on the date line nothing, without a line a
+  // refusal.
+  std::vector<std::string> kinds;
+  reports::SetStatReport([&] { kinds.push_back(league::Program().ReportKind); });
+  window.BoxCommand[s].UserClick();
+  ASSERT_EQ(window.PlayoffBoxList.ListCount(), 2);
+  EXPECT_EQ(window.PlayoffBoxList.List(1).substr(0, 6), "Next: ");
+  window.PlayoffBoxList.UserSelect(1);
+  const std::size_t before = host.messages.size();
+  window.PlayoffBoxList.UserDblClick();
+  EXPECT_TRUE(kinds.empty());
+  EXPECT_EQ(host.messages.size(), before);
+  window.PlayoffBoxList.UserSelect(0);
+  window.PlayoffBoxList.UserDblClick();
+  ASSERT_EQ(kinds, std::vector<std::string>{"BOX"});
+  {
+    std::ifstream vz(std::filesystem::path(league::Program().LeagueFolder) / "VZ.txt");
+    std::string first;
+    EXPECT_TRUE(std::getline(vz, first));
+  }
+  window.PlayoffBoxList.SetListIndex(-1);
+  window.PlayoffBoxList.UserDblClick();
+  ASSERT_GT(host.messages.size(), before);
+  EXPECT_EQ(host.messages.back().prompt, "Box file is not available!");
+  EXPECT_EQ(kinds.size(), 1u);
+  reports::SetStatReport(nullptr);
 
   // Kept by the person, the game goes to the game screen; closed at once,
   // nothing is posted and nothing of the launch stays.

@@ -31,8 +31,6 @@ TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWa
     league::RecordFile file(other / league::TeamsFileName, league::TeamRecordLength);
     file.Put(t, changed);
   }
-  const std::string abbrev = league::Teams().LeagueTeams[t].Abbrev.str();
-  const auto roadFore = league::Teams().LeagueTeams[t].RoadForeColor;
   const auto otherBefore = FolderBytes(other);
 
   std::string error;
@@ -44,9 +42,11 @@ TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWa
   league::LoadTeams();
   const league::TeamRecord& now = league::Teams().LeagueTeams[t];
   EXPECT_EQ(league::Trim(now.Nickname.str()), "Comets");
-  EXPECT_EQ(now.Abbrev.str(), abbrev);  // blank: kept
+  // A blank abbreviation comes over; the loader shows the city's first
+  // three letters in its place. A zero colour comes over as it is.
+  EXPECT_EQ(now.Abbrev.str(), league::Trim(now.City.str()).substr(0, 3));
   EXPECT_EQ(now.HomeBackColor, 0x00123456);
-  EXPECT_EQ(now.RoadForeColor, roadFore);  // zero: kept
+  EXPECT_EQ(now.RoadForeColor, 0);
   EXPECT_EQ(league::Trim(now.LogoFile.str()), "COMETS.BMP");
 
   const fs::path empty = root / "empty";
@@ -89,7 +89,7 @@ TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
     const int number = now.RosterPlayers[k];
     if (number == 0) continue;
     ++seen;
-    EXPECT_EQ(number, static_cast<int>(players) + seen) << k;
+    EXPECT_EQ(number, static_cast<int>(players) + k) << k;  // the slot fixes the number
     league::PlayerRecord p;
     file.Get(number, p);
     EXPECT_EQ(p.TeamCode, 200);
@@ -97,6 +97,19 @@ TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
     EXPECT_EQ(p.LastName.str(), source->Players[k].LastName.str());
   }
   EXPECT_EQ(seen, rostered);
+
+  // A roster with a gap: the players after it keep their slots' numbers and
+  // the records of the gap are written by nobody.
+  exchange::OtherTeam gapped = *source;
+  int gap = 1;
+  while (gap < 50 && !(gapped.Team.RosterPlayers[gap] > 0 && gapped.Team.RosterPlayers[gap + 1] > 0)) ++gap;
+  ASSERT_LT(gap, 50);
+  gapped.Team.RosterPlayers[gap] = 0;
+  const int before = static_cast<int>(fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength);
+  ASSERT_TRUE(exchange::ImportOtherTeam(gapped, 201, error)) << error;
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap], 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap + 1], before + gap + 1);
 }
 
 }  // namespace
@@ -148,6 +161,26 @@ TEST_F(OtherLeagueTest, APlayerCopyJoinsATeamOfThisLeague) {
   p.OffenseRating = 75;
   p.DefenseRating = 5;
   EXPECT_EQ(exchange::ImportPlayerLine(p), "Lindqvist, Aro       F D       82    7.5    0.5     0.0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OtherLeagueTeamListTest, ByCityWithTheExchangeSort) {
+  std::vector<league::TeamRecord> teams(8);
+  auto use = [&](int t, const char* city) {
+    teams[static_cast<std::size_t>(t)].InUse = 1;
+    teams[static_cast<std::size_t>(t)].City = city;
+  };
+  use(1, "Brenn");
+  use(2, "Brenn");
+  use(3, "Arlo");
+  use(5, "arlo");  // lower case sorts after every capital
+  use(6, "Cask");
+  teams[7].City = "Aaa";  // not in use: not listed
+  // Position 0 swaps with team 3; Brenn of team 2 then stands before team 1.
+  EXPECT_EQ(exchange::TeamsByCity(teams), (std::vector<int>{3, 2, 1, 6, 5}));
 }
 
 }  // namespace

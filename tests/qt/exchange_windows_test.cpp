@@ -271,7 +271,15 @@ TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
     ClickLine(w, w.TeamList, std::to_string(league::Teams().LeagueTeams[team].SeasonYear), false);
     ASSERT_GT(w.BatterList.ListCount(), 0);
     Save(w, "import-player.png");
-    ClickLine(w, w.BatterList, w.BatterList.List(0).substr(0, 10), true);
+    // "Last, First" in the list; the message names "First Last".
+    const std::string line = w.BatterList.List(0);
+    const std::string last = line.substr(0, line.find(','));
+    const std::string first = league::Trim(line.substr(line.find(',') + 1, 20 - line.find(',') - 1));
+    prompts.clear();
+    ClickLine(w, w.BatterList, line.substr(0, 10), true);
+    const std::string done = first + " " + last + " has been imported!";
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], done + "|" + done);
     Click(w.ExitCommand);
   }
   league::LoadTeams();

@@ -421,7 +421,7 @@ TEST_F(InternetOnScreen, TheInternetMenuHostsDeclinesAcceptsAndDisconnects) {
   EXPECT_FALSE(exchange::ClientWindow()->Visible());
 
   prompts.clear();
-  ASSERT_TRUE(menu("Open Firewall Port 1452"));
+  ASSERT_TRUE(menu("Open Windows Firewall Port 1452"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 2000));
   EXPECT_EQ(prompts[0].rfind("Vantor Zareze does not change your firewall.", 0), 0u) << prompts[0];
   ASSERT_TRUE(menu("Find My IP Address"));

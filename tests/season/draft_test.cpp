@@ -123,6 +123,16 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairStayInMemory) {
   EXPECT_GE(SetAgentSalary(p), 400);
   p.SeasonStats[1].GamesPlayed = 40;
   EXPECT_GE(SetAgentSalary(p), 350);
+  // A goalie by 1.4 x his rating alone (80: 112), his share with f = 0.8:
+  // 50 / 65.6 gives 85, 105, then (105 / 160)^2 x 65 x 105 = 2939.3.
+  PlayerRecord g;
+  g.SeasonYear = 2018;
+  g.GoalieRating = 80;
+  g.DefenseRating = 90;
+  g.PositionFlags[5] = 1;
+  g.SeasonStats[1].GamesPlayed = 50;
+  g.SeasonStats[1].Goals = 3;
+  EXPECT_EQ(SetAgentSalary(g), 2939);
   p.SeasonYear = 1895;
   SetAgentSalary(p);
   EXPECT_EQ(p.SeasonYear, 2008);
@@ -184,6 +194,44 @@ TEST_F(DraftTest, LoopAndStandardFillAndTheByteLimit) {
     EXPECT_EQ(Reg().PickTeam(35, k), Reg().PickTeam(1, k));
     EXPECT_EQ(Reg().PickTeam(34, 7 - k), Reg().PickTeam(1, k));
   }
+}
+
+// One die of 30 for each roster player of the team, in slot order: he is
+// established with at least 30 + the die real games. A former player on the
+// roster draws none.
+TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
+  const int team = built.TeamNumbers[0];
+  const TeamRecord stored = StoredTeam(team);
+  std::vector<float> dice;
+  RosterTally expected;
+  int seen = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const long number = stored.RosterPlayers[k];
+    if (number == 0) continue;
+    PlayerRecord p = ReadPlayerRecord(number);
+    p.SeasonStats[1].GamesPlayed = 45;
+    if (++seen == 3) p.TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+    WritePlayerRecord(p);
+    if (p.TeamCode != team) continue;
+    const bool established = seen % 2 == 1;  // 30 + 15 = 45 counts, 30 + 16 does not
+    dice.push_back((established ? 14.5f : 15.5f) / 30);
+    if (!established) continue;
+    ++expected.N;
+    if (p.PositionFlags[5] == 1)
+      ++expected.G;
+    else if (p.PositionFlags[4] == 1)
+      ++expected.D;
+    else
+      ++expected.F;
+  }
+  ASSERT_GT(expected.N, 3);
+  ScriptedRandom scripted(dice);
+  const RosterTally t = TallyEstablished(team);
+  EXPECT_EQ(scripted.Used(), dice.size());
+  EXPECT_EQ(t.N, expected.N);
+  EXPECT_EQ(t.G, expected.G);
+  EXPECT_EQ(t.D, expected.D);
+  EXPECT_EQ(t.F, expected.F);
 }
 
 TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "league/program_state.h"
@@ -339,3 +340,36 @@ TEST_F(PlayoffLeagueTest, BracketReportLines) {
 }
 
 }  // namespace
+
+TEST_F(PlayoffLeagueTest, RefusalsPastTheRoundCheckWriteTheReloadedBracket) {
+  PlayoffRecord& p = league::Playoffs().Bracket;
+  p = PlayoffRecord{};
+  p.WinsNeeded[1] = 1;
+  p.TeamA[1] = static_cast<league::Integer>(TeamNo(1));  // no second team
+  p.TeamA[2] = static_cast<league::Integer>(TeamNo(2));
+  p.TeamB[2] = static_cast<league::Integer>(TeamNo(3));
+  p.TeamAWins[2] = 1;  // decided in one game
+  p.TeamA[3] = static_cast<league::Integer>(TeamNo(4));
+  p.TeamB[3] = static_cast<league::Integer>(TeamNo(5));  // still open
+  league::SavePlayoffs();
+  const std::filesystem::path file = leagueDir / league::PlayoffFileName;
+  const auto old = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+  struct Case {
+    int series;
+    const char* message;
+    bool written;
+    int round;
+  } cases[] = {
+      {9, "The Previous Round Has Not Been Completed!", false, 0},
+      {1, "Only one team is listed for this game!", true, 1},
+      {2, "This game has been played!", true, 1},
+  };
+  for (const Case& c : cases) {
+    league::Program().PlayoffSeries = league::Program().PlayoffRound = 0;
+    std::filesystem::last_write_time(file, old);
+    EXPECT_EQ(season::AutoPlaySeriesGame(c.series), c.message) << c.series;
+    EXPECT_EQ(std::filesystem::last_write_time(file) != old, c.written) << c.series;
+    EXPECT_EQ(league::Program().PlayoffSeries, c.written ? c.series : 0) << c.series;
+    if (c.written) EXPECT_EQ(league::Program().PlayoffRound, c.round) << c.series;
+  }
+}

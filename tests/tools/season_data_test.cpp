@@ -441,12 +441,17 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
                                              "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
                                              "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
-  tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
-  EXPECT_EQ(r.Message, " 4 Zareze Guys!");
+  std::vector<std::string> progress;
+  tools::CommandResult r =
+      tools::ImportOutsideExports(leagueDir, [&](const std::string& text) { progress.push_back(text); });
+  EXPECT_EQ(r.Message, " 5 Zareze Guys!");
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: QQQ - Kai Stow"}));
+  // Each player's number and name as he is read.
+  EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae",
+                                                " 4 Kai Stow", " 5 Kai Stow"}));
 
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 4);
+  ASSERT_EQ(t.PlayerCount(), 5);
   const PlayerRecord& ivo = t.Players[1];
   EXPECT_EQ(ivo.TeamCode, mon);
   EXPECT_EQ(Trim(ivo.FirstName.view()), "Ivo");
@@ -459,17 +464,30 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   EXPECT_EQ(ivo.SeasonStats[StatSetReal].Goals, 11);
   EXPECT_EQ(ivo.SeasonStats[StatSetReal].PlusMinus, -3);
   EXPECT_EQ(ivo.SeasonStats[StatSetReal].TimeOnIce, 72030);  // 1200.5 minutes
-  EXPECT_EQ(t.Players[2].TeamCode, veg);  // the last 3 characters of "xxVEG"
-  EXPECT_EQ(t.Players[3].TeamCode, 0);
-  EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 0);  // the Kai Stow of the goalie row's team takes it
-  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 25);
-  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Saves, 1700);
+  // A traded player's season total is a player of no team.
+  EXPECT_EQ(t.Players[2].TeamCode, 0);
+  EXPECT_EQ(t.Players[2].SeasonStats[StatSetReal].Goals, 3);
+  EXPECT_EQ(t.Players[3].TeamCode, veg);  // the last 3 characters of "xxVEG"
+  EXPECT_EQ(t.Players[4].TeamCode, 0);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 0);  // the Kai Stow of the goalie row's team takes it
+  EXPECT_EQ(t.Players[5].SeasonStats[StatSetReal].Wins, 25);
+  EXPECT_EQ(t.Players[5].SeasonStats[StatSetReal].Saves, 1700);
   // Rosters rebuilt from the new players alone.
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
-  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
-  EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 4);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 3);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 5);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[3], 0);
+}
+
+TEST_F(SeasonDataCorrections, AnOutsideExportOfHeadingsAloneEmptiesThePlayersAndRosters) {
+  WriteText(leagueDir / "QV2010Skaters.csv", "Team,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s\n");
+  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n");
+  EXPECT_EQ(tools::ImportOutsideExports(leagueDir).Message, " 0 Zareze Guys!");
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(t.PlayerCount(), 0);
+  for (int team : {mon, veg})
+    for (int k = 1; k <= 50; ++k) EXPECT_EQ(t.Teams[team].RosterPlayers[k], 0) << team << " slot " << k;
 }
 
 TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
@@ -1041,11 +1059,66 @@ TEST_F(SeasonDataCorrections, GoalieProjectionsWeighThreeSeasons) {
   const fs::path f1 = season(2009, 50, 80), f2 = season(2008, 0, 60), f3 = season(2007, 40, 70);
   const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  // Games 0.6 x 50 + 0 + 0.1 x 40 = 34 (to 40); rating (0.6 x 80 + 0.3 x 60 + 0.1 x 70) / 10 = 7.3.
+  // Games 0.6 x 50 = 30, then 0 by the season without games, + 0.1 x 40 = 4
+  // (below 20: 0); rating (0.6 x 80 + 0.3 x 60 + 0.1 x 70) / 10 = 7.3.
   ASSERT_EQ(r.ReportLines.size(), 2u);
   EXPECT_EQ(r.ReportLines[0], std::string(29, ' ') + " GP");
-  EXPECT_EQ(r.ReportLines[1], "Gus Farr" + std::string(21, ' ') + " 40   7.3");
+  EXPECT_EQ(r.ReportLines[1], "Gus Farr" + std::string(21, ' ') + "  0   7.3");
+  // Without the season of no games: 30 + 0.3 x 50 + 4 = 49.
+  season(2008, 50, 60);
+  EXPECT_EQ(tools::ProjectGoalies(leagueDir).ReportLines[1], "Gus Farr" + std::string(21, ' ') + " 49   7.3");
   for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
+}
+
+TEST_F(SeasonDataCorrections, GoalieProjectionsPutTheNumbersOfALongNameOnTheirOwnLine) {
+  const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
+  fs::create_directories(folder);
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  t.Folder = folder;
+  t.PlayerImage.clear();
+  PlayerRecord g = t.Players[gus];
+  g.SeasonStats[StatSetReal] = StatLine{};
+  g.SeasonStats[StatSetReal].GamesPlayed = 50;  // 0.6 x 50 = 30: shown as 40
+  g.SeasonStats[StatSetReal].GoalsAgainst = 100;
+  g.SeasonStats[StatSetReal].Saves = 900;
+  g.GoalieRating = 80;
+  t.Players = {PlayerRecord{}};
+  for (const auto& [first, last] : {std::pair{"Abcdefghijklmn", "Pqrstuvwxyzabc"},     // 29 characters
+                                    std::pair{"Abcdefghijklmno", "Pqrstuvwxyzabc"},    // 30
+                                    std::pair{"Abcdefghijklmno", "Pqrstuvwxyzabcd"}})  // 31
+    g.FirstName = first, g.LastName = last, t.Players.push_back(g);
+  tools::SaveTeams(t);
+  tools::SavePlayers(t);
+  const std::string numbers = " 40   8.0";
+  EXPECT_EQ(tools::ProjectGoalies(leagueDir).ReportLines,
+            (std::vector<std::string>{std::string(29, ' ') + " GP", "Abcdefghijklmn Pqrstuvwxyzabc" + numbers,
+                                      "Abcdefghijklmno Pqrstuvwxyzabc", std::string(29, ' ') + numbers,
+                                      "Abcdefghijklmno Pqrstuvwxyzabcd", std::string(29, ' ') + numbers}));
+  fs::remove_all(folder);
+}
+
+TEST_F(SeasonDataCorrections, GoalieProjectionsStopAbove999Goalies) {
+  const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
+  fs::create_directories(folder);
+  for (int count : {999, 1000}) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Folder = folder;
+    t.PlayerImage.clear();
+    PlayerRecord g = t.Players[gus];
+    t.Players = {PlayerRecord{}};
+    for (int k = 0; k < count; ++k) t.Players.push_back(g);
+    tools::SaveTeams(t);
+    tools::SavePlayers(t);
+    const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
+    if (count == 999) {
+      EXPECT_EQ(r.ReportLines.size(), 1000u);
+      EXPECT_EQ(r.Message, "");
+    } else {
+      EXPECT_TRUE(r.ReportLines.empty());
+      EXPECT_EQ(r.Message, "More than 999 goalies in 2009: no projections written.");
+    }
+  }
+  fs::remove_all(folder);
 }
 
 // ---- Penalty breakdowns
@@ -1083,6 +1156,26 @@ TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
   EXPECT_EQ(Player(bo).MinorPenaltiesReal, 6);
   EXPECT_EQ(Player(ari).MisconductsReal, 3);
   EXPECT_EQ(Player(ari).PenaltyMarker, PlayerMarker::PenaltyMarker);
+
+  // Two records of one name on one team both take the line's counts; the
+  // namesake of another team does not.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Bo";
+    t.Players[cal].LastName = "Kessa";
+    t.Players[eli].FirstName = "Bo";
+    t.Players[eli].LastName = "Kessa";
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "Bo Kessa,MON,7,2,1,0,0\n");
+  EXPECT_EQ(tools::ImportPenalties(leagueDir).Message, "DONE");
+  for (int n : {bo, cal}) {
+    EXPECT_EQ(Player(n).MinorPenaltiesReal, 7) << n;
+    EXPECT_EQ(Player(n).MajorPenaltiesReal, 2) << n;
+    EXPECT_EQ(Player(n).MisconductsReal, 1) << n;
+    EXPECT_EQ(Player(n).PenaltyMarker, PlayerMarker::PenaltyMarker) << n;
+  }
+  EXPECT_EQ(Player(eli).MinorPenaltiesReal, 0);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
@@ -1464,7 +1557,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        {{"QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\nMON,Bo Kessa" + mid + "99999999999,x\n"}}},
       {"uniform numbers", tools::ImportUniformNumbers, {{"QV2010Numbers.csv", "MON,12,Ari Tolvan\nMON,13\n"}}},
       {"outside exports",
-       tools::ImportOutsideExports,
+       [](const fs::path& folder) { return tools::ImportOutsideExports(folder); },
        {{"QV2010Skaters.csv",
          OutsideSkater("MON", "Ivo Lent", "C", "6-02", 1) + OutsideSkater("MON", "Jon Brae", "C", "6-02", 300)},
         {"QV2010Goalies.csv", ""}}},

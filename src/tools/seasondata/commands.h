@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,11 @@ CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder);
 CommandResult DampenTimeOnIce(const std::filesystem::path& leagueFolder);
 // Replaces the league's players with those of "QV<year>Skaters.csv" and
 // their goalie figures from "QV<year>Goalies.csv", and rebuilds every
-// roster from them. Players of no team in use are reported.
-CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder);
+// roster from them. Players of no team in use are reported; a traded
+// player's season total ("TOT") is a player of no team, not reported.
+// progress is told each player read: his number and name.
+CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
+                                   const std::function<void(const std::string&)>& progress = {});
 
 // Ages from "QV<year>Skaters.txt" and "QV<year>Goalies.txt" (the goalie
 // rows last), by first and last name.

@@ -12,7 +12,7 @@ constexpr double kWeights[] = {0.6, 0.3, 0.1};
 constexpr std::size_t kNumberColumn = 29;  // numbers start in column 30
 
 struct Projection {
-  std::string Key, Name;
+  std::string Name;
   double G = 0, S = 0, R = 0;
 };
 
@@ -28,10 +28,14 @@ std::vector<league::PlayerRecord> CombinedSeason(const std::filesystem::path& le
   return ReadLeagueTables(folder).Players;
 }
 
+constexpr std::size_t kMostGoalies = 999;
+
 void Add(Projection& e, const league::PlayerRecord& p, double weight) {
   const league::StatLine& s = p.SeasonStats[league::StatSetReal];
   const double shots = s.GoalsAgainst + s.Saves;
   e.G += weight * s.GamesPlayed;
+  // An older season without games wipes out the games counted so far.
+  if (weight < kWeights[0] && s.GamesPlayed == 0) e.G = 0;
   e.S += weight * shots;
   e.R += weight * (shots / 10) * p.GoalieRating;
 }
@@ -61,18 +65,21 @@ CommandResult ProjectGoalies(const std::filesystem::path& leagueFolder) {
   std::vector<Projection> entries;
   for (const league::PlayerRecord& p : CombinedSeason(leagueFolder, year - 1))
     if (IsGoalie(p)) {
-      entries.push_back({NameKey(p), PlayerName(p)});
+      entries.push_back({PlayerName(p)});
       Add(entries.back(), p, kWeights[0]);
     }
+  CommandResult result;
+  if (entries.size() > kMostGoalies) {
+    result.Message = "More than " + std::to_string(kMostGoalies) + " goalies in " + std::to_string(year - 1) +
+                     ": no projections written.";
+    return result;
+  }
   for (int s = 2; s <= 3; ++s) {
     const std::vector<league::PlayerRecord> season = CombinedSeason(leagueFolder, year - s);
-    // A season without games adds nothing: it takes away none of the games
-    // of the seasons after it.
     for (Projection& e : entries)
       for (const league::PlayerRecord& p : season)
-        if (IsGoalie(p) && NameKey(p) == e.Key) Add(e, p, kWeights[s - 1]);
+        if (IsGoalie(p) && PlayerName(p) == e.Name) Add(e, p, kWeights[s - 1]);
   }
-  CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   result.ReportLines.push_back(std::string(kNumberColumn, ' ') + " GP");
   for (const Projection& e : entries) {

@@ -32,11 +32,13 @@ T ByteOf(ExportFieldReader& in, double v) {
   return static_cast<T>(r);
 }
 
-league::PlayerRecord ReadSkater(ExportFieldReader& in, std::string team, const LeagueTables& t, int n) {
+league::PlayerRecord ReadSkater(ExportFieldReader& in, std::string team, const LeagueTables& t, int n,
+                                const std::function<void(const std::string&)>& progress) {
   league::PlayerRecord p;
   p.PlayerNumber = static_cast<league::Integer>(n);
   p.TeamCode = static_cast<league::Integer>(t.TeamOfAbbreviation(TeamText(team)));
   SetName(p, in.Text());
+  if (progress) progress(NumberText(n) + " " + PlayerName(p));
   p.ShortName = p.LastName.str();
   const std::string word = in.Text();
   if (!ApplyPositionWord(word, p.PositionFlags)) throw CommandStop(MissingPositionMessage(n, word));
@@ -81,7 +83,8 @@ void ReadGoalie(ExportFieldReader& in, league::StatLine& s) {
 
 }  // namespace
 
-CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
+CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
+                                   const std::function<void(const std::string&)>& progress) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
@@ -95,17 +98,15 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
         in.Skip(kSkaterFields);
         continue;
       }
-      // A traded player's season total is no player of his own: his rows
-      // for each team carry his figures.
-      if (league::UpperCase(league::Trim(team)) == "TOT") {
-        in.Skip(kSkaterFields - 1);
-        continue;
-      }
       if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
         throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
-      players.push_back(ReadSkater(in, team, t, static_cast<int>(players.size())));
+      const int n = static_cast<int>(players.size());
+      players.push_back(ReadSkater(in, team, t, n, progress));
       const league::PlayerRecord& p = players.back();
-      if (p.TeamCode == 0) result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + PlayerName(p));
+      // A traded player's season total stays a player of no team; it is
+      // no missing team.
+      if (p.TeamCode == 0 && league::UpperCase(TeamText(team)) != "TOT")
+        result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + PlayerName(p));
     }
   }
   {
@@ -124,9 +125,8 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder) {
       const std::string key = NameKey(named);
       const int team = t.TeamOfAbbreviation(TeamText(teamField));
       std::vector<league::PlayerRecord*> found;
-      if (league::UpperCase(TeamText(teamField)) != "TOT")
-        for (std::size_t k = 1; k < players.size(); ++k)
-          if (players[k].TeamCode == team && NameKey(players[k]) == key) found.push_back(&players[k]);
+      for (std::size_t k = 1; k < players.size(); ++k)
+        if (players[k].TeamCode == team && NameKey(players[k]) == key) found.push_back(&players[k]);
       if (found.size() == 1) {
         ReadGoalie(in, found.front()->SeasonStats[league::StatSetReal]);
         continue;

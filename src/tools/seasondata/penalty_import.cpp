@@ -19,7 +19,6 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  std::vector<std::string> namesakes;
   const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Penalties.csv"));
   in.Skip(kFields);
@@ -33,18 +32,17 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
-    const std::vector<int> matched = PlayersOfNameKey(keys, league::UpperCase(ExportNameKey(name)),
-                                                      [&](int n) { return t.Players[n].TeamCode == teamNumber; });
-    // Namesakes of one team: which one the row means no one can tell.
-    if (matched.size() > 1) namesakes.push_back("Namesakes given no counts: " + name + " (" + team + ")");
-    if (matched.size() != 1) continue;
-    league::PlayerRecord& p = t.Players[matched.front()];
-    p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
-    p.MinorPenaltiesReal = counts[0];
-    p.MajorPenaltiesReal = counts[1];
-    p.MisconductsReal = counts[2];
-    p.GameMisconductsReal = counts[3];
-    p.MatchPenaltiesReal = counts[4];
+    // Every record of the name on the team takes the line's counts.
+    for (int n : PlayersOfNameKey(keys, league::UpperCase(ExportNameKey(name)),
+                                  [&](int k) { return t.Players[k].TeamCode == teamNumber; })) {
+      league::PlayerRecord& p = t.Players[n];
+      p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
+      p.MinorPenaltiesReal = counts[0];
+      p.MajorPenaltiesReal = counts[1];
+      p.MisconductsReal = counts[2];
+      p.GameMisconductsReal = counts[3];
+      p.MatchPenaltiesReal = counts[4];
+    }
   }
   result.ReportLines = {"Guys Missing Penalty Breakdowns", ""};
   for (int n = 1; n <= t.PlayerCount(); ++n) {
@@ -53,10 +51,6 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     if (!league::IsTeamNumber(p.TeamCode) || pim <= 0 || p.MinorPenaltiesReal != 0 || p.MajorPenaltiesReal != 0)
       continue;
     result.ReportLines.push_back(t.Teams[p.TeamCode].City.str() + "  " + PlayerName(p) + "  PIM:" + NumberText(pim));
-  }
-  if (!namesakes.empty()) {
-    result.ReportLines.emplace_back("");
-    result.ReportLines.insert(result.ReportLines.end(), namesakes.begin(), namesakes.end());
   }
   SavePlayers(t);
   result.Message = "DONE";
