@@ -1062,7 +1062,7 @@ void QVMAINMENU::EndCommand_Click() { ExitProgram(); }
 
 void QVMAINMENU::SeasonsLabel_Click() {
   // An internet connection is closed before the program ends.
-  if (LinkAvailable(Link::InternetDisconnect)) RunLink(Link::InternetDisconnect);
+  RunLink(Link::InternetDisconnect);
   ExitProgram();
 }
 
