@@ -485,7 +485,9 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   // outside its folder is refused whole.
   SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
     try {
-      platform::ExtractFlat(zip, folder);
+      platform::ExtractRules rules;
+      rules.Skip = league::IsJournalFileName;
+      platform::ExtractFlat(zip, folder, rules);
       return true;
     } catch (const std::exception&) {
       return false;
