@@ -20,6 +20,11 @@ using league::PlayerRecord;
 namespace {
 
 double Rounded(double v) { return static_cast<double>(league::RoundHalfEven(v)); }
+// The most a player's value counts in a draft suggestion: real values stay
+// below a million, and the suggestion's factors multiply it by less than
+// 10^5.
+constexpr double kMostDraftValue = 1e12;
+
 long ScaledBy(long v, double c) { return static_cast<long>(league::RoundHalfEven(static_cast<double>(v) * c)); }
 
 bool IsGoalie(const PlayerRecord& p) { return p.PositionFlags[5] == 1; }
@@ -191,7 +196,10 @@ int ComputerSuggestPlayer(const DraftPool& pool, int team) {
     const PlayerRecord& p = pool.Entries[static_cast<std::size_t>(i)];
     if (p.TeamCode != league::PlayerTeamCode::FreeAgent) continue;
     if (p.SeasonYear < 1850 || p.SeasonYear > 2050 || !IsEligible(rules, p)) continue;
-    long v = league::RoundHalfEven(pool.AgentSalary[static_cast<std::size_t>(i)] + RandomInt(100));
+    // Held far above any player's value, so the factors below cannot
+    // overflow a score.
+    const double salary = std::clamp(pool.AgentSalary[static_cast<std::size_t>(i)], -kMostDraftValue, kMostDraftValue);
+    long v = league::RoundHalfEven(salary + RandomInt(100));
     if (IsDefence(p)) {
       const bool a = n <= RandomInt(5), b = d < RandomInt(2), c = RandomInt(7) == 1;
       if (a && b && c) v = ScaledBy(v, 1.2);
