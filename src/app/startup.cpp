@@ -476,7 +476,8 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   };
   SetLinkHandler(Link::SwitchToPlayoffs, thenNews(leaguesetup::SwitchSeasonMode));
   SetLinkHandler(Link::CreatePlayoffFolder, thenNews(leaguesetup::CreatePlayoffFolderCommand));
-  SetLinkHandler(Link::CreateAllStarFolder, leaguesetup::CreateAllStarFolderCommand);
+  // It makes the new folder the active league, as the playoff folder does.
+  SetLinkHandler(Link::CreateAllStarFolder, thenNews(leaguesetup::CreateAllStarFolderCommand));
   SetLinkHandler(Link::CleanLeagueFolder, thenNews([] { leaguesetup::CleanLeagueFolder(); }));
   SetLinkHandler(Link::CleanMediaFolders, [] { leaguesetup::CleanMediaFolders(); });
   SetLinkHandler(Link::AssignRinks, [] { leaguesetup::AssignRinks(); });
