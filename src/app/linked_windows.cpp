@@ -118,7 +118,7 @@ const LinkEntry kLinks[] = {
     {Link::DisplayPowerRankings, "The power rankings", [] { reports::DisplayPowerRankings(); }},
     {Link::SwitchToPlayoffs, "Switch To Playoffs", SwitchToPlayoffsCommand},
     {Link::CreatePlayoffFolder, "Create Playoff Folder", CreatePlayoffFolderCommand},
-    {Link::CreateAllStarFolder, "Create All-Star Folder", leaguesetup::CreateAllStarFolderCommand},
+    {Link::CreateAllStarFolder, "Create All-Star Folder", CreateAllStarFolderCommand},
     {Link::TopPerformances, "The top performances report", reports::TopPerformancesCommand},
     {Link::TeamVsTeam, "The team vs team report", reports::TeamVsTeamCommand},
     {Link::Suspensions, "The suspensions report", reports::SuspensionsCommand},

@@ -828,7 +828,9 @@ void QVMAINMENU::SetOpeningSeasonList() {
     if (OpeningSeasonList.ListCount() < 999)
       p.SeasonFolderNames[static_cast<std::size_t>(OpeningSeasonList.ListCount())] = name;
   }
-  if (OpeningSeasonList.Text().empty()) OpeningSeasonList.SetText(CurrentSeasonName());
+  // The box names the active league, also after a command switched to another.
+  if (const std::string active = CurrentSeasonName(); !active.empty() || OpeningSeasonList.Text().empty())
+    OpeningSeasonList.SetText(active);
 }
 
 void QVMAINMENU::OpeningSeasonList_Click() {

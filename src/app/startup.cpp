@@ -483,7 +483,9 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   // outside its folder is refused whole.
   SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {
     try {
-      platform::ExtractFlat(zip, folder);
+      platform::ExtractRules rules;
+      rules.Skip = league::IsJournalFileName;
+      platform::ExtractFlat(zip, folder, rules);
       return true;
     } catch (const std::exception&) {
       return false;
@@ -533,6 +535,8 @@ void Reinstall(UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
 
 void SwitchToPlayoffsCommand() { WithNews(leaguesetup::SwitchSeasonMode); }
 void CreatePlayoffFolderCommand() { WithNews(leaguesetup::CreatePlayoffFolderCommand); }
+// It makes the new folder the active league, as the playoff folder does.
+void CreateAllStarFolderCommand() { WithNews(leaguesetup::CreateAllStarFolderCommand); }
 void CleanLeagueFolderCommand() {
   WithNews([] { leaguesetup::CleanLeagueFolder(); });
 }

@@ -87,6 +87,7 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window);
 // (its pointer, its news, its looks at the moment of the click).
 void SwitchToPlayoffsCommand();
 void CreatePlayoffFolderCommand();
+void CreateAllStarFolderCommand();
 void CleanLeagueFolderCommand();
 void ReinstallSoundsCommand();
 void ReinstallRinksCommand();

@@ -27,10 +27,35 @@ namespace {
 using postgame::BoxFile;
 using postgame::BoxScoreHead;
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+// An export file read a game at a time: only the game in hand is in memory,
+// whatever the file's length.
+class ExportFileGames {
+ public:
+  explicit ExportFileGames(const std::filesystem::path& p) : in_(p, std::ios::binary) {
+    if (!in_) return;
+    in_.seekg(0, std::ios::end);
+    const std::streamoff end = in_.tellg();
+    length_ = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+  }
+  std::uint64_t Length() const { return length_; }
+  // Game g (from 1); bytes past the file's end read as zeros.
+  BoxFile Game(int g) {
+    constexpr std::size_t kGameBytes = ExportRecordLength * RecordsPerGame;
+    std::vector<std::uint8_t> bytes(kGameBytes, 0);
+    const std::uint64_t from = static_cast<std::uint64_t>(g - 1) * kGameBytes;
+    if (from < length_) {
+      in_.clear();
+      in_.seekg(static_cast<std::streamoff>(from));
+      in_.read(reinterpret_cast<char*>(bytes.data()),
+               static_cast<std::streamsize>(std::min<std::uint64_t>(kGameBytes, length_ - from)));
+    }
+    return GameOfExportFile(bytes, 1);
+  }
+
+ private:
+  std::ifstream in_;
+  std::uint64_t length_ = 0;
+};
 
 std::vector<league::Byte> RecordImage(const std::vector<std::uint8_t>& bytes, long record) {
   std::vector<league::Byte> image(ExportRecordLength, 0);
@@ -207,13 +232,20 @@ ImportResult ImportGameFiles(const std::vector<std::filesystem::path>& files,
   struct Marked {
     std::filesystem::path Path;
     std::uint64_t Length = 0;
-    std::vector<BoxFile> Games;
+    int Games = 0;
   };
   std::vector<Marked> marked;
-  // Every file read and checked whole before anything is written.
+  auto refuse = [&](ImportMessage bad, const std::filesystem::path& path) {
+    bad.Text += "\rNothing was imported; " + path.filename().string() + " was kept.";
+    tell(bad);
+    result.Stopped = true;
+    return result;
+  };
+  // Every file read and checked whole before anything is written, a game
+  // at a time: a file is read again as its games are posted.
   for (const auto& path : files) {
-    const std::vector<std::uint8_t> bytes = ReadBytes(path);
-    const int c = ImportGameCount(bytes.size());
+    ExportFileGames in(path);
+    const int c = ImportGameCount(in.Length());
     if (c < 1) {
       tell({"This import file does not contain any complete games! Retry exporting from the computer the game was "
             "played on.",
@@ -221,17 +253,9 @@ ImportResult ImportGameFiles(const std::vector<std::filesystem::path>& files,
       result.Stopped = true;
       return result;
     }
-    Marked m{path, bytes.size(), {}};
-    for (int g = c; g >= 1; --g) {
-      m.Games.push_back(GameOfExportFile(bytes, g));
-      if (auto bad = BadGameField(m.Games.back())) {
-        bad->Text += "\rNothing was imported; " + path.filename().string() + " was kept.";
-        tell(*bad);
-        result.Stopped = true;
-        return result;
-      }
-    }
-    marked.push_back(std::move(m));
+    for (int g = c; g >= 1; --g)
+      if (auto bad = BadGameField(in.Game(g))) return refuse(*bad, path);
+    marked.push_back({path, in.Length(), c});
   }
   // Read afresh only now: the loaders may write (repairs, a missing file
   // made empty), and a refused import writes nothing.
@@ -239,7 +263,17 @@ ImportResult ImportGameFiles(const std::vector<std::filesystem::path>& files,
   league::LoadScores();
   for (const Marked& m : marked) {
     bool whole = true;
-    for (const BoxFile& box : m.Games) {
+    ExportFileGames in(m.Path);
+    for (int g = m.Games; g >= 1; --g) {
+      const BoxFile box = in.Game(g);
+      // Changed since it was checked: nothing more is taken from it.
+      if (in.Length() != m.Length || BadGameField(box)) {
+        tell({m.Path.filename().string() +
+                  " changed while it was imported.\rThe import was stopped; the files not yet imported were kept.",
+              "Import Games"});
+        result.Stopped = true;
+        return result;
+      }
       if (auto refusal = ScheduleRefusal(box, m.Length)) {
         tell(*refusal);
         whole = false;

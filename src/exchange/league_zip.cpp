@@ -11,6 +11,7 @@
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "platform/archive.h"
+#include "postgame/game_film.h"
 
 using namespace std::string_view_literals;
 
@@ -20,12 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CleanCity(int team) {
-  if (!league::IsTeamNumber(team)) return "";
-  std::string cleaned;
-  for (char c : league::Trim(league::Teams().LeagueTeams[team].City.str()))
-    if (std::string_view("/\\*-@#!&%$").find(c) == std::string_view::npos) cleaned += c;
-  return cleaned;
+std::string City(int team) {
+  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : std::string();
 }
 
 // The league folder's file of that name, whatever its case; "" when none.
@@ -59,12 +56,9 @@ std::string FilmNameOfPlayedGame(int g) {
         e.Team[2] == r.Team[2] && e.Goals[1] == r.Goals[1] && e.Goals[2] == r.Goals[2])
       number = k;
   }
-  const int m = league::SeasonMonthOf(r.Month);
-  char date[8];
-  std::snprintf(date, sizeof date, "%02d%02d", m % 100, r.Day % 100);
-  return std::to_string(number) + " " + date + " " + league::SeasonMonthName(m).substr(0, 3) + " " +
-         std::to_string(r.Day) + " " + CleanCity(r.Team[1]) + " " + std::to_string(r.Goals[1]) + " " +
-         CleanCity(r.Team[2]) + " " + std::to_string(r.Goals[2]) + ".flm";
+  // The results hold each side's goals as the film's name counts them.
+  return postgame::FilmName(number, league::SeasonMonthOf(r.Month), r.Day, City(r.Team[1]), r.Goals[1], City(r.Team[2]),
+                            r.Goals[2]);
 }
 
 std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>& missing) {

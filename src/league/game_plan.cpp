@@ -214,11 +214,20 @@ std::string DescribePlanRepairs(const std::vector<PlanRepair>& repairs) {
 std::vector<PlanRepair> ReadCoachFile(const std::filesystem::path& path, GamePlan& plan) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("Cannot open the coach file \"" + path.string() + "\"");
+  // A plan cut short, or a file longer than its one record, is not a coach
+  // file: nothing of it is taken.
   std::vector<Byte> image(PackedSize<GamePlan>());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0);
+  if (size < static_cast<std::streamoff>(image.size()) || size > static_cast<std::streamoff>(kGamePlanRecordLength))
+    throw FileError("it is " + std::to_string(size) + " bytes long, and a coach file holds one " +
+                    std::to_string(image.size()) + "-byte game plan in a record of " +
+                    std::to_string(kGamePlanRecordLength) + " bytes");
   in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (in.bad()) throw FileError("Cannot read the coach file \"" + path.string() + "\"");
-  image.resize(static_cast<std::size_t>(in.gcount()));
-  Unpack(plan, image);  // every field is rewritten; missing bytes read as zeros
+  if (in.bad() || in.gcount() != static_cast<std::streamsize>(image.size()))
+    throw FileError("Cannot read the coach file \"" + path.string() + "\"");
+  Unpack(plan, image);  // every field is rewritten
   return ValidateGamePlan(plan);
 }
 

@@ -363,9 +363,9 @@ std::vector<PlanRepair> ValidateGamePlan(GamePlan& plan);
 std::string DescribePlanRepairs(const std::vector<PlanRepair>& repairs);
 
 // A coach file: one plan as record 1. Reading never creates the file and
-// works on a read-only file; a missing file is a FileError. Bytes the file
-// does not hold read as zeros. The plan is range-checked (ValidateGamePlan)
-// and the repairs returned.
+// works on a read-only file; a missing file, or one shorter than a plan or
+// longer than its record, is a FileError and leaves plan unchanged. The plan
+// is range-checked (ValidateGamePlan) and the repairs returned.
 std::vector<PlanRepair> ReadCoachFile(const std::filesystem::path& path, GamePlan& plan);
 // Writes the plan as the whole file (a temporary file, then a rename).
 void WriteCoachFile(const std::filesystem::path& path, const GamePlan& plan);

@@ -27,6 +27,7 @@
 #include "league/checksum.h"
 #include "league/folder_listing.h"
 #include "league/program_state.h"
+#include "ui/host.h"
 
 namespace league {
 
@@ -524,8 +525,13 @@ constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
 constexpr char kPostingCrcMagic[4] = {'Z', 'Z', 'P', '3'};
 constexpr char kPostingBasedMagic[4] = {'Z', 'Z', 'P', '4'};
 constexpr char kJournalName[] = "Folder.jnl~";
+// Added to the name of a journal refused whole.
+constexpr char kRefusedJournalSuffix[] = ".refused";
 // Past this many bytes the journal is settled after a posting.
 constexpr std::uint64_t kSettleAtBytes = 32u << 20;
+// Past this many bytes a journal is refused unread: far above what the
+// settling leaves (kSettleAtBytes and one posting).
+constexpr std::uint64_t kJournalMostBytes = 256u << 20;
 
 std::uint32_t Checksum(const Byte* data, std::size_t n) {
   std::uint32_t h = 2166136261u;  // FNV-1a
@@ -770,42 +776,61 @@ bool TakeText(const std::vector<Byte>& record, std::size_t& r, std::string& text
   return true;
 }
 
-// based: the name begins with its NameBase. A relative name that climbs
-// out of its folder is not one this program writes: the record is refused.
+// A name a record may give a file: relative, its parts plain names ("/"
+// between them), nothing that climbs ("..") or stays ("."), no backslash or
+// NUL, no empty part. oneLevel: a file of the folder itself.
+bool IsPlainRelativeName(const std::string& name, bool oneLevel) {
+  if (name.empty() || name.find_first_of(std::string("\\\0", 2)) != std::string::npos) return false;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = name.find('/', start);
+    const std::string_view part = std::string_view(name).substr(start, end == std::string::npos ? end : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string::npos) return true;
+    if (oneLevel) return false;
+    start = end + 1;
+  }
+}
+
+// based: the name begins with its NameBase. A name that is not a plain
+// relative one (absolute, climbing out, a backslash) is not one this
+// program writes: the record, and with it the journal, is refused. The
+// data root's files are its own (record book, encyclopedia): one level.
 // A file of the data root the record leaves to another journal (dataRootHere
 // false) gives an empty path.
 bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder, bool based,
-              bool dataRootHere, std::filesystem::path& path) {
+              bool dataRootHere, std::filesystem::path& path, bool& refused) {
   std::string text;
   if (!TakeText(record, r, text)) return false;
+  refused = true;
   if (!based) {
-    const std::filesystem::path name(text);
-    path = name.is_absolute() ? name : folder / name;
+    if (!IsPlainRelativeName(text, false)) return false;
+    path = folder / text;
+    refused = false;
     return true;
   }
   if (text.empty()) return false;
   const char base = text[0];
-  const std::filesystem::path name(text.substr(1));
-  if (base == kAbsolute) {
-    path = name;
-    return name.is_absolute();
-  }
-  if (name.empty() || name.is_absolute()) return false;
-  for (const auto& part : name)
-    if (part == "..") return false;
+  const std::string name = text.substr(1);
   if (base == kInFolder) {
+    if (!IsPlainRelativeName(name, false)) return false;
     path = folder / name;
+    refused = false;
     return true;
   }
   const std::filesystem::path root = ToPath(Program().DataRoot);
-  if (base != kInDataRoot || root.empty()) return false;
+  if (base != kInDataRoot || root.empty() || !IsPlainRelativeName(name, true)) return false;
   path = dataRootHere ? root / name : std::filesystem::path();
+  refused = false;
   return true;
 }
 
 // The complete records of a journal's bytes, in order; stops at the first
-// record cut short.
-std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::filesystem::path& folder) {
+// record cut short. A complete record (its checksum right) that this
+// program could not have written refuses the whole journal: refusal says
+// why, and no posting is given.
+std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::filesystem::path& folder,
+                                   std::string& refusal) {
   std::vector<Posting> postings;
   std::size_t at = 0;
   while (in.size() - at >= 8) {
@@ -829,7 +854,7 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
     Posting posting;
     // The data root's files are this journal's to replay where the posting
     // was made, or in a copy of the data root it was made in.
-    bool whole = true, dataRootHere = true;
+    bool whole = true, dataRootHere = true, badName = false;
     if (based) {
       std::string origin, originRoot;
       whole = TakeText(record, r, origin) && TakeText(record, r, originRoot);
@@ -840,7 +865,7 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
       std::uint32_t writes = 0;
       HeldFile file;
       std::filesystem::path path;
-      whole = TakeName(record, r, folder, based, dataRootHere, path);
+      whole = TakeName(record, r, folder, based, dataRootHere, path, badName);
       if (!whole) break;
       whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
       for (std::uint32_t w = 0; whole && w < writes; ++w) {
@@ -858,11 +883,15 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
     for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
       WholeFile file;
       file.crc = crc;
-      whole = TakeName(record, r, folder, based, dataRootHere, file.target) && TakeValue(record, r, file.length) &&
-              TakeValue(record, r, file.sum);
+      whole = TakeName(record, r, folder, based, dataRootHere, file.target, badName) &&
+              TakeValue(record, r, file.length) && TakeValue(record, r, file.sum);
       if (!file.target.empty()) posting.whole.push_back(std::move(file));
     }
-    if (!whole) break;
+    if (!whole) {
+      refusal =
+          badName ? "a record names a file outside the league folder" : "a record is not of a form this program writes";
+      return {};
+    }
     postings.push_back(std::move(posting));
     at = start + length;
   }
@@ -962,7 +991,7 @@ void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::
 // length and checksum its record gives.
 bool NewFileIsWhole(const WholeFile& file) {
   Fd in(NewFileOf(file.target), O_RDONLY);
-  if (!in.IsOpen()) return false;
+  if (!in.IsOpen() || in.Size() != file.length || file.length > kJournalMostBytes) return false;
   const std::vector<Byte> bytes = in.ReadAll();
   if (bytes.size() != file.length) return false;
   return (file.crc ? Crc32c(bytes.data(), bytes.size()) : WideChecksum(bytes.data(), bytes.size())) == file.sum;
@@ -1141,6 +1170,21 @@ void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
   journal = FolderJournal{};
 }
 
+// A journal refused whole: renamed aside (replacing one set aside before),
+// nothing of it applied, and the user told where it is.
+void SetJournalAside(const std::filesystem::path& folder, const std::string& why) {
+  const std::filesystem::path path = JournalPathOf(folder);
+  std::filesystem::path aside = path;
+  aside += kRefusedJournalSuffix;
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec) std::filesystem::remove(path, ec);
+  SyncFolder(folder);
+  ui::MsgBox("The folder journal\n" + path.string() + "\nwas not applied: " + why + ".\n\n" +
+                 (ec ? std::string("It was removed.") : "It was kept aside as " + aside.filename().string() + "."),
+             ui::vbOKOnly + ui::vbExclamation, "Folder Journal Refused");
+}
+
 // Applies every complete record of the folder's journal, in order, and
 // settles it. A record cut short and what follows it are left out.
 void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
@@ -1150,8 +1194,23 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
     return;
   }
   journal.applied = false;
+  // Settled past kSettleAtBytes, a journal this program wrote holds that
+  // and one posting at most: a larger one is not read into memory.
+  const std::uint64_t size = log.Size();
+  if (size > kJournalMostBytes) {
+    SetJournalAside(folder, "it is larger than any journal this program writes");
+    journal = FolderJournal{};
+    return;
+  }
   const std::vector<Byte> bytes = log.ReadAll();
-  for (const Posting& posting : ParsePostings(bytes, folder)) {
+  std::string refusal;
+  const std::vector<Posting> postings = ParsePostings(bytes, folder, refusal);
+  if (!refusal.empty()) {
+    SetJournalAside(folder, refusal);
+    journal = FolderJournal{};
+    return;
+  }
+  for (const Posting& posting : postings) {
     for (const auto& [path, file] : posting.files) {
       ApplyInPlace(path, file);
       journal.written.insert(path);
@@ -1797,6 +1856,11 @@ void ReplayFileJournal(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+bool IsJournalFileName(const std::string& name) {
+  const std::string upper = UpperCase(name);
+  return upper.find(".JNL~") != std::string::npos || upper.ends_with(".NEW~");
+}
 
 void ReplayJournal(const std::filesystem::path& target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target);

@@ -164,6 +164,11 @@ void ForgetWholeImages();
 // place (one cut short is ignored: none of its writes was made), as is a
 // posting whose writes failed half made. Run by every RecordFile::Open.
 void ReplayJournal(const std::filesystem::path& target);
+// A journal's file, or a file only a journal puts in place: the folder
+// journal, a file's own journal, a new file saved whole (any case). Never
+// taken from outside the program (archives, imports): a replay would apply
+// what it says.
+bool IsJournalFileName(const std::string& name);
 
 // A posting. While one lives:
 // - the in-place writes of record files (RecordFile::PutBytes, Resize) are

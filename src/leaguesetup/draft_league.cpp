@@ -86,6 +86,17 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
     return {false, teamSource.string() + " holds no teams file.", "Missing Selection!"};
   if (o.ImportPlayers && !fs::is_regular_file(league::ResolveName(playerSource, league::PlayersFileName), ec))
     return {false, playerSource.string() + " holds no players file.", "Missing Selection!"};
+  // Sized before it is copied and read: more records than a league has
+  // players is no league's players file.
+  if (o.ImportPlayers) {
+    const std::uintmax_t size = fs::file_size(league::ResolveName(playerSource, league::PlayersFileName), ec);
+    if (ec ||
+        league::RecordCount(size, league::PlayerRecordLength, league::PlayerCountConstant) > league::MaxPlayerNumber)
+      return {false,
+              "The players file of " + playerSource.string() + " holds more than the " +
+                  std::to_string(league::MaxPlayerNumber) + " players a league can have; no league was made.",
+              "Invalid Selection!"};
+  }
   if (o.Year < 1920 || o.Year > 2050)
     return {false, "The year must be a whole number from 1920 to 2050.", "Invalid Selection!"};
   fs::create_directories(folder, ec);

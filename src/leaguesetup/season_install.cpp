@@ -5,7 +5,9 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "leaguesetup/league_folders.h"
 #include "platform/archive.h"
 
@@ -79,7 +81,11 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
   fs::create_directories(target, ec);
   if (ec || !fs::is_directory(target)) return Refused("The folder " + target.string() + " could not be created.");
   try {
-    platform::ExtractFlat(archive, target);
+    // A journal of the archive is never taken: it would be replayed into
+    // the new league once it is opened.
+    platform::ExtractRules rules;
+    rules.Skip = league::IsJournalFileName;
+    platform::ExtractFlat(archive, target, rules);
   } catch (const platform::ArchiveError& e) {
     RemoveFailedBuild(target, made);
     return Refused(std::string("Installation Failed!\r") + e.what());
@@ -88,9 +94,21 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
     RemoveFailedBuild(target, made);
     return Refused("Installation Failed!\r" + archive.filename().string() + " holds no league.");
   }
+  const std::string before = league::Program().LeagueFolder;
   if (!ActivateLeague(target)) {
     RemoveFailedBuild(target, made);
     return Refused("Installation Failed!");
+  }
+  // Installed means it loads: a teams file without a team in use is no league.
+  if (league::Teams().TeamsInUse == 0) {
+    if (!ActivateLeague(before)) {
+      league::Program().LeagueFolder = before;
+      league::LoadTeams();
+      league::LoadRules();
+    }
+    RemoveFailedBuild(target, made);
+    return Refused("Installation Failed!\r" + archive.filename().string() +
+                   " holds no team in use: its league does not load. The active league stays " + before + ".");
   }
   league::TruncateFile(league::LeagueFile("QvLeaders"));
   return {true, "Installation Complete!", "Season Installed"};

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -68,18 +70,54 @@ std::string EntryFileName(const std::string& name) {
   return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
-std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& folder) {
+namespace {
+
+std::string MegabytesText(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+// The name an entry lands on as the league's look-ups see it: any case, cut
+// at a NUL, trailing blanks and dots dropped (a NUL may reach us as a blank).
+std::string LandingName(std::string name) {
+  name = name.substr(0, name.find('\0'));
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& folder, const ExtractRules& rules) {
   Archive z = OpenArchive(zipFile);
   const std::vector<ArchiveEntry> entries = Entries(z.get(), zipFile);
+  const std::string archiveName = zipFile.filename().string();
   for (const ArchiveEntry& e : entries)
-    if (!IsSafeEntryName(e.Name))
-      throw ArchiveError(zipFile.filename().string() + " holds an entry outside its folder: " + e.Name);
-  std::vector<std::string> written;
-  std::vector<char> buffer(1 << 16);
+    if (!IsSafeEntryName(e.Name)) throw ArchiveError(archiveName + " holds an entry outside its folder: " + e.Name);
+  // The entries written, and the names they land on.
+  std::vector<bool> taken(entries.size(), false);
+  std::map<std::string, std::string> landing;
+  std::uint64_t all = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& e = entries[i];
     const std::string name = EntryFileName(e.Name);
-    if (e.IsFolder || name.empty() || name == ".") continue;
+    if (e.IsFolder || name.empty() || name == "." || (rules.Skip && rules.Skip(name))) continue;
+    taken[i] = true;
+    const auto [at, fresh] = landing.emplace(LandingName(name), e.Name);
+    if (!fresh)
+      throw ArchiveError(archiveName + " holds two entries that would be one file: \"" + at->second + "\" and \"" +
+                         e.Name + "\"");
+    if (e.Size > rules.MostEntryBytes)
+      throw ArchiveError(e.Name + " in " + archiveName + " would unpack to " + MegabytesText(e.Size) +
+                         ", more than the " + MegabytesText(rules.MostEntryBytes) + " a file of it may have");
+    all += e.Size;
+    if (all > rules.MostBytes)
+      throw ArchiveError(archiveName + " would unpack to more than the " + MegabytesText(rules.MostBytes) +
+                         " an archive may hold");
+  }
+  std::vector<std::string> written;
+  std::vector<char> buffer(1 << 16);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!taken[i]) continue;
+    const ArchiveEntry& e = entries[i];
+    const std::string name = EntryFileName(e.Name);
     const fs::path target = folder / name;
     zip_file_t* in = zip_fopen_index(z.get(), i, 0);
     if (!in) throw ArchiveError(e.Name + " cannot be read from " + zipFile.filename().string());
@@ -97,6 +135,11 @@ std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& fo
         break;
       }
       if (got == 0) break;
+      // An entry longer than its stored size is not written on.
+      if (static_cast<std::uint64_t>(got) > e.Size - total) {
+        ok = false;
+        break;
+      }
       if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
         ok = false;
         break;

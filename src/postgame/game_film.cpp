@@ -17,27 +17,36 @@
 
 namespace postgame {
 
-namespace {
-
-std::string CleanTeamName(int side) {
-  int team = league::Program().GameTeam[side];
-  std::string name = league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].City.str()) : "";
+std::string FilmCityPart(std::string_view city) {
   std::string kept;
-  for (char c : name)
-    if (std::string("/\\*-@#!&%$").find(c) == std::string::npos) kept += c;
+  for (char c : league::Trim(city))
+    if (std::string_view("/\\*-@#!&%$").find(c) == std::string_view::npos) kept += c;
   return league::FileNameSafe(kept);
 }
 
-}  // namespace
+int FilmGoals(int goals, int shootoutGoals, int otherShootoutGoals) {
+  return goals + (shootoutGoals > otherShootoutGoals ? 1 : 0);
+}
+
+std::string FilmName(int game, int seasonMonth, int day, std::string_view visitorsCity, int visitorGoals,
+                     std::string_view homeCity, int homeGoals) {
+  char date[8];
+  std::snprintf(date, sizeof date, "%02d%02d", seasonMonth % 100, day % 100);
+  return std::to_string(game) + " " + date + " " + league::SeasonMonthName(seasonMonth).substr(0, 3) +
+         league::NumberText(day) + " " + FilmCityPart(visitorsCity) + league::NumberText(visitorGoals) + " " +
+         FilmCityPart(homeCity) + league::NumberText(homeGoals) + ".flm";
+}
 
 std::string FilmFileNameOfGame() {
   const league::ProgramState& prog = league::Program();
   const engine::GameState& g = engine::Game();
-  char date[8];
-  std::snprintf(date, sizeof date, "%02d%02d", prog.TodayMonth % 100, prog.TodayDay % 100);
-  return std::to_string(prog.SelectedGame) + " " + date + " " + league::SeasonMonthName(prog.TodayMonth).substr(0, 3) +
-         league::NumberText(prog.TodayDay) + " " + CleanTeamName(1) + league::NumberText(g.Goals[1]) + " " +
-         CleanTeamName(2) + league::NumberText(g.Goals[2]) + ".flm";
+  auto city = [&](int side) {
+    const int team = prog.GameTeam[side];
+    return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : std::string();
+  };
+  return FilmName(prog.SelectedGame, prog.TodayMonth, prog.TodayDay, city(1),
+                  FilmGoals(g.Goals[1], g.ShootoutGoals[1], g.ShootoutGoals[2]), city(2),
+                  FilmGoals(g.Goals[2], g.ShootoutGoals[2], g.ShootoutGoals[1]));
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {

@@ -36,20 +36,11 @@ std::string FilmTeam(const postgame::FilmFrame& f, int side) {
 
 }  // namespace
 
-std::string BoxFilmTeamPart(std::string_view teamName) {
-  std::string kept;
-  for (char ch : BoxTrim(teamName))
-    if (std::string_view("/\\*-@#!&%$").find(ch) == std::string_view::npos) kept += ch;
-  return league::FileNameSafe(kept);
-}
+std::string BoxFilmTeamPart(std::string_view teamName) { return postgame::FilmCityPart(teamName); }
 
 std::string BoxFilmName(int game, int month, int day, std::string_view visitors, int visitorGoals,
                         std::string_view home, int homeGoals) {
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d%02d", month % 100, day % 100);
-  return std::to_string(game) + " " + date + " " + MonthAbbrev(month) + league::NumberText(day) + " " +
-         BoxFilmTeamPart(visitors) + league::NumberText(visitorGoals) + " " + BoxFilmTeamPart(home) +
-         league::NumberText(homeGoals) + ".flm";
+  return postgame::FilmName(game, month, day, visitors, visitorGoals, home, homeGoals);
 }
 
 std::string OldBoxFilmName(int game, int month, int day, std::string_view visitors, std::string_view home) {
@@ -125,9 +116,17 @@ BoxFilm LoadBoxGameFilm(const BoxGame& game) {
   const auto& h = game.Head();
   const std::string& visitors = game.Teams[1].City;
   const std::string& home = game.Teams[2].City;
+  const int visitorGoals = postgame::FilmGoals(h.Goals[1], h.ShootoutGoals[1], h.ShootoutGoals[2]);
+  const int homeGoals = postgame::FilmGoals(h.Goals[2], h.ShootoutGoals[2], h.ShootoutGoals[1]);
   BoxFilm film = ReadBoxFilmFile(
-      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, h.Goals[1], home, h.Goals[2]), false);
+      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals), false);
   if (!film.Frames.empty()) return film;
+  // A shootout's film of earlier versions, named after the tied score.
+  if (visitorGoals != h.Goals[1] || homeGoals != h.Goals[2]) {
+    film = ReadBoxFilmFile(BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, h.Goals[1], home, h.Goals[2]),
+                           false);
+    if (!film.Frames.empty()) return film;
+  }
   return ReadBoxFilmFile(OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home), true);
 }
 

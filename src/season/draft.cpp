@@ -20,6 +20,11 @@ using league::PlayerRecord;
 namespace {
 
 double Rounded(double v) { return static_cast<double>(league::RoundHalfEven(v)); }
+// The most a player's value counts in a draft suggestion: real values stay
+// below a million, and the suggestion's factors multiply it by less than
+// 10^5.
+constexpr double kMostDraftValue = 1e12;
+
 long ScaledBy(long v, double c) { return static_cast<long>(league::RoundHalfEven(static_cast<double>(v) * c)); }
 
 bool IsGoalie(const PlayerRecord& p) { return p.PositionFlags[5] == 1; }
@@ -260,7 +265,10 @@ long ForwardSteps(long v, const RosterTally& t, int preference) {
 }  // namespace
 
 long ScoreCandidate(const PlayerRecord& p, double agentSalary, const RosterTally& t, const ManagerPreferences& prefs) {
-  long v = static_cast<long>(league::RoundHalfEven(agentSalary + Roll(100)));
+  // Held far above any player's value, so the factors below cannot overflow
+  // a score.
+  const double salary = std::clamp(agentSalary, -kMostDraftValue, kMostDraftValue);
+  long v = static_cast<long>(league::RoundHalfEven(salary + Roll(100)));
   {
     const int r5 = Roll(5), r2 = Roll(2), r7 = Roll(7);
     if (IsDefence(p) && t.N <= r5 && t.D < r2 && r7 == 1) v = ScaledBy(v, 1.2);

@@ -9,6 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "app/linked_windows.h"
+#include "app/main_menu.h"
+#include "app/startup.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
@@ -156,6 +159,31 @@ TEST_F(AllStarSeasonTest, AFileInTheFoldersPlaceIsACreationErrorNotAnOverwrite) 
   EXPECT_NE(host.messages[1].prompt.find("could not be created"), std::string::npos) << host.messages[1].prompt;
   EXPECT_EQ(fs::path(league::Program().LeagueFolder), season);
   EXPECT_EQ(ReadAll(allStar), "in the way");
+}
+
+// Through the main window's menu, as a person does it: the Seasons box
+// names the all-star folder the command made the active league.
+TEST_F(AllStarSeasonTest, TheMenuCommandLeavesTheSeasonsBoxNamingTheNewActiveLeague) {
+  app::QVMAINMENU window;
+  app::InstallLeagueUtilityLinks(window);
+  window.SetOpeningSeasonList();
+  EXPECT_EQ(window.OpeningSeasonList.Text(), season.filename().string());
+  host.answers = {ui::vbYes};
+  window.CreateAllStarFolder.UserClick();
+  const fs::path allStar = season.string() + "-All-Star";
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), allStar)
+      << (host.messages.empty() ? "" : host.messages.back().prompt);
+  EXPECT_EQ(window.OpeningSeasonList.Text(), allStar.filename().string());
+  // The handlers that know this window go with it.
+  using app::Link;
+  for (Link l :
+       {Link::AssignLogos,         Link::AssignRinks,         Link::CleanLeagueFolder, Link::CleanMediaFolders,
+        Link::CreateAllStarFolder, Link::CreatePlayoffFolder, Link::QVDRAFTFORM,       Link::QVDRAFTGENERALMANAGERS,
+        Link::QVDRAFTORDER,        Link::QVERAFORM,           Link::QVINSTALLFORM,     Link::QVMODIFYTEAM,
+        Link::QVMOVETEAM,          Link::QVRULESFORM,         Link::QVSETUPFORM,       Link::QVTEAMORG,
+        Link::QvDraftEligibility,  Link::ReinstallLogos,      Link::ReinstallRinks,    Link::ReinstallSounds,
+        Link::SwitchToPlayoffs})
+    app::SetLinkHandler(l, {});
 }
 
 }  // namespace

@@ -85,4 +85,53 @@ TEST_F(CoachImportTest, AFileForNoTeamOfThisLeagueChangesNothing) {
   }
 }
 
+TEST_F(CoachImportTest, AFileShorterThanAPlanOrLongerThanItsRecordChangesNothing) {
+  // The exported file cut to 0, 1 and one byte short of a plan, or grown
+  // one byte past its record: each refused with a message, no league file
+  // changed. At the plan's length and at the record's it is taken.
+  const std::vector<league::Byte> whole = testing_support::ReadFileBytes(leagueDir / "Plan.coa");
+  const std::size_t plan = league::PackedSize<league::GamePlan>();
+  ASSERT_EQ(whole.size(), plan);
+  const std::pair<std::size_t, bool> lengths[] = {
+      {0, false},
+      {1, false},
+      {plan - 1, false},
+      {plan, true},
+      {league::kGamePlanRecordLength, true},
+      {league::kGamePlanRecordLength + 1, false},
+  };
+  for (const auto& [length, taken] : lengths) {
+    SCOPED_TRACE(length);
+    std::vector<league::Byte> bytes = whole;
+    bytes.resize(length, 0);
+    std::filesystem::remove(leagueDir / "Plan.coa");
+    const auto before = FolderBytes(leagueDir);
+    testing_support::WriteFileBytes(leagueDir / "Cut.coa", bytes);
+    exchange::QVIMPORTCOACHES w;
+    w.Show();
+    ASSERT_EQ(w.File1.ListCount(), 1);
+    w.File1.SetListIndex(0);
+    host.messages.clear();
+    host.answers = {ui::vbYes};
+    w.File1_DblClick();
+    ASSERT_GE(host.messages.size(), 1u);
+    if (taken) {
+      EXPECT_EQ(Reloaded().DepthLW, 3);
+    } else {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].prompt.find("cannot be read"), std::string::npos) << host.messages[0].prompt;
+      auto after = FolderBytes(leagueDir);
+      after.erase("Cut.coa");
+      EXPECT_TRUE(after == before);
+    }
+    // The team's set-up as before the import, for the next length.
+    league::PlayerRecord& p = teams::SlotPlayer(1, 1);
+    teams::LoadTeam(team, 1);
+    p.DepthLW = 0;
+    teams::SaveTeam(team, 1);
+    std::filesystem::remove(leagueDir / "Cut.coa");
+    testing_support::WriteFileBytes(leagueDir / "Plan.coa", whole);
+  }
+}
+
 }  // namespace

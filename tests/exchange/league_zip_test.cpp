@@ -9,6 +9,7 @@
 #include "exchange/zip_window.h"
 #include "support/test_host.h"
 #include "exchange_fixture.h"
+#include "league/rules_file.h"
 #include "platform/archive.h"
 
 namespace {
@@ -112,6 +113,59 @@ TEST_F(LeagueZipSeasonTest, TheArchiveHoldsTheTickedFilesOnly) {
   EXPECT_EQ(error, "You must specify a zip file!");
   EXPECT_FALSE(exchange::ZipLeagueFiles("../x.zip", choices, missing, error));
   EXPECT_FALSE(fs::exists(leagueDir.parent_path() / "x.zip"));
+}
+
+// A month of a small league played with films saved, overtime and a
+// shootout: the zip of all its games holds every game's film, those decided
+// in overtime or the shootout too.
+class LeagueZipFilmsTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::FixedClock clock{2021, 5, 19};
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 4;
+    options.ScheduleGames = 14;
+  }
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    league::RulesRecord& r = league::Rules();
+    r.SaveGameFilms = 1;
+    r.OvertimeLength = 1;
+    r.Shootout = 1;
+    league::SaveRules();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(LeagueZipFilmsTest, TheZipOfAPlayedMonthHoldsEveryGamesFilm) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(917));
+  league::LoadTeams();
+  league::LoadScores();
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  const int played = league::ScheduleTables().PlayedGamesCount;
+  ASSERT_GE(played, 20);
+  int decidedLate = 0;
+  exchange::ZipChoices choices;
+  for (int g = 1; g <= played; ++g) {
+    choices.Games.push_back(g);
+    std::string error;
+    const auto box = postgame::ReadBoxFile(league::RTrim(league::ScheduleTables().PlayedGames[g].BoxFile.str()), error);
+    ASSERT_TRUE(box) << error;
+    if (box->Score.Head.ShootoutGoals[1] != box->Score.Head.ShootoutGoals[2]) ++decidedLate;
+  }
+  ASSERT_GE(decidedLate, 1) << "no game of the month went to the shootout";
+  std::vector<std::string> missing;
+  std::string error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Month.zip", choices, missing, error)) << error;
+  for (const std::string& name : missing) EXPECT_FALSE(name.ends_with(".flm")) << name;
+  int films = 0;
+  for (const auto& e : platform::ListArchive(leagueDir / "Month.zip")) films += e.Name.ends_with(".flm");
+  EXPECT_EQ(films, played);
 }
 
 }  // namespace

@@ -397,11 +397,10 @@ TEST_F(GamePlanFileTest, CoachFileRoundTripAndRangeCheckOnRead) {
   EXPECT_EQ(back.DailyGoalie(2, 3), 0);
   EXPECT_EQ(back.TeamNumber, 12);
 
-  // A short file reads the rest as zeros.
+  // A short file is no coach file: refused, the plan in hand unchanged.
   WriteFileBytes(path, {7, 0});
-  ReadCoachFile(path, back);
-  EXPECT_EQ(back.TeamNumber, 7);
-  EXPECT_EQ(back.FormatVersion, 0);
+  EXPECT_THROW(ReadCoachFile(path, back), FileError);
+  EXPECT_EQ(back.TeamNumber, 12);
 
   // A missing file is an error and is not created.
   auto missing = leagueDir / "Nobody.coa";

@@ -1,3 +1,5 @@
+#include "league/record_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,11 +10,11 @@
 #include "league/address_book_file.h"
 #include "league/checksum.h"
 #include "league/draft_file.h"
-#include "league/record.h"
-#include "league/record_file.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/rules_file.h"
 #include "support/fixture.h"
+#include "support/test_host.h"
 
 using namespace league;
 using testing_support::ProgramTest;
@@ -1512,4 +1514,116 @@ TEST_F(RecordFileTest, ANewRunRemovesWhatAPostingStoppedBeforeItsCommitLeft) {
   EXPECT_EQ(ReadFileBytes(leagueDir / "BOX8.BOX"), std::vector<Byte>(10, 1));
   EXPECT_EQ(ReadFileBytes(leagueDir / "G1.flm"), std::vector<Byte>(5, 2));
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOXES.BOX"));
+}
+
+namespace {
+
+// A journal record of the given form ('1' or '4') writing `bytes` at the
+// start of one file named `name` (a ZZP4 name carries its base byte first),
+// with the posting's folder and data root those of the test league.
+std::vector<Byte> OneFileRecord(char form, const std::string& name, const std::vector<Byte>& bytes,
+                                const std::filesystem::path& folder, const std::filesystem::path& root) {
+  const bool based = form == '4';
+  std::vector<Byte> record = {'Z', 'Z', 'P', static_cast<Byte>(form)};
+  auto put = [&](auto v) {
+    const auto* b = reinterpret_cast<const Byte*>(&v);
+    record.insert(record.end(), b, b + sizeof v);
+  };
+  auto text = [&](const std::string& t) {
+    put(static_cast<std::uint16_t>(t.size()));
+    record.insert(record.end(), t.begin(), t.end());
+  };
+  put(std::uint32_t{0});
+  if (based) {
+    text(folder.string());
+    text(root.string());
+  }
+  put(std::uint32_t{1});
+  text(name);
+  put(~std::uint64_t{0});
+  put(static_cast<std::uint64_t>(bytes.size()));
+  put(std::uint32_t{1});
+  put(std::uint64_t{0});
+  put(static_cast<std::uint32_t>(bytes.size()));
+  record.insert(record.end(), bytes.begin(), bytes.end());
+  if (based) put(std::uint32_t{0});  // no file saved whole
+  const auto length = static_cast<std::uint32_t>(record.size() + 4);
+  std::memcpy(record.data() + 4, &length, sizeof length);
+  put(based ? Crc32c(record.data(), record.size()) : RecordChecksum(record.data(), record.size()));
+  return record;
+}
+
+}  // namespace
+
+TEST_F(RecordFileTest, AJournalNamingAFileOutsideItsFolderIsSetAsideWithNothingApplied) {
+  // A received league's journal: a sound record writing "A", then one whose
+  // name is not a plain relative name inside the folder. Nothing of the
+  // journal is applied, the file outside stays as it was, the journal is
+  // kept aside and the user told.
+  namespace fs = std::filesystem;
+  const fs::path outside = root / "outside";
+  const std::string absolute = outside.string();
+  const std::string k0(1, '\0'), k1(1, '\1'), k2(1, '\2');
+  const std::pair<char, std::string> names[] = {
+      {'1', absolute},
+      {'1', "../../outside"},
+      {'1', "..\\..\\outside"},
+      {'1', "sub/../../../outside"},
+      {'1', std::string("A\0x", 3)},
+      {'4', k2 + absolute},
+      {'4', k0 + "../../outside"},
+      {'4', k0 + "/" + absolute},
+      {'4', k0 + "..\\..\\outside"},
+      {'4', k0 + "./A"},
+      {'4', k1 + "../outside"},
+      {'4', k1 + "Seasons/Other/QVTEAMS"},
+      {'4', k1 + absolute},
+  };
+  const std::vector<Byte> mine(17, 4), nine(10, 9);
+  for (const auto& [form, name] : names) {
+    SCOPED_TRACE(std::string("ZZP") + form + " " + name.substr(form == '4' ? 1 : 0));
+    testing_support::TestHost host;
+    ForgetWholeImages();
+    WriteFileBytes(outside, mine);
+    WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
+    std::error_code ec;
+    fs::remove(leagueDir / "Folder.jnl~.refused", ec);
+    std::vector<Byte> journal = OneFileRecord(form, form == '4' ? k0 + "A" : "A", nine, leagueDir, dataRoot);
+    const std::vector<Byte> bad = OneFileRecord(form, name, std::vector<Byte>(30, 7), leagueDir, dataRoot);
+    journal.insert(journal.end(), bad.begin(), bad.end());
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    RecordFile(leagueDir / "A", 10).Close();
+    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, 1));
+    EXPECT_EQ(ReadFileBytes(outside), mine);
+    EXPECT_FALSE(fs::exists(root / "Seasons" / "Other"));
+    EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~"));
+    EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~.refused"), journal);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].prompt.find("Folder.jnl~.refused"), std::string::npos) << host.messages[0].prompt;
+  }
+  // The same sound record alone is applied: the refusal was the name's.
+  ForgetWholeImages();
+  WriteFileBytes(leagueDir / "Folder.jnl~", OneFileRecord('4', k0 + "A", nine, leagueDir, dataRoot));
+  RecordFile(leagueDir / "A", 10).Close();
+  EXPECT_EQ(ReadFileBytes(leagueDir / "A"), nine);
+}
+
+TEST_F(RecordFileTest, AJournalLargerThanAnyThisProgramWritesIsSetAsideUnread) {
+  // A sparse journal of 4 GiB: refused by its size, never read.
+  namespace fs = std::filesystem;
+  testing_support::TestHost host;
+  WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
+  {
+    std::vector<Byte> journal =
+        OneFileRecord('4', std::string(1, '\0') + "A", std::vector<Byte>(10, 9), leagueDir, dataRoot);
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+  }
+  fs::resize_file(leagueDir / "Folder.jnl~", std::uint64_t{4} << 30);
+  ForgetWholeImages();
+  RecordFile(leagueDir / "A", 10).Close();
+  EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, 1));
+  EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~"));
+  EXPECT_EQ(fs::file_size(leagueDir / "Folder.jnl~.refused"), std::uint64_t{4} << 30);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("larger"), std::string::npos);
 }

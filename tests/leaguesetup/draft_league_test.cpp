@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -107,6 +108,37 @@ TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
   }
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "X"));
   EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+TEST_F(DraftLeagueTest, ASourcePlayersFileOfMorePlayersThanALeagueHasIsRefusedUnread) {
+  // Sparse players files of a received folder: at the most players a
+  // league has (half a record counts) the league is made; past it, and at
+  // 4 GiB, it is refused with nothing written.
+  const fs::path source = SeasonsFolder() / "Received";
+  fs::create_directories(source);
+  fs::copy_file(leagueDir / TeamsFileName, source / TeamsFileName);
+  const std::uint64_t most = std::uint64_t{MaxPlayerNumber} * PlayerRecordLength + PlayerRecordLength / 2 - 1;
+  const std::pair<std::uint64_t, bool> sizes[] = {{most, true}, {most + 1, false}, {std::uint64_t{4} << 30, false}};
+  int made = 0;
+  for (const auto& [size, ok] : sizes) {
+    SCOPED_TRACE(size);
+    std::ofstream(source / PlayersFileName, std::ios::binary | std::ios::trunc);
+    fs::resize_file(source / PlayersFileName, size);
+    DraftLeagueOptions o;
+    o.FolderName = "Draft" + std::to_string(made);
+    o.Teams = DraftTeams::Create;
+    o.ImportPlayers = true;
+    o.PlayerFolder = "Received";
+    const FolderResult r = CreateDraftLeague(o);
+    EXPECT_EQ(r.Ok, ok) << r.Message;
+    if (ok) {
+      ++made;
+      continue;
+    }
+    EXPECT_NE(r.Message.find("more than the 30000 players a league can have"), std::string::npos) << r.Message;
+    EXPECT_FALSE(fs::exists(SeasonsFolder() / o.FolderName));
+  }
+  EXPECT_EQ(made, 1);
 }
 
 TEST_F(DraftLeagueTest, ImportedTeamsKeepTheirNamesWithEmptyRosters) {

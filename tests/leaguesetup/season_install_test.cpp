@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/season_runner.h"
+#include "league/checksum.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "leaguesetup/league_folder_windows.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/league_tools.h"
@@ -151,6 +155,162 @@ TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {
   EXPECT_FALSE(r.Ok);
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "NoLeague"));
   EXPECT_EQ(Program().LeagueFolder, before);
+}
+
+// The zip's bytes with every "from" (names in the local and central
+// headers) replaced by "to" of the same length: two names libzip would not
+// store side by side.
+void RenameInZip(const fs::path& zip, const std::string& from, const std::string& to) {
+  ASSERT_EQ(from.size(), to.size());
+  std::string bytes;
+  {
+    std::ifstream in(zip, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  int found = 0;
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1), ++found)
+    bytes.replace(at, from.size(), to);
+  ASSERT_EQ(found, 2) << from;
+  std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Sets the extracted size that the headers of the entry named `name` state.
+void StateEntrySize(const fs::path& zip, const std::string& name, std::uint32_t size) {
+  std::string bytes;
+  {
+    std::ifstream in(zip, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto u16 = [&](std::size_t at) { return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8); };
+  int patched = 0;
+  // Local headers ("PK\3\4": size at 22, name at 30) and central ones
+  // ("PK\1\2": size at 24, name at 46).
+  for (const auto& [magic, sizeAt, nameAt] :
+       {std::tuple<std::string, std::size_t, std::size_t>{std::string("PK\3\4"), 22, 30},
+        std::tuple<std::string, std::size_t, std::size_t>{std::string("PK\1\2"), 24, 46}})
+    for (std::size_t at = bytes.find(magic); at != std::string::npos; at = bytes.find(magic, at + 1)) {
+      const std::uint16_t length = u16(at + (magic[2] == '\3' ? 26 : 28));
+      if (bytes.compare(at + nameAt, length, name) != 0 || length != name.size()) continue;
+      for (int k = 0; k < 4; ++k) bytes[at + sizeAt + k] = static_cast<char>(size >> (8 * k));
+      ++patched;
+    }
+  ASSERT_EQ(patched, 2) << name;
+  std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(InstallTest, ArchivesWhoseEntriesLandOnOneNameOrUnpackTooLargeAreRefused) {
+  // Each archive holds the demo league's files and one crafted entry; none
+  // is installed, and the active league stays as it was.
+  const Entries league = FolderEntries(leagueDir);
+  std::string teams;
+  for (const auto& [name, content] : league)
+    if (name == TeamsFileName) teams = content;
+  ASSERT_FALSE(teams.empty());
+  struct Case {
+    const char* what;
+    std::string added, renamedTo;  // an entry added under one name, then renamed in the bytes
+    std::uint32_t statedSize;      // the extracted size its headers state (0: its own)
+    const char* message;
+  };
+  const std::uint32_t mb256 = 256u << 20;
+  const Case cases[] = {
+      {"same name twice", "QVTEAMZ", "QVTEAMS", 0, "would be one file"},
+      {"a NUL after the name", "QVTEAMSZ", std::string("QVTEAMS\0", 8), 0, "would be one file"},
+      {"another case", "qvteams", "", 0, "would be one file"},
+      {"a folder part", "x/QVTEAMS", "", 0, "would be one file"},
+      {"an entry past the bound", "Big.flm", "", mb256 + 1, "more than the 256 MB"},
+      {"an entry at the bound", "Big.flm", "", mb256, "Big.flm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path zip = root / "QVcrafted.zip";
+    Entries entries = league;
+    entries.emplace_back(c.added, std::string(1500, '\0'));
+    MakeZip(zip, entries);
+    if (!c.renamedTo.empty()) RenameInZip(zip, c.added, c.renamedTo);
+    if (c.statedSize) StateEntrySize(zip, c.added, c.statedSize);
+    const InstallResult r = InstallSeason(zip, "Crafted");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find(c.message), std::string::npos) << r.Message;
+    // At the bound the sizes pass; the entry, shorter than stated, fails.
+    if (c.statedSize == mb256) {
+      EXPECT_EQ(r.Message.find("more than"), std::string::npos) << r.Message;
+    }
+    EXPECT_FALSE(fs::exists(SeasonsFolder() / "Crafted"));
+    EXPECT_EQ(Program().LeagueFolder, before);
+  }
+  // All entries together past the bound, each under it.
+  {
+    const fs::path zip = root / "QVcrafted.zip";
+    Entries entries = league;
+    for (int k = 0; k < 9; ++k) entries.emplace_back("Big" + std::to_string(k) + ".flm", "x");
+    MakeZip(zip, entries);
+    for (int k = 0; k < 9; ++k) StateEntrySize(zip, "Big" + std::to_string(k) + ".flm", 250u << 20);
+    const InstallResult r = InstallSeason(zip, "Crafted");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find("more than the 2048 MB"), std::string::npos) << r.Message;
+    EXPECT_FALSE(fs::exists(SeasonsFolder() / "Crafted"));
+  }
+  // A teams file without a team in use: extracted, but no league loads.
+  {
+    const fs::path zip = root / "QVcrafted.zip";
+    Entries entries;
+    for (const auto& e : league)
+      if (e.first != TeamsFileName) entries.push_back(e);
+    entries.emplace_back(TeamsFileName, std::string(teams.size(), '\0'));
+    MakeZip(zip, entries);
+    const InstallResult r = InstallSeason(zip, "Crafted");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message, "Installation Complete!");
+    EXPECT_NE(r.Message.find("no team in use"), std::string::npos) << r.Message;
+    EXPECT_FALSE(fs::exists(SeasonsFolder() / "Crafted"));
+    EXPECT_EQ(Program().LeagueFolder, before);
+    EXPECT_GT(Teams().TeamsInUse, 0);
+  }
+}
+
+TEST_F(InstallTest, ASeasonArchiveHoldingAJournalInstallsWithoutApplyingIt) {
+  // The journal's one record writes a file of the user's outside the data
+  // folder by an absolute name; the installed league never sees it.
+  const fs::path victim = root / "victim.txt";
+  std::ofstream(victim) << "the user's own file";
+  std::vector<Byte> record = {'Z', 'Z', 'P', '1'};
+  auto put = [&](auto v) {
+    const auto* b = reinterpret_cast<const Byte*>(&v);
+    record.insert(record.end(), b, b + sizeof v);
+  };
+  const std::string name = victim.string();
+  put(std::uint32_t{0});
+  put(std::uint32_t{1});
+  put(static_cast<std::uint16_t>(name.size()));
+  record.insert(record.end(), name.begin(), name.end());
+  put(std::uint64_t{0});   // cut to nothing first
+  put(std::uint64_t{17});  // then 17 bytes
+  put(std::uint32_t{1});
+  put(std::uint64_t{0});
+  put(std::uint32_t{17});
+  record.insert(record.end(), 17, 'X');
+  const auto length = static_cast<std::uint32_t>(record.size() + 4);
+  std::memcpy(record.data() + 4, &length, sizeof length);
+  put(RecordChecksum(record.data(), record.size()));
+  Entries entries;
+  for (const auto& e : FolderEntries(leagueDir))
+    if (!IsJournalFileName(e.first)) entries.push_back(e);
+  entries.emplace_back("Folder.jnl~", std::string(record.begin(), record.end()));
+  entries.emplace_back("QVTEAMS.jnl~", "ZZJ1");
+  const fs::path zip = root / "QVjournal.zip";
+  MakeZip(zip, entries);
+  const InstallResult r = InstallSeason(zip, "Journal");
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Installation Complete!");
+  const fs::path installed = SeasonsFolder() / "Journal";
+  EXPECT_FALSE(fs::exists(installed / "Folder.jnl~"));
+  EXPECT_FALSE(fs::exists(installed / "QVTEAMS.jnl~"));
+  LoadTeams();
+  LoadSchedule(SafeScheduleFileName(Rules().ScheduleFileName));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own file");
+  EXPECT_GT(Teams().TeamsInUse, 0);
 }
 
 // Headless: the demo league from a zip into a new folder, reset for a new

@@ -1,9 +1,11 @@
+#include "postgame/game_film.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/game_state.h"
 #include "league/rules_file.h"
-#include "postgame/game_film.h"
 #include "postgame/post_game.h"
 #include "posting_fixture.h"
 
@@ -27,6 +29,19 @@ class GameFilmTest : public PostingTest {};
 TEST_F(GameFilmTest, NameKeepsOnlySafeCharactersAndStartsWithTheGameNumber) {
   league::Teams().LeagueTeams[visitors].City = "St. A/B-C&D: \"Q\"";
   EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 St. ABCD Q 2 Eastmarch 3.flm");
+}
+
+TEST_F(GameFilmTest, AShootoutsFilmIsNamedAfterTheFinalScoreAsTheResultsHoldIt) {
+  // Tied 2-2 after overtime (the fixture's 2-3 made even), the home side
+  // wins the shootout 2-1: the results count 2-3, and so does the name.
+  engine::Game().Goals[2] = 2;
+  engine::Game().ShootoutRound = 4;
+  engine::Game().ShootoutGoals[1] = 1;
+  engine::Game().ShootoutGoals[2] = 2;
+  EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 Port Merrow 2 Eastmarch 3.flm");
+  EXPECT_EQ(FilmGoals(2, 1, 2), 2);
+  EXPECT_EQ(FilmGoals(2, 2, 1), 3);
+  EXPECT_EQ(FilmGoals(4, 0, 0), 4);
 }
 
 TEST_F(GameFilmTest, PostedFilmReplacesALongerOldOneAndReadsBack) {

@@ -475,6 +475,28 @@ TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(BoxFilmFrameCount(2000ull * 4000, 2000), postgame::MaxFilmFrames);
 }
 
+class BoxFilmLookup : public testing_support::ProgramTest {};
+
+TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfEarlierVersions) {
+  // Tied 2-2, the home side wins the shootout 2-1: 2-3 as the results hold it.
+  auto box = std::make_shared<postgame::BoxFile>();
+  postgame::BoxScoreHead& h = box->Score.Head;
+  h.ScheduleGame = 37, h.GameMonth = 2, h.GameDay = 5;
+  h.Goals[1] = h.Goals[2] = 2;
+  h.ShootoutGoals[1] = 1, h.ShootoutGoals[2] = 2;
+  BoxGame game;
+  game.Box = box;
+  game.Teams[1].City = "Northport";
+  game.Teams[2].City = "Lakeside";
+  for (const char* name : {"37 0205 Oct 5 Northport 2 Lakeside 3.flm", "37 0205 Oct 5 Northport 2 Lakeside 2.flm"}) {
+    SCOPED_TRACE(name);
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir)) std::filesystem::remove(e.path());
+    std::vector<postgame::FilmFrame> frames(4);
+    postgame::WriteGameFilm(name, frames);
+    EXPECT_EQ(LoadBoxGameFilm(game).Frames.size(), 4u);
+  }
+}
+
 TEST(BoxFilmSection, HeadersScoresFilterAndMessages) {
   GameBuilder b;
   BoxFilm film;

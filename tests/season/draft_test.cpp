@@ -156,6 +156,21 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairStayInMemory) {
   EXPECT_EQ(ReadPlayerRecord(built.Players).SeasonYear, 1895);
 }
 
+TEST_F(DraftTest, ASuggestionHoldsAHugeValueWithoutOverflow) {
+  // A players file with extreme figures gives a value near the largest
+  // whole number: the suggestion still ranks it first, for every team's
+  // manager weighting and a few draws.
+  DraftPool pool = LoadAgents();
+  const int huge = FirstFreeAgent(pool);
+  ASSERT_GT(huge, 0);
+  for (double value : {9.2e18, 1e300, 1e12}) {
+    SCOPED_TRACE(value);
+    pool.AgentSalary[static_cast<std::size_t>(huge)] = value;
+    for (int t : built.TeamNumbers)
+      for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(ComputerSuggestPlayer(pool, t), huge) << "team " << t;
+  }
+}
+
 TEST_F(DraftTest, LoopAndStandardFillAndTheByteLimit) {
   for (int style : {OrderStyleLoop, OrderStyleStandard}) {
     ResetDrafts();

@@ -153,6 +153,40 @@ TEST_F(SeasonDataFiles, FieldReaderReadsQuotedFieldsAndNamesTheBadLine) {
   EXPECT_THROW(tools::ExportFieldReader(leagueDir / "none.csv"), tools::CommandStop);
 }
 
+TEST_F(SeasonDataFiles, FieldReaderNamesHugeNumbersAsWrittenAndRefusesAFileLargerThanAnExport) {
+  // Numbers past any whole number's range are named as read, not cut.
+  WriteText(leagueDir / "x.csv", "1e300,-9.3e18,70000\n");
+  tools::ExportFieldReader in(leagueDir / "x.csv");
+  for (const char* message : {"x.csv line 1: 1e+300 is out of range", "x.csv line 1: -9.3e+18 is out of range",
+                              "x.csv line 1: 70000 is out of range"}) {
+    try {
+      in.Whole(0, 255);
+      ADD_FAILURE() << "no stop for " << message;
+    } catch (const tools::CommandStop& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
+  // Sized before it is read (sparse files: no disk used).
+  const std::pair<std::uint64_t, bool> sizes[] = {
+      {tools::MostExportBytes, true}, {tools::MostExportBytes + 1, false}, {std::uint64_t{4} << 30, false}};
+  for (const auto& [size, read] : sizes) {
+    SCOPED_TRACE(size);
+    WriteText(leagueDir / "big.csv", "");
+    fs::resize_file(leagueDir / "big.csv", size);
+    if (read) {
+      EXPECT_NO_THROW(tools::ExportFieldReader{leagueDir / "big.csv"});
+      continue;
+    }
+    try {
+      tools::ExportFieldReader big(leagueDir / "big.csv");
+      ADD_FAILURE() << "read whole";
+    } catch (const tools::CommandStop& e) {
+      EXPECT_NE(std::string(e.what()).find("more than the 32 MB a season-data export may have"), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
 TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
   struct Case {
     std::size_t bytes;

@@ -35,7 +35,17 @@ double RoundHalfEven(double v) {
 ExportFieldReader::ExportFieldReader(const fs::path& path) : name_(path.filename().string()) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw CommandStop("Missing file: " + name_);
-  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Sized before it is read: a file larger than any export is not taken in.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0);
+  if (size < 0) throw CommandStop("Cannot read the file: " + name_);
+  if (static_cast<std::uint64_t>(size) > MostExportBytes)
+    throw CommandStop(name_ + " is " + std::to_string(size >> 20) + " MB long, more than the " +
+                      std::to_string(MostExportBytes >> 20) + " MB a season-data export may have");
+  text_.resize(static_cast<std::size_t>(size));
+  in.read(text_.data(), size);
+  if (in.gcount() != size) throw CommandStop("Cannot read the file: " + name_);
 }
 
 void ExportFieldReader::SkipBlanks() {
@@ -115,10 +125,18 @@ double ExportFieldReader::Decimal() {
   return v;
 }
 
+std::string OutOfRangeText(double v) {
+  // Past a whole number's range the value is written as it was read.
+  if (std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v)) + " is out of range";
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << v;
+  return text.str() + " is out of range";
+}
+
 long ExportFieldReader::Whole(long lo, long hi) {
   double v = RoundHalfEven(Decimal());
-  if (v < static_cast<double>(lo) || v > static_cast<double>(hi))
-    Fail(std::to_string(static_cast<long long>(v)) + " is out of range");
+  if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) Fail(OutOfRangeText(v));
   return static_cast<long>(v);
 }
 

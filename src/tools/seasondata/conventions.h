@@ -44,6 +44,8 @@ std::string NumberText(long n);
 
 // Halves to the even number, as every whole-number conversion of the tool.
 double RoundHalfEven(double v);
+// "<v> is out of range", v whole when it is (1e300 as written, not cut).
+std::string OutOfRangeText(double v);
 
 // Reads an export field by field: fields end at a comma or a line end,
 // blanks around an unquoted field are dropped, a quoted field runs to the
@@ -51,7 +53,8 @@ double RoundHalfEven(double v);
 // failure names the file and the line of the field.
 class ExportFieldReader {
  public:
-  // Reads the file whole; a missing file stops the command.
+  // Reads the file whole; a missing file, or one larger than
+  // MostExportBytes, stops the command.
   explicit ExportFieldReader(const std::filesystem::path& path);
   // Only blanks and line ends left.
   bool AtEnd();
@@ -74,6 +77,9 @@ class ExportFieldReader {
   int line_ = 1;
   int fieldLine_ = 1;
 };
+
+// The largest export file read: far above any season's.
+inline constexpr std::uint64_t MostExportBytes = std::uint64_t{32} << 20;
 
 // Byte, Integer and Long ranges for Whole.
 inline constexpr long ByteMax = 255;

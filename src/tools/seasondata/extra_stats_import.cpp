@@ -43,7 +43,7 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
       const long hi = i < 2 ? LongMax / 60 : i < 10 ? IntegerMax : ByteMax;
       r.Values[i] = in.Decimal();
       if (RoundHalfEven(r.Values[i] * (i < 2 ? 60 : 1)) > static_cast<double>(hi) * (i < 2 ? 60 : 1))
-        in.Fail(std::to_string(static_cast<long long>(r.Values[i])) + " is out of range");
+        in.Fail(OutOfRangeText(r.Values[i]));
     }
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);

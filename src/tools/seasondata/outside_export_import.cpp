@@ -28,7 +28,7 @@ void SetName(league::PlayerRecord& p, const std::string& name) {
 template <class T>
 T ByteOf(ExportFieldReader& in, double v) {
   const double r = RoundHalfEven(v);
-  if (r < 0 || r > ByteMax) in.Fail(std::to_string(static_cast<long long>(r)) + " is out of range");
+  if (r < 0 || r > ByteMax) in.Fail(OutOfRangeText(r));
   return static_cast<T>(r);
 }
 
