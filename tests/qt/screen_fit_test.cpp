@@ -81,6 +81,7 @@ class ScreenFit : public ::testing::Test {
     tools::BuildLeague(league, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
     league::SetupRecord setup;
     setup.FirstUseMarker = 1;
+    setup.InstallDoneMarker = 129;  // past the first run's season installation
     setup.LeagueFolder = league.string();
     league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
     host = std::make_unique<QtHost>();

@@ -58,6 +58,13 @@ int Screenshot(QtHost& host, const std::string& name, const std::string& out) {
                  box.text().toLocal8Bit().constData());
     if (QAbstractButton* b = box.defaultButton()) b->click();
   });
+  // A window another one opens modally (the first run's season installation)
+  // is closed: the picture is of the window asked for.
+  host.SetModalHook([&form](Form& shown) {
+    if (&shown == form.get()) return;
+    std::fprintf(stderr, "zareze: window %s closed\n", shown.Name().c_str());
+    shown.Hide();
+  });
   Dispatch([&] { form->Show(); });
   for (int i = 0; i < 5; ++i) {
     host.SyncAll();

@@ -307,6 +307,7 @@ void QtHost::RunModal(Form& form) {
   if (!view) return;
   QEventLoop loop;
   view->loop = &loop;
+  if (modalHook_) QTimer::singleShot(0, view->window, [this, &form] { modalHook_(form); });
   ++modalLoops_;
   while (views_.count(&form) && form.Visible()) loop.exec();
   --modalLoops_;

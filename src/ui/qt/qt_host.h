@@ -72,6 +72,9 @@ class QtHost : public QObject, public Host {
   // Called with each message box once it shows, before the user answers:
   // lets a test read and click it.
   void SetMessageBoxHook(std::function<void(QMessageBox&)> hook) { messageBoxHook_ = std::move(hook); }
+  // Called with each window about to be shown modally, once it shows: lets
+  // a tool with nobody at the screen close it.
+  void SetModalHook(std::function<void(Form&)> hook) { modalHook_ = std::move(hook); }
   // Where PDF output goes when there is no printer (default: the user's
   // documents folder).
   void SetPdfFolder(const std::string& folder) { pdfFolder_ = folder; }
@@ -110,6 +113,7 @@ class QtHost : public QObject, public Host {
   bool syncScheduled_ = false;
   int syncing_ = 0;
   std::function<void(QMessageBox&)> messageBoxHook_;
+  std::function<void(Form&)> modalHook_;
   std::string pdfFolder_;
   std::string lastPdf_;
   friend class FormWindow;
