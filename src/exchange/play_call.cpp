@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "engine/playbox/play_commands.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
@@ -300,6 +301,9 @@ bool ReceivePlayCall(std::string_view payload) {
   // refused) hands it back: the client's screen stays locked until a play
   // box arrives.
   if (PlayBoxesSent() == boxes && g.GameOver != "Y" && g.TurnSide == side) SendPlayBox();
+  // The call ran here without a click here: this screen shows where the
+  // game stands now (on the host's own turn, its play box).
+  if (g.GameOver != "Y") engine::Screen().AwaitDecision(g.TurnSide);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "exchange/setup_messages.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
@@ -27,6 +29,7 @@ constexpr int kRecordBlock = 1500;
 struct Lent {
   std::map<int, league::TeamRecord> Teams;
   std::map<int, league::GamePlan> Plans;
+  std::optional<std::array<std::string, 3>> SideControl;
   bool GameSet = false;  // a GAMEDATA was taken for the game in hand
 };
 Lent& Lent_() {
@@ -161,8 +164,14 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   RestoreLentRecords();
   engine::InitNewGame();
   league::ProgramState& p = league::Program();
+  // Both sides have their coaches: this computer's user and the host's.
+  // Neither is this computer's to play, so nothing here runs the game
+  // unshown as between two computer teams.
+  Lent_().SideControl = p.SideControl;
+  p.SideControl[1] = p.SideControl[2] = "H";
   engine::GameState& g = engine::Game();
   g.GameOver = "N";
+  session.ClientGameEnded = 0;
   session.OpponentReady = "Y";
   p.GameInProgress = "Y";
   p.GameTeam[1] = teams[1];
@@ -243,6 +252,7 @@ void RestoreLentRecords() {
   Lent& l = Lent_();
   for (auto& [team, record] : l.Teams) league::Teams().LeagueTeams[team] = record;
   for (auto& [team, plan] : l.Plans) league::GamePlans(team) = plan;
+  if (l.SideControl) league::Program().SideControl = *l.SideControl;
   l = Lent{};
 }
 
