@@ -1,6 +1,7 @@
 #include "exchange/play_call.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -70,6 +71,15 @@ std::string SettingRefusal(const PlayCallMessage& m, int side) {
   };
   for (const Setting& v : settings)
     if (!SettingFits(v.sent, v.held, v.lo, v.hi)) return "a setting of the call is out of range";
+  // The choice names a row of the shooter list the box offered.
+  if (!SettingFits(m.PlayListChoice, g.PlayListChoice, 0, std::max(0, g.ShooterListCount)) ||
+      !SettingFits(m.SideFlagE, g.SideFlagE[1], 0, 1))
+    return "a setting of the call is out of range";
+  // The play potential as the engine keeps it (1..10); anything else, not
+  // a number at all least of all, would bend the play.
+  const double value = m.PlayCallValue;
+  if (!(std::isfinite(value) && (value == g.PlayCallValue || (value >= 1 && value <= 10))))
+    return "the play potential of the call is out of range";
   return "";
 }
 
