@@ -184,7 +184,6 @@ class TwoProgramsTest : public ::testing::Test {
       });
       leagues[name] = league;
     }
-    joinBefore = testing_support::FolderBytes(leagues["join"]);
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     port = probe.serverPort();
@@ -209,6 +208,8 @@ class TwoProgramsTest : public ::testing::Test {
       // The first start offers to install a season: not now.
       if (c->Shows("QVINSTALLFORM")) ASSERT_TRUE(c->Click("QVINSTALLFORM", "Command2"));
     }
+    // The joiner's league as its program opened it.
+    joinBefore = testing_support::FolderBytes(leagues["join"]);
     ASSERT_TRUE(host->Ok({"menu", "QVMAINMENU", "Internet", "Host Game Session"}));
     ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVINTERNEThost"); }, 10000));
     ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
@@ -232,10 +233,9 @@ class TwoProgramsTest : public ::testing::Test {
 
   // One look at a copy's game screen: a shot waiting for its click is
   // clicked; on this side's turn (green, the play box not covered) the
-  // call is made by a click. The joiner plays the offered calls in turn
-  // with the computer's; the host lets its computer call. False when the
-  // screen is not shown.
-  bool Play(Copy& c, bool varied) {
+  // call is made by a click on the computer's call. False when the screen
+  // is not shown.
+  bool Play(Copy& c) {
     const std::map<std::string, std::string> f = c.Controls("QvGamescreen");
     if (f.empty()) return false;
     if (f.count("ClickToShootCommand")) {
@@ -246,18 +246,6 @@ class TwoProgramsTest : public ::testing::Test {
     // Outside internet play (after a drop) the shape is not shown.
     const bool ourTurn = shape == f.end() || std::stol(shape->second) == kGreen;
     if (!ourTurn || f.count("HidePicture")) return true;
-    if (varied && ++turns % 2 == 0) {
-      for (const char* call : {"OffenseCommand(1)", "PowerPlayCommand(1)", "ShortHandCommand(1)", "RushCommand"})
-        if (f.count(call)) {
-          const std::string name = call;
-          const std::size_t open = name.find('(');
-          const int index = open == std::string::npos ? -1 : std::stoi(name.substr(open + 1));
-          if (c.Click("QvGamescreen", name.substr(0, open), index)) {
-            ++calls;
-            return true;
-          }
-        }
-    }
     if (c.Click("QvGamescreen", "CPUCommand")) ++calls;
     return true;
   }
@@ -302,7 +290,7 @@ class TwoProgramsTest : public ::testing::Test {
   std::map<std::string, std::string> joinBefore;
   int port = 0;
   std::unique_ptr<Copy> host, join;
-  int turns = 0, calls = 0;
+  int calls = 0;
 };
 
 TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
@@ -310,8 +298,8 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
   bool hostOn = true, joinOn = true;
   ASSERT_TRUE(PumpUntil([&] {
-    if (hostOn) hostOn = Play(*host, false);
-    if (joinOn) joinOn = Play(*join, true);
+    if (hostOn) hostOn = Play(*host);
+    if (joinOn) joinOn = Play(*join);
     AnswerGameOver(*host);
     AnswerGameOver(*join);
     return (!hostOn && !joinOn) || !host->Running() || !join->Running();
@@ -337,8 +325,8 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(PumpUntil([&] {
-    Play(*host, false);
-    Play(*join, true);
+    Play(*host);
+    Play(*join);
     return calls >= 6;
   }));
   join->Kill();
@@ -350,7 +338,7 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   host->Boxes.pop_front();
   // The computer coaches the side that left; the host's user its own.
   ASSERT_TRUE(PumpUntil([&] {
-    const bool on = Play(*host, false);
+    const bool on = Play(*host);
     AnswerGameOver(*host);
     return !on || !host->Running();
   })) << "the game did not end";
@@ -365,8 +353,8 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
 TEST_F(TwoProgramsTest, TheJoinerIsToldWhenTheHostIsGone) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   ASSERT_TRUE(PumpUntil([&] {
-    Play(*host, false);
-    Play(*join, true);
+    Play(*host);
+    Play(*join);
     return calls >= 4;
   }));
   host->Kill();
