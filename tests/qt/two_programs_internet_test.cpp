@@ -296,13 +296,16 @@ class TwoProgramsTest : public ::testing::Test {
 TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
-  bool hostOn = true, joinOn = true;
+  // The game is over once the host's user has read "Game Over" (its screen
+  // stays up with the final state until the user closes it) and the
+  // joiner's screen has closed.
+  bool joinOn = true;
   ASSERT_TRUE(PumpUntil([&] {
-    if (hostOn) hostOn = Play(*host);
+    if (host->AllBoxes.empty()) Play(*host);
     if (joinOn) joinOn = Play(*join);
     AnswerGameOver(*host);
     AnswerGameOver(*join);
-    return (!hostOn && !joinOn) || !host->Running() || !join->Running();
+    return (!host->AllBoxes.empty() && host->Boxes.empty() && !joinOn) || !host->Running() || !join->Running();
   })) << "the game did not end";
   EXPECT_TRUE(host->Running());
   EXPECT_TRUE(join->Running());
@@ -338,9 +341,9 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   host->Boxes.pop_front();
   // The computer coaches the side that left; the host's user its own.
   ASSERT_TRUE(PumpUntil([&] {
-    const bool on = Play(*host);
+    if (host->AllBoxes.size() == 1) Play(*host);
     AnswerGameOver(*host);
-    return !on || !host->Running();
+    return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
   })) << "the game did not end";
   ASSERT_TRUE(host->Running());
   EXPECT_EQ(host->AllBoxes.size(), 2u) << host->AllBoxes.back();
