@@ -312,6 +312,7 @@ bool ReceivePlayBox(std::string_view payload) {
   if (payload.size() < static_cast<std::size_t>(kPenaltyShooterAt + 60)) return false;
   Reader in(payload);
   if (!Fits(in)) return false;
+  TheSession().CallSent = false;
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();
   // The three per-player blocks come only with the marker: keep them otherwise.

@@ -240,7 +240,11 @@ void SendPlayCall() {
   const int side = league::Program().RemoteSlot;
   if (side != 1 && side != 2) return;
   if (engine::Game().GameOver == "Y") return;
-  TheSession().Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))));
+  // One call answers one box: a second click (or a click off this side's
+  // turn) before the host's next box would be a call out of turn.
+  Session& s = TheSession();
+  if (s.CallSent || engine::Game().TurnSide != side) return;
+  if (s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))))) s.CallSent = true;
 }
 
 std::string PlayCallRefusal(const PlayCallMessage& m) {

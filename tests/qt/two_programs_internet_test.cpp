@@ -4,7 +4,8 @@
 // the other joins by typing the address, and each coaches its side by
 // clicks on its game screen's widgets. Driven from here through the
 // programs' test driver (ZZ_TEST_DRIVER); periods of one minute keep the
-// game short.
+// game short. A game takes a minute or two of real time, so the tests run
+// only when asked (--gtest_also_run_disabled_tests).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -293,7 +294,7 @@ class TwoProgramsTest : public ::testing::Test {
   int calls = 0;
 };
 
-TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
+TEST_F(TwoProgramsTest, DISABLED_AGameIsPlayedToItsEndByClicksOnBothScreens) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
   // The game is over once the host's user has read "Game Over" (its screen
@@ -323,7 +324,7 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 }
 
-TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
+TEST_F(TwoProgramsTest, DISABLED_TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   QElapsedTimer clock;
   clock.start();
@@ -353,7 +354,7 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   ExpectJoinersLeagueUntouched();
 }
 
-TEST_F(TwoProgramsTest, TheJoinerIsToldWhenTheHostIsGone) {
+TEST_F(TwoProgramsTest, DISABLED_TheJoinerIsToldWhenTheHostIsGone) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);
