@@ -718,8 +718,14 @@ void InstallInternetLinks(QVMAINMENU& window) {
     return fs::exists(league::ToPath(ring)) ? ring : std::string();
   };
   links.FinishLocally = [](int side) {
-    if (side == 1 || side == 2) league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
+    if (side != 1 && side != 2) return;
+    if (gamescreen::GameScreenExists())
+      gamescreen::GameScreenForm().ComputerTakesSide(side);
+    else
+      league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
   };
+  // Tests that run two copies of the program side by side give each a free port.
+  if (const char* port = std::getenv("ZZ_TEST_PORT"); port && *port) links.Port = std::atoi(port);
   // The roster window's OK on a client sends the plan of the client's side,
   // as the strategy window's Save does.
   teams::RosterLinks().SendClientCoachData = [] {

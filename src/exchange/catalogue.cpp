@@ -59,17 +59,26 @@ std::string Frame(std::string_view word, std::string_view payload) {
   return message;
 }
 
+void MessageReader::Add(std::string_view bytes) {
+  if (read_ > 0 && read_ >= buffer_.size() / 2) {
+    buffer_.erase(0, read_);
+    read_ = 0;
+  }
+  buffer_.append(bytes);
+}
+
 std::optional<Message> MessageReader::Next() {
-  if (!error_.empty() || buffer_.size() < static_cast<std::size_t>(kTypeFieldLength)) return std::nullopt;
-  const std::string word = league::Trim(std::string_view(buffer_).substr(0, kTypeFieldLength));
+  if (!error_.empty() || Buffered() < static_cast<std::size_t>(kTypeFieldLength)) return std::nullopt;
+  const std::string_view rest = std::string_view(buffer_).substr(read_);
+  const std::string word = league::Trim(rest.substr(0, kTypeFieldLength));
   const int length = ReceiveLength(receiver_, word);
   if (length == 0) {
     error_ = "The other computer sent a message this program does not know (\"" + word + "\").";
     return std::nullopt;
   }
-  if (buffer_.size() < static_cast<std::size_t>(length)) return std::nullopt;
-  Message m{word, buffer_.substr(kTypeFieldLength, static_cast<std::size_t>(length - kTypeFieldLength))};
-  buffer_.erase(0, static_cast<std::size_t>(length));
+  if (rest.size() < static_cast<std::size_t>(length)) return std::nullopt;
+  Message m{word, std::string(rest.substr(kTypeFieldLength, static_cast<std::size_t>(length - kTypeFieldLength)))};
+  read_ += static_cast<std::size_t>(length);
   return m;
 }
 

@@ -51,18 +51,24 @@ class MessageReader {
  public:
   explicit MessageReader(Role receiver) : receiver_(receiver) {}
 
-  void Add(std::string_view bytes) { buffer_.append(bytes); }
+  void Add(std::string_view bytes);
   // The next complete message; nothing while it is incomplete. A type field
   // that names no type of the receiver's table sets the error text and the
   // reader takes nothing more: the connection has to close.
   std::optional<Message> Next();
   const std::string& Error() const { return error_; }
-  std::size_t Buffered() const { return buffer_.size(); }
-  void Clear() { buffer_.clear(); }
+  std::size_t Buffered() const { return buffer_.size() - read_; }
+  void Clear() {
+    buffer_.clear();
+    read_ = 0;
+  }
 
  private:
   Role receiver_;
+  // Bytes from read_ on are not taken yet; the taken front goes only when
+  // it is most of the buffer, so reading stays linear in what arrives.
   std::string buffer_;
+  std::size_t read_ = 0;
   std::string error_;
 };
 

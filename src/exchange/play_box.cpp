@@ -1,5 +1,7 @@
 #include "exchange/play_box.h"
 
+#include "gamescreen/window/game_screen_window.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/session.h"
 #include "exchange/wire_fields.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -309,6 +312,7 @@ bool ReceivePlayBox(std::string_view payload) {
   if (payload.size() < static_cast<std::size_t>(kPenaltyShooterAt + 60)) return false;
   Reader in(payload);
   if (!Fits(in)) return false;
+  TheSession().CallSent = false;
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();
   // The three per-player blocks come only with the marker: keep them otherwise.
@@ -360,7 +364,9 @@ bool ReceivePlayBox(std::string_view payload) {
   // The fresh energy is the host's, not this computer's estimate of it.
   teams::Weights().SideByteTableA = received;
   // The screen redraws and puts up the play box: its commands take the
-  // user's call when the turn indicator says it is this side's.
+  // user's call when the turn indicator says it is this side's. The play
+  // shown before left the screen disabled; the box enables it again.
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().SetEnabled(true);
   engine::Screen().AwaitDecision(g.TurnSide);
   return true;
 }

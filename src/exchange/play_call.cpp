@@ -1,11 +1,13 @@
 #include "exchange/play_call.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/engine.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "engine/playbox/play_commands.h"
 #include "exchange/catalogue.h"
 #include "exchange/play_box.h"
@@ -69,6 +71,15 @@ std::string SettingRefusal(const PlayCallMessage& m, int side) {
   };
   for (const Setting& v : settings)
     if (!SettingFits(v.sent, v.held, v.lo, v.hi)) return "a setting of the call is out of range";
+  // The choice names a row of the shooter list the box offered.
+  if (!SettingFits(m.PlayListChoice, g.PlayListChoice, 0, std::max(0, g.ShooterListCount)) ||
+      !SettingFits(m.SideFlagE, g.SideFlagE[1], 0, 1))
+    return "a setting of the call is out of range";
+  // The play potential as the engine keeps it (1..10); anything else, not
+  // a number at all least of all, would bend the play.
+  const double value = m.PlayCallValue;
+  if (!(std::isfinite(value) && (value == g.PlayCallValue || (value >= 1 && value <= 10))))
+    return "the play potential of the call is out of range";
   return "";
 }
 
@@ -229,7 +240,11 @@ void SendPlayCall() {
   const int side = league::Program().RemoteSlot;
   if (side != 1 && side != 2) return;
   if (engine::Game().GameOver == "Y") return;
-  TheSession().Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))));
+  // One call answers one box: a second click (or a click off this side's
+  // turn) before the host's next box would be a call out of turn.
+  Session& s = TheSession();
+  if (s.CallSent || engine::Game().TurnSide != side) return;
+  if (s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))))) s.CallSent = true;
 }
 
 std::string PlayCallRefusal(const PlayCallMessage& m) {
@@ -300,6 +315,9 @@ bool ReceivePlayCall(std::string_view payload) {
   // refused) hands it back: the client's screen stays locked until a play
   // box arrives.
   if (PlayBoxesSent() == boxes && g.GameOver != "Y" && g.TurnSide == side) SendPlayBox();
+  // The call ran here without a click here: this screen shows where the
+  // game stands now (on the host's own turn, its play box).
+  if (g.GameOver != "Y") engine::Screen().AwaitDecision(g.TurnSide);
   return true;
 }
 

@@ -82,6 +82,11 @@ class Session {
   std::string OpponentReady = "N";
   int PbpReceivedFlag = 0;
   int PbpViewedFlag = 0;
+  // Client: 1 once the host's final update ended the game in hand (until
+  // the next game's set-up).
+  int ClientGameEnded = 0;
+  // Client: a play call went for the box in hand; the next box clears it.
+  bool CallSent = false;
   // Bytes that arrived before the host's user accepted the call (dropped).
   std::size_t IgnoredBytes = 0;
   // Host: the side the other computer coached when the connection was lost (0: none).

@@ -214,6 +214,8 @@ void QVINTCHOOSETEAM::TeamCommand_Click(int side) {
   }
   engine::GameState& g = engine::Game();
   league::Program().RemoteSlot = side;
+  // The opponent's side has a coach of its own: the other computer's user.
+  league::Program().SideControl[static_cast<std::size_t>(side)] = "H";
   g.LocalSlotA = side == 1 ? 2 : 1;
   g.LocalSlotB = g.LocalSlotA;
   g.TurnSide = 2;

@@ -1,8 +1,11 @@
 #include "exchange/setup_messages.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
@@ -14,6 +17,8 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
+#include "postgame/game_over_window.h"
+#include "reports/report_viewer.h"
 #include "teams/team_slots.h"
 
 namespace exchange {
@@ -22,11 +27,14 @@ namespace {
 
 constexpr int kGameDataPayload = 13000;
 constexpr int kRecordBlock = 1500;
+// A goalie's rest is 360000 seconds: nothing rests longer.
+constexpr std::int32_t kRestSecondsMost = 360000;
 
 // This computer's own records that an internet game overwrote, by team.
 struct Lent {
   std::map<int, league::TeamRecord> Teams;
   std::map<int, league::GamePlan> Plans;
+  std::optional<std::array<std::string, 3>> SideControl;
   bool GameSet = false;  // a GAMEDATA was taken for the game in hand
 };
 Lent& Lent_() {
@@ -88,8 +96,12 @@ std::string GameDataPayload() {
   std::string ice = g.IceState.substr(0, 20);
   ice.resize(20, ' ');
   out.replace(10, 20, ice);
-  out[30] = 1;
+  out[30] = static_cast<char>(std::clamp(g.Period, 1, 255));
   Put<std::int32_t>(out, 31, g.ClockSeconds);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      Put<std::int32_t>(out, 35 + 4 * PairAt(side, slot),
+                        static_cast<std::int32_t>(teams::Weights().RestSeconds(slot, side)));
   for (int side = 1; side <= 2; ++side) {
     out[static_cast<std::size_t>(453 + side)] = static_cast<char>(std::clamp(g.StepValues[side], 0, 255));
     for (int k = 1; k <= 6; ++k) out[static_cast<std::size_t>(456 + side * 7 + k)] = static_cast<char>(g.OnIce(k, side));
@@ -147,6 +159,13 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   if ((remote != 1 && remote != 2) || localA != 3 - remote || (turn != 1 && turn != 2) || puck > 2) return false;
   const int clock = Get<std::int32_t>(in, 31);
   if (clock < 0 || clock > 100000) return false;
+  const int period = U8(in, 30);
+  if (period < 1 || period > 20) return false;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      const std::int32_t rest = Get<std::int32_t>(in, 35 + 4 * PairAt(side, slot));
+      if (rest < 0 || rest > kRestSecondsMost) return false;
+    }
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= 6; ++k)
       if (U8(in, 456 + side * 7 + k) > 50) return false;
@@ -158,11 +177,22 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   for (char c : ice)
     if (static_cast<unsigned char>(c) < 32) return false;
 
+  // The last game's report and game-over windows give way to the new game
+  // (an OK there would end it).
+  reports::HideStatReport();
+  postgame::HideGameOver();
   RestoreLentRecords();
   engine::InitNewGame();
   league::ProgramState& p = league::Program();
+  // Both sides have their coaches: this computer's user and the host's.
+  // Neither is this computer's to play, so nothing here runs the game
+  // unshown as between two computer teams.
+  Lent_().SideControl = p.SideControl;
+  p.SideControl[1] = p.SideControl[2] = "H";
   engine::GameState& g = engine::Game();
   g.GameOver = "N";
+  session.ClientGameEnded = 0;
+  session.CallSent = false;
   session.OpponentReady = "Y";
   p.GameInProgress = "Y";
   p.GameTeam[1] = teams[1];
@@ -178,10 +208,11 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   p.TodayYear = Get<std::int16_t>(in, 7);
   g.IceState = ice;
   g.TurnSide = turn;
-  g.Period = 1;
+  g.Period = period;
   g.ClockSeconds = clock;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 50; ++slot) {
+      teams::Weights().RestSeconds(slot, side) = Get<std::int32_t>(in, 35 + 4 * PairAt(side, slot));
       g.Energy(side, slot) = Get<std::int16_t>(in, 478 + 2 * PairAt(side, slot));
       g.ShiftSeconds(side, slot) = Get<std::int16_t>(in, 678 + 2 * PairAt(side, slot));
       for (int line = 1; line <= 30; ++line) {
@@ -193,6 +224,7 @@ bool ReceiveGameData(Session& session, std::string_view in) {
     for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = U8(in, 456 + side * 7 + k);
   }
   for (int side = 1; side <= 2; ++side) g.StepValues[side] = U8(in, 453 + side);
+  engine::playbox::ShowTurnIndicator();
   Lent_().GameSet = true;
   return true;
 }
@@ -243,6 +275,7 @@ void RestoreLentRecords() {
   Lent& l = Lent_();
   for (auto& [team, record] : l.Teams) league::Teams().LeagueTeams[team] = record;
   for (auto& [team, plan] : l.Plans) league::GamePlans(team) = plan;
+  if (l.SideControl) league::Program().SideControl = *l.SideControl;
   l = Lent{};
 }
 

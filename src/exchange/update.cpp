@@ -208,8 +208,10 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  // The game is over here: a further UPDATE changes nothing.
-  if (g.GameOver == "Y") return true;
+  // The game has ended here: a further UPDATE changes nothing. (The last
+  // play's own message may have marked the game over already; the final
+  // UPDATE still ends it.)
+  if (TheSession().ClientGameEnded == 1) return true;
   Layout(in);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
@@ -236,7 +238,10 @@ bool ReceiveUpdate(std::string_view payload) {
       if (g.BoxLines(r, s) == " ") g.BoxLines(r, s).clear();
   engine::Screen().Refresh();
   engine::playbox::ShowTurnIndicator();
-  if (g.GameOver == "Y") EndClientGame();
+  if (g.GameOver == "Y") {
+    TheSession().ClientGameEnded = 1;
+    EndClientGame();
+  }
   return true;
 }
 

@@ -70,6 +70,15 @@ HaltedGameState& HaltLabels() {
 
 void ResetHaltLabels() { HaltLabels() = HaltedGameState{}; }
 
+void DeleteHaltedFilesOfThisGame() {
+  auto& written = HaltLabels().HaltFilesWritten;
+  for (const auto& [name, file] : written) {
+    std::error_code ec;
+    std::filesystem::remove(LeagueFile(file), ec);
+  }
+  written.clear();
+}
+
 std::string FileNameSafe(std::string_view text) {
   std::string out;
   for (char ch : text) {

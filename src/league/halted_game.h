@@ -49,6 +49,9 @@ HaltedGameState& HaltLabels();
 // Called by the new-game reset, so that one game's labels and files never
 // carry over to the next game of the run.
 void ResetHaltLabels();
+// A game played to its end is no game to resume: the saves it wrote on its
+// way there go.
+void DeleteHaltedFilesOfThisGame();
 
 // What SaveHaltedGame reads of the game in progress; the game engine fills
 // it from its live state before the call.

@@ -293,9 +293,23 @@ void QVGAMEDONE::StatisticianCommand_Click() {
   }
 }
 
+namespace {
+QVGAMEDONE*& Showing() {
+  static QVGAMEDONE* window = nullptr;
+  return window;
+}
+}  // namespace
+
 void ShowGameOver() {
   QVGAMEDONE window;
+  QVGAMEDONE* const before = Showing();
+  Showing() = &window;
   window.Show(ui::vbModal);
+  Showing() = before;
+}
+
+void HideGameOver() {
+  if (Showing() && Showing()->Visible()) Showing()->Hide();
 }
 
 }  // namespace postgame

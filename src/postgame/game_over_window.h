@@ -70,5 +70,8 @@ class QVGAMEDONE : public ui::Form {
 
 // Shows the window modally for the game just posted.
 void ShowGameOver();
+// Closes the window shown, without its OK (a new game of the other computer
+// takes its place).
+void HideGameOver();
 
 }  // namespace postgame

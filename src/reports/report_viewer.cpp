@@ -621,9 +621,17 @@ void QVSTATREPORT::StatReportDisplayArena() {
   ArenaImage.SetWidth(2 * height);
 }
 
-QVSTATREPORT& StatReportForm() {
+namespace {
+ui::FormSlot<QVSTATREPORT>& ViewerSlot() {
   static ui::FormSlot<QVSTATREPORT> slot;
-  return slot();
+  return slot;
+}
+}  // namespace
+
+QVSTATREPORT& StatReportForm() { return ViewerSlot()(); }
+
+void HideStatReport() {
+  if (ViewerSlot().Exists() && !StatReportForm().WasUnloaded() && StatReportForm().Visible()) StatReportForm().Hide();
 }
 
 }  // namespace reports

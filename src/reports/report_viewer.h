@@ -133,5 +133,7 @@ class QVSTATREPORT : public ui::Form {
 
 // The viewer's shared instance (made anew after the close box unloaded it).
 QVSTATREPORT& StatReportForm();
+// Hides the viewer when it is shown.
+void HideStatReport();
 
 }  // namespace reports

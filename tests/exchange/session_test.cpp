@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "exchange/play_call.h"
 #include "league/game_plan.h"
@@ -113,6 +119,7 @@ TEST_F(HostSessionTest, DeclineClosesTheCallAndLeavesTheRoles) {
 }
 
 TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
+  std::deque<std::string> names;  // the generated rows' names
   struct Case {
     const char* name;
     bool acceptFirst;
@@ -161,7 +168,36 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
       {"truncated payload", true, 2,
        [this] { return PlayCall([](PlayCallMessage& m) { m.Forecheck = 9; }).substr(0, 300); }, true},
   };
-  for (const Case& c : cases) {
+  // Every number of the call outside what the engine keeps for it.
+  std::vector<Case> rows(std::begin(cases), std::end(cases));
+  const std::pair<const char*, double> values[] = {{"NaN", std::nan("")},
+                                                   {"infinity", std::numeric_limits<double>::infinity()},
+                                                   {"0", 0},
+                                                   {"11", 11},
+                                                   {"1e300", 1e300}};
+  for (const auto& [what, v] : values) {
+    names.push_back(std::string("play potential ") + what);
+    const double value = v;
+    rows.push_back({names.back().c_str(), true, 2,
+                    [this, value] { return PlayCall([value](PlayCallMessage& m) { m.PlayCallValue = value; }); },
+                    false});
+  }
+  using Field = int PlayCallMessage::*;
+  const std::pair<const char*, Field> fields[] = {
+      {"play list choice", &PlayCallMessage::PlayListChoice}, {"next-play flag", &PlayCallMessage::SideFlagE},
+      {"auto lines", &PlayCallMessage::SideSettingB},          {"second setting", &PlayCallMessage::SideSettingC},
+      {"goalie pulled", &PlayCallMessage::PlaySideTable},      {"hit flag", &PlayCallMessage::SideFlagA},
+      {"option A", &PlayCallMessage::StrategyOptionA},         {"option B", &PlayCallMessage::StrategyOptionB},
+      {"option C", &PlayCallMessage::StrategyOptionC},         {"option D", &PlayCallMessage::StrategyOptionD},
+      {"system", &PlayCallMessage::StrategyOptionE},           {"forecheck", &PlayCallMessage::Forecheck},
+      {"penalty-kill forecheck", &PlayCallMessage::PkForecheck}, {"zone entry", &PlayCallMessage::ZoneEntry}};
+  for (const auto& [what, field] : fields) {
+    names.push_back(std::string(what) + " 11");
+    const Field f = field;
+    rows.push_back(
+        {names.back().c_str(), true, 2, [this, f] { return PlayCall([f](PlayCallMessage& m) { m.*f = 11; }); }, false});
+  }
+  for (const Case& c : rows) {
     SCOPED_TRACE(c.name);
     TearDown();
     lost.clear();
@@ -183,6 +219,7 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
     EXPECT_EQ(engine::Game().RemoteCommand, before.RemoteCommand);
     EXPECT_EQ(engine::Game().PlaySideTable[2], before.PlaySideTable[2]);
     EXPECT_EQ(engine::Game().ShooterSlot, before.ShooterSlot);
+    EXPECT_EQ(std::memcmp(&engine::Game().PlayCallValue, &before.PlayCallValue, sizeof(double)), 0);
     if (c.acceptFirst) {
       EXPECT_EQ(lost.size(), 1u);
       EXPECT_TRUE(callerClosed || c.closeAfter);

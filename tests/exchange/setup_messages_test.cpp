@@ -64,6 +64,8 @@ class SetupMessagesTest : public ::testing::Test {
     g.TurnSide = 2;
     g.IceState = "FACEOFF-CENTER-1";
     g.ClockSeconds = 1111;
+    g.Period = 2;  // a halted game resumed in its second period
+    teams::Weights().RestSeconds(14, 2) = 4321;
     g.PuckSide = 1;
     g.OnIce(3, 2) = 14;
     g.Energy(2, 14) = 812;
@@ -114,6 +116,8 @@ TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
   EXPECT_EQ(p.SelectedMonth, 4);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
   EXPECT_EQ(g.ClockSeconds, 1111);
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(teams::Weights().RestSeconds(14, 2), 4321);
   EXPECT_EQ(g.OnIce(3, 2), 14);
   EXPECT_EQ(g.Energy(2, 14), 812);
   EXPECT_EQ(g.StepValues[1], 1);
@@ -137,7 +141,8 @@ TEST_F(SetupMessagesTest, BadGameDataClosesTheConnectionAndTakesNothing) {
   };
   const Case cases[] = {{"team 0", 0, 0},          {"remote side 3", 2, 3}, {"host side equal", 3, 2},
                         {"turn side 0", 9, 0},     {"on-ice slot 51", 456 + 14 + 3, 51},
-                        {"line place 9", 878, 9}};
+                        {"line place 9", 878, 9},  {"period 0", 30, 0},
+                        {"period 21", 30, 21},     {"rest seconds below 0", 35 + 3, 0x80}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();

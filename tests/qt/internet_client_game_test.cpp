@@ -118,6 +118,11 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     league::ProgramState& p = league::Program();
     engine::GameState& g = engine::Game();
     const int clientSlots[] = {g.LocalSlotA, g.LocalSlotB, p.RemoteSlot};
+    // The host's coaches: its computer for its own side; the client's own
+    // (both people's) stay the client's.
+    const auto clientCoaches = p.SideControl;
+    p.SideControl[static_cast<std::size_t>(clientSide)] = "H";
+    p.SideControl[static_cast<std::size_t>(3 - clientSide)] = "C";
     p.InternetHost = "Y";
     p.InternetClient = "N";
     g.LocalSlotA = g.LocalSlotB = 3 - clientSide;
@@ -136,6 +141,7 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     g.LocalSlotA = clientSlots[0];
     g.LocalSlotB = clientSlots[1];
     p.RemoteSlot = clientSlots[2];
+    if (exchange::TheSession().CurrentRole() == Role::Client && p.GameInProgress == "Y") p.SideControl = clientCoaches;
   }
 
   std::string Text(const ui::Control& c) {

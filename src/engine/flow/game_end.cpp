@@ -11,6 +11,7 @@
 #include "engine/play_observer.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
+#include "league/halted_game.h"
 #include "league/playoff_file.h"
 
 using namespace std::string_view_literals;
@@ -79,6 +80,7 @@ void EndGame() {
   // without the game-end processing installed: the benchmark, engine tests).
   GameEnd().SelectStars();
   GameEnd().PostGame();
+  league::DeleteHaltedFilesOfThisGame();
   league::ProgramState& program = league::Program();
   // The final state goes before the end: it ends the client's game.
   if (program.InternetHost == "Y"sv) {

@@ -9,6 +9,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/engine.h"
 #include "engine/internet_calls.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
@@ -416,6 +417,13 @@ void ContinueRoutine() {
       g.IceState.back() = '2';
       g.TurnSide = 2;
       g.PuckSide = 2;
+      // The home side's turn now: on the host its own box, or the other
+      // computer's covered.
+      if (prog.InternetHost == "Y"sv) {
+        playbox::ShowTurnIndicator();
+        prog.SideSlot = 2;
+        prog.CurrentTeam = prog.GameTeam.at(2);
+      }
       if (display) {
         Screen().Refresh();
         DisplayGameLines();

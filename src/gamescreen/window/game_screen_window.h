@@ -552,6 +552,9 @@ class QvGamescreen : public ui::Form {
   // An internet client's game whose host has gone: the game ends here, the
   // screen closes and nothing of the game is kept.
   void EndClientGame();
+  // Host: the other computer has left and this computer's coach takes its
+  // side; on that side's turn the coach decides at once.
+  void ComputerTakesSide(int side);
 
   // --- redraw sections: what the end of the redraw needs of the window.
   // The keyboard goes to the play commands' key list when a command may be given.

@@ -426,6 +426,15 @@ bool QvGamescreen::PregameCeremony() {
   return false;
 }
 
+void QvGamescreen::ComputerTakesSide(int side) {
+  if (side != 1 && side != 2) return;
+  league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
+  const GameState& g = Game();
+  // Mid-step the engine finds the computer's side at its next decision.
+  if (g.GameOver == "Y" || View().CommandRunning || g.RunPlayDepth > 0 || g.TurnSide != side || !Visible()) return;
+  CPUcommandCalled();
+}
+
 void QvGamescreen::CPUCommand_Click() {
   if (TurnGuard() || PauseGuard() || !CoachedHere()) return;
   if (PregameCeremony()) return;

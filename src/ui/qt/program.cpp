@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ui/dispatch.h"
@@ -16,6 +17,7 @@
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_network.h"
+#include "ui/qt/test_driver.h"
 
 namespace ui::qt {
 
@@ -117,6 +119,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerForms
   }
   QtMediaServices media;  // sound and speech when the machine has them
   QtNetServices net;      // internet play's connections
+  // Only for tests that use the program from another process.
+  std::unique_ptr<TestDriver> driver;
+  if (TestDriver::Wanted()) driver = std::make_unique<TestDriver>(host);
   Dispatch(start);
   if (!ActiveForm()) return 0;
   return app.exec();

@@ -250,6 +250,20 @@ QMenuBar* QtHost::MenuBarOf(const Form& form) const {
   return v ? v->menuBar : nullptr;
 }
 
+Form* QtHost::ShownForm(const std::string& name) const {
+  for (const auto& [form, view] : views_)
+    if (form->Name() == name && form->Visible() && view->window && view->window->isVisible())
+      return const_cast<Form*>(form);
+  return nullptr;
+}
+
+std::vector<std::string> QtHost::ShownFormNames() const {
+  std::vector<std::string> names;
+  for (const auto& [form, view] : views_)
+    if (form->Visible() && view->window && view->window->isVisible()) names.push_back(form->Name());
+  return names;
+}
+
 // ---- Windows
 
 QtHost::View& QtHost::Attach(Form& form) {

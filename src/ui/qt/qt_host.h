@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "ui/host.h"
 
@@ -69,6 +70,9 @@ class QtHost : public QObject, public Host {
   QWidget* WindowOf(const Form& form) const;
   QWidget* WidgetOf(const Control& control) const;
   QMenuBar* MenuBarOf(const Form& form) const;
+  // The shown window of that name, or nullptr.
+  Form* ShownForm(const std::string& name) const;
+  std::vector<std::string> ShownFormNames() const;
   // Called with each message box once it shows, before the user answers:
   // lets a test read and click it.
   void SetMessageBoxHook(std::function<void(QMessageBox&)> hook) { messageBoxHook_ = std::move(hook); }

@@ -39,8 +39,11 @@ class QtConnection : public platform::NetConnection {
     // The end comes after the bytes that arrived before it.
     QObject::connect(socket, &QTcpSocket::disconnected, socket,
                      [this] { Later([this] { Finish("The other computer closed the connection."); }); });
-    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError) {
-      const std::string why = FromQ(socket_->errorString()) + ".";
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError e) {
+      // The peer is the other computer, whichever end this is.
+      const std::string why = e == QAbstractSocket::RemoteHostClosedError
+                                  ? std::string("The other computer closed the connection.")
+                                  : FromQ(socket_->errorString()) + ".";
       Later([this, why] { Finish(why); });
     });
   }
@@ -108,7 +111,13 @@ class QtListener : public platform::NetListener {
   }
   bool Listen(int port, std::string& error) {
     if (server_.listen(QHostAddress::Any, static_cast<quint16>(port))) return true;
-    error = FromQ(server_.errorString());
+    if (server_.serverError() == QAbstractSocket::AddressInUseError)
+      error = "port " + std::to_string(port) +
+              " is taken by another program on this computer (perhaps another copy of this program is "
+              "hosting). Close that program, or choose Internet, Disconnect in it, then choose Host Game "
+              "Session here again.";
+    else
+      error = FromQ(server_.errorString());
     return false;
   }
   int Port() const override { return server_.serverPort(); }

@@ -1,0 +1,377 @@
+// Two copies of the program, each with its own data folder and the demo
+// league, play an internet game over the loopback address as two people
+// would: one hosts by its Internet menu and starts the day's first game,
+// the other joins by typing the address, and each coaches its side by
+// clicks on its game screen's widgets. Driven from here through the
+// programs' test driver (ZZ_TEST_DRIVER); periods of one minute keep the
+// game short. A game takes a minute or two of real time, so the tests run
+// only when asked (--gtest_also_run_disabled_tests).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far beyond a game's minute or two: only a hang reaches it.
+constexpr qint64 kGuardMilliseconds = 240000;
+constexpr long kGreen = 65280;
+
+bool PumpUntil(const std::function<bool()>& done, qint64 ms = kGuardMilliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  }
+  return true;
+}
+
+template <class R>
+void Rewrite(const fs::path& file, const std::function<void(R&)>& change) {
+  std::vector<league::Byte> bytes = testing_support::ReadFileBytes(file);
+  R record;
+  league::Unpack(record, bytes.data(), bytes.size());
+  change(record);
+  const std::vector<league::Byte> packed = league::Pack(record);
+  std::copy(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(std::min(packed.size(), bytes.size())),
+            bytes.begin());
+  testing_support::WriteFileBytes(file, bytes);
+}
+
+// One copy of the program and what it told.
+class Copy {
+ public:
+  Copy(std::string name, fs::path home) : name_(std::move(name)), home_(std::move(home)) {}
+  ~Copy() { Kill(); }
+
+  void Start(int port) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VEVUDA_HOME", QString::fromStdString(home_.string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZZ_TEST_DRIVER", "1");
+    env.insert("ZZ_TEST_PORT", QString::number(port));
+    p_.setProcessEnvironment(env);
+    p_.setProgram(ZZ_PROGRAM);
+    p_.setProcessChannelMode(QProcess::SeparateChannels);
+    p_.setStandardErrorFile(QString::fromStdString((home_ / "stderr.txt").string()));
+    QObject::connect(&p_, &QProcess::readyReadStandardOutput, [this] { Read(); });
+    p_.start();
+  }
+  bool Running() const { return p_.state() != QProcess::NotRunning; }
+  void Kill() {
+    if (!Running()) return;
+    p_.kill();
+    p_.waitForFinished(5000);
+  }
+
+  // One command, its answer ("ok ..." or "no ...").
+  std::string Do(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
+    line += "\n";
+    p_.write(line.data(), static_cast<qint64>(line.size()));
+    if (!PumpUntil([&] { return !replies_.empty() || !Running(); }, 30000) || replies_.empty())
+      return "no answer";
+    std::string r = replies_.front();
+    replies_.pop_front();
+    return r;
+  }
+  bool Ok(const std::vector<std::string>& fields) { return Do(fields).starts_with("ok"); }
+  bool Click(const std::string& form, const std::string& control, int index = -1) {
+    std::vector<std::string> f{"click", form, control};
+    if (index >= 0) f.push_back(std::to_string(index));
+    return Ok(f);
+  }
+  bool Shows(const std::string& form) { return (" " + Do({"forms"}) + " ").find(" " + form + " ") != std::string::npos; }
+  // The shown controls of a window by name ("NAME" or "NAME(INDEX)").
+  std::map<std::string, std::string> Controls(const std::string& form) {
+    std::map<std::string, std::string> out;
+    const std::string r = Do({"controls", form});
+    if (!r.starts_with("ok ")) return out;
+    std::size_t at = 3;
+    while (at < r.size()) {
+      const std::size_t end = r.find(';', at), eq = r.find('=', at);
+      if (end == std::string::npos || eq == std::string::npos || eq > end) break;
+      out[r.substr(at, eq - at)] = r.substr(eq + 1, end - eq - 1);
+      at = end + 1;
+    }
+    return out;
+  }
+  // Waits until the control is shown and takes clicks, then clicks it.
+  bool ClickWhenReady(const std::string& form, const std::string& control, int index = -1) {
+    std::vector<std::string> get{"get", form, control};
+    if (index >= 0) get.push_back(std::to_string(index));
+    if (!PumpUntil([&] { return Do(get).starts_with("ok 1 1"); }, 20000)) return false;
+    return Click(form, control, index);
+  }
+
+  // Message boxes shown and not yet answered; every box shown.
+  std::deque<std::string> Boxes;
+  std::vector<std::string> AllBoxes;
+  const std::string& Name() const { return name_; }
+
+ private:
+  void Read() {
+    buffer_ += p_.readAllStandardOutput().toStdString();
+    for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
+      const std::string line = buffer_.substr(0, end);
+      buffer_.erase(0, end + 1);
+      if (line.starts_with("> ")) replies_.push_back(line.substr(2));
+      if (line.starts_with("! box ")) {
+        Boxes.push_back(line.substr(6));
+        AllBoxes.push_back(line.substr(6));
+      }
+    }
+  }
+
+  std::string name_;
+  fs::path home_;
+  QProcess p_;
+  std::string buffer_;
+  std::deque<std::string> replies_;
+};
+
+class TwoProgramsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = testing_support::MakeUniqueTempFolder("zz2p");
+    for (const char* name : {"host", "join"}) {
+      const fs::path home = root / name;
+      const fs::path league = home / "Seasons" / "Demo League";
+      QProcess maker;
+      maker.start(ZZ_DEMO_LEAGUE_MAKER, {QString::fromStdString(league.string()), "--activate",
+                                          QString::fromStdString((home / "program").string())});
+      ASSERT_TRUE(maker.waitForFinished(60000));
+      ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+      // A user who plays fast: no pauses, films or ceremonies; short periods.
+      Rewrite<league::SetupRecord>(home / "program" / league::kSetupFileName, [](league::SetupRecord& s) {
+        s.PbpSpeed = 0;
+        s.PbpPause = 0;
+        s.DisplayShotVideo = 0;
+        s.SoundOn = 0;
+        s.NarratorOn = 0;
+        s.DisplayPeriodRecaps = 0;
+        s.DisplayPregameLineups = 0;
+        s.PenaltyGuysLeavingIce = 0;
+        s.FightDisplay = 0;
+        s.FaceoffDisplays = 0;
+        s.TurnoverIcon = 0;
+        s.GoalCelebration = 0;
+        s.Anthems = 0;
+      });
+      Rewrite<league::RulesRecord>(league / league::kRulesFileName, [](league::RulesRecord& r) {
+        r.PeriodMinutes = 1;
+        r.OvertimeLength = 0;
+        r.Shootout = 0;
+      });
+      leagues[name] = league;
+    }
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    port = probe.serverPort();
+    probe.close();
+    host = std::make_unique<Copy>("host", root / "host");
+    join = std::make_unique<Copy>("join", root / "join");
+    host->Start(port);
+    join->Start(port);
+  }
+  void TearDown() override {
+    host.reset();
+    join.reset();
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(root, ec);
+  }
+
+  // The host waits, the joiner calls 127.0.0.1, the host accepts and starts
+  // the day's first game with the joiner coaching the home side.
+  void ConnectAndStart() {
+    for (Copy* c : {host.get(), join.get()}) {
+      ASSERT_TRUE(PumpUntil([&] { return c->Shows("QVMAINMENU"); }, 30000)) << c->Name();
+      // The first start offers to install a season: not now.
+      if (c->Shows("QVINSTALLFORM")) ASSERT_TRUE(c->Click("QVINSTALLFORM", "Command2"));
+    }
+    // The joiner's league as its program opened it.
+    joinBefore = testing_support::FolderBytes(leagues["join"]);
+    ASSERT_TRUE(host->Ok({"menu", "QVMAINMENU", "Internet", "Host Game Session"}));
+    ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVINTERNEThost"); }, 10000));
+    ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
+    ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
+    ASSERT_TRUE(join->Ok({"type", "QVINTERNETclient", "IPText", "-1", "127.0.0.1"}));
+    ASSERT_TRUE(PumpUntil([&] { return join->Do({"get", "QVINTERNETclient", "IPText"}) == "ok 1 1 127.0.0.1"; }, 5000));
+    ASSERT_TRUE(join->Click("QVINTERNETclient", "CONNECTCommand"));
+    ASSERT_TRUE(host->ClickWhenReady("QVINTERNEThost", "ACCEPTCommand"));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return join->Do({"get", "QVMAINMENU", "WinsockLabel"}) == "ok 1 1 Connected To Internet Opponent"; },
+        10000));
+    EXPECT_FALSE(join->Shows("QVINTERNETclient"));
+    EXPECT_EQ(host->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 Hosting Internet Game Session");
+
+    ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+    ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0));
+    ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+    ASSERT_TRUE(host->ClickWhenReady("QVINTCHOOSETEAM", "TeamCommand", 2));
+    ASSERT_TRUE(PumpUntil([&] { return join->Shows("QvGamescreen"); }, 30000));
+  }
+
+  // One look at a copy's game screen: a shot waiting for its click is
+  // clicked; on this side's turn (green, the play box not covered) the
+  // call is made by a click on the computer's call. False when the screen
+  // is not shown.
+  bool Play(Copy& c) {
+    const std::map<std::string, std::string> f = c.Controls("QvGamescreen");
+    if (f.empty()) return false;
+    if (f.count("ClickToShootCommand")) {
+      c.Click("QvGamescreen", "ClickToShootCommand");
+      return true;
+    }
+    const auto shape = f.find("ControlShape");
+    // Outside internet play (after a drop) the shape is not shown.
+    const bool ourTurn = shape == f.end() || std::stol(shape->second) == kGreen;
+    if (!ourTurn || f.count("HidePicture")) return true;
+    if (c.Click("QvGamescreen", "CPUCommand")) ++calls;
+    return true;
+  }
+  // Answers the boxes a game's end shows ("Game Over"); others are left
+  // for the test to judge.
+  void AnswerGameOver(Copy& c) {
+    for (auto it = c.Boxes.begin(); it != c.Boxes.end();) {
+      if (*it == "Game Over") {
+        EXPECT_TRUE(c.Ok({"answer", "OK"}));
+        it = c.Boxes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  static int Count(const fs::path& folder, const std::string& extension) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == extension) ++n;
+    return n;
+  }
+  static std::size_t Bytes(const fs::path& file) {
+    std::error_code ec;
+    const auto n = fs::file_size(file, ec);
+    return ec ? 0 : static_cast<std::size_t>(n);
+  }
+  // The joiner's league as it was: only the box and report text that the
+  // end of a game shows (as on every computer) may be new.
+  void ExpectJoinersLeagueUntouched() {
+    auto after = testing_support::FolderBytes(leagues["join"]);
+    after.erase("TempBox");
+    after.erase("VZ.txt");
+    EXPECT_EQ(after.size(), joinBefore.size());
+    for (const auto& [name, bytes] : after) {
+      const auto was = joinBefore.find(name);
+      EXPECT_TRUE(was != joinBefore.end() && was->second == bytes) << name << " of the joiner's league was written";
+    }
+  }
+
+  fs::path root;
+  std::map<std::string, fs::path> leagues;
+  std::map<std::string, std::string> joinBefore;
+  int port = 0;
+  std::unique_ptr<Copy> host, join;
+  int calls = 0;
+};
+
+TEST_F(TwoProgramsTest, DISABLED_AGameIsPlayedToItsEndByClicksOnBothScreens) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
+  // The game is over once the host's user has read "Game Over" (its screen
+  // stays up with the final state until the user closes it) and the
+  // joiner's screen has closed.
+  bool joinOn = true;
+  ASSERT_TRUE(PumpUntil([&] {
+    if (host->AllBoxes.empty()) Play(*host);
+    if (joinOn) joinOn = Play(*join);
+    AnswerGameOver(*host);
+    AnswerGameOver(*join);
+    return (!host->AllBoxes.empty() && host->Boxes.empty() && !joinOn) || !host->Running() || !join->Running();
+  })) << "the game did not end";
+  EXPECT_TRUE(host->Running());
+  EXPECT_TRUE(join->Running());
+  EXPECT_GT(calls, 10);
+  // Each side saw the game's end once and nothing else.
+  EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
+  EXPECT_EQ(join->AllBoxes, std::vector<std::string>{"Game Over"});
+  // Posted once on the host; no saved game of it is left to resume.
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
+  EXPECT_GT(Bytes(leagues["host"] / "SCORES"), scoresBefore);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+  EXPECT_EQ(Count(leagues["join"], ".HAL"), 0);
+  ExpectJoinersLeagueUntouched();
+  // The joiner is back in its own program: its menus are there again.
+  EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
+}
+
+TEST_F(TwoProgramsTest, DISABLED_TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    Play(*join);
+    return calls >= 6;
+  }));
+  join->Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !host->Boxes.empty(); }, 30000));
+  EXPECT_NE(host->Boxes.front().find("The other computer closed the connection."), std::string::npos)
+      << host->Boxes.front();
+  EXPECT_NE(host->Boxes.front().find("Finish the game on this computer?"), std::string::npos) << host->Boxes.front();
+  ASSERT_TRUE(host->Ok({"answer", "Yes"}));
+  host->Boxes.pop_front();
+  // The computer coaches the side that left; the host's user its own.
+  ASSERT_TRUE(PumpUntil([&] {
+    if (host->AllBoxes.size() == 1) Play(*host);
+    AnswerGameOver(*host);
+    return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
+  })) << "the game did not end";
+  ASSERT_TRUE(host->Running());
+  EXPECT_EQ(host->AllBoxes.size(), 2u) << host->AllBoxes.back();
+  EXPECT_EQ(host->AllBoxes.back(), "Game Over");
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+  ExpectJoinersLeagueUntouched();
+}
+
+TEST_F(TwoProgramsTest, DISABLED_TheJoinerIsToldWhenTheHostIsGone) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    Play(*join);
+    return calls >= 4;
+  }));
+  host->Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !join->Boxes.empty(); }, 30000));
+  EXPECT_NE(join->Boxes.front().find("The internet connection was lost"), std::string::npos) << join->Boxes.front();
+  EXPECT_EQ(join->Boxes.front().find("Finish the game"), std::string::npos);
+  ASSERT_TRUE(join->Ok({"answer", "OK"}));
+  // Its screen closes and its menus come back; nothing was posted anywhere.
+  ASSERT_TRUE(PumpUntil([&] { return !join->Shows("QvGamescreen"); }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return join->Do({"get", "QVMAINMENU", "WinsockLabel"}) == "ok 1 1 "; }, 10000));
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 0);
+  EXPECT_EQ(Bytes(leagues["host"] / "SCORES"), 0u);
+  ExpectJoinersLeagueUntouched();
+}
+
+}  // namespace
