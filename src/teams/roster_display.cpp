@@ -532,9 +532,11 @@ void QVROSTER::FillUsageCells(int row, int slot) {
   const int teamGames = team.Wins + team.Losses + team.Ties + team.OvertimeLosses;
   const league::StatLine& real = pl.SeasonStats[1];
   const league::StatLine& replay = pl.SeasonStats[2];
-  // Each count from its own field.
-  if (replay.GamesPlayed != 0) cell(4, Num(replay.GamesPlayed));
-  if (real.GamesPlayed != 0) cell(5, Num(real.GamesPlayed));
+  // Each count is shown only beside the other one: a player without real
+  // games has no replay count to compare, one with replay games shows his
+  // real count even when it is 0.
+  if (real.GamesPlayed != 0) cell(4, Num(replay.GamesPlayed));
+  if (replay.GamesPlayed != 0) cell(5, Num(real.GamesPlayed));
   const UsagePace games = GamesPace(teamGames, UsageSeasonGames, real.GamesPlayed, replay.GamesPlayed);
   cell(6, games.pace);
   cell(7, games.realPercent);

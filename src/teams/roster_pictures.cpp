@@ -143,9 +143,9 @@ void QVROSTER::ShowCaptionsFirst() {
   const TeamSlotState& s = Slots();
   // 1. The date of the next game.
   DateLabel.SetVisible(true);
-  const std::string date = league::SeasonMonthName(p.TodayMonth) + " " + Num(p.TodayDay);
+  const std::string date = league::SeasonMonthName(p.TodayMonth).substr(0, 3) + " " + Num(p.TodayDay) + " ";
   if (p.GameInProgress == "Y") {
-    DateLabel.SetCaption(" " + date);
+    DateLabel.SetCaption(date);
     DateLabel.SetToolTipText(" Today's Game ");
   } else {
     DateLabel.SetCaption(" Next Game " + date);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
+#include "league/labels.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -137,18 +139,29 @@ TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
   });
 }
 
-TEST_F(RosterWindowTest, UsageCountsComeFromTheirOwnFieldsAndGoalieRowsStayInTheTable) {
+TEST_F(RosterWindowTest, UsageCountsShowBesideEachOtherAndGoalieRowsStayInTheTable) {
   Open([&](QVROSTER& w) {
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::UsageTab); });
     const int slot = w.RosterSlotTable[1];
     league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-    p.SeasonStats[1].GamesPlayed = 0;  // no real games
-    p.SeasonStats[2].GamesPlayed = 5;  // five replay games
-    w.DisplayRoster();
-    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
-      if (w.RosterSlotTable[static_cast<std::size_t>(r)] != slot) continue;
-      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), "5");
-      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "");
+    struct Case {
+      int real, replay;
+      const char *gp, *realCell;
+    };
+    // GP needs real games; the real count needs replay games.
+    const Case cases[] = {{0, 5, "", "0"}, {7, 0, "0", ""}, {7, 5, "5", "7"}, {0, 0, "", ""}};
+    for (const Case& c : cases) {
+      p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.real);
+      p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(c.replay);
+      w.DisplayRoster();
+      int seen = 0;
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+        if (w.RosterSlotTable[static_cast<std::size_t>(r)] != slot) continue;
+        ++seen;
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), c.gp) << c.real << " " << c.replay;
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), c.realCell) << c.real << " " << c.replay;
+      }
+      EXPECT_EQ(seen, 1);
     }
     // A schedule date outside the 12 by 31 starter table gets no row.
     league::ScheduleState& sked = league::ScheduleTables();
@@ -163,6 +176,124 @@ TEST_F(RosterWindowTest, UsageCountsComeFromTheirOwnFieldsAndGoalieRowsStayInThe
     w.DisplayDailyGoalieGrid();
     EXPECT_EQ(w.GoalieDailyGrid.Rows(), games);
     EXPECT_EQ(static_cast<int>(w.GoalieGridRowMonths.size()), games);
+  });
+}
+
+// The row of a roster slot, 0 when the grid does not list it.
+int RowOf(const QVROSTER& w, int slot) {
+  for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+    if (w.RosterSlotTable[static_cast<std::size_t>(r)] == slot) return r;
+  return 0;
+}
+
+TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
+  Open([&](QVROSTER& w) {
+    league::RulesRecord& rules = league::Rules();
+    teams::TeamSlotState& s = teams::Slots();
+    // The date of the next game: three letters of the month, the day, a blank.
+    league::Program().TodayMonth = 2;
+    league::Program().TodayDay = 12;
+    w.DisplayRoster();
+    EXPECT_EQ(w.DateLabel.Caption(), " Next Game Oct 12 ");
+    EXPECT_EQ(w.DateLabel.ToolTipText(), " Next Game ");
+    // Goalies: the overtime-loss swap applies to the real set only.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int goalie = w.RosterSlotTable[1];
+    league::PlayerRecord& g = s.GamePlayers(1, goalie);
+    g.PositionFlags[5] = 1;
+    g.ConsecutiveGoalieGames[2] = 4;
+    g.MaxConsecutiveGoalieGames = 6;
+    g.DurabilityRating = 8;
+    g.GoalieRating = 100;
+    for (int set : {1, 2}) {
+      g.SeasonStats[set].Ties = 3;
+      g.SeasonStats[set].OvertimeLosses = 0;
+    }
+    rules.OvertimeLossRule = 1;
+    struct GoalieCase {
+      int view, durability;
+      const char *ties, *losses, *dur;
+    };
+    const GoalieCase goalieCases[] = {{1, 5, "0", "3", "5(8)"}, {2, 0, "3", "0", "8"}};
+    for (const GoalieCase& c : goalieCases) {
+      league::Settings().ProgramSetup.RosterViewOption = static_cast<league::Byte>(c.view);
+      rules.UniversalDurability = static_cast<league::Byte>(c.durability);
+      w.DisplayRoster();
+      const int r = RowOf(w, goalie);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "10.0");
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), c.ties) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 11), c.losses) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 15), c.dur) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 16), "4(6)");
+    }
+    g.GoalieRating = 101;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, goalie), 5), "10+");
+    league::Settings().ProgramSetup.RosterViewOption = 1;
+    rules.UniversalDurability = 0;
+
+    // Lines: forward entries first, each followed by a blank.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::SkatersTab); });
+    ui::Dispatch([&] { w.DisplayOption[4].UserClick(); });
+    ASSERT_EQ(w.RosterView, 5);
+    const int skater = w.RosterSlotTable[1];
+    for (int n = 1; n <= 30; ++n) {
+      s.LineMembers(skater, 1, n) = 0;
+      s.LineMembersB(skater, 1, n) = 0;
+    }
+    s.LineMembersB(skater, 1, 1) = 1;
+    s.LineMembersB(skater, 1, 8) = 1;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 7), "D1 PP2 ");
+    s.LineMembers(skater, 1, 2) = 1;
+    s.LineMembers(skater, 1, 12) = 1;
+    s.LineMembers(skater, 1, 5) = 1;  // not listed
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 7), "L2 PK2 D1 PP2 ");
+
+    // Status: injury text, age, uniform and the value in whole currency units.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::StatusTab); });
+    const int player = w.RosterSlotTable[1];
+    league::PlayerRecord& p = s.GamePlayers(1, player);
+    league::Labels().InjuryNames[7] = "knee";
+    p.InjuryName = 7;
+    p.InjuryReturnMonth = 2;
+    p.InjuryReturnDay = 12;
+    p.Age = 0;
+    p.UniformNumber = "07";
+    rules.SalaryDisplay = 1;
+    p.Salary = 1250;
+    w.DisplayRoster();
+    int r = RowOf(w, player);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), "");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "7");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "Oct 12-knee");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "1,250,000");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "1250000");
+    p.InjuryReturnMonth = 0;
+    p.InjuryReturnDay = 0;
+    p.UniformNumber = "  ";
+    w.DisplayRoster();
+    r = RowOf(w, player);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "No");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "");
+
+    // A city field that starts with a number is the label alone.
+    league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
+    t.SeasonYear = 2008;
+    t.City = "Harbour";
+    t.Nickname = "Gulls";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), " 2008-09 Harbour Gulls  ");
+    t.City = "1972 Harbour";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), "1972 HarbourGulls  ");
+    t.City = "00 Harbour";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), "00 HarbourGulls  ");
   });
 }
 
