@@ -19,10 +19,11 @@
 // a fresh copy of the demo league built in DIR (kept for inspection), and
 // prints that speed beside the engine-only one, the posted season's rates
 // from the league's records (the figures the league calibration reads), each
-// player's replay against his real season by position, and
-// the posted games' own signature (their goals without the shootout winners',
-// shots, penalty minutes and shootouts). Both blocks of rates use the same
-// definitions.
+// player's replay against his real season by position, the posted games' own
+// signature (their goals without the shootout winners', shots, penalty
+// minutes and shootouts), and the posting's own time (wall and processor)
+// and bytes written a game beside the league folder's size. Both blocks of
+// rates use the same definitions.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@
 #include "league/era_file.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
+#include "league/record_file_bytes.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
@@ -267,6 +269,7 @@ bool PostFolderUsable(const fs::path& dir) {
 struct PostedRun {
   long games = 0, failed = 0;
   double seconds = 0, postSeconds = 0, postCpuSeconds = 0;
+  std::uint64_t bytes = 0, postBytes = 0;  // written by the record layer: in the run, in the postings
   app::PlayedSchedule played;
 };
 
@@ -276,7 +279,8 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The installed game end, with the time its posting takes (wall and CPU).
+// The installed game end, with the time its posting takes (wall and CPU)
+// and the bytes it writes.
 class TimedGameEnd : public engine::GameEndPort {
  public:
   explicit TimedGameEnd(engine::GameEndPort& inner) : inner_(inner) {}
@@ -284,12 +288,15 @@ class TimedGameEnd : public engine::GameEndPort {
   void PostGame() override {
     const auto start = std::chrono::steady_clock::now();
     const double cpu = CpuSeconds();
+    const std::uint64_t written = league::RecordFileBytesWritten();
     inner_.PostGame();
+    bytes += league::RecordFileBytesWritten() - written;
     cpuSeconds += CpuSeconds() - cpu;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   void ShowGameOver() override { inner_.ShowGameOver(); }
   double seconds = 0, cpuSeconds = 0;
+  std::uint64_t bytes = 0;
 
  private:
   engine::GameEndPort& inner_;
@@ -297,6 +304,17 @@ class TimedGameEnd : public engine::GameEndPort {
 
 // Plays and posts the schedule as the season console does, into a demo
 // league built in `dir`, with the game end installed as at start-up.
+// The bytes of the files under dir.
+std::uint64_t FolderBytes(const fs::path& dir) {
+  std::uint64_t total = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileEc;
+    if (it->is_regular_file(fileEc)) total += it->file_size(fileEc);
+  }
+  return total;
+}
+
 PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, engine::PlayObserver* census) {
   ResetProgramState();
   app::MakeDemoLeague(dir);
@@ -307,8 +325,11 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, e
 
   PostedRun run;
   const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t written = league::RecordFileBytesWritten();
   run.played = app::PlayAndPostSchedule(seed, maxGames);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.bytes = league::RecordFileBytesWritten() - written;
+  run.postBytes = timed.bytes;
   engine::SetPlayObserver(nullptr);
   run.games = run.played.Games;
   run.failed = run.played.Failed;
@@ -576,9 +597,17 @@ int main(int argc, char** argv) {
                   posted.played.PenaltyMinutes, posted.played.ShootoutGames);
       if (census) std::printf("events of the posted season:\n%s", postedEvents.Report().c_str());
       const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
-      std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor)\n", posted.postSeconds * perGame,
-                  posted.postCpuSeconds * perGame);
-      std::printf("league kept in %s\n", (fs::absolute(postDir) / "Seasons" / "Demo League").c_str());
+      std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor), %.1f KiB written a game; "
+                  "engine alone %.2f ms a game\n",
+                  posted.postSeconds * perGame, posted.postCpuSeconds * perGame,
+                  static_cast<double>(posted.postBytes) * perGame / 1000.0 / 1024.0,
+                  t.games > 0 ? 1000.0 * seconds / static_cast<double>(t.games) : 0.0);
+      const fs::path leagueDir = fs::absolute(postDir) / "Seasons" / "Demo League";
+      std::printf("written in the posted run %.1f MiB (%.1f KiB a game); the league folder holds %.1f MiB\n",
+                  static_cast<double>(posted.bytes) / (1024.0 * 1024.0),
+                  static_cast<double>(posted.bytes) * perGame / 1000.0 / 1024.0,
+                  static_cast<double>(FolderBytes(leagueDir)) / (1024.0 * 1024.0));
+      std::printf("league kept in %s\n", leagueDir.c_str());
       if (posted.failed > 0) status = 1;
     }
   } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "league/record_file.h"
+#include "league/record_file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +41,7 @@ std::string Why(const std::string& what, const std::filesystem::path& p) {
 
 long stepsBeforeStop = 0;  // StopAtFileStep: steps left before the one that fails
 std::uint64_t writeSteps = 0;  // RecordFileWriteSteps
+std::uint64_t bytesWritten = 0;  // RecordFileBytesWritten
 
 // Every write, sync and rename of a record file passes here first.
 void FileStep(const std::filesystem::path& p) {
@@ -114,6 +116,7 @@ class Fd {
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) throw FileError(Why("Cannot write", path_));
       done += static_cast<std::size_t>(put);
+      bytesWritten += static_cast<std::uint64_t>(put);
     }
   }
   // The parts one after the other from off, in as few calls as the system
@@ -128,6 +131,7 @@ class Fd {
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) throw FileError(Why("Cannot write", path_));
       off += static_cast<std::uint64_t>(put);
+      bytesWritten += static_cast<std::uint64_t>(put);
       for (auto left = static_cast<std::size_t>(put); left > 0;) {
         iovec& part = parts[first];
         const std::size_t taken = std::min(left, part.iov_len);
@@ -1097,6 +1101,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) throw FileError(Why("Cannot write", temp));
     done += static_cast<std::size_t>(put);
+    bytesWritten += static_cast<std::uint64_t>(put);
   }
   // The thread has a descriptor of its own: dropping the file never pulls
   // one from under it.
@@ -1588,6 +1593,7 @@ void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count)
     const ssize_t put = ::pwrite(::fileno(file_), bytes + done, count - done, static_cast<off_t>(off + done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) throw FileError(Why("Cannot write", path_));
+    bytesWritten += static_cast<std::uint64_t>(put);
     done += static_cast<std::size_t>(put);  // short only when the disk is full: the next write says so
   }
 }
@@ -1691,6 +1697,7 @@ void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, 
   made.Done(true);
   // An empty file writes nothing: its data may be a null pointer.
   const bool written = (size == 0 || std::fwrite(data, 1, size, out) == size) && SyncStream(out);
+  if (written) bytesWritten += size;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     const std::string why = Why("Cannot write", target);
@@ -1881,6 +1888,8 @@ void ReplayJournal(const std::filesystem::path& target) {
 void StopAtFileStep(long n) { stepsBeforeStop = n; }
 
 std::uint64_t RecordFileWriteSteps() { return writeSteps; }
+
+std::uint64_t RecordFileBytesWritten() { return bytesWritten; }
 
 bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
   struct stat st {};

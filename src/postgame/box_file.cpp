@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 
 #include "league/halted_game.h"
 #include "league/program_state.h"
@@ -85,15 +86,35 @@ bool IsBoxFileName(const std::string& name) {
 }
 
 void WriteBoxFile(const std::string& name, const BoxFile& box) {
-  league::RecordFile file(league::LeagueFile(name), BoxRecordLength);
+  const std::filesystem::path path = league::LeagueFile(name);
   // Kept from box to box: the score record runs to tens of kilobytes.
   thread_local std::vector<Byte> image;
   PackBoxScoreInto(box.Score, image);
   if (image.size() > BoxRecordLength) image.resize(BoxRecordLength);  // side-control texts past the record
-  file.PutBytes(1, image.data(), image.size());
-  PutLargeRecord(file, 2, box.Events);
-  PutLargeRecord(file, 3, box.Sides[1]);
-  PutLargeRecord(file, 4, box.Sides[2]);
+  std::error_code ec;
+  if (league::HoldsWritesFor(path) || std::filesystem::exists(path, ec) || ec) {
+    league::RecordFile file(path, BoxRecordLength);
+    file.PutBytes(1, image.data(), image.size());
+    PutLargeRecord(file, 2, box.Events);
+    PutLargeRecord(file, 3, box.Sides[1]);
+    PutLargeRecord(file, 4, box.Sides[2]);
+    return;
+  }
+  // A new box (every posted game's) is saved whole, as the four records in
+  // place would leave it: within a posting it goes to a file of its own,
+  // not copied into the journal and then in place again.
+  thread_local std::vector<Byte> whole;
+  whole.assign(image.begin(), image.end());
+  auto append = [&](long n, const auto& rec) {
+    league::PackInto(rec, image);
+    if (image.size() > BoxRecordLength) throw std::logic_error("record image longer than its slot");
+    whole.resize(static_cast<std::size_t>(n - 1) * BoxRecordLength);
+    whole.insert(whole.end(), image.begin(), image.end());
+  };
+  append(2, box.Events);
+  append(3, box.Sides[1]);
+  append(4, box.Sides[2]);
+  league::WriteFileAtomically(path, whole.data(), whole.size());
 }
 
 std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick) {

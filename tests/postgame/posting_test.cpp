@@ -107,6 +107,26 @@ TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
   EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(4, 3).RecordDates[1].str()), "10/5/2005");
 }
 
+TEST_F(PostingTest, ANewBoxFileIsSavedWholeBesideTheJournalNotInIt) {
+  // The box is the largest file a posting makes: copied into the folder's
+  // journal, it would be written twice.
+  namespace fs = std::filesystem;
+  // The second game: the first makes the league's files of records.
+  SelectThreeStars();
+  PostFinishedGame();
+  PlayGame();
+  SelectThreeStars();
+  const fs::path journal = leagueDir / "Folder.jnl~";
+  std::error_code ec;
+  const auto before = fs::exists(journal) ? fs::file_size(journal) : 0;
+  PostFinishedGame();
+  ASSERT_TRUE(fs::exists(leagueDir / "BOX2.BOX"));
+  const auto box = fs::file_size(leagueDir / "BOX2.BOX");
+  EXPECT_GT(box, 3 * BoxRecordLength);
+  EXPECT_LT(fs::file_size(journal, ec) - before, box);
+  EXPECT_FALSE(fs::exists(leagueDir / "BOX2.BOX.new~"));
+}
+
 TEST_F(PostingTest, StoredBoxReloadsIntoTheSameBoxScoreText) {
   SelectThreeStars();
   PostFinishedGame();
