@@ -169,7 +169,9 @@ std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, in
         value = r.PenaltyMinutes;
         break;
     }
-    if (value < 1) continue;
+    // Scoring lists players with points; the per-game boxes list every
+    // player with a game, so one without goals still fills an empty place.
+    if (by == NewsRank::Points ? value < 1 : r.Games < 1) continue;
     if (by != NewsRank::Points) {
       cells.push_back(std::to_string(value));
       cells.push_back(PerGameText(r.Games > 0 ? static_cast<double>(value) / r.Games : 0));

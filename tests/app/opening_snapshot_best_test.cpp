@@ -9,6 +9,7 @@
 
 #include "app/main_menu.h"
 #include "app/opening_best.h"
+#include "app/opening_page_cells.h"
 #include "app/opening_screen.h"
 #include "app/opening_snapshot.h"
 #include "league/program_state.h"
@@ -332,7 +333,8 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
   ASSERT_EQ(window.Llab[1].Height(), 240);
   int inUse = 0;
   for (int t = 1; t <= league::MaxTeams; ++t)
-    if (league::Teams().LeagueTeams[t].InUse == 1) league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
   ASSERT_GE(inUse, 2);
   league::ScheduleState& s = league::ScheduleTables();
   if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
@@ -453,6 +455,159 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 1;
   app::DisplayOpeningBest(window);
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+}
+
+// Headings, rows and per-game boxes as a person reads them: white bold on
+// black headings without links, seven cells a scoring row and six a goals
+// or assists row, team cells by code, favourite colours on a team's rows.
+TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  league::TeamRecord& five = league::Teams().LeagueTeams[5];
+  five.Abbrev = "NY";
+  five.HomeBackColor = 0x123456;
+  five.HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams[5] = 1;
+
+  struct Skater {
+    int entry, team, games, goals, assists;
+    const char* first;
+  };
+  const Skater skaters[] = {{20, 5, 2, 1, 0, "Ann"},
+                            {21, 1005, 5, 7, 7, ""},
+                            {22, 777, 3, 0, 2, "Bo"},
+                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no box
+                            {24, 999, 1, 12, 12, "Di"}};
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto fill = [&](int set, bool any) {
+    news.StatSet = news.OpeningStatSet = set;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(30);
+    news.Players.ComboTexts.assign(30, "");
+    news.Players.ComboTexts[22] = "N-B";
+    if (!any) return;
+    for (const Skater& k : skaters) {
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k.entry)];
+      p.TeamCode = static_cast<league::Integer>(k.team);
+      p.FirstName = k.first;
+      p.LastName = "Lee" + std::to_string(k.entry);
+      app::NewsPlayer row;
+      row.Entry = k.entry;
+      row.Team = k.team;
+      row.Games = k.games;
+      row.Goals = k.goals;
+      row.Assists = k.assists;
+      row.Points = k.goals + k.assists;
+      news.Players.Rows.push_back(row);
+    }
+  };
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  auto draw = [&] {
+    app::OpeningScreenLinks().Clear();
+    app::HideLeaderPhotos(window);
+    for (int n = 1; n <= app::OpeningLabelPool; ++n) {
+      window.Llab[n].SetBackColor(app::OpeningWhite);
+      window.Llab[n].SetForeColor(app::OpeningBlack);
+      window.Llab[n].SetFontBold(false);
+    }
+    app::DisplayOpeningSnapshot(window);
+  };
+  // Each box's heading, real or replay, with or without players.
+  const struct {
+    const char* title;
+    std::vector<const char*> heads;
+  } headings[] = {{"          Scoring Leaders", {" GP", "G ", "Ast ", "Pts "}},
+                  {"           Goals", {" GP", "Goals ", "Avg "}},
+                  {"           Assists", {" GP", "Ast ", "Avg "}}};
+  for (int set : {league::StatSetReal, league::StatSetReplay})
+    for (bool any : {false, true}) {
+      fill(set, any);
+      draw();
+      for (const auto& h : headings) {
+        const int title = labelOf(h.title);
+        ASSERT_NE(title, 0) << h.title << " set " << set;
+        EXPECT_EQ(window.Llab[title].Alignment(), ui::vbLeftJustify) << h.title;
+        for (std::size_t k = 0; k <= h.heads.size(); ++k) {
+          const ui::Label& l = window.Llab[title + static_cast<int>(k)];
+          if (k > 0) {
+            EXPECT_EQ(l.Caption(), h.heads[k - 1]) << h.title;
+            EXPECT_EQ(l.Alignment(), ui::vbRightJustify) << h.title << k;
+          }
+          EXPECT_EQ(l.BackColor(), app::OpeningBlack) << h.title << k;
+          EXPECT_EQ(l.ForeColor(), app::OpeningWhite) << h.title << k;
+          EXPECT_TRUE(l.FontBold()) << h.title << k;
+          EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title) + k], app::OpeningNoLink);
+        }
+      }
+      if (!any) {
+        EXPECT_EQ(labelOf("           Goals"), 6);  // the scoring box is its heading alone
+        EXPECT_FALSE(window.ScoringLeaderImage.Visible());
+        EXPECT_FALSE(window.GoalsLeaderImage.Visible());
+        EXPECT_FALSE(window.AssistsLeaderImage.Visible());
+      }
+    }
+
+  // Scoring: 24, 14, 2 and 1 points; the player without a point is left out.
+  fill(league::StatSetReplay, true);
+  draw();
+  const struct {
+    int entry;
+    std::vector<std::string> cells;
+  } scoring[] = {{24, {" 1 ", "   Di Lee24", " FA ", "1", "12", "12", " 24 "}},
+                 {21, {" 2 ", "    Lee21", " NY  ", "5", "7", "7", " 14 "}},
+                 {22, {" 3 ", "   Bo Lee22", " N-B", "3", "0", "2", " 2 "}},
+                 {20, {" 4 ", "   Ann Lee20", " NY  ", "2", "1", "0", " 1 "}}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 7; ++c) {
+      const int n = 6 + 7 * r + c;
+      EXPECT_EQ(window.Llab[n].Caption(), scoring[r].cells[static_cast<std::size_t>(c)]) << r << "," << c;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], scoring[r].entry);
+      EXPECT_EQ(window.Llab[n].Alignment(), c == 1 || c == 2 ? ui::vbLeftJustify : ui::vbRightJustify);
+      EXPECT_FALSE(window.Llab[n].FontBold());
+      // Only team 5's own player takes its colours, the place cell too; not its former player.
+      EXPECT_EQ(window.Llab[n].BackColor(), r == 3 ? 0x123456 : app::OpeningWhite) << r << "," << c;
+      EXPECT_EQ(window.Llab[n].ForeColor(), r == 3 ? 0x654321 : app::OpeningBlack) << r << "," << c;
+    }
+  EXPECT_EQ(labelOf("           Goals"), 6 + 28);
+
+  // Goals and assists: every player with a game, a goalless one last with 0 and ".00 ".
+  const struct {
+    const char* title;
+    std::vector<std::vector<std::string>> rows;
+  } boxes[] = {{"           Goals",
+                {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
+                 {" 3 ", "    Ann Lee20", " NY  ", "2", "1", ".50 "},
+                 {" 4 ", "    Bo Lee22", " N-B", "3", "0", ".00 "}}},
+               {"           Assists",
+                {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
+                 {" 3 ", "    Bo Lee22", " N-B", "3", "2", ".67 "},
+                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}}};
+  for (const auto& b : boxes) {
+    const int title = labelOf(b.title);
+    ASSERT_NE(title, 0) << b.title;
+    for (std::size_t r = 0; r < b.rows.size(); ++r)
+      for (std::size_t c = 0; c < 6; ++c)
+        EXPECT_EQ(window.Llab[title + 4 + static_cast<int>(6 * r + c)].Caption(), b.rows[r][c])
+            << b.title << " " << r << "," << c;
+    // The next box starts right after the four rows.
+    EXPECT_NE(window.Llab[title + 4 + 24].Caption().find("           "), std::string::npos) << b.title;
+  }
+  EXPECT_TRUE(window.GoalsLeaderImage.Visible());
+  EXPECT_TRUE(window.AssistsLeaderImage.Visible());
+  EXPECT_EQ(window.GoalsLeaderImage.ToolTipText(), " Di Lee24 ");
 }
 
 }  // namespace
