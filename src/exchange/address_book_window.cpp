@@ -125,6 +125,9 @@ void QVADDRESSBOOK::AddCommand_Click() {
   b.AutoReport[slot] = 0;
   DisplayMember();
   BuildMemberList();
+  // The name box takes the focus with "Noname" selected, so the name typed
+  // next replaces it instead of being appended to it.
+  if (MemberText.VisibleOnScreen() && MemberText.EnabledOnScreen()) MemberText.SetFocus();
 }
 
 void QVADDRESSBOOK::DeleteCommand_Click() {

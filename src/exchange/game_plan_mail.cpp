@@ -25,14 +25,11 @@ std::vector<int> GamePlanRecipients() {
   return slots;
 }
 
-std::string GamePlanMailText(const std::string& coachFile, int opponent) {
-  std::string text = "Attached please find the following .coa file in zipped format:\r\n" + coachFile + " ";
-  if (league::TeamInUse(opponent))
-    text += "\r\nGame plan for games against " + league::Trim(league::Teams().LeagueTeams[opponent].City.str()) + ".";
-  return text;
+std::string GamePlanMailText(const std::string& coachFile) {
+  return "Attached please find the following .coa file in zipped format:\r\n" + coachFile + " ";
 }
 
-bool MailGamePlan(int team, int sideSlot, int member, std::string& error, int opponent) {
+bool MailGamePlan(int team, int sideSlot, int member, std::string& error) {
   if (!league::IsTeamNumber(team) || member < 1 || member > 50) {
     error = "No team or no member was chosen.";
     return false;
@@ -48,7 +45,7 @@ bool MailGamePlan(int team, int sideSlot, int member, std::string& error, int op
     platform::TheZipper().ZipOneFile(zipPath, coachPath);
     platform::MailMessage m;
     m.Subject = coach + " gameplan file.";
-    m.Body = GamePlanMailText(coach, opponent);
+    m.Body = GamePlanMailText(coach);
     m.Recipients = {league::Trim(Book().MemberEmail[member].str())};
     m.Attachment = zipPath.string();
     platform::TheMailer().Send(m);
@@ -96,7 +93,7 @@ void QVEMAILGAMEPLAN::List1_DblClick() {
   if (ui::MsgBox(ask, ui::vbYesNo | ui::vbQuestion, "Email Gameplan") != ui::vbYes) return;
   SetMousePointer(ui::vbHourglass);
   std::string error;
-  const bool sent = MailGamePlan(p.CurrentTeam, p.SideSlot, member, error, opponent);
+  const bool sent = MailGamePlan(p.CurrentTeam, p.SideSlot, member, error);
   SetMousePointer(ui::vbDefault);
   if (!sent) {
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, "Email Gameplan");

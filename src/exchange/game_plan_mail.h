@@ -18,14 +18,12 @@ namespace exchange {
 std::vector<int> GamePlanRecipients();
 
 // Writes the team's coach file and its zip (city + " Coach.zip") in the
-// league folder and mails the zip to the member; an opponent (a team
-// number, 0 for none) is named in the message text. False with error set
+// league folder and mails the zip to the member. False with error set
 // when a file cannot be written or the mail client does not take it.
-bool MailGamePlan(int team, int sideSlot, int member, std::string& error, int opponent = 0);
+bool MailGamePlan(int team, int sideSlot, int member, std::string& error);
 
-// The message text: the coach file's name, and the opponent's city when
-// the plan is for one team (opponent 0: no specific team).
-std::string GamePlanMailText(const std::string& coachFile, int opponent);
+// The message text: it names the coach file, whatever opponent was chosen.
+std::string GamePlanMailText(const std::string& coachFile);
 
 // The opponent chooser "Choose Opponent For Game Plan Number": the teams
 // in use, by city, below "No specific team"; the current team is refused.

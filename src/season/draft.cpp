@@ -59,7 +59,22 @@ DraftPool LoadAgents() {
   DraftPool pool;
   pool.Entries = league::ReadAllPlayers();
   pool.AgentSalary.assign(pool.Entries.size(), 0.0);
-  for (std::size_t n = 1; n < pool.Entries.size(); ++n) pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
+  std::vector<long> repaired;
+  for (std::size_t n = 1; n < pool.Entries.size(); ++n) {
+    const league::Integer year = pool.Entries[n].SeasonYear;
+    pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
+    if (pool.Entries[n].SeasonYear != year) repaired.push_back(static_cast<long>(n));
+  }
+  // A season year the era table cannot serve is repaired in the file too.
+  // Only those records are written back: every other one is as read.
+  if (!repaired.empty()) {
+    try {
+      league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+      for (long n : repaired) file.Put(n, pool.Entries[static_cast<std::size_t>(n)]);
+    } catch (const std::exception&) {
+      // A file that cannot be written keeps its years; the pool has them.
+    }
+  }
   return pool;
 }
 

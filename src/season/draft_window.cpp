@@ -330,7 +330,7 @@ void QVDRAFTFORM::ShowTeamOnClock(int team) {
 
 void QVDRAFTFORM::LoadAgents() {
   SetMousePointer(ui::vbHourglass);
-  // The pool's repairs stay in memory: loading writes nothing.
+  // Loading writes back only the season years it repairs.
   pool_ = season::LoadAgents();
   DisplayAgents();
   PoolLoaded = "Y";

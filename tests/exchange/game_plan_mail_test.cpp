@@ -160,8 +160,9 @@ TEST_F(GamePlanMailTest, TheChosenOpponentReachesTheMessage) {
   const std::string theirs = league::Trim(league::Teams().LeagueTeams[other].City.str());
   EXPECT_NE(host.messages[1].prompt.find(" for games against " + theirs + " to Member 2"), std::string::npos);
   ASSERT_EQ(mailer.sent.size(), 1u);
-  EXPECT_EQ(mailer.sent[0].Body.substr(mailer.sent[0].Body.find("\r\nGame plan")),
-            "\r\nGame plan for games against " + theirs + ".");
+  // The text stays the fixed one, whatever opponent was chosen.
+  EXPECT_EQ(mailer.sent[0].Body, "Attached please find the following .coa file in zipped format:\r\n" +
+                                     teams::CoachFileName(league::Teams().LeagueTeams[current].City.str()) + " ");
 
   // The list: "No specific team", then the teams in use by their whole city field.
   ASSERT_FALSE(listed.empty());

@@ -18,7 +18,8 @@ TEST(ExportFileCounts, ListedAndImportedGamesFollowTheFileLength) {
     int listed, imported;
   };
   const Case cases[] = {
-      {120000, 1, 1}, {97499, 0, 0}, {97500, 0, 1}, {99999, 0, 1}, {105000, 1, 1}, {150000, 1, 1}, {240000, 2, 2},
+      {120000, 1, 1}, {119400, 1, 1}, {97499, 0, 0}, {97500, 0, 1}, {99999, 0, 1},
+      {104999, 0, 1}, {105000, 1, 1}, {150000, 1, 1}, {240000, 2, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(exchange::ListedGameCount(c.length), c.listed) << c.length;
@@ -204,20 +205,24 @@ TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
 TEST_F(ImportProbesTest, MonthOfTheResultsRecordAndGoalsByManpower) {
   // Calendar month from the box's season month; goals at 5-5 never more
   // than the side's goals.
+  // At 5-4 a count above the side's goals counts 0, one at them counts.
   struct Case {
     int seasonMonth, calendarMonth;
+    int visitorsFiveOnFour, countedFiveOnFour;
   };
-  for (const Case& c : {Case{5, 1}, Case{4, 12}}) {
+  for (const Case& c : {Case{5, 1, 2, 0}, Case{4, 12, 1, 1}}) {
     postgame::BoxFile box = first;
     box.Score.Head.GameMonth = static_cast<league::Byte>(c.seasonMonth);
     box.Score.Head.ScheduleGame = 0;  // no schedule entry to agree with
     box.Score.Head.GameBoxFlag = "N";
     Decide(box, 1, 3, false);
     box.Score.Tail.EvenStrengthGoals[2] = 4;
-    const int h = box.Score.Head.Team[2];
+    box.Score.Tail.SituationGoals(1, 1) = static_cast<league::Byte>(c.visitorsFiveOnFour);
+    const int v = box.Score.Head.Team[1], h = box.Score.Head.Team[2];
     const fs::path folder = ImportAlone(box, ++run);
     EXPECT_EQ(league::ScheduleTables().PlayedGames[1].Month, c.calendarMonth);
     EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFive[2], 3);
+    EXPECT_EQ(league::Teams().LeagueTeams[v].GoalsFiveOnFour[2], c.countedFiveOnFour);
     fs::remove_all(folder);
   }
 }

@@ -237,6 +237,24 @@ TEST_F(ExchangeWindowsOnScreen, AddAMemberAndSaveTheBook) {
   EXPECT_EQ(league::RTrim(book.MemberEmail[1].str()), "coach@example.org");
 }
 
+TEST_F(ExchangeWindowsOnScreen, TheNameTypedAfterAddReplacesNoname) {
+  exchange::QVADDRESSBOOK w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  Click(w.AddCommand);
+  auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.MemberText));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text().toStdString(), "Noname");
+  EXPECT_TRUE(name->hasFocus());
+  QTest::keyClicks(name, "Bob");
+  Click(w.AutoReportCheck);
+  host.SyncAll();
+  ASSERT_EQ(w.MemberList.ListCount(), 1);
+  EXPECT_EQ(w.MemberList.List(0), "Bob");
+  EXPECT_EQ(league::RTrim(league::AddressBooks().AddressBook[1].MemberName[1].str()), "Bob");
+}
+
 TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
   int team = 1;
   while (!league::TeamInUse(team)) ++team;
@@ -380,7 +398,7 @@ TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
   EXPECT_TRUE(picked);
   ASSERT_EQ(mailer.sent.size(), 1u);
   const std::string city = league::Trim(theirs);
-  EXPECT_NE(mailer.sent[0].Body.find("Game plan for games against " + city + "."), std::string::npos);
+  EXPECT_EQ(mailer.sent[0].Body.find("games against"), std::string::npos);
   EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"coach@example.org"});
   ASSERT_EQ(prompts.size(), 2u);
   EXPECT_NE(prompts[0].find("game plan for games against " + city + " to Coach One"), std::string::npos);

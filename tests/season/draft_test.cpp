@@ -112,7 +112,7 @@ class DraftTest : public season_test::DemoLeagueTest {
   }
 };
 
-TEST_F(DraftTest, SalaryProbesAndTheYearRepairStayInMemory) {
+TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   ASSERT_GT(EraRow(2018).GamesPro, 0);
   PlayerRecord p;
   p.SeasonYear = 2018;
@@ -137,23 +137,44 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairStayInMemory) {
   SetAgentSalary(p);
   EXPECT_EQ(p.SeasonYear, 2008);
   // A year without era data is repaired before it is read: no division by 0.
+  const Integer games2018 = EraTable().Era[2018].GamesPro;
   EraTable().Era[2018].GamesPro = 0;
   p.SeasonYear = 2018;
   EXPECT_TRUE(std::isfinite(SetAgentSalary(p)));
   EXPECT_EQ(p.SeasonYear, 2009);
 
-  // The pool load repairs in memory and writes nothing.
+  EraTable().Era[2018].GamesPro = games2018;
+
+  // The pool load writes the season-year repairs back to the players file
+  // with the rest of the record, and leaves every other record as it was.
   const std::filesystem::path players = LeagueFile(PlayersFileName);
+  const auto recordBytes = [&](long n) {
+    return FileBytes(players).substr(static_cast<std::size_t>(n - 1) * PlayerRecordLength, PlayerRecordLength);
+  };
   PlayerRecord old = ReadPlayerRecord(built.Players);
   old.SeasonYear = 1895;
   WritePlayerRecord(old);
-  const std::string before = FileBytes(players);
+  int yearWithoutData = 2050;
+  while (EraRow(yearWithoutData).GamesPro != 0) --yearWithoutData;
+  ASSERT_GT(yearWithoutData, 1910);
+  PlayerRecord noEra = ReadPlayerRecord(built.Players - 1);
+  noEra.SeasonYear = static_cast<Integer>(yearWithoutData);
+  WritePlayerRecord(noEra);
+  const std::string untouched = recordBytes(1);
+  old.SeasonYear = 2008;
+  WritePlayerRecord(old);
+  const std::string repairedBytes = recordBytes(built.Players);
+  old.SeasonYear = 1895;
+  WritePlayerRecord(old);
+
   const DraftPool pool = LoadAgents();
-  EXPECT_EQ(FileBytes(players), before);
   ASSERT_EQ(pool.PlayerCount(), built.Players);
   EXPECT_EQ(pool.Entries[static_cast<std::size_t>(built.Players)].SeasonYear, 2008);
   EXPECT_EQ(pool.AgentSalary.size(), pool.Entries.size());
-  EXPECT_EQ(ReadPlayerRecord(built.Players).SeasonYear, 1895);
+  EXPECT_EQ(ReadPlayerRecord(built.Players).SeasonYear, 2008);
+  EXPECT_EQ(recordBytes(built.Players), repairedBytes);
+  EXPECT_EQ(ReadPlayerRecord(built.Players - 1).SeasonYear, 2009);
+  EXPECT_EQ(recordBytes(1), untouched);
 }
 
 TEST_F(DraftTest, ASuggestionHoldsAHugeValueWithoutOverflow) {

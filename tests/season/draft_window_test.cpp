@@ -125,14 +125,16 @@ TEST_F(DraftWindowTest, TwoRoundDraftWithComputerManagersPlacesEveryPickOnce) {
   const int human = Reg().PickTeam(1, 3);
   Settings().GmSettings(human, 0) = ManagerHuman;
   SaveDraftFiles();
-  // A season year the pool repairs in memory: a write-back would show.
+  // A season year the pool repairs: only that record is written back.
   PlayerRecord old = ReadPlayerRecord(built.Players);
-  old.SeasonYear = 1895;
+  old.SeasonYear = 2008;
   WritePlayerRecord(old);
   const std::map<std::string, std::string> before = FolderBytes();
+  old.SeasonYear = 1895;
+  WritePlayerRecord(old);
 
   WithWindow([&](QVDRAFTFORM& w) {
-    // Opening the window reads the pool and writes nothing.
+    // Opening the window reads the pool and writes back the repaired year.
     EXPECT_EQ(FolderBytes(), before);
     EXPECT_EQ(w.Pool().PlayerCount(), built.Players);
     EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);

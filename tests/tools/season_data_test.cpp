@@ -1325,7 +1325,7 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
 
 TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "");
-  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7   Matched: 0");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7");
   ExpectUnchanged();
 
   const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
@@ -1334,14 +1334,40 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
             "Ari Tolvan,x," + std::to_string(games + 1) + ",1,1,1,1,1,1,1\n"
             " ari tolvan ,x," + std::to_string(games) + ",10,11,12,13,14,15,16.5\n"
             "Ari Tolvan,x," + std::to_string(games) + ",9,9,9,9,9,9,9\n");
-  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7   Matched: 1");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7");
   const StatLine s = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(s.Hits, 10);
   EXPECT_EQ(s.Takeaways, 14);
   EXPECT_EQ(s.FaceoffsLost, 16);  // 16.5 to the even 16
+
+  // Namesakes: each takes the line of his own games; two of the same games
+  // both take the first such line.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n : {bo, cal}) {
+      t.Players[n].FirstName = "Bo";
+      t.Players[n].LastName = "Kessa";
+    }
+    t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = 60;
+    t.Players[cal].SeasonStats[StatSetReal].GamesPlayed = 61;
+    tools::SavePlayers(t);
+  }
+  const std::string lines = "Bo Kessa,x,60,44,1,1,1,1,1,1\nBo Kessa,x,61,45,1,1,1,1,1,1\nBo Kessa,x,60,46,1,1,1,1,1,1\n";
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", lines);
+  tools::ImportSpecialStats(leagueDir);
+  EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
+  EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Hits, 45);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].SeasonStats[StatSetReal].GamesPlayed = 60;
+    tools::SavePlayers(t);
+  }
+  tools::ImportSpecialStats(leagueDir);
+  EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
+  EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Hits, 44);
 }
 
-TEST_F(SeasonDataCorrections, NumbersRosterTimesAndSpecialStatsLeaveNamesakesAlone) {
+TEST_F(SeasonDataCorrections, NumbersAndRosterTimesLeaveNamesakesAlone) {
   // Two Bo Kessas on MON of the same real games; an Ari Tolvan on MON and
   // one on VEG, told apart by team (and by games where no team is given).
   {
@@ -1371,11 +1397,6 @@ TEST_F(SeasonDataCorrections, NumbersRosterTimesAndSpecialStatsLeaveNamesakesAlo
        "MON,Bo Kessa,RW,44,x,1" + dots + "MON,Ari Tolvan,LW,12,x,1" + dots + "VEG,Ari Tolvan,RW,13,x,1" + dots,
        "Namesakes: MON Bo Kessa",
        [](const PlayerRecord& p) { return static_cast<long>(p.SeasonStats[StatSetReal].TimeOnIce / 60); }},
-      {"special statistics", tools::ImportSpecialStats, "QV2010VevudaSkatersAdvanced.csv",
-       "Bo Kessa,x,60,44,1,1,1,1,1,1\nAri Tolvan,x,60,12,1,1,1,1,1,1\nAri Tolvan,x,61,13,1,1,1,1,1,1\n"
-       "Bo Kessa,x,60,45,1,1,1,1,1,1\n",
-       "Namesakes: Bo Kessa",
-       [](const PlayerRecord& p) { return static_cast<long>(p.SeasonStats[StatSetReal].Hits); }},
   };
   for (const Case& c : cases) {
     WriteText(leagueDir / c.file, c.text);

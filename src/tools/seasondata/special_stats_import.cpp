@@ -45,34 +45,26 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  // A line goes to the one player of its name and real games (any team: the
-  // export names none); a player takes the first line that finds him, and
-  // namesakes of the same games get nothing.
+  // Each player takes the first line of his name and real games (the export
+  // names no team); a line serves every player it fits, namesakes included.
   const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
-  std::vector<bool> done(t.Players.size(), false);
-  int matched = 0;
-  for (const Line& l : lines) {
-    const std::vector<int> found = PlayersOfNameKey(keys, l.Key, [&](int n) {
-      return !done[n] && l.Games == t.Players[n].SeasonStats[league::StatSetReal].GamesPlayed;
-    });
-    for (int n : found) done[n] = true;
-    if (found.size() > 1) result.ReportLines.push_back("Namesakes: " + l.Name);
-    if (found.size() != 1) continue;
-    league::StatLine& s = t.Players[found.front()].SeasonStats[league::StatSetReal];
-    s.Hits = l.Values[0];
-    s.BlockedShots = l.Values[1];
-    s.MissedShots = l.Values[2];
-    s.Giveaways = l.Values[3];
-    s.Takeaways = l.Values[4];
-    s.FaceoffsWon = l.Values[5];
-    s.FaceoffsLost = l.Values[6];
-    ++matched;
+  for (int n = 1; n <= t.PlayerCount(); ++n) {
+    league::StatLine& s = t.Players[static_cast<std::size_t>(n)].SeasonStats[league::StatSetReal];
+    for (const Line& l : lines) {
+      if (l.Games != s.GamesPlayed || l.Key != keys[static_cast<std::size_t>(n)]) continue;
+      s.Hits = l.Values[0];
+      s.BlockedShots = l.Values[1];
+      s.MissedShots = l.Values[2];
+      s.Giveaways = l.Values[3];
+      s.Takeaways = l.Values[4];
+      s.FaceoffsWon = l.Values[5];
+      s.FaceoffsLost = l.Values[6];
+      break;
+    }
   }
   SavePlayers(t);
-  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
-  // Also says how many players took figures.
-  result.Message = "Imported:" + NumberText(static_cast<long>(lines.size())) +
-                   "   DataCT:" + NumberText(t.PlayerCount()) + "   Matched:" + NumberText(matched);
+  result.Message =
+      "Imported:" + NumberText(static_cast<long>(lines.size())) + "   DataCT:" + NumberText(t.PlayerCount());
   return result;
 }
 

@@ -489,7 +489,11 @@ void QtHost::ForgetWidget(View& view, Control& control) {
 
 void QtHost::SetFocus(Control& control) {
   SyncAll();
-  if (QWidget* w = WidgetOf(control)) w->setFocus();
+  if (QWidget* w = WidgetOf(control)) {
+    w->setFocus();
+    // A text box entered from code starts with its text selected.
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  }
 }
 
 // ---- Controls
