@@ -109,7 +109,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   AllTeamsOption.SetCaption("All Teams");
   AllTeamsOption.Move(1700, 300, 1500, 300);
   Command2.SetCaption("View/Print");
-  Command2.Move(3480, 200, 2520, 420);
+  Command2.Move(3480, 300, 2520, 360);  // below the frame's caption, as its option buttons
   Command2.Click = [this] { Command2_Click(); };
   Command1.SetCaption("&Ok");
   Command1.Move(14160, 9420, 2400, 480);
