@@ -158,9 +158,9 @@ class ScreenFit : public ::testing::Test {
         opt.text = box->title();
         opt.lineWidth = 1;
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect line = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
-        if (w->geometry().top() < line.top())
-          fault(*c, "rises over the caption of its frame by " + std::to_string(line.top() - w->geometry().top()) + " px");
+        const QRect line = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+        if (line.bottom() + 1 - w->geometry().top() > 1)  // a pixel of rounding allowed
+          fault(*c, "rises over the caption of its frame by " + std::to_string(line.bottom() + 1 - w->geometry().top()) + " px");
       }
       if (c->Kind() == ui::ControlKind::Label) {
         auto& label = static_cast<ui::Label&>(*c);
