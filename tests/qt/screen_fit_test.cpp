@@ -160,7 +160,8 @@ class ScreenFit : public ::testing::Test {
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect line = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
         if (line.bottom() + 1 - w->geometry().top() > 1)  // a pixel of rounding allowed
-          fault(*c, "rises over the caption of its frame by " + std::to_string(line.bottom() + 1 - w->geometry().top()) + " px");
+          fault(*c, "rises over the caption of its frame by " +
+                        std::to_string(line.bottom() + 1 - w->geometry().top()) + " px");
       }
       if (c->Kind() == ui::ControlKind::Label) {
         auto& label = static_cast<ui::Label&>(*c);
