@@ -75,6 +75,10 @@ std::vector<std::string> LeagueInjuryLines() {
   return out.Lines();
 }
 
+namespace {
+constexpr double kScrollBarTwips = 270;  // a grid's horizontal scroll bar
+}  // namespace
+
 QVLEAGUEREPORTS::QVLEAGUEREPORTS() : Form("QVLEAGUEREPORTS") {
   SetCaption("Vantor Zareze League Reports");
   Move(0, 0, 16920, 10500);
@@ -193,6 +197,9 @@ void QVLEAGUEREPORTS::ShowTable(const CompareTable& table) {
   Grid.SetRedraw(true);
   TotalGrid.Clear();
   TotalGrid.SetRows(1);
+  // One row under the table, as tall as that row and the scroll bar under
+  // it (the table's columns run past its width): nothing of it squeezed.
+  TotalGrid.Move(Grid.Left(), Grid.Top() + Grid.Height() + 20, Grid.Width(), TotalGrid.RowHeight(0) + kScrollBarTwips);
   TotalGrid.SetCols(cols);
   TotalGrid.SetBackColor(Grid.BackColorFixed());
   TotalGrid.SetForeColor(Grid.ForeColorFixed());

@@ -67,8 +67,12 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   RealOption.Move(120, 270, 1200, 300);
   ComputerOption.SetCaption("Replay");
   ComputerOption.Move(1440, 270, 1300, 300);
-  RealOption.Click = [this] { if (CurrentTeam != 0) DisplayTeam(); };
-  ComputerOption.Click = [this] { if (CurrentTeam != 0 && TeamList.ListIndex() >= 0) DisplayTeam(); };
+  RealOption.Click = [this] {
+    if (CurrentTeam != 0) DisplayTeam();
+  };
+  ComputerOption.Click = [this] {
+    if (CurrentTeam != 0 && TeamList.ListIndex() >= 0) DisplayTeam();
+  };
   PlayoffModuleLabel.SetCaption("Playoffs");
   PlayoffModuleLabel.Move(3480, 480, 1500, 240);
   PlayoffModuleLabel.SetFontBold(true);
@@ -76,7 +80,9 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 
   SSTab1.Move(3480, 720, 13080, 360);
   for (int t = 0; t < 9; ++t) SSTab1.SetTabCaption(t, TeamGridTabs[static_cast<std::size_t>(t)]);
-  SSTab1.Click = [this] { if (CurrentTeam != 0) DisplayTeam(); };
+  SSTab1.Click = [this] {
+    if (CurrentTeam != 0) DisplayTeam();
+  };
 
   Grid.Move(3480, 1080, 13080, 5100);
   Grid.SetFixedRows(1);
@@ -109,7 +115,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   AllTeamsOption.SetCaption("All Teams");
   AllTeamsOption.Move(1700, 300, 1500, 300);
   Command2.SetCaption("View/Print");
-  Command2.Move(3480, 200, 2520, 420);
+  Command2.Move(3480, 300, 2520, 360);  // below the frame's caption, as its option buttons
   Command2.Click = [this] { Command2_Click(); };
   Command1.SetCaption("&Ok");
   Command1.Move(14160, 9420, 2400, 480);
@@ -196,8 +202,8 @@ void QVTEAMREPORTS::DisplayTeam() {
   LogoLabel.SetForeColor(team.HomeForeColor);
   LogoLabel.SetBackColor(team.HomeBackColor);
   LOGOImage.SetPicture("");
-  league::ShowPicture(LOGOImage, league::MediaPicture(league::Program().LogoFolder, team.LogoFile.str(),
-                                                     league::kTeamLogoRule));
+  league::ShowPicture(LOGOImage,
+                      league::MediaPicture(league::Program().LogoFolder, team.LogoFile.str(), league::kTeamLogoRule));
   for (ui::Grid* g : {&Grid, &RosterGrid}) {
     g->SetForeColorFixed(team.HomeForeColor);
     g->SetBackColorFixed(team.HomeBackColor);
@@ -252,8 +258,8 @@ void QVTEAMREPORTS::FillGrid() {
   for (int c = 1; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, Shown.Headings[static_cast<std::size_t>(c - 1)]);
     // Columns grow with the window from its designed width.
-    Grid.SetColWidth(c, ScaledColumnWidth(Shown.Widths[static_cast<std::size_t>(c - 1)], static_cast<int>(Width()),
-                                          kFormWidth));
+    Grid.SetColWidth(
+        c, ScaledColumnWidth(Shown.Widths[static_cast<std::size_t>(c - 1)], static_cast<int>(Width()), kFormWidth));
     Grid.SetColAlignment(c, c == 1 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < Shown.Rows.size(); ++r) {

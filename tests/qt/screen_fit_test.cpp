@@ -8,11 +8,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -146,6 +149,19 @@ class ScreenFit : public ::testing::Test {
         fault(*c, "lies outside the window by " + std::to_string(out.width() - window->width()) + " x " +
                       std::to_string(out.height() - window->height()) + " px");
         continue;
+      }
+      // A control in a captioned frame stays below the caption, inside the
+      // frame's line.
+      if (auto* box = qobject_cast<QGroupBox*>(w->parentWidget()); box && !box->title().isEmpty()) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect line = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+        if (line.bottom() + 1 - w->geometry().top() > 1)  // a pixel of rounding allowed
+          fault(*c, "rises over the caption of its frame by " +
+                        std::to_string(line.bottom() + 1 - w->geometry().top()) + " px");
       }
       if (c->Kind() == ui::ControlKind::Label) {
         auto& label = static_cast<ui::Label&>(*c);
