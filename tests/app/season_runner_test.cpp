@@ -53,6 +53,9 @@ TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
   std::vector<std::string> lines;
   ASSERT_TRUE(runner.LoadBoxScore(box, lines, message)) << message;
   EXPECT_FALSE(lines.empty());
+  // The console's "Join" finds the game over: nothing is taken over.
+  EXPECT_FALSE(runner.JoinGameInProgress());
+  EXPECT_EQ(league::Program().SideControl[1], "C");
 }
 
 TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {

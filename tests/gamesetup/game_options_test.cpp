@@ -39,6 +39,19 @@ TEST(ZoomTargetTest, PassedTargetsAndPuckSizes) {
   EXPECT_EQ(PuckSampleSize(10), 390);
 }
 
+// The voice list holds the speech engine's voices start-up listed, in the
+// engine's order.
+TEST_F(GameOptionsTest, TheVoiceListHoldsTheSpeechEnginesVoices) {
+  const std::vector<std::string> voices{"Voice B", "Voice A"};
+  GameSetup().NarratorVoices = voices;
+  WithWindow([&](QVGAMEsetup& w) {
+    auto& list = *static_cast<ui::ComboBox*>(w.SettingControl("VoiceList"));
+    std::vector<std::string> shown;
+    for (int k = 0; k < list.ListCount(); ++k) shown.push_back(list.List(k));
+    EXPECT_EQ(shown, voices);
+  });
+}
+
 TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
   auto& p = league::Program();
   p.GameInProgress = "Y";
