@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,16 @@ template <class T>
 class ControlArray {
  public:
   ControlArray(Form& form, std::string name)
-      : form_(&form), name_(std::move(name)), anchorSerial_(form.LastSerial()) {}
+      : form_(&form), name_(std::move(name)), anchorSerial_(form.LastSerial()) {
+    form_->OnUnloaded([this] { DropLoaded(); });
+  }
   ControlArray(Control& container, std::string name)
       : form_(&container.ParentForm()),
         container_(&container),
         name_(std::move(name)),
-        anchorSerial_(form_->LastSerial()) {}
+        anchorSerial_(form_->LastSerial()) {
+    form_->OnUnloaded([this] { DropLoaded(); });
+  }
   ControlArray(const ControlArray&) = delete;
   ControlArray& operator=(const ControlArray&) = delete;
 
@@ -54,6 +59,7 @@ class ControlArray {
     auto element = std::make_unique<T>(source);
     element->SetVisible(false);
     form_->PlaceAfter(element.get(), last_);
+    loaded_.insert(index);
     return Adopt(index, std::move(element));
   }
 
@@ -61,6 +67,7 @@ class ControlArray {
     if (!Exists(index)) throw ControlError(name_ + ": element " + std::to_string(index) + " does not exist");
     if (last_ == elements_[index].get()) last_ = nullptr;
     elements_.erase(index);
+    loaded_.erase(index);
     if (!last_ && !elements_.empty()) last_ = elements_.rbegin()->second.get();
   }
 
@@ -94,6 +101,11 @@ class ControlArray {
   }
 
  private:
+  void DropLoaded() {
+    const std::set<int> loaded = loaded_;
+    for (int index : loaded)
+      if (Exists(index)) Unload(index);
+  }
   T& Get(int index) const {
     auto it = elements_.find(index);
     if (it == elements_.end())
@@ -115,6 +127,7 @@ class ControlArray {
   long anchorSerial_;
   const Control* last_ = nullptr;  // the element placed last
   std::map<int, std::unique_ptr<T>> elements_;
+  std::set<int> loaded_;  // the elements loaded at run time
   std::vector<std::function<void(T&, int)>> binders_;
 };
 

@@ -227,6 +227,9 @@ bool Form::UnloadWithMode(int mode) {
   for (Control* c : controls_)
     if (c->Kind() == ControlKind::Timer) c->SetEnabled(false);
   loaded_ = false;
+  // Elements loaded at run time go with the window, so its next load can
+  // load them again.
+  for (const auto& drop : unloadDrops_) drop();
   wasUnloaded_ = true;
   return true;
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ class Form : public Control {
   // when there is none).
   void PlaceAfterSerial(Control* control, long serial);
   long LastSerial() const { return serialCounter_; }
+  // Run when the window unloads: control arrays drop their run-time elements.
+  void OnUnloaded(std::function<void()> drop) { unloadDrops_.push_back(std::move(drop)); }
   bool UnloadWithMode(int mode);
   void RaiseResize();
 
@@ -155,6 +158,7 @@ class Form : public Control {
   long stackBottom_ = 0;
   std::vector<Control*> controls_;
   std::vector<Control*> dirty_;
+  std::vector<std::function<void()>> unloadDrops_;
 };
 
 // The window that is active now (the last one shown and not yet hidden), or nullptr.

@@ -3,9 +3,8 @@
 // would: one hosts by its Internet menu and starts the day's first game,
 // the other joins by typing the address, and each coaches its side by
 // clicks on its game screen's widgets. Driven from here through the
-// programs' test driver (ZZ_TEST_DRIVER); periods of one minute keep the
-// game short. A game takes a minute or two of real time, so the tests run
-// only when asked (--gtest_also_run_disabled_tests).
+// programs' test driver (ZZ_TEST_DRIVER); periods of one minute and no
+// play-by-play pacing keep a game to seconds.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTcpServer>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -35,12 +35,16 @@ namespace fs = std::filesystem;
 constexpr qint64 kGuardMilliseconds = 240000;
 constexpr long kGreen = 65280;
 
+// Sleeps in the event loop until something arrives (or 20 ms pass), so the
+// two programs have the processor while they work.
 bool PumpUntil(const std::function<bool()>& done, qint64 ms = kGuardMilliseconds) {
   QElapsedTimer clock;
   clock.start();
+  QTimer wake;
+  wake.start(20);
   while (!done()) {
     if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -208,6 +212,8 @@ class TwoProgramsTest : public ::testing::Test {
       ASSERT_TRUE(PumpUntil([&] { return c->Shows("QVMAINMENU"); }, 30000)) << c->Name();
       // The first start offers to install a season: not now.
       if (c->Shows("QVINSTALLFORM")) ASSERT_TRUE(c->Click("QVINSTALLFORM", "Command2"));
+      // The play-by-play's pacing would make a game minutes long.
+      ASSERT_TRUE(c->Ok({"nopauses"}));
     }
     // The joiner's league as its program opened it.
     joinBefore = testing_support::FolderBytes(leagues["join"]);
@@ -238,6 +244,16 @@ class TwoProgramsTest : public ::testing::Test {
   // is not shown.
   bool Play(Copy& c) {
     const std::map<std::string, std::string> f = c.Controls("QvGamescreen");
+    if (std::getenv("ZZ_2P_TRACE")) {
+      static std::map<std::string, QElapsedTimer> last;
+      auto& t = last[c.Name()];
+      if (!t.isValid() || t.elapsed() > 3000) {
+        t.start();
+        std::string all;
+        for (const auto& [k, v] : f) all += k + "=" + v + "; ";
+        fprintf(stderr, "[%s] forms: %s\n  %s\n", c.Name().c_str(), c.Do({"forms"}).c_str(), all.c_str());
+      }
+    }
     if (f.empty()) return false;
     if (f.count("ClickToShootCommand")) {
       c.Click("QvGamescreen", "ClickToShootCommand");
@@ -261,6 +277,10 @@ class TwoProgramsTest : public ::testing::Test {
         ++it;
       }
     }
+  }
+  // The box score a game's end shows is read and closed, as a user would.
+  static void CloseBoxScore(Copy& c) {
+    if (c.Shows("QVSTATREPORT")) EXPECT_TRUE(c.Click("QVSTATREPORT", "EXITCommand"));
   }
   static int Count(const fs::path& folder, const std::string& extension) {
     int n = 0;
@@ -294,7 +314,7 @@ class TwoProgramsTest : public ::testing::Test {
   int calls = 0;
 };
 
-TEST_F(TwoProgramsTest, DISABLED_AGameIsPlayedToItsEndByClicksOnBothScreens) {
+TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
   // The game is over once the host's user has read "Game Over" (its screen
@@ -306,8 +326,11 @@ TEST_F(TwoProgramsTest, DISABLED_AGameIsPlayedToItsEndByClicksOnBothScreens) {
     if (joinOn) joinOn = Play(*join);
     AnswerGameOver(*host);
     AnswerGameOver(*join);
+    CloseBoxScore(*join);
     return (!host->AllBoxes.empty() && host->Boxes.empty() && !joinOn) || !host->Running() || !join->Running();
-  })) << "the game did not end";
+  })) << "the game did not end; host boxes: " << testing::PrintToString(host->AllBoxes)
+        << ", joiner boxes: " << testing::PrintToString(join->AllBoxes) << ", host shows " << host->Do({"forms"})
+        << ", joiner shows " << join->Do({"forms"});
   EXPECT_TRUE(host->Running());
   EXPECT_TRUE(join->Running());
   EXPECT_GT(calls, 10);
@@ -324,7 +347,7 @@ TEST_F(TwoProgramsTest, DISABLED_AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 }
 
-TEST_F(TwoProgramsTest, DISABLED_TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
+TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   QElapsedTimer clock;
   clock.start();
@@ -354,7 +377,7 @@ TEST_F(TwoProgramsTest, DISABLED_TheHostFinishesTheGameAloneWhenTheJoinerIsGone)
   ExpectJoinersLeagueUntouched();
 }
 
-TEST_F(TwoProgramsTest, DISABLED_TheJoinerIsToldWhenTheHostIsGone) {
+TEST_F(TwoProgramsTest, TheJoinerIsToldWhenTheHostIsGone) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);

@@ -88,6 +88,30 @@ TEST(ControlArray, LoadCopiesTheLowestElementAndStartsHidden) {
   EXPECT_EQ(w.MainCommand.UBound(), 7);
 }
 
+// A window that loads array elements at each load, as the roster loads its
+// line-set menu items.
+struct LoadingWindow : Window {
+  LoadingWindow() { MainCommand.Add(1).SetCaption("Set 1"); }
+  void Form_Load() override {
+    for (int k = 2; k <= 3; ++k) MainCommand.Load(k).SetVisible(true);
+  }
+};
+
+TEST(ControlArray, ElementsLoadedAtRunTimeGoWhenTheWindowUnloads) {
+  TestHost host;
+  LoadingWindow w;
+  w.Show();
+  EXPECT_EQ(w.MainCommand.Indexes(), (std::vector<int>{1, 2, 3}));
+  w.MainCommand[1].SetCaption("Set One");
+  ASSERT_TRUE(w.Unload());
+  EXPECT_EQ(w.MainCommand.Indexes(), (std::vector<int>{1}));
+  EXPECT_EQ(w.FindControl("MainCommand", 2), nullptr);
+  // Shown again, its load runs again without "element 2 is already loaded".
+  EXPECT_NO_THROW(w.Show());
+  EXPECT_EQ(w.MainCommand.Indexes(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(w.MainCommand[2].Caption(), "Set One");
+}
+
 TEST(ControlArray, LoadedMenuItemsFollowTheArrayInItsMenu) {
   TestHost host;
   Window w;

@@ -1227,12 +1227,12 @@ void QtHost::Sleep(int milliseconds) {
   SyncAll();
   for (auto& [form, view] : views_)
     if (view->window->isVisible()) view->window->repaint();
-  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+  if (milliseconds > 0 && !pausesSkipped_) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void QtHost::MediaPause(int milliseconds) {
   SyncAll();
-  if (milliseconds <= 0) return;
+  if (milliseconds <= 0 || pausesSkipped_) return;
   // Only the platform's own events run: speech and sound report their
   // progress, windows paint. Input, the program's timers and close boxes wait.
   ++holding_;

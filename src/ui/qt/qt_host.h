@@ -79,6 +79,9 @@ class QtHost : public QObject, public Host {
   // Called with each window about to be shown modally, once it shows: lets
   // a tool with nobody at the screen close it.
   void SetModalHook(std::function<void(Form&)> hook) { modalHook_ = std::move(hook); }
+  // Lets a test driving the program skip the screen's timed pauses (the
+  // play-by-play pacing); what is shown and played stays the same.
+  void SetPausesSkipped(bool skipped) { pausesSkipped_ = skipped; }
   // Where PDF output goes when there is no printer (default: the user's
   // documents folder).
   void SetPdfFolder(const std::string& folder) { pdfFolder_ = folder; }
@@ -118,6 +121,7 @@ class QtHost : public QObject, public Host {
   int syncing_ = 0;
   std::function<void(QMessageBox&)> messageBoxHook_;
   std::function<void(Form&)> modalHook_;
+  bool pausesSkipped_ = false;
   std::string pdfFolder_;
   std::string lastPdf_;
   friend class FormWindow;

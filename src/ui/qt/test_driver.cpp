@@ -150,6 +150,10 @@ void TestDriver::Run(const std::vector<std::string>& f) {
     Reply("ok " + names);
     return;
   }
+  if (what == "nopauses") {
+    host_.SetPausesSkipped(true);
+    return Reply("ok");
+  }
   if (what == "answer") {
     if (f.size() < 2 || !box_) return Reply("no box");
     for (QAbstractButton* b : box_->buttons())
