@@ -334,9 +334,10 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_TRUE(host->Running());
   EXPECT_TRUE(join->Running());
   EXPECT_GT(calls, 10);
-  // Each side saw the game's end once and nothing else.
+  // The host's user is told the game is over; the joiner sees its box
+  // score; neither saw anything else.
   EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
-  EXPECT_EQ(join->AllBoxes, std::vector<std::string>{"Game Over"});
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
   // Posted once on the host; no saved game of it is left to resume.
   EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
   EXPECT_GT(Bytes(leagues["host"] / "SCORES"), scoresBefore);

@@ -57,6 +57,9 @@ void GameScreenPort::ShowGameOver() {
     f.ClockLabel.SetCaption("0:00");
     f.ExtraPbpHeader.SetCaption("0:00");
   }
+  // An internet client's end of game shows its result only (the box or the
+  // game-over window): the host's user is the one told "Game Over".
+  if (league::Program().InternetClient == "Y") return;
   if (league::Program().PlayoffGame != "Y" || Visible()) ui::MsgBox("Game Over", ui::vbOKOnly, "Game Over!");
 }
 
