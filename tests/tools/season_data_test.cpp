@@ -935,7 +935,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
-  EXPECT_NE(r.Message.find("Complete! Check "), std::string::npos);
+  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "Player Not Changed.txt").string());
   EXPECT_EQ(Player(ari).OffenseRating, 64);
   std::ifstream in(leagueDir / "Player Not Changed.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -946,9 +946,8 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   fs::remove_all(lastFolder);
 }
 
-TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsNamesakesOnlyByTeam) {
-  // Last season: two Ari Tolvans (MON and VEG) and two Dov Rasks of no
-  // team this season's Dov is on.
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsATradedPlayerWithEachOfHisRecords) {
+  // Last season Ari Tolvan played for MON and for VEG: two records.
   const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
   fs::create_directories(lastFolder);
   fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
@@ -962,25 +961,53 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsNamesakesOnlyByTeam) {
     tools::LeagueTables last = t;
     last.Folder = lastFolder;
     last.PlayerImage.clear();
-    last.Players.resize(5);
+    last.Players.resize(3);
     last.Players[1] = t.Players[ari];
     last.Players[1].OffenseRating = 80;
     last.Players[2] = t.Players[ari];
     last.Players[2].TeamCode = static_cast<Integer>(veg);
     last.Players[2].OffenseRating = 90;
-    for (int k : {3, 4}) {
-      last.Players[k] = t.Players[dov];
-      last.Players[k].TeamCode = static_cast<Integer>(k == 3 ? mon : FreeAgentCode);
-      last.Players[k].OffenseRating = 90;
-    }
     tools::SavePlayers(last);
   }
   tools::AdjustNewSeason(leagueDir);
-  EXPECT_EQ(Player(ari).OffenseRating, 64);  // blended once, with his own team's record
-  EXPECT_EQ(Player(dov).OffenseRating, 60);  // which Dov Rask he was no team tells
-  std::ifstream in(leagueDir / "Player Not Changed.txt");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("Namesakes Not Changed\r\nDov Rask\r\n"), std::string::npos) << text;
+  // 60 with 80 gives 64; 64 with 90 gives 69.2, 69 (5 above 64: the limit).
+  EXPECT_EQ(Player(ari).OffenseRating, 69);
+  fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, SeasonFilesOfAPartRecordCountInTheAdjustmentNotInTheFreeAgentTotals) {
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  fs::create_directories(lastFolder);
+  fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    tools::SavePlayers(t);
+    tools::LeagueTables last = t;
+    last.Folder = lastFolder;
+    last.PlayerImage.clear();
+    last.Players.resize(2);
+    last.Players[1] = t.Players[ari];
+    last.Players[1].OffenseRating = 80;
+    tools::SavePlayers(last);
+  }
+  // 150 bytes of last season's file: names, ratings and real games.
+  std::vector<Byte> part = ReadFileBytes(lastFolder / PlayersFileName);
+  part.resize(150);
+  testing_support::WriteFileBytes(lastFolder / PlayersFileName, part);
+  tools::AdjustNewSeason(leagueDir);
+  EXPECT_EQ(Player(ari).OffenseRating, 64);
+
+  // The same 150 bytes of a free agent as the whole players file: none.
+  std::vector<Byte> freeAgent = ReadFileBytes(leagueDir / PlayersFileName);
+  freeAgent.erase(freeAgent.begin(), freeAgent.begin() + static_cast<std::ptrdiff_t>((fay - 1) * PlayerRecordLength));
+  freeAgent.resize(150);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, freeAgent);
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "0");
+  freeAgent.resize(750);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, freeAgent);
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
   fs::remove_all(lastFolder);
 }
 
@@ -1256,7 +1283,9 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
   WriteText(leagueDir / "2010 Schedule.txt",
             "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
-  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, " 2");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "2");
+  // The template a new schedule starts from is the season just read.
+  EXPECT_EQ(ReadFileBytes(leagueDir / ScheduleTemplateFileName), ReadFileBytes(sked));
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
   ASSERT_EQ(s.ScheduleCount, 2);
@@ -1314,6 +1343,18 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+
+  // Two teams of one abbreviation: the later one takes the player.
+  {
+    tools::LeagueTables shared = tools::LoadLeagueTables(leagueDir);
+    shared.Teams[veg].Abbrev = "MON";
+    tools::SaveTeams(shared);
+  }
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables twice = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(twice.Players[1].TeamCode, veg);
+  EXPECT_EQ(twice.Teams[veg].RosterPlayers[1], 1);
+  EXPECT_EQ(twice.Teams[mon].RosterPlayers[1], 0);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));

@@ -66,7 +66,10 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder) {
     if (trimmed == "Bench" || trimmed.empty() || trimmed == "0" || trimmed == "1") continue;
     if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
       throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
-    const int teamNumber = t.TeamOfAbbreviation(team);
+    // Of two teams of one abbreviation the later one stands.
+    int teamNumber = 0;
+    for (int n = 1; n <= league::MaxTeams; ++n)
+      if (!team.empty() && t.TeamAbbreviation(n) == league::Trim(team)) teamNumber = n;
     if (teamNumber != 0) {
       p.TeamCode = static_cast<league::Integer>(teamNumber);
       p.PlayerNumber = static_cast<league::Integer>(players.size());
