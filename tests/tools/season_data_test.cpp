@@ -296,6 +296,16 @@ TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
   EXPECT_NE(Player(fay).SeasonStats[StatSetReal].GamesPlayed, 9);
 }
 
+TEST_F(SeasonDataCorrections, SkaterRowsAreTriedInFileOrderTheThreeTestsWithinEachRow) {
+  // An earlier row passing the third test wins over a later exact row.
+  Skaters(SkaterLine("Cal Mauve", "MTL", "D", 30, 3, 3, 3, 30, "600", 0, 0) +
+          SkaterLine("Cal Marrow", "MTL", "D", 60, 6, 6, 6, 60, "900", 0, 0));
+  tools::CorrectSkaters(leagueDir);
+  const PlayerRecord p = Player(cal);
+  EXPECT_EQ(Trim(p.LastName.view()), "Mauve");
+  EXPECT_EQ(p.SeasonStats[StatSetReal].GamesPlayed, 30);
+}
+
 TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
   struct Case {
     std::string rows;
