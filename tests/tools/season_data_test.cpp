@@ -1372,6 +1372,21 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   ExpectUnchanged();
 }
 
+TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
+  std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  for (int k = 1; k <= 103; ++k)
+    rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
+  WriteText(leagueDir / "QV2009College.csv", rows);
+  std::vector<std::string> shown;
+  tools::ImportCollegePlayers(leagueDir, [&](const std::string& text) { shown.push_back(text); });
+  auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
+  const std::string gap(20, ' ');
+  // Row 101 shows rows 99 to 101; the bench row 102 shows nothing; row 103
+  // shows rows 101 to 103, the bench row's empty last name among them.
+  EXPECT_EQ(shown, (std::vector<std::string>{field("L99") + gap + field("L100") + gap + field("L101"),
+                                             field("L101") + gap + field("") + gap + field("L103")}));
+}
+
 // ---- Special statistics
 
 TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
@@ -1687,7 +1702,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        tools::ImportProjectionSchedule,
        {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
       {"college players",
-       tools::ImportCollegePlayers,
+       [](const fs::path& folder) { return tools::ImportCollegePlayers(folder); },
        {{"QV2009College.csv",
          collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
       {"special statistics",
