@@ -611,6 +611,9 @@ void InstallExchangeLinks() {
 // The maker's season-data tool.
 void InstallSeasonDataToolLinks() {
   leaguesetup::SetActivePlayerListRebuild(BuildActivePlayerList);
+  leaguesetup::SetMainWindowCaption([](const std::string& caption) {
+    if (QVMAINMENU* main = QVMAINMENU::Open()) main->SetCaption(caption);
+  });
   leaguesetup::SetDisplayTestArea([] {
     static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
     if (!area || area->WasUnloaded()) area = std::make_unique<gamescreen::QvaaaaDisplayTestArea>();

@@ -37,6 +37,11 @@ std::function<void()>& ActivePlayerListRebuild() {
   return rebuild;
 }
 
+std::function<void(const std::string&)>& MainWindowCaption() {
+  static std::function<void(const std::string&)> set;
+  return set;
+}
+
 }  // namespace
 
 void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
@@ -56,6 +61,8 @@ tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueF
 }
 
 void SetActivePlayerListRebuild(std::function<void()> rebuild) { ActivePlayerListRebuild() = std::move(rebuild); }
+
+void SetMainWindowCaption(std::function<void(const std::string&)> set) { MainWindowCaption() = std::move(set); }
 
 QvVornsToolForm& VornsToolWindow() {
   static std::unique_ptr<QvVornsToolForm> window;
@@ -132,7 +139,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   ImportCollegePlayersCommand.Click = [this] {
     const std::string question = "Replace every player of the league with the college players?";
     if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import College Players") == ui::vbYes)
-      Run(tools::ImportCollegePlayers);
+      Run([](const std::filesystem::path& folder) {
+        // The main window's caption follows the rows read and keeps the
+        // last one shown.
+        return tools::ImportCollegePlayers(folder, MainWindowCaption());
+      });
   };
   ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };

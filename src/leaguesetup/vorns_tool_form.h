@@ -78,5 +78,8 @@ void SetDisplayTestArea(std::function<void()> show);
 // module provides it at start-up): run after every command, so the other
 // windows never show the records a command replaced.
 void SetActivePlayerListRebuild(std::function<void()> rebuild);
+// Sets the main window's caption (its module provides it at start-up): the
+// college import shows its progress there.
+void SetMainWindowCaption(std::function<void(const std::string&)> set);
 
 }  // namespace leaguesetup

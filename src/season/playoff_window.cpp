@@ -138,6 +138,7 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   PlayoffBoxList.Move(120, 600, 2760, 3120);
   PlayoffBoxList.DblClick = [this] { PlayoffBoxList_DblClick(); };
   MonthView.Move(3000, 600, 2760, 2760);
+  MonthView.SetValue(ui::Date{MonthView.Year(), 10, 1});
   MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };
   XplayoffLabel.SetCaption("X");
   XplayoffLabel.SetFontBold(true);
@@ -160,14 +161,17 @@ void QvPlayoffs2011::LoadBoard() {
   league::LoadPlayoffs();
   const PlayoffRecord& p = Bracket();
   ReSeedCheck.SetValue(p.ReseedRounds == 1 ? ui::vbChecked : ui::vbUnchecked);
-  // The playoffs' year: the one after the league's season.
+  // The playoffs' year: the one after the league's season. The calendar
+  // keeps its month and day (October 1 when the window opens, then the
+  // last series shown).
   int season = 0;
   for (int t = 1; t <= league::MaxTeams && season == 0; ++t)
     if (league::TeamInUse(t)) season = league::Teams().LeagueTeams[t].SeasonYear;
-  // A series' detail left open keeps its date on the calendar.
-  const bool shown = PlayoffFrame.Visible();
-  MonthView.SetValue(ui::Date{std::clamp(season + 1, 1900, 9998), shown ? MonthView.Month() : 4,
-                              shown ? MonthView.Day() : 10});
+  if (season >= 1876 && season <= 2099) {
+    ui::Date shown{season + 1, MonthView.Month(), MonthView.Day()};
+    if (!shown.Valid()) shown.Day = 28;  // February 29 in a year without it
+    MonthView.SetValue(shown);
+  }
   for (int r = 1; r <= 4; ++r) {
     RoundList[r].Clear();
     for (const char* l : kLengths) RoundList[r].AddItem(l);
@@ -195,7 +199,10 @@ void QvPlayoffs2011::DisplayGames() {
     // Four a bracket: each group numbered from 1, its first seed marked.
     const int number = eight ? (s - 1) % 8 + 1 : (s - 1) % 4 + 1;
     Label1[s].SetCaption(std::to_string(number));
+    Label1[s].SetAutoSize(true);
     Label1[s].SetFontBold(number == 1);
+    // The first seeds' numbers two points larger than the others.
+    Label1[s].SetFontSize(Label1[league::PlayoffSeeds].FontSize() + (number == 1 ? 2 : 0));
     const bool head = s == 1 || s == 9 || (!eight && (s == 5 || s == 13));
     TeamList[s].SetBackColor(head ? 0xC0FFFF : 0xFFFFFF);
     TeamList[s].SetFontBold(head);
@@ -228,9 +235,15 @@ void QvPlayoffs2011::DisplayGames() {
     };
     VisitorLabel[k].SetCaption(line(p.TeamB[k], p.TeamBWins[k], p.LastGameGoals(k, 1)));
     HomeLabel[k].SetCaption(line(p.TeamA[k], p.TeamAWins[k], p.LastGameGoals(k, 2)));
+    // A team's line in the team's own colours; an empty line white.
     auto colour = [](ui::Label& l, int team) {
-      const bool has = team > 0 && league::IsTeamNumber(team);
-      l.SetBackColor(has ? 0xE0E0E0 : 0xFFFFFF);
+      if (team > 0 && league::IsTeamNumber(team)) {
+        const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+        l.SetForeColor(t.HomeForeColor);
+        l.SetBackColor(t.HomeBackColor);
+      } else {
+        l.SetBackColor(0xFFFFFF);
+      }
     };
     colour(VisitorLabel[k], p.TeamB[k]);
     colour(HomeLabel[k], p.TeamA[k]);

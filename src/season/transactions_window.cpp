@@ -498,7 +498,7 @@ void QvTransactions::DeleteCommand_Click() {
   if (!Highlighted()) return;
   SavedTeamRow = TeamList.ListIndex();
   P().SideSlot = kSlot;
-  if (!teams::DeletePlayer()) return;
+  if (!teams::DeletePlayer(true)) return;
   ChooseTeamRow(SavedTeamRow);
 }
 

@@ -152,7 +152,7 @@ int CopyPlayer() {
   return k;
 }
 
-bool DeletePlayer() {
+bool DeletePlayer(bool askFullName) {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return false;
   const int k = P().SelectedPlayer;
   if (k < 1 || k > 50) {
@@ -165,7 +165,8 @@ bool DeletePlayer() {
     Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!");
     return false;
   }
-  if (!Ask("Delete " + name + "?")) return false;
+  const std::string asked = askFullName ? Trimmed(p.FirstName.view()) + " " + Trimmed(p.LastName.view()) : name;
+  if (!Ask("Delete " + asked + "?")) return false;
   ClearPlayerPlaces(Side(), k, Team());
   p.TeamCode = league::PlayerTeamCode::NoPlayer;
   if (league::IsPlayerNumber(p.PlayerNumber)) league::WritePlayerRecord(p);

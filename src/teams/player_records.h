@@ -19,7 +19,9 @@ int CreatePlayer();
 int CopyPlayer();
 // Marks SelectedPlayer deleted (team code 0) after the question; refused
 // for a player with replay games. True when deleted.
-bool DeletePlayer();
+// The question names the player by his short name, or (askFullName) by his
+// first and last names.
+bool DeletePlayer(bool askFullName = false);
 // Releases SelectedPlayer to the free agents after the question. True when
 // released.
 bool ReleasePlayer();

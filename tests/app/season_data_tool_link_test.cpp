@@ -73,4 +73,24 @@ TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerLi
   EXPECT_EQ(league::Trim(app::PlayerDatabase(2).LastName.view()), "Brae");
 }
 
+TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCaption) {
+  Start();
+  {
+    std::ofstream college(leagueDir / "QV2009College.csv", std::ios::binary);
+    college << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+    for (int k = 1; k <= 101; ++k)
+      college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+  }
+  fs::create_directory(programDir / app::MainWindowData().DeveloperFolder);
+  host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    tools.ImportCollegePlayersCommand.UserClick();  // answered Yes
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
+  const std::string gap(20, ' ');
+  EXPECT_EQ(window.Caption(), field("L99") + gap + field("L100") + gap + field("L101"));
+}
+
 }  // namespace

@@ -77,6 +77,54 @@ TEST_F(PlayoffDetailTest, PlayedGamesThenTheNextDate) {
   }
 }
 
+TEST_F(PlayoffDetailTest, TheCalendarOpensOnOctoberFirstAndKeepsTheLastSeriesDate) {
+  const int season = league::Teams().LeagueTeams[a].SeasonYear;
+  ASSERT_GE(season, 1876);
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 10, 1}));
+  Series(1, 0);
+  w.PlayoffSeries = 1;
+  w.ShowPlayoffDetail();
+  // Coming back to the window (after a game, say) changes only the year.
+  w.LoadBoard();
+  EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 4, 14}));
+}
+
+TEST_F(PlayoffDetailTest, TheBoardShowsEachTeamInItsColoursAndMarksTheFirstSeeds) {
+  league::TeamRecord& home = league::Teams().LeagueTeams[a];
+  league::TeamRecord& road = league::Teams().LeagueTeams[b];
+  home.HomeForeColor = 0x0000FF, home.HomeBackColor = 0x00FFFF;
+  road.HomeForeColor = 0xFFFFFF, road.HomeBackColor = 0x800000;
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  league::PlayoffRecord& p = Series(2, 3);
+  p.TeamB[5] = 0;
+  p.TeamA[5] = static_cast<league::Integer>(a);  // only its home-ice team known
+  p.TeamsPerBracket = 0;
+  w.DisplayGames();
+  EXPECT_EQ(w.VisitorLabel[2].Caption(), " " + cityB + " 3");
+  EXPECT_EQ(w.VisitorLabel[2].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(w.VisitorLabel[2].BackColor(), 0x800000);
+  EXPECT_EQ(w.HomeLabel[2].Caption(), " " + cityA + " 0");
+  EXPECT_EQ(w.HomeLabel[2].ForeColor(), 0x0000FF);
+  EXPECT_EQ(w.HomeLabel[2].BackColor(), 0x00FFFF);
+  EXPECT_EQ(w.VisitorLabel[5].Caption(), "");
+  EXPECT_EQ(w.VisitorLabel[5].BackColor(), 0xFFFFFF);
+  EXPECT_EQ(w.HomeLabel[5].BackColor(), 0x00FFFF);
+  // Four a bracket: positions 1, 5, 9 and 13 read 1, bold and two points
+  // larger than the others.
+  const double size = w.Label1[16].FontSize();
+  for (int s = 1; s <= 16; ++s) {
+    const bool first = s == 1 || s == 5 || s == 9 || s == 13;
+    EXPECT_EQ(w.Label1[s].Caption(), std::to_string((s - 1) % 4 + 1)) << s;
+    EXPECT_EQ(w.Label1[s].FontBold(), first) << s;
+    EXPECT_EQ(w.Label1[s].FontSize(), first ? size + 2 : size) << s;
+  }
+  w.DisplayGames();  // a second drawing gives the same sizes
+  EXPECT_EQ(w.Label1[1].FontSize(), size + 2);
+}
+
 TEST_F(PlayoffDetailTest, PlacedBesideTheRoadTeamOrUnderTheHomeTeam) {
   for (int s : {1, 9, 13, 15}) Series(s, 0);
   season::QvPlayoffs2011 w;

@@ -299,8 +299,13 @@ TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
     if (teams::SlotPlayer(1, k).PlayerNumber == expected) createdSlot = k;
   ASSERT_NE(createdSlot, 0);
   w.PlayerList.UserSelect(RowOf(w, createdSlot));
+  // The question names him by his first and last names, not his short name.
+  teams::SlotPlayer(1, createdSlot).FirstName = " Ivo";
+  teams::SlotPlayer(1, createdSlot).LastName = "Lent";
   host.answers = {ui::vbYes};
   w.DeleteCommand.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, "Delete Ivo Lent?");
+  EXPECT_EQ(host.messages.back().title, "Delete Ivo Lent?");
   EXPECT_EQ(ReadPlayerRecord(expected).TeamCode, PlayerTeamCode::NoPlayer);
   EXPECT_EQ(StoredTeam(team).RosterPlayers[createdSlot], 0);
   EXPECT_EQ(static_cast<int>(w.RosterSlotTable.size()), before);

@@ -296,6 +296,16 @@ TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
   EXPECT_NE(Player(fay).SeasonStats[StatSetReal].GamesPlayed, 9);
 }
 
+TEST_F(SeasonDataCorrections, SkaterRowsAreTriedInFileOrderTheThreeTestsWithinEachRow) {
+  // An earlier row passing the third test wins over a later exact row.
+  Skaters(SkaterLine("Cal Mauve", "MTL", "D", 30, 3, 3, 3, 30, "600", 0, 0) +
+          SkaterLine("Cal Marrow", "MTL", "D", 60, 6, 6, 6, 60, "900", 0, 0));
+  tools::CorrectSkaters(leagueDir);
+  const PlayerRecord p = Player(cal);
+  EXPECT_EQ(Trim(p.LastName.view()), "Mauve");
+  EXPECT_EQ(p.SeasonStats[StatSetReal].GamesPlayed, 30);
+}
+
 TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
   struct Case {
     std::string rows;
@@ -935,7 +945,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
-  EXPECT_NE(r.Message.find("Complete! Check "), std::string::npos);
+  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "Player Not Changed.txt").string());
   EXPECT_EQ(Player(ari).OffenseRating, 64);
   std::ifstream in(leagueDir / "Player Not Changed.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -946,9 +956,8 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   fs::remove_all(lastFolder);
 }
 
-TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsNamesakesOnlyByTeam) {
-  // Last season: two Ari Tolvans (MON and VEG) and two Dov Rasks of no
-  // team this season's Dov is on.
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsATradedPlayerWithEachOfHisRecords) {
+  // Last season Ari Tolvan played for MON and for VEG: two records.
   const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
   fs::create_directories(lastFolder);
   fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
@@ -962,25 +971,53 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsNamesakesOnlyByTeam) {
     tools::LeagueTables last = t;
     last.Folder = lastFolder;
     last.PlayerImage.clear();
-    last.Players.resize(5);
+    last.Players.resize(3);
     last.Players[1] = t.Players[ari];
     last.Players[1].OffenseRating = 80;
     last.Players[2] = t.Players[ari];
     last.Players[2].TeamCode = static_cast<Integer>(veg);
     last.Players[2].OffenseRating = 90;
-    for (int k : {3, 4}) {
-      last.Players[k] = t.Players[dov];
-      last.Players[k].TeamCode = static_cast<Integer>(k == 3 ? mon : FreeAgentCode);
-      last.Players[k].OffenseRating = 90;
-    }
     tools::SavePlayers(last);
   }
   tools::AdjustNewSeason(leagueDir);
-  EXPECT_EQ(Player(ari).OffenseRating, 64);  // blended once, with his own team's record
-  EXPECT_EQ(Player(dov).OffenseRating, 60);  // which Dov Rask he was no team tells
-  std::ifstream in(leagueDir / "Player Not Changed.txt");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("Namesakes Not Changed\r\nDov Rask\r\n"), std::string::npos) << text;
+  // 60 with 80 gives 64; 64 with 90 gives 69.2, 69 (5 above 64: the limit).
+  EXPECT_EQ(Player(ari).OffenseRating, 69);
+  fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, SeasonFilesOfAPartRecordCountInTheAdjustmentNotInTheFreeAgentTotals) {
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  fs::create_directories(lastFolder);
+  fs::copy_file(leagueDir / TeamsFileName, lastFolder / TeamsFileName);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    tools::SavePlayers(t);
+    tools::LeagueTables last = t;
+    last.Folder = lastFolder;
+    last.PlayerImage.clear();
+    last.Players.resize(2);
+    last.Players[1] = t.Players[ari];
+    last.Players[1].OffenseRating = 80;
+    tools::SavePlayers(last);
+  }
+  // 150 bytes of last season's file: names, ratings and real games.
+  std::vector<Byte> part = ReadFileBytes(lastFolder / PlayersFileName);
+  part.resize(150);
+  testing_support::WriteFileBytes(lastFolder / PlayersFileName, part);
+  tools::AdjustNewSeason(leagueDir);
+  EXPECT_EQ(Player(ari).OffenseRating, 64);
+
+  // The same 150 bytes of a free agent as the whole players file: none.
+  std::vector<Byte> freeAgent = ReadFileBytes(leagueDir / PlayersFileName);
+  freeAgent.erase(freeAgent.begin(), freeAgent.begin() + static_cast<std::ptrdiff_t>((fay - 1) * PlayerRecordLength));
+  freeAgent.resize(150);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, freeAgent);
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "0");
+  freeAgent.resize(750);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, freeAgent);
+  EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
   fs::remove_all(lastFolder);
 }
 
@@ -1256,7 +1293,9 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
   WriteText(leagueDir / "2010 Schedule.txt",
             "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
-  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, " 2");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "2");
+  // The template a new schedule starts from is the season just read.
+  EXPECT_EQ(ReadFileBytes(leagueDir / ScheduleTemplateFileName), ReadFileBytes(sked));
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
   ASSERT_EQ(s.ScheduleCount, 2);
@@ -1315,10 +1354,37 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
 
+  // Two teams of one abbreviation: the later one takes the player.
+  {
+    tools::LeagueTables shared = tools::LoadLeagueTables(leagueDir);
+    shared.Teams[veg].Abbrev = "MON";
+    tools::SaveTeams(shared);
+  }
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables twice = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(twice.Players[1].TeamCode, veg);
+  EXPECT_EQ(twice.Teams[veg].RosterPlayers[1], 1);
+  EXPECT_EQ(twice.Teams[mon].RosterPlayers[1], 0);
+
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
   EXPECT_THROW(tools::ImportCollegePlayers(leagueDir), tools::CommandStop);
   ExpectUnchanged();
+}
+
+TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
+  std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  for (int k = 1; k <= 103; ++k)
+    rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
+  WriteText(leagueDir / "QV2009College.csv", rows);
+  std::vector<std::string> shown;
+  tools::ImportCollegePlayers(leagueDir, [&](const std::string& text) { shown.push_back(text); });
+  auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
+  const std::string gap(20, ' ');
+  // Row 101 shows rows 99 to 101; the bench row 102 shows nothing; row 103
+  // shows rows 101 to 103, the bench row's empty last name among them.
+  EXPECT_EQ(shown, (std::vector<std::string>{field("L99") + gap + field("L100") + gap + field("L101"),
+                                             field("L101") + gap + field("") + gap + field("L103")}));
 }
 
 // ---- Special statistics
@@ -1636,7 +1702,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        tools::ImportProjectionSchedule,
        {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
       {"college players",
-       tools::ImportCollegePlayers,
+       [](const fs::path& folder) { return tools::ImportCollegePlayers(folder); },
        {{"QV2009College.csv",
          collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
       {"special statistics",

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kCollegeFile = "QV2009College.csv";
 constexpr int kCollegeYear = 2009;
 constexpr int kFields = 21;
+constexpr std::size_t kFirstRowShown = 101;
 
 void CollegePosition(const std::string& letters, league::Arr<league::Byte, 1, 6>& flags) {
   std::vector<int> set;
@@ -25,11 +27,14 @@ void CollegePosition(const std::string& letters, league::Arr<league::Byte, 1, 6>
 
 }  // namespace
 
-CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder) {
+CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
+                                   const std::function<void(const std::string&)>& progress) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   std::vector<league::PlayerRecord> players(1);
+  // Every row's last name as stored, dropped rows too: row k at k - 1.
+  std::vector<std::string> lastNames;
   ExportFieldReader in(leagueFolder / kCollegeFile);
   in.Skip(kFields);
   while (!in.AtEnd()) {
@@ -62,11 +67,20 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder) {
     p.InactiveFlag = league::PlayerActive;
     // Team totals rows are no players; the players after them keep their
     // numbers consecutive.
+    lastNames.push_back(p.LastName.str());
     const std::string trimmed = league::Trim(name);
     if (trimmed == "Bench" || trimmed.empty() || trimmed == "0" || trimmed == "1") continue;
+    const std::size_t k = lastNames.size();
+    if (progress && k >= kFirstRowShown) {
+      const std::string gap(20, ' ');
+      progress(lastNames[k - 3] + gap + lastNames[k - 2] + gap + lastNames[k - 1]);
+    }
     if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
       throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
-    const int teamNumber = t.TeamOfAbbreviation(team);
+    // Of two teams of one abbreviation the later one stands.
+    int teamNumber = 0;
+    for (int n = 1; n <= league::MaxTeams; ++n)
+      if (!team.empty() && t.TeamAbbreviation(n) == league::Trim(team)) teamNumber = n;
     if (teamNumber != 0) {
       p.TeamCode = static_cast<league::Integer>(teamNumber);
       p.PlayerNumber = static_cast<league::Integer>(players.size());

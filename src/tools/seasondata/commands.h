@@ -119,7 +119,11 @@ bool ScheduleDate(const std::string& date, int& month, int& day);
 
 // Replaces the league's players with the college players of
 // "QV2009College.csv" and rebuilds the rosters of the teams in use.
-CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder);
+// progress is told from the 101st row on, for each row kept: the last
+// names (15 characters each) of that row and the two before it, 20 blanks
+// apart.
+CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
+                                   const std::function<void(const std::string&)>& progress = {});
 
 // Hits, blocks, missed shots, giveaways, takeaways and faceoffs from
 // "QV<year>VevudaSkatersAdvanced.csv", by name and real games played.

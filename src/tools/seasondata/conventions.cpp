@@ -326,13 +326,13 @@ constexpr league::Byte kScaledMark = 99;
 
 }  // namespace
 
-LeagueTables LoadLeagueTables(const fs::path& folder) {
+LeagueTables LoadLeagueTables(const fs::path& folder, double countConstant) {
   // A posting stopped half made is completed first.
   league::ReplayJournal(folder / league::TeamsFileName);
-  return ReadLeagueTables(folder);
+  return ReadLeagueTables(folder, countConstant);
 }
 
-LeagueTables ReadLeagueTables(const fs::path& folder) {
+LeagueTables ReadLeagueTables(const fs::path& folder, double countConstant) {
   LeagueTables t;
   t.Folder = folder;
   t.TeamImage = ReadWhole(folder / league::TeamsFileName);
@@ -342,7 +342,7 @@ LeagueTables ReadLeagueTables(const fs::path& folder) {
     t.Teams[n] = RecordAt<league::TeamRecord>(teams, n, league::TeamRecordLength);
   t.PlayerImage = ReadWhole(folder / league::PlayersFileName);
   const std::string& players = t.PlayerImage;
-  const long count = league::RecordCount(players.size(), league::PlayerRecordLength, league::PlayerCountConstant);
+  const long count = league::RecordCount(players.size(), league::PlayerRecordLength, countConstant);
   if (count > league::MaxPlayerNumber)
     throw CommandStop("The players file holds more than " + std::to_string(league::MaxPlayerNumber) + " players.");
   t.Players.resize(static_cast<std::size_t>(count) + 1);

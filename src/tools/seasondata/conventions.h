@@ -158,12 +158,15 @@ struct LeagueTables {
 };
 
 // Reads "QVTEAMS" (records 1..288) and "QVPLAYER" (Int(length / 1500 +
-// 0.5) records) of the folder. A players file above 30000 records stops.
-// The folder's own posting stopped half made, if any, is completed first.
-LeagueTables LoadLeagueTables(const std::filesystem::path& folder);
+// countConstant) records) of the folder. A players file above 30000
+// records stops. The folder's own posting stopped half made, if any, is
+// completed first.
+LeagueTables LoadLeagueTables(const std::filesystem::path& folder,
+                              double countConstant = league::PlayerCountConstant);
 // The same tables of another season's folder, read only: nothing there is
 // written, not even a posting left unfinished.
-LeagueTables ReadLeagueTables(const std::filesystem::path& folder);
+LeagueTables ReadLeagueTables(const std::filesystem::path& folder,
+                              double countConstant = league::PlayerCountConstant);
 // Writes the players table as the whole players file.
 void SavePlayers(const LeagueTables& t);
 // Writes the teams table as the whole teams file.

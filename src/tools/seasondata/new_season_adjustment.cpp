@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@ constexpr int kThresholdGames = 30;
 constexpr int kLastSeasonGames = 20;
 constexpr int kShortSeason = 2019;  // 70 games of 82
 constexpr const char* kReportName = "Player Not Changed.txt";
+// Both seasons' players files count a record from nine tenths of one.
+constexpr double kSeasonFileCountConstant = 0.9;
 
 double HalfUp(double x) { return std::floor(x + 0.5); }
 
@@ -57,51 +58,33 @@ void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& la
 }
 
 CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
-  LeagueTables t = LoadLeagueTables(leagueFolder);
+  LeagueTables t = LoadLeagueTables(leagueFolder, kSeasonFileCountConstant);
   const int year = t.SeasonYear();
   // Last season is the season folder beside this one.
   const std::filesystem::path lastFolder = leagueFolder.parent_path() / ("QV" + std::to_string(year - 1));
   if (!std::filesystem::is_directory(lastFolder))
     throw CommandStop("Last season's folder " + lastFolder.filename().string() + " is missing: nothing was changed.");
-  const LeagueTables lastSeason = ReadLeagueTables(lastFolder);
+  const LeagueTables lastSeason = ReadLeagueTables(lastFolder, kSeasonFileCountConstant);
   const double threshold = kThresholdGames * (year == kShortSeason ? 70.0 / 82 : 1.0);
 
-  // Names in capitals (15 characters) apart, and the team's abbreviation:
-  // a name shared by two players of either season is told apart by team.
-  auto keyOf = [](const league::PlayerRecord& p) {
-    return Upper15(p.FirstName) + NameKeySeparator + Upper15(p.LastName);
-  };
-  std::map<std::string, int> thisSeasonCount;
-  for (int i = 1; i <= t.PlayerCount(); ++i) ++thisSeasonCount[keyOf(t.Players[i])];
-  std::map<std::string, std::vector<int>> lastByKey;
-  for (int k = 1; k <= lastSeason.PlayerCount(); ++k) {
-    const league::PlayerRecord& last = lastSeason.Players[k];
-    if (last.SeasonStats[league::StatSetReal].GamesPlayed >= kLastSeasonGames) lastByKey[keyOf(last)].push_back(k);
-  }
   std::vector<bool> changed(static_cast<std::size_t>(t.PlayerCount()) + 1, false);
-  std::vector<std::string> namesakes;
   for (int i = 1; i <= t.PlayerCount(); ++i) {
     league::PlayerRecord& p = t.Players[i];
     if (p.SeasonStats[league::StatSetReal].GamesPlayed < threshold) {
       changed[i] = true;
       continue;
     }
-    const std::string key = keyOf(p);
-    auto it = lastByKey.find(key);
-    if (it == lastByKey.end()) continue;
-    std::vector<int> matched = it->second;
-    if (matched.size() > 1 || thisSeasonCount[key] > 1) {
-      const std::string team = t.TeamAbbreviation(p.TeamCode);
-      std::erase_if(matched, [&](int k) {
-        return team.empty() || lastSeason.TeamAbbreviation(lastSeason.Players[k].TeamCode) != team;
-      });
-      if (matched.size() != 1) {
-        namesakes.push_back(PlayerName(p));
+    // Every record of last season of his names counts, in order: a player
+    // traded then is blended with each of his teams' records in turn.
+    const std::string first = Upper15(p.FirstName), last = Upper15(p.LastName);
+    for (int k = 1; k <= lastSeason.PlayerCount(); ++k) {
+      const league::PlayerRecord& before = lastSeason.Players[k];
+      if (before.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames || Upper15(before.FirstName) != first ||
+          Upper15(before.LastName) != last)
         continue;
-      }
+      changed[i] = true;
+      BlendWithLastSeason(p, before);
     }
-    changed[i] = true;
-    BlendWithLastSeason(p, lastSeason.Players[matched.front()]);
   }
   std::string report;
   for (int i = 1; i <= t.PlayerCount(); ++i) {
@@ -114,15 +97,9 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
       word = "FA ";
     report += word + " " + league::Trim(p.LastName.view()) + "," + league::Trim(p.FirstName.view()) + "\r\n";
   }
-  if (!namesakes.empty()) {
-    // Namesakes are left alone (and listed above): which of last season's
-    // players each one is, no team tells.
-    report += "\r\nNamesakes Not Changed\r\n";
-    for (const std::string& name : namesakes) report += name + "\r\n";
-  }
   SavePlayers(t);
   league::WriteTextFileAtomically(leagueFolder / kReportName, report);
-  return {"Complete! Check " + (leagueFolder / kReportName).string(), {}, {}};
+  return {"Complete! Check" + (leagueFolder / kReportName).string(), {}, {}};
 }
 
 }  // namespace tools

@@ -1,8 +1,11 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "tools/seasondata/commands.h"
@@ -208,8 +211,14 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   league::ScheduleState& s = league::ScheduleTables();
   for (std::size_t i = 0; i < records.size(); ++i) s.Schedule[static_cast<int>(i) + 1] = records[i];
   s.ScheduleCount = static_cast<league::Integer>(records.size());
-  league::SaveSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
-  return {NumberText(static_cast<long>(records.size())), {}, {}};
+  const std::string scheduleName = league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
+  league::SaveSchedule(scheduleName);
+  // The season just read is also the template a new schedule starts from.
+  std::ifstream saved(leagueFolder / scheduleName, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  if (!saved.eof() && saved.fail()) throw league::FileError("Cannot read the file: " + scheduleName);
+  league::WriteTextFileAtomically(leagueFolder / league::ScheduleTemplateFileName, bytes);
+  return {std::to_string(records.size()), {}, {}};
 }
 
 }  // namespace tools
