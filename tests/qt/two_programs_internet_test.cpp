@@ -398,4 +398,42 @@ TEST_F(TwoProgramsTest, TheJoinerIsToldWhenTheHostIsGone) {
   ExpectJoinersLeagueUntouched();
 }
 
+// The host's program went away and was started again: the joiner calls it
+// anew from a fresh address box, and only the host's Accept connects them.
+TEST_F(TwoProgramsTest, TheJoinerCallsAHostStartedAgain) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    Play(*join);
+    return calls >= 2;
+  }));
+  host->Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !join->Boxes.empty(); }, 30000));
+  ASSERT_TRUE(join->Ok({"answer", "OK"}));
+  join->Boxes.pop_front();
+  ASSERT_TRUE(PumpUntil([&] { return !join->Shows("QvGamescreen"); }, 20000));
+
+  host = std::make_unique<Copy>("host", root / "host");
+  host->Start(port);
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVMAINMENU"); }, 30000));
+  ASSERT_TRUE(host->Ok({"nopauses"}));
+  ASSERT_TRUE(host->Ok({"menu", "QVMAINMENU", "Internet", "Host Game Session"}));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVINTERNEThost"); }, 10000));
+  ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
+  ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
+  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "IPText"}), "ok 1 1 ");
+  ASSERT_TRUE(join->Ok({"type", "QVINTERNETclient", "IPText", "-1", "127.0.0.1"}));
+  ASSERT_TRUE(PumpUntil([&] { return join->Do({"get", "QVINTERNETclient", "IPText"}) == "ok 1 1 127.0.0.1"; }, 5000));
+  ASSERT_TRUE(join->Click("QVINTERNETclient", "CONNECTCommand"));
+  // Not accepted yet: the joiner waits, it has not been answered.
+  ASSERT_TRUE(PumpUntil([&] { return host->Do({"get", "QVINTERNEThost", "ACCEPTCommand"}).starts_with("ok 1 1"); }, 20000));
+  EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 ");
+  EXPECT_TRUE(join->Shows("QVINTERNETclient"));
+  ASSERT_TRUE(host->Click("QVINTERNEThost", "ACCEPTCommand"));
+  ASSERT_TRUE(PumpUntil(
+      [&] { return join->Do({"get", "QVMAINMENU", "WinsockLabel"}) == "ok 1 1 Connected To Internet Opponent"; },
+      10000));
+  EXPECT_TRUE(host->AllBoxes.empty()) << host->AllBoxes.front();
+}
+
 }  // namespace
