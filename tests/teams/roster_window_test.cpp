@@ -114,6 +114,27 @@ TEST_F(RosterWindowTest, SkaterTabsShowTheEstimatedIceTimeOfTheLinesAsSet) {
   });
 }
 
+TEST_F(RosterWindowTest, AnInternetClientSeesNoEstimatesForTheOtherSide) {
+  Open([&](QVROSTER& w) {
+    league::ProgramState& p = league::Program();
+    struct Case {
+      int remote;
+      bool hidden;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}}) {
+      p.InternetClient = "Y";
+      p.RemoteSlot = c.remote;
+      w.DisplayRoster();
+      const int last = w.RosterGrid.Cols() - 1;
+      ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+      ASSERT_GT(w.RosterGrid.Rows(), 1);
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, last) == "****", c.hidden) << c.remote << " row " << r;
+    }
+    p.InternetClient = "N";
+  });
+}
+
 TEST_F(RosterWindowTest, APickSurvivesRedrawsUntilTheSelectionIsDropped) {
   Open([&](QVROSTER& w) {
     ui::Dispatch([&] { w.RosterGrid.UserClickCell(2, 3); });
