@@ -142,7 +142,7 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
-  EXPECT_NE(text.find("Rotation"), std::string::npos);
+  EXPECT_NE(text.find("Depth Chart - Goalies"), std::string::npos);
 }
 
 TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
