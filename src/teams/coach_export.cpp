@@ -81,10 +81,7 @@ std::filesystem::path ExportGamePlanCommand() {
   BuildExportCoach(p.CurrentTeam, p.SideSlot);
   const std::string name = CoachFileName(league::Teams().LeagueTeams[p.CurrentTeam].City.str());
   const std::filesystem::path path = league::LeagueFile(name);
-  if (std::filesystem::exists(path)) {
-    const std::string ask = name + " already exists. Replace it?";
-    if (ui::MsgBox(ask, ui::vbYesNo, ask) != ui::vbYes) return {};
-  }
+  // The team's own export: a new one takes the old one's place.
   league::WriteCoachFile(path, league::GamePlans(p.CurrentTeam));
   const std::string told = "The file " + name + " has been saved in the folder " + p.LeagueFolder;
   ui::MsgBox(told, ui::vbOKOnly, told);

@@ -17,8 +17,8 @@ void BuildExportCoach(int team, int slot);
 // is left).
 std::string CoachFileName(const std::string& teamName);
 // "Export Game Plan (.coa file)" for the team in hand: builds the export,
-// asks before replacing a file of the same name, writes the plan as
-// record 1 and says where. The path written, empty when not written.
+// writes the plan as record 1 (over an earlier export) and says where.
+// The path written, empty when not written.
 std::filesystem::path ExportGamePlanCommand();
 // "E-mail Gameplan": true when the address book has a usable member (in
 // use, an address of more than 6 characters and a name of more than 2);

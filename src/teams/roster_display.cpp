@@ -317,6 +317,8 @@ void QVROSTER::ChooseRowsAndColumns() {
     for (int c = 5; c < RosterGrid.Cols(); ++c) RosterGrid.SetColWidth(c, set.width);
   for (std::size_t k = 0; k < set.headers.size(); ++k)
     RosterGrid.SetTextMatrix(0, set.first + static_cast<int>(k), set.headers[k]);
+  // The value's plain digits serve the sort only.
+  if (RosterView == 6) RosterGrid.SetColWidth(10, 0);
   if (RosterView == 8) {
     static const int kMetricWidths[] = {500, 500, 900, 900, 700, 900, 900, 1200, 1200};
     for (int k = 0; k < 9; ++k) RosterGrid.SetColWidth(4 + k, kMetricWidths[k]);
@@ -756,6 +758,10 @@ void QVROSTER::RosterGrid_Click() {
   if (RosterGrid.Rows() <= 1 || PickedPlayer == 0) return;
   PickRow();
   DragLabel.SetCaption(DragLabel.Caption() + " ");
+  DragLabel.Move(100, DragPicture.Height() / 2 - DragLabel.Height() / 2 * 1.15, DragLabel.Width(), DragLabel.Height());
+  DragPicture.SetWidth(DragLabel.Width() + 200);
+  // The added blank lets a nameless player's tag show.
+  if (DragLabel.Caption().size() > 2) DragPicture.SetVisible(true);
 }
 
 void QVROSTER::RosterGrid_DblClick() {

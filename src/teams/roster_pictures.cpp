@@ -98,7 +98,8 @@ void QVROSTER::DisplayRosterPhotoBar() {
     PlayerImage[k].SetVisible(false);
     PlayerImageLabel[k].SetVisible(false);
   }
-  for (int r = 1; r < RosterGrid.Rows() && PhotoBarCount < PhotoBarCapacity; ++r) {
+  // The capacity is checked after each placement: the first row always gets its photo.
+  for (int r = 1; r < RosterGrid.Rows() && PhotoBarCount < std::max(PhotoBarCapacity, 1); ++r) {
     const int slot = RosterSlotTable[static_cast<std::size_t>(r)];
     if (slot < 1 || slot > 50) continue;
     ++PhotoBarCount;

@@ -216,26 +216,6 @@ Lines GamePlanReportLines(int team, int slot) {
       for (const std::string& l : row.Lines()) out.push_back(league::RTrim(l));
     }
   }
-  out.emplace_back();
-  out.emplace_back("Rotation");
-  const league::GamePlan& plan = league::GamePlans(team);
-  auto group = [&](const char* label, auto& weights, int count) {
-    int total = 0;
-    for (int k = 1; k <= count; ++k) total += weights[k];
-    for (int k = 1; k <= count; ++k) {
-      ReportLine line;
-      line.Add(std::string(label) + " " + std::to_string(k))
-          .Tab(22)
-          .Add(RightAligned(weights[k], 3))
-          .Tab(28)
-          .Add(RightText(std::to_string(UsagePercent(weights[k], total)) + "%", 4));
-      Append(out, line);
-    }
-  };
-  group("Line", plan.LineUsage, 4);
-  group("Pair", plan.PairUsage, 3);
-  group("Power Play", plan.PowerPlayUsage, 2);
-  group("Penalty Kill", plan.PenaltyKillUsage, 2);
   return out;
 }
 

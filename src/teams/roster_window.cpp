@@ -487,6 +487,8 @@ void QVROSTER::Form_Activate() {
   // 10. A game whose clock has not started still takes lineup changes.
   if (inGame && links.ClockNotStarted && links.ClockNotStarted()) p.GameScreenShown = "N";
   // 11.
+  SetScaleHeight(Height());
+  SetScaleWidth(Width());
   DropSelection();
   // 12.
   ApplyCommandRulesFirst();
@@ -592,6 +594,7 @@ void QVROSTER::TeamList_Click() {
   if (switchingByProgram_ || p.GameInProgress == "Y") return;
   const int index = TeamList.ListIndex();
   if (index < 0) return;
+  SetMousePointer(ui::vbHourglass);
   SaveTeam(p.CurrentTeam, p.SideSlot);
   p.CurrentTeam = RosterListTeams[static_cast<std::size_t>(index + 1)];
   p.GameTeam[static_cast<std::size_t>(p.SideSlot)] = p.CurrentTeam;
@@ -602,6 +605,7 @@ void QVROSTER::TeamList_Click() {
   DisplayDepthCharts();
   DisplayDailyGoalieGrid();
   DropSelection();
+  SetMousePointer(ui::vbDefault);
 }
 
 void QVROSTER::OKCommand_Click() {

@@ -843,8 +843,8 @@ void QVTEAMSTRATEGY::FillLineRow(ui::Grid& grid, int row, int lineSlot) {
 void QVTEAMSTRATEGY::DisplayCoach() {
   if (!league::IsTeamNumber(Team())) return;
   const GamePlan& plan = Plan();
-  // The shares of the width inside the grid's border.
-  const double w = LinesGrid.Width() - 100;
+  // Every grid's columns are shares of the forward lines grid's width.
+  const double w = LinesGrid.Width();
   auto widths = [w](ui::Grid& g, std::initializer_list<double> parts) {
     int c = 0;
     for (double part : parts) g.SetColWidth(c++, static_cast<int>(std::nearbyint(part * w)));

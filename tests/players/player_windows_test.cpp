@@ -518,8 +518,23 @@ TEST_F(PlayerWindowsTest, SeveralPlayersReleasedFromTheRoster) {
   Roster([&](teams::QVROSTER& roster) {
     host.modalScripts["QvMoveMultiplePlayers"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QvMoveMultiplePlayers&>(form);
-      EXPECT_FALSE(w.TradeCommand.Enabled());
       ASSERT_GE(w.PlayerList.ListCount(), 3);
+      // Trading needs a team first, then asks the single-player trade's question.
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a team to trade these player(s) to!");
+      int entry = 1;
+      while (entry < w.TeamList.ListCount() && w.TradeTeams[static_cast<std::size_t>(entry)] == 1) ++entry;
+      ASSERT_LT(entry, w.TeamList.ListCount());
+      ui::Dispatch([&] { w.TeamList.UserSelect(entry); });
+      EXPECT_EQ(w.TradeTeam, w.TradeTeams[static_cast<std::size_t>(entry)]);
+      w.PlayerList.SetSelected(1, true);
+      const int traded = w.PlayerSlots[1];
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_TRUE(host.messages.back().prompt.starts_with("Trade ")) << host.messages.back().prompt;
+      EXPECT_EQ(teams::SlotPlayer(1, traded).TeamCode, 1);
+      EXPECT_TRUE(w.Visible());
+      w.PlayerList.SetSelected(1, false);
       ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
       EXPECT_EQ(host.messages.back().prompt, "No Players Selected!");
       w.PlayerList.SetSelected(0, true);

@@ -128,13 +128,13 @@ TEST_F(CoachExportTest, ExportBytesSitAtTheirOffsets) {
   // The dates keep the plan record's own layout: a slot's 100 dates together.
   EXPECT_EQ(Int16(b, 19950 + 200 * (s - 1) + 2 * (37 - 1)), 512);
 
-  // A second export of the unchanged team asks before replacing, and gives
-  // the same bytes.
-  host.answers = {ui::vbNo};
-  EXPECT_TRUE(ExportGamePlanCommand().empty());
-  EXPECT_EQ(host.messages.back().prompt, "Port Merrow.coa already exists. Replace it?");
-  host.answers = {ui::vbYes};
+  // A second export of the unchanged team writes over the first without a
+  // question and gives the same bytes.
+  const std::size_t shown = host.messages.size();
   EXPECT_EQ(ExportGamePlanCommand(), path);
+  ASSERT_EQ(host.messages.size(), shown + 1);
+  EXPECT_EQ(host.messages.back().prompt,
+            "The file Port Merrow.coa has been saved in the folder " + league::Program().LeagueFolder);
   EXPECT_EQ(testing_support::ReadFileBytes(path), b);
 }
 

@@ -156,12 +156,17 @@ TEST_F(DailyTabTest, ScratchOnAFullList) {
   EXPECT_TRUE(ScratchForDate(dates, 1231, kTeam));
   EXPECT_EQ(dates[50], 1231);
   EXPECT_EQ(dates[10], games[9]);
-  // Without repeats, one date without a game takes the key; another stays.
+  // Without repeats, every date without a game takes the key; game dates stay.
   dates[20] = 1101;
   dates[30] = 1102;
   EXPECT_TRUE(ScratchForDate(dates, 1230, kTeam));
   EXPECT_EQ(dates[20], 1230);
-  EXPECT_EQ(dates[30], 1102);
+  EXPECT_EQ(dates[30], 1230);
+  EXPECT_EQ(dates[40], games[39]);
+  // The next full list frees the copy first.
+  EXPECT_TRUE(ScratchForDate(dates, 1228, kTeam));
+  EXPECT_EQ(dates[20], 1230);
+  EXPECT_EQ(dates[30], 1228);
   // Every entry a game date: the player stays dressed and the caller tells.
   for (int j = 1; j <= 100; ++j) dates[j] = games[static_cast<std::size_t>(j - 1)];
   EXPECT_FALSE(ScratchForDate(dates, 1229, kTeam));

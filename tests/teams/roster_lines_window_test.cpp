@@ -142,7 +142,7 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
-  EXPECT_NE(text.find("Rotation"), std::string::npos);
+  EXPECT_NE(text.find("Depth Chart - Goalies"), std::string::npos);
 }
 
 TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
@@ -181,5 +181,31 @@ TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsA
     ASSERT_EQ(teams::Slots().LineMembers(picked, 1, 3), 1);
     EXPECT_EQ(w.RosterSlotTable[static_cast<std::size_t>(row)], picked);
     EXPECT_NE(w.RosterGrid.TextMatrix(row, 7).find("L3 "), std::string::npos) << w.RosterGrid.TextMatrix(row, 7);
+  });
+}
+
+TEST_F(RosterLinesWindowTest, ANamelessPlayersTagShowsOnlyOnTheClickThatAddsItsBlank) {
+  Open([&](QVROSTER& w) {
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.FirstName = "";
+    p.LastName = "";
+    for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = 0;
+    w.DisplayRoster();
+    int row = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+      if (w.RosterSlotTable[static_cast<std::size_t>(r)] == slot) row = r;
+    ASSERT_NE(row, 0);
+    w.DragPicture.SetVisible(false);
+    w.RosterGrid.SetRow(row);
+    w.RosterGrid_EnterCell();
+    EXPECT_EQ(w.DragLabel.Caption(), "  ");
+    EXPECT_FALSE(w.DragPicture.Visible());
+    EXPECT_EQ(w.PickedPlayer, slot);
+    w.RosterGrid_Click();
+    EXPECT_EQ(w.DragLabel.Caption(), "   ");
+    EXPECT_TRUE(w.DragPicture.Visible());
+    EXPECT_EQ(w.DragPicture.Width(), w.DragLabel.Width() + 200);
+    EXPECT_EQ(w.DragLabel.Left(), 100);
   });
 }

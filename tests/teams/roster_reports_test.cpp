@@ -123,7 +123,7 @@ TEST_F(RosterReportsTest, DraftReportListsPicksOnTheRosterAndSignings) {
                                       " FA    Cy Orme - G"}));
 }
 
-TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
+TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthCharts) {
   Named(1, "Ada", "Lenk", {2}).DepthC = 10;
   Named(2, "Bo", "Tarrant", {4}).DepthPenaltyKillRW = 9;
   Named(3, "Cy", "Orme", {5}).DepthGoalie = 10;
@@ -131,13 +131,6 @@ TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
   Weights().RosterGridNames(kSide, 1) = "Lenk";
   Weights().RosterGridNames(kSide, 2) = "Tarrant";
   Weights().RosterGridNames(kSide, 3) = "Orme";
-  GamePlan& plan = GamePlans(kTeam);
-  plan.LineUsage = {};
-  plan.LineUsage[1] = 6, plan.LineUsage[2] = 5, plan.LineUsage[3] = 4, plan.LineUsage[4] = 3;
-  plan.PairUsage[1] = 5, plan.PairUsage[2] = 4, plan.PairUsage[3] = 3;
-  plan.PowerPlayUsage[1] = 5, plan.PowerPlayUsage[2] = 3;
-  plan.PenaltyKillUsage[1] = 5, plan.PenaltyKillUsage[2] = 3;
-
   FakeRouter router;
   GamePlanReportCommand();
   EXPECT_EQ(router.calls, 1);
@@ -158,21 +151,17 @@ TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthChartsAndRotation) {
   const int even = find("Depth Chart - Even Strength");
   const int penalty = find("Depth Chart - Penalty Kill");
   const int goalies = find("Depth Chart - Goalies");
-  const int rotation = find("Rotation");
   ASSERT_GT(even, 0);
   ASSERT_GT(penalty, even);
   ASSERT_GT(goalies, penalty);
-  ASSERT_GT(rotation, goalies);
+  EXPECT_EQ(find("Rotation"), -1);  // the report holds its heading's charts only
   EXPECT_EQ(lines[static_cast<std::size_t>(even + 1)],
             "    Left Wing           Center              Right Wing          Defense");
   EXPECT_EQ(lines[static_cast<std::size_t>(even + 2)], "  1                     Lenk");
   EXPECT_EQ(lines[static_cast<std::size_t>(penalty + 3)], "  2                                         Tarrant");
   EXPECT_EQ(lines[static_cast<std::size_t>(goalies + 2)], "  1 Orme");
   EXPECT_EQ(text.find("Lenk", text.find("Depth Chart - Power Play")), text.npos);
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 1)], "Line 1" + std::string(17, ' ') + "6    33%");
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 5)], "Pair 1" + std::string(17, ' ') + "5    42%");
-  EXPECT_EQ(lines[static_cast<std::size_t>(rotation + 8)], "Power Play 1" + std::string(11, ' ') + "5    63%");
-  EXPECT_EQ(lines.back(), "Penalty Kill 2" + std::string(9, ' ') + "3    38%");
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(goalies + 12));  // the goalie chart ends the report
 }
 
 TEST_F(RosterReportsTest, RealVsReplayShowsRatiosAndRefusesHiddenStatistics) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "league/labels.h"
 #include "league/program_state.h"
@@ -113,6 +114,27 @@ TEST_F(RosterWindowTest, SkaterTabsShowTheEstimatedIceTimeOfTheLinesAsSet) {
   });
 }
 
+TEST_F(RosterWindowTest, AnInternetClientSeesNoEstimatesForTheOtherSide) {
+  Open([&](QVROSTER& w) {
+    league::ProgramState& p = league::Program();
+    struct Case {
+      int remote;
+      bool hidden;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}}) {
+      p.InternetClient = "Y";
+      p.RemoteSlot = c.remote;
+      w.DisplayRoster();
+      const int last = w.RosterGrid.Cols() - 1;
+      ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+      ASSERT_GT(w.RosterGrid.Rows(), 1);
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, last) == "****", c.hidden) << c.remote << " row " << r;
+    }
+    p.InternetClient = "N";
+  });
+}
+
 TEST_F(RosterWindowTest, APickSurvivesRedrawsUntilTheSelectionIsDropped) {
   Open([&](QVROSTER& w) {
     ui::Dispatch([&] { w.RosterGrid.UserClickCell(2, 3); });
@@ -136,6 +158,166 @@ TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
     EXPECT_EQ(w.Caption(), league::RTrim(league::Teams().LeagueTeams[chosen].City.str()) + " Roster");
     for (int r = 1; r < w.RosterGrid.Rows(); ++r)
       EXPECT_EQ(teams::Slots().GamePlayers(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).TeamCode, chosen);
+  });
+}
+
+TEST_F(RosterWindowTest, TheTeamListAndTheStatisticsChoiceFollowTheLeagueAtActivation) {
+  auto& teams = league::Teams().LeagueTeams;
+  // A team in use without a city and a team out of use with one are not listed;
+  // two teams of one city are both listed.
+  teams[5].City = "   ";
+  teams[6].InUse = 0;
+  teams[6].City = "Aardvark Bay";
+  for (int t : {7, 8}) {
+    teams[t].InUse = 1;
+    teams[t].City = "Twin City";
+  }
+  struct Case {
+    int stored;
+    int hideReal;
+    int checked;
+    bool enabled;
+  };
+  const Case cases[] = {{0, 0, 0, true}, {1, 0, 0, true}, {2, 0, 1, true}, {3, 0, 0, true}, {1, 1, 1, false}};
+  for (const Case& c : cases) {
+    league::Settings().ProgramSetup.RosterViewOption = static_cast<league::Byte>(c.stored);
+    league::Rules().HideRealStats = static_cast<league::Byte>(c.hideReal);
+    league::Rules().LeagueState = static_cast<league::Byte>(c.hideReal);
+    Open([&](QVROSTER& w) {
+      SCOPED_TRACE(c.stored);
+      EXPECT_EQ(w.ZCheck.Value(), c.checked);
+      EXPECT_EQ(w.ZCheck.Enabled(), c.enabled);
+      EXPECT_EQ(w.PlayoffModuleLabel.Visible(), c.hideReal != 0);
+      int twins = 0;
+      for (int i = 0; i < w.TeamList.ListCount(); ++i) {
+        const int team = w.RosterListTeams[static_cast<std::size_t>(i + 1)];
+        EXPECT_NE(team, 5);
+        EXPECT_NE(team, 6);
+        EXPECT_NE(w.TeamList.List(i), "Aardvark Bay");
+        if (w.TeamList.List(i) == "Twin City") {
+          EXPECT_TRUE(team == 7 || team == 8);
+          ++twins;
+        }
+        if (i > 0) {
+          EXPECT_LE(w.TeamList.List(i - 1), w.TeamList.List(i));
+        }
+      }
+      EXPECT_EQ(twins, 2);
+    });
+    EXPECT_EQ(league::Settings().ProgramSetup.RosterViewOption, c.checked + 1);
+  }
+}
+
+TEST_F(RosterWindowTest, ThePhotoStripHoldsWhatItsWidthAllowsUpToTwenty) {
+  Open([&](QVROSTER& w) {
+    w.PlayerImageLabel[1].Move(60, w.PlayerImageLabel[1].Top(), 900, w.PlayerImageLabel[1].Height());
+    struct Case {
+      double boxWidth;
+      int capacity;
+    };
+    // Whole part of width / (900 + 1.5 x 60) + 0.5, at most 20.
+    const Case cases[] = {{9000, 9}, {19800, 20}, {20790, 20}, {19305, 20}, {19304, 19}};
+    for (const Case& c : cases) {
+      w.PlayerPhotoBox.SetWidth(c.boxWidth);
+      w.DisplayRoster();
+      EXPECT_EQ(w.PhotoBarCapacity, c.capacity) << c.boxWidth;
+    }
+    // The capacity is compared after a placement: 0 still shows the first row's photo.
+    league::Settings().ProgramSetup.RosterOptionA = 1;
+    league::Settings().ProgramSetup.RosterOptionB = 0;
+    w.DisplayRoster();  // the check follows the setting
+    w.PlayerPhotoBox.SetWidth(0);
+    w.DisplayRoster();
+    EXPECT_EQ(w.PhotoBarCapacity, 0);
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    EXPECT_EQ(w.PhotoBarCount, 1);
+    EXPECT_EQ(w.PhotoBarSlots[1], w.RosterSlotTable[1]);
+    EXPECT_TRUE(w.PlayerImageLabel[1].Visible());
+  });
+}
+
+TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
+  const std::filesystem::path media = leagueDir / "media";
+  std::filesystem::create_directories(media);
+  auto file = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(media / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  league::ProgramState& prog = league::Program();
+  prog.LogoFolder = prog.UniformFolder = prog.PhotoFolder = prog.ArenaFolder = media.string() + "/";
+  Open([&](QVROSTER& w) {
+    league::TeamRecord& t = league::Teams().LeagueTeams[prog.CurrentTeam];
+    struct Logo {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    };
+    // More than 10 bytes; ".WMF" is no logo ending; "JPEG" in any case is.
+    const Logo logos[] = {{"lg10.bmp", 10, false}, {"lg11.bmp", 11, true}, {"lg.wmf", 40, false}, {"L.JpEg", 40, true}};
+    for (const Logo& c : logos) {
+      file(c.name, c.bytes);
+      t.LogoFile = c.name;
+      w.DisplayLogo();
+      EXPECT_EQ(w.TeamImage[0].Visible(), c.shown) << c.name;
+      EXPECT_EQ(w.TeamImage[1].Visible(), c.shown) << c.name;
+    }
+    struct Other {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    };
+    // At least 50 bytes and six characters; ".WMF" and ".JPEG" are accepted.
+    const Other others[] = {{"ab.gif", 50, true},  {"cd.gif", 49, false},  {"a.gif", 80, false},
+                            {"pic.WMF", 80, true}, {"pic.jPeG", 80, true}, {"pic.png", 80, false}};
+    for (const Other& c : others) {
+      file(c.name, c.bytes);
+      t.UniformFiles[1] = c.name;
+      t.UniformFiles[2] = "";
+      t.CoachPhotoFile = c.name;
+      t.ArenaPictureFile = c.name;
+      w.DisplayUniformImage();
+      w.DisplayCoachImage();
+      w.DisplayArenaImage();
+      EXPECT_EQ(w.UniformImage[1].Visible(), c.shown) << c.name;
+      EXPECT_FALSE(w.UniformImage[2].Visible()) << c.name;
+      EXPECT_EQ(w.CoachImage.Visible(), c.shown) << c.name;
+      EXPECT_EQ(w.ArenaImage.Visible(), c.shown) << c.name;
+    }
+    // The home uniform stands 100 twips right of a shown road uniform, in its place otherwise.
+    t.UniformFiles[2] = "ab.gif";
+    t.UniformFiles[1] = "ab.gif";
+    w.DisplayUniformImage();
+    ASSERT_TRUE(w.UniformImage[2].Visible());
+    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left() + w.UniformImage[1].Width() + 100);
+    EXPECT_NEAR(w.UniformImage[1].Width(), w.UniformImage[1].Height() * 0.666, 1);
+    t.UniformFiles[1] = "";
+    w.DisplayUniformImage();
+    EXPECT_TRUE(w.UniformImage[2].Visible());
+    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left());
+    // A blank coach name hides the label; a name shows it between blanks.
+    t.CoachName = "";
+    t.CoachPhotoFile = "";
+    w.DisplayCoachImage();
+    EXPECT_FALSE(w.CoachLabel.Visible());
+    EXPECT_FALSE(w.CoachImage.Visible());
+    t.CoachName = "  Tavo Wrenlee ";
+    w.DisplayCoachImage();
+    EXPECT_TRUE(w.CoachLabel.Visible());
+    EXPECT_EQ(w.CoachLabel.Caption(), " Tavo Wrenlee ");
+
+    // Player photos: longer than 50 bytes, four-character endings, else the generic picture.
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+    const Logo photos[] = {
+        {"ph50.jpg", 50, false}, {"ph51.jpg", 51, true}, {"ph.JPEG", 80, true}, {"ph.wmf", 80, false}};
+    for (const Logo& c : photos) {
+      file(c.name, c.bytes);
+      pl.PhotoFile = c.name;
+      w.PhotoBarCount = 1;
+      w.PhotoBarSlots[1] = slot;
+      w.DisplayIndividualRosterPhoto();
+      EXPECT_EQ(std::filesystem::path(w.PlayerImage[1].Picture()).filename() == c.name, c.shown) << c.name;
+      EXPECT_TRUE(w.PlayerImage[1].Visible());
+    }
   });
 }
 
@@ -273,6 +455,9 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "Oct 12-knee");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "1,250,000");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "1250000");
+    // The plain digits are kept out of sight.
+    EXPECT_EQ(w.RosterGrid.ColWidth(10), 0);
+    EXPECT_GT(w.RosterGrid.ColWidth(9), 0);
     p.InjuryReturnMonth = 0;
     p.InjuryReturnDay = 0;
     p.UniformNumber = "  ";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -353,4 +354,64 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
   };
   Settings().ProgramSetup.PairUsageOption = 0;
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+}
+
+TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  TeamSlotState& s = Slots();
+  // Line 1 of three forwards rated 70, 80 and 90; penalty kill 1 of two wings
+  // and no centre; power play 2 empty.
+  for (int i = 1; i <= 50; ++i)
+    for (int n : {1, 8, 11}) s.LineMembers(i, kSide, n) = 0;
+  const int offence[] = {70, 80, 90};
+  for (int spot = 1; spot <= 3; ++spot) {
+    SlotPlayer(kSide, spot).OffenseRating = static_cast<Byte>(offence[spot - 1]);
+    SlotPlayer(kSide, spot).DefenseRating = 30;
+    s.LineMembers(spot, kSide, 1) = static_cast<Byte>(spot);
+  }
+  s.LineMembers(1, kSide, 11) = 1;
+  s.LineMembers(3, kSide, 11) = 3;
+  GamePlan& plan = GamePlans(kTeam);
+  plan.LineSystem[1] = 0;
+  plan.LineForecheck[1] = 0;
+  plan.LineDzAggressiveness[1] = -2;
+  plan.LineSystem[7] = 3;
+  plan.LineForecheck[11] = 2;
+  plan.LineDzAggressiveness[11] = 1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const double width = w.LinesGrid.Width();
+    struct Share {
+      ui::Grid* grid;
+      int col;
+      double share;
+    };
+    const Share shares[] = {{&w.LinesGrid, 0, 0.04},   {&w.LinesGrid, 1, 0.17},   {&w.LinesGrid, 6, 0.15},
+                            {&w.LinesGrid, 7, 0.10},   {&w.LinesGrid, 8, 0.12},   {&w.PPLinesGrid, 6, 0.165},
+                            {&w.PKLinesGrid, 5, 0.05}, {&w.PKLinesGrid, 3, 0.17}, {&w.PPLinesGrid, 4, 0.04}};
+    for (const Share& c : shares)
+      EXPECT_EQ(c.grid->ColWidth(c.col), static_cast<int>(std::nearbyint(c.share * width))) << c.col;
+    EXPECT_EQ(w.LinesGrid.TextMatrix(0, 4), " Off");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(0, 8), "    DZ Agg");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(0, 6), "Forecheck");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 0), "  1");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 2), std::string(SlotPlayer(kSide, 2).ShortName.view()));
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 4), "8.0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 5), "3.0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 6), "Balanced");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 7), "0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 8), "-2");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(1, 6), "Defensive");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 0), "  2");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 1), "");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 4), "0.0");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 2), std::string(44, '-'));
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 4), "5.3");  // (70 + 90) / 30
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 6), "0-1");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 7), "1");
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
 }

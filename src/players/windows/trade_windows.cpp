@@ -78,8 +78,13 @@ QvMoveMultiplePlayers::QvMoveMultiplePlayers() : Form("QvMoveMultiplePlayers") {
   TeamList.Move(4080, 1980, 3360, 315);
   TradeCommand.SetCaption("Trade Players");
   TradeCommand.Move(4080, 2400, 3360, 420);
-  // Several players cannot be traded at once yet: trade them one by one.
-  TradeCommand.SetEnabled(false);
+  TradeCommand.Click = [this] { TradeCommand_Click(); };
+  TeamList.SetStyle(2);
+  TeamList.Click = [this] {
+    const int index = TeamList.ListIndex();
+    TradeTeam =
+        index >= 0 && index < static_cast<int>(TradeTeams.size()) ? TradeTeams[static_cast<std::size_t>(index)] : 0;
+  };
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
   ExitCommand.Move(4080, 5940, 3360, 420);
@@ -94,7 +99,10 @@ void QvMoveMultiplePlayers::Form_Activate() {
   DisplayPlayers();
   TeamList.Clear();
   TeamList.AddItem("Select A Trade Team");
+  TradeTeams = {0};
+  TradeTeam = 0;
   for (int t : teams::TradeTeamsFor(0)) {
+    TradeTeams.push_back(t);
     const league::TeamRecord& r = TeamRec(t);
     const std::string group = league::Trim(league::Rules().GroupNames[league::TeamBlockOf(t)].view());
     TeamList.AddItem(r.Kind.str() == "C" && group.size() > 1 ? City(t) + " - " + group : City(t));
@@ -136,6 +144,32 @@ void QvMoveMultiplePlayers::DeleteCommand_Click() {
 void QvMoveMultiplePlayers::ReleaseCommand_Click() {
   if (PlayerList.ListCount() == 0) return;
   if (teams::ReleaseMultiplePlayers(Selection())) Hide();
+}
+
+// The chosen players go one by one, each through the single-player trade
+// and its questions; a refusal keeps the rest on the team.
+void QvMoveMultiplePlayers::TradeCommand_Click() {
+  if (TradeTeam == 0) {
+    const char* none = "You must select a team to trade these player(s) to!";
+    ui::MsgBox(none, ui::vbOKOnly, none);
+    return;
+  }
+  if (PlayerList.ListCount() == 0) return;
+  const std::vector<int> slots = Selection();
+  if (slots.empty()) {
+    const char* none = "No Players Selected!";
+    ui::MsgBox(none, ui::vbOKOnly, none);
+    return;
+  }
+  const int team = P().CurrentTeam;
+  bool traded = false;
+  for (int slot : slots) {
+    if (!teams::TradePlayer(team, slot, TradeTeam)) break;
+    traded = true;
+  }
+  P().CurrentTeam = team;
+  P().SideSlot = 1;
+  if (traded) Hide();
 }
 
 // ------------------------------------------------------------------- team

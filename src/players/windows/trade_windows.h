@@ -40,6 +40,8 @@ class QvMoveMultiplePlayers : public ui::Form {
   ui::CommandButton TradeCommand{*this, "TradeCommand"};
   ui::CommandButton ExitCommand{*this, "ExitCommand"};
   std::vector<int> PlayerSlots;  // list row -> roster slot
+  std::vector<int> TradeTeams;   // trade list entry -> team (entry 0 the prompt)
+  int TradeTeam = 0;             // the chosen trade team, 0 for none
 
  protected:
   void Form_Activate() override;
@@ -48,6 +50,7 @@ class QvMoveMultiplePlayers : public ui::Form {
   std::vector<int> Selection() const;
   void DeleteCommand_Click();
   void ReleaseCommand_Click();
+  void TradeCommand_Click();
 };
 
 class QVMOVETEAM : public ui::Form {
