@@ -115,8 +115,9 @@ TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
 
 // "Regular" play from the console: the day's first computer game is watched
 // on the game screen, without the game options window. It waits for Start;
-// between plays "Pause" shows for a moment and the game goes on, a click
-// there holds it until Continue. At its end it is posted once and the run
+// between plays "Pause" shows for a moment and the game goes on; a click
+// there, or a window shown modally over the screen, holds it until Continue
+// or the window's close. At its end it is posted once and the run
 // stops: the day's other game is not played.
 TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   testing_support::TestHost host;
@@ -154,6 +155,19 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
                                                      << g.ClockSeconds << " s, " << g.IceState;
       ASSERT_EQ(screen.PauseCommand.Caption(), "Pause");
       ASSERT_TRUE(screen.PauseCommand.Visible());
+      if (k == 10) {
+        // A window shown modally over the screen holds the game until it closes.
+        ui::Form over("ZZWindowOver");
+        host.modalScripts["ZZWindowOver"] = [&](ui::Form& f) {
+          const int plays = g.ShownPlayCount;
+          host.FireTimer(screen.PauseWindowTimer);
+          EXPECT_EQ(g.ShownPlayCount, plays);
+          EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
+          f.Hide();
+        };
+        over.Show(ui::vbModal);
+        ++held;
+      }
       if (k == 20) {
         // Paused: the moment's end plays nothing until Continue.
         screen.PauseCommand.UserClick();
@@ -189,7 +203,7 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   season::SetRunner(nullptr);
   EXPECT_EQ(options, 0);
   EXPECT_EQ(screens, 1);
-  EXPECT_EQ(held, 1);
+  EXPECT_EQ(held, 2);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(sked.PlayedGamesCount, 1);
   EXPECT_EQ(sked.Schedule[first].Goals[1], engine::Game().Goals[1]);

@@ -475,8 +475,10 @@ void QvGamescreen::PauseWindowTimer_Timer() {
     PauseWindowTimer.SetEnabled(false);
     return;
   }
-  // Another command is still running: the window ends after it.
+  // Another command is still running, or a window is shown modally over the
+  // screen (a roster, the options): the moment ends after it.
   if (View().CommandRunning || g.RunPlayDepth > 0) return;
+  if (const ui::Form* over = ui::ActiveForm(); over && over != this && over->ShowingModal()) return;
   PauseWindowTimer.SetEnabled(false);
   // "Pause" clicked meanwhile reads "Continue": the game waits for that click.
   if (PauseCommand.Caption() != "Pause") return;
