@@ -56,8 +56,10 @@ bool Posted(int game, std::string& message) {
 // The game of GameTeam through the game options window, where the person
 // may hand sides to the computer, and on the game screen while a person
 // coaches or watches. A playoff game the computer coaches on both sides
-// without being watched is played without display. True when it ended.
-bool PlayThroughGameOptions(bool playoff) {
+// without being watched is played without display. A computer game the
+// console's "Regular" mode shows (`watched`) goes to the game screen without
+// the options window. True when it ended.
+bool PlayThroughGameOptions(bool playoff, bool watched = false) {
   league::ProgramState& program = league::Program();
   engine::GameState& g = engine::Game();
   gamesetup::GameSetupState& gs = gamesetup::GameSetup();
@@ -69,10 +71,10 @@ bool PlayThroughGameOptions(bool playoff) {
   program.GameScreenShown = "N";
   g.GameOver = "N";
   g.GameStopFlag = "N";
-  if (playoff) g.NoDisplay = 0;
+  if (playoff || watched) g.NoDisplay = 0;
   for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
   gs.InitNewGame();
-  gamesetup::ShowGameOptions();
+  if (!watched) gamesetup::ShowGameOptions();
   gs.ZoomLocked = 0;
   engine::StartGame();
   if (playoff && program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
@@ -172,12 +174,9 @@ bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
   // A watched computer game is played on the game screen alone.
-  if (program.SideControl[1] == "C" && program.SideControl[2] == "C") {
-    message = "A computer game is not watched from the console in this version of Vantor Zareze; choose Instant.";
-    return false;
-  }
+  const bool watched = program.SideControl[1] == "C" && program.SideControl[2] == "C";
   program.GameTeam = {0, record->Team[1], record->Team[2]};
-  if (!PlayThroughGameOptions(false)) {
+  if (!PlayThroughGameOptions(false, watched)) {
     program.GameInProgress = "N";
     return false;  // the user has been told why
   }

@@ -8,6 +8,9 @@
 #include <set>
 
 #include "engine/game_state.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/period_recap_window.h"
+#include "league/setup_file.h"
 #include "gamesetup/game_options_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -108,6 +111,104 @@ TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
   EXPECT_EQ(screens, 1);
   EXPECT_NE(sked.Schedule[2].Status.str(), "P");
   EXPECT_EQ(sked.PlayedGamesCount, 1);
+}
+
+// "Regular" play from the console: the day's first computer game is watched
+// on the game screen, without the game options window. It waits for Start;
+// between plays "Pause" shows for a moment and the game goes on; a click
+// there, or a window shown modally over the screen, holds it until Continue
+// or the window's close. At its end it is posted once and the run
+// stops: the day's other game is not played.
+TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(5);
+  league::Settings().ProgramSetup.InstantPlay = 1;  // "Regular"
+  league::ScheduleState& sked = league::ScheduleTables();
+  // A second computer game on the first game's day.
+  sked.Schedule[2].Month = sked.Schedule[1].Month;
+  sked.Schedule[2].Day = sked.Schedule[1].Day;
+  league::SaveSchedule();
+  int options = 0, screens = 0, held = 0;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    ++options;
+    f.Hide();
+  };
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) {
+    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    EXPECT_EQ(sked.Schedule[2].Status.str(), "N") << "the day's other game is marked";
+    engine::GameState& g = engine::Game();
+    EXPECT_EQ(g.NoDisplay, 0) << "the game is shown";
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    if (screen.StartingLineupPicture.Visible()) screen.HideStartingLineupCommand.UserClick();
+    ASSERT_TRUE(screen.PauseCommand.Visible());
+    // Nothing is played before Start.
+    EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
+    EXPECT_EQ(g.ShownPlayCount, 0);
+    for (int k = 0; k < 3 && screen.PauseCommand.Caption() != "Pause"; ++k) screen.PauseCommand.UserClick();
+    EXPECT_EQ(g.StartClicked, 1);
+    for (int k = 0; k < 5000 && g.GameOver != "Y"; ++k) {
+      ASSERT_TRUE(screen.PauseWindowTimer.Enabled()) << "the game waits at period " << g.Period << ", "
+                                                     << g.ClockSeconds << " s, " << g.IceState;
+      ASSERT_EQ(screen.PauseCommand.Caption(), "Pause");
+      ASSERT_TRUE(screen.PauseCommand.Visible());
+      if (k == 10) {
+        // A window shown modally over the screen holds the game until it closes.
+        ui::Form over("ZZWindowOver");
+        host.modalScripts["ZZWindowOver"] = [&](ui::Form& f) {
+          const int plays = g.ShownPlayCount;
+          host.FireTimer(screen.PauseWindowTimer);
+          EXPECT_EQ(g.ShownPlayCount, plays);
+          EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
+          f.Hide();
+        };
+        over.Show(ui::vbModal);
+        ++held;
+      }
+      if (k == 20) {
+        // Paused: the moment's end plays nothing until Continue.
+        screen.PauseCommand.UserClick();
+        ASSERT_EQ(screen.PauseCommand.Caption(), "Continue");
+        const int plays = g.ShownPlayCount;
+        host.FireTimer(screen.PauseWindowTimer);
+        EXPECT_EQ(g.ShownPlayCount, plays);
+        EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
+        screen.PauseCommand.UserClick();
+        EXPECT_GT(g.ShownPlayCount, plays);
+        ++held;
+        continue;
+      }
+      host.FireTimer(screen.PauseWindowTimer);
+    }
+    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_FALSE(screen.Visible()) << "the screen closes at the game's end";
+    if (screen.Visible()) screen.Hide();
+  };
+  int first = 0;
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[1].UserClick();  // "Play Day"
+    for (int n = 1; n <= sked.ScheduleCount; ++n)
+      if (sked.Schedule[n].Status.str() == "P" && first == 0) first = n;
+    // The run ended with the watched game: the timer starts no other.
+    EXPECT_EQ(season::Season().RunActive, "N");
+    for (int tick = 0; tick < 5; ++tick) host.FireTimer(c.Timer1);
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(options, 0);
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(sked.PlayedGamesCount, 1);
+  EXPECT_EQ(sked.Schedule[first].Goals[1], engine::Game().Goals[1]);
+  EXPECT_EQ(sked.Schedule[first].Goals[2], engine::Game().Goals[2]);
+  EXPECT_NE(sked.Schedule[2].Status.str(), "P");
 }
 
 // The console marks the whole season and plays it "Instant" with the real

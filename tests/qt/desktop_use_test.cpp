@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,7 @@
 
 #include "app/main_menu.h"
 #include "app/program_state.h"
+#include "app/season_runner.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "gamescreen/view_state.h"
@@ -75,8 +77,18 @@ class HideSpy : public QObject {
   QtHost& host_;
 };
 
+// The desktop host with the pauses of a game's presentation cut to a
+// millisecond: a watched game is shown the same way, only sooner.
+class QuickPauseHost : public QtHost {
+ public:
+  void Sleep(int milliseconds) override { QtHost::Sleep(std::min(milliseconds, 1)); }
+};
+
 class DesktopUse : public ::testing::Test {
  protected:
+  // True: the host's pauses are cut short (QuickPauseHost).
+  virtual bool QuickPauses() const { return false; }
+
   void SetUp() override {
     ResetProgramState();
     root = testing_support::MakeUniqueTempFolder("zzd");
@@ -93,7 +105,7 @@ class DesktopUse : public ::testing::Test {
     setup.InstallDoneMarker = 129;  // past the first run's season installation
     setup.LeagueFolder = league.string();
     league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
-    host = std::make_unique<QtHost>();
+    host = QuickPauses() ? std::make_unique<QuickPauseHost>() : std::make_unique<QtHost>();
     // Every message is read and answered with its default button.
     host->SetMessageBoxHook([this](QMessageBox& box) {
       prompts.push_back(box.text().toStdString());
@@ -465,6 +477,122 @@ TEST_F(DesktopUse, CoachedGameByClicksEndsInTheGameOverWindow) {
   EXPECT_EQ(league::Program().GameInProgress, "N");
   w.KeyPressTimer.SetEnabled(false);
   w.PlateTimer.SetEnabled(false);
+}
+
+// "Regular" play from the console by clicks: Play Day takes the day's first
+// computer game to the game screen without the game options. The person
+// clicks Start; between plays "Pause" shows for a moment (shortened here)
+// and the game goes on by itself to its end, where it is posted once.
+class DesktopUseQuickPauses : public DesktopUse {
+ protected:
+  bool QuickPauses() const override { return true; }
+};
+
+TEST_F(DesktopUseQuickPauses, AWatchedComputerGameFromTheConsolePlaysToItsEnd) {
+  ShowMainWindow();
+  app::QVMAINMENU& main = *mainWindow;
+  app::InstallSeasonRunner();  // as start-up does
+  // The smallest settings: one-minute periods, no pause between plays.
+  league::Rules().PeriodMinutes = 1;
+  league::SaveRules();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.PbpSpeed = 0;
+  setup.PbpPause = 0;
+  setup.DisplayShotVideo = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = 0;
+  setup.DisplayPeriodRecaps = 0;
+  setup.DisplayPregameLineups = 0;
+  setup.Anthems = 0;
+  setup.AutoShowBox = 0;
+  league::SaveSetupRecord();
+  league::SeedRandom(7);
+  gamescreen::ResetViewState();
+  engine::GameState& g = engine::Game();
+  const league::ScheduleState& sked = league::ScheduleTables();
+
+  int starts = 0, pauses = 0, screens = 0, shown = 0, idleTicks = 0;
+  bool gameOverShown = false, computerGame = false;
+  auto step = [&] {
+    ui::Form* active = ui::ActiveForm();
+    if (!active || active->Name() != "QvGamescreen" || QApplication::activePopupWidget()) return;
+    auto& w = static_cast<gamescreen::QvGamescreen&>(*active);
+    // A game that stands still fails here instead of waiting for ever.
+    if (g.ShownPlayCount != shown) {
+      shown = g.ShownPlayCount;
+      idleTicks = 0;
+    } else if (++idleTicks > 20000) {
+      ADD_FAILURE() << "the watched game stands still at period " << g.Period << ", " << g.IceState;
+      w.Hide();
+      return;
+    }
+    if (gamescreen::View().CommandRunning || g.RunPlayDepth > 0 || g.GameOver == "Y") return;
+    if (w.PauseWindowTimer.Interval() != 1) {
+      ++screens;
+      computerGame = league::Program().SideControl[1] == "C" && league::Program().SideControl[2] == "C";
+      w.PauseWindowTimer.SetInterval(1);  // the moment between plays, shortened
+    }
+    if (!Takes(w.PauseCommand)) return;
+    const std::string caption = w.PauseCommand.Caption();
+    if (caption == "Start") {
+      ++starts;
+      EXPECT_TRUE(ClickCentre(w.PauseCommand));
+    } else if (caption == "Pause") {
+      ++pauses;  // left alone, the game goes on
+    }
+  };
+  auto gameOver = [&] {
+    ui::Form* active = ui::ActiveForm();
+    if (!active || active->Name() != "QVGAMEDONE") return;
+    auto& over = static_cast<postgame::QVGAMEDONE&>(*active);
+    gameOverShown = host->WindowOf(over)->isVisible();
+    EXPECT_TRUE(ClickCentre(over.Command1));  // &Ok
+  };
+  QTimer driver, endDriver;
+  driver.setInterval(1);
+  endDriver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, step);
+  QObject::connect(&endDriver, &QTimer::timeout, gameOver);
+  int posted = -1;
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    season::QVAUTOPLAY& console = season::ConsoleWindow();
+    EXPECT_TRUE(ClickCentre(console.RegularOption));
+    EXPECT_EQ(setup.InstantPlay, 1);
+    driver.start();
+    endDriver.start();
+    EXPECT_TRUE(ClickCentre(console.PlayDayCommand[1]));  // "Play Day"
+    driver.stop();
+    endDriver.stop();
+    posted = 0;
+    for (int n = 1; n <= sked.ScheduleCount; ++n) posted += sked.Schedule[n].Status.str() == "P";
+    host->WindowOf(console)->close();
+  });
+  ASSERT_TRUE(ClickCentre(main.MainCommand[0])) << "Play";
+  ASSERT_TRUE(ran);
+
+  EXPECT_EQ(screens, 1);
+  EXPECT_TRUE(computerGame);
+  EXPECT_EQ(starts, 1) << "Start is offered once";
+  EXPECT_GT(pauses, 0);
+  ASSERT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(gameOverShown);
+  EXPECT_NE(std::find(prompts.begin(), prompts.end(), "Game Over"), prompts.end());
+  // Posted once: one game played, in memory and in the schedule file.
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(sked.PlayedGamesCount, 1);
+  league::LoadSchedule();
+  int stored = 0;
+  for (int n = 1; n <= sked.ScheduleCount; ++n) stored += sked.Schedule[n].Status.str() == "P";
+  EXPECT_EQ(stored, 1);
+  gamescreen::QvGamescreen& w = gamescreen::GameScreenForm();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(w.PauseWindowTimer.Enabled());
+  w.KeyPressTimer.SetEnabled(false);
+  w.PlateTimer.SetEnabled(false);
+  season::SetRunner(nullptr);
+  main.Hide();
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ void GameScreenPort::AwaitPause() {
   pause.SetCaption(g.PauseCaption);
   pause.SetBackColor(g.PauseGreen == 1 ? 65280 : 255);
   pause.SetVisible(g.PauseVisible == 1);
+  // Between the plays of a watched game "Pause" is offered for a moment,
+  // then the game goes on (the timer calls the play box again); "Start"
+  // waits for its click.
+  ui::Timer& wait = GameScreenForm().PauseWindowTimer;
+  wait.SetEnabled(false);
+  wait.SetEnabled(g.PauseCaption == "Pause");
 }
 
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }

@@ -607,6 +607,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   KeyPressTimer.SetInterval(500);
   PlateTimer.SetInterval(1000);
   PlateTimer.SetEnabled(false);
+  PauseWindowTimer.SetInterval(10 * 150);  // ten waits of 150 ms
+  PauseWindowTimer.SetEnabled(false);
   for (int side = 1; side <= 2; ++side) {
     ui::Grid& g = HorTeamGrid.Add(side);
     g.Move(11460, 6060 + 1440 * (side - 1), 3210, 1380);
@@ -727,6 +729,7 @@ void QvGamescreen::WireHandlers() {
   ShadowDefenseList.On(&ui::ComboBox::Click, [this](int k) { ShadowDefenseList_Click(k); });
   KeyPressTimer.Tick = [this] { KeyPressTimer_Timer(); };
   PlateTimer.Tick = [this] { PlateTimer_Timer(); };
+  PauseWindowTimer.Tick = [this] { PauseWindowTimer_Timer(); };
   KeyPressList.KeyPress = [this](int& key) { KeyPressList_KeyPress(key); };
   ForwardsGrid.Click = [this] { ForwardsGrid_Click(); };
   DefensemenGrid.Click = [this] { DefensemenGrid_Click(); };

@@ -366,6 +366,9 @@ class QvGamescreen : public ui::Form {
   ui::CommandButton AltLCommand{*this, "AltLCommand"};
   ui::Timer KeyPressTimer{*this, "KeyPressTimer"};
   ui::Timer PlateTimer{*this, "PlateTimer"};
+  // The pause window of a watched computer game: "Pause" shows for a moment
+  // between plays, then the game goes on.
+  ui::Timer PauseWindowTimer{*this, "PauseWindowTimer"};
   ui::ControlArray<ui::Grid> HorTeamGrid{*this, "HorTeamGrid"};
   ui::ControlArray<ui::Image> HorTeamImage{*this, "HorTeamImage"};
   ui::ControlArray<ui::Image> HiddenUniformImage{*this, "HiddenUniformImage"};
@@ -508,6 +511,7 @@ class QvGamescreen : public ui::Form {
   void HideCommand_Click();
   void xLabel1_Click();
   void PlateTimer_Timer();
+  void PauseWindowTimer_Timer();
   void TickerScroll_Change();
 
   // Chat, and the windows of a side from the scoreboard and lineup grids.

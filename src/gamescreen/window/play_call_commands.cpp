@@ -468,6 +468,24 @@ void QvGamescreen::PauseCommand_Click() {
   RunStep([] { engine::WatchedGameStarted(); });
 }
 
+// The end of the pause window between two plays of a watched computer game.
+void QvGamescreen::PauseWindowTimer_Timer() {
+  GameState& g = Game();
+  if (!Visible() || g.GameOver == "Y") {
+    PauseWindowTimer.SetEnabled(false);
+    return;
+  }
+  // Another command is still running, or a window is shown modally over the
+  // screen (a roster, the options): the moment ends after it.
+  if (View().CommandRunning || g.RunPlayDepth > 0) return;
+  if (const ui::Form* over = ui::ActiveForm(); over && over != this && over->ShowingModal()) return;
+  PauseWindowTimer.SetEnabled(false);
+  // "Pause" clicked meanwhile reads "Continue": the game waits for that click.
+  if (PauseCommand.Caption() != "Pause") return;
+  g.StopRequest = 0;
+  RunStep([] { engine::SetPlayBox(); });
+}
+
 void QvGamescreen::HideStartingLineupCommand_Click() {
   StartingLineupPicture.SetVisible(false);
   ui::TheHost().RefreshForm(*this);
