@@ -32,6 +32,7 @@ bool PostingGroup::End(std::string& message) {
   if (why.empty()) return true;
   // Memory follows the files again: the group's games are not played there.
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  league::LoadScores();
   league::LoadTeams();
   league::LoadPlayoffs();
   message = "The games played since the last save could not be saved; the league is as it was last saved.\r" + why;

@@ -27,7 +27,7 @@ class PostingGroup {
   // Ends the group: its games stand. False with a message for the user when
   // its postings could not be saved (a game's posting failed, or the
   // journal's write): the league's files are then as before the group (or,
-  // when the journal's record stood, as after it), and the schedule, teams
+  // when the journal's record stood, as after it), and the schedule, results, teams
   // and playoffs in memory are read from them again.
   // True when no group was open.
   bool End(std::string& message);
