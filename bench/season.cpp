@@ -55,6 +55,7 @@
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
+#include "season/posting_group.h"
 #include "teams/team_slots.h"
 
 namespace fs = std::filesystem;
@@ -334,8 +335,10 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, e
   run.games = run.played.Games;
   run.failed = run.played.Failed;
   for (const std::string& message : run.played.Failures) std::fprintf(stderr, "bench-season: %s\n", message.c_str());
-  run.postSeconds = timed.seconds;
-  run.postCpuSeconds = timed.cpuSeconds;
+  // A group's end is its games' posting too: their journal flush.
+  run.postBytes += run.played.GroupBytes;
+  run.postSeconds = timed.seconds + run.played.GroupSeconds;
+  run.postCpuSeconds = timed.cpuSeconds + run.played.GroupCpuSeconds;
   postgame::UninstallGameEnd();
   const auto& messages = postgame::Post().Messages;
   for (std::size_t k = 0; k < messages.size() && k < 5; ++k)
@@ -602,6 +605,11 @@ int main(int argc, char** argv) {
                   posted.postSeconds * perGame, posted.postCpuSeconds * perGame,
                   static_cast<double>(posted.postBytes) * perGame / 1000.0 / 1024.0,
                   t.games > 0 ? 1000.0 * seconds / static_cast<double>(t.games) : 0.0);
+      if (t.games > 0 && seconds > 0)
+        std::printf("posting's processor time over the engine's: %.2f; %ld journal flushes (groups of at most %d "
+                    "games)\n",
+                    posted.postCpuSeconds * perGame / (1000.0 * seconds / static_cast<double>(t.games)),
+                    posted.played.Groups, season::PostingGroup::MostGames);
       const fs::path leagueDir = fs::absolute(postDir) / "Seasons" / "Demo League";
       std::printf("written in the posted run %.1f MiB (%.1f KiB a game); the league folder holds %.1f MiB\n",
                   static_cast<double>(posted.bytes) / (1024.0 * 1024.0),

@@ -1,14 +1,18 @@
 #include "app/posted_season.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/season_runner.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record_file_bytes.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "season/posting_group.h"
 #include "season/schedule_order.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
@@ -31,20 +35,52 @@ fs::path MakeDemoLeague(const fs::path& home) {
   return leagueFolder;
 }
 
+namespace {
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Ends a group, timed into the run; false when it could not be saved.
+bool EndGroup(PlayedSchedule& run, season::PostingGroup& group, bool full) {
+  if (!group.Open()) return true;
+  const auto start = std::chrono::steady_clock::now();
+  const double cpu = CpuSeconds();
+  const std::uint64_t written = league::RecordFileBytesWritten();
+  std::string message;
+  const bool saved = full ? group.AfterGame(message) : group.End(message);
+  if (group.Open()) return true;
+  ++run.Groups;
+  run.GroupBytes += league::RecordFileBytesWritten() - written;
+  run.GroupCpuSeconds += CpuSeconds() - cpu;
+  run.GroupSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!saved && run.Failures.size() < 5) run.Failures.push_back(message);
+  if (!saved) ++run.Failed;
+  return saved;
+}
+
+}  // namespace
+
 PlayedSchedule PlayAndPostSchedule(unsigned seed, long maxGames) {
   league::SeedRandom(seed);
   EngineGameRunner runner;
   const league::ScheduleState& sked = league::ScheduleTables();
   PlayedSchedule run;
+  season::PostingGroup group;
   for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || run.Games < maxGames); ++i) {
     const league::GameRecord& game = sked.Schedule[i];
     if (game.Status.str() == "D" || game.Status.str() == "P") continue;
     std::string message;
     ++run.Games;
-    if (!runner.PlayOnItsDate(i, message)) {
-      if (++run.Failed <= 5) run.Failures.push_back(message);
-      continue;
-    }
+    group.BeforeGame();
+    const bool played = runner.PlayOnItsDate(i, message);
+    if (!played && ++run.Failed <= 5) run.Failures.push_back(message);
+    // A game not posted ends its group at once: a posting that failed
+    // leaves nothing of the group to keep.
+    if (!EndGroup(run, group, played)) return run;
+    if (!played) continue;
     const engine::GameState& g = engine::Game();
     for (int side = 1; side <= 2; ++side) {
       run.Goals += g.Goals[side];
@@ -53,6 +89,7 @@ PlayedSchedule PlayAndPostSchedule(unsigned seed, long maxGames) {
     }
     if (g.ShootoutRound >= 2) ++run.ShootoutGames;
   }
+  EndGroup(run, group, false);
   return run;
 }
 

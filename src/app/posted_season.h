@@ -3,6 +3,7 @@
 // that check what the league's records and reports make of that season.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,11 +21,18 @@ struct PlayedSchedule {
   long Games = 0, Failed = 0;
   long Goals = 0, Shots = 0, PenaltyMinutes = 0, ShootoutGames = 0;
   std::vector<std::string> Failures;  // the first five messages
+  // The groups' ends (their journal flushes), which no game's posting
+  // times: wall and processor seconds, bytes the record layer wrote.
+  long Groups = 0;
+  double GroupSeconds = 0, GroupCpuSeconds = 0;
+  std::uint64_t GroupBytes = 0;
 };
 
 // Plays and posts the loaded schedule's games not yet posted, in schedule
 // order, from `seed` (at most `maxGames` when it is not negative); the
-// league date follows each game. The game end must be installed.
+// league date follows each game. The postings go in groups, as the console's
+// run makes them; a group that cannot be saved ends the run. The game end
+// must be installed.
 PlayedSchedule PlayAndPostSchedule(unsigned seed, long maxGames);
 
 }  // namespace app

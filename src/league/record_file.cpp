@@ -192,6 +192,10 @@ class Fd {
 
 // Folders whose sync waits for the end of a FolderSyncBatch.
 bool batchOpen = false;
+// The open batch is a group of postings (FolderSyncBatch::Group).
+bool groupOpen = false;
+// A batch joined into the group was left without its Finish.
+bool groupSpoiled = false;
 
 // Within a batch a record file closed stays open for the next open of the
 // same file (a posting opens a dozen files again and again); all are
@@ -1075,6 +1079,18 @@ void StartSync(std::future<int>& synced, SyncThread& thread, std::function<int()
   }
 }
 
+// All size bytes to the new file from its start; false on an error (errno).
+bool WriteAllAt(int fd, const Byte* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+    bytesWritten += static_cast<std::uint64_t>(put);
+  }
+  return true;
+}
+
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
@@ -1087,6 +1103,13 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   made.Done(true);
   WholeFiles().push_back({target, size, 0, true, fd, {}, {}});  // the batch drops it from here
   WholeFile& file = WholeFiles().back();
+  if (groupOpen) {
+    // A group puts all its new files on the disk at its end, with one sync.
+    errno = 0;
+    if (!WriteAllAt(fd, data, size)) throw FileError(Why("Cannot write", temp));
+    file.sum = Crc32c(data, size);
+    return;
+  }
   // The disk takes the new name, then the bytes, each on a thread of its
   // own, while the batch works out the rest: the wait at its end is for
   // what is still on the way, not for all of it. A sync left unstarted is
@@ -1096,13 +1119,7 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
     return 0;
   });
   errno = 0;
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) throw FileError(Why("Cannot write", temp));
-    done += static_cast<std::size_t>(put);
-    bytesWritten += static_cast<std::uint64_t>(put);
-  }
+  if (!WriteAllAt(fd, data, size)) throw FileError(Why("Cannot write", temp));
   // The thread has a descriptor of its own: dropping the file never pulls
   // one from under it.
   const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -1305,13 +1322,24 @@ void CommitHeldWrites() {
   // Files saved whole are on the disk, names and all, before the record
   // that names them.
   std::set<std::filesystem::path> newIn;
+  // A group's new files, dozens of them: one sync of each file system they
+  // lie on puts them all on the disk, names and all.
+  std::set<dev_t> fileSystemsSynced;
   for (WholeFile& file : WholeFiles()) {
     FileStep(NewFileOf(file.target));
     int err = 0;
-    if (file.synced.valid())
+    struct stat st {};
+    if (file.synced.valid()) {
       err = file.synced.get();
-    else if (::fdatasync(file.fd) != 0)
+    } else if (groupOpen && ::fstat(file.fd, &st) == 0) {
+      if (fileSystemsSynced.insert(st.st_dev).second && ::syncfs(file.fd) != 0) err = errno;
+      CloseNewFile(file);
+      errno = err;
+      if (err != 0) throw FileError(Why("Cannot write", NewFileOf(file.target)));
+      continue;
+    } else if (::fdatasync(file.fd) != 0) {
       err = errno;
+    }
     if (file.folderSynced.valid())
       file.folderSynced.wait();
     else
@@ -1898,6 +1926,25 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
   return true;
 }
 
+bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length) {
+  if (const HeldFile* held = HeldOf(path)) {
+    length = held->length;
+    return true;
+  }
+  for (const WholeFile& f : WholeFiles())
+    if (f.target == path) {
+      length = f.length;
+      return true;
+    }
+  std::error_code ec;
+  const auto& pending = PendingReplacements();
+  auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingReplacement& r) { return r.target == path; });
+  const std::uintmax_t size = std::filesystem::file_size(it == pending.end() ? path : it->temp, ec);
+  if (ec) return false;
+  length = size;
+  return true;
+}
+
 bool HoldsWritesFor(const std::filesystem::path& path) {
   return HeldOf(path) != nullptr ||
          std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; });
@@ -1908,8 +1955,22 @@ FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) {
   batchOpen = true;
 }
 
-void FolderSyncBatch::Finish() {
+FolderSyncBatch::FolderSyncBatch(GroupTag) : FolderSyncBatch() {
   if (!owner_) return;
+  groupOpen = true;
+  groupSpoiled = false;
+}
+
+bool FolderSyncBatch::GroupOpen() { return groupOpen; }
+
+void FolderSyncBatch::Finish() {
+  finished_ = true;
+  if (!owner_) return;
+  if (groupOpen && groupSpoiled) {
+    Drop();
+    errno = 0;
+    throw FileError("A game of the run could not be posted: none of the run's games since the last save was kept");
+  }
   if (!Held().empty() || !WholeFiles().empty()) CommitHeldWrites();
   SettleNotes(true);
   CreatedInBatch().clear();
@@ -1925,6 +1986,7 @@ void FolderSyncBatch::Finish() {
   pending.clear();
   owner_ = false;
   batchOpen = false;
+  groupOpen = false;
   TrustFolderListings(false);
   CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
@@ -1932,8 +1994,18 @@ void FolderSyncBatch::Finish() {
 }
 
 FolderSyncBatch::~FolderSyncBatch() {
-  if (!owner_) return;
+  if (!owner_) {
+    if (!finished_ && groupOpen) groupSpoiled = true;
+    return;
+  }
+  Drop();
+}
+
+void FolderSyncBatch::Drop() {
+  owner_ = false;
   batchOpen = false;
+  groupOpen = false;
+  groupSpoiled = false;
   TrustFolderListings(false);
   // Not finished: the writes and replacements still waiting are dropped,
   // their files stay as they were (and reads no longer see them).

@@ -184,16 +184,32 @@ bool IsJournalFileName(const std::string& name);
 // synced and renamed, each folder synced once. A batch left without Finish
 // (an error on the way) drops its held writes and replacements: every file
 // stays as it was. Nested batches join the outer one.
+//
+// A group (made with FolderSyncBatch::Group) is a batch for the postings of
+// many games played in one run: each posting's batch joins it, and its
+// Finish puts them all through one journal record, one sync; the new files
+// saved whole in it are put on the disk together, by one sync of their file
+// system. A joined batch left without Finish (a posting stopped half made)
+// spoils the group: its Finish then drops every held write, as a group left
+// without Finish does, and throws a FileError. A kill before the group's
+// record stands leaves every file as it was before the group.
 class FolderSyncBatch {
  public:
+  struct GroupTag {};
+  static constexpr GroupTag Group{};
   FolderSyncBatch();
+  explicit FolderSyncBatch(GroupTag);
   ~FolderSyncBatch();
   FolderSyncBatch(const FolderSyncBatch&) = delete;
   FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
   void Finish();
+  // True while a group holds the batches made.
+  static bool GroupOpen();
 
  private:
+  void Drop();
   bool owner_ = false;
+  bool finished_ = false;
 };
 
 // A file's identity: device, inode, size and modification time. Readers
@@ -224,6 +240,11 @@ bool NotedImageStamp(const std::filesystem::path& path, const std::vector<Byte>&
 // The version of the image noted of the file, new whenever that image
 // changes (0: none noted).
 std::uint64_t NotedImageVersion(const std::filesystem::path& path);
+
+// The file's length as reads through this layer see it, the writes a batch
+// holds counted (a group holds a whole run's). False when the file is
+// missing and no batch holds writes of it.
+bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length);
 
 // True while a batch holds writes of the file that are not on the disk yet:
 // what the file's identity says of its contents does not hold then.

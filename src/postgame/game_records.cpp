@@ -45,9 +45,10 @@ namespace {
 // The games a results file holds, from one look at it: a missing file (or
 // one that cannot be sized) holds none.
 int PlayedGamesIn(const std::filesystem::path& path) {
-  std::error_code ec;
-  const auto length = std::filesystem::file_size(path, ec);
-  return static_cast<int>(league::RecordCount(ec ? 0 : length, league::GameRecordLength, 0.5));
+  // As reads see it: a run's group holds the games posted before this one.
+  std::uint64_t length = 0;
+  if (!league::FileLengthSeen(path, length)) length = 0;
+  return static_cast<int>(league::RecordCount(length, league::GameRecordLength, 0.5));
 }
 
 }  // namespace

@@ -99,7 +99,30 @@ void QVAUTOPLAY::SetPlayButtons(bool enabled) {
   }
 }
 
+bool QVAUTOPLAY::InstantRun() const {
+  return league::Settings().ProgramSetup.InstantPlay == 0 && Season().SingleGameRun != 1;
+}
+
+void QVAUTOPLAY::EndPostingGroup() {
+  std::string message;
+  if (postingGroup_.End(message)) return;
+  Season().RunActive = "N";
+  ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+}
+
+void QVAUTOPLAY::CatchUpScreen() {
+  if (!screenBehind_) return;
+  screenBehind_ = false;
+  lastRedraw_ = std::chrono::steady_clock::now();
+  const auto& p = league::Program();
+  ShowDayCommandCaptions();
+  DisplaySked();
+  if (MonthView.Month() != p.SelectedMonth || MonthView.Day() != p.TodayDay) MoveCalendar(p.SelectedMonth, p.TodayDay);
+  DisplayStandings();
+}
+
 void QVAUTOPLAY::StartRun() {
+  EndPostingGroup();
   SeasonState& s = Season();
   s.ConsoleExitFlag = 0;
   s.AnyGamesMarked = AnyMarked();
@@ -120,6 +143,9 @@ void QVAUTOPLAY::PlayCommandChosen() {
   p.SelectedGame = game;
   if (game == 0) {
     s.RunActive = "N";
+    // The run's last games stand before it says it is done.
+    EndPostingGroup();
+    CatchUpScreen();
     SetMousePointer(ui::vbDefault);
     // Marked games the runner can never reach (no real date) are reported
     // and unmarked, never passed over as played.
@@ -147,18 +173,41 @@ void QVAUTOPLAY::PlayCommandChosen() {
     if (ScheduleComplete()) ShowSeasonComplete();
     return;
   }
-  for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
   GameRecord& g = Game(game);
-  if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) {
+  const bool computerGame = g.SideControl[1].str() + g.SideControl[2].str() == "CC";
+  // A game on the screen, or one a person coaches, stands alone.
+  if (!computerGame || !InstantRun()) EndPostingGroup();
+  // In an Instant run the screen is drawn at most every RedrawInterval: a
+  // game takes a few milliseconds, a redraw of the day and its cards more.
+  const auto now = std::chrono::steady_clock::now();
+  const bool redraw = !computerGame || !InstantRun() || now - lastRedraw_ >= RedrawInterval;
+  const bool newDate = g.Month != p.SelectedMonth || g.Day != p.TodayDay;
+  if (newDate) {
     p.SelectedMonth = g.Month;
     p.TodayDay = g.Day;
     p.TodayMonth = SeasonMonthIndex(g.Month);
-    // The day commands follow the run's date: they mark that date's games.
-    ShowDayCommandCaptions();
-    DisplaySked();
   }
-  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
-  const int card = PanelOfGame[static_cast<std::size_t>(game)];
+  if (!redraw) {
+    screenBehind_ = true;
+  } else {
+    lastRedraw_ = now;
+    if (screenBehind_ && computerGame) {
+      CatchUpScreen();
+    } else if (newDate) {
+      // The day commands follow the run's date: they mark that date's games.
+      ShowDayCommandCaptions();
+      DisplaySked();
+    }
+    screenBehind_ = false;
+    for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
+    if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
+  }
+  // The game's card as the day grid orders them, drawn or not yet.
+  int card = -1;
+  for (int i = 1; i <= game; ++i) {
+    const GameRecord& d = Game(i);
+    if (d.Month == g.Month && d.Day == g.Day && d.Status[0] != 'D' && d.Team[1] > 0 && d.Team[2] > 0) ++card;
+  }
   if (card >= 0 && card <= LastCard) {
     const int row = card / 3 + 1;
     if (row >= 5) {
@@ -167,7 +216,7 @@ void QVAUTOPLAY::PlayCommandChosen() {
     }
   }
   Frame4.SetEnabled(true);
-  if (card >= 0 && card <= LastCard) {
+  if (redraw && card >= 0 && card <= LastCard) {
     ui::Label& l = GameLabel[card];
     l.SetCaption("******** Now Playing ********");
     l.SetFontBold(true);
@@ -188,7 +237,7 @@ void QVAUTOPLAY::PlayCommandChosen() {
   p.GameTeam[2] = g.Team[2];
   p.TodayYear = p.SeasonYear + (p.TodayMonth >= 5 ? 1 : 0);
   chosenGame_ = game;
-  if (g.SideControl[1].str() + g.SideControl[2].str() == "CC") {
+  if (computerGame) {
     DateLabel.SetCaption(league::SeasonMonthName(p.TodayMonth) + league::NumberText(p.TodayDay));
     p.GameBoxFlag = "Y";
     if (league::Settings().ProgramSetup.InstantPlay != 0) s.RunActive = "N";
@@ -214,6 +263,13 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.GameInProgress = "N";
     SetPlayButtons(true);
   }
+  // Within an Instant run the next redraw shows this game; a run that has
+  // stopped shows it now.
+  if (computerGame && InstantRun() && s.RunActive == "Y") {
+    screenBehind_ = true;
+    return;
+  }
+  screenBehind_ = false;
   DisplaySked();
   DisplayStandings();
 }
@@ -244,7 +300,18 @@ void QVAUTOPLAY::QuickAutoLoadAndPlay() {
       s.RunActive = "N";
       played = Runner().PlayOnScreen(game, message);
     } else {
+      // The run's games post in groups: one journal flush for many games.
+      if (InstantRun()) postingGroup_.BeforeGame();
       played = Runner().PlayWithoutDisplay(game, message);
+    }
+  }
+  if (postingGroup_.Open()) {
+    // A game not posted ends its group at once: nothing of a failed
+    // posting is kept, and the group's other games go with it.
+    std::string failure;
+    if (!(played ? postingGroup_.AfterGame(failure) : postingGroup_.End(failure))) {
+      played = false;
+      message = message.empty() ? failure : message + "\r" + failure;
     }
   }
   SetMousePointer(ui::vbDefault);
@@ -270,6 +337,12 @@ void QVAUTOPLAY::Timer1_Timer() {
     s.TimerContinuation = "Y";
     PlayCommandChosen();
     SetMousePointer(ui::vbDefault);
+    return;
+  }
+  // The run has stopped: its games stand and the screen shows them.
+  if (postingGroup_.Open() || screenBehind_) {
+    EndPostingGroup();
+    CatchUpScreen();
   }
 }
 
@@ -302,6 +375,7 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
 }
 
 void QVAUTOPLAY::PauseCommand_Click() {
+  EndPostingGroup();
   UnmarkAllGames();
   SaveScheduleKeepingNumbers();
   for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, true);
@@ -331,6 +405,7 @@ void QVAUTOPLAY::NextPlayCommand_Click() {
 void QVAUTOPLAY::ContinueCommand_Click() { ReleaseHold(); }
 
 void QVAUTOPLAY::JoinGameCommand_Click() {
+  EndPostingGroup();
   // The person takes over the held game on the game screen; an ended game
   // only beeps.
   if (!Runner().JoinGameInProgress()) return ui::Beep();
@@ -339,6 +414,7 @@ void QVAUTOPLAY::JoinGameCommand_Click() {
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {
+  EndPostingGroup();
   std::vector<std::string> lines;
   std::string message;
   if (!Runner().BoxScoreOfGameInProgress(lines, message)) return Message(message);
@@ -346,6 +422,7 @@ void QVAUTOPLAY::BoxCommand_Click() {
 }
 
 void QVAUTOPLAY::ExitCommand_Click() {
+  EndPostingGroup();
   SeasonState& s = Season();
   s.ConsoleExitFlag = 1;
   s.NowPlayingHold = 0;
@@ -383,6 +460,7 @@ void QVAUTOPLAY::NowPlayingTimer_Timer() {
 }
 
 void QVAUTOPLAY::Command1_Click() {
+  EndPostingGroup();
   SeasonState& s = Season();
   NowPlayingFrame.SetVisible(false);
   s.NowPlayingHold = 0;
@@ -414,6 +492,7 @@ void QVAUTOPLAY::ShowBoxScoreOf(int game) {
 }
 
 void QVAUTOPLAY::Grid_Click() {
+  EndPostingGroup();
   const int r = Grid.Row();
   auto& p = league::Program();
   p.SelectedGame = r >= 1 && r < static_cast<int>(GameOfRow.size()) ? GameOfRow[static_cast<std::size_t>(r)] : 0;
@@ -482,6 +561,7 @@ void QVAUTOPLAY::GameAutoCommand_Click(int k) {
 }
 
 void QVAUTOPLAY::GameBoxCommand_Click(int k) {
+  EndPostingGroup();
   const int g = GameOfPanel[static_cast<std::size_t>(k)];
   if (g == 0) return;
   league::Program().SelectedGame = g;
@@ -496,6 +576,7 @@ void QVAUTOPLAY::CoachButtonLook(ui::CommandButton& b) {
 }
 
 void QVAUTOPLAY::ToggleCoach(int k, int side) {
+  EndPostingGroup();
   const int g = GameOfPanel[static_cast<std::size_t>(k)];
   if (g == 0) return;
   auto& letter = Game(g).SideControl[side];
@@ -517,11 +598,13 @@ static void SetEveryCoach(const char* letter) {
 }
 
 void QVAUTOPLAY::SetAllCoachesComputerMenu_Click() {
+  EndPostingGroup();
   SetEveryCoach("C");
   DisplaySked();
 }
 
 void QVAUTOPLAY::SetAllCoachesHumanMenu_Click() {
+  EndPostingGroup();
   SetEveryCoach("H");
   DisplaySked();
 }

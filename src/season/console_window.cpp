@@ -432,7 +432,10 @@ void QVAUTOPLAY::ShowSeasonComplete() {
   DisplaySked();
 }
 
-void QVAUTOPLAY::Form_QueryUnload(int&, int) { league::Program().NewsStale = "Y"; }
+void QVAUTOPLAY::Form_QueryUnload(int&, int) {
+  EndPostingGroup();
+  league::Program().NewsStale = "Y";
+}
 
 void QVAUTOPLAY::MonthView_DateClick() {
   if (Visible()) UpdateAutoplayCalendarDates();

@@ -4,6 +4,7 @@
 // leaders, highlights and standings.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "season/posting_group.h"
 
 namespace season {
 
@@ -127,6 +129,9 @@ class QVAUTOPLAY : public ui::Form {
   std::vector<std::string> RunFailures;
   // True while a game is being played from this console.
   bool Busy() const { return busy_; }
+  // In an Instant run the day grid, cards, standings and leaders are drawn
+  // again at most once in this time, and when the run ends.
+  static constexpr std::chrono::milliseconds RedrawInterval{250};
 
   // Handlers.
   void Timer1_Timer();
@@ -186,7 +191,18 @@ class QVAUTOPLAY : public ui::Form {
   void CoachButtonLook(ui::CommandButton& b);
   void ToggleCoach(int k, int side);
   void StartRun();
+  // Ends the run's posting group: its games stand (a failure is told).
+  void EndPostingGroup();
+  // An Instant run of computer games: the screen follows it at most every
+  // RedrawInterval.
+  bool InstantRun() const;
+  // Draws the day, the cards and the standings again when a redraw of the
+  // run was left out.
+  void CatchUpScreen();
   bool busy_ = false;
+  PostingGroup postingGroup_;
+  bool screenBehind_ = false;  // the run posted games the screen does not show yet
+  std::chrono::steady_clock::time_point lastRedraw_{};
   bool highlightsMasked_ = false;
   int chosenGame_ = 0;
 };

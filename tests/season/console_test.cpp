@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,6 +51,46 @@ class ConsoleTest : public season_test::DemoLeagueTest {
   }
   testing_support::FakeGameRunner runner;
 };
+
+// A grid's cells, row after row.
+std::string GridText(const ui::Grid& g) {
+  std::string text;
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) text += g.TextMatrix(r, c) + "|";
+  return text;
+}
+
+// An Instant run draws the day and the standings again at most every
+// RedrawInterval, not once a game; when the run ends they show every game.
+TEST_F(ConsoleTest, AnInstantRunRedrawsAFewTimesASecond) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    int games = 0, redraws = 0;
+    std::string last = GridText(c.StandingsGrid);
+    runner.duringGame = [&] {
+      ++games;
+      const std::string now = GridText(c.StandingsGrid);
+      if (now != last) ++redraws;
+      last = now;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    c.PlayDayCommand[3].UserClick();  // the month
+    RunToTheEnd(c);
+    const auto took = std::chrono::steady_clock::now() - start;
+    runner.duringGame = nullptr;
+    ASSERT_GT(games, 50);
+    EXPECT_LE(redraws, 2 + took / QVAUTOPLAY::RedrawInterval) << games << " games";
+    EXPECT_LT(redraws, games);
+    // The run's end showed everything: drawing again changes nothing.
+    const std::string standings = GridText(c.StandingsGrid), day = GridText(c.Grid);
+    c.DisplayStandings();
+    c.DisplaySked();
+    EXPECT_EQ(GridText(c.StandingsGrid), standings);
+    EXPECT_EQ(GridText(c.Grid), day);
+    EXPECT_NE(day.find(" X="), std::string::npos);
+    EXPECT_EQ(day.find("Play Now"), std::string::npos);
+  });
+}
 
 TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
   Settings().ProgramSetup.InstantPlay = 0;
