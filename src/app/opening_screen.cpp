@@ -39,6 +39,9 @@ namespace {
 
 constexpr long kBlack = 0x000000;
 constexpr long kWhite = 0xFFFFFF;
+// A group leader's logo: a picture type, a name of six characters or more
+// and a file of 50 bytes or more.
+const league::PictureRule kStandingsLogoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
 
 const char* const kMonthShort[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -172,7 +175,7 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
   const PicturePlace place = LeaderLogoPlace(nameCell.Left(), nameCell.Top(), w.Slab[1].Height());
   image.Move(place.Left, place.Top, place.Width, place.Height);
   const std::string logo = league::MediaPicture(league::Program().LogoFolder,
-                                                league::Teams().LeagueTeams[team].LogoFile.str(), league::kTeamLogoRule);
+                                                league::Teams().LeagueTeams[team].LogoFile.str(), kStandingsLogoRule);
   image.SetVisible(league::ShowPicture(image, logo));
 }
 

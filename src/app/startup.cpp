@@ -680,6 +680,12 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
+  // The playoff module's making shows its steps on the red mode label.
+  leaguesetup::SetPlayoffModuleProgress([menus](const std::string& caption) {
+    menus->SeasonModeLabel.SetBackColor(ui::RGB(255, 0, 0));
+    menus->SeasonModeLabel.SetCaption(caption);
+    menus->SeasonModeLabel.Refresh();
+  });
   InstallDraftOrderLinks();
   InstallExchangeLinks();
   InstallInternetLinks(*menus);

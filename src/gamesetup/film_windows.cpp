@@ -14,6 +14,8 @@ QVGameFilmsList::QVGameFilmsList() : Form("QVGameFilmsList") {
   Label2.Move(240, 120, 5400, 255);
   File1.SetFontName("Courier New");
   File1.SetPattern("*.flm*");
+  // Film names begin with the game's schedule number: list them in the order of play.
+  File1.SetNumberOrder(true);
   File1.Move(240, 480, 5400, 4800);
   File1.DblClick = [this] { File1_DblClick(); };
   Label1.SetCaption("Double-click to view game.");

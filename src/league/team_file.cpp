@@ -35,8 +35,6 @@ int HistoricalLeagueSizeOf(int seasonYear) {
 
 int TeamBlockOf(int teamNumber) { return static_cast<int>(teamNumber / 12.0 + 0.999); }
 
-namespace {
-
 void RepairTeam(TeamRecord& t) {
   if (t.Abbrev.str() == "   "sv) t.Abbrev = t.City.str().substr(0, 3);
   if (t.SeasonYear < 1900) t.SeasonYear = 1900;
@@ -54,8 +52,6 @@ void RepairTeam(TeamRecord& t) {
     t.Losses = 0;
   }
 }
-
-}  // namespace
 
 void LoadTeams() {
   ProgramState& p = Program();

@@ -382,6 +382,9 @@ bool TeamInUse(long n);
 // Leaves LeagueFolder without a trailing separator. With no league chosen
 // every slot is empty and no file is touched.
 void LoadTeams();
+// The repairs LoadTeams makes to each record it reads (a blank abbreviation
+// from the city, the team kind, the season year, damaged records).
+void RepairTeam(TeamRecord& t);
 // Writes LeagueTeams 1..288 as the whole teams file (temporary file + rename).
 void SaveTeams();
 

@@ -107,6 +107,18 @@ void CreatePlayoffFolderCommand() {
   CreatePlayoffModule();
 }
 
+namespace {
+std::function<void(const std::string&)>& ModuleProgress() {
+  static std::function<void(const std::string&)> show;
+  return show;
+}
+void ShowModuleProgress(const std::string& caption) {
+  if (ModuleProgress()) ModuleProgress()(caption);
+}
+}  // namespace
+
+void SetPlayoffModuleProgress(std::function<void(const std::string&)> show) { ModuleProgress() = std::move(show); }
+
 bool CreatePlayoffModule() {
   league::ProgramState& p = league::Program();
   const std::string season = league::WithoutTrailingSeparator(p.LeagueFolder);
@@ -119,6 +131,7 @@ bool CreatePlayoffModule() {
   try {
     std::error_code ec;
     fs::create_directories(league::ToPath(target), ec);
+    ShowModuleProgress("Creating Playoffs..");
     std::vector<std::string> failed;
     for (fs::directory_iterator it(league::ToPath(season), ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code kind;
@@ -138,6 +151,7 @@ bool CreatePlayoffModule() {
     if (!league::SetLeagueFolder(target) || !league::SaveSetup()) return false;
     league::LoadSetup();
     league::LoadTeams();
+    ShowModuleProgress("Creating Playoffs..");
     {
       // The players keep their numbers; their daily scratch dates are cleared.
       const fs::path players = league::LeagueFile(league::PlayersFileName);
@@ -152,7 +166,9 @@ bool CreatePlayoffModule() {
       in.Close();
       out.Commit();
     }
+    ShowModuleProgress("Creating Playoffs...");
     zeroSTATS();
+    ShowModuleProgress("Creating Playoffs....");
     league::LoadRules();
     league::RulesRecord& r = league::Rules();
     // Only a path the field holds whole is kept (nothing switches by it).

@@ -28,6 +28,9 @@ void CreatePlayoffFolderCommand();
 // schedule emptied) and makes the module the active league. False, with a
 // message, when it could not.
 bool CreatePlayoffModule();
+// Where the module's making shows its progress ("Creating Playoffs.." and
+// more points); the main window installs its mode label.
+void SetPlayoffModuleProgress(std::function<void(const std::string&)> show);
 // "Switch To Playoffs" and the mode label: between a season and its module.
 void SwitchSeasonMode();
 

@@ -9,6 +9,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 
 namespace players {
 
@@ -189,7 +190,11 @@ std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& fo
   std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
   ForEachTeamSeason(teamsFile, [&](long n, const league::TeamRecord& t) {
     if (n > league::MaxTeams) return;
-    teams[static_cast<std::size_t>(n)] = t;
+    // The players take their team's abbreviation and kind as the team loader
+    // repairs them; the team rows stay as stored.
+    league::TeamRecord repaired = t;
+    league::RepairTeam(repaired);
+    teams[static_cast<std::size_t>(n)] = repaired;
     if (t.InUse != 1) return;
     league::TeamRecord copy = t;
     copy.EncyclopediaByte = playoffs ? HistoryMark : 0;

@@ -190,11 +190,9 @@ std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool
     out.Field(85, teams::FormatFixed(s(11) > 0 ? s(4) / s(11) * 100 : 0.0, 1));
     out.Field(95, Plain(s(14)));
   } else {
-    // Goals against per 60 minutes of the hidden time-on-ice column, per
-    // game without it; Sv% = saves / (saves + GA).
-    const double gaa = s(15) > 0 ? s(4) * 3600 / s(15) : (s(3) > 0 ? s(4) / s(3) : 0.0);
+    // Goals against per game; Sv% = saves / (saves + GA).
     out.Field(31, Plain(s(3)));
-    out.Field(43, teams::FormatFixed(gaa, 2));
+    out.Field(43, teams::FormatFixed(s(3) > 0 ? s(4) / s(3) : 0.0, 2));
     out.Field(56, teams::FormatThousandths(s(6) + s(4) > 0 ? s(6) / (s(6) + s(4)) : 0.0));
     out.Field(64, Plain(s(9)));
     out.Field(72, Plain(s(11)));

@@ -381,6 +381,8 @@ void QVLEADERBOARD::ViewCommandRoutine() {
 }
 
 void QVLEADERBOARD::VIEWCommand_Click() {
+  // The report's choices are kept even when the window is closed without Ok.
+  league::SaveSetupRecord();
   SetMousePointer(ui::vbHourglass);
   ViewCommandRoutine();
   SetMousePointer(ui::vbDefault);

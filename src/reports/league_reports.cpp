@@ -19,6 +19,7 @@
 #include "league/team_file.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/text_lines.h"
+#include "reports/all_stars.h"
 #include "reports/report_router.h"
 #include "teams/team_loader.h"
 #include "teams/team_slots.h"
@@ -356,6 +357,7 @@ std::vector<std::string> QuickLeagueReportLines() {
     file.Get(1, *leaders);
   }
   TextLines out;
+  ReloadTeamsUnlessPlaying();
   LeagueReportsPort& port = LeagueReportsLinks();
   if (port.Standings)
     for (const std::string& l : port.Standings(league::Rules().StandingsBy == 1)) out.Line(l);
@@ -394,6 +396,10 @@ std::vector<std::string> QuickLeagueReportLines() {
   table(1, firstHeads);
   out.Line();
   table(5, secondHeads);
+  // Three all-star teams and the first ten of the MVP standings close it.
+  out.Line();
+  for (const std::string& l : AllStarLines(AllStarTeams(), true)) out.Line(l);
+  for (const std::string& l : MvpLines(LeagueMVP(), true)) out.Line(l);
   return out.Lines();
 }
 

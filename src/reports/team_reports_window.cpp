@@ -385,6 +385,7 @@ void QVTEAMREPORTS::TeamDiskStats(std::vector<std::string>& lines) const {
 
 void QVTEAMREPORTS::Command2_Click() {
   SaveRows();
+  league::SaveSetupRecord();
   const int savedTeam = SavedTeamIndex, savedBox = SavedBoxIndex;
   std::vector<std::string> lines;
   if (OneTeamOption.Value()) {

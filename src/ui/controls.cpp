@@ -35,6 +35,35 @@ bool Matches(const char* pattern, const char* name) {
   return !*name;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Compares two names with each run of digits taken as a number: -1, 0 or 1.
+int CompareNumbersByValue(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      std::size_t ei = i, ej = j;
+      while (ei < a.size() && IsDigit(a[ei])) ++ei;
+      while (ej < b.size() && IsDigit(b[ej])) ++ej;
+      std::size_t si = i, sj = j;
+      while (si + 1 < ei && a[si] == '0') ++si;
+      while (sj + 1 < ej && b[sj] == '0') ++sj;
+      if (ei - si != ej - sj) return ei - si < ej - sj ? -1 : 1;
+      int c = a.compare(si, ei - si, b, sj, ej - sj);
+      if (c != 0) return c < 0 ? -1 : 1;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
 bool MatchesAny(const std::string& patterns, const std::string& name) {
   std::size_t start = 0;
   while (start <= patterns.size()) {
@@ -330,6 +359,11 @@ void FileList::SetPattern(const std::string& v) {
   Reload();
 }
 
+void FileList::SetNumberOrder(bool v) {
+  numberOrder_ = v;
+  Reload();
+}
+
 std::string FileList::FileName() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
 
 void FileList::Refresh() {
@@ -347,8 +381,12 @@ void FileList::Reload() {
       if (MatchesAny(pattern_, name)) names.push_back(name);
     }
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  std::sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
     std::string la = Lower(a), lb = Lower(b);
+    if (numberOrder_) {
+      int c = CompareNumbersByValue(la, lb);
+      if (c != 0) return c < 0;
+    }
     return la != lb ? la < lb : a < b;
   });
   items_ = std::move(names);

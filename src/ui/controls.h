@@ -254,6 +254,9 @@ class FileList : public ListControl {
   // One or more patterns separated by ';' ("*.jpg;*.bmp"); case is ignored.
   const std::string& Pattern() const { return pattern_; }
   void SetPattern(const std::string& v);
+  // Runs of digits in the names compare by their value, so game 2 comes before game 10.
+  bool NumberOrder() const { return numberOrder_; }
+  void SetNumberOrder(bool v);
   // The selected file's name, "" with none.
   std::string FileName() const;
   // Reads the folder again.
@@ -264,6 +267,7 @@ class FileList : public ListControl {
   void Reload();
   std::string path_;
   std::string pattern_ = "*.*";
+  bool numberOrder_ = false;
 };
 
 class Frame : public Control {

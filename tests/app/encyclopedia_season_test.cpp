@@ -13,6 +13,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "played_season.h"
 #include "players/history_files.h"
 #include "postgame/post_game.h"
@@ -153,6 +154,31 @@ TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
   EXPECT_EQ(back[static_cast<std::size_t>(row)][0], name);
   EXPECT_EQ(back[static_cast<std::size_t>(row)][1], w.Grid.TextMatrix(row, 3));
   EXPECT_EQ(back[static_cast<std::size_t>(row)][2], w.Grid.TextMatrix(row, 4));
+}
+
+// A team stored without an abbreviation: its players take the one the team
+// loader makes from the city; its own row stays as stored.
+TEST_F(EncyclopediaSeasonTest, PlayersTakeTheirTeamsRepairedAbbreviation) {
+  int team = 0;
+  for (int t = 1; t <= league::MaxTeams && team == 0; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) team = t;
+  ASSERT_NE(team, 0);
+  league::Teams().LeagueTeams[team].Abbrev = "   ";
+  league::SaveTeams();
+  const std::string city = league::Teams().LeagueTeams[team].City.str();
+  const auto season = players::ReadSeasonFolder(leagueDir);
+  ASSERT_TRUE(season.has_value());
+  int rows = 0;
+  for (const league::PlayerRecord& p : season->Players)
+    if (p.TeamCode == team) {
+      EXPECT_EQ(p.EncyclopediaTeam.str(), city.substr(0, 3));
+      ++rows;
+    }
+  EXPECT_GT(rows, 0);
+  bool stored = false;
+  for (const league::TeamRecord& t : season->Teams)
+    if (t.City.str() == city) stored = t.Abbrev.str() == "   ";
+  EXPECT_TRUE(stored);
 }
 
 TEST_F(EncyclopediaSeasonTest, RecordBookAndCleanUpOverTheSeasonAddedTwice) {

@@ -200,7 +200,7 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   const int block = league::TeamBlockOf(best);
   EXPECT_TRUE(window.DivisionLeaderImage[block].Visible());
   EXPECT_EQ(window.DivisionLeaderImage[block].Picture(),
-            league::MediaPicture(p.LogoFolder, "leader-logo.jpg", league::kTeamLogoRule));
+            league::MediaPicture(p.LogoFolder, "leader-logo.jpg", league::kAnyPictureRule));
   // Its logo stands on the leader's row, over his name label.
   int row = 0;
   for (int n = app::OpeningNews().SlabCount; n >= 1; --n)
@@ -216,6 +216,30 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (league::Teams().LeagueTeams[t].InUse != 1 || league::TeamBlockOf(t) == block) continue;
     EXPECT_FALSE(window.DivisionLeaderImage[league::TeamBlockOf(t)].Visible()) << t;
+  }
+
+  // Which logo names and files the leader's row shows.
+  {
+    const struct {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    } cases[] = {{"Leader.JpEg", 60, true}, {"leader.wmf", 60, true}, {"leader.png", 60, false},
+                 {"a.jpg", 1000, false},    {"small.jpg", 49, false}, {"fifty.jpg", 50, true},
+                 {"sub/logo.jpg", 100, false}, {"", 0, false}};
+    fs::create_directories(league::ToPath(p.LogoFolder) / "sub");
+    for (const auto& c : cases) {
+      if (*c.name) std::ofstream(league::ToPath(p.LogoFolder) / c.name) << std::string(c.bytes, 'x');
+      league::Teams().LeagueTeams[best].LogoFile = c.name;
+      league::SaveTeams();
+      window.SetNews();
+      ShowPage(window, 4);
+      EXPECT_EQ(window.DivisionLeaderImage[block].Visible(), c.shown) << c.name;
+    }
+    league::Teams().LeagueTeams[best].LogoFile = "leader-logo.jpg";
+    league::SaveTeams();
+    window.SetNews();
+    ShowPage(window, 4);
   }
 
   // The scoring page: leader 1's photo is not there, so his stock picture shows.

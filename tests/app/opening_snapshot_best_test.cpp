@@ -349,6 +349,66 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
 }
 
+// The defence header at the design size: twelve black bold cells, 7 twips
+// into the one before, on 298 on its own page and on 0.51 of the height
+// under the offence table.
+TEST_F(OpeningPagesTest, TeamDefenceHeaderCells) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  int inUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+  ASSERT_GE(inUse, 2);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  const struct {
+    const char* caption;
+    double width, left;
+    int align;
+  } cells[12] = {{"", 266.4, 298, ui::vbLeftJustify},           {"  Defense", 1509.6, 557.4, ui::vbLeftJustify},
+                 {"GP ", 621.6, 2060, ui::vbRightJustify},      {"PIM ", 621.6, 2674.6, ui::vbRightJustify},
+                 {"PK% ", 710.4, 3289.2, ui::vbRightJustify},   {"Hits ", 621.6, 3992.6, ui::vbRightJustify},
+                 {"BkS ", 621.6, 4607.2, ui::vbRightJustify},   {"TkA ", 621.6, 5221.8, ui::vbRightJustify},
+                 {"Fights ", 621.6, 5836.4, ui::vbRightJustify}, {"Sv% ", 710.4, 6451, ui::vbRightJustify},
+                 {" SOG ", 710.4, 7154.4, ui::vbRightJustify},  {" Avg  ", 710.4, 7857.8, ui::vbRightJustify}};
+  auto check = [&](int first, double top) {
+    for (int n = 0; n < 12; ++n) {
+      const ui::Label& l = window.Llab[first + n];
+      EXPECT_EQ(l.Caption(), cells[n].caption) << n;
+      EXPECT_NEAR(l.Width(), cells[n].width, 0.05) << n;
+      EXPECT_NEAR(l.Left(), cells[n].left, 0.05) << n;
+      EXPECT_EQ(l.Top(), top) << n;
+      EXPECT_EQ(l.Alignment(), cells[n].align) << n;
+      EXPECT_EQ(l.BackColor(), 0) << n;
+      EXPECT_EQ(l.ForeColor(), 0xFFFFFF) << n;
+      EXPECT_TRUE(l.FontBold()) << n;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(first + n)], 0) << n;
+    }
+    const ui::Label& end = window.Llab[first + 11];
+    EXPECT_NEAR(end.Left() + end.Width(), 8568.2, 0.05);
+    EXPECT_EQ(window.Llab[first + 12].Left(), 298);  // the first row's rank cell
+  };
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamDefense);
+  check(1, 298);
+
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamStatistics);
+  int first = 0;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && first == 0; ++n)
+    if (window.Llab[n].Caption() == "  Defense") first = n - 1;
+  ASSERT_GT(first, 1);
+  check(first, 4299);
+}
+
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::QVMAINMENU window;
   window.Show();

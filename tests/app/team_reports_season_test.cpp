@@ -185,7 +185,12 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   again.SSTab1.SetTab(0);
   const int shown = again.CurrentTeam;
   again.OneTeamOption.SetValue(true);
+  // View/Print writes the setup record before the report.
+  league::Settings().ProgramSetup.TeamReportColumnsA[8] = 3;
   again.Command2_Click();
+  league::Settings().ProgramSetup.TeamReportColumnsA[8] = 0;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.TeamReportColumnsA[8], 3);
   std::vector<std::string> one = report();
   ASSERT_EQ(static_cast<int>(one.size()), again.Grid.Rows());
   EXPECT_EQ(one[0].substr(0, 12), (again.Grid.TextMatrix(0, 1) + std::string(12, ' ')).substr(0, 11) + " ");

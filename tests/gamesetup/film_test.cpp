@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "gamesetup/film_file.h"
 #include "gamesetup/film_windows.h"
 #include "league/program_state.h"
@@ -69,6 +73,25 @@ TEST_F(FilmTest, ACurrentFilmIsReadAndReplayedToItsLastPlay) {
 }
 
 // A last record shorter than its slot counts from a tenth of the slot on.
+TEST_F(FilmTest, TheListOrdersFilmsByTheirGameNumber) {
+  for (const char* name : {"10 0205 Oct 5 Northport 3 Lakeside 2.flm", "2 0112 Sep 12 Lakeside 1 Northport 4.flm",
+                           "101 0301 Nov 1 Northport 2 Lakeside 2.flm", "1 0110 Sep 10 Northport 0 Lakeside 5.flm",
+                           "100 0228 Oct 28 Lakeside 6 Northport 1.flm", "notes.txt"})
+    std::ofstream(league::LeagueFile(name)) << "x";
+  const std::vector<std::string> expected = {
+      "1 0110 Sep 10 Northport 0 Lakeside 5.flm", "2 0112 Sep 12 Lakeside 1 Northport 4.flm",
+      "10 0205 Oct 5 Northport 3 Lakeside 2.flm", "100 0228 Oct 28 Lakeside 6 Northport 1.flm",
+      "101 0301 Nov 1 Northport 2 Lakeside 2.flm"};
+  std::vector<std::string> listed;
+  host.modalScripts["QVGameFilmsList"] = [&](ui::Form& f) {
+    auto& list = static_cast<QVGameFilmsList&>(f);
+    for (int i = 0; i < list.File1.ListCount(); ++i) listed.push_back(list.File1.List(i));
+    list.Command1.UserClick();
+  };
+  ShowGameFilms();
+  EXPECT_EQ(listed, expected);
+}
+
 TEST_F(FilmTest, ALastRecordCountsFromATenthOfItsSlot) {
   const struct { int lastBytes, frames; } cases[] = {{200, 3}, {199, 2}};
   for (const auto& c : cases) {

@@ -273,7 +273,12 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   std::ofstream(season / "Final.flm") << "film";
   std::ofstream(season / "TempBox") << "temp";
   host.answers = {ui::vbYes};  // there are unplayed games: go on
+  std::vector<std::string> progress;
+  SetPlayoffModuleProgress([&](const std::string& caption) { progress.push_back(caption); });
   CreatePlayoffFolderCommand();
+  SetPlayoffModuleProgress({});
+  EXPECT_EQ(progress, (std::vector<std::string>{"Creating Playoffs..", "Creating Playoffs..", "Creating Playoffs...",
+                                                "Creating Playoffs...."}));
   const fs::path module = season.string() + "-Playoffs";
   ASSERT_TRUE(fs::is_directory(module));
   EXPECT_FALSE(fs::exists(module / "BOX12.BOX"));

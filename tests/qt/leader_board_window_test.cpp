@@ -105,8 +105,13 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   Click(w.Command5);
   EXPECT_EQ(w.LeaderCheck[1].Value(), ui::vbUnchecked);
   w.LeaderCheck[1].SetValue(ui::vbChecked);
+  Choose(w.PrimaryList, 3);
   Click(w.VIEWCommand);
   EXPECT_EQ(routed, std::vector<std::string>{"LEADERS"});
+  // Build/View stores the choices first.
+  league::Settings().ProgramSetup.LeaderTab = 0;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderTab, 3);
 
   host.SyncAll();
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))

@@ -208,7 +208,7 @@ TEST_F(ReportTest, GoalieSavePercentIsSavesOverShotsFaced) {
   const std::vector<std::string> heads = {"Replay", " Year", "Team", "     GP", "    GA", "  GAA", "   Svs", "   Sv%",
                                           "      W", "       L", "      T", "     OL", "    SO", "   Pen", " Pen%", "toi"};
   const std::vector<std::string> row = {"Keeper,Ann", "2001", "ABC", "10", "100", "", "900", "",
-                                        "6", "3", "0", "1", "2", "", "", "36000"};
+                                        "6", "3", "0", "1", "2", "", "", "18000"};
   for (int c = 0; c < 16; ++c) {
     grid.SetColWidth(c, c >= 13 ? 0 : 600);
     grid.SetTextMatrix(0, c, heads[static_cast<std::size_t>(c)]);
@@ -216,7 +216,7 @@ TEST_F(ReportTest, GoalieSavePercentIsSavesOverShotsFaced) {
   }
   const std::vector<std::string> lines = Lines(reports::EncyclopediaReportText(grid, reports::ReportBlock::Goalies, false));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2].substr(42, 7), "  10.00");  // GA per 60 minutes of 10 hours
+  EXPECT_EQ(lines[2].substr(42, 7), "  10.00");  // GA per game (100 in 10), whatever the time on ice
   EXPECT_EQ(lines[2].substr(55, 7), "   .900");  // 900 / (900 + 100)
   EXPECT_EQ(lines[3].substr(35, 7), "    100");
   EXPECT_EQ(lines[3].substr(48, 7), "    900");

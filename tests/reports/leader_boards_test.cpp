@@ -159,6 +159,20 @@ TEST(LeaderBoardsTest, CategoryValuesAndOrders) {
       {"Minor", [](int i, auto& p, auto&) { p.MinorPenalties[2] = i + 1; }, "CBA", {"     3", "     2", "     1"}},
       {"Shutouts", [](int i, auto& p, auto& s) { s.Shutouts = 1 + i; p.PositionFlags[5] = i == 2 ? 0 : 1; }, "BAC",
        {"     2", "     1", "     3"}},
+      {"TOI-PK",
+       [](int i, auto& p, auto& s) {
+         s.ShortHandedTimeOnIce = i == 0 ? 120 : i == 1 ? 20 : 0;
+         if (i == 0) p.PositionFlags[5] = 1;  // a goalie after every skater
+       },
+       "BA", {"    0", "    2"}},
+      {"PPA", [](int i, auto&, auto& s) { s.PowerPlayAssists = i == 0 ? 7 : i == 1 ? 12 : 0; }, "BA",
+       {"    12", "    7"}},
+      {"Hat Tricks",
+       [](int i, auto& p, auto&) {
+         p.HatTricks = i == 0 ? 2 : i == 1 ? 3 : 0;
+         if (i == 1) p.PositionFlags[5] = 1;
+       },
+       "A", {"     2"}},
       {"No Such", [](int, auto&, auto&) {}, "", {}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "league/labels.h"
@@ -117,6 +118,16 @@ TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
     return l.starts_with("1 Goalie One     ALD .915");
   })) << quick.size();
   EXPECT_TRUE(Has(quick, "  League Leaders"));
+  // Then three all-star teams and ten MVP lines, after the leaders.
+  const auto at = [&](const std::string& l) { return std::find(quick.begin(), quick.end(), l) - quick.begin(); };
+  EXPECT_LT(at("  League Leaders"), at("    All-Star Teams"));
+  EXPECT_TRUE(Has(quick, "    Third Team"));
+  EXPECT_FALSE(Has(quick, "    Fourth Team"));
+  const auto mvp = at("    MVP Award Standings");
+  ASSERT_LT(mvp, static_cast<long>(quick.size()));
+  EXPECT_GT(mvp, at("    Third Team"));
+  EXPECT_EQ(static_cast<long>(quick.size()) - mvp - 1, 10);
+  EXPECT_EQ(quick.back().substr(0, 4), " 10 ");
 }
 
 TEST_F(LeagueReportsTest, TeamVersusTeamCountsOvertimeAndShootoutGoals) {
