@@ -167,9 +167,6 @@ class ScreenFit : public ::testing::Test {
         auto& label = static_cast<ui::Label&>(*c);
         // A report's and a play's lines run as long as their text; the font
         // size the user picks decides how much of a long one shows.
-        if ((form.Name() == "QVSTATREPORT" && c->Name() == "StatLabel") ||
-            (form.Name() == "QvGamescreen" && c->Name() == "PbpLabel"))
-          continue;
         auto* view = qobject_cast<QLabel*>(w);
         if (!view || label.WordWrap() || label.Caption().empty()) continue;
         const QFontMetrics fm(view->font());
