@@ -394,7 +394,7 @@ void QVSTATREPORT::ShowReport() {
       BackgroundPicture.SetVisible(false);
       StatLabel[1].SetTop(100);
     }
-    LayOutTextRows(fontSize, box);
+    if (!box) LayOutTextRows(fontSize, false);  // a box's rows were laid out before its header
     for (int k = 2; k <= kReportRows; ++k) {
       ui::Label& row = StatLabel[k];
       const ui::Label& above = StatLabel[k - 1];
