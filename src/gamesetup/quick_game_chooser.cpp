@@ -124,7 +124,7 @@ std::vector<std::string> RosterPreview(const std::string& folder, int team) {
 QVGameTeams2008::QVGameTeams2008() : Form("QVGameTeams2008") {
   SetCaption("Choose teams for an exhibition game.");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 15000, 9600);
+  Move(0, 0, 15120, 9600);  // a right margin as wide as the left one
   ui::Frame* frames[] = {nullptr, &Frame1, &Frame3};
   Frame1.SetCaption("Visiting Team");
   Frame3.SetCaption("Home Team");

@@ -150,7 +150,10 @@ void QVLEAGUEREPORTS::Form_Activate() {
   Grid.SetBackColorFixed(looks.LabelBackColor);
   Grid.SetForeColorFixed(looks.LabelForeColor);
   DisplayLeagueLogo();
-  Label1.SetCaption(league::RTrim(league::Rules().LeagueName.str()));
+  // Rules never written hold NULs, not a name: no glyphs, so nothing shows.
+  std::string name = league::Rules().LeagueName.str();
+  name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+  Label1.SetCaption(name);
   Label1.SetBackColor(looks.LabelBackColor);
   Label1.SetForeColor(looks.LabelForeColor);
   // The setup in memory is the program's: it is kept, not reread.

@@ -74,4 +74,22 @@ TEST_F(LeagueReportsWindowTest, StoredGroupHeadingSortsAndViewPrint) {
   EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
 }
 
+// The title shows the league's name without its trailing blanks; rules never
+// written (a new program folder) hold NULs and show no name at all.
+TEST_F(LeagueReportsWindowTest, TitleShowsTheLeagueNameOrNothing) {
+  const struct {
+    std::string stored, shown;
+  } cases[] = {{"  Nordic Ice League   ", "  Nordic Ice League"}, {std::string(30, '\0'), ""}, {"", ""}};
+  for (const auto& c : cases) {
+    league::Rules().LeagueName = c.stored;
+    std::string caption = "unset";
+    host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form& f) {
+      caption = static_cast<QVLEAGUEREPORTS&>(f).Label1.Caption();
+      static_cast<QVLEAGUEREPORTS&>(f).Command1.UserClick();
+    };
+    ShowLeagueReports();
+    EXPECT_EQ(caption, c.shown) << c.shown;
+  }
+}
+
 }  // namespace

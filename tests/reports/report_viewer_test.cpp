@@ -201,6 +201,51 @@ TEST_F(ViewerTest, RowsTakeTheFontSizeAndInvertHeaders) {
   EXPECT_EQ(v.WheelList.ListCount(), 51);
 }
 
+// A report wider than the window's rows: the rows grow to its widest line
+// and the horizontal bar moves them a character a step; a report that fits
+// keeps the rows at the window's width and shows no bar. (The test host
+// draws a character fontSize x 10 twips wide: 140 at size 12.)
+TEST_F(ViewerTest, AWideReportScrollsSideways) {
+  QVSTATREPORT& probe = Open({"Title"}, "ROSTER");
+  const double room = probe.ScaleWidth() - probe.VScroll1.Width() - 100;
+  const int fit = static_cast<int>(room / 140);  // characters a row holds, its leading blank among them
+  ASSERT_GT(fit, 10);
+  const struct {
+    int length;  // of the widest line
+    bool bar;
+    int steps;
+  } cases[] = {{fit - 2, false, 0}, {fit - 1, true, 1}, {fit + 20, true, 22}};
+  for (const auto& c : cases) {
+    QVSTATREPORT& v = Open({"Title", std::string(c.length, 'x') + "   ", "short"}, "ROSTER");
+    EXPECT_EQ(v.HScroll1.Visible(), c.bar) << c.length;
+    EXPECT_EQ(v.HScroll1.Max(), c.steps) << c.length;
+    const ui::Label& row = v.StatLabel[3];
+    EXPECT_EQ(row.Width(), c.bar ? (c.length + 2) * 140 : room) << c.length;
+    EXPECT_EQ(v.StatLabel[50].Width(), row.Width());
+    // The rows stop above the bar.
+    for (int k = 1; k <= kReportRows; ++k)
+      if (v.StatLabel[k].Visible()) EXPECT_LE(v.StatLabel[k].Top() + v.StatLabel[k].Height(), v.TextPicture.Height());
+    if (!c.bar) continue;
+    EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight() - v.HScroll1.Height());
+    // At the bar's end the line's last character is inside the viewport.
+    v.HScroll1.UserChange(c.steps);
+    for (int k : {1, 3, 50}) EXPECT_EQ(v.StatLabel[k].Left(), 100 - 140.0 * c.steps) << c.length;
+    EXPECT_LE(row.Left() + 140.0 * (1 + c.length), v.TextPicture.Width()) << c.length;
+    // The next report opens at its left edge.
+    v.Hide();
+    v.Show();
+    EXPECT_EQ(v.HScroll1.Value(), 0);
+    EXPECT_EQ(row.Left(), 100);
+  }
+  // A smaller font: the widest line fits again and the bar goes.
+  QVSTATREPORT& v = Open({"Title", std::string(fit - 1, 'x')}, "ROSTER");
+  ASSERT_TRUE(v.HScroll1.Visible());
+  v.FontSizeSetting[1].UserClick();  // "6": 80 twips a character
+  EXPECT_FALSE(v.HScroll1.Visible());
+  EXPECT_EQ(v.StatLabel[3].Width(), room);
+  EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight());
+}
+
 TEST_F(ViewerTest, HeaderRulesByKind) {
   struct Case {
     std::string kind, line;

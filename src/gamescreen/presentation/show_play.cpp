@@ -89,7 +89,7 @@ void LayOutPanelLines() {
     l.SetFontBold(Setup().PbpFontBold == 1);
     l.SetFontSize(size);
     l.SetHeight(l.FontSize() * 28 + 3);
-    l.SetWidth(std::max(0.0, f.PlayByPlayPicture.Width() - l.Left()));  // rows start indented
+    l.SetWidth(f.PlayByPlayPicture.Width());
     if (k > 0) l.SetTop(f.PbpLabel[k - 1].Top() + l.Height() - 8);
     ui::Label& mark = f.PbpIconLabel[k];
     mark.SetHeight(l.Height());

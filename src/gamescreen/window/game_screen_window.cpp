@@ -222,7 +222,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   ExtraPbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   ExtraPbpHeader.SetForeColor(ui::vbYellow);
   ExtraPbpHeader.SetAlignment(ui::vbRightJustify);
-  Text(PbpLabel.Add(0), "", 300, 330, 3270, 259);
+  // A row spans the panel from its left edge (its mark goes to the right end
+  // when a play is laid out); a narrow face holds a commentary line of the
+  // usual length whole at the panel's width.
+  Text(PbpLabel.Add(0), "", 0, 330, 3600, 259);
+  PbpLabel[0].SetFontName("Arial Narrow");
   Text(PbpIconLabel.Add(0), "", 40, 350, 219, 219);
   Text(PbpStatLabel, "", 60, 4260, 3480, 255);
   Text(PlayerReturnLabel, "", 60, 3990, 3480, 255);
