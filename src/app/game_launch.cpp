@@ -8,7 +8,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 #include "teams/team_slots.h"
 #include "ui/form.h"
 #include "ui/host.h"

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/engine_game_link.h"
 #include "league/program_state.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 
 namespace app {
 

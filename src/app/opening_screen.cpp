@@ -22,7 +22,7 @@
 #include "reports/league_reports.h"
 #include "reports/report_router.h"
 #include "reports/report_state.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 

@@ -18,7 +18,7 @@
 #include "postgame/box_score_text.h"
 #include "reports/report_router.h"
 #include "season/schedule_order.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace app {

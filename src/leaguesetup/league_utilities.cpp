@@ -19,7 +19,7 @@
 #include "leaguesetup/zero_stats.h"
 #include "reports/standings.h"
 #include "season/schedule_order.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "ui/host.h"
 
 namespace leaguesetup {

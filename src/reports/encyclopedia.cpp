@@ -8,7 +8,7 @@
 #include <set>
 
 #include "league/record_file.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 #include "ui/grid.h"
 
 namespace reports {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "league/record_file.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 #include "ui/grid.h"
 
 namespace reports {

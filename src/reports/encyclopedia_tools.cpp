@@ -8,7 +8,7 @@
 
 #include "league/record_file.h"
 #include "players/history_files.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 
 namespace reports {
 

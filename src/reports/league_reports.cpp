@@ -20,7 +20,7 @@
 #include "postgame/leaders_top40.h"
 #include "postgame/text_lines.h"
 #include "reports/report_router.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace reports {

@@ -11,7 +11,7 @@
 #include "season/game_runner.h"
 #include "season/schedule_order.h"
 #include "season/season_state.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "ui/host.h"
 
 namespace season {

@@ -18,7 +18,7 @@
 #include "reports/save_dialogs.h"
 #include "season/draft_eligibility_window.h"
 #include "season/team_lists.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "ui/host.h"
 
 namespace season {

@@ -12,7 +12,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
-#include "teams/roster_decisions.h"
+#include "teams/decisions/roster_decisions.h"
 #include "tools/builder_random.h"
 #include "tools/fictional_names.h"
 #include "tools/schedule_maker.h"

@@ -18,7 +18,7 @@
 #include "postgame/post_game.h"
 #include "support/fixture.h"
 #include "team_move.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
 

@@ -10,7 +10,7 @@
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
 #include "support/generated_league.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 
 namespace app_tests {
 

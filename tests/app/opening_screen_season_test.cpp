@@ -30,7 +30,7 @@
 #include "season/playoffs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"
 

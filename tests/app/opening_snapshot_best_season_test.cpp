@@ -27,7 +27,7 @@
 #include "reports/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "ui/dispatch.h"
 #include "ui/host.h"
 

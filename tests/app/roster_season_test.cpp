@@ -14,8 +14,8 @@
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/roster_texts.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
 

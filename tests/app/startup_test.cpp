@@ -17,7 +17,7 @@
 #include "league/team_file.h"
 #include "main_window_fixture.h"
 #include "support/fixture.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 #include "tools/league_activation.h"
 #include "tools/league_builder.h"
 

@@ -23,9 +23,9 @@
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/roster_texts.h"
-#include "teams/roster_window.h"
-#include "teams/team_loader.h"
+#include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
 

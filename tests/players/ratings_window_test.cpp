@@ -14,7 +14,7 @@
 #include "league/record.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/league_builder.h"
 

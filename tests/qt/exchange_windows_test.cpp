@@ -34,7 +34,7 @@
 #include "exchange/game_export.h"
 #include "exchange/game_plan_mail.h"
 #include "platform/mail.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "league/rules_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

@@ -35,7 +35,7 @@
 #include "postgame/post_game.h"
 #include "reports/report_router.h"
 #include "support/generated_league.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

@@ -16,7 +16,7 @@
 #include "league/program_state.h"
 #include "players/windows/player_card_window.h"
 #include "support/fixture.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"

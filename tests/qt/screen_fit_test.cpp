@@ -38,7 +38,7 @@
 #include "postgame/post_game.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "tools/league_builder.h"
 #include "ui/colour.h"
 #include "ui/controls.h"

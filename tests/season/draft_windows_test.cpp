@@ -12,7 +12,7 @@
 #include "season/draft_managers_window.h"
 #include "season/draft_order_window.h"
 #include "season_fixture.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 
 using namespace league;
 using namespace season;

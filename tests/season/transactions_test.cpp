@@ -12,7 +12,7 @@
 #include "league/record_file.h"
 #include "season/transactions_window.h"
 #include "season_fixture.h"
-#include "teams/player_trade.h"
+#include "teams/trades/player_trade.h"
 #include "teams/record_numbers.h"
 #include "teams/team_slots.h"
 

@@ -20,8 +20,8 @@
 #include "league/team_file.h"
 #include "players/default_ratings.h"
 #include "support/fixture.h"
-#include "teams/roster_decisions.h"
-#include "teams/team_loader.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/schedule_maker.h"
 

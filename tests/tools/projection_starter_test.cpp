@@ -14,7 +14,7 @@
 #include "league/team_file.h"
 #include "leaguesetup/vorns_tool_form.h"
 #include "support/fixture.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/league_builder.h"
 #include "tools/seasondata/commands.h"

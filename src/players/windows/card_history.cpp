@@ -17,7 +17,7 @@
 #include "players/history_files.h"
 #include "players/windows/card_texts.h"
 #include "players/windows/player_card_window.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 
 namespace players {
 

@@ -7,7 +7,7 @@
 
 #include "league/labels.h"
 #include "league/record.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 #include "teams/team_slots.h"
 
 namespace players {

@@ -5,7 +5,7 @@
 
 #include "league/record.h"
 #include "league/season_date.h"
-#include "teams/roster_texts.h"
+#include "teams/roster/roster_texts.h"
 #include "ui/host.h"
 
 namespace players {

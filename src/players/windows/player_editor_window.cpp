@@ -9,7 +9,7 @@
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "players/windows/player_editor_tools.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"

@@ -8,7 +8,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "players/windows/player_editor_entries.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 

@@ -8,7 +8,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
-#include "teams/game_weights.h"
+#include "teams/loader/game_weights.h"
 #include "teams/team_slots.h"
 #include "ui/grid.h"
 #include "ui/host.h"
