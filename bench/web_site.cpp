@@ -4,7 +4,7 @@
 // records, team charts and every game's box page).
 //
 //   bench_web_site [--benchmark_...]   ZZ_WEB_GAMES=N posts only N games
-#include "reports/web_site.h"
+#include "reports/web_site/web_site.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 
 namespace {
 

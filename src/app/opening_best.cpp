@@ -12,7 +12,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
-#include "reports/all_stars.h"
+#include "reports/league_reports/all_stars.h"
 #include "ui/host.h"
 
 namespace app {

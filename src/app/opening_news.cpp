@@ -15,8 +15,8 @@
 #include "league/schedule_file.h"
 #include "league/season_date.h"
 #include "postgame/box_file.h"
-#include "reports/leader_database.h"
-#include "reports/standings.h"
+#include "reports/leaders/leader_database.h"
+#include "reports/league_reports/standings.h"
 
 namespace app {
 

@@ -14,9 +14,9 @@
 #include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
-#include "reports/all_stars.h"
-#include "reports/leader_database.h"
-#include "reports/standings.h"
+#include "reports/league_reports/all_stars.h"
+#include "reports/leaders/leader_database.h"
+#include "reports/league_reports/standings.h"
 
 namespace app {
 

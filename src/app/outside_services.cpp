@@ -6,7 +6,7 @@
 #include "engine/commentary/phrase_table.h"
 #include "gamescreen/video/narrator_table.h"
 #include "platform/sound.h"
-#include "reports/leader_database.h"
+#include "reports/leaders/leader_database.h"
 
 namespace app {
 

@@ -14,11 +14,11 @@
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "postgame/postgame_state.h"
-#include "reports/game_log_windows.h"
-#include "reports/leader_board_window.h"
-#include "reports/leaders_by_date.h"
-#include "reports/report_router.h"
-#include "reports/league_reports_window.h"
+#include "reports/game_logs/game_log_windows.h"
+#include "reports/leaders/leader_board_window.h"
+#include "reports/leaders/leaders_by_date.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/league_reports/league_reports_window.h"
 #include "teams/teams_state.h"
 
 void ResetProgramState() {

@@ -16,7 +16,7 @@
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/schedule_order.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "reports/team_grid.h"
+#include "reports/team_reports/team_grid.h"
 #include "teams/roster/roster_texts.h"
 
 namespace app {

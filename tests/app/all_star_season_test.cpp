@@ -24,7 +24,7 @@
 #include "leaguesetup/league_utilities.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "tools/league_builder.h"

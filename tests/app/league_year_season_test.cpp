@@ -26,7 +26,7 @@
 #include "leaguesetup/league_utilities.h"
 #include "players/history_files.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/console_window.h"
 #include "season/draft.h"
 #include "season/draft_managers_window.h"

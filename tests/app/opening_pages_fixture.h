@@ -8,7 +8,7 @@
 #include "app/opening_snapshot.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "teams/roster/roster_window.h"
 

@@ -12,7 +12,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
 #include "tools/league_builder.h"

@@ -17,7 +17,7 @@
 #include "league/schedule_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/game_runner.h"
 #include "season/playoff_window.h"
 #include "season/playoffs.h"

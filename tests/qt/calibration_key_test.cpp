@@ -19,7 +19,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"

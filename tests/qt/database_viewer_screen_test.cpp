@@ -19,7 +19,7 @@
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "players/windows/database_viewer.h"
-#include "reports/leader_database.h"
+#include "reports/leaders/leader_database.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
 #include "ui/dispatch.h"

@@ -23,7 +23,7 @@
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

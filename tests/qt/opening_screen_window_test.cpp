@@ -33,7 +33,7 @@
 #include "players/card_entry.h"
 #include "players/windows/player_card_window.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "teams/roster/roster_window.h"
 #include "tools/league_builder.h"

@@ -24,7 +24,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/game_runner.h"
 #include "season/playoffs.h"
 #include "support/generated_league.h"

@@ -19,7 +19,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/vorns_tool_form.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"
 #include "tools/seasondata/conventions.h"

@@ -18,7 +18,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "players/card_entry.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
 #include "season_fixture.h"
 

@@ -18,9 +18,9 @@
 #include "players/windows/player_card_window.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
-#include "reports/game_logs.h"
-#include "reports/league_reports.h"
-#include "reports/report_router.h"
+#include "reports/game_logs/game_logs.h"
+#include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_router.h"
 #include "ui/host.h"
 
 namespace players {
