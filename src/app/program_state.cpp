@@ -10,7 +10,7 @@
 #include "gamesetup/gamesetup_state.h"
 #include "league/league_state.h"
 #include "players/players_state.h"
-#include "players/windows/ratings_window.h"
+#include "players/windows/editors/ratings_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "postgame/postgame_state.h"

@@ -10,7 +10,7 @@
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "played_season.h"
-#include "players/windows/database_cells.h"
+#include "players/windows/database/database_cells.h"
 #include "postgame/post_game.h"
 #include "reports/leaders/leader_boards.h"
 #include "reports/leaders/leaders_by_date.h"

@@ -18,7 +18,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
-#include "players/windows/database_viewer.h"
+#include "players/windows/database/database_viewer.h"
 #include "reports/leaders/leader_database.h"
 #include "support/fixture.h"
 #include "tools/league_builder.h"

@@ -31,7 +31,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "players/card_entry.h"
-#include "players/windows/player_card_window.h"
+#include "players/windows/card/player_card_window.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"

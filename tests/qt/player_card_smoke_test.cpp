@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
-#include "players/windows/player_card_window.h"
+#include "players/windows/card/player_card_window.h"
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"

@@ -18,9 +18,9 @@
 
 #include "league/program_state.h"
 #include "league/team_file.h"
-#include "players/windows/player_editor_window.h"
-#include "players/windows/roster_management_window.h"
-#include "players/windows/team_editor_window.h"
+#include "players/windows/editors/player_editor_window.h"
+#include "players/windows/roster_tools/roster_management_window.h"
+#include "players/windows/editors/team_editor_window.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"

@@ -21,7 +21,7 @@
 #include "app/startup.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
-#include "players/windows/ratings_window.h"
+#include "players/windows/editors/ratings_window.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
