@@ -10,8 +10,8 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "season/schedule_order.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_activation.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace app {
 

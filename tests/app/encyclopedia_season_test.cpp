@@ -22,7 +22,7 @@
 #include "reports/save_dialogs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

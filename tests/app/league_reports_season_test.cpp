@@ -30,7 +30,7 @@
 #include "reports/web_site/web_site.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

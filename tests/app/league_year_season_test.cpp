@@ -40,7 +40,7 @@
 #include "season/season_windows.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "reports/pipeline/report_router.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace app_tests {
 

@@ -24,7 +24,7 @@
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/report_text.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "tools/seasondata/commands.h"
 
 namespace {

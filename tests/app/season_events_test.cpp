@@ -20,7 +20,7 @@
 #include "postgame/post_game.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "main_window_fixture.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_texts.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_activation.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace app_tests {
 namespace {

@@ -26,7 +26,7 @@
 #include "reports/pipeline/report_viewer.h"
 #include "season/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

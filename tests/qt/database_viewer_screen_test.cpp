@@ -21,7 +21,7 @@
 #include "players/windows/database/database_viewer.h"
 #include "reports/leaders/leader_database.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

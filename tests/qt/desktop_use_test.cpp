@@ -43,7 +43,7 @@
 #include "season/schedule_window.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "menu_clicks.h"
 #include "ui/dispatch.h"
 #include "ui/form_registry.h"

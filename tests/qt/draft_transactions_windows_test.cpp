@@ -34,7 +34,7 @@
 #include "season/transactions_window.h"
 #include "support/fixture.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

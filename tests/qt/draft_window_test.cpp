@@ -25,7 +25,7 @@
 #include "league/team_file.h"
 #include "menu_clicks.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

@@ -39,7 +39,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "support/fixed_clock.h"
-#include "tools/league_activation.h"
+#include "tools/leaguebuilder/league_activation.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

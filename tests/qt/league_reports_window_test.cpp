@@ -23,7 +23,7 @@
 #include "reports/pipeline/report_router.h"
 #include "reports/league_reports/standings_by_date.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

@@ -36,7 +36,7 @@
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "teams/roster/roster_window.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

@@ -18,7 +18,7 @@
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

@@ -25,7 +25,7 @@
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

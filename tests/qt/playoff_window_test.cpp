@@ -28,7 +28,7 @@
 #include "season/game_runner.h"
 #include "season/playoffs.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

@@ -39,7 +39,7 @@
 #include "season/season_windows.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dispatch.h"

@@ -16,7 +16,7 @@
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

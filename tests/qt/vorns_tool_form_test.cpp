@@ -21,7 +21,7 @@
 #include "leaguesetup/vorns_tool_form.h"
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "tools/seasondata/conventions.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

@@ -14,7 +14,7 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 using namespace reports;
 using testing_support::LeagueBuilder;

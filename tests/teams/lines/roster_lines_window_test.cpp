@@ -12,7 +12,7 @@
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tools/builder_random.h"
+#include "tools/leaguebuilder/builder_random.h"
 
 namespace tools {
 

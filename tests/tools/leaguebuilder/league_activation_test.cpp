@@ -1,4 +1,4 @@
-#include "tools/league_activation.h"
+#include "tools/leaguebuilder/league_activation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 using namespace league;
 using testing_support::ReadFileBytes;

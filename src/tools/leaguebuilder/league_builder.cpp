@@ -1,4 +1,4 @@
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 #include <algorithm>
 #include <random>
@@ -13,10 +13,10 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "teams/decisions/roster_decisions.h"
-#include "tools/builder_random.h"
-#include "tools/fictional_names.h"
-#include "tools/schedule_maker.h"
-#include "tools/season_figures.h"
+#include "tools/leaguebuilder/builder_random.h"
+#include "tools/leaguebuilder/fictional_names.h"
+#include "tools/leaguebuilder/schedule_maker.h"
+#include "tools/leaguebuilder/season_figures.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/schedule_maker.h"
+#include "tools/leaguebuilder/schedule_maker.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "teams/decisions/roster_decisions.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/schedule_maker.h"
+#include "tools/leaguebuilder/schedule_maker.h"
 
 using namespace league;
 using testing_support::ProgramTest;

@@ -16,7 +16,7 @@
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "tools/seasondata/commands.h"
 
 using namespace league;

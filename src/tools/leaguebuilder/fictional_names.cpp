@@ -1,4 +1,4 @@
-#include "tools/fictional_names.h"
+#include "tools/leaguebuilder/fictional_names.h"
 
 #include <algorithm>
 #include <cctype>

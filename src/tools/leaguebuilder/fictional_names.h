@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/builder_random.h"
+#include "tools/leaguebuilder/builder_random.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/apportion.h"
+#include "tools/leaguebuilder/apportion.h"
 
 #include <gtest/gtest.h>
 

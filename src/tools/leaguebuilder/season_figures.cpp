@@ -1,4 +1,4 @@
-#include "tools/season_figures.h"
+#include "tools/leaguebuilder/season_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "league/record.h"
 #include "league/team_file.h"
 #include "players/default_ratings.h"
-#include "tools/apportion.h"
+#include "tools/leaguebuilder/apportion.h"
 
 namespace tools {
 

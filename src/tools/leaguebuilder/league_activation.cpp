@@ -1,4 +1,4 @@
-#include "tools/league_activation.h"
+#include "tools/leaguebuilder/league_activation.h"
 
 #include "league/program_state.h"
 #include "league/setup_file.h"

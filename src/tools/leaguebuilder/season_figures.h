@@ -11,8 +11,8 @@
 
 #include "league/era_file.h"
 #include "league/player_record.h"
-#include "tools/builder_random.h"
-#include "tools/fictional_names.h"
+#include "tools/leaguebuilder/builder_random.h"
+#include "tools/leaguebuilder/fictional_names.h"
 
 namespace tools {
 
