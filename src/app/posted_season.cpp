@@ -9,7 +9,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "tools/leaguebuilder/league_activation.h"
 #include "tools/leaguebuilder/league_builder.h"
 

@@ -17,7 +17,7 @@
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
 #include "reports/pipeline/report_router.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 

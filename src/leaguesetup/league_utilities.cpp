@@ -18,7 +18,7 @@
 #include "leaguesetup/league_tools.h"
 #include "leaguesetup/zero_stats.h"
 #include "reports/league_reports/standings.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "teams/loader/team_loader.h"
 #include "ui/host.h"
 

@@ -12,7 +12,7 @@
 #include "league/team_file.h"
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/zero_stats.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"

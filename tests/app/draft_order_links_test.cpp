@@ -8,9 +8,9 @@
 #include "app/linked_windows.h"
 #include "app/startup.h"
 #include "main_window_fixture.h"
-#include "season/draft_managers_window.h"
-#include "season/draft_order_window.h"
-#include "season/transactions_window.h"
+#include "season/draft/draft_managers_window.h"
+#include "season/draft/draft_order_window.h"
+#include "season/transactions/transactions_window.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "reports/pipeline/report_router.h"
 #include "reports/league_reports/standings.h"
 #include "season/game_runner.h"
-#include "season/playoffs.h"
+#include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"

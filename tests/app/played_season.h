@@ -13,7 +13,7 @@
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "tools/leaguebuilder/league_builder.h"
 

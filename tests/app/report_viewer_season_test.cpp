@@ -21,7 +21,7 @@
 #include "reports/pipeline/report_router.h"
 #include "reports/pipeline/report_state.h"
 #include "reports/pipeline/report_viewer.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "tools/leaguebuilder/league_builder.h"

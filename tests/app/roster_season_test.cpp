@@ -11,7 +11,7 @@
 #include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/roster/roster_texts.h"

@@ -18,7 +18,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "tools/leaguebuilder/league_builder.h"
 

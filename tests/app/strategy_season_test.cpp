@@ -12,7 +12,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/strategy/strategy_window.h"

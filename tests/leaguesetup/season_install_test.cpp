@@ -26,7 +26,7 @@
 #include "leaguesetup/league_tools_window.h"
 #include "leaguesetup_fixture.h"
 #include "platform/archive.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 
 using namespace league;
 using namespace leaguesetup;

@@ -30,7 +30,7 @@
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "tools/leaguebuilder/league_builder.h"

@@ -14,7 +14,7 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "leaguesetup_fixture.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "teams/team_slots.h"
 
 using namespace league;

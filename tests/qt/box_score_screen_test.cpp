@@ -24,7 +24,7 @@
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_state.h"
 #include "reports/pipeline/report_viewer.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "league/rules_file.h"
-#include "season/draft_eligibility_window.h"
+#include "season/draft/draft_eligibility_window.h"
 #include "support/fixture.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"

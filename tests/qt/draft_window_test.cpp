@@ -3,7 +3,7 @@
 // the human team drafts a clicked pool player with "&Draft" to the end of
 // the draft, the Tools menu and "&Ok". With ZZ_SCREENSHOT_DIR set the
 // picture is written there.
-#include "season/draft_window.h"
+#include "season/draft/draft_window.h"
 
 #include <gtest/gtest.h>
 

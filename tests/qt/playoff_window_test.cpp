@@ -3,7 +3,7 @@
 // set, the series lengths changed and every series played with Auto to a
 // champion by clicks; the detail frame, the bracket report and Exit. With
 // ZZ_SCREENSHOT_DIR set the pictures are written there.
-#include "season/playoff_window.h"
+#include "season/playoffs/playoff_window.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
 #include "season/game_runner.h"
-#include "season/playoffs.h"
+#include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"

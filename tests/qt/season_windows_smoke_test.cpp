@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "league/setup_file.h"
-#include "season/console_window.h"
-#include "season/schedule_window.h"
+#include "season/console/console_window.h"
+#include "season/schedule/schedule_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"

@@ -27,7 +27,7 @@
 #include "reports/leaders/leader_database.h"
 #include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "ui/event.h"
