@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "postgame/post_game.h"

@@ -10,15 +10,15 @@
 #include <functional>
 #include <iterator>
 
-#include "app/about_window.h"
-#include "app/engine_game_link.h"
-#include "app/linked_windows.h"
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
-#include "app/opening_snapshot.h"
-#include "app/outside_services.h"
+#include "app/main_window/about_window.h"
+#include "app/game_link/engine_game_link.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
+#include "app/opening_screen/opening_snapshot.h"
+#include "app/main_window/outside_services.h"
 #include "app/program_state.h"
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/linked_windows.h"
-#include "app/main_menu.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
 #include "app/startup.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"

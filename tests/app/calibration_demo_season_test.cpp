@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "league/engine_counters.h"
 #include "league/player_record.h"
 #include "league/team_file.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "app/linked_windows.h"
+#include "app/main_window/linked_windows.h"
 #include "app/startup.h"
 #include "main_window_fixture.h"
 #include "season/draft/draft_managers_window.h"

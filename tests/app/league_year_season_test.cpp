@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/draft_file.h"
 #include "league/playoff_file.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/team_file.h"
 #include "league/dice.h"
 #include "league/program_state.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
 #include "league/dice.h"

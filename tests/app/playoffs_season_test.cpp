@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <regex>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

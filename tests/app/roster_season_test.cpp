@@ -3,7 +3,7 @@
 // Usage and Metrics views.
 #include <gtest/gtest.h>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"

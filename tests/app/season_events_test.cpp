@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "engine/event_census.h"
 #include "engine/play_observer.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/app_state.h"
-#include "app/main_menu.h"
-#include "app/main_menu_layout.h"
+#include "app/main_window/main_menu.h"
+#include "app/main_window/main_menu_layout.h"
 #include "app/program_state.h"
 #include "engine/game_state.h"
 #include "league/era_file.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/checksum.h"
 #include "league/dice.h"
 #include "league/program_state.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "league/dice.h"
 #include "league/era_file.h"

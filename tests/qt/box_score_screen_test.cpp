@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

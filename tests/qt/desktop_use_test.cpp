@@ -21,7 +21,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"

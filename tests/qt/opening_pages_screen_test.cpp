@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "app/startup.h"
 #include "league/program_state.h"

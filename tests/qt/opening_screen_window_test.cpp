@@ -22,8 +22,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"

@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "app/played_season.h"
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/team_file.h"

@@ -23,8 +23,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"

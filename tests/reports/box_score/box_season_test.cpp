@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <map>
 
-#include "app/linked_windows.h"
-#include "app/season_runner.h"
+#include "app/main_window/linked_windows.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
