@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "app/program_state.h"
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "season/console_window.h"
+#include "reports/pipeline/report_router.h"
+#include "season/console/console_window.h"
 #include "season/game_runner.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"

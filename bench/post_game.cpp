@@ -15,7 +15,7 @@
 #include "postgame/postgame_state.h"
 #include "postgame/three_stars.h"
 #include "support/league_builder.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "app/program_state.h"
 #include "engine/event_census.h"
 #include "engine/game_end_port.h"

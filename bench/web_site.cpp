@@ -5,7 +5,7 @@
 // it prints the time the season took to play and post.
 //
 //   bench_web_site [--benchmark_...]   ZZ_WEB_GAMES=N posts only N games
-#include "reports/web_site.h"
+#include "reports/web_site/web_site.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "reports/team_grid.h"
-#include "teams/roster_texts.h"
+#include "reports/team_reports/team_grid.h"
+#include "teams/roster/roster_texts.h"
 
 namespace app {
 

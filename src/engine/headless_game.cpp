@@ -6,7 +6,7 @@
 #include "engine/playbox/playbox.h"
 #include "league/program_state.h"
 #include "teams/display_names.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

@@ -43,7 +43,6 @@ struct ScreenState {
 
   std::string PreviousActorName;  // player the commentary named last
 
-  SideInts SideFlagA{};  // "Changes Apply To This Shift Only"
   SideInts QuickSubSavedGoalie{};
   int QuickSubPosition = 0;  // ice position the quick substitution fills
   SideInts QuickSubSavedEmptyNet{};

@@ -4,7 +4,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace exchange {

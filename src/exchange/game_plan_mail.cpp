@@ -5,7 +5,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/mail.h"
-#include "teams/coach_export.h"
+#include "teams/roster/coach_export.h"
 #include "ui/host.h"
 
 namespace exchange {

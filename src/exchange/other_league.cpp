@@ -9,8 +9,8 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
-#include "teams/roster_reports.h"
-#include "teams/team_loader.h"
+#include "teams/roster/roster_reports.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace exchange {

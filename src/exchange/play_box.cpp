@@ -18,8 +18,8 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "teams/display_names.h"
-#include "teams/game_weights.h"
-#include "teams/rest_values.h"
+#include "teams/loader/game_weights.h"
+#include "teams/loader/rest_values.h"
 #include "teams/team_slots.h"
 
 namespace exchange {

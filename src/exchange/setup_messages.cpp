@@ -18,7 +18,7 @@
 #include "league/record.h"
 #include "league/team_file.h"
 #include "postgame/game_over_window.h"
-#include "reports/report_viewer.h"
+#include "reports/pipeline/report_viewer.h"
 #include "teams/team_slots.h"
 
 namespace exchange {

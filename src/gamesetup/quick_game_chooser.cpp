@@ -18,7 +18,7 @@
 #include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/setup_file.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"

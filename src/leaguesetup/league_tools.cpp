@@ -15,13 +15,13 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/history_files.h"
-#include "teams/line_members_version.h"
-#include "teams/lineup_defaults.h"
-#include "teams/roster_decisions.h"
-#include "teams/strategy_defaults.h"
-#include "teams/team_loader.h"
+#include "teams/lines/line_members_version.h"
+#include "teams/loader/lineup_defaults.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/strategy/strategy_defaults.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "teams/usage_defaults.h"
+#include "teams/lines/usage_defaults.h"
 
 namespace leaguesetup {
 

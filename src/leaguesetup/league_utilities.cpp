@@ -17,9 +17,9 @@
 #include "league/ticker_file.h"
 #include "leaguesetup/league_tools.h"
 #include "leaguesetup/zero_stats.h"
-#include "reports/standings.h"
-#include "season/schedule_order.h"
-#include "teams/team_loader.h"
+#include "reports/league_reports/standings.h"
+#include "season/schedule/schedule_order.h"
+#include "teams/loader/team_loader.h"
 #include "ui/host.h"
 
 namespace leaguesetup {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "league/team_file.h"
-#include "reports/all_stars.h"
+#include "reports/league_reports/all_stars.h"
 
 namespace leaguesetup {
 

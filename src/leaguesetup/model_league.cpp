@@ -11,7 +11,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/zero_stats.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace leaguesetup {

@@ -11,7 +11,7 @@
 #include "league/team_file.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/setup_links.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "ui/host.h"
 
 namespace leaguesetup {

@@ -13,7 +13,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/league_folders.h"
-#include "reports/league_reports.h"
+#include "reports/league_reports/league_reports.h"
 #include "tools/seasondata/commands.h"
 #include "ui/form_registry.h"
 #include "ui/host.h"

@@ -9,8 +9,8 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/postgame_state.h"
-#include "teams/line_members_version.h"
-#include "teams/team_loader.h"
+#include "teams/lines/line_members_version.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

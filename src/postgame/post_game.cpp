@@ -23,7 +23,7 @@
 #include "postgame/postgame_state.h"
 #include "postgame/season_posting.h"
 #include "postgame/three_stars.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

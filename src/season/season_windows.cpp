@@ -1,9 +1,9 @@
 #include "season/season_windows.h"
 
-#include "season/console_window.h"
-#include "season/playoff_window.h"
-#include "season/schedule_dialogs.h"
-#include "season/schedule_window.h"
+#include "season/console/console_window.h"
+#include "season/playoffs/playoff_window.h"
+#include "season/schedule/schedule_dialogs.h"
+#include "season/schedule/schedule_window.h"
 
 namespace season {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 
 namespace teams {
 

@@ -1,8 +1,8 @@
 #include "teams/teams_state.h"
 
-#include "teams/ice_time.h"
-#include "teams/player_corrections.h"
-#include "teams/roster_corrections.h"
+#include "teams/lines/ice_time.h"
+#include "teams/loader/player_corrections.h"
+#include "teams/loader/roster_corrections.h"
 #include "teams/team_slots.h"
 
 namespace teams {

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/linked_windows.h"
-#include "app/main_menu.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
 #include "app/startup.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
@@ -24,10 +24,10 @@
 #include "leaguesetup/league_utilities.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

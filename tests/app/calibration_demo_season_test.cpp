@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "league/engine_counters.h"
 #include "league/player_record.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "support/fixture.h"
 #include "team_move.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
 

@@ -12,7 +12,7 @@
 #include "league/player_record.h"
 #include "played_season.h"
 #include "team_move.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
 

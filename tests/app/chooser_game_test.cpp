@@ -4,8 +4,8 @@
 // screen, and the game is left unplayed.
 #include <gtest/gtest.h>
 
-#include "app/game_launch.h"
-#include "app/linked_windows.h"
+#include "app/game_link/game_launch.h"
+#include "app/main_window/linked_windows.h"
 #include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"

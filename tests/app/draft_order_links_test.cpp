@@ -5,12 +5,12 @@
 
 #include <utility>
 
-#include "app/linked_windows.h"
+#include "app/main_window/linked_windows.h"
 #include "app/startup.h"
 #include "main_window_fixture.h"
-#include "season/draft_managers_window.h"
-#include "season/draft_order_window.h"
-#include "season/transactions_window.h"
+#include "season/draft/draft_managers_window.h"
+#include "season/draft/draft_order_window.h"
+#include "season/transactions/transactions_window.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "played_season.h"
 #include "players/history_files.h"
 #include "postgame/post_game.h"
-#include "reports/encyclopedia_add.h"
-#include "reports/encyclopedia_window.h"
-#include "reports/report_router.h"
+#include "reports/encyclopedia/encyclopedia_add.h"
+#include "reports/encyclopedia/encyclopedia_window.h"
+#include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "played_season.h"
-#include "players/windows/database_cells.h"
+#include "players/windows/database/database_cells.h"
 #include "postgame/post_game.h"
-#include "reports/leader_boards.h"
-#include "reports/leaders_by_date.h"
-#include "reports/report_router.h"
+#include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leaders_by_date.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/linked_windows.h"
+#include "app/main_window/linked_windows.h"
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "leaguesetup/league_folder_windows.h"

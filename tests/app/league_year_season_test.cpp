@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/draft_file.h"
 #include "league/playoff_file.h"
@@ -26,21 +26,21 @@
 #include "leaguesetup/league_utilities.h"
 #include "players/history_files.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "season/console_window.h"
-#include "season/draft.h"
-#include "season/draft_managers_window.h"
-#include "season/draft_order_window.h"
-#include "season/draft_window.h"
+#include "reports/pipeline/report_router.h"
+#include "season/console/console_window.h"
+#include "season/draft/draft.h"
+#include "season/draft/draft_managers_window.h"
+#include "season/draft/draft_order_window.h"
+#include "season/draft/draft_window.h"
 #include "season/game_runner.h"
-#include "season/playoff_window.h"
-#include "season/playoffs.h"
-#include "season/schedule_order.h"
+#include "season/playoffs/playoff_window.h"
+#include "season/playoffs/playoffs.h"
+#include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

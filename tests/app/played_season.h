@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/team_file.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "season/schedule_order.h"
+#include "reports/pipeline/report_router.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace app_tests {
 

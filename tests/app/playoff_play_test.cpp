@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
 #include "league/dice.h"
@@ -17,13 +17,13 @@
 #include "league/schedule_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/game_runner.h"
-#include "season/playoff_window.h"
-#include "season/playoffs.h"
+#include "season/playoffs/playoff_window.h"
+#include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

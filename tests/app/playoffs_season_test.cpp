@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -16,13 +16,13 @@
 #include "played_season.h"
 #include "postgame/box_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "reports/standings.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/league_reports/standings.h"
 #include "season/game_runner.h"
-#include "season/playoffs.h"
+#include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/posted_season.h"
+#include "app/season_runner/posted_season.h"
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <regex>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -17,14 +17,14 @@
 #include "played_season.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
-#include "reports/league_reports.h"
-#include "reports/report_router.h"
-#include "reports/report_state.h"
-#include "reports/report_viewer.h"
-#include "season/schedule_order.h"
+#include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
+#include "reports/pipeline/report_viewer.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

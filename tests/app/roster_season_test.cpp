@@ -3,7 +3,7 @@
 // Usage and Metrics views.
 #include <gtest/gtest.h>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -11,11 +11,11 @@
 #include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/roster_texts.h"
-#include "teams/roster_window.h"
+#include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
 

@@ -19,11 +19,11 @@
 #include "league/team_file.h"
 #include "played_season.h"
 #include "support/fixture.h"
-#include "teams/game_weights.h"
-#include "teams/team_loader.h"
+#include "teams/loader/game_weights.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/report_text.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "tools/seasondata/commands.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/app_state.h"
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/startup.h"
 #include "league/record.h"
 #include "league/team_file.h"

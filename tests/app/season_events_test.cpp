@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "engine/event_census.h"
 #include "engine/play_observer.h"
@@ -18,9 +18,9 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

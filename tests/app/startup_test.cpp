@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/app_state.h"
-#include "app/main_menu.h"
-#include "app/main_menu_layout.h"
+#include "app/main_window/main_menu.h"
+#include "app/main_window/main_menu_layout.h"
 #include "app/program_state.h"
 #include "engine/game_state.h"
 #include "league/era_file.h"
@@ -17,9 +17,9 @@
 #include "league/team_file.h"
 #include "main_window_fixture.h"
 #include "support/fixture.h"
-#include "teams/roster_texts.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
+#include "teams/roster/roster_texts.h"
+#include "tools/leaguebuilder/league_activation.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace app_tests {
 namespace {

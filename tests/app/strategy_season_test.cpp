@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/strategy_window.h"
-#include "teams/team_loader.h"
+#include "teams/strategy/strategy_window.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
 #include "ui/host.h"

@@ -6,7 +6,7 @@
 
 #include "league/player_record.h"
 #include "league/team_file.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace app_tests {

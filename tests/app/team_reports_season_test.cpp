@@ -23,14 +23,14 @@
 #include "played_season.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "reports/standings.h"
-#include "reports/team_reports_window.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/league_reports/standings.h"
+#include "reports/team_reports/team_reports_window.h"
 #include "teams/team_slots.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

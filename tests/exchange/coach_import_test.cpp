@@ -7,8 +7,8 @@
 #include "exchange_fixture.h"
 #include "league/game_plan.h"
 #include "support/test_host.h"
-#include "teams/coach_export.h"
-#include "teams/team_loader.h"
+#include "teams/roster/coach_export.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "postgame/box_file.h"
 #include "postgame/game_records.h"
 #include "support/fixed_clock.h"
-#include "tools/league_activation.h"
+#include "tools/leaguebuilder/league_activation.h"
 
 namespace exchange_tests {
 

@@ -9,8 +9,8 @@
 #include "league/address_book_file.h"
 #include "platform/mail.h"
 #include "support/test_host.h"
-#include "teams/coach_export.h"
-#include "teams/team_loader.h"
+#include "teams/roster/coach_export.h"
+#include "teams/loader/team_loader.h"
 
 namespace {
 

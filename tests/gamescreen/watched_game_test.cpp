@@ -31,7 +31,7 @@
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 using namespace gamesetup;
 

@@ -24,7 +24,7 @@
 #include "postgame/box_file.h"
 #include "postgame/game_film.h"
 #include "postgame/leaders_top40.h"
-#include "season/leaders_file.h"
+#include "season/console/leaders_file.h"
 
 using namespace league;
 

@@ -9,7 +9,7 @@
 #include "postgame/post_game.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace leaguesetup_test {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/linked_windows.h"
-#include "app/main_menu.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "support/fixture.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/checksum.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -26,7 +26,7 @@
 #include "leaguesetup/league_tools_window.h"
 #include "leaguesetup_fixture.h"
 #include "platform/archive.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 
 using namespace league;
 using namespace leaguesetup;

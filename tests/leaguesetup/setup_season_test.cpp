@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -30,10 +30,10 @@
 #include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
 #include "postgame/post_game.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -14,7 +14,7 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "leaguesetup_fixture.h"
-#include "season/schedule_order.h"
+#include "season/schedule/schedule_order.h"
 #include "teams/team_slots.h"
 
 using namespace league;

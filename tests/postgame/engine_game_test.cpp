@@ -23,7 +23,7 @@
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace {

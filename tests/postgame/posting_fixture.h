@@ -10,7 +10,7 @@
 #include "postgame/postgame_state.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace posting_test {

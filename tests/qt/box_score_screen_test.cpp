@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -22,11 +22,11 @@
 #include "support/fixture.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
-#include "reports/report_state.h"
-#include "reports/report_viewer.h"
-#include "season/schedule_order.h"
+#include "reports/pipeline/report_state.h"
+#include "reports/pipeline/report_viewer.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

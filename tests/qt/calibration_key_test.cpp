@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

@@ -22,9 +22,9 @@
 #include <memory>
 #include <sstream>
 
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "gamescreen/view_state.h"
@@ -41,11 +41,11 @@
 #include "league/team_file.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
-#include "season/console_window.h"
-#include "season/schedule_window.h"
+#include "season/console/console_window.h"
+#include "season/schedule/schedule_window.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "menu_clicks.h"
 #include "ui/dispatch.h"
 #include "ui/form_registry.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "league/rules_file.h"
-#include "season/draft_eligibility_window.h"
+#include "season/draft/draft_eligibility_window.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

@@ -3,7 +3,7 @@
 // the human team drafts a clicked pool player with "&Draft" to the end of
 // the draft, the Tools menu and "&Ok". With ZZ_SCREENSHOT_DIR set the
 // picture is written there.
-#include "season/draft_window.h"
+#include "season/draft/draft_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "league/team_file.h"
 #include "menu_clicks.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

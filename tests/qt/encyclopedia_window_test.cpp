@@ -5,7 +5,7 @@
 // Records tab shows the record book, View/Print hands the list report to the
 // router, and the Tools menu cleans the encyclopedia and opens the names
 // editor. With ZZ_SCREENSHOT_DIR set the pictures are written there.
-#include "reports/encyclopedia_window.h"
+#include "reports/encyclopedia/encyclopedia_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@
 #include "league/setup_file.h"
 #include "players/history_files.h"
 #include "menu_clicks.h"
-#include "reports/encyclopedia_editors.h"
-#include "reports/report_router.h"
+#include "reports/encyclopedia/encyclopedia_editors.h"
+#include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
 #include "support/fixture.h"
 #include "ui/dispatch.h"

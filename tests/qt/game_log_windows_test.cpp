@@ -3,7 +3,7 @@
 // picked, filters typed, the search refreshed, the grid printed and a row's
 // box opened, as a person does it. With ZZ_SCREENSHOT_DIR set the pictures
 // are written there.
-#include "reports/game_log_windows.h"
+#include "reports/game_logs/game_log_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "app/played_season.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

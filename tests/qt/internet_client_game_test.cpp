@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/linked_windows.h"
-#include "app/main_menu.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
 #include "app/startup.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"

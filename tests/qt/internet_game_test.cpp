@@ -27,8 +27,8 @@
 #include "league/schedule_file.h"
 #include "postgame/game_records.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
-#include "season/schedule_order.h"
+#include "reports/pipeline/report_router.h"
+#include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "ui/qt/qt_network.h"
 

@@ -3,7 +3,7 @@
 // as a person gives them, the highlighted team's lines take its colours and
 // the report reaches the router. With ZZ_SCREENSHOT_DIR set the picture is
 // written there.
-#include "reports/leader_board_window.h"
+#include "reports/leaders/leader_board_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
-#include "reports/leaders_by_date.h"
-#include "reports/report_router.h"
+#include "reports/leaders/leaders_by_date.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

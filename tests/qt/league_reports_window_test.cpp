@@ -3,7 +3,7 @@
 // heading clicks and commands take clicks as a person gives them, and the
 // reports they make reach the router. With ZZ_SCREENSHOT_DIR set the
 // picture is written there.
-#include "reports/league_reports_window.h"
+#include "reports/league_reports/league_reports_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
-#include "reports/report_router.h"
-#include "reports/standings_by_date.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/league_reports/standings_by_date.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

@@ -16,7 +16,7 @@
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/team_org.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

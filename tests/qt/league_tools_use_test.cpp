@@ -30,7 +30,7 @@
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/league_tools_window.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

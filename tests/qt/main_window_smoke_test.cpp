@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "app/main_menu.h"
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "app/startup.h"
 #include "league/program_state.h"
@@ -23,7 +23,7 @@
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

@@ -22,8 +22,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -31,12 +31,12 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "players/card_entry.h"
-#include "players/windows/player_card_window.h"
+#include "players/windows/card/player_card_window.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
-#include "teams/roster_window.h"
-#include "tools/league_builder.h"
+#include "teams/roster/roster_window.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

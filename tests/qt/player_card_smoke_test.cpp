@@ -14,11 +14,11 @@
 #include <filesystem>
 
 #include "league/program_state.h"
-#include "players/windows/player_card_window.h"
+#include "players/windows/card/player_card_window.h"
 #include "support/fixture.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

@@ -3,7 +3,7 @@
 // set, the series lengths changed and every series played with Auto to a
 // champion by clicks; the detail frame, the bracket report and Exit. With
 // ZZ_SCREENSHOT_DIR set the pictures are written there.
-#include "season/playoff_window.h"
+#include "season/playoffs/playoff_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,16 @@
 #include <sstream>
 
 #include "app/played_season.h"
-#include "app/season_runner.h"
+#include "app/season_runner/season_runner.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/post_game.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "season/game_runner.h"
-#include "season/playoffs.h"
+#include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

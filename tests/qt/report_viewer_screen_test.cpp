@@ -17,8 +17,8 @@
 
 #include "league/program_state.h"
 #include "league/setup_file.h"
-#include "reports/report_state.h"
-#include "reports/report_viewer.h"
+#include "reports/pipeline/report_state.h"
+#include "reports/pipeline/report_viewer.h"
 #include "support/fixture.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

@@ -18,10 +18,10 @@
 
 #include "league/program_state.h"
 #include "support/fixture.h"
-#include "teams/roster_window.h"
-#include "teams/team_loader.h"
+#include "teams/roster/roster_window.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "menu_clicks.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"

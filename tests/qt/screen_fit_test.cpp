@@ -23,8 +23,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/main_menu.h"
-#include "app/opening_screen.h"
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
@@ -38,8 +38,8 @@
 #include "postgame/post_game.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
-#include "teams/roster_window.h"
-#include "tools/league_builder.h"
+#include "teams/roster/roster_window.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dispatch.h"

@@ -10,13 +10,13 @@
 #include <filesystem>
 
 #include "league/setup_file.h"
-#include "season/console_window.h"
-#include "season/schedule_window.h"
+#include "season/console/console_window.h"
+#include "season/schedule/schedule_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 

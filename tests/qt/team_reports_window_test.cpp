@@ -3,7 +3,7 @@
 // the tabs and a heading click change the grid, a roster row opens the card
 // and the games list is printed. With ZZ_SCREENSHOT_DIR set the picture is
 // written there.
-#include "reports/team_reports_window.h"
+#include "reports/team_reports/team_reports_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
-#include "reports/report_router.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_widgets.h"

@@ -7,7 +7,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace season_test {
 

@@ -8,8 +8,8 @@
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
-#include "season/leaders_file.h"
-#include "season/schedule_order.h"
+#include "season/console/leaders_file.h"
+#include "season/schedule/schedule_order.h"
 
 namespace testing_support {
 

@@ -5,8 +5,8 @@
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_activation.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace testing_support {
 

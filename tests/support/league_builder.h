@@ -20,7 +20,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
-#include "tools/season_figures.h"
+#include "tools/leaguebuilder/season_figures.h"
 
 namespace testing_support {
 

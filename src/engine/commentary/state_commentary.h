@@ -51,7 +51,6 @@ struct CommentaryState {
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};          // possession side per line
   int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
-  int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter
   Arr<int, 0, 2> SideWordsB{};  // 1 deflection goals, 2 deflections of the game

@@ -10,7 +10,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "teams/game_weights.h"
+#include "teams/loader/game_weights.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

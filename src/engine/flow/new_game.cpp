@@ -17,7 +17,7 @@
 #include "league/player_record.h"
 #include "league/record_file.h"
 #include "league/ticker_file.h"
-#include "teams/roster_decisions.h"
+#include "teams/decisions/roster_decisions.h"
 
 using namespace std::string_view_literals;
 

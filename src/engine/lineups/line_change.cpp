@@ -10,7 +10,7 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/team_file.h"
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 
 using namespace std::string_view_literals;
 

@@ -67,6 +67,7 @@ struct LineupState {
   std::string Manpower = "5-5";
   SideInts SideSettingB{};  // "Auto-Lines" during play
   SideInts SideSettingC{};  // "Auto-Lines" at faceoffs
+  SideInts SideFlagA{};  // "Changes Apply To This Shift Only"
 
   // --- on the ice ---
   IceInts OnIce{};  // (position 0..6, side) roster slot
@@ -112,7 +113,6 @@ struct LineupState {
   std::string ShownPlayCall;                 // breakout call the play-by-play shows
   int PassTargetResult = 0;                  // ice position to play to, -99 plain pass
 
-  int PlayCallListEnabled = 1;  // the game screen's play-call list accepts calls
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/lineups/lineup_support.h"
 #include "engine/lineups/lineups.h"
 #include "league/dice.h"
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 
 namespace engine {
 

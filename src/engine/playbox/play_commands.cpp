@@ -17,7 +17,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
-#include "teams/roster_decisions.h"
+#include "teams/decisions/roster_decisions.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

@@ -71,6 +71,7 @@ struct PlayBoxState {
   int WatchedComputerGame = 0;  // both sides computer, watched: the play box runs plays itself
   int ShootingLevel = 5;        // 1..9, 5 neutral (aliases ShotQuality, SituationScale)
   double PlayCallValue = 5;     // play potential 1..10
+  int PlayCallListEnabled = 1;  // the game screen's play-call list accepts calls
   Arr<int, 0, 6> AttackerSpot{};  // by ice position: 1 behind the net .. 5 point
   int SavedPassEnabled = 0, SavedShootEnabled = 0, SavedRetreatEnabled = 0;  // -1/0
   int LineChangesLocked = 0;

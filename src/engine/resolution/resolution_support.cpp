@@ -3,7 +3,7 @@
 #include "engine/commentary/commentary_lines.h"
 #include "league/program_state.h"
 #include "league/record.h"
-#include "teams/game_weights.h"
+#include "teams/loader/game_weights.h"
 #include "teams/team_slots.h"
 
 using namespace std::string_view_literals;

@@ -15,7 +15,7 @@
 #include "league/dice.h"
 #include "league/player_record.h"
 #include "league/team_file.h"
-#include "teams/game_weights.h"
+#include "teams/loader/game_weights.h"
 #include "teams/team_slots.h"
 
 namespace engine::resolution {

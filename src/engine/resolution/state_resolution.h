@@ -134,6 +134,7 @@ struct ResolutionState {
   std::string PuckCarrierText;
   int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
+  int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
   int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
   Arr<int, 0, 5> NewLineSlots{};
 

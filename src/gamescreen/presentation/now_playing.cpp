@@ -10,7 +10,7 @@
 #include "league/record.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "season/console_window.h"
+#include "season/console/console_window.h"
 #include "season/season_state.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"

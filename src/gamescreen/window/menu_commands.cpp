@@ -16,7 +16,7 @@
 #include "league/setup_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/game_reports.h"
-#include "teams/strategy_window.h"
+#include "teams/strategy/strategy_window.h"
 #include "ui/colour.h"
 #include "ui/host.h"
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <memory>
 
-#include "players/windows/player_editor_window.h"
-#include "players/windows/player_photos_window.h"
-#include "players/windows/roster_management_window.h"
-#include "players/windows/team_editor_window.h"
-#include "players/windows/trade_windows.h"
+#include "players/windows/editors/player_editor_window.h"
+#include "players/windows/editors/player_photos_window.h"
+#include "players/windows/roster_tools/roster_management_window.h"
+#include "players/windows/editors/team_editor_window.h"
+#include "players/windows/roster_tools/trade_windows.h"
 #include "ui/form.h"
 
 namespace players {

@@ -3,7 +3,7 @@
 #include "league/engine_counters.h"
 #include "league/labels.h"
 #include "league/program_state.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace tools::calibration {

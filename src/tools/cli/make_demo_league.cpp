@@ -19,8 +19,8 @@
 #include <string>
 
 #include "league/setup_file.h"
-#include "tools/league_activation.h"
-#include "tools/league_builder.h"
+#include "tools/leaguebuilder/league_activation.h"
+#include "tools/leaguebuilder/league_builder.h"
 
 namespace fs = std::filesystem;
 

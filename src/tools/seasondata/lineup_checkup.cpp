@@ -2,7 +2,7 @@
 #include <string>
 
 #include "league/program_state.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "tools/seasondata/commands.h"
 

@@ -12,7 +12,7 @@
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
-#include "teams/game_weights.h"
+#include "teams/loader/game_weights.h"
 #include "teams/team_slots.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "league/rules_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace engine {

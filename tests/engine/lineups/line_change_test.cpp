@@ -5,7 +5,7 @@
 #include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "lineup_fixture.h"
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 
 namespace engine {
 namespace {

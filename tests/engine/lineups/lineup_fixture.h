@@ -18,7 +18,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "support/fixture.h"
-#include "teams/line_members_version.h"
+#include "teams/lines/line_members_version.h"
 #include "teams/team_slots.h"
 
 namespace lineup_test {

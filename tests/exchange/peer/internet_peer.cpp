@@ -31,7 +31,7 @@
 #include "exchange/session_windows.h"
 #include "exchange/update.h"
 #include "league/program_state.h"
-#include "tools/league_activation.h"
+#include "tools/leaguebuilder/league_activation.h"
 #include "ui/qt/qt_network.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "season/console_window.h"
+#include "season/console/console_window.h"
 #include "season/season_state.h"
 #include "support/fixture.h"
 #include "support/test_host.h"

@@ -21,7 +21,7 @@
 #include "league/setup_file.h"
 #include "platform/sound.h"
 #include "support/generated_league.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 
 namespace gamescreen {
 namespace {

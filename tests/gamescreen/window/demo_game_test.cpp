@@ -36,7 +36,7 @@
 #include "support/test_host.h"
 #include "ui/colour.h"
 #include "ui/host.h"
-#include "teams/team_loader.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 namespace {

@@ -1,0 +1,364 @@
+#include "app/opening_screen/opening_best.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_page_cells.h"
+#include "app/opening_screen/opening_screen.h"
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+#include "reports/league_reports/all_stars.h"
+#include "ui/host.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kStart = 298;
+
+// "SCORES" of at least 10 bytes holding a game: checked without creating the file.
+bool BestGamesPlayed() {
+  const fs::path path = league::LeagueFile(league::ResultsFileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size < 10) return false;
+  league::LoadScores();
+  return league::ScheduleTables().PlayedGamesCount > 0;
+}
+
+// A game row's three cells open the game's box score, when its name is a posted box's.
+void LinkGameRow(const std::string& boxFile) {
+  const std::string name = league::Trim(boxFile);
+  if (AcceptedBoxLink(name)) OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, name);
+}
+
+// A game row's widths: the value and game cells at least as wide as their
+// widest caption and a blank, the name cell the rest of span. A left-hand
+// box ends where the middle column starts, so its dates never run into the
+// middle column's numbers.
+struct RowWidths {
+  double Value = 0, Name = 0, Game = 0;
+};
+
+RowWidths FitRow(QVMAINMENU& w, double span, double value, double game, const std::vector<std::string>& values,
+                 const std::vector<std::string>& games) {
+  RowWidths r{value, 0, game};
+  for (const std::string& v : values) r.Value = std::max(r.Value, CellRoom(w, v));
+  for (const std::string& g : games) r.Game = std::max(r.Game, CellRoom(w, g));
+  r.Name = span - r.Value - r.Game;
+  return r;
+}
+
+double ColumnSpan(double x, double span, double middle) { return x < middle ? std::min(span, middle - x) : span; }
+
+std::string PositionWord(int position) {
+  static const char* const kDefault[7] = {"", "LW", "C", "RW", "LD", "RD", "G"};
+  const std::string& word = league::Labels().PositionAbbrev[position];
+  return word.empty() ? kDefault[position] : word;
+}
+
+// Boxes 1 to 6: the top-40 categories 1..6; false once the pool is used up.
+bool DrawTop40Boxes(QVMAINMENU& w) {
+  const double W = w.NewsPicture.Width();
+  const std::unique_ptr<postgame::Top40Record> top = ReadOpeningTop40();
+  enum class TitleTop { Start, Below, BelowRounded };
+  struct Member {
+    const char* Caption;
+    bool Second;
+    TitleTop Top;
+  };
+  const Member members[6] = {
+      {"High Points Game", false, TitleTop::Start},      {"High Goals Games", false, TitleTop::Below},
+      {"High Assist Games", false, TitleTop::Below},     {"High PIM Games", true, TitleTop::Start},
+      {"High Save Games", true, TitleTop::BelowRounded}, {"High Great Save Games", true, TitleTop::BelowRounded}};
+  // Each column's three boxes share the room above the high-game boxes.
+  const double H = w.Llab[1].Height();
+  const double floor = WholeTwips(w.NewsPicture.Height() * 0.57) - OpeningOverlap;
+  const std::vector<int> limits = ShareRows(RowsIn(floor - kStart - 2 * 1.4 * H - H, H - OpeningOverlap), {5, 5, 5});
+  for (int c = 1; c <= 6; ++c) {
+    const Member& m = members[c - 1];
+    std::vector<int> entries = Top40Entries(*top, c);
+    entries.resize(std::min(entries.size(), static_cast<std::size_t>(limits[static_cast<std::size_t>((c - 1) % 3)])));
+    const double x = m.Second ? WholeTwips(W * 0.367) : kStart;
+    double titleTop = kStart;
+    if (m.Top != TitleTop::Start) {
+      const ui::Label& prev = LastPageCell(w);
+      titleTop = prev.Top() + 1.4 * prev.Height();
+      if (m.Top == TitleTop::BelowRounded) titleTop = WholeTwips(titleTop);
+    }
+    if (!PageCell(w, m.Caption, W * 0.34, ui::vbCenter, x, titleTop, true)) return false;
+    const double rowLeft = m.Second ? x : WholeTwips(w.Llab[1].Left());
+    std::vector<std::string> values, games;
+    for (int k : entries) {
+      values.push_back(" " + GeneralNumber(top->Top40Value(c, k)) + " ");
+      games.push_back(league::Trim(top->Top40Game(c, k).str()) + " ");
+    }
+    const RowWidths cells =
+        FitRow(w, ColumnSpan(rowLeft, W * 0.34, WholeTwips(W * 0.367)), W * 0.03, W * 0.16, values, games);
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      const int k = entries[r];
+      const ui::Label& above = LastPageCell(w);
+      const std::string game = top->Top40Game(c, k).str();
+      if (!PageCell(w, values[r], cells.Value, ui::vbRightJustify, rowLeft,
+                    WholeTwips(above.Top() + above.Height() - OpeningOverlap)) ||
+          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", cells.Name, ui::vbLeftJustify) ||
+          !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
+        return false;
+      LinkGameRow(top->Top40BoxFile(c, k).str());
+      FavouriteColours(w, 3, Top40Team(game));
+    }
+  }
+  return true;
+}
+
+// Boxes 7 to 12: the results' highest games; false once the pool is used up.
+bool DrawHighGameBoxes(QVMAINMENU& w) {
+  const double W = w.NewsPicture.Width();
+  const league::ScheduleState& s = league::ScheduleTables();
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  struct Member {
+    const char* Caption;
+    GameMeasure Measure;
+    long Cap;
+    int Limit;
+  };
+  const Member oneTeam[3] = {{"High Scoring Games - One Team", GameMeasure::Goals, 39, 5},
+                             {"High SOG Games - One Team", GameMeasure::ShotsOnGoal, 199, 3},
+                             {"High PIM Games - One Team", GameMeasure::PenaltyMinutes, 499, 3}};
+  const Member bothTeams[3] = {{"High Scoring Games - Both Teams", GameMeasure::Goals, 99, 5},
+                               {"High SOG Games - Both Teams", GameMeasure::ShotsOnGoal, 299, 3},
+                               {"High PIM Games - Both Teams", GameMeasure::PenaltyMinutes, 499, 3}};
+  const double columnTop = WholeTwips(w.NewsPicture.Height() * 0.57);
+  const double H = w.Llab[1].Height();
+  double penY = columnTop;
+  for (int column = 0; column < 2; ++column) {
+    const bool both = column == 1;
+    const double x = both ? WholeTwips(W * 0.367) : kStart;
+    // The boxes end above the picture's foot; the middle column above the page list.
+    const double floor = both ? w.LeaderPictureList.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
+    const std::vector<int> limits =
+        ShareRows(RowsIn(floor - columnTop - 2 * (H - OpeningOverlap) - 0.8 * H - H, H - OpeningOverlap),
+                  {oneTeam[0].Limit, oneTeam[1].Limit, oneTeam[2].Limit});
+    penY = columnTop;
+    for (int b = 0; b < 3; ++b) {
+      const Member& m = both ? bothTeams[b] : oneTeam[b];
+      const int limit = std::min(m.Limit, limits[static_cast<std::size_t>(b)]);
+      const double titleTop = b == 0 ? penY : penY + 0.4 * LastPageCell(w).Height();
+      const ui::Label* title = PageCell(w, m.Caption, W * 0.34 - 21, ui::vbCenter, x, titleTop, true);
+      if (!title) return false;
+      // An empty box still moves the pen past its title.
+      penY = WholeTwips(title->Top() + title->Height() - OpeningOverlap);
+      const std::vector<HighGameRow> rows =
+          HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, limit);
+      std::vector<std::string> values, games;
+      for (const HighGameRow& row : rows) {
+        const league::GameRecord& g = s.PlayedGames[row.Game];
+        const std::string date = HighGameDate(g.Month, g.Day);
+        values.push_back(" " + std::to_string(row.Value) + " ");
+        games.push_back(both ? date
+                             : league::Trim(teams[g.Team[1]].Abbrev.str()) + " vs " +
+                                   league::Trim(teams[g.Team[2]].Abbrev.str()) + date);
+      }
+      const RowWidths cells =
+          FitRow(w, ColumnSpan(x, W * 0.34, WholeTwips(W * 0.367)), W * 0.04, W * (both ? 0.05 : 0.16), values, games);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const HighGameRow& row = rows[r];
+        const league::GameRecord& g = s.PlayedGames[row.Game];
+        const league::TeamRecord& visitors = teams[g.Team[1]];
+        const league::TeamRecord& home = teams[g.Team[2]];
+        const ui::Label& above = LastPageCell(w);
+        penY = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
+        const ui::Label* value = PageCell(w, values[r], cells.Value, ui::vbRightJustify, x, penY);
+        if (!value) return false;
+        const std::string team = both ? " " + league::Trim(visitors.City.str()) + " @ " + league::Trim(home.City.str())
+                                      : " " + teams[g.Team[row.Side]].City.str() + " ";
+        if (!PageCellBeside(w, team, cells.Name, ui::vbLeftJustify) ||
+            !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
+          return false;
+        penY = WholeTwips(value->Top() + value->Height() - OpeningOverlap);
+        LinkGameRow(g.BoxFile.str());
+        if (!both) FavouriteColours(w, 3, g.Team[row.Side]);
+      }
+    }
+  }
+  return true;
+}
+
+// The step between the rows of the all-star teams and the MVP list: the
+// layout's where the column holds both boxes, else closer (down to the
+// text's own height) so that the MVP list keeps rows above the page list.
+double RightColumnStep(QVMAINMENU& w) {
+  const double H = w.Llab[1].Height();
+  const double floor = w.LeaderPictureList.Top() - OpeningOverlap;
+  // Three headings, 18 all-star rows, the MVP title and three of its rows.
+  const double fits = (floor - WholeTwips(w.Llab[1].Top()) - 3 * H - 1.45 * H - H) / 21;
+  const ui::Label& font = w.Llab[1];
+  const double text = ui::TheHost().MeasureText("Ag", font.FontName(), font.FontSize(), false).Height;
+  return std::max(std::min(H - 5, std::floor(fits)), std::min(H - 5, text));
+}
+
+// Box 13: the three all-star teams, 40 labels whatever the rankings hold.
+bool DrawAllStarTeams(QVMAINMENU& w, double x, double step) {
+  const double W = w.NewsPicture.Width();
+  const reports::AllStarTable table = reports::AllStarTeams();
+  const double width = W * 0.275 - 21;
+  if (!PageCell(w, "All-Stars", width, ui::vbCenter, x, WholeTwips(w.Llab[1].Top()), true)) return false;
+  const char* const names[3] = {"First Team", "Second Team", "Third Team"};
+  for (int t = 1; t <= 3; ++t) {
+    const ui::Label& prev = LastPageCell(w);
+    if (!PageCell(w, names[t - 1], width, ui::vbCenter, x, prev.Top() + prev.Height(), true)) return false;
+    const std::pair<int, int> plan[6] = {{1, t}, {2, t}, {3, t}, {4, 2 * t - 1}, {4, 2 * t}, {6, t}};  // slot, rank
+    for (int r = 1; r <= 6; ++r) {
+      const auto [slot, rank] = plan[r - 1];
+      const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)];
+      const ui::Label& above = LastPageCell(w);
+      if (!PageCell(w, PositionWord(r) + " ", W * 0.04 - 7, ui::vbRightJustify, x, above.Top() + step) ||
+          !PageCellBeside(w, " " + e.EntryText, W * 0.235 - 7, ui::vbLeftJustify))
+        return false;
+      OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, e.PlayerRecordNumber);
+      FavouriteColours(w, 2, e.TeamNumber);
+    }
+  }
+  return true;
+}
+
+// Box 14: the ten leading MVP candidates below the all-star teams.
+void DrawLeagueMvp(QVMAINMENU& w, double x, double step) {
+  const double W = w.NewsPicture.Width();
+  const reports::Ranking ranking = reports::LeagueMVP();
+  const std::vector<league::PlayerRecord>& db = OpeningNews().Players.PlayerDatabase;
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  const double top = WholeTwips(LastPageCell(w).Top() + 1.45 * w.Llab[1].Height());
+  if (!PageCell(w, "League MVP", W * 0.275 - 21, ui::vbCenter, x, top, true)) return;
+  // The rows end above the page list.
+  const double H = w.Llab[1].Height();
+  int room = RowsIn(w.LeaderPictureList.Top() - OpeningOverlap - top - H, step);
+  for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()) && room > 0; ++k) {
+    const reports::RankEntry& e = ranking[static_cast<std::size_t>(k)];
+    const int p = e.PlayerRecordNumber, t = e.TeamNumber;
+    if (e.EntryText.size() <= 5 || p < 1 || p >= static_cast<int>(db.size())) continue;
+    const league::PlayerRecord& player = db[static_cast<std::size_t>(p)];
+    const std::string abbrev = t >= 0 && t <= league::MaxTeams + 1 ? league::Trim(teams[t].Abbrev.str()) : "";
+    const std::string name = " " + league::Trim(player.FirstName.str()) + " " + league::Trim(player.LastName.str()) +
+                             " " + MvpPositionText(player) + " " + abbrev;
+    const ui::Label& above = LastPageCell(w);
+    if (!PageCell(w, std::to_string(k) + " ", W * 0.03 - 7, ui::vbRightJustify, x, above.Top() + step) ||
+        !PageCellBeside(w, name, W * 0.245 - 7, ui::vbLeftJustify))
+      return;
+    OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, p);
+    FavouriteColours(w, 2, t);
+    --room;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<postgame::Top40Record> ReadOpeningTop40() {
+  auto top = std::make_unique<postgame::Top40Record>();
+  const fs::path path = league::LeagueFile(postgame::Top40FileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return top;
+  {
+    league::RecordFile file(path, 30000);
+    file.Get(1, *top);
+  }
+  // An unknown layout is read as no entries.
+  if (top->Top40Marker != postgame::Top40MarkerValue) top = std::make_unique<postgame::Top40Record>();
+  return top;
+}
+
+std::vector<int> Top40Entries(const postgame::Top40Record& top, int category) {
+  std::vector<int> entries;
+  for (int k = 1; k <= 40 && entries.size() < 5; ++k)
+    if (top.Top40Value(category, k) > 0) entries.push_back(k);
+  return entries;
+}
+
+std::string GeneralNumber(double v) {
+  char buffer[64];
+  if (v == std::floor(v) && std::fabs(v) < 1e15)
+    std::snprintf(buffer, sizeof buffer, "%.0f", v);
+  else
+    std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  return buffer;
+}
+
+int Top40Team(const std::string& gameText) {
+  const std::string key = league::Trim(gameText.substr(0, std::min<std::size_t>(3, gameText.size())));
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  int found = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (teams[t].InUse == 1 && league::Trim(teams[t].Abbrev.str()) == key) found = t;
+  return key.empty() ? 0 : found;
+}
+
+std::vector<HighGameRow> HighGameRows(const league::GameTable& games, int count, GameMeasure measure, bool bothTeams,
+                                      long cap, int limit) {
+  auto figure = [measure](const league::GameRecord& g, int side) -> long {
+    switch (measure) {
+      case GameMeasure::Goals:
+        return g.Goals[side];
+      case GameMeasure::ShotsOnGoal:
+        return g.ShotsOnGoal[side];
+      case GameMeasure::PenaltyMinutes:
+        return g.PenaltyMinutes[side];
+    }
+    return 0;
+  };
+  std::vector<HighGameRow> rows;
+  count = std::clamp(count, 0, league::MaxGames);
+  for (int k = 1; k <= count; ++k) {
+    const league::GameRecord& g = games[k];
+    const long a = figure(g, 1), b = figure(g, 2);
+    // Sums in a wide integer: two byte figures never wrap.
+    if (bothTeams) {
+      if (a + b >= 1 && a + b <= cap) rows.push_back({a + b, k, 0});
+      continue;
+    }
+    if (a >= 1 && a <= cap) rows.push_back({a, k, 1});
+    if (b != a && b >= 1 && b <= cap) rows.push_back({b, k, 2});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const HighGameRow& x, const HighGameRow& y) {
+    if (x.Value != y.Value) return x.Value > y.Value;
+    return x.Game < y.Game;
+  });
+  if (static_cast<int>(rows.size()) > limit) rows.resize(static_cast<std::size_t>(std::max(0, limit)));
+  return rows;
+}
+
+std::string HighGameDate(int month, int day) {
+  if (month > 12) month -= 12;
+  return " " + std::to_string(month) + "/" + std::to_string(day);
+}
+
+std::string MvpPositionText(const league::PlayerRecord& p) {
+  std::string text;
+  for (int k = 1; k <= 3; ++k)
+    if (p.PositionFlags[k] == 1) text += " " + PositionWord(k);
+  if (p.PositionFlags[1] == 1 && p.PositionFlags[2] == 1 && p.PositionFlags[3] == 1) text = "F";
+  if (p.PositionFlags[4] == 1) text += " D";
+  if (p.PositionFlags[5] == 1) text += " G";
+  return league::Trim(text);
+}
+
+void DisplayOpeningBest(QVMAINMENU& w) {
+  // The same empty-season test as the other pages, with "SCORES" at least 10 bytes long.
+  if (!BestGamesPlayed()) {
+    PageCell(w, "No Games Played", w.NewsPicture.Width() * 0.33, ui::vbCenter, kStart, kStart, true);
+    return;
+  }
+  if (!DrawTop40Boxes(w) || !DrawHighGameBoxes(w)) return;
+  const double x = WholeTwips(w.LeaderPicture.Width() * 0.715);
+  const double step = RightColumnStep(w);
+  if (DrawAllStarTeams(w, x, step)) DrawLeagueMvp(w, x, step);
+}
+
+}  // namespace app

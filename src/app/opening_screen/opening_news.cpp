@@ -1,0 +1,731 @@
+#include "app/opening_screen/opening_news.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <tuple>
+
+#include "league/era_file.h"
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "postgame/box_file.h"
+#include "reports/leaders/leader_database.h"
+#include "reports/league_reports/standings.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+const char* const OpeningFixedPages[OpeningFixedPageCount] = {"Snapshot",       "Team Statistics", "Team - Offense",
+                                                              "Team - Defense", "Scoring",         "The Best"};
+
+OpeningPageKind OpeningPageKindAt(int index) {
+  if (index >= 0 && index < OpeningFixedPageCount) return static_cast<OpeningPageKind>(index);
+  return OpeningPageKind::Team;
+}
+
+int RepairedOpeningPage(int page, int count) { return page < 0 || page > count - 1 ? 0 : page; }
+
+int NewsWindowLeft(int start) {
+  if (start >= 6) start -= 6;
+  return start < 1 ? 1 : start;
+}
+
+int NewsWindowRight(int start) { return std::min(start + 6, 37); }
+
+int NewsStatSet(const NewsTeamTable& teams) {
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const league::TeamRecord& r = teams[t];
+    if (r.InUse == 1 && (r.Wins > 0 || r.Losses > 0 || r.Ties != 0)) return league::StatSetReplay;
+  }
+  return league::StatSetReal;
+}
+
+int OpeningStatSetOf(int statSet, int hideRealStats) { return hideRealStats == 1 ? league::StatSetReplay : statSet; }
+
+bool RealRecordValid(const league::TeamRecord& r) {
+  return r.RealRecordMarker == league::TeamMarker::RealRecordMarker && r.RealWins <= 120 && r.RealLosses <= 120 &&
+         r.RealTies <= 120 && r.RealOvertimeLosses <= 120;
+}
+
+OpeningStanding StandingOf(const league::TeamRecord& r, int t, bool noPlayedGames, int extraTimeWins) {
+  OpeningStanding s;
+  s.Team = t;
+  if (noPlayedGames) {
+    // An invalid real-life record counts as none; the stored record is not repaired here.
+    if (RealRecordValid(r)) {
+      s.Wins = r.RealWins;
+      s.Losses = r.RealLosses;
+      s.Ties = r.RealTies;
+      s.OvertimeLosses = r.RealOvertimeLosses;
+    }
+    extraTimeWins = 0;
+  } else {
+    s.Wins = r.Wins;
+    s.Losses = r.Losses;
+    s.Ties = r.Ties;
+    s.OvertimeLosses = r.OvertimeLosses;
+  }
+  s.Games = s.Wins + s.Losses + s.Ties + s.OvertimeLosses;
+  s.ExtraTimeWins = extraTimeWins;
+  s.Points = reports::StandingsPoints(s.Wins, s.Ties, s.OvertimeLosses, extraTimeWins);
+  s.GoalsFor = r.TeamTotals[league::StatSetReplay].Goals;
+  s.GoalsAgainst = r.OpponentTotals[league::StatSetReplay].Goals;
+  return s;
+}
+
+std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount) {
+  // The replay figures and extra-time wins are the standings report's.
+  const reports::StandingsTable table = reports::ComputeStandings(teams, {}, false);
+  std::vector<OpeningStanding> rows;
+  for (const reports::StandingsRow& row : table.Rows)
+    rows.push_back(StandingOf(teams[row.Team], row.Team, playedGamesCount == 0, row.ExtraTimeWins));
+  std::sort(rows.begin(), rows.end(), [](const OpeningStanding& a, const OpeningStanding& b) {
+    if (a.Points != b.Points) return a.Points > b.Points;
+    return a.Team > b.Team;
+  });
+  return rows;
+}
+
+std::array<bool, 37> BlocksInUse(const NewsTeamTable& teams) {
+  std::array<bool, 37> inUse{};
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (teams[t].InUse == 1) inUse[static_cast<std::size_t>(league::TeamBlockOf(t))] = true;
+  return inUse;
+}
+
+int BlockCountOf(const std::array<bool, 37>& inUse) {
+  return static_cast<int>(std::count(inUse.begin() + 1, inUse.end(), true));
+}
+
+int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount) {
+  int running = 0;
+  for (int b = 1; b <= 36; ++b) {
+    if (inUse[static_cast<std::size_t>(b)]) ++running;
+    if (running > blockCount / 2.0) return b;
+  }
+  return 0;
+}
+
+std::vector<StandingsGroupPlace> StandingsLayout(const StandingsLayoutInput& in) {
+  std::vector<StandingsGroupPlace> places;
+  const double W = in.Width, H = in.Height, L = in.LabelHeight;
+  auto count = [&](int b) { return b >= 0 && b <= 37 ? in.TeamCount[static_cast<std::size_t>(b)] : 0; };
+  auto even = [](double v) { return std::nearbyint(v); };
+  bool anyLabel = false, second = false;
+  double lastTop = 0;  // the top of the last label drawn
+  double x = 144;
+  std::array<bool, 37> drawn{};
+  int g = 0;
+  for (int c = in.FirstGroup; c <= in.FirstGroup + 36; ++c) {
+    if (g >= 6) break;
+    if (second && anyLabel && lastTop > 0.5 * H) break;
+    const int b = c > 36 ? c - 36 : c;
+    if (b < 1 || b > 36 || count(b) == 0 || drawn[static_cast<std::size_t>(b)]) continue;
+    ++g;
+    drawn[static_cast<std::size_t>(b)] = true;
+    double y = 298;
+    if (x == 0) x = even(0.013 * W);
+    if (anyLabel) y = even(lastTop + L + 298);
+    if (g >= 4) x = even(0.51 * W);
+    if (((g == 4 && in.BlockCount > 4) || (g == 2 && in.BlockCount == 2)) && !second) {
+      y = 298;
+      x = even(0.51 * W);
+    }
+    if (y > 350) y += 200;
+    bool column = (count(b) + 1) * L + y > 0.72 * H || (count(b + 1) + 1) * L + y > 0.72 * H ||
+                  (count(b - 1) > 12 && b >= 2) || (g == 3 && in.BlockCount == 3) ||
+                  (b == 3 && (in.BlockCount == 3 || in.BlockCount == 4));
+    if (second || b == 1) column = false;
+    if (in.Grouping == 1 && b == 2 && x < 1000) column = true;
+    if (column) {
+      second = true;
+      // No third column: this group and the later ones are left to the scroll bar.
+      if (x >= 1000) break;
+      y = 298;
+      x = even(0.51 * W);
+    }
+    StandingsGroupPlace place{b, x, y, 0};
+    lastTop = y;
+    anyLabel = true;
+    for (int r = 0; r < count(b); ++r) {
+      if (lastTop > 0.72 * H) continue;
+      lastTop = lastTop + L - 5;
+      ++place.Rows;
+    }
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::string GroupHeadingName(int group, int grouping) {
+  const league::RulesRecord& rules = league::Rules();
+  if (grouping == 0 && group >= 1 && group <= 36) return rules.GroupNames[group].str();
+  if (grouping == 1 && group >= 1 && group <= 10) return rules.ConferenceNames[group].str();
+  return "";
+}
+
+// ---- Players
+
+namespace {
+
+int TeamGamesOf(const NewsTeamTable& teams, const league::PlayerRecord& p, int set) {
+  const int code = p.TeamCode;
+  const bool combined = code == reports::ComboTeamCode;
+  if (!combined && !league::IsTeamNumber(code)) return 0;
+  if (set == league::StatSetReal) {
+    const int year = p.SeasonYear > 2050 ? 2014 : p.SeasonYear;
+    return league::EraRow(year).GamesPro;
+  }
+  const league::TeamRecord& r = teams[combined ? 1 : code];
+  return r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+}
+
+}  // namespace
+
+NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet) {
+  NewsPlayers out;
+  const fs::path path = league::LeagueFile(league::PlayersFileName);
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) {
+    league::RecordFile file(path, league::PlayerRecordLength);
+    // Whole records only: a trailing partial record is no player.
+    const long count = std::min<long>(static_cast<long>(file.Length() / league::PlayerRecordLength),
+                                      static_cast<long>(league::MaxPlayerNumber));
+    out.PlayerDatabase.resize(static_cast<std::size_t>(count) + 1);
+    for (long k = 1; k <= count; ++k) {
+      league::GetPlayer(file, k, out.PlayerDatabase[static_cast<std::size_t>(k)]);
+      const league::PlayerRecord& p = out.PlayerDatabase[static_cast<std::size_t>(k)];
+      if (p.Fights[1] >= 1 && league::IsTeamNumber(p.TeamCode)) out.FightDataPresent = 1;
+    }
+  }
+  std::vector<league::PlayerRecord>& db = out.PlayerDatabase;
+  std::vector<int> rosterTeam(db.size(), 0);
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (teams[t].InUse != 1) continue;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const long n = teams[t].RosterPlayers[slot];
+      if (n >= 1 && n < static_cast<long>(db.size()) && db[static_cast<std::size_t>(n)].TeamCode == t)
+        rosterTeam[static_cast<std::size_t>(n)] = t;
+    }
+  }
+  const reports::ComboScan scan = reports::ComboPlayerScan(db, rosterTeam);
+  out.ComboTexts = scan.ComboCodes;
+  for (std::size_t i = 1; i < db.size(); ++i) {
+    const league::PlayerRecord& p = db[i];
+    if (i < scan.ComboMerged.size() && scan.ComboMerged[i]) continue;
+    if (p.TeamCode < 1 || p.TeamCode > reports::ComboTeamCode || p.SeasonYear <= 1920) continue;
+    const league::StatLine& s = p.SeasonStats[statSet];
+    if (s.GamesPlayed == 0 || s.GamesPlayed > 249) continue;
+    NewsPlayer row;
+    row.Entry = static_cast<int>(i);
+    row.Team = p.TeamCode;
+    row.TeamGames = TeamGamesOf(teams, p, statSet);
+    row.Games = s.GamesPlayed;
+    row.Goals = s.Goals;
+    row.Assists = s.Assists;
+    row.PenaltyMinutes = s.PenaltyMinutes;
+    row.Points = s.Goals + s.Assists;
+    const int shots = s.GoalsAgainst + s.Saves;
+    row.SavePercent = shots > 0 ? static_cast<double>(s.Saves) / shots : 0;
+    if (row.Games < 0.7 * row.TeamGames || p.PositionFlags[5] == 0) row.SavePercent = 0;
+    row.GoalsAgainst = static_cast<double>(s.GoalsAgainst) / s.GamesPlayed;
+    if (s.TimeOnIce > 0) row.GoalsAgainst = s.GoalsAgainst / (s.TimeOnIce / 60.0) * 60;
+    out.Rows.push_back(row);
+  }
+  return out;
+}
+
+void RankNewsPlayers(std::vector<NewsPlayer>& rows, NewsRank by) {
+  auto value = [by](const NewsPlayer& p) {
+    switch (by) {
+      case NewsRank::Goals:
+        return p.Goals;
+      case NewsRank::Assists:
+        return p.Assists;
+      case NewsRank::PenaltyMinutes:
+        return p.PenaltyMinutes;
+      case NewsRank::Points:
+        return p.Points;
+    }
+    return 0;
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const NewsPlayer& a, const NewsPlayer& b) {
+    if (value(a) != value(b)) return value(a) > value(b);
+    return a.Entry > b.Entry;
+  });
+}
+
+std::string NewsPlayers::ComboCodes(int entry) const {
+  return entry >= 0 && entry < static_cast<int>(ComboTexts.size()) ? ComboTexts[static_cast<std::size_t>(entry)] : "";
+}
+
+// ---- Games of the favourite team
+
+int SeasonMonthOrder(int m) { return m >= 9 ? m - 8 : m + 4; }
+
+namespace {
+
+bool GameOf(const league::GameRecord& g, int team) {
+  if (team == 0) return league::IsTeamNumber(g.Team[1]) && league::IsTeamNumber(g.Team[2]);
+  return g.Team[1] == team || g.Team[2] == team;
+}
+
+}  // namespace
+
+std::vector<NewsGame> RecentGamesOf(int team) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::vector<NewsGame> games;
+  if (team == 0) {
+    // The league's list: the latest posting first.
+    for (int k = s.PlayedGamesCount; k >= 1; --k)
+      if (GameOf(s.PlayedGames[k], 0)) games.push_back({k});
+    return games;
+  }
+  // A team's list scans the dates back from April to September, then from
+  // August back to May, each day from the 31st down; games of one day in
+  // posting order. Any month or day outside the calendar is never reached.
+  static const int kMonths[12] = {4, 3, 2, 1, 12, 11, 10, 9, 8, 7, 6, 5};
+  for (int month : kMonths)
+    for (int day = 31; day >= 1; --day)
+      for (int k = 1; k <= s.PlayedGamesCount; ++k) {
+        const league::GameRecord& g = s.PlayedGames[k];
+        if (g.Month == month && g.Day == day && GameOf(g, team)) games.push_back({k});
+      }
+  return games;
+}
+
+std::vector<NewsGame> UpcomingGamesOf(int team) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::vector<NewsGame> games;
+  for (int k = 1; k <= s.ScheduleCount; ++k) {
+    const league::GameRecord& g = s.Schedule[k];
+    const std::string status = g.Status.str();
+    if ((status == "U" || (team == 0 && status == "N")) && GameOf(g, team)) games.push_back({k});
+  }
+  auto key = [&](const NewsGame& n) {
+    const league::GameRecord& g = s.Schedule[n.Index];
+    return std::make_tuple(SeasonMonthOrder(g.Month), static_cast<int>(g.Day), n.Index);
+  };
+  std::stable_sort(games.begin(), games.end(), [&](const NewsGame& a, const NewsGame& b) { return key(a) < key(b); });
+  return games;
+}
+
+namespace {
+
+std::string City(const NewsTeamTable& teams, int t) {
+  return league::IsTeamNumber(t) ? league::Trim(teams[t].City.str()) : std::string();
+}
+
+std::string MonthOf(const league::GameRecord& g) {
+  return league::SeasonMonthName(league::SeasonMonthOf(g.Month));
+}
+
+}  // namespace
+
+std::vector<RecentGameRow> RecentGameRows(const NewsTeamTable& teams) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::vector<RecentGameRow> rows;
+  for (const NewsGame& n : RecentGamesOf(0)) {
+    const league::GameRecord& g = s.PlayedGames[n.Index];
+    rows.push_back({league::Trim(g.BoxFile.str()), MonthOf(g).substr(0, 3) + " " + std::to_string(g.Day),
+                    City(teams, g.Team[1]) + " " + std::to_string(g.Goals[1]) + " " + City(teams, g.Team[2]) + " " +
+                        std::to_string(g.Goals[2])});
+    if (static_cast<int>(rows.size()) == RecentGamesListed) break;
+  }
+  return rows;
+}
+
+std::vector<UpcomingGameRow> UpcomingGameRows(const NewsTeamTable& teams, bool playoffs) {
+  std::vector<UpcomingGameRow> rows;
+  if (playoffs) return rows;
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (const NewsGame& n : UpcomingGamesOf(0)) {
+    const league::GameRecord& g = s.Schedule[n.Index];
+    const std::string day = " " + std::to_string(g.Day);
+    rows.push_back({n.Index, MonthOf(g).substr(0, 3) + day, City(teams, g.Team[1]) + " @ " + City(teams, g.Team[2]),
+                    MonthOf(g) + day});
+    if (static_cast<int>(rows.size()) == UpcomingGamesListed) break;
+  }
+  return rows;
+}
+
+// ---- Playoff series list
+
+std::string PlayoffListHeading(int regulationPeriods) {
+  return regulationPeriods == 2 ? "   Tournament " : "   Playoffs ";
+}
+
+std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int s, const NewsTeamTable& teams) {
+  if (s < 1 || s > league::PlayoffSeriesCount) return "";
+  const int a = p.TeamA[s], b = p.TeamB[s];
+  if (a <= 0 || b <= 0) return "";
+  const std::string cityA = City(teams, a), cityB = City(teams, b);
+  const int winsA = p.TeamAWins[s], winsB = p.TeamBWins[s];
+  if (winsA + winsB == 0) return "   " + cityA + " @ " + cityB;
+  const bool aFirst = winsA >= winsB;
+  int first = aFirst ? winsA : winsB, second = aFirst ? winsB : winsA;
+  if (p.WinsNeeded[league::RoundOfSeries(s)] == 1) {
+    // The stored goals are the visitors' and the home side's; the winner,
+    // who comes first, scored more.
+    const int g1 = p.LastGameGoals(s, 1), g2 = p.LastGameGoals(s, 2);
+    first = std::max(g1, g2);
+    second = std::min(g1, g2);
+  }
+  return "   " + (aFirst ? cityA : cityB) + std::to_string(first) + " " + (aFirst ? cityB : cityA) +
+         std::to_string(second);
+}
+
+// ---- Team statistics pages
+
+const std::vector<TeamTableColumn>& OffenceColumns() {
+  static const std::vector<TeamTableColumn> columns = {{"GP ", 0.07},  {"PP% ", 0.08},   {"Pn/SO% ", 0.09},
+                                                       {"FO% ", 0.08}, {"Shots ", 0.08}, {"Shoot% ", 0.09},
+                                                       {"SOG ", 0.08}, {"Avg ", 0.08}};
+  return columns;
+}
+
+const std::vector<TeamTableColumn>& DefenceColumns() {
+  static const std::vector<TeamTableColumn> columns = {
+      {"GP ", 0.07},  {"PIM ", 0.07},    {"PK% ", 0.08}, {"Hits ", 0.07}, {"BkS ", 0.07},
+      {"TkA ", 0.07}, {"Fights ", 0.07}, {"Sv% ", 0.08}, {" SOG ", 0.08}, {" Avg  ", 0.08}};
+  return columns;
+}
+
+namespace {
+
+double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+}  // namespace
+
+std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet) {
+  const int set = statSet == 3 ? 3 : 2;  // the team totals hold the replay and playoff sets
+  std::vector<TeamTableRow> rows;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const league::TeamRecord& r = teams[t];
+    const int gp = r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+    if (r.InUse != 1 || gp <= 0) continue;
+    const league::TeamStatTotals& own = r.TeamTotals[set];
+    const league::TeamStatTotals& opp = r.OpponentTotals[set];
+    TeamTableRow row;
+    row.Team = t;
+    row.Games = gp;
+    const double faceoffs = static_cast<double>(own.FaceoffsWon) + opp.FaceoffsWon;
+    const double attempts = static_cast<double>(own.ShotsOnGoal) + own.MissedShots + opp.BlockedShots;
+    row.Offence = {Ratio(r.PowerPlayGoalsTotal[set], r.PowerPlayChancesTotal[set]),
+                   Ratio(own.PenaltyShotGoals, own.PenaltyShotAttempts),
+                   Ratio(own.FaceoffsWon, faceoffs),
+                   Ratio(attempts, gp),
+                   Ratio(own.Goals, own.ShotsOnGoal),
+                   Ratio(own.ShotsOnGoal, gp),
+                   Ratio(own.Goals, gp)};
+    row.OffenceTaking = {r.PowerPlayChancesTotal[set] > 0,
+                         own.PenaltyShotAttempts > 0,
+                         faceoffs > 0,
+                         attempts > 0,
+                         own.ShotsOnGoal != 0,
+                         true,
+                         true};
+    const double against = opp.ShotsOnGoal;
+    const double killed = r.PenaltyKillChances[set];
+    row.Defence = {Ratio(own.PenaltyMinutes, gp),
+                   killed > 0 ? 1 - r.PenaltyKillGoalsAgainst[set] / killed : 0,
+                   Ratio(own.Hits, gp),
+                   Ratio(own.BlockedShots, gp),
+                   Ratio(own.Takeaways, gp),
+                   static_cast<double>(r.Fights[set]),
+                   against > 0 ? (against - opp.Goals) / against : 0,
+                   Ratio(against, gp),
+                   Ratio(opp.Goals, gp)};
+    row.DefenceTaking = {true, killed > 0, true, true, true, true, against > 0, true, true};
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void SortTeamRows(std::vector<TeamTableRow>& rows, bool offence) {
+  std::stable_sort(rows.begin(), rows.end(), [offence](const TeamTableRow& a, const TeamTableRow& b) {
+    const double va = offence ? a.Offence[6] : a.Defence[8], vb = offence ? b.Offence[6] : b.Defence[8];
+    if (va != vb) return offence ? va > vb : va < vb;
+    return a.Team > b.Team;
+  });
+}
+
+bool TeamColumnLowerBetter(bool offence, std::size_t column) {
+  return !offence && (column == 0 || column == 7 || column == 8);
+}
+
+std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, bool offence) {
+  const std::size_t columns = offence ? 7 : 9;
+  std::vector<double> best(columns, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    bool any = false;
+    for (const TeamTableRow& row : rows) {
+      const std::vector<double>& v = offence ? row.Offence : row.Defence;
+      const std::vector<bool>& taking = offence ? row.OffenceTaking : row.DefenceTaking;
+      if (!taking[c]) continue;
+      if (!any || (TeamColumnLowerBetter(offence, c) ? v[c] < best[c] : v[c] > best[c])) best[c] = v[c];
+      any = true;
+    }
+  }
+  return best;
+}
+
+std::vector<std::string> TeamCells(const TeamTableRow& row, bool offence) {
+  std::vector<std::string> cells = {std::to_string(row.Games) + " "};
+  if (offence) {
+    const std::vector<double>& v = row.Offence;
+    auto tenths = [](double x) {  // "###.0": no digit before the point below 1
+      std::string t = OneDecimal(x);
+      return t.rfind("0.", 0) == 0 ? t.substr(1) : t;
+    };
+    cells.push_back(OneDecimal(100 * v[0]) + " ");
+    cells.push_back(tenths(100 * v[1]) + " ");
+    cells.push_back(tenths(100 * v[2]) + " ");
+    cells.push_back(tenths(v[3]) + " ");
+    cells.push_back(tenths(100 * v[4]) + " ");
+    cells.push_back(OneDecimal(v[5]) + " ");
+    cells.push_back(TwoDecimals(v[6]) + " ");
+  } else {
+    const std::vector<double>& v = row.Defence;
+    cells.push_back(OneDecimal(v[0]) + " ");
+    cells.push_back(OneDecimal(100 * v[1]) + " ");
+    cells.push_back(OneDecimal(v[2]) + " ");
+    cells.push_back(OneDecimal(v[3]) + " ");
+    cells.push_back(OneDecimal(v[4]) + " ");
+    cells.push_back(std::to_string(static_cast<long>(v[5])));
+    cells.push_back(ThreeDecimals(v[6]));
+    cells.push_back(OneDecimal(v[7]) + " ");
+    cells.push_back(TwoDecimals(v[8]) + " ");
+  }
+  return cells;
+}
+
+// ---- Links
+
+void OpeningLinks::Clear() { *this = OpeningLinks{}; }
+
+int OpeningLinks::Next() {
+  if (Full()) return 0;
+  return ++LinkCount;
+}
+
+void OpeningLinks::LinkLast(int n, int kind, int number, const std::string& boxFile) {
+  for (int k = std::max(1, LinkCount - n + 1); k <= LinkCount; ++k) {
+    LinkKind[static_cast<std::size_t>(k)] = kind;
+    LinkNumber[static_cast<std::size_t>(k)] = number;
+    LinkBoxFile[static_cast<std::size_t>(k)] = boxFile;
+  }
+}
+
+OpeningLinks& OpeningScreenLinks() {
+  static OpeningLinks links;
+  return links;
+}
+
+bool AcceptedBoxLink(const std::string& name) { return postgame::IsPlayedGameBoxName(league::Trim(name)); }
+
+// ---- Favourite-team page
+
+namespace {
+
+std::string Num(long v) { return std::to_string(v); }
+
+// The number a text begins with, blanks ignored; 0 when it begins with none.
+long LeadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  long v = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) v = v * 10 + (text[i++] - '0');
+  return v;
+}
+
+std::string Formatted(const char* pattern, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, v);
+  return buffer;
+}
+
+}  // namespace
+
+std::string ThreeDecimals(double v) {
+  std::string text = Formatted("%.3f", v);
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  return text;
+}
+
+std::string OneDecimal(double v) { return Formatted("%.1f", v); }
+
+std::string TwoDecimals(double v) { return Formatted("%.2f", v); }
+
+std::string FavouriteTeamTitle(const league::TeamRecord& team) {
+  std::string name = league::Trim(team.Nickname.str());
+  if (LeadingNumber(name) == 0) name = Num(team.SeasonYear) + " " + name;
+  return "  " + name + " " + Num(team.Wins) + "-" + Num(team.Losses) + "-" + Num(team.Ties + team.OvertimeLosses);
+}
+
+bool CoachLineShown(const std::string& coach) { return league::Trim(coach).size() >= 4; }
+
+std::string SkaterPositionText(const league::PlayerRecord& p) {
+  static const char* const kForward[4] = {"", "LW", "C", "RW"};
+  std::string text;
+  for (int k = 1; k <= 3; ++k)
+    if (p.PositionFlags[k] == 1) text += std::string(" ") + kForward[k];
+  if (p.PositionFlags[1] == 1 && p.PositionFlags[2] == 1 && p.PositionFlags[3] == 1) text = "F";
+  if (p.PositionFlags[4] == 1) text += " D";
+  return league::Trim(text);
+}
+
+std::vector<std::string> SkaterCells(const league::PlayerRecord& p, int statSet) {
+  const league::StatLine& s = p.SeasonStats[statSet];
+  const double shooting = s.ShotsOnGoal >= 1 ? static_cast<double>(s.Goals) / s.ShotsOnGoal : 0;
+  const double minutes = s.GamesPlayed != 0 ? s.TimeOnIce / 60.0 / s.GamesPlayed : 0;
+  return {SkaterPositionText(p),       Num(s.GamesPlayed) + " ",         Num(s.Goals) + " ",
+          Num(s.Assists) + " ",        Num(s.Goals + s.Assists) + " ",   Num(s.PlusMinus) + " ",
+          Num(s.PenaltyMinutes) + " ", OneDecimal(shooting * 100) + " ", OneDecimal(minutes) + " ",
+          Num(s.Takeaways) + " ",      Num(s.Giveaways) + " ",           Num(s.Hits) + " ",
+          Num(s.BlockedShots) + " ",   Num(p.Fights[statSet]) + " "};
+}
+
+std::vector<std::string> GoalieCells(const league::PlayerRecord& p, int statSet) {
+  const league::StatLine& s = p.SeasonStats[statSet];
+  const long shots = static_cast<long>(s.Saves) + s.GoalsAgainst;
+  const double saveShare = shots > 0 ? static_cast<double>(s.Saves) / shots : 0;
+  double average = s.GamesPlayed > 0 ? static_cast<double>(s.GoalsAgainst) / s.GamesPlayed : 0;
+  if (s.TimeOnIce > 0) average = s.GoalsAgainst / (s.TimeOnIce / 60.0) * 60;
+  return {Num(s.GamesPlayed) + " ",    ThreeDecimals(saveShare) + " ",
+          TwoDecimals(average) + " ",  Num(s.Wins) + " ",
+          Num(s.Losses) + " ",         Num(s.Ties) + " ",
+          Num(s.OvertimeLosses) + " ", Num(s.Shutouts) + " "};
+}
+
+// ---- Pictures
+
+bool PlainPictureName(const std::string& raw) {
+  const std::string name = league::Trim(raw);
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  if (name.find_first_of("/\\:") != std::string::npos) return false;
+  std::string stem = name.substr(0, name.find('.'));
+  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const char* const kReserved[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
+                                          "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
+                                          "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+  for (const char* r : kReserved)
+    if (stem == r) return false;
+  return true;
+}
+
+namespace {
+
+bool EndsWith(const std::string& upper, const char* tail) {
+  const std::string t = tail;
+  return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+bool PictureUsable(const std::string& folder, const std::string& raw, PictureUse use) {
+  if (!PlainPictureName(raw)) return false;
+  if (use == PictureUse::TeamLogo) return !league::MediaPicture(folder, raw, league::kTeamLogoRule).empty();
+  const std::string name = league::Trim(raw);
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (name.size() <= 5) return false;
+  const std::vector<const char*> endings = {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"};
+  if (std::none_of(endings.begin(), endings.end(), [&](const char* e) { return EndsWith(upper, e); })) return false;
+  std::error_code ec;
+  const fs::path path = league::ToPath(folder) / name;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  return !ec && size >= 50;
+}
+
+PicturePlace TeamLogoPlace(double pageWidth, double listTop) {
+  PicturePlace p;
+  p.Width = 0.12 * pageWidth;
+  p.Height = p.Width;
+  p.Left = pageWidth - p.Width - 40;
+  p.Top = listTop - p.Height - 150;
+  return p;
+}
+
+PicturePlace CoachPhotoPlace(double pageWidth, double listTop, const PicturePlace& logo, bool logoShown) {
+  PicturePlace p;
+  p.Width = 0.7 * logo.Width;
+  p.Height = 1.5 * p.Width;
+  p.Top = std::round(logoShown ? logo.Top - p.Height - 100 : listTop - p.Height - 60);
+  p.Left = pageWidth - 0.5 * logo.Width - 0.5 * p.Width - 40;
+  return p;
+}
+
+PicturePlace LeaderLogoPlace(double rowLeft, double rowTop, double labelHeight) {
+  PicturePlace p;
+  p.Height = 1.5 * labelHeight;
+  p.Width = p.Height;
+  p.Left = rowLeft;
+  p.Top = rowTop - p.Height;
+  return p;
+}
+
+PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHeight) {
+  PicturePlace p;
+  p.Height = frameHeight;
+  p.Width = frameHeight;
+  p.Left = framedLeft - 1.6 * p.Width;
+  p.Top = frameTop;
+  return p;
+}
+
+// ---- Scoring leader's photo
+
+namespace {
+
+const league::PictureRule kScoringPhotoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 20};
+
+}  // namespace
+
+bool ScoringPhotoNameAccepted(const std::string& stored) {
+  if (stored.empty() || stored[0] == ' ') return false;
+  const unsigned char first = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(stored[0])));
+  if (!(first >= 'A' && first <= 'Z') && !(first >= '1' && first <= '9')) return false;
+  const std::string name = league::Trim(stored);
+  if (name.size() < kScoringPhotoRule.MinNameLength || !PlainPictureName(name)) return false;
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::any_of(kScoringPhotoRule.Endings.begin(), kScoringPhotoRule.Endings.end(),
+                     [&](const char* e) { return EndsWith(upper, e); });
+}
+
+std::string ScoringPhotoName(const league::PlayerRecord& p) {
+  const std::string stored = p.PhotoFile.str();
+  if (ScoringPhotoNameAccepted(stored)) return league::Trim(stored);
+  std::string conventional = league::Trim(p.LastName.str()) + "_" + league::Trim(p.FirstName.str());
+  return league::Trim(conventional.substr(0, 26)) + ".jpg";
+}
+
+std::string ScoringPhotoFile(const std::string& photoFolder, const league::PlayerRecord& p) {
+  return league::MediaPicture(photoFolder, ScoringPhotoName(p), kScoringPhotoRule);
+}
+
+int StockPictureOf(const league::PlayerRecord& p) {
+  if (p.PositionFlags[5] == 1) return 5;
+  if (p.PositionFlags[4] == 1) return 4;
+  return 1;
+}
+
+PicturePlace ScoringPhotoPlace(double pageWidth, double rankLeft, double nameTop, double labelHeight) {
+  PicturePlace p;
+  p.Width = 0.04 * pageWidth;
+  p.Height = 1.5 * p.Width;
+  p.Left = rankLeft - 0.007 * pageWidth;
+  p.Top = nameTop + labelHeight - p.Height - 0.003 * pageWidth;
+  return p;
+}
+
+}  // namespace app

@@ -1,0 +1,443 @@
+#include "app/opening_screen/opening_snapshot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_best.h"
+#include "app/opening_screen/opening_page_cells.h"
+#include "app/opening_screen/opening_screen.h"
+#include "league/era_file.h"
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "reports/league_reports/all_stars.h"
+#include "reports/leaders/leader_database.h"
+#include "reports/league_reports/standings.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Formatted(const char* pattern, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, v);
+  return buffer;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A photo file inside folder of at least 20 bytes; "" otherwise.
+std::string PhotoInFolder(const std::string& folder, const std::string& name) {
+  if (!LeaderPhotoNameUsable(name)) return "";
+  std::error_code ec;
+  const fs::path path = league::ToPath(folder) / league::Trim(name);
+  if (!fs::is_regular_file(path, ec)) return "";
+  const std::uintmax_t size = fs::file_size(path, ec);
+  return !ec && size >= 20 ? path.string() : "";
+}
+
+int ReplayGames(const league::TeamRecord& r) { return r.Wins + r.Losses + r.Ties + r.OvertimeLosses; }
+
+// ---- Leader boxes
+
+struct LeaderRow {
+  int Entry = 0;
+  std::vector<std::string> Values;
+};
+
+struct LeaderBox {
+  std::string Title;
+  double TitleWidth = 0;
+  std::vector<std::pair<std::string, double>> Heads;  // caption, share of the news area
+  std::vector<double> Cells;                          // place, name, team, then the values
+  std::string NameLead;                               // blanks before the name
+  bool Scoring = false;
+  ui::Image* Photo = nullptr;
+};
+
+struct Pen {
+  double X = 0, Y = 0;
+};
+
+// One leader box at the pen; false once the label pool is used up. The pen
+// is left at the next box's origin in the right-hand column.
+bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, const NewsPlayers& players,
+                   Pen& pen) {
+  const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  // The team and number cells are at least as wide as their widest caption
+  // and a blank; the name cell gives up what they take, so the box keeps
+  // its width on a picture smaller than the layout's design size.
+  std::vector<double> widths(box.Cells.size());
+  for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = N * box.Cells[k];
+  auto widen = [&](std::size_t k, const std::string& caption, bool heading) {
+    if (k < widths.size()) widths[k] = std::max(widths[k], CellRoom(w, caption, heading));
+  };
+  for (std::size_t k = 0; k < box.Heads.size(); ++k) widen(k + 3, box.Heads[k].first, true);
+  for (const LeaderRow& row : rows) {
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    widen(2, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), false);
+    for (std::size_t k = 0; k < row.Values.size(); ++k) widen(k + 3, row.Values[k], false);
+  }
+  double numbersTaken = 0;
+  for (std::size_t k = 3; k < widths.size(); ++k) numbersTaken += widths[k] - N * box.Cells[k];
+  widths[1] -= numbersTaken + widths[2] - N * box.Cells[2];
+  // The title spans the place, name and team cells, the headings the numbers.
+  if (!PageCell(w, box.Title, box.TitleWidth - numbersTaken, ui::vbLeftJustify, pen.X, pen.Y, true)) return false;
+  for (std::size_t k = 0; k < box.Heads.size(); ++k)
+    if (!PageCellBeside(w, box.Heads[k].first, k + 3 < widths.size() ? widths[k + 3] : N * box.Heads[k].second,
+                        ui::vbRightJustify, true))
+      return false;
+  int place = 0;
+  for (const LeaderRow& row : rows) {
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    ++place;
+    const double rowLeft = box.Scoring ? WholeTwips(w.Llab[1].Left()) : WholeTwips(L * 0.51);
+    const ui::Label& above = LastPageCell(w);
+    pen.Y = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
+    pen.X = rowLeft;
+    const ui::Label* first =
+        PageCell(w, " " + std::to_string(place) + " ", widths[0], ui::vbRightJustify, pen.X, pen.Y);
+    if (!first) return false;
+    const double rowTop = first->Top(), rowFirstLeft = first->Left();
+    const std::string name = box.NameLead + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
+    if (!PageCellBeside(w, name, widths[1], ui::vbLeftJustify)) return false;
+    if (!PageCellBeside(w, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), widths[2],
+                        ui::vbLeftJustify))
+      return false;
+    for (std::size_t k = 0; k < row.Values.size(); ++k)
+      if (!PageCellBeside(w, row.Values[k], widths[k + 3], ui::vbRightJustify)) return false;
+    const int cells = 3 + static_cast<int>(row.Values.size());
+    OpeningScreenLinks().LinkLast(cells, OpeningPlayerLink, row.Entry);
+    FavouriteColours(w, cells, p.TeamCode);
+    if (place == 1 && box.Photo && row.Entry > 0) {
+      ui::Image& image = *box.Photo;
+      image.SetToolTipText(" " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " ");
+      // The photos' sizes come from the layout alone.
+      image.SetWidth(box.Scoring ? L * 0.04 : L * 0.04 * 0.83);
+      image.SetHeight(1.5 * image.Width());
+      image.SetLeft(rowFirstLeft - (box.Scoring ? L * 0.007 : 0));
+      image.SetTop(rowTop + w.Llab[1].Height() - image.Height() - L * 0.003);
+      const std::string photo = LeaderPhotoFile(league::Program().PhotoFolder, p);
+      if (photo.empty() || !league::ShowPicture(image, photo))
+        league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
+      image.SetVisible(true);
+      image.ZOrder(0);  // over the labels it overlaps
+    }
+  }
+  const ui::Label& last = LastPageCell(w);
+  pen.Y = box.Scoring ? WholeTwips(w.Slab[1].Top()) : WholeTwips(last.Top() + last.Height() * 1.66);
+  pen.X = WholeTwips(L * 0.51);
+  return true;
+}
+
+std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, int limit) {
+  std::vector<NewsPlayer> ranked = players.Rows;
+  RankNewsPlayers(ranked, by);
+  std::vector<LeaderRow> rows;
+  for (const NewsPlayer& r : ranked) {
+    if (static_cast<int>(rows.size()) >= limit) break;
+    int value = 0;
+    std::vector<std::string> cells = {std::to_string(r.Games)};
+    switch (by) {
+      case NewsRank::Points:
+        value = r.Points;
+        cells.push_back(std::to_string(r.Goals));
+        cells.push_back(std::to_string(r.Assists));
+        cells.push_back(" " + std::to_string(r.Points) + " ");
+        break;
+      case NewsRank::Goals:
+        value = r.Goals;
+        break;
+      case NewsRank::Assists:
+        value = r.Assists;
+        break;
+      case NewsRank::PenaltyMinutes:
+        value = r.PenaltyMinutes;
+        break;
+    }
+    // Scoring lists players with points; the per-game boxes list every
+    // player with a game, so one without goals still fills an empty place.
+    if (by == NewsRank::Points ? value < 1 : r.Games < 1) continue;
+    if (by != NewsRank::Points) {
+      cells.push_back(std::to_string(value));
+      cells.push_back(PerGameText(r.Games > 0 ? static_cast<double>(value) / r.Games : 0));
+    }
+    rows.push_back({r.Entry, cells});
+  }
+  return rows;
+}
+
+std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamTable& teams, int set, int limit) {
+  std::vector<const NewsPlayer*> goalies;
+  for (const NewsPlayer& r : players.Rows) {
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(r.Entry)];
+    const int teamGames =
+        r.Team == reports::ComboTeamCode ? CombinedTeamGames(players, r.Entry, teams, set) : r.TeamGames;
+    if (GoalieQualifies(p.PositionFlags[5] == 1, r.Games, teamGames)) goalies.push_back(&r);
+  }
+  std::stable_sort(goalies.begin(), goalies.end(),
+                   [](const NewsPlayer* a, const NewsPlayer* b) { return a->GoalsAgainst < b->GoalsAgainst; });
+  std::vector<LeaderRow> rows;
+  for (const NewsPlayer* r : goalies) {
+    if (static_cast<int>(rows.size()) >= limit) break;
+    const league::StatLine& s = players.PlayerDatabase[static_cast<std::size_t>(r->Entry)].SeasonStats[set];
+    rows.push_back(
+        {r->Entry, {std::to_string(r->Games), std::to_string(s.GoalsAgainst), AverageText(r->GoalsAgainst)}});
+  }
+  return rows;
+}
+
+// ---- Team lists along the foot of the page (replay statistics only)
+
+bool TeamTitle(QVMAINMENU& w, const char* title, double left, double top) {
+  return PageCell(w, title, w.NewsPicture.Width() * 0.23 - OpeningOverlap, ui::vbCenter, left, top, true) != nullptr;
+}
+
+bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const std::vector<SnapshotTeamRow>& rows,
+              bool tenths) {
+  const double N = w.NewsPicture.Width();
+  if (!TeamTitle(w, title, left, top)) return false;
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  // A list that stands over the page list ends above it; the others above the picture's foot.
+  const ui::ComboBox& pages = w.LeaderPictureList;
+  const double floor =
+      left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
+  for (const SnapshotTeamRow& row : rows) {
+    const ui::Label& above = LastPageCell(w);
+    if (above.Top() + above.Height() - 5 + above.Height() > floor) break;
+    if (!PageCell(w, " " + league::Trim(teams[row.Team].City.str()), N * 0.17, ui::vbLeftJustify, left,
+                  above.Top() + above.Height() - 5))
+      return false;
+    const std::string value = tenths ? OneDecimal(row.Value) + " " : AverageText(row.Value);
+    if (!PageCellBeside(w, value, N * 0.06, ui::vbRightJustify)) return false;
+    OpeningScreenLinks().LinkLast(2, OpeningTeamLink, row.Team);
+    FavouriteColours(w, 2, row.Team);
+  }
+  return true;
+}
+
+void AllStarsList(QVMAINMENU& w, double top) {
+  const double N = w.NewsPicture.Width(), left = WholeTwips(w.LeaderPicture.Width() * 0.76);
+  const reports::AllStarTable table = reports::AllStarTeams();
+  if (!TeamTitle(w, "All-Stars", left, top)) return;
+  const std::pair<int, int> rows[6] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {6, 1}};  // slot, rank
+  for (const auto& [slot, rank] : rows) {
+    const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)];
+    const ui::Label& above = LastPageCell(w);
+    if (!PageCell(w, " " + e.EntryText, N * 0.23 - OpeningOverlap, ui::vbLeftJustify, left,
+                  above.Top() + above.Height() - 5))
+      return;
+    OpeningScreenLinks().LinkLast(1, OpeningPlayerLink, e.PlayerRecordNumber);
+    FavouriteColours(w, 1, e.TeamNumber);
+  }
+}
+
+// The rows a box may show so that its last line ends above floor: the
+// boxes keep to the picture, the team lists and the page list at the foot
+// (at the design size every limit holds as it is).
+int RowsAbove(double firstRowTop, double floor, double H, int limit) {
+  if (floor < firstRowTop + H) return 0;
+  return std::min(limit, RowsIn(floor - firstRowTop - H, H - OpeningOverlap) + 1);
+}
+
+// The right-hand column's four boxes share the room above floor.
+std::vector<int> RightColumnRows(double floor, double H, const std::vector<int>& limits) {
+  const double gaps = static_cast<double>(limits.size() - 1) * WholeTwips(1.66 * H);
+  return ShareRows(RowsIn(floor - 298 - gaps - H, H - OpeningOverlap), limits);
+}
+
+}  // namespace
+
+// ---- Pieces
+
+std::string PerGameText(double value) {
+  std::string text = Formatted("%.2f", value);
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  return text + " ";
+}
+
+std::string AverageText(double value) { return Formatted("%.2f", value) + " "; }
+
+std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::string& comboCodes) {
+  if (league::IsTeamNumber(code)) return " " + teams[code].Abbrev.str() + " ";
+  if (code == reports::ComboTeamCode) return " " + comboCodes;
+  if (league::IsTeamNumber(code - 1000)) return " " + teams[code - 1000].Abbrev.str() + " ";
+  return " FA ";
+}
+
+bool LeaderPhotoNameUsable(const std::string& stored) {
+  const std::string name = league::Trim(stored);
+  const std::string upper = Upper(name);
+  const bool ending = EndsWith(upper, ".JPG") || EndsWith(upper, ".BMP") || EndsWith(upper, ".GIF") ||
+                      EndsWith(upper, ".WMF") || EndsWith(upper, ".JPEG");
+  if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
+  const unsigned char c = static_cast<unsigned char>(stored[0]);
+  if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
+  // A plain name: nothing that leads out of the photo folder.
+  return PlainPictureName(name);
+}
+
+std::string LeaderPhotoFallbackName(const league::PlayerRecord& p) {
+  const std::string stem = league::Trim(league::Trim(p.LastName.str()) + "_" + league::Trim(p.FirstName.str()));
+  return league::Trim(stem.substr(0, 26)) + ".jpg";
+}
+
+std::string LeaderPhotoFile(const std::string& folder, const league::PlayerRecord& p) {
+  const std::string stored = p.PhotoFile.str();
+  if (LeaderPhotoNameUsable(stored)) return PhotoInFolder(folder, stored);
+  return PhotoInFolder(folder, LeaderPhotoFallbackName(p));
+}
+
+int GenericPhotoElement(const league::PlayerRecord& p) {
+  if (p.PositionFlags[5] == 1) return 5;
+  if (p.PositionFlags[4] == 1) return 4;
+  return 1;
+}
+
+bool GoalieQualifies(bool goalie, int games, int teamGames) { return goalie && games >= 1 && 0.6 * teamGames <= games; }
+
+int CombinedTeamGames(const NewsPlayers& players, int entry, const NewsTeamTable& teams, int statSet) {
+  const std::vector<league::PlayerRecord>& db = players.PlayerDatabase;
+  if (entry < 1 || entry >= static_cast<int>(db.size())) return 0;
+  const league::PlayerRecord& c = db[static_cast<std::size_t>(entry)];
+  int most = 0;
+  for (std::size_t k = 1; k < db.size(); ++k) {
+    const league::PlayerRecord& p = db[k];
+    if (p.TeamCode == reports::ComboTeamCode || p.FirstName.str() != c.FirstName.str() ||
+        p.LastName.str() != c.LastName.str())
+      continue;
+    const int team = p.TeamCode > 1000 ? p.TeamCode - 1000 : p.TeamCode;
+    if (!league::IsTeamNumber(team)) continue;
+    const int games = statSet == league::StatSetReal
+                          ? league::EraRow(p.SeasonYear > 2050 ? 2014 : p.SeasonYear).GamesPro
+                          : ReplayGames(teams[team]);
+    most = std::max(most, games);
+  }
+  return most;
+}
+
+std::vector<SnapshotTeamRow> SnapshotTeamRows(const NewsTeamTable& teams, bool offence) {
+  std::vector<SnapshotTeamRow> rows;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const league::TeamRecord& r = teams[t];
+    const int games = ReplayGames(r);
+    if (r.InUse != 1 || games <= 0) continue;
+    const double goals =
+        offence ? r.TeamTotals[league::StatSetReplay].Goals : r.OpponentTotals[league::StatSetReplay].Goals;
+    rows.push_back({t, goals / games});
+  }
+  // Compared as shown, to the hundredth; equal values in team order.
+  auto shown = [](double v) { return std::nearbyint(v * 100); };
+  std::stable_sort(rows.begin(), rows.end(), [&](const SnapshotTeamRow& a, const SnapshotTeamRow& b) {
+    return offence ? shown(a.Value) > shown(b.Value) : shown(a.Value) < shown(b.Value);
+  });
+  if (rows.size() > 7) rows.resize(7);
+  return rows;
+}
+
+std::vector<SnapshotTeamRow> SnapshotPowerRows(const NewsTeamTable& teams) {
+  std::vector<SnapshotTeamRow> rows;
+  for (const reports::PowerPlace& place : reports::ComputePowerRankings(teams)) {
+    if (rows.size() == 7) break;
+    // The test reads the value as shown: one that shows as 0.0 is left out.
+    if (std::stod(OneDecimal(place.Rating)) <= 0 || !league::IsTeamNumber(place.Team)) continue;
+    rows.push_back({place.Team, place.Rating});
+  }
+  return rows;
+}
+
+// ---- The page
+
+void HideLeaderPhotos(QVMAINMENU& w) {
+  for (ui::Image* image : {&w.ScoringLeaderImage, &w.GoalsLeaderImage, &w.AssistsLeaderImage, &w.PIMLeaderImage,
+                           &w.SavesLeaderImage, &w.GAALeaderImage})
+    image->SetVisible(false);
+}
+
+void DisplayOpeningSnapshot(QVMAINMENU& w) {
+  OpeningNewsState& news = OpeningNews();
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  const int set = news.OpeningStatSet;
+  league::Program().StatSet = set;
+  // The boxes rank the statistics set they show.
+  NewsPlayers shownSet;
+  const NewsPlayers* players = &news.Players;
+  if (set != news.StatSet) {
+    shownSet = ReadNewsPlayers(teams, set);
+    players = &shownSet;
+  }
+  const bool real = set == league::StatSetReal;
+  const double N = w.NewsPicture.Width();
+  auto rightColumn = [&](const std::string& title, const char* stat, const char* average, ui::Image& photo) {
+    LeaderBox box;
+    box.Title = "           " + title;
+    box.TitleWidth = N * 0.3;
+    box.Heads = {{" GP", 0.05}, {stat, 0.06}, {average, 0.05}};
+    box.Cells = {0.03, 0.22, 0.05, 0.05, 0.06, 0.05};
+    box.NameLead = "    ";
+    box.Photo = &photo;
+    return box;
+  };
+  LeaderBox scoring;
+  scoring.Title = "          Scoring Leaders";
+  scoring.TitleWidth = N * 0.32 - 28;
+  scoring.Heads = {{" GP", 0.04}, {"G ", 0.04}, {"Ast ", 0.04}, {"Pts ", 0.04}};
+  scoring.Cells = {0.03, 0.23, 0.06, 0.04, 0.04, 0.04, 0.04};
+  scoring.NameLead = "   ";
+  scoring.Scoring = true;
+  scoring.Photo = &w.ScoringLeaderImage;
+
+  // The team lists stand at 0.76 of the picture's height, or higher so
+  // that the all-stars' six rows end above the page list.
+  const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
+  const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
+  const double teamTop = std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
+  const double leftFloor = real ? w.LeaderPicture.Height() - 40 : teamTop - OpeningOverlap;
+  const double rightFloor = real ? listTop : teamTop - OpeningOverlap;
+  const int rightLimit = real ? 7 : 5;
+  const std::vector<int> right = RightColumnRows(rightFloor, H, {rightLimit, rightLimit, rightLimit, 5});
+
+  Pen pen{155, 298};
+  const int scoringRows = RowsAbove(WholeTwips(298 + H - OpeningOverlap), leftFloor, H, real ? 33 : 25);
+  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, scoringRows), *players, pen)) return;
+  if (!DrawLeaderBox(w, rightColumn("Goals", "Goals ", "Avg ", w.GoalsLeaderImage),
+                     RankedLeaders(*players, NewsRank::Goals, right[0]), *players, pen))
+    return;
+  if (!DrawLeaderBox(w, rightColumn("Assists", "Ast ", "Avg ", w.AssistsLeaderImage),
+                     RankedLeaders(*players, NewsRank::Assists, right[1]), *players, pen))
+    return;
+  if (!DrawLeaderBox(w, rightColumn("PIM", "PIM ", "Avg ", w.PIMLeaderImage),
+                     RankedLeaders(*players, NewsRank::PenaltyMinutes, right[2]), *players, pen))
+    return;
+  if (!DrawLeaderBox(w, rightColumn("GAA", "GA ", "GAA ", w.SavesLeaderImage),
+                     GoalieLeaders(*players, teams, set, right[3]), *players, pen))
+    return;
+  if (real) return;
+
+  if (!TeamList(w, "Offense", WholeTwips(w.Llab[1].Left()), teamTop, SnapshotTeamRows(teams, true), false)) return;
+  if (!TeamList(w, "Defense", WholeTwips(LW * 0.262), teamTop, SnapshotTeamRows(teams, false), false)) return;
+  if (!TeamList(w, "Power Rankings", WholeTwips(LW * 0.51), teamTop, SnapshotPowerRows(teams), true)) return;
+  AllStarsList(w, teamTop);
+}
+
+void InstallOpeningSnapshotAndBest() {
+  std::array<OpeningPageProcedure, OpeningFixedPageCount>& pages = OpeningPageProcedures();
+  pages[static_cast<std::size_t>(OpeningPageKind::Snapshot)] = DisplayOpeningSnapshot;
+  pages[static_cast<std::size_t>(OpeningPageKind::TheBest)] = DisplayOpeningBest;
+}
+
+}  // namespace app

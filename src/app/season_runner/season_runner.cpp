@@ -1,0 +1,209 @@
+#include "app/season_runner/season_runner.h"
+
+#include <exception>
+
+#include "app/main_window/linked_windows.h"
+#include "engine/flow/flow.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_load.h"
+#include "postgame/box_score_text.h"
+#include "reports/pipeline/report_router.h"
+#include "season/schedule/schedule_order.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace app {
+
+namespace {
+
+// The schedule record `game` when it names two teams of the league; null
+// with the message otherwise.
+const league::GameRecord* PlayableGame(int game, std::string& message) {
+  league::ScheduleState& sked = league::ScheduleTables();
+  if (game < 1 || game > sked.ScheduleCount) {
+    message = "Game " + std::to_string(game) + " is not in the schedule.";
+    return nullptr;
+  }
+  const league::GameRecord& record = sked.Schedule[game];
+  const int visitors = record.Team[1], home = record.Team[2];
+  if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
+    message = "Game " + std::to_string(game) + " does not name two teams of the league.";
+    return nullptr;
+  }
+  league::ProgramState& program = league::Program();
+  program.SelectedGame = game;
+  program.GameType = "L";
+  program.PlayoffGame = record.PlayoffFlag.str() == "Y" ? "Y" : "N";
+  program.GameBoxFlag = "Y";  // the game is the schedule entry chosen
+  return &record;
+}
+
+bool Posted(int game, std::string& message) {
+  if (league::ScheduleTables().Schedule[game].Status.str() == "P") return true;
+  message = "Game " + std::to_string(game) + " was played but could not be posted.";
+  return false;
+}
+
+// The game of GameTeam through the game options window, where the person
+// may hand sides to the computer, and on the game screen while a person
+// coaches or watches. A playoff game the computer coaches on both sides
+// without being watched is played without display. A computer game the
+// console's "Regular" mode shows (`watched`) goes to the game screen without
+// the options window. True when it ended.
+bool PlayThroughGameOptions(bool playoff, bool watched = false) {
+  league::ProgramState& program = league::Program();
+  engine::GameState& g = engine::Game();
+  gamesetup::GameSetupState& gs = gamesetup::GameSetup();
+  gs.ZoomLocked = 1;
+  g.PendingAction = "NONE";
+  teams::Slots().GamePlayers.Fill(league::PlayerRecord{});
+  teams::Slots().InjuryText.clear();
+  program.GameInProgress = "Y";
+  program.GameScreenShown = "N";
+  g.GameOver = "N";
+  g.GameStopFlag = "N";
+  if (playoff || watched) g.NoDisplay = 0;
+  for (int side = 1; side <= 2; ++side) teams::LoadTeam(program.GameTeam[static_cast<std::size_t>(side)], side);
+  gs.InitNewGame();
+  if (!watched) gamesetup::ShowGameOptions();
+  gs.ZoomLocked = 0;
+  engine::StartGame();
+  if (playoff && program.SideControl[1] == "C" && program.SideControl[2] == "C" &&
+      league::Settings().ProgramSetup.InstantPlay != 1)
+    g.NoDisplay = 1;
+  if (g.NoDisplay == 1 && g.GameOver != "Y") engine::FinishGameWithoutDisplay();
+  if (g.GameStopFlag == "N" && (!playoff || g.GameOver != "Y")) {
+    program.GameLaunchFlag = 1;
+    RunLink(Link::QvGamescreen);
+  }
+  return g.GameOver == "Y";
+}
+
+}  // namespace
+
+bool EngineGameRunner::PlayOnItsDate(int game, std::string& message) {
+  league::ProgramState& p = league::Program();
+  const league::GameRecord& entry = league::ScheduleTables().Schedule[game];
+  p.SelectedMonth = entry.Month;
+  p.TodayDay = entry.Day;
+  p.TodayMonth = season::SeasonMonthIndex(entry.Month);
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "N";
+  return PlayWithoutDisplay(game, message);
+}
+
+bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
+  const league::GameRecord* record = PlayableGame(game, message);
+  if (!record) return false;
+  try {
+    if (!engine::PlayGameWithoutDisplay(record->Team[1], record->Team[2]).Finished) {
+      message = "Game " + std::to_string(game) + " did not come to an end and was not posted.";
+      return false;
+    }
+  } catch (const std::exception& e) {
+    message = "Game " + std::to_string(game) + " could not be played: " + e.what();
+    return false;
+  }
+  return Posted(game, message);
+}
+
+bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+  league::ProgramState& program = league::Program();
+  const int visitors = program.GameTeam[1], home = program.GameTeam[2];
+  if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
+    message = "The playoff game does not name two teams of the league.";
+    return false;
+  }
+  const int before = league::Playoffs().Bracket.TeamAWins[program.PlayoffSeries] +
+                     league::Playoffs().Bracket.TeamBWins[program.PlayoffSeries];
+  try {
+    if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
+      message = "The playoff game did not come to an end and was not posted.";
+      return false;
+    }
+  } catch (const std::exception& e) {
+    message = std::string("The playoff game could not be played: ") + e.what();
+    return false;
+  }
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  if (b.TeamAWins[program.PlayoffSeries] + b.TeamBWins[program.PlayoffSeries] != before + 1) {
+    message = "The playoff game was played but could not be posted.";
+    return false;
+  }
+  return true;
+}
+
+bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
+  league::ProgramState& program = league::Program();
+  const int visitors = program.GameTeam[1], home = program.GameTeam[2];
+  if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
+    message = "The playoff game does not name two teams of the league.";
+    return false;
+  }
+  // Both sides are the person's until the options window says otherwise.
+  program.SideControl = {"C", "H", "H"};
+  const bool ended = PlayThroughGameOptions(true);
+  if (!ended) message = season::PlayoffUnfinishedText;
+  return ended;
+}
+
+bool EngineGameRunner::JoinGameInProgress() {
+  engine::GameState& g = engine::Game();
+  // A game the console played to its end, or one decided past regulation,
+  // is over: there is nothing left to coach.
+  if (g.GameOver == "Y" ||
+      (g.Goals[1] != g.Goals[2] && g.PeriodEndingFlag == 1 && g.Period > league::Rules().RegulationPeriods))
+    return false;
+  league::Program().SideControl = {"", "H", "H"};
+  g.NoDisplay = 0;
+  RunLink(Link::QvGamescreen);
+  return true;
+}
+
+bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
+  league::ProgramState& program = league::Program();
+  const league::GameRecord* record = PlayableGame(game, message);
+  if (!record) return false;
+  // A watched computer game is played on the game screen alone.
+  const bool watched = program.SideControl[1] == "C" && program.SideControl[2] == "C";
+  program.GameTeam = {0, record->Team[1], record->Team[2]};
+  if (!PlayThroughGameOptions(false, watched)) {
+    program.GameInProgress = "N";
+    return false;  // the user has been told why
+  }
+  return Posted(game, message);
+}
+
+bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines,
+                                    std::string& message) {
+  std::string error;
+  lines = postgame::BoxReportLines(boxFile, error);
+  if (!error.empty()) {
+    message = error;
+    return false;
+  }
+  return true;
+}
+
+void EngineGameRunner::ShowReport(const std::string&) { reports::StatReport(); }
+
+bool EngineGameRunner::BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string&) {
+  lines = postgame::BoxScoreLines();
+  return true;
+}
+
+void InstallSeasonRunner() {
+  static EngineGameRunner runner;
+  season::SetRunner(&runner);
+}
+
+}  // namespace app

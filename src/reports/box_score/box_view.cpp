@@ -1,0 +1,230 @@
+#include "reports/box_score/box_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/stock_pictures.h"
+#include "reports/box_score/box_header.h"
+#include "reports/box_score/box_sections.h"
+
+namespace reports {
+
+namespace {
+
+constexpr long kButtonColour = 0xC0E0FF;  // red 255, green 224, blue 192
+constexpr int kPhotoSlots = 20;
+
+long Nearest(double v) { return BoxCanvas::Nearest(v); }
+
+// The setup's box screen bytes: marker 99, the section chosen last, the
+// font step.
+league::Byte& SavedBoxSectionMarker() { return league::Settings().ProgramSetup.BoxScreenOptionA; }
+league::Byte& SavedBoxSection() { return league::Settings().ProgramSetup.BoxScreenOptionB; }
+league::Byte& BoxFontStep() { return league::Settings().ProgramSetup.BoxScreenOptionC; }
+
+}  // namespace
+
+void BoxScreen::Show(BoxGame game) {
+  game_ = std::move(game);
+  filmLoaded_ = false;
+  film_ = BoxFilm{};
+  canvas_.reset();
+}
+
+const BoxFilm& BoxScreen::Film() {
+  // Read once for the game on show, not at every keystroke of the search.
+  if (!filmLoaded_ && !game_.InProgress) film_ = LoadBoxGameFilm(game_);
+  filmLoaded_ = true;
+  return film_;
+}
+
+void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
+  if (!HasGame()) return;
+  const double outerW = c.Window.Width(), outerH = c.Window.Height();
+
+  // Line score.
+  const BoxLineScore grid = BoxLineScoreGrid(game_, outerW, outerH);
+  c.ScoreGrid.SetCols(static_cast<int>(grid.Columns.size()));
+  c.ScoreGrid.SetRows(4);
+  c.ScoreGrid.SetFixedRows(0);
+  c.ScoreGrid.SetFixedCols(0);
+  c.ScoreGrid.SetFontName("Arial");
+  // 9.75 points on a window of the design width; smaller with its columns.
+  c.ScoreGrid.SetFontSize(std::clamp(9.75 * outerW / 19560, 7.0, 9.75));
+  c.ScoreGrid.SetFontBold(true);
+  for (std::size_t k = 0; k < grid.Columns.size(); ++k) {
+    for (int row = 0; row < 4; ++row)
+      c.ScoreGrid.SetTextMatrix(row, static_cast<int>(k), grid.Columns[k][static_cast<std::size_t>(row)]);
+    c.ScoreGrid.SetColWidth(static_cast<int>(k), static_cast<int>(grid.Widths[k]));
+  }
+  // The headline at the band's top, the grid below it; the band grows
+  // where a small window's rows would not hold the grid's text.
+  c.HeadlineLabel.SetTop(40);
+  const double headlineBottom = c.HeadlineLabel.Top() + c.HeadlineLabel.Height();
+  constexpr double kLeastGridHeight = 1150;
+  if (headlineBottom + kLeastGridHeight + 140 > c.HeaderShape.Top() + c.HeaderShape.Height())
+    c.HeaderShape.SetHeight(headlineBottom + kLeastGridHeight + 140 - c.HeaderShape.Top());
+  const double bandBottom = c.HeaderShape.Top() + c.HeaderShape.Height();
+  const double gridH = bandBottom - 140 - headlineBottom;
+  c.ScoreGrid.SetRowHeight(0, static_cast<int>(Nearest(0.32 * gridH)));
+  c.ScoreGrid.SetRowHeight(1, static_cast<int>(Nearest(0.30 * gridH)));
+  c.ScoreGrid.SetRowHeight(2, static_cast<int>(Nearest(0.30 * gridH)));
+  // The narrow empty row is left out: no grid row can be drawn that low.
+  c.ScoreGrid.SetRowHeight(3, 0);
+  c.ScoreGrid.Move(c.HeadlineLabel.Left() + c.HeadlineLabel.Width() / 2 - grid.Width / 2.0, bandBottom - gridH - 140,
+                   static_cast<double>(grid.Width) + 200, gridH);
+  c.ScoreGrid.SetVisible(true);
+  // The headline of the game on show (the game in hand has no stored box).
+  c.HeadlineLabel.SetCaption(BoxHeadline(game_));
+
+  // Viewport, canvas, buttons.
+  const double buttonH = std::max(360.0, c.BoxButton[1].Height());
+  // Within the window's inner height, the buttons along its bottom.
+  const double viewH =
+      std::max(600.0, c.Window.ScaleHeight() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH);
+  c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20,
+                           c.HeaderShape.Width(), viewH);
+  c.BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
+  c.BoxPicture.SetBorderStyle(ui::vbBSNoBorder);
+  c.BoxPicture.Move(0, 0, c.BackgroundPicture.Width(), 5 * viewH);
+  c.BackgroundPicture.SetVisible(true);
+  c.BoxPicture.SetVisible(true);
+  const double buttonW = c.BoxPicture.Width() / 9;
+  // 12 points, smaller where a narrow window would cut "Player Statistics".
+  const double buttonFont = std::clamp(buttonW / 2300 * 12, 7.0, 12.0);
+  // A button the viewer's click has just highlighted keeps its text colour.
+  const int saved = std::clamp<int>(SavedBoxSection(), 1, 9);
+  const long highlightText = c.BoxButton[saved].BackColor() == 0x000000 ? c.BoxButton[saved].ForeColor() : 0xFFFFFF;
+  for (int n = 1; n <= 9; ++n) {
+    ui::Label& b = c.BoxButton[n];
+    b.SetFontName("Arial");
+    b.SetFontSize(buttonFont);
+    b.SetFontBold(true);
+    b.SetBackColor(kButtonColour);
+    b.SetForeColor(0x000000);
+    b.SetAlignment(AlignCentre);
+    b.SetCaption(BoxSectionCaption(game_, n));
+    b.Move((n - 1) * buttonW + c.BackgroundPicture.Left(), c.BackgroundPicture.Top() + viewH + 40, buttonW, buttonH);
+    b.SetVisible(true);
+  }
+  if (SavedBoxSectionMarker() != 99) {
+    SavedBoxSectionMarker() = 99;
+    SavedBoxSection() = 1;
+  }
+  const int chosen = std::clamp<int>(SavedBoxSection(), 1, 9);
+  c.BoxButton[chosen].SetBackColor(0x000000);
+  c.BoxButton[chosen].SetForeColor(chosen == saved ? highlightText : 0xFFFFFF);
+  section_ = c.BoxButton[chosen].Caption();
+  sectionIndex_ = chosen;
+}
+
+void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {
+  if (!HasGame()) return;
+  c.WrqImage.SetVisible(false);
+  if (BoxFontStep() > 2) BoxFontStep() = 0;
+  const double W = c.BoxPicture.Width();
+  const double fontSize = BoxFontSize(W, BoxFontStep());
+  const double rowHeight = BoxRowHeight(fontSize);
+  const double scale = section_ == "Game Film" ? 0.7 : 1;
+  c.BoxPicture.Move(0, 0);
+  const double cellH = Nearest(rowHeight * scale);
+  for (int k = 1; k <= BoxLabelPool; ++k) {
+    ui::Label& l = c.BoxLabel[k];
+    l.SetVisible(false);
+  }
+  canvas_ = std::make_unique<BoxCanvas>(W, cellH + 30);
+  BoxCanvas& canvas = *canvas_;
+  canvas.CellHeight = cellH;
+  canvas.GridLeft = c.ScoreGrid.Left() - c.BackgroundPicture.Left();
+  canvas.GridWidth = c.ScoreGrid.Width();
+  if (game_.LineCount() == 0) return;
+  c.SearchFrame.SetVisible(false);
+  if (section_ == "Game Film") {
+    c.SearchFrame.Move(c.ScoreGrid.Left() - c.SearchFrame.Width() - 200,
+                       c.ScoreGrid.Top() + c.ScoreGrid.Height() / 2 - c.SearchFrame.Height() / 2);
+    c.SearchFrame.SetVisible(true);
+  }
+  DrawBoxSection(canvas, game_, section_, section_ == "Game Film" ? &Film() : nullptr, c.SearchText.Text());
+
+  // The cells onto the labels of the pool.
+  for (int k = 1; k <= canvas.Count(); ++k) {
+    const BoxCell& cell = canvas.Cells[static_cast<std::size_t>(k - 1)];
+    ui::Label& l = c.BoxLabel[k];
+    l.SetFontName("Arial");
+    l.SetFontSize(fontSize * scale);
+    l.SetFontBold(false);
+    l.SetAlignment(cell.Alignment);
+    l.SetBackColor(cell.BackColor);
+    l.SetForeColor(cell.ForeColor);
+    l.SetCaption(cell.Caption);
+    l.SetToolTipText(cell.ToolTip);
+    l.Move(cell.Left, cell.Top, cell.Width, cellH);
+    l.SetVisible(true);
+  }
+
+  // Arena picture and logo below the content; canvas height and scroll range.
+  long y = BoxContentBottom(canvas, cellH);
+  if (c.DisplayArena) c.DisplayArena();
+  const double logoH = c.WrqImage.Height();
+  // The arena picture centred under the content; it scrolls with the canvas.
+  c.ArenaImage.Move(W / 2 - c.ArenaImage.Width() / 2, y + 0.2 * logoH);
+  if (c.ArenaImage.Visible()) y = Nearest(c.ArenaImage.Top() + c.ArenaImage.Height() + 60);
+  double logoTop = y + 0.4 * logoH;
+  const double viewH = c.BackgroundPicture.Height();
+  if (logoTop + 1.2 * logoH < viewH - 1.2 * logoH) logoTop = viewH - 1.2 * logoH;
+  c.WrqImage.Move(W / 2 - c.WrqImage.Width() / 2, logoTop);
+  c.WrqImage.SetVisible(!c.WrqImage.Picture().empty());
+  y = Nearest(logoTop + logoH);
+  c.BoxPicture.Move(0, 0, W, y + logoH);
+  const double most = std::max(1.0, (c.BoxPicture.Height() - viewH) / 300);
+  c.VScroll1.SetMax(static_cast<int>(Nearest(most)));
+
+  ShowPhotos(c);
+}
+
+void BoxScreen::ShowPhotos(BoxScreenControls& c) {
+  double start = BoxTopMargin + 100;
+  if (section_ == "Complete") start = Nearest(2 * c.BoxLabel[1].Height() + 100);
+  for (int n = 1; n <= kPhotoSlots; ++n) {
+    ui::Image& image = c.PlayerImage[n];
+    ui::Label& label = c.PlayerImageLabel[n];
+    image.SetVisible(false);
+    label.SetVisible(false);
+    image.Move(image.Left(), image.Top(), image.Width(), 1.5 * image.Width());
+    double left, top;
+    if (n == 1) {
+      left = 200;
+      top = start;
+    } else if (n == 11) {
+      left = Nearest(c.BoxPicture.Width() - image.Width() - 200);
+      top = start;
+    } else {
+      left = Nearest(c.PlayerImageLabel[n - 1].Left());
+      top = Nearest(c.PlayerImageLabel[n - 1].Top() + c.PlayerImageLabel[1].Height() + 100);
+    }
+    image.Move(left, top);
+    // Two lines: the last name, then the statistics.
+    label.Move(left, image.Top() + image.Height() + 20, image.Width(), 2 * 26 * (label.FontSize() + 2));
+  }
+  if (sectionIndex_ > 3 || section_ == "Game Film") return;
+  for (const BoxFeatured& f : BoxFeaturedPlayers(game_, section_)) {
+    ui::Image& image = c.PlayerImage[f.Slot];
+    ui::Label& label = c.PlayerImageLabel[f.Slot];
+    image.SetStretch(true);
+    image.SetPicture(!f.PhotoPath.empty() ? f.PhotoPath : f.Generic ? league::GenericPicture(f.Generic) : "");
+    image.SetToolTipText(f.ToolTip);
+    label.SetWordWrap(true);
+    label.SetAlignment(AlignCentre);
+    label.SetCaption(f.Caption);
+    label.SetForeColor(f.ForeColor);
+    label.SetBackColor(f.BackColor);
+    image.SetVisible(true);
+    label.SetVisible(true);
+  }
+}
+
+}  // namespace reports

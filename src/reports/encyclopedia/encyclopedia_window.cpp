@@ -1,0 +1,575 @@
+#include "reports/encyclopedia/encyclopedia_window.h"
+
+#include <algorithm>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "players/history_files.h"
+#include "reports/encyclopedia/encyclopedia_add.h"
+#include "reports/encyclopedia/encyclopedia_editors.h"
+#include "reports/encyclopedia/encyclopedia_records.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/save_dialogs.h"
+#include "ui/form_scaling.h"
+#include "ui/host.h"
+#include "ui/window_looks.h"
+
+namespace reports {
+
+namespace {
+
+constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 4500;
+const char* const kTabs[3] = {"Player-Stats", "Team-Stats", "Records"};
+
+ui::FormSlot<VUZORORIZAVORI>& Slot() {
+  static ui::FormSlot<VUZORORIZAVORI> slot;
+  return slot;
+}
+
+double BoxValue(const ui::TextBox& box) { return ui::LeadingNumber(box.Text()); }
+
+void Place(ui::Label& label, const std::string& caption, int left, int top, int width) {
+  label.SetCaption(caption);
+  label.Move(left, top, width, 255);
+}
+
+}  // namespace
+
+VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
+  SetCaption("Vantor Encyclopedia");
+  Move(0, 0, 14900, 9400);
+
+  Place(Label1, "Encyclopedia", 135, 120, 1400);
+  EncyclopediaList.SetStyle(2);
+  EncyclopediaList.Move(135, 390, 2800, 315);
+  EncyclopediaList.Click = [this] { EncyclopediaList_Click(); };
+  Place(Label3, "Seasons In Encyclopedia", 3100, 120, 2600);
+  SeasonsIncludedList.Move(3100, 390, 3200, 315);
+  SeasonsIncludedList.SetToolTipText(" Click Season To View. ");
+  SeasonsIncludedList.Click = [this] { SeasonsIncludedList_Click(); };
+
+  Frame1.SetCaption("Report");
+  Frame1.Move(6500, 60, 7400, 700);
+  Place(Label5, "Player", 120, 330, 700);
+  PlayerZList.SetStyle(2);
+  PlayerZList.Move(840, 300, 1500, 315);
+  for (const char* s : {"Real Stats", "Replay Stats", "Playoff Stats"}) PlayerZList.AddItem(s);
+  PlayerSingleCareerList.SetStyle(2);
+  PlayerSingleCareerList.Move(2400, 300, 2000, 315);
+  for (const char* s : {"Single Season Stats", "Career Stats"}) PlayerSingleCareerList.AddItem(s);
+  Place(Label9, "Team Stats", 4520, 330, 1100);
+  TeamStatsTypeList.SetStyle(2);
+  TeamStatsTypeList.Move(5560, 300, 1700, 315);
+  for (const char* s : {"Game Averages", "Totals"}) TeamStatsTypeList.AddItem(s);
+
+  Place(Label2, "First Name", 135, 840, 1400);
+  Firsttext.Move(135, 1100, 1600, 315);
+  Place(Label4, "Last Name", 1850, 840, 1400);
+  Lasttext.Move(1850, 1100, 1600, 315);
+  Place(Label6, "Team Abbrev", 3560, 840, 1600);
+  for (int i = 1; i <= 4; ++i) AbbrevText.Add(i).Move(3560 + 520 * (i - 1), 1100, 480, 315);
+  Place(Label7, "Year", 5720, 840, 600);
+  StartYearText.Move(5720, 1100, 700, 315);
+  Place(Label8, "to", 6460, 1130, 300);
+  LastYearText.Move(6760, 1100, 700, 315);
+
+  Frame2.SetCaption("Player Type");
+  Frame2.Move(7600, 800, 3200, 640);
+  const char* const kTypes[3] = {"Pro", "College", "Draft"};
+  for (int i = 0; i < 3; ++i) {
+    ui::CheckBox& c = PlayerTypeCheck.Add(i);
+    c.SetCaption(kTypes[i]);
+    c.Move(120 + 1020 * i, 270, 980, 285);
+  }
+  PlayerTypeCheck[0].SetValue(1);
+  Frame3.SetCaption("Display");
+  Frame3.Move(10900, 800, 2400, 640);
+  SkaterOption.SetCaption("Skaters");
+  SkaterOption.Move(120, 270, 1050, 285);
+  GoalieOption.SetCaption("Goalies");
+  GoalieOption.Move(1200, 270, 1100, 285);
+  SkaterOption.SetValue(true);
+
+  Place(Label10, "Records Max", 13420, 840, 1300);
+  MaxRecordList.SetStyle(2);
+  MaxRecordList.Move(13420, 1100, 1100, 315);
+  MaxRecordList.Click = [this] { MaxRecordList_Click(); };
+
+  Frame4.SetCaption("Minimums");
+  Frame4.Move(135, 1500, 13200, 780);
+  ui::TextBox* const boxes[11] = {&GText, &GoalText, &AstText, &PTStext, &PimText,  &TOItext,
+                                  &WText, &LText,    &SOText,  &SvText,  &SvPctText};
+  const char* const kMinimums[11] = {"GP", "G", "Ast", "Pts", "PIM", "Toi", "W", "L", "SO", "Sv", "Sv%"};
+  for (int i = 0; i < 11; ++i) {
+    Place(MinimumLabel.Add(i), kMinimums[i], 120 + 1180 * i, 240, 1000);
+    boxes[i]->Move(120 + 1180 * i, 420, 1000, 300);
+  }
+
+  EncTab.Move(kGridLeft - 15, 2340, kGridWidth + 30, 5400);
+  for (int t = 0; t < 3; ++t) EncTab.SetTabCaption(t, kTabs[t]);
+  EncTab.Click = [this] { EncTab_Click(); };
+  Grid.Move(kGridLeft, kGridTop, kGridWidth, kGridHeight);
+  Grid.SetFixedRows(1);
+  Grid.SetFixedCols(1);
+  Grid.Click = [this] { Grid_Click(); };
+  HeaderGrid.Move(kGridLeft, kGridTop + kGridHeight + 20, kGridWidth, 300);
+  HeaderGrid.SetFixedRows(0);
+  HeaderGrid.SetFixedCols(1);
+  HeaderGrid.SetRows(1);
+  HeaderGrid.SetVisible(false);
+  RecordsFoundLabel.Move(kGridLeft, 7900, 3800, 285);
+  // The record book's three grids side by side on the Records tab.
+  const int bookWidth = static_cast<int>(EncTab.Width() * 0.3);
+  const int middle = static_cast<int>(EncTab.Left() + EncTab.Width() / 2) - bookWidth / 2;
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& book = RecordGrid.Add(g);
+    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 420, bookWidth, EncTab.Height() - 540);
+    book.SetCols(5);
+    book.SetRows(1);
+    book.SetFixedRows(1);
+    book.SetFixedCols(0);
+    book.SetVisible(false);
+  }
+
+  struct Button {
+    ui::CommandButton* button;
+    const char* caption;
+    void (VUZORORIZAVORI::*handler)();
+  } buttons[] = {{&Command2, "&Refresh", &VUZORORIZAVORI::Command2_Click},
+                 {&Command3, "View/Print", &VUZORORIZAVORI::Command3_Click},
+                 {&Command4, "Clear Filter", &VUZORORIZAVORI::Command4_Click},
+                 {&CsvCommand, "CSV", &VUZORORIZAVORI::CsvCommand_Click},
+                 {&Command1, "E&xit", &VUZORORIZAVORI::Command1_Click}};
+  int left = 4080;
+  for (const Button& b : buttons) {
+    b.button->SetCaption(b.caption);
+    b.button->Move(left, 7850, 1800, 420);
+    b.button->Click = [this, h = b.handler] { (this->*h)(); };
+    left += 1920;
+  }
+  Command4.SetToolTipText(" Clear The Search Filter ");
+  CsvCommand.SetToolTipText(" Export Current List To A CSV File ");
+  Command1.SetCancel(true);
+  TOOLSMENU.SetCaption("Tools");
+  ADDDATA.SetCaption("Add Data To Encyclopedia");
+  ADDDATA.Click = [this] { ADDDATA_Click(); };
+  struct Entry {
+    ui::Menu* menu;
+    const char* caption;
+    void (VUZORORIZAVORI::*handler)();
+  } entries[] = {
+      {&DELETEFOUNDRECORDS, "Delete Found Records", &VUZORORIZAVORI::DELETEFOUNDRECORDS_Click},
+      {&ERASEENCYCLOPEDIA, "Delete Encyclopedia", &VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click},
+      {&CLEANENCYCLOPEDIA, "Clean Encyclopedia", &VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click},
+      {&EditEncyclopediaTeamAbbreviationsMenu, "Edit Encyclopedia Team Abbreviations",
+       &VUZORORIZAVORI::EditEncyclopediaTeamAbbreviationsMenu_Click},
+      {&EditEncyclopediaPlayerNamesMenu, "Edit Encyclopedia Player Names",
+       &VUZORORIZAVORI::EditEncyclopediaPlayerNamesMenu_Click},
+      {&EditEncyclopediaNamesMenu, "Edit Encyclopedia Names", &VUZORORIZAVORI::EditEncyclopediaNamesMenu_Click}};
+  for (const Entry& e : entries) {
+    e.menu->SetCaption(e.caption);
+    e.menu->Click = [this, h = e.handler] { (this->*h)(); };
+  }
+}
+
+void VUZORORIZAVORI::Form_Load() {
+  ui::TakeBackground(*this);
+  LoadWidth = Width();
+  ui::FitToScreenHeight(*this, 0.94);
+  listingHeight_ = Grid.Height();
+  ui::ColourHeadings(Grid);
+  ui::ColourHeadings(HeaderGrid);
+  HeaderGrid.SetBackColor(ui::MainWindowLooks().LabelBackColor);
+  HeaderGrid.SetForeColor(ui::vbWhite);
+  filling_ = true;
+  PlayerZList.SetListIndex(1);
+  PlayerSingleCareerList.SetListIndex(0);
+  TeamStatsTypeList.SetListIndex(0);
+  // Places per record-book category, 1 to 40: entry i stands for i + 1,
+  // and the list reads "1" to "20" twice.
+  for (int k = 1; k <= 40; ++k) MaxRecordList.AddItem(std::to_string((k - 1) % 20 + 1));
+  const int places = league::Settings().ProgramSetup.EncyclopediaOption;
+  MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
+  filling_ = false;
+  Grid.Clear();
+  Grid.SetRows(1);
+  RecordsFoundLabel.SetCaption("");
+}
+
+void VUZORORIZAVORI::Form_Activate() {
+  for (ui::Control* c : Controls())
+    if (c->Kind() == ui::ControlKind::Label)
+      if (auto* label = static_cast<ui::Label*>(c); label->Caption() != "Year") label->SetAutoSize(true);
+  filling_ = true;
+  EncyclopediaList.Clear();
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
+  const int which = setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia : 1;
+  EncyclopediaList.SetListIndex(which - 1);
+  filling_ = false;
+  BuildSeasonsIncludedList();  // showing the stored choice saves nothing
+}
+
+void VUZORORIZAVORI::ShowMessage(const std::string& text) {
+  ui::MsgBox(text, ui::vbOKOnly + ui::vbExclamation, "Vantor Encyclopedia");
+}
+
+void VUZORORIZAVORI::EncyclopediaList_Click() {
+  if (filling_ || EncyclopediaList.ListIndex() < 0) return;
+  league::Settings().ProgramSetup.CurrentEncyclopedia = static_cast<league::Byte>(EncyclopediaList.ListIndex() + 1);
+  league::SaveSetupRecord();
+  BuildSeasonsIncludedList();
+}
+
+void VUZORORIZAVORI::BuildSeasonsIncludedList() {
+  // The listing belongs to the file it came from.
+  FoundRecords.clear();
+  SeasonCounts counts;
+  try {
+    counts = CountSeasons(players::CurrentHistoryFiles());
+  } catch (const league::FileError& e) {
+    RecordsFoundLabel.SetCaption(e.what());
+  }
+  filling_ = true;
+  SeasonsIncludedList.Clear();
+  for (const std::string& entry : SeasonListEntries(counts)) SeasonsIncludedList.AddItem(entry);
+  SeasonsIncludedList.SetText(SeasonListText(counts));
+  SeasonsIncludedList.SetEnabled(true);
+  filling_ = false;
+}
+
+void VUZORORIZAVORI::SeasonsIncludedList_Click() {
+  if (filling_ || SeasonsIncludedList.ListIndex() < 0) return;
+  const std::string text = SeasonsIncludedList.List(SeasonsIncludedList.ListIndex());
+  if (text == "None") return;
+  if (text.starts_with("Seasons")) {
+    StartYearText.SetText("");
+    LastYearText.SetText("");
+  } else {
+    StartYearText.SetText(text.substr(0, 4));
+    LastYearText.SetText(text.substr(0, 4));
+  }
+  if (EncTab.Tab() == 0)
+    DisplayData();
+  else
+    DisplayTeamData();
+}
+
+void VUZORORIZAVORI::EncTab_Click() {
+  const bool teamTab = EncTab.Tab() == 1, recordsTab = EncTab.Tab() == 2;
+  DELETEFOUNDRECORDS.SetEnabled(!recordsTab);
+  Label2.SetCaption(teamTab ? "Team Name" : "First Name");
+  Label4.SetVisible(!teamTab);
+  Lasttext.SetVisible(!teamTab);
+  Grid.SetVisible(!recordsTab);
+  if (recordsTab) HeaderGrid.SetVisible(false);
+  for (int g = 0; g < 3; ++g) RecordGrid[g].SetVisible(recordsTab);
+  DisplayData();
+}
+
+SkaterFilter VUZORORIZAVORI::CurrentFilter() {
+  SkaterFilter f;
+  f.Kind = static_cast<StatsKind>(std::clamp(PlayerZList.ListIndex(), 0, 2));
+  f.Career = PlayerSingleCareerList.ListIndex() == 1;
+  f.Goalies = GoalieOption.Value();
+  f.First = Firsttext.Text();
+  f.Last = Lasttext.Text();
+  for (int i = 1; i <= 4; ++i) f.Abbrevs[static_cast<std::size_t>(i - 1)] = AbbrevText[i].Text();
+  f.StartYear = static_cast<int>(BoxValue(StartYearText));
+  f.LastYear = static_cast<int>(BoxValue(LastYearText));
+  f.Pro = PlayerTypeCheck[0].Value() == 1;
+  f.College = PlayerTypeCheck[1].Value() == 1;
+  f.Draft = PlayerTypeCheck[2].Value() == 1;
+  f.MinGames = BoxValue(GText);
+  f.MinGoals = BoxValue(GoalText);
+  f.MinAssists = BoxValue(AstText);
+  f.MinPoints = BoxValue(PTStext);
+  f.MinPenaltyMinutes = BoxValue(PimText);
+  f.MinMinutes = BoxValue(TOItext);
+  f.MinWins = BoxValue(WText);
+  f.MinLosses = BoxValue(LText);
+  f.MinShutouts = BoxValue(SOText);
+  f.MinSaves = BoxValue(SvText);
+  f.MinSavePercent = BoxValue(SvPctText);
+  return f;
+}
+
+void VUZORORIZAVORI::DisplayData() {
+  SetMousePointer(ui::vbHourglass);
+  if (EncTab.Tab() == 0) {
+    DisplaySkaters();
+  } else if (EncTab.Tab() == 1) {
+    DisplayTeamData();
+  } else {
+    DisplayRecords();
+  }
+  SetMousePointer(ui::vbDefault);
+}
+
+void VUZORORIZAVORI::DisplayRecords() {
+  SetMousePointer(ui::vbHourglass);
+  RecordsFoundLabel.SetCaption(" Building Record Book.. ");
+  RecordsFoundLabel.Refresh();
+  RecordBook book;
+  try {
+    book = BuildRecordBook(players::CurrentHistoryFiles(), CurrentFilter(), MaxRecordList.ListIndex() + 1);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+  }
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& grid = RecordGrid[g];
+    const std::vector<std::array<std::string, 4>> rows = RecordGridRows(book, g);
+    grid.SetRedraw(false);
+    grid.Clear();
+    grid.SetCols(5);
+    grid.SetRows(static_cast<int>(rows.size()));
+    const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+    for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(grid.Width() * widths[c] + 0.5));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int c = 0; c < 4; ++c) grid.SetTextMatrix(static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
+    grid.SetRedraw(true);
+  }
+  RecordsFoundLabel.SetCaption("");
+  SetMousePointer(ui::vbDefault);
+}
+
+void VUZORORIZAVORI::DisplaySkaters() {
+  Listing listing;
+  try {
+    listing = SearchSkaters(players::CurrentHistoryFiles().Players, CurrentFilter());
+  } catch (const league::FileError& e) {
+    FoundRecords.clear();
+    Grid.Clear();
+    Grid.SetRows(1);
+    RecordsFoundLabel.SetCaption(e.what());
+    ShowMessage(e.what());
+    return;
+  }
+  ShowListing(listing);
+  FoundTab = 0;
+  listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
+  listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
+}
+
+void VUZORORIZAVORI::DisplayTeamData() {
+  TeamFilter f;
+  f.Playoffs = PlayerZList.ListIndex() == 2;
+  f.Totals = TeamStatsTypeList.ListIndex() == 1;
+  f.StartYear = static_cast<int>(BoxValue(StartYearText));
+  f.LastYear = static_cast<int>(BoxValue(LastYearText));
+  for (int i = 1; i <= 4; ++i) f.Abbrevs[static_cast<std::size_t>(i - 1)] = AbbrevText[i].Text();
+  Listing listing;
+  try {
+    listing = SearchTeamSeasons(players::CurrentHistoryFiles().Teams, f);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+  }
+  ShowListing(listing);
+  FoundTab = 1;
+  listed_ = ReportBlock::Teams;
+  listedCareer_ = false;
+  if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
+}
+
+void VUZORORIZAVORI::ShowListing(const Listing& listing) {
+  const int cols = static_cast<int>(listing.Headers.size());
+  FoundRecords.clear();
+  if (cols == 0) {
+    Grid.Clear();
+    Grid.SetRows(1);
+    HeaderGrid.SetVisible(false);
+    RecordsFoundLabel.SetCaption(FoundLabel(0));
+    return;
+  }
+  Grid.SetRedraw(false);
+  Grid.Clear();
+  Grid.SetCols(cols);
+  Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
+  const double scale = static_cast<double>(kGridWidth - 300) / 10400.0 * (LoadWidth > 0 ? Width() / LoadWidth : 1);
+  for (int c = 0; c < cols; ++c) {
+    Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
+    Grid.SetColWidth(c, static_cast<int>(listing.Widths[static_cast<std::size_t>(c)] * scale));
+  }
+  FoundRecords.clear();
+  for (std::size_t r = 0; r < listing.Rows.size(); ++r) {
+    FoundRecords.push_back(listing.Rows[r].Record);
+    for (int c = 0; c < cols && c < static_cast<int>(listing.Rows[r].Cells.size()); ++c)
+      Grid.SetTextMatrix(static_cast<int>(r) + 1, c, listing.Rows[r].Cells[static_cast<std::size_t>(c)]);
+  }
+  Grid.SetRedraw(true);
+  const int rowHeight = Grid.RowHeight(0);
+  Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
+  HeaderGrid.SetVisible(!listing.Totals.empty());
+  if (!listing.Totals.empty()) {
+    HeaderGrid.SetCols(cols);
+    for (int c = 0; c < cols; ++c) {
+      HeaderGrid.SetColWidth(c, Grid.ColWidth(c));
+      HeaderGrid.SetTextMatrix(0, c, listing.Totals[static_cast<std::size_t>(c)]);
+    }
+    HeaderGrid.SetTop(Grid.Top() + Grid.Height() + 20);
+  }
+  // A search that lists nothing shows that count too.
+  RecordsFoundLabel.SetCaption(listing.FoundText.empty() ? FoundLabel(static_cast<long>(listing.Rows.size()))
+                                                         : listing.FoundText);
+}
+
+void VUZORORIZAVORI::Grid_Click() {
+  if (Grid.Row() > 1 || Grid.Rows() < 3) return;
+  Grid.SetRow(1);
+  Grid.SetRowSel(Grid.Rows() - 1);
+  Grid.SetColSel(Grid.Col());
+  if (SortDirection == 1) {
+    Grid.Sort(ui::flexSortGenericDescending);
+    SortDirection = 2;
+  } else {
+    Grid.Sort(ui::flexSortGenericAscending);
+    SortDirection = 1;
+  }
+  LastSortColumn = Grid.Col();
+}
+
+void VUZORORIZAVORI::Command1_Click() { Hide(); }
+
+void VUZORORIZAVORI::Command2_Click() { DisplayData(); }
+
+void VUZORORIZAVORI::Command4_Click() {
+  for (ui::TextBox* box : {&Firsttext, &Lasttext, &StartYearText, &LastYearText, &GText, &GoalText, &AstText, &PTStext,
+                           &PimText, &TOItext, &WText, &LText, &SOText, &SvText, &SvPctText})
+    box->SetText("");
+  for (int i = 1; i <= 4; ++i) AbbrevText[i].SetText("");
+}
+
+void VUZORORIZAVORI::CsvCommand_Click() {
+  QvCsv& csv = CsvForm();
+  csv.Grid.SetCols(Grid.Cols());
+  csv.Grid.SetRows(Grid.Rows());
+  for (int c = 0; c < Grid.Cols(); ++c) {
+    csv.Grid.SetColWidth(c, Grid.ColWidth(c));
+    for (int r = 0; r < Grid.Rows(); ++r) csv.Grid.SetTextMatrix(r, c, Grid.TextMatrix(r, c));
+  }
+  csv.Show(ui::vbModal);
+}
+
+void VUZORORIZAVORI::Command3_Click() {
+  const std::string text = EncyclopediaReportText(Grid, listed_, listedCareer_, HeaderGrid.Visible() ? &HeaderGrid : nullptr);
+  try {
+    league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  league::Program().ReportKind = "DATA";
+  StatReport();
+}
+
+void VUZORORIZAVORI::MaxRecordList_Click() {
+  if (filling_ || MaxRecordList.ListIndex() < 0) return;
+  league::Settings().ProgramSetup.EncyclopediaOption = static_cast<league::Byte>(MaxRecordList.ListIndex() + 1);
+  league::SaveSetupRecord();
+}
+
+void VUZORORIZAVORI::ADDDATA_Click() { AddDataWindow().Show(ui::vbModal); }
+
+void VUZORORIZAVORI::ForgetListing() {
+  // Record numbers of a file that has changed mark nothing any more.
+  FoundRecords.clear();
+  FoundTab = -1;
+}
+
+void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
+  if (EncTab.Tab() >= 2) {
+    ui::MsgBox("Not available for league records.", ui::vbOKOnly, "Invalid Choice");
+    return;
+  }
+  if (FoundRecords.empty() || FoundTab != EncTab.Tab()) {
+    ui::MsgBox("No records found to delete!", ui::vbOKOnly, "No records found to delete!");
+    return;
+  }
+  for (const char* q : {"Delete all found records?", "Confirm..Delete all found records?"})
+    if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
+  try {
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    if (FoundTab == 0)
+      MarkPlayerSeasonsDeleted(files.Players, FoundRecords);
+    else
+      MarkTeamSeasonsDeleted(files.Teams, FoundRecords);
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  Grid.Clear();
+  Grid.SetRows(1);
+  RecordsFoundLabel.SetCaption("");
+  HeaderGrid.SetVisible(false);
+  BuildSeasonsIncludedList();
+}
+
+void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
+  const std::string name = players::EncyclopediaName(league::Settings().ProgramSetup.CurrentEncyclopedia);
+  for (const std::string& q :
+       {"Delete the current encyclopedia: " + name + "?", "Please confirm. Delete the current encyclopedia: " + name + "?"})
+    if (ui::MsgBox(q, ui::vbYesNo + ui::vbCritical, q) != ui::vbYes) return;
+  try {
+    players::DeleteHistoryFiles(players::CurrentHistoryFiles());
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  ForgetListing();
+  Grid.Clear();
+  Grid.SetRows(1);
+  RecordsFoundLabel.SetCaption("");
+  HeaderGrid.SetVisible(false);
+  BuildSeasonsIncludedList();
+}
+
+void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {
+  const char* const q = "Clean encyclopedia and remove duplicate entries?";
+  if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
+  std::filesystem::path file;
+  try {
+    file = players::CurrentHistoryFiles().Players;
+  } catch (const league::FileError& e) {
+    ShowMessage(e.what());
+    return;
+  }
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(file, ec);
+  if (ec || length < 1000) return;
+  SetMousePointer(ui::vbHourglass);
+  RecordsFoundLabel.SetCaption("Cleaning encyclopedia..");
+  RecordsFoundLabel.SetForeColor(255);
+  RecordsFoundLabel.Refresh();
+  try {
+    CleanPlayerSeasons(file);
+  } catch (const league::FileError& e) {
+    RecordsFoundLabel.SetCaption("");
+    SetMousePointer(ui::vbDefault);
+    ShowMessage(e.what());
+    return;
+  }
+  ForgetListing();
+  RecordsFoundLabel.SetCaption("");
+  SetMousePointer(ui::vbDefault);
+  ui::MsgBox("Cleanup Complete!", ui::vbOKOnly, "Cleanup Complete!");
+}
+
+void VUZORORIZAVORI::EditEncyclopediaTeamAbbreviationsMenu_Click() {
+  EncyclopediaAbbreviationsEditor().Show(ui::vbModal);
+}
+
+void VUZORORIZAVORI::EditEncyclopediaPlayerNamesMenu_Click() { EncyclopediaPlayerNamesEditor().Show(ui::vbModal); }
+
+void VUZORORIZAVORI::EditEncyclopediaNamesMenu_Click() { EncyclopediaNamesEditor().Show(ui::vbModal); }
+
+VUZORORIZAVORI& EncyclopediaWindow() { return Slot()(); }
+
+void ShowEncyclopedia() { EncyclopediaWindow().Show(ui::vbModal); }
+
+void ResetEncyclopediaWindow() {
+  Slot().Reset();
+  ResetEncyclopediaEditors();
+}
+
+}  // namespace reports

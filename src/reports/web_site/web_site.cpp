@@ -1,0 +1,510 @@
+#include "reports/web_site/web_site.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "platform/clock.h"
+#include "postgame/box_load.h"
+#include "postgame/text_lines.h"
+#include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_output.h"
+#include "reports/league_reports/standings.h"
+#include "reports/league_reports/team_compare.h"
+#include "reports/team_reports/team_grid.h"
+#include "ui/host.h"
+
+namespace reports {
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::TeamRecord;
+
+std::string Field(long long v, int w) {
+  const std::string text = std::to_string(v);
+  return text.size() >= static_cast<std::size_t>(w) ? text : std::string(w - text.size(), ' ') + text;
+}
+
+// Pages written so far, told to the caller's progress.
+struct Progress {
+  std::function<void(int, int)> Tell;
+  int Done = 0, Total = 0;
+  void Page() {
+    ++Done;
+    if (Tell) Tell(Done, Total);
+  }
+};
+
+std::string LeagueTitle() { return league::Trim(league::Rules().LeagueName.str()); }
+
+const TeamRecord& Team(int t) { return league::Teams().LeagueTeams[t]; }
+
+// A page's lines; written whole at the end, CR LF line ends.
+class Page {
+ public:
+  Page(const std::string& title, const std::string& heading, bool rule, const std::string& extraHead = "") {
+    Line("<!DOCTYPE html>");
+    Line("<html>");
+    Line("<head>");
+    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    Line("<title>" + HtmlEscape(title) + "</title>");
+    Line("</head>");
+    Line("<body>");
+    if (!extraHead.empty()) Line(extraHead);
+    if (!heading.empty()) Line("<h1><font color=\"blue\">" + HtmlEscape(heading) + "</font></h1>");
+    if (rule) Line("<hr>");
+    OpenText();
+  }
+  void Line(const std::string& raw) { lines_.push_back(raw); }
+  // A text line of the preformatted block.
+  void Text(const std::string& text) { lines_.push_back(HtmlEscape(text)); }
+  void OpenText() { Line("<pre style=\"font-family: 'Courier New', Courier, monospace; color: navy\">"); }
+  void CloseText() { Line("</pre>"); }
+  void Rule() {
+    CloseText();
+    Line("<hr>");
+    OpenText();
+  }
+  void Foot(bool dated) {
+    CloseText();
+    Line("<hr>");
+    Line("<address>");
+    Line("Made with Vantor Zareze");
+    if (dated) {
+      const platform::CalendarDate d = platform::TheClock().Today();
+      const long s = static_cast<long>(platform::SecondsSinceMidnight());
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02ld:%02ld:%02ld", d.Month, d.Day, d.Year, s / 3600, s / 60 % 60,
+                    s % 60);
+      Line("<br>");
+      Line("           Last Updated:" + std::string(buf));
+    }
+    Line("</address>");
+    Line("</body>");
+    Line("</html>");
+  }
+  // Writes the page; false with the error added when it cannot.
+  bool Write(const fs::path& path, std::vector<std::string>& errors) const {
+    std::string text;
+    for (const std::string& l : lines_) text += l + "\r\n";
+    try {
+      league::WriteTextFileAtomically(path, text);
+      return true;
+    } catch (const std::exception& e) {
+      errors.push_back(path.filename().string() + ": " + e.what());
+      return false;
+    }
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+std::string GameText(const league::GameRecord& g) {
+  auto side = [&](int s) {
+    const int t = g.Team[s];
+    return (league::IsTeamNumber(t) ? league::Trim(Team(t).City.str()) : std::string()) + " " +
+           std::to_string(g.Goals[s]);
+  };
+  return side(1) + " " + side(2);
+}
+
+bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).City.str()).empty(); }
+
+std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
+
+std::string Link(const std::string& target, const std::string& text) {
+  return "<a href=\"" + HtmlEscape(target) + "\">" + HtmlEscape(text) + "</a>";
+}
+
+void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std::string>& errors) {
+  Page page(LeagueTitle(), LeagueTitle(), true);
+  if (o.Standings)
+    for (const std::string& l : WebStandingsLines()) page.Text(l);
+  std::string links;
+  if (o.Records) {
+    page.Rule();
+    links += Link("records.htm", "League Record Book");
+  }
+  links += std::string(14, ' ');
+  if (o.TeamCompare) links += Link("teamcharts.htm", "Team Charts");
+  page.Line(links);
+  if (o.TeamCompare) page.Rule();
+  if (o.GameList > 0) {
+    page.CloseText();
+    page.Line("<h1><font color=\"blue\" face=\"Arial\">Recent Games</font></h1>");
+    page.OpenText();
+    const league::ScheduleState& s = league::ScheduleTables();
+    for (int k : RecentWebGames(o.GameList)) {
+      const league::GameRecord& g = s.PlayedGames[k];
+      const std::string name = BoxPageName(league::Trim(g.BoxFile.str()));
+      page.Line(name.empty() ? HtmlEscape(GameText(g)) : Link(name, GameText(g)));
+    }
+    page.Rule();
+  }
+  if (o.TeamPages) {
+    std::vector<std::pair<std::string, int>> teams;
+    for (int t = 1; t <= league::MaxTeams; ++t)
+      if (HasTeamPage(t)) teams.emplace_back(league::Trim(Team(t).City.str()), t);
+    // Exchange order by name (equal names as the swaps leave them).
+    for (std::size_t i = 0; i < teams.size(); ++i)
+      for (std::size_t j = i; j < teams.size(); ++j)
+        if (teams[i].first > teams[j].first) std::swap(teams[i], teams[j]);
+    for (const auto& [name, t] : teams) {
+      std::string text = name;
+      const std::string nick = league::Trim(Team(t).Nickname.str());
+      if (nick != name) text += "  " + nick;
+      text += "  " + league::Trim(Team(t).CoachName.str());
+      page.Line(Link(TeamPageName(t), text));
+    }
+  }
+  page.Foot(true);
+  page.Write(folder / "index.htm", errors);
+}
+
+void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
+  Page page(LeagueTitle(), LeagueTitle() + " Records", true);
+  for (const std::string& l : IndividualRecordsLines()) page.Text(l);
+  page.Foot(false);
+  page.Write(folder / "records.htm", errors);
+}
+
+void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
+  Page page(LeagueTitle(), LeagueTitle() + " Team Charts", false);
+  league::LoadScores();
+  const std::vector<char> all(league::MaxTeams + 1, 1);
+  CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
+  const std::size_t cols = table.Headings.size();
+  // Most fights first, as the page always showed them.
+  std::stable_sort(table.Rows.begin(), table.Rows.end(), [&](const auto& a, const auto& b) {
+    return std::atof(a[cols - 1].c_str()) > std::atof(b[cols - 1].c_str());
+  });
+  auto line = [&](const std::vector<std::string>& cells) {
+    std::string out = postgame::Left(league::Trim(cells[0]).substr(0, 11), 11);
+    for (std::size_t c = 1; c < cols; ++c) {
+      if (c == cols - 3 || c == cols - 2) continue;
+      const std::string key = league::Trim(table.Headings[c]);
+      const int w = key == "W" || key == "L" || key == "T" || key == "OL" ? 3 : key == "Fights" ? 8 : 5;
+      out += postgame::Right(std::string(static_cast<std::size_t>(w), ' ') + league::Trim(cells[c]), w);
+    }
+    return out;
+  };
+  std::vector<std::string> lines{line(table.Headings)};
+  for (const auto& r : table.Rows) lines.push_back(line(r));
+  lines.emplace_back();
+  for (const std::string& l : lines) {
+    if (league::LTrim(l).starts_with("League Le")) {
+      page.Rule();
+      page.CloseText();
+      page.Line("<h2><font color=\"red\" face=\"Arial\">" + HtmlEscape(l) + "  </font></h2>");
+      page.OpenText();
+    } else {
+      page.Text(l);
+    }
+  }
+  page.Foot(false);
+  page.Write(folder / "teamcharts.htm", errors);
+}
+
+// The team's logo copied into the site; the name the page shows, "" when
+// there is no picture to show.
+std::string SiteLogo(const TeamRecord& r, const fs::path& folder, std::vector<std::string>& errors) {
+  std::string source =
+      league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()), league::kTeamLogoRule);
+  if (source.empty()) source = league::GenericTeamPicture();
+  if (source.empty()) return "";
+  const fs::path from = league::ToPath(source);
+  const std::string name = from.filename().string();
+  std::error_code ec;
+  const fs::path to = folder / name;
+  if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) && !ec) return name;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    errors.push_back(name + ": " + ec.message());
+    return "";
+  }
+  return name;
+}
+
+void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!HasTeamPage(t)) continue;
+    const TeamRecord& r = Team(t);
+    std::vector<std::string> body;
+    const std::string city = league::Trim(r.City.str());
+    if (r.Wins + r.Losses + r.Ties + r.OvertimeLosses != 0) {
+      TeamGrid grid = TeamStatsGrid(r, TeamRosterPlayers(t), league::StatSetReplay);
+      SortTeamGridByName(grid);
+      body = TeamGridLines(grid);
+      body.emplace_back();
+      body.emplace_back();
+    } else {
+      body.push_back(city + " has not played any games.");
+    }
+    std::string name = city;
+    const std::string nick = league::Trim(r.Nickname.str());
+    if (nick != city) name += " " + nick;
+    // Only a picture copied into the site is named.
+    const std::string logo = SiteLogo(r, folder, errors);
+    const std::string image =
+        logo.empty() ? std::string() : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
+    Page page(name, "", false, image);
+    page.CloseText();
+    page.Line("<h1><font color=\"blue\">" + HtmlEscape(name) + "    </font></h1>");
+    page.Line("<h1>" + HtmlEscape(league::RTrim(r.CoachName.str())) + "</h1>");
+    page.Line("<hr>");
+    page.OpenText();
+    for (const std::string& l : body) {
+      if (league::LTrim(l).starts_with("."))
+        page.Rule();
+      else
+        page.Text(l);
+    }
+    page.Foot(false);
+    page.Write(folder / TeamPageName(t), errors);
+    progress.Page();
+  }
+}
+
+void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int k : RecentWebGames(gameList)) {
+    const league::GameRecord& g = s.PlayedGames[k];
+    const std::string box = league::Trim(g.BoxFile.str());
+    const std::string name = BoxPageName(box);
+    if (name.empty()) continue;  // listed without a link
+    std::string error;
+    const std::vector<std::string> lines = postgame::BoxReportLines(box, error);
+    Page page(GameText(g), GameText(g), true);
+    if (lines.empty()) {
+      page.Text("The box score of this game is not available.");
+      errors.push_back(box + ": " + (error.empty() ? "no box score text" : error));
+    }
+    for (const std::string& l : lines) page.Text(l);
+    page.Foot(false);
+    page.Write(folder / name, errors);
+    progress.Page();
+  }
+}
+
+// A result that was played: posted results carry "P" or no letter; an
+// unplayed, deleted or marked record is no game.
+bool IsPlayedResult(const league::GameRecord& g) {
+  const std::string status = g.Status.str();
+  return status != "U" && status != "D" && status != "N";
+}
+
+ui::FormSlot<QVCREATEWEBSITE>& Slot() {
+  static ui::FormSlot<QVCREATEWEBSITE> slot;
+  return slot;
+}
+
+}  // namespace
+
+std::string HtmlEscape(const std::string& text) { return HtmlEscaped(text); }
+
+std::string BoxPageName(const std::string& boxName) {
+  static const std::regex kBox("BOX([0-9]{1,9})\\.BOX");
+  std::smatch m;
+  if (!std::regex_match(boxName, m, kBox)) return "";
+  return "box" + m[1].str() + ".htm";
+}
+
+std::vector<std::string> WebStandingsLines() {
+  const league::RulesRecord& rules = league::Rules();
+  const bool otRule = rules.OvertimeLossRule == 1;
+  struct Row {
+    int Team;
+    double Pct;
+  };
+  std::vector<Row> rows;
+  bool used[37] = {};
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!league::TeamInUse(t)) continue;
+    const TeamRecord& r = Team(t);
+    rows.push_back({t, r.Wins + r.Losses > 0 ? static_cast<double>(r.Wins) / (r.Wins + r.Losses) : 0});
+    used[league::TeamBlockOf(t)] = true;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = i; j < rows.size(); ++j)
+      if (rows[i].Pct < rows[j].Pct) std::swap(rows[i], rows[j]);
+  postgame::TextLines out;
+  out.Line(league::RTrim(rules.LeagueName.str()) + " Standings").Line();
+  for (int d = 1; d <= league::MaxTeamBlocks; ++d) {
+    if (!used[d]) continue;
+    out.Line();
+    out.Line(postgame::Left(league::LTrim(rules.GroupNames[d].str()).substr(0, 13), 14) +
+             (otRule ? " W  L OL  PTS   GF  GA" : " W  L  T  PTS   GF  GA"));
+    for (const Row& row : rows) {
+      if (league::TeamBlockOf(row.Team) != d) continue;
+      const TeamRecord& r = Team(row.Team);
+      // Counts past 100 are damaged: shown as none (the record is kept).
+      int w = r.Wins, l = r.Losses, ti = r.Ties, ol = r.OvertimeLosses;
+      if (l > 100 || w > 100 || r.Streak > 100) w = l = 0;
+      const int shownW = w, shownL = l;
+      if (ol > 100 || ti > 100 || l > 100) ol = ti = w = l = 0;
+      int gf = r.TeamTotals[league::StatSetReplay].Goals, ga = r.OpponentTotals[league::StatSetReplay].Goals;
+      if (w == 0 && l == 0 && ti == 0 && ol == 0) gf = ga = 0;
+      const int points = 2 * w + ti + (otRule ? ol : 0);
+      out.Line(postgame::Left(r.City.str(), 13) + Field(shownW, 3) + Field(shownL, 3) + Field(otRule ? ol : ti, 3) +
+               "  " + Field(points, 3) + " " + Field(gf, 4) + Field(ga, 4));
+    }
+  }
+  return out.Lines();
+}
+
+std::vector<int> RecentWebGames(int gameList) {
+  std::vector<int> games;
+  if (gameList <= 0) return games;
+  const std::size_t limit = gameList >= 6 ? SIZE_MAX : static_cast<std::size_t>(10 * gameList);
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int k = s.PlayedGamesCount; k >= 1 && games.size() < limit; --k)
+    if (IsPlayedResult(s.PlayedGames[k])) games.push_back(k);
+  return games;
+}
+
+int WebSitePageCount(const WebSiteOptions& o) {
+  int pages = 1 + (o.Records ? 1 : 0) + (o.TeamCompare ? 1 : 0);
+  if (o.TeamPages)
+    for (int t = 1; t <= league::MaxTeams; ++t) pages += HasTeamPage(t) ? 1 : 0;
+  if (o.GameList > 0) {
+    const league::ScheduleState& s = league::ScheduleTables();
+    for (int k : RecentWebGames(o.GameList))
+      pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
+  }
+  return pages;
+}
+
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::function<void(int, int)>& tell) {
+  std::vector<std::string> errors;
+  if (league::Program().LeagueFolder.empty()) return {"No league is open."};
+  league::LoadScores();
+  const fs::path folder = league::LeagueFile("WEBSITE");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) return {"The folder " + folder.string() + " cannot be made."};
+  league::LoadTeams();
+  // One batch for the whole site: the pages are synced and the folder
+  // settled once at the end, not once a page.
+  league::FolderSyncBatch batch;
+  Progress progress{tell, 0, WebSitePageCount(options)};
+  IndexPage(options, folder, errors);
+  progress.Page();
+  if (options.Records) {
+    RecordsPage(folder, errors);
+    progress.Page();
+  }
+  if (options.TeamCompare) {
+    TeamChartsPage(folder, errors);
+    progress.Page();
+  }
+  if (options.TeamPages) TeamPages(folder, errors, progress);
+  if (options.GameList > 0) BoxPages(options.GameList, folder, errors, progress);
+  try {
+    batch.Finish();
+  } catch (const std::exception& e) {
+    errors.push_back(std::string("The pages could not be saved: ") + e.what());
+  }
+  return errors;
+}
+
+std::string& WebSiteBackground() {
+  static std::string picture;
+  return picture;
+}
+
+QVCREATEWEBSITE::QVCREATEWEBSITE() : Form("QVCREATEWEBSITE") {
+  SetCaption("Create Website");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 4560, 4200);
+  Frame1.SetCaption("Reports To Include");
+  Frame1.Move(240, 180, 4020, 2760);
+  struct Box {
+    ui::CheckBox* box;
+    const char* caption;
+  } boxes[] = {{&StandingsCheck, "Standings"},
+               {&TeamPagesCheck, "Team Pages"},
+               {&RecordsCheck, "League Records"},
+               {&TeamCompareCheck, "Team Compare Charts"}};
+  int top = 300;
+  for (const Box& b : boxes) {
+    b.box->SetCaption(b.caption);
+    b.box->Move(240, top, 3000, 300);
+    top += 390;
+  }
+  Label2.SetCaption("Boxscores");
+  Label2.Move(240, 1860, 2400, 255);
+  GameList.SetStyle(2);
+  GameList.Move(240, 2130, 2400, 315);
+  Command2.SetCaption("&Cancel");
+  Command2.SetCancel(true);
+  Command2.Move(240, 3120, 1920, 480);
+  Command2.Click = [this] { Command2_Click(); };
+  Command1.SetCaption("&Build Website");
+  Command1.Move(2340, 3120, 1920, 480);
+  Command1.Click = [this] { Command1_Click(); };
+}
+
+void QVCREATEWEBSITE::Form_Load() {
+  league::Program().GameInProgress = "N";
+  SetPicture(WebSiteBackground());
+  for (const char* item : {"None", "Last 10", "Last 20", "Last 30", "Last 40", "Last 50", "All Games"})
+    GameList.AddItem(item);
+  GameList.SetListIndex(0);
+}
+
+void QVCREATEWEBSITE::Form_Activate() { league::Program().GameInProgress = "N"; }
+
+void QVCREATEWEBSITE::Command2_Click() { Hide(); }
+
+void QVCREATEWEBSITE::Command1_Click() {
+  WebSiteOptions o;
+  o.Standings = StandingsCheck.Value() == 1;
+  o.TeamPages = TeamPagesCheck.Value() == 1;
+  o.Records = RecordsCheck.Value() == 1;
+  o.TeamCompare = TeamCompareCheck.Value() == 1;
+  o.GameList = std::max(0, GameList.ListIndex());
+  SetMousePointer(ui::vbHourglass);
+  Command1.SetEnabled(false);
+  Command2.SetEnabled(false);
+  const std::string caption = Caption();
+  // The pages written so far show in the caption; the screen follows about
+  // twenty times over the build, however many pages it has.
+  int shown = -1;
+  const std::vector<std::string> errors = BuildWebSite(o, [&](int done, int total) {
+    const int step = std::max(1, total / 20);
+    if (done != total && done / step == shown) return;
+    shown = done / step;
+    SetCaption("Building Website: page " + std::to_string(done) + " of " + std::to_string(total));
+    Refresh();
+    ui::DoEvents();
+  });
+  SetCaption(caption);
+  Command1.SetEnabled(true);
+  Command2.SetEnabled(true);
+  SetMousePointer(ui::vbDefault);
+  if (errors.empty()) {
+    ui::MsgBox("Website finished!", ui::vbOKOnly, "Website finished!");
+  } else {
+    std::string text = "The website was built, but these pages have problems:";
+    for (std::size_t k = 0; k < errors.size() && k < 12; ++k) text += "\n" + errors[k];
+    if (errors.size() > 12) text += "\n(" + std::to_string(errors.size() - 12) + " more)";
+    ui::MsgBox(text, ui::vbOKOnly + ui::vbExclamation, "Website");
+  }
+  Hide();
+}
+
+QVCREATEWEBSITE& CreateWebSiteWindow() { return Slot()(); }
+void ShowCreateWebSite() { CreateWebSiteWindow().Show(ui::vbModal); }
+void ResetCreateWebSiteWindow() { Slot().Reset(); }
+
+}  // namespace reports

@@ -1,0 +1,469 @@
+// What the console shows: the chosen day's games (hidden day grid and
+// cards), the leaders, the highlights, the standings and the hover box.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "league/team_file.h"
+#include "season/console/console_window.h"
+#include "season/console/leaders_file.h"
+#include "season/schedule/schedule_order.h"
+#include "season/season_state.h"
+#include "ui/host.h"
+
+namespace season {
+
+namespace fs = std::filesystem;
+using league::GameRecord;
+
+namespace {
+
+const std::string kMask(99, '*');
+constexpr int kHighlightsMost = 10000;
+
+GameRecord& Game(int n) { return league::ScheduleTables().Schedule[n]; }
+league::TeamRecord& TeamOf(int n) { return league::Teams().LeagueTeams[n]; }
+
+// A picture file of a media folder: a plain name (no folder part), one of
+// the extensions, and longer than `minimum` bytes.
+std::string PictureFile(const std::string& folder, const std::string& name, std::uintmax_t minimum,
+                        bool allowWmf) {
+  const std::string n = league::Trim(name);
+  if (n.empty() || n.find_first_of("/\\") != std::string::npos || n.find("..") != std::string::npos) return "";
+  const std::string up = league::UpperCase(n);
+  auto ends = [&](const char* e) { return up.size() >= std::strlen(e) && up.compare(up.size() - std::strlen(e), std::string::npos, e) == 0; };
+  if (!(ends(".BMP") || ends(".JPG") || ends(".JPEG") || ends(".GIF") || (allowWmf && ends(".WMF")))) return "";
+  const fs::path path = league::ResolveName(league::ToPath(folder), n);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) <= minimum || ec) return "";
+  return path.string();
+}
+
+std::string RecordText(const league::TeamRecord& t) {
+  std::string r = std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties);
+  if (league::Rules().OvertimeLossRule == 1) r += "-" + std::to_string(t.OvertimeLosses);
+  return r;
+}
+
+}  // namespace
+
+void QVAUTOPLAY::SetSeasonCompleteDate() {
+  // The season's real last date, whatever order the records are in.
+  const auto& s = league::ScheduleTables();
+  int best = 0, month = 0, day = 0;
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    const int key = GameDateKey(g);
+    if (g.Status[0] == 'D' || key == NoDateKey || key < best) continue;
+    best = key;
+    month = g.Month;
+    day = g.Day;
+  }
+  if (best == 0) return;
+  auto& p = league::Program();
+  p.SelectedMonth = month;
+  p.TodayDay = day;
+  p.TodayMonth = SeasonMonthIndex(month);
+  DateLabel.SetCaption(league::SeasonMonthName(p.TodayMonth) + league::NumberText(day));
+}
+
+void QVAUTOPLAY::DisplaySked() {
+  auto& p = league::Program();
+  SeasonState& st = Season();
+  if (p.SelectedMonth == 0) {
+    p.SelectedMonth = 10;
+    p.TodayDay = 1;
+    p.TodayMonth = SeasonMonthIndex(10);
+  }
+  if (st.SeasonComplete == 1) SetSeasonCompleteDate();
+  DayUnplayedCount = DayPlayedCount = 0;
+  const auto& s = league::ScheduleTables();
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) continue;
+    if (g.Status[0] == 'U' || g.Status[0] == 'N') ++DayUnplayedCount;
+    if (g.Status[0] == 'P') ++DayPlayedCount;
+  }
+  st.HideDayResults = league::Rules().GameScoreTicker == 1 && DayUnplayedCount >= 1 && DayPlayedCount >= 1 ? 1 : 0;
+  Grid.Clear();
+  Grid.SetRows(1);
+  Grid.SetCols(8);
+  static const double shares[] = {0.08, 0.17, 0.02, 0.17, 0.02, 0.19, 0.19, 0.19};
+  static const char* const titles[] = {"   Score", "Visitor", "", "Home", "", "Star 1", "Star 2", "Star 3"};
+  for (int c = 0; c < 8; ++c) {
+    Grid.SetColWidth(c, static_cast<int>(league::RoundHalfEven(Grid.Width() * shares[c])));
+    Grid.SetTextMatrix(0, c, titles[c]);
+  }
+  PanelIndex = 0;
+  FillDayGrid();
+  const int rows = Grid.Rows();
+  AutoPlayScroll.SetMax(rows > 13 ? static_cast<int>((rows - 13) / 3.0 + 0.99) : 0);
+  // Cards of an earlier date never stay on show.
+  HideUnusedCards(rows - 1);
+  DisplayLeaders();
+  if (st.HideDayResults == 1) {
+    ReloadHighlights();
+    return;
+  }
+  LeagueNameLabel.SetBackColor(Grid.BackColorFixed());
+  ReloadHighlights();
+}
+
+void QVAUTOPLAY::FillDayGrid() {
+  auto& p = league::Program();
+  const int hide = Season().HideDayResults;
+  auto& s = league::ScheduleTables();
+  GameOfRow.assign(1, 0);
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    if (g.Month == p.SelectedMonth && g.Day == p.TodayDay && g.Status[0] != 'D' && g.Team[1] > 0 && g.Team[2] > 0)
+      GameOfRow.push_back(i);
+  }
+  Grid.SetRows(static_cast<int>(GameOfRow.size()));
+  for (std::size_t r = 1; r < GameOfRow.size(); ++r) {
+    const int i = GameOfRow[r];
+    GameRecord& g = s.Schedule[i];
+    std::string result;
+    if (g.Status[0] == 'P') {
+      result = " " + league::NumberText(g.Goals[1]) + "-" + league::Trim(league::NumberText(g.Goals[2]));
+      if (g.Decision == 1) result += " (ot)";
+      if (g.Decision == 2) result += " (so)";
+      if (hide == 1) result = kMask;
+    } else if (g.Status[0] == 'N') {
+      result = "Play Now";
+    } else {
+      result = "Unplayed";
+      g.Status = "U";
+    }
+    const int row = static_cast<int>(r);
+    Grid.SetTextMatrix(row, 0, result + " X=" + league::NumberText(i));
+    for (int side = 1; side <= 2; ++side) {
+      std::string team = league::RTrim(TeamOf(g.Team[side]).City.str());
+      if (g.Status[0] == 'P' && hide == 0) team += " (" + league::Trim(g.StandingText[side].str()) + ")";
+      Grid.SetTextMatrix(row, side == 1 ? 1 : 3, team);
+      Grid.SetTextMatrix(row, side == 1 ? 2 : 4, g.SideControl[side].str());
+    }
+    if (g.Status[0] == 'P')
+      for (int k = 1; k <= 3; ++k) Grid.SetTextMatrix(row, 4 + k, hide == 1 ? kMask : g.Stars[k].str());
+    PanelGame = i;
+    DisplayGame2019Format();
+    ++PanelIndex;
+  }
+}
+
+void QVAUTOPLAY::HideUnusedCards(int used) {
+  for (int k = std::max(used, 0); k <= LastCard; ++k) {
+    ui::Control* parts[] = {&GameShape[k], &VisitorShape[k], &HomeShape[k], &VisitorLabel[k], &HomeLabel[k],
+                            &VisitorRecordLabel[k], &HomeRecordLabel[k], &GamePlayCommand[k], &GameAutoCommand[k],
+                            &GameBoxCommand[k], &VisitorGameCoachCommand[k], &HomeGameCoachCommand[k],
+                            &GameLabel[k], &GameShapeVisitorImage[k], &GameShapeHomeImage[k]};
+    for (ui::Control* c : parts) c->SetVisible(false);
+  }
+  AutoplayInsidePicture.SetVisible(true);
+}
+
+void QVAUTOPLAY::DisplayGame2019Format() {
+  const int k = PanelIndex, g = PanelGame;
+  if (k > LastCard || k < 0) return;  // the game is in the day grid and still played; it has no card
+  PanelOfGame[static_cast<std::size_t>(g)] = k;
+  GameOfPanel[static_cast<std::size_t>(k)] = g;
+  const GameRecord& game = Game(g);
+  const bool played = game.Status[0] == 'P';
+  const bool ticker = TickerCheck.Value() == 1;
+  struct Side {
+    ui::Label& label;
+    ui::Label& record;
+    ui::Shape& shape;
+    ui::CommandButton& coach;
+    ui::Image& logo;
+    bool home;
+  } sides[] = {{VisitorLabel[k], VisitorRecordLabel[k], VisitorShape[k], VisitorGameCoachCommand[k],
+                GameShapeVisitorImage[k], false},
+               {HomeLabel[k], HomeRecordLabel[k], HomeShape[k], HomeGameCoachCommand[k], GameShapeHomeImage[k],
+                true}};
+  for (int side = 1; side <= 2; ++side) {
+    Side& sd = sides[side - 1];
+    league::TeamRecord& t = TeamOf(game.Team[side]);
+    std::string score, record;
+    if (!ticker) {
+      if (!played) {
+        if (t.Wins + t.Losses + t.Ties + t.OvertimeLosses > 0) record = RecordText(t);
+      } else {
+        record = league::Trim(game.StandingText[side].str());
+        score = std::to_string(game.Goals[side]);
+      }
+    }
+    const long back = sd.home ? t.HomeBackColor : t.RoadBackColor;
+    const long fore = sd.home ? t.HomeForeColor : t.RoadForeColor;
+    sd.label.SetCaption(league::Trim(league::Trim(t.City.str()) + " " + score));
+    sd.label.SetBackColor(back);
+    sd.label.SetForeColor(fore);
+    sd.label.SetToolTipText("  " + sd.label.Caption() + "  ");
+    sd.record.SetCaption(league::Trim(record));
+    sd.record.SetForeColor(fore);
+    sd.shape.SetBackStyle(1);
+    sd.shape.SetBackColor(back);
+    if (t.ThirdColor < 0) t.ThirdColor = 0;
+    sd.shape.SetBorderColor(t.ThirdColor == back ? fore : t.ThirdColor);
+    sd.coach.SetCaption(game.SideControl[side].str());
+    for (ui::Control* c : {static_cast<ui::Control*>(&sd.label), static_cast<ui::Control*>(&sd.record),
+                           static_cast<ui::Control*>(&sd.coach), static_cast<ui::Control*>(&sd.shape)})
+      c->SetVisible(true);
+    sd.coach.SetEnabled(!played);
+    CoachButtonLook(sd.coach);
+    const std::string logo = PictureFile(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), 10, false);
+    sd.logo.SetPicture(logo);
+    sd.logo.SetVisible(!logo.empty());
+  }
+  HomeRecordLabel[k].ZOrder(0);
+  ui::Label& star = GameLabel[k];
+  star.SetCaption("");
+  star.SetFontBold(false);
+  star.SetBorderStyle(0);
+  star.SetBackStyle(0);
+  star.SetForeColor(ui::RGB(0, 0, 0));
+  ui::Shape& shape = GameShape[k];
+  shape.SetBackStyle(1);
+  shape.SetBorderWidth(2);
+  if (!played) {
+    GameBoxCommand[k].SetVisible(false);
+    GamePlayCommand[k].SetVisible(true);
+    GameAutoCommand[k].SetVisible(true);
+    GamePlayCommand[k].SetEnabled(!busy_);
+    GameAutoCommand[k].SetEnabled(!busy_);
+    shape.SetBackColor(ui::RGB(255, 255, 255));
+    shape.SetBorderColor(ui::RGB(0, 0, 0));
+  } else {
+    GamePlayCommand[k].SetVisible(false);
+    GameAutoCommand[k].SetVisible(false);
+    GameBoxCommand[k].SetVisible(true);
+    GameBoxCommand[k].SetEnabled(true);
+    shape.SetBackColor(ui::RGB(192, 192, 192));
+    shape.SetBorderColor(ui::RGB(128, 128, 128));
+    if (Season().HideDayResults != 1 && league::Rules().GameScoreTicker != 1)
+      star.SetCaption(league::Trim(game.Stars[1].str()));
+  }
+  if (league::Trim(star.Caption()).size() > 2) star.SetVisible(true); else star.SetVisible(false);
+  shape.SetVisible(true);
+}
+
+void QVAUTOPLAY::DisplayStandings() {
+  // Centred in the window's area beside the command panel.
+  const double areaLeft = Frame1.Left() + Frame1.Width(), areaWidth = ClientWidth() - areaLeft;
+  SSTab1.SetLeft(areaLeft + areaWidth / 2 - SSTab1.Width() / 2);
+  StandingsGrid.SetLeft(areaLeft + areaWidth / 2 - StandingsGrid.Width() / 2);
+  StandingsGrid.Clear();
+  StandingsGrid.SetCols(36);
+  StandingsGrid.SetRows(13);
+  const bool wide = static_cast<float>(Width() / Height()) > 1.3f;
+  static const char* const narrow[] = {" W", " L", " T", "OL", "  Pts"};
+  static const char* const wider[] = {"  W", "   L", "   T", " OL", "   Pts"};
+  const double u = (StandingsGrid.Width() - 300) / 6;  // the vertical scroll bar's room left out
+  static const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
+  auto& teams = league::Teams();
+  league::LoadTeams();
+  const int tab = SSTab1.Tab();
+  for (int b = 1; b <= 6; ++b) {
+    const int division = 6 * tab + b;
+    const int col0 = 6 * (b - 1);
+    for (int c = 0; c < 6; ++c) StandingsGrid.SetColWidth(col0 + c, static_cast<int>(league::RoundHalfEven(shares[c] * u)));
+    if (teams.TeamBlockInUse[division] == 0) continue;
+    StandingsGrid.SetTextMatrix(0, col0, league::Rules().GroupNames[division].str() + " ");
+    for (int c = 1; c <= 5; ++c) StandingsGrid.SetTextMatrix(0, col0 + c, wide ? wider[c - 1] : narrow[c - 1]);
+  }
+  // Overtime and shootout wins from the posted games.
+  std::vector<int> otWins(league::MaxTeams + 1, 0);
+  const auto& s = league::ScheduleTables();
+  for (int i = 1; i <= s.PlayedGamesCount; ++i) {
+    const GameRecord& g = s.PlayedGames[i];
+    if (g.Decision == 0) continue;
+    const int winner = g.Goals[1] > g.Goals[2] ? g.Team[1] : g.Goals[2] > g.Goals[1] ? g.Team[2] : 0;
+    if (league::IsTeamNumber(winner)) ++otWins[static_cast<std::size_t>(winner)];
+  }
+  std::vector<int> order;
+  std::vector<double> points(league::MaxTeams + 1, 0);
+  const auto& rules = league::Rules();
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const league::TeamRecord& r = teams.LeagueTeams[t];
+    if (r.InUse != 1) continue;
+    order.push_back(t);
+    double pts = rules.StandingsScoring == 1 ? 3.0 * r.Wins - otWins[static_cast<std::size_t>(t)] : 2.0 * r.Wins + r.Ties;
+    if (rules.OvertimeLossRule == 1 || rules.StandingsScoring == 1) pts += r.OvertimeLosses;
+    points[static_cast<std::size_t>(t)] = pts;
+  }
+  const bool hide = Season().HideDayResults == 1;
+  if (!hide)
+    for (std::size_t i = 0; i < order.size(); ++i)
+      for (std::size_t j = i; j < order.size(); ++j)
+        if (points[static_cast<std::size_t>(order[i])] < points[static_cast<std::size_t>(order[j])])
+          std::swap(order[i], order[j]);
+  for (int b = 1; b <= 6; ++b) {
+    const int division = 6 * tab + b;
+    if (teams.TeamBlockInUse[division] == 0) continue;
+    int row = 0;
+    for (int t : order) {
+      if (league::TeamBlockOf(t) != division) continue;
+      row = std::min(row + 1, 12);
+      const league::TeamRecord& r = teams.LeagueTeams[t];
+      const int col0 = 6 * (b - 1);
+      StandingsGrid.SetTextMatrix(row, col0, r.City.str() + " ");
+      // A city name longer than its share of the width widens the column.
+      const ui::TextSize name = ui::TheHost().MeasureText(league::Trim(r.City.str()) + "  ", StandingsGrid.FontName(),
+                                                          StandingsGrid.FontSize(), StandingsGrid.FontBold());
+      if (name.Width > StandingsGrid.ColWidth(col0)) StandingsGrid.SetColWidth(col0, name.Width);
+      const long values[] = {r.Wins, r.Losses, r.Ties, r.OvertimeLosses,
+                             static_cast<long>(points[static_cast<std::size_t>(t)])};
+      for (int c = 1; c <= 5; ++c) StandingsGrid.SetTextMatrix(row, col0 + c, hide ? "***" : std::to_string(values[c - 1]));
+    }
+  }
+}
+
+void QVAUTOPLAY::DisplayLeaders() {
+  const LeadersRecord leaders = ReadLeaders();
+  const bool hide = Season().HideDayResults == 1;
+  static const char* const headings[] = {"Points", "Goals", "Assists", " +/-", "Save%", "Shutouts", "PIM", "Fights"};
+  for (int k = 1; k <= 8; ++k) {
+    ui::Grid& g = LeaderGrid[k];
+    g.Clear();
+    const double w = g.Width();
+    g.SetColWidth(0, static_cast<int>(league::RoundHalfEven(w * 0.52)));
+    g.SetColWidth(1, static_cast<int>(league::RoundHalfEven(w * 0.21)));
+    g.SetColWidth(2, static_cast<int>(league::RoundHalfEven(w * 0.25)));
+    g.SetBackColorFixed(Grid.BackColorFixed());
+    g.SetForeColorFixed(ui::RGB(255, 255, 255));
+    g.SetTextMatrix(0, 0, headings[k - 1]);
+    for (int m = 1; m <= 5; ++m) {
+      const int at = LeadersRecord::At(k, m);
+      const int value = leaders.LeaderValue[at];
+      if (value <= 0) continue;
+      if (hide) {
+        for (int c = 0; c < 3; ++c) g.SetTextMatrix(m, c, std::string(19, '*'));
+        continue;
+      }
+      std::string shown = std::to_string(value);
+      if (k == 5) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", value / 10000.0);
+        shown = buf;
+        if (shown.rfind("0.", 0) == 0) shown.erase(0, 1);
+      }
+      g.SetTextMatrix(m, 0, leaders.LeaderName[at].str());
+      g.SetTextMatrix(m, 1, leaders.LeaderTeam[at].str());
+      g.SetTextMatrix(m, 2, shown);
+    }
+  }
+  ui::Image* photos[] = {&PointsLeaderImage, &GoalsLeaderImage, &AssistsLeaderImage, &SaveLeaderImage,
+                         &FightsLeaderImage};
+  if (hide) {
+    for (ui::Image* i : photos) i->SetVisible(false);
+    return;
+  }
+  ShowLeaderPhoto(1, PointsLeaderImage);
+  ShowLeaderPhoto(2, GoalsLeaderImage);
+  ShowLeaderPhoto(3, AssistsLeaderImage);
+  ShowLeaderPhoto(5, SaveLeaderImage);
+  ShowLeaderPhoto(8, FightsLeaderImage);
+}
+
+void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
+  const LeadersRecord leaders = ReadLeaders();
+  const int n = leaders.LeaderPlayer[LeadersRecord::At(category, 1)];
+  frame.SetVisible(false);
+  frame.SetPicture("");
+  if (n <= 0) return;
+  league::PlayerRecord player;
+  const fs::path players = league::LeagueFile(league::PlayersFileName);
+  std::error_code ec;
+  if (fs::is_regular_file(players, ec)) {
+    league::RecordFile file(players, league::PlayerRecordLength);
+    if (file.Count(league::PlayerCountConstant) >= n) file.Get(n, player);
+  }
+  const std::string first = league::TrimText(player.FirstName.str()), last = league::TrimText(player.LastName.str());
+  frame.SetToolTipText(" " + first + " " + last + " ");
+  std::string photo = PictureFile(league::Program().PhotoFolder, player.PhotoFile.str(), 19, true);
+  if (photo.empty()) {
+    std::string made = league::Trim((last + "_" + first).substr(0, 26)) + ".jpg";
+    photo = PictureFile(league::Program().PhotoFolder, made.substr(0, 25), 19, true);
+  }
+  // Without a usable photo the frame stays empty.
+  if (photo.empty()) return;
+  frame.SetPicture(photo);
+  frame.SetVisible(true);
+}
+
+void QVAUTOPLAY::ReloadHighlights() {
+  const fs::path path = league::LeagueFile("QvHighlights.txt");
+  const bool hide = Season().HideDayResults == 1;
+  std::error_code ec;
+  const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+  if (length == 0) return;
+  if (HighlightGrid.Rows() > 1 && !highlightsMasked_ && !hide) return;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line) && static_cast<int>(lines.size()) < kHighlightsMost) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string t = league::LTrim(line);
+    if (!t.empty() && t[0] == '"') {
+      const std::size_t end = t.find('"', 1);
+      t = t.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    }
+    lines.push_back(t);
+  }
+  if (lines.empty()) return;
+  HighlightGrid.SetRows(0);
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    const int r = HighlightGrid.Rows();
+    HighlightGrid.SetRows(r + 1);
+    // While the day's scores are hidden, the reloaded lines are hidden too.
+    HighlightGrid.SetTextMatrix(r, 0, hide ? kMask : *it);
+  }
+  highlightsMasked_ = hide;
+}
+
+void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
+  if (k < 0 || k > LastCard) return;
+  const int g = GameOfPanel[static_cast<std::size_t>(k)];
+  if (MouseBox.Visible() && g == PreviewGame) return;
+  if (GameAutoCommand[k].Visible() || g == 0) return;
+  if (TickerCheck.Value() == 1) return;
+  PreviewGame = g;
+  const GameRecord& game = Game(g);
+  ui::Label* labels[] = {nullptr, &MouseVisitorLabel, &MouseHomeLabel};
+  ui::Label* records[] = {nullptr, &MouseVisitorRecord, &MouseHomeRecord};
+  for (int side = 1; side <= 2; ++side) {
+    const league::TeamRecord& t = TeamOf(game.Team[side]);
+    labels[side]->SetCaption(league::Trim(t.City.str()) + " " + std::to_string(game.Goals[side]));
+    labels[side]->SetBackColor(t.HomeBackColor);
+    labels[side]->SetForeColor(t.HomeForeColor);
+    records[side]->SetCaption(league::Trim(game.StandingText[side].str()));
+  }
+  for (int l = 1; l <= 25; ++l) {
+    GameBoxStatLabel[l].SetCaption("");
+    GameBoxStatLabel[l].SetVisible(false);
+  }
+  // The box file is only looked at: its name must be a plain file name of
+  // the league folder, and a missing file is never created.
+  const std::string box = league::Trim(game.BoxFile.str());
+  std::error_code ec;
+  const bool stored = !box.empty() && box.find_first_of("/\\") == std::string::npos && box.find("..") == std::string::npos &&
+                      fs::is_regular_file(league::LeagueFile(box), ec);
+  GameBoxStatLabel[2].SetCaption(stored ? "  Box score: " + box : "  No box score is stored for this game.");
+  GameBoxStatLabel[2].SetVisible(true);
+  for (int star = 1; star <= 3; ++star) {
+    GameBoxStatLabel[15 + star].SetCaption("  Star " + std::to_string(star) + " " + game.Stars[star].str());
+    GameBoxStatLabel[15 + star].SetVisible(true);
+  }
+  MouseBox.SetVisible(true);
+  MouseBox.ZOrder(0);
+}
+
+}  // namespace season

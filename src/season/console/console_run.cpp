@@ -1,0 +1,612 @@
+// The console's run: marking games, choosing and playing the next marked
+// game through the game runner, the run timer and the commands that stop,
+// hold or release a run.
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "season/console/console_window.h"
+#include "season/game_runner.h"
+#include "season/schedule/schedule_order.h"
+#include "season/season_state.h"
+#include "teams/roster/roster_window.h"
+#include "ui/host.h"
+
+namespace season {
+
+using league::GameRecord;
+
+namespace {
+
+
+GameRecord& Game(int n) { return league::ScheduleTables().Schedule[n]; }
+
+std::string GameName(int n) {
+  const GameRecord& g = Game(n);
+  auto city = [](int t) {
+    return league::IsTeamNumber(t) ? league::TrimText(league::Teams().LeagueTeams[t].City.str()) : std::string("?");
+  };
+  return city(g.Team[1]) + " at " + city(g.Team[2]) + " (" +
+         league::SeasonMonthName(SeasonMonthIndex(g.Month)).substr(0, 3) + " " + std::to_string(g.Day) + ")";
+}
+
+// The next marked game: the earliest date first; on it the computer games
+// in record order, then the others in record order.
+int ChooseNextGame() {
+  const auto& s = league::ScheduleTables();
+  int a = NoDateKey;
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    if (g.Status[0] == 'N' && (g.SideControl[1][0] == 'H' || g.SideControl[2][0] == 'H'))
+      a = std::min(a, GameDateKey(g));
+  }
+  int d = NoDateKey, c = 0;
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const GameRecord& g = s.Schedule[i];
+    const int key = GameDateKey(g);
+    if (g.Status[0] == 'N' && g.SideControl[1][0] == 'C' && g.SideControl[2][0] == 'C' && key < d && key <= a) {
+      c = i;
+      d = key;
+    }
+  }
+  bool earlier = false;
+  for (int i = 1; i <= s.ScheduleCount; ++i)
+    if (s.Schedule[i].Status[0] == 'N' && GameDateKey(s.Schedule[i]) < d) earlier = true;
+  if (earlier) {
+    d = NoDateKey;
+    c = 0;
+    for (int i = 1; i <= s.ScheduleCount; ++i) {
+      const GameRecord& g = s.Schedule[i];
+      if (g.Status[0] == 'N' && GameDateKey(g) < d) {
+        c = i;
+        d = GameDateKey(g);
+      }
+    }
+  }
+  return c;
+}
+
+// Guards the runner against nesting: a game is played by one call at a time.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyScope() { flag_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+int QVAUTOPLAY::CardsInUse() const { return std::min(std::max(Grid.Rows() - 1, 0), LastCard + 1); }
+
+void QVAUTOPLAY::EnableCardButtons(int k, bool enabled) {
+  VisitorGameCoachCommand[k].SetEnabled(enabled);
+  HomeGameCoachCommand[k].SetEnabled(enabled);
+  GamePlayCommand[k].SetEnabled(enabled);
+  GameAutoCommand[k].SetEnabled(enabled);
+  GameBoxCommand[k].SetEnabled(enabled);
+}
+
+void QVAUTOPLAY::SetPlayButtons(bool enabled) {
+  for (int k = 0; k < CardsInUse(); ++k) {
+    GamePlayCommand[k].SetEnabled(enabled);
+    GameAutoCommand[k].SetEnabled(enabled);
+  }
+}
+
+bool QVAUTOPLAY::InstantRun() const {
+  return league::Settings().ProgramSetup.InstantPlay == 0 && Season().SingleGameRun != 1;
+}
+
+void QVAUTOPLAY::EndPostingGroup() {
+  std::string message;
+  if (postingGroup_.End(message)) return;
+  Season().RunActive = "N";
+  ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+}
+
+void QVAUTOPLAY::CatchUpScreen() {
+  if (!screenBehind_) return;
+  screenBehind_ = false;
+  lastRedraw_ = std::chrono::steady_clock::now();
+  const auto& p = league::Program();
+  ShowDayCommandCaptions();
+  DisplaySked();
+  if (MonthView.Month() != p.SelectedMonth || MonthView.Day() != p.TodayDay) MoveCalendar(p.SelectedMonth, p.TodayDay);
+  DisplayStandings();
+}
+
+void QVAUTOPLAY::StartRun() {
+  EndPostingGroup();
+  SeasonState& s = Season();
+  s.ConsoleExitFlag = 0;
+  s.AnyGamesMarked = AnyMarked();
+  RunFailures.clear();
+}
+
+void QVAUTOPLAY::PlayCommandChosen() {
+  if (busy_) return;
+  SeasonState& s = Season();
+  auto& p = league::Program();
+  p.NewsStale = "Y";
+  s.RunPaused = "N";
+  s.AnyGamesMarked = AnyMarked();
+  if (s.TimerContinuation != "Y" && s.AnyGamesMarked == "N") return Message("No games are marked to play");
+  s.RunActive = "Y";
+  p.GameBoxFlag = "N";
+  const int game = ChooseNextGame();
+  p.SelectedGame = game;
+  if (game == 0) {
+    s.RunActive = "N";
+    // The run's last games stand before it says it is done.
+    EndPostingGroup();
+    CatchUpScreen();
+    SetMousePointer(ui::vbDefault);
+    // Marked games the runner can never reach (no real date) are reported
+    // and unmarked, never passed over as played.
+    const auto& sk = league::ScheduleTables();
+    for (int i = 1; i <= sk.ScheduleCount; ++i)
+      if (sk.Schedule[i].Status[0] == 'N') {
+        RunFailures.push_back(GameName(i) + ": the game has no valid date");
+        Game(i).Status = "U";
+      }
+    if (!RunFailures.empty()) {
+      std::string text = std::to_string(RunFailures.size()) + " marked game" + (RunFailures.size() == 1 ? "" : "s") +
+                         " could not be played:";
+      for (std::size_t i = 0; i < RunFailures.size() && i < 10; ++i) text += "\r" + RunFailures[i];
+      if (RunFailures.size() > 10) text += "\r...";
+      RunFailures.clear();
+      ui::MsgBox(text, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+    } else if (s.SingleGameRun != 1) {
+      p.MessageText = "All requested games have been played.";
+      Message(p.MessageText);
+    }
+    p.GameInProgress = "N";
+    p.GameScreenShown = "N";
+    SetPlayButtons(true);
+    // The run that played the season's last game says so at once.
+    if (ScheduleComplete()) ShowSeasonComplete();
+    return;
+  }
+  GameRecord& g = Game(game);
+  const bool computerGame = g.SideControl[1].str() + g.SideControl[2].str() == "CC";
+  // A game on the screen, or one a person coaches, stands alone.
+  if (!computerGame || !InstantRun()) EndPostingGroup();
+  // In an Instant run the screen is drawn at most every RedrawInterval: a
+  // game takes a few milliseconds, a redraw of the day and its cards more.
+  const auto now = std::chrono::steady_clock::now();
+  const bool redraw = !computerGame || !InstantRun() || now - lastRedraw_ >= RedrawInterval;
+  const bool newDate = g.Month != p.SelectedMonth || g.Day != p.TodayDay;
+  if (newDate) {
+    p.SelectedMonth = g.Month;
+    p.TodayDay = g.Day;
+    p.TodayMonth = SeasonMonthIndex(g.Month);
+  }
+  if (!redraw) {
+    screenBehind_ = true;
+  } else {
+    lastRedraw_ = now;
+    if (screenBehind_ && computerGame) {
+      CatchUpScreen();
+    } else if (newDate) {
+      // The day commands follow the run's date: they mark that date's games.
+      ShowDayCommandCaptions();
+      DisplaySked();
+    }
+    screenBehind_ = false;
+    for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
+    if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
+  }
+  // The game's card as the day grid orders them, drawn or not yet.
+  int card = -1;
+  for (int i = 1; i <= game; ++i) {
+    const GameRecord& d = Game(i);
+    if (d.Month == g.Month && d.Day == g.Day && d.Status[0] != 'D' && d.Team[1] > 0 && d.Team[2] > 0) ++card;
+  }
+  if (card >= 0 && card <= LastCard) {
+    const int row = card / 3 + 1;
+    if (row >= 5) {
+      if (AutoPlayScroll.Max() < row - 4) AutoPlayScroll.SetMax(row - 4);
+      AutoPlayScroll.SetValue(row - 4);
+    }
+  }
+  Frame4.SetEnabled(true);
+  if (redraw && card >= 0 && card <= LastCard) {
+    ui::Label& l = GameLabel[card];
+    l.SetCaption("******** Now Playing ********");
+    l.SetFontBold(true);
+    l.SetForeColor(ui::RGB(0, 0, 0));
+    l.SetBackColor(ui::RGB(255, 255, 255));
+    l.SetBackStyle(1);
+    l.SetVisible(true);
+    GameShape[card].SetBorderColor(ui::RGB(0, 0, 0));
+    GameShape[card].SetBorderWidth(1);
+    GameShape[card].SetBackColor(0xC0FFFF);
+    GamePlayCommand[card].SetVisible(false);
+    GameAutoCommand[card].SetVisible(false);
+    GameBoxCommand[card].SetEnabled(false);
+    GameBoxCommand[card].SetVisible(true);
+    Refresh();
+  }
+  p.GameTeam[1] = g.Team[1];
+  p.GameTeam[2] = g.Team[2];
+  p.TodayYear = p.SeasonYear + (p.TodayMonth >= 5 ? 1 : 0);
+  chosenGame_ = game;
+  if (computerGame) {
+    DateLabel.SetCaption(league::SeasonMonthName(p.TodayMonth) + league::NumberText(p.TodayDay));
+    p.GameBoxFlag = "Y";
+    if (league::Settings().ProgramSetup.InstantPlay != 0) s.RunActive = "N";
+    QuickAutoLoadAndPlay();
+  } else {
+    s.RunActive = "N";
+    p.GameInProgress = "Y";
+    p.GameType = "L";
+    p.SideControl[1] = g.SideControl[1].str();
+    p.SideControl[2] = g.SideControl[2].str();
+    p.GameBoxFlag = "Y";
+    s.CalendarFollowsSelection = 0;
+    std::string message;
+    bool ended = false;
+    {
+      BusyScope guard(busy_);
+      ended = Runner().PlayOnScreen(game, message);
+    }
+    if (!ended) {
+      if (Game(game).Status[0] == 'N') Game(game).Status = "U";
+      if (!message.empty()) ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+    }
+    p.GameInProgress = "N";
+    SetPlayButtons(true);
+  }
+  // Within an Instant run the next redraw shows this game; a run that has
+  // stopped shows it now.
+  if (computerGame && InstantRun() && s.RunActive == "Y") {
+    screenBehind_ = true;
+    return;
+  }
+  screenBehind_ = false;
+  DisplaySked();
+  DisplayStandings();
+}
+
+void QVAUTOPLAY::QuickAutoLoadAndPlay() {
+  SeasonState& s = Season();
+  if (s.RunPaused == "Y") return;
+  auto& p = league::Program();
+  const int game = chosenGame_;
+  s.FinishWithoutPause = 0;
+  p.GameLaunchFlag = 0;
+  SetMousePointer(ui::vbHourglass);
+  const GameRecord& g = Game(game);
+  p.SelectedMonth = g.Month;
+  p.TodayDay = g.Day;
+  p.TodayMonth = SeasonMonthIndex(g.Month);
+  p.GameInProgress = "Y";
+  p.GameType = "L";
+  p.GameScreenShown = "N";
+  p.GameBoxFlag = "Y";
+  p.SideControl[1] = "C";
+  p.SideControl[2] = "C";
+  std::string message;
+  bool played = false;
+  {
+    BusyScope guard(busy_);
+    if (league::Settings().ProgramSetup.InstantPlay != 0) {
+      s.RunActive = "N";
+      played = Runner().PlayOnScreen(game, message);
+    } else {
+      // The run's games post in groups: one journal flush for many games.
+      if (InstantRun()) postingGroup_.BeforeGame();
+      played = Runner().PlayWithoutDisplay(game, message);
+    }
+  }
+  if (postingGroup_.Open()) {
+    // A game not posted ends its group at once: nothing of a failed
+    // posting is kept, and the group's other games go with it.
+    std::string failure;
+    if (!(played ? postingGroup_.AfterGame(failure) : postingGroup_.End(failure))) {
+      played = false;
+      message = message.empty() ? failure : message + "\r" + failure;
+    }
+  }
+  SetMousePointer(ui::vbDefault);
+  if (!played) {
+    // The game stays unplayed; the run stops here and says why.
+    if (Game(game).Status[0] == 'N') Game(game).Status = "U";
+    p.GameInProgress = "N";
+    if (!message.empty()) {
+      s.RunActive = "N";
+      ui::MsgBox("The game " + GameName(game) + " could not be played.\r" + message,
+                 ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+    }
+  }
+}
+
+void QVAUTOPLAY::Timer1_Timer() {
+  // The timer never starts a game while one is being played.
+  if (!Visible() || busy_ || Runner().GamePlaying()) return;
+  if (league::Program().GameType == "E") return;
+  SeasonState& s = Season();
+  if (s.NowPlayingHold != 1 && s.RunActive == "Y" && s.ConsoleExitFlag != 1 && s.FinishWithoutPause != 1 &&
+      s.RunPaused != "Y") {
+    s.TimerContinuation = "Y";
+    PlayCommandChosen();
+    SetMousePointer(ui::vbDefault);
+    return;
+  }
+  // The run has stopped: its games stand and the screen shows them.
+  if (postingGroup_.Open() || screenBehind_) {
+    EndPostingGroup();
+    CatchUpScreen();
+  }
+}
+
+void QVAUTOPLAY::PlayDayCommand_Click(int i) {
+  if (busy_) return;
+  auto& p = league::Program();
+  const int through = PlayThroughDateKey(p.SelectedMonth, p.TodayDay);
+  auto& s = league::ScheduleTables();
+  for (int n = 1; n <= s.ScheduleCount; ++n) {
+    GameRecord& g = s.Schedule[n];
+    if (g.Status[0] != 'U') continue;
+    bool mark = false;
+    switch (i) {
+      case 1: mark = g.Month == p.SelectedMonth && g.Day == p.TodayDay; break;
+      case 2: {
+        // Unlike the season month index, this order puts August first.
+        const int key = PlayThroughDateKey(g.Month, g.Day);
+        mark = key != NoDateKey && key <= through;
+        break;
+      }
+      case 3: mark = g.Month == p.SelectedMonth; break;
+      case 4: mark = true; break;
+    }
+    if (mark) g.Status = "N";
+  }
+  StartRun();
+  Season().SingleGameRun = 0;
+  PlayCommandChosen();
+  if (AutoPlayScroll.Value() != 0) AutoPlayScroll.SetValue(0);
+}
+
+void QVAUTOPLAY::PauseCommand_Click() {
+  EndPostingGroup();
+  UnmarkAllGames();
+  SaveScheduleKeepingNumbers();
+  for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, true);
+  DisplaySked();
+  SetMousePointer(ui::vbDefault);
+  Season().RunPaused = "Y";
+  Season().RunActive = "N";
+}
+
+void QVAUTOPLAY::ReleaseHold() {
+  Grid.SetEnabled(true);
+  Frame1.SetEnabled(true);
+  SetMousePointer(ui::vbDefault);
+  Season().NowPlayingHold = 0;
+}
+
+void QVAUTOPLAY::FinishGameCommand_Click() {
+  Season().FinishWithoutPause = 1;
+  ReleaseHold();
+}
+
+void QVAUTOPLAY::NextPlayCommand_Click() {
+  Season().PauseAfterNextPlay = 1;
+  ReleaseHold();
+}
+
+void QVAUTOPLAY::ContinueCommand_Click() { ReleaseHold(); }
+
+void QVAUTOPLAY::JoinGameCommand_Click() {
+  EndPostingGroup();
+  // The person takes over the held game on the game screen; an ended game
+  // only beeps.
+  if (!Runner().JoinGameInProgress()) return ui::Beep();
+  Season().RunActive = "N";
+  ReleaseHold();
+}
+
+void QVAUTOPLAY::BoxCommand_Click() {
+  EndPostingGroup();
+  std::vector<std::string> lines;
+  std::string message;
+  if (!Runner().BoxScoreOfGameInProgress(lines, message)) return Message(message);
+  ShowReportLines(lines, "BOX");
+}
+
+void QVAUTOPLAY::ExitCommand_Click() {
+  EndPostingGroup();
+  SeasonState& s = Season();
+  s.ConsoleExitFlag = 1;
+  s.NowPlayingHold = 0;
+  s.FinishWithoutPause = 0;
+  NowPlayingFrame.SetVisible(false);
+  Frame1.SetEnabled(true);
+  Grid.SetEnabled(true);
+  auto& p = league::Program();
+  p.NewsStale = "Y";
+  p.GameInProgress = "N";
+  s.RunActive = "N";
+  p.GameBoxFlag = "N";
+  s.AnyGamesMarked = "N";
+  s.TimerContinuation = "N";
+  s.RunPaused = "Y";
+  s.NowPlayingCountdownActive = 0;
+  UnmarkAllGames();
+  SaveScheduleKeepingNumbers();
+  Hide();
+}
+
+void QVAUTOPLAY::NowPlayingTimer_Timer() {
+  const std::string caption = NowPlayingTimerLabel.Caption();
+  const int v = static_cast<int>(ui::LeadingNumber(caption.size() >= 2 ? caption.substr(caption.size() - 2) : caption));
+  if (v > 0 && Season().NowPlayingCountdownActive != 0) {
+    std::string two = "00" + std::to_string(v - 1);
+    NowPlayingTimerLabel.SetCaption(":" + two.substr(two.size() - 2));
+    if (v - 1 <= 0) {
+      ReleaseHold();
+      NowPlayingTimer.SetEnabled(false);
+    }
+  } else {
+    NowPlayingTimerLabel.SetVisible(false);
+  }
+}
+
+void QVAUTOPLAY::Command1_Click() {
+  EndPostingGroup();
+  SeasonState& s = Season();
+  NowPlayingFrame.SetVisible(false);
+  s.NowPlayingHold = 0;
+  s.FinishWithoutPause = 0;
+  SeasonCompleteLabel.SetVisible(false);
+  auto& p = league::Program();
+  p.GameLaunchFlag = 0;
+  p.GameScreenShown = "N";
+  p.NewsStale = "Y";
+  p.GameInProgress = "N";
+  p.InternetGame = "N";
+  SetMousePointer(ui::vbDefault);
+  s.RunActive = "N";
+  UnmarkAllGames();
+  SaveScheduleKeepingNumbers();
+  s.CalendarFollowsSelection = 0;
+  for (int k = 0; k <= LastCard; ++k) EnableCardButtons(k, true);
+  Hide();
+}
+
+void QVAUTOPLAY::ShowBoxScoreOf(int game) {
+  auto& p = league::Program();
+  p.BoxFileName = league::RTrim(Game(game).BoxFile.str());
+  std::vector<std::string> lines;
+  std::string message;
+  // The box is shown only when it really loaded: never an older game's lines.
+  if (!Runner().LoadBoxScore(p.BoxFileName, lines, message)) return Message(message);
+  ShowReportLines(lines, "BOX");
+}
+
+void QVAUTOPLAY::Grid_Click() {
+  EndPostingGroup();
+  const int r = Grid.Row();
+  auto& p = league::Program();
+  p.SelectedGame = r >= 1 && r < static_cast<int>(GameOfRow.size()) ? GameOfRow[static_cast<std::size_t>(r)] : 0;
+  if (p.SelectedGame == 0) return;
+  GameRecord& g = Game(p.SelectedGame);
+  SeasonState& s = Season();
+  const int c = Grid.Col();
+  auto stopRun = [&] {
+    p.GameInProgress = "N";
+    s.TimerContinuation = "N";
+    SetMousePointer(ui::vbDefault);
+    s.RunPaused = "Y";
+    s.RunActive = "N";
+  };
+  if (c == 0) {
+    if (g.Status[0] == 'P') return Message("This game has been played");
+    if (g.Status[0] == 'N') g.Status = "U"; else if (g.Status[0] == 'U') g.Status = "N";
+    return DisplaySked();
+  }
+  if (c == 2 || c == 4) {
+    if (g.Status[0] == 'P') return Message("This game has been played");
+    const int side = c == 2 ? 1 : 2;
+    if (g.SideControl[side][0] == 'C') g.SideControl[side] = "H"; else if (g.SideControl[side][0] == 'H') g.SideControl[side] = "C";
+    return DisplaySked();
+  }
+  if (c == 1 || c == 3) {
+    stopRun();
+    s.CalendarFollowsSelection = 0;
+    teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
+    return DisplaySked();
+  }
+  if (g.Status[0] == 'P') {
+    stopRun();
+    BoxReturnPending = "Y";
+    return ShowBoxScoreOf(p.SelectedGame);
+  }
+  if (busy_) return;
+  Message("This game has not been played");
+}
+
+void QVAUTOPLAY::GamePlayCommand_Click(int k) {
+  if (busy_) return;
+  const int g = GameOfPanel[static_cast<std::size_t>(k)];
+  if (g == 0) return;
+  GameRecord& game = Game(g);
+  game.Status = "N";
+  if (game.SideControl[1][0] == 'C' && game.SideControl[2][0] == 'C') {
+    game.SideControl[1] = "H";
+    game.SideControl[2] = "H";
+  }
+  StartRun();
+  PlayCommandChosen();
+}
+
+void QVAUTOPLAY::GameAutoCommand_Click(int k) {
+  if (busy_) return;
+  const int g = GameOfPanel[static_cast<std::size_t>(k)];
+  if (g == 0) return;
+  Game(g).Status = "N";
+  StartRun();
+  Season().SingleGameRun = 1;
+  PlayCommandChosen();
+  for (int j = 0; j < CardsInUse(); ++j)
+    if (j != k) EnableCardButtons(j, true);
+  DisplaySked();
+}
+
+void QVAUTOPLAY::GameBoxCommand_Click(int k) {
+  EndPostingGroup();
+  const int g = GameOfPanel[static_cast<std::size_t>(k)];
+  if (g == 0) return;
+  league::Program().SelectedGame = g;
+  SkipNextActivate = 1;
+  ShowBoxScoreOf(g);
+}
+
+void QVAUTOPLAY::CoachButtonLook(ui::CommandButton& b) {
+  const bool human = b.Caption() != "C";
+  b.SetBackColor(human ? ui::RGB(255, 255, 192) : ui::RGB(224, 224, 224));
+  b.SetFontBold(human);
+}
+
+void QVAUTOPLAY::ToggleCoach(int k, int side) {
+  EndPostingGroup();
+  const int g = GameOfPanel[static_cast<std::size_t>(k)];
+  if (g == 0) return;
+  auto& letter = Game(g).SideControl[side];
+  if (letter[0] == 'C') letter = "H"; else if (letter[0] == 'H') letter = "C";
+  SaveScheduleKeepingNumbers();
+  DisplaySked();  // the card shows the stored letter in its colours
+}
+
+void QVAUTOPLAY::VisitorGameCoachCommand_Click(int k) { ToggleCoach(k, 1); }
+void QVAUTOPLAY::HomeGameCoachCommand_Click(int k) { ToggleCoach(k, 2); }
+
+static void SetEveryCoach(const char* letter) {
+  auto& s = league::ScheduleTables();
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    s.Schedule[i].SideControl[1] = letter;
+    s.Schedule[i].SideControl[2] = letter;
+  }
+  SaveScheduleKeepingNumbers();
+}
+
+void QVAUTOPLAY::SetAllCoachesComputerMenu_Click() {
+  EndPostingGroup();
+  SetEveryCoach("C");
+  DisplaySked();
+}
+
+void QVAUTOPLAY::SetAllCoachesHumanMenu_Click() {
+  EndPostingGroup();
+  SetEveryCoach("H");
+  DisplaySked();
+}
+
+}  // namespace season

@@ -1,0 +1,506 @@
+#include "season/playoffs/playoff_window.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/season_date.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_file.h"
+#include "season/game_runner.h"
+#include "season/playoffs/playoffs.h"
+#include "ui/host.h"
+
+namespace season {
+
+namespace {
+
+using league::PlayoffRecord;
+
+PlayoffRecord& Bracket() { return league::Playoffs().Bracket; }
+
+const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7"};
+const char* const kMonths[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                               "July", "August",  "September", "October", "November", "December"};
+
+std::string City(int team) {
+  return team > 0 && league::IsTeamNumber(team) ? league::TrimText(league::Teams().LeagueTeams[team].City.str())
+                                                : std::string();
+}
+
+bool Ask(const std::string& question) {
+  return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Playoffs") == ui::vbYes;
+}
+
+// Board columns by round, and the top of series k's two lines.
+constexpr double kColumn[] = {0, 3000, 6000, 9000, 12000};
+constexpr double kBoardTop = 480;
+constexpr double kRowHeight = 1020;
+
+double SeriesTop(int k) {
+  const int round = league::RoundOfSeries(k);
+  const int first = round == 1 ? 1 : round == 2 ? 9 : round == 3 ? 13 : 15;
+  const int span = round == 1 ? 1 : round == 2 ? 2 : round == 3 ? 4 : 8;
+  return kBoardTop + kRowHeight * ((k - first) * span + (span - 1) / 2.0);
+}
+
+}  // namespace
+
+QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
+  SetCaption("Playoffs");
+  Move(0, 0, 15240, 9300);
+
+  for (int half = 1; half <= 2; ++half) {
+    ui::Label& f = Frame1.Add(half);
+    f.SetCaption("Seedings");
+    f.SetFontBold(true);
+    f.Move(120, 120 + (half - 1) * 3960, 2760, 255);
+  }
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
+    const int half = s <= 8 ? 1 : 2, row = (s - 1) % 8;
+    const double top = 120 + (half - 1) * 3960 + 300 + row * 435;
+    ui::Label& l = Label1.Add(s);
+    l.SetCaption(std::to_string(row + 1));
+    l.Move(240, top + 30, 300, 255);
+    ui::ComboBox& c = TeamList.Add(s);
+    c.SetStyle(2);
+    c.Move(600, top, 2160, 315);
+  }
+  TeamList.On(&ui::ComboBox::Click, [this](int s) { TeamList_Click(s); });
+
+  for (int r = 1; r <= 4; ++r) {
+    ui::Label& l = RoundLabel.Add(r);
+    l.SetCaption("Round " + std::to_string(r));
+    l.SetFontBold(true);
+    l.Move(kColumn[r], 120, 900, 255);
+    ui::ComboBox& c = RoundList.Add(r);
+    c.SetStyle(2);
+    c.Move(kColumn[r] + 960, 90, 1500, 315);
+  }
+  RoundList.On(&ui::ComboBox::Click, [this](int r) { RoundList_Click(r); });
+
+  for (int k = 1; k <= league::PlayoffSeriesCount; ++k) {
+    const double x = kColumn[league::RoundOfSeries(k)], y = SeriesTop(k);
+    ui::Label& v = VisitorLabel.Add(k);
+    v.SetBorderStyle(ui::vbBSFixedSingle);
+    v.Move(x, y, 2520, 255);
+    ui::Label& h = HomeLabel.Add(k);
+    h.SetBorderStyle(ui::vbBSFixedSingle);
+    h.Move(x, y + 255, 2520, 255);
+    GameCommand.Add(k).Move(x, y + 540, 820, 315);
+    AutoPlayCommand.Add(k).Move(x + 850, y + 540, 820, 315);
+    BoxCommand.Add(k).Move(x + 1700, y + 540, 820, 315);
+  }
+  GameCommand.On(&ui::CommandButton::Click, [this](int s) { GameCommand_Click(s); });
+  AutoPlayCommand.On(&ui::CommandButton::Click, [this](int s) { AutoPlayCommand_Click(s); });
+  BoxCommand.On(&ui::CommandButton::Click, [this](int s) { BoxCommand_Click(s); });
+  for (int k = 13; k <= 15; ++k) {
+    ui::CommandButton& b = SwapHomeIceAdvantageCommand.Add(k);
+    b.SetCaption("Swap Home Ice Advantage");
+    b.Move(kColumn[league::RoundOfSeries(k)], SeriesTop(k) - 360, 2520, 315);
+  }
+  SwapHomeIceAdvantageCommand.On(&ui::CommandButton::Click, [this](int k) { SwapHomeIceAdvantageCommand_Click(k); });
+
+  Frame2.SetCaption("Tools");
+  Frame2.Move(12000, 4920, 2880, 3180);
+  Label3.SetCaption("Teams/Bracket");
+  Label3.Move(120, 330, 1320, 255);
+  TeamsPerBracketList.SetStyle(2);
+  TeamsPerBracketList.Move(1560, 300, 1200, 315);
+  TeamsPerBracketList.Click = [this] { TeamsPerBracketList_Click(); };
+  ReSeedCheck.SetCaption("Re-Seed Between Rounds");
+  ReSeedCheck.Move(120, 720, 2640, 315);
+  ReSeedCheck.Click = [this] { ReSeedCheck_Click(); };
+  PairingsCommand.SetCaption("Set Pairings");
+  PairingsCommand.Move(120, 1140, 2640, 375);
+  PairingsCommand.Click = [this] { PairingsCommand_Click(); };
+  ClearSeedingCommand.SetCaption("Clear Seedings");
+  ClearSeedingCommand.Move(120, 1620, 2640, 375);
+  ClearSeedingCommand.Click = [this] { ClearSeedingCommand_Click(); };
+  Command2.SetCaption("Clear Playoffs");
+  Command2.Move(120, 2100, 2640, 375);
+  Command2.Click = [this] { Command2_Click(); };
+  ViewBracketsCommand.SetCaption("View/Print Brackets");
+  ViewBracketsCommand.Move(120, 2580, 2640, 375);
+  ViewBracketsCommand.Click = [this] { ViewBracketsCommand_Click(); };
+  Command1.SetCaption("E&xit");
+  Command1.SetCancel(true);
+  Command1.Move(12000, 8220, 2880, 435);
+  Command1.Click = [this] { Command1_Click(); };
+
+  PlayoffFrame.Move(3000, 2400, 5880, 3960);
+  PlayoffFrame.SetVisible(false);
+  PlayoffFrameLabel.Move(120, 240, 5280, 255);
+  PlayoffFrameLabel.SetFontBold(true);
+  PlayoffBoxList.SetFontName("Courier New");
+  PlayoffBoxList.Move(120, 600, 2760, 3120);
+  PlayoffBoxList.DblClick = [this] { PlayoffBoxList_DblClick(); };
+  MonthView.Move(3000, 600, 2760, 2760);
+  MonthView.SetValue(ui::Date{MonthView.Year(), 10, 1});
+  MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };
+  XplayoffLabel.SetCaption("X");
+  XplayoffLabel.SetFontBold(true);
+  XplayoffLabel.Move(5520, 150, 240, 255);
+  XplayoffLabel.Click = [this] { PlayoffFrame.SetVisible(false); };
+}
+
+void QvPlayoffs2011::Form_Activate() { LoadBoard(); }
+
+void QvPlayoffs2011::LoadBoard() {
+  refreshing_ = true;
+  TeamsPerBracketList.Clear();
+  TeamsPerBracketList.AddItem("4");
+  TeamsPerBracketList.AddItem("8");
+  for (int k = 1; k <= league::PlayoffSeriesCount; ++k) {
+    GameCommand[k].SetCaption("Play");
+    AutoPlayCommand[k].SetCaption("Auto");
+    BoxCommand[k].SetCaption("Detail");
+  }
+  league::LoadPlayoffs();
+  const PlayoffRecord& p = Bracket();
+  ReSeedCheck.SetValue(p.ReseedRounds == 1 ? ui::vbChecked : ui::vbUnchecked);
+  // The playoffs' year: the one after the league's season. The calendar
+  // keeps its month and day (October 1 when the window opens, then the
+  // last series shown).
+  int season = 0;
+  for (int t = 1; t <= league::MaxTeams && season == 0; ++t)
+    if (league::TeamInUse(t)) season = league::Teams().LeagueTeams[t].SeasonYear;
+  if (season >= 1876 && season <= 2099) {
+    ui::Date shown{season + 1, MonthView.Month(), MonthView.Day()};
+    if (!shown.Valid()) shown.Day = 28;  // February 29 in a year without it
+    MonthView.SetValue(shown);
+  }
+  for (int r = 1; r <= 4; ++r) {
+    RoundList[r].Clear();
+    for (const char* l : kLengths) RoundList[r].AddItem(l);
+    if (p.WinsNeeded[r] >= 1 && p.WinsNeeded[r] <= 4) RoundList[r].SetListIndex(p.WinsNeeded[r] - 1);
+  }
+  // The seed lists: a blank entry, then every team in use by city.
+  listTeams_.assign(1, 0);
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) listTeams_.push_back(t);
+  std::stable_sort(listTeams_.begin() + 1, listTeams_.end(), [](int a, int b) { return City(a) < City(b); });
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
+    TeamList[s].Clear();
+    for (int t : listTeams_) TeamList[s].AddItem(City(t));
+  }
+  refreshing_ = false;
+  DisplayGames();
+}
+
+void QvPlayoffs2011::DisplayGames() {
+  PlayoffRecord& p = Bracket();
+  refreshing_ = true;
+  TeamsPerBracketList.SetListIndex(p.TeamsPerBracket == 1 ? 1 : 0);
+  const bool eight = p.TeamsPerBracket == 1;
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
+    // Four a bracket: each group numbered from 1, its first seed marked.
+    const int number = eight ? (s - 1) % 8 + 1 : (s - 1) % 4 + 1;
+    Label1[s].SetCaption(std::to_string(number));
+    Label1[s].SetAutoSize(true);
+    Label1[s].SetFontBold(number == 1);
+    // The first seeds' numbers two points larger than the others.
+    Label1[s].SetFontSize(Label1[league::PlayoffSeeds].FontSize() + (number == 1 ? 2 : 0));
+    const bool head = s == 1 || s == 9 || (!eight && (s == 5 || s == 13));
+    TeamList[s].SetBackColor(head ? 0xC0FFFF : 0xFFFFFF);
+    TeamList[s].SetFontBold(head);
+    const auto at = std::find(listTeams_.begin(), listTeams_.end(), int(p.Seeds[s]));
+    TeamList[s].SetListIndex(p.Seeds[s] > 0 && at != listTeams_.end() ? int(at - listTeams_.begin()) : -1);
+  }
+  for (int k = 13; k <= 15; ++k)
+    SwapHomeIceAdvantageCommand[k].SetVisible(p.TeamA[k] > 0 && p.TeamB[k] > 0 && p.TeamAWins[k] == 0 &&
+                                              p.TeamBWins[k] == 0);
+  // Round-2 home ice to the better seed, only when both sides are seeded.
+  if (p.ReseedRounds == 1) {
+    auto position = [&](int team) {
+      int found = 0;
+      for (int s = 1; s <= league::PlayoffSeeds; ++s)
+        if (team > 0 && p.Seeds[s] == team) found = s;
+      return found;
+    };
+    for (int k = 9; k <= 12; ++k) {
+      const int a = position(p.TeamA[k]), b = position(p.TeamB[k]);
+      if (a > 0 && b > 0 && a > b && p.TeamAWins[k] == 0 && p.TeamBWins[k] == 0) std::swap(p.TeamA[k], p.TeamB[k]);
+    }
+  }
+  for (int k = 1; k <= league::PlayoffSeriesCount; ++k) {
+    const int r = league::RoundOfSeries(k);
+    const bool oneGame = p.WinsNeeded[r] == 1;
+    const bool decided = SeriesDecided(p, k);
+    auto line = [&](int team, int wins, int goals) {
+      if (team <= 0) return std::string();
+      return " " + City(team) + " " + std::to_string(oneGame && decided ? goals : wins);
+    };
+    VisitorLabel[k].SetCaption(line(p.TeamB[k], p.TeamBWins[k], p.LastGameGoals(k, 1)));
+    HomeLabel[k].SetCaption(line(p.TeamA[k], p.TeamAWins[k], p.LastGameGoals(k, 2)));
+    // A team's line in the team's own colours; an empty line white.
+    auto colour = [](ui::Label& l, int team) {
+      if (team > 0 && league::IsTeamNumber(team)) {
+        const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+        l.SetForeColor(t.HomeForeColor);
+        l.SetBackColor(t.HomeBackColor);
+      } else {
+        l.SetBackColor(0xFFFFFF);
+      }
+    };
+    colour(VisitorLabel[k], p.TeamB[k]);
+    colour(HomeLabel[k], p.TeamA[k]);
+    const bool hasTeam = p.TeamA[k] > 0 || p.TeamB[k] > 0;
+    GameCommand[k].SetEnabled(SeriesPlayable(p, k));
+    AutoPlayCommand[k].SetEnabled(SeriesPlayable(p, k));
+    BoxCommand[k].SetEnabled(hasTeam);
+  }
+  const bool begun = PlayoffsBegun(p);
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) TeamList[s].SetEnabled(!begun);
+  PairingsCommand.SetEnabled(!begun);
+  TeamsPerBracketList.SetEnabled(!begun);
+  ReSeedCheck.SetEnabled(true);
+  refreshing_ = false;
+}
+
+void QvPlayoffs2011::TeamList_Click(int s) {
+  if (refreshing_) return;
+  const int i = TeamList[s].ListIndex();
+  Bracket().Seeds[s] = static_cast<league::Integer>(i >= 0 && i < int(listTeams_.size()) ? listTeams_[i] : 0);
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::TeamsPerBracketList_Click() {
+  if (refreshing_) return;
+  Bracket().TeamsPerBracket = TeamsPerBracketList.ListIndex() == 1 ? 1 : 0;
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::ReSeedCheck_Click() {
+  if (refreshing_) return;
+  // Stored at once: a reload before the next save would drop it.
+  Bracket().ReseedRounds = ReSeedCheck.Value() == ui::vbChecked ? 1 : 0;
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::RoundList_Click(int r) {
+  if (refreshing_) return;
+  PlayoffRecord& p = Bracket();
+  const std::string refusal = ChangeSeriesLength(p, r, RoundList[r].ListIndex() + 1);
+  if (!refusal.empty()) {
+    Message(refusal);
+    refreshing_ = true;
+    if (p.WinsNeeded[r] >= 1 && p.WinsNeeded[r] <= 4) RoundList[r].SetListIndex(p.WinsNeeded[r] - 1);
+    refreshing_ = false;
+    return;
+  }
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::SwapHomeIceAdvantageCommand_Click(int k) {
+  PlayoffRecord& p = Bracket();
+  if (p.HomeIceSwapped[k] <= 1) p.HomeIceSwapped[k] = p.HomeIceSwapped[k] == 1 ? 0 : 1;
+  std::swap(p.TeamA[k], p.TeamB[k]);
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::PairingsCommand_Click() {
+  const std::string refusal = SetPlayoffPairings(Bracket());
+  if (!refusal.empty()) {
+    Message(refusal);
+    return;
+  }
+  league::SavePlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::ClearSeedingCommand_Click() {
+  if (PlayoffsBegun(Bracket())) {
+    Message(ClearSeedings(Bracket()));
+    return;
+  }
+  if (!Ask("Clear all seedings?")) return;
+  ClearSeedings(Bracket());
+  league::SavePlayoffs();
+  league::LoadPlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::Command2_Click() {
+  if (!Ask("Clear all pairings and results (stats will not be reset)?")) return;
+  PlayoffFrame.SetVisible(false);
+  ClearPlayoffResults(Bracket());
+  league::SavePlayoffs();
+  league::LoadPlayoffs();
+  DisplayGames();
+}
+
+void QvPlayoffs2011::ViewBracketsCommand_Click() {
+  std::string message;
+  const std::vector<std::string> lines = BracketReportLines(Bracket(), message);
+  if (lines.empty()) {
+    Message(message);
+    return;
+  }
+  ShowReportLines(lines, "DATA");
+}
+
+void QvPlayoffs2011::GameCommand_Click(int s) {
+  const std::string refusal = PlaySeriesGame(s);
+  if (!refusal.empty()) {
+    if (refusal == StartDateDefaultText)
+      ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
+    else
+      Message(refusal);
+  }
+  DisplayGames();
+  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  // A game a person coached, or watched, returns to the main window; one
+  // the computer played unseen leaves the bracket open.
+  const league::ProgramState& prog = league::Program();
+  const bool unseen = prog.SideControl[1] == "C" && prog.SideControl[2] == "C" &&
+                      league::Settings().ProgramSetup.InstantPlay != 1;
+  if (refusal.empty() || refusal == PlayoffUnfinishedText) {
+    if (!unseen) Command1_Click();
+  }
+}
+
+void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
+  SetMousePointer(ui::vbHourglass);
+  const std::string refusal = AutoPlaySeriesGame(s);
+  SetMousePointer(ui::vbDefault);
+  if (refusal == ViewingPlaysText)
+    ui::MsgBox(refusal, ui::vbOKOnly, ViewingPlaysTitle);
+  else if (refusal == StartDateDefaultText)
+    ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
+  else if (!refusal.empty())
+    Message(refusal);
+  DisplayGames();
+  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+}
+
+void QvPlayoffs2011::BoxCommand_Click(int s) {
+  PlayoffSeries = s;
+  PlayoffFrame.ZOrder(0);
+  ShowPlayoffDetail();
+}
+
+void QvPlayoffs2011::ShowPlayoffDetail() {
+  PlayoffRecord& p = Bracket();
+  const int s = PlayoffSeries;
+  if (s < 1 || s > league::PlayoffSeriesCount) return;
+  if (p.TeamA[s] < 1 || p.TeamB[s] < 1) {
+    p.NextGameMonth[s] = p.NextGameDay[s] = 0;
+    ui::Beep();
+    return;
+  }
+  if (p.NextGameMonth[s] == 0) {
+    const StartDate d = FindStartDate(p, s, p.TeamB[s], p.TeamA[s]);
+    if (d.Defaulted) {
+      league::SavePlayoffs();
+      ui::MsgBox(StartDateDefaultText, ui::vbOKOnly, StartDateDefaultTitle);
+      return;
+    }
+  }
+  const int month = p.NextGameMonth[s], day = p.NextGameDay[s];
+  const bool dated = month >= 1 && month <= 12 && day >= 1;
+  if (dated) {
+    refreshing_ = true;
+    MonthView.SetValue(ui::Date{MonthView.Year(), month, day});
+    refreshing_ = false;
+    // The league's date follows the series' next game.
+    league::Program().TodayDay = day;
+    league::Program().TodayMonth = league::SeasonMonthOf(month);
+    league::Program().SelectedMonth = month;
+  }
+  // Beside the road team's label; kept inside the window's height, and under
+  // the home team's label where it would pass the right edge.
+  double left = VisitorLabel[s].Left() + VisitorLabel[s].Width(), top = VisitorLabel[s].Top();
+  if (top + PlayoffFrame.Height() > ScaleHeight()) top = ScaleHeight() - PlayoffFrame.Height() - 20;
+  if (left + PlayoffFrame.Width() > ScaleWidth()) {
+    top = HomeLabel[s].Top() + HomeLabel[s].Height() + 10;
+    left = HomeLabel[s].Left();
+  }
+  PlayoffFrame.Move(left, top, PlayoffFrame.Width(), PlayoffFrame.Height());
+  PlayoffFrameLabel.SetCaption(City(p.TeamB[s]) + " vs " + City(p.TeamA[s]));
+  PlayoffFrame.SetVisible(true);
+  PlayoffBoxList.Clear();
+  if (p.LastGameMonth[s] != 0) {
+    const int played = std::min(p.TeamAWins[s] + p.TeamBWins[s], 7);
+    for (int g = 1; g <= played; ++g) {
+      const int m = p.GameMonth(s, g);
+      const std::string name = m >= 1 && m <= 12 ? league::SeasonMonthName(m).substr(0, 3) : std::string();
+      PlayoffBoxList.AddItem(name + " " + std::to_string(p.GameDay(s, g)) + " " + p.GameResultText(s, g).str());
+    }
+  }
+  if (dated) PlayoffBoxList.AddItem("Next: " + std::string(kMonths[month]) + " " + std::to_string(day));
+}
+
+void QvPlayoffs2011::PlayoffBoxList_DblClick() {
+  const int g = PlayoffBoxList.ListIndex() + 1;
+  if (g >= 1 && PlayoffBoxList.Text().compare(0, 4, "Next") == 0) return;
+  const std::string name =
+      g >= 1 && g <= 7 ? league::TrimText(Bracket().GameBoxFile(PlayoffSeries, g).str()) : std::string();
+  // Box names come from the league's files: only the names it writes.
+  if (name.size() <= 3 || !postgame::IsPlayedGameBoxName(name)) {
+    Message("Box file is not available!");
+    return;
+  }
+  std::vector<std::string> lines;
+  std::string message;
+  if (!Runner().LoadBoxScore(name, lines, message)) {
+    Message(message);
+    return;
+  }
+  ShowReportLines(lines, "BOX");
+}
+
+void QvPlayoffs2011::MonthView_DateClick() {
+  if (refreshing_) return;
+  const int s = PlayoffSeries;
+  if (s < 1 || s > league::PlayoffSeriesCount || !AutoPlayCommand[s].Enabled()) {
+    ui::Beep();
+    return;
+  }
+  const std::string refusal = SetSeriesStartDate(Bracket(), s, MonthView.Month(), MonthView.Day());
+  league::SavePlayoffs();
+  if (!refusal.empty()) Message(refusal);
+  ShowPlayoffDetail();
+}
+
+void QvPlayoffs2011::Command1_Click() {
+  PlayoffFrame.SetVisible(false);
+  league::SavePlayoffs();
+  ResetPlayoffLaunch();
+  league::Program().NewsStale = "Y";
+  Unload();
+}
+
+void QvPlayoffs2011::Form_QueryUnload(int&, int) {
+  // Every way out leaves no game claimed.
+  ResetPlayoffLaunch();
+}
+
+namespace {
+std::unique_ptr<QvPlayoffs2011>& Slot() {
+  static std::unique_ptr<QvPlayoffs2011> window;
+  return window;
+}
+}  // namespace
+
+QvPlayoffs2011& PlayoffWindow() {
+  auto& w = Slot();
+  if (!w || w->WasUnloaded()) w = std::make_unique<QvPlayoffs2011>();
+  return *w;
+}
+
+void ResetPlayoffWindow() { Slot().reset(); }
+
+void ShowPlayoffWindow() {
+  PlayoffWindow().Show(ui::vbModal);
+  ResetPlayoffLaunch();
+}
+
+}  // namespace season

@@ -1,0 +1,274 @@
+#include "season/schedule/schedule_csv.h"
+
+#include <fstream>
+#include <istream>
+#include <sstream>
+#include <string>
+
+#include "league/csv_text.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "league/team_file.h"
+#include "season/schedule/schedule_order.h"
+
+namespace season {
+
+namespace {
+
+bool FormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
+
+// Leading number of a text (its whole-number part, halves to even); 0 with none.
+long LeadingNumber(const std::string& text) {
+  std::string t = league::Trim(text);
+  std::size_t n = 0;
+  if (n < t.size() && (t[n] == '-' || t[n] == '+')) ++n;
+  while (n < t.size() && (std::isdigit(static_cast<unsigned char>(t[n])) || t[n] == '.')) ++n;
+  if (n == 0) return 0;
+  try {
+    return static_cast<long>(league::RoundHalfEven(std::stod(t.substr(0, n))));
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool AllDigits(const std::string& t) {
+  if (t.empty()) return false;
+  for (unsigned char c : t)
+    if (!std::isdigit(c)) return false;
+  return true;
+}
+
+// Calendar month of a month text, 0 when none matches.
+int MonthOfText(const std::string& text) {
+  const std::string t = league::UpperCase(league::Trim(text));
+  if (AllDigits(t)) {
+    const long n = std::stol(t.substr(0, std::min<std::size_t>(t.size(), 3)));
+    return t.size() <= 2 && n >= 1 && n <= 12 ? static_cast<int>(n) : 0;
+  }
+  int found = 0;
+  for (int k = 1; k <= 12; ++k) {
+    const std::string name = league::UpperCase(league::SeasonMonthName(k));
+    if (t == name || (t.size() >= 3 && t.substr(0, 3) == name.substr(0, 3))) found = league::CalendarMonthOf(k);
+  }
+  return found;
+}
+
+int TeamOfText(const std::string& text) {
+  const std::string t = league::Trim(text);
+  int found = 0;
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    if (!league::TeamInUse(n)) continue;
+    const std::string city = league::TrimText(league::Teams().LeagueTeams[n].City.str());
+    if (!city.empty() && league::EqualsNoCase(city, t)) found = n;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string CsvField(const std::string& text) {
+  std::string t = text;
+  if (!t.empty() && FormulaStart(t[0])) t = "'" + t;
+  return league::CsvField(t);
+}
+
+std::string CsvLine(const CsvRow& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += ',';
+    line += CsvField(fields[i]);
+  }
+  return line;
+}
+
+namespace {
+
+// A field longer than this is no month, day or city of a schedule.
+constexpr std::size_t MaxFieldLength = 1000;
+
+// The fields of a stream, read one at a time: only the field being read is
+// held, so a file of any size costs no more memory than its longest field.
+class CsvFieldReader {
+ public:
+  explicit CsvFieldReader(std::istream& in) : in_(in) {
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    for (int k = 0; k < 3 && in_.peek() == static_cast<unsigned char>(bom[k]); ++k) in_.get();
+  }
+  // False at the end of the stream.
+  bool Next(std::string& field) {
+    field.clear();
+    for (;;) {
+      int c = in_.peek();
+      while (c == ' ' || c == '\t') {
+        in_.get();
+        c = in_.peek();
+      }
+      if (c == Eof) {
+        if (!afterComma_) return false;
+        afterComma_ = false;
+        return true;
+      }
+      if (LineEnd(c)) {
+        in_.get();
+        if (!afterComma_) continue;
+        afterComma_ = false;
+        return true;
+      }
+      break;
+    }
+    if (in_.peek() == ',') {
+      in_.get();
+      afterComma_ = true;
+      return true;
+    }
+    if (in_.peek() == '"') {
+      in_.get();
+      for (int c = in_.get(); c != Eof; c = in_.get()) {
+        if (c != '"') {
+          Add(field, c);
+        } else if (in_.peek() == '"') {
+          in_.get();
+          Add(field, c);
+        } else {
+          break;
+        }
+      }
+      // Anything between the closing quote and the separator is skipped.
+      for (int c = in_.peek(); c != Eof && c != ',' && !LineEnd(c); c = in_.peek()) in_.get();
+    } else {
+      for (int c = in_.peek(); c != Eof && c != ',' && !LineEnd(c); c = in_.peek()) Add(field, in_.get());
+      field = league::RTrim(field);
+    }
+    if (field.size() >= 2 && field[0] == '\'' && FormulaStart(field[1])) field.erase(0, 1);
+    afterComma_ = in_.peek() == ',';
+    if (afterComma_) in_.get();
+    return true;
+  }
+  // A field was longer than any the schedule takes (its end left out).
+  bool Overlong() const { return overlong_; }
+
+ private:
+  static constexpr int Eof = std::char_traits<char>::eof();
+  static bool LineEnd(int c) { return c == '\r' || c == '\n'; }
+  void Add(std::string& field, int c) {
+    if (field.size() < MaxFieldLength)
+      field += static_cast<char>(c);
+    else
+      overlong_ = true;
+  }
+  std::istream& in_;
+  bool afterComma_ = false;  // a separator was read: a field follows, maybe empty
+  bool overlong_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> ParseCsvFields(const std::string& content) {
+  std::istringstream in(content);
+  CsvFieldReader reader(in);
+  std::vector<std::string> out;
+  for (std::string field; reader.Next(field);) out.push_back(field);
+  return out;
+}
+
+std::vector<CsvRow> ScheduleCsvRows() {
+  const auto& s = league::ScheduleTables();
+  const auto& teams = league::Teams().LeagueTeams;
+  std::vector<CsvRow> rows;
+  for (int i = 1; i <= s.ScheduleCount; ++i) {
+    const league::GameRecord& g = s.Schedule[i];
+    const char st = g.Status[0];
+    if (st != 'N' && st != 'P' && st != 'U') continue;
+    auto city = [&](int side) {
+      const int t = g.Team[side];
+      return league::IsTeamNumber(t) ? league::TrimText(teams[t].City.str()) : std::string();
+    };
+    rows.push_back({league::SeasonMonthName(SeasonMonthIndex(g.Month)), std::to_string(g.Day), city(1), city(2)});
+  }
+  return rows;
+}
+
+bool WriteCsvFile(const std::filesystem::path& path, const std::vector<CsvRow>& rows) {
+  std::string text;
+  for (const CsvRow& r : rows) text += CsvLine(r) + "\r\n";
+  try {
+    league::WriteTextFileAtomically(path, text);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+CsvImportResult ImportCsvSchedule(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, "The file " + path.string() + " cannot be read.", 0};
+  return ImportCsvSchedule(in);
+}
+
+CsvImportResult ImportCsvScheduleText(const std::string& content) {
+  std::istringstream in(content);
+  return ImportCsvSchedule(in);
+}
+
+CsvImportResult ImportCsvSchedule(std::istream& in) {
+  // Read no further than one field past the largest schedule.
+  constexpr std::size_t MaxFields = 4 * static_cast<std::size_t>(MaxImportGames);
+  std::vector<std::string> fields;
+  CsvFieldReader reader(in);
+  for (std::string field; fields.size() <= MaxFields && reader.Next(field);) fields.push_back(field);
+  if (fields.size() > MaxFields)
+    return {false,
+            "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
+                std::to_string(MaxImportGames) + ".",
+            0};
+  if (reader.Overlong() || fields.empty() || fields.size() % 4 != 0)
+    return {false, "This file is not in the proper format!", 0};
+  const int n = static_cast<int>(fields.size() / 4);
+
+  int seasonYear = league::Program().SeasonYear;
+  if (seasonYear <= 0) seasonYear = league::Teams().LeagueTeams[1].SeasonYear;
+  std::vector<league::GameRecord> games(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const std::string& monthText = fields[static_cast<std::size_t>(4 * k)];
+    const std::string& dayText = fields[static_cast<std::size_t>(4 * k + 1)];
+    const int m = MonthOfText(monthText);
+    if (m == 0) return {false, "Invalid month: " + monthText + " Game:" + league::NumberText(k + 1), 0};
+    const long d = LeadingNumber(dayText);
+    // The calendar year of the date: the season year for September to
+    // December, the next one for January to August.
+    const int year = seasonYear > 0 ? seasonYear + (m <= 8 ? 1 : 0) : 0;
+    if (!RealDate(m, static_cast<int>(d), year))
+      return {false, "Invalid Day For " + league::SeasonMonthName(SeasonMonthIndex(m)) + " : " + dayText, 0};
+    games[static_cast<std::size_t>(k)].Month = static_cast<league::Byte>(m);
+    games[static_cast<std::size_t>(k)].Day = static_cast<league::Byte>(d);
+  }
+  for (int k = 0; k < n; ++k)
+    for (int side = 1; side <= 2; ++side) {
+      const std::string& text = fields[static_cast<std::size_t>(4 * k + 1 + side)];
+      const int t = TeamOfText(text);
+      if (t == 0) return {false, "Invalid Team: " + text, 0};
+      games[static_cast<std::size_t>(k)].Team[side] = static_cast<league::Integer>(t);
+    }
+
+  auto& s = league::ScheduleTables();
+  for (int i = 1; i <= s.ScheduleCount; ++i) s.Schedule[i] = league::GameRecord{};
+  for (int k = 0; k < n; ++k) {
+    league::GameRecord g = games[static_cast<std::size_t>(k)];
+    g.Status = "U";
+    g.SideControl[1] = "C";
+    g.SideControl[2] = "C";
+    g.NeutralIce = 0;
+    g.Year = static_cast<league::Integer>(seasonYear);
+    s.Schedule[k + 1] = g;
+  }
+  s.ScheduleCount = static_cast<league::Integer>(n);
+  const Renumbering kept = SaveScheduleKeepingNumbers();
+  (void)kept;
+  const int imported = s.ScheduleCount;
+  return {true, "Imported" + league::NumberText(imported) + " games!", imported};
+}
+
+}  // namespace season

@@ -1,0 +1,293 @@
+#include "season/schedule/schedule_dialogs.h"
+
+#include <filesystem>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "season/game_runner.h"
+#include "season/schedule/schedule_order.h"
+#include "season/season_state.h"
+#include "ui/host.h"
+
+namespace season {
+
+namespace fs = std::filesystem;
+
+std::string CheckScheduleName(const std::string& name) {
+  if (name.empty()) return "Please enter a name for the schedule.";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+        c == '>' || c == '|')
+      return "A schedule name may not hold the character \"" + std::string(1, static_cast<char>(c)) + "\".";
+  if (name == "." || name == "..") return "Please enter a name for the schedule.";
+  if (name.size() + 4 > ScheduleNameLength)
+    return "A schedule name may have at most " + std::to_string(ScheduleNameLength - 4) + " characters.";
+  return "";
+}
+
+// ---------------------------------------------------------------- name window
+
+QVNEWSCHEDULE::QVNEWSCHEDULE() : Form("QVNEWSCHEDULE") {
+  SetCaption("Edit Schedule Name");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 5400, 2100);
+  Label1.SetCaption("Schedule Name");
+  Label1.Move(240, 240, 3000, 255);
+  Text1.SetText("ScheduleName");
+  Text1.Move(240, 540, 3600, 315);
+  Label2.SetCaption(".skd");
+  Label2.Move(3900, 570, 600, 255);
+  Command1.SetCaption("&Ok");
+  Command1.SetDefault(true);
+  Command1.Move(2400, 1080, 1200, 375);
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.SetCaption("&Cancel");
+  Command2.SetCancel(true);
+  Command2.Move(3720, 1080, 1200, 375);
+  Command2.Click = [this] { Command2_Click(); };
+}
+
+void QVNEWSCHEDULE::Command1_Click() {
+  SeasonState& st = Season();
+  const std::string stem = league::Trim(Text1.Text());
+  if (const std::string bad = CheckScheduleName(stem); !bad.empty()) return Message(bad);
+  const std::string name = stem + ".skd";
+  const std::string old = st.CurrentScheduleName;
+  const fs::path target = league::LeagueFile(name);
+  std::error_code ec;
+  const bool exists = fs::exists(target, ec);
+  if (st.ScheduleNameMode == "MODIFY") {
+    if (league::EqualsNoCase(name, old)) return Hide();  // the same name: nothing to do
+    const fs::path from = league::LeagueFile(old);
+    if (exists && !league::EqualsNoCase(target.filename().string(), from.filename().string())) {
+      const std::string q = "A schedule named " + name + " already exists. Replace it?";
+      if (ui::MsgBox(q, ui::vbYesNo + ui::vbQuestion, q) != ui::vbYes) return;
+    }
+    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) return Message("The schedule could not be copied to " + name + ": " + ec.message());
+    fs::remove(from, ec);
+  } else {
+    if (exists) {
+      const std::string q = "A schedule named " + name + " already exists. Empty it?";
+      if (ui::MsgBox(q, ui::vbYesNo + ui::vbQuestion, q) != ui::vbYes) return;
+    }
+    try {
+      league::WriteTextFileAtomically(target, "");
+    } catch (const std::exception& e) {
+      return Message("The schedule " + name + " could not be created: " + e.what());
+    }
+    league::ScheduleTables().ScheduleCount = 0;
+  }
+  league::Rules().ScheduleFileName = name;
+  league::Rules().ScheduleFileMarker = 99;
+  st.CurrentScheduleName = name;
+  league::SaveRules();
+  league::LoadRules();
+  league::LoadSchedule(ScheduleFile());
+  Hide();
+}
+
+void QVNEWSCHEDULE::Command2_Click() { Hide(); }
+
+// ---------------------------------------------------------- generator window
+
+QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
+  SetCaption("Computer Generate  Schedule");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 5520, 3780);
+  Frame1.SetCaption("Computer Scheduler");
+  Frame1.Move(120, 120, 5160, 2400);
+  Label1.SetCaption("Start");
+  Label1.Move(120, 360, 900, 255);
+  MonthList.SetStyle(2);
+  MonthList.Move(1080, 300, 2040, 315);
+  DayList.SetStyle(2);
+  DayList.Move(3240, 300, 900, 315);
+  Label3.SetCaption("Games/Team");
+  Label3.Move(120, 840, 2400, 255);
+  GAMETEXT.SetText("82");
+  GAMETEXT.SetToolTipText(" Schedules must be an even number of games between 10 and 98. ");
+  GAMETEXT.Move(2640, 780, 900, 315);
+  Label5.SetCaption("Divisional Games/Opp");
+  Label5.Move(120, 1320, 2400, 255);
+  DIVISIONTEXT.SetText("4");
+  DIVISIONTEXT.SetToolTipText(" Divisional Games must be zero or an even number between 2 and 20 games. ");
+  DIVISIONTEXT.Move(2640, 1260, 900, 315);
+  ProgressLabel.Move(120, 1860, 4900, 255);
+  GENERATECommand.SetCaption("&Generate Schedule");
+  GENERATECommand.Move(1200, 2700, 2160, 375);
+  GENERATECommand.Click = [this] { GENERATECommand_Click(); };
+  Command1.SetCaption("&Cancel");
+  Command1.SetCancel(true);
+  Command1.Move(3480, 2700, 1200, 375);
+  Command1.Click = [this] { Command1_Click(); };
+  StepTimer.SetInterval(1);
+  StepTimer.SetEnabled(false);
+  StepTimer.Tick = [this] { StepTimer_Timer(); };
+}
+
+void QVCOMPUTERSCHEDULE::Form_Load() {
+  MonthList.Clear();
+  for (int k = 1; k <= 12; ++k) MonthList.AddItem(league::SeasonMonthName(k));
+  DayList.Clear();
+  for (int d = 1; d <= 31; ++d) DayList.AddItem(std::to_string(d));
+  MonthList.SetListIndex(1);
+  DayList.SetListIndex(29);
+}
+
+void QVCOMPUTERSCHEDULE::GENERATECommand_Click() {
+  if (Generating()) return;
+  const std::string q = "Overwrite Existing Schedule?";
+  if (ui::MsgBox(q, ui::vbYesNo + ui::vbCritical, q) == ui::vbNo) return;
+  COMPUTERGENERATESCHEDULE();
+}
+
+bool QVCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE() {
+  GeneratorInput in;
+  in.GamesPerTeam = GeneratorNumber(GAMETEXT.Text());
+  in.DivisionalGames = GeneratorNumber(DIVISIONTEXT.Text());
+  const int month = MonthList.ListIndex() < 0 ? 1 : MonthList.ListIndex();
+  in.StartMonth = league::CalendarMonthOf(month + 1);
+  in.StartDay = DayList.ListIndex() < 0 ? 1 : DayList.ListIndex() + 1;
+  if (const std::string bad = CheckGeneratorInput(in); !bad.empty()) {
+    Message(bad);
+    return false;
+  }
+  generator_ = std::make_unique<ScheduleGenerator>(in);
+  SetCaption("Please Wait..");
+  SetMousePointer(ui::vbHourglass);
+  GENERATECommand.SetEnabled(false);
+  Command1.SetEnabled(false);
+  StepTimer.SetEnabled(true);
+  return true;
+}
+
+void QVCOMPUTERSCHEDULE::StepTimer_Timer() {
+  if (!generator_) return;
+  const bool done = generator_->Step();
+  SetCaption(Caption() + ".");
+  ProgressLabel.SetCaption("Pass " + std::to_string(generator_->Passes()) + " of at most " +
+                           std::to_string(ScheduleGenerator::MostPasses));
+  if (done) Finish();
+}
+
+void QVCOMPUTERSCHEDULE::Finish() {
+  StepTimer.SetEnabled(false);
+  const std::string outcome = generator_->Store();
+  generator_.reset();
+  SetCaption("");
+  ProgressLabel.SetCaption("");
+  GENERATECommand.SetEnabled(true);
+  Command1.SetEnabled(true);
+  SetMousePointer(ui::vbDefault);
+  ui::MsgBox(outcome, ui::vbOKOnly, outcome);
+  Hide();
+}
+
+void QVCOMPUTERSCHEDULE::Command1_Click() {
+  if (Generating()) return;
+  league::SaveSchedule(ScheduleFile());
+  Hide();
+}
+
+// ------------------------------------------------------------- import window
+
+QvImportCsvSchedule::QvImportCsvSchedule() : Form("QvImportCsvSchedule") {
+  SetCaption("Import CSV Schedule");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 8400, 6000);
+  FolderLabel.SetCaption("Folder");
+  FolderLabel.Move(240, 240, 1200, 255);
+  Dir1.Move(240, 510, 7800, 315);
+  Dir1.SetText(league::Program().LeagueFolder);
+  Dir1.Change = [this] { Dir1_Change(); };
+  File1.Move(240, 960, 4200, 2760);
+  File1.SetPattern("*.csv*;*.txt*");
+  File1.SetPath(league::Program().LeagueFolder);
+  ImportCommand.SetCaption("Import");
+  ImportCommand.Move(4800, 960, 1440, 375);
+  ImportCommand.Click = [this] { ImportCommand_Click(); };
+  SaveCommand.SetCaption("Save");
+  SaveCommand.Move(4800, 1440, 1440, 375);
+  SaveCommand.Click = [this] { Hide(); };
+  CancelCommand.SetCaption("Cancel");
+  CancelCommand.SetCancel(true);
+  CancelCommand.Move(4800, 1920, 1440, 375);
+  CancelCommand.Click = [this] { Hide(); };
+  Label2.SetCaption("Required File Format:");
+  Label2.Move(240, 3900, 2400, 255);
+  Label1.SetCaption(" Month, Day, Visitor, Home");
+  Label1.SetFontBold(true);
+  Label1.Move(2640, 3900, 5400, 255);
+  Label4.SetCaption("File Format Notes:");
+  Label4.Move(240, 4320, 2400, 255);
+  Label3.SetCaption(
+      "Note: Month may be a number (1-12), full name (April) or three letter abbreviation (Apr). Team name must be "
+      "the full city name used in your game folder.");
+  Label3.SetWordWrap(true);
+  Label3.Move(2640, 4320, 5400, 900);
+}
+
+void QvImportCsvSchedule::Dir1_Change() {
+  std::error_code ec;
+  if (fs::is_directory(league::ToPath(Dir1.Text()), ec)) File1.SetPath(Dir1.Text());
+}
+
+void QvImportCsvSchedule::ImportCommand_Click() {
+  const std::string file = File1.FileName();
+  if (file.empty()) return Message("Please choose the file to import.");
+  const std::string q = "Import " + file + " from " + File1.Path() + "?";
+  if (ui::MsgBox(q, ui::vbYesNo, q) == ui::vbNo) return;
+  const CsvImportResult r = ImportCsvSchedule(league::ToPath(File1.Path()) / file);
+  if (r.Ok) Imported = true;
+  if (r.Message == "This file is not in the proper format!")
+    Message(r.Message);
+  else
+    ui::MsgBox(r.Message);
+}
+
+// ------------------------------------------------------------- export dialog
+
+QvCsv::QvCsv() : Form("QvCsv") {
+  SetCaption("Export CSV");
+  SetBorderStyle(ui::vbFixedDialog);
+  Move(0, 0, 7800, 2700);
+  FolderLabel.SetCaption("Folder");
+  FolderLabel.Move(240, 240, 1200, 255);
+  FolderText.Move(240, 510, 7200, 315);
+  FolderText.SetText(league::Program().LeagueFolder);
+  NameLabel.SetCaption("File Name");
+  NameLabel.Move(240, 960, 1200, 255);
+  NameText.Move(240, 1230, 4200, 315);
+  NameText.SetText("Schedule.csv");
+  SaveCommand.SetCaption("Save");
+  SaveCommand.SetDefault(true);
+  SaveCommand.Move(4800, 1200, 1200, 375);
+  SaveCommand.Click = [this] { SaveCommand_Click(); };
+  CancelCommand.SetCaption("Cancel");
+  CancelCommand.SetCancel(true);
+  CancelCommand.Move(6120, 1200, 1200, 375);
+  CancelCommand.Click = [this] { Hide(); };
+}
+
+void QvCsv::SaveCommand_Click() {
+  std::string name = league::Trim(NameText.Text());
+  if (name.empty()) return Message("Please enter a file name.");
+  if (name.find_first_of("/\\") != std::string::npos) return Message("Please enter a file name without a folder.");
+  if (name.find('.') == std::string::npos) name += ".csv";
+  std::error_code ec;
+  const fs::path folder = league::ToPath(league::Trim(FolderText.Text()));
+  if (!fs::is_directory(folder, ec)) return Message("The folder " + folder.string() + " does not exist.");
+  const fs::path path = folder / name;
+  if (fs::exists(path, ec)) {
+    const std::string q = "Replace the file " + name + "?";
+    if (ui::MsgBox(q, ui::vbYesNo + ui::vbQuestion, q) != ui::vbYes) return;
+  }
+  if (!WriteCsvFile(path, Rows)) return Message("The file " + path.string() + " could not be written.");
+  Hide();
+}
+
+}  // namespace season

@@ -1,0 +1,73 @@
+#include "teams/daily/daily_lineups.h"
+
+#include <algorithm>
+
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "teams/team_slots.h"
+
+namespace teams {
+
+using league::Integer;
+
+bool IsScratchedOn(const ScratchDateList& dates, Integer key) {
+  if (key == 0) return false;
+  return std::find(dates.begin(), dates.end(), key) != dates.end();
+}
+
+bool ScratchOn(ScratchDateList& dates, Integer key) {
+  if (key == 0) return false;
+  if (IsScratchedOn(dates, key)) return true;
+  auto free = std::find(dates.begin(), dates.end(), Integer{0});
+  if (free == dates.end()) return false;
+  *free = key;
+  return true;
+}
+
+void DressOn(ScratchDateList& dates, Integer key) {
+  if (key == 0) return;
+  std::replace(dates.begin(), dates.end(), key, Integer{0});
+}
+
+void ClearScratchDates(ScratchDateList& dates) { dates.Fill(0); }
+
+int LineSetFor(int team, int seasonMonth, int day) {
+  if (!league::DateTable::InRange(seasonMonth, day)) return 0;
+  return league::GamePlans(team).DailyLineSet(seasonMonth, day);
+}
+
+void SetLineSetFor(int team, int seasonMonth, int day, int lineSet) {
+  if (!league::DateTable::InRange(seasonMonth, day) || lineSet < 0 || lineSet > 5) return;
+  league::GamePlans(team).DailyLineSet(seasonMonth, day) = static_cast<league::Byte>(lineSet);
+}
+
+bool DailyLineupsApply(int team) {
+  return league::IsTeamNumber(team) && league::GamePlans(team).UseDailyLineups == 1;
+}
+
+int GameLineSet(int team) {
+  if (!DailyLineupsApply(team)) return 0;
+  const int set = LineSetFor(team, league::Program().TodayMonth, league::Program().TodayDay);
+  return set >= 1 && set <= 5 ? set : 0;
+}
+
+void ExportScratchDates(int sideSlot, int team) {
+  if (sideSlot < 0 || sideSlot > 2 || !league::IsTeamNumber(team)) return;
+  league::GamePlan& plan = league::GamePlans(team);
+  for (int slot = 1; slot <= 50; ++slot) {
+    const league::PlayerRecord& p = SlotPlayer(sideSlot, slot);
+    if (p.TeamCode != team) continue;
+    for (int k = 1; k <= 100; ++k) plan.ExportUnavailableDates(k, slot) = p.UnavailableDates[k];
+  }
+}
+
+void ImportScratchDates(int sideSlot, const league::GamePlan& plan) {
+  if (sideSlot < 0 || sideSlot > 2) return;
+  for (int slot = 1; slot <= 50; ++slot) {
+    ScratchDateList& dates = SlotPlayer(sideSlot, slot).UnavailableDates;
+    ClearScratchDates(dates);
+    for (int k = 1; k <= 100; ++k) dates[k] = plan.ExportUnavailableDates(k, slot);
+  }
+}
+
+}  // namespace teams

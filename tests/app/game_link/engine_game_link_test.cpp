@@ -1,0 +1,136 @@
+// The main window's game launches through the engine: a scheduled game of
+// two computer sides is played and posted, a person's game goes to the game
+// screen and is kept when the screen closes, and a halted game resumes once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_link/engine_game_link.h"
+#include "app/game_link/game_launch.h"
+#include "app/main_window/linked_windows.h"
+#include "engine/game_state.h"
+#include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/dice.h"
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "postgame/box_load.h"
+#include "postgame/post_game.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EngineGameLinkTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    app::SetGameLink(&app::TheEngineGameLink());
+    app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [] { league::Program().PreviewPlayChoice = 1; });
+  }
+  void TearDown() override {
+    app::SetGameLink(nullptr);
+    postgame::UninstallGameEnd();
+    gamesetup::ResetGameSetupWindows();
+    GeneratedLeagueTest::TearDown();
+  }
+
+  // Plays scheduled game `n` from the main window's upcoming games, with the
+  // coaches chosen in the options window ("Instant" play).
+  void PlayScheduled(int n, const char* visitorCoach, const char* homeCoach) {
+    host.modalScripts["QVGAMEsetup"] = [=](ui::Form& f) {
+      auto& w = static_cast<gamesetup::QVGAMEsetup&>(f);
+      (std::string(visitorCoach) == "C" ? *w.ComputerOption[1] : *w.HumanOption[1]).UserClick();
+      (std::string(homeCoach) == "C" ? *w.ComputerOption[2] : *w.HumanOption[2]).UserClick();
+      static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(0);
+      w.SaveGameSetupCommand.UserClick();
+    };
+    app::PlayUpcomingGame(n, [] {});
+  }
+
+  static std::string OnlyHaltedGame() {
+    std::string name;
+    for (const auto& entry : fs::directory_iterator(league::LeagueFile("x").parent_path()))
+      if (entry.path().extension() == league::HaltedGameExtension) {
+        EXPECT_TRUE(name.empty()) << "a second halted game " << entry.path();
+        name = entry.path().filename().string();
+      }
+    return name;
+  }
+
+  testing_support::TestHost host;
+};
+
+TEST_F(EngineGameLinkTest, ComputerSidesArePlayedAndPosted) {
+  league::SeedRandom(11);
+  league::ScheduleTables().Schedule[1].NeutralIce = 1;
+  PlayScheduled(1, "C", "C");
+  const league::GameRecord& played = league::ScheduleTables().Schedule[1];
+  ASSERT_EQ(played.Status.str(), "P") << (host.messages.empty() ? "" : host.messages.back().prompt);
+  EXPECT_EQ(engine::Game().GameOver, "Y");
+  EXPECT_EQ(played.Goals[1], engine::Game().Goals[1]);
+  EXPECT_EQ(played.Goals[2], engine::Game().Goals[2]);
+  // The schedule's neutral site lasts the whole game.
+  EXPECT_EQ(engine::Game().NeutralIce, "Y");
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+}
+
+TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) {
+  league::SeedRandom(12);
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  PlayScheduled(2, "H", "C");
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(league::ScheduleTables().Schedule[2].Status.str(), "U");
+  const std::string halted = OnlyHaltedGame();
+  ASSERT_FALSE(halted.empty());
+
+  const int visitors = league::ScheduleTables().Schedule[2].Team[1];
+  league::Program().GameTeam[1] = 0;
+  app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
+  int resumedPeriod = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    resumedPeriod = engine::Game().Period;
+    f.Hide();
+  };
+  app::ResumeSavedGame();
+  EXPECT_EQ(screens, 2);
+  EXPECT_EQ(resumedPeriod, 1);
+  EXPECT_EQ(league::Program().GameTeam[1], visitors);
+  EXPECT_FALSE(fs::exists(league::LeagueFile(halted)));
+  EXPECT_TRUE(fs::exists(league::LeagueFile(halted + postgame::ResumedSuffix)));
+
+  // The same game cannot be resumed a second time.
+  const std::size_t told = host.messages.size();
+  app::ResumeSavedGame();
+  EXPECT_EQ(screens, 2);
+  ASSERT_GT(host.messages.size(), told);
+  EXPECT_EQ(host.messages.back().prompt, "box file missing");
+}
+
+// A finished game's box is never resumed: it would be posted twice.
+TEST_F(EngineGameLinkTest, AFinishedGamesBoxIsNotResumed) {
+  league::SeedRandom(13);
+  PlayScheduled(1, "C", "C");
+  const std::string box = league::TrimText(league::ScheduleTables().Schedule[1].BoxFile.str());
+  ASSERT_FALSE(box.empty());
+  app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = box; });
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form&) { ++screens; };
+  app::ResumeSavedGame();
+  EXPECT_EQ(screens, 0);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "\"" + box + "\" is not a saved game of this league.");
+  EXPECT_TRUE(fs::exists(league::LeagueFile(box)));
+}
+
+}  // namespace

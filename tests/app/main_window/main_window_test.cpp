@@ -1,0 +1,785 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "app/main_window/about_window.h"
+#include "app/app_state.h"
+#include "app/game_link/game_launch.h"
+#include "app/game_link/game_link.h"
+#include "app/main_window/linked_windows.h"
+#include "app/main_window/main_menu.h"
+#include "app/main_window/outside_services.h"
+#include "app/startup.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/player_record.h"
+#include "league/playoff_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "app/main_window_fixture.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+
+namespace app_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowCommands : public MainWindowTest {
+ protected:
+  // Writes the league and shows the window; beforeShow runs in between
+  // (writing the league resets the program's state).
+  void Start(const std::function<void()>& beforeShow = {}) {
+    WriteLeague({1, 2, 999});
+    WriteSetup(leagueDir.string());
+    if (beforeShow) beforeShow();
+    window.Form_Initialize();
+    window.Show();
+  }
+  league::SetupRecord SetupOnDisk() {
+    return league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength)
+        .Get<league::SetupRecord>(1);
+  }
+  app::QVMAINMENU window;
+};
+
+// First run: the media marker is set only when the packages were unpacked,
+// and a failure is reported as one.
+TEST_F(MainWindowCommands, MediaMarkerSetOnlyWhenThePackagesWereUnpacked) {
+  std::ofstream(programDir / "Rinks.zip") << "zip";
+  std::ofstream(programDir / "VevudaLogos.zip") << "zip";
+  std::vector<fs::path> unpacked;
+  Start([&] {
+    app::SetMediaUnpacker([&](const fs::path& zip, const fs::path& folder) {
+      unpacked.push_back(folder);
+      return zip.filename() != "VevudaLogos.zip";  // the logos fail
+    });
+  });
+
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("could not be installed"), std::string::npos);
+  EXPECT_NE(host.messages[0].prompt.find("VevudaLogos.zip"), std::string::npos);
+  EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
+  EXPECT_EQ(unpacked, (std::vector<fs::path>{dataRoot / "Rinks", dataRoot / "TeamLogos"}));
+
+  // Tried once per run: the next activation does not ask again.
+  host.messages.clear();
+  window.Hide();
+  window.Show();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, MediaInstalledOnceAndReported) {
+  std::ofstream(programDir / "Rinks.zip") << "zip";
+  int calls = 0;
+  Start([&] { app::SetMediaUnpacker([&](const fs::path&, const fs::path&) { return ++calls > 0; }); });
+
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Installation complete!");
+  EXPECT_EQ(host.messages[0].title, "Installation complete!");
+  EXPECT_EQ(SetupOnDisk().UnzipDoneMarker, 129);
+}
+
+TEST_F(MainWindowCommands, NoPackagesNoInstallation) {
+  Start([] { app::SetMediaUnpacker([](const fs::path&, const fs::path&) { return true; }); });
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
+}
+
+TEST_F(MainWindowCommands, SeasonInstallationShownOnceOnTheFirstRun) {
+  int shown = 0;
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  Start();
+  window.Hide();
+  window.Show();
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
+}
+
+// "Generate Default Player Data" is available and shows the generator
+// over the team in hand, modally.
+TEST_F(MainWindowCommands, GenerateDefaultPlayerDataShowsTheGenerator) {
+  Start();
+  EXPECT_TRUE(window.GENERATEDEFAULT.Enabled());
+  int shown = 0;
+  host.modalScripts["Qvratings"] = [&](ui::Form& form) {
+    ++shown;
+    form.Hide();
+  };
+  window.GENERATEDEFAULT.UserClick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, EveryLinkHasItsWindowOrCommand) {
+  const std::vector<app::Link> links = app::AllLinks();
+  EXPECT_EQ(links.size(), static_cast<std::size_t>(app::Link::ForwardPortRouter) + 1) << "one entry a link";
+  for (std::size_t k = 0; k < links.size(); ++k) EXPECT_EQ(links[k], static_cast<app::Link>(k));
+  Start();
+  int shown = 0;
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  window.MainCommand[5].UserClick();  // "Compare"
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(window.Visible());
+}
+
+TEST_F(MainWindowCommands, ButtonBarLightsOneButtonAndAClickHidesTheSplash) {
+  Start();
+  window.SplashPicture.SetVisible(true);
+  const long normal = app::MainWindowData().ButtonNormalColor;
+  window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
+  window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
+  for (int n = 0; n <= 13; ++n) EXPECT_EQ(window.MainCommand[n].BackColor(), n == 13 ? ui::vbWhite : normal) << n;
+
+  league::Program().GameInProgress = "Y";
+  window.MainCommand[11].UserClick();  // "Setup" does nothing during a game
+  EXPECT_FALSE(window.SplashPicture.Visible());
+  EXPECT_EQ(window.MainCommand[11].BackColor(), normal);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, ExitEndsWithoutSaving) {
+  Start();
+  const auto setup = testing_support::ReadFileBytes(programDir / league::kSetupFileName);
+  const auto teams = testing_support::ReadFileBytes(leagueDir / "QVTEAMS");
+  const auto players = testing_support::ReadFileBytes(leagueDir / "QVPLAYER");
+  ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
+
+  window.EXITMENU.UserClick();
+
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(testing_support::ReadFileBytes(programDir / league::kSetupFileName), setup);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVTEAMS"), teams);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "QVPLAYER"), players);
+}
+
+// Escape anywhere in the main window, and the "Exit" button, end the program
+// without a question.
+TEST_F(MainWindowCommands, EscapeAndTheExitButtonEndTheProgram) {
+  Start();
+  EXPECT_TRUE(window.UserPressedButtonKey(true));
+  EXPECT_FALSE(window.Visible());
+  window.Show();
+  window.MainCommand[13].UserClick();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// A manual under 100 bytes counts as missing; from 100 bytes it is opened,
+// and when no program on the desktop opens it the user is told which file.
+TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
+  struct Case {
+    long bytes;  // -1 missing
+    bool opened;
+    bool desktopOpens;
+  };
+  for (const Case& c : {Case{-1, false, true}, Case{99, false, true}, Case{100, true, true}, Case{100, true, false}}) {
+    const fs::path guide = programDir / "2012 Zareze Strategy Guide.pdf";
+    fs::remove(guide);
+    if (c.bytes >= 0) std::ofstream(guide) << std::string(static_cast<std::size_t>(c.bytes), '%');
+    host.messages.clear();
+    host.opened.clear();
+    host.documentsOpen = c.desktopOpens;
+
+    window.VevudaStartegyGuideMenu.UserClick();
+
+    if (c.opened) {
+      EXPECT_EQ(host.opened, std::vector<std::string>{guide.string()});
+      if (c.desktopOpens) {
+        EXPECT_TRUE(host.messages.empty());
+      } else {
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].prompt.find(guide.string()), std::string::npos) << host.messages[0].prompt;
+        EXPECT_TRUE(fs::exists(guide));
+      }
+    } else {
+      ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
+      const std::string expected = "Unable to locate '2012 Zareze Strategy Guide.pdf' in " + programDir.string();
+      EXPECT_EQ(host.messages[0].prompt, expected);
+      EXPECT_EQ(host.messages[0].title, expected);
+      EXPECT_TRUE(host.opened.empty());
+    }
+  }
+}
+
+TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
+  window.ShopForSeasonsMenu.UserClick();
+  window.VisitWRQVADEDE.UserClick();
+  EXPECT_EQ(host.opened,
+            (std::vector<std::string>{"https://vantorzareze.example/seasons", "https://vantorzareze.example/"}));
+  EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The internet menu's page and port commands run under the busy pointer
+// and repaint the opening screen after them.
+TEST_F(MainWindowCommands, InternetCommandsBusyPointerThenTheOpeningScreen) {
+  Start();
+  EXPECT_EQ(window.OpenWindowsFirewallPort1450.Caption(), "Open Windows Firewall Port 1452");
+  std::vector<int> pointers;
+  const app::Link links[] = {app::Link::FindIpAddress, app::Link::OpenFirewallPort, app::Link::ForwardPortRouter};
+  for (app::Link link : links) app::SetLinkHandler(link, [&] { pointers.push_back(window.MousePointer()); });
+  for (ui::Menu* menu : {&window.FINDIPADDRESS, &window.OpenWindowsFirewallPort1450, &window.ForwardPort1452Router}) {
+    league::Program().NewsStale = "Y";
+    menu->UserClick();
+    EXPECT_EQ(window.MousePointer(), ui::vbDefault) << menu->Caption();
+    EXPECT_EQ(league::Program().NewsStale, "N") << menu->Caption();  // painted anew
+  }
+  EXPECT_EQ(pointers, std::vector<int>(3, ui::vbHourglass));
+  for (app::Link link : links) app::SetLinkHandler(link, {});
+}
+
+// A click on "Seasons" closes the connection and ends the program.
+TEST_F(MainWindowCommands, TheSeasonsLabelDisconnectsAndEnds) {
+  Start();
+  int disconnects = 0;
+  app::SetLinkHandler(app::Link::InternetDisconnect, [&] { ++disconnects; });
+  EXPECT_EQ(window.SeasonsLabel.Caption(), "Seasons");
+  window.SeasonsLabel.UserClick();
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  app::SetLinkHandler(app::Link::InternetDisconnect, {});
+}
+
+TEST_F(MainWindowCommands, PlayerReportsChooseTheDatabaseReport) {
+  Start();
+  struct Case {
+    int item;
+    int report;
+  };
+  int viewer = 0;
+  app::SetLinkHandler(app::Link::QVVIEWDATAPLAYER, [&] { ++viewer; });
+  for (const Case& c : {Case{3, 11}, Case{7, 3}, Case{8, 14}}) {
+    window.ReportsPlayerSubMenu[c.item].UserClick();
+    EXPECT_EQ(SetupOnDisk().DatabaseView, c.report) << window.ReportsPlayerSubMenu[c.item].Caption();
+  }
+  EXPECT_EQ(viewer, 3);
+}
+
+TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {
+  Start();
+  int shown = 0;
+  app::SetLinkHandler(app::Link::QVSCHEDULE, [&] { ++shown; });
+  window.SCHEDULEMENU.UserClick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(host.messages.empty());
+
+  league::Teams().LeagueTeams[2].Ties = 1;
+  league::SaveTeams();
+  host.answers.push_back(ui::vbNo);
+  window.SCHEDULEMENU.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Warning: Games have already been played! Continue?");
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
+  Start();
+  const fs::path other = root / "Seasons" / "2018";
+  const fs::path empty = root / "Seasons" / "Empty";
+  fs::create_directories(other);
+  fs::create_directories(empty);
+  std::ofstream(other / "qvteams");  // a league: its teams file, in any letter case
+  std::ofstream(root / "Seasons" / "readme.txt") << "not a season";
+  window.SetOpeningSeasonList();
+  ASSERT_EQ(window.OpeningSeasonList.ListCount(), 3);
+  EXPECT_EQ(league::Program().SeasonFolderNames[1].empty(), false);
+  EXPECT_EQ(league::Program().SeasonFolderNames[4], "");
+  auto indexOf = [&](const std::string& name) {
+    for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n)
+      if (window.OpeningSeasonList.List(n) == name) return n;
+    return -1;
+  };
+
+  // A folder without a league is not taken, and nothing is written into it.
+  window.OpeningSeasonList.UserSelect(indexOf("Empty"));
+  ASSERT_EQ(Prompts(), (std::vector<std::string>{"The folder " + empty.string() + " holds no league."}));
+  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
+  EXPECT_EQ(window.OpeningSeasonList.Text(), "Test League");
+  EXPECT_TRUE(fs::is_empty(empty));
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Test League");
+
+  window.OpeningSeasonList.UserSelect(indexOf("2018"));
+
+  EXPECT_EQ(league::Program().LeagueFolder, other.string());
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + other.string() + " ");
+  // Kept as the data root's text, as every other saver of the setup keeps it.
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\2018");
+  EXPECT_TRUE(window.OpeningSeasonList.Enabled());
+}
+
+// "Switch To Playoffs" makes the playoff module and opens it, and the
+// switch back opens the season: the folder line names each as it opens.
+TEST_F(MainWindowCommands, FolderLineFollowsTheSeasonModeSwitch) {
+  Start();
+  app::InstallLeagueUtilityLinks(window);
+  const std::string season = league::Program().LeagueFolder;
+  host.answers = {ui::vbYes};  // create the module
+  window.SwitchToPlayoffsMenu.UserClick();
+  const std::string module = league::Program().LeagueFolder;
+  ASSERT_NE(module, season);
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + module + " ");
+  window.SwitchToPlayoffsMenu.UserClick();
+  ASSERT_EQ(league::Program().LeagueFolder, season);
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + season + " ");
+  app::MainWindowData().LinkHandlers.clear();  // they name this test's window
+}
+
+// The league-folder line shows the whole folder: a longer path takes a
+// smaller font (10 points at most), one too long even at 7 points two lines.
+TEST_F(MainWindowCommands, LeagueFolderLineShowsTheWholeFolder) {
+  Start();
+  struct Case {
+    std::size_t length;
+    double size;
+    int lines;
+  } cases[] = {{60, 10, 1}, {100, 8, 1}, {150, 7, 2}};
+  for (const Case& c : cases) {
+    std::string folder = "/leagues";
+    while (folder.size() < c.length) folder += "/Season " + std::to_string(folder.size());
+    folder.resize(c.length);
+    league::Program().LeagueFolder = folder;
+    window.Hide();
+    window.Show();  // activation shows the folder
+
+    const ui::Label& line = window.CurrentLabel;
+    EXPECT_EQ(line.FontSize(), c.size) << c.length;
+    std::vector<std::string> parts{""};
+    for (char ch : line.Caption())
+      if (ch == '\n')
+        parts.emplace_back();
+      else
+        parts.back() += ch;
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.lines)) << c.length;
+    std::string whole;
+    for (const std::string& part : parts) {
+      EXPECT_LE(host.MeasureText(part, "Arial", c.size, true).Width, line.Width()) << part;
+      whole += part;
+    }
+    EXPECT_EQ(whole, " " + folder + " ");
+    EXPECT_LE(line.Top() + line.Height(), window.NewsPicture.Top());
+  }
+}
+
+// Each launch command leaves the launch state its window expects.
+TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
+  Start();
+  struct Seen {
+    std::string inProgress, type, playoff, news, box, side1, side2;
+    int scenario = -1, autoPlay = -1;
+  };
+  auto look = [] {
+    const league::ProgramState& p = league::Program();
+    return Seen{p.GameInProgress, p.GameType, p.PlayoffGame, p.NewsStale, p.GameBoxFlag,
+                p.SideControl[1], p.SideControl[2], p.ScenarioGame, p.AutoPlayActive};
+  };
+  Seen chooser, console, bracket;
+  int choosers = 0, consoles = 0, brackets = 0;
+  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(); });
+  app::SetLinkHandler(app::Link::QVAUTOPLAY, [&] { ++consoles, console = look(); });
+  app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] { ++brackets, bracket = look(); });
+  auto fresh = [] {
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.GameType = "L";
+    p.PlayoffGame = "N";
+    p.NewsStale = "Y";
+    p.GameBoxFlag = "Y";
+    p.SideControl[1] = p.SideControl[2] = "C";
+    p.ScenarioGame = 7;
+  };
+
+  for (int scenario : {0, 1}) {
+    fresh();
+    (scenario == 0 ? window.EXHIBITIONGAME : window.ScenarioGameMenu).UserClick();
+    EXPECT_EQ(chooser.scenario, scenario);
+    EXPECT_EQ(chooser.inProgress, "Y");
+    EXPECT_EQ(chooser.type, "E");
+    EXPECT_EQ(chooser.playoff, "N");
+    EXPECT_EQ(chooser.news, "N");
+    EXPECT_EQ(chooser.box, "N");
+    EXPECT_EQ(chooser.side1 + chooser.side2, "HH");
+  }
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left for the game's own set-up
+
+  fresh();
+  window.LEAGUEGAME.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
+  EXPECT_EQ(chooser.scenario, 7);  // no game reset here
+  EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
+  // The opening screen disables the playoff entries in a regular season;
+  // their commands are reached here as a playoff league's would be.
+  fresh();
+  window.UnscheduledPlayoffGamesMenu.SetEnabled(true);
+  window.UnscheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
+  EXPECT_EQ(choosers, 4);
+
+  fresh();
+  window.MainCommand[0].UserClick();  // "Play": the season console
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.inProgress + console.playoff, "YN");
+  EXPECT_EQ(console.scenario, 0);
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  fresh();
+  league::Program().GameInProgress = "Y";
+  window.ScheduledPlayoffGamesMenu.SetEnabled(true);
+  window.ScheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(console.autoPlay, 1);
+  EXPECT_EQ(console.playoff, "Y");
+  EXPECT_EQ(league::Program().AutoPlayActive, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "Y");  // left as it was
+  EXPECT_EQ(consoles, 2);
+
+  // The opening screen's button is the menu item; the bracket is written
+  // back even when nothing was played.
+  fs::remove(leagueDir / league::PlayoffFileName);
+  fresh();
+  window.PlayoffBracketCommand.UserClick();
+  EXPECT_EQ(brackets, 1);
+  // The open bracket claims no game, and nothing of one outlives it.
+  EXPECT_EQ(bracket.inProgress + bracket.box, "NN");
+  EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "NN");
+  EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+// Every activation brings the status line, the menus and the line fonts up
+// to date.
+TEST_F(MainWindowCommands, ActivationSetsMenusAndInternetStatus) {
+  Start();
+  league::ProgramState& p = league::Program();
+  ui::Menu* guarded[] = {&window.PLAYGAME, &window.REPORTSMENU, &window.ORGANIZEMENU, &window.UTILITIESMENU,
+                         &window.SETUPMENU};
+  auto enabled = [&] {
+    std::string out;
+    for (ui::Menu* m : guarded) out += m->Enabled() ? "1" : "0";
+    return out;
+  };
+  struct Case {
+    const char* client;
+    const char* hostFlag;
+    const char* inProgress;
+    const char* startMenus;  // "1": enabled before the activation
+    const char* menus;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"N", "N", "N", "0", "11111", ""},
+      {"Y", "N", "N", "1", "00000", "Connected To Internet Game Session"},
+      {"Y", "Y", "N", "1", "00000", "Hosting Internet Game Session"},
+      {"N", "Y", "N", "0", "11111", "Hosting Internet Game Session"},
+      {"N", "N", "Y", "0", "00000", ""},  // a game in progress leaves them
+      {"N", "N", "Y", "1", "11111", ""},
+  };
+  for (const Case& c : cases) {
+    for (ui::Menu* m : guarded) m->SetEnabled(std::string(c.startMenus) == "1");
+    p.InternetClient = c.client;
+    p.InternetHost = c.hostFlag;
+    p.GameInProgress = c.inProgress;
+    p.InternetGame = "Y";
+    window.WinsockLabel.SetCaption("old");
+    window.Hide();
+    window.Show();
+    EXPECT_EQ(enabled(), c.menus) << c.client << c.hostFlag << c.inProgress;
+    EXPECT_EQ(window.WinsockLabel.Caption(), c.status);
+    EXPECT_EQ(p.InternetGame, "N");
+    EXPECT_EQ(window.CurrentLabel.Caption(), " " + leagueDir.string() + " ");
+  }
+  p.InternetClient = p.InternetHost = "N";
+  p.GameInProgress = "N";
+
+  window.CurrentLabel.SetFontSize(14);
+  app::MainWindowData().OpeningFontSize = 15;
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(window.CurrentLabel.FontSize(), 10);
+  EXPECT_EQ(window.StandingsLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.BattingLabel[0].FontSize(), 15);
+  EXPECT_EQ(window.StandingsLabel[0].Top(), 30 - 2 * window.StandingsLabel[0].Height());
+}
+
+// Menu commands that check or prepare something before their window.
+TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
+  Start();
+  league::ProgramState& p = league::Program();
+
+  int eraShown = 0;
+  app::SetLinkHandler(app::Link::QVERAFORM, [&] { ++eraShown; });
+  host.answers = {ui::vbNo, ui::vbYes};
+  window.ERAMENU.UserClick();
+  window.ERAMENU.UserClick();
+  EXPECT_EQ(eraShown, 1);
+  EXPECT_EQ(host.beeps, 2);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "Warning: Changing era data affects all aspects of the game! Continue?");
+  EXPECT_EQ(host.messages[0].title, "Warning!");
+  host.messages.clear();
+
+  // The import needs a team in use.
+  int imports = 0;
+  app::SetLinkHandler(app::Link::QvImportTeamColorsNicknamesLogos, [&] { ++imports; });
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  league::Teams().LeagueTeams.Fill(league::TeamRecord{});
+  window.ImportColorsNicknamesLogosRinksMenu.UserClick();
+  EXPECT_EQ(imports, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Your League Must Have Teams In Order To Import Colors, Logos, and Nicknames!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+
+  // The team editor may choose any team while it is open.
+  std::string scopeSeen;
+  app::SetLinkHandler(app::Link::QVMODIFYTEAM, [&] { scopeSeen = p.TeamEditorScope + "/" + p.TeamEditorMode; });
+  p.CurrentTeam = 5;
+  window.TeamInformation.UserClick();
+  EXPECT_EQ(scopeSeen, "LEAGUE/MODIFY");
+  EXPECT_EQ(p.TeamEditorScope, "TEAM");
+  EXPECT_EQ(p.CurrentTeam, 0);
+
+  // The leader boards open on their first tab and leave the player list empty.
+  int leaderTab = 0;
+  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardStartTab; });
+  ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
+  window.MainCommand[6].UserClick();  // "Leaders"
+  EXPECT_EQ(leaderTab, 99);
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
+
+  // "Standings" by the rules' format.
+  std::string standings;
+  app::SetLinkHandler(app::Link::DisplayStandingsConference, [&] { standings += "C"; });
+  app::SetLinkHandler(app::Link::DisplayStandingsDivision, [&] { standings += "D"; });
+  for (int format : {1, 0, 2}) {
+    league::Rules().StandingsBy = static_cast<league::Byte>(format);
+    p.StandingsDateLabel = "Jan 5";
+    window.MainCommand[3].UserClick();
+    EXPECT_EQ(p.StandingsDateLabel, "");
+  }
+  EXPECT_EQ(standings, "CDD");
+}
+
+// "Box Search - Players" hands its window the whole players file, former
+// and empty records included; start-up's list holds only active players.
+TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
+  Start();
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 3);
+  league::PlayerRecord former;
+  former.PlayerNumber = 4;
+  former.TeamCode = 1005;
+  league::WritePlayerRecord(former);
+  int count = 0;
+  app::SetLinkHandler(app::Link::QVPLAYERGAMELOGS, [&] { count = app::ActivePlayers().PlayerCount; });
+  window.PLAYERGAMELOGSMENU.UserClick();
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(app::PlayerDatabase(4).TeamCode, 1005);
+}
+
+TEST(AboutBox, EditionLineFromTheVersion) {
+  EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
+  EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");
+}
+
+// No empty picture place shows: without pictures the text starts at the top.
+TEST(AboutBox, NoEmptyRoomAboveTheText) {
+  app::QVabout box;
+  for (const ui::Image* image : {&box.Image1, &box.Image2})
+    EXPECT_TRUE(!image->Visible() || !image->Picture().empty()) << image->Name();
+  double top = box.Height();
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
+                                                                         &box.CurrentFileLabel, &box.Command1})
+    top = std::min(top, c->Top());
+  EXPECT_EQ(top, 240);
+}
+
+// A game resumed from a halted game's box file, through a stand-in game flow.
+class RecordingGame : public app::GameLink {
+ public:
+  void InitNewGame() override { calls.push_back("InitNewGame"); }
+  void LoadTeam(int team, int side) override {
+    calls.push_back("LoadTeam " + std::to_string(team) + "/" + std::to_string(side));
+  }
+  bool LoadBoxScore(bool anyName, bool restore, app::HaltedGame& game) override {
+    calls.push_back(std::string(anyName ? "LoadBoxScore any" : "LoadBoxScore") + (restore ? " restore" : ""));
+    game = box;
+    return true;
+  }
+  void MarkResumed() override { calls.push_back("MarkResumed"); }
+  void StartGame() override { calls.push_back("StartGame"); }
+  void PrepareScheduledGame(bool neutralIce) override {
+    calls.push_back(neutralIce ? "PrepareScheduledGame neutral" : "PrepareScheduledGame");
+  }
+  void SelectUnits(int side) override { calls.push_back("SelectUnits " + std::to_string(side)); }
+  void RestoreOnIce(const app::HaltedGame&, int side) override {
+    calls.push_back("RestoreOnIce " + std::to_string(side));
+  }
+  void ResumeIceState() override { calls.push_back("ResumeIceState"); }
+  void AfterResumedGameScreen() override { calls.push_back("AfterResumedGameScreen"); }
+  app::HaltedGame box;
+  std::vector<std::string> calls;
+};
+
+class ResumeTest : public MainWindowCommands {
+ protected:
+  void SetUp() override {
+    MainWindowCommands::SetUp();
+    Start();
+    app::SetGameLink(&game);
+    app::SetLinkHandler(app::Link::QVRESUMECHOICES, [] { league::Program().BoxFileName = "Halted1"; });
+    app::SetLinkHandler(app::Link::QvGamescreen, [this] { ++screens; });
+    game.box.Team[1] = 2;
+    game.box.Team[2] = 288;
+    game.box.OnIce(1, 6) = 30;
+    game.box.LineChoiceB(1, 1, 1) = 12;
+    game.box.LineChoiceA(2, 2, 4) = 41;
+  }
+  void TearDown() override {
+    app::SetGameLink(nullptr);
+    MainWindowCommands::TearDown();
+  }
+  RecordingGame game;
+  int screens = 0;
+};
+
+TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
+  // A unit of an earlier game in a roster slot above 30.
+  teams::Slots().LineMembers(45, 1, 9) = 2;
+  window.RESUMEGAMEMENU.UserClick();
+
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"InitNewGame", "LoadBoxScore any", "LoadTeam 2/1", "LoadTeam 288/2",
+                                                  "InitNewGame", "LoadBoxScore any restore", "MarkResumed", "SelectUnits 1",
+                                                  "RestoreOnIce 1", "SelectUnits 2", "RestoreOnIce 2", "ResumeIceState",
+                                                  "AfterResumedGameScreen"}));
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(league::Program().GameTeam[2], 288);
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+  EXPECT_EQ(league::Program().InternetGame, "N");
+  EXPECT_EQ(teams::Slots().LineMembers(12, 1, 1), 1);
+  EXPECT_EQ(teams::Slots().LineMembersB(41, 2, 4), 2);
+  EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
+}
+
+// Values of the box file used as indexes are checked before anything is resumed.
+TEST_F(ResumeTest, RefusesOutOfRangeValues) {
+  struct Case {
+    const char* what;
+    std::function<void(app::HaltedGame&)> spoil;
+  };
+  const Case cases[] = {
+      {"team number 289", [](app::HaltedGame& g) { g.Team[2] = 289; }},
+      {"team number 0", [](app::HaltedGame& g) { g.Team[1] = 0; }},
+      {"on-ice roster slot 51", [](app::HaltedGame& g) { g.OnIce(2, 3) = 51; }},
+      {"forward line slot -1", [](app::HaltedGame& g) { g.LineChoiceB(3, 2, 30) = -1; }},
+      {"defence pair slot 60", [](app::HaltedGame& g) { g.LineChoiceA(1, 1, 2) = 60; }},
+      {"playoff series 16",
+       [](app::HaltedGame& g) {
+         g.PlayoffFlag = "Y";
+         g.PlayoffSeries = 16;
+       }},
+  };
+  const app::HaltedGame good = game.box;
+  for (const Case& c : cases) {
+    game.box = good;
+    c.spoil(game.box);
+    game.calls.clear();
+    host.messages.clear();
+
+    window.RESUMEGAMEMENU.UserClick();
+
+    ASSERT_EQ(host.messages.size(), 1u) << c.what;
+    EXPECT_NE(host.messages[0].prompt.find(c.what), std::string::npos) << host.messages[0].prompt;
+    EXPECT_EQ(std::count(game.calls.begin(), game.calls.end(), "SelectUnits 1"), 0) << c.what;
+    EXPECT_EQ(league::Program().GameInProgress, "N");
+    EXPECT_EQ(screens, 0);
+  }
+}
+
+// A game of the upcoming list: previewed, set up from its schedule record
+// and played on the game screen while a side is coached by hand.
+TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
+  auto& schedule = league::ScheduleTables();
+  schedule.ScheduleCount = 1;
+  league::GameRecord& game1 = schedule.Schedule[1];
+  game1.Team[1] = 2;
+  game1.Team[2] = 288;
+  game1.Month = 2;  // February
+  game1.Day = 14;
+  game1.Year = 2018;
+  game1.NeutralIce = 1;
+  // Row 1 of the list offers schedule record 1 (the news build refills the
+  // list after each game, so it is offered again before each click).
+  auto offerGame = [&] {
+    app::MainWindowData().UpcomingGameRows[1] = 1;
+    window.UpcomingGamesGrid.SetRows(2);
+  };
+  offerGame();
+  int choice = 1;
+  app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [&] { league::Program().PreviewPlayChoice = choice; });
+  std::string coaches = "CH";
+  app::SetLinkHandler(app::Link::QVGAMEsetup, [&] {
+    league::Program().SideControl[1] = coaches.substr(0, 1);
+    league::Program().SideControl[2] = coaches.substr(1, 1);
+  });
+
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"LoadTeam 2/1", "LoadTeam 288/2", "PrepareScheduledGame neutral",
+                                                  "InitNewGame", "StartGame"}));
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(p.SelectedGame, 1);
+  EXPECT_EQ(p.TodayMonth, 6);
+  EXPECT_EQ(p.TodayYear, 2019);
+  EXPECT_EQ(p.TodayDay, 14);
+  EXPECT_EQ(p.GameType, "L");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.NewsStale, "N");  // the news rebuilt and painted after the game
+
+  // Two computer sides play without the game screen; a preview closed
+  // without choosing to play, or the header row, does nothing more.
+  schedule.ScheduleCount = 1;
+  offerGame();
+  coaches = "CC";
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  EXPECT_EQ(game.calls.back(), "StartGame");
+  EXPECT_EQ(screens, 1);
+  schedule.ScheduleCount = 1;
+  offerGame();
+  choice = 0;
+  game.calls.clear();
+  window.UpcomingGamesGrid.UserClickCell(1, 0);
+  window.UpcomingGamesGrid.UserClickCell(0, 0);
+  EXPECT_TRUE(game.calls.empty());
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+TEST(LeagueDate, ScheduledGameMonths) {
+  EXPECT_EQ(app::LeagueDateOf(2, 2018).Month, 6);
+  EXPECT_EQ(app::LeagueDateOf(2, 2018).Year, 2019);
+  EXPECT_EQ(app::LeagueDateOf(10, 2018).Month, 2);
+  EXPECT_EQ(app::LeagueDateOf(10, 2018).Year, 2018);
+  EXPECT_EQ(app::LeagueDateOf(12, 2018).Year, 2018);
+  EXPECT_EQ(app::LeagueDateOf(1, 2018).Year, 2019);
+}
+
+}  // namespace
+}  // namespace app_tests

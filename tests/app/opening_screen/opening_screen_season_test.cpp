@@ -1,0 +1,332 @@
+// A small league's season played and posted, then the opening screen: every
+// page of the page list paints, painting leaves the league folder as it was,
+// and a team, a player and a box link open the roster, the card and the box
+// score.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
+#include "app/opening_screen/opening_snapshot.h"
+#include "app/season_runner/season_runner.h"
+#include "league/media_pictures.h"
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "opening_pages_fixture.h"
+#include "app/played_season.h"
+#include "players/card_entry.h"
+#include "postgame/post_game.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/league_reports/standings.h"
+#include "season/game_runner.h"
+#include "season/playoffs/playoffs.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/roster/roster_window.h"
+#include "tools/leaguebuilder/league_builder.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpeningScreenSeasonTest : public app_tests::OpeningPagesTest {
+ protected:
+  void ShowPage(app::QVMAINMENU& window, int page) {
+    league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+    league::SaveSetupRecord();  // the page list's choice is stored, and the painter reloads it
+    window.PaintNews();
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  ASSERT_GT(league::ScheduleTables().PlayedGamesCount, 0);
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  const int pages = window.LeaderPictureList.ListCount();
+  ASSERT_GE(pages, app::OpeningFixedPageCount + 1);
+  EXPECT_EQ(window.LeaderPictureList.List(1), "Team Statistics");
+
+  // A tall page area, so that the favourite-team page has room for its games lists.
+  window.NewsPicture.SetHeight(12000);
+  window.LeaderPicture.SetHeight(12000);
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
+  for (int page = 0; page < pages; ++page) {
+    ShowPage(window, page);
+    EXPECT_EQ(window.LeaderPictureList.ListIndex(), page);
+    EXPECT_EQ(league::Program().NewsStale, "N");
+    const int used = app::OpeningScreenLinks().LinkCount;
+    const app::OpeningPageKind kind = app::OpeningPageKindAt(page);
+    EXPECT_GT(used, 1) << "page " << page;
+    for (int n = 1; n <= used; ++n) EXPECT_TRUE(window.Llab[n].Visible()) << page << " label " << n;
+    if (kind == app::OpeningPageKind::Team) {
+      EXPECT_TRUE(window.TeamLabel.Visible());
+      EXPECT_NE(FirstLink(app::OpeningPlayerLink), 0) << page;
+      EXPECT_NE(FirstLink(app::OpeningGameLink), 0) << page;  // the team's recent games
+    }
+  }
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
+
+  // The pages share one reading of the players file until the file changes.
+  const int reads = app::OpeningNews().PlayersReads;
+  ShowPage(window, 4);
+  ShowPage(window, app::OpeningFixedPageCount);
+  EXPECT_EQ(app::OpeningNews().PlayersReads, reads);
+  const fs::path players = folder / league::PlayersFileName;
+  fs::last_write_time(players, fs::last_write_time(players) + std::chrono::seconds(2));
+  ShowPage(window, 4);
+  EXPECT_EQ(app::OpeningNews().PlayersReads, reads + 1);
+
+  // A page stored outside the list shows the first page.
+  ShowPage(window, 400);
+  EXPECT_EQ(league::Settings().ProgramSetup.NewsCounter, 0);
+
+  // The team statistics page: a team link opens that team's roster.
+  ShowPage(window, 1);
+  const int teamLabel = FirstLink(app::OpeningTeamLink);
+  ASSERT_NE(teamLabel, 0);
+  const int team = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(teamLabel)];
+  int rosterTeam = 0;
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& roster = static_cast<teams::QVROSTER&>(form);
+    rosterTeam = league::Program().CurrentTeam;
+    ui::Dispatch([&] { roster.OKCommand.UserClick(); });
+  };
+  window.Llab[teamLabel].UserClick();
+  EXPECT_EQ(rosterTeam, team);
+  EXPECT_EQ(league::Settings().ProgramSetup.NewsCounter, 1);  // the same page afterwards
+
+  // The scoring page: a player link opens the card of that record.
+  ShowPage(window, 4);
+  const int playerLabel = FirstLink(app::OpeningPlayerLink);
+  ASSERT_NE(playerLabel, 0);
+  const int entry = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(playerLabel)];
+  std::vector<players::CardContext> cards;
+  players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+  window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
+  ASSERT_EQ(cards[0].Records.size(), 1u);
+  const league::PlayerRecord& shown = cards[0].Records[0];
+  const league::PlayerRecord& listed = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)];
+  EXPECT_EQ(shown.LastName.str(), listed.LastName.str());
+  EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
+
+  // The favourite-team page: a recent game opens its box score.
+  ShowPage(window, app::OpeningFixedPageCount);
+  const int gameLabel = FirstLink(app::OpeningGameLink);
+  ASSERT_NE(gameLabel, 0);
+  int routed = 0;
+  reports::SetStatReport([&] { ++routed; });
+  window.Llab[gameLabel].UserClick();
+  EXPECT_EQ(routed, 1);
+  EXPECT_EQ(league::Program().ReportKind, "BOX");
+  EXPECT_EQ(league::Program().BoxFileName,
+            league::Trim(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]));
+  // A refused name opens nothing.
+  EXPECT_FALSE(app::ShowOpeningBox("B\\..\\..\\x.BOX"));
+  EXPECT_EQ(routed, 1);
+}
+
+TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(league::ScheduleTables().PlayedGamesCount, 0);
+  for (int page = 0; page < window.LeaderPictureList.ListCount(); ++page) {
+    ShowPage(window, page);
+    const app::OpeningPageKind kind = app::OpeningPageKindAt(page);
+    if (kind == app::OpeningPageKind::Scoring || kind == app::OpeningPageKind::TeamStatistics ||
+        kind == app::OpeningPageKind::TeamOffense || kind == app::OpeningPageKind::TeamDefense) {
+      EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 1) << page;
+      EXPECT_EQ(window.Llab[1].Caption(), "No Games Played") << page;
+    }
+    if (kind == app::OpeningPageKind::Team) {
+      // Real statistics and the record 0-0-0 before the team's first game.
+      EXPECT_EQ(league::Program().StatSet, 1);
+      EXPECT_NE(window.TeamLabel.Caption().find(" 0-0-0"), std::string::npos) << window.TeamLabel.Caption();
+    }
+  }
+}
+
+// The group leaders' logos and the scoring leader's photo after a played
+// season: the league's one logo rule decides, and a photo missing from the
+// photo folder gives the stock picture.
+TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(45));
+  league::ProgramState& p = league::Program();
+  league::LoadTeams();
+  // The league's best team gets a logo file; the others name none.
+  const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+  ASSERT_FALSE(table.Rows.empty());
+  const int best = table.Rows.front().Team;
+  // The media folders start-up names in the data root.
+  if (p.LogoFolder.empty()) p.LogoFolder = (dataRoot / "TeamLogos").string();
+  if (p.PhotoFolder.empty()) p.PhotoFolder = (dataRoot / "PlayerPhotos").string();
+  fs::create_directories(league::ToPath(p.LogoFolder));
+  fs::create_directories(league::ToPath(p.PhotoFolder));
+  { std::ofstream(league::ToPath(p.LogoFolder) / "leader-logo.jpg") << std::string(64, 'x'); }
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      league::Teams().LeagueTeams[t].LogoFile = t == best ? "leader-logo.jpg" : "";
+  league::SaveTeams();
+  { std::ofstream(league::ToPath(p.LogoFolder) / "harbour-league.gif") << "GIF89a"; }
+  league::Rules().LeagueLogoFile = "harbour-league.gif";
+  league::SaveRules();
+
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ShowPage(window, 4);
+  // The league's logo: a square as high as the title's frame, left of it.
+  EXPECT_TRUE(window.LeagueLogoImage.Visible());
+  EXPECT_EQ(window.LeagueLogoImage.Picture(),
+            league::MediaPicture(p.LogoFolder, "harbour-league.gif", league::kAnyPictureRule));
+  EXPECT_DOUBLE_EQ(window.LeagueLogoImage.Width(), window.VantorImageShape.Height());
+  EXPECT_DOUBLE_EQ(window.LeagueLogoImage.Height(), window.VantorImageShape.Height());
+  EXPECT_LT(window.LeagueLogoImage.Left() + window.LeagueLogoImage.Width(), window.VantorImageShape.Left());
+  const int block = league::TeamBlockOf(best);
+  EXPECT_TRUE(window.DivisionLeaderImage[block].Visible());
+  EXPECT_EQ(window.DivisionLeaderImage[block].Picture(),
+            league::MediaPicture(p.LogoFolder, "leader-logo.jpg", league::kAnyPictureRule));
+  // Its logo stands on the leader's row, over his name label.
+  int row = 0;
+  for (int n = app::OpeningNews().SlabCount; n >= 1; --n)
+    if (app::OpeningNews().SlabKind[static_cast<std::size_t>(n)] == 1 &&
+        app::OpeningNews().SlabTeam[static_cast<std::size_t>(n)] == best)
+      row = n;
+  ASSERT_NE(row, 0);
+  const ui::Image& logo = window.DivisionLeaderImage[block];
+  EXPECT_DOUBLE_EQ(logo.Width(), 1.5 * window.Slab[1].Height());
+  EXPECT_DOUBLE_EQ(logo.Left(), window.Slab[row].Left());
+  EXPECT_DOUBLE_EQ(logo.Top() + logo.Height(), window.Slab[row].Top());
+  // A group whose leader names no logo shows none.
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (league::Teams().LeagueTeams[t].InUse != 1 || league::TeamBlockOf(t) == block) continue;
+    EXPECT_FALSE(window.DivisionLeaderImage[league::TeamBlockOf(t)].Visible()) << t;
+  }
+
+  // Which logo names and files the leader's row shows.
+  {
+    const struct {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    } cases[] = {{"Leader.JpEg", 60, true}, {"leader.wmf", 60, true}, {"leader.png", 60, false},
+                 {"a.jpg", 1000, false},    {"small.jpg", 49, false}, {"fifty.jpg", 50, true},
+                 {"sub/logo.jpg", 100, false}, {"", 0, false}};
+    fs::create_directories(league::ToPath(p.LogoFolder) / "sub");
+    for (const auto& c : cases) {
+      if (*c.name) std::ofstream(league::ToPath(p.LogoFolder) / c.name) << std::string(c.bytes, 'x');
+      league::Teams().LeagueTeams[best].LogoFile = c.name;
+      league::SaveTeams();
+      window.SetNews();
+      ShowPage(window, 4);
+      EXPECT_EQ(window.DivisionLeaderImage[block].Visible(), c.shown) << c.name;
+    }
+    league::Teams().LeagueTeams[best].LogoFile = "leader-logo.jpg";
+    league::SaveTeams();
+    window.SetNews();
+    ShowPage(window, 4);
+  }
+
+  // The scoring page: leader 1's photo is not there, so his stock picture shows.
+  ASSERT_GE(app::OpeningScreenLinks().LinkCount, 12);
+  const int leader = app::OpeningScreenLinks().LinkNumber[6];
+  const league::PlayerRecord& first = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(leader)];
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(app::StockPictureOf(first)));
+  EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(),
+            " " + league::Trim(first.FirstName.str()) + " " + league::Trim(first.LastName.str()) + " ");
+  // His conventional photo name in the photo folder is found; the record keeps its name.
+  const std::string stored = first.PhotoFile.str();
+  const std::string conventional = app::ScoringPhotoName(first);
+  { std::ofstream(league::ToPath(p.PhotoFolder) / conventional) << std::string(40, 'x'); }
+  ShowPage(window, 4);
+  EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::MediaPicture(p.PhotoFolder, conventional, league::kAnyPictureRule));
+  EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(leader)].PhotoFile.str(), stored);
+
+  // A leader of a favourite team shows his line in the team's colours.
+  ASSERT_TRUE(league::IsTeamNumber(first.TeamCode));
+  league::TeamRecord& club = league::Teams().LeagueTeams[first.TeamCode];
+  club.HomeBackColor = 0x123456;
+  club.HomeForeColor = 0xFEDCBA;
+  league::SaveTeams();
+  league::Rules().FavoriteTeams[first.TeamCode] = 1;
+  league::SaveRules();
+  ShowPage(window, 4);
+  for (int n = 6; n <= 12; ++n) {
+    EXPECT_EQ(window.Llab[n].BackColor(), 0x123456) << n;
+    EXPECT_EQ(window.Llab[n].ForeColor(), 0xFEDCBA) << n;
+  }
+  EXPECT_EQ(window.Llab[1].BackColor(), 0x000000);  // the heading keeps its black
+}
+
+// The playoff module's panel: the series list instead of the standings,
+// after a one-game round has been played.
+class OpeningPlayoffListTest : public OpeningScreenSeasonTest {
+ protected:
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override {
+    options.Teams = 8;
+    options.Divisions = 2;
+    options.ScheduleGames = 2;
+  }
+  app::EngineGameRunner runner;
+};
+
+TEST_F(OpeningPlayoffListTest, SeriesLinesFollowTheBracket) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(46));
+  season::SetRunner(&runner);
+  const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
+  ASSERT_EQ(table.Rows.size(), 8u);
+  league::LoadPlayoffs();
+  league::PlayoffRecord& b = league::Playoffs().Bracket;
+  // Four seeds a bracket: the second round's four series, of one game.
+  b.TeamsPerBracket = 1;
+  ASSERT_EQ(season::ChangeSeriesLength(b, 2, 1), "");
+  for (int k = 0; k < 8; ++k) b.Seeds[(k % 2) * 8 + k / 2 + 1] = static_cast<league::Integer>(table.Rows[k].Team);
+  ASSERT_EQ(season::SetPlayoffPairings(b), "");
+  league::SavePlayoffs();
+  ASSERT_GT(b.TeamA[9], 0);
+  ASSERT_EQ(season::AutoPlaySeriesGame(9), "");
+  season::SetRunner(nullptr);
+  league::Rules().LeagueState = 1;
+  league::SaveRules();
+
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
+  ShowPage(window, 1);
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
+  EXPECT_EQ(window.Slab[1].Caption(), "   Playoffs ");
+  const league::PlayoffRecord& bracket = league::Playoffs().Bracket;
+  auto city = [](int t) { return league::Trim(league::Teams().LeagueTeams[t].City.str()); };
+  // Series 9 was played: its winner first with the goals of the game.
+  const int winner = bracket.TeamAWins[9] == 1 ? bracket.TeamA[9] : bracket.TeamB[9];
+  const int loser = winner == bracket.TeamA[9] ? bracket.TeamB[9] : bracket.TeamA[9];
+  const int g1 = bracket.LastGameGoals(9, 1), g2 = bracket.LastGameGoals(9, 2);
+  ASSERT_NE(g1, g2);
+  EXPECT_EQ(window.Slab[2].Caption(), "   " + city(winner) + std::to_string(std::max(g1, g2)) + " " + city(loser) +
+                                          std::to_string(std::min(g1, g2)));
+  // Series 10 waits for its first game.
+  EXPECT_EQ(window.Slab[3].Caption(), "   " + city(bracket.TeamA[10]) + " @ " + city(bracket.TeamB[10]));
+  EXPECT_EQ(app::OpeningNews().SlabKind[2], 0);  // the lines are no links
+  EXPECT_FALSE(window.Slab[6].Visible());        // four series, then nothing
+  EXPECT_FALSE(window.UpcomingGamesGrid.Rows() > 1);  // no regular-season games to come
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// A small league's season played and posted, then the opening screen's
+// "Snapshot" and "The Best" pages: both paint with replay statistics and,
+// before the first game, with real ones; their team, player and box links
+// open the roster, the card and the box score; painting leaves the league
+// folder as it was; without a usable "SCORES" the best page is its notice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_screen.h"
+#include "app/opening_screen/opening_snapshot.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "opening_pages_fixture.h"
+#include "app/played_season.h"
+#include "players/card_entry.h"
+#include "postgame/leaders_top40.h"
+#include "postgame/post_game.h"
+#include "reports/league_reports/all_stars.h"
+#include "reports/pipeline/report_router.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/roster/roster_window.h"
+#include "ui/dispatch.h"
+#include "ui/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSnapshot = 0;
+constexpr int kTheBest = 5;
+
+class SnapshotBestSeasonTest : public app_tests::OpeningPagesTest {
+ protected:
+  // The label whose caption is text; 0 for none.
+  static int LabelOf(app::QVMAINMENU& window, const std::string& text) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == text) return n;
+    return 0;
+  }
+  // The pictures at the layout's design size, so every box has its rows.
+  static void DesignSize(app::QVMAINMENU& window) {
+    for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+      picture->SetWidth(8880);
+      picture->SetHeight(8430);
+    }
+  }
+  void ShowPage(app::QVMAINMENU& window, int page) {
+    league::Settings().ProgramSetup.NewsCounter = static_cast<league::Integer>(page);
+    league::SaveSetupRecord();
+    window.PaintNews();
+  }
+  // A player link opens that record's card.
+  void ExpectCardOpens(app::QVMAINMENU& window) {
+    const int label = FirstLink(app::OpeningPlayerLink);
+    ASSERT_NE(label, 0);
+    const int entry = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(label)];
+    std::vector<players::CardContext> cards;
+    players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+    window.Llab[label].UserClick();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
+    ASSERT_EQ(cards[0].Records.size(), 1u);
+    EXPECT_EQ(cards[0].Records[0].LastName.str(),
+              app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)].LastName.str());
+    players::SetPlayerCardWindow(nullptr);
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  ASSERT_GT(league::ScheduleTables().PlayedGamesCount, 0);
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  DesignSize(window);
+  ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
+  const league::PlayerRecord firstRecord = app::OpeningNews().Players.PlayerDatabase.at(1);
+
+  // Painting both pages writes nothing.
+  ShowPage(window, kSnapshot);
+  ShowPage(window, kTheBest);
+  EXPECT_TRUE(testing_support::FolderBytes(folder) == before) << "painting changed the league folder";
+  const league::PlayerRecord& after = app::OpeningNews().Players.PlayerDatabase.at(1);
+  EXPECT_EQ(after.LastName.str(), firstRecord.LastName.str());
+  EXPECT_EQ(after.PhotoFile.str(), firstRecord.PhotoFile.str());
+
+  ShowPage(window, kSnapshot);
+  for (const char* title : {"          Scoring Leaders", "           Goals", "           Assists", "           PIM",
+                            "           GAA", "Offense", "Defense", "Power Rankings", "All-Stars"})
+    EXPECT_NE(LabelOf(window, title), 0) << title;
+  const int used = app::OpeningScreenLinks().LinkCount;
+  EXPECT_GT(used, 100);
+  for (int n = 1; n <= used; ++n) EXPECT_TRUE(window.Llab[n].Visible()) << n;
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_FALSE(window.ScoringLeaderImage.Picture().empty());  // the photo, or the generic picture
+  EXPECT_NE(window.ScoringLeaderImage.ToolTipText(), "");
+  EXPECT_TRUE(window.SavesLeaderImage.Visible()) << "no goalie qualified";
+  EXPECT_FALSE(window.GAALeaderImage.Visible());
+  // The offence list: cities of teams with games, best first.
+  const int offense = LabelOf(window, "Offense");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(offense + 1)], app::OpeningTeamLink);
+  ExpectCardOpens(window);
+  const int teamLabel = FirstLink(app::OpeningTeamLink);
+  ASSERT_NE(teamLabel, 0);
+  const int team = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(teamLabel)];
+  int rosterTeam = 0;
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& roster = static_cast<teams::QVROSTER&>(form);
+    rosterTeam = league::Program().CurrentTeam;
+    ui::Dispatch([&] { roster.OKCommand.UserClick(); });
+  };
+  window.Llab[teamLabel].UserClick();
+  EXPECT_EQ(rosterTeam, team);
+  EXPECT_EQ(league::Settings().ProgramSetup.NewsCounter, kSnapshot);  // repainted on the same page
+
+  ShowPage(window, kTheBest);
+  for (const char* title :
+       {"High Points Game", "High Goals Games", "High Assist Games", "High PIM Games", "High Save Games",
+        "High Great Save Games", "High Scoring Games - One Team", "High SOG Games - One Team",
+        "High PIM Games - One Team", "High Scoring Games - Both Teams", "High SOG Games - Both Teams",
+        "High PIM Games - Both Teams", "All-Stars", "First Team", "Second Team", "Third Team", "League MVP"})
+    EXPECT_NE(LabelOf(window, title), 0) << title;
+  EXPECT_FALSE(window.ScoringLeaderImage.Visible());
+  // Both kinds of game row, and the top-40 rows, link their box scores.
+  const int points = LabelOf(window, "High Points Game");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(points + 1)], app::OpeningGameLink);
+  const int both = LabelOf(window, "High Scoring Games - Both Teams");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(both + 1)], app::OpeningGameLink);
+  EXPECT_NE(window.Llab[both + 2].Caption().find(" @ "), std::string::npos);
+  // The all-star box is 40 labels; the MVP box follows.
+  const int allStars = LabelOf(window, "All-Stars");
+  EXPECT_EQ(window.Llab[allStars + 40].Caption(), "League MVP");
+  // The second team's defence: the third- and fourth-ranked defencemen.
+  const reports::AllStarTable table = reports::AllStarTeams();
+  EXPECT_EQ(window.Llab[allStars + 14].Caption(), "Second Team");
+  EXPECT_EQ(window.Llab[allStars + 21].Caption(), "LD ");
+  EXPECT_EQ(window.Llab[allStars + 22].Caption(), " " + table.Slots[4][3].EntryText);
+  EXPECT_EQ(window.Llab[allStars + 24].Caption(), " " + table.Slots[4][4].EntryText);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(allStars + 24)],
+            table.Slots[4][4].PlayerRecordNumber);
+  EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
+  EXPECT_EQ(window.Llab[allStars].Top(), window.Llab[1].Top());
+  ExpectCardOpens(window);
+  const int gameLabel = FirstLink(app::OpeningGameLink);
+  ASSERT_NE(gameLabel, 0);
+  int routed = 0;
+  reports::SetStatReport([&] { ++routed; });
+  window.Llab[gameLabel].UserClick();
+  EXPECT_EQ(routed, 1);
+  EXPECT_EQ(league::Program().ReportKind, "BOX");
+  EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
+}
+
+// The drawn text of each row cell on a page never meets the text of the
+// cell before it on its line: between them at least a blank.
+void ExpectCellsApart(app::QVMAINMENU& window, const char* page) {
+  ui::Host& measure = ui::TheHost();
+  auto textWidth = [&](const ui::Label& l) {
+    return measure.MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold()).Width;
+  };
+  const double blank = measure.MeasureText(" ", window.Llab[1].FontName(), window.Llab[1].FontSize(), false).Width;
+  for (int n = 2; n <= app::OpeningScreenLinks().LinkCount; ++n) {
+    const ui::Label& prev = window.Llab[n - 1];
+    const ui::Label& cell = window.Llab[n];
+    if (cell.Top() != prev.Top() || cell.Left() <= prev.Left() || cell.Alignment() != ui::vbRightJustify ||
+        cell.FontBold())
+      continue;
+    const double prevEnd =
+        prev.Alignment() == ui::vbRightJustify ? prev.Left() + prev.Width() : prev.Left() + textWidth(prev);
+    const double start = cell.Left() + cell.Width() - textWidth(cell);
+    // Places are fractions of a twip: a blank apart within a hundredth.
+    EXPECT_GE(start - prevEnd, blank - 0.01) << page << " label " << n << " '" << prev.Caption() << "' '" << cell.Caption()
+                                      << "'";
+  }
+}
+
+TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictureSize) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(window.LeaderPicture.Width(), 8880);
+  ASSERT_EQ(window.LeaderPicture.Height(), 8430);
+  const double right = window.LeaderPicture.Width();
+
+  ShowPage(window, kSnapshot);
+  // Each leader box shows its leader: the title, its headings, then place 1.
+  const int heads[5] = {4, 3, 3, 3, 3};
+  int k = 0;
+  for (const char* title :
+       {"          Scoring Leaders", "           Goals", "           Assists", "           PIM", "           GAA"}) {
+    const int n = LabelOf(window, title);
+    ASSERT_NE(n, 0) << title;
+    EXPECT_EQ(window.Llab[n + heads[k++] + 1].Caption(), " 1 ") << title;
+  }
+  ExpectCellsApart(window, "Snapshot");
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+    EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), right) << n;
+
+  ShowPage(window, kTheBest);
+  const int allStars = LabelOf(window, "All-Stars");
+  ASSERT_NE(allStars, 0);
+  ASSERT_EQ(window.Llab[allStars + 40].Caption(), "League MVP");
+  ASSERT_GT(app::OpeningScreenLinks().LinkCount, allStars + 42);
+  EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
+  const int last = app::OpeningScreenLinks().LinkCount;
+  EXPECT_LE(window.Llab[last].Top() + window.Llab[last].Height(), window.LeaderPictureList.Top());
+  ExpectCellsApart(window, "The Best");
+  // The left-hand boxes end where the middle column starts.
+  const double middle = std::nearbyint(window.NewsPicture.Width() * 0.367);
+  for (int n = 1; n < allStars; ++n) {
+    if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold()) {
+      EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), middle + 14) << n;
+    }
+  }
+}
+
+TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  const fs::path top40 = league::LeagueFile(postgame::Top40FileName);
+  fs::remove(scores);
+  fs::remove(top40);
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReal);
+
+  ShowPage(window, kSnapshot);
+  EXPECT_NE(LabelOf(window, "           GAA"), 0);
+  EXPECT_EQ(LabelOf(window, "Offense"), 0) << "real statistics end with the GAA box";
+  EXPECT_EQ(LabelOf(window, "All-Stars"), 0);
+  ExpectCardOpens(window);
+
+  // Under "Hide Real Stats" the page shows, and ranks, the replay set: no
+  // leader has a replay game yet, so the boxes are their headings.
+  league::Rules().HideRealStats = 1;
+  league::SaveRules();
+  window.SetNews();
+  ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
+  ShowPage(window, kSnapshot);
+  EXPECT_EQ(window.Llab[6].Caption(), "           Goals");
+  EXPECT_EQ(window.Llab[10].Caption(), "           Assists");
+  EXPECT_NE(LabelOf(window, "Offense"), 0);
+  EXPECT_NE(LabelOf(window, "All-Stars"), 0);
+  league::Rules().HideRealStats = 0;
+  league::SaveRules();
+  window.SetNews();
+
+  // "SCORES" missing or under 10 bytes: the notice alone.
+  for (int bytes : {-1, 0, 9}) {
+    fs::remove(scores);
+    if (bytes >= 0) std::ofstream(scores, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), '\0');
+    ShowPage(window, kTheBest);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 1) << bytes;
+    EXPECT_EQ(window.Llab[1].Caption(), "No Games Played");
+    EXPECT_EQ(window.Llab[1].Alignment(), ui::vbCenter);
+    EXPECT_EQ(window.Llab[1].Left(), 298);
+    EXPECT_EQ(window.Llab[1].Top(), 298);
+    EXPECT_EQ(window.Llab[1].BackColor(), 0);
+    EXPECT_TRUE(window.Llab[1].FontBold());
+    EXPECT_EQ(fs::exists(scores), bytes >= 0) << "painting created SCORES";
+    EXPECT_FALSE(fs::exists(top40)) << "painting created QvTop40";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,673 @@
+// The "Snapshot" and "The Best" pages' pieces: captions, team cells, photo
+// names, goalie qualification, high-game rows and dates, top-40 entries,
+// position letters, and the snapshot's label numbers and places.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_best.h"
+#include "app/opening_screen/opening_page_cells.h"
+#include "app/opening_screen/opening_screen.h"
+#include "app/opening_screen/opening_snapshot.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/generated_league.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(OpeningSnapshotPieces, PerGameCaptions) {
+  const struct {
+    int value, games;
+    const char* text;
+  } cases[] = {{1, 2, ".50 "}, {7, 5, "1.40 "},  {2, 3, ".67 "}, {12, 1, "12.00 "},
+               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "}};
+  for (const auto& c : cases)
+    EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
+  EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
+  EXPECT_EQ(app::AverageText(0), "0.00 ");
+}
+
+TEST(OpeningSnapshotPieces, TeamCellsByCode) {
+  app::NewsTeamTable teams;
+  teams[5].Abbrev = "BOS";
+  teams[7].Abbrev = "NY";
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {{5, " BOS "}, {1005, " BOS "}, {999, " FA "}, {0, " FA "}, {1500, " FA "}, {7, " NY  "}};
+  for (const auto& c : cases) EXPECT_EQ(app::LeaderTeamText(c.code, teams, "X-Y"), c.text) << c.code;
+  EXPECT_EQ(app::LeaderTeamText(777, teams, "B-FA"), " B-FA");
+}
+
+TEST(OpeningSnapshotPieces, PhotoNames) {
+  const struct {
+    const char* name;
+    bool usable;
+  } cases[] = {{"ab.jpg", true},     {"a.jpg", false},
+               {" ab.jpg", false},   {"0ab.jpg", false},
+               {"_ab.jpg", false},   {"'ab.jpg", false},
+               {"x.png", false},     {"Smith.JPG", true},
+               {"x.jpeg", true},     {"a.bmp", false},
+               {"9lee.gif", true},   {"team.wmf", true},
+               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
+               {"ab..jpg", false},   {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
+
+  league::PlayerRecord p;
+  p.LastName = "Abc";
+  p.FirstName = "De";
+  EXPECT_EQ(app::LeaderPhotoFallbackName(p), "Abc_De.jpg");
+  p.PositionFlags[4] = 1;
+  EXPECT_EQ(app::GenericPhotoElement(p), 4);
+  p.PositionFlags[5] = 1;
+  EXPECT_EQ(app::GenericPhotoElement(p), 5);
+  p.PositionFlags[4] = p.PositionFlags[5] = 0;
+  EXPECT_EQ(app::GenericPhotoElement(p), 1);
+}
+
+TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
+  const fs::path folder = testing_support::MakeUniqueTempFolder("zzphoto");
+  auto write = [&](const char* name, std::size_t bytes) {
+    std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  write("short.jpg", 19);
+  write("whole.jpg", 20);
+  write("Abc_De.jpg", 40);
+  league::PlayerRecord p;
+  p.LastName = "Zed";
+  p.FirstName = "Ann";
+  p.PhotoFile = "short.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
+  p.PhotoFile = "whole.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "whole.jpg").string());
+  // An unusable stored name: the drawing looks for "Last_First.jpg"; the record keeps its name.
+  p.PhotoFile = "";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
+  p.LastName = "Abc";
+  p.FirstName = "De";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "Abc_De.jpg").string());
+  EXPECT_EQ(p.PhotoFile.str(), std::string(25, ' '));
+  fs::remove_all(folder);
+}
+
+TEST(OpeningSnapshotPieces, GoalieQualification) {
+  const struct {
+    bool goalie;
+    int games, teamGames;
+    bool qualifies;
+  } cases[] = {
+      {true, 50, 82, true}, {true, 49, 82, false}, {true, 1, 0, true}, {true, 0, 0, false}, {false, 60, 82, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(app::GoalieQualifies(c.goalie, c.games, c.teamGames), c.qualifies) << c.games << " of " << c.teamGames;
+}
+
+TEST(OpeningSnapshotPieces, CombinedEntryTeamGamesComeFromItsOwnTeams) {
+  app::NewsTeamTable teams;
+  teams[1].Wins = 10;
+  teams[2].Wins = 8;
+  teams[2].Losses = 4;
+  teams[3].Wins = 30;  // not one of his teams
+  app::NewsPlayers players;
+  players.PlayerDatabase.resize(5);
+  const int codes[4] = {1, 1002, 3, 777};
+  for (int k = 1; k <= 4; ++k) {
+    league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.FirstName = "Ann";
+    p.LastName = k == 3 ? "Other" : "Lee";
+    p.TeamCode = static_cast<league::Integer>(codes[k - 1]);
+  }
+  EXPECT_EQ(app::CombinedTeamGames(players, 4, teams, league::StatSetReplay), 12);
+  EXPECT_EQ(app::CombinedTeamGames(players, 9, teams, league::StatSetReplay), 0);
+}
+
+TEST(OpeningSnapshotPieces, TeamListsTakeTeamsWithGames) {
+  // Teams 1..10 in use; the even ones have played, team k scoring k goals a
+  // game and allowing 10 - k.
+  app::NewsTeamTable teams;
+  for (int t = 1; t <= 10; ++t) {
+    league::TeamRecord& r = teams[t];
+    r.InUse = 1;
+    if (t % 2 == 1) continue;
+    r.Wins = 1;
+    r.Losses = 1;
+    r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(2 * t);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(2 * (10 - t));
+  }
+  auto order = [](const std::vector<app::SnapshotTeamRow>& rows) {
+    std::vector<int> t;
+    for (const app::SnapshotTeamRow& r : rows) t.push_back(r.Team);
+    return t;
+  };
+  EXPECT_EQ(order(app::SnapshotTeamRows(teams, true)), std::vector<int>({10, 8, 6, 4, 2}));
+  EXPECT_EQ(order(app::SnapshotTeamRows(teams, false)), std::vector<int>({10, 8, 6, 4, 2}));  // fewest allowed first
+  EXPECT_DOUBLE_EQ(app::SnapshotTeamRows(teams, true)[0].Value, 10);
+  // The power rankings leave out teams without games; at most seven of either list.
+  const std::vector<app::SnapshotTeamRow> power = app::SnapshotPowerRows(teams);
+  ASSERT_EQ(power.size(), 5u);
+  EXPECT_EQ(power[0].Team, 10);
+  for (int t = 11; t <= 20; ++t) {
+    teams[t].InUse = 1;
+    teams[t].Wins = 2;
+    teams[t].TeamTotals[league::StatSetReplay].Goals = 1;
+  }
+  EXPECT_EQ(app::SnapshotTeamRows(teams, true).size(), 7u);
+  EXPECT_EQ(app::SnapshotPowerRows(teams).size(), 7u);
+}
+
+league::GameRecord Game(int visitors, int home, int goals1, int goals2, int month = 3, int day = 15) {
+  league::GameRecord g;
+  g.Team[1] = static_cast<league::Integer>(visitors);
+  g.Team[2] = static_cast<league::Integer>(home);
+  g.Goals[1] = static_cast<league::Integer>(goals1);
+  g.Goals[2] = static_cast<league::Integer>(goals2);
+  g.Month = static_cast<league::Byte>(month);
+  g.Day = static_cast<league::Byte>(day);
+  return g;
+}
+
+TEST(OpeningBestPieces, HighGameRows) {
+  league::GameTable games;
+  games[1] = Game(1, 2, 7, 5);
+  games[2] = Game(3, 4, 4, 4);
+  games[3] = Game(1, 3, 40, 0);   // above the one-team cap
+  games[4] = Game(2, 4, 60, 40);  // 100 in all: above the both-teams cap
+  using app::GameMeasure;
+  const std::vector<app::HighGameRow> one = app::HighGameRows(games, 4, GameMeasure::Goals, false, 39, 5);
+  ASSERT_EQ(one.size(), 3u);
+  EXPECT_EQ(one[0].Value, 7);
+  EXPECT_EQ(one[0].Side, 1);
+  EXPECT_EQ(one[1].Value, 5);
+  EXPECT_EQ(one[1].Side, 2);
+  EXPECT_EQ(one[2].Value, 4);
+  EXPECT_EQ(one[2].Game, 2);
+  EXPECT_EQ(one[2].Side, 1);  // a tie stands once, for the visitors
+  const std::vector<app::HighGameRow> both = app::HighGameRows(games, 4, GameMeasure::Goals, true, 99, 5);
+  ASSERT_EQ(both.size(), 3u);  // 100 in all is above the cap
+  EXPECT_EQ(both[0].Value, 40);
+  EXPECT_EQ(both[1].Value, 12);
+  EXPECT_EQ(both[2].Value, 8);
+  EXPECT_EQ(both[2].Side, 0);
+  EXPECT_EQ(app::HighGameRows(games, 4, GameMeasure::Goals, false, 39, 2).size(), 2u);
+
+  // Shots are bytes: the sum is a whole number, never a wrapped byte.
+  league::GameTable shots;
+  shots[1].ShotsOnGoal[1] = 150;
+  shots[1].ShotsOnGoal[2] = 140;
+  shots[2].ShotsOnGoal[1] = 200;
+  shots[2].ShotsOnGoal[2] = 100;
+  const std::vector<app::HighGameRow> sog = app::HighGameRows(shots, 2, GameMeasure::ShotsOnGoal, true, 299, 3);
+  ASSERT_EQ(sog.size(), 1u);
+  EXPECT_EQ(sog[0].Value, 290);
+  // Equal values stand in results order.
+  league::GameTable equal;
+  for (int k = 1; k <= 4; ++k) equal[k] = Game(1, 2, 3, 1);
+  const std::vector<app::HighGameRow> first = app::HighGameRows(equal, 4, GameMeasure::Goals, true, 99, 3);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].Game, 1);
+  EXPECT_EQ(first[2].Game, 3);
+
+  EXPECT_EQ(app::HighGameDate(13, 5), " 1/5");
+  EXPECT_EQ(app::HighGameDate(12, 1), " 12/1");
+  EXPECT_EQ(app::HighGameDate(3, 15), " 3/15");
+}
+
+TEST(OpeningBestPieces, MvpPositionLetters) {
+  const struct {
+    std::array<int, 5> flags;  // LW C RW D G
+    const char* text;
+  } cases[] = {{{1, 1, 1, 0, 0}, "F"},     {{1, 1, 1, 1, 0}, "F D"}, {{0, 0, 0, 0, 1}, "G"},
+               {{1, 0, 1, 0, 0}, "LW RW"}, {{0, 0, 0, 1, 0}, "D"},   {{0, 0, 0, 0, 0}, ""}};
+  for (const auto& c : cases) {
+    league::PlayerRecord p;
+    for (int k = 1; k <= 5; ++k)
+      p.PositionFlags[k] = static_cast<league::Byte>(c.flags[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(app::MvpPositionText(p), c.text);
+  }
+}
+
+TEST(OpeningBestPieces, Top40EntriesAndNumbers) {
+  auto top = std::make_unique<postgame::Top40Record>();
+  top->Top40Value(2, 3) = 4;
+  for (int k = 1; k <= 7; ++k) top->Top40Value(5, k) = static_cast<float>(40 - k);
+  EXPECT_EQ(app::Top40Entries(*top, 2), std::vector<int>({3}));
+  EXPECT_EQ(app::Top40Entries(*top, 5), std::vector<int>({1, 2, 3, 4, 5}));
+  EXPECT_TRUE(app::Top40Entries(*top, 1).empty());
+  EXPECT_EQ(app::GeneralNumber(4), "4");
+  EXPECT_EQ(app::GeneralNumber(2.5), "2.5");
+}
+
+// Over a generated league: the top-40 team search, the file read, and the
+// snapshot's label numbers and places with the players set by hand.
+class OpeningPagesTest : public testing_support::GeneratedLeagueTest {};
+
+TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
+  auto& teams = league::Teams().LeagueTeams;
+  teams[1].Abbrev = "ABC";
+  teams[3].Abbrev = "ABC";
+  teams[4].Abbrev = "ABC";
+  teams[4].InUse = 0;
+  ASSERT_EQ(teams[3].InUse, 1);
+  EXPECT_EQ(app::Top40Team("ABC vs DEF  3/15"), 3);  // the last team in use
+  EXPECT_EQ(app::Top40Team("abc vs DEF  3/15"), 0);  // letter case counts
+
+  const fs::path file = league::LeagueFile(postgame::Top40FileName);
+  fs::remove(file);
+  EXPECT_TRUE(app::Top40Entries(*app::ReadOpeningTop40(), 1).empty());
+  EXPECT_FALSE(fs::exists(file)) << "reading created the file";
+  // A record of another layout shows no entries.
+  auto other = std::make_unique<postgame::Top40Record>();
+  other->Top40Marker = 21;
+  other->Top40Value(1, 1) = 9;
+  league::RecordFile(file, 30000).Put(1, *other);
+  EXPECT_TRUE(app::Top40Entries(*app::ReadOpeningTop40(), 1).empty());
+  other->Top40Marker = postgame::Top40MarkerValue;
+  league::RecordFile(file, 30000).Put(1, *other);
+  EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// The scoring page at the design size: 8880 twips wide, labels 240 high.
+TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  news.Players.PlayerDatabase.resize(100);
+  for (int k = 1; k <= 45; ++k) {
+    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.TeamCode = 1;
+    p.LastName = "Player" + std::to_string(k);
+    app::NewsPlayer row;
+    row.Entry = k, row.Team = 1, row.Games = 5;
+    row.Goals = 60 - k, row.Assists = 1, row.Points = row.Goals + 1;
+    news.Players.Rows.push_back(row);
+  }
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningScoring(window);
+  const double header[5] = {298, 3104.6, 3452.8, 3801, 4149.2};
+  for (int n = 1; n <= 5; ++n) EXPECT_NEAR(window.Llab[n].Left(), header[n - 1], 0.05) << n;
+  EXPECT_NEAR(window.Llab[1].Width(), 2813.6, 0.05);
+  const double line[7] = {298, 557.4, 2592.8, 3118.6, 3466.8, 3815, 4163.2};
+  for (int n = 0; n < 7; ++n) EXPECT_NEAR(window.Llab[6 + n].Left(), line[n], 0.05) << n;
+  EXPECT_EQ(window.Llab[6].Top(), 531);
+  EXPECT_EQ(window.Llab[13].Top(), 764);
+  EXPECT_EQ(window.Llab[6 + 7 * 29].Top(), 7288);  // leader 30
+  // Column 2: its header before leader 31, at 0.51 of the width.
+  EXPECT_EQ(window.Llab[216].Caption(), "         Scoring Leaders");
+  EXPECT_EQ(window.Llab[216].Left(), 4529);
+  EXPECT_EQ(window.Llab[216].Top(), 298);
+  EXPECT_EQ(window.Llab[221].Caption(), " 31 ");
+  EXPECT_EQ(window.Llab[221].Left(), 4529);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 325);
+}
+
+// The team offence table at the design size: the header on 298, rows 5
+// twips into the one above (labels 240 high), 33 rows at most on its page.
+TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  int inUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+  ASSERT_GE(inUse, 2);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamOffense);
+  EXPECT_EQ(window.Llab[1].Top(), 298);
+  EXPECT_EQ(window.Llab[1].Left(), 298);
+  EXPECT_EQ(window.Llab[11].Top(), 533);  // the first row's first cell
+  EXPECT_EQ(window.Llab[11].Left(), 298);
+  EXPECT_EQ(window.Llab[21].Top(), 768);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
+}
+
+// The defence header at the design size: twelve black bold cells, 7 twips
+// into the one before, on 298 on its own page and on 0.51 of the height
+// under the offence table.
+TEST_F(OpeningPagesTest, TeamDefenceHeaderCells) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  int inUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
+  ASSERT_GE(inUse, 2);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  const struct {
+    const char* caption;
+    double width, left;
+    int align;
+  } cells[12] = {{"", 266.4, 298, ui::vbLeftJustify},           {"  Defense", 1509.6, 557.4, ui::vbLeftJustify},
+                 {"GP ", 621.6, 2060, ui::vbRightJustify},      {"PIM ", 621.6, 2674.6, ui::vbRightJustify},
+                 {"PK% ", 710.4, 3289.2, ui::vbRightJustify},   {"Hits ", 621.6, 3992.6, ui::vbRightJustify},
+                 {"BkS ", 621.6, 4607.2, ui::vbRightJustify},   {"TkA ", 621.6, 5221.8, ui::vbRightJustify},
+                 {"Fights ", 621.6, 5836.4, ui::vbRightJustify}, {"Sv% ", 710.4, 6451, ui::vbRightJustify},
+                 {" SOG ", 710.4, 7154.4, ui::vbRightJustify},  {" Avg  ", 710.4, 7857.8, ui::vbRightJustify}};
+  auto check = [&](int first, double top) {
+    for (int n = 0; n < 12; ++n) {
+      const ui::Label& l = window.Llab[first + n];
+      EXPECT_EQ(l.Caption(), cells[n].caption) << n;
+      EXPECT_NEAR(l.Width(), cells[n].width, 0.05) << n;
+      EXPECT_NEAR(l.Left(), cells[n].left, 0.05) << n;
+      EXPECT_EQ(l.Top(), top) << n;
+      EXPECT_EQ(l.Alignment(), cells[n].align) << n;
+      EXPECT_EQ(l.BackColor(), 0) << n;
+      EXPECT_EQ(l.ForeColor(), 0xFFFFFF) << n;
+      EXPECT_TRUE(l.FontBold()) << n;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(first + n)], 0) << n;
+    }
+    const ui::Label& end = window.Llab[first + 11];
+    EXPECT_NEAR(end.Left() + end.Width(), 8568.2, 0.05);
+    EXPECT_EQ(window.Llab[first + 12].Left(), 298);  // the first row's rank cell
+  };
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamDefense);
+  check(1, 298);
+
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamStatistics);
+  int first = 0;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && first == 0; ++n)
+    if (window.Llab[n].Caption() == "  Defense") first = n - 1;
+  ASSERT_GT(first, 1);
+  check(first, 4299);
+}
+
+TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  // The pictures at the design size the layout's numbers are given for.
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();  // the standings panel places its first label and the page list its place
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  ASSERT_EQ(window.Slab[1].Top(), 298);
+  // Thirty skaters with points (two of them equal at entries 45 and 812) and no goalie.
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto thirtySkaters = [&news] {
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(900);
+    for (int k = 1; k <= 30; ++k) {
+      const int entry = k == 1 ? 45 : k == 2 ? 812 : k + 100;
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(entry)];
+      p.TeamCode = 1;
+      p.LastName = "Player" + std::to_string(k);
+      app::NewsPlayer row;
+      row.Entry = entry;
+      row.Team = 1;
+      row.Games = 5;
+      row.Goals = k <= 2 ? 50 : 40 - k;
+      row.Assists = row.Goals;
+      row.PenaltyMinutes = row.Goals;
+      row.Points = row.Goals + row.Assists;
+      news.Players.Rows.push_back(row);
+    }
+  };
+  thirtySkaters();
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  const int S = 25, G = 5, A = 5;
+  EXPECT_EQ(window.Llab[1].Caption(), "          Scoring Leaders");
+  EXPECT_EQ(window.Llab[1].Left(), 155);
+  EXPECT_EQ(window.Llab[1].Top(), 298);
+  EXPECT_EQ(window.Llab[1].Alignment(), ui::vbLeftJustify);
+  for (int n = 2; n <= 5; ++n) {
+    EXPECT_EQ(window.Llab[n].Alignment(), ui::vbRightJustify) << n;
+    EXPECT_EQ(window.Llab[n].BackColor(), 0) << n;
+    EXPECT_TRUE(window.Llab[n].FontBold()) << n;
+    EXPECT_EQ(window.Llab[n].Top(), 298) << n;
+  }
+  // Rows: places 1, 2, 3 on tops 531, 764, 997; equal points put entry 812 first.
+  const int tops[3] = {531, 764, 997};
+  for (int r = 1; r <= 3; ++r) {
+    const ui::Label& place = window.Llab[7 * r - 1];
+    EXPECT_EQ(place.Caption(), " " + std::to_string(r) + " ");
+    EXPECT_EQ(place.Top(), tops[r - 1]);
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[6], 812);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[13], 45);
+  EXPECT_EQ(window.Llab[7 * S + 6].Caption(), "           Goals");
+  EXPECT_EQ(window.Llab[7 * S + 6].Top(), 298);
+  EXPECT_EQ(window.Llab[7 * S + 6 * G + 10].Caption(), "           Assists");
+  // The Assists title 398 below the top of the Goals box's last line.
+  EXPECT_EQ(window.Llab[7 * S + 6 * G + 10].Top(), window.Llab[7 * S + 6 * G + 9].Top() + 398);
+  EXPECT_EQ(window.Llab[7 * S + 6 * G + 6 * A + 14].Caption(), "           PIM");
+  // No goalie: the GAA box is its heading, then the team lists follow.
+  const int gaa = 7 * S + 6 * G + 6 * A + 14 + 4 + 6 * 5;
+  EXPECT_EQ(window.Llab[gaa].Caption(), "           GAA");
+  EXPECT_EQ(window.Llab[gaa + 4].Caption(), "Offense");
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_DOUBLE_EQ(window.GoalsLeaderImage.Width(), 0.83 * window.ScoringLeaderImage.Width());
+  EXPECT_FALSE(window.SavesLeaderImage.Visible());
+  EXPECT_LE(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+
+  // Real statistics: at most 33 scoring rows, and the page ends with the GAA box.
+  news.StatSet = news.OpeningStatSet = league::StatSetReal;
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(window.Llab[7 * 30 + 6].Caption(), "           Goals");  // all thirty listed
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 7 * 30 + 5 + 3 * (4 + 6 * 7) + 4);
+
+  // A smaller picture: every box ends above the team lists, which end above the page list.
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  window.LeaderPicture.SetHeight(6300);
+  window.PaintNews();
+  thirtySkaters();
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  const int offense = [&] {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == "Offense") return n;
+    return 0;
+  }();
+  ASSERT_NE(offense, 0);
+  const double listTop = window.Llab[offense].Top();
+  for (int n = 1; n < offense; ++n) EXPECT_LT(window.Llab[n].Top() + window.Llab[n].Height(), listTop) << n;
+  EXPECT_EQ(window.Llab[offense - 4].Caption(), "           GAA");  // every box keeps its place
+  EXPECT_LT(window.Llab[app::OpeningScreenLinks().LinkCount].Top() + 240, window.LeaderPictureList.Top());
+
+  // Drawing stops at the pool's last label.
+  app::OpeningScreenLinks().Clear();
+  app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 10;
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+  app::OpeningScreenLinks().Clear();
+  app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 1;
+  app::DisplayOpeningBest(window);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+}
+
+// Headings, rows and per-game boxes as a person reads them: white bold on
+// black headings without links, seven cells a scoring row and six a goals
+// or assists row, team cells by code, favourite colours on a team's rows.
+TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  league::TeamRecord& five = league::Teams().LeagueTeams[5];
+  five.Abbrev = "NY";
+  five.HomeBackColor = 0x123456;
+  five.HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams[5] = 1;
+
+  struct Skater {
+    int entry, team, games, goals, assists;
+    const char* first;
+  };
+  const Skater skaters[] = {{20, 5, 2, 1, 0, "Ann"},
+                            {21, 1005, 5, 7, 7, ""},
+                            {22, 777, 3, 0, 2, "Bo"},
+                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no box
+                            {24, 999, 1, 12, 12, "Di"}};
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto fill = [&](int set, bool any) {
+    news.StatSet = news.OpeningStatSet = set;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(30);
+    news.Players.ComboTexts.assign(30, "");
+    news.Players.ComboTexts[22] = "N-B";
+    if (!any) return;
+    for (const Skater& k : skaters) {
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k.entry)];
+      p.TeamCode = static_cast<league::Integer>(k.team);
+      p.FirstName = k.first;
+      p.LastName = "Lee" + std::to_string(k.entry);
+      app::NewsPlayer row;
+      row.Entry = k.entry;
+      row.Team = k.team;
+      row.Games = k.games;
+      row.Goals = k.goals;
+      row.Assists = k.assists;
+      row.Points = k.goals + k.assists;
+      news.Players.Rows.push_back(row);
+    }
+  };
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  auto draw = [&] {
+    app::OpeningScreenLinks().Clear();
+    app::HideLeaderPhotos(window);
+    for (int n = 1; n <= app::OpeningLabelPool; ++n) {
+      window.Llab[n].SetBackColor(app::OpeningWhite);
+      window.Llab[n].SetForeColor(app::OpeningBlack);
+      window.Llab[n].SetFontBold(false);
+    }
+    app::DisplayOpeningSnapshot(window);
+  };
+  // Each box's heading, real or replay, with or without players.
+  const struct {
+    const char* title;
+    std::vector<const char*> heads;
+  } headings[] = {{"          Scoring Leaders", {" GP", "G ", "Ast ", "Pts "}},
+                  {"           Goals", {" GP", "Goals ", "Avg "}},
+                  {"           Assists", {" GP", "Ast ", "Avg "}}};
+  for (int set : {league::StatSetReal, league::StatSetReplay})
+    for (bool any : {false, true}) {
+      fill(set, any);
+      draw();
+      for (const auto& h : headings) {
+        const int title = labelOf(h.title);
+        ASSERT_NE(title, 0) << h.title << " set " << set;
+        EXPECT_EQ(window.Llab[title].Alignment(), ui::vbLeftJustify) << h.title;
+        for (std::size_t k = 0; k <= h.heads.size(); ++k) {
+          const ui::Label& l = window.Llab[title + static_cast<int>(k)];
+          if (k > 0) {
+            EXPECT_EQ(l.Caption(), h.heads[k - 1]) << h.title;
+            EXPECT_EQ(l.Alignment(), ui::vbRightJustify) << h.title << k;
+          }
+          EXPECT_EQ(l.BackColor(), app::OpeningBlack) << h.title << k;
+          EXPECT_EQ(l.ForeColor(), app::OpeningWhite) << h.title << k;
+          EXPECT_TRUE(l.FontBold()) << h.title << k;
+          EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title) + k], app::OpeningNoLink);
+        }
+      }
+      if (!any) {
+        EXPECT_EQ(labelOf("           Goals"), 6);  // the scoring box is its heading alone
+        EXPECT_FALSE(window.ScoringLeaderImage.Visible());
+        EXPECT_FALSE(window.GoalsLeaderImage.Visible());
+        EXPECT_FALSE(window.AssistsLeaderImage.Visible());
+      }
+    }
+
+  // Scoring: 24, 14, 2 and 1 points; the player without a point is left out.
+  fill(league::StatSetReplay, true);
+  draw();
+  const struct {
+    int entry;
+    std::vector<std::string> cells;
+  } scoring[] = {{24, {" 1 ", "   Di Lee24", " FA ", "1", "12", "12", " 24 "}},
+                 {21, {" 2 ", "    Lee21", " NY  ", "5", "7", "7", " 14 "}},
+                 {22, {" 3 ", "   Bo Lee22", " N-B", "3", "0", "2", " 2 "}},
+                 {20, {" 4 ", "   Ann Lee20", " NY  ", "2", "1", "0", " 1 "}}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 7; ++c) {
+      const int n = 6 + 7 * r + c;
+      EXPECT_EQ(window.Llab[n].Caption(), scoring[r].cells[static_cast<std::size_t>(c)]) << r << "," << c;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], scoring[r].entry);
+      EXPECT_EQ(window.Llab[n].Alignment(), c == 1 || c == 2 ? ui::vbLeftJustify : ui::vbRightJustify);
+      EXPECT_FALSE(window.Llab[n].FontBold());
+      // Only team 5's own player takes its colours, the place cell too; not its former player.
+      EXPECT_EQ(window.Llab[n].BackColor(), r == 3 ? 0x123456 : app::OpeningWhite) << r << "," << c;
+      EXPECT_EQ(window.Llab[n].ForeColor(), r == 3 ? 0x654321 : app::OpeningBlack) << r << "," << c;
+    }
+  EXPECT_EQ(labelOf("           Goals"), 6 + 28);
+
+  // Goals and assists: every player with a game, a goalless one last with 0 and ".00 ".
+  const struct {
+    const char* title;
+    std::vector<std::vector<std::string>> rows;
+  } boxes[] = {{"           Goals",
+                {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
+                 {" 3 ", "    Ann Lee20", " NY  ", "2", "1", ".50 "},
+                 {" 4 ", "    Bo Lee22", " N-B", "3", "0", ".00 "}}},
+               {"           Assists",
+                {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
+                 {" 3 ", "    Bo Lee22", " N-B", "3", "2", ".67 "},
+                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}}};
+  for (const auto& b : boxes) {
+    const int title = labelOf(b.title);
+    ASSERT_NE(title, 0) << b.title;
+    for (std::size_t r = 0; r < b.rows.size(); ++r)
+      for (std::size_t c = 0; c < 6; ++c)
+        EXPECT_EQ(window.Llab[title + 4 + static_cast<int>(6 * r + c)].Caption(), b.rows[r][c])
+            << b.title << " " << r << "," << c;
+    // The next box starts right after the four rows.
+    EXPECT_NE(window.Llab[title + 4 + 24].Caption().find("           "), std::string::npos) << b.title;
+  }
+  EXPECT_TRUE(window.GoalsLeaderImage.Visible());
+  EXPECT_TRUE(window.AssistsLeaderImage.Visible());
+  EXPECT_EQ(window.GoalsLeaderImage.ToolTipText(), " Di Lee24 ");
+}
+
+}  // namespace

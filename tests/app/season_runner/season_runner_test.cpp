@@ -1,0 +1,302 @@
+// The season console's real runner: a scheduled game of a generated league
+// played by the engine without display and posted into the league.
+#include "app/season_runner/season_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/game_state.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/period_recap_window.h"
+#include "league/setup_file.h"
+#include "gamesetup/game_options_window.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+#include "postgame/leaders_top40.h"
+#include "postgame/post_game.h"
+#include "season/console/leaders_file.h"
+#include "season/console/console_window.h"
+#include "season/season_state.h"
+#include "season/season_windows.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+
+namespace {
+
+class SeasonRunnerTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();  // start-up installs the posting
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
+TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
+  app::EngineGameRunner runner;
+  league::SeedRandom(13);
+  std::string message;
+  ASSERT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const league::GameRecord& played = sked.Schedule[1];
+  EXPECT_EQ(played.Status.str(), "P");
+  EXPECT_EQ(played.Goals[1], engine::Game().Goals[1]);
+  EXPECT_EQ(played.Goals[2], engine::Game().Goals[2]);
+  ASSERT_EQ(sked.PlayedGamesCount, 1);
+  const std::string box = league::TrimText(played.BoxFile.str());
+  ASSERT_FALSE(box.empty());
+  std::vector<std::string> lines;
+  ASSERT_TRUE(runner.LoadBoxScore(box, lines, message)) << message;
+  EXPECT_FALSE(lines.empty());
+  // The console's "Join" finds the game over: nothing is taken over.
+  EXPECT_FALSE(runner.JoinGameInProgress());
+  EXPECT_EQ(league::Program().SideControl[1], "C");
+}
+
+TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
+  app::EngineGameRunner runner;
+  std::string message;
+  EXPECT_FALSE(runner.PlayWithoutDisplay(9999, message));
+  EXPECT_EQ(message, "Game 9999 is not in the schedule.");
+  message.clear();
+  EXPECT_FALSE(runner.PlayOnScreen(9999, message));
+  EXPECT_EQ(message, "Game 9999 is not in the schedule.");
+}
+
+// A marked game with a person coaching goes through the game options
+// window: handed to the computer there it is played and posted; left to the
+// person it needs the game screen and stays unplayed.
+TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(4);
+  league::ScheduleState& sked = league::ScheduleTables();
+  bool giveToComputer = true;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    auto& w = static_cast<gamesetup::QVGAMEsetup&>(f);
+    EXPECT_TRUE(w.HumanOption[2]->Value());
+    if (giveToComputer) w.ComputerOption[2]->UserClick();
+    w.SaveGameSetupCommand.UserClick();
+  };
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    for (int n : {1, 2}) {
+      giveToComputer = n == 1;
+      sked.Schedule[n].SideControl[2] = "H";
+      sked.Schedule[n].Status = "N";
+      c.PlayCommandChosen();
+    }
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  // The person's game goes to the game screen; the user closes it at once,
+  // which keeps it as a halted game.
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(sked.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(screens, 1);
+  EXPECT_NE(sked.Schedule[2].Status.str(), "P");
+  EXPECT_EQ(sked.PlayedGamesCount, 1);
+}
+
+// "Regular" play from the console: the day's first computer game is watched
+// on the game screen, without the game options window. It waits for Start;
+// between plays "Pause" shows for a moment and the game goes on; a click
+// there, or a window shown modally over the screen, holds it until Continue
+// or the window's close. At its end it is posted once and the run
+// stops: the day's other game is not played.
+TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(5);
+  league::Settings().ProgramSetup.InstantPlay = 1;  // "Regular"
+  league::ScheduleState& sked = league::ScheduleTables();
+  // A second computer game on the first game's day.
+  sked.Schedule[2].Month = sked.Schedule[1].Month;
+  sked.Schedule[2].Day = sked.Schedule[1].Day;
+  league::SaveSchedule();
+  int options = 0, screens = 0, held = 0;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    ++options;
+    f.Hide();
+  };
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) {
+    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    EXPECT_EQ(sked.Schedule[2].Status.str(), "N") << "the day's other game is marked";
+    engine::GameState& g = engine::Game();
+    EXPECT_EQ(g.NoDisplay, 0) << "the game is shown";
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    if (screen.StartingLineupPicture.Visible()) screen.HideStartingLineupCommand.UserClick();
+    ASSERT_TRUE(screen.PauseCommand.Visible());
+    // Nothing is played before Start.
+    EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
+    EXPECT_EQ(g.ShownPlayCount, 0);
+    for (int k = 0; k < 3 && screen.PauseCommand.Caption() != "Pause"; ++k) screen.PauseCommand.UserClick();
+    EXPECT_EQ(g.StartClicked, 1);
+    for (int k = 0; k < 5000 && g.GameOver != "Y"; ++k) {
+      ASSERT_TRUE(screen.PauseWindowTimer.Enabled()) << "the game waits at period " << g.Period << ", "
+                                                     << g.ClockSeconds << " s, " << g.IceState;
+      ASSERT_EQ(screen.PauseCommand.Caption(), "Pause");
+      ASSERT_TRUE(screen.PauseCommand.Visible());
+      if (k == 10) {
+        // A window shown modally over the screen holds the game until it closes.
+        ui::Form over("ZZWindowOver");
+        host.modalScripts["ZZWindowOver"] = [&](ui::Form& f) {
+          const int plays = g.ShownPlayCount;
+          host.FireTimer(screen.PauseWindowTimer);
+          EXPECT_EQ(g.ShownPlayCount, plays);
+          EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
+          f.Hide();
+        };
+        over.Show(ui::vbModal);
+        ++held;
+      }
+      if (k == 20) {
+        // Paused: the moment's end plays nothing until Continue.
+        screen.PauseCommand.UserClick();
+        ASSERT_EQ(screen.PauseCommand.Caption(), "Continue");
+        const int plays = g.ShownPlayCount;
+        host.FireTimer(screen.PauseWindowTimer);
+        EXPECT_EQ(g.ShownPlayCount, plays);
+        EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
+        screen.PauseCommand.UserClick();
+        EXPECT_GT(g.ShownPlayCount, plays);
+        ++held;
+        continue;
+      }
+      host.FireTimer(screen.PauseWindowTimer);
+    }
+    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_FALSE(screen.Visible()) << "the screen closes at the game's end";
+    if (screen.Visible()) screen.Hide();
+  };
+  int first = 0;
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[1].UserClick();  // "Play Day"
+    for (int n = 1; n <= sked.ScheduleCount; ++n)
+      if (sked.Schedule[n].Status.str() == "P" && first == 0) first = n;
+    // The run ended with the watched game: the timer starts no other.
+    EXPECT_EQ(season::Season().RunActive, "N");
+    for (int tick = 0; tick < 5; ++tick) host.FireTimer(c.Timer1);
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(options, 0);
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(sked.PlayedGamesCount, 1);
+  EXPECT_EQ(sked.Schedule[first].Goals[1], engine::Game().Goals[1]);
+  EXPECT_EQ(sked.Schedule[first].Goals[2], engine::Game().Goals[2]);
+  EXPECT_NE(sked.Schedule[2].Status.str(), "P");
+}
+
+// The console marks the whole season and plays it "Instant" with the real
+// runner; then every game is played and posted once, the standings and the
+// goals balance, every box file reloads and the leaders panel shows the
+// posted leaders.
+void PlayWholeSeasonAndCheck(testing_support::TestHost& host) {
+  app::InstallSeasonRunner();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const int games = sked.ScheduleCount;
+  ASSERT_GT(games, 0);
+  std::vector<std::vector<std::string>> leaderCells(9);  // (category) name, team, value of place 1
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[4].UserClick();
+    for (int ticks = 0; season::Season().RunActive == "Y" && ticks < games + 10; ++ticks) host.FireTimer(c.Timer1);
+    EXPECT_EQ(season::Season().RunActive, "N");
+    for (int k = 1; k <= 8; ++k)
+      for (int col = 0; col < 3; ++col) leaderCells[k].push_back(c.LeaderGrid[k].TextMatrix(1, col));
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();  // the console goes before the host it was shown on
+  season::SetRunner(nullptr);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "All requested games have been played.");
+
+  std::map<int, int> scheduled;
+  std::set<std::string> boxes;
+  long scheduleGoals = 0;
+  app::EngineGameRunner runner;
+  for (int i = 1; i <= games; ++i) {
+    const league::GameRecord& g = sked.Schedule[i];
+    ASSERT_EQ(g.Status.str(), "P") << "game " << i;
+    ++scheduled[g.Team[1]];
+    ++scheduled[g.Team[2]];
+    scheduleGoals += g.Goals[1] + g.Goals[2];
+    const std::string box = league::TrimText(g.BoxFile.str());
+    EXPECT_TRUE(boxes.insert(box).second) << "box " << box << " of game " << i << " is another game's";
+    std::vector<std::string> lines;
+    std::string message;
+    EXPECT_TRUE(runner.LoadBoxScore(box, lines, message) && !lines.empty()) << box << ": " << message;
+  }
+  EXPECT_EQ(sked.PlayedGamesCount, games);
+
+  league::LoadTeams();  // the standings as the posting saved them
+  long goalsFor = 0, goalsAgainst = 0;
+  for (const auto& [team, count] : scheduled) {
+    const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+    EXPECT_EQ(t.Wins + t.Losses + t.Ties + t.OvertimeLosses, count) << league::TrimText(t.City.str());
+    goalsFor += t.TeamTotals[2].Goals;
+    goalsAgainst += t.OpponentTotals[2].Goals;
+  }
+  EXPECT_EQ(goalsFor, goalsAgainst);
+  EXPECT_GT(goalsFor, 0);
+  EXPECT_LE(goalsFor, scheduleGoals);  // shootout winners count in the final score only
+
+  // The leaders file the posting wrote, read with the writer's own layout.
+  postgame::LeadersRecord posted;
+  league::RecordFile(league::LeagueFile(postgame::LeadersFileName), season::LeadersRecordLength).Get(1, posted);
+  ASSERT_EQ(posted.LeadersMarker, postgame::LeadersMarkerValue);
+  for (int k : {1, 2, 3, 7}) {  // points, goals, assists, penalty minutes
+    ASSERT_GT(posted.LeaderValue(k, 1), 0) << "category " << k;
+    EXPECT_EQ(leaderCells[k][0], posted.LeaderName(k, 1).str()) << "category " << k;
+    EXPECT_EQ(leaderCells[k][1], posted.LeaderTeam(k, 1).str()) << "category " << k;
+    EXPECT_EQ(leaderCells[k][2], std::to_string(posted.LeaderValue(k, 1))) << "category " << k;
+  }
+}
+
+// A small generated league's whole season, in the normal suite.
+TEST_F(SeasonRunnerTest, ConsolePlaysTheSeasonWithTheEngine) {
+  testing_support::TestHost host;
+  league::SeedRandom(3);
+  PlayWholeSeasonAndCheck(host);
+}
+
+// The demo league as the tools make it (24 teams, 82 games each): several
+// minutes in a Debug build, so it runs only when asked for:
+//   build/test_app --gtest_also_run_disabled_tests --gtest_filter='*FullDemoSeason'
+class DemoSeasonTest : public SeasonRunnerTest {
+ protected:
+  bool WholeDemoLeague() const override { return true; }
+};
+
+TEST_F(DemoSeasonTest, DISABLED_FullDemoSeason) {
+  testing_support::TestHost host;
+  league::SeedRandom(17);
+  PlayWholeSeasonAndCheck(host);
+}
+
+}  // namespace

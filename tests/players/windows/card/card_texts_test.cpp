@@ -1,0 +1,227 @@
+#include "players/windows/card/card_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "league/labels.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace players;
+
+namespace {
+
+PlayerRecord Skater() {
+  PlayerRecord p;
+  p.PositionFlags[2] = 1;
+  return p;
+}
+
+}  // namespace
+
+TEST(CardTextsTest, DefenseSplitsIntoDefZoneAndForecheck) {
+  struct Case {
+    int d, b, t, h, s, p;
+    const char *defZone, *forecheck;
+  } cases[] = {
+      {60, 8, 4, 5, 6, 3, "6.3", "5.3"},
+      {70, 3, 9, 6, 7, 1, "6.4", "7.2"},
+      {0, 9, 9, 9, 9, 3, "0.0", "0.0"},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p = Skater();
+    p.DefenseRating = static_cast<Byte>(c.d);
+    p.ShotBlockingRating = static_cast<Byte>(c.b);
+    p.TakeawayRating = static_cast<Byte>(c.t);
+    p.HittingRating = static_cast<Byte>(c.h);
+    p.SkatingRating = static_cast<Byte>(c.s);
+    p.PenaltyKillRating = static_cast<Byte>(c.p);
+    const auto rows = RatingRows(p, 0);
+    EXPECT_EQ(rows[9].caption, "    Def-Zone");
+    EXPECT_EQ(rows[9].value, c.defZone) << c.d;
+    EXPECT_EQ(rows[10].value, c.forecheck) << c.d;
+  }
+  // Equal leans leave both at the Defense rating.
+  const DefensiveRoles even = SplitDefense(55, 0, 0, 0, 0, 8);
+  EXPECT_DOUBLE_EQ(even.defZone, 5.5);
+  EXPECT_DOUBLE_EQ(even.forecheck, 5.5);
+}
+
+TEST(CardTextsTest, RatingTextsTenthsStarsAndDurability) {
+  PlayerRecord p = Skater();
+  p.OffenseRating = 101;
+  p.DurabilityRating = 7;
+  p.PenaltyKillRating = 2;
+  auto rows = RatingRows(p, 5);
+  EXPECT_EQ(rows[0].value, "10+");
+  EXPECT_EQ(rows[14].value, "    **");
+  EXPECT_EQ(rows[16].value, "");  // no goalie rating
+  EXPECT_EQ(rows[19].value, "5(7)");
+  p.OffenseRating = 100;
+  p.GoalieRating = 75;
+  p.PenaltyKillRating = 4;
+  rows = RatingRows(p, 0);
+  EXPECT_EQ(rows[0].value, "10.0");
+  EXPECT_EQ(rows[14].value, "");
+  EXPECT_EQ(rows[16].value, "7.5");
+  EXPECT_EQ(rows[19].value, "7");
+}
+
+TEST(CardTextsTest, OnIceMetricsAndPdoOfShownValues) {
+  PlayerRecord p = Skater();
+  p.SeasonStats[StatSetReplay].GamesPlayed = 10;
+  p.OnIceGoals[1] = 2;
+  p.OnIceShots[1] = 30;
+  p.OnIceGoals[2] = 16;
+  p.OnIceShots[2] = 241;
+  TeamRecord team;
+  team.TeamTotals[StatSetReplay].ShotsOnGoal = 1300;
+  team.OpponentTotals[StatSetReplay].ShotsOnGoal = 1500;
+  auto v = OnIceMetricValues(p, &team);
+  EXPECT_EQ(v[0], "2");
+  EXPECT_EQ(v[2], "6.7");
+  EXPECT_EQ(v[3], "93.4");
+  EXPECT_EQ(v[4], "100.1");
+  EXPECT_EQ(v[5], "11.1");   // 30 of 271 attempts
+  EXPECT_EQ(v[6], "-35.3");  // 11.1 - 46.43
+  // A free agent: no team shares.
+  v = OnIceMetricValues(p, nullptr);
+  EXPECT_EQ(v[4], "100.1");
+  EXPECT_EQ(v[5], "");
+  // No attempts of his own: Corsi and its Rel stay empty.
+  PlayerRecord idle = Skater();
+  idle.SeasonStats[StatSetReplay].GamesPlayed = 1;
+  v = OnIceMetricValues(idle, &team);
+  EXPECT_EQ(v[2], "");
+  EXPECT_EQ(v[5], "");
+  EXPECT_EQ(v[6], "");
+  // Goalies show nothing.
+  p.PositionFlags[5] = 1;
+  for (const std::string& s : OnIceMetricValues(p, &team)) EXPECT_EQ(s, "");
+}
+
+TEST(CardTextsTest, ProductionPowerPlayGoalieAndShotTypeTexts) {
+  struct Case {
+    std::string got, want;
+  } cases[] = {
+      {TimePerPointText(3600, 7), "8:34"},
+      {TimePerPointText(545, 1), "9:05"},
+      {TimePerPointText(545, 0), "      n/a"},
+      {PowerPlayGoalsText(5, 24), "5  20.8%"},
+      {PowerPlayGoalsText(4, 3), "4"},
+      {GoalsAgainstAverageText(2, 1800, 1), "4.00"},
+      {GoalsAgainstAverageText(2, 3600, 1), "2.00"},
+      {GoalsAgainstAverageText(30, 0, 12), "2.50"},
+      {SavePercentText(912, 88), ".912"},
+      {SavePercentText(0, 0), ".000"},
+      {ShotTypeText(3, 25), "3-25    12.0  "},
+      {ShotTypeText(0, 0), "0-0    0.0  "},
+      {std::to_string(LogMinutes(29)), "0"},
+      {std::to_string(LogMinutes(30)), "1"},
+      {std::to_string(LogMinutes(90)), "2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(CardTextsTest, StatisticsRowsOfTheSets) {
+  PlayerRecord p = Skater();
+  StatLine& replay = p.SeasonStats[StatSetReplay];
+  replay.GamesPlayed = 10;
+  replay.Goals = 4;
+  replay.Assists = 3;
+  replay.ShotsOnGoal = 20;
+  replay.TimeOnIce = 3600;
+  replay.PowerPlayGoals = 5;
+  p.PowerPlayShots[StatSetReplay] = 24;
+  p.ScoringChances = 8;
+  StatRowInput in{&p, StatSetReplay};
+  auto row = SkaterRow(in);
+  EXPECT_EQ(row[0], "10");
+  EXPECT_EQ(row[3], "7");
+  EXPECT_EQ(row[7], "20.0");
+  EXPECT_EQ(row[9], "60");
+  EXPECT_EQ(row[10], "6.0");
+  EXPECT_EQ(row[11], "8:34");
+  EXPECT_EQ(SpecialTeamsRow(in)[1], "5  20.8%");
+  EXPECT_EQ(SkaterRow2(in)[12], "8");
+  EXPECT_EQ(SkaterRow2(in)[13], "50.0");
+  // During a league game with ice time the game counts; Avg keeps the stored games.
+  in.gameOn = true;
+  in.liveSeconds = 300;
+  row = SkaterRow(in);
+  EXPECT_EQ(row[0], "11");
+  EXPECT_EQ(row[10], "6.0");
+  StatRowInput game{&p, StatSetGame, true, true, 300};
+  EXPECT_EQ(SkaterRow(game)[0], "1");
+  EXPECT_EQ(SkaterRow(game)[9], "5");
+  // Real row without games: empty; penalties show zeros.
+  StatRowInput real{&p, StatSetReal};
+  EXPECT_EQ(SkaterRow(real)[0], "");
+  const auto pen = PenaltiesRow(real);
+  EXPECT_EQ(pen[0], "0");
+  EXPECT_EQ(pen[5], "");
+  EXPECT_EQ(pen[6], "0");
+  // A skater's goalie row is blanks.
+  for (const std::string& s : GoalieRow(in, false)) EXPECT_EQ(s, " ");
+}
+
+TEST(CardTextsTest, GoalieRowAndOtherCountersAreShownWithoutWriting) {
+  PlayerRecord g;
+  g.PositionFlags[5] = 1;
+  StatLine& real = g.SeasonStats[StatSetReal];
+  real.GamesPlayed = 50;
+  real.Ties = 5;
+  real.Saves = 912;
+  real.GoalsAgainst = 88;
+  real.TimeOnIce = 50 * 3600;
+  auto row = GoalieRow({&g, StatSetReal}, true);
+  EXPECT_EQ(row[5], ".912");
+  EXPECT_EQ(row[11], "5");  // ties in the OL cell of the real row
+  EXPECT_EQ(row[6], "");
+  EXPECT_EQ(row[1], " ");
+  g.GamesWithoutMisconduct = 40;
+  g.SeasonStats[StatSetReplay].GamesPlayed = 35;
+  EXPECT_EQ(OtherRow(g)[7], "35");
+  EXPECT_EQ(g.GamesWithoutMisconduct, 40);
+}
+
+TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
+  struct Case {
+    int minutes;
+    bool defenceman, inactive, available;
+    const char* text;
+  } cases[] = {
+      {27, true, false, true, "Estimated TOI: 25-28+"}, {24, false, false, true, "Estimated TOI: 22-25+"},
+      {20, true, false, true, "Estimated TOI: 18-22"},  {2, false, true, true, "Estimated TOI: 0"},
+      {5, false, true, true, "Estimated TOI: 3-7"},     {24, false, false, false, "Estimated TOI: Not Available"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(EstimatedToiLabel(c.minutes, c.defenceman, c.inactive, c.available), c.text) << c.minutes;
+  PlayerRecord p;
+  EXPECT_EQ(RealToiLabel(p), "Real TOI: 0.0");
+  p.SeasonStats[StatSetReal].GamesPlayed = 20;
+  p.SeasonStats[StatSetReal].TimeOnIce = 16200;
+  EXPECT_EQ(RealToiLabel(p), "Real TOI: 13.5");
+}
+
+TEST(CardTextsTest, LinesPositionAndWebAddress) {
+  LoadLineSetNames();
+  teams::Slots().LineMembers(4, 1, 2) = 1;
+  teams::Slots().LineMembersB(4, 1, 7) = 1;
+  EXPECT_EQ(LinesText(1, 4), "Line 2\rPower Play 1\r");
+  EXPECT_EQ(LinesText(1, 5), "");
+  teams::Slots().LineMembers(4, 1, 2) = 0;
+  teams::Slots().LineMembersB(4, 1, 7) = 0;
+
+  LoadWordTables();
+  PlayerRecord p;
+  p.PositionFlags[2] = p.PositionFlags[3] = 1;
+  p.OffenseRating = 75;
+  EXPECT_EQ(PositionText(p, false), " Center (7.5)    Right Wing (7.5) ");
+  EXPECT_EQ(PositionText(p, true), " Center     Right Wing ");
+
+  p.FirstName = "Ann & Bo";
+  p.LastName = "O'Hara#?";
+  p.SeasonYear = 2019;
+  const std::string a = PlayerSearchAddress(p);
+  EXPECT_EQ(a, "https://duckduckgo.com/?q=Ann%20%26%20Bo%20O%27Hara%23%3F%20Zareze%202019");
+}

@@ -1,0 +1,580 @@
+// The player card over a small generated league: its grid layout, the
+// texts of a shown player, and that looking changes nothing; then a played
+// season opened from the roster, moved through, its game log and a box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "app/played_season.h"
+#include "engine/game_state.h"
+#include "league/media_pictures.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "platform/shell_open.h"
+#include "players/windows/card/player_card_window.h"
+#include "postgame/post_game.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::PlayerRecord;
+using players::CardContext;
+using players::CardOpener;
+using players::QVPLAYERCARD;
+
+// Every field of the record, as it is stored.
+std::vector<league::Byte> Bytes(const PlayerRecord& p) { return league::Pack(p); }
+
+class PlayerCardTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = "N";
+    p.CurrentTeam = 1;
+    p.SideSlot = 1;
+    p.GameTeam[1] = 1;
+    teams::LoadTeam(1, 1);
+    players::InstallPlayerCard();
+  }
+  void TearDown() override {
+    players::SetPlayerCardWindow({});
+    players::ResetPlayerCard();
+    teams::ResetRosterWindow();
+    platform::SetAddressOpener(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  static int FirstSlot() {
+    for (int slot = 1; slot <= 50; ++slot)
+      if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) return slot;
+    return 0;
+  }
+  // Opens the card on the context and runs the script while it shows.
+  void OnCard(const CardContext& context, const std::function<void(QVPLAYERCARD&)>& script) {
+    bool shown = false;
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+      shown = true;
+      auto& card = static_cast<QVPLAYERCARD&>(form);
+      script(card);
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    players::OpenPlayerCard(context);
+    EXPECT_TRUE(shown);
+  }
+  CardContext RosterCard(int slot) const {
+    CardContext c;
+    c.Opener = CardOpener::Roster;
+    c.TeamSlot = 1;
+    c.RosterSlot = slot;
+    return c;
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  OnCard(RosterCard(slot), [](QVPLAYERCARD& card) {
+    struct Case {
+      const ui::Grid* grid;
+      double width;
+    } cases[] = {{&card.Statsgrid, 7425},
+                 {&card.StatsGrid2, 9985},
+                 {&card.STeamsGrid, 4875},
+                 {&card.PenaltiesGrid, 4600},
+                 {&card.GoalieGrid, 8525}};
+    for (const Case& c : cases) EXPECT_EQ(c.grid->Width(), c.width) << c.grid->Name();
+    const int teams[] = {675, 700, 870, 700, 700, 615, 615};
+    for (int col = 0; col < 7; ++col) EXPECT_EQ(card.STeamsGrid.ColWidth(col), teams[col]) << col;
+    EXPECT_EQ(card.Statsgrid.ColWidth(9), 600);
+    EXPECT_EQ(card.Statsgrid.ColWidth(12), 670);
+    EXPECT_EQ(card.PenaltiesGrid.ColWidth(5), 0);
+    EXPECT_EQ(card.PenaltiesGrid.TextMatrix(0, 5), "Match");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(0, 0), "");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(2, 0), "Replay");
+    EXPECT_EQ(card.ShotGrid.TextMatrix(1, 0), "Replay");
+  });
+}
+
+TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  // Values the display would once have repaired or re-activated.
+  p.SeasonYear = 0;
+  p.GamesWithoutMisconduct = 200;
+  p.InactiveFlag = league::PlayerInactive;
+  p.AlwaysActiveWhenAvailable = 1;
+  p.GoaliePullAfterGoalsAllowed = 14;
+  teams::Slots().Scratched(1, slot) = 1;
+  p.DepthLW = 10;
+  p.DepthRW = p.DepthC = p.DepthDef = p.DepthGoalie = 0;
+  p.DepthPowerPlayLW = p.DepthPowerPlayRW = p.DepthPowerPlayC = p.DepthPowerPlayDef = 0;
+  p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
+  p.ExtraAttackerRank = 13;
+  const std::vector<league::Byte> before = Bytes(p);
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
+    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
+    EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
+              "Team Setting");
+    EXPECT_TRUE(card.AvailabilityFrame.Enabled());
+  });
+  EXPECT_EQ(Bytes(p), before);
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
+}
+
+TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.InactiveFlag = league::PlayerInactive;
+  p.InactiveStartMonth[2] = 3;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    ui::Dispatch([&] { card.UsageList[0].UserSelect(0); });
+    ui::Dispatch([&] { card.PullWhenFatigueBelowList.UserSelect(100); });
+    ui::Dispatch([&] { card.AlwaysActiveWhenAvailableCheck.UserClick(); });
+    ui::Dispatch([&] { card.Command2.UserClick(); });
+  });
+  EXPECT_EQ(p.ShotAggressionOffensiveZone, 1);  // "Very Conservative"
+  EXPECT_EQ(p.PullWhenFatigueBelow, 100);
+  EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+  EXPECT_EQ(p.InactiveFlag, league::PlayerActive);  // ticked "Active" with it
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 0);
+  EXPECT_EQ(p.InactiveStartMonth[2], 0);
+
+  // From the game screen, or during a game, the frames take nothing.
+  const std::vector<league::Byte> before = Bytes(p);
+  CardContext fromGame = RosterCard(slot);
+  fromGame.Opener = CardOpener::GameScreen;
+  OnCard(fromGame, [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.UsageFrame.Enabled());
+    card.UsageList[1].SetListIndex(4);
+  });
+  league::Program().GameInProgress = "Y";
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.AvailabilityFrame.Enabled());
+    card.ActiveCheck.SetValue(0);
+  });
+  league::Program().GameInProgress = "N";
+  EXPECT_EQ(Bytes(p), before);
+}
+
+TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
+  const PlayerRecord slotOne = teams::Slots().GamePlayers(1, 1);
+  PlayerRecord copy;
+  copy.PlayerNumber = 999;
+  copy.FirstName = "Tavo";
+  copy.LastName = "Brenk";
+  copy.TeamCode = 1002;  // a former player of team 2
+  copy.PositionFlags[4] = 1;
+  copy.UniformNumber = "00";
+  CardContext c;
+  c.Opener = CardOpener::Viewer;
+  c.Records = {copy};
+  c.ReadOnly = true;
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.Shown().TeamCode, 2);
+    EXPECT_EQ(card.PlayerLabel.Caption().rfind("00  Tavo Brenk - ", 0), 0u) << card.PlayerLabel.Caption();
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.InternetCommand.Caption(), "Tavo Brenk on the Web");
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.GoalieFrame.Enabled());
+  });
+  EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, 1)), Bytes(slotOne));
+}
+
+TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
+  struct Recorder : platform::AddressOpener {
+    std::vector<std::string> opened;
+    void Open(const std::string& a) override { opened.push_back(a); }
+  } recorder;
+  platform::SetAddressOpener(&recorder);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, FirstSlot());
+  p.FirstName = "Jo&Jo";
+  p.SeasonYear = 1985;
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
+    EXPECT_TRUE(card.MetricsFrame.Visible());
+    EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
+    ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
+    EXPECT_FALSE(card.MetricsFrame.Visible());
+  });
+  ASSERT_EQ(recorder.opened.size(), 1u);
+  EXPECT_EQ(recorder.opened[0].rfind("https://", 0), 0u);
+  EXPECT_NE(recorder.opened[0].find("Jo%26Jo"), std::string::npos);
+  EXPECT_NE(recorder.opened[0].find("Zareze%201985"), std::string::npos);
+  EXPECT_THROW(platform::OpenWebAddress("file:///etc/passwd"), platform::ShellOpenError);
+}
+
+class PlayerCardSeasonTest : public PlayerCardTest {
+ protected:
+  void SetUp() override {
+    PlayerCardTest::SetUp();
+    postgame::InstallGameEnd();
+  }
+  void TearDown() override {
+    postgame::UninstallGameEnd();
+    PlayerCardTest::TearDown();
+  }
+};
+
+TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingChanges) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(46));
+  league::LoadTeams();
+  league::ProgramState& program = league::Program();
+  program.GameInProgress = "N";
+  program.TodayMonth = 5;
+  program.TodayDay = 17;
+  program.SelectedGame = 3;
+  program.ReportFlagA = 0;
+  std::map<std::string, std::string> files, after;
+
+  int logged = 0, viewed = 0, playersSeen = 0;
+  host.modalScripts["QVSTATREPORT"] = [&](ui::Form& form) {
+    ++viewed;
+    form.Hide();
+  };
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& roster = static_cast<teams::QVROSTER&>(form);
+    std::vector<std::vector<league::Byte>> before;
+    for (int s = 0; s <= 51; ++s) before.push_back(Bytes(teams::Slots().GamePlayers(1, s)));
+    int slot = 0;
+    for (int s = 1; s <= 50 && slot == 0; ++s) {
+      const PlayerRecord& p = teams::Slots().GamePlayers(1, s);
+      if (p.PositionFlags[5] != 1 && p.SeasonStats[league::StatSetReplay].GamesPlayed > 0) slot = s;
+    }
+    ASSERT_GT(slot, 0);
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& f) {
+      auto& card = static_cast<QVPLAYERCARD&>(f);
+      EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1),
+                std::to_string(teams::Slots().GamePlayers(1, slot).SeasonStats[league::StatSetReplay].GamesPlayed));
+      EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+      ASSERT_GT(card.PlayerList.ListCount(), 1);
+      for (int i = 0; i < card.PlayerList.ListCount(); ++i) {
+        ui::Dispatch([&] { card.PlayerList.UserSelect(i); });
+        EXPECT_NE(card.PlayerLabel.Caption(), "");
+        ++playersSeen;
+      }
+      // Back to a skater who played, on his log.
+      for (int i = 0; i < card.PlayerList.ListCount(); ++i) {
+        ui::Dispatch([&] { card.PlayerList.UserSelect(i); });
+        if (card.Shown().PlayerNumber == teams::Slots().GamePlayers(1, slot).PlayerNumber) break;
+      }
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+      logged = static_cast<int>(card.GameLogRows().size());
+      ASSERT_GT(logged, 0);
+      EXPECT_EQ(card.GameLogGrid.Rows(), logged + 1);
+      EXPECT_EQ(card.HeaderGrid.TextMatrix(0, 1), "Opp");
+      // Row 1 holds the running totals of every game logged.
+      const int games = card.Shown().SeasonStats[league::StatSetReplay].GamesPlayed;
+      long minutes = 0;
+      for (int r = 1; r <= logged; ++r)
+        if (!card.GameLogGrid.TextMatrix(r, 3).empty()) minutes += std::stol(card.GameLogGrid.TextMatrix(r, 3));
+      EXPECT_GE(logged, games);
+      EXPECT_NEAR(std::stol(card.GameLogGrid.TextMatrix(1, 13)), minutes, logged);
+      // Looking at players and a log leaves every file as it was.
+      EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == files);
+      ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
+      // A left press on the goals header: most goals first, each row keeping its game.
+      card.HeaderGrid.SetCol(4);
+      ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(1, 0, 0, 0); });
+      for (int r = 2; r <= logged; ++r)
+        EXPECT_GE(teams::LeadingNumber(card.GameLogGrid.TextMatrix(r - 1, 4)),
+                  teams::LeadingNumber(card.GameLogGrid.TextMatrix(r, 4)));
+      const league::ScheduleState& sked = league::ScheduleTables();
+      for (int r = 1; r <= logged; ++r) {
+        const league::GameRecord& g = sked.PlayedGames[card.GameLogRows()[static_cast<std::size_t>(r - 1)].PlayedGame];
+        EXPECT_NE(card.GameLogGrid.TextMatrix(r, 0).find(" " + std::to_string(g.Day)), std::string::npos) << r;
+      }
+      const auto report = players::GameLogReportLines(card);
+      EXPECT_EQ(static_cast<int>(report.size()), logged + 2);
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    program.SelectedPlayer = slot;
+    program.TodayMonth = 5;
+    program.TodayDay = 17;
+    program.SelectedGame = 3;
+    const auto gameTeams = program.GameTeam;
+    files = testing_support::FolderBytes(leagueDir);
+    ui::Dispatch([&] { roster.RosterGrid.UserDblClick(); });
+    after = testing_support::FolderBytes(leagueDir);
+    EXPECT_EQ(program.TodayMonth, 5);
+    EXPECT_EQ(program.TodayDay, 17);
+    EXPECT_EQ(program.SelectedGame, 3);
+    EXPECT_EQ(program.ReportFlagA, 0);
+    EXPECT_EQ(program.GameTeam, gameTeams);
+    for (int s = 0; s <= 51; ++s)
+      EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, s)), before[static_cast<std::size_t>(s)]) << s;
+    ui::Dispatch([&] { roster.OKCommand.UserClick(); });
+  };
+  teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  EXPECT_GT(playersSeen, 1);
+  EXPECT_GT(logged, 0);
+  EXPECT_EQ(viewed, 1);
+  // After the box view: the report file is the viewer's, and the store
+  // settles its journal before writing it; every league file is as it was.
+  auto was = files;
+  for (auto* m : {&after, &was}) {
+    m->erase("VZ.txt");
+    m->erase("Folder.jnl~");
+  }
+  EXPECT_EQ(after.size(), was.size());
+  for (const auto& [name, bytes] : was) EXPECT_TRUE(after[name] == bytes) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
+  p.PositionFlags[2] = 1;
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  // Two seasons of his name: one of his own (born 1995), one of a namesake born 1985.
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardHistory";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardHistory", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2018;
+    season.Age = 23;
+    season.EncyclopediaTeam = "OLD";
+    season.SeasonStats[league::StatSetReal] = {};
+    season.SeasonStats[league::StatSetReal].GamesPlayed = 10;
+    season.SeasonStats[league::StatSetReal].TimeOnIce = 600;
+    season.SeasonStats[league::StatSetReal].Goals = 1;
+    season.SeasonStats[league::StatSetReal].Assists = 1;
+    file.Put(1, season);
+    season.SeasonYear = 2010;
+    season.Age = 35;
+    file.Put(2, season);
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });  // real history
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2018");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "OLD");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 13), "5:00");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 0), "2020");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 0), " Total");
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(1); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    p.SeasonYear = 2018;  // his 2018 season is then no earlier season
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(0); });
+    ui::Dispatch([&] { card.HistorySeasons.UserSelect(1); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 0");
+  });
+  EXPECT_EQ(league::Settings().ProgramSetup.HistorySeasonsOption, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
+  const fs::path folder = programDir / "UniformPictures";
+  fs::create_directories(folder);
+  struct Case {
+    const char* name;
+    std::size_t bytes;
+    bool shown;
+  } cases[] = {
+      {"Road.jpg", 49, false}, {"Road2.jpg", 50, true}, {"a.gif", 500, false},        {"Uni.png", 500, false},
+      {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true}, {"../Road2.jpg", 500, false},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.name).find('/') == std::string::npos)
+      std::ofstream(folder / c.name, std::ios::binary) << std::string(c.bytes, 'x');
+    EXPECT_EQ(!league::MediaPicture(folder.string() + "/", c.name, players::kUniformRule).empty(), c.shown) << c.name;
+  }
+}
+
+TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    const auto lines = players::PlayerReportLines(card);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              card.YearLabel.Caption() + "     " + card.PlayerLabel.Caption() + "     " + card.PositionLabel.Caption());
+    EXPECT_EQ(lines[2].rfind("   Season     GP  Goals    Ast ", 0), 0u) << lines[2];
+    EXPECT_NE(lines.back().find("Durability"), std::string::npos) << lines.back();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ratings"), lines.end());
+    // Without game rows the game-log report is refused.
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+    EXPECT_EQ(card.GameLogGrid.Rows(), 1);
+    EXPECT_TRUE(card.Command3.VisibleOnScreen());
+    ui::Dispatch([&] { card.Command3.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "No games played!");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, AnInternetGameShowsTheEstimateOnlyForThisSidesPlayers) {
+  league::ProgramState& program = league::Program();
+  program.InternetClient = "Y";
+  program.RemoteSlot = 2;
+  OnCard(RosterCard(FirstSlot()),
+         [](QVPLAYERCARD& card) { EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available"); });
+  program.RemoteSlot = 1;
+  OnCard(RosterCard(FirstSlot()),
+         [](QVPLAYERCARD& card) { EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available"); });
+  program.InternetClient = "N";
+  program.RemoteSlot = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
+  const int slot = FirstSlot();
+  league::ProgramState& program = league::Program();
+  program.GameInProgress = "Y";
+  program.GameType = "L";
+  engine::Game().TimeOnIce(1, slot) = 300;
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonStats[league::StatSetReplay].GamesPlayed = 10;
+  const std::vector<league::Byte> before = Bytes(p);
+  CardContext c = RosterCard(slot);
+  c.Opener = CardOpener::GameScreen;
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1), "11");  // the game in progress counts
+    EXPECT_EQ(card.Statsgrid.TextMatrix(3, 1), "1");
+    EXPECT_EQ(card.Statsgrid.TextMatrix(3, 10), "5");
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
+    EXPECT_EQ(card.GameLogGrid.TextMatrix(0, 0), "Not Available During A Game.");
+    ui::Dispatch([&] { card.InjuryLabel.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "You may not reset an injury during a game!");
+  });
+  program.GameInProgress = "N";
+  engine::Game().TimeOnIce(1, slot) = 0;
+  EXPECT_EQ(Bytes(p), before);
+}
+
+// After the league's reset the archived season keeps the card's year and
+// team while the card's own figures start from zero: that row is an earlier
+// season and is listed; a row with the card's own figures is his current
+// season and is not.
+TEST_F(PlayerCardTest, HistoryListsTheSeasonArchivedBeforeTheReset) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  p.SeasonStats[league::StatSetReplay] = {};
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardReset";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardReset", league::PlayerRecordLength);
+    PlayerRecord archived = p;
+    archived.EncyclopediaTeam = "ARC";
+    archived.SeasonStats[league::StatSetReplay].GamesPlayed = 8;
+    archived.SeasonStats[league::StatSetReplay].Goals = 3;
+    file.Put(1, archived);
+    file.Put(2, p);  // the current season itself
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });  // replay history
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, archived 2020, current 2020, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "ARC");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 2), "8");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 2), "0");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "8");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.FirstName = "Orvel";
+  p.LastName = "Zanthik";
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardAlias";
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardAlias", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2017;
+    season.Age = 22;
+    season.LastName = "Zantik";  // the same person under his other name
+    file.Put(1, season);
+    season.SeasonYear = 2016;
+    season.LastName = "Zantiko";  // only a likeness
+    file.Put(2, season);
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    card.Statsgrid.SetFontName("Courier New");
+    card.Statsgrid.SetFontSize(10);
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2017");
+    EXPECT_EQ(card.HistoryGrid.FontName(), "Courier New");
+    EXPECT_EQ(card.HistoryGrid.FontSize(), 10);
+  });
+}
+
+TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    const double nameHeight = card.MetricsLabel[0].Height(), textHeight = card.MetricDescriptionLabel[0].Height();
+    EXPECT_EQ(card.MetricDescriptionLabel[0].Top(), card.MetricsLabel[0].Top() + nameHeight + 15);
+    EXPECT_EQ(card.MetricDescriptionLabel[0].Left(), card.MetricsLabel[0].Left());
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_EQ(card.MetricsLabel[k].Top(), card.MetricDescriptionLabel[k - 1].Top() + textHeight + 20) << k;
+      EXPECT_EQ(card.MetricDescriptionLabel[k].Top(), card.MetricsLabel[k].Top() + nameHeight + 5) << k;
+      EXPECT_EQ(card.MetricsLabel[k].Left(), card.MetricsLabel[0].Left()) << k;
+    }
+    EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
+    EXPECT_EQ(card.MetricDescriptionLabel[6].Caption(), "Corsi relative to team. (Avg=0).");
+    for (ui::Label* l : {&card.AgeLabel, &card.HeightWeightLabel, &card.OriginalTeamLabel, &card.SalaryLabel,
+                         &card.CollegeLabel, &card.InjuryLabel, &card.NicknameLabel, &card.PositionLabel})
+      EXPECT_TRUE(l->AutoSize()) << l->Name();
+  });
+}
+
+}  // namespace

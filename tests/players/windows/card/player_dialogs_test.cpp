@@ -1,0 +1,112 @@
+#include "players/windows/card/player_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "ui/dispatch.h"
+
+using namespace players;
+using league::PlayerRecord;
+
+namespace {
+
+class PlayerDialogsTest : public testing_support::ProgramTest {
+ protected:
+  template <class W>
+  void Run(W& window, const std::function<void(W&)>& script) {
+    host.modalScripts[window.Name()] = [&](ui::Form& f) { script(static_cast<W&>(f)); };
+    window.Show(ui::vbModal);
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(PlayerDialogsTest, InjuryResetStoresADateOfItsMonthAndABoundedSuspension) {
+  struct Case {
+    int month, day;
+    const char* suspension;
+    int wantMonth, wantDay, wantSuspension;
+    bool refused;
+  } cases[] = {
+      {0, 4, "3", 0, 0, 3, false},      // "Delete Injury" clears the date, keeps the suspension box
+      {3, 30, "2.5", 3, 30, 2, false},  // November 30; halves to even
+      {3, 31, "1", 6, 9, 7, true},      // November has no 31st: nothing stored
+      {6, 29, "3.5", 6, 29, 4, false},  // February 29
+      {5, 0, "", 5, 0, 0, false},       // no day chosen; an empty box is 0
+      {1, 1, "100", 1, 1, 7, false},    // out of range: the suspension stays
+      {1, 1, "99", 1, 1, 99, false},
+  };
+  QvInjuryReset dialog;
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.FirstName = "Ilsa";
+    p.LastName = "Varn";
+    p.InjuryReturnMonth = 6;
+    p.InjuryReturnDay = 9;
+    p.SuspensionGames = 7;
+    dialog.UsePlayer(&p);
+    host.messages.clear();
+    Run<QvInjuryReset>(dialog, [&](QvInjuryReset& w) {
+      EXPECT_EQ(w.Caption(), "Reset Injury For Ilsa Varn");
+      EXPECT_EQ(w.ReturnMonthList.ListIndex(), 6);
+      EXPECT_EQ(w.ReturnDayList.ListIndex(), 8);
+      w.ReturnMonthList.UserSelect(c.month);
+      if (c.day >= 1)
+        w.ReturnDayList.UserSelect(c.day - 1);
+      else
+        w.ReturnDayList.SetListIndex(-1);
+      w.SuspensionText.SetText(c.suspension);
+      ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+      if (c.refused) {
+        EXPECT_EQ(host.messages.size(), 1u);
+        ui::Dispatch([&] { w.CancelCommand.UserClick(); });
+      }
+    });
+    EXPECT_EQ(p.InjuryReturnMonth, c.wantMonth) << c.month << "/" << c.day;
+    EXPECT_EQ(p.InjuryReturnDay, c.wantDay) << c.month << "/" << c.day;
+    EXPECT_EQ(p.SuspensionGames, c.wantSuspension) << c.suspension;
+  }
+}
+
+TEST_F(PlayerDialogsTest, BaseYearIsTakenOnlyByADoubleClick) {
+  QVPlayerBaseYear dialog;
+  PlayerRecord p;
+  p.SeasonYear = 2019;
+  dialog.UsePlayer(&p);
+  Run<QVPlayerBaseYear>(dialog, [](QVPlayerBaseYear& w) {
+    EXPECT_EQ(w.YearList.ListCount(), 131);
+    w.YearList.UserSelect(0);
+    ui::Dispatch([&] { w.Command1.UserClick(); });
+  });
+  EXPECT_EQ(p.SeasonYear, 2019);
+  for (int index : {0, 130}) {
+    Run<QVPlayerBaseYear>(dialog, [&](QVPlayerBaseYear& w) {
+      w.YearList.UserSelect(index);
+      ui::Dispatch([&] { w.YearList.UserDblClick(); });
+    });
+    EXPECT_EQ(p.SeasonYear, 1920 + index);
+  }
+}
+
+TEST_F(PlayerDialogsTest, PhotoAssignmentRefusesABlankChoiceAndDeletesToTheBlankPhoto) {
+  QvPlayerPhotoAssignment dialog;
+  PlayerRecord p;
+  p.FirstName = "Ilsa";
+  p.LastName = "Varn";
+  p.PhotoFile = "ilsa.jpg";
+  dialog.UsePlayer(&p, "");
+  Run<QvPlayerPhotoAssignment>(dialog, [&](QvPlayerPhotoAssignment& w) {
+    EXPECT_EQ(w.AssignCommand.Caption(), "Assign Above Photo To Ilsa Varn");
+    ui::Dispatch([&] { w.AssignCommand.UserClick(); });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Can't assign a blank image!");
+    EXPECT_TRUE(w.Visible());
+    ui::Dispatch([&] { w.DeleteCommand.UserClick(); });
+  });
+  EXPECT_EQ(league::Trim(p.PhotoFile.str()), "Blank.jpg");
+  EXPECT_EQ(PhotoSearchAddress(p), "https://duckduckgo.com/?iax=images&ia=images&q=Ilsa%20Varn%20hockey%20Images");
+  EXPECT_EQ(DaysInSeasonMonth(6), 29);
+  EXPECT_EQ(DaysInSeasonMonth(1), 30);
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+#include "players/windows/database/database_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "league/era_file.h"
+#include "league/labels.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+
+using namespace league;
+using namespace players;
+using testing_support::ProgramTest;
+
+namespace {
+
+class DatabaseCellsTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    LoadStatLabels();
+    LoadWordTables();
+    EraRecord& e = EraTable().Era[2005];
+    e.GoalsPerGamePro = 2.8;
+    e.AssistsPerGoalPro = 1.7;
+    e.GamesPro = 82;
+    EraTable().Era[2009] = e;
+    Teams().LeagueTeams[3].InUse = 1;
+    Teams().LeagueTeams[3].Abbrev = "PMW";
+  }
+
+  static PlayerRecord Player(int team = 3) {
+    PlayerRecord p;
+    p.PlayerNumber = 1;
+    p.TeamCode = static_cast<Integer>(team);
+    p.FirstName = "Ovar";
+    p.LastName = "Stellan";
+    p.SeasonYear = 2005;
+    p.PositionFlags[2] = 1;
+    return p;
+  }
+
+  static std::string Cell(const std::string& keyword, const PlayerRecord& p, int set = ViewerReal, bool hide = false) {
+    CellContext c;
+    c.StatSet = set;
+    c.HideRealStats = hide;
+    return CellText(keyword, p, c, ViewerSalary(p, set));
+  }
+};
+
+struct CellCase {
+  const char* what;
+  std::function<void(PlayerRecord&)> shape;
+  const char* keyword;
+  int set;
+  const char* text;
+};
+
+void ExpectCells(const std::vector<CellCase>& cases, const std::function<std::string(const CellCase&)>& cell) {
+  for (const CellCase& k : cases) EXPECT_EQ(cell(k), k.text) << k.what;
+}
+
+}  // namespace
+
+TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
+  const std::vector<CellCase> cases = {
+      {"forward 82 GP 30 G 40 A, no TOI, defence 50",
+       [](PlayerRecord& p) {
+         p.SeasonStats[1].GamesPlayed = 82;
+         p.SeasonStats[1].Goals = 30;
+         p.SeasonStats[1].Assists = 40;
+         p.DefenseRating = 50;
+       },
+       "SALARY", ViewerReal, "7,901,000"},
+      {"the same, hidden salary",
+       [](PlayerRecord& p) {
+         p.SeasonStats[1].GamesPlayed = 82;
+         p.SeasonStats[1].Goals = 30;
+         p.SeasonStats[1].Assists = 40;
+         p.DefenseRating = 50;
+       },
+       "HIDDEN SALARY", ViewerReal, "7901"},
+      {"goalie 80, 60 of 82 GP",
+       [](PlayerRecord& p) {
+         p.PositionFlags[2] = 0;
+         p.PositionFlags[5] = 1;
+         p.GoalieRating = 80;
+         p.SeasonStats[1].GamesPlayed = 60;
+       },
+       "HIDDEN SALARY", ViewerReal, "4610"},
+      {"nothing at all: the floor", [](PlayerRecord&) {}, "SALARY", ViewerReal, "250,000"},
+      {"a season without pro games takes its share from 2009",
+       [](PlayerRecord& p) {
+         p.SeasonYear = 2030;
+         p.PositionFlags[2] = 0;
+         p.PositionFlags[5] = 1;
+         p.GoalieRating = 80;
+         p.SeasonStats[1].GamesPlayed = 60;
+       },
+       "HIDDEN SALARY", ViewerReal, "4610"},
+  };
+  ExpectCells(cases, [this](const CellCase& k) {
+    PlayerRecord p = Player();
+    k.shape(p);
+    const PlayerRecord before = p;
+    const std::string text = Cell(k.keyword, p, k.set);
+    EXPECT_EQ(p.SeasonYear, before.SeasonYear);
+    return text;
+  });
+  // Without pro games in 2009 either the season counts in full; large
+  // salaries are shown without overflow.
+  EraTable().Era[2009].GamesPro = 0;
+  PlayerRecord p = Player();
+  p.SeasonYear = 2030;
+  EXPECT_EQ(ViewerSalary(p, ViewerReal), 250);
+  EXPECT_EQ(GroupedSalary(3000000), "3,000,000,000");
+  EXPECT_EQ(GroupedSalary(1500), "1,500,000");
+  EXPECT_EQ(GroupedSalary(0), "");
+}
+
+TEST_F(DatabaseCellsTest, OnIceAndRealReplayCells) {
+  Teams().LeagueTeams[3].TeamTotals[2].ShotsOnGoal = 2000;
+  Teams().LeagueTeams[3].TeamTotals[2].MissedShots = 400;
+  Teams().LeagueTeams[3].TeamTotals[2].BlockedShots = 200;
+  Teams().LeagueTeams[3].OpponentTotals[2].ShotsOnGoal = 1900;
+  Teams().LeagueTeams[3].OpponentTotals[2].MissedShots = 400;
+  Teams().LeagueTeams[3].OpponentTotals[2].BlockedShots = 200;
+  auto attempts = [](PlayerRecord& p) {
+    p.OnIceShots[1] = 400;
+    p.OnIceMissedShots[1] = 150;
+    p.OnIceBlockedShots[1] = 100;
+    p.OnIceShots[2] = 380;
+    p.OnIceMissedShots[2] = 140;
+    p.OnIceBlockedShots[2] = 90;
+    p.OnIceGoals[1] = 40;
+    p.OnIceGoals[2] = 30;
+  };
+  const std::vector<CellCase> cases = {
+      {"Corsi 650 of 1260", attempts, "CORSI", ViewerReal, "51.6"},
+      {"Corsi relative to 2600 of 5100", attempts, "CORSI REL", ViewerReal, "0.6"},
+      {"no attempts on a team with attempts", [](PlayerRecord&) {}, "CORSI REL", ViewerReal, "-51.0"},
+      {"no attempts", [](PlayerRecord&) {}, "CORSI", ViewerReal, ""},
+      {"Fenwick 550 of 1070", attempts, "FENWICK", ViewerReal, "51.4"},
+      {"PDO", attempts, "PDO", ViewerReal, "102.1"},
+      {"goals for", attempts, "GOALS FOR", ViewerReal, "40"},
+      {"no goals for", [](PlayerRecord&) {}, "GOALS FOR", ViewerReal, ""},
+      {"TOI-REAL 98,430 s in 82 GP",
+       [](PlayerRecord& p) {
+         p.SeasonStats[1].TimeOnIce = 98430;
+         p.SeasonStats[1].GamesPlayed = 82;
+       },
+       "TOI-REAL", ViewerReplay, "20.0"},
+      {"TOI-REAL without games", [](PlayerRecord& p) { p.SeasonStats[1].TimeOnIce = 98430; }, "TOI-REAL", ViewerReal,
+       "0.0"},
+      {"TOI-REAL without time", [](PlayerRecord& p) { p.SeasonStats[1].GamesPlayed = 82; }, "TOI-REAL", ViewerReal, ""},
+      {"GAA-REPLAY 180 GA in 295,200 s",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].GoalsAgainst = 180;
+         p.SeasonStats[2].TimeOnIce = 295200;
+       },
+       "GAA-REPLAY", ViewerReal, "2.20"},
+      {"GAA-REPLAY 180 GA in 60 GP without time",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].GoalsAgainst = 180;
+         p.SeasonStats[2].GamesPlayed = 60;
+       },
+       "GAA-REPLAY", ViewerReal, "3.00"},
+      {"GAA-REPLAY without goals", [](PlayerRecord&) {}, "GAA-REPLAY", ViewerReal, "-"},
+      {"SAVE%-REAL 1620 saves, 180 GA",
+       [](PlayerRecord& p) {
+         p.SeasonStats[1].Saves = 1620;
+         p.SeasonStats[1].GoalsAgainst = 180;
+       },
+       "SAVE%-REAL", ViewerReplay, ".900"},
+      {"SAVE%-REAL without saves", [](PlayerRecord&) {}, "SAVE%-REAL", ViewerReal, "-"},
+      {"GP-REPLAY shown with the real set", [](PlayerRecord& p) { p.SeasonStats[2].GamesPlayed = 7; }, "GP-REPLAY",
+       ViewerReal, "7"},
+  };
+  ExpectCells(cases, [this](const CellCase& k) {
+    PlayerRecord p = Player();
+    k.shape(p);
+    return Cell(k.keyword, p, k.set);
+  });
+  // A free agent has no team figures but a PDO.
+  PlayerRecord agent = Player(PlayerTeamCode::FreeAgent);
+  attempts(agent);
+  EXPECT_EQ(Cell("TEAM SHOOTING%", agent), "");
+  EXPECT_EQ(Cell("CORSI", agent), "");
+  EXPECT_EQ(Cell("PDO", agent), "102.1");
+  PlayerRecord own = Player();
+  attempts(own);
+  EXPECT_EQ(Cell("TEAM SHOOTING%", own), "10.0");
+}
+
+TEST_F(DatabaseCellsTest, SeasonTotalsAndRates) {
+  auto toi = [](long seconds, int games) {
+    return [=](PlayerRecord& p) {
+      p.SeasonStats[2].TimeOnIce = seconds;
+      p.SeasonStats[2].GamesPlayed = static_cast<Byte>(games);
+    };
+  };
+  auto points = [](long seconds, int goals, int assists) {
+    return [=](PlayerRecord& p) {
+      p.SeasonStats[2].TimeOnIce = seconds;
+      p.SeasonStats[2].Goals = static_cast<Byte>(goals);
+      p.SeasonStats[2].Assists = static_cast<Integer>(assists);
+    };
+  };
+  auto goalie = [](int saves, int against) {
+    return [=](PlayerRecord& p) {
+      p.SeasonStats[2].Saves = static_cast<Integer>(saves);
+      p.SeasonStats[2].GoalsAgainst = static_cast<Integer>(against);
+    };
+  };
+  const std::vector<CellCase> cases = {
+      {"production 2,000 s, 3 points", points(2000, 2, 1), "PRODUCTION", ViewerReplay, "11:06"},
+      {"production 600 s, 1 point", points(600, 1, 0), "PRODUCTION", ViewerReplay, "10:00"},
+      {"production 59 s, 1 point", points(59, 0, 1), "PRODUCTION", ViewerReplay, "0:59"},
+      {"production without points", points(600, 0, 0), "PRODUCTION", ViewerReplay, ""},
+      {"TOI 1,229 s", toi(1229, 1), "TIME ON ICE", ViewerReplay, "20"},
+      {"TOI 1,230 s", toi(1230, 1), "TIME ON ICE", ViewerReplay, "21"},
+      {"TOI/GP 1,229 s in 2", toi(1229, 2), "TIME ON ICE/GP", ViewerReplay, "10.0"},
+      {"TOI per game 1,229 s in 2", toi(1229, 2), "TIME ON ICE PER GAME", ViewerReplay, "10.2"},
+      {"TOI per game without time", toi(0, 2), "TIME ON ICE PER GAME", ViewerReplay, "-"},
+      {"TOI/GP without games", toi(0, 0), "TIME ON ICE/GP", ViewerReplay, "0.0"},
+      {"save % 28 and 2", goalie(28, 2), "SAVE %", ViewerReplay, ".933"},
+      {"save % 10 and 0", goalie(10, 0), "SAVE %", ViewerReplay, "1.000"},
+      {"save % without saves", goalie(0, 3), "SAVE %", ViewerReplay, "-"},
+      {"shots against: saves and goals", goalie(28, 2), "SHOTS AGAINST", ViewerReplay, "30"},
+      {"GAA 6 in 7,200 s",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].GoalsAgainst = 6;
+         p.SeasonStats[2].TimeOnIce = 7200;
+       },
+       "GOALS ALLOWED AVERAGE", ViewerReplay, "3.00"},
+      {"penalty minutes per 60",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].PenaltyMinutes = 12;
+         p.SeasonStats[2].TimeOnIce = 5400;
+       },
+       "PENALTY MINUTES/60", ViewerReplay, "8.0"},
+      {"plus minus", [](PlayerRecord& p) { p.SeasonStats[2].PlusMinus = -7; }, "PLUS MINUS", ViewerReplay, "-7"},
+      {"suspensions are not real-life figures", [](PlayerRecord& p) { p.GamesSuspended = 3; }, "GAMES SUSPENDED",
+       ViewerReal, ""},
+      {"real minors", [](PlayerRecord& p) { p.MinorPenaltiesReal = 9; }, "MINOR PENALTIES", ViewerReal, "9"},
+      {"home cells are empty with the real set", [](PlayerRecord& p) { p.HomeStats[1].GamesPlayed = 5; },
+       "GAMES PLAYED-HOME", ViewerReal, ""},
+      {"road assists may go below 0",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].Assists = 10;
+         p.HomeStats[2].Assists = 12;
+       },
+       "ASSISTS-ROAD", ViewerReplay, "-2"},
+      {"road power-play goals show 0",
+       [](PlayerRecord& p) {
+         p.SeasonStats[2].PowerPlayGoals = 2;
+         p.HomeStats[2].PowerPlayGoals = 3;
+       },
+       "POWERPLAY GOALS-ROAD", ViewerReplay, "0"},
+  };
+  ExpectCells(cases, [this](const CellCase& k) {
+    PlayerRecord p = Player();
+    k.shape(p);
+    return Cell(k.keyword, p, k.set);
+  });
+}
+
+TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
+  struct Rescale {
+    int year, defence, hitting;
+    bool defenceman;
+    int shown;
+  };
+  for (const Rescale& r :
+       {Rescale{1954, 80, 6, false, 2}, Rescale{1954, 80, 6, true, 3}, Rescale{1960, 90, 10, false, 7},
+        Rescale{1966, 20, 9, false, 8}, Rescale{1970, 0, 12, false, 10}, Rescale{1955, 80, 6, false, 6}}) {
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(r.year);
+    p.DefenseRating = static_cast<Byte>(r.defence);
+    p.HittingRating = static_cast<Byte>(r.hitting);
+    p.PositionFlags[4] = r.defenceman ? 1 : 0;
+    EXPECT_EQ(ShownHittingRating(p), r.shown) << r.year << " " << r.defence << " " << r.hitting;
+    EXPECT_EQ(p.HittingRating, r.hitting);  // the record keeps its byte
+    p.HittingRescaleMarker = PlayerMarker::HittingRescaleMarker;
+    EXPECT_EQ(ShownHittingRating(p), r.hitting);  // done once already
+  }
+  struct Star {
+    int value;
+    const char* text;
+  };
+  for (const Star& s : {Star{0, "   -"}, Star{1, "   *"}, Star{2, "   **"}, Star{3, "  ***"}, Star{4, ""}}) {
+    PlayerRecord p = Player();
+    p.PenaltyKillRating = static_cast<Byte>(s.value);
+    EXPECT_EQ(Cell("PENALTY KILL", p), s.text) << s.value;
+  }
+  PlayerRecord p = Player();
+  p.OffenseRating = 101;
+  p.DefenseRating = 75;
+  p.SkatingRating = 11;
+  p.PassingRating = 11;
+  p.SportsmanshipRating = 7;
+  EXPECT_EQ(Cell("OFFENSE", p), "10+");
+  EXPECT_EQ(Cell("DEFENSE", p), "7.5");
+  EXPECT_EQ(Cell("SKATING", p), "10");
+  EXPECT_EQ(Cell("PASSING", p), "10+");
+  EXPECT_EQ(Cell(ColumnKeyword(113), p), "7");
+  EXPECT_EQ(Cell(ColumnKeyword(113), p, ViewerReplay, true), "NA");
+}
+
+TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
+  RowFilter f;
+  f.StatSet = ViewerReplay;
+  f.TeamShown[3] = 1;
+  f.Minimum = "500 Minutes";
+  PlayerRecord p = Player();
+  p.SeasonStats[2].GamesPlayed = 40;
+  p.SeasonStats[2].TimeOnIce = 30000;
+  EXPECT_TRUE(RowListed(p, f));
+  p.SeasonStats[2].TimeOnIce = 29999;
+  EXPECT_FALSE(RowListed(p, f));
+  f.Minimum = "None";
+
+  // Name beginnings, case-blind, as typed.
+  f.FirstName = "jo";
+  for (const char* name : {"John", "Jonas"}) {
+    p.FirstName = name;
+    EXPECT_TRUE(RowListed(p, f)) << name;
+  }
+  p.FirstName = "Bo Jo";
+  EXPECT_FALSE(RowListed(p, f));
+  f.FirstName.clear();
+
+  // Years: 1869 switches the bound off.
+  f.FirstYear = "2006";
+  EXPECT_FALSE(RowListed(p, f));
+  f.FirstYear = "1869";
+  EXPECT_TRUE(RowListed(p, f));
+
+  // The goalie layout lists goalies only; free agents need their box.
+  f.ReportNumber = 6;
+  EXPECT_FALSE(RowListed(p, f));
+  f.ReportNumber = 1;
+  PlayerRecord agent = Player(PlayerTeamCode::FreeAgent);
+  agent.SeasonStats[2].GamesPlayed = 3;
+  agent.OriginalTeam = "ABC";
+  EXPECT_FALSE(RowListed(agent, f));
+  f.FreeAgents = true;
+  EXPECT_TRUE(RowListed(agent, f));
+  EXPECT_EQ(TeamCell(agent), "ABC*");
+  PlayerRecord former = Player(1003);
+  EXPECT_EQ(TeamCell(former), "PMW");
+
+  p.FirstName = "Ovar";
+  EXPECT_EQ(NameCell(p), "Stellan,Ovar");
+  p.ShortName = "Stellan O";
+  EXPECT_EQ(NameCell(p), "Stellan,O");
+
+  struct Pos {
+    std::vector<int> flags;
+    const char* text;
+  };
+  for (const Pos& k : {Pos{{1, 3}, "LW RW"}, Pos{{1, 2, 3}, "F"}, Pos{{1, 2, 3, 5}, "F G"}, Pos{{1, 2, 3, 4}, "F D"},
+                       Pos{{2}, "C"}, Pos{{}, ""}}) {
+    PlayerRecord q;
+    for (int flag : k.flags) q.PositionFlags[flag] = 1;
+    EXPECT_EQ(PositionText(q), k.text);
+  }
+}
+
+TEST_F(DatabaseCellsTest, HeadingsWidthsAndSortKeys) {
+  struct Head {
+    int code;
+    const char* heading;
+    int width;
+  };
+  for (const Head& h : {Head{1, "   GP", 450}, Head{2, "   G", 370}, Head{4, " P", 500}, Head{13, "    PROD", 800},
+                        Head{101, "     Off", 575}, Head{312, "Goals", 500}, Head{314, "   Ast", 500},
+                        Head{311, "  Rp", 400}, Head{352, "T-Shoot%", 900}, Head{354, "  PDO", 550},
+                        Head{300, "alary", 0}, Head{265, "     Salary", 850}, Head{36, "Fight", 550}}) {
+    const ColumnHead c = HeadOfCode(h.code);
+    EXPECT_EQ(c.Heading, h.heading) << h.code;
+    EXPECT_EQ(c.Width, h.width) << h.code;
+  }
+  EXPECT_EQ(ColumnKeyword(42), "SHOTS AGAINST");
+  // Keyed by number: the goalie highs by saves, the metrics by PDO.
+  EXPECT_EQ(SortKeyOfLayout(13), "SVS");
+  EXPECT_EQ(SortKeyOfLayout(18), "PDO");
+  EXPECT_EQ(SortKeyOfLayout(6), "GAA");
+  EXPECT_TRUE(SortsAscending(6));
+  EXPECT_EQ(SortKeyOfLayout(40), "P");
+}

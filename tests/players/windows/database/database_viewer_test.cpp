@@ -1,0 +1,382 @@
+// The player database viewer over a small league whose season was played:
+// layouts, team filter, heading sort, CSV read back, the printed report,
+// the card of a row, the layout window and the player search; the league
+// folder and the player list are as they were afterwards.
+#include "players/windows/database/database_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/main_window/linked_windows.h"
+#include "app/season_runner/season_runner.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "players/card_entry.h"
+#include "players/windows/database/player_search.h"
+#include "players/windows/database/report_layout_window.h"
+#include "postgame/post_game.h"
+#include "reports/leaders/leader_database.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/save_dialogs.h"
+#include "season/schedule/schedule_order.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "ui/event.h"
+
+namespace {
+
+using namespace players;
+namespace fs = std::filesystem;
+
+std::vector<std::vector<std::string>> ReadCsv(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const char c = line[k];
+      if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
+        fields.back() += '"';
+        ++k;
+      } else if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+  std::vector<CardContext> cards;
+  std::vector<std::string> routed;
+
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    PlaySeason();
+    postgame::UninstallGameEnd();
+    SetPlayerCardWindow([this](const CardContext& c) { cards.push_back(c); });
+    reports::SetStatReport([this] { routed.push_back(league::Program().ReportKind); });
+    league::LoadTeams();
+    reports::LoadDataBase();
+  }
+  void TearDown() override {
+    // Each test opens the windows afresh.
+    DatabaseViewer().Unload();
+    ReportLayoutWindow().Unload();
+    PlayerSearchWindow().Unload();
+    SetPlayerCardWindow(nullptr);
+    reports::SetStatReport(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  void PlaySeason() {
+    league::SeedRandom(7);
+    app::EngineGameRunner runner;
+    league::ProgramState& p = league::Program();
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= std::min<int>(sked.ScheduleCount, 8); ++i) {
+      const league::GameRecord& game = sked.Schedule[i];
+      p.SelectedMonth = game.Month;
+      p.TodayDay = game.Day;
+      p.TodayMonth = season::SeasonMonthIndex(game.Month);
+      p.GameInProgress = "Y";
+      p.GameScreenShown = "N";
+      std::string message;
+      ASSERT_TRUE(runner.PlayWithoutDisplay(i, message)) << message;
+    }
+    p.GameInProgress = "N";
+  }
+  std::map<std::string, std::vector<league::Byte>> Folder() {
+    std::map<std::string, std::vector<league::Byte>> files;
+    for (const auto& e : fs::recursive_directory_iterator(leagueDir))
+      if (e.is_regular_file()) files[e.path().string()] = testing_support::ReadFileBytes(e.path());
+    return files;
+  }
+  std::vector<std::vector<league::Byte>> ListImages() {
+    std::vector<std::vector<league::Byte>> images;
+    for (const league::PlayerRecord& r : reports::LeaderData().PlayerDatabase) images.push_back(league::Pack(r));
+    return images;
+  }
+  // Shows the viewer with a script of the user's steps.
+  void WithViewer(const std::function<void(QVVIEWDATAPLAYER&)>& steps) {
+    host.modalScripts["QVVIEWDATAPLAYER"] = [steps](ui::Form& f) {
+      auto& v = static_cast<QVVIEWDATAPLAYER&>(f);
+      steps(v);
+      v.ExitCommand.UserClick();
+    };
+    // As the main window's "Database" opens it.
+    app::RunLink(app::Link::QVVIEWDATAPLAYER);
+  }
+  static int ColumnOf(const QVVIEWDATAPLAYER& v, const std::string& heading) {
+    for (int c = 0; c < v.DATAgrid.Cols(); ++c)
+      if (league::Trim(v.DATAgrid.TextMatrix(0, c)) == heading) return c;
+    return -1;
+  }
+  static int Number(const std::string& text) { return std::atoi(league::Trim(text).c_str()); }
+};
+
+// The whole demo league as the tools make it.
+class DemoLeagueViewerTest : public DatabaseViewerTest {
+ protected:
+  bool WholeDemoLeague() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) {
+  const auto folderBefore = Folder();
+  const auto listBefore = ListImages();
+  const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
+  const reports::LeaderDatabase& list = reports::LeaderData();
+
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);  // "Replay Stats": the games just played
+    ASSERT_EQ(v.ReportList.List(5).substr(0, 6), "Goalie");
+    v.ReportList.UserSelect(5);
+    ASSERT_GT(v.RowCount(), 0);
+    const int sa = ColumnOf(v, "SA"), svs = ColumnOf(v, "Svs"), ga = ColumnOf(v, "GA"), gaa = ColumnOf(v, "GAA");
+    ASSERT_GT(sa, 2);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p = list.PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      EXPECT_EQ(p.PositionFlags[5], 1);
+      EXPECT_EQ(Number(v.DATAgrid.TextMatrix(r, sa)),
+                Number(v.DATAgrid.TextMatrix(r, svs)) + Number(v.DATAgrid.TextMatrix(r, ga)));
+    }
+    // The goalie layout starts from the lowest goals against average.
+    for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+      if (v.DATAgrid.TextMatrix(r, gaa) != "-" && v.DATAgrid.TextMatrix(r - 1, gaa) != "-") {
+        EXPECT_LE(std::atof(v.DATAgrid.TextMatrix(r - 1, gaa).c_str()),
+                  std::atof(v.DATAgrid.TextMatrix(r, gaa).c_str()));
+      }
+
+    // One team: its players and its former players only.
+    v.ReportList.UserSelect(0);  // "Basic"
+    const int teamEntry = 37;
+    v.TeamList.UserSelect(teamEntry);
+    const std::string city = league::Trim(v.TeamList.List(teamEntry));
+    ASSERT_GT(v.RowCount(), 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p = list.PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      const int code = p.TeamCode > 1000 ? p.TeamCode - 1000 : p.TeamCode;
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[code].City.str()), city);
+    }
+
+    // Heading sort: left click descending by goals, then numbered again.
+    const int goals = ColumnOf(v, "G");
+    ASSERT_GT(goals, 2);
+    v.HeaderGrid.SetMouseCell(0, goals);
+    v.HeaderGrid.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      EXPECT_EQ(v.DATAgrid.TextMatrix(r, 0), std::to_string(r));
+      if (r > 1) {
+        EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, goals)), Number(v.DATAgrid.TextMatrix(r, goals)));
+      }
+    }
+    v.HeaderGrid.UserMouseDown(ui::vbRightButton, 0, 0, 0);
+    EXPECT_LE(Number(v.DATAgrid.TextMatrix(1, goals)), Number(v.DATAgrid.TextMatrix(v.DATAgrid.Rows() - 1, goals)));
+
+    // CSV: every row as many fields as the heading, the name one field.
+    host.modalScripts["QvCsv"] = [&](ui::Form& f) {
+      auto& d = static_cast<reports::QvCsv&>(f);
+      d.Dir1.SetFolder(outside.string());
+      d.FileNameText.SetText("players");
+      d.SaveCommand.UserClick();
+    };
+    v.CsvCommand.UserClick();
+    const auto rows = ReadCsv(outside / "players.csv");
+    ASSERT_EQ(static_cast<int>(rows.size()), v.DATAgrid.Rows());
+    for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
+    EXPECT_EQ(rows[0][1], league::Trim(v.DATAgrid.TextMatrix(0, 1)));
+    EXPECT_NE(rows[1][1].find(','), std::string::npos);
+    EXPECT_EQ(rows[1][1], v.DATAgrid.TextMatrix(1, 1));
+    EXPECT_EQ(rows[1][2], v.DATAgrid.TextMatrix(1, 2));
+
+    // The card gets the row's own record.
+    const int row = v.DATAgrid.Rows() - 1;
+    const int entry = Number(v.DATAgrid.TextMatrix(row, v.EntryColumn()));
+    v.DATAgrid.UserDblClickCell(row, 1);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(cards[0].Records.size(), 1u);
+    EXPECT_EQ(cards[0].Opener, CardOpener::Viewer);
+    EXPECT_EQ(league::Pack(cards[0].Records[0]), league::Pack(list.PlayerDatabase[entry]));
+    EXPECT_EQ(NameCell(cards[0].Records[0]), v.DATAgrid.TextMatrix(row, 1));
+
+    // Free agents: on their own, and added to a team by their box.
+    v.Zlist.UserSelect(0);
+    v.TeamList.UserSelect(v.TeamList.ListCount() - 1);
+    ASSERT_GT(v.RowCount(), 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) EXPECT_TRUE(v.DATAgrid.TextMatrix(r, 2).ends_with("*")) << r;
+    const int agents = v.RowCount();
+    v.TeamList.UserSelect(teamEntry);
+    const int teamRows = v.RowCount();
+    v.FreeAgentCheck.UserClick();
+    EXPECT_EQ(v.RowCount(), teamRows + agents);
+    v.FreeAgentCheck.UserClick();
+    EXPECT_EQ(v.RowCount(), teamRows);
+  });
+  EXPECT_TRUE(routed.empty());
+  EXPECT_EQ(Folder(), folderBefore);
+  EXPECT_EQ(ListImages(), listBefore);
+}
+
+TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
+  const auto listBefore = ListImages();
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    v.ReportList.UserSelect(17);  // "Advanced Metrics": replay skaters
+    ASSERT_GT(v.RowCount(), 0);
+    const int corsi = ColumnOf(v, "Corsi"), pdo = ColumnOf(v, "PDO");
+    ASSERT_GT(corsi, 2);
+    int shown = 0;
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r)
+      if (!v.DATAgrid.TextMatrix(r, corsi).empty()) ++shown;
+    EXPECT_GT(shown, 0);
+    // Sorted by PDO from the highest.
+    for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+      if (!v.DATAgrid.TextMatrix(r, pdo).empty() && !v.DATAgrid.TextMatrix(r - 1, pdo).empty()) {
+        EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, pdo).c_str()),
+                  std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
+      }
+
+    // Ratings with every column the layout has, hitting among them.
+    v.ReportList.UserSelect(2);
+    EXPECT_GT(ColumnOf(v, "Hit"), 2);
+    // Goalie rates: exactly two report columns, from slots 14 and 15.
+    v.ReportList.UserSelect(13);
+    EXPECT_EQ(v.DATAgrid.Cols(), 3 + 2 + 1);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Dur");
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "Rate");
+
+    // Position, age and salary columns; the salary heading sorts by number.
+    v.ReportList.UserSelect(0);
+    v.PositionCheck.UserClick();
+    v.AgeCheck.UserClick();
+    v.SalaryCheck.UserClick();
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Pos");
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "Age");
+    const int salary = v.EntryColumn() - 2;
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, salary)), "Salary");
+    v.HeaderGrid.SetMouseCell(0, salary);
+    v.HeaderGrid.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
+    for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+      EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, salary + 1)), Number(v.DATAgrid.TextMatrix(r, salary + 1)));
+
+    // The printed report: ten rows, names from column 5, one line a row.
+    v.PrintMaxList.UserSelect(1);
+    v.PrintCommand.UserClick();
+    const std::vector<std::string> lines = v.ReportLines();
+    ASSERT_EQ(lines.size(), std::min<std::size_t>(11, v.DATAgrid.Rows()));
+    EXPECT_EQ(lines[1].substr(0, 4), "1   ");
+    EXPECT_EQ(lines[1].substr(4, v.DATAgrid.TextMatrix(1, 1).size()), v.DATAgrid.TextMatrix(1, 1));
+
+    // A league that hides real-life statistics: replay only, ratings "NA".
+    league::Rules().HideRealStats = 1;
+    v.ReportList.UserSelect(2);
+    EXPECT_FALSE(v.Zlist.Enabled());
+    EXPECT_EQ(v.StatSet(), ViewerReplay);
+    ASSERT_GT(v.RowCount(), 0);
+    ASSERT_GT(ColumnOf(v, "Off"), 2);
+    EXPECT_EQ(v.DATAgrid.TextMatrix(1, ColumnOf(v, "Off")), "NA");
+    league::Rules().HideRealStats = 0;
+    v.ReportList.UserSelect(0);
+    EXPECT_TRUE(v.Zlist.Enabled());
+
+    // Real statistics: the goalie highs are refused by "&Refresh".
+    v.Zlist.UserSelect(0);
+    v.ReportList.UserSelect(12);
+    host.messages.clear();
+    v.Command1.UserClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "This report is not available for real statistics");
+  });
+  EXPECT_EQ(routed, std::vector<std::string>{"DATABASE"});
+  std::ifstream report(leagueDir / "VZ.txt");
+  EXPECT_TRUE(report.good());
+  EXPECT_EQ(ListImages(), listBefore);
+}
+
+TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
+      auto& w = static_cast<QVVIEWDATAPREFERENCES&>(f);
+      EXPECT_EQ(w.ReportNumber(), 15);
+      // A built-in layout refuses a slot and a deletion alike.
+      host.messages.clear();
+      w.ColumnList.UserClickCell(0, 0);
+      EXPECT_EQ(w.SelectedSlot(), 0);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, BuiltInLayoutMessage);
+      w.ReportList.UserSelect(19);  // layout 20
+      w.ReportText.SetText("My Skaters");
+      w.ReportText.UserLostFocus();
+      w.ColumnList.UserClickCell(2, 0);
+      EXPECT_EQ(w.SelectedSlot(), 3);
+      w.SpecialList.UserSelect(0);
+      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 265);
+      EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Salary");
+      w.PerGameList.UserSelect(0);  // "Goals per Game"
+      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 50);
+      w.Command1.UserClick();
+    };
+    v.PreferencesCommand.UserClick();
+    // The viewer comes back on the saved layouts.
+    v.ReportList.UserSelect(19);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 1)), "My Skaters");
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "G");
+    EXPECT_EQ(v.DATAgrid.Cols(), 3 + 1 + 1);
+  });
+}
+
+TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
+  const reports::LeaderDatabase& list = reports::LeaderData();
+  const league::PlayerRecord& someone = list.PlayerDatabase[1];
+  const std::string last = league::Trim(someone.LastName.str());
+  host.modalScripts["QVPLAYERSEARCH"] = [&](ui::Form& f) {
+    auto& s = static_cast<QVPLAYERSEARCH&>(f);
+    s.Lasttext.SetText("  " + league::LowerCase(last.substr(0, 3)) + " ");
+    s.Command2.UserClick();
+    ASSERT_GT(s.List1.ListCount(), 0);
+    for (const league::PlayerRecord& p : s.MatchPlayers())
+      EXPECT_EQ(league::UpperCase(league::Trim(p.LastName.str())).substr(0, 3), league::UpperCase(last.substr(0, 3)));
+    EXPECT_EQ(s.List1.List(0), SearchLine(s.MatchPlayers()[0]));
+    s.List1.SetListIndex(0);
+    s.List1.UserDblClick();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].Opener, CardOpener::Search);
+    EXPECT_EQ(cards[0].Records[0].PlayerNumber, s.MatchPlayers()[0].PlayerNumber);
+    s.Command1.UserClick();
+  };
+  app::RunLink(app::Link::QVPLAYERSEARCH);
+  // Both boxes empty: every listed player-season, capped with a message.
+  bool more = false;
+  const auto all = SearchPlayers("", "", 1000000, &more);
+  EXPECT_FALSE(more);
+  const long listed =
+      std::count_if(list.PlayerDatabase.begin() + 1, list.PlayerDatabase.end(), [](const league::PlayerRecord& p) {
+        return league::IsTeamNumber(p.TeamCode) || p.TeamCode == league::PlayerTeamCode::FreeAgent;
+      });
+  EXPECT_GE(static_cast<long>(all.size()), listed);
+  EXPECT_GT(listed, 0);
+  const auto capped = SearchPlayers("", "", 5, &more);
+  EXPECT_EQ(capped.size(), 5u);
+  EXPECT_TRUE(more);
+}

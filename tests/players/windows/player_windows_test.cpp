@@ -1,0 +1,665 @@
+// The roster's maintenance windows over the demo league, headless: opened
+// from the roster window's commands as a user would, their edits reach the
+// league files and nothing else does.
+#include "players/windows/player_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "league/era_file.h"
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "platform/sound.h"
+#include "players/default_ratings.h"
+#include "players/card_entry.h"
+#include "players/windows/card/player_card_window.h"
+#include "players/windows/editors/player_editor_window.h"
+#include "players/windows/editors/player_photos_window.h"
+#include "players/windows/roster_tools/roster_management_window.h"
+#include "players/windows/editors/team_editor_window.h"
+#include "players/windows/roster_tools/trade_windows.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+#include "tools/leaguebuilder/league_builder.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+using league::Byte;
+using league::PlayerRecord;
+using Files = std::map<std::string, std::vector<Byte>>;
+
+class PlayerWindowsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    built = tools::BuildLeague(leagueDir,
+                               tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::Settings().ProgramSetup.RosterTabOption = 0;
+    league::Settings().ProgramSetup.RosterDisplayOption = 1;
+    teams::RosterLinks().OpenWindow = [](const std::string& window) {
+      if (!players::OpenPlayerWindow(window)) ADD_FAILURE() << "no window " << window;
+    };
+  }
+  void TearDown() override {
+    teams::RosterLinks().OpenWindow = nullptr;
+    teams::ResetRosterWindow();
+    ProgramTest::TearDown();
+  }
+  // Team 1's roster, the script run while it shows; OK closes (and saves) it.
+  void Roster(const std::function<void(teams::QVROSTER&)>& script) {
+    host.modalScripts["QVROSTER"] = [&, script](ui::Form& form) {
+      auto& w = static_cast<teams::QVROSTER&>(form);
+      script(w);
+      ui::Dispatch([&] { w.OKCommand.UserClick(); });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  }
+  // The league's files; the posting journal is the writes' own book-keeping.
+  Files LeagueFiles() const {
+    Files files;
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.is_regular_file() && e.path().filename() != "Folder.jnl~")
+        files[e.path().filename().string()] = testing_support::ReadFileBytes(e.path());
+    return files;
+  }
+  // Player records that differ beyond their form, which every load of a
+  // team draws again.
+  static std::set<long> ChangedPlayers(const std::vector<Byte>& a, const std::vector<Byte>& b) {
+    std::set<long> changed;
+    for (long n : ChangedRecords(a, b, league::PlayerRecordLength)) {
+      PlayerRecord was =
+          n <= static_cast<long>(a.size() / league::PlayerRecordLength) ? RecordIn(a, n) : PlayerRecord{};
+      const PlayerRecord now = RecordIn(b, n);
+      was.Form = now.Form;
+      if (league::Pack(was) != league::Pack(now)) changed.insert(n);
+    }
+    return changed;
+  }
+  static std::set<std::string> ChangedFiles(const Files& a, const Files& b) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : b)
+      if (!a.count(name) || a.at(name) != bytes) names.insert(name);
+    for (const auto& [name, bytes] : a)
+      if (!b.count(name)) names.insert(name);
+    return names;
+  }
+  // Records (1-based) of a file of fixed-length records whose bytes differ.
+  static std::set<long> ChangedRecords(const std::vector<Byte>& a, const std::vector<Byte>& b, std::size_t length) {
+    std::set<long> changed;
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const Byte x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+      if (x != y) changed.insert(static_cast<long>(i / length) + 1);
+    }
+    return changed;
+  }
+  static PlayerRecord RecordIn(const std::vector<Byte>& file, long n) {
+    PlayerRecord p;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * league::PlayerRecordLength;
+    league::Unpack(p, file.data() + at, std::min(league::PlayerRecordLength, file.size() - at));
+    return p;
+  }
+  int FirstRosterSlot(const teams::QVROSTER& w) const { return w.RosterSlotTable[1]; }
+
+  tools::BuiltLeague built;
+  std::vector<int> released;
+  testing_support::TestHost host;
+};
+
+}  // namespace
+
+TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int side = league::Program().SideSlot;
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(side, slot);
+    // An inactive player who is always active when available: showing him
+    // must not make him active.
+    p.InactiveFlag = league::PlayerInactive;
+    p.AlwaysActiveWhenAvailable = 1;
+    p.GoaliePullAfterGoalsAllowed = 11;
+    p.ExtraAttackerRank = 15;
+    const std::vector<Byte> before = league::Pack(p);
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      EXPECT_EQ(w.PlayerList.ListCount(), roster.FormModeA);
+      EXPECT_FALSE(w.Frame2.Enabled());  // nothing to edit before a player is shown
+      const std::string activeForwards = w.ActiveForwardsLabel.Caption();
+      ui::Dispatch([&] { w.PlayerList.UserSelect(0); });
+      EXPECT_EQ(w.ShownPlayer(), slot);
+      EXPECT_EQ(league::Pack(p), before);
+      EXPECT_EQ(w.ActiveCheck.Value(), ui::vbUnchecked);
+      EXPECT_EQ(w.AlwaysActiveWhenAvailableCheck.Value(), ui::vbChecked);
+      EXPECT_EQ(w.GoaliePullAfterGoalsAllowedList.Text(), "Team Setting");
+      EXPECT_NE(w.DepthLabel.Caption().find("\rXA #1\r"), std::string::npos);
+      EXPECT_EQ(w.EstimateToiLabel.Caption().rfind("Estimated TOI: ", 0), 0u);
+      EXPECT_EQ(w.PlayerGrid.TextMatrix(1, 1), players::TenthsRatingText(p.OffenseRating));
+      EXPECT_TRUE(w.Frame2.Enabled());
+      // The user's edits are stored.
+      ui::Dispatch([&] { w.ActiveCheck.UserClick(); });
+      EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
+      EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
+      if (p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1) {
+        EXPECT_EQ(std::stoi(w.ActiveForwardsLabel.Caption()), std::stoi(activeForwards) + 1);
+      }
+      p.InactiveStartMonth[2] = 3;
+      ui::Dispatch([&] { w.InactiveStartMonth[2].UserSelect(0); });  // "None"
+      EXPECT_EQ(p.InactiveStartMonth[2], 0);
+      ui::Dispatch([&] { w.UsageList[3].UserSelect(4); });
+      EXPECT_EQ(p.ShotAggressionRush, 5);
+      const int daily = league::GamePlans(1).UseDailyLineups;
+      ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+      EXPECT_EQ(league::GamePlans(1).UseDailyLineups, daily);  // stored by Ok only
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_EQ(league::GamePlans(1).UseDailyLineups, daily == 1 ? 0 : 1);
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    EXPECT_FALSE(host.shown.empty());
+  });
+}
+
+static int FirstFilledEntry(int team) {
+  for (int k = 1; k <= 50; ++k)
+    if (league::Teams().LeagueTeams[team].RosterPlayers[k] > 0) return k;
+  return 1;
+}
+
+TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    players::ResetRatingNotes();
+    players::RatingNotes().DatabaseRatingNotes(1, slot) = " Bk: 7";
+    players::RatingNotes().DatabaseRatingNotes(2, slot) = " Hi: 3";  // the other side's slot
+    league::Program().SelectedPlayer = slot;
+    std::string caption = "unset";
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      caption = static_cast<players::QvModifyPlayer&>(form).DBratingsLabel.Caption();
+      ui::Dispatch([&] { static_cast<players::QvModifyPlayer&>(form).Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(caption, " Bk: 7");
+    players::ResetRatingNotes();
+  });
+}
+
+TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
+  // The loads' own repairs of both teams reach the files first.
+  const int receiving = built.TeamNumbers.at(1);
+  teams::LoadTeam(receiving, 2);
+  teams::SaveTeam(receiving, 2);
+  Roster([](teams::QVROSTER&) {});
+  const Files start = LeagueFiles();
+
+  // Edit: the player's offence through the editor, saved by the roster.
+  long number = 0;
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    number = teams::SlotPlayer(1, slot).PlayerNumber;
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.EditedSlot(), slot);
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("9.5"); });
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+  });
+  const Files edited = LeagueFiles();
+  EXPECT_EQ(ChangedFiles(start, edited), std::set<std::string>{league::PlayersFileName});
+  const auto& before = start.at(league::PlayersFileName);
+  const auto& after = edited.at(league::PlayersFileName);
+  EXPECT_EQ(ChangedPlayers(before, after), std::set<long>{number});
+  PlayerRecord stored = RecordIn(after, number);
+  EXPECT_EQ(stored.OffenseRating, 95);
+  stored.OffenseRating = RecordIn(before, number).OffenseRating;
+  stored.Form = RecordIn(before, number).Form;
+  EXPECT_EQ(league::Pack(stored), league::Pack(RecordIn(before, number)));  // nothing else of him
+
+  // Trade him to the second team.
+  const long newNumber = static_cast<long>(after.size() / league::PlayerRecordLength) + 1;
+  Roster([&](teams::QVROSTER& roster) {
+    league::Program().SelectedPlayer = FirstRosterSlot(roster);
+    host.modalScripts["QVTRADEPLAYER"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVTRADEPLAYER&>(form);
+      int row = -1;
+      for (std::size_t i = 0; i < w.TeamNumbers.size(); ++i)
+        if (w.TeamNumbers[i] == receiving) row = static_cast<int>(i);
+      ASSERT_GE(row, 0);
+      for (int t : w.TeamNumbers) EXPECT_NE(t, 1);  // not to his own team
+      host.answers = {ui::vbYes, ui::vbNo};
+      ui::Dispatch([&] { w.TeamList.UserSelect(row); });
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_FALSE(w.Visible());
+    };
+    ui::Dispatch([&] { roster.TRADEPLAYER.UserClick(); });
+  });
+  const Files traded = LeagueFiles();
+  const auto& players = traded.at(league::PlayersFileName);
+  EXPECT_EQ(ChangedPlayers(after, players), (std::set<long>{number, newNumber}));
+  EXPECT_EQ(RecordIn(players, newNumber).TeamCode, receiving);
+  EXPECT_EQ(league::Trim(RecordIn(players, newNumber).LastName.view()), league::Trim(stored.LastName.view()));
+  EXPECT_NE(RecordIn(players, number).TeamCode, 1);
+  const std::set<long> teamsChanged =
+      ChangedRecords(edited.at(league::TeamsFileName), traded.at(league::TeamsFileName), league::TeamRecordLength);
+  for (long t : teamsChanged) EXPECT_TRUE(t == 1 || t == receiving) << t;
+  EXPECT_TRUE(teamsChanged.count(receiving));
+  for (const std::string& name : ChangedFiles(edited, traded))
+    EXPECT_TRUE(name == league::PlayersFileName || name == league::TeamsFileName || name == league::GamePlanFileName)
+        << name;
+
+  // Move the receiving team to an empty slot.
+  int target = 1;
+  while (league::Teams().LeagueTeams[target].InUse == 1) ++target;
+  league::Program().CurrentTeam = receiving;
+  league::Program().SideSlot = 1;
+  // The teams file as a save writes it (its blank slots repaired), so only
+  // the move differs.
+  league::LoadTeams();
+  league::SaveTeams();
+  const Files beforeMove = LeagueFiles();
+  host.modalScripts["QVMOVETEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMOVETEAM&>(form);
+    host.answers = {ui::vbYes};
+    ui::Dispatch([&] { w.List1.UserSelect(target - 1); });
+    ui::Dispatch([&] { w.List1.UserDblClick(); });
+  };
+  players::ShowMoveTeam();
+  const Files moved = LeagueFiles();
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[target].InUse, 1);
+  EXPECT_EQ(league::Teams().LeagueTeams[receiving].InUse, 0);
+  EXPECT_EQ(
+      ChangedRecords(beforeMove.at(league::TeamsFileName), moved.at(league::TeamsFileName), league::TeamRecordLength),
+      (std::set<long>{receiving, target}));
+  EXPECT_EQ(RecordIn(moved.at(league::PlayersFileName), newNumber).TeamCode, target);
+  // Only his team's players changed, and only their team code.
+  for (long n : ChangedPlayers(players, moved.at(league::PlayersFileName))) {
+    PlayerRecord was = RecordIn(players, n), now = RecordIn(moved.at(league::PlayersFileName), n);
+    EXPECT_TRUE(was.TeamCode == receiving || was.TeamCode == receiving + 1000) << n;
+    was.TeamCode = now.TeamCode;
+    was.Form = now.Form;
+    EXPECT_EQ(league::Pack(was), league::Pack(now)) << n;
+  }
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
+  Roster([&](teams::QVROSTER& roster) {
+    league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";
+    league::Teams().LeagueTeams[1].CoachPhotoFile = "coach.jpg";
+    league::Teams().LeagueTeams[1].GoalSongFile = "horn";
+    league::Teams().LeagueTeams[1].GoalSongSet = 1;
+    const league::TeamRecord team = league::Teams().LeagueTeams[1];
+    std::vector<std::vector<Byte>> players;
+    for (int k = 1; k <= 50; ++k) players.push_back(league::Pack(teams::SlotPlayer(1, k)));
+    int shown = 0;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      ++shown;
+      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      ui::Dispatch([&] { w.TeamOption[3].UserClick(); });
+      ui::Dispatch([&] { w.SkedScroll.UserChange(team.TeamStrength == 7 ? 6 : 7); });
+      // A base year with era data, and one without: refused.
+      const int year = team.SeasonYear == 2000 ? 2001 : 2000;
+      league::EraTable().Era[year].GamesPro = 82;
+      league::EraTable().Era[year].GoalsPerGamePro = 3.1;
+      league::EraTable().Era[1901].GamesPro = 0;
+      ui::Dispatch([&] { w.YearList.UserSelect(1); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a year that already contains era data!");
+      EXPECT_EQ(league::Teams().LeagueTeams[1].SeasonYear, team.SeasonYear);
+      ui::Dispatch([&] { w.YearList.UserSelect(year - 1900); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(teams::SlotPlayer(1, roster.RosterSlotTable[1]).SeasonYear, year);
+      ui::Dispatch([&] { w.CITYText.UserEdit("Elsewhere"); });
+      ui::Dispatch([&] { w.Command6.UserClick(); });  // Delete Logo
+      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(4); });
+      ui::Dispatch([&] { w.DeleteCoachPhotoCommand.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].CoachPhotoFile.view()), "");
+      ui::Dispatch([&] { w.DeleteWavCommand.UserClick(); });
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(team));
+    for (int k = 1; k <= 50; ++k) EXPECT_EQ(league::Pack(teams::SlotPlayer(1, k)), players[k - 1]) << k;
+
+    // Ok refuses to blank the city of a team in use, then stores the edit.
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      ui::Dispatch([&] { w.CITYText.UserEdit("  "); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_TRUE(w.Visible());
+      EXPECT_EQ(host.messages.back().prompt, "A team in use must have a city!");
+      ui::Dispatch([&] { w.CITYText.UserEdit("Port Vale"); });
+      ui::Dispatch([&] { w.WinText.UserEdit("-3"); });
+      ui::Dispatch([&] { w.LossText.UserEdit("2.5"); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    league::LoadTeams();
+    EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].City.view()), "Port Vale");
+    EXPECT_EQ(league::Teams().LeagueTeams[1].RealWins, team.RealWins);
+    EXPECT_EQ(league::Teams().LeagueTeams[1].RealLosses, 2);
+
+    // During a game the kind, base year and strength cannot be changed.
+    league::Program().GameInProgress = "Y";
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_FALSE(w.YearFrame.Enabled());
+      EXPECT_FALSE(w.KindFrame.Enabled());
+      EXPECT_FALSE(w.SkedScroll.Enabled());
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    league::Program().GameInProgress = "N";
+  });
+}
+
+// A double-click on a goal song plays it on the sound output and stores nothing.
+TEST_F(PlayerWindowsTest, TeamEditorPlaysTheGoalSongDoubleClicked) {
+  struct Heard : platform::SilentPlayer {
+    std::vector<std::string> urls;
+    void SetUrl(const std::string& path) override { urls.push_back(path); }
+  };
+  struct Device : platform::SoundDevice {
+    Heard players[3];
+    platform::MediaPlayer& Player(platform::MediaChannel c) override { return players[static_cast<int>(c)]; }
+  } device;
+  platform::SetSoundDevice(&device);
+  league::ProgramState& p = league::Program();
+  const std::filesystem::path sounds = leagueDir.parent_path() / "Sounds";
+  std::filesystem::create_directories(sounds);
+  testing_support::WriteFileBytes(sounds / "horn.wav", std::vector<Byte>(64, 1));
+  p.SoundFolder = sounds.string() + "/";
+  p.TeamEditorMode = "MODIFY";
+  p.CurrentTeam = 1;
+  const league::TeamRecord before = league::Teams().LeagueTeams[1];
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ASSERT_EQ(w.WavFileList.ListCount(), 1);
+    ui::Dispatch([&] { w.WavFileList.UserSelect(0); });
+    w.WavFileList.UserDblClick();
+    ui::Dispatch([&] { w.Command2.UserClick(); });  // Cancel
+  };
+  players::ShowTeamEditor();
+  platform::SetSoundDevice(nullptr);
+  ASSERT_EQ(device.players[0].urls.size(), 1u);
+  EXPECT_EQ(device.players[0].urls[0], p.SoundFolder + "horn.wav");
+  EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(before));
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
+  league::ProgramState& p = league::Program();
+  p.TeamEditorMode = "MODIFY";
+  p.CurrentTeam = 0;
+  p.TeamEditorScope = "LEAGUE";
+  int team = 0, strength = 0;
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ui::Dispatch([&] { w.TeamList.UserSelect(0); });
+    team = p.CurrentTeam;
+    strength = league::Teams().LeagueTeams[team].TeamStrength == 7 ? 6 : 7;
+    ui::Dispatch([&] { w.SkedScroll.UserChange(strength); });
+    ui::Dispatch([&] { w.Command1.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  p.TeamEditorScope = "TEAM";
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  // Read back from the files: the players carry the new strength too.
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].TeamStrength, strength);
+  const long number = league::Teams().LeagueTeams[team].RosterPlayers[FirstFilledEntry(team)];
+  EXPECT_EQ(league::ReadPlayerRecord(number).TeamStrengthCopy, strength);
+}
+
+TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.SeasonYear = 0;  // the team's year is taken, and stored only by Save
+    const int year = league::Teams().LeagueTeams[1].SeasonYear;
+    league::EraRecord& era = league::EraTable().Era[year];
+    era.SavePctPro = 90;
+    era.GoalsPerGamePro = 3;
+    era.AssistsPerGoalPro = 1.7;
+    era.PimPerGamePro = 24;
+    era.FightsPerGame = 0.6;
+    const std::vector<Byte> before = league::Pack(p);
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_FALSE(w.CreateStatsCommand.EnabledOnScreen());  // until the special editing is allowed
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      EXPECT_TRUE(w.Frame2.Enabled());
+      for (int k = 1; k <= 5; ++k)
+        if (w.PositionCheck[k].Value() == ui::vbChecked) ui::Dispatch([&] { w.PositionCheck[k].UserClick(); });
+      ui::Dispatch([&] { w.CreateStatsCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You Must Select At Least One Position!");
+      ui::Dispatch([&] { w.PositionCheck[2].UserClick(); });
+      ui::Dispatch([&] { w.GameList.UserSelect(82); });
+      ui::Dispatch([&] { w.ToiList.UserSelect(20); });
+      ui::Dispatch([&] { w.CreateStatsCommand.UserClick(); });
+      EXPECT_EQ(w.Box("GoalsText")->Text(), "20");
+      EXPECT_EQ(w.gGtext.Text(), "20");  // the goalie section's copy follows
+      ui::Dispatch([&] { w.gGPtext.UserEdit("81"); });
+      EXPECT_EQ(w.Box("GPtext")->Text(), "81");
+      ui::Dispatch([&] { w.gGPtext.UserEdit("82"); });
+      EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
+      EXPECT_EQ(league::Pack(p), before);
+      // Lowered by the initial 10 percent: 82 games become 74.
+      ui::Dispatch([&] { w.ProjectionAdjustmentCommand[0].UserClick(); });
+      EXPECT_EQ(w.Box("GPtext")->Text(), "74");
+      EXPECT_EQ(league::Pack(p), before);
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.Command1.UserClick(); });  // Cancel: "Exit without saving?"
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(league::Pack(p), before);
+    EXPECT_EQ(p.SeasonYear, 0);
+  });
+}
+
+TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
+  const std::filesystem::path photos = root / "photos";
+  std::filesystem::create_directories(photos);
+  Roster([&](teams::QVROSTER& roster) {
+    league::Program().PhotoFolder = photos.string() + "/";
+    const int slot = FirstRosterSlot(roster);
+    league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.Nickname = "Ace";  // stored without its quotes: showing him must not add them
+    p.UniformNumber = "A1";
+    const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
+    for (const std::string& name :
+         std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
+      testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
+    const std::vector<Byte> before = league::Pack(p);
+    host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVPHOTOS&>(form);
+      int row = -1;
+      for (int i = 0; i < w.PlayerList.ListCount(); ++i)
+        if (w.PlayerList.List(i) == last + "," + first) row = i;
+      ASSERT_GE(row, 0);
+      ui::Dispatch([&] { w.PlayerList.UserSelect(row); });
+      EXPECT_EQ(w.CurrentSlot(), slot);
+      EXPECT_EQ(league::Pack(p), before);
+      ASSERT_EQ(w.SuggestedList.ListCount(), 2);
+      EXPECT_EQ(w.SuggestedList.List(0), last + "_" + first + ".jpg");  // both names first
+      ui::Dispatch([&] { w.SuggestedList.UserSelect(0); });
+      ui::Dispatch([&] { w.USECommand.UserClick(); });
+      EXPECT_EQ(league::Trim(p.PhotoFile.view()), last + "_" + first + ".jpg");
+      ui::Dispatch([&] { w.UniformText.UserEdit("123"); });
+      EXPECT_EQ(league::Trim(p.UniformNumber.view()), "12");
+      ui::Dispatch([&] { w.NicknameText.UserEdit("Rocket"); });
+      EXPECT_EQ(league::Trim(p.Nickname.view()), "'Rocket'");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.PLAYERPHOTOSMENU.UserClick(); });
+  });
+}
+
+TEST_F(PlayerWindowsTest, SeveralPlayersReleasedFromTheRoster) {
+  Roster([&](teams::QVROSTER& roster) {
+    host.modalScripts["QvMoveMultiplePlayers"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvMoveMultiplePlayers&>(form);
+      ASSERT_GE(w.PlayerList.ListCount(), 3);
+      // Trading needs a team first, then asks the single-player trade's question.
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a team to trade these player(s) to!");
+      int entry = 1;
+      while (entry < w.TeamList.ListCount() && w.TradeTeams[static_cast<std::size_t>(entry)] == 1) ++entry;
+      ASSERT_LT(entry, w.TeamList.ListCount());
+      ui::Dispatch([&] { w.TeamList.UserSelect(entry); });
+      EXPECT_EQ(w.TradeTeam, w.TradeTeams[static_cast<std::size_t>(entry)]);
+      w.PlayerList.SetSelected(1, true);
+      const int traded = w.PlayerSlots[1];
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.TradeCommand.UserClick(); });
+      EXPECT_TRUE(host.messages.back().prompt.starts_with("Trade ")) << host.messages.back().prompt;
+      EXPECT_EQ(teams::SlotPlayer(1, traded).TeamCode, 1);
+      EXPECT_TRUE(w.Visible());
+      w.PlayerList.SetSelected(1, false);
+      ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "No Players Selected!");
+      w.PlayerList.SetSelected(0, true);
+      w.PlayerList.SetSelected(2, true);
+      released = {w.PlayerSlots[0], w.PlayerSlots[2]};
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "Release 2 Players To The Free Agent Pool?");
+      EXPECT_FALSE(w.Visible());
+    };
+    ui::Dispatch([&] { roster.DeleteReleaseMultiplePlayersMenu.UserClick(); });
+    for (int slot : released) {
+      const league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      EXPECT_NE(p.TeamCode, 1) << slot;
+      EXPECT_EQ(league::Trim(p.OriginalTeam.view()).empty(), false);
+    }
+  });
+}
+
+TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFirst) {
+  namespace fs = std::filesystem;
+  const fs::path media = leagueDir / "media";
+  league::ProgramState& p = league::Program();
+  struct Folder {
+    std::string league::ProgramState::*field;
+    const char* name;
+  };
+  for (Folder f : {Folder{&league::ProgramState::RinkFolder, "Rinks"}, Folder{&league::ProgramState::LogoFolder, "Logos"},
+                   Folder{&league::ProgramState::PhotoFolder, "Photos"},
+                   Folder{&league::ProgramState::ArenaFolder, "Arenas"},
+                   Folder{&league::ProgramState::UniformFolder, "Uniforms"},
+                   Folder{&league::ProgramState::SoundFolder, "Sounds"}}) {
+    fs::create_directories(media / f.name);
+    p.*f.field = (media / f.name / "").string();
+  }
+  auto put = [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "picture"; };
+  for (const char* f : {"VZ Rink-h.bmp", "VZ Rink.bmp", "Own.bmp"}) put(media / "Rinks" / f);
+  for (const char* f : {"Logos", "Photos", "Arenas", "Uniforms"}) put(media / f / "Logo.jpg");
+  put(media / "Logos" / "crest.gif");
+  put(media / "Sounds" / "goal.wav");
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.LogoFile = "crest.gif";
+    team.RinkFile = "Own.bmp";
+    team.VerticalRinkFile = "";
+    team.CoachPhotoFile = "coach.txt";  // another kind: "Logo.jpg"
+    team.ArenaPictureFile = "";
+    team.UniformFiles[1] = "road.jpg";  // named right but missing: nothing shown
+    team.UniformFiles[2] = "home.wmf";
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      auto shows = [](const ui::Image& image) { return fs::path(image.Picture()).filename().string(); };
+      EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
+      EXPECT_EQ(shows(w.CourtImage[0]), "Own.bmp");
+      EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");
+      EXPECT_EQ(w.CoachImage.Picture(), (media / "Photos" / "Logo.jpg").string());
+      EXPECT_EQ(w.ArenaImage.Picture(), (media / "Arenas" / "Logo.jpg").string());
+      EXPECT_EQ(w.UniformImage[1].Picture(), "");
+      EXPECT_EQ(w.UniformImage[2].Picture(), "");
+      // Deleting a rink shows the built-in one at once.
+      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(0); });
+      ui::Dispatch([&] { w.Command5[0].UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].RinkFile.view()), "");
+      EXPECT_EQ(shows(w.CourtImage[0]), "VZ Rink-h.bmp");
+      // "Assign Wav" stores the boxes even when no file is chosen.
+      ui::Dispatch([&] { w.COACHText.UserEdit("Tamsin Orlo"); });
+      ui::Dispatch([&] { w.AssignWavCommand.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "You must select a file!");
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].CoachName.view()), "Tamsin Orlo");
+      ui::Dispatch([&] { w.WavFileList.UserSelect(0); });
+      ui::Dispatch([&] { w.AssignWavCommand.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].GoalSongFile.view()), "goal");
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(goal.wav)");
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+  });
+}
+
+TEST_F(PlayerWindowsTest, TheEditorsSalaryIsTheCardsInThousands) {
+  players::InstallPlayerCard();
+  for (const int display : {0, 1}) {
+    league::Rules().SalaryDisplay = static_cast<Byte>(display);
+    Roster([&](teams::QVROSTER& roster) {
+      const int slot = FirstRosterSlot(roster);
+      league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+      p.Salary = 2500;
+      p.EnforcerFlag = 3;  // no flag: the editor's display repairs it to 0
+      league::Program().SelectedPlayer = slot;
+      std::string box;
+      host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+        auto& w = static_cast<players::QvModifyPlayer&>(form);
+        box = w.Box("Salarytext")->Text();
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        EXPECT_EQ(teams::SlotPlayer(1, slot).EnforcerFlag, 0);
+        EXPECT_EQ(w.EnforcerCheck.Value(), ui::vbUnchecked);
+        // Any other display setting: an empty box that keeps its state.
+        league::Rules().SalaryDisplay = 2;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.Box("Salarytext")->Text(), "");
+        EXPECT_EQ(w.Box("Salarytext")->Enabled(), display == 1);
+        league::Rules().SalaryDisplay = static_cast<Byte>(display);
+        ui::Dispatch([&] { w.Command1.UserClick(); });
+      };
+      ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+      const long stored = display == 1 ? 2500 : static_cast<long>(teams::SlotPlayer(1, slot).SalaryValue);
+      EXPECT_EQ(box, std::to_string(stored)) << display;
+      std::string label;
+      host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+        auto& card = static_cast<players::QVPLAYERCARD&>(form);
+        label = card.SalaryLabel.Caption();
+        ui::Dispatch([&] { card.Command1.UserClick(); });
+      };
+      league::Program().SelectedPlayer = slot;
+      players::CardContext c;
+      c.Opener = players::CardOpener::Roster;
+      c.TeamSlot = 1;
+      c.RosterSlot = slot;
+      players::OpenPlayerCard(c);
+      EXPECT_EQ(label, "Salary: " + teams::FormatGrouped(static_cast<long long>(stored) * 1000)) << display;
+      if (display == 1) {
+        EXPECT_EQ(label, "Salary: 2,500,000");
+      }
+    });
+  }
+  players::SetPlayerCardWindow({});
+  players::ResetPlayerCard();
+}

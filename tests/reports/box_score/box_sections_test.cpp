@@ -1,0 +1,627 @@
+// The box score screen's sections as data: each case fills a box and its
+// text by hand and reads the cells back.
+#include "reports/box_score/box_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reports/box_score/box_canvas.h"
+#include "reports/box_score/box_film.h"
+#include "reports/box_score/box_header.h"
+#include "support/fixture.h"
+
+using namespace reports;
+
+namespace {
+
+constexpr long kVisitorsRoadBack = 0x112233, kVisitorsRoadFore = 0x445566;
+constexpr long kHomeBack = 0x778899, kHomeFore = 0xAABBCC;
+
+struct GameBuilder {
+  std::shared_ptr<postgame::BoxFile> box = std::make_shared<postgame::BoxFile>();
+  BoxGame game;
+
+  GameBuilder() {
+    game.Teams[1].City = "Northport           ";
+    game.Teams[1].Abbrev = "NOR";
+    game.Teams[1].HomeForeColor = 0x010101;
+    game.Teams[1].HomeBackColor = 0x020202;
+    game.Teams[1].RoadForeColor = kVisitorsRoadFore;
+    game.Teams[1].RoadBackColor = kVisitorsRoadBack;
+    game.Teams[2].City = "Lakeside            ";
+    game.Teams[2].Abbrev = "LAK";
+    game.Teams[2].HomeForeColor = kHomeFore;
+    game.Teams[2].HomeBackColor = kHomeBack;
+    game.Teams[2].RoadForeColor = 0x030303;
+    game.Teams[2].RoadBackColor = 0x040404;
+    game.Box = box;
+  }
+  postgame::BoxScoreHead& head() { return box->Score.Head; }
+  BoxGame& With(std::vector<std::string> lines) {
+    game.Lines = std::move(lines);
+    return game;
+  }
+};
+
+std::vector<std::string> Captions(const BoxCanvas& c, std::size_t from = 0) {
+  std::vector<std::string> out;
+  for (std::size_t k = from; k < c.Cells.size(); ++k) out.push_back(c.Cells[k].Caption);
+  return out;
+}
+
+BoxCanvas Canvas(double w = 10000) { return BoxCanvas(w, 300); }
+
+TEST(BoxLineScore, ColumnsHeadersAndWidths) {
+  struct Case {
+    int period, vGoals, hGoals, vShootout, hShootout;
+    std::vector<std::string> headers;
+    std::vector<long> widths;  // at the design width
+    std::string visitorsTotal, homeTotal;
+  };
+  const Case cases[] = {
+      {3, 3, 2, 0, 0, {"", "1", "2", "3", " Final", ""}, {2600, 500, 500, 500, 700, 150}, "    3", "    2"},
+      {4, 2, 3, 0, 0, {"", "1", "2", "3", "4", " Final", ""}, {2600, 500, 500, 500, 500, 700, 150}, "    2", "    3"},
+      {5, 2, 2, 1, 2, {"", "1", "2", "3", "4", "5", "SO", " Final", ""}, {}, "   2 ", "   3"},
+      {5, 2, 2, 3, 1, {"", "1", "2", "3", "4", "5", "SO", " Final", ""}, {}, "   3", "   2 "},
+      {14, 1, 0, 0, 0, {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", " Final", ""}, {}, "    1", "    0"},
+  };
+  for (const Case& c : cases) {
+    GameBuilder b;
+    b.head().Period = static_cast<league::Byte>(c.period);
+    b.head().Goals[1] = static_cast<league::Byte>(c.vGoals);
+    b.head().Goals[2] = static_cast<league::Byte>(c.hGoals);
+    b.head().ShootoutGoals[1] = static_cast<league::Byte>(c.vShootout);
+    b.head().ShootoutGoals[2] = static_cast<league::Byte>(c.hShootout);
+    BoxLineScore grid = BoxLineScoreGrid(b.With({}), 19560, 12000);
+    std::vector<std::string> headers;
+    for (const auto& col : grid.Columns) headers.push_back(col[0]);
+    EXPECT_EQ(headers, c.headers) << "period " << c.period;
+    if (!c.widths.empty()) {
+      EXPECT_EQ(grid.Widths, c.widths);
+    }
+    const std::size_t total = grid.Columns.size() - 2;
+    EXPECT_EQ(grid.Columns[total][1], c.visitorsTotal);
+    EXPECT_EQ(grid.Columns[total][2], c.homeTotal);
+    EXPECT_EQ(grid.Columns[0][1], "  Northport");
+  }
+  GameBuilder b;
+  b.head().Period = 3;
+  BoxLineScore half = BoxLineScoreGrid(b.With({}), 9780, 12000);
+  EXPECT_EQ(half.Widths[0], 1300);
+  EXPECT_EQ(half.Columns[4][0], "  Final");  // narrower than 1.3 times its height
+}
+
+TEST(BoxHeader, HeadlineRaisesTheShootoutWinner) {
+  GameBuilder b;
+  b.head().Goals[1] = 2;
+  b.head().Goals[2] = 2;
+  EXPECT_EQ(BoxHeadline(b.With({})), "Northport 2 Lakeside 2");
+  b.head().ShootoutGoals[1] = 1;
+  b.head().ShootoutGoals[2] = 2;
+  EXPECT_EQ(BoxHeadline(b.game), "Northport 2 Lakeside 3");
+}
+
+TEST(BoxTeamTotals, TimeOfAttackAndFaceoffShare) {
+  const std::pair<int, const char*> times[] = {{0, "0:00"},  {9, "0:09"},  {59, "0:59"},   {60, "1:00"},
+                                               {61, "1:01"}, {65, "1:05"}, {600, "10:00"}, {1234, "20:34"}};
+  for (auto [seconds, text] : times) EXPECT_EQ(BoxTimeOfAttack(seconds), text) << seconds;
+  const std::tuple<int, int, const char*> shares[] = {
+      {13, 12, "52.0"}, {12, 13, "48.0"}, {0, 0, "0.0"}, {20, 0, "100.0"}, {0, 20, "0.0"}};
+  for (auto [won, other, text] : shares) EXPECT_EQ(BoxFaceoffShare(won, other), text);
+}
+
+TEST(BoxTeamTotals, ValuesLabelsAndColours) {
+  GameBuilder b;
+  auto& h = b.head();
+  h.Period = 3;
+  h.ShotsOnGoal = {};
+  h.ShotsOnGoal[1] = 30;
+  h.MissedNet[1] = 7;
+  h.BlockedShots[2] = 9;
+  h.BlockedShots[1] = 4;
+  h.PeriodShots(2, 1) = 11;
+  BoxCanvas c = Canvas();
+  c.RinkY = 200;
+  c.GridLeft = 3000;
+  BoxTeamTotals(c, b.With({}));
+  // 46 cells of the totals, then the injuries heading alone.
+  ASSERT_EQ(c.Count(), 47);
+  EXPECT_EQ(Captions(c, 0).at(0), "SOG 1");
+  EXPECT_EQ(c.Cells[2].Caption, "SOG 3");
+  EXPECT_EQ(c.Cells[3].Caption, " Northport           ");
+  EXPECT_EQ(c.Cells[3].BackColor, kVisitorsRoadBack);
+  EXPECT_EQ(c.Cells[5].Caption, "11");
+  EXPECT_EQ(c.Cells[7].BackColor, kHomeBack);
+  EXPECT_EQ(c.Cells[11].Caption, "LAK");
+  EXPECT_EQ(c.Cells[12].Caption, "NOR");
+  EXPECT_EQ(c.Cells[12].Left, 4200);
+  EXPECT_EQ(c.Cells[11].Left, 4200 + 600 + 45);
+  // Visitors' values follow the eleven captions; shot attempts add the
+  // home side's blocks.
+  EXPECT_EQ(c.Cells[13 + 6].Caption, " Shot Attempts");
+  EXPECT_EQ(c.Cells[24 + 6].Caption, "46");
+  EXPECT_EQ(c.Cells[24 + 9].Caption, "0-0");
+  EXPECT_EQ(c.Cells[35 + 2].Caption, "0.0");
+  EXPECT_EQ(c.Cells.back().Caption, " Injuries ");
+
+  h.Period = 4;
+  BoxCanvas four = Canvas();
+  BoxTeamTotals(four, b.game);
+  EXPECT_EQ(four.Cells[3].Caption, "SOG 4");
+  EXPECT_EQ(four.Count(), 40 + 8 + 1 + 1);
+}
+
+TEST(BoxTeamTotals, StarsNotablesGoalAndInjuries) {
+  GameBuilder b;
+  b.head().Period = 3;
+  BoxCanvas c = Canvas();
+  BoxTeamTotals(c, b.With({" date", "Star 1: LAK Ann Example 2 G", "Star 3: NO Bo Sample", "", "GWG: Ann Example",
+                           "Injuries: Cy Dummy (knee)", "Injuries: Di Dummy (back)", "Notables: NOR None",
+                           "          LAK Ann Example hat trick"}));
+  std::vector<std::string> rest = Captions(c, 46);
+  const std::vector<std::string> expected = {" Star 1",
+                                             " LAK",
+                                             " Ann Example 2 G",
+                                             " Star 3",
+                                             " NO",
+                                             " Bo Sample",
+                                             "Notables",
+                                             " NOR",
+                                             " None",
+                                             " LAK",
+                                             " Ann Example hat trick",
+                                             "GWG",
+                                             " Ann Example",
+                                             " Injuries ",
+                                             " Cy Dummy (knee)",
+                                             " Di Dummy (back)"};
+  EXPECT_EQ(rest.size(), expected.size());
+  EXPECT_EQ(rest[1], " LAK");
+  EXPECT_EQ(c.Cells[47].BackColor, kHomeBack);
+  EXPECT_EQ(rest[6], "Notables");
+  EXPECT_EQ(rest[9], " LAK");
+  EXPECT_EQ(c.Cells[46 + 7].Left, c.Cells[46 + 9].Left);  // both team columns line up
+  EXPECT_EQ(rest[11], "GWG");
+  EXPECT_EQ(rest[12], " Ann Example");
+  // The second injury goes under the first, not past the canvas.
+  EXPECT_EQ(c.Cells[46 + 14].Left, c.Cells[46 + 15].Left);
+  EXPECT_GT(c.Cells[46 + 15].Top, c.Cells[46 + 14].Top);
+}
+
+TEST(BoxScoring, GoalRowsShootoutAndColours) {
+  GameBuilder b;
+  b.head().Goals[1] = 1;
+  b.head().Goals[2] = 1;
+  b.head().ShootoutGoals[1] = 2;
+  const std::vector<std::string> text = {" date",
+                                         "",
+                                         "Scoring Summary",
+                                         "Per Time Str Team",
+                                         " 1  4:56  EV  NOR Ann Example (1), unassisted",
+                                         " 2 12:01  PP  XYZ Bo Sample (3)",
+                                         "",
+                                         "Penalty Summary",
+                                         "Per Time Team",
+                                         "",
+                                         "Shootout: ...",
+                                         "    Shooter         Goaltender      Result",
+                                         "NOR Ann Example     Cy Dummy        G",
+                                         "LAK Di Dummy        Ed Dummy        X",
+                                         "NOR Fy Dummy",
+                                         ""};
+  BoxCanvas c = Canvas();
+  BoxScoreScoring(c, b.With(text));
+  // Title and header, two goals, the shootout title, three attempts.
+  ASSERT_EQ(c.Count(), 6 + 2 * 5 + 3 + 3 * 4);
+  EXPECT_EQ(c.Cells[6].Caption, "1");
+  EXPECT_EQ(c.Cells[7].Caption, "4:56 ");
+  EXPECT_EQ(c.Cells[8].Caption, "EV");
+  EXPECT_EQ(c.Cells[9].Caption, "NOR ");
+  EXPECT_EQ(c.Cells[9].BackColor, kVisitorsRoadBack);
+  EXPECT_EQ(c.Cells[10].Caption, " Ann Example (1), unassisted");
+  EXPECT_EQ(c.Cells[14].BackColor, 0xFFFFFF);       // an abbreviation of neither team
+  EXPECT_EQ(c.Cells[6].Top, c.Cells[1].Top + 300);  // the first goal one row below the header
+  EXPECT_EQ(c.Cells[17].Caption, " Northport 2");
+  EXPECT_EQ(c.Cells[18].Caption, " Lakeside 0");
+  EXPECT_EQ(c.Cells[18].BackColor, kHomeBack);
+  EXPECT_EQ(Captions(c, 19).at(0), " NOR ");
+  EXPECT_EQ(c.Cells[21].Caption, " vs Cy Dummy");
+  EXPECT_EQ(c.Cells[22].Caption, "G");
+  EXPECT_EQ(c.Cells[22].Left, c.Cells[21].Left + c.Cells[21].Width + 90);
+  EXPECT_EQ(c.Cells[26].Caption, "X");
+  EXPECT_EQ(c.Cells.back().Caption, "");  // a line ending before the goaltender
+  EXPECT_EQ(c.Cells[29].Caption, " vs ");
+
+  b.head().ShootoutGoals[1] = 0;
+  BoxCanvas none = Canvas();
+  BoxScoreScoring(none, b.game);
+  EXPECT_EQ(none.Count(), 16);  // no shootout part without shootout goals
+}
+
+TEST(BoxPenalties, RowsSkipTheColumnHeaderAndStopAtTheBlockEnd) {
+  GameBuilder b;
+  const std::vector<std::string> text = {" date",
+                                         "",
+                                         "Penalty Summary",
+                                         "Per Time Team",
+                                         " 1  4:56 NOR Ann Example Hooking",
+                                         " 2  4:56 LAK Bo Sample Tripping",
+                                         " 3 19:00 XYZ Cy Dummy Slashing",
+                                         "",
+                                         "            SOG 1  SOG 2"};
+  BoxCanvas c = Canvas();
+  c.RinkY = 200;
+  BoxPenaltySummary(c, b.With(text));
+  ASSERT_EQ(c.Count(), 5 + 3 * 4);
+  EXPECT_EQ(c.Cells[0].Left, 2100);
+  EXPECT_EQ(c.Cells[0].Width, 1200);
+  EXPECT_EQ(c.Cells[5].Caption, "1");
+  EXPECT_EQ(c.Cells[10].Caption, "4:56 ");
+  EXPECT_EQ(c.Cells[11].Caption, "LAK ");
+  EXPECT_EQ(c.Cells[11].BackColor, kHomeBack);
+  EXPECT_EQ(c.Cells[12].Caption, " Bo Sample Tripping");
+  EXPECT_EQ(c.Cells[15].BackColor, 0xFFFFFF);
+  EXPECT_EQ(c.Cells[9].Top - c.Cells[1].Top, 600);  // second penalty two rows below the header
+
+  BoxCanvas none = Canvas();
+  BoxPenaltySummary(none, b.With({" date", "no penalties"}));
+  EXPECT_EQ(none.Count(), 5);
+}
+
+// Columns: name 1-16, GA 17-19, SV 20-22, save % 24-29, TOI 31-36, season
+// record 39-47, rating 48-61.
+const std::string kGoalieLine = std::string("G Ann Example -W") + "  2" + " 28" + " " + "  .933" + " " + " 60:00" +
+                                "  " + " 12" + "  3" + "  1" + "    7.5" + " " + "(+1.2)";
+
+std::string GoalieHeader(const std::string& name, const char* tail) {
+  std::string line = "  " + (name + std::string(20, ' ')).substr(0, 13);
+  line.resize(16, ' ');
+  return line + tail;
+}
+
+TEST(BoxGoalies, CaptionsFollowTheLeaguesThirdColumn) {
+  struct Case {
+    const char* tail;
+    std::string eighth;
+  };
+  const Case cases[] = {{" GA SV  Save%    TOI    W  L OL", "OL"},
+                        {" GA SV  Save%    TOI    W  L  T", "T"},
+                        {" GA SV  Save%    TOI    W  L OL   Rate", "OL"},
+                        {" GA SV  Save%    TOI    W  L  T   Rate", "T"}};
+  for (const Case& k : cases) {
+    GameBuilder b;
+    const std::vector<std::string> text = {"1",
+                                           "2",
+                                           "3",
+                                           "4",
+                                           "",
+                                           GoalieHeader("Northport", k.tail),
+                                           kGoalieLine,
+                                           "",
+                                           GoalieHeader("Lakeside", k.tail),
+                                           "G Bo Sample -L    3 25   .893  58:30    9  8  2",
+                                           "G Cy Dummy        0  4  1.000   1:30    1  0  0",
+                                           ""};
+    for (int side = 1; side <= 2; ++side) {
+      BoxCanvas c = Canvas();
+      BoxGoalieStats(c, b.With(text), side);
+      std::vector<std::string> head = Captions(c);
+      head.resize(9);
+      const std::string name = side == 1 ? " Northport           " : " Lakeside            ";
+      EXPECT_EQ(head, (std::vector<std::string>{name, "GA", "SV", "Save%", "TOI", "W", "L", k.eighth, "Rate"}));
+      EXPECT_EQ(c.Count(), side == 1 ? 18 : 27);
+      EXPECT_EQ(c.Cells[0].BackColor, side == 1 ? 0x020202 : kHomeBack);  // home colours for both
+    }
+  }
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  BoxGoalieStats(
+      c,
+      b.With({"1", "2", "3", "4", "", GoalieHeader("Northport", " GA SV  Save%    TOI    W  L OL"), kGoalieLine, ""}),
+      1);
+  EXPECT_EQ(Captions(c, 9),
+            (std::vector<std::string>{" G Ann Example -W", "2", "28", ".933", "60:00", "12", "3", "1", "7.5 (+1.2)"}));
+  BoxCanvas missing = Canvas();
+  BoxGoalieStats(missing, b.game, 2);  // the text holds no second block
+  EXPECT_EQ(missing.Count(), 9);
+  EXPECT_EQ(missing.Cells[7].Caption, "");
+}
+
+const std::string kNew = "G A P +/-  PIM P#   S SC Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV";
+const std::string kOld = "G A P +/-  PIM P#   S Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV";
+const std::string kBasic = "G A P +/-  PIM   S Hit  FW FL    TOI Shft";
+
+std::string SkaterHeading(const std::string& name, const std::string& heading) {
+  std::string line = std::string(9, ' ') + (name + std::string(20, ' ')).substr(0, 13);
+  line.resize(24, ' ');
+  return line + heading;
+}
+
+// A skater line with its fields placed at their columns.
+std::string PlayerLine() {
+  std::string line(116, ' ');
+  auto put = [&](int col, const std::string& text) {
+    line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  };
+  put(1, "LW C");
+  put(10, "Ann Example");
+  put(25, "1");
+  put(27, "-");
+  put(29, "1");
+  put(31, "   0");
+  put(36, "  2");
+  put(80, "18:12");
+  put(111, "16:12");
+  return line;
+}
+
+TEST(BoxPlayerLines, LayoutsLabelsAndMargins) {
+  struct Case {
+    std::string heading, layout;
+    int headingLabels, rowLabels;
+    long margin;
+    bool blockFound;  // a heading ending otherwise than in "EV" or "Shft" opens no block
+  };
+  const std::string newLine = PlayerLine();
+  const Case cases[] = {{kNew, "NEW", 23, 24, 100, true},
+                        {kOld, "OLD", 22, 23, 270, true},
+                        {kBasic, "BASIC", 12, 13, 2100, true},
+                        {"G A P +/-  PIM  S", "BASIC", 12, 0, 2100, false}};
+  for (const Case& k : cases) {
+    GameBuilder b;
+    const std::vector<std::string> text = {" date", "",      SkaterHeading("Northport", k.heading),
+                                           newLine, "",      SkaterHeading("Lakeside", k.heading),
+                                           newLine, newLine, ""};
+    EXPECT_EQ(BoxPlayerLayout(b.With(text)), k.layout);
+    BoxCanvas c = Canvas();
+    c.RinkY = 1000;
+    BoxScorePlayerStats(c, b.game, 1);
+    EXPECT_EQ(c.Count(), k.headingLabels + k.rowLabels) << k.layout;
+    EXPECT_EQ(c.Cells[0].Left, k.margin);
+    EXPECT_EQ(c.Cells[0].Caption, k.blockFound ? " Northport" : " ");
+    BoxCanvas home = Canvas();
+    BoxScorePlayerStats(home, b.game, 2);
+    EXPECT_EQ(home.Count(), k.headingLabels + 2 * k.rowLabels);
+    EXPECT_EQ(home.Cells[0].BackColor, kHomeBack);
+    if (k.blockFound) {
+      EXPECT_EQ(home.Cells[0].Caption, " Lakeside");
+    }
+  }
+  // The NEW heading's positions.
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  BoxScorePlayerStats(c, b.With({SkaterHeading("Northport", kNew), PlayerLine(), "", ""}), 1);
+  const std::pair<double, double> places[] = {{100, 1500}, {1825, 300}, {2170, 300},
+                                              {2515, 300}, {2860, 400}, {3485, 300}};
+  for (std::size_t k = 0; k < std::size(places); ++k) {
+    EXPECT_DOUBLE_EQ(c.Cells[k].Left, places[k].first) << k;
+    EXPECT_DOUBLE_EQ(c.Cells[k].Width, places[k].second) << k;
+  }
+  // The row: "+/-" 0 shows " 0", PIM one blank after, the G cell under "G".
+  EXPECT_EQ(c.Cells[23].Caption, " LW C");
+  EXPECT_EQ(c.Cells[24].Caption, " Ann Example");
+  EXPECT_DOUBLE_EQ(c.Cells[25].Left, c.Cells[1].Left);
+  EXPECT_EQ(c.Cells[28].Caption, " 0");
+  EXPECT_EQ(c.Cells[29].Caption, "2 ");
+}
+
+TEST(BoxPlayerLines, AMissingTeamBlockDrawsOnlyTheHeading) {
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  BoxScorePlayerStats(c, b.With({" date", "LW Ann Example 1", "C  Bo Sample 2", "", ""}), 2);
+  EXPECT_EQ(c.Count(), 12);
+}
+
+TEST(BoxFeatured, ScoresAndStatisticsLines) {
+  struct Case {
+    int goals, assists, takeaways, blocks, hits, score;
+    const char* line;
+  };
+  const Case cases[] = {{1, 0, 0, 0, 3, 17, "1 G  3 H"},
+                        {0, 0, 1, 1, 1, 6, "1 Tk  1 Bk  1 H"},
+                        {0, 0, 2, 0, 1, 8, "2 Tk"},
+                        {2, 1, 0, 0, 0, 32, "2 G  1 A"}};
+  for (const Case& k : cases) {
+    postgame::BoxPlayerLine line;
+    line.Goals = static_cast<league::Byte>(k.goals);
+    line.Assists = static_cast<league::Byte>(k.assists);
+    line.Takeaways = static_cast<league::Byte>(k.takeaways);
+    line.BlockedShots = static_cast<league::Byte>(k.blocks);
+    line.Hits = static_cast<league::Byte>(k.hits);
+    EXPECT_EQ(BoxPhotoScore(line, false), k.score);
+    EXPECT_EQ(BoxPhotoStatsLine(line, false), k.line);
+  }
+}
+
+TEST(BoxFeatured, ThreeASideByFallingScoreEqualScoresBySlot) {
+  GameBuilder b;
+  auto& h = b.head();
+  const std::pair<int, int> visitors[] = {{4, 21}, {9, 21}, {12, 30}, {20, 5}, {30, 151}};  // slot, blocked shots
+  for (auto [slot, blocks] : visitors) {
+    h.PlayerNumber(slot, 1) = static_cast<league::Integer>(100 + slot);
+    h.PlayerGameLine(slot, 1).BlockedShots = static_cast<league::Byte>(blocks);
+  }
+  h.PlayerNumber(7, 2) = 7;
+  h.PlayerGameLine(7, 2).Goals = 1;
+  h.PlayerGameLine(8, 2).Goals = 3;  // an empty roster slot
+  const std::vector<BoxFeatured> shown = BoxFeaturedPlayers(b.With({}), "Complete");
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].RosterSlot, 12);
+  EXPECT_EQ(shown[1].RosterSlot, 4);
+  EXPECT_EQ(shown[2].RosterSlot, 9);
+  EXPECT_EQ(shown[0].Slot, 1);
+  EXPECT_EQ(shown[3].Slot, 11);
+  EXPECT_EQ(shown[3].Caption, " \r1 G");
+  // The home colours, swapped.
+  EXPECT_EQ(shown[3].ForeColor, kHomeBack);
+  EXPECT_EQ(shown[3].BackColor, kHomeFore);
+}
+
+TEST(BoxFilmFiles, NamesAndFrameCounts) {
+  EXPECT_EQ(BoxFilmName(37, 2, 5, "Northport", 3, "Lakeside", 2), "37 0205 Oct 5 Northport 3 Lakeside 2.flm");
+  EXPECT_EQ(OldBoxFilmName(37, 2, 5, "Northport", "Lakeside"), "  37 Oct 5 Northport @ Lakeside.flm");
+  EXPECT_EQ(BoxFilmTeamPart("St. Albans-Rovers"), "St. AlbansRovers");
+  EXPECT_EQ(BoxFilmTeamPart(" A:B?C<D>|E\"F "), "ABCDEF");
+  EXPECT_EQ(OldBoxFilmName(12345, 13, 1, "A", "B"), "2345 Sep 1 A @ B.flm");
+  EXPECT_EQ(OldBoxFilmName(7, 1, 1, "A", "B"), "   7 Sep 1 A @ B.flm");
+  EXPECT_EQ(BoxFilmFrameCount(5869, 2000), 3);
+  EXPECT_EQ(BoxFilmFrameCount(4150, 2000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(0, 2000), 0);
+  EXPECT_EQ(BoxFilmFrameCount(2000ull * 4000, 2000), postgame::MaxFilmFrames);
+}
+
+class BoxFilmLookup : public testing_support::ProgramTest {};
+
+TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfEarlierVersions) {
+  // Tied 2-2, the home side wins the shootout 2-1: 2-3 as the results hold it.
+  auto box = std::make_shared<postgame::BoxFile>();
+  postgame::BoxScoreHead& h = box->Score.Head;
+  h.ScheduleGame = 37, h.GameMonth = 2, h.GameDay = 5;
+  h.Goals[1] = h.Goals[2] = 2;
+  h.ShootoutGoals[1] = 1, h.ShootoutGoals[2] = 2;
+  BoxGame game;
+  game.Box = box;
+  game.Teams[1].City = "Northport";
+  game.Teams[2].City = "Lakeside";
+  for (const char* name : {"37 0205 Oct 5 Northport 2 Lakeside 3.flm", "37 0205 Oct 5 Northport 2 Lakeside 2.flm"}) {
+    SCOPED_TRACE(name);
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir)) std::filesystem::remove(e.path());
+    std::vector<postgame::FilmFrame> frames(4);
+    postgame::WriteGameFilm(name, frames);
+    EXPECT_EQ(LoadBoxGameFilm(game).Frames.size(), 4u);
+  }
+}
+
+TEST(BoxFilmSection, HeadersScoresFilterAndMessages) {
+  GameBuilder b;
+  BoxFilm film;
+  postgame::FilmFrame f;
+  f.TeamName[1] = "Northport";
+  f.TeamName[2] = "Twin Rivers-Fl";
+  f.Period = 1;
+  f.Clock = 1185;
+  f.Score[1] = 2;
+  f.Score[2] = 1;
+  f.LineCount = 2;
+  f.Line[1] = "  Faceoff won ";
+  f.Line[2] = "A long PASS";
+  f.FrameMark = 99;
+  f.LineSide[1] = 1;
+  f.LineSide[2] = 3;
+  film.Frames = {f, f, f};
+  film.Frames[1].Clock = 65;
+  film.Frames[2].LineCount = 40;  // more than a frame holds
+  BoxCanvas c = Canvas();
+  c.CellHeight = 200;
+  BoxScoreGameFilm(c, b.With({"x"}), &film, "");
+  ASSERT_EQ(c.Count(), 3 * 4 + 28);
+  EXPECT_EQ(c.Cells[0].Caption, "1 20:00");
+  EXPECT_EQ(c.Cells[1].Caption, "Northport 2 Twin Rivers 1");
+  EXPECT_EQ(c.Cells[2].Caption, " Faceoff won");
+  EXPECT_EQ(c.Cells[2].BackColor, kVisitorsRoadBack);
+  EXPECT_EQ(c.Cells[3].BackColor, 0xFFFFFF);
+  EXPECT_EQ(c.Cells[4].Caption, "1  19:45");
+  EXPECT_EQ(c.Cells[8].Caption, "1  1:05");
+  EXPECT_EQ(c.Cells[3].Top - c.Cells[2].Top, 193);
+
+  BoxCanvas filtered = Canvas();
+  BoxScoreGameFilm(filtered, b.game, &film, " pass ");
+  EXPECT_EQ(filtered.Count(), 3 * 4 + 28);
+  BoxCanvas none = Canvas();
+  BoxScoreGameFilm(none, b.game, &film, "rivers");  // team names are not searched
+  EXPECT_EQ(none.Count(), 0);
+
+  BoxCanvas missing = Canvas();
+  BoxScoreGameFilm(missing, b.game, nullptr, "");
+  ASSERT_EQ(missing.Count(), 1);
+  EXPECT_EQ(missing.Cells[0].Caption, "Not available. Check league rules to verify game films are saved.");
+  b.game.InProgress = true;
+  BoxCanvas live = Canvas();
+  BoxScoreGameFilm(live, b.game, &film, "");
+  ASSERT_EQ(live.Count(), 1);
+  EXPECT_EQ(live.Cells[0].Caption, "Not available during a game.");
+}
+
+TEST(BoxCanvasPool, DrawingStopsAtThePoolsEnd) {
+  GameBuilder b;
+  std::vector<std::string> text = {" date", "", "Penalty Summary", "Per Time Team"};
+  for (int k = 0; k < 3000; ++k) text.push_back(" 1  4:56 NOR Ann Example Hooking");
+  BoxCanvas c = Canvas();
+  BoxPenaltySummary(c, b.With(text));
+  EXPECT_EQ(c.Count(), BoxLabelPool);
+  BoxTeamTotals(c, b.game);  // nothing more is kept, nothing fails
+  EXPECT_EQ(c.Count(), BoxLabelPool);
+}
+
+TEST(BoxDisplay, SectionsByCaptionAndFontSize) {
+  GameBuilder b;
+  b.head().Period = 3;
+  const std::vector<std::string> text = {" October 5 2005", "Star 1: NOR Ann Example"};
+  const std::pair<std::string, int> firstCells[] = {{"Complete", 1},     {"Goalies", 1},    {"Scoring", 6},
+                                                    {"Team Totals", 46}, {"Northport", 12}, {"nothing", 0}};
+  for (const auto& [section, atLeast] : firstCells) {
+    BoxCanvas c = Canvas();
+    DrawBoxSection(c, b.With(text), section, nullptr, "");
+    EXPECT_GE(c.Count(), atLeast) << section;
+    if (section == "Complete") {
+      EXPECT_EQ(c.Cells[0].Caption, "October 5 2005");
+    }
+    if (section == "nothing") {
+      EXPECT_EQ(c.Count(), 0);
+    }
+  }
+  BoxCanvas empty = Canvas();
+  DrawBoxSection(empty, b.With({}), "Complete", nullptr, "");
+  EXPECT_EQ(empty.Count(), 0);
+  EXPECT_DOUBLE_EQ(BoxFontSize(14678, 1), 9.6);
+  EXPECT_NEAR(BoxFontSize(14678, 0), 7.6, 1e-9);
+  EXPECT_NEAR(BoxFontSize(14678, 7), 7.6, 1e-9);
+  EXPECT_NEAR(BoxRowHeight(9.6), 250.8, 1e-9);
+  EXPECT_EQ(BoxSectionCaption(b.game, 7), "Northport");
+  EXPECT_EQ(BoxSectionCaption(b.game, 9), "Game Film");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
+  const std::filesystem::path folder = testing_support::MakeUniqueTempFolder("box-photos");
+  auto file = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  file("goalie.jpg", 20000);
+  file("short.jpg", 30);
+  file("fifty.bmp", 50);
+  file("big.jpeg", 51);
+  file("picture.png", 20000);
+  struct Case {
+    const char* name;
+    int position;
+    bool shown;
+    int generic;
+  };
+  const Case cases[] = {{" goalie.jpg ", 5, true, 0},
+                        {"short.jpg", 5, false, 5},
+                        {"fifty.bmp", 1, false, 0},
+                        {"big.jpeg", 4, true, 0},
+                        {"picture.png", 4, false, 4},
+                        {"missing.gif", 1, false, 1},
+                        {"", 1, false, 1},
+                        {"../goalie.jpg", 5, false, 5}};
+  for (const Case& k : cases) {
+    int generic = -1;
+    const std::string path = BoxPhotoPath(folder.string(), k.name, k.position, generic);
+    EXPECT_EQ(!path.empty(), k.shown) << k.name;
+    EXPECT_EQ(generic, k.generic) << k.name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);  // nothing created
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The encyclopedia window's Tools menu and list report, headless: "Delete
+// Found Records" marks what the last listing found in the file of its tab,
+// "Delete Encyclopedia" removes its two files only, "Clean Encyclopedia"
+// drops duplicates and forgets the old record numbers, View/Print writes
+// the "DATA" report, and the name editors refuse names that are not plain
+// file names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/setup_file.h"
+#include "players/history_files.h"
+#include "reports/encyclopedia/encyclopedia_editors.h"
+#include "reports/encyclopedia/encyclopedia_window.h"
+#include "reports/pipeline/report_router.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::PlayerRecord;
+
+PlayerRecord Season(const char* first, const char* last, int year, int goals) {
+  PlayerRecord p;
+  p.FirstName = first;
+  p.LastName = last;
+  p.ShortName = last;
+  p.SeasonYear = static_cast<league::Integer>(year);
+  p.TeamCode = 1;
+  p.PlayerKind = "P";
+  p.EncyclopediaTeam = "ABC";
+  p.SeasonStats[2].GamesPlayed = 10;
+  p.SeasonStats[2].Goals = static_cast<league::Byte>(goals);
+  return p;
+}
+
+std::vector<int> TeamCodes(const fs::path& file) {
+  std::vector<int> out;
+  players::ForEachPlayerSeason(file, [&](long, const PlayerRecord& p) { out.push_back(p.TeamCode); });
+  return out;
+}
+
+class EncyclopediaMaintenanceTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    auto& setup = league::Settings().ProgramSetup;
+    setup.CurrentEncyclopedia = 1;
+    for (int k = 1; k <= 10; ++k) setup.EncyclopediaNames(k) = "VUzororizavori " + std::to_string(k);
+    setup.EncyclopediaNames(1) = "History";
+    players::AppendPlayerSeasons(players_(), {Season("Ada", "Zorn", 2001, 10), Season("Bea", "Aalto", 2001, 5),
+                                              Season("Ada", "Zorn", 2002, 12), Season("Ada", "Zorn", 2002, 12)});
+    league::TeamRecord t;
+    t.InUse = 1;
+    t.SeasonYear = 2001;
+    t.Wins = 3;
+    players::AppendTeamSeasons(dataRoot / "History-Team", {t});
+    reports::SetStatReport([this] { ++reportsShown; });
+    w.Load();
+    w.Activate();
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    reports::ResetEncyclopediaWindow();
+    ProgramTest::TearDown();
+  }
+  fs::path players_() const { return dataRoot / "History"; }
+  void List(int season) { w.SeasonsIncludedList.SetListIndex(season); }
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages) out.push_back(m.prompt);
+    return out;
+  }
+
+  testing_support::TestHost host;
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  int reportsShown = 0;
+};
+
+TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
+  std::vector<std::string> captions;
+  for (ui::Menu* m : w.TOOLSMENU.Items()) captions.push_back(m->Caption());
+  EXPECT_EQ(captions, (std::vector<std::string>{"Add Data To Encyclopedia", "Delete Found Records", "Delete Encyclopedia",
+                                                "Clean Encyclopedia", "Edit Encyclopedia Team Abbreviations",
+                                                "Edit Encyclopedia Player Names", "Edit Encyclopedia Names"}));
+  w.EncTab.SetTab(2);
+  EXPECT_FALSE(w.DELETEFOUNDRECORDS.Enabled());
+  EXPECT_TRUE(w.RecordGrid[0].Visible());
+  EXPECT_FALSE(w.Grid.Visible());
+  w.EncTab.SetTab(0);
+  EXPECT_TRUE(w.DELETEFOUNDRECORDS.Enabled());
+}
+
+TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
+  // Nothing listed yet; then the Records tab refuses even with rows found.
+  w.DELETEFOUNDRECORDS_Click();
+  List(0);  // 2001: two rows
+  ASSERT_EQ(w.FoundRecords.size(), 2u);
+  w.EncTab.SetTab(2);
+  w.DELETEFOUNDRECORDS_Click();
+  w.EncTab.SetTab(0);
+  List(0);
+  host.answers = {ui::vbYes, ui::vbNo};  // the second question ends it
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{1, 1, 1, 1}));
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"No records found to delete!", "Not available for league records.",
+                                                 "Delete all found records?", "Confirm..Delete all found records?",
+                                                 "Delete all found records?", "Confirm..Delete all found records?"}));
+  EXPECT_EQ(host.messages[1].title, "Invalid Choice");
+  EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(fs::file_size(players_()), 4u * 1500);
+  EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Team-1)");
+  List(1);  // a new search no longer lists them
+  EXPECT_EQ(w.Grid.Rows(), 3);
+
+  // Team-Stats tab: the team-season file's rows.
+  w.Command4_Click();
+  w.EncTab.SetTab(1);
+  ASSERT_EQ(w.FoundRecords.size(), 1u);
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  int inUse = -1;
+  players::ForEachTeamSeason(dataRoot / "History-Team", [&](long, const league::TeamRecord& t) { inUse = t.InUse; });
+  EXPECT_EQ(inUse, 0);
+}
+
+TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
+  List(2);  // every season: all four rows listed
+  ASSERT_EQ(w.FoundRecords.size(), 4u);
+  host.answers = {ui::vbYes};
+  w.CLEANENCYCLOPEDIA_Click();
+  EXPECT_EQ(Prompts().back(), "Cleanup Complete!");
+  EXPECT_EQ(TeamCodes(players_()).size(), 3u);
+  // The old record numbers mark nothing after the rewrite.
+  EXPECT_TRUE(w.FoundRecords.empty());
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts().back(), "No records found to delete!");
+
+  std::ofstream(dataRoot / "History-Team.keep") << "x";
+  host.answers = {ui::vbYes, ui::vbNo};
+  w.ERASEENCYCLOPEDIA_Click();
+  EXPECT_TRUE(fs::exists(players_()));
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.ERASEENCYCLOPEDIA_Click();
+  EXPECT_EQ(Prompts().back(), "Please confirm. Delete the current encyclopedia: History?");
+  EXPECT_EQ(host.messages.back().buttons, ui::vbYesNo + ui::vbCritical);
+  EXPECT_FALSE(fs::exists(players_()));
+  EXPECT_FALSE(fs::exists(dataRoot / "History-Team"));
+  EXPECT_TRUE(fs::exists(dataRoot / "History-Team.keep"));
+  EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+
+  // A file shorter than 1000 bytes is left alone without a message.
+  testing_support::WriteFileBytes(players_(), std::vector<league::Byte>(999, 1));
+  const std::size_t said = host.messages.size();
+  host.answers = {ui::vbYes};
+  w.CLEANENCYCLOPEDIA_Click();
+  EXPECT_EQ(host.messages.size(), said + 1);
+  EXPECT_EQ(fs::file_size(players_()), 999u);
+}
+
+TEST_F(EncyclopediaMaintenanceTest, ViewPrintWritesTheDataReport) {
+  List(0);
+  w.Command3_Click();
+  EXPECT_EQ(reportsShown, 1);
+  EXPECT_EQ(league::Program().ReportKind, "DATA");
+  std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("Replay             ", 0), 0u);
+  EXPECT_NE(text.find("\r\nAalto,Bea" + std::string(13, ' ') + "2001    ABC  10    5"), std::string::npos);
+  EXPECT_NE(text.back(), '\n');  // the last total ends the file
+}
+
+TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
+  reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
+  host.modalScripts["QvEncEditNames"] = [&](ui::Form&) {
+    EXPECT_EQ(names.EncText[1].Text(), "History");
+    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "NUL"}) {
+      names.EncText[3].SetText(bad);
+      names.Command1_Click();
+      EXPECT_TRUE(names.Visible()) << bad;
+    }
+    names.EncText[3].SetText("2abc");  // any plain name now
+    names.Command1_Click();
+  };
+  w.EditEncyclopediaNamesMenu_Click();
+  EXPECT_EQ(players::EncyclopediaName(3), "2abc");
+  EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
+  EXPECT_EQ(host.messages.size(), 6u);
+  EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
+
+  reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
+  host.modalScripts["QvEditEncyclopediaTeamAbbreviations"] = [&](ui::Form&) {
+    abbrevs.OldText.SetText("ABC");
+    abbrevs.EditCommand_Click();  // no new abbreviation
+    abbrevs.NewText.SetText("XYZ");
+    host.answers = {ui::vbYes};
+    abbrevs.EditCommand_Click();
+    abbrevs.Command1_Click();
+  };
+  w.EditEncyclopediaTeamAbbreviationsMenu_Click();
+  EXPECT_EQ(Prompts()[6], "You Must Specify A New Abbreviation!");
+  EXPECT_EQ(Prompts()[7], "Confirm: Change All Players With 'ABC' to 'XYZ?");
+  EXPECT_EQ(Prompts()[8], "Modification Complete!");
+  EXPECT_EQ(players::ReadPlayerSeason(players_(), 4).EncyclopediaTeam.str(), "XYZ");
+
+  reports::QvEditEncyclopediaPlayerNames& players = reports::EncyclopediaPlayerNamesEditor();
+  host.modalScripts["QvEditEncyclopediaPlayerNames"] = [&](ui::Form&) {
+    players.FirstNameText[0].SetText("ada ");
+    EXPECT_EQ(players.FirstNameText[1].Text(), "ada");  // the new box follows
+    players.EditCommand_Click();
+    players.LastNameText[0].SetText("zorn");
+    players.FirstNameText[1].SetText("Ida");
+    host.answers = {ui::vbYes};
+    players.EditCommand_Click();
+    players.Command1_Click();
+  };
+  w.EditEncyclopediaPlayerNamesMenu_Click();
+  EXPECT_EQ(Prompts()[9], "You Must Specify A Last Name!");
+  EXPECT_EQ(Prompts()[10], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
+  EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).FirstName.str()), "Ida");
+  EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).LastName.str()), "zorn");
+  EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 2).FirstName.str()), "Bea");
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "reports/leaders/leader_boards.h"
+
+#include "reports/leaders/leader_board_window.h"
+#include "reports/leaders/leaders_by_date.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace reports;
+
+namespace {
+
+constexpr int kReplay = league::StatSetReplay;
+
+// A leader database of players A, B, C ... on team 1 with the given
+// replay statistics, all qualified.
+struct Board {
+  LeaderDatabase d;
+  LeaderBoardWork work;
+  explicit Board(int players, const std::function<void(int, league::PlayerRecord&)>& set = {}) {
+    work.StatSet = kReplay;
+    for (int i = 0; i < players; ++i) {
+      league::PlayerRecord p;
+      p.TeamCode = 1;
+      if (set) set(i, p);
+      d.PlayerDatabase.push_back(p);
+      d.LeaderIndex.push_back(i + 1);
+      d.LeaderListText.push_back(std::string(1, static_cast<char>('A' + i)) + std::string(11, ' ') + " ALD");
+      d.Per60Factor.push_back({0, 0, 0});
+      d.SavePercent.push_back({0, 0, 0});
+      d.LeaderQualified.push_back({0, 1, 1});
+      d.FaceoffRatio.push_back({0, 0, 0});
+      ++d.PlayerCount;
+    }
+    BuildTeamFilter(work, 0);
+  }
+  league::StatLine& Stats(int i) { return d.PlayerDatabase[i + 1].SeasonStats[kReplay]; }
+  std::string Letters(const LeaderList& l) {
+    std::string s;
+    for (long e : l.Entries) s += static_cast<char>('A' + e - 1);
+    return s;
+  }
+};
+
+TEST(LeaderBoardsTest, MasksShowDigitsAsTheDisplayMasksDo) {
+  EXPECT_EQ(MaskNumber(0.915, 0, 3), ".915");
+  EXPECT_EQ(MaskNumber(1, 0, 3), "1.000");
+  EXPECT_EQ(MaskNumber(0, 0, 3), ".000");
+  EXPECT_EQ(MaskNumber(2.5, 1, 2), "2.50");
+  EXPECT_EQ(MaskNumber(0, 1, 1), "0.0");
+  EXPECT_EQ(MaskNumber(-3, 1, 0), "-3");
+  EXPECT_EQ(MaskNumber(52.3, 2, 1), "52.3");
+}
+
+TEST(LeaderBoardsTest, ExchangeSortKeepsTheProceduresTieOrder) {
+  struct Case {
+    std::vector<double> keys;
+    std::vector<int> expected;
+  } cases[] = {
+      {{3, 5, 3}, {2, 1, 3}},
+      {{3, 3, 5}, {3, 2, 1}},
+      {{5, 3, 3, 1, 4}, {1, 5, 3, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> order(c.keys.size() + 1);
+    std::vector<double> keys(c.keys.size() + 1);
+    for (size_t i = 1; i < order.size(); ++i) order[i] = static_cast<int>(i), keys[i] = c.keys[i - 1];
+    ExchangeSortByKey(order, static_cast<long>(c.keys.size()), keys);
+    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.end()), c.expected);
+  }
+}
+
+TEST(LeaderBoardsTest, ScoringLinesAndOrder) {
+  const int points[] = {5, 3, 3, 1, 4};
+  Board b(5, [&](int i, league::PlayerRecord& p) { p.SeasonStats[kReplay].Goals = points[i]; });
+  b.d.PlayerDatabase[1].SeasonStats[kReplay] = {};
+  b.Stats(0).GamesPlayed = 82, b.Stats(0).Goals = 50, b.Stats(0).Assists = 60;
+  const LeaderList l = SortOptionMain(b.d, b.work, "Scoring");
+  EXPECT_EQ(b.Letters(l), "AECBD");
+  EXPECT_EQ(l.Heading, "GP   G Ast Pts");
+  EXPECT_EQ(l.Lines[0], "   1 " + b.d.LeaderListText[1] + "  82  50  60 110");
+  EXPECT_EQ(l.Lines[0].size(), 37u);
+  EXPECT_EQ(l.Categories, (std::vector<std::string>{"Goals", "Assists", "+/-", "PIM", "TOI", "Hat Tricks"}));
+  b.work.StatSet = 1;
+  EXPECT_EQ(SortOptionMain(b.d, b.work, "Scoring").Categories.size(), 5u);
+}
+
+TEST(LeaderBoardsTest, BoardsListOnlyTheirPlayers) {
+  // A free agent goalie, a division-2 skater, a skater without ice time.
+  Board b(3, [](int i, league::PlayerRecord& p) {
+    p.SeasonStats[kReplay].Goals = 3 - i;
+    if (i == 0) p.TeamCode = 999, p.PositionFlags[5] = 1, p.SeasonStats[kReplay].TimeOnIce = 3600;
+    if (i == 1) p.TeamCode = 14, p.SeasonStats[kReplay].TimeOnIce = 600;
+  });
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Scoring")), "BC");
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Goals")), "ABC");
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Time")), "B");
+  BuildTeamFilter(b.work, 2);
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Goals")), "AB");
+  BuildTeamFilter(b.work, -1);
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Goals")), "A");
+}
+
+TEST(LeaderBoardsTest, GoalieBoardShowsQualifiedGoaliesOnly) {
+  Board b(3, [](int i, league::PlayerRecord& p) {
+    p.PositionFlags[5] = 1;
+    p.SeasonStats[kReplay] = {};
+    p.SeasonStats[kReplay].GamesPlayed = 10;
+  });
+  b.Stats(0).Saves = 90, b.Stats(0).GoalsAgainst = 10, b.Stats(0).TimeOnIce = 1000 * 60;
+  b.Stats(1).Saves = 95, b.Stats(1).GoalsAgainst = 5;
+  b.d.LeaderQualified[3][kReplay] = 0;
+  b.Stats(2).Saves = 99, b.Stats(2).GoalsAgainst = 1;
+  const LeaderList l = SortOptionMain(b.d, b.work, "Goalies");
+  EXPECT_EQ(b.Letters(l), "BA");
+  EXPECT_EQ(l.Lines[0].substr(21), "  10 0.00  .950");
+  EXPECT_EQ(l.Lines[1].substr(21), "  10 0.60  .900");
+}
+
+// A category's value piece and order for players A, B, C.
+TEST(LeaderBoardsTest, CategoryValuesAndOrders) {
+  struct Case {
+    const char* category;
+    std::function<void(int, league::PlayerRecord&, league::StatLine&)> set;
+    std::string order;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"Star Points", [](int i, auto& p, auto&) { if (i == 1) p.Stars[1] = 2, p.Stars[2] = 1, p.Stars[3] = 4; }, "B",
+       {"    12"}},
+      {"GAA",
+       [](int i, auto& p, auto& s) {
+         p.PositionFlags[5] = 1;
+         s.TimeOnIce = 1000 * 60;
+         s.GoalsAgainst = i == 0 ? 45 : 0;
+         if (i == 2) p.PositionFlags[5] = 0;
+       },
+       "BA", {"  0.00", "  2.70"}},
+      {"Save%",
+       [](int i, auto&, auto& s) {
+         s.Saves = i == 0 ? 9 : 90;
+         s.GoalsAgainst = i == 0 ? 1 : 10;
+         if (i == 2) s.Saves = 0;
+       },
+       "BA", {"  .900", "  .900"}},
+      {"TOI-PP", [](int i, auto&, auto& s) { s.PowerPlayTimeOnIce = i == 0 ? 750 : i == 1 ? 89 : 90; }, "ACB",
+       {"    13", "    2", "    1"}},
+      {"TOI-ES",
+       [](int i, auto& p, auto& s) {
+         s.TimeOnIce = 1000 * 60, s.PowerPlayTimeOnIce = 100 * 60, s.ShortHandedTimeOnIce = 50 * 60;
+         if (i) p.PositionFlags[5] = 1;
+       },
+       "A", {"   850"}},
+      {"+/-", [](int i, auto&, auto& s) { s.PlusMinus = i == 0 ? -3 : i == 1 ? 5 : 0; }, "BCA",
+       {"     5", "     0", "    -3"}},
+      {"TOI", [](int i, auto&, auto& s) { s.TimeOnIce = i == 0 ? 750 : 0; }, "ABC", {"    13", "    0", "    0"}},
+      {"Save Streak", [](int i, auto& p, auto&) { p.SaveStreak = i == 0 ? 7 : i == 1 ? 12 : 0; }, "BA",
+       {"    12", "    7"}},
+      {"Minor", [](int i, auto& p, auto&) { p.MinorPenalties[2] = i + 1; }, "CBA", {"     3", "     2", "     1"}},
+      {"Shutouts", [](int i, auto& p, auto& s) { s.Shutouts = 1 + i; p.PositionFlags[5] = i == 2 ? 0 : 1; }, "BAC",
+       {"     2", "     1", "     3"}},
+      {"TOI-PK",
+       [](int i, auto& p, auto& s) {
+         s.ShortHandedTimeOnIce = i == 0 ? 120 : i == 1 ? 20 : 0;
+         if (i == 0) p.PositionFlags[5] = 1;  // a goalie after every skater
+       },
+       "BA", {"    0", "    2"}},
+      {"PPA", [](int i, auto&, auto& s) { s.PowerPlayAssists = i == 0 ? 7 : i == 1 ? 12 : 0; }, "BA",
+       {"    12", "    7"}},
+      {"Hat Tricks",
+       [](int i, auto& p, auto&) {
+         p.HatTricks = i == 0 ? 2 : i == 1 ? 3 : 0;
+         if (i == 1) p.PositionFlags[5] = 1;
+       },
+       "A", {"     2"}},
+      {"No Such", [](int, auto&, auto&) {}, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    Board b(3, [&](int i, league::PlayerRecord& p) {
+      p.SeasonStats[kReplay] = {};
+      c.set(i, p, p.SeasonStats[kReplay]);
+    });
+    SortOptionMain(b.d, b.work, "Scoring");
+    const LeaderList l = SortOptionSec(b.d, b.work, c.category);
+    EXPECT_EQ(b.Letters(l), c.order);
+    for (size_t k = 0; k < l.Lines.size() && k < c.values.size(); ++k)
+      EXPECT_EQ(l.Lines[k].substr(l.Lines[k].size() - c.values[k].size()), c.values[k]);
+    if (!l.Lines.empty()) EXPECT_EQ(l.Lines[0].substr(0, l.Lines[0].size() - 16 - c.values[0].size()).back(), ' ');
+  }
+}
+
+TEST(LeaderBoardsTest, RatesFaceoffsAndRankPieces) {
+  Board b(2, [](int i, league::PlayerRecord& p) { p.SeasonStats[kReplay] = {}; p.SeasonStats[kReplay].Goals = 20 * (1 - i); });
+  b.d.Per60Factor[1][kReplay] = 3600.0 / (1200 * 60);
+  b.d.FaceoffRatio[1][kReplay] = 0.523;
+  b.d.FaceoffRatio[2][kReplay] = 1.0;
+  SortOptionMain(b.d, b.work, "Goals");
+  LeaderList l = SortOptionSec(b.d, b.work, "Goals/60");
+  ASSERT_EQ(l.Lines.size(), 1u);
+  EXPECT_EQ(l.Lines[0], "    1 " + b.d.LeaderListText[1] + "  1.00");
+  l = SortOptionSec(b.d, b.work, "FO%");
+  EXPECT_EQ(b.Letters(l), "BA");
+  EXPECT_EQ(l.Lines[0].substr(22), " 100.0");
+  EXPECT_EQ(l.Lines[1].substr(22), "  52.3");
+  l = SortOptionSec(b.d, b.work, "GOALS");
+  EXPECT_EQ(l.Lines[0].substr(0, 5), "   1 ");
+  b.work.StatSet = 3;
+  SortOptionSec(b.d, b.work, "Minor");
+  EXPECT_EQ(b.work.StatSet, 2);
+}
+
+TEST(LeaderBoardsTest, ReportSectionPairsTheBoardsLines) {
+  LeaderList board;
+  board.Heading = "GP Pim";
+  board.Lines = {"L1", "L2", "L3", "L4", "L5", "L6"};
+  const std::vector<LeaderCategoryLines> cats = {{"Minor", {"m1", "m2"}}};
+  std::vector<std::string> lines = LeadersReportSection("Penalties", board, cats, LeaderPrimaryCount(0), 0);
+  EXPECT_EQ(lines, (std::vector<std::string>{"     Penalties" + std::string(9, ' ') + "GP Pim" + std::string(24, ' ') + "GP Pim", "L1 L4",
+                                             "L2 L5", "L3 ", ""}));
+  lines = LeadersReportSection("Penalties", board, cats, LeaderPrimaryCount(10), 5);
+  EXPECT_EQ(lines.size(), 1u + 500 + 1 + 4);
+  EXPECT_EQ(lines[500], " ");
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"      Minor", "m1", "m2", ""}));
+  EXPECT_EQ(LeaderPrimaryCount(2), 15);
+}
+
+TEST(LeadersByDateTest, RangesInSeasonOrder) {
+  struct Case {
+    LeaderDateRange range;
+    int month, day;
+    bool in;
+  } cases[] = {
+      {{4, 15, 5, 10}, 4, 20, true},   // December 15 to January 10
+      {{4, 15, 5, 10}, 5, 11, false},
+      {{4, 15, 5, 10}, 4, 14, false},
+      {{3, 31, 3, 31}, 3, 30, false},  // November 31: nothing of November
+      {{2, 1, 3, 31}, 3, 30, true},
+      {{6, 5, 6, 5}, 6, 5, true},      // a one-day range
+  };
+  for (const Case& c : cases) EXPECT_EQ(InLeaderDateRange(c.range, c.month, c.day), c.in) << c.month << "/" << c.day;
+}
+
+TEST(LeadersByDateTest, ReportLinesTakeTheirColumns) {
+  const std::vector<std::vector<std::string>> skaters = {
+      {"Skaters", "", "   GP", "Goals", "    Ast", "   Pts", "  PIM", "  +/-", " SOG", "   S%"},
+      {"Lindqvist,Aron", "ALD", "8", "3", "4", "7", "2", "-1", "20", "15.0"},
+      {"Moreau,Bastien", "ALD", "8", "1", "1", "2", "0", "0", "9", "11.1"}};
+  const std::vector<std::vector<std::string>> goalies = {
+      {"Goalies", "", "   GP", "   GA", "       GAA", "    Saves", " Save%"},
+      {"Okafor,Celso", "BIR", "8", "20", "2.50", "180", ".900"}};
+  const std::vector<std::string> lines = LeadersByDateReport("Leaders from September 1 to August 31", skaters, goalies, 1);
+  ASSERT_EQ(lines.size(), 2u + 2 + 1 + 2);
+  EXPECT_EQ(lines[2], "Skaters" + std::string(22, ' ') + "    GP Goals   Ast   Pts   PIM   +/-   SOG    S%");
+  EXPECT_EQ(lines[3], "Lindqvist,Aron" + std::string(12, ' ') + "ALD     8     3     4     7     2    -1    20  15.0");
+  EXPECT_EQ(lines[5], "Goalies" + std::string(22, ' ') + "  GP  GA    GAA  Saves  Save%");
+  EXPECT_EQ(lines[6], "Okafor,Celso" + std::string(14, ' ') + "BIR   8  20   2.50    180   .900");
+}
+
+}  // namespace

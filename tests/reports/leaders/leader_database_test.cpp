@@ -1,0 +1,149 @@
+#include "reports/leaders/leader_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+
+using namespace reports;
+using testing_support::LeagueBuilder;
+using testing_support::Position;
+
+namespace {
+
+class LeaderDatabaseTest : public testing_support::ProgramTest {
+ protected:
+  void Name(league::PlayerRecord& p, const std::string& first, const std::string& last, int identity) {
+    p.FirstName = first;
+    p.LastName = last;
+    p.ShortName = first.substr(0, 1) + ". " + last;
+    p.Age = identity;
+    p.SeasonStats[league::StatSetReplay] = league::StatLine{};
+  }
+  long Entry(const std::string& text) {
+    const LeaderDatabase& d = LeaderData();
+    for (long k = 1; k <= d.PlayerCount; ++k)
+      if (d.LeaderListText[k].starts_with(text)) return k;
+    return 0;
+  }
+};
+
+TEST_F(LeaderDatabaseTest, ASplitSeasonIsListedOnceWithEveryCountSummed) {
+  LeagueBuilder b;
+  const int now = b.AddTeam("Alder Bay", "", "ALD", 5), before = b.AddTeam("Birch Falls", "", "BIR", 12);
+  for (int t : {now, before}) b.Team(t).Wins = 40;
+  // Each added player may move the others: their records are taken afterwards.
+  const int presentNumber = b.AddPlayer(now, Position::Goalie).PlayerNumber;
+  const int formerNumber = b.AddPlayer(before + 1000, Position::Goalie, false).PlayerNumber;
+  const int otherNumber = b.AddPlayer(999, Position::Center, false).PlayerNumber;
+  league::PlayerRecord& present = b.Player(presentNumber);
+  league::PlayerRecord& former = b.Player(formerNumber);
+  Name(present, "Tomas", "Vale", 27);
+  Name(former, "Tomas", "Vale", 27);
+  league::StatLine& a = present.SeasonStats[league::StatSetReplay];
+  league::StatLine& c = former.SeasonStats[league::StatSetReplay];
+  a.GamesPlayed = 20, c.GamesPlayed = 15;
+  a.PlusMinus = 4, c.PlusMinus = -7;
+  a.Wins = 12, c.Wins = 9;
+  a.Shutouts = 2, c.Shutouts = 1;
+  a.Saves = 30000, c.Saves = 5000;  // past 16 bits: kept at the field's largest
+  a.GoalsAgainst = 50, c.GoalsAgainst = 40;
+  a.FaceoffsWon = 3, c.FaceoffsWon = 4;
+  a.TimeOnIce = 72000, c.TimeOnIce = 54000;
+  league::PlayerRecord& other = b.Player(otherNumber);
+  Name(other, "Tomas", "Vale", 28);  // another player of the same name
+  other.SeasonStats[league::StatSetReplay].GamesPlayed = 3;
+  b.Write();
+
+  LoadDataBase();
+  const LeaderDatabase& d = LeaderData();
+  const long combined = Entry("T. Vale      B-A");
+  ASSERT_NE(combined, 0);
+  const league::PlayerRecord& p = d.PlayerDatabase[combined];
+  EXPECT_EQ(p.TeamCode, ComboTeamCode);
+  EXPECT_EQ(league::Trim(p.Reserved10.str()), "B-A");
+  const league::StatLine& sum = p.SeasonStats[league::StatSetReplay];
+  EXPECT_EQ(sum.GamesPlayed, 35);
+  EXPECT_EQ(sum.PlusMinus, -3);
+  EXPECT_EQ(sum.Wins, 21);
+  EXPECT_EQ(sum.Shutouts, 3);
+  EXPECT_EQ(sum.Saves, 32767);
+  EXPECT_EQ(sum.GoalsAgainst, 90);
+  EXPECT_EQ(sum.FaceoffsWon, 7);
+  EXPECT_EQ(sum.TimeOnIce, 126000);
+  // Neither of his own records is listed; the other player of that name is, as a free agent.
+  EXPECT_EQ(Entry("T. Vale      ALD"), 0);
+  EXPECT_NE(Entry("T. Vale      FA "), 0);
+  EXPECT_DOUBLE_EQ(d.SavePercent[combined][league::StatSetReplay], 32767.0 / (32767 + 90));
+
+  // The leaders file: the merged records with team code 0, the combined one at the end.
+  league::RecordFile file(leagueDir / LeadersFileName, league::PlayerRecordLength);
+  EXPECT_EQ(file.Count(0.5), 6);  // three records, one combined, two empty
+  league::PlayerRecord stored;
+  file.Get(1, stored);
+  EXPECT_EQ(stored.TeamCode, 0);
+  file.Get(4, stored);
+  EXPECT_EQ(stored.TeamCode, ComboTeamCode);
+}
+
+TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
+  LeagueBuilder b;
+  const int team = b.AddTeam("Alder Bay", "", "ALD");
+  b.Team(team).Wins = 50;
+  b.Era(2005).GamesPro = 80;
+  b.Era(2008).GamesPro = 0;
+  struct Case {
+    Position position;
+    int realGames, replayGames, year;
+    bool real, replay;
+  };
+  const Case cases[] = {
+      {Position::Center, 50, 35, 2005, false, true},  // 0.625 < 0.7; 35 >= 0.7 x 50
+      {Position::Goalie, 50, 20, 2005, true, true},   // 0.625 >= 0.6; 20 = 0.4 x 50
+      {Position::Goalie, 50, 19, 2005, true, false},
+      {Position::Center, 80, 40, 0, false, true},  // year 0 is 2008, whose era has no games
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.Player(b.AddPlayer(team, c.position).PlayerNumber);
+    Name(p, "Player", "Number" + std::to_string(++k), 20);
+    p.SeasonYear = c.year;
+    p.SeasonStats[league::StatSetReal].GamesPlayed = c.realGames;
+    p.SeasonStats[league::StatSetReal].TimeOnIce = c.position == Position::Goalie ? 0 : 60000;
+    p.SeasonStats[league::StatSetReplay].GamesPlayed = c.replayGames;
+    p.SeasonStats[league::StatSetReplay].TimeOnIce = 36000;
+  }
+  b.Write();
+  LoadDataBase();
+  const LeaderDatabase& d = LeaderData();
+  ASSERT_EQ(d.PlayerCount, 4);
+  for (int e = 1; e <= 4; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(d.LeaderQualified[e][1], cases[e - 1].real);
+    EXPECT_EQ(d.LeaderQualified[e][2], cases[e - 1].replay);
+    EXPECT_DOUBLE_EQ(d.Per60Factor[e][2], cases[e - 1].replay ? 0.1 : 0.0);
+  }
+  // A goalie without real time on ice gets a game's hour for each game.
+  EXPECT_EQ(d.PlayerDatabase[2].SeasonStats[league::StatSetReal].TimeOnIce, 50 * 3600);
+  EXPECT_DOUBLE_EQ(d.Per60Factor[2][1], 0.0);
+}
+
+// The load ends by reading the teams file again, whatever the team table
+// held when it started.
+TEST_F(LeaderDatabaseTest, TheTeamsFileIsReadAgainAfterwards) {
+  LeagueBuilder b;
+  const int team = b.AddTeam("Alder Bay", "", "ALD");
+  b.Team(team).Wins = 50;
+  b.AddPlayer(team, Position::Center);
+  b.Write();
+  league::Teams().LeagueTeams[team].Wins = 7;
+  LoadDataBase();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 50);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "reports/league_reports/league_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/record_book_file.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "postgame/leaders_top40.h"
+#include "reports/pipeline/report_router.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "support/test_host.h"
+#include "tools/leaguebuilder/league_builder.h"
+
+using namespace reports;
+using testing_support::LeagueBuilder;
+using testing_support::Position;
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class LeagueReportsTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  std::vector<std::string> routedKinds;
+
+  void SetUp() override {
+    ProgramTest::SetUp();
+    SetStatReport([this] { routedKinds.push_back(league::Program().ReportKind); });
+  }
+  void TearDown() override {
+    SetStatReport(nullptr);
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(LeagueReportsTest, SalariesRankTeamsAndFormatThousands) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay"), bb = b.AddTeam("Birch Falls"), c = b.AddTeam("Cedar Point");
+  auto pay = [](league::PlayerRecord& p, int thousands) { p.SalaryValue = p.Salary = thousands; };
+  pay(b.AddPlayer(a, Position::Center), 5);
+  league::PlayerRecord& free = b.AddPlayer(999, Position::LeftWing, false);
+  pay(free, 1);
+  free.PositionFlags[2] = 1;
+  b.Write();
+
+  // Equal totals in the exchange order: A, B, C at 5, 5, 7 give C, B, A.
+  const auto lines = TeamSalariesLines({{a, 5}, {bb, 5}, {c, 7}});
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "League Salary Report");
+  EXPECT_EQ(lines[1], "Cedar Point          " + std::string("          7,000"));
+  EXPECT_EQ(lines[2].substr(0, 11), "Birch Falls");
+  EXPECT_EQ(lines[3], "Alder Bay            " + std::string("          5,000"));
+  // 4 billion: past 32 bits.
+  EXPECT_EQ(TeamSalariesLines({{c, 4'000'000}})[1], "Cedar Point          " + std::string("  4,000,000,000"));
+
+  const auto top = TopPlayerSalariesLines();
+  ASSERT_GE(top.size(), 3u);
+  EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
+  // The free agent: "FA", his salary of 1 (thousand) as 1,000 right-aligned in 12.
+  EXPECT_TRUE(top.back().ends_with(" FA         1,000")) << top.back();
+  EXPECT_NE(top.back().find(" - "), std::string::npos);
+}
+
+// A new league's players file holds no salary values: the report loads each
+// team, which works them out, and leaves the shown team and slot as they were.
+TEST_F(LeagueReportsTest, TeamSalariesAreThoseOfTheLoadedTeams) {
+  tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+  for (const league::PlayerRecord& p : league::ReadAllPlayers()) ASSERT_EQ(p.SalaryValue, 0);
+  league::Program().CurrentTeam = 7;
+  league::Program().SideSlot = 2;
+  league::Program().TodayMonth = 3, league::Program().TodayDay = 9;
+  TeamSalariesCommand();
+  ASSERT_EQ(routedKinds, std::vector<std::string>{"DATABASE"});
+  const std::vector<TeamSalary> totals = TeamSalaryTotals();
+  ASSERT_EQ(static_cast<int>(totals.size()), league::Teams().TeamsInUse);
+  for (const TeamSalary& t : totals) EXPECT_GT(t.Total, 1000) << t.Team;  // above a million
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(league::Program().SideSlot, 2);
+  EXPECT_EQ(league::Program().TodayMonth, 3);
+  EXPECT_EQ(league::Program().TodayDay, 9);
+  std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+  std::string first, second;
+  std::getline(in, first), std::getline(in, second);
+  EXPECT_FALSE(second.ends_with("  0\r")) << second;
+}
+
+TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  b.AddTeam("Alder Bay");
+  b.Write();
+  std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"A\"\r\n\"B \"\"x\"\"\"\r\n\"C\"\r\n";
+  EXPECT_EQ(HighlightsLines(), (std::vector<std::string>{"Coast League Highlights", "C", "B \"x\"", "A"}));
+
+  const std::pair<int, std::string> fractions[] = {{9153, ".915"}, {10000, "1.000"}, {0, ".000"}};
+  for (const auto& [stored, text] : fractions) EXPECT_EQ(SaveFraction(stored), text);
+
+  // The quick report's leaders: a stored 9153 shows as .915.
+  auto leaders = std::make_unique<postgame::LeadersRecord>();
+  leaders->LeaderName(5, 1) = "Goalie One";
+  leaders->LeaderTeam(5, 1) = "ALD";
+  leaders->LeaderValue(5, 1) = 9153;
+  {
+    league::RecordFile file(leagueDir / postgame::LeadersFileName, 30000);
+    file.Put(1, *leaders);
+  }
+  const auto quick = QuickLeagueReportLines();
+  EXPECT_TRUE(std::any_of(quick.begin(), quick.end(), [](const std::string& l) {
+    return l.starts_with("1 Goalie One     ALD .915");
+  })) << quick.size();
+  EXPECT_TRUE(Has(quick, "  League Leaders"));
+  // Then three all-star teams and ten MVP lines, after the leaders.
+  const auto at = [&](const std::string& l) { return std::find(quick.begin(), quick.end(), l) - quick.begin(); };
+  EXPECT_LT(at("  League Leaders"), at("    All-Star Teams"));
+  EXPECT_TRUE(Has(quick, "    Third Team"));
+  EXPECT_FALSE(Has(quick, "    Fourth Team"));
+  const auto mvp = at("    MVP Award Standings");
+  ASSERT_LT(mvp, static_cast<long>(quick.size()));
+  EXPECT_GT(mvp, at("    Third Team"));
+  EXPECT_EQ(static_cast<long>(quick.size()) - mvp - 1, 10);
+  EXPECT_EQ(quick.back().substr(0, 4), " 10 ");
+}
+
+TEST_F(LeagueReportsTest, TeamVersusTeamCountsOvertimeAndShootoutGoals) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay", "", "ALD"), c = b.AddTeam("Birch Falls", "", "BIR");
+  b.AddTeam("Cedar Point", "", "CED");
+  b.Write();
+  league::ScheduleState& s = league::ScheduleTables();
+  auto game = [&](int k, int v, int h, int gv, int gh, int decision) {
+    league::GameRecord& g = s.PlayedGames[k];
+    g.Team[1] = v;
+    g.Team[2] = h;
+    g.Goals[1] = gv;
+    g.Goals[2] = gh;
+    g.Decision = decision;
+  };
+  struct Case {
+    int gv, gh, decision;
+    std::string cell;  // Alder Bay's cell against Birch Falls
+  };
+  const Case cases[] = {
+      {4, 3, 1, "1-0     3/3"},
+      {4, 3, 2, "1-0     4/3"},
+      {2, 2, 0, "0-0-1   2/2"},
+  };
+  for (const Case& k : cases) {
+    s.PlayedGamesCount = 1;
+    game(1, a, c, k.gv, k.gh, k.decision);
+    league::SaveScores();
+    const auto lines = TeamVsTeamLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::string(17, ' ') + "ALD              BIR              CED              ");
+    const std::string& row = lines[2];
+    EXPECT_EQ(row.substr(0, 17), "Alder Bay        ");
+    EXPECT_EQ(row.substr(17, 17), "-" + std::string(16, ' '));
+    EXPECT_EQ(row.substr(34, 17), k.cell + std::string(17 - k.cell.size(), ' '));
+    EXPECT_EQ(row.substr(51, 17), "0-0     0/0      ");  // never met
+  }
+}
+
+TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay");
+  b.Write();
+  league::LoadRecords();
+  league::RecordBookRecord& game = league::RecordBooks().RecordBook(1, league::kSingleGameRecords);
+  game.RecordValues[1] = 1000;
+  game.RecordHolders[1] = "P. Holder";
+  game.RecordTeams[1] = "ALD";
+  game.RecordOpponents[1] = "BIR";
+  game.RecordDates[1] = "1/2/2005";
+  league::RecordBookRecord& season = league::RecordBooks().RecordBook(2, league::kSeasonRecords);
+  season.RecordValues[1] = 61;
+  season.RecordHolders[1] = "S. Holder";
+  season.RecordTeams[1] = "BIR";
+  season.RecordDates[1] = "2005";
+  league::SaveRecords();
+
+  LeagueRecordsCommand();
+  std::vector<std::string> lines = IndividualRecordsLines();
+  for (std::string& l : lines) l = league::RTrim(l);
+  EXPECT_EQ(lines[0], "Vantor Zareze Records");
+  EXPECT_EQ(lines[2], "    Goals (Game)");
+  EXPECT_EQ(lines[3], "000 P. Holder(ALD vs BIR)    1/2/2005");
+  // A category with a season mark only: the game part is an empty line.
+  const auto at =
+      std::find(lines.begin(), lines.end(), "    Assists (Game)" + std::string(31, ' ') + "Assists (Season)");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), "");
+  EXPECT_EQ(*(at + 2), std::string(44, ' ') + "  61 S. Holder(BIR)" + std::string(6, ' ') + "2005");
+  EXPECT_EQ(routedKinds, std::vector<std::string>{"RECORDS"});
+}
+
+TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  // Each added player may move the others: their records are taken afterwards.
+  const int hurtNumber = b.AddPlayer(a, Position::Center).PlayerNumber;
+  const int idleNumber = b.AddPlayer(a, Position::Goalie).PlayerNumber;
+  const int bannedNumber = b.AddPlayer(a, Position::Defense).PlayerNumber;
+  const int strayNumber = b.AddPlayer(a, Position::LeftWing).PlayerNumber;
+  league::PlayerRecord& hurt = b.Player(hurtNumber);
+  hurt.FirstName = "Ann";
+  hurt.LastName = "Hurt";
+  hurt.InjuryReturnMonth = 3;
+  hurt.InjuryReturnDay = 14;
+  hurt.SeasonStats[league::StatSetReplay].GamesPlayed = 4;
+  league::PlayerRecord& idle = b.Player(idleNumber);
+  idle.InjuryReturnMonth = 3;
+  idle.SeasonStats[league::StatSetReplay].GamesPlayed = 0;
+  league::PlayerRecord& banned = b.Player(bannedNumber);
+  banned.FirstName = "Bo";
+  banned.LastName = "Banned";
+  banned.SuspensionGames = 2;
+  banned.SeasonStats[league::StatSetReplay].GamesPlayed = 1;
+  // A return month past the season: the team loader clears it, so the
+  // loaded team has no such injury.
+  league::PlayerRecord& stray = b.Player(strayNumber);
+  stray.InjuryReturnMonth = 14;
+  stray.SeasonStats[league::StatSetReplay].GamesPlayed = 3;
+  b.Write();
+
+  const auto injuries = InjuriesLines();
+  ASSERT_EQ(injuries.size(), 3u);
+  EXPECT_EQ(injuries[0], "Coast League Injuries");
+  EXPECT_TRUE(injuries[2].starts_with("Hurt,Ann ")) << injuries[2];
+  EXPECT_EQ(injuries[2].substr(35, 3), "ALD");
+  EXPECT_EQ(injuries[2].substr(39, 11), "November 14");
+  const auto suspensions = SuspensionsLines();
+  ASSERT_EQ(suspensions.size(), 3u);
+  EXPECT_EQ(suspensions[2].substr(29), "ALD   2 Games");
+}
+
+// Who is a transaction, and in which order: the stored names, blank-padded,
+// by the exchange order.
+TEST_F(LeagueReportsTest, TransactionsByStoredNameInTheExchangeOrder) {
+  LeagueBuilder b;
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  struct Row {
+    const char* last;
+    const char* first;
+    int startMonth, startDay, endMonth, endDay;
+  };
+  const Row rows[] = {
+      {"Lund", "Bo", 1, 2, 12, 30},    // from September 2: listed
+      {"Lund", "Bo", 3, 1, 12, 30},    // his second record, the same key
+      {"Aho", "Ek", 1, 1, 12, 30},     // the whole season: not listed
+      {"Lundqvist", "Al", 1, 1, 12, 29},  // ends August 29: listed after "Lund"
+      {"Berg", "Al", 1, 1, 12, 29},
+  };
+  std::vector<int> numbers;
+  for (std::size_t k = 0; k < std::size(rows); ++k) numbers.push_back(b.AddPlayer(a, Position::Center).PlayerNumber);
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    league::PlayerRecord& p = b.Player(numbers[k]);
+    p.LastName = rows[k].last;
+    p.FirstName = rows[k].first;
+    p.StartMonth = static_cast<league::Byte>(rows[k].startMonth), p.StartDay = static_cast<league::Byte>(rows[k].startDay);
+    p.EndMonth = static_cast<league::Byte>(rows[k].endMonth), p.EndDay = static_cast<league::Byte>(rows[k].endDay);
+  }
+  b.Write();
+  league::Labels().PositionAbbrev[2] = "C";
+  const auto lines = TransactionsLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Transactions");
+  EXPECT_EQ(lines[1], "ALD Berg Al C                    September 1 to August 29");
+  // Records 1, 2, 4, 5 by exchange: Berg and the first Lund change places,
+  // then Lundqvist and that Lund: Berg, Lund (record 2), Lund (1), Lundqvist.
+  EXPECT_EQ(lines[2], "ALD Lund Bo C                    November 1 to August 30");
+  EXPECT_EQ(lines[3], "ALD Lund Bo C                    September 2 to August 30");
+  EXPECT_EQ(lines[4], "ALD Lundqvist Al C               September 1 to August 29");
+}
+
+}  // namespace

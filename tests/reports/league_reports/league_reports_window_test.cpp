@@ -1,0 +1,95 @@
+#include "reports/league_reports/league_reports_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "reports/pipeline/report_router.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+using namespace reports;
+
+namespace {
+
+class LeagueReportsWindowTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (int t : {1, 2, 3, 4, 5, 26, 27}) {
+      league::TeamRecord& r = league::Teams().LeagueTeams[t];
+      r.InUse = 1;
+      r.City = "Team " + std::to_string(t);
+      r.Wins = t, r.Losses = 30 - t;
+      r.TeamTotals[2].Goals = 100 - t;
+    }
+    league::SaveTeams();
+    SetStatReport([this] { routed.push_back(league::Program().ReportKind); });
+  }
+  void TearDown() override {
+    SetStatReport(nullptr);
+    ProgramTest::TearDown();
+  }
+  std::vector<std::string> ReportFile() {
+    std::ifstream in(league::LeagueFile("VZ.txt"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    return lines;
+  }
+  testing_support::TestHost host;
+  std::vector<std::string> routed;
+};
+
+TEST_F(LeagueReportsWindowTest, StoredGroupHeadingSortsAndViewPrint) {
+  league::Settings().ProgramSetup.LeagueReportChoice = 3;  // teams 25 to 36
+  QVLEAGUEREPORTS& w = LeagueReportsWindow();
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+    EXPECT_EQ(w.TeamList.ListIndex(), 3);
+    ASSERT_EQ(w.Grid.Rows(), 3);
+    for (int t = 1; t <= league::MaxTeams; ++t) EXPECT_EQ(w.TeamShown[t], t >= 25 && t <= 36 ? 1 : 0) << t;
+    w.TeamList.SetListIndex(0);
+    ASSERT_EQ(w.Grid.Rows(), 8);
+    // Headings 2, 5, 5: ascending, descending, ascending.
+    const int orders[3][2] = {{2, 1}, {5, 2}, {5, 1}};
+    for (const auto& o : orders) {
+      w.Grid.UserClickCell(0, o[0]);
+      EXPECT_EQ(w.GridSortOrder, o[1]);
+      EXPECT_EQ(w.GridSortColumn, o[0]);
+    }
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Team 1");  // fewest points first; no ties to move it
+    // A data cell of row 4 limits the report to rows 1 to 3.
+    w.Grid.UserClickCell(4, 3);
+    w.Command5.UserClick();
+    w.Command1.UserClick();
+  };
+  ShowLeagueReports();
+  EXPECT_EQ(routed, std::vector<std::string>{"DATABASE"});
+  const auto lines = ReportFile();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(0, 13), std::string(13, ' '));
+  EXPECT_EQ(lines[1].substr(0, 13), "Team 1       ");
+  EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
+}
+
+// The title shows the league's name without its trailing blanks; rules never
+// written (a new program folder) hold NULs and show no name at all.
+TEST_F(LeagueReportsWindowTest, TitleShowsTheLeagueNameOrNothing) {
+  const struct {
+    std::string stored, shown;
+  } cases[] = {{"  Nordic Ice League   ", "  Nordic Ice League"}, {std::string(30, '\0'), ""}, {"", ""}};
+  for (const auto& c : cases) {
+    league::Rules().LeagueName = c.stored;
+    std::string caption = "unset";
+    host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form& f) {
+      caption = static_cast<QVLEAGUEREPORTS&>(f).Label1.Caption();
+      static_cast<QVLEAGUEREPORTS&>(f).Command1.UserClick();
+    };
+    ShowLeagueReports();
+    EXPECT_EQ(caption, c.shown) << c.shown;
+  }
+}
+
+}  // namespace

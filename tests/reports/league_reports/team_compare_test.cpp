@@ -1,0 +1,180 @@
+#include "reports/league_reports/team_compare.h"
+
+#include <gtest/gtest.h>
+
+#include "league/labels.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "reports/league_reports/league_reports_window.h"
+#include "reports/team_reports/team_grid.h"
+#include "support/fixture.h"
+
+using namespace reports;
+using league::TeamRecord;
+
+namespace {
+
+class TeamCompareTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::Rules().StandingsScoring = league::Rules().OvertimeLossRule = 0;
+  }
+  TeamRecord& Put(int t, int w, int l, int ti, int ol) {
+    TeamRecord& r = league::Teams().LeagueTeams[t];
+    r.InUse = 1;
+    r.City = "Team " + std::to_string(t);
+    r.Wins = w, r.Losses = l, r.Ties = ti, r.OvertimeLosses = ol;
+    return r;
+  }
+  const TeamTable& Teams() { return league::Teams().LeagueTeams; }
+  std::vector<char> all = std::vector<char>(league::MaxTeams + 1, 1);
+};
+
+TEST_F(TeamCompareTest, GeneralCells) {
+  TeamRecord& r = Put(1, 40, 30, 5, 7);
+  r.TeamTotals[2].Goals = 250;
+  r.OpponentTotals[2].Goals = 230;
+  r.OpponentTotals[2].ShotsOnGoal = 2500;
+  r.TeamTotals[2].FaceoffsWon = r.TeamTotals[2].FaceoffsLost = 1000;
+  r.PenaltyKillChances[2] = 300;
+  r.PenaltyKillGoalsAgainst[2] = 60;
+  r.Fights[2] = 250;
+  TeamRecord& idle = Put(2, 0, 0, 0, 0);
+  idle.Fights[2] = 200;
+  struct Case {
+    int col;
+    bool totals;
+    const char* text;
+  } cases[] = {{1, false, "82"},    {2, false, "85"},   {8, false, "3.05"},  {8, true, "250"},   {18, false, ".908"},
+               {15, false, "50.0"}, {16, false, "0.0"}, {26, false, "80.0"}, {24, false, "0.0"}, {29, false, "0"}};
+  for (const Case& c : cases) {
+    const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, c.totals);
+    ASSERT_EQ(t.Rows.size(), 1u);  // the team without games is not listed
+    EXPECT_EQ(t.Rows[0][static_cast<std::size_t>(c.col)], c.text) << c.col;
+  }
+  EXPECT_EQ(r.Fights[2], 250);  // shown as 0, kept as stored
+  const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, false);
+  EXPECT_EQ(t.Widths[20], 700);
+  EXPECT_EQ(t.Widths[27], 0);
+  EXPECT_EQ(t.Widths[28], 0);
+  EXPECT_EQ(t.Widths[0], 1175);
+  EXPECT_EQ(t.Widths[8], 640);
+  league::Rules().OvertimeLossRule = 1;
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, false).Rows[0][2], "92");
+  r.OpponentTotals[2].ShotsOnGoal = 0;
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, false).Rows[0][18], ".000");
+}
+
+TEST_F(TeamCompareTest, GeneralTotalsComeFromTheRowsShown) {
+  for (int t : {1, 2, 13}) {
+    TeamRecord& r = Put(t, 20, 20, 0, 0);  // 40 games
+    r.TeamTotals[2].Goals = t == 13 ? 400 : 100;
+    r.TeamTotals[2].ShotsOnGoal = 1000;
+  }
+  std::vector<char> group1(league::MaxTeams + 1, 0);
+  for (int t = 1; t <= 12; ++t) group1[static_cast<std::size_t>(t)] = 1;
+  const CompareTable avg = BuildCompareTable(CompareKind::General, Teams(), group1, false);
+  ASSERT_EQ(avg.Rows.size(), 2u);
+  EXPECT_EQ(avg.Totals[0], "Total");
+  EXPECT_EQ(avg.Totals[8], "2.50");   // 200 goals in 80 games
+  EXPECT_EQ(avg.Totals[16], "10.0");  // 200 on 2000 shots
+  EXPECT_EQ(avg.Totals[26], "0.0");   // no shorthanded situation
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), group1, true).Totals[8], "100.00");
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[8], "200.00");
+}
+
+TEST_F(TeamCompareTest, GoalsAndPenaltyTables) {
+  TeamRecord& a = Put(1, 20, 20, 0, 0);
+  a.TeamTotals[2].Goals = 100;
+  a.GoalsFiveOnFour[2] = 20, a.GoalsFiveOnThree[2] = 2, a.GoalsFourOnFour[2] = 3, a.GoalsFourOnThree[2] = 1;
+  a.GoalsThreeOnThree[2] = 1, a.GoalsFourOnFive[2] = 5, a.GoalsEmptyNet[2] = 4, a.GoalsPenaltyShot[2] = 1;
+  a.TeamTotals[2].PenaltyMinutes = 410;
+  Put(2, 20, 20, 0, 0).TeamTotals[2].Goals = 90;
+  Put(3, 20, 20, 0, 0).TeamTotals[2].Goals = 80;
+  const CompareTable goals = BuildCompareTable(CompareKind::Goals, Teams(), all, false);
+  ASSERT_EQ(goals.Rows.size(), 3u);
+  EXPECT_EQ(goals.Rows[0][2], "63");
+  EXPECT_EQ(goals.Rows[0][14], "2.50");
+  EXPECT_EQ(goals.Totals[13], "90.0");
+  EXPECT_EQ(goals.Totals[14], "2.25");
+  EXPECT_EQ(goals.Totals[3], "6.7");
+  EXPECT_EQ(goals.Totals[6], ".3");
+  EXPECT_EQ(goals.Totals[8], ".0");
+  EXPECT_EQ(goals.Widths[1], 325);
+  const CompareTable pen = BuildCompareTable(CompareKind::Penalties, Teams(), all, false);
+  EXPECT_EQ(pen.Rows[0][8], "10.25");
+  EXPECT_EQ(pen.Headings[8], " PIM/G");
+
+  // The text report: 102 characters of heading for the goals table, 65 for
+  // the penalties; a cell longer than its field keeps its last characters.
+  const auto lines = CompareReportLines(goals.Headings, goals.Widths, goals.Rows);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].size(), 102u);
+  EXPECT_EQ(lines[1].substr(0, 13), "Team 1       ");
+  EXPECT_EQ(CompareReportLines(pen.Headings, pen.Widths, pen.Rows)[0].size(), 65u);
+  EXPECT_EQ(CompareReportLines({"", "GP"}, {0, 500}, {{"A very long team", "123456"}})[1], "A very long  23456");
+}
+
+TEST_F(TeamCompareTest, InjuryAndGridPositionTexts) {
+  league::LoadWordTables();
+  struct Case {
+    int lw, c, rw, d, g;
+    const char* injury;
+    const char* grid;
+  } cases[] = {{1, 1, 1, 1, 0, "F D", " SK"},
+               {1, 1, 0, 0, 0, "LW C", " LW C"},
+               {0, 0, 0, 0, 0, "", ""},
+               {1, 1, 1, 0, 1, "F G", " F"},
+               {0, 0, 0, 1, 1, "D G", " D G"}};
+  for (const Case& c : cases) {
+    league::PlayerRecord p;
+    p.PositionFlags[1] = c.lw, p.PositionFlags[2] = c.c, p.PositionFlags[3] = c.rw;
+    p.PositionFlags[4] = c.d, p.PositionFlags[5] = c.g;
+    EXPECT_EQ(InjuryPositionText(p), c.injury);
+    EXPECT_EQ(TeamGridPositionText(p), c.grid);
+  }
+}
+
+TEST_F(TeamCompareTest, TeamGridStatsColumnsAndText) {
+  TeamRecord& team = Put(1, 1, 0, 0, 0);
+  team.City = "Alder Bay";
+  std::vector<league::PlayerRecord> players(3);
+  auto& a = players[0];
+  a.ShortName = "Zed";
+  a.PositionFlags[2] = 1;
+  league::StatLine& s = a.SeasonStats[2];
+  s.GamesPlayed = 10, s.Goals = 3, s.Assists = 2, s.ShotsOnGoal = 12, s.TimeOnIce = 1830 * 10;
+  s.FaceoffsWon = 7, s.FaceoffsLost = 3, s.PlusMinus = -2;
+  players[1].ShortName = "Goalie";
+  players[1].PositionFlags[5] = 1;
+  players[1].SeasonStats[2].GamesPlayed = 9;  // no point: not a skater row
+  players[2].ShortName = "Abe";
+  players[2].PositionFlags[4] = 1;
+  players[2].SeasonStats[2].GamesPlayed = 1;
+  TeamGrid grid = TeamStatsGrid(team, players, 2);
+  ASSERT_EQ(grid.Headings.size(), 22u);
+  ASSERT_EQ(grid.Rows.size(), 2u);
+  const auto& row = grid.Rows[0];
+  EXPECT_EQ(row[0], "Zed");
+  EXPECT_EQ(row[6], "-2");
+  EXPECT_EQ(row[8], "305");  // 18300 seconds, 305 minutes
+  EXPECT_EQ(row[9], "30.5");
+  EXPECT_EQ(row[11], "25.0");
+  EXPECT_EQ(row[14], "61:00");
+  EXPECT_EQ(row[21], "70.0");
+  EXPECT_EQ(grid.Rows[1][11], "-");
+  EXPECT_EQ(grid.Rows[1][14], "-");
+  EXPECT_EQ(IceTimePerPoint(600, 1), "10:00");
+  EXPECT_EQ(IceTimePerPoint(1811, 2), "15:05");
+  SortTeamGridByName(grid);
+  const auto lines = TeamGridLines(grid);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, 12), "Alder Bay   ");
+  EXPECT_EQ(lines[0].substr(12, 5), "  Pos");
+  EXPECT_EQ(lines[1].substr(0, 3), "Abe");
+  EXPECT_EQ(lines[0].size(), 12u + 21 * 5 + 2);  // PROD is 7 wide
+  EXPECT_EQ(lines[2].substr(12 + 13 * 5, 7), "  61:00");
+}
+
+}  // namespace

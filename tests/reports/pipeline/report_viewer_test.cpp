@@ -1,0 +1,481 @@
+#include "reports/pipeline/report_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/game_state.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "postgame/box_file.h"
+#include "reports/pipeline/report_output.h"
+#include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
+#include "reports/save_dialogs.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+using namespace reports;
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::vector<std::string> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+class ViewerTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  std::unique_ptr<QVSTATREPORT> viewer;
+
+  void SetUp() override {
+    ProgramTest::SetUp();
+    league::Settings().ProgramSetup.ReportFontSize = 12;
+    Reports() = ReportState{};
+  }
+
+  void WriteReport(const std::vector<std::string>& lines, const std::string& kind) {
+    std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+    league::Program().ReportKind = kind;
+  }
+  // Shows a fresh viewer modelessly, as the router would modally.
+  QVSTATREPORT& Open(const std::vector<std::string>& lines, const std::string& kind) {
+    WriteReport(lines, kind);
+    viewer = std::make_unique<QVSTATREPORT>();
+    viewer->Show();
+    return *viewer;
+  }
+};
+
+// The router's three modes against the box and text kinds.
+TEST_F(ViewerTest, RouterShowsEachKindTheWayItsStyleSays) {
+  struct Case {
+    int reportStyle, boxStyle;
+    std::string kind;
+    std::string expect;  // "viewer", "text", "html"
+  };
+  const Case cases[] = {
+      {1, 0, "BOX", "viewer"},    {1, 0, "BOXSCORE", "viewer"}, {1, 0, "DATABASE", "text"},
+      {0, 1, "BOX", "text"},      {0, 1, "BOXSCORE", "text"},   {0, 1, "DATABASE", "viewer"},
+      {0, 2, "BOXSCORE", "html"}, {2, 0, "DATABASE", "html"},   {2, 1, "BOX", "text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + " " + std::to_string(c.reportStyle) + "/" + std::to_string(c.boxStyle));
+    league::Settings().ProgramSetup.ReportOutputMode = c.reportStyle;
+    league::Settings().ProgramSetup.BoxOutputMode = c.boxStyle;
+    WriteReport({"Title <b>&x", "second line"}, c.kind);
+    std::filesystem::remove(leagueDir / "TEMPVZ.htm");
+    host.shown.clear();
+    host.opened.clear();
+    int viewerShown = 0;
+    host.modalScripts["QVSTATREPORT"] = [&](ui::Form& f) {
+      ++viewerShown;
+      auto& v = static_cast<QVSTATREPORT&>(f);
+      EXPECT_EQ(Reports().ReportLineCount, 2);
+      v.EXITCommand.UserClick();
+    };
+    engine::Game().PendingAction = "Period End";
+    RouteReport();
+    EXPECT_EQ(engine::Game().PendingAction, "NONE");
+    EXPECT_EQ(Reports().ReportWordA, 0);
+    if (c.expect == "viewer") {
+      EXPECT_EQ(viewerShown, 1);
+      EXPECT_TRUE(host.opened.empty());
+    } else if (c.expect == "text") {
+      EXPECT_EQ(viewerShown, 0);
+      ASSERT_EQ(host.opened.size(), 1u);
+      EXPECT_EQ(std::filesystem::path(host.opened[0]).filename(), "VZ.txt");
+    } else {
+      EXPECT_EQ(viewerShown, 0);
+      ASSERT_EQ(host.opened.size(), 1u);
+      EXPECT_EQ(std::filesystem::path(host.opened[0]).filename(), "TEMPVZ.htm");
+      const auto page = ReadLines(leagueDir / "TEMPVZ.htm");
+      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b&gt;&amp;x</B>"), page.end());
+    }
+  }
+}
+
+TEST_F(ViewerTest, RouterToldWhenTheDesktopCannotOpenShowsTheViewer) {
+  league::Settings().ProgramSetup.ReportOutputMode = 1;
+  WriteReport({"Standings"}, "STANDINGS");
+  host.documentsOpen = false;
+  int viewerShown = 0;
+  host.modalScripts["QVSTATREPORT"] = [&](ui::Form& f) {
+    ++viewerShown;
+    static_cast<QVSTATREPORT&>(f).EXITCommand.UserClick();
+  };
+  RouteReport();
+  EXPECT_EQ(viewerShown, 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("VZ.txt"), std::string::npos);
+  // Told once in a run: the next report goes to the viewer without a word.
+  RouteReport();
+  EXPECT_EQ(viewerShown, 2);
+  EXPECT_EQ(host.messages.size(), 1u);
+
+  // A stored style of 3 shows nothing.
+  league::Settings().ProgramSetup.ReportOutputMode = 3;
+  host.opened.clear();
+  RouteReport();
+  EXPECT_EQ(viewerShown, 2);
+  EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndEscapesEveryLine) {
+  const auto page = HtmlPageLines({"Standings", ".hidden", "A & <B> \"C\""});
+  const std::vector<std::string> expected = {
+      "<!DOCTYPE html>",
+      "<HTML>",
+      "<HEAD>",
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">",
+      "<TITLE>Report</TITLE>",
+      "</HEAD>",
+      "<BODY>",
+      "<PRE STYLE=\"font-family: 'Courier New', monospace\">",
+      "<B>Standings</B>",
+      "A &amp; &lt;B&gt; &quot;C&quot;",
+      "</PRE>",
+      "</BODY>",
+      "</HTML>",
+  };
+  EXPECT_EQ(page, expected);
+  // A hidden first line: nothing bold.
+  const auto noBold = HtmlPageLines({".x", "y"});
+  EXPECT_EQ(std::count_if(noBold.begin(), noBold.end(), [](const std::string& l) { return l.find("<B>") != l.npos; }),
+            0);
+}
+
+TEST_F(ViewerTest, WheelEntriesJumpToTheirShareOfTheReport) {
+  std::vector<std::string> lines(120, "line");
+  QVSTATREPORT& v = Open(lines, "DATA");
+  EXPECT_EQ(v.VScroll1.Max(), 120);
+  const std::pair<int, int> long_[] = {{1, 2}, {25, 60}, {50, 120}, {0, 1}};
+  for (auto [entry, line] : long_) {
+    v.WheelList.SetListIndex(entry);
+    EXPECT_EQ(v.TopLine, line) << "entry " << entry;
+  }
+  Open(std::vector<std::string>(10, "short"), "DATA");
+  const std::pair<int, int> short_[] = {{5, 5}, {10, 10}, {50, 10}, {0, 1}};
+  for (auto [entry, line] : short_) {
+    viewer->WheelList.SetListIndex(entry);
+    EXPECT_EQ(viewer->TopLine, line) << "entry " << entry;
+  }
+}
+
+TEST_F(ViewerTest, RowsTakeTheFontSizeAndInvertHeaders) {
+  const std::pair<int, int> sizes[] = {{12, 366}, {6, 210}, {8, 262}};
+  for (auto [size, height] : sizes) {
+    league::Settings().ProgramSetup.ReportFontSize = size;
+    QVSTATREPORT& v = Open({"Title", "x"}, "ROSTER");
+    EXPECT_EQ(v.StatLabel[5].Height(), height);
+    EXPECT_EQ(v.StatLabel[5].FontSize(), size + 2);
+    EXPECT_EQ(v.StatLabel[1].FontName(), "Courier New");
+  }
+  league::Settings().ProgramSetup.ReportFontSize = 12;
+  QVSTATREPORT& v = Open({"Team", "Goalies  Avg", "Skaters Avg"}, "TEAMREPORT");
+  EXPECT_EQ(league::Trim(v.StatLabel[1].Caption()), "");
+  EXPECT_EQ(v.StatLabel[1].BackColor(), 0xFFFFFF);
+  EXPECT_EQ(league::Trim(v.StatLabel[2].Caption()), "Team");
+  EXPECT_EQ(v.StatLabel[2].BackColor(), 0x000000);
+  EXPECT_EQ(v.StatLabel[2].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(v.StatLabel[3].BackColor(), 0x000000);  // "  Avg"
+  EXPECT_EQ(v.StatLabel[4].BackColor(), 0xFFFFFF);  // " Avg"
+  EXPECT_EQ(v.VScroll1.Max(), 3);
+
+  // The font size menu: entry 3 is "8", kept in the setup.
+  v.FontSizeSetting[3].UserClick();
+  EXPECT_EQ(league::Settings().ProgramSetup.ReportFontSize, 8);
+  EXPECT_EQ(v.StatLabel[2].Height(), 262);
+  EXPECT_EQ(v.FontSizeSetting.Count(), 9);
+  EXPECT_EQ(v.WheelList.ListCount(), 51);
+}
+
+// A report wider than the window's rows: the rows grow to its widest line
+// and the horizontal bar moves them a character a step; a report that fits
+// keeps the rows at the window's width and shows no bar. (The test host
+// draws a character fontSize x 10 twips wide: 140 at size 12.)
+TEST_F(ViewerTest, AWideReportScrollsSideways) {
+  QVSTATREPORT& probe = Open({"Title"}, "ROSTER");
+  const double room = probe.ScaleWidth() - probe.VScroll1.Width() - 100;
+  const int fit = static_cast<int>(room / 140);  // characters a row holds, its leading blank among them
+  ASSERT_GT(fit, 10);
+  const struct {
+    int length;  // of the widest line
+    bool bar;
+    int steps;
+  } cases[] = {{fit - 2, false, 0}, {fit - 1, true, 1}, {fit + 20, true, 22}};
+  for (const auto& c : cases) {
+    QVSTATREPORT& v = Open({"Title", std::string(c.length, 'x') + "   ", "short"}, "ROSTER");
+    EXPECT_EQ(v.HScroll1.Visible(), c.bar) << c.length;
+    EXPECT_EQ(v.HScroll1.Max(), c.steps) << c.length;
+    const ui::Label& row = v.StatLabel[3];
+    EXPECT_EQ(row.Width(), c.bar ? (c.length + 2) * 140 : room) << c.length;
+    EXPECT_EQ(v.StatLabel[50].Width(), row.Width());
+    // The rows stop above the bar.
+    for (int k = 1; k <= kReportRows; ++k)
+      if (v.StatLabel[k].Visible()) EXPECT_LE(v.StatLabel[k].Top() + v.StatLabel[k].Height(), v.TextPicture.Height());
+    if (!c.bar) continue;
+    EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight() - v.HScroll1.Height());
+    // At the bar's end the line's last character is inside the viewport.
+    v.HScroll1.UserChange(c.steps);
+    for (int k : {1, 3, 50}) EXPECT_EQ(v.StatLabel[k].Left(), 100 - 140.0 * c.steps) << c.length;
+    EXPECT_LE(row.Left() + 140.0 * (1 + c.length), v.TextPicture.Width()) << c.length;
+    // The next report opens at its left edge.
+    v.Hide();
+    v.Show();
+    EXPECT_EQ(v.HScroll1.Value(), 0);
+    EXPECT_EQ(row.Left(), 100);
+  }
+  // A smaller font: the widest line fits again and the bar goes.
+  QVSTATREPORT& v = Open({"Title", std::string(fit - 1, 'x')}, "ROSTER");
+  ASSERT_TRUE(v.HScroll1.Visible());
+  v.FontSizeSetting[1].UserClick();  // "6": 80 twips a character
+  EXPECT_FALSE(v.HScroll1.Visible());
+  EXPECT_EQ(v.StatLabel[3].Width(), room);
+  EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight());
+}
+
+TEST_F(ViewerTest, HeaderRulesByKind) {
+  struct Case {
+    std::string kind, line;
+    bool header;
+  };
+  const Case cases[] = {
+      {"STANDINGS", "Team   GP  Last 10   ", true},
+      {"standings", "Team Last 10", false},
+      {"RECORDS", "GOALS (Season)", true},
+      {"RECORDS", "GOALS (Season) ", false},
+      {"RECORDS", "Goals (Game)  ", true},
+      {"DATABASE", "Name   FO%", true},
+      {"QUICKLEAGUEREPORT", " Power Rankings", true},
+      {"DATA", "Last 10", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsHeaderLine(c.kind, 2, c.line), c.header) << c.kind << " '" << c.line << "'";
+}
+
+TEST_F(ViewerTest, PrintChoosesTheFontAndEmphasis) {
+  struct Case {
+    std::string kind;
+    std::vector<std::string> lines;
+    int size;
+    int line;  // 1-based
+    bool bold, underline;
+  };
+  const Case cases[] = {
+      {"DATA", {std::string(70, 'x')}, 9, 1, false, false},
+      {"DATA", {std::string(70, 'x'), std::string(71, 'y')}, 8, 1, false, false},
+      {"BOXSCORE", {"Game", "  TOTAL      3  4"}, 9, 2, true, false},
+      {"BOXSCORE", {"Game", " TOTAL      3  4"}, 9, 2, false, false},
+      {"STANDINGS", {"Standings", "Team  Last 10  "}, 9, 2, true, true},
+      {"DATABASE", {"Players", "x"}, 9, 1, true, true},
+      {"LEADERS", {"Leaders"}, 9, 1, true, false},
+      {"PLAYBYPLAY", {"Play"}, 9, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + " line " + std::to_string(c.line));
+    QVSTATREPORT& v = Open(c.lines, c.kind);
+    host.printJobs.clear();
+    v.PRINTREPORT.UserClick();
+    ASSERT_EQ(host.printJobs.size(), 1u);
+    const auto& job = host.printJobs[0];
+    EXPECT_EQ(job.fontSize, c.size);
+    ASSERT_EQ(job.lines.size(), c.lines.size());
+    EXPECT_EQ(job.lines[c.line - 1].Text, c.lines[c.line - 1] + " ");
+    EXPECT_EQ(job.lines[c.line - 1].Bold, c.bold);
+    EXPECT_EQ(job.lines[c.line - 1].Underline, c.underline);
+  }
+  // A failing printer is reported.
+  host.printerWorks = false;
+  host.messages.clear();
+  viewer->PRINTREPORT.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("could not be printed"), std::string::npos);
+}
+
+TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedForWheneverItExists) {
+  auto typeName = [this](const std::string& name) {
+    host.modalScripts["QvVornSaveFile"] = [name](ui::Form& f) {
+      auto& d = static_cast<QvVornSaveFile&>(f);
+      d.FileNameText.SetText(name);
+      d.SaveCommand.UserClick();
+    };
+  };
+  auto answer = [this](const std::string& button) {
+    host.modalScripts["QVDISKCHOICE"] = [button](ui::Form& f) {
+      auto& d = static_cast<QVDISKCHOICE&>(f);
+      (button == "append" ? d.Command2 : button == "cancel" ? d.Command3 : d.Command1).UserClick();
+    };
+  };
+  typeName("standings");
+  QVSTATREPORT& v = Open({"Report one", "a"}, "DATA");
+  v.DISKPRINT.UserClick();
+  const auto file = leagueDir / "standings.txt";
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "a"}));
+
+  Open({"Report two"}, "DATA");
+  answer("append");
+  viewer->DISKPRINT.UserClick();
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "a", "", "", "Report two"}));
+
+  // A short file is asked about too; Cancel leaves it as it was.
+  testing_support::WriteFileBytes(file, {'a', 'b'});
+  answer("cancel");
+  host.shown.clear();
+  viewer->DISKPRINT.UserClick();
+  EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
+  EXPECT_EQ(testing_support::ReadFileBytes(file), (std::vector<league::Byte>{'a', 'b'}));
+
+  // HTML: the page, appended to nothing (a new file).
+  typeName("page");
+  viewer->HTMLREPORTMENU.UserClick();
+  const auto page = ReadLines(leagueDir / "page.htm");
+  EXPECT_NE(std::find(page.begin(), page.end(), "<B>Report two</B>"), page.end());
+
+  // A name with a folder part is refused in the dialog.
+  host.messages.clear();
+  host.modalScripts["QvVornSaveFile"] = [](ui::Form& f) {
+    auto& d = static_cast<QvVornSaveFile&>(f);
+    d.FileNameText.SetText("../outside");
+    d.SaveCommand.UserClick();
+    EXPECT_TRUE(d.Visible());
+    d.CancelCommand.UserClick();
+  };
+  viewer->DISKPRINT.UserClick();
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(root / "outside.txt"));
+}
+
+TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
+  QVSTATREPORT& v = Open({"Title"}, "DATA");
+  EXPECT_EQ(Reports().ReportViewerOpen, 1);
+  v.Form::UserMouseDown(1, 0, 10, 10);
+  EXPECT_TRUE(v.Visible());
+  v.UserMouseDown(2, 0, 10, 10);
+  EXPECT_FALSE(v.Visible());
+  EXPECT_EQ(Reports().ReportViewerOpen, 0);
+  v.Show();
+  v.StatLabel[3].UserClick();
+  EXPECT_FALSE(v.Visible());
+}
+
+// A box of teams past slot 255: the byte the box keeps is not the team, the
+// line-score lines name it; a shootout win counts one goal in the headline.
+TEST_F(ViewerTest, BoxHeaderFindsTeamsByNameAndCountsTheShootoutWinner) {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[270].InUse = 1;
+  teams.LeagueTeams[270].City = "Far North";
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  const std::vector<std::string> lines = {" Oct 12, 2005", "                 1  2  3 SO  T",
+                                          "Far North        1  1  0  1  2", "Alder Bay        0  2  0  2  3"};
+  postgame::BoxFile box;
+  box.Score.Head.Team[1] = static_cast<league::Byte>(270 % 256);
+  box.Score.Head.Team[2] = 3;
+  box.Score.Head.Goals[1] = 2;
+  box.Score.Head.Goals[2] = 2;
+  box.Score.Head.ShootoutGoals[1] = 1;
+  box.Score.Head.ShootoutGoals[2] = 2;
+  for (int i = 1; i <= 4; ++i) box.Score.Head.BoxText[i] = lines[i - 1];
+  box.Score.Head.BoxTextCount = 4;
+  postgame::WriteBoxFile("BOX7.BOX", box);
+  league::Program().BoxFileName = "BOX7.BOX";
+  league::Program().GameTeam = {0, 11, 12};
+  const auto before = testing_support::ReadFileBytes(leagueDir / "BOX7.BOX");
+
+  QVSTATREPORT& v = Open(lines, "BOX");
+  ASSERT_TRUE(v.Box.has_value()) << v.BoxError;
+  EXPECT_EQ(v.BoxTeam[1], 270);
+  EXPECT_EQ(v.BoxTeam[2], 3);
+  EXPECT_EQ(v.HeadlineLabel.Caption(), "Far North 2 Alder Bay 3");
+  EXPECT_EQ(Reports().ReportWordA, 1);
+  EXPECT_FALSE(v.StatLabel[2].Visible());
+  EXPECT_EQ(league::Program().GameTeam, (std::array<int, 3>{0, 11, 12}));
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "BOX7.BOX"), before);
+
+  // A name that is not a bare stored box is not read.
+  league::Program().BoxFileName = "../BOX7.BOX";
+  Open(lines, "BOX");
+  EXPECT_FALSE(viewer->Box.has_value());
+  EXPECT_EQ(viewer->BoxTeam[1], 270);
+}
+
+// A comma-separated file: a CSV reader takes back every cell as written.
+std::vector<std::vector<std::string>> ParseCsv(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const char c = line[k];
+      if (quoted) {
+        if (c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
+          fields.back() += '"';
+          ++k;
+        } else if (c == '"') {
+          quoted = false;
+        } else {
+          fields.back() += c;
+        }
+      } else if (c == '"') {
+        quoted = true;
+      } else if (c == ',') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST_F(ViewerTest, CsvOfAGridReadsBackCellForCell) {
+  QvCsv& dialog = CsvForm();
+  ui::Grid& g = dialog.Grid;
+  g.SetCols(5);
+  g.SetRows(3);
+  const char* cells[3][5] = {{"Name", "Hidden", "+/-", "Note", "Salary"},
+                             {"Smith,John", "x", "-3", "=1+1", "1,250"},
+                             {"Doe \"JD\"", "y", "12", "@home", "n/a"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 5; ++c) g.SetTextMatrix(r, c, cells[r][c]);
+  for (int c = 0; c < 5; ++c) g.SetColWidth(c, c == 1 ? 0 : 1000);
+  host.modalScripts["QvCsv"] = [](ui::Form& f) {
+    auto& d = static_cast<QvCsv&>(f);
+    d.FileNameText.SetText("players");
+    d.SaveCommand.UserClick();
+  };
+  dialog.Show(ui::vbModal);
+  const auto rows = ParseCsv(ReadLines(leagueDir / "players.csv"));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "'+/-", "Note", "Salary"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"Smith,John", "-3", "'=1+1", "1250"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"Doe \"JD\"", "12", "'@home", "n/a"}));
+  EXPECT_EQ(std::stoi(rows[1][1]), -3);
+
+  // An existing file is asked about; No keeps it.
+  host.answers = {ui::vbNo};
+  host.modalScripts["QvCsv"] = [](ui::Form& f) {
+    auto& d = static_cast<QvCsv&>(f);
+    d.FileNameText.SetText("players");
+    d.SaveCommand.UserClick();
+    EXPECT_TRUE(d.Visible());
+    d.CancelCommand.UserClick();
+  };
+  testing_support::WriteFileBytes(leagueDir / "players.csv", {'k'});
+  dialog.Show(ui::vbModal);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "players.csv"), (std::vector<league::Byte>{'k'}));
+}
+
+}  // namespace

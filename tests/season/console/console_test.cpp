@@ -1,0 +1,428 @@
+#include "season/console/console_window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "season/console/leaders_file.h"
+#include "season/schedule/schedule_order.h"
+#include "season/season_state.h"
+#include "season/season_fixture.h"
+#include "support/fake_game_runner.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class ConsoleTest : public season_test::DemoLeagueTest {
+ protected:
+  // Shows the console modally, runs body in it, then leaves with Cancel.
+  void WithConsole(const std::function<void(QVAUTOPLAY&)>& body) {
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<QVAUTOPLAY&>(f);
+      body(c);
+      if (c.Visible()) c.Command1.UserClick();
+    };
+    ShowConsole();
+  }
+  // Fires the run timer until the run ends.
+  int RunToTheEnd(QVAUTOPLAY& c, int most = 5000) {
+    int ticks = 0;
+    while (Season().RunActive == "Y" && ticks < most) {
+      host.FireTimer(c.Timer1);
+      ++ticks;
+    }
+    return ticks;
+  }
+  bool Told(const std::string& text) const {
+    for (const auto& m : host.messages)
+      if (m.prompt.find(text) != std::string::npos) return true;
+    return false;
+  }
+  testing_support::FakeGameRunner runner;
+};
+
+// A grid's cells, row after row.
+std::string GridText(const ui::Grid& g) {
+  std::string text;
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) text += g.TextMatrix(r, c) + "|";
+  return text;
+}
+
+// An Instant run draws the day and the standings again at most every
+// RedrawInterval, not once a game; when the run ends they show every game.
+TEST_F(ConsoleTest, AnInstantRunRedrawsAFewTimesASecond) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    int games = 0, redraws = 0;
+    std::string last = GridText(c.StandingsGrid);
+    runner.duringGame = [&] {
+      ++games;
+      const std::string now = GridText(c.StandingsGrid);
+      if (now != last) ++redraws;
+      last = now;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    c.PlayDayCommand[3].UserClick();  // the month
+    RunToTheEnd(c);
+    const auto took = std::chrono::steady_clock::now() - start;
+    runner.duringGame = nullptr;
+    ASSERT_GT(games, 50);
+    EXPECT_LE(redraws, 2 + took / QVAUTOPLAY::RedrawInterval) << games << " games";
+    EXPECT_LT(redraws, games);
+    // The run's end showed everything: drawing again changes nothing.
+    const std::string standings = GridText(c.StandingsGrid), day = GridText(c.Grid);
+    c.DisplayStandings();
+    c.DisplaySked();
+    EXPECT_EQ(GridText(c.StandingsGrid), standings);
+    EXPECT_EQ(GridText(c.Grid), day);
+    EXPECT_NE(day.find(" X="), std::string::npos);
+    EXPECT_EQ(day.find("Play Now"), std::string::npos);
+  });
+}
+
+TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  std::string leaderRow;
+  WithConsole([&](QVAUTOPLAY& c) {
+    // A tick that arrives while a game is being played starts nothing.
+    runner.duringGame = [&] { host.FireTimer(c.Timer1); };
+    c.PlayDayCommand[4].UserClick();
+    RunToTheEnd(c);
+    EXPECT_EQ(Season().RunActive, "N");
+    leaderRow = c.LeaderGrid[2].TextMatrix(1, 0) + "|" + c.LeaderGrid[2].TextMatrix(1, 2);
+  });
+  EXPECT_EQ(runner.nestedCalls, 0);
+  ASSERT_EQ(runner.played.size(), 984u);
+  EXPECT_EQ(std::set<int>(runner.played.begin(), runner.played.end()).size(), 984u);
+  EXPECT_TRUE(Told("All requested games have been played."));
+
+  // The files as the next start reads them.
+  LoadTeams();
+  LoadSchedule(ScheduleFile());
+  long goalsFor = 0, goalsAgainst = 0;
+  std::map<int, int> games;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    ASSERT_EQ(g.Status[0], 'P') << i;
+    goalsFor += g.Goals[1];
+    goalsAgainst += g.Goals[2];
+    ++games[g.Team[1]];
+    ++games[g.Team[2]];
+    std::vector<std::string> lines;
+    std::string message;
+    EXPECT_TRUE(runner.LoadBoxScore(Trim(g.BoxFile.str()), lines, message)) << message;
+  }
+  long teamGoalsFor = 0, teamGoalsAgainst = 0;
+  for (int t : built.TeamNumbers) {
+    const TeamRecord& r = TeamOf(t);
+    EXPECT_EQ(r.Wins + r.Losses + r.Ties + r.OvertimeLosses, 82) << t;
+    EXPECT_EQ(games[t], 82);
+  }
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    teamGoalsFor += g.Goals[1] + g.Goals[2];
+    teamGoalsAgainst += g.Goals[2] + g.Goals[1];
+  }
+  EXPECT_EQ(teamGoalsFor, teamGoalsAgainst);
+  EXPECT_GT(goalsFor + goalsAgainst, 0);
+  // The leaders panel shows the posted leaders file.
+  const LeadersRecord leaders = ReadLeaders();
+  EXPECT_EQ(leaderRow, leaders.LeaderName[LeadersRecord::At(2, 1)].str() + "|" +
+                           std::to_string(leaders.LeaderValue[LeadersRecord::At(2, 1)]));
+  EXPECT_EQ(leaders.LeaderValue[LeadersRecord::At(2, 1)], goalsFor + goalsAgainst);
+}
+
+TEST_F(ConsoleTest, ARunGoesOnAfterTheConsoleWasLeftWithExit) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.PlayDayCommand[1].UserClick();
+    c.ExitCommand.SetEnabled(true);
+    c.ExitCommand.UserClick();
+    EXPECT_EQ(Season().ConsoleExitFlag, 1);
+  });
+  const std::size_t before = runner.played.size();
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(Season().ConsoleExitFlag, 0);
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+  });
+  EXPECT_GT(runner.played.size(), before + 1);  // more than the first game of the day
+}
+
+TEST_F(ConsoleTest, GamesThatCannotBePlayedAreReported) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int first = c.GameOfRow[1];
+    runner.failGame = first;
+    c.PlayDayCommand[1].UserClick();
+    EXPECT_TRUE(Told("could not be played"));
+    EXPECT_EQ(Sked().Schedule[first].Status[0], 'U');
+    EXPECT_EQ(Season().RunActive, "N");
+    // A marked game without a real date is never played and never passed
+    // over as played.
+    host.messages.clear();
+    runner.failGame = 0;
+    Sked().Schedule[5].Month = 13;
+    Sked().Schedule[5].Status = "N";
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    EXPECT_TRUE(Told("could not be played"));
+    EXPECT_FALSE(Told("All requested games have been played."));
+    EXPECT_EQ(Sked().Schedule[5].Status[0], 'U');
+  });
+}
+
+TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
+  // August games and a September game besides the October start; August
+  // counts before September here.
+  auto add = [&](int month, int day) {
+    GameRecord g = Sked().Schedule[1];
+    g.Month = static_cast<Byte>(month);
+    g.Day = static_cast<Byte>(day);
+    g.Status = "U";
+    Sked().Schedule[++Sked().ScheduleCount] = g;
+    return Sked().ScheduleCount;
+  };
+  const int august = add(8, 20), lateAugust = add(8, 21), september = add(9, 25);
+  std::set<int> throughNov15;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    if (g.Month == 8 || g.Month == 9 || g.Month == 10 || (g.Month == 11 && g.Day <= 15)) throughNov15.insert(i);
+  }
+  SaveSchedule(ScheduleFile());
+  // A deleted game as a file may hold it: never marked.
+  const int deleted = add(8, 20);
+  Sked().Schedule[deleted].Status = "D";
+  RecordFile(LeagueFile(ScheduleFile()), GameRecordLength).Put(deleted, Sked().Schedule[deleted]);
+  runner.failGame = -1;
+  std::vector<int> inAugust;
+  WithConsole([&](QVAUTOPLAY& c) {
+    // A date in August marks only August games up to that day.
+    c.MonthView.UserClickDate(ui::Date{2019, 8, 20});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+    inAugust = runner.played;
+    c.MonthView.UserClickDate(ui::Date{2018, 11, 15});
+    EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Nov 15");
+    EXPECT_EQ(Program().TodayMonth, 3);
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  EXPECT_EQ(inAugust, std::vector<int>{august});
+  const std::set<int> played(runner.played.begin(), runner.played.end());
+  EXPECT_TRUE(throughNov15.count(lateAugust) && throughNov15.count(september));
+  EXPECT_EQ(played, throughNov15);
+}
+
+// The day commands name the date the run has reached, the date whose games
+// they mark.
+TEST_F(ConsoleTest, DayCommandsFollowTheRunsDate) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Oct 3");
+    c.PlayDayCommand[3].UserClick();  // the month of October
+    RunToTheEnd(c);
+    const GameRecord& last = Sked().Schedule[runner.played.back()];
+    ASSERT_EQ(last.Month, 10);
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Oct " + std::to_string(last.Day));
+    EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Oct " + std::to_string(last.Day));
+    EXPECT_EQ(Program().TodayDay, last.Day);
+  });
+}
+
+// The cards show 12 games; each further three take one more scroll step.
+TEST_F(ConsoleTest, TheDayScrollsByThreeGamesAfterTwelve) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const struct { int games, most; } cases[] = {{12, 0}, {13, 1}, {15, 1}, {16, 2}};
+    for (const auto& k : cases) {
+      for (int i = 1; i <= 16; ++i) {
+        Sked().Schedule[i].Month = 10;
+        Sked().Schedule[i].Day = static_cast<Byte>(i <= k.games ? 2 : 1);
+      }
+      c.MonthView.UserClickDate(ui::Date{2018, 10, 2});
+      ASSERT_EQ(c.Grid.Rows(), k.games + 1);
+      EXPECT_EQ(c.AutoPlayScroll.Max(), k.most) << k.games;
+    }
+    // A game from the fifth row of cards on (card 12) is scrolled into view.
+    std::vector<int> scrolled;
+    runner.duringGame = [&] { scrolled.push_back(c.AutoPlayScroll.Value()); };
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    runner.duringGame = nullptr;
+    EXPECT_EQ(scrolled, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2}));
+  });
+}
+
+// On one date the computer games go first, then the human game, and the
+// run stops after it, before the next date.
+TEST_F(ConsoleTest, ComputerGamesOfADateGoBeforeItsHumanGame) {
+  std::vector<int> day;  // October 3, in record order
+  for (int i = 1; i <= Sked().ScheduleCount; ++i)
+    if (Sked().Schedule[i].Month == 10 && Sked().Schedule[i].Day == 3) day.push_back(i);
+  ASSERT_GE(day.size(), 2u);
+  Sked().Schedule[day[0]].SideControl[1] = "H";
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 4});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  std::vector<int> expected(day.begin() + 1, day.end());
+  expected.push_back(day[0]);
+  EXPECT_EQ(runner.played, expected);
+}
+
+TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
+  // 160 games on one date.
+  for (int i = 1; i <= 160; ++i) {
+    Sked().Schedule[i].Month = 10;
+    Sked().Schedule[i].Day = 2;
+  }
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 2});
+    EXPECT_EQ(c.Grid.Rows(), 161);
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+  });
+  EXPECT_EQ(runner.played.size(), 160u);
+}
+
+TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.GameAutoCommand[0].UserClick();
+    const int game = runner.played.at(0);
+    const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
+    ASSERT_GE(card, 0);
+    c.GameBoxCommand[card].UserClick();
+    ASSERT_EQ(runner.reports.size(), 1u);
+    // A box file that is missing: a message, and no older box shown.
+    Sked().Schedule[game].BoxFile = "BOX999.BOX";
+    c.GameBoxCommand[card].UserClick();
+    EXPECT_EQ(runner.reports.size(), 1u);
+    EXPECT_TRUE(Told("cannot be loaded"));
+    c.MouseBox.SetVisible(false);
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(c.MouseBox.Visible());
+    EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX999.BOX"));
+  });
+}
+
+TEST_F(ConsoleTest, HiddenScoresHideTheReloadedHighlights) {
+  {
+    std::ofstream out(leagueDir / "QvHighlights.txt", std::ios::binary);
+    out << "\"Old highlight\"\r\n\"New highlight\"\r\n";
+  }
+  Rules().GameScoreTicker = 1;
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
+    c.GameAutoCommand[0].UserClick();  // the day is now partly played
+    EXPECT_EQ(Season().HideDayResults, 1);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), std::string(99, '*'));
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(1, 1), "***");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
+  // Records in placing order: the last record is not the last date.
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+  Sked().Schedule[7].Month = 4;
+  Sked().Schedule[7].Day = 20;
+  Sked().Schedule[Sked().ScheduleCount].Month = 10;
+  Sked().Schedule[Sked().ScheduleCount].Day = 9;
+  SaveSchedule(ScheduleFile());
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_TRUE(c.SeasonCompleteLabel.Visible());
+    EXPECT_EQ(Program().SelectedMonth, 4);
+    EXPECT_EQ(Program().TodayDay, 20);
+    EXPECT_EQ(c.DateLabel.Caption(), "April 20");
+  });
+}
+
+// Save percentages are stored times 10000 and shown to three places; a
+// place without a value of at least 1 stays empty.
+TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
+  auto leaders = std::make_unique<LeadersRecord>();
+  leaders->LeadersMarker = 99;
+  const int values[] = {10000, 9234, 0};
+  for (int p = 1; p <= 3; ++p) {
+    leaders->LeaderName[LeadersRecord::At(5, p)] = "Goalie " + std::to_string(p);
+    leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
+    leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
+  }
+  WriteLeaders(*leaders);
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 0) + c.LeaderGrid[5].TextMatrix(3, 2), "");
+  });
+}
+
+// Points down; teams on equal points keep their team-number order except
+// where a swap of the sort moved them.
+TEST_F(ConsoleTest, StandingsListADivisionByPoints) {
+  const std::vector<int>& t = built.TeamNumbers;
+  const int division = TeamBlockOf(t[0]);
+  ASSERT_EQ(TeamBlockOf(t[2]), division);
+  const int wins[] = {2, 2, 3};  // and a tie each: 5, 5 and 7 points
+  for (int k = 0; k < 3; ++k) {
+    TeamOf(t[static_cast<std::size_t>(k)]).Wins = static_cast<Integer>(wins[k]);
+    TeamOf(t[static_cast<std::size_t>(k)]).Ties = 1;
+  }
+  SaveTeams();
+  std::vector<std::string> expected = {Trim(TeamOf(t[2]).City.str()), Trim(TeamOf(t[1]).City.str()),
+                                       Trim(TeamOf(t[0]).City.str())};
+  for (std::size_t k = 3; k < t.size() && expected.size() < 12; ++k)
+    if (TeamBlockOf(t[k]) == division) expected.push_back(Trim(TeamOf(t[k]).City.str()));
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int col0 = 6 * ((division - 1) % 6);
+    std::vector<std::string> shown;
+    for (std::size_t r = 1; r <= expected.size(); ++r)
+      shown.push_back(Trim(c.StandingsGrid.TextMatrix(static_cast<int>(r), col0)));
+    EXPECT_EQ(shown, expected);
+  });
+}
+
+TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
+  // Team 1: one regulation win and one shootout win.
+  const int t = built.TeamNumbers[0];
+  TeamOf(t).Wins = 2;
+  SaveTeams();
+  GameRecord g;
+  g.Team[1] = static_cast<Integer>(t);
+  g.Team[2] = static_cast<Integer>(built.TeamNumbers[1]);
+  g.Goals[1] = 3;
+  g.Goals[2] = 2;
+  g.Decision = 2;
+  Sked().PlayedGames[1] = g;
+  Sked().PlayedGamesCount = 1;
+  auto pointsOf = [&](QVAUTOPLAY& c) {
+    for (int r = 1; r <= 12; ++r)
+      if (Trim(c.StandingsGrid.TextMatrix(r, 0)) == Trim(TeamOf(t).City.str())) return c.StandingsGrid.TextMatrix(r, 5);
+    return std::string("?");
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    Rules().StandingsScoring = 1;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "5");
+    Rules().StandingsScoring = 0;
+    c.DisplayStandings();
+    EXPECT_EQ(pointsOf(c), "4");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+#include "season/draft/draft.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "season/season_fixture.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+PlayerRecord Skater(int year, int defense, int hitting, bool defenceman) {
+  PlayerRecord p;
+  p.SeasonYear = static_cast<Integer>(year);
+  p.DefenseRating = static_cast<Byte>(defense);
+  p.HittingRating = static_cast<Byte>(hitting);
+  p.PositionFlags[defenceman ? 4 : 2] = 1;
+  return p;
+}
+
+TEST(DraftHittingTest, ConversionTable) {
+  struct Case {
+    int year, defense, hitting;
+    bool defenceman;
+    int expected;
+  };
+  const Case cases[] = {
+      {1975, 50, 10, false, 9},  // capped to D + 4, re-expressed, +1 for a 10
+      {1975, 75, 8, false, 5},  {1975, 75, 8, true, 6}, {1975, 60, 13, false, 8},
+      {1976, 50, 10, false, 10},  // an unlisted season keeps its rating
+      {2008, 0, 14, false, 10},   // no Defense: only the cap
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p = Skater(c.year, c.defense, c.hitting, c.defenceman);
+    ConvertHittingRating(p);
+    EXPECT_EQ(p.HittingRating, c.expected) << c.year << " D" << c.defense << " H" << c.hitting;
+    EXPECT_EQ(p.HittingRescaleMarker, 99);
+    ConvertHittingRating(p);
+    EXPECT_EQ(p.HittingRating, c.expected) << "a second call changes nothing";
+  }
+}
+
+TEST(DraftEligibilityTest, TextsAndRangeRepairs) {
+  EXPECT_EQ(EligibilityNumber("12.5"), 12);
+  EXPECT_EQ(EligibilityNumber("13.5"), 14);
+  EXPECT_EQ(EligibilityNumber("abc"), 0);
+  EXPECT_EQ(EligibilityNumber(" 7 years"), 7);
+  EXPECT_EQ(EligibilityNumber("99999"), 32767);
+  struct Case {
+    Integer min, max, wantMin, wantMax;
+  };
+  for (Case c : {Case{10, 5, 0, 5}, Case{5, -3, 0, 0}, Case{-2, 8, 0, 8}, Case{3, 9, 3, 9}}) {
+    Integer min = c.min, max = c.max;
+    RepairEligibilityRange(min, max);
+    EXPECT_EQ(min, c.wantMin) << c.min << ".." << c.max;
+    EXPECT_EQ(max, c.wantMax) << c.min << ".." << c.max;
+  }
+  RulesRecord r;
+  r.DraftAgeMax = 99, r.DraftYearMax = 9999, r.DraftGamesMax = 999, r.DraftMinutesMax = 24;
+  PlayerRecord p;
+  p.Age = 20, p.SeasonYear = 2000;
+  p.SeasonStats[1].TimeOnIce = 1440;  // 24 minutes: on the bound
+  EXPECT_TRUE(IsEligible(r, p));
+  p.SeasonStats[1].TimeOnIce = 1500;  // 25 minutes
+  EXPECT_FALSE(IsEligible(r, p));
+}
+
+class DraftTest : public season_test::DemoLeagueTest {
+ protected:
+  void Customise(tools::LeagueOptions& o) override {
+    o.Teams = 6;
+    o.Divisions = 1;
+    o.PlayersPerTeam = 20;
+    o.FreeAgents = 14;
+  }
+  void SetUp() override {
+    DemoLeagueTest::SetUp();
+    ResetDrafts();
+    RulesRecord& r = Rules();
+    r.DraftAgeMin = 0, r.DraftAgeMax = 99, r.DraftYearMin = 0, r.DraftYearMax = 9999;
+    r.DraftGamesMin = 0, r.DraftGamesMax = 999, r.DraftMinutesMin = 0, r.DraftMinutesMax = 9999;
+    for (int year : {2008, 2009, 2018}) {
+      EraRecord& e = EraTable().Era[year];
+      e.GamesPro = 82, e.GoalsPerGamePro = 2.9, e.AssistsPerGoalPro = 1.7;
+    }
+    SeedRandom(7);
+  }
+  static DraftLogRecord& Settings() { return Drafts().DraftSettings[1]; }
+  static DraftRegisterRecord& Reg() { return Drafts().DraftGrid[1]; }
+  static std::string FileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static TeamRecord StoredTeam(int t) {
+    RecordFile f(LeagueFile(TeamsFileName), TeamRecordLength);
+    return f.Get<TeamRecord>(t);
+  }
+  int FirstFreeAgent(const DraftPool& pool) {
+    for (int i = 1; i <= pool.PlayerCount(); ++i)
+      if (pool.Entries[static_cast<std::size_t>(i)].TeamCode == PlayerTeamCode::FreeAgent) return i;
+    return 0;
+  }
+};
+
+TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
+  ASSERT_GT(EraRow(2018).GamesPro, 0);
+  PlayerRecord p;
+  p.SeasonYear = 2018;
+  p.DefenseRating = 50;
+  p.PositionFlags[2] = 1;
+  EXPECT_EQ(SetAgentSalary(p), 250);  // 45 -> 4 -> 24 -> 35 -> the floor
+  p.SeasonStats[1].GamesPlayed = 41;
+  EXPECT_GE(SetAgentSalary(p), 400);
+  p.SeasonStats[1].GamesPlayed = 40;
+  EXPECT_GE(SetAgentSalary(p), 350);
+  // A goalie by 1.4 x his rating alone (80: 112), his share with f = 0.8:
+  // 50 / 65.6 gives 85, 105, then (105 / 160)^2 x 65 x 105 = 2939.3.
+  PlayerRecord g;
+  g.SeasonYear = 2018;
+  g.GoalieRating = 80;
+  g.DefenseRating = 90;
+  g.PositionFlags[5] = 1;
+  g.SeasonStats[1].GamesPlayed = 50;
+  g.SeasonStats[1].Goals = 3;
+  EXPECT_EQ(SetAgentSalary(g), 2939);
+  p.SeasonYear = 1895;
+  SetAgentSalary(p);
+  EXPECT_EQ(p.SeasonYear, 2008);
+  // A year without era data is repaired before it is read: no division by 0.
+  const Integer games2018 = EraTable().Era[2018].GamesPro;
+  EraTable().Era[2018].GamesPro = 0;
+  p.SeasonYear = 2018;
+  EXPECT_TRUE(std::isfinite(SetAgentSalary(p)));
+  EXPECT_EQ(p.SeasonYear, 2009);
+
+  EraTable().Era[2018].GamesPro = games2018;
+
+  // The pool load writes the season-year repairs back to the players file
+  // with the rest of the record, and leaves every other record as it was.
+  const std::filesystem::path players = LeagueFile(PlayersFileName);
+  const auto recordBytes = [&](long n) {
+    return FileBytes(players).substr(static_cast<std::size_t>(n - 1) * PlayerRecordLength, PlayerRecordLength);
+  };
+  PlayerRecord old = ReadPlayerRecord(built.Players);
+  old.SeasonYear = 1895;
+  WritePlayerRecord(old);
+  int yearWithoutData = 2050;
+  while (EraRow(yearWithoutData).GamesPro != 0) --yearWithoutData;
+  ASSERT_GT(yearWithoutData, 1910);
+  PlayerRecord noEra = ReadPlayerRecord(built.Players - 1);
+  noEra.SeasonYear = static_cast<Integer>(yearWithoutData);
+  WritePlayerRecord(noEra);
+  const std::string untouched = recordBytes(1);
+  old.SeasonYear = 2008;
+  WritePlayerRecord(old);
+  const std::string repairedBytes = recordBytes(built.Players);
+  old.SeasonYear = 1895;
+  WritePlayerRecord(old);
+
+  const DraftPool pool = LoadAgents();
+  ASSERT_EQ(pool.PlayerCount(), built.Players);
+  EXPECT_EQ(pool.Entries[static_cast<std::size_t>(built.Players)].SeasonYear, 2008);
+  EXPECT_EQ(pool.AgentSalary.size(), pool.Entries.size());
+  EXPECT_EQ(ReadPlayerRecord(built.Players).SeasonYear, 2008);
+  EXPECT_EQ(recordBytes(built.Players), repairedBytes);
+  EXPECT_EQ(ReadPlayerRecord(built.Players - 1).SeasonYear, 2009);
+  EXPECT_EQ(recordBytes(1), untouched);
+}
+
+TEST_F(DraftTest, ASuggestionHoldsAHugeValueWithoutOverflow) {
+  // A players file with extreme figures gives a value near the largest
+  // whole number: the suggestion still ranks it first, for every team's
+  // manager weighting and a few draws.
+  DraftPool pool = LoadAgents();
+  const int huge = FirstFreeAgent(pool);
+  ASSERT_GT(huge, 0);
+  for (double value : {9.2e18, 1e300, 1e12}) {
+    SCOPED_TRACE(value);
+    pool.AgentSalary[static_cast<std::size_t>(huge)] = value;
+    for (int t : built.TeamNumbers)
+      for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(ComputerSuggestPlayer(pool, t), huge) << "team " << t;
+  }
+}
+
+TEST_F(DraftTest, LoopAndStandardFillAndTheByteLimit) {
+  for (int style : {OrderStyleLoop, OrderStyleStandard}) {
+    ResetDrafts();
+    const int a = built.TeamNumbers[0];
+    if (style == OrderStyleStandard) Reg().PickPlayer(3, 2) = 5;  // a made pick keeps its team
+    if (style == OrderStyleStandard) Reg().PickTeam(3, 2) = 9;
+    EXPECT_EQ(EnterOrderTeam(a, 1, 2), "");
+    FillOrderEveryRound(a, 2, 4, style, 6);
+    if (style == OrderStyleLoop) {
+      EXPECT_EQ(Reg().PickTeam(1, 2), a);
+      EXPECT_EQ(Reg().PickTeam(2, 5), a);
+      EXPECT_EQ(Reg().PickTeam(3, 2), a);
+      EXPECT_EQ(Reg().PickTeam(4, 5), a);
+      EXPECT_EQ(Reg().PickTeam(2, 2), 0);
+    } else {
+      EXPECT_EQ(Reg().PickTeam(2, 2), a);
+      EXPECT_EQ(Reg().PickTeam(3, 2), 9);
+      EXPECT_EQ(Reg().PickTeam(4, 2), a);
+    }
+  }
+  ResetDrafts();
+  EXPECT_EQ(EnterOrderTeam(256, 1, 1), TeamAbovePickLimitMessage);
+  EXPECT_EQ(Reg().PickTeam(1, 1), 0);
+
+  Teams().LeagueTeams[280].City = "Far Harbour";
+  std::vector<int> sorted = built.TeamNumbers;
+  sorted.push_back(280);
+  const std::string message = RandomDraftOrder(sorted, OrderStyleLoop);
+  EXPECT_NE(message.find("Far Harbour"), std::string::npos);
+  std::set<int> round1;
+  for (int k = 1; k <= 6; ++k) round1.insert(Reg().PickTeam(1, k));
+  EXPECT_EQ(round1, std::set<int>(built.TeamNumbers.begin(), built.TeamNumbers.end()));
+  EXPECT_EQ(Reg().PickTeam(1, 7), 0);
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(Reg().PickTeam(2, k), Reg().PickTeam(1, 7 - k));
+    EXPECT_EQ(Reg().PickTeam(35, k), Reg().PickTeam(1, k));
+    EXPECT_EQ(Reg().PickTeam(34, 7 - k), Reg().PickTeam(1, k));
+  }
+}
+
+// One die of 30 for each roster player of the team, in slot order: he is
+// established with at least 30 + the die real games. A former player on the
+// roster draws none.
+TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
+  const int team = built.TeamNumbers[0];
+  const TeamRecord stored = StoredTeam(team);
+  std::vector<float> dice;
+  RosterTally expected;
+  int seen = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const long number = stored.RosterPlayers[k];
+    if (number == 0) continue;
+    PlayerRecord p = ReadPlayerRecord(number);
+    p.SeasonStats[1].GamesPlayed = 45;
+    if (++seen == 3) p.TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+    WritePlayerRecord(p);
+    if (p.TeamCode != team) continue;
+    const bool established = seen % 2 == 1;  // 30 + 15 = 45 counts, 30 + 16 does not
+    dice.push_back((established ? 14.5f : 15.5f) / 30);
+    if (!established) continue;
+    ++expected.N;
+    if (p.PositionFlags[5] == 1)
+      ++expected.G;
+    else if (p.PositionFlags[4] == 1)
+      ++expected.D;
+    else
+      ++expected.F;
+  }
+  ASSERT_GT(expected.N, 3);
+  ScriptedRandom scripted(dice);
+  const RosterTally t = TallyEstablished(team);
+  EXPECT_EQ(scripted.Used(), dice.size());
+  EXPECT_EQ(t.N, expected.N);
+  EXPECT_EQ(t.G, expected.G);
+  EXPECT_EQ(t.D, expected.D);
+  EXPECT_EQ(t.F, expected.F);
+}
+
+TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
+  DraftPool pool = LoadAgents();
+  Settings().DraftRounds = 2;
+  Settings().DraftMode = DraftModeRoundByRound;
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerComputer;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleLoop), "");
+  const DraftStop stop = ContinueDraft(pool);
+  EXPECT_EQ(stop.Why, DraftStop::Complete);
+  EXPECT_EQ(stop.Message, "Round-By-Round Draft Is Complete!");
+
+  // What the files say, read back.
+  ResetDrafts();
+  LoadDraftFiles();
+  std::set<int> taken;
+  for (int r = 1; r <= 2; ++r)
+    for (int k = 1; k <= 6; ++k) {
+      const int team = Reg().PickTeam(r, k), player = Reg().PickPlayer(r, k);
+      ASSERT_GT(player, 0) << r << "-" << k;
+      EXPECT_TRUE(taken.insert(player).second) << "player " << player << " taken twice";
+      EXPECT_EQ(ReadPlayerRecord(player).TeamCode, team);
+      const TeamRecord stored = StoredTeam(team);
+      int onRoster = 0;
+      for (int s = 1; s <= 50; ++s) onRoster += stored.RosterPlayers[s] == player;
+      EXPECT_EQ(onRoster, 1);
+    }
+  EXPECT_EQ(taken.size(), 12u);
+  int left = 0;
+  for (long n = 1; n <= built.Players; ++n) left += ReadPlayerRecord(n).TeamCode == PlayerTeamCode::FreeAgent;
+  EXPECT_EQ(left, built.FreeAgents - 12);
+
+  // A third round over a two-player pool stops at the first pick it cannot
+  // make, with one message, and a second press stops there again.
+  Settings().DraftRounds = 3;
+  pool = LoadAgents();
+  for (int press = 0; press < 2; ++press) {
+    const DraftStop dry = ContinueDraft(pool);
+    EXPECT_EQ(dry.Why, DraftStop::Halted);
+    EXPECT_EQ(dry.Message, "No Player Selected!");
+    EXPECT_EQ(dry.At.Round, 3);
+    EXPECT_EQ(dry.At.Pick, 3);
+  }
+}
+
+TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
+  DraftPool pool = LoadAgents();
+  const int team = built.TeamNumbers[0];
+  const int player = FirstFreeAgent(pool);
+  ASSERT_GT(player, 0);
+  // No rounds, or rounds with no team in the order: nothing was drafted, and
+  // the stop says what is missing instead of calling the draft complete.
+  for (int rounds : {0, 2}) {
+    Settings().DraftRounds = static_cast<league::Byte>(rounds);
+    const DraftStop none = ContinueDraft(pool);
+    EXPECT_EQ(none.Why, DraftStop::NoOrder) << rounds;
+    EXPECT_EQ(none.Message, "You must specify the number of rounds and drafting order for a round by round draft.");
+  }
+  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, 0, player, 1, 1), "You must specify a team!");
+  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, 0, 1, 1), "You must specify a player!");
+  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, player, 0, 0),
+            "You must specify the number of rounds and drafting order for a round by round draft.");
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+
+  // Full roster: nothing recorded, nothing written.
+  TeamRecord full = StoredTeam(team);
+  for (int s = 1; s <= 50; ++s)
+    if (full.RosterPlayers[s] == 0) full.RosterPlayers[s] = full.RosterPlayers[1];
+  {
+    RecordFile f(LeagueFile(TeamsFileName), TeamRecordLength);
+    f.Put(team, full);
+  }
+  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeManual, team, player, 0, 0),
+            Trim(Teams().LeagueTeams[team].City.str()) + " has a full roster!");
+  EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), 0);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  // Slot 12 holds a departed player without replay games: the draftee takes it.
+  PlayerRecord departed = ReadPlayerRecord(full.RosterPlayers[12]);
+  departed.TeamCode = static_cast<Integer>(built.TeamNumbers[1]);
+  departed.SeasonStats[2].GamesPlayed = 0;
+  WritePlayerRecord(departed);
+  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeManual, team, player, 0, 0), "");
+  EXPECT_EQ(StoredTeam(team).RosterPlayers[12], player);
+  EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), team);
+  EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 2), player);
+
+  // Cancelling a pick whose player has moved on changes nothing.
+  Reg().PickTeam(1, 1) = static_cast<Byte>(built.TeamNumbers[2]);
+  Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
+  EXPECT_NE(CancelPick(pool, 1, 1), "");
+  EXPECT_EQ(Reg().PickPlayer(1, 1), player);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, team);
+  Reg().PickTeam(1, 1) = static_cast<Byte>(team);
+  EXPECT_EQ(CancelPick(pool, 1, 1), "");
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DraftPoolCellsTest, CellsMinimumsAndHeaderSort) {
+  EXPECT_EQ(TenthsText(101), "10+");
+  EXPECT_EQ(TenthsText(100), "10.0");
+  EXPECT_EQ(TenthsText(5), "0.5");
+  EXPECT_EQ(AverageMinutesText(1500, 1), "25.0");
+  EXPECT_EQ(AverageMinutesText(1530, 1), "26.0");
+  EXPECT_EQ(AverageMinutesText(900, 0), "0.0");
+  EXPECT_EQ(SalaryText(450), "450,000");
+  EXPECT_EQ(SalaryText(12345), "12,345,000");
+  EXPECT_EQ(SalaryText(0), "");
+  PlayerRecord p;
+  p.SeasonStats[1].TimeOnIce = 59999;
+  EXPECT_FALSE(PassesMinimum("1000 Minutes", p));
+  p.SeasonStats[1].TimeOnIce = 60000;
+  EXPECT_TRUE(PassesMinimum("1000 Minutes", p));
+  EXPECT_FALSE(PassesMinimum("30 Games", p));
+  EXPECT_TRUE(PassesMinimum("None", p));
+  p.PositionFlags[1] = p.PositionFlags[3] = 1;
+  EXPECT_EQ(PositionText(p), "LW RW");
+  p.PositionFlags[2] = p.PositionFlags[4] = 1;
+  EXPECT_EQ(PositionText(p), "F D");
+  HeaderSort sort;
+  EXPECT_TRUE(sort.Press(4));   // "Age": descending first
+  EXPECT_FALSE(sort.Press(4));  // then ascending
+  EXPECT_TRUE(sort.Press(4));
+  EXPECT_TRUE(sort.Press(5));
+}
+
+}  // namespace
+
+namespace {
+
+class DraftReportTest : public DraftTest {};
+
+TEST_F(DraftReportTest, TeamReportLinesAndColumnWidths) {
+  EXPECT_EQ(ReportColumnWidth(750), 8);
+  EXPECT_EQ(ReportColumnWidth(650), 6);
+  DraftPool pool = LoadAgents();
+  const int team = built.TeamNumbers[1];
+  Settings().DraftRounds = 12;
+  for (int r = 1; r <= 12; ++r) Reg().PickTeam(r, r == 3 ? 14 : 5) = static_cast<Byte>(team);
+  const int player = FirstFreeAgent(pool);
+  PlayerRecord& p = pool.Entries[static_cast<std::size_t>(player)];
+  p.FirstName = "Ari", p.LastName = "Tamm";
+  p.PositionFlags = {};
+  p.PositionFlags[2] = 1;
+  Reg().PickPlayer(3, 14) = static_cast<Integer>(player);
+  LogTakenPlayer(static_cast<Integer>(team), static_cast<Integer>(player));
+  LogTakenPlayer(static_cast<Integer>(team), static_cast<Integer>(player));
+  LogTakenPlayer(static_cast<Integer>(built.TeamNumbers[2]), static_cast<Integer>(player));
+  const std::vector<std::string> lines = TeamDraftReport(pool, team);
+  ASSERT_EQ(lines.size(), 1u + 12 + 2);
+  EXPECT_EQ(lines[0], Trim(Teams().LeagueTeams[team].City.str()) + " Draft Report");
+  EXPECT_EQ(lines[3], " 3-14  Ari Tamm - C");
+  EXPECT_EQ(lines[12], "12-5");
+  EXPECT_EQ(lines[13], " FA    Ari Tamm - C");
+}
+
+}  // namespace

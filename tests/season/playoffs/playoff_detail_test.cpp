@@ -1,0 +1,166 @@
+// The series detail frame of the playoff window: its caption, the played
+// games and the next game's date, where it is placed, and a series without
+// both teams.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/playoff_file.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "season/playoffs/playoff_window.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+
+namespace {
+
+class PlayoffDetailTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  testing_support::TestHost host;
+  int a = 0, b = 0;
+  std::string cityA, cityB;
+
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    for (int t = 1; t <= league::MaxTeams && b == 0; ++t)
+      if (league::TeamInUse(t)) (a == 0 ? a : b) = t;
+    cityA = league::Trim(league::Teams().LeagueTeams[a].City.str());
+    cityB = league::Trim(league::Teams().LeagueTeams[b].City.str());
+  }
+  // Series s between a (home ice) and b, dated April 14, with `played`
+  // games on April 10, 12, ... and b winning each.
+  league::PlayoffRecord& Series(int s, int played) {
+    league::PlayoffRecord& p = league::Playoffs().Bracket;
+    p.TeamA[s] = static_cast<league::Integer>(a);
+    p.TeamB[s] = static_cast<league::Integer>(b);
+    p.NextGameMonth[s] = 4;
+    p.NextGameDay[s] = 14;
+    p.TeamBWins[s] = static_cast<league::Byte>(played);
+    for (int g = 1; g <= played; ++g) {
+      p.GameMonth(s, g) = 8;  // April in the season's months
+      p.GameDay(s, g) = static_cast<league::Byte>(8 + 2 * g);
+      p.GameResultText(s, g) = cityB + " 3 " + cityA + " 2";
+      p.LastGameMonth[s] = 4;
+    }
+    return p;
+  }
+  static std::vector<std::string> Lines(season::QvPlayoffs2011& w) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < w.PlayoffBoxList.ListCount(); ++i) lines.push_back(w.PlayoffBoxList.List(i));
+    return lines;
+  }
+};
+
+TEST_F(PlayoffDetailTest, PlayedGamesThenTheNextDate) {
+  struct Case {
+    int series, played;
+  } cases[] = {{1, 0}, {2, 3}, {15, 4}};  // none, three, a decided final
+  for (const Case& c : cases) {
+    Series(c.series, c.played);
+    season::QvPlayoffs2011 w;
+    w.PlayoffSeries = c.series;
+    w.ShowPlayoffDetail();
+    EXPECT_TRUE(w.PlayoffFrame.Visible());
+    EXPECT_EQ(w.PlayoffFrameLabel.Caption(), cityB + " vs " + cityA);
+    std::vector<std::string> want;
+    for (int g = 1; g <= c.played; ++g) {
+      std::string result = cityB + " 3 " + cityA + " 2";
+      result.resize(50, ' ');
+      want.push_back("Apr " + std::to_string(8 + 2 * g) + " " + result);
+    }
+    want.push_back("Next: April 14");
+    EXPECT_EQ(Lines(w), want) << "series " << c.series;
+    EXPECT_EQ(w.MonthView.Month(), 4);
+    EXPECT_EQ(w.MonthView.Day(), 14);
+    EXPECT_EQ(league::Program().TodayDay, 14);
+  }
+}
+
+TEST_F(PlayoffDetailTest, TheCalendarOpensOnOctoberFirstAndKeepsTheLastSeriesDate) {
+  const int season = league::Teams().LeagueTeams[a].SeasonYear;
+  ASSERT_GE(season, 1876);
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 10, 1}));
+  Series(1, 0);
+  w.PlayoffSeries = 1;
+  w.ShowPlayoffDetail();
+  // Coming back to the window (after a game, say) changes only the year.
+  w.LoadBoard();
+  EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 4, 14}));
+}
+
+TEST_F(PlayoffDetailTest, TheBoardShowsEachTeamInItsColoursAndMarksTheFirstSeeds) {
+  league::TeamRecord& home = league::Teams().LeagueTeams[a];
+  league::TeamRecord& road = league::Teams().LeagueTeams[b];
+  home.HomeForeColor = 0x0000FF, home.HomeBackColor = 0x00FFFF;
+  road.HomeForeColor = 0xFFFFFF, road.HomeBackColor = 0x800000;
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  league::PlayoffRecord& p = Series(2, 3);
+  p.TeamB[5] = 0;
+  p.TeamA[5] = static_cast<league::Integer>(a);  // only its home-ice team known
+  p.TeamsPerBracket = 0;
+  w.DisplayGames();
+  EXPECT_EQ(w.VisitorLabel[2].Caption(), " " + cityB + " 3");
+  EXPECT_EQ(w.VisitorLabel[2].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(w.VisitorLabel[2].BackColor(), 0x800000);
+  EXPECT_EQ(w.HomeLabel[2].Caption(), " " + cityA + " 0");
+  EXPECT_EQ(w.HomeLabel[2].ForeColor(), 0x0000FF);
+  EXPECT_EQ(w.HomeLabel[2].BackColor(), 0x00FFFF);
+  EXPECT_EQ(w.VisitorLabel[5].Caption(), "");
+  EXPECT_EQ(w.VisitorLabel[5].BackColor(), 0xFFFFFF);
+  EXPECT_EQ(w.HomeLabel[5].BackColor(), 0x00FFFF);
+  // Four a bracket: positions 1, 5, 9 and 13 read 1, bold and two points
+  // larger than the others.
+  const double size = w.Label1[16].FontSize();
+  for (int s = 1; s <= 16; ++s) {
+    const bool first = s == 1 || s == 5 || s == 9 || s == 13;
+    EXPECT_EQ(w.Label1[s].Caption(), std::to_string((s - 1) % 4 + 1)) << s;
+    EXPECT_EQ(w.Label1[s].FontBold(), first) << s;
+    EXPECT_EQ(w.Label1[s].FontSize(), first ? size + 2 : size) << s;
+  }
+  w.DisplayGames();  // a second drawing gives the same sizes
+  EXPECT_EQ(w.Label1[1].FontSize(), size + 2);
+}
+
+TEST_F(PlayoffDetailTest, PlacedBesideTheRoadTeamOrUnderTheHomeTeam) {
+  for (int s : {1, 9, 13, 15}) Series(s, 0);
+  season::QvPlayoffs2011 w;
+  for (int s : {1, 9, 13, 15}) {
+    w.PlayoffSeries = s;
+    w.ShowPlayoffDetail();
+    const ui::Label& v = w.VisitorLabel[s];
+    const ui::Label& h = w.HomeLabel[s];
+    if (v.Left() + v.Width() + w.PlayoffFrame.Width() <= w.ScaleWidth()) {
+      EXPECT_EQ(w.PlayoffFrame.Left(), v.Left() + v.Width()) << s;
+      EXPECT_LE(w.PlayoffFrame.Top() + w.PlayoffFrame.Height(), w.ScaleHeight()) << s;
+    } else {
+      EXPECT_EQ(w.PlayoffFrame.Left(), h.Left()) << s;
+      EXPECT_EQ(w.PlayoffFrame.Top(), h.Top() + h.Height() + 10) << s;
+    }
+  }
+}
+
+TEST_F(PlayoffDetailTest, ASeriesWithoutBothTeamsBeepsAndLeavesTheFrame) {
+  Series(1, 2);
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  p.TeamA[9] = static_cast<league::Integer>(a);
+  p.NextGameMonth[9] = 4;
+  p.NextGameDay[9] = 20;
+  season::QvPlayoffs2011 w;
+  w.PlayoffSeries = 1;
+  w.ShowPlayoffDetail();
+  const std::vector<std::string> before = Lines(w);
+  const std::string caption = w.PlayoffFrameLabel.Caption();
+  w.PlayoffSeries = 9;
+  w.ShowPlayoffDetail();
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_EQ(Lines(w), before);
+  EXPECT_EQ(w.PlayoffFrameLabel.Caption(), caption);
+  EXPECT_EQ(p.NextGameMonth[9], 0);  // its date is cleared
+  EXPECT_EQ(p.NextGameDay[9], 0);
+}
+
+}  // namespace

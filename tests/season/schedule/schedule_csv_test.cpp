@@ -1,0 +1,121 @@
+#include "season/schedule/schedule_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <streambuf>
+
+#include "season/schedule/schedule_order.h"
+#include "season/season_fixture.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class CsvTest : public season_test::DemoLeagueTest {};
+
+TEST(CsvFieldTest, QuotesAndNeutralisesFormulaStarts) {
+  EXPECT_EQ(CsvField("Boston"), "Boston");
+  EXPECT_EQ(CsvField("Port, \"Old\" Town"), "\"Port, \"\"Old\"\" Town\"");
+  EXPECT_EQ(CsvField("=SUM(A1)"), "'=SUM(A1)");
+  EXPECT_EQ(CsvField("-1+2"), "'-1+2");
+  EXPECT_EQ(CsvField("@x,y"), "\"'@x,y\"");
+  EXPECT_EQ(ParseCsvFields("\xEF\xBB\xBFOct, 5 ,\"A, \"\"B\"\"\",'=C\r\n\r\nJan,,x,y\r\n"),
+            (std::vector<std::string>{"Oct", "5", "A, \"B\"", "=C", "Jan", "", "x", "y"}));
+}
+
+TEST_F(CsvTest, ExportAndImportRoundTripCitiesWithCommasAndQuotes) {
+  TeamOf(1).City = "Lake, \"North\"";
+  TeamOf(2).City = "=Hill";
+  SaveTeams();
+  const std::vector<CsvRow> before = ScheduleCsvRows();
+  ASSERT_EQ(before.size(), 24u * 82 / 2);
+  const auto file = root / "sked.csv";
+  ASSERT_TRUE(WriteCsvFile(file, before));
+  // Shuffle the schedule away, then import the file back.
+  Sked().Schedule[1].Status = "P";
+  const CsvImportResult r = ImportCsvSchedule(file);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Imported 984 games!");
+  EXPECT_EQ(ScheduleCsvRows(), before);
+  LoadSchedule(ScheduleFile());
+  EXPECT_EQ(Sked().ScheduleCount, 984);
+  EXPECT_EQ(Sked().Schedule[1].Status[0], 'U');
+}
+
+TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
+  const int count = Sked().ScheduleCount;
+  const std::string city1 = Trim(TeamOf(1).City.str()), city2 = Trim(TeamOf(2).City.str());
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {"Oct,5," + city1, "This file is not in the proper format!"},
+      {"Oct,5,A,B\nSmarch,1,A,B\n", "Invalid month: Smarch Game: 2"},
+      {"February,30," + city1 + "," + city2, "Invalid Day For February : 30"},
+      {"April,31," + city1 + "," + city2, "Invalid Day For April : 31"},
+      // 2018 season: February 2019 has 28 days.
+      {"Feb,29," + city1 + "," + city2, "Invalid Day For February : 29"},
+      {"Oct,5," + city1 + ",Nowhere", "Invalid Team: Nowhere"},
+      // No city is that long: the field is not read whole.
+      {"Oct,5," + city1 + "," + std::string(5000, 'x'), "This file is not in the proper format!"},
+  };
+  for (const Case& c : cases) {
+    const CsvImportResult r = ImportCsvScheduleText(c.text);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(Sked().ScheduleCount, count);
+  }
+  // A team slot not in use is not a team of the league.
+  TeamOf(1).InUse = 0;
+  EXPECT_EQ(ImportCsvScheduleText("Oct,5," + city1 + "," + city2).Message, "Invalid Team: " + city1);
+}
+
+// The same game's line without end, counting the bytes handed out.
+class EndlessLines : public std::streambuf {
+ public:
+  explicit EndlessLines(std::string line) : line_(std::move(line)) {}
+  std::size_t handedOut = 0;
+
+ protected:
+  int_type underflow() override {
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    handedOut += line_.size();
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::string line_;
+};
+
+TEST_F(CsvTest, ImportReadsNoFurtherThanTheLargestSchedule) {
+  const int count = Sked().ScheduleCount;
+  const std::string line = "Oct,5," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\r\n";
+  EndlessLines endless(line);
+  std::istream in(&endless);
+  const CsvImportResult r = ImportCsvSchedule(in);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Message, "This file holds more than 9999 games; a schedule takes at most 9999.");
+  EXPECT_LE(endless.handedOut, (MaxImportGames + 2) * line.size());
+  EXPECT_EQ(Sked().ScheduleCount, count);
+
+  // As many as a schedule takes: imported.
+  std::string most;
+  for (int k = 0; k < MaxImportGames; ++k) most += line;
+  const CsvImportResult all = ImportCsvScheduleText(most);
+  ASSERT_TRUE(all.Ok) << all.Message;
+  EXPECT_EQ(all.Imported, MaxImportGames);
+}
+
+TEST_F(CsvTest, NumericMonthsAreCalendarMonths) {
+  const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
+  const CsvImportResult r = ImportCsvScheduleText("10,1" + pair + "Jun,2" + pair + "JUNE,3" + pair + "1,4" + pair);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Imported, 4);
+  EXPECT_EQ(Sked().Schedule[1].Month, 10);
+  EXPECT_EQ(Sked().Schedule[2].Month, 6);
+  EXPECT_EQ(Sked().Schedule[3].Month, 6);
+  EXPECT_EQ(Sked().Schedule[4].Month, 1);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "season/schedule/schedule_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "league/dice.h"
+#include "season/schedule/schedule_order.h"
+#include "season/season_fixture.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class GeneratorTest : public season_test::DemoLeagueTest {};
+
+TEST_F(GeneratorTest, DemoLeagueGetsABalancedEightyTwoGameSchedule) {
+  SeedRandom(7);
+  GeneratorInput in;  // 82 games, 4 against each division mate, from October 30
+  ASSERT_EQ(CheckGeneratorInput(in), "");
+  ScheduleGenerator gen(in);
+  int steps = 0;
+  while (!gen.Step()) ++steps;
+  EXPECT_LE(gen.Passes(), ScheduleGenerator::MostPasses);
+  const std::string outcome = gen.Store();
+  EXPECT_EQ(outcome, "Schedule complete!");
+
+  // The stored schedule, read back from the file.
+  LoadSchedule(ScheduleFile());
+  std::map<int, int> games, home;
+  std::map<std::pair<int, int>, int> day;  // (team, date key) -> games
+  ASSERT_EQ(Sked().ScheduleCount, 24 * 82 / 2);
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    EXPECT_EQ(g.Status[0], 'U');
+    EXPECT_EQ(g.SideControl[1].str() + g.SideControl[2].str(), "CC");
+    ++games[g.Team[1]];
+    ++games[g.Team[2]];
+    ++home[g.Team[2]];
+    EXPECT_EQ((++day[std::make_pair<int, int>(g.Team[1], GameDateKey(g))]), 1) << "team plays twice on a day";
+    EXPECT_EQ((++day[std::make_pair<int, int>(g.Team[2], GameDateKey(g))]), 1);
+  }
+  ASSERT_EQ(games.size(), 24u);
+  for (int t : built.TeamNumbers) {
+    EXPECT_EQ(games[t], 82) << t;
+    EXPECT_EQ(home[t], 41) << t;
+  }
+}
+
+TEST_F(GeneratorTest, InputChecks) {
+  struct Case {
+    int games, divisional;
+    const char* message;
+  } cases[] = {
+      {82, 4, ""},
+      {10, 0, ""},
+      {98, 20, ""},
+      {9, 4, "Schedules must be an even number of games between 10 and 98."},
+      {99, 4, "Schedules must be an even number of games between 10 and 98."},
+      {81, 4, "Schedules must be an even number of games between 10 and 98."},
+      {82, 1, "Divisional games must be zero or an even number between 2 and 20 games."},
+      {82, 22, "Divisional games must be zero or an even number between 2 and 20 games."},
+      {82, -2, "Divisional games must be zero or an even number between 2 and 20 games."},
+  };
+  for (const Case& c : cases) {
+    GeneratorInput in;
+    in.GamesPerTeam = c.games;
+    in.DivisionalGames = c.divisional;
+    EXPECT_EQ(CheckGeneratorInput(in), c.message) << c.games << "/" << c.divisional;
+  }
+  EXPECT_EQ(GeneratorNumber("abc"), 0);
+  EXPECT_EQ(GeneratorNumber(" 82x"), 82);
+}
+
+TEST_F(GeneratorTest, TwoTeamsOfOneDivisionAreUnbalancedButEven) {
+  for (int t : built.TeamNumbers)
+    if (t > 2) Teams().LeagueTeams[t].InUse = 0;
+  SeedRandom(3);
+  GeneratorInput in;
+  in.GamesPerTeam = 10;
+  in.DivisionalGames = 0;
+  ScheduleGenerator gen(in);
+  while (!gen.Step()) {
+  }
+  // Free days all equally loaded: each game takes the lowest one.
+  std::vector<int> days;
+  for (const PlannedGame& p : gen.Games()) days.push_back(p.DayNumber);
+  EXPECT_EQ(days, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const std::string outcome = gen.Store();
+  EXPECT_EQ(outcome, "Schedule complete!\rUnbalanced League.");
+  EXPECT_EQ(gen.HomeCount(1), 5);
+  EXPECT_EQ(gen.AwayCount(1), 5);
+}
+
+TEST_F(GeneratorTest, OverfullDivisionsReportTheRealCounts) {
+  // 20 games against each of 5 division mates cannot fit 10 games a team.
+  SeedRandom(5);
+  GeneratorInput in;
+  in.GamesPerTeam = 10;
+  in.DivisionalGames = 20;
+  ScheduleGenerator gen(in);
+  const std::string outcome = gen.Store();
+  EXPECT_EQ(outcome.find("Schedule complete!"), std::string::npos) << outcome;
+  EXPECT_NE(outcome.find(" games, "), std::string::npos) << outcome;
+}
+
+TEST_F(GeneratorTest, DatesCountFromTheStartAtTheInterval) {
+  // Interval 3 below 50 games a team, 2 from 50 on.
+  struct Case {
+    int games, month, day;
+    std::vector<int> dated, skipped;  // season month index x 100 + day
+  } cases[] = {
+      {48, 1, 31, {531, 603}, {601, 602}},
+      {50, 10, 30, {230, 301, 303}, {231, 302}},
+  };
+  for (const Case& c : cases) {
+    SeedRandom(9);
+    GeneratorInput in;
+    in.GamesPerTeam = c.games;
+    in.DivisionalGames = 4;
+    in.StartMonth = c.month;
+    in.StartDay = c.day;
+    ScheduleGenerator gen(in);
+    gen.Store();
+    std::map<int, int> keys;
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) ++keys[GameDateKey(Sked().Schedule[i])];
+    for (int k : c.dated) EXPECT_TRUE(keys.count(k)) << c.games << ": " << k;
+    for (int k : c.skipped) EXPECT_FALSE(keys.count(k)) << c.games << ": " << k;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "season/schedule/schedule_window.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program_state.h"
+#include "league/dice.h"
+#include "league/rules_file.h"
+#include "season/schedule/schedule_dialogs.h"
+#include "season/season_fixture.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class ScheduleWindowTest : public season_test::DemoLeagueTest {
+ protected:
+  // Shows the window modally and runs body inside it.
+  void WithWindow(const std::function<void(QVSCHEDULE&)>& body) {
+    host.modalScripts["QVSCHEDULE"] = [&](ui::Form& f) {
+      body(static_cast<QVSCHEDULE&>(f));
+      if (f.Visible()) f.Hide();
+    };
+    ShowScheduleWindow();
+  }
+  int Row(QVSCHEDULE& w, int game) {
+    for (std::size_t r = 1; r < w.GridGames.size(); ++r)
+      if (w.GridGames[r] == game) return static_cast<int>(r);
+    return -1;
+  }
+};
+
+TEST(ScheduleLinesTest, TeamListAndPrintLines) {
+  ::ResetProgramState();
+  Teams().LeagueTeams[1].City = "Boston";
+  Teams().LeagueTeams[2].City = "Toronto";
+  GameRecord g;
+  g.Team[1] = 2;
+  g.Team[2] = 1;
+  g.Month = 10;
+  g.Day = 5;
+  g.Status = "P";
+  g.Goals[1] = 3;
+  g.Goals[2] = 2;
+  g.Decision = 1;
+  EXPECT_EQ(TeamGameLine(g, 2), "Oct 5   3 @Boston   2 (ot)");
+  g.Team[1] = 1;
+  g.Team[2] = 2;
+  g.Status = "U";
+  EXPECT_EQ(PrintLine(g), "October  5     Boston @ Toronto");
+  g.Status = "P";
+  EXPECT_EQ(PrintLine(g), "October  5     Boston 3 Toronto 2 (ot)");
+}
+
+TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedGameWithTheSeasonMonth) {
+  WithWindow([&](QVSCHEDULE& w) {
+    const MonthDay first = EarliestOpenDate("U");
+    EXPECT_EQ(Program().SelectedMonth, first.Month);
+    EXPECT_EQ(Program().TodayMonth, first.Month - 8);  // October: season month 2
+    EXPECT_GT(w.Grid.Rows(), 1);
+    EXPECT_EQ(w.ListTeams.size(), 25u);
+  });
+}
+
+// The earliest open date in season order, as a calendar date; with no open
+// game, September 30.
+TEST_F(ScheduleWindowTest, EarliestOpenDateAcrossTheYearsEnd) {
+  const struct {
+    int month, day, firstMonth, firstDay;
+  } cases[] = {{12, 31, 12, 31}, {1, 5, 1, 5}, {9, 1, 9, 1}, {8, 31, 8, 31}, {0, 0, 9, 30}};
+  for (const auto& c : cases) {
+    Sked().ScheduleCount = 2;
+    Sked().Schedule[1].Month = static_cast<Byte>(c.month);
+    Sked().Schedule[1].Day = static_cast<Byte>(c.day);
+    Sked().Schedule[1].Status = c.month == 0 ? "P" : "U";
+    Sked().Schedule[2].Month = 9;  // a played game at the season's start counts for nothing
+    Sked().Schedule[2].Day = 1;
+    Sked().Schedule[2].Status = "P";
+    const MonthDay first = EarliestOpenDate("U");
+    EXPECT_EQ(first.Month * 100 + first.Day, c.firstMonth * 100 + c.firstDay) << c.month << "/" << c.day;
+  }
+}
+
+TEST_F(ScheduleWindowTest, UnsavedEditsSurviveActivationUnlessTheUserDropsThem) {
+  WithWindow([&](QVSCHEDULE& w) {
+    const int game = w.GridGames[1];
+    w.Grid.UserClickCell(1, 0);
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'D');
+    host.answers = {ui::vbNo};
+    w.Activate();
+    EXPECT_EQ(host.messages.back().prompt.substr(0, 40), "The schedule has changes that are not sa");
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'D');
+    host.answers = {ui::vbYes};
+    w.Activate();
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'U');
+  });
+}
+
+TEST_F(ScheduleWindowTest, SavingKeepsTheSelectedGameTheSameGame) {
+  WithWindow([&](QVSCHEDULE& w) {
+    // Delete the first game of the day, select the last one, save.
+    ASSERT_GE(w.GridGames.size(), 3u);
+    const int last = w.GridGames.back();
+    const GameRecord before = Sked().Schedule[last];
+    w.Grid.UserClickCell(1, 0);
+    w.Grid.UserClickCell(static_cast<int>(w.GridGames.size()) - 1, 1);  // "not played": selects it
+    EXPECT_EQ(Program().SelectedGame, last);
+    w.SaveCommand.UserClick();
+    const GameRecord& now = Sked().Schedule[Program().SelectedGame];
+    EXPECT_EQ(now.Team[1], before.Team[1]);
+    EXPECT_EQ(now.Team[2], before.Team[2]);
+    EXPECT_EQ(now.Month, before.Month);
+    EXPECT_EQ(now.Day, before.Day);
+  });
+  // The file holds the same numbering.
+  const int selected = Program().SelectedGame;
+  const GameRecord kept = Sked().Schedule[selected];
+  LoadSchedule(ScheduleFile());
+  EXPECT_EQ(Sked().ScheduleCount, 984 - 1);
+  EXPECT_EQ(Sked().Schedule[selected].Team[1], kept.Team[1]);
+  EXPECT_EQ(Sked().Schedule[selected].Day, kept.Day);
+}
+
+TEST_F(ScheduleWindowTest, AddGameChecksAndStopsAtTheTableLimit) {
+  WithWindow([&](QVSCHEDULE& w) {
+    w.Command1.UserClick();
+    EXPECT_EQ(host.messages.back().prompt, "You must select two teams for a game!");
+    w.TeamList[1].UserSelect(0);
+    w.TeamList[2].UserSelect(0);
+    w.Command1.UserClick();
+    EXPECT_EQ(host.messages.back().prompt, "You must select two different teams for a game!");
+    w.TeamList[2].UserSelect(1);
+    const int count = Sked().ScheduleCount;
+    w.Command1.UserClick();
+    EXPECT_EQ(Sked().ScheduleCount, count + 1);
+    EXPECT_EQ(Sked().Schedule[count + 1].Month, Program().SelectedMonth);
+    Sked().ScheduleCount = MaxGames;
+    w.Command1.UserClick();
+    EXPECT_EQ(Sked().ScheduleCount, MaxGames);
+    EXPECT_EQ(host.messages.back().prompt, "The schedule holds 10000 games, as many as it can hold.");
+    Sked().ScheduleCount = count + 1;
+    host.answers = {ui::vbYes};
+  });
+}
+
+TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
+  const auto sked = leagueDir / "Sked.skd";
+  const auto bytes = testing_support::ReadFileBytes(sked);
+  WithWindow([&](QVSCHEDULE& w) {
+    // Renaming to the same name leaves the file as it is.
+    host.modalScripts["QVNEWSCHEDULE"] = [](ui::Form& f) { static_cast<QVNEWSCHEDULE&>(f).Command1.UserClick(); };
+    w.EditScheduleNameMenu.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+    EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+    // A name with a folder part or too long is refused; the rules keep theirs.
+    for (const char* bad : {"../x", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1", ""}) {
+      host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+        auto& n = static_cast<QVNEWSCHEDULE&>(f);
+        n.Text1.SetText(bad);
+        n.Command1.UserClick();
+        EXPECT_TRUE(n.Visible());
+        n.Command2.UserClick();
+      };
+      w.EditScheduleNameMenu.UserClick();
+      EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+    }
+    // A new blank schedule over an existing one asks first.
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Sked");
+      host.answers = {ui::vbNo};
+      n.Command1.UserClick();
+      n.Command2.UserClick();
+    };
+    w.CreateNewBlankScheduleMenu.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+    // A rename moves the schedule to the new file.
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Season Two");
+      n.Command1.UserClick();
+    };
+    w.EditScheduleNameMenu.UserClick();
+    EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Season Two.skd");
+    EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Season Two.skd"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(sked));
+    EXPECT_EQ(Sked().ScheduleCount, 984);
+  });
+}
+
+// A rename whose copy fails stops with a message: the league keeps its
+// schedule file and the rules their name.
+TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
+  const auto sked = leagueDir / "Sked.skd";
+  const auto bytes = testing_support::ReadFileBytes(sked);
+  std::filesystem::create_directory(leagueDir / "Blocked.skd");  // no file can be copied onto it
+  WithWindow([&](QVSCHEDULE& w) {
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Blocked");
+      host.answers = {ui::vbYes};  // replace it
+      n.Command1.UserClick();
+      EXPECT_TRUE(n.Visible());
+      n.Command2.UserClick();
+    };
+    w.EditScheduleNameMenu.UserClick();
+  });
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt.rfind("The schedule could not be copied to Blocked.skd", 0), 0u)
+      << host.messages.back().prompt;
+  EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+  EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+}
+
+TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
+  SeedRandom(12);  // a seed whose schedule comes out complete
+  WithWindow([&](QVSCHEDULE& w) {
+    host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
+      auto& g = static_cast<QVCOMPUTERSCHEDULE&>(f);
+      host.answers = {ui::vbYes};
+      g.GENERATECommand.UserClick();
+      EXPECT_TRUE(g.Generating());
+      EXPECT_EQ(g.Caption(), "Please Wait..");
+      int ticks = 0;
+      while (g.Generating() && ticks < 50) {
+        host.FireTimer(g.StepTimer);
+        ++ticks;
+      }
+      EXPECT_FALSE(g.Visible());
+    };
+    w.COMPUTERGENERATESCHEDULE.UserClick();
+    EXPECT_EQ(host.messages.back().prompt, "Schedule complete!");
+    EXPECT_EQ(Sked().ScheduleCount, 984);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,379 @@
+// The transactions window over the demo league, driven through its
+// controls: the lists, the availability edits and their save on exit, and
+// the roster commands with their messages, every result read back from the
+// league's files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/record_file.h"
+#include "season/transactions/transactions_window.h"
+#include "season/season_fixture.h"
+#include "teams/trades/player_trade.h"
+#include "teams/record_numbers.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace season;
+
+namespace {
+
+class TransactionsTest : public season_test::DemoLeagueTest {
+ protected:
+  void SetUp() override {
+    DemoLeagueTest::SetUp();
+    TransactionsLinks().OpenWindow = [this](const std::string& name) { opened.push_back(name); };
+  }
+  void TearDown() override {
+    TransactionsLinks().OpenWindow = nullptr;
+    DemoLeagueTest::TearDown();
+  }
+  static TeamRecord StoredTeam(int team) {
+    RecordFile file(LeagueFile(TeamsFileName), TeamRecordLength);
+    return file.Get<TeamRecord>(team);
+  }
+  // The row of the player in roster slot k.
+  static int RowOf(const QvTransactions& w, int slot) {
+    for (std::size_t r = 0; r < w.RosterSlotTable.size(); ++r)
+      if (w.RosterSlotTable[r] == slot) return static_cast<int>(r);
+    return -1;
+  }
+  int Team(const QvTransactions& w) const { return w.SortedTeams[static_cast<std::size_t>(w.TeamList.ListIndex())]; }
+  std::vector<std::string> opened;
+};
+
+TEST(TransactionLineTest, FieldsOfAPlayerLine) {
+  PlayerRecord p;
+  p.LastName = "Andersby";
+  p.FirstName = "Tomas";
+  p.PositionFlags[1] = p.PositionFlags[2] = p.PositionFlags[3] = p.PositionFlags[4] = 1;
+  p.SeasonStats[StatSetReal].GamesPlayed = 10;
+  p.SeasonStats[StatSetReal].TimeOnIce = 10 * 60 * 17 + 300;  // 17.5 minutes a game
+  const std::string line = TransactionPlayerLine(p);
+  EXPECT_EQ(line, "A Andersby, Tomas           F D       10    18");
+  EXPECT_EQ(line.size(), 46u);
+  p.InactiveFlag = PlayerInactive;
+  p.SeasonStats[StatSetReal] = StatLine{};
+  p.PositionFlags = {};
+  p.PositionFlags[5] = 1;
+  EXPECT_EQ(TransactionPlayerLine(p), "  Andersby, Tomas           G          0     0");
+}
+
+TEST(TransactionDatesTest, OrderOfTheAvailabilityDates) {
+  struct Case {
+    int startMonth, startDay, endMonth, endDay, periodFrom, periodFromDay, periodTo, periodToDay;
+    bool refused;
+  };
+  const Case cases[] = {
+      {4, 1, 10, 31, 0, 0, 0, 0, false},  // December 1 to June 31
+      {10, 1, 4, 1, 0, 0, 0, 0, true},    // June before December
+      {4, 15, 4, 14, 0, 0, 0, 0, true},   // a day before its start
+      {0, 0, 4, 1, 0, 0, 0, 0, false},    // a part not set
+      {4, 1, 10, 31, 6, 5, 6, 4, true},   // a period ending before it starts
+      {4, 1, 10, 31, 6, 5, 0, 0, false},  // a period still being set
+      {4, 1, 10, 31, 6, 5, 7, 1, false},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.StartMonth = static_cast<Byte>(c.startMonth);
+    p.StartDay = static_cast<Byte>(c.startDay);
+    p.EndMonth = static_cast<Byte>(c.endMonth);
+    p.EndDay = static_cast<Byte>(c.endDay);
+    p.InactiveStartMonth[3] = static_cast<Byte>(c.periodFrom);
+    p.InactiveStartDay[3] = static_cast<Byte>(c.periodFromDay);
+    p.InactiveStopMonth[3] = static_cast<Byte>(c.periodTo);
+    p.InactiveStopDay[3] = static_cast<Byte>(c.periodToDay);
+    EXPECT_EQ(!AvailabilityOrderRefusal(p).empty(), c.refused) << c.startMonth << "/" << c.startDay;
+  }
+}
+
+TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
+  QvTransactions w;
+  w.Show();
+  ASSERT_EQ(w.TeamList.ListCount(), static_cast<int>(built.TeamNumbers.size()));
+  EXPECT_EQ(w.TeamList.ListIndex(), 0);
+  const int team = Team(w);
+  EXPECT_EQ(Program().CurrentTeam, team);
+  const int players = static_cast<int>(w.RosterSlotTable.size());
+  ASSERT_GT(players, 0);
+  EXPECT_EQ(w.PlayerList.ListCount(), players);
+  int active = 0;
+  for (int slot : w.RosterSlotTable) active += teams::SlotPlayer(1, slot).InactiveFlag == PlayerActive ? 1 : 0;
+  EXPECT_EQ(w.RosterLabel.Caption(), "  " + Trim(Teams().LeagueTeams[team].City.view()) + "       Players: " +
+                                         std::to_string(players) + " (" + std::to_string(active) + " Active)  ");
+  for (int r = 0; r < players; ++r)
+    EXPECT_EQ(w.PlayerList.List(r).substr(0, 2) == "A ",
+              teams::SlotPlayer(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).InactiveFlag == PlayerActive);
+  EXPECT_EQ(w.Frame1.Caption(), "Select A Player To Edit");
+  EXPECT_FALSE(w.ReleaseCommand.Enabled());
+  EXPECT_FALSE(w.Frame2.Enabled());
+  // The list is in last-name-then-first-name order.
+  for (std::size_t r = 1; r < w.RosterSlotTable.size(); ++r) {
+    const PlayerRecord& a = teams::SlotPlayer(1, w.RosterSlotTable[r - 1]);
+    const PlayerRecord& b = teams::SlotPlayer(1, w.RosterSlotTable[r]);
+    EXPECT_LE(Trim(a.LastName.view()) + Trim(a.FirstName.view()), Trim(b.LastName.view()) + Trim(b.FirstName.view()));
+  }
+  EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
+  EXPECT_EQ(w.InactiveStopDay[1].ListCount(), 32);
+  // Showing it again builds each list once.
+  w.Hide();
+  w.Show();
+  EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
+  EXPECT_EQ(w.StartMonthList.ListCount(), 12);
+}
+
+TEST_F(TransactionsTest, AvailabilityEditsAreSavedOrAskedAboutAndKeptInOrder) {
+  QvTransactions w;
+  w.Show();
+  const int team = Team(w);
+  const int slot = w.RosterSlotTable[0];
+  const long number = teams::SlotPlayer(1, slot).PlayerNumber;
+  w.PlayerList.UserSelect(0);
+  EXPECT_TRUE(w.Frame2.Enabled());
+  EXPECT_TRUE(w.ReleaseCommand.Enabled());
+  EXPECT_EQ(w.Frame1.Caption(), Trim(Teams().LeagueTeams[team].City.view()));
+  EXPECT_FALSE(w.AvailabilityEdited()) << "showing a player changes nothing";
+
+  w.StartMonthList.UserSelect(0);  // September
+  w.EndMonthList.UserSelect(5);    // February
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 1);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).EndMonth, 6);
+  // An end before the start is refused and the list shows the stored month.
+  w.StartMonthList.UserSelect(8);  // May
+  EXPECT_EQ(host.messages.back().prompt, "The roster availability may not end before it starts!");
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 1);
+  EXPECT_EQ(w.StartMonthList.ListIndex(), 0);
+  w.InactiveStartMonth[2].UserSelect(5);  // February 10 .. February 3
+  w.InactiveStartDay[2].UserSelect(10);
+  w.InactiveStopMonth[2].UserSelect(5);
+  w.InactiveStopDay[2].UserSelect(3);
+  EXPECT_EQ(host.messages.back().prompt, "An inactive period may not end before it starts!");
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 0);
+  w.InactiveStopDay[2].UserSelect(20);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 20);
+  EXPECT_EQ(ReadPlayerRecord(number).InactiveStopDay[2], 0) << "held in the team until it is saved";
+
+  // Exit asks: Cancel stays, Yes saves.
+  host.answers = {ui::vbCancel};
+  w.OKCommand.UserClick();
+  EXPECT_TRUE(w.Visible());
+  host.answers = {ui::vbYes};
+  w.OKCommand.UserClick();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(Program().NewsStale, "Y");
+  PlayerRecord stored = ReadPlayerRecord(number);
+  EXPECT_EQ(stored.StartMonth, 1);
+  EXPECT_EQ(stored.EndMonth, 6);
+  EXPECT_EQ(stored.InactiveStartDay[2], 10);
+  EXPECT_EQ(stored.InactiveStopDay[2], 20);
+
+  // No drops the edits; "Clear Inactive Dates" then Active off is saved
+  // by the team display it runs.
+  w.Show();
+  w.PlayerList.UserSelect(RowOf(w, slot));
+  w.EndDayList.UserSelect(10);
+  host.answers = {ui::vbNo};
+  w.OKCommand.UserClick();
+  EXPECT_EQ(ReadPlayerRecord(number).EndDay, stored.EndDay);
+  w.Show();
+  w.PlayerList.UserSelect(RowOf(w, slot));
+  w.Command1.UserClick();
+  EXPECT_EQ(w.InactiveStartDay[2].ListIndex(), 0);
+  w.ActiveCheck.UserClick();
+  EXPECT_EQ(ReadPlayerRecord(number).InactiveFlag, PlayerInactive);
+  EXPECT_EQ(ReadPlayerRecord(number).InactiveStartDay[2], 0);
+  EXPECT_EQ(w.PlayerList.ListIndex(), RowOf(w, slot)) << "the same player stays highlighted";
+  EXPECT_EQ(w.PlayerList.List(RowOf(w, slot)).substr(0, 2), "  ");
+  EXPECT_NE(w.RosterLabel.Caption().find("Active)"), std::string::npos);
+  const std::size_t before = host.messages.size();
+  w.OKCommand.UserClick();
+  EXPECT_EQ(host.messages.size(), before) << "nothing left to ask about";
+}
+
+// The commands' refusals and questions: the message, its title, and that
+// nothing changed in the files.
+TEST_F(TransactionsTest, MessagesOfTheRosterCommands) {
+  struct Case {
+    const char* what;
+    std::function<void(QvTransactions&, int team)> arrange;
+    std::function<void(QvTransactions&)> command;
+    std::string prompt, title;
+  };
+  auto fillRoster = [](QvTransactions&, int team) {
+    for (int k = 1; k <= 50; ++k) {
+      PlayerRecord& p = teams::SlotPlayer(1, k);
+      p.TeamCode = static_cast<Integer>(team);
+      p.PlayerNumber = static_cast<Integer>(k);
+      Teams().LeagueTeams[team].RosterPlayers[k] = static_cast<Integer>(k);
+    }
+  };
+  auto playedFirst = [](QvTransactions& w, int) {
+    teams::SlotPlayer(1, w.RosterSlotTable[0]).SeasonStats[StatSetReplay].GamesPlayed = 3;
+    w.PlayerList.UserSelect(0);
+  };
+  auto pickFirst = [](QvTransactions& w, int) { w.PlayerList.UserSelect(0); };
+  auto nothing = [](QvTransactions&, int) {};
+  auto shortName = [](QvTransactions& w) { return RTrim(teams::SlotPlayer(1, w.RosterSlotTable[0]).ShortName.view()); };
+  const Case cases[] = {
+      {"create, full", fillRoster, [](QvTransactions& w) { w.CreateCommand.UserClick(); }, "This roster is full!",
+       "This roster is full!"},
+      {"import, full", fillRoster, [](QvTransactions& w) { w.ImportPlayerCommand.UserClick(); }, "This team is full!",
+       "This team is full!"},
+      {"delete, played", playedFirst, [](QvTransactions& w) { w.DeleteCommand.UserClick(); },
+       " has already played games and may not be deleted!", " may not be deleted!"},
+      {"release, no highlight", nothing, [](QvTransactions& w) { w.ReleaseCommand_Click(); },
+       "You must highlight a player to release!", "No player highlighted!"},
+      {"release, No", pickFirst,
+       [this](QvTransactions& w) {
+         host.answers = {ui::vbNo};
+         w.ReleaseCommand.UserClick();
+       },
+       "Release ", "Release "},
+  };
+  for (const Case& c : cases) {
+    QvTransactions w;
+    w.Show();
+    const int team = Team(w);
+    const TeamRecord teamBefore = StoredTeam(team);
+    const std::uintmax_t playersBefore = std::filesystem::file_size(LeagueFile(PlayersFileName));
+    c.arrange(w, team);
+    const std::string name = shortName(w);
+    const std::size_t shown = host.messages.size();
+    c.command(w);
+    ASSERT_EQ(host.messages.size(), shown + 1) << c.what;
+    const testing_support::MessageBoxCall& m = host.messages.back();
+    const bool named = c.prompt[0] == ' ';
+    EXPECT_EQ(m.prompt.rfind(named ? name + c.prompt : c.prompt, 0), 0u) << c.what << ": " << m.prompt;
+    EXPECT_EQ(m.title.rfind(named ? name + c.title : c.title, 0), 0u) << c.what << ": " << m.title;
+    EXPECT_EQ(std::filesystem::file_size(LeagueFile(PlayersFileName)), playersBefore) << c.what;
+    EXPECT_EQ(StoredTeam(team).RosterPlayers[1], teamBefore.RosterPlayers[1]) << c.what;
+    w.Hide();
+    LoadTeams();
+  }
+}
+
+TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
+  QvTransactions w;
+  w.Show();
+  const int team = Team(w);
+
+  // Release with no highlight.
+  w.ReleaseCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "You must highlight a player to release!");
+  EXPECT_EQ(host.messages.back().title, "No player highlighted!");
+
+  // Create: a default "Noname" centre in an empty slot, under the one
+  // allocator's number, then the editor.
+  const long expected = teams::AllocatePlayerRecordNumber();
+  const int before = static_cast<int>(w.RosterSlotTable.size());
+  w.CreateCommand.UserClick();
+  EXPECT_EQ(opened, std::vector<std::string>{"QvModifyPlayer"});
+  ASSERT_EQ(static_cast<int>(w.RosterSlotTable.size()), before + 1);
+  const PlayerRecord created = ReadPlayerRecord(expected);
+  EXPECT_EQ(created.TeamCode, team);
+  for (const auto* name : {&created.FirstName, &created.LastName, &created.ShortName})
+    EXPECT_EQ(Trim(name->view()), "Noname");
+  EXPECT_EQ(created.PositionFlags[2], 1);
+  EXPECT_EQ(created.PositionFlags[1] + created.PositionFlags[3] + created.PositionFlags[4] + created.PositionFlags[5],
+            0);
+  EXPECT_EQ(created.SeasonStats[StatSetReal].GamesPlayed, 0);
+  EXPECT_EQ(created.SeasonStats[StatSetReplay].TimeOnIce, 0);
+  bool listed = false;
+  for (int k = 1; k <= 50; ++k) listed = listed || StoredTeam(team).RosterPlayers[k] == expected;
+  EXPECT_TRUE(listed);
+
+  // Delete: refused for a player with replay games, done for the new one.
+  const int veteranSlot = w.RosterSlotTable[0];
+  PlayerRecord& veteran = teams::SlotPlayer(1, veteranSlot);
+  veteran.SeasonStats[StatSetReplay].GamesPlayed = 3;
+  const std::string shortName = RTrim(veteran.ShortName.view());
+  w.PlayerList.UserSelect(0);
+  w.DeleteCommand.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, shortName + " has already played games and may not be deleted!");
+  EXPECT_EQ(host.messages.back().title, shortName + " may not be deleted!");
+  int createdSlot = 0;
+  for (int k = 1; k <= 50; ++k)
+    if (teams::SlotPlayer(1, k).PlayerNumber == expected) createdSlot = k;
+  ASSERT_NE(createdSlot, 0);
+  w.PlayerList.UserSelect(RowOf(w, createdSlot));
+  // The question names him by his first and last names, not his short name.
+  teams::SlotPlayer(1, createdSlot).FirstName = " Ivo";
+  teams::SlotPlayer(1, createdSlot).LastName = "Lent";
+  host.answers = {ui::vbYes};
+  w.DeleteCommand.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, "Delete Ivo Lent?");
+  EXPECT_EQ(host.messages.back().title, "Delete Ivo Lent?");
+  EXPECT_EQ(ReadPlayerRecord(expected).TeamCode, PlayerTeamCode::NoPlayer);
+  EXPECT_EQ(StoredTeam(team).RosterPlayers[createdSlot], 0);
+  EXPECT_EQ(static_cast<int>(w.RosterSlotTable.size()), before);
+
+  // Release of a player with replay games: a free-agent copy at the next
+  // number, the old record the team's former player.
+  const long veteranNumber = veteran.PlayerNumber;
+  const long copyNumber = teams::AllocatePlayerRecordNumber();
+  w.PlayerList.UserSelect(RowOf(w, veteranSlot));
+  host.answers = {ui::vbNo};
+  w.ReleaseCommand.UserClick();
+  EXPECT_EQ(ReadPlayerRecord(veteranNumber).TeamCode, team);
+  w.PlayerList.UserSelect(RowOf(w, veteranSlot));
+  host.answers = {ui::vbYes};
+  w.ReleaseCommand.UserClick();
+  EXPECT_EQ(ReadPlayerRecord(copyNumber).TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(ReadPlayerRecord(copyNumber).SeasonStats[StatSetReplay].GamesPlayed, 3);
+  EXPECT_EQ(ReadPlayerRecord(veteranNumber).TeamCode, team + PlayerTeamCode::FormerPlayerBase);
+  EXPECT_EQ(StoredTeam(team).RosterPlayers[veteranSlot], veteranNumber);
+  EXPECT_EQ(RowOf(w, veteranSlot), -1);
+
+  // A roster whose 50 slots hold its own players.
+  for (int k = 1; k <= 50; ++k) {
+    PlayerRecord& p = teams::SlotPlayer(1, k);
+    p.TeamCode = static_cast<Integer>(team);
+    p.PlayerNumber = static_cast<Integer>(k);
+    Teams().LeagueTeams[team].RosterPlayers[k] = static_cast<Integer>(k);
+  }
+  w.CreateCommand.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, "This roster is full!");
+  w.ImportPlayerCommand.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, "This team is full!");
+}
+
+TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
+  TransactionsLinks().OpenWindow = [this](const std::string& name) {
+    opened.push_back(name);
+    if (name == "QVTRADEPLAYER") {
+      const std::vector<int> to = teams::TradeTeamsFor(Program().CurrentTeam);
+      teams::TradePlayer(Program().CurrentTeam, Program().SelectedPlayer, to.front());
+    }
+  };
+  QvTransactions w;
+  w.Show();
+  const int team = Team(w);
+  const int slot = w.RosterSlotTable[0];
+  const long number = teams::SlotPlayer(1, slot).PlayerNumber;
+  const int receiving = teams::TradeTeamsFor(team).front();
+  w.PlayerList.UserSelect(0);
+  w.TradeCommand.UserClick();
+  EXPECT_EQ(opened.back(), "QVTRADEPLAYER");
+  EXPECT_EQ(RowOf(w, slot), -1);
+  EXPECT_EQ(w.Frame1.Caption(), "Select A Player To Edit");
+  bool received = false;
+  for (int k = 1; k <= 50; ++k) {
+    const Integer n = StoredTeam(receiving).RosterPlayers[k];
+    if (n != 0 && ReadPlayerRecord(n).TeamCode == receiving &&
+        ReadPlayerRecord(n).LastName.str() == ReadPlayerRecord(number).LastName.str())
+      received = true;
+  }
+  EXPECT_TRUE(received);
+
+  const std::string folder = Program().LeagueFolder;
+  w.ImportPlayerCommand.UserClick();
+  EXPECT_EQ(opened.back(), "QVImportPlayer");
+  EXPECT_EQ(Program().LeagueFolder, folder);
+  EXPECT_EQ(Program().CurrentTeam, team);
+  EXPECT_EQ(Team(w), team);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "teams/daily/daily_lineups.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "league/program_state.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace teams;
+using testing_support::ProgramTest;
+
+namespace {
+class DailyLineupsTest : public ProgramTest {};
+
+int Count(const ScratchDateList& d, Integer key) { return static_cast<int>(std::count(d.begin(), d.end(), key)); }
+}  // namespace
+
+TEST(ScratchDates, ScratchDressAndLookUp) {
+  ScratchDateList dates;
+  dates[100] = 703;
+  EXPECT_TRUE(IsScratchedOn(dates, 703));  // the last entry counts
+  EXPECT_FALSE(IsScratchedOn(dates, 704));
+  EXPECT_FALSE(IsScratchedOn(dates, 0));  // free entries are not a date
+
+  EXPECT_TRUE(ScratchOn(dates, 205));
+  EXPECT_EQ(dates[1], 205);  // lowest free entry
+  EXPECT_TRUE(ScratchOn(dates, 205));
+  EXPECT_EQ(Count(dates, 205), 1);  // not stored twice
+  EXPECT_FALSE(ScratchOn(dates, 0));
+
+  // Copies already stored are all freed; other entries keep their places.
+  dates[40] = 205;
+  DressOn(dates, 205);
+  EXPECT_EQ(Count(dates, 205), 0);
+  EXPECT_EQ(dates[100], 703);
+  DressOn(dates, 999);
+  EXPECT_EQ(dates[100], 703);
+
+  ClearScratchDates(dates);
+  EXPECT_EQ(Count(dates, 0), 100);
+}
+
+TEST(ScratchDates, FullListRefusesAndSaysSo) {
+  ScratchDateList dates;
+  for (int i = 1; i <= 100; ++i) dates[i] = static_cast<Integer>(100 + i);
+  ScratchDateList before = dates;
+  EXPECT_FALSE(ScratchOn(dates, 1231));
+  EXPECT_EQ(dates.items, before.items);
+  EXPECT_FALSE(IsScratchedOn(dates, 1231));
+  EXPECT_TRUE(ScratchOn(dates, 150));  // already listed: nothing to add
+}
+
+TEST_F(DailyLineupsTest, LineSetByDate) {
+  SetLineSetFor(4, 5, 15, 3);
+  EXPECT_EQ(LineSetFor(4, 5, 15), 3);
+  EXPECT_EQ(GamePlans(4).DailyLineSet(5, 15), 3);
+  EXPECT_EQ(LineSetFor(5, 5, 15), 0);
+  SetLineSetFor(4, 5, 15, 6);  // not a line set
+  SetLineSetFor(4, 13, 1, 2);
+  SetLineSetFor(4, 1, 0, 2);
+  EXPECT_EQ(LineSetFor(4, 5, 15), 3);
+  EXPECT_EQ(LineSetFor(4, 0, 0), 0);  // no league date: no preference
+  EXPECT_EQ(LineSetFor(4, 12, 32), 0);
+  GamePlans(4).DailyLineSet(12, 31) = 9;  // stored as read
+  EXPECT_EQ(LineSetFor(4, 12, 31), 9);
+}
+
+TEST_F(DailyLineupsTest, GameTimeLineSetAndCoachCopies) {
+  Program().TodayMonth = 5;
+  Program().TodayDay = 15;
+  SetLineSetFor(4, 5, 15, 3);
+  EXPECT_EQ(GameLineSet(4), 0);  // daily lineups off: the current lines stand
+  GamePlans(4).UseDailyLineups = 1;
+  EXPECT_EQ(GameLineSet(4), 3);
+  GamePlans(4).DailyLineSet(5, 15) = 6;  // not a line set
+  EXPECT_EQ(GameLineSet(4), 0);
+  Program().TodayMonth = 0;  // no league date
+  EXPECT_EQ(GameLineSet(4), 0);
+  EXPECT_FALSE(DailyLineupsApply(0));
+
+  // Export copies the team's players only; import replaces every slot.
+  SlotPlayer(1, 1).TeamCode = 4;
+  SlotPlayer(1, 1).UnavailableDates[100] = 205;
+  SlotPlayer(1, 2).TeamCode = 1004;
+  SlotPlayer(1, 2).UnavailableDates[1] = 301;
+  GamePlans(4).ExportUnavailableDates(1, 2) = 777;
+  ExportScratchDates(1, 4);
+  EXPECT_EQ(GamePlans(4).ExportUnavailableDates(100, 1), 205);
+  EXPECT_EQ(GamePlans(4).ExportUnavailableDates(1, 2), 777);
+
+  GamePlan plan;
+  plan.ExportUnavailableDates(3, 1) = 1231;
+  ImportScratchDates(1, plan);
+  EXPECT_EQ(SlotPlayer(1, 1).UnavailableDates[3], 1231);
+  EXPECT_EQ(SlotPlayer(1, 1).UnavailableDates[100], 0);
+  EXPECT_EQ(SlotPlayer(1, 2).UnavailableDates[1], 0);
+}

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
+#include "teams/roster_builders.h"
+#include "support/fixture.h"
+#include "teams/daily/daily_lineups.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace teams;
+using roster_test::Put;
+using testing_support::ProgramTest;
+
+namespace {
+
+constexpr int kSide = 1;
+constexpr int kTeam = 7;
+
+// A team of 14 forwards (4 centres), 8 defencemen and 3 goalies, 20 games
+// into an 82-game season, loaded into side 1 as the loader leaves it.
+class AutoDressTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    auto& prog = Program();
+    prog.CurrentTeam = kTeam;
+    prog.GameTeam[kSide] = kTeam;
+    prog.TodayMonth = 4;
+    prog.TodayDay = 15;
+    Rules().SkaterLimit = 17;  // "17"
+    Rules().GoalieLimit = 2;
+    Rules().UseTransactionDates = 1;
+    Rules().ComputerGmRosterChanges = 1;
+    Teams().LeagueTeams[kTeam].Wins = 12;
+    Teams().LeagueTeams[kTeam].Losses = 8;
+    EraTable().Era[1990].GamesPro = 80;
+    Slots().SeasonGames[kSide] = 82;
+    GamePlans(kTeam).ActiveDefensemen = 2;  // 6 defencemen
+    GamePlans(kTeam).ActivateAdditionalPlayers = 1;
+    int slot = 0;
+    for (int i = 0; i < 14; ++i) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {i < 4 ? 2 : 1 + 2 * (i % 2)}, 40 + 3 * i, 40);
+      p.SeasonStats[1].GamesPlayed = static_cast<Byte>(50 + 2 * i);
+      p.SeasonStats[2].GamesPlayed = static_cast<Byte>(10 + i % 11);
+    }
+    for (int i = 0; i < 8; ++i) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {4}, 30, 50 + 3 * i);
+      p.SeasonStats[1].GamesPlayed = static_cast<Byte>(60 + 2 * i);
+      p.SeasonStats[2].GamesPlayed = static_cast<Byte>(12 + i % 9);
+    }
+    for (int i = 0; i < 3; ++i) {
+      PlayerRecord& p = Put(kSide, ++slot, kTeam, {5});
+      p.GoalieRating = static_cast<Byte>(70 + 5 * i);
+      p.GoalieTargetStarts = static_cast<Byte>(10 + 20 * i);
+      p.SeasonStats[1].GamesPlayed = static_cast<Byte>(15 + 20 * i);
+      p.SeasonStats[2].GamesPlayed = static_cast<Byte>(3 + 7 * i);
+    }
+    SetTeamGameOptionCodes(kSide);
+  }
+
+  struct Lineup {
+    int forwards = 0, defence = 0, goalies = 0;
+  };
+  // Who plays, read from the flags alone.
+  Lineup Dressed() {
+    Lineup l;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const PlayerRecord& p = SlotPlayer(kSide, slot);
+      if (p.TeamCode != kTeam || Slots().Scratched(kSide, slot) != 0) continue;
+      EXPECT_EQ(p.InactiveFlag, PlayerActive) << slot;
+      if (p.PositionFlags[5] == 1)
+        ++l.goalies;
+      else if (SkaterClass(p) == 'F')
+        ++l.forwards;
+      else
+        ++l.defence;
+    }
+    return l;
+  }
+};
+
+}  // namespace
+
+TEST(DefenseTargets, ActiveDefensemenOrAThirdOfTheLimit) {
+  EXPECT_EQ(DefenseTarget(18, 2), 6);
+  EXPECT_EQ(DefenseTarget(18, 0), 4);
+  EXPECT_EQ(DefenseTarget(18, 3), 7);
+  EXPECT_EQ(DefenseTarget(18, 9), 6);  // Int(18 x 0.33 + 0.5)
+  EXPECT_EQ(DefenseTarget(99, 9), 33);
+}
+
+TEST_F(AutoDressTest, DressesALegalLineup) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    SeedRandom(seed);
+    for (int slot = 1; slot <= 50; ++slot) SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+    Slots().Scratched.Fill(0);
+    AutoDressRoster(kSide, kTeam);
+    Lineup l = Dressed();
+    EXPECT_EQ(l.forwards + l.defence, 17) << seed;
+    EXPECT_EQ(l.defence, 6) << seed;
+    EXPECT_EQ(l.goalies, 2) << seed;
+    EXPECT_EQ(Slots().DressedSkaterCount[kSide], 17) << seed;
+    EXPECT_EQ(Program().CurrentTeam, kTeam);
+  }
+  // A limit of "15 Road, 16 Home" at home, with no goalie limit.
+  Rules().SkaterLimit = 14;
+  Rules().GoalieLimit = 0;
+  Program().GameTeam[2] = kTeam;
+  for (int slot = 1; slot <= 50; ++slot) {
+    SlotPlayer(2, slot) = SlotPlayer(kSide, slot);
+    Weights().PlayerWeight(slot, 2, 1) = 20;
+  }
+  Slots().SeasonGames[2] = 82;
+  SetTeamGameOptionCodes(2);
+  SeedRandom(9);
+  AutoDressRoster(2, kTeam);
+  int skaters = 0, goalies = 0;
+  for (int slot = 1; slot <= 25; ++slot) {
+    if (Slots().Scratched(2, slot) != 0) continue;
+    ++(SlotPlayer(2, slot).PositionFlags[5] == 1 ? goalies : skaters);
+  }
+  EXPECT_EQ(skaters, 16);
+  EXPECT_EQ(goalies, 3);
+}
+
+TEST_F(AutoDressTest, LeavesHumanAndInternetSidesAlone) {
+  Slots().Scratched(kSide, 3) = 1;
+  const auto before = Slots().Scratched.items;
+  struct Case {
+    const char* gameInProgress;
+    const char* control;
+    const char* internetGame;
+    const char* internetClient;
+  };
+  for (Case c : {Case{"Y", "H", "N", "N"}, Case{"Y", "C", "Y", "N"}, Case{"N", "C", "N", "Y"}}) {
+    Program().GameInProgress = c.gameInProgress;
+    Program().SideControl[kSide] = c.control;
+    Program().InternetGame = c.internetGame;
+    Program().InternetClient = c.internetClient;
+    ScriptedRandom noDice{};  // any draw would throw
+    AutoDressRoster(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched.items, before) << c.gameInProgress << c.control << c.internetGame;
+  }
+}
+
+TEST_F(AutoDressTest, RosterLimitModeSkipsTheRest) {
+  // Already at the limits, with goalies the rest pass leaves alone: the only
+  // dice would be those of the rest scratching.
+  SeedRandom(3);
+  AutoDressRoster(kSide, kTeam);
+  for (int slot = 1; slot <= 50; ++slot) SlotPlayer(kSide, slot).AlwaysActiveWhenAvailable =
+      SlotPlayer(kSide, slot).PositionFlags[5] == 1 ? 1 : 0;
+  Slots().RosterLimitMode = 1;
+  {
+    ScriptedRandom noDice{};
+    EXPECT_NO_THROW(AutoDressRoster(kSide, kTeam));
+  }
+  Slots().RosterLimitMode = 0;
+  ScriptedRandom noDice{};
+  EXPECT_THROW(AutoDressRoster(kSide, kTeam), std::logic_error);
+}
+
+TEST_F(AutoDressTest, DailyLineupAtTheLimitIsKept) {
+  SeedRandom(4);
+  AutoDressRoster(kSide, kTeam);
+  const auto skatersBefore = Slots().Scratched.items;
+  GamePlans(kTeam).UseDailyLineups = 1;
+  // Make the goalie phase deterministic: no rest pass, one goalie to add.
+  Rules().ComputerGmRosterChanges = 0;
+  Slots().Scratched(kSide, 24) = 1;
+  SlotPlayer(kSide, 24).InactiveFlag = PlayerInactive;
+  SeedRandom(5);
+  AutoDressRoster(kSide, kTeam);
+  for (int slot = 1; slot <= 22; ++slot)
+    EXPECT_EQ(Slots().Scratched(kSide, slot), skatersBefore[static_cast<std::size_t>(slot) * 3 + kSide]) << slot;
+  EXPECT_EQ(Dressed().goalies, 2);  // the goalie phase still runs
+}
+
+TEST_F(AutoDressTest, SkaterChoices) {
+  CountDressedPlayers(kSide, kTeam);
+  for (int slot = 1; slot <= 50; ++slot) Slots().Scratched(kSide, slot) = 1;
+  Slots().DressedSkaterCount[kSide] = Slots().DressedForwardCount[kSide] = 0;
+  // A daily-scratched forward is still dressed when he is the only candidate.
+  for (int slot = 2; slot <= 14; ++slot) SlotPlayer(kSide, slot).InjuryReturnMonth = 6;
+  GamePlans(kTeam).UseDailyLineups = 1;
+  Program().GameInProgress = "Y";
+  ScratchOn(SlotPlayer(kSide, 1).UnavailableDates, 415);
+  Slots().AvailableToDress(kSide, 1) = 1;
+  SeedRandom(6);
+  DressForward(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);
+  EXPECT_EQ(Slots().DressedForwardCount[kSide], 1);
+
+  // ScratchForward passes over a record without its season year and still
+  // scratches the next candidate.
+  Program().GameInProgress = "N";
+  for (int slot = 2; slot <= 3; ++slot) {
+    SlotPlayer(kSide, slot).InjuryReturnMonth = 0;
+    Slots().Scratched(kSide, slot) = 0;
+    Slots().AvailableToDress(kSide, slot) = 1;
+  }
+  SlotPlayer(kSide, 1).SeasonYear = 0;
+  SlotPlayer(kSide, 2).SeasonYear = 0;
+  ScratchForward(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 2), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 3), 1);
+  EXPECT_EQ(SlotPlayer(kSide, 3).InactiveFlag, PlayerInactive);
+}
+
+TEST_F(AutoDressTest, DailyStarterIsNeverTheGoalieScratched) {
+  // Two goalies dressed against a limit of one: the day's starter stays, even
+  // when the other is kept in by the user.
+  Program().GameInProgress = "Y";
+  for (int slot = 1; slot <= 50; ++slot) Slots().AvailableToDress(kSide, slot) = 1;
+  Slots().Scratched(kSide, 25) = 1;
+  SlotPlayer(kSide, 24).AlwaysActiveWhenAvailable = 1;
+  GamePlans(kTeam).DailyGoalie(4, 15) = 23;
+  SeedRandom(7);
+  ScratchGoalie(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 24), 1);
+  // And the first one dressed.
+  Slots().Scratched(kSide, 23) = 1;
+  DressGoalie(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
+}
+
+TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
+  // Nobody has games still to miss, so the rounds rest nobody and the final
+  // sweep (every die at its top face) takes every skater it may.
+  Teams().LeagueTeams[kTeam].Wins = 40;
+  Teams().LeagueTeams[kTeam].Losses = 20;
+  for (int slot = 1; slot <= 22; ++slot) {
+    SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 30;
+    SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  }
+  SlotPlayer(kSide, 1).AlwaysActiveWhenAvailable = 1;
+  SlotPlayer(kSide, 2).InjuryReturnMonth = 6;
+  CountDressedPlayers(kSide, kTeam);
+  ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
+  ScriptedRandom dice(std::vector<float>(500, 0.99f));
+  RestSkaters(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);  // kept in by the user
+  EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, PlayerActive);
+  EXPECT_EQ(Slots().Scratched(kSide, 2), 1);  // already out: not rested again
+  EXPECT_EQ(SlotPlayer(kSide, 2).InactiveFlag, PlayerActive);
+  for (int slot = 3; slot <= 22; ++slot) EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 1);
+  EXPECT_EQ(Slots().DressedForwardCount[kSide], 1);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
+  for (int slot = 23; slot <= 25; ++slot) EXPECT_EQ(Slots().Scratched(kSide, slot), 0) << slot;  // goalies
+}
+
+TEST_F(AutoDressTest, RoundsRestSixToEightPlayers) {
+  for (int slot = 1; slot <= 25; ++slot) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 50;  // games to miss
+  for (int slot = 23; slot <= 25; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (int slot = 1; slot <= 25; ++slot) SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+    CountDressedPlayers(kSide, kTeam);
+    SeedRandom(seed);
+    RestSkaters(kSide, kTeam);
+    const int rested = 22 - Slots().DressedSkaterCount[kSide];
+    EXPECT_GE(rested, 6) << seed;
+    EXPECT_LE(rested, 8) << seed;
+  }
+  // Players who played their whole real season are never rested.
+  for (int slot = 1; slot <= 25; ++slot) {
+    SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+    SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  }
+  CountDressedPlayers(kSide, kTeam);
+  SeedRandom(1);
+  RestSkaters(kSide, kTeam);
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 22);
+}
+
+TEST_F(AutoDressTest, RestRollsSpendTheSameDiceWhateverTheyShow) {
+  // One skater with games still to miss; everyone else played his whole real
+  // season and scores no dice. The three dice after a failed first die and
+  // the two after failed minutes are spent unread: the generator must end
+  // where it ends when they are read.
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[1].GamesPlayed = 80;
+  for (int slot = 1; slot <= 22; ++slot) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 0;
+  SlotPlayer(kSide, 5).SeasonStats[1].GamesPlayed = 40;  // below 51: no face of the later dice adds
+  struct Case {
+    const char* name;
+    float firstDie;  // 0.1 shows 1 on the three-faced die, 0.5 shows 2
+    double minutes;  // 30 passes the minutes test, 0 fails it
+  };
+  const Case cases[] = {{"both fail", 0.5f, 0}, {"first die shows 1", 0.1f, 0}, {"minutes pass", 0.5f, 30},
+                        {"both pass", 0.1f, 30}};
+  std::size_t used[std::size(cases)] = {};
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    for (int slot = 1; slot <= 25; ++slot) {
+      SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+      Slots().Scratched(kSide, slot) = 0;
+    }
+    Weights().PlayerWeight(5, kSide, 1) = cases[k].minutes;
+    CountDressedPlayers(kSide, kTeam);
+    ASSERT_EQ(Slots().DressedSkaterCount[kSide], 22) << cases[k].name;
+    std::vector<float> faces(400, 0.5f);
+    faces[2] = cases[k].firstDie;  // the skater's score: 2*stm die, draw, then the three-faced die
+    ScriptedRandom dice(faces);
+    RestSkaters(kSide, kTeam);
+    used[k] = dice.Used();
+    EXPECT_EQ(Slots().Scratched(kSide, 5), 1) << cases[k].name;  // the one with a score is rested
+    EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21) << cases[k].name;
+  }
+  for (std::size_t k = 1; k < std::size(cases); ++k) EXPECT_EQ(used[k], used[0]) << cases[k].name;
+}

@@ -1,0 +1,211 @@
+// The roster window's Lines side over the demo league, headless: a pick in
+// the roster grid placed on line 2, the usage box's bars and their rules,
+// the line-set menus and a report through the report link.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/setup_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/roster/roster_window.h"
+#include "teams/team_slots.h"
+#include "tools/leaguebuilder/league_builder.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+using teams::QVROSTER;
+
+class RosterLinesWindowTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::Settings().ProgramSetup.RosterTabOption = 0;
+    league::Settings().ProgramSetup.RosterDisplayOption = 1;
+    league::Settings().ProgramSetup.RosterOptionA = 0;
+    league::Settings().ProgramSetup.RosterOptionB = 0;
+  }
+  void TearDown() override {
+    teams::ResetRosterWindow();
+    teams::RosterLinks().ShowReport = nullptr;
+    ProgramTest::TearDown();
+  }
+  void Open(const std::function<void(QVROSTER&)>& script) {
+    host.modalScripts["QVROSTER"] = [&, script](ui::Form& form) {
+      auto& w = static_cast<QVROSTER&>(form);
+      script(w);
+      ui::Dispatch([&] { w.OKCommand.UserClick(); });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  }
+  testing_support::TestHost host;
+};
+
+}  // namespace
+
+TEST_F(RosterLinesWindowTest, APickFromTheRosterGridGoesOnLineTwo) {
+  int picked = 0;
+  Open([&](QVROSTER& w) {
+    // The first forward row of the grid.
+    int row = 0;
+    for (int r = 1; r < w.RosterGrid.Rows() && row == 0; ++r) {
+      const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+      if (slot >= 1 && slot <= 50 && teams::SlotPlayer(1, slot).PositionFlags[4] != 1 &&
+          teams::SlotPlayer(1, slot).PositionFlags[5] != 1)
+        row = r;
+    }
+    ASSERT_NE(row, 0);
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(row, 2); });
+    picked = w.PickedPlayer;
+    ASSERT_EQ(picked, w.RosterSlotTable[static_cast<std::size_t>(row)]);
+    w.ForwardLinesGrid.SetMouseCell(2, 3);
+    w.ForwardLinesGrid.UserMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(teams::Slots().LineMembers(picked, 1, 2), 3);
+    EXPECT_EQ(w.PickedPlayer, picked);
+    EXPECT_EQ(league::Program().SelectedPlayer, picked);
+    EXPECT_TRUE(w.ForwardLinesGrid.TextMatrix(2, 3).starts_with(teams::Weights().RosterGridNames(1, picked)))
+        << w.ForwardLinesGrid.TextMatrix(2, 3);
+    // A right click on the extra-attacker order ends the pick.
+    w.ExtraAttackerGrid.SetMouseCell(1, 1);
+    w.ExtraAttackerGrid.UserMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(w.PickedPlayer, 0);
+  });
+  // The window's exit saved the team: the spot is in the player's record.
+  ASSERT_NE(picked, 0);
+  EXPECT_EQ(teams::SlotPlayer(1, picked).ForwardLinePositions[2], 3);
+}
+
+TEST_F(RosterLinesWindowTest, UsageBarsKeepTheirRules) {
+  Open([&](QVROSTER& w) {
+    league::GamePlan& plan = league::GamePlans(1);
+    const int weights[] = {10, 5, 4, 3};
+    for (int k = 1; k <= 4; ++k) plan.LineUsage[k] = static_cast<league::Byte>(weights[k - 1]);
+    ui::Dispatch([&] { w.LineUsageCheck.UserClick(); });
+    EXPECT_EQ(league::Settings().ProgramSetup.RosterOptionB, 1);
+    w.DisplayLineUsageBox();
+    EXPECT_EQ(w.LineUsageScroll[1].Value(), 10);
+    EXPECT_EQ(w.LineUsagePct[1].Caption(), "45%");
+    EXPECT_TRUE(w.LineUsageLabel[2].Caption().starts_with("Line 2:  ")) << w.LineUsageLabel[2].Caption();
+
+    // Line 2 above line 1: a beep, and the bar is back on 5.
+    w.LineUsageScroll[2].UserChange(11);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(w.LineUsageScroll[2].Value(), 5);
+    EXPECT_EQ(plan.LineUsage[2], 5);
+    // Line 1 to 25: the 50 % message, and line 1 shows 12.
+    host.messages.clear();
+    w.LineUsageScroll[1].UserChange(25);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "50% Is The Maximum Line Usage!");
+    EXPECT_EQ(w.LineUsageScroll[1].Value(), 12);
+    EXPECT_EQ(w.LineUsagePct[1].Caption(), "50%");
+    EXPECT_EQ(w.LineUsageMin[1].Caption(), "30 Min");
+    // Power play 15, 6 and unit 1 to 20: unit 1 becomes 18.
+    plan.PowerPlayUsage[1] = 15;
+    plan.PowerPlayUsage[2] = 6;
+    w.DisplayLineUsageBox();
+    w.SpecialUsageScroll[1].UserChange(20);
+    EXPECT_EQ(host.messages.back().prompt, "75% Is The Maximum Line Usage!");
+    EXPECT_EQ(plan.PowerPlayUsage[1], 18);
+    EXPECT_EQ(w.SpecialUsageScroll[1].Value(), 18);
+  });
+}
+
+TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
+  int reports = 0;
+  std::string kind;
+  teams::RosterLinks().ShowReport = [&] {
+    ++reports;
+    kind = league::Program().ReportKind;
+  };
+  Open([&](QVROSTER& w) {
+    const std::string centre = w.ForwardLinesGrid.TextMatrix(1, 2);
+    ASSERT_FALSE(centre.empty());
+    ui::Dispatch([&] { w.SaveAsLine[4].UserClick(); });
+    ui::Dispatch([&] { w.ClearAllLines.UserClick(); });
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(1, 2), "");
+    ui::Dispatch([&] { w.LoadAsLine[4].UserClick(); });
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(1, 2), centre);
+    ui::Dispatch([&] { w.GamePlanReportMenu.UserClick(); });
+    // No one to send the plan to: the address book check says so.
+    host.messages.clear();
+    ui::Dispatch([&] { w.EMAILGAMEPLAN.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, "Your address book is empty!");
+  });
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(kind, "GAMEPLAN");
+  const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
+  EXPECT_NE(text.find("Depth Chart - Goalies"), std::string::npos);
+}
+
+TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.DisplayOption[4].UserClick(); });  // the lines columns
+    ASSERT_EQ(w.RosterView, 5);
+    int row = 0;
+    for (int r = 1; r < w.RosterGrid.Rows() && row == 0; ++r) {
+      const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+      if (slot >= 1 && slot <= 50 && teams::SlotPlayer(1, slot).PositionFlags[5] != 1) row = r;
+    }
+    ASSERT_NE(row, 0);
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(row, 2); });
+    const int picked = w.PickedPlayer;
+    ASSERT_NE(picked, 0);
+    // Over the roster grid: left of the tab strip + x + 500; top from the
+    // tab strip, the header and its first row, times 1.06.
+    w.RosterGrid.UserMouseMove(0, 0, 1000, 600);
+    EXPECT_EQ(w.DragPicture.Left(), w.SSTab1.Left() + 1000 + 500);
+    const double top = 2 * w.SSTab1.Top() - w.RosterGridHeader.Top() + w.SSTab1.TabHeight() + (600 - 100) +
+                       2.5 * w.RosterGridHeader.RowHeight(0);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), std::nearbyint(top) * 1.06);
+    EXPECT_TRUE(w.DragPicture.Visible());
+    // Over a line grid: the tab strip's and the grid's corners + x + 200, y - 100.
+    w.ForwardLinesGrid.UserMouseMove(0, 0, 300, 400);
+    EXPECT_EQ(w.DragPicture.Left(), w.Linestab.Left() + w.ForwardLinesGrid.Left() + 300 + 200);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), (w.Linestab.Top() + w.ForwardLinesGrid.Top() + 400 - 100) * 1.06);
+    // Over a depth chart the grid's own top is left out.
+    w.EvenDepthGrid.UserMouseMove(0, 0, 300, 400);
+    EXPECT_DOUBLE_EQ(w.DragPicture.Top(), (w.DepthTab.Top() + 400 - 100) * 1.06);
+
+    // Placed on line 3's left wing: the grid keeps its rows, and his row's
+    // "Current Lines" cell names the line at once.
+    w.ForwardLinesGrid.SetMouseCell(3, 1);
+    w.ForwardLinesGrid.UserMouseDown(1, 0, 0, 0);
+    ASSERT_EQ(teams::Slots().LineMembers(picked, 1, 3), 1);
+    EXPECT_EQ(w.RosterSlotTable[static_cast<std::size_t>(row)], picked);
+    EXPECT_NE(w.RosterGrid.TextMatrix(row, 7).find("L3 "), std::string::npos) << w.RosterGrid.TextMatrix(row, 7);
+  });
+}
+
+TEST_F(RosterLinesWindowTest, ANamelessPlayersTagShowsOnlyOnTheClickThatAddsItsBlank) {
+  Open([&](QVROSTER& w) {
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.FirstName = "";
+    p.LastName = "";
+    for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = 0;
+    w.DisplayRoster();
+    int row = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+      if (w.RosterSlotTable[static_cast<std::size_t>(r)] == slot) row = r;
+    ASSERT_NE(row, 0);
+    w.DragPicture.SetVisible(false);
+    w.RosterGrid.SetRow(row);
+    w.RosterGrid_EnterCell();
+    EXPECT_EQ(w.DragLabel.Caption(), "  ");
+    EXPECT_FALSE(w.DragPicture.Visible());
+    EXPECT_EQ(w.PickedPlayer, slot);
+    w.RosterGrid_Click();
+    EXPECT_EQ(w.DragLabel.Caption(), "   ");
+    EXPECT_TRUE(w.DragPicture.Visible());
+    EXPECT_EQ(w.DragPicture.Width(), w.DragLabel.Width() + 200);
+    EXPECT_EQ(w.DragLabel.Left(), 100);
+  });
+}

@@ -1,0 +1,242 @@
+#include "teams/loader/game_weights.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "league/dice.h"
+#include "league/era_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "teams/team_slots.h"
+
+using namespace teams;
+
+namespace {
+
+constexpr int kTeam = 7;
+constexpr int kSide = 1;
+
+class GameWeightsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    auto& e = league::EraTable().Era[2005];
+    e.GamesPro = 82;
+    e.GoalsPerGamePro = 2.8;
+    e.AssistsPerGoalPro = 1.7;
+    e.SavePctPro = 90;
+    league::Teams().LeagueTeams[kTeam].SeasonYear = 2005;
+    league::Teams().LeagueTeams[kTeam].Kind = "P";
+  }
+  PlayerRecord& Player(int slot, int position) {
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    p = PlayerRecord{};
+    p.TeamCode = kTeam;
+    p.SeasonYear = 2005;
+    p.PlayerKind = "P";
+    p.PositionFlags[position] = 1;
+    p.ShotAggressionOffensiveZone = p.ShotAggressionRush = p.ShotAggressionDeflect = 3;
+    p.SportsmanshipRating = 10;
+    return p;
+  }
+  void Compute() {
+    league::SeedRandom(11);
+    ComputePlayerGameWeights(kTeam, kSide);
+  }
+  GameWeightState& W() { return Weights(); }
+};
+
+}  // namespace
+
+TEST_F(GameWeightsTest, EstimatedIceTimeOfTheWorkedExample) {
+  for (int slot : {1, 2}) {
+    PlayerRecord& p = Player(slot, slot == 1 ? 2 : 4);
+    p.SeasonStats[1].GamesPlayed = 82;
+    p.SeasonStats[1].Goals = 20;
+    p.SeasonStats[1].Assists = 40;
+    p.SeasonStats[1].ShotsOnGoal = 150;
+  }
+  Compute();
+  EXPECT_NEAR(W().PlayerWeight(1, kSide, 1), 16.98, 0.005);
+  EXPECT_EQ(W().EvenStrengthMinutes(1, kSide, 1), 14);
+  EXPECT_EQ(W().PowerPlayMinutes(1, kSide, 1), 2);
+  EXPECT_EQ(W().ShorthandedMinutes(1, kSide, 1), 1);
+  EXPECT_NEAR(W().PlayerWeight(2, kSide, 1), 20.80, 0.005);
+}
+
+TEST_F(GameWeightsTest, KnownTimeOnIceAndBonuses) {
+  PlayerRecord& known = Player(1, 1);  // 40 minutes a game: no bonus, no 28 cap
+  known.SeasonStats[1].GamesPlayed = 10;
+  known.SeasonStats[1].Goals = 60;
+  known.SeasonStats[1].TimeOnIce = 10 * 40 * 60;
+  PlayerRecord& noGames = Player(2, 1);  // time on ice without games counts as one game
+  noGames.SeasonStats[1].TimeOnIce = 90 * 60;
+  PlayerRecord& scorer = Player(3, 3);  // 55 goals, 120 points: +3.5 and +1
+  scorer.SeasonStats[1].GamesPlayed = 82;
+  scorer.SeasonStats[1].Goals = 55;
+  scorer.SeasonStats[1].Assists = 65;
+  PlayerRecord& weak = Player(4, 4);  // defenceman far below average: 15
+  weak.SeasonStats[1].GamesPlayed = 82;
+  weak.SeasonYear = 0;  // takes the team's season
+  Compute();
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(1, kSide, 1), 40);
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(2, kSide, 1), 60);
+  const double ppg = 120.0 / 82, base = 16 + 3 * (ppg - 15.12 / 37.46);
+  EXPECT_NEAR(W().PlayerWeight(3, kSide, 1), std::min(base + 3.5 + 1, 28.0), 1e-9);
+  EXPECT_EQ(W().EvenStrengthMinutes(3, kSide, 1), league::RoundHalfEven((base + 3.5) * 0.8));
+  EXPECT_DOUBLE_EQ(W().PlayerWeight(4, kSide, 1), 20 + 2 * (0 - 15.12 / 45.4));
+  EXPECT_EQ(weak.SeasonYear, 2005);
+}
+
+TEST_F(GameWeightsTest, NoGamesAndEmptyEraRowsDivideByNothing) {
+  league::Teams().LeagueTeams[kTeam].SeasonYear = 1901;  // era row of no games at all
+  for (int slot = 1; slot <= 3; ++slot) {
+    PlayerRecord& p = Player(slot, slot == 1 ? 2 : slot == 2 ? 4 : 5);
+    p.SeasonYear = 1901;
+    p.SeasonStats[1].PenaltyMinutes = 40;  // minutes without games
+    p.SeasonStats[2].PenaltyMinutes = 12;
+  }
+  Compute();
+  for (int slot = 1; slot <= 3; ++slot)
+    for (int set = 1; set <= 2; ++set) {
+      EXPECT_TRUE(std::isfinite(W().PlayerWeight(slot, kSide, set)));
+      EXPECT_TRUE(std::isfinite(W().GoalsPer60(slot, kSide, set)));
+      EXPECT_TRUE(std::isfinite(W().ShotsPer60(slot, kSide, set)));
+      EXPECT_GE(W().OtherPenaltyMinutesPer60(slot, kSide, set), 0);
+      EXPECT_GE(W().FightRate(slot, kSide, set), 0);
+    }
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(3, kSide), 0.001);  // goalie without shots
+}
+
+TEST_F(GameWeightsTest, StatisticsOutOfRangeCountAsTheNearestMeaningfulValue) {
+  // Each damaged player (odd slot) gets the figures of his twin (next slot)
+  // whose statistics hold the values the damaged ones count as.
+  struct Case {
+    int position;
+    league::Long toi, pp, sh;        // as stored
+    league::Long toiAs, ppAs, shAs;  // as counted
+    league::Integer count;           // assists, penalty minutes and hits
+  } cases[] = {
+      {2, -2147483647 - 1, 2147483647, 2147483647, 0, 0, 0, -32768},
+      {4, 12000, 2147483647, 2147483647, 12000, 12000, 0, 5},
+      {1, 2147483647, -5, 2147483647, 10 * 3 * 3600, 0, 10 * 3 * 3600, 5},
+  };
+  int slot = 1;
+  for (const Case& c : cases) {
+    for (bool damaged : {true, false}) {
+      PlayerRecord& p = Player(slot++, c.position);
+      for (int set = 1; set <= 2; ++set) {
+        league::StatLine& st = p.SeasonStats[set];
+        st.GamesPlayed = 10;
+        st.Goals = 4;
+        st.TimeOnIce = damaged ? c.toi : c.toiAs;
+        st.PowerPlayTimeOnIce = damaged ? c.pp : c.ppAs;
+        st.ShortHandedTimeOnIce = damaged ? c.sh : c.shAs;
+        st.ShotsOnGoal = 30;  // no estimate: the twins draw no dice
+        st.Assists = st.PenaltyMinutes = st.Hits = damaged ? c.count : std::max<league::Integer>(c.count, 0);
+      }
+    }
+  }
+  Compute();
+  for (int damaged = 1; damaged < slot; damaged += 2)
+    for (int set = 1; set <= 2; ++set) {
+      const int twin = damaged + 1;
+      const std::string at = std::to_string(damaged) + "/" + std::to_string(set);
+      EXPECT_EQ(W().PlayerWeight(damaged, kSide, set), W().PlayerWeight(twin, kSide, set)) << at;
+      EXPECT_GE(W().PlayerWeight(damaged, kSide, set), 0) << at;
+      EXPECT_LE(W().PlayerWeight(damaged, kSide, set), 60) << at;
+      EXPECT_EQ(W().EvenStrengthMinutes(damaged, kSide, set), W().EvenStrengthMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PowerPlayMinutes(damaged, kSide, set), W().PowerPlayMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().ShorthandedMinutes(damaged, kSide, set), W().ShorthandedMinutes(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PlayerWeights(damaged, kSide, set), W().PlayerWeights(twin, kSide, set)) << at;
+      EXPECT_EQ(W().ShotsPer60(damaged, kSide, set), W().ShotsPer60(twin, kSide, set)) << at;
+      EXPECT_EQ(W().HitsPer60(damaged, kSide, set), W().HitsPer60(twin, kSide, set)) << at;
+      EXPECT_EQ(W().PenaltyMinutesPer60(damaged, kSide, set), W().PenaltyMinutesPer60(twin, kSide, set)) << at;
+    }
+  EXPECT_EQ(W().PowerPlayMinutes(4, kSide, 1), 20);  // all his 20 minutes a game on the power play
+}
+
+TEST_F(GameWeightsTest, ShootingPercentageCappedByShotVolume) {
+  PlayerRecord& a = Player(1, 2);
+  a.SeasonStats[1].GamesPlayed = 20;
+  a.SeasonStats[1].Goals = 5;
+  a.SeasonStats[1].ShotsOnGoal = 40;
+  PlayerRecord& b = Player(2, 2);
+  b.SeasonStats[1].GamesPlayed = 40;
+  b.SeasonStats[1].Goals = 1;
+  b.SeasonStats[1].ShotsOnGoal = 5;
+  Compute();
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(1, kSide), 0.125);
+  EXPECT_DOUBLE_EQ(W().ShootingPercentage(2, kSide), 0.07);
+}
+
+// A record whose shot aggressiveness was never defaulted (0) is weighed as
+// "Real Life", as the same load defaults it; 1 and 5 keep their factors.
+TEST_F(GameWeightsTest, ShotAggressionNeverDefaultedCountsAsRealLife) {
+  auto weigh = [&](league::Byte setting) {
+    PlayerRecord& p = Player(1, 2);
+    p.ShotAggressionOffensiveZone = p.ShotAggressionRush = p.ShotAggressionDeflect = setting;
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].Goals = 12;
+    p.SeasonStats[1].ShotsOnGoal = 120;
+    p.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+    Compute();
+    return std::make_pair(W().ShotQualityFactor(1, kSide), W().ShotsPer60(1, kSide, 1));
+  };
+  const auto realLife = weigh(3);
+  EXPECT_DOUBLE_EQ(realLife.first, 1.0);
+  const struct {
+    league::Byte setting;
+    double factor;
+  } cases[] = {{0, 1.0}, {6, 1.0}, {255, 1.0}, {1, 0.6}, {5, 1.4}};
+  for (const auto& c : cases) {
+    const auto [quality, shots] = weigh(c.setting);
+    EXPECT_NEAR(quality, std::pow(1 / c.factor, 1.15), 1e-12) << int(c.setting);
+    EXPECT_NEAR(shots, realLife.second * c.factor, 1e-9) << int(c.setting);
+  }
+}
+
+TEST_F(GameWeightsTest, FightRatesAndPenaltyMinutesOutsideFights) {
+  PlayerRecord& counted = Player(1, 2);  // 10 fights in 1000 minutes
+  counted.SeasonStats[1].GamesPlayed = 50;
+  counted.SeasonStats[1].TimeOnIce = static_cast<league::Long>(50 * 19.98 * 60);
+  counted.Fights[1] = 10;
+  PlayerRecord& brawler = Player(2, 2);  // sportsmanship 0, estimated 30
+  brawler.SportsmanshipRating = 0;
+  brawler.SeasonStats[1].GamesPlayed = 60;
+  brawler.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+  PlayerRecord& replay = Player(3, 2);  // replay penalty minutes below its fight minutes
+  replay.Fights[1] = 1;
+  replay.SeasonStats[1].GamesPlayed = 10;
+  replay.SeasonStats[1].TimeOnIce = 10 * 10 * 60;
+  replay.Fights[2] = 5;
+  replay.SeasonStats[2].GamesPlayed = 2;
+  replay.SeasonStats[2].TimeOnIce = 2 * 10 * 60;
+  replay.SeasonStats[2].PenaltyMinutes = 2;
+  Compute();
+  EXPECT_NEAR(W().FightRate(1, kSide, 1), 10, 1e-9);
+  EXPECT_NEAR(W().FightRate(2, kSide, 1), 30, 1e-9);
+  EXPECT_GT(W().FightRate(3, kSide, 2), 0);
+  EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(3, kSide, 2), 0);  // would be negative
+  EXPECT_GE(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.01);
+}
+
+TEST_F(GameWeightsTest, SameSeedSameFigures) {
+  for (int slot = 1; slot <= 6; ++slot) {
+    PlayerRecord& p = Player(slot, slot % 3 + 1);
+    p.SportsmanshipRating = static_cast<league::Byte>(slot);
+    p.SeasonYear = 2017;
+    p.SeasonStats[1].GamesPlayed = 70;
+    p.SeasonStats[1].Goals = static_cast<league::Byte>(slot * 7);
+  }
+  league::EraTable().Era[2017] = league::EraTable().Era[2005];
+  Compute();
+  const GameWeightState first = W();
+  Compute();
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(W().ShootingPercentage(slot, kSide), first.ShootingPercentage(slot, kSide));
+    EXPECT_EQ(W().FightRate(slot, kSide, 1), first.FightRate(slot, kSide, 1));
+  }
+}

@@ -1,0 +1,276 @@
+// Available games, durability, goalie start limits, rest values, role
+// adjustments and salary values of a loaded team slot.
+#include <gtest/gtest.h>
+
+#include "league/era_file.h"
+#include "league/game_plan.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "teams/loader/available_games.h"
+#include "teams/loader/rest_values.h"
+#include "teams/loader/role_adjustments.h"
+#include "teams/loader/salary_value.h"
+#include "teams/team_slots.h"
+
+using namespace teams;
+
+namespace {
+
+constexpr int kTeam = 9;
+constexpr int kSide = 2;
+
+class PlayerFiguresTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (int y = 1900; y <= 2050; ++y) {
+      auto& e = league::EraTable().Era[y];
+      e.GamesPro = 82;
+      e.GamesCollege = 35;
+      e.GoalsPerGamePro = 3;
+      e.PimPerGamePro = 30;
+    }
+    Team().SeasonYear = 2005;
+    Team().Kind = "P";
+  }
+  league::TeamRecord& Team() { return league::Teams().LeagueTeams[kTeam]; }
+  PlayerRecord& Player(int slot, int position, int year = 2005) {
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    p = PlayerRecord{};
+    p.TeamCode = kTeam;
+    p.SeasonYear = static_cast<league::Integer>(year);
+    if (position) p.PositionFlags[position] = 1;
+    return p;
+  }
+  double& PW(int slot) { return Weights().PlayerWeight(slot, kSide, 1); }
+};
+
+}  // namespace
+
+TEST_F(PlayerFiguresTest, AvailableGamesAndDurability) {
+  struct Case {
+    int startMonth, startDay, endMonth, endDay, games, year;
+    int available, durability;
+  } cases[] = {
+      {1, 1, 1, 1, 82, 2005, 82, 10},    // whole season
+      {3, 15, 12, 31, 40, 2005, 62, 6},  // joined 15 November
+      {1, 1, 8, 31, 40, 2005, 82, 4},    // 40 of 82: 4.978 -> 4
+      {8, 30, 0, 0, 5, 2005, 10, 5},     // late start raised to 10
+      {1, 1, 1, 1, 41, 1899, 82, 5},     // outside the era table: row 2008
+  };
+  for (const auto& c : cases) {
+    PlayerRecord& p = Player(1, 2, c.year);
+    p.StartMonth = static_cast<league::Byte>(c.startMonth);
+    p.StartDay = static_cast<league::Byte>(c.startDay);
+    p.EndMonth = static_cast<league::Byte>(c.endMonth);
+    p.EndDay = static_cast<league::Byte>(c.endDay);
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    ComputeDurabilityRatings(kTeam, kSide);
+    EXPECT_EQ(Weights().AvailableGames(kSide, 1), c.available) << c.startMonth << "/" << c.startDay;
+    EXPECT_EQ(p.DurabilityRating, c.durability) << c.startMonth << "/" << c.startDay;
+  }
+  PlayerRecord& other = Player(2, 2);
+  other.TeamCode = kTeam + 1000;
+  other.DurabilityRating = 7;
+  ComputeDurabilityRatings(kTeam, kSide);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 2), 0);
+  EXPECT_EQ(other.DurabilityRating, 7);
+}
+
+TEST_F(PlayerFiguresTest, SeasonLengthOfTwoTeamsIn1975) {
+  league::Teams().LeagueTeams[1].City = "Chicago";
+  Team().City = "Minnesota";
+  Team().SeasonYear = 1975;
+  Player(1, 2, 1975).StartMonth = 1;
+  ComputeDurabilityRatings(kTeam, kSide);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 1), 57);
+  Team().SeasonYear = 1976;
+  ComputeDurabilityRatings(kTeam, kSide);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 1), 82);
+  // The other team of that year, and every player of the team, not the first alone.
+  Team().City = "Ottawa";
+  Team().SeasonYear = 1975;
+  Player(2, 2, 1975).StartMonth = 1;
+  ComputeDurabilityRatings(kTeam, kSide);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 1), 41);
+  EXPECT_EQ(Weights().AvailableGames(kSide, 2), 41);
+}
+
+TEST_F(PlayerFiguresTest, GoalieStartLimits) {
+  struct Case {
+    int games, target, expected;
+  } cases[] = {{30, 70, 6}, {20, 0, 4}, {20, 70, 4}, {82, 81, 82}};
+  for (const auto& c : cases) {
+    PlayerRecord& g = Player(1, 5);
+    g.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    g.GoalieTargetStarts = static_cast<league::Byte>(c.target);
+    Weights().AvailableGames(kSide, 1) = 82;
+    ComputeGoalieStartLimits(kTeam, kSide);
+    EXPECT_EQ(g.MaxConsecutiveGoalieGames, c.expected) << c.games << " " << c.target;
+  }
+  PlayerRecord& skater = Player(2, 2);
+  skater.MaxConsecutiveGoalieGames = 9;
+  ComputeGoalieStartLimits(kTeam, kSide);
+  EXPECT_EQ(skater.MaxConsecutiveGoalieGames, 0);
+}
+
+TEST_F(PlayerFiguresTest, RestValues) {
+  Slots().SideCodeA[kSide] = 16;
+  PlayerRecord& goalie = Player(1, 5);
+  goalie.TeamCode = 77;  // any team
+  Player(2, 4, 2015);
+  PW(2) = 20;
+  PlayerRecord& enforcer1940 = Player(3, 2, 1940);
+  enforcer1940.EnforcerFlag = 1;
+  PW(3) = 12;
+  Player(4, 2, 1960);
+  PW(4) = 21;
+  PlayerRecord& d1975 = Player(5, 4, 1975);  // defence games / season = 4
+  d1975.SeasonStats[1].GamesPlayed = 82;
+  for (int slot = 6; slot <= 8; ++slot) Player(slot, 4, 1975).SeasonStats[1].GamesPlayed = 82;
+  PW(5) = 18;
+  PlayerRecord& pim = Player(9, 2, 2015);  // penalty minutes without games
+  pim.SeasonStats[1].PenaltyMinutes = 10;
+  PlayerRecord& other = Player(10, 2);
+  other.TeamCode = 3;
+  Weights().SideByteTableA(10, kSide) = 97;
+  InitPlayerRestValues(kTeam, kSide);
+  const auto& rest = Weights().RestSeconds;
+  EXPECT_EQ(rest(1, kSide), 360000);
+  EXPECT_EQ(Weights().SideByteTableA(1, kSide), 100);
+  EXPECT_EQ(rest(2, kSide), 85);
+  EXPECT_EQ(Weights().SideByteTableA(2, kSide), 100);
+  EXPECT_EQ(rest(3, kSide), 107);
+  EXPECT_EQ(rest(4, kSide), 90);  // 83 + 7.5 = 90.5, halves to even
+  EXPECT_EQ(rest(5, kSide), 85 + 10 + 10 + 15 + 15 + 0);
+  EXPECT_EQ(rest(9, kSide), 85);  // 82 + 3
+  EXPECT_EQ(rest(10, kSide), 100);
+  EXPECT_EQ(Weights().SideByteTableA(10, kSide), 97);
+}
+
+TEST_F(PlayerFiguresTest, RestValuesWithoutSeasonGamesOrOutsideTheTable) {
+  league::EraTable().Era[1970].GamesPro = 0;  // no depth figure: counts as 0
+  PlayerRecord& d = Player(1, 4, 1970);
+  d.SeasonStats[1].GamesPlayed = 70;
+  Slots().SideCodeA[kSide] = 99;
+  PW(1) = 18;
+  PlayerRecord& future = Player(2, 2, 2080);  // replay adjustment reads row 2019
+  future.SeasonStats[1] = {};
+  future.SeasonStats[1].GamesPlayed = 60;
+  future.SeasonStats[1].TimeOnIce = 60 * 18 * 60;
+  future.SeasonStats[2].GamesPlayed = 20;
+  future.SeasonStats[2].TimeOnIce = 20 * 12 * 60;
+  Team().Wins = 10;
+  Team().Losses = 10;
+  PW(2) = 18;
+  InitPlayerRestValues(kTeam, kSide);
+  EXPECT_EQ(Weights().RestSeconds(1, kSide), 85 + 30 + 3);  // old-time 1970: + 2.5 -> 2
+  EXPECT_EQ(Weights().SideByteTableA(2, kSide), 100);
+  EXPECT_GT(Weights().RestSeconds(2, kSide), 82);
+}
+
+TEST_F(PlayerFiguresTest, DoubleShiftOnceAndCentreFirst) {
+  PlayerRecord& star = Player(1, 1);
+  star.PositionFlags[2] = 1;
+  star.ForwardLinePositions[1] = 1;
+  PW(1) = 25;
+  PlayerRecord& holder = Player(2, 2);
+  holder.ForwardLinePositions[4] = 2;
+  Slots().LineMembers(2, kSide, 4) = 2;
+  PlayerRecord& busy = Player(3, 3);  // also on line 2
+  busy.ForwardLinePositions[1] = 3;
+  busy.ForwardLinePositions[2] = 3;
+  PW(3) = 30;
+  PlayerRecord& slow = Player(4, 3);
+  slow.ForwardLinePositions[1] = 3;
+  PW(4) = 23.9;
+  PlayerRecord& defence = Player(5, 4);
+  defence.ForwardLinePositions[1] = 1;
+  PW(5) = 30;
+  DoubleShiftTopForwards(kTeam, kSide);
+  EXPECT_EQ(star.ForwardLinePositions[4], 2);
+  EXPECT_EQ(Slots().LineMembers(1, kSide, 4), 2);
+  EXPECT_EQ(holder.ForwardLinePositions[4], 0);
+  EXPECT_EQ(Slots().LineMembers(2, kSide, 4), 0);
+  EXPECT_EQ(busy.ForwardLinePositions[4], 0);
+  EXPECT_EQ(slow.ForwardLinePositions[4], 0);
+  EXPECT_EQ(defence.ForwardLinePositions[4], 0);
+  EXPECT_EQ(league::GamePlans(kTeam).DoubleShiftMarker, 55);
+  star.ForwardLinePositions[4] = 0;
+  DoubleShiftTopForwards(kTeam, kSide);  // marker set: nothing more
+  EXPECT_EQ(star.ForwardLinePositions[4], 0);
+}
+
+TEST_F(PlayerFiguresTest, EnforcerFlags) {
+  struct Case {
+    double eraPim, rate, hitsPer60;
+    int games;
+    double minutes;
+    int flag;
+  } cases[] = {
+      {15, 5.1, 0, 60, 15, 1}, {15, 4.9, 0, 60, 15, 0}, {15, 4.9, 16, 60, 15, 1}, {40, 9.1, 0, 60, 15, 1},
+      {40, 8.9, 0, 60, 15, 0}, {15, 50, 0, 20, 15, 0},  {15, 50, 0, 60, 0, 0},  // no ice time: no rate, no flag
+  };
+  for (const auto& c : cases) {
+    league::EraTable().Era[2005].PimPerGamePro = c.eraPim;
+    PlayerRecord& p = Player(1, 2);
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    p.SeasonStats[1].PenaltyMinutes = static_cast<league::Integer>(c.rate * c.games * c.minutes / 60 + 0.5);
+    PW(1) = c.minutes;
+    Weights().HitsPer60(1, kSide, 1) = c.hitsPer60;
+    DeriveEnforcerFlags(kTeam, kSide);
+    EXPECT_EQ(p.EnforcerFlag, c.flag) << c.eraPim << " " << c.rate << " " << c.minutes;
+    EXPECT_EQ(p.EnforcerMarker, 55);
+  }
+}
+
+TEST_F(PlayerFiguresTest, HittingRescale) {
+  struct Case {
+    int year, hitting, defense, position, expected;
+  } cases[] = {
+      {1975, 10, 30, 4, 10},
+      {1975, 2, 75, 2, 1},
+      {1976, 7, 30, 4, 7},
+      {1975, 12, 0, 2, 10},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord& p = Player(1, c.position, c.year);
+    p.HittingRating = static_cast<league::Byte>(c.hitting);
+    p.DefenseRating = static_cast<league::Byte>(c.defense);
+    RescaleHittingRatings(kTeam, kSide);
+    EXPECT_EQ(p.HittingRating, c.expected) << c.year << " " << c.hitting << " " << c.defense;
+    EXPECT_EQ(p.HittingRescaleMarker, 99);
+  }
+}
+
+TEST_F(PlayerFiguresTest, SalaryValue) {
+  PlayerRecord& empty = SlotPlayer(kSide, 1);
+  empty = PlayerRecord{};
+  EXPECT_EQ(ComputeSalaryValue(1, kSide), 250);
+
+  // A goalie's value rests on his rating and share: V after step 5 = 140 + 20.
+  PlayerRecord& g = Player(2, 5);
+  g.GoalieRating = 100;
+  g.SeasonStats[1].GamesPlayed = 82;
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 10400);
+  g.GoalieRating = 101;  // V 161 -> 160
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 10400);
+
+  // 41 real games (a share of 41 / (0.8 x 82) = 0.625): values below 400 rise to 400.
+  g.SeasonStats[1].GamesPlayed = 41;
+  g.GoalieRating = 60;  // V = 84 x 0.625 = 52.5 -> 52 + 20 = 72 -> 947
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 947);
+  g.GoalieRating = 40;  // V = 56 x 0.625 = 35 + 20 = 55 -> 422
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 422);
+  g.GoalieRating = 30;  // V = 42 x 0.625 = 26.25 -> 26 + 20 = 46 -> 247 -> 400
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 400);
+}
+
+TEST_F(PlayerFiguresTest, SalaryValueNeverOverflowsNorMovesTheSeason) {
+  league::EraTable().Era[1930].GamesPro = 0;
+  PlayerRecord& p = Player(1, 2, 1930);
+  p.SeasonStats[1].GamesPlayed = 40;
+  Weights().GoalsPer60(1, kSide, 1) = 600.0 * 255;  // real goals without games
+  EXPECT_EQ(ComputeSalaryValue(1, kSide), std::numeric_limits<league::Long>::max());
+  EXPECT_EQ(p.SeasonYear, 1930);
+}

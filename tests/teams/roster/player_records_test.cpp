@@ -1,0 +1,223 @@
+#include "teams/roster/player_records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/league_builder.h"
+#include "support/test_host.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+
+using namespace league;
+using namespace teams;
+using testing_support::LeagueBuilder;
+using testing_support::Position;
+using testing_support::ProgramTest;
+using testing_support::TestHost;
+
+namespace {
+constexpr int kSide = 1;
+
+class PlayerRecordsTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    LeagueBuilder b(2005);
+    team = b.AddTeam("Port Merrow");
+    other = b.AddTeam("Eastmarch");
+    b.AddRoster(team, {2, 2, 2, 3, 2});  // 11 players, entries 12..50 empty
+    b.AddRoster(other, {2, 2, 2, 3, 2});
+    b.AddSeason(4);
+    b.Write();
+    Load();
+  }
+  void Load() {
+    Program().CurrentTeam = team;
+    Program().SideSlot = kSide;
+    Program().GameTeam[kSide] = team;
+    LoadTeam(team, kSide);
+  }
+  PlayerRecord Stored(long n) { return ReadPlayerRecord(n); }
+  long FileRecords() {
+    return static_cast<long>(std::filesystem::file_size(leagueDir / PlayersFileName) / PlayerRecordLength);
+  }
+  PlayerRecord& At(int slot) { return SlotPlayer(kSide, slot); }
+  TeamRecord& Team() { return Teams().LeagueTeams[team]; }
+
+  int team = 0, other = 0;
+  TestHost host;
+};
+}  // namespace
+
+TEST(PlayerRecordNumbers, OneRuleForEveryNewRecord) {
+  struct Case {
+    std::uint64_t length;
+    long next;
+  };
+  for (Case c :
+       {Case{0, 1}, Case{100, 1}, Case{1500, 2}, Case{7 * 1500, 8}, Case{7 * 1500 + 750, 9}, Case{7 * 1500 + 100, 8}})
+    EXPECT_EQ(NextPlayerRecordNumberFor(c.length), c.next) << c.length;
+}
+
+TEST_F(PlayerRecordsTest, CreateTakesAnEmptyEntryAndAppendsANonameCentre) {
+  const long before = FileRecords();
+  // A former player's entry is kept, though his code is not the team's.
+  At(12) = At(1);
+  At(12).TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+  Team().RosterPlayers[12] = At(12).PlayerNumber;
+  const int k = CreatePlayer();
+  EXPECT_EQ(k, 13);
+  EXPECT_EQ(Program().SelectedPlayer, 13);
+  const long n = Team().RosterPlayers[13];
+  EXPECT_EQ(n, before + 1);
+  const PlayerRecord stored = Stored(n);
+  EXPECT_EQ(stored.TeamCode, team);
+  EXPECT_EQ(Trim(stored.LastName.view()), "Noname");
+  EXPECT_EQ(stored.PositionFlags[2], 1);
+  EXPECT_EQ(stored.PositionFlags[1] + stored.PositionFlags[3] + stored.PositionFlags[4] + stored.PositionFlags[5], 0);
+  EXPECT_EQ(stored.SeasonYear, Team().SeasonYear);
+}
+
+TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
+  At(3).SeasonStats[2].GamesPlayed = 9;
+  At(3).SeasonStats[2].Goals = 4;
+  // The season's other counts go with the statistics.
+  At(3).Fights[2] = 3;
+  At(3).MinorPenalties[2] = 5;
+  At(3).PointStreak = 4;
+  At(3).Stars[1] = 2;
+  At(3).LastGameGoals = 1;
+  At(3).OnIceGoals[1] = 7;
+  Slots().LineMembers(3, kSide, 1) = 2;
+  Program().SelectedPlayer = 3;
+  const long before = FileRecords();
+  const int k = CopyPlayer();
+  ASSERT_EQ(k, 12);
+  const PlayerRecord copy = Stored(before + 1);
+  EXPECT_EQ(copy.PlayerNumber, before + 1);
+  EXPECT_EQ(Trim(copy.LastName.view()), Trim(At(3).LastName.view()));
+  EXPECT_EQ(copy.TeamCode, team);
+  EXPECT_EQ(copy.SeasonStats[2].GamesPlayed, 0);
+  EXPECT_EQ(copy.SeasonStats[1].GamesPlayed, 0);
+  for (int v : {int{copy.Fights[2]}, int{copy.MinorPenalties[2]}, int{copy.PointStreak}, int{copy.Stars[1]},
+                int{copy.LastGameGoals}, int{copy.OnIceGoals[1]}})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(copy.ForwardLinePositions[1], 0);  // the source keeps the spot, the copy takes none
+
+  // A full roster refuses and writes nothing.
+  for (int s = 1; s <= 50; ++s)
+    if (Team().RosterPlayers[s] == 0) Team().RosterPlayers[s] = 1;
+  const long full = FileRecords();
+  EXPECT_EQ(CopyPlayer(), 0);
+  EXPECT_EQ(FileRecords(), full);
+  EXPECT_EQ(host.messages.back().prompt, "This roster is full!");
+}
+
+TEST_F(PlayerRecordsTest, DeleteRefusesPlayedPlayersAndClearsEveryPlace) {
+  Program().SelectedPlayer = 0;
+  EXPECT_FALSE(DeletePlayer());
+  EXPECT_EQ(host.messages.back().prompt, "You must highlight a player!");
+
+  At(2).SeasonStats[2].GamesPlayed = 1;
+  Program().SelectedPlayer = 2;
+  EXPECT_FALSE(DeletePlayer());
+  const std::string name = Trim(At(2).ShortName.view());
+  EXPECT_EQ(host.messages.back().prompt, name + " has already played games and may not be deleted!");
+  EXPECT_EQ(host.messages.back().title, name + " may not be deleted!");
+
+  Program().SelectedPlayer = 4;
+  const long n = At(4).PlayerNumber;
+  At(4).DepthC = 7;
+  At(4).ShootoutRank = 15;
+  Slots().LineMembers(4, kSide, 3) = 1;
+  GamePlans(team).DailyGoalie(2, 5) = 4;
+  host.answers = {ui::vbNo};
+  EXPECT_FALSE(DeletePlayer());
+  EXPECT_EQ(Stored(n).TeamCode, team);
+  host.answers = {ui::vbYes};
+  EXPECT_TRUE(DeletePlayer());
+  EXPECT_EQ(host.messages.back().buttons, ui::vbYesNo + ui::vbCritical);
+  EXPECT_EQ(Stored(n).TeamCode, 0);
+  EXPECT_EQ(Team().RosterPlayers[4], 0);
+  EXPECT_EQ(At(4).DepthC, 0);
+  EXPECT_EQ(At(4).ShootoutRank, 0);
+  EXPECT_EQ(Slots().LineMembers(4, kSide, 3), 0);
+  EXPECT_EQ(GamePlans(team).DailyGoalie(2, 5), 0);
+}
+
+TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
+  // Without replay games: a free agent in place.
+  Program().SelectedPlayer = 1;
+  const long n1 = At(1).PlayerNumber;
+  At(1).SeasonStats[2].GamesPlayed = 0;
+  At(1).OriginalTeamMarker = 0;  // never released before
+  host.answers = {ui::vbYes};
+  ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(Stored(n1).TeamCode, PlayerTeamCode::FreeAgent);
+  // The releasing team by its abbreviation, as the loader marks it.
+  EXPECT_EQ(Trim(Stored(n1).OriginalTeam.view()), Trim(Team().Abbrev.view()));
+  EXPECT_FALSE(Trim(Team().Abbrev.view()).empty());
+  EXPECT_EQ(Team().RosterPlayers[1], 0);
+  EXPECT_EQ(Program().SelectedPlayer, 0);
+
+  // With replay games: a new free-agent record, the old one a former player.
+  Program().SelectedPlayer = 2;
+  const long n2 = At(2).PlayerNumber;
+  At(2).SeasonStats[2].GamesPlayed = 5;
+  At(2).OriginalTeamMarker = PlayerMarker::OriginalTeamMarker;
+  At(2).OriginalTeam = "45";
+  const long before = FileRecords();
+  host.answers = {ui::vbYes};
+  ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(FileRecords(), before + 1);
+  const PlayerRecord agent = Stored(before + 1);
+  EXPECT_EQ(agent.TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(agent.SeasonStats[2].GamesPlayed, 5);
+  EXPECT_EQ(Trim(agent.OriginalTeam.view()), "45");  // only the first release names the team
+  EXPECT_EQ(Stored(n2).TeamCode, team + PlayerTeamCode::FormerPlayerBase);
+  EXPECT_EQ(Team().RosterPlayers[2], n2);
+}
+
+TEST_F(PlayerRecordsTest, ReleaseAllAsksTwiceAndClearsTheLines) {
+  host.answers = {ui::vbYes, ui::vbNo};
+  EXPECT_FALSE(ReleaseAllPlayers());
+  EXPECT_EQ(host.messages[0].prompt, "Release all Port Merrow players to the free agent pool?");
+  EXPECT_EQ(host.messages[1].prompt, "Please confirm! Release all Port Merrow players to the free agent pool?");
+  EXPECT_EQ(Stored(At(1).PlayerNumber).TeamCode, team);
+
+  At(5).SeasonStats[2].GamesPlayed = 3;
+  At(6).SeasonStats[2].GamesPlayed = 2;
+  for (int s = 1; s <= 11; ++s) Slots().LineMembers(s, kSide, 1) = 1;
+  const long before = FileRecords();
+  host.answers = {ui::vbYes, ui::vbYes};
+  EXPECT_TRUE(ReleaseAllPlayers());
+  EXPECT_EQ(FileRecords(), before + 2);  // two played players, two consecutive new records
+  EXPECT_EQ(Stored(before + 1).TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(Stored(before + 2).TeamCode, PlayerTeamCode::FreeAgent);
+  for (int s = 1; s <= 11; ++s) {
+    EXPECT_NE(At(s).TeamCode, team) << s;
+    EXPECT_EQ(Slots().LineMembers(s, kSide, 1), 0) << s;
+  }
+}
+
+TEST_F(PlayerRecordsTest, DuringAGameEveryCommandOnlyBeeps) {
+  Program().GameInProgress = "Y";
+  Program().SelectedPlayer = 1;
+  const long before = FileRecords();
+  EXPECT_EQ(CreatePlayer(), 0);
+  EXPECT_EQ(CopyPlayer(), 0);
+  EXPECT_FALSE(DeletePlayer());
+  EXPECT_FALSE(ReleasePlayer());
+  EXPECT_FALSE(ReleaseAllPlayers());
+  EXPECT_EQ(host.beeps, 5);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(FileRecords(), before);
+}

@@ -1,0 +1,535 @@
+// The roster window over the demo league, headless: opened through its one
+// entry point, every tab drawn and sorted by a heading.
+#include "teams/roster/roster_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league/labels.h"
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+#include "teams/lines/ice_time.h"
+#include "teams/team_slots.h"
+#include "tools/leaguebuilder/league_builder.h"
+#include "ui/dispatch.h"
+
+namespace {
+
+using teams::QVROSTER;
+
+class RosterWindowTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
+    league::Settings().ProgramSetup.RosterTabOption = 0;
+    league::Settings().ProgramSetup.RosterDisplayOption = 1;
+  }
+  void TearDown() override {
+    teams::ResetRosterWindow();
+    ProgramTest::TearDown();
+  }
+  // Opens team 1 and runs the script while the window is shown.
+  void Open(const std::function<void(QVROSTER&)>& script) {
+    host.modalScripts["QVROSTER"] = [&, script](ui::Form& form) {
+      auto& w = static_cast<QVROSTER&>(form);
+      script(w);
+      ui::Dispatch([&] { w.OKCommand.UserClick(); });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  }
+  // Rows by the numeric value of a column, as the grid shows them.
+  static std::vector<double> Column(const ui::Grid& g, int col) {
+    std::vector<double> v;
+    for (int r = 1; r < g.Rows(); ++r) v.push_back(teams::LeadingNumber(g.TextMatrix(r, col)));
+    return v;
+  }
+  testing_support::TestHost host;
+};
+
+TEST_F(RosterWindowTest, EveryTabListsTheTeamAndSortsByAHeading) {
+  bool shown = false;
+  Open([&](QVROSTER& w) {
+    shown = true;
+    EXPECT_EQ(w.Caption(), league::RTrim(league::Teams().LeagueTeams[1].City.str()) + " Roster");
+    EXPECT_GT(w.TeamList.ListCount(), 1);
+    for (int tab = teams::SkatersTab; tab <= teams::MetricsTab; ++tab) {
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      SCOPED_TRACE(w.SSTab1.TabCaption(tab));
+      ASSERT_GT(w.RosterGrid.Rows(), 1);
+      EXPECT_EQ(w.FormModeA, w.RosterGrid.Rows() - 1);
+      EXPECT_EQ(w.RosterGridHeader.Cols(), w.RosterGrid.Cols());
+      // The display list follows the rows: column 0 holds each row's slot.
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(std::to_string(w.RosterSlotTable[static_cast<std::size_t>(r)]), w.RosterGrid.TextMatrix(r, 0));
+      // The first click on the games column sorts it highest first; the next reverses.
+      const int col = 4;
+      ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, col); });
+      std::vector<double> v = Column(w.RosterGrid, col);
+      EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+      ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, col); });
+      v = Column(w.RosterGrid, col);
+      EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+      EXPECT_EQ(league::Settings().ProgramSetup.SetupBoxOptions[tab], col);
+      // The name column always ends alphabetical.
+      ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, 3); });
+      for (int r = 2; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_LE(league::UpperCase(w.RosterGrid.TextMatrix(r - 1, 3)),
+                  league::UpperCase(w.RosterGrid.TextMatrix(r, 3)));
+    }
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
+    EXPECT_FALSE(w.RosterGrid.Visible());
+    EXPECT_TRUE(w.Grid.Visible());
+    EXPECT_EQ(w.Grid.Cols(), 24);
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterWindowTest, SkaterTabsShowTheEstimatedIceTimeOfTheLinesAsSet) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::ForwardsTab); });
+    const int last = w.RosterGrid.Cols() - 1;
+    ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+    int estimated = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+      const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+      const int minutes = teams::LineUsage().EstimatedToi(1, slot);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, last),
+                teams::EstimatedToiCell(minutes, false, teams::Slots().Scratched(1, slot) == 1));
+      if (minutes > 5) ++estimated;
+    }
+    // The loaded lines give a forward line's players their share of a game.
+    EXPECT_GE(estimated, 9);
+    // The remembered sort column is checked against every tab's grid.
+    league::Settings().ProgramSetup.SetupBoxOptions[teams::MetricsTab] = 19;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::MetricsTab); });
+    EXPECT_EQ(league::Settings().ProgramSetup.SetupBoxOptions[teams::MetricsTab], 0);
+  });
+}
+
+TEST_F(RosterWindowTest, AnInternetClientSeesNoEstimatesForTheOtherSide) {
+  Open([&](QVROSTER& w) {
+    league::ProgramState& p = league::Program();
+    struct Case {
+      int remote;
+      bool hidden;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}}) {
+      p.InternetClient = "Y";
+      p.RemoteSlot = c.remote;
+      w.DisplayRoster();
+      const int last = w.RosterGrid.Cols() - 1;
+      ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+      ASSERT_GT(w.RosterGrid.Rows(), 1);
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, last) == "****", c.hidden) << c.remote << " row " << r;
+    }
+    p.InternetClient = "N";
+  });
+}
+
+TEST_F(RosterWindowTest, APickSurvivesRedrawsUntilTheSelectionIsDropped) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(2, 3); });
+    const int picked = w.PickedPlayer;
+    EXPECT_EQ(picked, w.RosterSlotTable[2]);
+    EXPECT_EQ(league::Program().SelectedPlayer, picked);
+    w.DisplayRoster();
+    w.DisplayRoster();
+    EXPECT_EQ(w.PickedPlayer, picked);
+    ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, 4); });
+    EXPECT_EQ(w.PickedPlayer, 0);
+  });
+}
+
+TEST_F(RosterWindowTest, SwitchingTeamsSavesAndShowsTheChosenTeam) {
+  Open([&](QVROSTER& w) {
+    const int index = w.TeamList.ListIndex() == 0 ? 1 : 0;
+    const int chosen = w.RosterListTeams[static_cast<std::size_t>(index + 1)];
+    ui::Dispatch([&] { w.TeamList.UserSelect(index); });
+    EXPECT_EQ(league::Program().CurrentTeam, chosen);
+    EXPECT_EQ(w.Caption(), league::RTrim(league::Teams().LeagueTeams[chosen].City.str()) + " Roster");
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+      EXPECT_EQ(teams::Slots().GamePlayers(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).TeamCode, chosen);
+  });
+}
+
+TEST_F(RosterWindowTest, TheTeamListAndTheStatisticsChoiceFollowTheLeagueAtActivation) {
+  auto& teams = league::Teams().LeagueTeams;
+  // A team in use without a city and a team out of use with one are not listed;
+  // two teams of one city are both listed.
+  teams[5].City = "   ";
+  teams[6].InUse = 0;
+  teams[6].City = "Aardvark Bay";
+  for (int t : {7, 8}) {
+    teams[t].InUse = 1;
+    teams[t].City = "Twin City";
+  }
+  struct Case {
+    int stored;
+    int hideReal;
+    int checked;
+    bool enabled;
+  };
+  const Case cases[] = {{0, 0, 0, true}, {1, 0, 0, true}, {2, 0, 1, true}, {3, 0, 0, true}, {1, 1, 1, false}};
+  for (const Case& c : cases) {
+    league::Settings().ProgramSetup.RosterViewOption = static_cast<league::Byte>(c.stored);
+    league::Rules().HideRealStats = static_cast<league::Byte>(c.hideReal);
+    league::Rules().LeagueState = static_cast<league::Byte>(c.hideReal);
+    Open([&](QVROSTER& w) {
+      SCOPED_TRACE(c.stored);
+      EXPECT_EQ(w.ZCheck.Value(), c.checked);
+      EXPECT_EQ(w.ZCheck.Enabled(), c.enabled);
+      EXPECT_EQ(w.PlayoffModuleLabel.Visible(), c.hideReal != 0);
+      int twins = 0;
+      for (int i = 0; i < w.TeamList.ListCount(); ++i) {
+        const int team = w.RosterListTeams[static_cast<std::size_t>(i + 1)];
+        EXPECT_NE(team, 5);
+        EXPECT_NE(team, 6);
+        EXPECT_NE(w.TeamList.List(i), "Aardvark Bay");
+        if (w.TeamList.List(i) == "Twin City") {
+          EXPECT_TRUE(team == 7 || team == 8);
+          ++twins;
+        }
+        if (i > 0) {
+          EXPECT_LE(w.TeamList.List(i - 1), w.TeamList.List(i));
+        }
+      }
+      EXPECT_EQ(twins, 2);
+    });
+    EXPECT_EQ(league::Settings().ProgramSetup.RosterViewOption, c.checked + 1);
+  }
+}
+
+TEST_F(RosterWindowTest, ThePhotoStripHoldsWhatItsWidthAllowsUpToTwenty) {
+  Open([&](QVROSTER& w) {
+    w.PlayerImageLabel[1].Move(60, w.PlayerImageLabel[1].Top(), 900, w.PlayerImageLabel[1].Height());
+    struct Case {
+      double boxWidth;
+      int capacity;
+    };
+    // Whole part of width / (900 + 1.5 x 60) + 0.5, at most 20.
+    const Case cases[] = {{9000, 9}, {19800, 20}, {20790, 20}, {19305, 20}, {19304, 19}};
+    for (const Case& c : cases) {
+      w.PlayerPhotoBox.SetWidth(c.boxWidth);
+      w.DisplayRoster();
+      EXPECT_EQ(w.PhotoBarCapacity, c.capacity) << c.boxWidth;
+    }
+    // The capacity is compared after a placement: 0 still shows the first row's photo.
+    league::Settings().ProgramSetup.RosterOptionA = 1;
+    league::Settings().ProgramSetup.RosterOptionB = 0;
+    w.DisplayRoster();  // the check follows the setting
+    w.PlayerPhotoBox.SetWidth(0);
+    w.DisplayRoster();
+    EXPECT_EQ(w.PhotoBarCapacity, 0);
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    EXPECT_EQ(w.PhotoBarCount, 1);
+    EXPECT_EQ(w.PhotoBarSlots[1], w.RosterSlotTable[1]);
+    EXPECT_TRUE(w.PlayerImageLabel[1].Visible());
+  });
+}
+
+TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
+  const std::filesystem::path media = leagueDir / "media";
+  std::filesystem::create_directories(media);
+  auto file = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(media / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  league::ProgramState& prog = league::Program();
+  prog.LogoFolder = prog.UniformFolder = prog.PhotoFolder = prog.ArenaFolder = media.string() + "/";
+  Open([&](QVROSTER& w) {
+    league::TeamRecord& t = league::Teams().LeagueTeams[prog.CurrentTeam];
+    struct Logo {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    };
+    // More than 10 bytes; ".WMF" is no logo ending; "JPEG" in any case is.
+    const Logo logos[] = {{"lg10.bmp", 10, false}, {"lg11.bmp", 11, true}, {"lg.wmf", 40, false}, {"L.JpEg", 40, true}};
+    for (const Logo& c : logos) {
+      file(c.name, c.bytes);
+      t.LogoFile = c.name;
+      w.DisplayLogo();
+      EXPECT_EQ(w.TeamImage[0].Visible(), c.shown) << c.name;
+      EXPECT_EQ(w.TeamImage[1].Visible(), c.shown) << c.name;
+    }
+    struct Other {
+      const char* name;
+      std::size_t bytes;
+      bool shown;
+    };
+    // At least 50 bytes and six characters; ".WMF" and ".JPEG" are accepted.
+    const Other others[] = {{"ab.gif", 50, true},  {"cd.gif", 49, false},  {"a.gif", 80, false},
+                            {"pic.WMF", 80, true}, {"pic.jPeG", 80, true}, {"pic.png", 80, false}};
+    for (const Other& c : others) {
+      file(c.name, c.bytes);
+      t.UniformFiles[1] = c.name;
+      t.UniformFiles[2] = "";
+      t.CoachPhotoFile = c.name;
+      t.ArenaPictureFile = c.name;
+      w.DisplayUniformImage();
+      w.DisplayCoachImage();
+      w.DisplayArenaImage();
+      EXPECT_EQ(w.UniformImage[1].Visible(), c.shown) << c.name;
+      EXPECT_FALSE(w.UniformImage[2].Visible()) << c.name;
+      EXPECT_EQ(w.CoachImage.Visible(), c.shown) << c.name;
+      EXPECT_EQ(w.ArenaImage.Visible(), c.shown) << c.name;
+    }
+    // The home uniform stands 100 twips right of a shown road uniform, in its place otherwise.
+    t.UniformFiles[2] = "ab.gif";
+    t.UniformFiles[1] = "ab.gif";
+    w.DisplayUniformImage();
+    ASSERT_TRUE(w.UniformImage[2].Visible());
+    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left() + w.UniformImage[1].Width() + 100);
+    EXPECT_NEAR(w.UniformImage[1].Width(), w.UniformImage[1].Height() * 0.666, 1);
+    t.UniformFiles[1] = "";
+    w.DisplayUniformImage();
+    EXPECT_TRUE(w.UniformImage[2].Visible());
+    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left());
+    // A blank coach name hides the label; a name shows it between blanks.
+    t.CoachName = "";
+    t.CoachPhotoFile = "";
+    w.DisplayCoachImage();
+    EXPECT_FALSE(w.CoachLabel.Visible());
+    EXPECT_FALSE(w.CoachImage.Visible());
+    t.CoachName = "  Tavo Wrenlee ";
+    w.DisplayCoachImage();
+    EXPECT_TRUE(w.CoachLabel.Visible());
+    EXPECT_EQ(w.CoachLabel.Caption(), " Tavo Wrenlee ");
+
+    // Player photos: longer than 50 bytes, four-character endings, else the generic picture.
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+    const Logo photos[] = {
+        {"ph50.jpg", 50, false}, {"ph51.jpg", 51, true}, {"ph.JPEG", 80, true}, {"ph.wmf", 80, false}};
+    for (const Logo& c : photos) {
+      file(c.name, c.bytes);
+      pl.PhotoFile = c.name;
+      w.PhotoBarCount = 1;
+      w.PhotoBarSlots[1] = slot;
+      w.DisplayIndividualRosterPhoto();
+      EXPECT_EQ(std::filesystem::path(w.PlayerImage[1].Picture()).filename() == c.name, c.shown) << c.name;
+      EXPECT_TRUE(w.PlayerImage[1].Visible());
+    }
+  });
+}
+
+TEST_F(RosterWindowTest, UsageCountsShowBesideEachOtherAndGoalieRowsStayInTheTable) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::UsageTab); });
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    struct Case {
+      int real, replay;
+      const char *gp, *realCell;
+    };
+    // GP needs real games; the real count needs replay games.
+    const Case cases[] = {{0, 5, "", "0"}, {7, 0, "0", ""}, {7, 5, "5", "7"}, {0, 0, "", ""}};
+    for (const Case& c : cases) {
+      p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.real);
+      p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(c.replay);
+      w.DisplayRoster();
+      int seen = 0;
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+        if (w.RosterSlotTable[static_cast<std::size_t>(r)] != slot) continue;
+        ++seen;
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), c.gp) << c.real << " " << c.replay;
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), c.realCell) << c.real << " " << c.replay;
+      }
+      EXPECT_EQ(seen, 1);
+    }
+    // A schedule date outside the 12 by 31 starter table gets no row.
+    league::ScheduleState& sked = league::ScheduleTables();
+    int games = 0, first = 0;
+    for (int g = 1; g <= sked.ScheduleCount; ++g)
+      if (sked.Schedule[g].Team[1] == 1 || sked.Schedule[g].Team[2] == 1) {
+        ++games;
+        if (first == 0) first = g;
+      }
+    ASSERT_GT(first, 0);
+    sked.Schedule[first].Day = 40;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(w.GoalieDailyGrid.Rows(), games);
+    EXPECT_EQ(static_cast<int>(w.GoalieGridRowMonths.size()), games);
+  });
+}
+
+// The row of a roster slot, 0 when the grid does not list it.
+int RowOf(const QVROSTER& w, int slot) {
+  for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+    if (w.RosterSlotTable[static_cast<std::size_t>(r)] == slot) return r;
+  return 0;
+}
+
+TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
+  Open([&](QVROSTER& w) {
+    league::RulesRecord& rules = league::Rules();
+    teams::TeamSlotState& s = teams::Slots();
+    // The date of the next game: three letters of the month, the day, a blank.
+    league::Program().TodayMonth = 2;
+    league::Program().TodayDay = 12;
+    w.DisplayRoster();
+    EXPECT_EQ(w.DateLabel.Caption(), " Next Game Oct 12 ");
+    EXPECT_EQ(w.DateLabel.ToolTipText(), " Next Game ");
+    // Goalies: the overtime-loss swap applies to the real set only.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int goalie = w.RosterSlotTable[1];
+    league::PlayerRecord& g = s.GamePlayers(1, goalie);
+    g.PositionFlags[5] = 1;
+    g.ConsecutiveGoalieGames[2] = 4;
+    g.MaxConsecutiveGoalieGames = 6;
+    g.DurabilityRating = 8;
+    g.GoalieRating = 100;
+    for (int set : {1, 2}) {
+      g.SeasonStats[set].Ties = 3;
+      g.SeasonStats[set].OvertimeLosses = 0;
+    }
+    rules.OvertimeLossRule = 1;
+    struct GoalieCase {
+      int view, durability;
+      const char *ties, *losses, *dur;
+    };
+    const GoalieCase goalieCases[] = {{1, 5, "0", "3", "5(8)"}, {2, 0, "3", "0", "8"}};
+    for (const GoalieCase& c : goalieCases) {
+      league::Settings().ProgramSetup.RosterViewOption = static_cast<league::Byte>(c.view);
+      rules.UniversalDurability = static_cast<league::Byte>(c.durability);
+      w.DisplayRoster();
+      const int r = RowOf(w, goalie);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "10.0");
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), c.ties) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 11), c.losses) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 15), c.dur) << c.view;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 16), "4(6)");
+    }
+    g.GoalieRating = 101;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, goalie), 5), "10+");
+    league::Settings().ProgramSetup.RosterViewOption = 1;
+    rules.UniversalDurability = 0;
+
+    // Lines: forward entries first, each followed by a blank.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::SkatersTab); });
+    ui::Dispatch([&] { w.DisplayOption[4].UserClick(); });
+    ASSERT_EQ(w.RosterView, 5);
+    const int skater = w.RosterSlotTable[1];
+    for (int n = 1; n <= 30; ++n) {
+      s.LineMembers(skater, 1, n) = 0;
+      s.LineMembersB(skater, 1, n) = 0;
+    }
+    s.LineMembersB(skater, 1, 1) = 1;
+    s.LineMembersB(skater, 1, 8) = 1;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 7), "D1 PP2 ");
+    s.LineMembers(skater, 1, 2) = 1;
+    s.LineMembers(skater, 1, 12) = 1;
+    s.LineMembers(skater, 1, 5) = 1;  // not listed
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 7), "L2 PK2 D1 PP2 ");
+
+    // Status: injury text, age, uniform and the value in whole currency units.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::StatusTab); });
+    const int player = w.RosterSlotTable[1];
+    league::PlayerRecord& p = s.GamePlayers(1, player);
+    league::Labels().InjuryNames[7] = "knee";
+    p.InjuryName = 7;
+    p.InjuryReturnMonth = 2;
+    p.InjuryReturnDay = 12;
+    p.Age = 0;
+    p.UniformNumber = "07";
+    rules.SalaryDisplay = 1;
+    p.Salary = 1250;
+    w.DisplayRoster();
+    int r = RowOf(w, player);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 4), "");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "7");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "Oct 12-knee");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "1,250,000");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "1250000");
+    // The plain digits are kept out of sight.
+    EXPECT_EQ(w.RosterGrid.ColWidth(10), 0);
+    EXPECT_GT(w.RosterGrid.ColWidth(9), 0);
+    p.InjuryReturnMonth = 0;
+    p.InjuryReturnDay = 0;
+    p.UniformNumber = "  ";
+    w.DisplayRoster();
+    r = RowOf(w, player);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "No");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5), "");
+
+    // A city field that starts with a number is the label alone.
+    league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().CurrentTeam];
+    t.SeasonYear = 2008;
+    t.City = "Harbour";
+    t.Nickname = "Gulls";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), " 2008-09 Harbour Gulls  ");
+    t.City = "1972 Harbour";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), "1972 HarbourGulls  ");
+    t.City = "00 Harbour";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), "00 HarbourGulls  ");
+  });
+}
+
+TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
+  league::SetupRecord& stored = league::Settings().ProgramSetup;
+  stored.EncyclopediaNames[1] = "Testopedia";
+  stored.CurrentEncyclopedia = 1;
+  league::SaveSetupRecord();
+  // No encyclopedia yet: the header alone, and no file made for it.
+  std::filesystem::path file;
+  Open([&](QVROSTER& w) {
+    const league::SetupRecord& setup = league::Settings().ProgramSetup;
+    file = dataRoot / (league::Trim(setup.EncyclopediaNames[setup.CurrentEncyclopedia].str()) + "-Team");
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
+    EXPECT_EQ(w.Grid.Rows(), 1);
+  });
+  ASSERT_EQ(file.filename(), "Testopedia-Team");
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  const league::TeamRecord& own = league::Teams().LeagueTeams[1];
+  std::vector<league::Byte> bytes;
+  auto add = [&](int year, const std::string& abbrev, int wins, int fights) {
+    league::TeamRecord t;
+    t.City = "Old " + std::to_string(year);
+    t.Abbrev = abbrev;
+    t.SeasonYear = static_cast<league::Integer>(year);
+    t.Wins = static_cast<league::Integer>(wins);
+    t.Losses = static_cast<league::Integer>(wins == 0 ? 0 : 20);
+    t.Fights[2] = static_cast<league::Integer>(fights);
+    t.PowerPlayGoalsTotal[2] = 5;
+    t.PowerPlayChancesTotal[2] = 3;
+    const std::vector<league::Byte> image = league::Pack(t);
+    bytes.insert(bytes.end(), image.begin(), image.end());
+    bytes.resize(bytes.size() + (league::TeamRecordLength - image.size()));
+  };
+  add(2020, own.Abbrev.str(), 40, 250);
+  add(2019, "ZZZ", 30, 0);
+  add(2018, own.Abbrev.str(), 80, 250);
+  add(2017, own.Abbrev.str(), 0, 0);  // no games: left out
+  testing_support::WriteFileBytes(file, bytes);
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
+    ASSERT_EQ(w.Grid.Rows(), 3);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "2018");
+    EXPECT_EQ(w.Grid.TextMatrix(2, 0), "2020");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), "100");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 23), "250");  // 250 fights over 100 games stand
+    EXPECT_EQ(w.Grid.TextMatrix(2, 23), "0");    // over 60 games they cannot
+    EXPECT_EQ(w.Grid.TextMatrix(1, 21), "100.0");
+    EXPECT_EQ(w.Grid.TextMatrix(1, 16), ".000");
+  });
+}
+
+}  // namespace

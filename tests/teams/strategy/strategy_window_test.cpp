@@ -1,0 +1,417 @@
+// The strategy window on the demo league, headless, opened from the roster as
+// a person does: line 2's forecheck, a shadow and a scratch on the next game
+// date, saved and stored by the roster on exit; then a shadow chosen and the
+// window cancelled.
+#include "teams/strategy/strategy_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "league/dice.h"
+#include "league/game_plan.h"
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/season_date.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "support/fixture.h"
+#include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/roster/roster_window.h"
+#include "teams/strategy/strategy_defaults.h"
+#include "teams/strategy/strategy_texts.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+#include "ui/dispatch.h"
+#include "ui/host.h"
+
+using namespace league;
+using namespace teams;
+
+namespace {
+
+constexpr int kTeam = 1, kSide = 1;
+
+class StrategyWindowTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  bool WholeDemoLeague() const override { return true; }
+  void TearDown() override {
+    ResetTeamStrategyWindow();
+    ResetRosterWindow();
+    GeneratedLeagueTest::TearDown();
+  }
+  std::vector<Byte> File(const char* name) { return testing_support::ReadFileBytes(leagueDir / name); }
+  // Opens the team's roster, its "Game Plan" menu, runs the script on the
+  // strategy window and leaves the roster by OK (which saves the team).
+  void FromRoster(const std::function<void(QVTEAMSTRATEGY&)>& script) {
+    host.modalScripts["QVTEAMSTRATEGY"] = [script](ui::Form& form) { script(static_cast<QVTEAMSTRATEGY&>(form)); };
+    host.modalScripts["QVROSTER"] = [](ui::Form& form) {
+      auto& r = static_cast<QVROSTER&>(form);
+      ui::Dispatch([&] { r.GamePlanMenu.UserClick(); });
+      ui::Dispatch([&] { r.OKCommand.UserClick(); });
+    };
+    OpenRoster(kTeam, kSide, RosterOpener::Console);
+  }
+  static void Save(QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+  }
+  // Offsets at which two images differ.
+  static std::vector<long> Differences(const std::vector<Byte>& a, const std::vector<Byte>& b) {
+    std::vector<long> at;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+      if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(static_cast<long>(i));
+    return at;
+  }
+  testing_support::TestHost host;
+};
+
+}  // namespace
+
+TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
+  const std::vector<Byte> players0 = File(PlayersFileName), teams0 = File(TeamsFileName),
+                          plans0 = File(GamePlanFileName);
+  // A control run that opens the window and saves it unchanged: the repairs
+  // of loading and showing are in both runs.
+  SeedRandom(45);
+  FromRoster([](QVTEAMSTRATEGY& w) { Save(w); });
+  const std::vector<Byte> playersC = File(PlayersFileName), teamsC = File(TeamsFileName),
+                          plansC = File(GamePlanFileName);
+  testing_support::WriteFileBytes(leagueDir / PlayersFileName, players0);
+  testing_support::WriteFileBytes(leagueDir / TeamsFileName, teams0);
+  testing_support::WriteFileBytes(leagueDir / GamePlanFileName, plans0);
+  LoadTeams();
+  ResetTeamStrategyWindow();
+  ResetRosterWindow();
+
+  SeedRandom(45);
+  int scratched = 0, opponent = 0, target = 0, forecheckBefore = 0;
+  Integer key = 0;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ASSERT_EQ(w.Caption(), Trim(Teams().LeagueTeams[kTeam].City.view()) + " - Strategy");
+    // Line 2's forecheck, one click on its cell.
+    forecheckBefore = GamePlans(kTeam).LineForecheck[2];
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(LineStrategyTab); });
+    ui::Dispatch([&] { w.LinesGrid.UserClickCell(2, 7); });
+    // A shadow: the first opponent listed and his first skater.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(ShadowTab); });
+    ASSERT_GT(w.ShadowOpponentList[1].ListCount(), 1);
+    ui::Dispatch([&] { w.ShadowOpponentList[1].UserSelect(1); });
+    opponent = w.OpponentTeamTable[1];
+    ASSERT_GT(w.ShadowOffenseList1[1].ListCount(), 1);
+    ui::Dispatch([&] { w.ShadowOffenseList1[1].UserSelect(1); });
+    target = w.ShadowOpponentSlots[1][1];
+    // A skater scratched on the date the tab opens on.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    for (int r = 1; r < w.Grid.Rows() && scratched == 0; ++r) {
+      const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
+      if (w.Grid.TextMatrix(r, 0) != "Dress" || SlotPlayer(kSide, slot).PositionFlags[5] == 1 ||
+          SlotPlayer(kSide, slot).AlwaysActiveWhenAvailable == 1)
+        continue;
+      const std::string before = w.DressedLabel.Caption();
+      ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
+      EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
+      EXPECT_NE(w.DressedLabel.Caption(), before);
+      scratched = slot;
+    }
+    ASSERT_NE(scratched, 0);
+    EXPECT_EQ(w.DailyGridChanged, 1);
+    // Save asks to use the daily lineups: Yes.
+    host.answers.push_back(ui::vbYes);
+    Save(w);
+  });
+  ASSERT_NE(opponent, kTeam);
+  ASSERT_NE(scratched, 0);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().title, "Daily Lineups Not Selected!");
+
+  // The plan differs from the control run in exactly the four fields.
+  const GamePlan& plan = GamePlans(kTeam);
+  const long base = static_cast<long>((kTeam - 1) * GamePlanRecordLength);
+  struct Field {
+    long at, size;
+  };
+  const Field fields[] = {{FieldOffset(plan, plan.LineForecheck[2]), 1},
+                          {FieldOffset(plan, plan.ShadowOpponent[1]), 2},
+                          {FieldOffset(plan, plan.ShadowTarget(1, 1)), 1},
+                          {FieldOffset(plan, plan.UseDailyLineups), 1}};
+  std::vector<long> allowed;
+  for (const Field& f : fields)
+    for (long i = 0; i < f.size; ++i) allowed.push_back(base + f.at + i);
+  for (long at : Differences(plansC, File(GamePlanFileName)))
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), at), allowed.end()) << "plan byte " << at - base;
+  EXPECT_EQ(teamsC, File(TeamsFileName));
+
+  // The players file differs only in the scratched player's scratch dates.
+  const PlayerRecord& p = SlotPlayer(kSide, scratched);
+  const long recordAt = static_cast<long>((p.PlayerNumber - 1) * PlayerRecordLength);
+  const long datesAt = recordAt + FieldOffset(p, p.UnavailableDates);
+  const std::vector<long> playerBytes = Differences(playersC, File(PlayersFileName));
+  EXPECT_FALSE(playerBytes.empty());
+  for (long at : playerBytes) {
+    EXPECT_GE(at, datesAt);
+    EXPECT_LT(at, datesAt + 200);
+  }
+
+  // Reloaded: the stored plan and dates hold the changes, and the automatic
+  // dressing for that date (the team's next game) leaves the player out.
+  LoadTeam(kTeam, kSide);
+  const GamePlan& stored = GamePlans(kTeam);
+  EXPECT_EQ(stored.LineForecheck[2], forecheckBefore + 1 > 7 ? 1 : forecheckBefore + 1);
+  EXPECT_EQ(stored.ShadowOpponent[1], opponent);
+  EXPECT_EQ(stored.ShadowTarget(1, 1), target);
+  EXPECT_EQ(stored.UseDailyLineups, 1);
+  const PlayerRecord& reloaded = SlotPlayer(kSide, scratched);
+  EXPECT_EQ(std::count(reloaded.UnavailableDates.begin(), reloaded.UnavailableDates.end(), key), 1);
+  EXPECT_EQ(DateKeyOf(Program().TodayMonth, Program().TodayDay), key);
+  AutoDressRoster(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
+}
+
+TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
+  // The opponent is loaded in slot 2 with a change not saved yet.
+  int opponent = 0;
+  for (int t = 2; t <= MaxTeams && opponent == 0; ++t)
+    if (Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  ASSERT_NE(opponent, 0);
+  Program().GameTeam[2] = opponent;
+  LoadTeam(opponent, 2);
+  GamePlans(opponent).Forecheck = 7;
+  const std::vector<Byte> opponentPlan = Pack(GamePlans(opponent)), opponentTeam = Pack(Teams().LeagueTeams[opponent]);
+  std::vector<std::vector<Byte>> slot2;
+  for (int s = 1; s <= 50; ++s) slot2.push_back(Pack(SlotPlayer(2, s)));
+  const std::vector<Byte> plans0 = File(GamePlanFileName);
+
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    // The team itself is not offered.
+    EXPECT_EQ(std::count(w.OpponentTeamTable.begin(), w.OpponentTeamTable.end(), kTeam), 0);
+    const auto at = std::find(w.OpponentTeamTable.begin(), w.OpponentTeamTable.end(), opponent);
+    ASSERT_NE(at, w.OpponentTeamTable.end());
+    ui::Dispatch([&] { w.ShadowOpponentList[2].UserSelect(static_cast<int>(at - w.OpponentTeamTable.begin())); });
+    EXPECT_GT(w.ShadowOffenseList1[2].ListCount(), 1);  // his skaters are listed
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_EQ(Pack(GamePlans(opponent)), opponentPlan);
+  EXPECT_EQ(Pack(Teams().LeagueTeams[opponent]), opponentTeam);
+  EXPECT_EQ(Program().GameTeam[2], opponent);
+  for (int s = 1; s <= 50; ++s) EXPECT_EQ(Pack(SlotPlayer(2, s)), slot2[static_cast<std::size_t>(s - 1)]) << s;
+  // On disk only team 1's records moved (the roster saved them on OK).
+  const std::vector<Byte> plans1 = File(GamePlanFileName);
+  const std::size_t from = (opponent - 1) * GamePlanRecordLength;
+  ASSERT_GE(plans1.size(), from + GamePlanRecordLength);
+  EXPECT_TRUE(std::equal(plans0.begin() + static_cast<long>(from),
+                         plans0.begin() + static_cast<long>(from + GamePlanRecordLength),
+                         plans1.begin() + static_cast<long>(from)));
+  // The shadow itself is kept (choices store at once; Cancel undoes only the controls).
+  EXPECT_EQ(GamePlans(kTeam).ShadowOpponent[2], opponent);
+}
+
+TEST_F(StrategyWindowTest, DefaultAllThenSaveKeepsTheDefaults) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan defaults = GamePlans(kTeam);
+  DefaultCoach(defaults);
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const int other = defaults.Forecheck == 7 ? 1 : 7;
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(other); });
+    ui::Dispatch([&] { w.ZoneEntryScroll.UserChange(defaults.ZoneEntry == 5 ? 1 : 5); });
+    EXPECT_EQ(w.ForecheckLabel.Caption(), ForecheckLabelText(other));
+    host.answers.push_back(ui::vbNo);  // "Default All Team Strategies?" No: nothing changes
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    EXPECT_EQ(w.ForecheckScroll.Value(), other);
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    EXPECT_EQ(w.ForecheckScroll.Value(), defaults.Forecheck);  // the controls show the defaults
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(GamePlans(kTeam).Forecheck, defaults.Forecheck);
+  EXPECT_EQ(GamePlans(kTeam).ZoneEntry, defaults.ZoneEntry);
+  EXPECT_EQ(GamePlans(kTeam).DzDepth, defaults.DzDepth);
+}
+
+TEST_F(StrategyWindowTest, SaveReachesTheLiveGameAndTheHostWithTheEditedPlan) {
+  // An internet client whose side is 2, coaching league team 1; league
+  // team 2 is another team whose plan must not be sent.
+  int other = 0;
+  for (int t = 2; t <= MaxTeams && other == 0; ++t)
+    if (Teams().LeagueTeams[t].InUse == 1) other = t;
+  Program().GameTeam[1] = other;
+  Program().GameTeam[2] = kTeam;
+  LoadTeam(other, 1);
+  LoadTeam(kTeam, 2);
+  ProgramState& p = Program();
+  p.GameInProgress = "Y";
+  p.InternetClient = "Y";
+  p.RemoteSlot = 2;
+  int liveSide = 0, liveForecheck = 0;
+  std::vector<GamePlan> sent;
+  StrategyLinks().CopyLiveSettings = [&](int side, const GamePlan& plan) {
+    liveSide = side;
+    liveForecheck = plan.Forecheck;
+  };
+  StrategyLinks().SendClientCoachData = [&](const GamePlan& plan) { sent.push_back(plan); };
+  const int chosen = GamePlans(kTeam).Forecheck == 6 ? 2 : 6;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_TRUE(w.NoShadowLabel.Visible());
+    EXPECT_FALSE(w.Grid.Enabled());
+    EXPECT_FALSE(w.ShadowOpponentList[1].Enabled());
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(chosen); });
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, 2, StrategyOpener::GameScreen);
+  StrategyLinks() = StrategyHooks{};
+  EXPECT_EQ(liveSide, 2);
+  EXPECT_EQ(liveForecheck, chosen);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Forecheck, chosen);
+  EXPECT_EQ(Pack(sent[0]), Pack(GamePlans(kTeam)));
+}
+
+TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  for (int n = 1; n <= 4; ++n) plan.LineUsage[n] = static_cast<Byte>(7 - n);  // 6, 5, 4, 3
+  // A remembered tab outside 0..4 opens "Line Strategy" and is stored as 1.
+  Settings().ProgramSetup.PairUsageOption = 7;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_EQ(w.SSTab1.Tab(), LineStrategyTab);
+    EXPECT_EQ(w.LineUsagePct[1].Caption(), "33%");
+    // Lowering lines 4, 3 and 2 to 0: the 50 % rule brings line 1 to 5, then
+    // to 0, and every line shows 0 % and 0 Min.
+    for (int n = 4; n >= 3; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
+    EXPECT_EQ(plan.LineUsage[1], 5);
+    ui::Dispatch([&] { w.LineUsageScroll[2].UserChange(0); });
+    EXPECT_EQ(plan.LineUsage[1], 0);
+    EXPECT_EQ(host.messages.back().prompt, "50% Is The Maximum Line Usage!");
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(w.LineUsageScroll[n].Value(), 0) << n;
+      EXPECT_EQ(w.LineUsagePct[n].Caption(), "0%") << n;
+      EXPECT_EQ(w.LineUsageMin[n].Caption(), "0 Min") << n;
+    }
+    // Penalty kill 15, 6 and unit 2 to 7: stored, 68 % and 32 %.
+    plan.PenaltyKillUsage[1] = 15;
+    plan.PenaltyKillUsage[2] = 6;
+    w.UpdateLineScrollNumbers();
+    ui::Dispatch([&] { w.SpecialUsageScroll[4].UserChange(7); });
+    EXPECT_EQ(plan.PenaltyKillUsage[2], 7);
+    EXPECT_EQ(w.SpecialUsagePct[3].Caption(), "68%");
+    EXPECT_EQ(w.SpecialUsagePct[4].Caption(), "32%");
+    // The box and its controls stand where the roster's box has them.
+    EXPECT_EQ(w.LineupStrategyBox.Left(), 180);
+    EXPECT_EQ(w.LineupStrategyBox.Top(), 630);
+    EXPECT_EQ(w.LineUsageTeamLabel.Width(), 12390);
+    for (int n = 1; n <= 4; ++n) {
+      const double top = 540 + 675 * (n - 1);
+      EXPECT_EQ(w.LineUsageLabel[n].Left(), 180) << n;
+      EXPECT_EQ(w.LineUsageLabel[n].Top(), top) << n;
+      EXPECT_EQ(w.LineUsageLabel[n].FontName(), "Arial") << n;
+      EXPECT_EQ(w.LineUsageLabel[n].FontSize(), 9) << n;
+      EXPECT_TRUE(w.LineUsageLabel[n].FontBold()) << n;
+      EXPECT_EQ(w.LineUsageScroll[n].Width(), 1905) << n;
+      EXPECT_EQ(w.LineUsageScroll[n].Height(), 285) << n;
+      if (n > 1) {
+        EXPECT_EQ(w.LineUsageScroll[n].Top(), top + 225) << n;
+      }
+      EXPECT_EQ(w.LineUsagePct[n].Left(), 2160) << n;
+      EXPECT_EQ(w.LineUsageMin[n].Left(), 2745) << n;
+      EXPECT_EQ(w.SpecialUsageLabel[n].Left(), 9810) << n;
+      EXPECT_EQ(w.SpecialUsagePct[n].Left(), 11790) << n;
+    }
+    EXPECT_DOUBLE_EQ(w.LineUsageScroll[1].Top(), w.LineUsageLabel[1].Top() + 1.2 * w.LineUsageLabel[1].Height());
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(w.PairUsageLabel[n].Left(), 4905) << n;
+      EXPECT_EQ(w.PairUsageScroll[n].Left(), 4905) << n;
+      EXPECT_EQ(w.PairUsagePct[n].Left(), 6885) << n;
+      EXPECT_EQ(w.PairUsageMin[n].Left(), 7470) << n;
+    }
+    // A line set chosen for the date is stored at once.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(3); });
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 3);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);  // the tab last shown
+  // The roster's Daily Dressed menu opens the daily tab whatever was shown last.
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_EQ(w.SSTab1.Tab(), DailyDressedTab);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  Settings().ProgramSetup.PairUsageOption = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+}
+
+TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  TeamSlotState& s = Slots();
+  // Line 1 of three forwards rated 70, 80 and 90; penalty kill 1 of two wings
+  // and no centre; power play 2 empty.
+  for (int i = 1; i <= 50; ++i)
+    for (int n : {1, 8, 11}) s.LineMembers(i, kSide, n) = 0;
+  const int offence[] = {70, 80, 90};
+  for (int spot = 1; spot <= 3; ++spot) {
+    SlotPlayer(kSide, spot).OffenseRating = static_cast<Byte>(offence[spot - 1]);
+    SlotPlayer(kSide, spot).DefenseRating = 30;
+    s.LineMembers(spot, kSide, 1) = static_cast<Byte>(spot);
+  }
+  s.LineMembers(1, kSide, 11) = 1;
+  s.LineMembers(3, kSide, 11) = 3;
+  GamePlan& plan = GamePlans(kTeam);
+  plan.LineSystem[1] = 0;
+  plan.LineForecheck[1] = 0;
+  plan.LineDzAggressiveness[1] = -2;
+  plan.LineSystem[7] = 3;
+  plan.LineForecheck[11] = 2;
+  plan.LineDzAggressiveness[11] = 1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const double width = w.LinesGrid.Width();
+    struct Share {
+      ui::Grid* grid;
+      int col;
+      double share;
+    };
+    const Share shares[] = {{&w.LinesGrid, 0, 0.04},   {&w.LinesGrid, 1, 0.17},   {&w.LinesGrid, 6, 0.15},
+                            {&w.LinesGrid, 7, 0.10},   {&w.LinesGrid, 8, 0.12},   {&w.PPLinesGrid, 6, 0.165},
+                            {&w.PKLinesGrid, 5, 0.05}, {&w.PKLinesGrid, 3, 0.17}, {&w.PPLinesGrid, 4, 0.04}};
+    for (const Share& c : shares)
+      EXPECT_EQ(c.grid->ColWidth(c.col), static_cast<int>(std::nearbyint(c.share * width))) << c.col;
+    EXPECT_EQ(w.LinesGrid.TextMatrix(0, 4), " Off");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(0, 8), "    DZ Agg");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(0, 6), "Forecheck");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 0), "  1");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 2), std::string(SlotPlayer(kSide, 2).ShortName.view()));
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 4), "8.0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 5), "3.0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 6), "Balanced");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 7), "0");
+    EXPECT_EQ(w.LinesGrid.TextMatrix(1, 8), "-2");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(1, 6), "Defensive");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 0), "  2");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 1), "");
+    EXPECT_EQ(w.PPLinesGrid.TextMatrix(2, 4), "0.0");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 2), std::string(44, '-'));
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 4), "5.3");  // (70 + 90) / 30
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 6), "0-1");
+    EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 7), "1");
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+}
