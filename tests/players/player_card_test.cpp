@@ -547,6 +547,44 @@ TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
   });
 }
 
+TEST_F(PlayerCardTest, ReportCellsAreCutAndTabbedByTheirWidths) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    card.Statsgrid.SetTextMatrix(1, 1, "1234567");  // width 6: the first character goes
+    card.STeamsGrid.SetTextMatrix(1, 1, "");        // width 12, padding 11
+    card.STeamsGrid.SetTextMatrix(1, 2, "x");
+    card.RatingsGrid.SetTextMatrix(0, 0, "Abcdefghijklmnop");   // 16: the value follows at once
+    card.RatingsGrid.SetTextMatrix(0, 1, "7");
+    card.RatingsGrid.SetTextMatrix(1, 0, "Abcdefghijklmnopq");  // 17: the rest goes to a new line
+    card.RatingsGrid.SetTextMatrix(1, 1, "5");
+    const auto lines = players::PlayerReportLines(card);
+    const std::size_t block1 = 2, block3 = block1 + card.Statsgrid.Rows() + card.StatsGrid2.Rows();
+    ASSERT_GT(lines.size(), block3 + 1);
+    EXPECT_EQ(lines[block1 + 1].substr(10, 7), "234567 ") << lines[block1 + 1];
+    const std::string teams = lines[block3 + 1];
+    ASSERT_GE(teams.size(), 35u) << teams;
+    EXPECT_EQ(teams.substr(10, 12), std::string(12, ' ')) << teams;
+    EXPECT_EQ(teams.substr(22, 13), std::string(11, ' ') + "x ") << teams;
+    const auto ratings = std::find(lines.begin(), lines.end(), "Ratings");
+    ASSERT_LE(std::distance(ratings, lines.end()), 12);
+    ASSERT_GT(std::distance(ratings, lines.end()), 3);
+    EXPECT_EQ(ratings[1].rfind("Abcdefghijklmnop 7", 0), 0u) << ratings[1];
+    EXPECT_EQ(ratings[2], "Abcdefghijklmnopq");
+    EXPECT_EQ(ratings[3].rfind(std::string(16, ' ') + " 5", 0), 0u) << ratings[3];
+
+    // The game-log report: column 0 left-aligned in 12, the others right-aligned in 4.
+    card.GameLogGrid.SetRows(2);
+    card.GameLogGrid.SetCols(4);
+    card.GameLogGrid.SetTextMatrix(0, 0, "Name");
+    card.GameLogGrid.SetTextMatrix(1, 0, "September 30 (long)");
+    card.GameLogGrid.SetTextMatrix(1, 3, "12345");
+    const auto log = players::GameLogReportLines(card);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], std::string(14, ' ') + card.PlayerLabel.Caption());
+    EXPECT_EQ(log[1].substr(0, 13), std::string(13, ' '));  // the corner prints empty
+    EXPECT_EQ(log[2], "September 30      " + std::string("    ") + " 2345 ");
+  });
+}
+
 }  // namespace
 
 namespace {
