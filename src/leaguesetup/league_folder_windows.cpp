@@ -551,7 +551,7 @@ void QvModelLeague::Command1_Click() {
     Tell(r.Message, r.Title);
     return;
   }
-  ui::MsgBox(r.Message, ui::vbOKOnly, r.Title);
+  if (!r.Message.empty()) ui::MsgBox(r.Message, ui::vbOKOnly, r.Title);
   Hide();
 }
 

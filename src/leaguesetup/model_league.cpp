@@ -158,10 +158,10 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
       teams::SaveTeam(t, 1);
     }
     p.NewsStale = "Y";
-    std::string message = "Model League Created!";
+    // A finished build says nothing, unless some matched players found no roster place.
+    std::string message;
     if (homeless > 0)
-      message +=
-          "\r" + std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
+      message = std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
     return {true, message, "Model League"};
   });
 }

@@ -179,6 +179,7 @@ void ListControl::AddItem(const std::string& item, int index) {
   }
   items_.insert(items_.begin() + index, item);
   itemData_.insert(itemData_.begin() + index, 0);
+  ItemInserted(index);
   if (listIndex_ >= index) ++listIndex_;
   newIndex_ = index;
   ItemsChanged();
@@ -189,6 +190,7 @@ void ListControl::RemoveItem(int index) {
   CheckIndex(index);
   items_.erase(items_.begin() + index);
   itemData_.erase(itemData_.begin() + index);
+  ItemRemoved(index);
   if (listIndex_ == index)
     listIndex_ = -1;
   else if (listIndex_ > index)
@@ -262,7 +264,10 @@ void ListBox::Init() {
   SetHeight(1230);
 }
 
-void ListBox::ItemsChanged() { selected_.assign(items_.size(), false); }
+// Adding or removing an item keeps the other items' selections.
+void ListBox::ItemsChanged() { selected_.resize(items_.size(), false); }
+void ListBox::ItemInserted(int index) { selected_.insert(selected_.begin() + index, false); }
+void ListBox::ItemRemoved(int index) { selected_.erase(selected_.begin() + index); }
 
 std::string ListBox::Text() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
 

@@ -183,6 +183,9 @@ class ListControl : public Control {
   using Control::Control;
   void CheckIndex(int index) const;
   virtual void ItemsChanged() {}
+  // An item went in at, or out of, the index (before ItemsChanged).
+  virtual void ItemInserted(int /*index*/) {}
+  virtual void ItemRemoved(int /*index*/) {}
   std::vector<std::string> items_;
   std::vector<long> itemData_;
   int listIndex_ = -1;
@@ -210,6 +213,8 @@ class ListBox : public ListControl {
  private:
   void Init();
   void ItemsChanged() override;
+  void ItemInserted(int index) override;
+  void ItemRemoved(int index) override;
   int multiSelect_ = 0;
   std::vector<bool> selected_;
 };

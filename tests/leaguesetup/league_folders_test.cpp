@@ -178,6 +178,50 @@ TEST_F(FoldersTest, ResumeChoicesSetsTheChosenBoxName) {
   EXPECT_FALSE(fs::exists(leagueDir / "Game7.HAL"));
 }
 
+TEST_F(FoldersTest, ResumeChoicesDeleteOneExitAndAnEmptyList) {
+  std::ofstream(leagueDir / "Game3.HAL") << "h";
+  Program().BoxFileName.clear();
+  int listedAfterNo = 0, listedAfterYes = 0;
+  bool stillShown = false;
+  host.answers = {ui::vbNo, ui::vbYes};
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVRESUMECHOICES&>(f);
+    ASSERT_EQ(w.File1.ListCount(), 1);
+    w.File1.UserSelect(0);
+    w.File1.UserMouseDown(ui::vbRightButton, 0, 0, 0);  // No: kept
+    listedAfterNo = w.File1.ListCount();
+    w.File1.UserSelect(0);
+    w.File1.UserMouseDown(ui::vbRightButton, 0, 0, 0);  // Yes: gone at once
+    listedAfterYes = w.File1.ListCount();
+    stillShown = w.Visible();
+    w.CancelCommand.UserClick();
+  };
+  ShowResumeChoices();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "Delete Game3.HAL");
+  EXPECT_EQ(host.messages[0].title, "Delete Game3.HAL");
+  EXPECT_EQ(listedAfterNo, 1);
+  EXPECT_EQ(listedAfterYes, 0);
+  EXPECT_TRUE(stillShown);
+  EXPECT_FALSE(fs::exists(leagueDir / "Game3.HAL"));
+  EXPECT_TRUE(Program().BoxFileName.empty());  // "Exit" resumes nothing
+
+  // No saved game: a press beeps, and Clear answered Yes deletes nothing and closes.
+  const int beeps = host.beeps;
+  host.messages.clear();
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVRESUMECHOICES&>(f);
+    EXPECT_EQ(w.File1.ListCount(), 0);
+    w.File1.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
+    w.ClearCommand.UserClick();
+  };
+  ShowResumeChoices();
+  EXPECT_EQ(host.beeps, beeps + 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Clear All Saved Games?");
+  EXPECT_TRUE(Program().BoxFileName.empty());
+}
+
 TEST(PictureNames, FromTheCity) {
   EXPECT_EQ(LogoFileOf("Capital"), "Capital1.jpg");
   EXPECT_EQ(VerticalRinkFileOf("Capital"), "Capital.jpg");

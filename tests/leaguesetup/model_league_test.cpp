@@ -48,6 +48,7 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
 
   const FolderResult r = BuildModelLeague(leagueDir.string(), data.string(), model.string());
   ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "");  // a finished build hides without a word
   EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), model));
   const TeamRecord& t = Teams().LeagueTeams(team);
   EXPECT_EQ(t.SeasonYear, year + 1);

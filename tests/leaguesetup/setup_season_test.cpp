@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -172,6 +173,170 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   league::LoadScores();
   ASSERT_GE(league::ScheduleTables().PlayedGamesCount, 1);
   EXPECT_EQ(league::Rules().PeriodMinutes, 15);
+}
+
+TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
+  std::vector<int> used;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) used.push_back(t);
+  ASSERT_GE(used.size(), 3u);
+  league::Teams().LeagueTeams[used[0]].City = "Ottawa";
+  league::Teams().LeagueTeams[used[1]].City = "boston";
+  league::Teams().LeagueTeams[used[2]].City = "Boston";
+  const int unused = FirstBlankSlot();
+  ASSERT_GT(unused, 0);
+  league::Teams().LeagueTeams[unused].City = "Abbotsford";  // not in use: not listed
+  league::SaveTeams();
+  league::RulesRecord& r = league::Rules();
+  r.Overtime3on3 = 255;
+  r.Overtime4on4 = 255;
+  r.Overtime5on5 = 0;
+  r.PlayoffOvertimeType = 1;
+  r.PlayoffShootout = 3;
+  r.FavoriteTeams[used[1]] = 1;  // written by other means: still a favourite
+  r.PauseSettingsMarker = 0;     // the pause default is applied at the load
+  league::SaveRules();
+
+  struct Shown {
+    std::vector<std::string> teams;
+    bool favourite = false, three = false, four = false, five = false, shootoutEnabled = true;
+    std::string shootout, alternateCaption;
+    bool alternateEnabled = false;
+    int pauseSelected = 0;
+  };
+  Shown shown;
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    for (int i = 0; i < w.TeamList.ListCount(); ++i) shown.teams.push_back(w.TeamList.List(i));
+    const auto at = std::find(shown.teams.begin(), shown.teams.end(), "boston");
+    shown.favourite = at != shown.teams.end() && w.TeamList.Selected(static_cast<int>(at - shown.teams.begin()));
+    shown.pauseSelected = w.PauseTeamList.SelCount();
+    shown.three = w.ThreeOption.Value();
+    shown.four = w.Fouroption.Value();
+    shown.five = w.Fiveoption.Value();
+    auto* shootout = static_cast<ui::ComboBox*>(w.SettingControl("PlayoffShootoutlist"));
+    shown.shootoutEnabled = shootout->Enabled();
+    shown.shootout = shootout->Text();
+    shown.alternateEnabled = w.AlternateRealityCheck.Enabled();
+    shown.alternateCaption = w.AlternateRealityCheck.Caption();
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  auto pos = [&](const std::string& name) {
+    return std::find(shown.teams.begin(), shown.teams.end(), name) - shown.teams.begin();
+  };
+  EXPECT_EQ(shown.teams.size(), used.size());
+  EXPECT_LT(pos("Boston"), pos("Ottawa"));
+  EXPECT_LT(pos("Ottawa"), pos("boston"));
+  EXPECT_LT(pos("boston"), static_cast<long>(shown.teams.size()));
+  EXPECT_TRUE(shown.favourite);
+  EXPECT_EQ(shown.pauseSelected, static_cast<int>(used.size()));  // the pause default: every team
+  EXPECT_FALSE(shown.three);
+  EXPECT_TRUE(shown.four);
+  EXPECT_FALSE(shown.five);
+  EXPECT_FALSE(shown.shootoutEnabled);
+  EXPECT_EQ(shown.shootout, "None");
+  EXPECT_TRUE(shown.alternateEnabled);
+  EXPECT_EQ(shown.alternateCaption, "Alternate Reality (Play analysis disabled)");
+
+  // One result anywhere in the league: the season has started.
+  league::Teams().LeagueTeams[used[2]].OvertimeLosses = 1;
+  league::SaveTeams();
+  ShowRulesWindow();
+  EXPECT_FALSE(shown.alternateEnabled);
+  EXPECT_EQ(shown.alternateCaption, "Alternate Reality (Season started!)");
+}
+
+TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
+  const fs::path logos = league::ToPath(league::Program().LogoFolder);
+  fs::create_directories(logos);
+  std::ofstream(logos / "small.JPG", std::ios::binary) << std::string(19, 'x');
+  std::ofstream(logos / "ok.JPG", std::ios::binary) << std::string(20, 'x');
+  struct Seen {
+    bool shootoutOff = false, shootoutOn = false, faceoffsAfterAlways = false, faceoffsAfterClear = false;
+    bool onePointCleared = false;
+    std::string shootoutShown, smallPicture, okPicture;
+  } seen;
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    auto list = [&](const char* name) { return static_cast<ui::ComboBox*>(w.SettingControl(name)); };
+    auto check = [&](const char* name) { return static_cast<ui::CheckBox*>(w.SettingControl(name)); };
+    // Continuous SD turns the playoff shootout off; Sudden Death brings it back at "6 Shooters".
+    list("playoffOTTypelist")->UserSelect(1);
+    seen.shootoutOff = !list("PlayoffShootoutlist")->Enabled();
+    list("PlayoffShootoutlist")->SetListIndex(0);
+    list("playoffOTTypelist")->UserSelect(0);
+    seen.shootoutOn = list("PlayoffShootoutlist")->Enabled();
+    seen.shootoutShown = list("PlayoffShootoutlist")->Text();
+    // "Always" checks "Faceoffs"; clearing it leaves "Faceoffs" alone.
+    if (check("AutoLinesCheck")->Value() == 1) check("AutoLinesCheck")->UserClick();
+    if (check("AutolineFaceoffsCheck")->Value() == 1) check("AutolineFaceoffsCheck")->UserClick();
+    check("AutoLinesCheck")->UserClick();
+    seen.faceoffsAfterAlways = check("AutolineFaceoffsCheck")->Value() == 1;
+    check("AutoLinesCheck")->UserClick();
+    seen.faceoffsAfterClear = check("AutolineFaceoffsCheck")->Value() == 1;
+    // No shootout: no point for an overtime loss, until it is checked again.
+    if (check("OnePointForOvertimeLossCheck")->Value() == 0) check("OnePointForOvertimeLossCheck")->UserClick();
+    list("ShootOutList")->UserSelect(0);
+    seen.onePointCleared = check("OnePointForOvertimeLossCheck")->Value() == 0;
+    check("OnePointForOvertimeLossCheck")->UserClick();
+    list("Periodslist")->UserSelect(1);
+    list("Minuteslist")->UserSelect(14);
+    list("SkaterLimitlist")->UserSelect(5);
+    list("Dec1Limitlist")->UserSelect(17);
+    w.ConferenceText[1].UserEdit("  Abcdefghijklmnopqr  ");
+    w.Fouroption.UserClick();
+    // The preview shows pictures of 20 bytes or more.
+    auto preview = [&](const std::string& name) {
+      for (int i = 0; i < w.File1.ListCount(); ++i)
+        if (w.File1.List(i) == name) w.File1.UserSelect(i);
+      return w.Image1.Picture();
+    };
+    seen.smallPicture = preview("small.JPG");
+    seen.okPicture = preview("ok.JPG");
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_TRUE(seen.shootoutOff);
+  EXPECT_TRUE(seen.shootoutOn);
+  EXPECT_EQ(seen.shootoutShown, "6 Shooters");
+  EXPECT_TRUE(seen.faceoffsAfterAlways);
+  EXPECT_TRUE(seen.faceoffsAfterClear);
+  EXPECT_TRUE(seen.onePointCleared);
+  EXPECT_EQ(seen.smallPicture, "");
+  EXPECT_NE(seen.okPicture.find("ok.JPG"), std::string::npos);
+
+  league::LoadRules();
+  const league::RulesRecord& r = league::Rules();
+  EXPECT_EQ(r.PlayoffShootout, 4);
+  EXPECT_EQ(r.OvertimeLossRule, 1);
+  EXPECT_EQ(r.RegulationPeriods, 2);
+  EXPECT_EQ(r.PeriodMinutes, 15);
+  EXPECT_EQ(r.SkaterLimit, 14);
+  EXPECT_EQ(r.Dec1SkaterLimit, 26);
+  EXPECT_EQ(league::RTrim(r.ConferenceNames[1].str()), "Abcdefghijklmno");
+  EXPECT_EQ(r.Overtime4on4, 255);
+  EXPECT_EQ(r.Overtime3on3, 0);
+  EXPECT_EQ(r.Overtime5on5, 0);
+  EXPECT_NE(league::Trim(r.LeagueLogoFile.str()), "ok.JPG");  // a preview assigns nothing
+
+  // "Assign Logo" asks for a file first; with one it writes the logo at once.
+  host.messages.clear();
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    w.File1.SetListIndex(-1);
+    w.USELOGOCommand.UserClick();
+    for (int i = 0; i < w.File1.ListCount(); ++i)
+      if (w.File1.List(i) == "ok.JPG") w.File1.UserSelect(i);
+    w.USELOGOCommand.UserClick();
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].prompt, "You must highlight a logo!");
+  EXPECT_EQ(host.messages[0].title, "You must highlight a logo!");
+  league::LoadRules();
+  EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
 }
 
 TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {

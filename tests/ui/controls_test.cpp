@@ -197,6 +197,26 @@ TEST(CheckBoxAndLists, SettingValuesRaisesTheirEvents) {
   EXPECT_EQ(listClicks, 1);
   EXPECT_THROW(list.SetListIndex(9), ui::ControlError);
 
+  // A multiple-choice list keeps its choices while items are added and removed.
+  ui::ListBox teams(w, "PauseTeamList");
+  teams.SetMultiSelect(1);
+  for (const char* name : {"Alpine", "Harbour", "ridge"}) {
+    teams.AddItem(name);
+    teams.SetSelected(teams.NewIndex(), true);
+  }
+  EXPECT_EQ(teams.SelCount(), 3);
+  teams.SetSorted(true);
+  teams.AddItem("Coast");  // goes in at 1, unchosen
+  EXPECT_EQ(teams.SelCount(), 3);
+  EXPECT_FALSE(teams.Selected(1));
+  EXPECT_TRUE(teams.Selected(2));
+  teams.RemoveItem(0);
+  EXPECT_EQ(teams.SelCount(), 2);
+  EXPECT_FALSE(teams.Selected(0));
+  EXPECT_TRUE(teams.Selected(1));
+  teams.Clear();
+  EXPECT_EQ(teams.SelCount(), 0);
+
   ui::ComboBox combo(w, "ShootOutList");
   int changes = 0;
   combo.Change = [&] { ++changes; };

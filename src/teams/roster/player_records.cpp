@@ -103,7 +103,9 @@ int CreatePlayer() {
   }
   ClearPlayerPlaces(Side(), k, Team());
   PlayerRecord& p = SlotPlayer(Side(), k);
-  p = PlayerRecord{};
+  // The slot's other fields stay; only its Real and Replay seasons start empty.
+  players::ZeroPlayerStatistics(p, league::StatSetReal);
+  players::ZeroPlayerStatistics(p, league::StatSetReplay);
   p.PlayerNumber = static_cast<league::Integer>(n);
   TeamRec().RosterPlayers[k] = static_cast<league::Integer>(n);
   p.SeasonYear = TeamRec().SeasonYear;
@@ -115,7 +117,11 @@ int CreatePlayer() {
   p.Age = 0;
   p.TeamCode = static_cast<league::Integer>(Team());
   p.InactiveFlag = league::PlayerActive;
+  p.PositionFlags[1] = 0;
   p.PositionFlags[2] = 1;
+  p.PositionFlags[3] = 0;
+  p.PositionFlags[4] = 0;
+  p.PositionFlags[5] = 0;
   Slots().Scratched(Side(), k) = 0;
   CountDressedPlayers(Side(), Team());
   SaveTeam(Team(), Side());

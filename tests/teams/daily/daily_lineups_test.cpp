@@ -18,6 +18,22 @@ class DailyLineupsTest : public ProgramTest {};
 int Count(const ScratchDateList& d, Integer key) { return static_cast<int>(std::count(d.begin(), d.end(), key)); }
 }  // namespace
 
+TEST(ScratchDates, DateKeysOfTheSeasonCalendar) {
+  struct Month {
+    int calendar, season;
+  };
+  for (Month m : {Month{9, 1}, Month{12, 4}, Month{1, 5}, Month{8, 12}}) {
+    EXPECT_EQ(SeasonMonthOf(m.calendar), m.season) << m.calendar;
+    EXPECT_EQ(CalendarMonthOf(m.season), m.calendar) << m.season;
+  }
+  struct Key {
+    int calendarMonth, day;
+    Integer key;
+  };
+  for (Key k : {Key{9, 1, 101}, Key{10, 5, 205}, Key{12, 31, 431}, Key{1, 15, 515}, Key{2, 29, 629}, Key{8, 31, 1231}})
+    EXPECT_EQ(DateKeyOf(SeasonMonthOf(k.calendarMonth), k.day), k.key) << k.calendarMonth << "/" << k.day;
+}
+
 TEST(ScratchDates, ScratchDressAndLookUp) {
   ScratchDateList dates;
   dates[100] = 703;

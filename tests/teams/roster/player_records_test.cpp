@@ -86,6 +86,41 @@ TEST_F(PlayerRecordsTest, CreateTakesAnEmptyEntryAndAppendsANonameCentre) {
   EXPECT_EQ(stored.SeasonYear, Team().SeasonYear);
 }
 
+TEST_F(PlayerRecordsTest, CreateKeepsTheSlotsOtherFieldsAndEmptiesItsSeasons) {
+  // A deleted goalie's slot: his ratings stay, his seasons and positions go.
+  PlayerRecord& d = At(5);
+  d.TeamCode = PlayerTeamCode::NoPlayer;
+  d.PositionFlags[5] = 1;
+  d.SkatingRating = 7;
+  d.PassingRating = 4;
+  d.SeasonStats[StatSetReal].GamesPlayed = 30;
+  d.SeasonStats[StatSetReplay].GamesPlayed = 12;
+  d.SeasonStats[StatSetReplay].Goals = 3;
+  d.Fights[StatSetReplay] = 2;
+  d.Age = 31;
+  d.InactiveFlag = 99;
+  const long old = d.PlayerNumber;
+  ASSERT_EQ(CreatePlayer(), 5);
+  const long n = Team().RosterPlayers[5];
+  EXPECT_NE(n, old);
+  const PlayerRecord stored = Stored(n);
+  EXPECT_EQ(stored.PlayerNumber, n);
+  EXPECT_EQ(stored.TeamCode, team);
+  for (const auto* name : {&stored.FirstName, &stored.LastName, &stored.ShortName})
+    EXPECT_EQ(Trim(name->view()), "Noname");
+  EXPECT_EQ(stored.Age, 0);
+  EXPECT_EQ(stored.InactiveFlag, 0);
+  const int flags[] = {0, 1, 0, 0, 0};
+  for (int f = 1; f <= 5; ++f) EXPECT_EQ(stored.PositionFlags[f], flags[f - 1]) << f;
+  EXPECT_EQ(stored.SkatingRating, 7);
+  EXPECT_EQ(stored.PassingRating, 4);
+  for (int set : {StatSetReal, StatSetReplay}) {
+    EXPECT_EQ(stored.SeasonStats[set].GamesPlayed, 0) << set;
+    EXPECT_EQ(stored.SeasonStats[set].Goals, 0) << set;
+  }
+  EXPECT_EQ(stored.Fights[StatSetReplay], 0);
+}
+
 TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
   At(3).SeasonStats[2].GamesPlayed = 9;
   At(3).SeasonStats[2].Goals = 4;

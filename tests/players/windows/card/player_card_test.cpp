@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -178,6 +180,113 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   });
   league::Program().GameInProgress = "N";
   EXPECT_EQ(Bytes(p), before);
+}
+
+TEST_F(PlayerCardTest, UsageListsStoreTheirPositions) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonStats[league::StatSetReal].GamesPlayed = 30;
+  p.InactiveFlag = league::PlayerActive;
+  p.AlwaysActiveWhenAvailable = 1;
+  for (int k = 1; k <= 5; ++k) p.InactiveStartMonth[k] = p.InactiveStartDay[k] = p.InactiveStopMonth[k] = p.InactiveStopDay[k] = 4;
+  struct Case {
+    const char* what;
+    std::function<ui::ComboBox&(QVPLAYERCARD&)> list;
+    const char* item;
+    std::function<int(const PlayerRecord&)> stored;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"start month", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.StartMonthList; }, "September",
+       [](const PlayerRecord& r) { return int{r.StartMonth}; }, 1},
+      {"end month", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.EndMonthList; }, "August",
+       [](const PlayerRecord& r) { return int{r.EndMonth}; }, 12},
+      {"start day", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.StartDayList; }, " 1",
+       [](const PlayerRecord& r) { return int{r.StartDay}; }, 1},
+      {"period none", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.InactiveStartMonth[1]; }, "None",
+       [](const PlayerRecord& r) { return int{r.InactiveStartMonth[1]}; }, 0},
+      {"period month", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.InactiveStopMonth[2]; }, "September",
+       [](const PlayerRecord& r) { return int{r.InactiveStopMonth[2]}; }, 1},
+      {"aggressive first", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.UsageList[2]; }, "Very Conservative",
+       [](const PlayerRecord& r) { return int{r.ShotAggressionDeflect}; }, 1},
+      {"real life", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.UsageList[3]; }, "Real Life",
+       [](const PlayerRecord& r) { return int{r.ShotAggressionRush}; }, 3},
+      {"fatigue 0", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.PullWhenFatigueBelowList; }, "  0",
+       [](const PlayerRecord& r) { return int{r.PullWhenFatigueBelow}; }, 0},
+      {"fatigue 100", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.PullWhenFatigueBelowList; }, "100",
+       [](const PlayerRecord& r) { return int{r.PullWhenFatigueBelow}; }, 100},
+      {"pull after one", [](QVPLAYERCARD& c) -> ui::ComboBox& { return c.GoaliePullAfterGoalsAllowedList; },
+       "After 1 goal allowed", [](const PlayerRecord& r) { return int{r.GoaliePullAfterGoalsAllowed}; }, 1},
+  };
+  struct Colour {
+    const char* item;
+    long colour;
+  };
+  bool activeKept = false, listsNone = true;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    for (const Case& c : cases) {
+      ui::ComboBox& list = c.list(card);
+      int index = -1;
+      for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == c.item) index = i;
+      ASSERT_GE(index, 0) << c.what;
+      ui::Dispatch([&] { list.UserSelect(index); });
+      EXPECT_EQ(c.stored(p), c.expected) << c.what;
+    }
+    // A target above the real-life games played shows in red.
+    for (Colour c : {Colour{" 31", 255}, Colour{" 30", 0}}) {
+      int index = -1;
+      for (int i = 0; i < card.GoalieTargetStartsList.ListCount(); ++i)
+        if (card.GoalieTargetStartsList.List(i) == c.item) index = i;
+      ui::Dispatch([&] { card.GoalieTargetStartsList.UserSelect(index); });
+      EXPECT_EQ(card.GoalieTargetStartsList.ForeColor(), c.colour) << c.item;
+    }
+    // Clearing "Always Active When Available" leaves "Active" as it was.
+    ui::Dispatch([&] { card.AlwaysActiveWhenAvailableCheck.UserClick(); });
+    activeKept = card.ActiveCheck.Value() == 1;
+    ui::Dispatch([&] { card.Command2.UserClick(); });
+    for (int k = 1; k <= 5; ++k)
+      for (auto* lists : {&card.InactiveStartMonth, &card.InactiveStartDay, &card.InactiveStopMonth, &card.InactiveStopDay})
+        listsNone = listsNone && (*lists)[k].ListIndex() == 0 && (*lists)[k].Text() == "None";
+  });
+  EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0);
+  EXPECT_TRUE(activeKept);
+  EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
+  EXPECT_TRUE(listsNone);
+  int sum = 0;
+  for (int k = 1; k <= 5; ++k) sum += p.InactiveStartMonth[k] + p.InactiveStartDay[k] + p.InactiveStopMonth[k] + p.InactiveStopDay[k];
+  EXPECT_EQ(sum, 0);
+}
+
+TEST_F(PlayerCardTest, HiddenRealStatisticsEmptyTheRealRowsAndTheRatings) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonStats[league::StatSetReal].GamesPlayed = 40;
+  p.SeasonStats[league::StatSetReal].Goals = 12;
+  p.SeasonStats[league::StatSetReplay].GamesPlayed = 5;
+  auto realRowEmpty = [](const ui::Grid& g) {
+    for (int c = 1; c < g.Cols(); ++c)
+      if (!league::Trim(g.TextMatrix(1, c)).empty()) return false;
+    return true;
+  };
+  auto ratingsEmpty = [](const ui::Grid& g) {
+    for (int r = 0; r < g.Rows(); ++r)
+      if (!league::Trim(g.TextMatrix(r, 1)).empty()) return false;
+    return true;
+  };
+  for (const bool hide : {true, false}) {
+    league::Rules().HideRealStats = hide ? 1 : 0;
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      for (const ui::Grid* g : {&card.Statsgrid, &card.StatsGrid2, &card.STeamsGrid, &card.PenaltiesGrid})
+        EXPECT_EQ(realRowEmpty(*g), hide) << g->Name() << " hide " << hide;
+      EXPECT_TRUE(realRowEmpty(card.GoalieGrid) || !hide);
+      EXPECT_EQ(ratingsEmpty(card.RatingsGrid), hide);
+      EXPECT_EQ(league::Trim(card.Statsgrid.TextMatrix(2, 1)), "5");  // the Replay row stays
+    });
+  }
 }
 
 TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
@@ -435,6 +544,44 @@ TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
     ui::Dispatch([&] { card.Command3.UserClick(); });
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().prompt, "No games played!");
+  });
+}
+
+TEST_F(PlayerCardTest, ReportCellsAreCutAndTabbedByTheirWidths) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    card.Statsgrid.SetTextMatrix(1, 1, "1234567");  // width 6: the first character goes
+    card.STeamsGrid.SetTextMatrix(1, 1, "");        // width 12, padding 11
+    card.STeamsGrid.SetTextMatrix(1, 2, "x");
+    card.RatingsGrid.SetTextMatrix(0, 0, "Abcdefghijklmnop");   // 16: the value follows at once
+    card.RatingsGrid.SetTextMatrix(0, 1, "7");
+    card.RatingsGrid.SetTextMatrix(1, 0, "Abcdefghijklmnopq");  // 17: the rest goes to a new line
+    card.RatingsGrid.SetTextMatrix(1, 1, "5");
+    const auto lines = players::PlayerReportLines(card);
+    const std::size_t block1 = 2, block3 = block1 + card.Statsgrid.Rows() + card.StatsGrid2.Rows();
+    ASSERT_GT(lines.size(), block3 + 1);
+    EXPECT_EQ(lines[block1 + 1].substr(10, 7), "234567 ") << lines[block1 + 1];
+    const std::string teams = lines[block3 + 1];
+    ASSERT_GE(teams.size(), 35u) << teams;
+    EXPECT_EQ(teams.substr(10, 12), std::string(12, ' ')) << teams;
+    EXPECT_EQ(teams.substr(22, 13), std::string(11, ' ') + "x ") << teams;
+    const auto ratings = std::find(lines.begin(), lines.end(), "Ratings");
+    ASSERT_LE(std::distance(ratings, lines.end()), 12);
+    ASSERT_GT(std::distance(ratings, lines.end()), 3);
+    EXPECT_EQ(ratings[1].rfind("Abcdefghijklmnop 7", 0), 0u) << ratings[1];
+    EXPECT_EQ(ratings[2], "Abcdefghijklmnopq");
+    EXPECT_EQ(ratings[3].rfind(std::string(16, ' ') + " 5", 0), 0u) << ratings[3];
+
+    // The game-log report: column 0 left-aligned in 12, the others right-aligned in 4.
+    card.GameLogGrid.SetRows(2);
+    card.GameLogGrid.SetCols(4);
+    card.GameLogGrid.SetTextMatrix(0, 0, "Name");
+    card.GameLogGrid.SetTextMatrix(1, 0, "September 30 (long)");
+    card.GameLogGrid.SetTextMatrix(1, 3, "12345");
+    const auto log = players::GameLogReportLines(card);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], std::string(14, ' ') + card.PlayerLabel.Caption());
+    EXPECT_EQ(log[1].substr(0, 13), std::string(13, ' '));  // the corner prints empty
+    EXPECT_EQ(log[2], "September 30      " + std::string("    ") + " 2345 ");
   });
 }
 
