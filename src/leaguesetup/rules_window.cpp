@@ -310,7 +310,8 @@ std::vector<int> TeamsByName() {
 QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   SetCaption("Vantor Zareze Rules Menu");
   SetBorderStyle(ui::vbFixedSingle);
-  Move(0, 0, 15600, 9960);
+  // The tab frame keeps the same margin on its right as on its left.
+  Move(0, 0, 120 + 15240 + 120 + FrameWidth(), 9960);
   SSTab1.SetTabs(6);
   SSTab1.Move(120, 120, 15240, 8280);
   const char* pages[] = {"General", "Penalties", "Misc", "Usage", "Display", "Quick Play"};

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -28,17 +29,20 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "leaguesetup/rules_window.h"
 #include "leaguesetup/team_org.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
@@ -327,6 +331,104 @@ TEST_F(ScreenFit, TeamOrganisationClickSelectsTheRowClicked) {
   }
   EXPECT_GT(clicked, 10);
   org.Hide();
+  main->Hide();
+}
+
+// Where a label's text is drawn: the caption's trimmed width placed by the
+// label's alignment, in the window's pixels.
+QRect TextArea(const QLabel& label, const QWidget& window) {
+  const QFontMetrics fm(label.font());
+  const QString text = label.text().trimmed();
+  const QRect room = label.contentsRect();
+  const QString whole = label.text();
+  const int lead = fm.horizontalAdvance(whole.left(whole.size() - QString(whole).remove(QRegularExpression("^ +")).size()));
+  const int width = fm.horizontalAdvance(text);
+  const int trail = fm.horizontalAdvance(whole) - lead - width;
+  int x = room.left() + lead;
+  if (label.alignment() & Qt::AlignRight)
+    x = room.right() + 1 - trail - width;
+  else if (label.alignment() & Qt::AlignHCenter)
+    x = room.left() + (room.width() - fm.horizontalAdvance(whole)) / 2 + lead;
+  return QRect(label.mapTo(&window, QPoint(x, room.top())), QSize(width, room.height()));
+}
+
+// The scoreboard in a game with six players of each side in the penalty box,
+// some of short names and some of long: no label covers another's text.
+TEST_F(ScreenFit, ScoreboardLabelsLeaveEachOthersTextsClear) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
+  ASSERT_NE(form, nullptr);
+  auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
+  ui::Dispatch([&] {
+    if (!screen.Visible()) screen.Show();
+  });
+  Settle();
+  QWidget* window = host->WindowOf(screen);
+  QWidget* board = host->WidgetOf(screen.ScoreboardPicture);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(board, nullptr);
+  engine::GameState& g = engine::Game();
+  const char* names[] = {"Li", "Andersvallen", "Ek", "Kristoffersby", "Oja", "Vastergaardsen"};
+  for (int side = 1; side <= 2; ++side) {
+    ASSERT_FALSE(screen.TeamLabel[side].Caption().empty()) << side;
+    for (int slot = 1; slot <= 6; ++slot) {
+      auto& p = teams::Slots().GamePlayers(side, slot);
+      p.ShortName = names[slot - 1];
+      p.TeamCode = league::Program().GameTeam[static_cast<std::size_t>(side)];
+      g.InPenaltyBox(side, slot) = 1;
+      g.PenaltySeconds(side, slot) = 60 + 30 * slot;
+      g.PenaltyFlagH(side, slot) = 0;
+      g.SubstituteAllowed(side, slot) = 0;
+    }
+  }
+  ui::Dispatch([&] { gamescreen::ShowPenaltyBox(); });
+  Settle();
+  std::vector<std::pair<const ui::Label*, QLabel*>> shown;
+  int penalties = 0;
+  for (ui::Control* c : screen.Controls()) {
+    if (c->Kind() != ui::ControlKind::Label) continue;
+    auto* w = qobject_cast<QLabel*>(host->WidgetOf(*c));
+    if (!w || !w->isVisibleTo(window) || w->text().trimmed().isEmpty() || !board->isAncestorOf(w)) continue;
+    shown.emplace_back(static_cast<const ui::Label*>(c), w);
+    if (c->Name() == "PenaltyBoxLabel") ++penalties;
+  }
+  // Each side's first label has room beside the clock.
+  EXPECT_GE(penalties, 2);
+  for (const auto& [a, wa] : shown)
+    for (const auto& [b, wb] : shown) {
+      if (a == b) continue;
+      const QRect over(wa->mapTo(window, QPoint(0, 0)), wa->size());
+      EXPECT_FALSE(over.intersects(TextArea(*wb, *window)))
+          << a->Name() << "(" << a->Index() << ") \"" << a->Caption() << "\" covers " << b->Name() << "("
+          << b->Index() << ") \"" << b->Caption() << "\"";
+    }
+  ui::Dispatch([&] { screen.Hide(); });
+  screen.KeyPressTimer.SetEnabled(false);
+  screen.PlateTimer.SetEnabled(false);
+  main->Hide();
+}
+
+// The rules window's tab frame stands as far from the window's right edge as
+// from its left.
+TEST_F(ScreenFit, RulesTabFrameKeepsItsMarginOnBothSides) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  std::unique_ptr<ui::Form> form = ui::CreateForm("QVRULESFORM");
+  ASSERT_NE(form, nullptr);
+  auto& rules = static_cast<leaguesetup::QVRULESFORM&>(*form);
+  ui::Dispatch([&] { rules.Show(); });
+  Settle();
+  QWidget* window = host->WindowOf(rules);
+  QWidget* tabs = host->WidgetOf(rules.SSTab1);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(tabs, nullptr);
+  const QRect at(tabs->mapTo(window, QPoint(0, 0)), tabs->size());
+  const int left = at.left(), right = window->width() - (at.right() + 1);
+  EXPECT_GT(left, 0);
+  EXPECT_NEAR(right, left, 1) << "left " << left << " px, right " << right << " px";
+  ui::Dispatch([&] { rules.Hide(); });
   main->Hide();
 }
 

@@ -114,7 +114,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   }
   Text(PeriodLabel, "3", 5400, 90, 600, 420);
   Text(ClockLabel, "20:00", 6120, 60, 1800, 480);
-  Text(IceStatusLabel, "5-5", 8040, 90, 900, 420);
+  // The manpower ends before the home side's penalty-box row begins.
+  Text(IceStatusLabel, "5-5", 7980, 90, 780, 420);
   for (ui::Label* l : {&PeriodLabel, &ClockLabel, &IceStatusLabel}) {
     l->SetFontSize(18);
     l->SetFontBold(true);

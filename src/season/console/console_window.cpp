@@ -382,7 +382,8 @@ void QVAUTOPLAY::Form_Activate() {
   SeasonCompleteLabel.SetVisible(false);
   // The highlights' one column takes the grid's width (less its scroll bar).
   HighlightGrid.SetColWidth(0, HighlightGrid.Width() - 300);
-  LeagueNameLabel.SetCaption(league::Trim(league::Rules().LeagueName.str()));
+  // Rules never written hold NULs, not a name: nothing is shown for them.
+  LeagueNameLabel.SetCaption(league::TrimText(league::Rules().LeagueName.str()));
   LeagueNameLabel.SetBackColor(Season().ThemeColor);
   Grid.SetBackColorFixed(Season().ThemeColor);
   StandingsGrid.SetBackColorFixed(Season().ThemeColor);

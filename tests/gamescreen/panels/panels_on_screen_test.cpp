@@ -84,7 +84,9 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   g.PenaltySeconds(1, 1) = 100;
   g.PenaltyFlagH(1, 1) = 1;  // 300 belong to the next penalty: never a negative time
   g.PenaltySeconds(1, 2) = 45;
+  // Room for the visitors' row: its shots label and name out of its way.
   f.ShotsLabel[1].SetLeft(-100000);
+  f.TeamLabel[1].SetLeft(-100000);
   ShowPenaltyBox();
   EXPECT_EQ(f.PenaltyBoxLabel[1].Caption(), " Box2 0:45 ");
   EXPECT_EQ(f.PenaltyBoxLabel[2].Caption(), " Box1 0:00 ");

@@ -60,6 +60,23 @@ std::string GridText(const ui::Grid& g) {
   return text;
 }
 
+// The league's name shows without its surrounding blanks; rules never
+// written hold NULs and show no name at all.
+TEST_F(ConsoleTest, LeagueNameShowsTheNameOrNothing) {
+  const struct {
+    std::string stored, shown;
+  } cases[] = {{"  Nordic Ice League   ", "Nordic Ice League"},
+               {std::string(30, '\0'), ""},
+               {std::string("Nordic") + std::string(24, '\0'), "Nordic"},
+               {"", ""}};
+  for (const auto& c : cases) {
+    Rules().LeagueName = c.stored;
+    std::string caption = "unset";
+    WithConsole([&](QVAUTOPLAY& console) { caption = console.LeagueNameLabel.Caption(); });
+    EXPECT_EQ(caption, c.shown) << c.shown;
+  }
+}
+
 // An Instant run draws the day and the standings again at most every
 // RedrawInterval, not once a game; when the run ends they show every game.
 TEST_F(ConsoleTest, AnInstantRunRedrawsAFewTimesASecond) {
