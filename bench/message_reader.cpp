@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "exchange/catalogue.h"
+#include "exchange/internet/catalogue.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "exchange/game_import.h"
+#include "exchange/league_exchange/game_import.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

@@ -9,9 +9,9 @@
 
 #include "app/played_season.h"
 #include "app/startup.h"
-#include "exchange/game_export.h"
-#include "exchange/game_import.h"
-#include "exchange/session.h"
+#include "exchange/league_exchange/game_export.h"
+#include "exchange/league_exchange/game_import.h"
+#include "exchange/internet/session.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

@@ -1,5 +1,5 @@
 // A whole internet game over real TCP on the loopback address, the other
-// computer a program of its own (tests/exchange/peer) with its own copy of
+// computer a program of its own (tests/qt/internet_peer) with its own copy of
 // the league: this end hosts a scheduled game and coaches the visitors with
 // the computer, the other end coaches the home side with the computer's
 // calls and answers every play. The game reaches its end on both; every box
@@ -18,9 +18,9 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
-#include "exchange/session.h"
-#include "exchange/session_windows.h"
-#include "exchange/setup_messages.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/session_windows.h"
+#include "exchange/internet/setup_messages.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"

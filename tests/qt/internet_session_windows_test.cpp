@@ -3,7 +3,7 @@
 // a bare caller's call by a click on Accept, the client window calls a bare
 // listener by typing its address and clicking Connect; Disconnect clears
 // the roles.
-#include "exchange/session_windows.h"
+#include "exchange/internet/session_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "exchange/catalogue.h"
-#include "exchange/session.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
 #include "league/program_state.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_network.h"

@@ -1,0 +1,282 @@
+#include "exchange/internet/setup_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "engine/flow/flow.h"
+#include "engine/game_state.h"
+#include "engine/lineups/lineups.h"
+#include "engine/playbox/play_box_steps.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/team_file.h"
+#include "postgame/game_over_window.h"
+#include "reports/pipeline/report_viewer.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr int kGameDataPayload = 13000;
+constexpr int kRecordBlock = 1500;
+// A goalie's rest is 360000 seconds: nothing rests longer.
+constexpr std::int32_t kRestSecondsMost = 360000;
+
+// This computer's own records that an internet game overwrote, by team.
+struct Lent {
+  std::map<int, league::TeamRecord> Teams;
+  std::map<int, league::GamePlan> Plans;
+  std::optional<std::array<std::string, 3>> SideControl;
+  bool GameSet = false;  // a GAMEDATA was taken for the game in hand
+};
+Lent& Lent_() {
+  static Lent l;
+  return l;
+}
+
+template <class T>
+void Put(std::string& out, int at, T value) {
+  std::memcpy(out.data() + at, &value, sizeof value);  // little-endian, as the league files
+}
+template <class T>
+T Get(std::string_view in, int at) {
+  T value{};
+  std::memcpy(&value, in.data() + at, sizeof value);
+  return value;
+}
+int U8(std::string_view in, int at) { return static_cast<unsigned char>(in[static_cast<std::size_t>(at)]); }
+
+int PairAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
+int LineAt(int side, int slot, int line) { return (line - 1) * 100 + (side - 1) * 50 + (slot - 1); }
+
+int Team(int side) { return league::Program().GameTeam[static_cast<std::size_t>(side)]; }
+
+template <class R>
+std::string Image(const R& record, std::size_t block) {
+  std::vector<league::Byte> bytes = league::Pack(record);
+  std::string out(bytes.begin(), bytes.end());
+  out.resize(block, '\0');
+  return out;
+}
+template <class R>
+void FromImage(R& record, std::string_view bytes) {
+  league::Unpack(record, reinterpret_cast<const league::Byte*>(bytes.data()), bytes.size());
+}
+
+bool ClientGame(const Session& session) {
+  return session.CurrentRole() == Role::Client && Lent_().GameSet;
+}
+
+}  // namespace
+
+std::string GameDataPayload() {
+  const league::ProgramState& p = league::Program();
+  const engine::GameState& g = engine::Game();
+  std::string out(kGameDataPayload, '\0');
+  for (int side = 1; side <= 2; ++side) {
+    out[static_cast<std::size_t>(side - 1)] = static_cast<char>(Team(side) & 0xFF);
+    // The whole number in the spare bytes: teams above 255 do not fit one byte.
+    Put<std::int16_t>(out, 435 + 2 * (side - 1), static_cast<std::int16_t>(Team(side)));
+  }
+  out[2] = static_cast<char>(p.RemoteSlot);
+  out[3] = static_cast<char>(g.LocalSlotA);
+  out[4] = static_cast<char>(p.TodayMonth);
+  out[5] = static_cast<char>(p.SelectedMonth);
+  out[6] = static_cast<char>(p.TodayDay);
+  Put<std::int16_t>(out, 7, static_cast<std::int16_t>(p.TodayYear));
+  out[9] = static_cast<char>(g.TurnSide);
+  std::string ice = g.IceState.substr(0, 20);
+  ice.resize(20, ' ');
+  out.replace(10, 20, ice);
+  out[30] = static_cast<char>(std::clamp(g.Period, 1, 255));
+  Put<std::int32_t>(out, 31, g.ClockSeconds);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      Put<std::int32_t>(out, 35 + 4 * PairAt(side, slot),
+                        static_cast<std::int32_t>(teams::Weights().RestSeconds(slot, side)));
+  for (int side = 1; side <= 2; ++side) {
+    out[static_cast<std::size_t>(453 + side)] = static_cast<char>(std::clamp(g.StepValues[side], 0, 255));
+    for (int k = 1; k <= 6; ++k) out[static_cast<std::size_t>(456 + side * 7 + k)] = static_cast<char>(g.OnIce(k, side));
+    for (int slot = 1; slot <= 50; ++slot) {
+      Put<std::int16_t>(out, 478 + 2 * PairAt(side, slot), static_cast<std::int16_t>(g.Energy(side, slot)));
+      Put<std::int16_t>(out, 678 + 2 * PairAt(side, slot), static_cast<std::int16_t>(g.ShiftSeconds(side, slot)));
+      for (int line = 1; line <= 30; ++line) {
+        out[static_cast<std::size_t>(878 + LineAt(side, slot, line))] =
+            static_cast<char>(teams::Slots().LineMembers(slot, side, line));
+        out[static_cast<std::size_t>(3878 + LineAt(side, slot, line))] =
+            static_cast<char>(teams::Slots().LineMembersB(slot, side, line));
+      }
+    }
+  }
+  out[477] = static_cast<char>(g.PuckSide);
+  return out;
+}
+
+std::string TeamGameDataPayload() {
+  std::string out;
+  for (int side = 1; side <= 2; ++side) out += Image(league::Teams().LeagueTeams[Team(side)], kRecordBlock);
+  return out;
+}
+
+std::string PlayerGameDataPayload() {
+  std::string out;
+  out.reserve(150000);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) out += Image(teams::Slots().GamePlayers(side, slot), kRecordBlock);
+  return out;
+}
+
+std::string TeamCoachDataPayload() {
+  return Image(league::GamePlans(Team(league::Program().RemoteSlot)), league::GamePlanRecordLength);
+}
+
+void SendGameSetup(Session& s) {
+  s.Send(Frame("GAMEDATA", GameDataPayload()));
+  s.Send(Frame("TEAMGAMEDATA", TeamGameDataPayload()));
+  s.Send(Frame("PLAYERGAMEDATA", PlayerGameDataPayload()));
+  s.Send(Frame("TEAMCOACHDATA", TeamCoachDataPayload()));
+  league::Program().InternetGame = "N";
+}
+
+bool ReceiveGameData(Session& session, std::string_view in) {
+  if (session.CurrentRole() != Role::Client || in.size() < static_cast<std::size_t>(kGameDataImage)) return false;
+  // Every number is checked before anything is taken.
+  int teams[3] = {0, 0, 0};
+  for (int side = 1; side <= 2; ++side) {
+    const int wide = Get<std::int16_t>(in, 435 + 2 * (side - 1));
+    teams[side] = wide != 0 ? wide : U8(in, side - 1);
+    if (!league::IsTeamNumber(teams[side]) || (teams[side] & 0xFF) != U8(in, side - 1)) return false;
+  }
+  const int remote = U8(in, 2), localA = U8(in, 3), turn = U8(in, 9), puck = U8(in, 477);
+  if ((remote != 1 && remote != 2) || localA != 3 - remote || (turn != 1 && turn != 2) || puck > 2) return false;
+  const int clock = Get<std::int32_t>(in, 31);
+  if (clock < 0 || clock > 100000) return false;
+  const int period = U8(in, 30);
+  if (period < 1 || period > 20) return false;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      const std::int32_t rest = Get<std::int32_t>(in, 35 + 4 * PairAt(side, slot));
+      if (rest < 0 || rest > kRestSecondsMost) return false;
+    }
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 6; ++k)
+      if (U8(in, 456 + side * 7 + k) > 50) return false;
+    for (int slot = 1; slot <= 50; ++slot)
+      for (int line = 1; line <= 30; ++line)
+        if (U8(in, 878 + LineAt(side, slot, line)) > 3 || U8(in, 3878 + LineAt(side, slot, line)) > 3) return false;
+  }
+  const std::string ice = league::Trim(in.substr(10, 20));
+  for (char c : ice)
+    if (static_cast<unsigned char>(c) < 32) return false;
+
+  // The last game's report and game-over windows give way to the new game
+  // (an OK there would end it).
+  reports::HideStatReport();
+  postgame::HideGameOver();
+  RestoreLentRecords();
+  engine::InitNewGame();
+  league::ProgramState& p = league::Program();
+  // Both sides have their coaches: this computer's user and the host's.
+  // Neither is this computer's to play, so nothing here runs the game
+  // unshown as between two computer teams.
+  Lent_().SideControl = p.SideControl;
+  p.SideControl[1] = p.SideControl[2] = "H";
+  engine::GameState& g = engine::Game();
+  g.GameOver = "N";
+  session.ClientGameEnded = 0;
+  session.CallSent = false;
+  session.OpponentReady = "Y";
+  p.GameInProgress = "Y";
+  p.GameTeam[1] = teams[1];
+  p.GameTeam[2] = teams[2];
+  g.LocalSlotA = localA;
+  p.RemoteSlot = remote;
+  g.PuckSide = puck;
+  g.LocalSlotB = remote;
+  p.InternetClient = "Y";
+  p.TodayMonth = U8(in, 4);
+  p.SelectedMonth = U8(in, 5);
+  p.TodayDay = U8(in, 6);
+  p.TodayYear = Get<std::int16_t>(in, 7);
+  g.IceState = ice;
+  g.TurnSide = turn;
+  g.Period = period;
+  g.ClockSeconds = clock;
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      teams::Weights().RestSeconds(slot, side) = Get<std::int32_t>(in, 35 + 4 * PairAt(side, slot));
+      g.Energy(side, slot) = Get<std::int16_t>(in, 478 + 2 * PairAt(side, slot));
+      g.ShiftSeconds(side, slot) = Get<std::int16_t>(in, 678 + 2 * PairAt(side, slot));
+      for (int line = 1; line <= 30; ++line) {
+        teams::Slots().LineMembers(slot, side, line) = static_cast<league::Byte>(U8(in, 878 + LineAt(side, slot, line)));
+        teams::Slots().LineMembersB(slot, side, line) =
+            static_cast<league::Byte>(U8(in, 3878 + LineAt(side, slot, line)));
+      }
+    }
+    for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = U8(in, 456 + side * 7 + k);
+  }
+  for (int side = 1; side <= 2; ++side) g.StepValues[side] = U8(in, 453 + side);
+  engine::playbox::ShowTurnIndicator();
+  Lent_().GameSet = true;
+  return true;
+}
+
+bool ReceiveTeamGameData(Session& session, std::string_view in) {
+  if (!ClientGame(session) || in.size() < 2u * kRecordBlock) return false;
+  for (int side = 1; side <= 2; ++side) {
+    league::TeamRecord team;
+    FromImage(team, in.substr(static_cast<std::size_t>((side - 1) * kRecordBlock), kRecordBlock));
+    league::TeamRecord& mine = league::Teams().LeagueTeams[Team(side)];
+    Lent_().Teams.try_emplace(Team(side), mine);  // the first lending keeps the own record
+    mine = team;
+  }
+  return true;
+}
+
+bool ReceivePlayerGameData(Session& session, std::string_view in) {
+  if (!ClientGame(session) || in.size() < 100u * kRecordBlock) return false;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      FromImage(teams::Slots().GamePlayers(side, slot),
+                in.substr(static_cast<std::size_t>(PairAt(side, slot) * kRecordBlock), kRecordBlock));
+  session.Send(Frame("READY"));
+  return true;
+}
+
+bool ReceiveTeamCoachData(Session& session, std::string_view in) {
+  if (!ClientGame(session) || in.size() < league::GamePlanRecordLength) return false;
+  league::GamePlan plan;
+  FromImage(plan, in);
+  // A plan that needs repairs is refused whole, before anything is lent.
+  league::GamePlan checked = plan;
+  if (!league::ValidateGamePlan(checked).empty()) return false;
+  league::ProgramState& p = league::Program();
+  const int team = Team(p.RemoteSlot);
+  league::GamePlan& mine = league::GamePlans(team);
+  Lent_().Plans.try_emplace(team, mine);
+  mine = plan;
+  p.CurrentTeam = team;
+  p.SideSlot = p.RemoteSlot;
+  engine::ApplyGamePlanAdjustments();
+  return true;
+}
+
+bool ClientGameInHand(const Session& session) { return ClientGame(session); }
+
+void RestoreLentRecords() {
+  Lent& l = Lent_();
+  for (auto& [team, record] : l.Teams) league::Teams().LeagueTeams[team] = record;
+  for (auto& [team, plan] : l.Plans) league::GamePlans(team) = plan;
+  if (l.SideControl) league::Program().SideControl = *l.SideControl;
+  l = Lent{};
+}
+
+}  // namespace exchange

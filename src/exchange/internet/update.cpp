@@ -1,0 +1,248 @@
+#include "exchange/internet/update.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/playbox/play_box_steps.h"
+#include "engine/screen_port.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/setup_messages.h"
+#include "exchange/internet/wire_fields.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "postgame/postgame_state.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+
+namespace {
+
+using wire::Reader;
+using wire::Writer;
+
+constexpr int kStatsAt = 1804;
+constexpr int kStatsBlock = 58;
+constexpr int kSummaryLines = 50;
+constexpr int kPlayLogLimit = 600;
+
+int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
+
+// A statistics block's bytes that do not travel: games played and its
+// spare byte, and the goalie's last fields.
+bool Carried(int at) { return !(at <= 1 || (at >= 51 && at <= 53) || at >= 56); }
+
+template <class IO>
+void Layout(IO& io) {
+  engine::GameState& g = engine::Game();
+  teams::TeamSlotState& slots = teams::Slots();
+  postgame::PostgameState& post = postgame::Post();
+
+  io.Text(0, 1, g.GameOver);
+  io.U8(1, g.Period);
+  for (int s = 1; s <= 2; ++s) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      const int e = PlayerAt(s, slot);
+      io.I16(2 + 2 * e, g.TimeOnIce(s, slot));
+      io.I16(202 + 2 * e, g.ShiftSeconds(s, slot));
+      io.U8(402 + e, g.Energy(s, slot));
+      io.U8(502 + e, g.PenaltyFlagF(s, slot));
+      io.U8(602 + e, slots.Scratched(s, slot));
+      io.I16(702 + 2 * e, g.PenaltySeconds(s, slot));
+      int inBox = g.InPenaltyBox(s, slot);
+      io.U8(902 + e, inBox);
+      if constexpr (IO::kReading) g.InPenaltyBox.Set(s, slot, inBox);
+      io.U8(1002 + e, g.ServesFullTime(s, slot));
+      io.I16(1102 + 2 * e, g.JustPenalized(s, slot));
+      io.U8(1302 + e, g.GameMisconduct(s, slot));
+      io.I16(1402 + 2 * e, g.MisconductSeconds(s, slot));
+      io.U8(1604 + e, g.SubstituteAllowed(s, slot));
+      io.U8(1704 + e, g.PenaltyKind(s, slot));
+      league::PlayerRecord& player = slots.GamePlayers(s, slot);
+      io.U8(7604 + e, player.MinorPenalties[3]);
+      io.U8(7704 + e, player.MajorPenalties[3]);
+      io.U8(7804 + e, player.Misconducts[3]);
+      io.U8(18234 + e, g.InjuryState(s, slot));
+    }
+    io.U8(1601 + s, g.SkatersOnIce[s]);
+    io.U8(7903 + s, g.SideFlagD[s]);
+    for (int period = 1; period <= 20; ++period) {
+      io.U8(7906 + (period - 1) * 2 + (s - 1), g.PeriodGoals(s, period));
+      io.U8(15050 + (s - 1) * 20 + (period - 1), g.PeriodShots(s, period));
+    }
+    io.U8(7945 + s, g.Goals[s]);
+    io.U8(7951 + s, g.StepValues[s]);
+    io.U8(15029 + s, g.PenaltyMinutes[s]);
+    io.U8(15031 + s, g.ShotsOnGoal[s]);
+    io.U8(15033 + s, g.FaceoffsWon[s]);
+    io.U8(15035 + s, g.Hits[s]);
+    io.U8(15037 + s, g.PowerPlayChances[s]);
+    io.U8(15039 + s, g.PowerPlayGoals[s]);
+    io.I16(15042 + 2 * (s - 1), g.TimeOfAttack[s]);
+    io.U8(15045 + s, g.BlockedShots[s]);
+    io.U8(15047 + s, g.MissedNet[s]);
+    for (int r = 1; r <= 30; ++r) {
+      const int e = (r - 1) * 2 + (s - 1);
+      io.Text(15172 + e, 1, g.BoxLines(r, s));
+      io.Text(15232 + 50 * e, 50, g.ShootoutLines(r, s));
+    }
+    io.U8(18231 + s, g.ShootoutGoals[s]);
+    io.U8(18333 + s, g.GoaliesUsed[s]);
+    for (int k = 1; k <= 10; ++k) io.U8(18336 + s * 19 + (k - 1), g.GoalieSlots(s, k));
+  }
+  io.I16(7948, g.ClockSeconds);
+  io.U8(7954, g.PuckSide);
+  io.U8(7955, g.OtherSide);
+  for (int k = 1; k <= 3; ++k) {
+    io.U8(15089 + k, post.StarSlot[k]);
+    io.U8(15092 + k, post.StarSide[k]);
+    io.Text(15096 + 25 * (k - 1), 25, post.StarNames[k]);
+  }
+  io.U8(15171, g.ShootoutRound);
+}
+
+// The play log's newest entry: its index and columns.
+void PutPlayLog(std::string& out) {
+  const engine::GameState& g = engine::Game();
+  const int index = std::min(static_cast<int>(g.ScoringPlayText.size()), kPlayLogLimit);
+  Writer w(out);
+  w.I16(7956, index);
+  if (index < 1) return;
+  const engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(index - 1)];
+  w.U8(7958, row.Period);
+  w.Text(7959, 6, row.Time);
+  w.Text(7965, 3, row.Team);
+  w.Text(7968, 12, row.Strength);
+  w.Text(7980, 10, row.Kind);
+  w.Text(7990, 6, "");
+  w.Text(7996, 7, row.Score);
+  w.Text(8003, 25, row.Text);
+}
+
+void TakePlayLog(Reader& in) {
+  engine::GameState& g = engine::Game();
+  int index = 0;
+  in.I16(7956, index);
+  if (index < 1 || index > kPlayLogLimit) return;
+  if (g.ScoringPlayText.size() < static_cast<std::size_t>(index))
+    g.ScoringPlayText.resize(static_cast<std::size_t>(index));
+  engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(index - 1)];
+  Reader& r = in;
+  row.Period = in.Byte(7958);
+  r.Text(7959, 6, row.Time);
+  r.Text(7965, 3, row.Team);
+  r.Text(7968, 12, row.Strength);
+  r.Text(7980, 10, row.Kind);
+  r.Text(7996, 7, row.Score);
+  // The host's text is longer than its column: keep it when the cut one matches.
+  std::string text;
+  r.Text(8003, 25, text);
+  if (row.Text.rfind(text, 0) != 0) row.Text = text;
+}
+
+bool Fits(const Reader& in) {
+  const char over = static_cast<char>(in.Byte(0));
+  if (over != 'Y' && over != 'N') return false;
+  if (in.Byte(7954) < 1 || in.Byte(7954) > 2 || in.Byte(7955) < 1 || in.Byte(7955) > 2) return false;
+  if (in.Byte(8028) > kSummaryLines || in.Byte(12029) > kSummaryLines) return false;
+  for (int s = 1; s <= 2; ++s) {
+    if (in.Byte(18333 + s) > 10) return false;
+    for (int k = 1; k <= 19; ++k)
+      if (in.Byte(18336 + s * 19 + (k - 1)) > 50 || (k > 10 && in.Byte(18336 + s * 19 + (k - 1)) != 0)) return false;
+  }
+  for (int k = 1; k <= 3; ++k)
+    if (in.Byte(15089 + k) > 50 || in.Byte(15092 + k) > 2) return false;
+  return true;
+}
+
+// The client's end of game: the final horn and the result, once.
+void EndClientGame() {
+  engine::GameState& g = engine::Game();
+  g.GameStopFlag = "Y";
+  engine::Screen().ShowGameOver();
+  engine::Screen().ShowGameResult();
+  league::Program().GameInProgress = "N";
+  // The result is shown: the host's records go, this computer's come back.
+  RestoreLentRecords();
+}
+
+}  // namespace
+
+std::string UpdatePayload() {
+  const engine::GameState& g = engine::Game();
+  std::string out(kUpdatePayload, '\0');
+  Writer w(out);
+  Layout(w);
+  for (int s = 1; s <= 2; ++s) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      const std::vector<league::Byte> stats = league::Pack(teams::Slots().GamePlayers(s, slot).SeasonStats[3]);
+      const int at = kStatsAt + kStatsBlock * PlayerAt(s, slot);
+      for (int b = 0; b < kStatsBlock && b < static_cast<int>(stats.size()); ++b)
+        if (Carried(b)) out[static_cast<std::size_t>(at + b)] = static_cast<char>(stats[static_cast<std::size_t>(b)]);
+    }
+  }
+  PutPlayLog(out);
+  const int scoring = std::min(g.ScoringSummaryCount, kSummaryLines);
+  w.U8(8028, scoring);
+  for (int k = 1; k <= scoring && k <= static_cast<int>(g.ScoringSummaryLines.size()); ++k)
+    w.Text(8029 + 80 * (k - 1), 80, g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)]);
+  const int penalties = std::min(g.PenaltySummaryCount, kSummaryLines);
+  w.U8(12029, penalties);
+  for (int k = 1; k <= penalties && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
+    w.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
+  return out;
+}
+
+void SendUpdate() {
+  Session& s = TheSession();
+  if (s.CurrentRole() != Role::Host || !s.Connected()) return;
+  // While something waits only the final state goes: it ends the client's game.
+  if (engine::Game().PendingAction != "NONE" && engine::Game().GameOver != "Y") return;
+  s.Send(Frame("UPDATE", UpdatePayload()));
+}
+
+bool ReceiveUpdate(std::string_view payload) {
+  engine::GameState& g = engine::Game();
+  if (payload.size() < static_cast<std::size_t>(kUpdateImage)) return false;
+  Reader in(payload);
+  in.TrimLeading = false;  // summary and log lines keep their layout
+  if (!Fits(in)) return false;
+  // The game has ended here: a further UPDATE changes nothing. (The last
+  // play's own message may have marked the game over already; the final
+  // UPDATE still ends it.)
+  if (TheSession().ClientGameEnded == 1) return true;
+  Layout(in);
+  for (int s = 1; s <= 2; ++s) {
+    for (int slot = 1; slot <= 50; ++slot) {
+      league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);
+      std::vector<league::Byte> stats = league::Pack(player.SeasonStats[3]);
+      const int at = kStatsAt + kStatsBlock * PlayerAt(s, slot);
+      for (int b = 0; b < kStatsBlock && b < static_cast<int>(stats.size()); ++b)
+        if (Carried(b))
+          stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
+      league::Unpack(player.SeasonStats[3], stats.data(), stats.size());
+    }
+  }
+  TakePlayLog(in);
+  g.ScoringSummaryCount = in.Byte(8028);
+  g.ScoringSummaryLines.assign(static_cast<std::size_t>(g.ScoringSummaryCount), "");
+  for (int k = 1; k <= g.ScoringSummaryCount; ++k)
+    in.Text(8029 + 80 * (k - 1), 80, g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)]);
+  g.PenaltySummaryCount = in.Byte(12029);
+  g.PenaltySummaryLines.assign(static_cast<std::size_t>(g.PenaltySummaryCount + 1), "");
+  for (int k = 1; k <= g.PenaltySummaryCount; ++k)
+    in.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
+  for (int s = 1; s <= 2; ++s)
+    for (int r = 1; r <= 30; ++r)
+      if (g.BoxLines(r, s) == " ") g.BoxLines(r, s).clear();
+  engine::Screen().Refresh();
+  engine::playbox::ShowTurnIndicator();
+  if (g.GameOver == "Y") {
+    TheSession().ClientGameEnded = 1;
+    EndClientGame();
+  }
+  return true;
+}
+
+}  // namespace exchange

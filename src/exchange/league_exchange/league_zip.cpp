@@ -1,0 +1,127 @@
+#include "exchange/league_exchange/league_zip.h"
+
+#include <cstdio>
+#include <set>
+
+#include "league/halted_game.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/season_date.h"
+#include "league/team_file.h"
+#include "platform/archive.h"
+#include "postgame/game_film.h"
+
+using namespace std::string_view_literals;
+
+namespace exchange {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string City(int team) {
+  return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : std::string();
+}
+
+// The league folder's file of that name, whatever its case; "" when none.
+fs::path LeagueFileOfName(const std::string& name) {
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  std::error_code ec;
+  if (fs::is_regular_file(folder / name, ec)) return folder / name;
+  const std::string upper = league::UpperCase(name);
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (league::UpperCase(e.path().filename().string()) == upper && e.is_regular_file(ec)) return e.path();
+  return {};
+}
+
+}  // namespace
+
+std::string ZipFileName(const std::string& typed) {
+  std::string name = league::Trim(typed);
+  if (name.empty()) return "";
+  if (name.size() < 4 || league::UpperCase(name.substr(name.size() - 4)) != ".ZIP") name += ".zip";
+  return name;
+}
+
+std::string FilmNameOfPlayedGame(int g) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  if (g < 1 || g > s.PlayedGamesCount) return "";
+  const league::GameRecord& r = s.PlayedGames[g];
+  int number = 0;
+  for (int k = 1; k <= s.ScheduleCount; ++k) {
+    const league::GameRecord& e = s.Schedule[k];
+    if (e.Status.str() == "P"sv && e.Month == r.Month && e.Day == r.Day && e.Team[1] == r.Team[1] &&
+        e.Team[2] == r.Team[2] && e.Goals[1] == r.Goals[1] && e.Goals[2] == r.Goals[2])
+      number = k;
+  }
+  // The results hold each side's goals as the film's name counts them.
+  return postgame::FilmName(number, league::SeasonMonthOf(r.Month), r.Day, City(r.Team[1]), r.Goals[1], City(r.Team[2]),
+                            r.Goals[2]);
+}
+
+std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>& missing) {
+  std::vector<fs::path> files;
+  auto take = [&](const std::string& name) {
+    if (name.empty()) return;
+    const fs::path p = LeagueFileOfName(name);
+    if (p.empty())
+      missing.push_back(name);
+    else
+      files.push_back(p);
+  };
+  if (c.Players)
+    for (const char* n : {"QvHighlights.txt", "QVPLAYER", "QVTEAMS", "SCORES", "QVPLAYOFF", "QVTICKER", "QVTOP40"})
+      take(n);
+  if (c.Schedule) take(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  take("QVgameplan");
+  if (c.Rules) take("QVRULES");
+  if (c.Records) take("QvRecords");
+  if (c.AddressBook) take("QVADDRESSBOOK");
+  if (c.BoxScores)
+    for (int g : c.Games) {
+      if (g < 1 || g > league::ScheduleTables().PlayedGamesCount) continue;
+      take(league::RTrim(league::ScheduleTables().PlayedGames[g].BoxFile.str()));
+      take(FilmNameOfPlayedGame(g));
+    }
+  if (c.TeamLogos) {
+    std::set<std::string> logos;
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      const league::TeamRecord& team = league::Teams().LeagueTeams[t];
+      const std::string logo = league::RTrim(team.LogoFile.str());
+      if (team.InUse != 1 || logo.empty() || !logos.insert(logo).second) continue;
+      const fs::path p = league::ToPath(league::Program().LogoFolder) / logo;
+      std::error_code ec;
+      if (league::FileNameSafe(logo) == logo && fs::is_regular_file(p, ec))
+        files.push_back(p);
+      else
+        missing.push_back(logo);
+    }
+  }
+  return files;
+}
+
+bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::vector<std::string>& missing,
+                    std::string& error) {
+  error.clear();
+  missing.clear();
+  if (zipName.empty()) {
+    error = "You must specify a zip file!";
+    return false;
+  }
+  if (league::FileNameSafe(zipName) != zipName || zipName.find("..") != std::string::npos) {
+    error = "The zip file name must be a plain file name, without a folder or any of \\ / : * ? \" < > |.";
+    return false;
+  }
+  const std::vector<fs::path> files = ZipFileList(choices, missing);
+  try {
+    platform::WriteArchive(league::ToPath(league::Program().LeagueFolder) / zipName, files);
+  } catch (const platform::ArchiveError& e) {
+    error = std::string("The zip file could not be made: ") + e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace exchange

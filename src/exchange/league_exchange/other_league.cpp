@@ -1,0 +1,246 @@
+#include "exchange/league_exchange/other_league.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <fstream>
+
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/record.h"
+#include "league/record_file.h"
+#include "teams/roster/roster_reports.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+
+namespace fs = std::filesystem;
+
+std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const fs::path& folder, std::string& error) {
+  std::error_code ec;
+  fs::path file = folder / league::TeamsFileName;
+  if (!fs::is_regular_file(file, ec)) {
+    error = "The folder " + folder.string() + " holds no league (no " + league::TeamsFileName + " file).";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
+  std::vector<league::Byte> image(league::TeamRecordLength);
+  for (int n = 1; n <= league::MaxTeams && in; ++n) {
+    std::fill(image.begin(), image.end(), 0);
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (in.gcount() <= 0) break;
+    league::Unpack(teams[n], image);
+  }
+  return teams;
+}
+
+namespace {
+
+std::vector<league::Byte> ReadRecordBytes(const fs::path& file, long record, std::size_t length) {
+  std::vector<league::Byte> image(length, 0);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return image;
+  in.seekg(static_cast<std::streamoff>((record - 1) * static_cast<long>(length)));
+  in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(length));
+  return image;
+}
+
+}  // namespace
+
+std::optional<OtherTeam> ReadOtherLeagueTeam(const fs::path& folder, int team, std::string& error) {
+  if (!league::IsTeamNumber(team)) {
+    error = "No team was chosen.";
+    return std::nullopt;
+  }
+  auto teams = ReadOtherLeagueTeams(folder, error);
+  if (!teams) return std::nullopt;
+  OtherTeam t;
+  t.Team = (*teams)[team];
+  if (t.Team.InUse != 1) {
+    error = "Team " + std::to_string(team) + " of " + folder.string() + " is not in use.";
+    return std::nullopt;
+  }
+  t.PlanImage = ReadRecordBytes(folder / league::GamePlanFileName, team, league::GamePlanRecordLength);
+  t.Players.resize(51);
+  for (int k = 1; k <= 50; ++k) {
+    const int number = t.Team.RosterPlayers[k];
+    if (number < 1 || number > league::MaxPlayerNumber) continue;
+    league::Unpack(t.Players[k], ReadRecordBytes(folder / league::PlayersFileName, number, league::PlayerRecordLength));
+  }
+  return t;
+}
+
+bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
+  if (!league::IsTeamNumber(target) || league::TeamInUse(target)) {
+    error = "You must select a blank location!";
+    return false;
+  }
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  std::error_code ec;
+  const auto length = fs::file_size(folder / league::PlayersFileName, ec);
+  const int n = ec ? 0 : static_cast<int>(static_cast<double>(length) / league::PlayerRecordLength + 0.5);
+  league::TeamRecord team = source.Team;
+  std::vector<std::pair<int, league::PlayerRecord>> players;
+  for (int k = 1; k <= 50; ++k) {
+    team.RosterPlayers[k] = 0;
+    const league::PlayerRecord& p = source.Players[k];
+    if (source.Team.RosterPlayers[k] < 1 || p.TeamCode < 1) continue;
+    // The number follows the roster slot, filled or not before it.
+    const int number = n + k;
+    if (number > league::MaxPlayerNumber) {
+      error = "The players file of this league is full: the team's players cannot be added.";
+      return false;
+    }
+    league::PlayerRecord copy = p;
+    copy.TeamCode = static_cast<league::Integer>(target);
+    copy.PlayerNumber = static_cast<league::Integer>(number);
+    team.RosterPlayers[k] = static_cast<league::Integer>(number);
+    players.emplace_back(number, copy);
+  }
+  std::vector<league::Byte> plan = source.PlanImage;
+  league::GamePlan parsed;
+  league::Unpack(parsed, plan);
+  parsed.InitMarker = league::kInitMarkerDone;
+  league::ValidateGamePlan(parsed);
+  league::FolderSyncBatch batch;
+  {
+    league::RecordFile file(folder / league::TeamsFileName, league::TeamRecordLength);
+    file.Put(target, team);
+  }
+  {
+    league::RecordFile file(folder / league::GamePlanFileName, league::GamePlanRecordLength);
+    file.Put(target, parsed);
+  }
+  {
+    league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);
+    for (const auto& [number, p] : players) file.Put(number, p);
+  }
+  batch.Finish();
+  return true;
+}
+
+std::vector<int> TeamsByCity(const std::vector<league::TeamRecord>& teams) {
+  std::vector<int> listed;
+  for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(league::MaxTeams); ++t)
+    if (teams[t].InUse == 1) listed.push_back(static_cast<int>(t));
+  auto city = [&](int t) { return teams[static_cast<std::size_t>(t)].City.str(); };
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    for (std::size_t j = i; j < listed.size(); ++j)
+      if (city(listed[i]) > city(listed[j])) std::swap(listed[i], listed[j]);
+  return listed;
+}
+
+std::string ImportPlayerLine(const league::PlayerRecord& p) {
+  auto fit = [](std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+  };
+  auto right = [](const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+  };
+  auto tenths = [](int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", v / 10.0);
+    return std::string(buf);
+  };
+  return fit(league::Trim(p.LastName.str()) + ", " + league::Trim(p.FirstName.str()), 20) + " " +
+         fit(teams::PositionsText(p), 8) + right(std::to_string(p.SeasonStats[1].GamesPlayed), 4) +
+         right(tenths(p.OffenseRating), 7) + right(tenths(p.DefenseRating), 7) + right(tenths(p.GoalieRating), 8);
+}
+
+bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::string& error) {
+  if (!league::TeamInUse(target)) {
+    error = "The team to import to is not a team of this league.";
+    return false;
+  }
+  const fs::path file = league::ToPath(league::Program().LeagueFolder) / league::PlayersFileName;
+  std::error_code ec;
+  const auto length = fs::file_size(file, ec);
+  const long records = ec ? 0 : static_cast<long>(length / league::PlayerRecordLength);
+  int number = 0;
+  {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<league::Byte> image(league::PlayerRecordLength);
+    for (long n = 1; n <= records && number == 0; ++n) {
+      in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+      league::PlayerRecord p;
+      league::Unpack(p, image);
+      if (p.TeamCode == 0) number = static_cast<int>(n);
+    }
+  }
+  if (number == 0 && records < league::MaxPlayerNumber) number = static_cast<int>(records) + 1;
+  if (number == 0) {
+    error = "Data base is full!";
+    return false;
+  }
+  league::ProgramState& prog = league::Program();
+  prog.SideSlot = 1;
+  prog.CurrentTeam = target;
+  teams::LoadTeam(target, 1);
+  league::TeamRecord& team = league::Teams().LeagueTeams[target];
+  int slot = 0;
+  for (int k = 1; k <= 50 && slot == 0; ++k) {
+    const league::PlayerRecord& held = teams::SlotPlayer(1, k);
+    const bool free = team.RosterPlayers[k] == 0 || held.TeamCode == 0 || held.TeamCode > league::MaxTeams ||
+                      (held.SeasonStats[2].GamesPlayed == 0 && held.TeamCode != target &&
+                       held.TeamCode != target + league::PlayerTeamCode::FormerPlayerBase);
+    if (free) slot = k;
+  }
+  if (slot == 0) {
+    error = "Roster is full!";
+    return false;
+  }
+  league::PlayerRecord& copy = teams::SlotPlayer(1, slot);
+  copy = player;
+  copy.PlayerNumber = static_cast<league::Integer>(number);
+  copy.TeamCode = static_cast<league::Integer>(target);
+  copy.OriginalTeam = "   ";
+  copy.OriginalTeamMarker = 0;
+  copy.ExtraAttackerRank = copy.ShootoutRank = 0;
+  copy.DepthLW = copy.DepthRW = copy.DepthC = copy.DepthDef = copy.DepthGoalie = 0;
+  copy.DepthPowerPlayLW = copy.DepthPowerPlayRW = copy.DepthPowerPlayC = copy.DepthPowerPlayDef = 0;
+  copy.DepthPenaltyKillLW = copy.DepthPenaltyKillC = copy.DepthPenaltyKillRW = 0;
+  for (int n = 1; n <= 30; ++n) {
+    teams::Slots().LineMembers(slot, 1, n) = 0;
+    teams::Slots().LineMembersB(slot, 1, n) = 0;
+  }
+  team.RosterPlayers[slot] = static_cast<league::Integer>(number);
+  teams::SaveTeam(target, 1);
+  return true;
+}
+
+int ImportTeamColours(const std::vector<league::TeamRecord>& other) {
+  league::ProgramState& prog = league::Program();
+  int matched = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const std::string city = league::Trim(league::Teams().LeagueTeams[t].City.str());
+    if (city.empty()) continue;
+    prog.SideSlot = 1;
+    prog.CurrentTeam = t;
+    teams::LoadTeam(t, 1);
+    league::TeamRecord& team = league::Teams().LeagueTeams[t];
+    bool found = false;
+    // Every record of the city is copied in turn: the highest-numbered wins.
+    // Its values come over as stored, blanks and zeros too.
+    for (std::size_t r = 1; r < other.size(); ++r) {
+      const league::TeamRecord& match = other[r];
+      if (league::Trim(match.City.str()) != city) continue;
+      found = true;
+      team.Nickname = match.Nickname;
+      team.Abbrev = match.Abbrev;
+      team.RoadBackColor = match.RoadBackColor;
+      team.RoadForeColor = match.RoadForeColor;
+      team.ThirdColor = match.ThirdColor;
+      team.HomeBackColor = match.HomeBackColor;
+      team.HomeForeColor = match.HomeForeColor;
+      team.LogoFile = match.LogoFile;
+    }
+    teams::SaveTeam(t, 1);
+    matched += found;
+  }
+  return matched;
+}
+
+}  // namespace exchange

@@ -1,0 +1,167 @@
+// A hosted game over the loopback, the home side coached from the other end
+// of the connection: it asks for the computer's call on every play box of
+// its turn, with its side's settings, and answers every play. The host's
+// game moves on under those calls to its end and every box of the client's
+// turn shows the host's game as it stands. A faceoff decided from the other
+// end goes on as the same command made here; a call the engine cannot carry
+// out hands the decision back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/flow/flow.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/playbox/play_commands.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/play_box.h"
+#include "exchange/internet/play_call.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/session_windows.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "platform/net.h"
+#include "support/generated_league.h"
+
+namespace exchange {
+namespace {
+
+class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    platform::SetNetService(&net);
+    InstallSessionWindows();
+    TheSession().Hooks.Lost = [this](const std::string& why) { lost = why; };
+    std::string error;
+    ASSERT_TRUE(TheSession().StartHosting(0, error)) << error;
+    peer = net.Connect("127.0.0.1", TheSession().ListeningPort());
+    peer->Received = [this](std::string_view bytes) { Arrived(bytes); };
+    net.Pump();
+    TheSession().AcceptCall();
+    net.Pump();
+  }
+  void TearDown() override {
+    InternetDisconnect();
+    peer.reset();
+    net.Pump();
+    platform::SetNetService(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  // The coached side's end: what the host sends, as it arrives.
+  void Arrived(std::string_view bytes) {
+    reader.Add(bytes);
+    while (auto m = reader.Next()) {
+      types.push_back(m->Type);
+      if (m->Type == "PLAYBYPLAY") peer->Send(Frame("CLIENT-RECEIVED-PBP") + Frame("CLIENT-VIEWED-PBP"));
+      if (m->Type != "PLAYBOX") continue;
+      ++boxes;
+      // A box of the client's turn shows the host's game as it waits for it
+      // (the computer's own turns go on at once).
+      const bool clientsTurn = static_cast<unsigned char>(m->Payload[56]) == 2;
+      if (!clientsTurn) continue;
+      if (m->Payload != PlayBoxPayload()) ++stale;
+      // A box sent twice is one decision: it is answered once.
+      const bool again = m->Payload == lastBox;
+      lastBox = m->Payload;
+      if (answering && !again) Call("CPU");
+    }
+    EXPECT_EQ(reader.Error(), "");
+  }
+  // The call of the client's side with its settings, its players as the
+  // last box of its turn had them.
+  void Call(const std::string& word) {
+    PlayCallMessage call = CurrentPlayCall(word);
+    for (int k = 1; k <= 6; ++k)
+      call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(lastBox[1528 + 6 + k - 1]);
+    peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
+    ++calls;
+  }
+  // The first game of the schedule, the host coaching the visitors with
+  // the computer, started to the client's first decision (a faceoff).
+  void StartHostedGame() {
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::ProgramState& p = league::Program();
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
+    p.InternetHost = "Y";
+    p.RemoteSlot = 2;
+    engine::GameState& g = engine::Game();
+    g.LocalSlotA = g.LocalSlotB = 1;
+    g.NoDisplay = 0;
+    league::SeedRandom(52);
+    lastBox.clear();
+    engine::StartGame();
+    PumpUntil([&] { return !lastBox.empty(); });
+  }
+  void PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 100000 && !done() && TheSession().Connected(); ++i) net.Pump();
+  }
+  platform::LoopbackNet net;
+  std::unique_ptr<platform::NetConnection> peer;
+  MessageReader reader{Role::Client};
+  std::vector<std::string> types;
+  bool answering = true;
+  int calls = 0, stale = 0, boxes = 0;
+  std::string lost, lastBox;
+};
+
+TEST_F(LoopbackGameTest, CallsFromTheOtherEndPlayTheHostsGameToItsEnd) {
+  ASSERT_EQ(TheSession().CurrentRole(), Role::Host);
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  PumpUntil([&] { return g.GameOver == "Y"; });
+  ASSERT_TRUE(TheSession().Connected()) << lost;
+  EXPECT_EQ(g.GameOver, "Y") << g.IceState << ", period " << g.Period << ", " << g.ClockSeconds << " s left";
+  EXPECT_GT(calls, 50);
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(TheSession().PbpViewedFlag, 1);
+  EXPECT_GT(std::count(types.begin(), types.end(), "UPDATE"), 50);
+  EXPECT_EQ(std::count(types.begin(), types.end(), "GAMEDONE"), 1);
+  EXPECT_EQ(types.back(), "GAMEDONE");
+}
+
+// The client's first decision is the opening faceoff: whichever command
+// makes it from the other end, the draw is taken, as after the same command
+// made here, and the decision comes back with a new box.
+TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  for (const std::string word : {"SHOOT", "CPU", "CONTINUE", "BALANCED"}) {
+    SCOPED_TRACE(word);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    ASSERT_EQ(g.PlayCount, 0);
+    const int before = boxes;
+    g.PlayCall = word == "CPU" || word == "CONTINUE" ? g.PlayCall : word;  // as the client's screen sets it
+    Call(word);
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    ASSERT_GE(g.PlayCount, 1);
+    EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
+    EXPECT_FALSE(g.IceState.starts_with("FACEOFF-CENTER-2"));
+  }
+}
+
+// A faceoff the engine cannot start (a place of the client's lineup left
+// empty) hands the box back instead of leaving the client waiting.
+TEST_F(LoopbackGameTest, ACallTheEngineRefusesHandsTheDecisionBack) {
+  answering = false;
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+  g.OnIce(1, 2) = 0;
+  g.SideSettingB[2] = g.SideSettingC[2] = 0;  // no line changes for the client
+  lastBox = PlayBoxPayload();
+  const int before = boxes;
+  Call("CPU");
+  PumpUntil([&] { return boxes > before; });
+  ASSERT_TRUE(TheSession().Connected()) << lost;
+  EXPECT_EQ(boxes, before + 1);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-2");
+  EXPECT_EQ(g.TurnSide, 2);
+}
+
+}  // namespace
+}  // namespace exchange

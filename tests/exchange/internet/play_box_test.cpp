@@ -1,0 +1,164 @@
+// The play box of a hosted game: the host's game stops for a person's call
+// and the box goes over the loopback; the client's copy of the box, taken
+// into the game state, gives back the same state. Both ends share this one
+// program's state, so the client's receiver is caught and run by hand.
+#include "exchange/internet/play_box.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/flow/flow.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/session_windows.h"
+#include "exchange/exchange_fixture.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "platform/net.h"
+#include "support/generated_league.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+namespace {
+
+class PlayBoxTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    platform::SetNetService(&net);
+    InstallSessionWindows();
+    client.SetHandler(Role::Client, "PLAYBOX", [this](const Message& m) {
+      boxes.push_back(m.Payload);
+      return true;
+    });
+    client.Hooks.PlayBoxArrived = [this] { ++arrivals; };
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message&) {
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
+    exchange_tests::HostTheCallOf(client, net);
+    if (HasFatalFailure()) return;
+  }
+  void TearDown() override {
+    client.Disconnect();
+    InternetDisconnect();
+    net.Pump();
+    platform::SetNetService(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  // The host's game up to its first person's call: the visitors here, the
+  // home side coached by the client.
+  void StartHostedGame() {
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::ProgramState& p = league::Program();
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "H");
+    p.InternetHost = "Y";
+    p.InternetClient = "N";
+    p.RemoteSlot = 2;
+    engine::Game().LocalSlotA = engine::Game().LocalSlotB = 1;
+    engine::Game().NoDisplay = 0;
+    league::SeedRandom(52);
+    engine::StartGame();
+    net.Pump();
+  }
+  platform::LoopbackNet net;
+  Session client;
+  std::vector<std::string> boxes;
+  int arrivals = 0;
+};
+
+// The bytes of the image that carry the game state (not the play box's
+// controls, which the client sets up for itself, nor the fields it keeps).
+std::string StateBytes(const std::string& payload) {
+  std::string out = payload.substr(0, 1960 + 16);
+  out.replace(58, 20, 20, '-');    // PendingAction
+  out.replace(1544, 16, 16, '-');  // strategy options
+  return out + payload.substr(2152, 192) + payload.substr(2382, 1) + payload.substr(2430, 3583 - 2430);
+}
+
+TEST_F(PlayBoxTest, TheHostsBoxReachesTheClientAndGivesBackTheSameState) {
+  StartHostedGame();
+  ASSERT_EQ(engine::Game().GameOver, "N");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_GE(arrivals, 1);  // an arrival that ends with a box puts it on the screen
+  const std::string box = boxes.back();
+  ASSERT_EQ(box.size(), static_cast<std::size_t>(kPlayBoxPayload));
+  EXPECT_EQ(static_cast<unsigned char>(box[3112]), kPlayBoxMarker);
+  EXPECT_EQ(box, PlayBoxPayload());  // the box is the host's state as it stands
+  const std::string ice = engine::Game().IceState;
+
+  // The client's state is anything else; the box makes it the host's.
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  g.IceState = "RUSH";
+  g.ClockSeconds = 17;
+  for (int s = 1; s <= 2; ++s)
+    for (int k = 1; k <= 6; ++k) g.OnIce(k, s) = 0;
+  g.Energy(2, 3) = 1;
+  g.PenaltySeconds(1, 4) = 99;
+  teams::Slots().Scratched(2, 5) = 1;
+  g.PendingAction = "CLIENT-OWN";
+  p.InternetHost = "N";
+  p.InternetClient = "N";
+  ASSERT_NE(StateBytes(PlayBoxPayload()), StateBytes(box));
+
+  ASSERT_TRUE(ReceivePlayBox(box));
+  EXPECT_EQ(p.InternetClient, "N");  // a box takes up no role: only a game's set-up does
+  EXPECT_EQ(g.IceState, ice);
+  EXPECT_EQ(StateBytes(PlayBoxPayload()), StateBytes(box));
+  EXPECT_EQ(g.PendingAction, "CLIENT-OWN");  // and its pending action
+  // A second copy leaves the client where the first did.
+  ASSERT_TRUE(ReceivePlayBox(box));
+  EXPECT_EQ(StateBytes(PlayBoxPayload()), StateBytes(box));
+}
+
+TEST_F(PlayBoxTest, FieldsAreCutAndCountedAsTheLayoutSays) {
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  g.Panel.PlayCallCaption = std::string(70, 'A');
+  g.ShooterListCount = 0;
+  g.ShooterListRows[1] = "left over";
+  const std::string box = PlayBoxPayload();
+  EXPECT_EQ(box.substr(1977, 50), std::string(50, 'A'));
+  EXPECT_EQ(box[2027], static_cast<char>(g.Panel.PlayCallColourSide));
+  EXPECT_EQ(box[2430], 0);
+  EXPECT_EQ(box.substr(2431, 360), std::string(360, '\0'));  // no lines: zero bytes
+  ASSERT_TRUE(ReceivePlayBox(box));
+  EXPECT_EQ(g.ShooterListCount, 0);
+  EXPECT_EQ(g.ShooterListRows[1], "");
+  EXPECT_EQ(g.Panel.PlayCallCaption, std::string(50, 'A'));
+}
+
+TEST_F(PlayBoxTest, ABoxThatDoesNotFitIsRefusedAndNothingIsTakenAfterTheGame) {
+  StartHostedGame();
+  const std::string box = PlayBoxPayload();
+  struct Case {
+    const char* what;
+    int at;
+    int value;
+  };
+  for (Case c : {Case{"puck side 3", 54, 3}, Case{"slot 51 on the ice", 1528, 51}, Case{"seven list lines", 2430, 7},
+                 Case{"chance level 0", 3111, 0}}) {
+    SCOPED_TRACE(c.what);
+    std::string bad = box;
+    bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
+    engine::Game().IceState = "UNCHANGED";
+    EXPECT_FALSE(ReceivePlayBox(bad));
+    EXPECT_EQ(engine::Game().IceState, "UNCHANGED");
+  }
+  EXPECT_FALSE(ReceivePlayBox(box.substr(0, 3000)));
+  engine::Game().GameOver = "Y";
+  EXPECT_TRUE(ReceivePlayBox(box));
+  EXPECT_EQ(engine::Game().IceState, "UNCHANGED");
+  // Nothing is sent once the game is over.
+  boxes.clear();
+  SendPlayBox();
+  net.Pump();
+  EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+}  // namespace exchange

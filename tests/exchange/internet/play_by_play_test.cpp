@@ -1,0 +1,361 @@
+// The play-by-play of a hosted game: every play goes to the client before
+// the host shows it, and the host goes on once the client has it; the
+// client takes the play into its game and answers. Both ends share this
+// one program's state, so the client's receiver is caught in the game and
+// run afterwards.
+#include "exchange/internet/play_by_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/screen_port.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/session_windows.h"
+#include "exchange/exchange_fixture.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "platform/net.h"
+#include "support/generated_league.h"
+
+namespace exchange {
+namespace {
+
+class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    platform::SetNetService(&net);
+    InstallSessionWindows();
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) {
+      plays.push_back(m.Payload);
+      // The host waits for this before it shows the play.
+      EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
+    client.SetHandler(Role::Client, "UPDATE", [](const Message&) { return true; });
+    client.SetHandler(Role::Client, "PLAYBOX", [](const Message&) { return true; });
+    exchange_tests::HostTheCallOf(client, net);
+    if (HasFatalFailure()) return;
+    league::Program().InternetHost = "Y";
+    league::Program().InternetClient = "N";
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::SeedRandom(52);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    net.Pump();
+  }
+  void TearDown() override {
+    client.Disconnect();
+    InternetDisconnect();
+    net.Pump();
+    platform::SetNetService(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  platform::LoopbackNet net;
+  Session client;
+  std::vector<std::string> plays;
+};
+
+TEST_F(PlayByPlayTest, EveryPlayReachesTheClientAndTheLastCarriesTheGameOver) {
+  ASSERT_GT(plays.size(), 30u);
+  EXPECT_EQ(TheSession().PbpReceivedFlag, 1);
+  EXPECT_EQ(TheSession().PbpViewedFlag, 1);
+  for (const std::string& p : plays) ASSERT_EQ(p.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+  EXPECT_EQ(plays.back()[0], 'Y');
+  EXPECT_EQ(plays.front()[0], 'N');
+  EXPECT_LE(static_cast<unsigned char>(plays.front()[1]), 10);
+  // The count of the game's event log rows grows from play to play.
+  const auto count = [](const std::string& p) {
+    return static_cast<unsigned char>(p[8129]) | static_cast<unsigned char>(p[8130]) << 8;
+  };
+  EXPECT_LE(count(plays.front()), count(plays.back()));
+  EXPECT_EQ(count(plays.back()), engine::Game().PlayCount);
+}
+
+TEST_F(PlayByPlayTest, TheClientTakesThePlayAndAnswers) {
+  // A play under way in the middle of the game.
+  const std::string play = plays[plays.size() / 2];
+  engine::GameState& g = engine::Game();
+  g = engine::GameState{};
+  g.PuckSide = 2;
+  g.IceState = "CLIENT-OWN";
+  TheSession().PbpReceivedFlag = 0;
+  ASSERT_TRUE(ReceivePlayByPlay(client, play));
+  net.Pump();
+  EXPECT_EQ(TheSession().PbpReceivedFlag, 1);
+  EXPECT_EQ(g.PlayCount, static_cast<unsigned char>(play[8129]) | static_cast<unsigned char>(play[8130]) << 8);
+  for (int s = 1; s <= 2; ++s)
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(g.OnIce(k, s), static_cast<unsigned char>(play[8589 + (s - 1) * 6 + (k - 1)]));
+  // The situation comes with the next play box, not with the play.
+  EXPECT_EQ(g.PuckSide, 2);
+  EXPECT_EQ(g.IceState, "CLIENT-OWN");
+
+  std::string bad = play;
+  bad[8589] = 51;  // a slot past the roster on the ice
+  EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+  // After the game's end nothing is taken and nothing answered.
+  g.GameOver = "Y";
+  TheSession().PbpReceivedFlag = 0;
+  EXPECT_TRUE(ReceivePlayByPlay(client, play));
+  net.Pump();
+  EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
+}
+
+// What the client's screen reads while it shows a play.
+struct ShownPlay : engine::ScreenPort {
+  void ShowPlay() override {
+    const engine::GameState& g = engine::Game();
+    ++shown;
+    for (int k = 1; k <= 3; ++k) {
+      steps.push_back({g.StepRecorded[k], g.StepShooter[k], g.StepSide[k], g.VideoStepClock[k], g.CrowdCode[k]});
+      texts.push_back(g.StepResult[k] + "|" + g.VideoStepText[k] + "|" + g.StepIceState[k] + "|" + g.AnnouncerLines[k]);
+      levels.push_back(g.CrowdLevel[k]);
+    }
+    calls = g.SpokenTimeText + "|" + g.PenaltyAnnouncement;
+    shots = g.PeriodShots(2, 3);
+  }
+  int shown = 0, shots = 0;
+  std::vector<std::vector<int>> steps;
+  std::vector<std::string> texts;
+  std::vector<float> levels;
+  std::string calls;
+};
+
+TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
+  // The played game's plays carry their video steps and spoken lines.
+  int withSteps = 0, withWords = 0;
+  for (const std::string& p : plays) {
+    const int count = std::min(static_cast<unsigned char>(p[552]), static_cast<unsigned char>(50));
+    for (int k = 1; k <= count; ++k)
+      if (p[static_cast<std::size_t>(8704 + k)] == 1) ++withSteps;
+    for (int at = 13572, n = 0; n < 51; ++n) {
+      const int length = static_cast<unsigned char>(p[static_cast<std::size_t>(at)]) |
+                         static_cast<unsigned char>(p[static_cast<std::size_t>(at + 1)]) << 8;
+      if (length > 0) ++withWords;
+      at += 2 + length;
+    }
+  }
+  EXPECT_GT(withSteps, 10);
+  EXPECT_GT(withWords, 10);
+
+  // A shot of three lines as the host has it, shown by the client.
+  engine::GameState& g = engine::Game();
+  g = engine::GameState{};
+  g.PlayTextCount = 3;
+  for (int k = 1; k <= 3; ++k) g.PlayText[k] = "line " + std::to_string(k);
+  g.StepRecorded[2] = 1;
+  g.StepShooter[2] = 17;
+  g.StepSide[2] = 2;
+  g.VideoStepClock[2] = 312;
+  g.StepResult[2] = "GOAL";
+  g.VideoStepText[2] = "SLAP SHOT";
+  g.StepIceState[2] = "OFFENSE-SHOOTER";
+  g.AnnouncerLines[2] = "He shoots... he scores!";
+  g.AnnouncerLines[3] = std::string(2000, 'x');  // past the payload's room: travels empty
+  g.CrowdCode[3] = 61;
+  g.CrowdLevel[3] = 0.75F;
+  g.SpokenTimeText = "at four twelve";
+  g.PenaltyAnnouncement = "two minutes for hooking";
+  g.PeriodShots(2, 3) = 14;
+  const std::string play = PlayByPlayPayload();
+  ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+
+  g = engine::GameState{};
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl[2] = "H";  // the client's side
+  g.StepRecorded[3] = 1;                   // an earlier play's step does not stay
+  g.AnnouncerLines[3] = "left over";
+  ShownPlay screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_EQ(screen.shown, 1);
+  EXPECT_EQ(screen.steps[0], (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(screen.steps[1], (std::vector<int>{1, 17, 2, 312, 0}));
+  EXPECT_EQ(screen.steps[2], (std::vector<int>{0, 0, 0, 0, 61}));
+  EXPECT_EQ(screen.texts[1], "GOAL|SLAP SHOT|OFFENSE-SHOOTER|He shoots... he scores!");
+  EXPECT_EQ(screen.texts[2], "|||");
+  EXPECT_FLOAT_EQ(screen.levels[2], 0.75F);
+  EXPECT_EQ(screen.calls, "at four twelve|two minutes for hooking");
+  EXPECT_EQ(screen.shots, 14);
+
+  // Line words whose lengths run past the payload are refused.
+  std::string bad = play;
+  bad[13572] = static_cast<char>(0xFF);
+  bad[13573] = static_cast<char>(0x7F);
+  EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+  bad = play;
+  bad[9571 + 2] = 3;  // a third side
+  EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+}
+
+// The layout a peer reads: each field at its place in the payload. Line 7
+// of the play carries a value in every per-line table; fields after the
+// line words sit past the one word that travels.
+struct LayoutField {
+  const char* name;
+  int at;  // after the line words: counted from their end
+  bool afterWords;
+  int value;                                 // a byte, or a 16-bit number
+  int& (*number)(engine::GameState&);        // or
+  std::string& (*text)(engine::GameState&);  // a text starting with the character value
+  bool applied = true;                       // the client takes it from the message
+};
+
+using G = engine::GameState;
+engine::EventLogRow& SecondRow(G& g) {
+  if (g.ScoringPlayText.size() < 5) g.ScoringPlayText.resize(5);
+  return g.ScoringPlayText[3];  // row 4 of 5: the second newest
+}
+std::string& ThirdPbpLine(G& g) {
+  if (g.PbpLines.size() < 4) g.PbpLines.resize(4);
+  return g.PbpLines[3];
+}
+
+const LayoutField kLayout[] = {
+    {"GameOver", 0, false, 'N', nullptr, [](G& g) -> std::string& { return g.GameOver; }},
+    {"PbpLineCount", 1, false, 3, [](G& g) -> int& { return g.PbpLineCount; }, nullptr},
+    {"PbpLines 3", 112, false, 'L', nullptr, ThirdPbpLine},
+    {"PlayTextCount", 552, false, 9, [](G& g) -> int& { return g.PlayTextCount; }, nullptr},
+    {"PlayText 7", 883, false, 'P', nullptr, [](G& g) -> std::string& { return g.PlayText[7]; }},
+    {"SlotFlagC 7", 3309, false, 101, [](G& g) -> int& { return g.SlotFlagC[7]; }, nullptr},
+    {"CrowdCode 7", 3359, false, 61, [](G& g) -> int& { return g.CrowdCode[7]; }, nullptr},
+    {"SpokenTimeText", 6103, false, 'T', nullptr, [](G& g) -> std::string& { return g.SpokenTimeText; }},
+    {"PenaltyAnnouncement", 6403, false, 'U', nullptr, [](G& g) -> std::string& { return g.PenaltyAnnouncement; }},
+    {"GoalieChangeSpeech", 6703, false, 'V', nullptr, [](G& g) -> std::string& { return g.GoalieChangeSpeech; }},
+    {"SpokenSummaryText", 7003, false, 'W', nullptr, [](G& g) -> std::string& { return g.SpokenSummaryText; }},
+    {"PlayTextSide 7", 7924, false, 2, [](G& g) -> int& { return g.PlayTextSide[7]; }, nullptr},
+    {"PuckSide", 7968, false, 2, [](G& g) -> int& { return g.PuckSide; }, nullptr, false},
+    {"IceState", 7969, false, 'I', nullptr, [](G& g) -> std::string& { return g.IceState; }, false},
+    {"PrevIceState", 7989, false, 'R', nullptr, [](G& g) -> std::string& { return g.PrevIceState; }},
+    {"SideValueC", 8019, false, 9, [](G& g) -> int& { return g.SideValueC[0]; }, nullptr},
+    {"ShownPlayCall", 8020, false, 'C', nullptr, [](G& g) -> std::string& { return g.ShownPlayCall; }},
+    {"PlayStartSide", 8048, false, 2, [](G& g) -> int& { return g.PlayStartSide; }, nullptr},
+    {"StepSound 7", 8085, false, 99, [](G& g) -> int& { return g.StepSound[7]; }, nullptr},
+    {"PlayCount", 8129, false, 5, [](G& g) -> int& { return g.PlayCount; }, nullptr},
+    {"row 2 period", 8132, false, 3, [](G& g) -> int& { return SecondRow(g).Period; }, nullptr},
+    {"row 2 time", 8139, false, '4', nullptr, [](G& g) -> std::string& { return SecondRow(g).Time; }},
+    {"row 2 team", 8152, false, 'H', nullptr, [](G& g) -> std::string& { return SecondRow(g).Team; }},
+    {"row 2 strength", 8160, false, 'P', nullptr, [](G& g) -> std::string& { return SecondRow(g).Strength; }},
+    {"row 2 kind", 8174, false, 'G', nullptr, [](G& g) -> std::string& { return SecondRow(g).Kind; }},
+    {"row 2 text", 8254, false, 'S', nullptr, [](G& g) -> std::string& { return SecondRow(g).Text; }},
+    {"PlayFlagF", 8374, false, 1, [](G& g) -> int& { return g.PlayFlagF; }, nullptr},
+    {"ClockTenths", 8455, false, 7, [](G& g) -> int& { return g.ClockTenths; }, nullptr},
+    {"PlayerGameFlagB 2,7", 8512, false, 4, [](G& g) -> int& { return g.PlayerGameFlagB(2, 7); }, nullptr},
+    {"GameCounterA", 8586, false, 6, [](G& g) -> int& { return g.GameCounterA; }, nullptr},
+    {"ScoringChances 2", 8588, false, 8, [](G& g) -> int& { return g.ScoringChances[2]; }, nullptr},
+    {"OnIce 3,2", 8597, false, 23, [](G& g) -> int& { return g.OnIce(3, 2); }, nullptr},
+    {"StepDefender 7", 8609, false, 5, [](G& g) -> int& { return g.StepDefender[7]; }, nullptr},
+    {"StepScreen 7", 8660, false, 4, [](G& g) -> int& { return g.StepScreen[7]; }, nullptr},
+    {"StepRecorded 7", 8711, false, 1, [](G& g) -> int& { return g.StepRecorded[7]; }, nullptr},
+    {"VideoStepClock 7", 8769, false, 0x1234, [](G& g) -> int& { return g.VideoStepClock[7]; }, nullptr},
+    {"StepDeflectResult 7", 8927, false, 'D', nullptr, [](G& g) -> std::string& { return g.StepDeflectResult[7]; }},
+    {"StepRebound 7", 9374, false, 11, [](G& g) -> int& { return g.StepRebound[7]; }, nullptr},
+    {"StepBadAngle 7", 9425, false, 12, [](G& g) -> int& { return g.StepBadAngle[7]; }, nullptr},
+    {"StepShooter 7", 9476, false, 17, [](G& g) -> int& { return g.StepShooter[7]; }, nullptr},
+    {"StepShotRange 7", 9527, false, 13, [](G& g) -> int& { return g.StepShotRange[7]; }, nullptr},
+    {"StepSide 7", 9578, false, 2, [](G& g) -> int& { return g.StepSide[7]; }, nullptr},
+    {"StepResult 7", 9727, false, 'G', nullptr, [](G& g) -> std::string& { return g.StepResult[7]; }},
+    {"StepIceState 7", 10492, false, 'O', nullptr, [](G& g) -> std::string& { return g.StepIceState[7]; }},
+    {"StepPlayCall 7", 11257, false, 'B', nullptr, [](G& g) -> std::string& { return g.StepPlayCall[7]; }},
+    {"VideoStepText 7", 12022, false, 'X', nullptr, [](G& g) -> std::string& { return g.VideoStepText[7]; }},
+    {"StepDeflected 7", 12689, false, 14, [](G& g) -> int& { return g.StepDeflected[7]; }, nullptr},
+    {"StepShooterSpot 7", 12740, false, 15, [](G& g) -> int& { return g.StepShooterSpot[7]; }, nullptr},
+    {"StepPlaySideValue 7", 12791, false, 16, [](G& g) -> int& { return g.StepPlaySideValue[7]; }, nullptr},
+    {"StepFaceoffValue 7", 12842, false, 18, [](G& g) -> int& { return g.StepFaceoffValue[7]; }, nullptr},
+    {"StepDeflectorSpot 7", 12893, false, 19, [](G& g) -> int& { return g.StepDeflectorSpot[7]; }, nullptr},
+    {"SideValueB 7", 13004, false, 2, [](G& g) -> int& { return g.SideValueB[7]; }, nullptr},
+    {"PbpSideCodes 7", 13055, false, 'O', nullptr, [](G& g) -> std::string& { return g.PbpSideCodes[7]; }},
+    {"Period", 13154, false, 3, [](G& g) -> int& { return g.Period; }, nullptr},
+    {"PeriodShots 2,3", 13167, false, 21, [](G& g) -> int& { return g.PeriodShots(2, 3); }, nullptr},
+    {"GoalieStatA 2,3", 13207, false, 22, [](G& g) -> int& { return g.GoalieStatA(2, 3); }, nullptr},
+    {"GoalieStatC 2,3", 13247, false, 24, [](G& g) -> int& { return g.GoalieStatC(2, 3); }, nullptr},
+    {"PlayerTableB 2,7", 13323, false, 25, [](G& g) -> int& { return g.PlayerTableB(2, 7); }, nullptr},
+    {"PlayWordC", 13367, false, 1, [](G& g) -> int& { return g.PlayWordC; }, nullptr},
+    {"FaceoffCueLines 7", 13375, false, 1, [](G& g) -> int& { return g.FaceoffCueLines[7]; }, nullptr},
+    {"PbpLineKinds 7", 13477, false, 'S', nullptr, [](G& g) -> std::string& { return g.PbpLineKinds[7]; }},
+    {"PbpLineValues 7", 13528, false, 2, [](G& g) -> int& { return g.PbpLineValues[7]; }, nullptr},
+    {"line word 7", 13588, false, 'A', nullptr, [](G& g) -> std::string& { return g.AnnouncerLines[7]; }},
+    {"PrevOnIce 3,2", 21, true, 26, [](G& g) -> int& { return g.PrevOnIce(3, 2); }, nullptr},
+    {"PlayFlagE", 27, true, 2, [](G& g) -> int& { return g.PlayFlagE; }, nullptr},
+    {"PlayFlagB", 1, true, 1, [](G& g) -> int& { return g.PlayFlagB; }, nullptr},
+    {"GoaliePenaltySide", 11, true, 2, [](G& g) -> int& { return g.GoaliePenaltySide; }, nullptr},
+    {"GoaliePenaltyServer", 12, true, 17, [](G& g) -> int& { return g.GoaliePenaltyServer; }, nullptr},
+};
+
+// The client's state as its screen shows the play.
+struct SeenState : engine::ScreenPort {
+  void ShowPlay() override { seen = std::make_unique<engine::GameState>(engine::Game()); }
+  std::unique_ptr<engine::GameState> seen;
+};
+
+TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
+  engine::GameState& g = engine::Game();
+  g = engine::GameState{};
+  const std::string word = "A pass to the point";
+  for (const LayoutField& f : kLayout) {
+    if (f.number) f.number(g) = f.value;
+    if (f.text) f.text(g) = std::string(1, static_cast<char>(f.value));
+  }
+  g.AnnouncerLines[7] = word;  // starts with its case's character
+  g.CrowdLevel[7] = 0.625F;
+  const std::string play = PlayByPlayPayload();
+  ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+  // The line words: entries 0..6 empty, entry 7 the sentence; what follows
+  // starts after them.
+  EXPECT_EQ(static_cast<unsigned char>(play[13586]), word.size());
+  const int after = 13674 + static_cast<int>(word.size());
+  const auto at = [after](const LayoutField& f) {
+    return static_cast<std::size_t>(f.afterWords ? after + f.at : f.at);
+  };
+  for (const LayoutField& f : kLayout) {
+    EXPECT_EQ(static_cast<unsigned char>(play[at(f)]), f.value & 0xFF) << f.name;
+    if (f.value > 0xFF) {
+      EXPECT_EQ(static_cast<unsigned char>(play[at(f) + 1]), f.value >> 8) << f.name;
+    }
+  }
+  float level = 0;
+  std::memcpy(&level, play.data() + 3403 + 4 * 6, sizeof level);
+  EXPECT_FLOAT_EQ(level, 0.625F);
+
+  // The client reads each field back from its place.
+  g = engine::GameState{};
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl[2] = "H";
+  SeenState screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_TRUE(screen.seen);
+  G& seen = *screen.seen;
+  for (const LayoutField& f : kLayout) {
+    if (!f.applied) continue;
+    if (f.number) {
+      EXPECT_EQ(f.number(seen), f.value) << f.name;
+    } else {
+      EXPECT_EQ(f.text(seen).substr(0, 1), std::string(1, static_cast<char>(f.value))) << f.name;
+    }
+  }
+  EXPECT_EQ(seen.AnnouncerLines[7], word);
+  EXPECT_FLOAT_EQ(seen.CrowdLevel[7], 0.625F);
+}
+
+}  // namespace
+}  // namespace exchange

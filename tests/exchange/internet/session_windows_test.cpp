@@ -1,0 +1,204 @@
+#include "exchange/internet/session_windows.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/game_state.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "platform/net.h"
+#include "platform/shell_open.h"
+#include "platform/sound.h"
+#include "support/test_host.h"
+
+namespace exchange {
+namespace {
+
+class RecordingOpener : public platform::AddressOpener {
+ public:
+  void Open(const std::string& address) override { opened.push_back(address); }
+  std::vector<std::string> opened;
+};
+
+class SessionWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetNetService(&net);
+    platform::SetAddressOpener(&opener);
+    league::Program() = league::ProgramState{};
+    engine::Game() = engine::GameState{};
+    SessionWindowLinks().Port = 0;
+    SessionWindowLinks().RolesChanged = [this] { ++rolesChanged; };
+    InstallSessionWindows();
+  }
+  void TearDown() override {
+    InternetDisconnect();
+    net.Pump();
+    SessionWindowLinks() = SessionWindowHooks{};
+    platform::SetAddressOpener(nullptr);
+    platform::SetNetService(nullptr);
+    league::Program() = league::ProgramState{};
+  }
+  testing_support::TestHost host;
+  platform::LoopbackNet net;
+  RecordingOpener opener;
+  int rolesChanged = 0;
+};
+
+TEST_F(SessionWindowsTest, HostWindowRingsAcceptsAndDisconnectClearsEverything) {
+  SessionWindowLinks().RingSound = [] { return std::string("/sounds/RING.WAV"); };
+  platform::Sound().Player(platform::MediaChannel::Action).SetUrl("");
+  ShowHostWindow();
+  QVINTERNEThost* w = HostWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Waiting For Incoming Call...");
+  EXPECT_FALSE(w->ACCEPTCommand.Enabled());
+  auto caller = net.Connect("127.0.0.1", TheSession().ListeningPort());
+  std::string got;
+  caller->Received = [&](std::string_view b) { got.append(b); };
+  net.Pump();
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Call has arrived from 127.0.0.1, accept or decline?");
+  EXPECT_EQ(platform::Sound().Player(platform::MediaChannel::Action).Url(), "/sounds/RING.WAV");
+  w->ACCEPTCommand.UserClick();
+  net.Pump();
+  EXPECT_FALSE(w->Visible());
+  EXPECT_EQ(got, Frame("CALLACCEPTED"));
+  EXPECT_EQ(league::Program().InternetHost, "Y");
+  league::Program().RemoteSlot = 2;
+  InternetDisconnect();
+  EXPECT_EQ(league::Program().InternetHost, "N");
+  EXPECT_EQ(league::Program().RemoteSlot, 0);
+  EXPECT_GT(rolesChanged, 0);
+  // The next "Host Game Session" waits for a call again, in a fresh window.
+  ShowHostWindow();
+  EXPECT_NE(HostWindow(), w);
+  EXPECT_EQ(TheSession().State(), Phase::Listening);
+}
+
+TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
+  league::Program().GameTeam = {0, 3, 4};
+  league::Teams().LeagueTeams[3].City = "Northvale";
+  league::Teams().LeagueTeams[4].City = "Easthaven";
+  QVINTCHOOSETEAM chooser;
+  host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) {
+    auto& c = static_cast<QVINTCHOOSETEAM&>(f);
+    c.TeamCommand[2].UserClick();  // not ready: refused, stays open
+    c.Command1.UserClick();
+  };
+  TheSession().OpponentReady = "N";
+  chooser.Show(ui::vbModal);
+  EXPECT_EQ(chooser.TeamCommand[1].Caption(), "Opponent coach Northvale");
+  EXPECT_EQ(host.messages.back().prompt, "Your opponent is not ready!");
+  EXPECT_EQ(league::Program().RemoteSlot, 0);
+
+  TheSession().OpponentReady = "Y";
+  host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) { static_cast<QVINTCHOOSETEAM&>(f).TeamCommand[2].UserClick(); };
+  chooser.Show(ui::vbModal);
+  EXPECT_EQ(league::Program().RemoteSlot, 2);
+  EXPECT_EQ(engine::Game().LocalSlotA, 1);
+  EXPECT_EQ(engine::Game().LocalSlotB, 1);
+  EXPECT_EQ(engine::Game().TurnSide, 2);
+}
+
+// A listening socket of this test on a free loopback port, set up as the
+// program's listener is (its address reusable).
+int ListenOnSomePort(int& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  EXPECT_EQ(::listen(fd, 1), 0);
+  socklen_t len = sizeof at;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &len);
+  port = ntohs(at.sin_port);
+  return fd;
+}
+
+TEST_F(SessionWindowsTest, FirewallCommandOpensNothingAndTellsWhetherThePortIsFree) {
+  // A port this test holds is in use; a released one is free.
+  int port = 0;
+  const int fd = ListenOnSomePort(port);
+  const platform::PortCheck held = platform::CheckPort(port);
+  EXPECT_TRUE(held.Checked);
+  EXPECT_FALSE(held.Free);
+  ::close(fd);
+  EXPECT_TRUE(platform::CheckPort(port).Free);
+
+  OpenFirewallPort();
+  ASSERT_EQ(host.messages.size(), 1u);
+  const std::string& text = host.messages[0].prompt;
+  EXPECT_EQ(text.find("Vantor Zareze does not change your firewall."), 0u);
+  EXPECT_TRUE(text.ends_with("Port 1452 is free on this computer.") ||
+              text.ends_with("Port 1452 is in use by another program.") ||
+              text.find("Port 1452 could not be checked: ") != std::string::npos);
+  EXPECT_EQ(text.find("Has Been Opened"), std::string::npos);
+  EXPECT_TRUE(opener.opened.empty());
+
+  struct Case {
+    platform::PortCheck check;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {{true, true, ""}, "Port 1452 is free on this computer."},
+      {{true, false, ""}, "Port 1452 is in use by another program."},
+      {{false, false, "Too many open files"}, "Port 1452 could not be checked: Too many open files."},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(FirewallMessage(c.check).ends_with(c.ending)) << c.ending;
+}
+
+TEST_F(SessionWindowsTest, APortOfASessionJustEndedIsFree) {
+  // The side that closes first keeps the port waiting after the session;
+  // no program holds it.
+  int port = 0;
+  const int listener = ListenOnSomePort(port);
+  const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(::connect(caller, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  const int taken = ::accept(listener, nullptr, nullptr);
+  ASSERT_GE(taken, 0);
+  ::close(listener);
+  ::close(taken);
+  char byte;
+  EXPECT_EQ(::read(caller, &byte, 1), 0);  // the host's close has arrived
+  ::close(caller);
+  const platform::PortCheck check = platform::CheckPort(port);
+  EXPECT_TRUE(check.Checked);
+  EXPECT_TRUE(check.Free);
+}
+
+TEST_F(SessionWindowsTest, APortThatCannotBeCheckedSaysWhy) {
+  // No descriptor left for a socket: the check fails, it does not claim
+  // the port is in use.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit none = before;
+  none.rlim_cur = 3;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const platform::PortCheck check = platform::CheckPort(kInternetPort);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_FALSE(check.Checked);
+  EXPECT_FALSE(check.Error.empty());
+  EXPECT_EQ(FirewallMessage(check).find("Port 1452 is in use"), std::string::npos);
+  EXPECT_NE(FirewallMessage(check).find("Port 1452 could not be checked: " + check.Error + "."), std::string::npos);
+}
+
+TEST_F(SessionWindowsTest, HelpPagesOpenInTheBrowser) {
+  FindIpAddress();
+  ForwardPortRouter();
+  ASSERT_EQ(opener.opened.size(), 2u);
+  for (const std::string& a : opener.opened) EXPECT_EQ(a.rfind("https://", 0), 0u);
+}
+
+}  // namespace
+}  // namespace exchange

@@ -1,0 +1,186 @@
+#include "exchange/internet/setup_messages.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "league/game_plan.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "platform/net.h"
+#include "support/test_host.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+namespace {
+
+// A client session that a bare listener, playing the host, has accepted.
+class SetupMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetNetService(&net);
+    Reset();
+    std::string error;
+    listener = net.Listen(0, error);
+    listener->Incoming = [this](std::unique_ptr<platform::NetConnection> c) {
+      hostEnd = std::move(c);
+      hostEnd->Received = [this](std::string_view b) { hostGot.append(b); };
+    };
+    session.Hooks.Lost = [this](const std::string& why) { lost.push_back(why); };
+    session.Join("127.0.0.1", listener->Port());
+    net.Pump();
+    HostSends(Frame("CALLACCEPTED"));
+    ASSERT_EQ(session.CurrentRole(), Role::Client);
+  }
+  void TearDown() override {
+    session.Disconnect();
+    platform::SetNetService(nullptr);
+    Reset();
+  }
+  static void Reset() {
+    league::Program() = league::ProgramState{};
+    engine::Game() = engine::GameState{};
+    teams::ResetTeamSlots();
+    league::Teams().LeagueTeams[5] = league::TeamRecord{};
+    league::Teams().LeagueTeams[270] = league::TeamRecord{};
+    league::GamePlans(270) = league::GamePlan{};
+  }
+  void HostSends(const std::string& bytes) {
+    hostEnd->Send(bytes);
+    net.Pump();
+  }
+  // The host's game: teams 5 and 270, the client coaching the home side.
+  static void HostGame() {
+    league::ProgramState& p = league::Program();
+    engine::GameState& g = engine::Game();
+    p.GameTeam = {0, 5, 270};
+    p.RemoteSlot = 2;
+    g.LocalSlotA = 1;
+    p.TodayMonth = 3;
+    p.SelectedMonth = 4;
+    p.TodayDay = 17;
+    p.TodayYear = 2026;
+    g.TurnSide = 2;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.ClockSeconds = 1111;
+    g.Period = 2;  // a halted game resumed in its second period
+    teams::Weights().RestSeconds(14, 2) = 4321;
+    g.PuckSide = 1;
+    g.OnIce(3, 2) = 14;
+    g.Energy(2, 14) = 812;
+    g.StepValues[1] = 1;
+    teams::Slots().LineMembers(14, 2, 3) = 2;
+    league::Teams().LeagueTeams[5].City = "Northvale";
+    league::Teams().LeagueTeams[270].City = "Easthaven";
+    teams::Slots().GamePlayers(2, 7).LastName = "Tester";
+    teams::Slots().GamePlayers(2, 7).FirstName = "Imaginary";
+    league::ValidateGamePlan(league::GamePlans(270));  // a sound plan: every setting in range
+    league::GamePlans(270).Forecheck = 3;
+  }
+  std::string SetupBytes() {
+    return Frame("GAMEDATA", GameDataPayload()) + Frame("TEAMGAMEDATA", TeamGameDataPayload()) +
+           Frame("PLAYERGAMEDATA", PlayerGameDataPayload()) + Frame("TEAMCOACHDATA", TeamCoachDataPayload());
+  }
+
+  testing_support::TestHost host;
+  platform::LoopbackNet net;
+  std::unique_ptr<platform::NetListener> listener;
+  std::unique_ptr<platform::NetConnection> hostEnd;
+  Session session;
+  std::string hostGot;
+  std::vector<std::string> lost;
+};
+
+TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
+  HostGame();
+  const std::string bytes = SetupBytes();
+  const std::vector<league::Byte> player = league::Pack(teams::Slots().GamePlayers(2, 7));
+  // The client's own league: other names under the same numbers.
+  Reset();
+  league::ProgramState& p = league::Program();
+  p.InternetClient = "Y";
+  league::Teams().LeagueTeams[270].City = "Own Club";
+  league::GamePlans(270).Forecheck = 1;
+
+  HostSends(bytes);
+  ASSERT_TRUE(lost.empty()) << lost[0];
+  const engine::GameState& g = engine::Game();
+  EXPECT_EQ(p.GameTeam[1], 5);
+  EXPECT_EQ(p.GameTeam[2], 270);  // above 255: carried whole
+  EXPECT_EQ(p.RemoteSlot, 2);
+  EXPECT_EQ(g.LocalSlotA, 1);
+  EXPECT_EQ(g.LocalSlotB, 2);
+  EXPECT_EQ(p.TodayDay, 17);
+  EXPECT_EQ(p.TodayYear, 2026);
+  EXPECT_EQ(p.SelectedMonth, 4);
+  EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+  EXPECT_EQ(g.ClockSeconds, 1111);
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(teams::Weights().RestSeconds(14, 2), 4321);
+  EXPECT_EQ(g.OnIce(3, 2), 14);
+  EXPECT_EQ(g.Energy(2, 14), 812);
+  EXPECT_EQ(g.StepValues[1], 1);
+  EXPECT_EQ(teams::Slots().LineMembers(14, 2, 3), 2);
+  EXPECT_EQ(league::RTrim(league::Teams().LeagueTeams[270].City.str()), "Easthaven");
+  EXPECT_EQ(league::Pack(teams::Slots().GamePlayers(2, 7)), player);  // byte for byte
+  EXPECT_EQ(league::GamePlans(270).Forecheck, 3);
+  EXPECT_EQ(hostGot, Frame("READY"));
+
+  // The game ends with the connection: this computer's records come back.
+  session.Disconnect();
+  EXPECT_EQ(league::RTrim(league::Teams().LeagueTeams[270].City.str()), "Own Club");
+  EXPECT_EQ(league::GamePlans(270).Forecheck, 1);
+}
+
+TEST_F(SetupMessagesTest, BadGameDataClosesTheConnectionAndTakesNothing) {
+  struct Case {
+    const char* name;
+    int at;
+    int value;
+  };
+  const Case cases[] = {{"team 0", 0, 0},          {"remote side 3", 2, 3}, {"host side equal", 3, 2},
+                        {"turn side 0", 9, 0},     {"on-ice slot 51", 456 + 14 + 3, 51},
+                        {"line place 9", 878, 9},  {"period 0", 30, 0},
+                        {"period 21", 30, 21},     {"rest seconds below 0", 35 + 3, 0x80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    lost.clear();
+    hostGot.clear();
+    SetUp();
+    HostGame();
+    std::string payload = GameDataPayload();
+    payload[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
+    if (c.at == 0) payload[435] = payload[436] = 0;
+    Reset();
+    HostSends(Frame("GAMEDATA", payload) + Frame("PLAYERGAMEDATA", PlayerGameDataPayload()));
+    EXPECT_EQ(lost.size(), 1u);
+    EXPECT_EQ(league::Program().GameTeam[2], 0);
+    EXPECT_EQ(hostGot, "");  // no READY
+  }
+  // A coach plan that needs repairs is refused whole: this computer's plan
+  // stays.
+  TearDown();
+  lost.clear();
+  hostGot.clear();
+  SetUp();
+  HostGame();
+  league::GamePlans(270).PkForecheck = 9;
+  const std::string badPlan = SetupBytes();
+  Reset();
+  league::GamePlans(270).Forecheck = 1;
+  HostSends(badPlan);
+  EXPECT_EQ(lost.size(), 1u);
+  EXPECT_EQ(league::GamePlans(270).Forecheck, 1);
+  EXPECT_EQ(league::GamePlans(270).PkForecheck, 0);
+  // Teams or players before any game data are refused too.
+  TearDown();
+  lost.clear();
+  SetUp();
+  HostSends(Frame("TEAMGAMEDATA"));
+  EXPECT_EQ(lost.size(), 1u);
+}
+
+}  // namespace
+}  // namespace exchange

@@ -1,0 +1,155 @@
+// The running state of a hosted game: an UPDATE after every play and the
+// final one, with the game-over mark, before GAMEDONE; the client stores
+// it where the host keeps it and ends its game once. Both ends share this
+// one program's state, so the client's messages are caught and its
+// receiver run by hand.
+#include "exchange/internet/update.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/screen_port.h"
+#include "exchange/internet/catalogue.h"
+#include "exchange/internet/session.h"
+#include "exchange/internet/session_windows.h"
+#include "exchange/exchange_fixture.h"
+#include "league/dice.h"
+#include "league/program_state.h"
+#include "league/schedule_file.h"
+#include "platform/net.h"
+#include "postgame/postgame_state.h"
+#include "support/generated_league.h"
+#include "teams/team_slots.h"
+
+namespace exchange {
+namespace {
+
+struct ResultScreen : engine::ScreenPort {
+  int over = 0, results = 0;
+  void ShowGameOver() override { ++over; }
+  void ShowGameResult() override { ++results; }
+};
+
+class UpdateTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    platform::SetNetService(&net);
+    InstallSessionWindows();
+    for (const char* word : {"UPDATE", "GAMEDONE", "PLAYBOX"})
+      client.SetHandler(Role::Client, word, [this](const Message& m) {
+        got.push_back(m);
+        return true;
+      });
+    // Every play is taken and shown at once.
+    client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message&) {
+      ++plays;
+      client.Send(Frame("CLIENT-RECEIVED-PBP"));
+      client.Send(Frame("CLIENT-VIEWED-PBP"));
+      return true;
+    });
+    exchange_tests::HostTheCallOf(client, net);
+    if (HasFatalFailure()) return;
+  }
+  void TearDown() override {
+    engine::SetScreenPort(nullptr);
+    client.Disconnect();
+    InternetDisconnect();
+    net.Pump();
+    platform::SetNetService(nullptr);
+    GeneratedLeagueTest::TearDown();
+  }
+  // A hosted game played to its end by the computer for both sides.
+  void PlayHostedGame() {
+    league::Program().InternetHost = "Y";
+    league::Program().InternetClient = "N";
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::SeedRandom(52);
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    net.Pump();
+  }
+  platform::LoopbackNet net;
+  Session client;
+  std::vector<Message> got;
+  int plays = 0;
+};
+
+TEST_F(UpdateTest, EveryPlaySendsTheStateAndTheFinalOneComesBeforeGameDone) {
+  PlayHostedGame();
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(got.back().Type, "GAMEDONE");
+  const Message& last = got[got.size() - 2];
+  ASSERT_EQ(last.Type, "UPDATE");
+  ASSERT_EQ(last.Payload.size(), static_cast<std::size_t>(kUpdatePayload));
+  EXPECT_EQ(last.Payload[0], 'Y');
+  EXPECT_EQ(last.Payload, UpdatePayload());  // the host's state at its end
+  int updates = 0;
+  for (const Message& m : got) {
+    if (m.Type == "UPDATE") {
+      ++updates;
+      if (&m != &last) {
+        EXPECT_EQ(m.Payload[0], 'N');
+      }
+    }
+  }
+  EXPECT_GT(updates, 30);  // one a play
+  EXPECT_GE(plays, updates);
+  const engine::GameState& g = engine::Game();
+  EXPECT_EQ(static_cast<unsigned char>(last.Payload[7946]), g.Goals[1]);
+  EXPECT_EQ(static_cast<unsigned char>(last.Payload[7947]), g.Goals[2]);
+  EXPECT_EQ(static_cast<unsigned char>(last.Payload[8028]), std::min(g.ScoringSummaryCount, 50));
+}
+
+TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
+  PlayHostedGame();
+  const std::string final = got[got.size() - 2].Payload;
+  const league::PlayerRecord scorer = teams::Slots().GamePlayers(1, 1);
+  const int goals = engine::Game().Goals[2];
+  const std::string star = postgame::Post().StarNames[1];
+
+  // The client's state before: a game under way, nothing of the host's.
+  engine::Game() = engine::GameState{};
+  engine::Game().GameOver = "N";
+  teams::Slots().GamePlayers(1, 1).SeasonStats[3] = league::StatLine{};
+  postgame::Post().StarNames[1].clear();
+  ResultScreen screen;
+  engine::SetScreenPort(&screen);
+
+  ASSERT_TRUE(ReceiveUpdate(final));
+  EXPECT_EQ(UpdatePayload(), final);
+  EXPECT_EQ(engine::Game().Goals[2], goals);
+  EXPECT_EQ(postgame::Post().StarNames[1], star.substr(0, 25).erase(star.substr(0, 25).find_last_not_of(' ') + 1));
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals, scorer.SeasonStats[3].Goals);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].TimeOnIce, scorer.SeasonStats[3].TimeOnIce);
+  EXPECT_EQ(screen.over, 1);
+  EXPECT_EQ(screen.results, 1);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  ASSERT_TRUE(ReceiveUpdate(final));  // a second final state ends nothing again
+  EXPECT_EQ(screen.results, 1);
+}
+
+TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
+  PlayHostedGame();
+  std::string good = got[got.size() - 2].Payload;
+  good[0] = 'N';
+  struct Case {
+    const char* what;
+    int at;
+    int value;
+  };
+  for (Case c : {Case{"game-over mark", 0, 'Q'}, Case{"puck side 0", 7954, 0}, Case{"51 summary lines", 8028, 51},
+                 Case{"eleven goalies", 18334, 11}, Case{"star of side 3", 15093, 3}}) {
+    SCOPED_TRACE(c.what);
+    std::string bad = good;
+    bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
+    engine::Game().GameOver = "N";
+    engine::Game().ClockSeconds = 4321;
+    EXPECT_FALSE(ReceiveUpdate(bad));
+    EXPECT_EQ(engine::Game().ClockSeconds, 4321);
+  }
+  EXPECT_FALSE(ReceiveUpdate(good.substr(0, 18000)));
+}
+
+}  // namespace
+}  // namespace exchange

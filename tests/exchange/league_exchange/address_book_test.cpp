@@ -1,0 +1,82 @@
+// The league address book window: members keep their slots, a freed slot
+// is the next one taken, a full book is refused, and only Save writes.
+#include <gtest/gtest.h>
+
+#include "exchange/league_exchange/address_book_window.h"
+#include "league/address_book_file.h"
+#include "league/program_state.h"
+#include "support/fixture.h"
+#include "support/test_host.h"
+
+namespace {
+
+class AddressBookTest : public testing_support::ProgramTest {
+ protected:
+  testing_support::TestHost host;
+  league::AddressBookRecord& Book() { return league::AddressBooks().AddressBook[1]; }
+  void Fill(int members) {
+    league::ResetAddressBooks();
+    for (int k = 1; k <= members; ++k) {
+      Book().MemberInUse[k] = 1;
+      Book().MemberName[k] = "Member " + std::to_string(k);
+    }
+    league::SaveAddressBook();
+  }
+};
+
+TEST_F(AddressBookTest, AFreedSlotIsReusedAndAFullBookRefused) {
+  Fill(5);
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  ASSERT_EQ(w.MemberList.ListCount(), 5);
+  w.MemberList.SetListIndex(2);
+  w.MemberList.Click();
+  EXPECT_EQ(w.CurrentMember(), 3);
+  EXPECT_EQ(w.MemberText.Text(), "Member 3");
+  w.DeleteCommand_Click();
+  EXPECT_EQ(w.MemberList.ListCount(), 4);
+  EXPECT_EQ(w.MemberText.Text(), "");
+  w.AddCommand_Click();
+  EXPECT_EQ(w.CurrentMember(), 3);
+  ASSERT_EQ(w.MemberList.ListCount(), 5);
+  EXPECT_EQ(w.MemberList.List(2), "Noname");
+  EXPECT_EQ(w.AutoReportCheck.Value(), ui::vbUnchecked);
+  w.EmailText.SetText("  new@example.org ");
+  w.EmailText.LostFocus();
+  w.AutoReportCheck.SetValue(ui::vbChecked);
+  w.AutoReportCheck.LostFocus();
+  w.LeagueNameText.SetText(std::string(45, 'L'));
+  w.Command2_Click();
+  EXPECT_FALSE(w.Visible());
+
+  league::ResetAddressBooks();
+  ASSERT_TRUE(league::LoadAddressBook());
+  EXPECT_EQ(league::RTrim(Book().MemberEmail[3].str()), "new@example.org");
+  EXPECT_EQ(Book().AutoReport[3], 1);
+  EXPECT_EQ(league::RTrim(Book().AddressBookLeagueName.str()), std::string(40, 'L'));
+
+  // Cancel writes nothing: the next showing has the book as saved.
+  w.Show();
+  w.DeleteCommand_Click();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "You must highlight a member to delete!");
+  w.MemberList.SetListIndex(0);
+  w.MemberList.Click();
+  w.DeleteCommand_Click();
+  w.Command1.Click();
+  w.Show();
+  EXPECT_EQ(w.MemberList.ListCount(), 5);
+}
+
+TEST_F(AddressBookTest, FiftyMembersFillTheBook) {
+  Fill(50);
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  w.AddCommand_Click();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "The league address book is full!");
+  EXPECT_EQ(w.CurrentMember(), 0);
+  EXPECT_EQ(w.MemberList.ListCount(), 50);
+}
+
+}  // namespace

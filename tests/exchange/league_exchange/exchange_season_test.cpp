@@ -1,0 +1,191 @@
+// Games carried between two copies of a small league: the season played in
+// one, exported, and imported into the other must leave the same results,
+// standings and player statistics as playing it there; a damaged file
+// changes nothing.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "exchange/exchange_fixture.h"
+#include "league/playoff_file.h"
+
+namespace {
+
+using namespace exchange_tests;
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+
+TEST_F(ExchangeSeasonTest, ImportedSeasonEqualsTheSeasonPlayedThere) {
+  const int played = league::ScheduleTables().PlayedGamesCount;
+  ASSERT_GE(played, 8);
+  EXPECT_EQ(fs::file_size(exportFile), static_cast<std::uintmax_t>(played) * 4 * exchange::ExportRecordLength);
+  const auto playedStandings = Standings();
+  const auto playedScores = ReadFileBytes(leagueDir / league::ResultsFileName);
+  const auto playedLines = SeasonLines(leagueDir);
+
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  const auto result = Import(told);
+  EXPECT_TRUE(told.empty()) << told.front().Text;
+  EXPECT_FALSE(result.Stopped);
+  EXPECT_EQ(result.Posted, played);
+  EXPECT_FALSE(fs::exists(exportFile));  // every game posted: the file goes
+
+  EXPECT_EQ(ReadFileBytes(copy / league::ResultsFileName), playedScores);
+  EXPECT_EQ(Standings(), playedStandings);
+  EXPECT_EQ(SeasonLines(copy), playedLines);
+  for (int n = 1; n <= played; ++n) {
+    const std::string box = postgame::BoxNameOf(n);
+    EXPECT_EQ(ReadFileBytes(copy / box), ReadFileBytes(leagueDir / box)) << box;
+  }
+  league::LoadSchedule();
+  for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k)
+    EXPECT_EQ(league::ScheduleTables().Schedule[k].Status.str(), "P") << k;
+}
+
+TEST_F(ExchangeSeasonTest, AFileWithOneBadFieldChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  struct Case {
+    const char* what;
+    void (*spoil)(postgame::BoxFile&);
+  };
+  const Case cases[] = {
+      {"team not in use", [](postgame::BoxFile& b) { b.Score.Head.Team[2] = 200; }},
+      {"player not on the roster", [](postgame::BoxFile& b) { b.Score.Head.PlayerNumber(3, 1) = 29999; }},
+      {"star slot 51", [](postgame::BoxFile& b) { b.Score.Head.StarSlot[1] = 51; }},
+      {"month 13", [](postgame::BoxFile& b) { b.Score.Head.GameMonth = 13; }},
+  };
+  const auto good = ReadFileBytes(exportFile);
+  const int games = exchange::ImportGameCount(good.size());
+  for (const Case& c : cases) {
+    // The oldest game (the file's last) spoiled: a check after posting the
+    // newer ones would already have written them.
+    std::vector<league::Byte> bytes = good;
+    postgame::BoxFile box = exchange::GameOfExportFile(bytes, 1);
+    c.spoil(box);
+    const auto image = postgame::PackBoxScore(box.Score);
+    std::copy(image.begin(), image.end(), bytes.begin());
+    testing_support::WriteFileBytes(exportFile, bytes);
+    ASSERT_EQ(exchange::ImportGameCount(bytes.size()), games);
+    const auto before = FolderBytes(copy);
+    std::vector<exchange::ImportMessage> told;
+    const auto result = Import(told);
+    EXPECT_TRUE(result.Stopped) << c.what;
+    EXPECT_EQ(result.Posted, 0) << c.what;
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_EQ(told[0].Title, "Invalid Import File!") << c.what;
+    EXPECT_TRUE(fs::exists(exportFile)) << c.what;
+    const auto after = FolderBytes(copy);
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << c.what << " " << name;
+    EXPECT_EQ(after.size(), before.size()) << c.what;
+  }
+}
+
+// What a posting keeps in memory: the team records, schedule, results and
+// bracket, and the program's game and date fields.
+std::vector<league::Byte> MemoryImage() {
+  std::vector<league::Byte> all;
+  auto add = [&](const std::vector<league::Byte>& image) { all.insert(all.end(), image.begin(), image.end()); };
+  for (int n = 1; n <= league::MaxTeams; ++n) add(league::Pack(league::Teams().LeagueTeams[n]));
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int k = 1; k <= s.ScheduleCount; ++k) add(league::Pack(s.Schedule[k]));
+  for (int n = 1; n <= s.PlayedGamesCount; ++n) add(league::Pack(s.PlayedGames[n]));
+  add(league::Pack(league::Playoffs().Bracket));
+  const league::ProgramState& p = league::Program();
+  const std::string fields = p.GameInProgress + "|" + p.GameType + "|" + p.GameBoxFlag + "|" + p.PlayoffGame + "|" +
+                             std::to_string(p.SelectedGame) + "|" + std::to_string(p.TodayMonth) + "|" +
+                             std::to_string(p.TodayDay) + "|" + std::to_string(p.TodayYear) + "|" +
+                             std::to_string(p.SelectedMonth) + "|" + std::to_string(p.GameTeam[1]) + "|" +
+                             std::to_string(p.GameTeam[2]) + "|" + std::to_string(s.PlayedGamesCount);
+  all.insert(all.end(), fields.begin(), fields.end());
+  return all;
+}
+
+// While it lives no file may grow past its first byte: every write of a
+// posting fails (with an error, not the signal).
+class NoRoomForWrites {
+ public:
+  NoRoomForWrites() {
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoRoomForWrites() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(ExchangeSeasonTest, AGameWhosePostingFailsLeavesMemoryAndFilesAsBeforeIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  const auto all = ReadFileBytes(exportFile);
+  const int games = exchange::ImportGameCount(all.size());
+  const auto gameBytes = static_cast<long>(4 * exchange::ExportRecordLength);
+  // One game posted first, the others in a file of their own.
+  testing_support::WriteFileBytes(exportFile, {all.begin(), all.begin() + gameBytes});
+  std::vector<exchange::ImportMessage> told;
+  ASSERT_EQ(Import(told).Posted, 1);
+  testing_support::WriteFileBytes(exportFile, {all.begin() + gameBytes, all.end()});
+
+  const auto files = FolderBytes(copy);
+  const auto memory = MemoryImage();
+  exchange::ImportResult result;
+  {
+    NoRoomForWrites full;
+    result = Import(told);
+  }
+  EXPECT_TRUE(result.Stopped);
+  EXPECT_EQ(result.Posted, 0);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].Text.find("could not be posted"), std::string::npos) << told[0].Text;
+  EXPECT_TRUE(fs::exists(exportFile));
+  EXPECT_TRUE(MemoryImage() == memory);
+  const auto after = FolderBytes(copy);
+  for (const auto& [name, bytes] : after) EXPECT_TRUE(files.count(name) && files.at(name) == bytes) << name;
+  EXPECT_EQ(after.size(), files.size());
+
+  // With room again the same file posts whole.
+  told.clear();
+  result = Import(told);
+  EXPECT_TRUE(told.empty()) << told.front().Text;
+  EXPECT_EQ(result.Posted, games - 1);
+}
+
+TEST_F(ExchangeSeasonTest, AFullResultsFileStopsTheImportWithAMessage) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  testing_support::WriteFileBytes(copy / league::ResultsFileName, {});
+  fs::resize_file(copy / league::ResultsFileName, league::MaxGames * league::GameRecordLength);
+  const auto before = FolderBytes(copy);
+  std::vector<exchange::ImportMessage> told;
+  const auto result = Import(told);
+  EXPECT_TRUE(result.Stopped);
+  EXPECT_EQ(result.Posted, 0);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].Text.find("The results file holds 10000 games, its most"), std::string::npos) << told[0].Text;
+  EXPECT_TRUE(fs::exists(exportFile));
+  EXPECT_TRUE(FolderBytes(copy) == before);
+}
+
+TEST_F(ExchangeSeasonTest, AGameAlreadyPostedIsRefusedAndItsFileKept) {
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  const fs::path again = root / "again.QVX";
+  fs::copy_file(exportFile, again);
+  ASSERT_FALSE(Import(told).Stopped);
+  const auto before = FolderBytes(copy);
+  exportFile = again;
+  const auto result = Import(told);
+  EXPECT_EQ(result.Posted, 0);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().Title, "Game Will Not Be Imported!");
+  EXPECT_TRUE(fs::exists(again));
+  EXPECT_TRUE(FolderBytes(copy) == before);
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+// What one imported game does to this league, case by case: the file
+// counts, the export name, the results record and the team and player
+// records the posting writes.
+#include "exchange/exchange_fixture.h"
+
+#include "league/playoff_file.h"
+#include "league/rules_file.h"
+#include "postgame/box_file.h"
+
+namespace {
+
+using namespace exchange_tests;
+namespace fs = std::filesystem;
+
+TEST(ExportFileCounts, ListedAndImportedGamesFollowTheFileLength) {
+  struct Case {
+    std::uint64_t length;
+    int listed, imported;
+  };
+  const Case cases[] = {
+      {120000, 1, 1}, {119400, 1, 1}, {97499, 0, 0}, {97500, 0, 1}, {99999, 0, 1},
+      {104999, 0, 1}, {105000, 1, 1}, {150000, 1, 1}, {240000, 2, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(exchange::ListedGameCount(c.length), c.listed) << c.length;
+    EXPECT_EQ(exchange::ImportGameCount(c.length), c.imported) << c.length;
+  }
+}
+
+TEST(ExportName, ProposalAndRefusals) {
+  EXPECT_EQ(exchange::ProposedExportName("joe smith", "A/B League", "05-19-2021"),
+            "Export-QV-JOESMITH-ABLeague    05-19-2021");
+  EXPECT_EQ(exchange::ProposedExportName(" Joe Smith ", "Big League 2021", "05-19-2021"),
+            "Export-QV-JOESMITH-BigLeague2021    05-19-2021");
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"abcde", true, ""},         {"abcdef", false, "abcdef.QVX"},   {"games.qvx", false, "games.qvx"},
+      {"games.QVX  ", false, "games.QVX"}, {"../up/games", true, ""}, {"sub/games", true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!exchange::ExportNameRefusal(c.typed).empty(), c.refused) << c.typed;
+    if (!c.refused) {
+      EXPECT_EQ(exchange::ExportPath("/x", c.typed), fs::path("/x") / c.file) << c.typed;
+    }
+  }
+  EXPECT_EQ(exchange::ExportNameRefusal("abcde"), "You must specify an export file larger than 5 characters!");
+}
+
+std::vector<league::Byte> GameBytes(const postgame::BoxFile& box) {
+  std::vector<league::Byte> bytes(4 * exchange::ExportRecordLength, 0);
+  auto put = [&](int record, const std::vector<league::Byte>& image) {
+    std::copy(image.begin(), image.end(), bytes.begin() + (record - 1) * exchange::ExportRecordLength);
+  };
+  put(1, postgame::PackBoxScore(box.Score));
+  std::vector<league::Byte> image;
+  league::PackInto(box.Events, image);
+  put(2, image);
+  for (int side = 1; side <= 2; ++side) {
+    league::PackInto(box.Sides[side], image);
+    put(2 + side, image);
+  }
+  return bytes;
+}
+
+league::PlayerRecord PlayerOf(const fs::path& folder, int number) {
+  league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);
+  league::PlayerRecord p;
+  file.Get(number, p);
+  return p;
+}
+
+void PutTeam(const fs::path& folder, int n) {
+  league::RecordFile file(folder / league::TeamsFileName, league::TeamRecordLength);
+  file.Put(n, league::Teams().LeagueTeams[n]);
+}
+
+class ImportProbesTest : public ExchangeSeasonTest {
+ protected:
+  postgame::BoxFile first;  // the season's first game
+  void SetUp() override {
+    ExchangeSeasonTest::SetUp();
+    const auto bytes = ReadFileBytes(exportFile);
+    first = exchange::GameOfExportFile(bytes, exchange::ImportGameCount(bytes.size()));
+  }
+  // Imports box alone into a fresh copy of the league as it was before the
+  // season, after prepare; returns that copy.
+  fs::path ImportAlone(const postgame::BoxFile& box, int run, const std::function<void()>& prepare = {}) {
+    const fs::path folder = root / ("run" + std::to_string(run));
+    fs::copy(copy, folder, fs::copy_options::recursive);
+    EXPECT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, folder));
+    app::RunLoaders();
+    if (prepare) prepare();
+    testing_support::WriteFileBytes(exportFile, GameBytes(box));
+    std::vector<exchange::ImportMessage> told;
+    const auto result = Import(told);
+    EXPECT_EQ(result.Posted, 1) << (told.empty() ? "" : told.front().Text);
+    league::LoadTeams();
+    league::LoadScores();
+    return folder;
+  }
+  // Decides the game: goals, overtime and shootout as given.
+  static void Decide(postgame::BoxFile& b, int visitors, int home, bool overtime, int shootoutV = 0,
+                     int shootoutH = 0) {
+    auto& h = b.Score.Head;
+    h.Goals[1] = static_cast<league::Byte>(visitors);
+    h.Goals[2] = static_cast<league::Byte>(home);
+    h.ShootoutGoals[1] = static_cast<league::Byte>(shootoutV);
+    h.ShootoutGoals[2] = static_cast<league::Byte>(shootoutH);
+    h.OvertimeReached = overtime ? 1 : 0;
+    h.Period = overtime ? (shootoutV + shootoutH > 0 ? 5 : 4) : 3;
+    h.ShootoutTurn = shootoutV + shootoutH > 0 ? 3 : 1;
+  }
+  int run = 0;
+};
+
+TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    const char* what;
+    int visitors, home;
+    bool overtime;
+    int soV, soH, rule;
+    int homeStreakBefore, visitorStreakBefore;
+    int homeStreak, visitorStreak;
+    int homeLosses, homeOtLosses, homeHomeLosses, homeHomeOtLosses;
+    const char* homeLast;
+    int kind, storedV, storedH;
+  };
+  const Case cases[] = {
+      {"home loses in regulation", 3, 1, false, 0, 0, 1, 3, -2, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 0, 3, 1},
+      {"overtime loss, rule 1", 2, 1, true, 0, 0, 1, 0, 0, -1, 1, 0, 1, 0, 1, "OWLLWTWWLW", 1, 2, 1},
+      {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
+      {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
+      {"home wins a shootout", 2, 2, true, 0, 1, 1, -2, 0, 1, -1, 0, 0, 0, 0, "WWLLWTWWLW", 2, 2, 3},
+      // A tie marks both streaks tied, as the posting of a game played here.
+      {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak, 0, 0, 0, 0, "TWLLWTWWLW", 0, 2, 2},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    Decide(box, c.visitors, c.home, c.overtime, c.soV, c.soH);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.rule);
+      league::SaveRules();
+      league::LoadTeams();
+      league::TeamRecord& home = league::Teams().LeagueTeams[h];
+      const char* last = "WLLWTWWLWW";
+      for (int k = 1; k <= 10; ++k) home.RecentResults[k] = std::string(1, last[k - 1]);
+      home.Streak = static_cast<league::Integer>(c.homeStreakBefore);
+      league::Teams().LeagueTeams[v].Streak = static_cast<league::Integer>(c.visitorStreakBefore);
+      PutTeam(league::ToPath(league::Program().LeagueFolder), h);
+      PutTeam(league::ToPath(league::Program().LeagueFolder), v);
+    });
+    const league::TeamRecord& home = league::Teams().LeagueTeams[h];
+    std::string last;
+    for (int k = 1; k <= 10; ++k) last += home.RecentResults[k].str();
+    EXPECT_EQ(last, c.homeLast) << c.what;
+    EXPECT_EQ(home.Streak, c.homeStreak) << c.what;
+    EXPECT_EQ(league::Teams().LeagueTeams[v].Streak, c.visitorStreak) << c.what;
+    EXPECT_EQ(home.Losses, c.homeLosses) << c.what;
+    EXPECT_EQ(home.OvertimeLosses, c.homeOtLosses) << c.what;
+    EXPECT_EQ(home.HomeLosses, c.homeHomeLosses) << c.what;
+    EXPECT_EQ(home.HomeOvertimeLosses, c.homeHomeOtLosses) << c.what;
+    const league::GameRecord& r = league::ScheduleTables().PlayedGames[1];
+    EXPECT_EQ(r.Decision, c.kind) << c.what;
+    EXPECT_EQ(r.Goals[1], c.storedV) << c.what;
+    EXPECT_EQ(r.Goals[2], c.storedH) << c.what;
+    league::LoadSchedule();
+    const league::GameRecord& e = league::ScheduleTables().Schedule[first.Score.Head.ScheduleGame];
+    EXPECT_EQ(e.Status.str(), "P") << c.what;
+    EXPECT_EQ(e.Goals[2], c.storedH) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
+  // The team record's count is of games the team lost without scoring: a
+  // shootout loss after 0-0 is one, the shootout's winner gets nothing.
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    const char* what;
+    int visitors, home;
+    bool overtime;
+    int soV, soH;
+    int visitorShutOut, homeShutOut;
+  };
+  const Case cases[] = {
+      {"visitors win 3-0", 3, 0, false, 0, 0, 0, 1},
+      {"0-0, the home side wins the shootout", 0, 0, true, 0, 1, 1, 0},
+      {"0-0 tie", 0, 0, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    Decide(box, c.visitors, c.home, c.overtime, c.soV, c.soH);
+    const fs::path folder = ImportAlone(box, ++run);
+    EXPECT_EQ(league::Teams().LeagueTeams[v].TimesShutOut, c.visitorShutOut) << c.what;
+    EXPECT_EQ(league::Teams().LeagueTeams[h].TimesShutOut, c.homeShutOut) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, MonthOfTheResultsRecordAndGoalsByManpower) {
+  // Calendar month from the box's season month; goals at 5-5 never more
+  // than the side's goals.
+  // At 5-4 a count above the side's goals counts 0, one at them counts.
+  struct Case {
+    int seasonMonth, calendarMonth;
+    int visitorsFiveOnFour, countedFiveOnFour;
+  };
+  for (const Case& c : {Case{5, 1, 2, 0}, Case{4, 12, 1, 1}}) {
+    postgame::BoxFile box = first;
+    box.Score.Head.GameMonth = static_cast<league::Byte>(c.seasonMonth);
+    box.Score.Head.ScheduleGame = 0;  // no schedule entry to agree with
+    box.Score.Head.GameBoxFlag = "N";
+    Decide(box, 1, 3, false);
+    box.Score.Tail.EvenStrengthGoals[2] = 4;
+    box.Score.Tail.SituationGoals(1, 1) = static_cast<league::Byte>(c.visitorsFiveOnFour);
+    const int v = box.Score.Head.Team[1], h = box.Score.Head.Team[2];
+    const fs::path folder = ImportAlone(box, ++run);
+    EXPECT_EQ(league::ScheduleTables().PlayedGames[1].Month, c.calendarMonth);
+    EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFive[2], 3);
+    EXPECT_EQ(league::Teams().LeagueTeams[v].GoalsFiveOnFour[2], c.countedFiveOnFour);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
+  // Series 1 or 2 of round 1 at 3 wins of 4; the first team wins the game.
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    int series;
+    int nextFirstBefore;  // first team of series 9 before
+    int nextFirst, nextSecond;
+  };
+  for (const Case& c : {Case{1, 0, v, 0}, Case{2, h, h, v}}) {
+    postgame::BoxFile box = first;
+    auto& b = box.Score.Head;
+    b.PlayoffGame = "Y";
+    b.PlayoffSeries = static_cast<league::Byte>(c.series);
+    b.PlayoffRound = 1;
+    b.ScheduleGame = 0;
+    b.GameBoxFlag = "N";
+    Decide(box, 4, 2, false);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::LoadPlayoffs();
+      league::PlayoffRecord& r = league::Playoffs().Bracket;
+      r.WinsNeeded[1] = 4;
+      r.TeamA[c.series] = static_cast<league::Integer>(v);
+      r.TeamB[c.series] = static_cast<league::Integer>(h);
+      r.TeamAWins[c.series] = 3;
+      r.TeamA[9] = static_cast<league::Integer>(c.nextFirstBefore);
+      league::SavePlayoffs();
+    });
+    league::LoadPlayoffs();
+    const league::PlayoffRecord& r = league::Playoffs().Bracket;
+    EXPECT_EQ(r.TeamAWins[c.series], 4) << c.series;
+    EXPECT_EQ(r.TeamA[9], c.nextFirst) << c.series;
+    EXPECT_EQ(r.TeamB[9], c.nextSecond) << c.series;
+    EXPECT_EQ(league::ScheduleTables().PlayedGames[1].PlayoffFlag.str(), "Y");
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
+  // A skater of the home side who played.
+  int slot = 0;
+  for (int p = 1; p <= 50 && !slot; ++p)
+    if (first.Score.Head.PlayerGameLine(p, 2).GamesPlayed == 1 && first.Score.Head.PlayerGameLine(p, 2).Saves == 0)
+      slot = p;
+  ASSERT_GT(slot, 0);
+  const int number = first.Score.Head.PlayerNumber(slot, 2);
+  // The streak without a misconduct is kept at most 99 by the loader: a
+  // stored 230 counts on from there.
+  struct Case {
+    const char* what;
+    long toi;
+    int plusMinusByte, fights, suspension, suspensionBefore, streakBefore, misconduct, greatSaves;
+    int toiHigh, plusMinus, suspensionAfter, teamFights, streakAfter, greatSavesAfter;
+  };
+  const Case cases[] = {
+      {"1769 s", 1769, 17, 0, 0, 3, 230, 0, 30, 29, -3, 2, 0, 100, 30},
+      {"1770 s", 1770, 20, 1, 1, 3, 230, 1, 31, 30, 0, 3, 1, 0, 0},
+      {"a fights value of 4", 1000, 21, 4, 0, 0, 5, 0, 0, 17, 1, 0, 0, 6, 0},
+      // Suspended in this game: it is not a game of the suspension served.
+      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 3, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    auto& h = box.Score.Head;
+    h.TimeOnIce(slot, 2) = static_cast<league::Long>(c.toi);
+    h.PlayerGameLine(slot, 2).PlusMinus = static_cast<league::Byte>(c.plusMinusByte);
+    for (int p = 1; p <= 50; ++p) h.Fights(p, 2) = 0;
+    h.Fights(slot, 2) = static_cast<league::Byte>(c.fights);
+    h.SuspensionImposed(slot, 2) = static_cast<league::Byte>(c.suspension);
+    h.MinorPenalties(slot, 2) = 0;
+    h.MajorPenalties(slot, 2) = 0;
+    h.Misconducts(slot, 2) = static_cast<league::Byte>(c.misconduct);
+    h.GameMisconduct(slot, 2) = static_cast<league::Byte>(c.misconduct);
+    box.Score.Tail.PlayerGameWordB(slot, 2) = static_cast<league::Byte>(c.greatSaves);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.SuspensionGames = static_cast<league::Byte>(c.suspensionBefore);
+      p.GamesWithoutMisconduct = static_cast<league::Byte>(c.streakBefore);
+      league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
+      file.Put(number, p);
+    });
+    const league::PlayerRecord p = PlayerOf(folder, number);
+    EXPECT_EQ(p.GameHighs[2].TimeOnIce, c.toiHigh) << c.what;
+    EXPECT_EQ(p.SeasonStats[2].PlusMinus, c.plusMinus) << c.what;
+    EXPECT_EQ(p.SeasonStats[2].TimeOnIce, c.toi) << c.what;  // the time once
+    EXPECT_EQ(p.SuspensionGames, c.suspensionAfter) << c.what;
+    EXPECT_EQ(p.GamesWithoutMisconduct, c.streakAfter) << c.what;
+    EXPECT_EQ(p.GreatGames[2], c.greatSavesAfter) << c.what;
+    EXPECT_EQ(league::Teams().LeagueTeams[h.Team[2]].Fights[2], c.teamFights) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+}  // namespace

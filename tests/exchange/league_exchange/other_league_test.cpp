@@ -1,0 +1,186 @@
+// Another league's folder is only read: its teams give this league's teams
+// of the same city their nickname, colours and logo, blank values change
+// nothing, and nothing is created or written there.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "exchange/league_exchange/other_league.h"
+#include "exchange/exchange_fixture.h"
+
+namespace {
+
+using namespace exchange_tests;
+namespace fs = std::filesystem;
+
+class OtherLeagueTest : public testing_support::GeneratedLeagueTest {};
+
+TEST_F(OtherLeagueTest, ColoursOfTheSameCityComeOverAndTheOtherFolderStaysAsItWas) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  league::TeamRecord changed = league::Teams().LeagueTeams[t];
+  changed.City = "  " + league::Trim(changed.City.str()) + " ";
+  changed.Nickname = "Comets";
+  changed.Abbrev = "";
+  changed.HomeBackColor = 0x00123456;
+  changed.RoadForeColor = 0;
+  changed.LogoFile = "COMETS.BMP";
+  {
+    league::RecordFile file(other / league::TeamsFileName, league::TeamRecordLength);
+    file.Put(t, changed);
+  }
+  const auto otherBefore = FolderBytes(other);
+
+  std::string error;
+  const auto teams = exchange::ReadOtherLeagueTeams(other, error);
+  ASSERT_TRUE(teams) << error;
+  EXPECT_GE(exchange::ImportTeamColours(*teams), 1);
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  const league::TeamRecord& now = league::Teams().LeagueTeams[t];
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Comets");
+  // A blank abbreviation comes over; the loader shows the city's first
+  // three letters in its place. A zero colour comes over as it is.
+  EXPECT_EQ(now.Abbrev.str(), league::Trim(now.City.str()).substr(0, 3));
+  EXPECT_EQ(now.HomeBackColor, 0x00123456);
+  EXPECT_EQ(now.RoadForeColor, 0);
+  EXPECT_EQ(league::Trim(now.LogoFile.str()), "COMETS.BMP");
+
+  const fs::path empty = root / "empty";
+  fs::create_directory(empty);
+  EXPECT_FALSE(exchange::ReadOtherLeagueTeams(empty, error));
+  EXPECT_NE(error.find("holds no league"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(empty));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  const auto otherBefore = FolderBytes(other);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, t, error);
+  ASSERT_TRUE(source) << error;
+  int rostered = 0;
+  for (int k = 1; k <= 50; ++k) rostered += source->Team.RosterPlayers[k] > 0 && source->Players[k].TeamCode > 0;
+  ASSERT_GT(rostered, 0);
+  const auto players = fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength;
+
+  EXPECT_FALSE(exchange::ImportOtherTeam(*source, t, error));  // a slot in use
+  EXPECT_EQ(error, "You must select a blank location!");
+  ASSERT_TRUE(exchange::ImportOtherTeam(*source, 200, error)) << error;
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  const league::TeamRecord& now = league::Teams().LeagueTeams[200];
+  EXPECT_EQ(now.InUse, 1);
+  EXPECT_EQ(now.City.str(), source->Team.City.str());
+  league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+  int seen = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const int number = now.RosterPlayers[k];
+    if (number == 0) continue;
+    ++seen;
+    EXPECT_EQ(number, static_cast<int>(players) + k) << k;  // the slot fixes the number
+    league::PlayerRecord p;
+    file.Get(number, p);
+    EXPECT_EQ(p.TeamCode, 200);
+    EXPECT_EQ(p.PlayerNumber, number);
+    EXPECT_EQ(p.LastName.str(), source->Players[k].LastName.str());
+  }
+  EXPECT_EQ(seen, rostered);
+
+  // A roster with a gap: the players after it keep their slots' numbers and
+  // the records of the gap are written by nobody.
+  exchange::OtherTeam gapped = *source;
+  int gap = 1;
+  while (gap < 50 && !(gapped.Team.RosterPlayers[gap] > 0 && gapped.Team.RosterPlayers[gap + 1] > 0)) ++gap;
+  ASSERT_LT(gap, 50);
+  gapped.Team.RosterPlayers[gap] = 0;
+  const int before = static_cast<int>(fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength);
+  ASSERT_TRUE(exchange::ImportOtherTeam(gapped, 201, error)) << error;
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap], 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap + 1], before + gap + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherLeagueTest, APlayerCopyJoinsATeamOfThisLeague) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  const auto otherBefore = FolderBytes(other);
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, inUse[0], error);
+  ASSERT_TRUE(source) << error;
+  league::PlayerRecord player = source->Players[1];
+  ASSERT_EQ(player.TeamCode, inUse[0]);
+  player.DepthLW = 4;
+  const int target = inUse[1];
+  std::set<int> before;
+  for (int k = 1; k <= 50; ++k) before.insert(league::Teams().LeagueTeams[target].RosterPlayers[k]);
+  const auto records = fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength;
+  ASSERT_TRUE(exchange::ImportPlayerCopy(player, target, error)) << error;
+  EXPECT_TRUE(FolderBytes(other) == otherBefore);
+
+  league::LoadTeams();
+  int number = 0;
+  for (int k = 1; k <= 50; ++k)
+    if (!before.count(league::Teams().LeagueTeams[target].RosterPlayers[k]))
+      number = league::Teams().LeagueTeams[target].RosterPlayers[k];
+  EXPECT_GE(number, 1);
+  EXPECT_LE(number, static_cast<int>(records) + 1);
+  league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+  league::PlayerRecord copy;
+  file.Get(number, copy);
+  EXPECT_EQ(copy.TeamCode, target);
+  EXPECT_EQ(copy.PlayerNumber, number);
+  EXPECT_EQ(copy.LastName.str(), player.LastName.str());
+  EXPECT_EQ(copy.DepthLW, 0);
+
+  // The list line: name, positions, real games and ratings in fixed columns.
+  league::PlayerRecord p;
+  p.LastName = "Lindqvist";
+  p.FirstName = "Aro";
+  p.PositionFlags[1] = p.PositionFlags[2] = p.PositionFlags[3] = p.PositionFlags[4] = 1;
+  p.SeasonStats[1].GamesPlayed = 82;
+  p.OffenseRating = 75;
+  p.DefenseRating = 5;
+  EXPECT_EQ(exchange::ImportPlayerLine(p), "Lindqvist, Aro       F D       82    7.5    0.5     0.0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OtherLeagueTeamListTest, ByCityWithTheExchangeSort) {
+  std::vector<league::TeamRecord> teams(8);
+  auto use = [&](int t, const char* city) {
+    teams[static_cast<std::size_t>(t)].InUse = 1;
+    teams[static_cast<std::size_t>(t)].City = city;
+  };
+  use(1, "Brenn");
+  use(2, "Brenn");
+  use(3, "Arlo");
+  use(5, "arlo");  // lower case sorts after every capital
+  use(6, "Cask");
+  teams[7].City = "Aaa";  // not in use: not listed
+  // Position 0 swaps with team 3; Brenn of team 2 then stands before team 1.
+  EXPECT_EQ(exchange::TeamsByCity(teams), (std::vector<int>{3, 2, 1, 6, 5}));
+}
+
+}  // namespace
