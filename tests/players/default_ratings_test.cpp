@@ -373,6 +373,11 @@ TEST(DefaultRatingsTest, HitsBlocksTakeaways) {
   const Case cases[] = {
       {"counted", false, true, 50, 80, 0, 200, 0, 100, 50, 30, 5, 4, 5},
       {"20 acts: estimated", false, true, 40, 82, 40, 195, -0.9, 10, 5, 5, 4, 5, 4},
+      {"21 acts: counted", false, true, 40, 82, 40, 195, -0.9, 11, 5, 5, 4, 4, 4},
+      // D 3.5: a block rating of 8 is over Int(4.0) + 3 and becomes 6.5 rounded
+      // to even; 7 stays.
+      {"counted, block 8 capped", false, true, 35, 80, 0, 200, 0, 5, 51, 5, 3, 3, 6},
+      {"counted, block 7 kept", false, true, 35, 80, 0, 200, 0, 5, 41, 5, 4, 3, 7},
       {"estimated defenceman", true, false, 60, 80, 60, 210, 0.6, 0, 0, 0, 4, 5, 6},
       {"estimated forward", false, false, 40, 82, 40, 195, -0.9, 0, 0, 0, 4, 5, 4},
       {"defenceman, 5 games, 210 lb", true, false, 50, 5, 0, 210, 0, 0, 0, 0, 5, 4, 5},
