@@ -272,6 +272,35 @@ TEST(DefaultRatingsTest, OffenceTeamRescaleCentresOnTarget) {
   EXPECT_NEAR((a + b) / 2.0, 50, 1);
 }
 
+TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
+  // League and team shots 30: D0 5, forward target 4, defenceman 6.5.
+  RatingAverages a;
+  Roster r(2);
+  PlayerRecord& d = Defenseman(r.players[0]);
+  PlayerRecord& fw = Forward(r.players[1]);
+  Real(d).GamesPlayed = 80;
+  Real(fw).GamesPlayed = 80;
+  RatingTeam team = r.Team_();
+  // Weights of 8 to 9 put the team's average at D0: the rescale keeps both.
+  team.Slots[0].MinutesPerGame = 8;
+  team.Slots[1].MinutesPerGame = 9;
+  TeamFigures f = Figures(2);
+  f.Players[0].Minutes = 1800;
+  f.Players[0].Points = 40;
+  f.Players[1].Minutes = 1200;
+  f.Players[1].Points = 50;
+  f.Classes[1].Minutes = 20000;
+  f.Classes[1].GamesPlayed = 1200;
+  f.Classes[1].PlayerCount = 14;
+  f.Classes[2].Minutes = 12000;
+  f.Classes[2].GamesPlayed = 600;
+  f.Classes[2].PlayerCount = 8;
+  f.Classes[2].Points = 210;
+  RateDefense(team, f, a);
+  EXPECT_EQ(d.DefenseRating, 68);   // 7.0, 7.075, 6.8175
+  EXPECT_EQ(fw.DefenseRating, 34);  // 3.79, 3.757, 3.445
+}
+
 TEST(DefaultRatingsTest, Durability) {
   RatingAverages a;
   a.SeasonLength = 82;
