@@ -472,6 +472,17 @@ TEST(DefaultRatingsTest, PenaltyShotKillAndFaceoff) {
   EXPECT_EQ(pk.players[0].PenaltyKillRating, 2);
   EXPECT_EQ(pk.players[1].PenaltyKillRating, 1);
   EXPECT_EQ(pk.players[2].PenaltyKillRating, 0);
+  // A team below 30 short-handed minutes: every slot 2; at 30 the rule holds.
+  for (const auto& [most, team, rating] : {std::tuple{28, 29, 2}, std::tuple{29, 30, 0}}) {
+    Roster few(2);
+    Real(Forward(few.players[0])).GamesPlayed = 80;
+    Real(few.players[0]).ShortHandedTimeOnIce = most * 60;
+    Real(Forward(few.players[1])).GamesPlayed = 80;
+    Real(few.players[1]).ShortHandedTimeOnIce = 60;
+    RatingTeam ft = few.Team_();
+    RatePenaltyKill(ft);
+    EXPECT_EQ(few.players[1].PenaltyKillRating, rating) << team;
+  }
 
   // Faceoffs: a centre of 800 won and 700 lost on a team of 4,000.
   Roster fo(4);
