@@ -304,7 +304,11 @@ void RunCoachingTools(const CoachingOptions& o) {
         s.Scratched(1, i) = 0;
         s.GamePlayers(1, i).InactiveFlag = league::PlayerActive;
       }
+      // Only the adjustment to the league limits: no rest scratching and
+      // no daily-lineup shortcut.
+      s.RosterLimitMode = 1;
       teams::AutoDressRoster(1, t);
+      s.RosterLimitMode = 0;
     }
   });
 }

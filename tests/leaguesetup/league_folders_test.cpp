@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/dice.h"
 #include "league/draft_file.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -16,6 +18,8 @@
 #include "leaguesetup/league_tools.h"
 #include "leaguesetup/league_tools_window.h"
 #include "leaguesetup_fixture.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -365,6 +369,49 @@ TEST_F(FoldersTest, CoachingToolsClearWhatIsTickedOnEveryTeam) {
     ++checked;
   }
   EXPECT_EQ(checked, static_cast<int>(built.TeamNumbers.size()));
+}
+
+TEST_F(FoldersTest, RostersToLeagueLimitOnlyAdjustsToTheLimits) {
+  // With the computer manager free to make changes the dressing would also
+  // scratch for rest; the tool asks for the adjustment to the limits alone,
+  // as the roster window's own roster-limit command does.
+  Rules().ComputerGmRosterChanges = 1;
+  for (int t : built.TeamNumbers) GamePlans(t).UseDailyLineups = 0;
+  const int first = built.TeamNumbers.front();
+  for (int t = 1; t < first; ++t) ASSERT_NE(Teams().LeagueTeams(t).InUse, 1);
+  auto& prog = Program();
+  prog.CurrentTeam = first;
+  prog.SideSlot = 1;
+  prog.GameTeam[1] = first;
+  SeedRandom(11);
+  teams::LoadTeam(first, 1);
+  auto& s = teams::Slots();
+  for (int side = 1; side <= 2; ++side)
+    for (int i = 0; i <= 51; ++i) s.Scratched(side, i) = 0;
+  for (int i = 1; i <= 50; ++i) {
+    s.Scratched(1, i) = 0;
+    s.GamePlayers(1, i).InactiveFlag = PlayerActive;
+  }
+  s.RosterLimitMode = 1;
+  teams::AutoDressRoster(1, first);
+  s.RosterLimitMode = 0;
+  std::vector<int> expected;
+  for (int i = 1; i <= 50; ++i) expected.push_back(s.GamePlayers(1, i).InactiveFlag);
+
+  CoachingOptions o;
+  o.RostersToLeagueLimit = true;
+  SeedRandom(11);
+  RunCoachingTools(o);
+  EXPECT_EQ(s.RosterLimitMode, 0);
+  RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+  int checked = 0;
+  for (int i = 1; i <= 50; ++i) {
+    const int n = Teams().LeagueTeams(first).RosterPlayers(i);
+    if (n == 0) continue;
+    EXPECT_EQ(file.Get<PlayerRecord>(n).InactiveFlag, expected[static_cast<std::size_t>(i - 1)]) << i;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
 }
 
 TEST_F(FoldersTest, DeleteAllTeamsEmptiesTeamsAndSchedule) {

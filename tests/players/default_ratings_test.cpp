@@ -272,6 +272,35 @@ TEST(DefaultRatingsTest, OffenceTeamRescaleCentresOnTarget) {
   EXPECT_NEAR((a + b) / 2.0, 50, 1);
 }
 
+TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
+  // League and team shots 30: D0 5, forward target 4, defenceman 6.5.
+  RatingAverages a;
+  Roster r(2);
+  PlayerRecord& d = Defenseman(r.players[0]);
+  PlayerRecord& fw = Forward(r.players[1]);
+  Real(d).GamesPlayed = 80;
+  Real(fw).GamesPlayed = 80;
+  RatingTeam team = r.Team_();
+  // Weights of 8 to 9 put the team's average at D0: the rescale keeps both.
+  team.Slots[0].MinutesPerGame = 8;
+  team.Slots[1].MinutesPerGame = 9;
+  TeamFigures f = Figures(2);
+  f.Players[0].Minutes = 1800;
+  f.Players[0].Points = 40;
+  f.Players[1].Minutes = 1200;
+  f.Players[1].Points = 50;
+  f.Classes[1].Minutes = 20000;
+  f.Classes[1].GamesPlayed = 1200;
+  f.Classes[1].PlayerCount = 14;
+  f.Classes[2].Minutes = 12000;
+  f.Classes[2].GamesPlayed = 600;
+  f.Classes[2].PlayerCount = 8;
+  f.Classes[2].Points = 210;
+  RateDefense(team, f, a);
+  EXPECT_EQ(d.DefenseRating, 68);   // 7.0, 7.075, 6.8175
+  EXPECT_EQ(fw.DefenseRating, 34);  // 3.79, 3.757, 3.445
+}
+
 TEST(DefaultRatingsTest, Durability) {
   RatingAverages a;
   a.SeasonLength = 82;
@@ -373,6 +402,11 @@ TEST(DefaultRatingsTest, HitsBlocksTakeaways) {
   const Case cases[] = {
       {"counted", false, true, 50, 80, 0, 200, 0, 100, 50, 30, 5, 4, 5},
       {"20 acts: estimated", false, true, 40, 82, 40, 195, -0.9, 10, 5, 5, 4, 5, 4},
+      {"21 acts: counted", false, true, 40, 82, 40, 195, -0.9, 11, 5, 5, 4, 4, 4},
+      // D 3.5: a block rating of 8 is over Int(4.0) + 3 and becomes 6.5 rounded
+      // to even; 7 stays.
+      {"counted, block 8 capped", false, true, 35, 80, 0, 200, 0, 5, 51, 5, 3, 3, 6},
+      {"counted, block 7 kept", false, true, 35, 80, 0, 200, 0, 5, 41, 5, 4, 3, 7},
       {"estimated defenceman", true, false, 60, 80, 60, 210, 0.6, 0, 0, 0, 4, 5, 6},
       {"estimated forward", false, false, 40, 82, 40, 195, -0.9, 0, 0, 0, 4, 5, 4},
       {"defenceman, 5 games, 210 lb", true, false, 50, 5, 0, 210, 0, 0, 0, 0, 5, 4, 5},
@@ -438,6 +472,17 @@ TEST(DefaultRatingsTest, PenaltyShotKillAndFaceoff) {
   EXPECT_EQ(pk.players[0].PenaltyKillRating, 2);
   EXPECT_EQ(pk.players[1].PenaltyKillRating, 1);
   EXPECT_EQ(pk.players[2].PenaltyKillRating, 0);
+  // A team below 30 short-handed minutes: every slot 2; at 30 the rule holds.
+  for (const auto& [most, team, rating] : {std::tuple{28, 29, 2}, std::tuple{29, 30, 0}}) {
+    Roster few(2);
+    Real(Forward(few.players[0])).GamesPlayed = 80;
+    Real(few.players[0]).ShortHandedTimeOnIce = most * 60;
+    Real(Forward(few.players[1])).GamesPlayed = 80;
+    Real(few.players[1]).ShortHandedTimeOnIce = 60;
+    RatingTeam ft = few.Team_();
+    RatePenaltyKill(ft);
+    EXPECT_EQ(few.players[1].PenaltyKillRating, rating) << team;
+  }
 
   // Faceoffs: a centre of 800 won and 700 lost on a team of 4,000.
   Roster fo(4);

@@ -174,6 +174,60 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
   });
 }
 
+TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int side = league::Program().SideSlot;
+    const int team = league::Program().CurrentTeam;
+    // Every player of the team uninjured and inactive: counted nowhere.
+    std::vector<int> slots;
+    for (int k = 1; k <= 50; ++k) {
+      PlayerRecord& p = teams::SlotPlayer(side, k);
+      if (p.TeamCode != team) continue;
+      p.InjuryReturnMonth = 0;
+      p.InactiveFlag = league::PlayerInactive;
+      slots.push_back(k);
+    }
+    ASSERT_GE(slots.size(), 5u);
+    struct Case {
+      int forward, defense, goalie;  // position flags 2, 4, 5
+      bool injured, active, former;
+    };
+    const Case cases[] = {
+        {1, 0, 0, true, false, false},   // injured and inactive: injured forward
+        {0, 1, 1, false, true, false},   // goalie flagged as defence too: goalie
+        {0, 1, 0, false, true, false},   // active defenceman
+        {1, 0, 0, false, true, false},   // active forward
+        {1, 0, 0, false, true, true},    // former player still listed: nowhere
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      PlayerRecord& p = teams::SlotPlayer(side, slots[i]);
+      for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = 0;
+      p.PositionFlags[2] = static_cast<Byte>(cases[i].forward);
+      p.PositionFlags[4] = static_cast<Byte>(cases[i].defense);
+      p.PositionFlags[5] = static_cast<Byte>(cases[i].goalie);
+      p.InjuryReturnMonth = cases[i].injured ? 3 : 0;
+      p.InactiveFlag = cases[i].active ? league::PlayerActive : league::PlayerInactive;
+      if (cases[i].former) p.TeamCode = static_cast<league::Integer>(team + 1000);
+    }
+    bool shown = false;
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      shown = true;
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      EXPECT_EQ(w.ActiveForwardsLabel.Caption(), "1");
+      EXPECT_EQ(w.ActiveDefensemenLabel.Caption(), "1");
+      EXPECT_EQ(w.ActiveGoaliesLabel.Caption(), "1");
+      EXPECT_EQ(w.InjuredForwardsLabel.Caption(), "1");
+      EXPECT_EQ(w.InjuredDefensemenLabel.Caption(), "0");
+      EXPECT_EQ(w.InjuredGoaliesLabel.Caption(), "0");
+      EXPECT_EQ(w.ActiveSkatersLabel.Caption(), "2");
+      EXPECT_EQ(w.TotalActiveLabel.Caption(), "3");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    EXPECT_TRUE(shown);
+  });
+}
+
 static int FirstFilledEntry(int team) {
   for (int k = 1; k <= 50; ++k)
     if (league::Teams().LeagueTeams[team].RosterPlayers[k] > 0) return k;

@@ -314,6 +314,45 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
   EXPECT_EQ(ListImages(), listBefore);
 }
 
+TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
+  struct Case {
+    int report, team;
+    int reportIndex, teamIndex;
+  };
+  const Case cases[] = {
+      {0, -1, 0, 0}, {1, 0, 0, 0}, {100, 36, 99, 36}, {101, 37, 0, 0}, {9, 12, 8, 12},
+  };
+  for (const Case& c : cases) {
+    league::LoadSetupRecord();
+    league::Settings().ProgramSetup.DatabaseView = static_cast<league::Byte>(c.report);
+    league::Settings().ProgramSetup.DatabaseTeamFilter = static_cast<league::Integer>(c.team);
+    league::SaveSetupRecord();
+    WithViewer([&](QVVIEWDATAPLAYER& v) {
+      EXPECT_EQ(v.ReportList.ListIndex(), c.reportIndex) << c.report;
+      EXPECT_EQ(v.TeamList.ListIndex(), c.teamIndex) << c.team;
+    });
+    DatabaseViewer().Unload();
+  }
+}
+
+TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
+  league::LoadSetupRecord();
+  league::Settings().ProgramSetup.DatabaseViewNames[20] = std::string("home skaters");
+  league::SaveSetupRecord();
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(0);
+    v.ReportList.UserSelect(19);  // small letters: no switch
+    EXPECT_EQ(v.Zlist.ListIndex(), 0);
+    ASSERT_EQ(v.ReportList.List(8).substr(0, 4), "Home");
+    v.ReportList.UserSelect(8);
+    EXPECT_EQ(v.Zlist.ListIndex(), 1);
+    v.Zlist.UserSelect(0);
+    ASSERT_EQ(v.ReportList.List(9).substr(0, 4), "Road");
+    v.ReportList.UserSelect(9);
+    EXPECT_EQ(v.Zlist.ListIndex(), 1);
+  });
+}
+
 TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
