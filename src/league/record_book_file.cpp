@@ -95,7 +95,26 @@ struct SavedBook {
   // The version of the store's note of the file right after this image was
   // saved: while it is the note's, the note is this image.
   std::uint64_t noted = 0;
+  // A save a posting group holds: the file's last held write (HeldWriteStep)
+  // and the stamp of the file on the disk then. While both are unchanged,
+  // the file reads as this image: the book is kept in memory from game to
+  // game of the group, neither read back nor compared (0: none held).
+  std::uint64_t heldStep = 0;
+  FileStamp heldDisk;
 };
+
+// Notes where a save left the book: held by a batch, or on the disk.
+void NoteHeldSave(const std::filesystem::path& path, SavedBook& book) {
+  book.heldStep = HeldWriteStep(path);
+  if (book.heldStep != 0 && !StampOf(path, book.heldDisk)) book.heldStep = 0;
+}
+
+// True while the file reads as the book as last saved, its writes still held.
+bool HeldAsSaved(const std::filesystem::path& path, const SavedBook& book) {
+  FileStamp disk;
+  return book.heldStep != 0 && book.heldStep == HeldWriteStep(path) && book.noted == NotedImageVersion(path) &&
+         StampOf(path, disk) && disk == book.heldDisk;
+}
 
 // The two books a game loads in turn share most records: only the ones
 // that differ are copied into the table.
@@ -171,6 +190,12 @@ void LoadRecords() {
   auto saved = SavedBooks().find(path);
   FileStamp now;
   const bool kept = saved != SavedBooks().end();
+  if (kept && HeldAsSaved(path, saved->second)) {
+    CopyChangedRecords(*saved->second.records, t.RecordBook);
+    t.RecordCategoryNames.Fill(std::string());
+    for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
+    return;
+  }
   // A save a posting held: the store stamps its image once the posting
   // lands. Writes a posting still holds do not show in the stamp.
   if (kept && !saved->second.stamped && !HoldsWritesFor(path))
@@ -228,13 +253,15 @@ void SaveRecords() {
         changed.push_back(RecordBookRecordNumber(slot, kind));
       }
     FileStamp now;
-    if (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp) {
+    const bool held = HeldAsSaved(path, book);
+    if (held || (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp)) {
       // The file is as saved: only the changed records are written.
       if (!changed.empty()) {
         WriteChangedRecords(path, changed, book.image, book.noted);
         book.noted = NotedImageVersion(path);
       }
-      book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
+      if (!held) book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
+      NoteHeldSave(path, book);
       SavedBooks()[path] = std::move(book);
       return;
     }
@@ -246,6 +273,7 @@ void SaveRecords() {
   SaveWholeImage(path, kRecordBookRecordLength, book.image);
   book.noted = NotedImageVersion(path);
   book.stamped = StampAfterSave(path, existed ? &before : nullptr, book.stamp);
+  NoteHeldSave(path, book);
   SavedBooks()[path] = std::move(book);
 }
 

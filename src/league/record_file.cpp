@@ -269,6 +269,7 @@ struct HeldFile {
   std::uint64_t diskLength = 0;                       // of the file when first held
   std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
   std::uint64_t length = 0;                           // of the file once the writes are in
+  std::uint64_t lastStep = 0;                         // the write step of the last write held
   // Writes grown into the span of the nearby writes after them, the file's
   // bytes between (JoinNearbyWrites), made in place as one write: their own
   // length. The journal takes the writes as held, so unchanged bytes
@@ -474,6 +475,7 @@ HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
   bool fresh = false;
   HeldFile& file = Held().Get(p, fresh);
   if (fresh) file.diskLength = file.length = diskLength;
+  file.lastStep = writeSteps;
   return file;
 }
 
@@ -481,7 +483,7 @@ HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
 // file already has held writes (a posting writes it record after record).
 HeldFile& HoldOpen(const std::filesystem::path& p, const RecordFile& file) {
   if (HeldFile* held = HeldOf(p)) {
-    ++writeSteps;
+    held->lastStep = ++writeSteps;
     return *held;
   }
   return Hold(p, file.Length());
@@ -1943,6 +1945,14 @@ bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length) {
   if (ec) return false;
   length = size;
   return true;
+}
+
+std::uint64_t HeldWriteStep(const std::filesystem::path& path) {
+  const HeldFile* held = HeldOf(path);
+  if (held == nullptr ||
+      std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; }))
+    return 0;
+  return held->lastStep;
 }
 
 bool HoldsWritesFor(const std::filesystem::path& path) {

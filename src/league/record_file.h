@@ -250,6 +250,12 @@ bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length);
 // what the file's identity says of its contents does not hold then.
 bool HoldsWritesFor(const std::filesystem::path& path);
 
+// The write step (RecordFileWriteSteps) of the last write a batch holds of
+// the file, when its held writes are all the file's changes: unchanged, no
+// write reached the file since, as the file on the disk stays as it was
+// while they are held (0: none held).
+std::uint64_t HeldWriteStep(const std::filesystem::path& path);
+
 // Write steps (writes, syncs, renames, truncations, writes held by a batch
 // and batches dropped) of record files so far:
 // a reader's cache of a file is good while this has not moved.

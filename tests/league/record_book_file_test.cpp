@@ -1,5 +1,10 @@
 #include "league/record_book_file.h"
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "league/program_state.h"
@@ -262,4 +267,59 @@ TEST_F(RecordBookTest, PostedSavesKeepTheFileAsTheBookPackedWhole) {
              whole.data() + (RecordBookRecordNumber(slot, kind) - 1) * kRecordBookRecordLength);
   EXPECT_EQ(ReadFileBytes(File()), whole);
   EXPECT_EQ(RecordBooks().RecordBook(400, 3).RecordValues[1], 12);
+}
+
+// A group holds many games' saves: each load gives the book the last game
+// saved, unsaved table changes dropped, and a write of the file by another
+// way, held or on the disk, is read again.
+TEST_F(RecordBookTest, LoadsInsideAGroupGiveTheBookLastSaved) {
+  auto value = [] { return RecordBooks().RecordBook(3, 2).RecordValues[1]; };
+  auto game = [&](int v) {
+    FolderSyncBatch posting;
+    LoadRecords();
+    RecordBooks().RecordBook(3, 2).RecordValues[1] = static_cast<Integer>(v);
+    SaveRecords();
+    posting.Finish();
+  };
+  auto put = [&](int v) {
+    RecordFile other(File(), kRecordBookRecordLength);
+    RecordBookRecord r;
+    r.RecordValues[1] = static_cast<Integer>(v);
+    other.Put(RecordBookRecordNumber(9, 3), r);
+  };
+  SaveRecords();
+  FolderSyncBatch group(FolderSyncBatch::Group);
+  game(5);
+  game(6);
+  RecordBooks().RecordBook(3, 2).RecordValues[1] = 8;
+  RecordBooks().RecordBook(9, 3).RecordValues[1] = 1;
+  LoadRecords();
+  EXPECT_EQ(value(), 6);
+  EXPECT_EQ(RecordBooks().RecordBook(9, 3).RecordValues[1], 0);
+  // Held with the group's writes, not the book's own save.
+  put(12);
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(9, 3).RecordValues[1], 12);
+  game(7);
+  // Written on the disk behind the program's back, out of the held records.
+  {
+    std::vector<Byte> bytes = ReadFileBytes(File());
+    RecordBookRecord r;
+    r.RecordValues[1] = 21;
+    PackTo(r, bytes.data() + (RecordBookRecordNumber(20, 2) - 1) * kRecordBookRecordLength);
+    std::FILE* f = std::fopen(File().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
+  }
+  LoadRecords();
+  EXPECT_EQ(value(), 7);
+  EXPECT_EQ(RecordBooks().RecordBook(20, 2).RecordValues[1], 21);
+  game(8);
+  group.Finish();
+  RecordFile file(File(), kRecordBookRecordLength);
+  EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(3, 2)).RecordValues[1], 8);
+  EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(9, 3)).RecordValues[1], 12);
+  EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(20, 2)).RecordValues[1], 21);
 }
