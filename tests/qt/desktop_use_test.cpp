@@ -77,16 +77,10 @@ class HideSpy : public QObject {
   QtHost& host_;
 };
 
-// The desktop host with the pauses of a game's presentation cut to a
-// millisecond: a watched game is shown the same way, only sooner.
-class QuickPauseHost : public QtHost {
- public:
-  void Sleep(int milliseconds) override { QtHost::Sleep(std::min(milliseconds, 1)); }
-};
-
 class DesktopUse : public ::testing::Test {
  protected:
-  // True: the host's pauses are cut short (QuickPauseHost).
+  // True: the host skips the timed pauses of a game's presentation; a
+  // watched game is shown the same way, only sooner.
   virtual bool QuickPauses() const { return false; }
 
   void SetUp() override {
@@ -105,7 +99,8 @@ class DesktopUse : public ::testing::Test {
     setup.InstallDoneMarker = 129;  // past the first run's season installation
     setup.LeagueFolder = league.string();
     league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
-    host = QuickPauses() ? std::make_unique<QuickPauseHost>() : std::make_unique<QtHost>();
+    host = std::make_unique<QtHost>();
+    host->SetPausesSkipped(QuickPauses());
     // Every message is read and answered with its default button.
     host->SetMessageBoxHook([this](QMessageBox& box) {
       prompts.push_back(box.text().toStdString());
