@@ -49,7 +49,7 @@ void QVPLAYERCARD::LayOutUsageTab() {
     f.control->Move(f.left, f.top, f.width, f.height);
     f.control->SetContainer(&SSTab1, 2);
     // Nothing can be set before a player is shown.
-    f.control->SetEnabled(f.control == &PlayingTimeFrame);
+    f.control->SetEnabled(false);
   }
   StartLabel.SetCaption("Start");
   EndLabel.SetCaption("End");
@@ -288,7 +288,8 @@ void QVPLAYERCARD::DisplayUsage() {
   GoalieNeverPullInGamesStartedCheck.SetValue(p.GoalieNeverPullInGamesStarted == 1);
   filling_ = false;
   const bool editable = MayEditUsage();
-  for (ui::Frame* f : {&AvailabilityFrame, &InactiveFrame, &UsageFrame, &SubbingFrame, &GoalieFrame})
+  for (ui::Frame* f :
+       {&AvailabilityFrame, &InactiveFrame, &UsageFrame, &SubbingFrame, &GoalieFrame, &PlayingTimeFrame})
     f->SetEnabled(editable);
 }
 

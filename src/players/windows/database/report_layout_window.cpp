@@ -100,6 +100,8 @@ void QVVIEWDATAPREFERENCES::Form_Load() {
   FillFamily(HomeList, 79, 94);
   FillFamily(RoadList, 116, 131);
   FillFamily(HIlist, 132, 148);
+  // The first statistic stands ready; with no slot picked it stores nothing.
+  if (MainList.ListCount() > 0) MainList.SetListIndex(0);
 }
 
 void QVVIEWDATAPREFERENCES::Form_Activate() {

@@ -138,6 +138,7 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
     EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
               "Team Setting");
     EXPECT_TRUE(card.AvailabilityFrame.Enabled());
+    EXPECT_TRUE(card.PlayingTimeFrame.Enabled());
   });
   EXPECT_EQ(Bytes(p), before);
   EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
@@ -170,12 +171,14 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   OnCard(fromGame, [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.UsageFrame.Enabled());
+    EXPECT_FALSE(card.PlayingTimeFrame.Enabled());
     card.UsageList[1].SetListIndex(4);
   });
   league::Program().GameInProgress = "Y";
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.AvailabilityFrame.Enabled());
+    EXPECT_FALSE(card.PlayingTimeFrame.Enabled());
     card.ActiveCheck.SetValue(0);
   });
   league::Program().GameInProgress = "N";

@@ -358,6 +358,9 @@ TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
     host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
       auto& w = static_cast<QVVIEWDATAPREFERENCES&>(f);
       EXPECT_EQ(w.ReportNumber(), 15);
+      // The main list opens on its first statistic, having stored nothing.
+      EXPECT_EQ(w.MainList.ListIndex(), 0);
+      EXPECT_EQ(league::Trim(w.MainList.Text()), "Games Played");
       // A built-in layout refuses a slot and a deletion alike.
       host.messages.clear();
       w.ColumnList.UserClickCell(0, 0);
@@ -372,6 +375,10 @@ TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
       w.SpecialList.UserSelect(0);
       EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 265);
       EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Salary");
+      // Picking the entry the main list already shows still stores it.
+      w.MainList.UserSelect(0);
+      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 1);
+      EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Games Played");
       w.PerGameList.UserSelect(0);  // "Goals per Game"
       EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 50);
       w.Command1.UserClick();
