@@ -195,6 +195,7 @@ void Session::Disconnect() {
   reader_.reset();
   queue_.clear();
   phase_ = Phase::Idle;
+  ClientGameEnded = 0;  // the next connection's game starts afresh
   ClearRoles();
 }
 
