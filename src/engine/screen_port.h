@@ -30,7 +30,9 @@ class ScreenPort {
   }
   // Draws the lines panel from Game().LinesPanel.
   virtual void ShowGameLines() {}
-  // The game has ended: the "Game Over" message.
+  // The game has ended: the clocks show "0:00".
+  virtual void ShowFinalClock() {}
+  // The game has ended: the final clock and the "Game Over" message.
   virtual void ShowGameOver() {}
   // The finished game's result: the box score or the game-over window.
   virtual void ShowGameResult() {}

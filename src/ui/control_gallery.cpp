@@ -129,11 +129,12 @@ ControlGallery::ControlGallery() : Form("ControlGallery") {
   PeriodLabel.Add(0).Move(120, 4920, 900, 300);
   PeriodLabel[0].SetCaption(periods[0]);
   PeriodLabel[0].SetBorderStyle(vbBSFixedSingle);
+  // Designed elements, as the first: loaded ones would go at the window's unload.
   for (int i = 1; i < 3; ++i) {
-    Label& l = PeriodLabel.Load(i);
-    l.SetLeft(PeriodLabel[i - 1].Left() + 1020);
+    Label& l = PeriodLabel.Add(i);
+    l.Move(PeriodLabel[i - 1].Left() + 1020, 4920, 900, 300);
     l.SetCaption(periods[i]);
-    l.SetVisible(true);
+    l.SetBorderStyle(vbBSFixedSingle);
   }
   PeriodLabel.On(&Label::Click, [this](int index) { PeriodLabel_Click(index); });
 }

@@ -160,7 +160,9 @@ bool Fits(const Reader& in) {
 void EndClientGame() {
   engine::GameState& g = engine::Game();
   g.GameStopFlag = "Y";
-  engine::Screen().ShowGameOver();
+  // The result is shown (the box or the game-over window); the host's user
+  // is the one told "Game Over".
+  engine::Screen().ShowFinalClock();
   engine::Screen().ShowGameResult();
   league::Program().GameInProgress = "N";
   // The result is shown: the host's records go, this computer's come back.

@@ -57,15 +57,15 @@ bool GameScreenPort::AskYesNo(const std::string& prompt, bool) {
   return ui::TheHost().MsgBox(prompt, ui::vbYesNo, "") == ui::vbYes;
 }
 
+void GameScreenPort::ShowFinalClock() {
+  if (!GameScreenExists()) return;
+  QvGamescreen& f = GameScreenForm();
+  f.ClockLabel.SetCaption("0:00");
+  f.ExtraPbpHeader.SetCaption("0:00");
+}
+
 void GameScreenPort::ShowGameOver() {
-  if (GameScreenExists()) {
-    QvGamescreen& f = GameScreenForm();
-    f.ClockLabel.SetCaption("0:00");
-    f.ExtraPbpHeader.SetCaption("0:00");
-  }
-  // An internet client's end of game shows its result only (the box or the
-  // game-over window): the host's user is the one told "Game Over".
-  if (league::Program().InternetClient == "Y") return;
+  ShowFinalClock();
   if (league::Program().PlayoffGame != "Y" || Visible()) ui::MsgBox("Game Over", ui::vbOKOnly, "Game Over!");
 }
 

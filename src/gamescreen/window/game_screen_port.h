@@ -21,6 +21,7 @@ class GameScreenPort : public engine::ScreenPort {
   void ShowMessage(const std::string& prompt, const std::string& title) override;
   bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;
   // The final horn: the clocks at 0:00 and the "Game Over" message.
+  void ShowFinalClock() override;
   void ShowGameOver() override;
   // The finished game's box score, or the game-over window; then the
   // screen closes and the launcher goes on.

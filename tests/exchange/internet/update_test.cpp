@@ -26,7 +26,8 @@ namespace exchange {
 namespace {
 
 struct ResultScreen : engine::ScreenPort {
-  int over = 0, results = 0;
+  int clock = 0, over = 0, results = 0;
+  void ShowFinalClock() override { ++clock; }
   void ShowGameOver() override { ++over; }
   void ShowGameResult() override { ++results; }
 };
@@ -122,7 +123,9 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   EXPECT_EQ(postgame::Post().StarNames[1], star.substr(0, 25).erase(star.substr(0, 25).find_last_not_of(' ') + 1));
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals, scorer.SeasonStats[3].Goals);
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].TimeOnIce, scorer.SeasonStats[3].TimeOnIce);
-  EXPECT_EQ(screen.over, 1);
+  // The clocks stop and the result shows; "Game Over" is the host's to tell.
+  EXPECT_EQ(screen.clock, 1);
+  EXPECT_EQ(screen.over, 0);
   EXPECT_EQ(screen.results, 1);
   EXPECT_EQ(league::Program().GameInProgress, "N");
   ASSERT_TRUE(ReceiveUpdate(final));  // a second final state ends nothing again
