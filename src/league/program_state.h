@@ -56,7 +56,6 @@ struct ProgramState {
   int GameLaunchFlag = 0;           // 1 just before a launch shows the game screen
   std::string BoxFileName;          // box file of the league folder to load or store
   int PreviewPlayChoice = 0;        // 1: the upcoming-game preview chose "Play Now!"
-  std::string GamesMarkedToPlay = "N";
   int PlayoffGameNumber = 0;
   int PlayoffFlags = 0;
 

@@ -111,7 +111,6 @@ void MarkScheduleEntry(const std::string& boxName) {
       if (other.Status == std::string(1, league::GameStatus::Marked))
         other.Status = std::string(1, league::GameStatus::Unplayed);
     }
-    league::Program().GamesMarkedToPlay = "N";
   }
   league::SaveSchedule(ScheduleFileName());
 }

@@ -249,7 +249,6 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   if (p.SideControl[1] == "H" || p.SideControl[2] == "H" || game.GameGoesOn()) {
     p.GameLaunchFlag = 1;
     RunLink(Link::QvGamescreen);
-    p.GamesMarkedToPlay = "N";
   }
   ReloadSchedule();
   p.NewsStale = "Y";

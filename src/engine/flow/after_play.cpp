@@ -124,7 +124,7 @@ void AnnounceOvertimeOrShootout() {
 void CheckTvTimeout() {
   GameState& g = Game();
   const league::RulesRecord& rules = league::Rules();
-  if (!(rules.TvTimeouts == 1 && g.Period <= 3 && rules.TimeoutsAllowed == 1 && g.PenaltyShotPending == 0 &&
+  if (!(rules.TvTimeouts == 1 && g.Period <= 3 && rules.TimeoutsAllowed == 1 &&
         g.IceState.rfind("FACEOFF", 0) == 0 && g.IcingCalled == 0 && g.PlayResult != "GOAL"sv &&
         g.PlayResult != "PENALTY"sv && g.PlayResultB != "PENALTY"sv && g.PlayFlagA != "Y"sv && g.ClockSeconds > 120 &&
         g.SkatersOnIce[1] == g.SkatersOnIce[2]))

@@ -103,7 +103,7 @@ void LastCorrections() {
   }
   if (g.ClockSeconds < 20) ZeroPenalties(true);
   // No new penalty is drawn on top of a delayed one still waiting for its whistle.
-  if (g.PenaltyShotPending != 0 || g.DelayedPenalty != 0) ZeroPenalties(true);
+  if (g.DelayedPenalty != 0) ZeroPenalties(true);
   const long d0 = g.ChartPenaltyDefence, o0 = g.ChartPenaltyOffence;
   const bool minors = rules.MinorPenalties == 1, majors = rules.MajorPenalties == 1;
   if (!minors) {

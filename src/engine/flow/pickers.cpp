@@ -68,7 +68,7 @@ void PickRushPartners() {
   const int side = g.PuckSide;
   const auto& names = teams::Weights().PlayerShortNames;
   if (g.OddManRush == "1-0"sv) {
-    g.Assist1Slot = g.Assist2Slot = g.FaceoffWordC = 0;
+    g.Assist1Slot = g.Assist2Slot = 0;
     g.Assist1Name = "";
     return;
   }

@@ -43,7 +43,7 @@ void ClearCommentaryMarks() {
   g.GoalReviewed = g.FreezeDescribed = g.PuckOutOfPlay = 0;
   g.DelayedPenaltyAnnounced = g.DumpRecovered = g.ScrambleSide = 0;
   g.BreakoutHolderName.clear();
-  g.PlayFlagG = g.PlayFlagH = 0;
+  g.PlayFlagG = 0;
   g.LastSecondsShot = 0;
   g.ShotHitPost = 0;
   g.ZoneEntryDone = g.AcrobaticSave = 0;
@@ -69,7 +69,6 @@ void ClearPerPlayMarks() {
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
   g.ShotPhraseFlag = 0;
-  g.RemarkGuardFlag = 0;
   EraseVideoSteps();
   g.BlockerPosition = 0;  // the defender a step shows is picked anew each play
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
@@ -285,7 +284,7 @@ bool PlayStart() {
   g.ScrumKind = 0;
   if (!estimate) g.LastPlayCall = g.PlayCall;
   // A delayed penalty keeps its offender marked until the whistle calls it.
-  if (g.PenaltyShotPending == 0 && g.DelayedPenalty == 0) {
+  if (g.DelayedPenalty == 0) {
     g.SidePenaltyCount.Fill(0);
     g.PenaltyOffender = IceInts{};
   }
@@ -337,7 +336,6 @@ void AfterPlay() {
   CheckCoachTimeout();
   AdvanceClock();
   FillInCommentary();
-  g.RemarkGuardFlag = 0;
   ShowPlayResult();
   g.SideFlagE[1] = 1;
   g.PlayTextSide.Fill(0);

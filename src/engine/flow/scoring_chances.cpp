@@ -94,9 +94,8 @@ void CheckStoppageIncidents() {
   }
   const long width = g.ChartFight - g.ChartPenaltyBoth;
   if (10 * league::RandomDraw() > width) return;
-  if (g.IncidentLock == 1 || g.PlayResult == "PENALTY"sv || g.IceState == "PENALTY-SHOT"sv ||
-      g.PenaltyShotPending >= 1 || g.DelayedPenalty == 1 || g.ScrumKind >= 1 || g.MatchPenalty == 1 ||
-      g.GoaliePenalty == 1 || g.TooManyMenPenalty == 1)
+  if (g.PlayResult == "PENALTY"sv || g.IceState == "PENALTY-SHOT"sv || g.DelayedPenalty == 1 || g.ScrumKind >= 1 ||
+      g.MatchPenalty == 1 || g.GoaliePenalty == 1 || g.TooManyMenPenalty == 1)
     return;
   if (g.PlayResult == "GOAL"sv && league::RandomInt(100) != 100) return;
   int late = 0;

@@ -54,7 +54,6 @@ struct FlowState {
   int LastCarrierSlot = 0;
   // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
   // the third partner is kept here.
-  int FaceoffWordC = 0;
   int PasserSlot = 0;
   int ScreenerSlot = 0, ScreenerPosition = 0, ScreenerCount = 0;
 
@@ -78,7 +77,7 @@ struct FlowState {
   int TensionFlag = 0;            // tempers are up this play (also TempersFlared)
   int UpsetPlayerSlot = 0;
   int PlayFlagE = 0;              // side of UpsetPlayerSlot
-  int IncidentLock = 0, ScrumActive = 0, ScrumPlayers = 0, PenaltyShotPending = 0;
+  int ScrumActive = 0, ScrumPlayers = 0;
   int ScrumLine = 0;  // play-text line before the incident's penalty lines (IncidentTextStart)
   int LineBrawlFlag = 0, GoalieFightFlag = 0;
   int PlayWordC = 0;  // post-whistle scrum with no recorded participants
@@ -95,7 +94,7 @@ struct FlowState {
   int OpenShotFlag = 0;
 
   // --- commentary marks the flow owns ---
-  int RemarkGuardFlag = 0, ShotPhraseFlag = 0;
+  int ShotPhraseFlag = 0;
 
   // --- texts of the event ---
   Arr<std::string, 0, 150> AnnouncerLines;  // sentence spoken with each play-text line
@@ -163,7 +162,7 @@ struct FlowState {
   std::string PrevLastNamedPlayer;
   int ShootoutUnderway = 0;          // the shootout has started
   int LastSecondsShot = 0;           // shot in the last seconds of the period
-  int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
+  int PlayFlagG = 0;  // no puck-carrier line this play
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
 
   SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide

@@ -57,7 +57,6 @@ void DrawShootingLevel() {
 
 void PerPassValues() {
   GameState& g = G();
-  g.PlayerPlayMark.Fill(0);
   if (!ValidSide(g.PuckSide)) g.PuckSide = 1;
 
   if (g.ShootingLevel < 1 || g.ShootingLevel > 9) g.ShootingLevel = 5;

@@ -237,8 +237,6 @@ void PlayCallListDoubleClickCalled() {
   g.PrevCarrierPosition = g.PlayStep;
   g.PrevCarrierSlot = g.ShooterSlot;
   g.SideValueC[0] = g.ShooterSlot;
-  g.PassChainTextA.clear();
-  g.PassChainTextB.clear();
   g.PlayCall = "PLAY-TO";
 
   int target = row == g.PlayStep ? row : 0;

@@ -18,7 +18,6 @@ struct CommandState {
   // --- pass list ---
   int PrevCarrierPosition = 0;  // PlayStep as a pass-list call began
   int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
-  std::string PassChainTextA, PassChainTextB;
   // --- simulate ahead ---
   std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
   // --- refusals the game screen shows (message box or beep) ---

@@ -85,7 +85,6 @@ struct PlayBoxState {
   int PreviousComputerDecides = 0;
   std::string PlayCallBeforeCoach, CoachPlayCall;
   int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
-  PlayerInts PlayerPlayMark{};   // (side, slot) commentary marks, cleared every pass
   double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the box set it (alias BasePotential)
   int StartClicked = 0;                   // a watched game's Start was clicked
   int PaceResume = 0;            // the next call goes on after a watched game's pause window

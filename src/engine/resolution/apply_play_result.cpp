@@ -140,7 +140,6 @@ void EarlyAdjustments() {
   g.InjuryThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
   g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
   g.PenaltyCallMarks(0) = 0;
-  g.HitInjuryMark = 0;
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
     bool coincidentalEnding = false;
     for (int s = 1; s <= 50; ++s)
@@ -280,8 +279,7 @@ void GoalieStartedGoals() {
   int goalieAssists = goalie != 0 ? Stats(side, goalie, 1).Assists : 0;
   if (carrierOnIce && half <= 50 && !Faceoff(g.PrevIceState) && (goalieAssists >= assistRoll || rare == 1) &&
       IsShotResult(g.PlayResult)) {
-    if ((g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv) ||
-        (g.PlayResultB == "TO"sv && g.TurnoverMark == 1)) {
+    if (g.PlayResultB == "SAVE"sv && g.PrevSaveFollowUp == "GOALIE-PASS"sv) {
       int rating = Roll(10);
       int third = Roll(3);
       int passing = goalie != 0 ? Player(side, goalie).PassingRating : 0;
@@ -646,9 +644,8 @@ void LineChangesAndBreakout() {
     g.BreakoutCallPending = 1;
   if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) c = 40;
   if ((WordIs(g.PlayCall, "SHOOT") && g.EmptyNetShot == 1) || WordIs(g.PlayCall, "RETREAT") || WordIs(r, "MOVE-UP") ||
-      g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1 || g.BreakoutBlock == 1)
+      g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1)
     c = 0;
-  g.BreakoutBlock = 0;
   g.BreakoutChance = c;
   g.BreakoutDue = Roll(100) <= c ? 1 : 0;
   if (WordIn(g.IceState, "OFFENSE-ZONE", "OFFENSE-SHOOTER", "RUSH") ||
@@ -660,14 +657,6 @@ void LineChangesAndBreakout() {
   if (WordIs(r, "CLEAR")) g.BreakoutCallPending = 0;
   if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallPending = 1;
   if (WordIs(g.IceState, "RUSH")) g.BreakoutCallPending = 0;
-  if (g.BreakoutCallPending == 0 && g.FaceoffMarkB == 1 && g.FaceoffMarkA != 1 &&
-      !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
-    if (WordIs(r, "TO-NEUTRAL")) {
-      DescribeCarryNeutral();
-    } else if (g.EmptyNetShot == 1) {
-      AddLine("empty " + TeamCity(other) + " net!");
-    }
-  }
   if (g.BreakoutCallDone == 1) g.BreakoutCallPending = 0;
   // A dump-in told earlier skips one breakout call.
   if (g.PuckDumpedIn == 1) {
@@ -692,10 +681,9 @@ void LineChangesAndBreakout() {
     g.NewLineSlots.Fill(0);
     for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
-  if (g.BreakoutCallPending == 0 && g.BreakoutPassMark == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
+  if (g.BreakoutCallPending == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
-      g.BreakoutPassMark == 0 && g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.FaceoffMarkB != 1 &&
-      g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
+      g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
     g.ZoneEntryMark = 1;
     DescribeBreakoutCall();
   }
@@ -1241,13 +1229,12 @@ void StartPlay() {
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
   g.OnIceMarkB.Fill(0);
-  g.OnIceMarkC.Fill(0);
   for (int team = 1; team <= 2; ++team)
     for (int p = 1; p <= 5; ++p) {
       int s = SlotAt(p, team);
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
-  g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = g.PenaltyCallMarkC = 0;
+  g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = 0;
   // Kept until here: the play start's shooter pick reads the last play's recovery.
   g.ChaseRecovered = g.ChaseRecoveryLine = 0;
   g.UpsetPlayerSlot = 0;
@@ -1258,13 +1245,9 @@ void StartPlay() {
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;
   g.PrevPuckHandlerName = g.PuckHandlerName;
   g.PuckHandlerName.clear();
-  g.TraceFaceoffMarkA = g.FaceoffMarkA;
-  g.TraceFaceoffMarkB = g.FaceoffMarkB;
   g.StoppageWaitCalled = g.PenaltyCallMarkB = g.NowPlayingMark = g.ZoneEntryMark = 0;
   g.ZoneEntryText.clear();
-  g.BreakoutPassMark = 0;
-  g.TurnoverText.clear();
-  g.FightMark = g.StoppageMarkA = g.StoppageMarkB = 0;
+  g.FightMark = g.StoppageMarkA = 0;
   g.DrawPlayMarks(1) = g.DrawPlayMarks(2) = 0;
   g.LineChangeMarks(1) = 0;
   g.FightAnimationMark = g.GameEndMark = g.PresetPenalty = 0;
@@ -1282,7 +1265,7 @@ void StartPlay() {
   g.TurnoverZone = WordIs(g.PlayResult, "TO-DEFENSE") ? "D" : WordIs(g.PlayResult, "TO-NEUTRAL") ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
   // A pending injury (PlayFlagA) stays pending until a stoppage applies it.
-  g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = g.IncidentMarkB = 0;
+  g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = 0;
   g.ScrumTextPrev = g.ScrumTextGiven;
   g.ScrumTextGiven = 0;
   g.BehindNetShotAllowed = g.MissOutOfPlay = g.SecondReboundOut = 0;
@@ -1466,7 +1449,6 @@ void FinishPlaySituation() {
     if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   }
   g.PlayEndSide = g.PuckSide;
-  g.LineChangedFlags.Fill(0);
   for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = SkaterSlots(team).view();
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();

@@ -84,22 +84,20 @@ struct ResolutionState {
   std::string PlayIceState;    // IceState at the play-level reset
   int PlayPuckSide = 0;
   int PenaltyTotal = 0;
-  int TurnoverMark = 0;
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
-  int HitInjuryMark = 0;
-  int ClockMark = 0, RunPlayMarkA = 0, RunPlayMarkB = 0, PenaltyCallMarkB = 0, PenaltyCallMarkC = 0;
-  int NowPlayingMark = 0, ZoneEntryMark = 0, BreakoutPassMark = 0, FightMark = 0;
-  int StoppageMarkA = 0, StoppageMarkB = 0, FightAnimationMark = 0, GameEndMark = 0;
+  int ClockMark = 0, RunPlayMarkA = 0, RunPlayMarkB = 0, PenaltyCallMarkB = 0;
+  int NowPlayingMark = 0, ZoneEntryMark = 0, FightMark = 0;
+  int StoppageMarkA = 0, FightAnimationMark = 0, GameEndMark = 0;
   int PenaltyRelayMarkA = 0, PenaltyRelayMarkB = 0, PenaltyRelayMarkC = 0;
-  int IncidentMarkA = 0, IncidentMarkB = 0;
-  std::string ZoneEntryText, TurnoverText;
+  int IncidentMarkA = 0;
+  std::string ZoneEntryText;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   Arr<int, 0, 2> LineChangeMarks{};
   Arr<int, 0, 2> DrawPlayMarks{};  // elements 1 and 2 of the DrawPlay table
-  PlayerInts OnIceMarkB{}, OnIceMarkC{};
+  PlayerInts OnIceMarkB{};
   Arr<int, 0, 100> LineShooterSlot{};  // rebound shooter named on a play-text line
 
   // --- game values of the resolution ---
@@ -108,7 +106,6 @@ struct ResolutionState {
   std::string TurnoverList;         // " GvA-name(game,season)" / " TkA-..." entries
   int LoneRusherSlot = 0;           // lone attacker of a "1-0" rush (alias BreakawaySlot)
   Arr<std::string, 0, 2> SkaterSignature;
-  SideInts LineChangedFlags{};
 
   // --- stage values of the play (set and read within a play) ---
   int HitVictimSlot = 0;  // big-hit victim of PuckSide (RunOverSlot to the injury check)
@@ -141,8 +138,6 @@ struct ResolutionState {
   // --- marks of the breakout, faceoff and trace stages of a play ---
   // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,
   // BreakoutCallMarkB BreakoutCallDone, FaceoffCallMark PuckDumpedIn, CarryMark ZoneEntryDone.
-  int BreakoutBlock = 0;
-  int FaceoffMarkA = 0, FaceoffMarkB = 0, TraceFaceoffMarkA = 0, TraceFaceoffMarkB = 0;
   std::string LastFaceoffState;
   std::string TraceStrength;
   Arr<int, 0, 100> PlayTextZoneSide{};

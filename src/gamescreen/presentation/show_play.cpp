@@ -142,7 +142,7 @@ void PlacePanelLine(int n) {
       penalty.Move(f.PlayCallLabel.Left(), f.PlayCallLabel.Top() - penalty.Height());
     penalty.SetVisible(true);
   }
-  if (g.PenaltyShotPending == 0 && g.PbpLabelOffset <= 1) penalty.SetVisible(false);
+  if (g.PbpLabelOffset <= 1) penalty.SetVisible(false);
   ui::Label& line = f.PbpLabel[i];
   long fore = kBlack, back = kWhite;
   const int side = g.PlayTextSide[n];
