@@ -359,6 +359,10 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
       g.PlayerByteTableA(side, slot) = r.PlayerByteTableA(slot, 1);
       g.SlotByteTableB(side, slot) = r.SlotByteTableB(slot, 1);
       g.PlayerByteTableB(side, slot) = r.PlayerByteTableB(slot, 1);
+      g.OnIceGoalsAgainst(side, slot) = r.SlotByteTableA(slot, 2);
+      g.OnIceShotsAgainst(side, slot) = r.PlayerByteTableA(slot, 2);
+      g.OnIceMissedAgainst(side, slot) = r.SlotByteTableB(slot, 2);
+      g.OnIceBlockedAgainst(side, slot) = r.PlayerByteTableB(slot, 2);
       g.SideByteTableB(side, slot) = r.PlayerScoringChances[slot];
     }
   }

@@ -168,6 +168,10 @@ void FillSide(BoxFile& box, int side) {
     r.PlayerByteTableA(slot, 1) = B(g.PlayerByteTableA(side, slot));
     r.SlotByteTableB(slot, 1) = B(g.SlotByteTableB(side, slot));
     r.PlayerByteTableB(slot, 1) = B(g.PlayerByteTableB(side, slot));
+    r.SlotByteTableA(slot, 2) = B(g.OnIceGoalsAgainst(side, slot));
+    r.PlayerByteTableA(slot, 2) = B(g.OnIceShotsAgainst(side, slot));
+    r.SlotByteTableB(slot, 2) = B(g.OnIceMissedAgainst(side, slot));
+    r.PlayerByteTableB(slot, 2) = B(g.OnIceBlockedAgainst(side, slot));
     r.PlayerScoringChances[slot] = B(g.SideByteTableB(side, slot));
   }
   for (int k = 1; k <= 10; ++k) {

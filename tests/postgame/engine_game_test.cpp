@@ -102,6 +102,27 @@ TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
   EXPECT_EQ(box->Score.Head.PowerPlaySeconds(ppSlot, ppSide), g.PowerPlaySeconds(ppSide, ppSlot));
   EXPECT_EQ(box->Score.Tail.SideFlagC[1], g.StartingGoalie[1]);
   EXPECT_EQ(box->Score.Tail.SlotByRowA(winner, g.Goals[3 - winner] + 1), scorer);
+  // Even-strength shots on goal and misses are kept for and against: every
+  // skater on the ice is credited, the same number on each side, so what one
+  // side's skaters got for is what the other's got against.
+  for (int side = 1; side <= 2; ++side) {
+    const postgame::BoxTeamRecord& own = box->Sides[side];
+    const postgame::BoxTeamRecord& opp = box->Sides[3 - side];
+    int shotsFor = 0, shotsAgainst = 0, goalsFor = 0, goalsAgainst = 0, missedFor = 0, missedAgainst = 0;
+    for (int slot = 1; slot <= 50; ++slot) {
+      shotsFor += own.PlayerByteTableA(slot, 1);
+      shotsAgainst += opp.PlayerByteTableA(slot, 2);
+      goalsFor += own.SlotByteTableA(slot, 1);
+      goalsAgainst += opp.SlotByteTableA(slot, 2);
+      missedFor += own.SlotByteTableB(slot, 1);
+      missedAgainst += opp.SlotByteTableB(slot, 2);
+      EXPECT_EQ(opp.PlayerByteTableA(slot, 2), g.OnIceShotsAgainst(3 - side, slot)) << side << " " << slot;
+    }
+    EXPECT_GT(shotsFor, 0) << side;
+    EXPECT_EQ(shotsAgainst, shotsFor) << side;
+    EXPECT_EQ(goalsAgainst, goalsFor) << side;
+    EXPECT_EQ(missedAgainst, missedFor) << side;
+  }
   std::vector<std::string> written;
   for (const std::string& line : Post().BoxTextLines) written.push_back(league::RTrim(line));
   EXPECT_EQ(postgame::BoxReportLines(boxName, error), written) << error;
