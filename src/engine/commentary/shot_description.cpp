@@ -376,6 +376,7 @@ void Deflect() {
   league::CountEvent(counts.DeflectedShotCount);
   if (WordIs(g.PlayResult, "GOAL")) league::CountEvent(counts.DeflectionGoalCount);
   SetStep(g.StepResult, g.PlayResult);
+  SetStep(g.StepDeflectResult, g.PlayResult);
   DescribeDeflection();
 
   // The deflection decides the shot, so the log tells its result in the

@@ -467,6 +467,7 @@ void RunFight() {
       ice = "FACEOFF-NEUTRAL-" + Num(g.OtherSide) + "-1";
   }
   g.FightInPlay = 1;
+  g.FightThisPlay = 1;
   TallyState().fights += 1;
   if (g.FightAtStoppage == 1) TallyState().afterWhistle += 1;
   league::EngineCounterState& counts = league::EngineCounters();

@@ -137,7 +137,7 @@ void EarlyAdjustments() {
   g.RefillIcePositions = 0;
   g.TooManyMenPenalty = 0;
   g.FightAtStoppage = g.BenchesCleared = g.MisconductGiven = g.MatchPenalty = 0;
-  g.InjuryThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
+  g.InjuryThisPlay = g.FightThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
   g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
   g.PenaltyCallMarks(0) = 0;
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {

@@ -133,6 +133,10 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     EXPECT_EQ(g.SideValueC[0], 11);
     EXPECT_EQ(g.SideWordsB[2], 1);
     EXPECT_EQ(dice.Used(), script.size());
+    // The shot's animation step shows the deflection and where it went.
+    ASSERT_GE(g.VideoStep, 1);
+    EXPECT_EQ(g.StepDeflected[g.VideoStep], 1);
+    EXPECT_EQ(g.StepDeflectResult[g.VideoStep], goalRoll == 20 ? "GOAL" : "MISS");
     if (goalRoll == 20) {
       EXPECT_EQ(g.PlayResult, "GOAL");
       EXPECT_EQ(g.SideWordsB[1], 1);
