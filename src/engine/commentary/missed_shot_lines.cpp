@@ -148,7 +148,7 @@ void OrdinaryMiss() {
       SetPlayLine(RandomPhrase(44));
     } else if (roll >= 60 && roll <= 64) {
       SetPlayLine(RandomPhrase(42));
-      g.ShotHitPost = 1;
+      g.HitPost = 1;
       SetVideoWord("POST");
       SetLineSound(21);
       ReplaceLastLog(g.ActorName + g.MessageText + " hit the post");

@@ -85,7 +85,6 @@ struct CommentaryState {
   std::string BreakoutHolderName;         // the holder the defensive-end line told
   PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
   int PressureDescribed = 0;              // the pressure lines were told this play
-  int ShotHitPost = 0;                    // the missed shot went off the post
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)
   int RushCarrierSlot = 0;                // carrier of the rush DescribeLoosePuck picked
   std::string RushCarrierName;

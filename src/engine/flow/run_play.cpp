@@ -45,7 +45,6 @@ void ClearCommentaryMarks() {
   g.BreakoutHolderName.clear();
   g.PlayFlagG = 0;
   g.LastSecondsShot = 0;
-  g.ShotHitPost = 0;
   g.ZoneEntryDone = g.AcrobaticSave = 0;
   g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;
   g.ZoneEntryForced = g.PressureDescribed = g.PlayWordC = 0;

@@ -41,7 +41,7 @@ TEST_F(MissedShotTest, OffThePost) {
   DescribeMissedShot();
   EXPECT_EQ(Lines(), (Strings{"off the post!"}));
   EXPECT_EQ(LastLog(), "Tarvo wrist shot hit the post");
-  EXPECT_EQ(g.ShotHitPost, 1);
+  EXPECT_EQ(g.HitPost, 1);
   EXPECT_EQ(g.StepSound[1], 21);
   EXPECT_EQ(g.VideoStepText[3], "POST");
   EXPECT_EQ(g.PlayTextSide[1], 1);
