@@ -2,6 +2,7 @@
 // routine leaves reach the routine that reads them, each under its one name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/play_observer.h"
 #include "engine/play_record_port.h"
 #include "league/dice.h"
+#include "league/engine_counters.h"
 #include "league/schedule_file.h"
 #include "support/generated_league.h"
 
@@ -31,6 +33,11 @@ struct Wires : engine::PlayRecordPort, engine::PlayObserver {
   int upsetLines = 0, upsetNamed = 0;
   int recoveries = 0, recoveryOffence = 0, recoveryRebuilt = 0;
   bool lastRecovered = false;
+  int postHits = 0, postHitIcings = 0;
+  int fightPlays = 0, fightsMarked = 0, quietPlaysMarked = 0;
+  int badAngleShots = 0, badAngleChances = 0, otherShots = 0, otherChances = 0;
+  std::int32_t fightsBefore = 0;
+  int chancesBefore = 0;
 
   void ListOnConsole() override {
     const engine::GameState& g = Game();
@@ -54,8 +61,26 @@ struct Wires : engine::PlayRecordPort, engine::PlayObserver {
     lastRecovered = g.ChaseRecovered == 1;
     recoveries += lastRecovered ? 1 : 0;
   }
+  void PlayEnded() override {
+    const engine::GameState& g = Game();
+    if (g.HitPost == 1) {
+      ++postHits;
+      postHitIcings += g.IcingCalled == 1 ? 1 : 0;
+    }
+    const bool fought = league::EngineCounters().FightCount > fightsBefore;
+    fightPlays += fought ? 1 : 0;
+    fightsMarked += fought && g.FightThisPlay == 1 ? 1 : 0;
+    quietPlaysMarked += !fought && g.FightThisPlay == 1 ? 1 : 0;
+    if (g.PlayResult == "GOAL" || g.PlayResult == "SAVE") {
+      const bool chance = g.ScoringChances[1] + g.ScoringChances[2] > chancesBefore;
+      (g.BadAngleShot == 1 ? badAngleShots : otherShots) += 1;
+      (g.BadAngleShot == 1 ? badAngleChances : otherChances) += chance ? 1 : 0;
+    }
+  }
   void PlayStarting() override {
     const engine::GameState& g = Game();
+    fightsBefore = league::EngineCounters().FightCount;
+    chancesBefore = g.ScoringChances[1] + g.ScoringChances[2];
     if (!lastRecovered || !g.IceState.starts_with("OFFENSE")) return;
     ++recoveryOffence;
     recoveryRebuilt += g.ShooterListRebuild == 1 ? 1 : 0;
@@ -101,6 +126,21 @@ TEST_F(StateWiresTest, PlayedGamesCarryEachMarkToItsReader) {
   EXPECT_GT(wires.recoveries, 0);
   EXPECT_GT(wires.recoveryOffence, 0);
   EXPECT_EQ(wires.recoveryRebuilt, 0);
+
+  // A missed shot off the post is the resolver's post hit: it stops an icing.
+  EXPECT_GT(wires.postHits, 0);
+  EXPECT_EQ(wires.postHitIcings, 0);
+
+  // The play a fight happens in is the fight play the game screen pauses on;
+  // no other play is.
+  EXPECT_GT(wires.fightPlays, 0);
+  EXPECT_EQ(wires.fightsMarked, wires.fightPlays);
+  EXPECT_EQ(wires.quietPlaysMarked, 0);
+
+  // A shot from a bad angle is a scoring chance only one time in ten of those
+  // the other shots on goal would be: well under half their rate.
+  ASSERT_GE(wires.badAngleShots, 20);
+  EXPECT_LT(wires.badAngleChances * wires.otherShots * 2, wires.otherChances * wires.badAngleShots);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void ClearPerPlayMarks() {
     for (auto& line : g.AnnouncerLines) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
-  g.ShotPhraseFlag = 0;
+  g.BadAngleShot = 0;
   EraseVideoSteps();
   g.BlockerPosition = 0;  // the defender a step shows is picked anew each play
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;

@@ -66,7 +66,7 @@ void TallyScoringChance() {
   }
   {
     int roll = league::RandomInt(10);
-    if (g.ShotPhraseFlag == 1 && roll <= 9) chance = false;
+    if (g.BadAngleShot == 1 && roll <= 9) chance = false;
   }
   if (chance) {
     ++g.ScoringChances[g.PuckSide];

@@ -93,9 +93,6 @@ struct FlowState {
   int PotentialPlay = 0;
   int OpenShotFlag = 0;
 
-  // --- commentary marks the flow owns ---
-  int ShotPhraseFlag = 0;
-
   // --- texts of the event ---
   Arr<std::string, 0, 150> AnnouncerLines;  // sentence spoken with each play-text line
   std::string SpokenTimeText;

@@ -35,7 +35,7 @@ TEST_F(ScoringChanceTest, WhichShotsAreChances) {
   EXPECT_FALSE(Chance("SAVE", 0.04));
   EXPECT_TRUE(Chance("SAVE", 0.2));
   EXPECT_TRUE(Chance("BLOCK", 0.2));
-  Game().ShotPhraseFlag = 1;
+  Game().BadAngleShot = 1;
   EXPECT_FALSE(Chance("GOAL", 0.3, 9));
   EXPECT_TRUE(Chance("GOAL", 0.3, 10));
   GameState& g = Game();
