@@ -190,8 +190,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // read them; then when a delayed penalty kept its offender until the
   // whistle called it; then when the demo league's goalies came with their
   // own minors and sportsmanship, and its skaters with the sportsmanship of
-  // their real penalty counts.
-  EXPECT_EQ(all, "2/22/11 6/40/19 3 1; 8/31/20 5/39/18 3 1; 5/30/4 1/26/8 3 1; 2/22/9 3/41/15 3 1; ");
+  // their real penalty counts; then when the shot commentary's bad-angle
+  // mark was cleared as every play starts.
+  EXPECT_EQ(all, "3/24/25 9/50/29 3 1; 6/44/8 2/30/6 3 1; 2/25/14 7/34/16 3 1; 6/34/2 5/36/8 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -100,7 +100,8 @@ TEST_F(GameSeamsTest, AngryFacesCarryTheirTensionIntoThePlay) {
     }
   } tension;
   engine::SetPlayObserver(&tension);
-  PlayScheduled(80, 3800);
+  // Tense draws take chippy games: a few in a hundred games.
+  PlayScheduled(160, 3800);
   engine::SetPlayObserver(nullptr);
   EXPECT_GT(tension.afterFaceoff, 1000);
   EXPECT_GT(tension.tense, 0);
