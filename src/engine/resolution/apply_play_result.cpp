@@ -364,7 +364,6 @@ void DelayedPenaltiesAndHits() {
     }
   }
   g.PlayIceState = g.IceState;
-  g.PlayPuckSide = side;
   g.PlayDefendSide = other;
   g.PenaltyTotal = g.SidePenaltyCount[1] + g.SidePenaltyCount[2];
   g.ClearDestination = "DEFENSE-ZONE";
@@ -684,7 +683,6 @@ void LineChangesAndBreakout() {
   if (g.BreakoutCallPending == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
       g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
-    g.ZoneEntryMark = 1;
     DescribeBreakoutCall();
   }
   if (WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END")) g.BuildUpDue = 0;
@@ -717,7 +715,6 @@ void PlayCallCommentary() {
   int mark = 0;
   if (WordIn(g.PlayResult, "GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO")) {
     if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) mark = 1;
-    if (Faceoff(g.IceState) || WordIs(g.IceState, "NEUTRAL-ZONE")) g.PenaltyRelayMarkC = side;
     if (WordIs(call, "CLEAR")) mark = 0;
   }
   if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
@@ -912,7 +909,6 @@ void MomentumAndRoughing() {
   g.PenaltyName = "roughing";
   g.ScrumMark = 1;
   AddLine("penalty called", g.PuckSide);
-  g.LineChangeMarks(1) = g.PlayTextCount - 1;
   bool penalised[3] = {false, true, true};
   g.ScrumKind = 1;
   int spare = Roll(7);
@@ -1234,7 +1230,7 @@ void StartPlay() {
       int s = SlotAt(p, team);
       if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
     }
-  g.ClockMark = g.RunPlayMarkA = g.RunPlayMarkB = 0;
+  g.RunPlayMarkA = 0;
   // Kept until here: the play start's shooter pick reads the last play's recovery.
   g.ChaseRecovered = g.ChaseRecoveryLine = 0;
   g.UpsetPlayerSlot = 0;
@@ -1245,17 +1241,14 @@ void StartPlay() {
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;
   g.PrevPuckHandlerName = g.PuckHandlerName;
   g.PuckHandlerName.clear();
-  g.StoppageWaitCalled = g.PenaltyCallMarkB = g.NowPlayingMark = g.ZoneEntryMark = 0;
+  g.StoppageWaitCalled = 0;
   g.ZoneEntryText.clear();
-  g.FightMark = g.StoppageMarkA = 0;
-  g.DrawPlayMarks(1) = g.DrawPlayMarks(2) = 0;
-  g.LineChangeMarks(1) = 0;
-  g.FightAnimationMark = g.GameEndMark = g.PresetPenalty = 0;
+  g.StoppageMarkA = 0;
+  g.FightAnimationMark = g.PresetPenalty = 0;
   g.GoaliePenalty = 0;
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
   g.TwoLinePassCalled = 0;
-  g.PenaltyRelayMarkA = g.PenaltyRelayMarkB = g.PenaltyRelayMarkC = 0;
   int side = g.PuckSide;
   if (g.PlayFlagB == 1 && WordIs(g.PlayResult, "TO-DEFENSE")) {
     g.PlayFlagB = 0;
@@ -1266,7 +1259,6 @@ void StartPlay() {
   g.PlayZoneLetter = g.TurnoverZone;
   // A pending injury (PlayFlagA) stays pending until a stoppage applies it.
   g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = 0;
-  g.ScrumTextPrev = g.ScrumTextGiven;
   g.ScrumTextGiven = 0;
   g.BehindNetShotAllowed = g.MissOutOfPlay = g.SecondReboundOut = 0;
   g.ScrumCandidate.Fill(0);

@@ -163,7 +163,6 @@ void DrawSaveOutcome() {
   double rnd = Rnd();
   if (StartsWith(word, "REBOUND") && rnd > AssistRate(att, g.ShooterSlot, 1)) word = "FREEZE";
   if (word == "REBOUND-OFFENSE-ZONE"sv || word == "REBOUND-NEUTRAL-ZONE"sv) ShiftAssistCandidates();
-  g.SaveRecoverySide = att;
   g.PrevSaveFollowUp = word;
   if (word == "REBOUND-OUT-OF-PLAY"sv) g.SecondReboundOut = 1;
   if (g.VideoStepCount >= 0 && g.VideoStepCount <= 50) g.VideoStepText(g.VideoStepCount) = word;

@@ -59,7 +59,6 @@ struct ResolutionState {
   std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
   std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
   int MissDefenderSlot = 0;     // defending defenceman drawn by the outcome draws (alias ReboundDefenderSlot)
-  int SaveRecoverySide = 0;
   int MissOutOfPlay = 0,
       SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, ReboundOutOfPlay)
   int EmptyNetShot = 0, HitPost = 0;
@@ -67,7 +66,7 @@ struct ResolutionState {
   std::string PresetPenaltyName;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0;
   int FightScrum = 0;  // a fight's penalties to both sides: no whistle scrum (alias ScrumSuppressed)
-  int ScrumTextGiven = 0, ScrumTextPrev = 0;
+  int ScrumTextGiven = 0;
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
@@ -82,21 +81,16 @@ struct ResolutionState {
   int LoopGoalie = 0;          // defending goalie as the play loop began
   int BreakoutChance = 0;      // breakout-text chance of the play, percent
   std::string PlayIceState;    // IceState at the play-level reset
-  int PlayPuckSide = 0;
   int PenaltyTotal = 0;
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
-  int ClockMark = 0, RunPlayMarkA = 0, RunPlayMarkB = 0, PenaltyCallMarkB = 0;
-  int NowPlayingMark = 0, ZoneEntryMark = 0, FightMark = 0;
-  int StoppageMarkA = 0, FightAnimationMark = 0, GameEndMark = 0;
-  int PenaltyRelayMarkA = 0, PenaltyRelayMarkB = 0, PenaltyRelayMarkC = 0;
+  int RunPlayMarkA = 0;
+  int StoppageMarkA = 0, FightAnimationMark = 0;
   int IncidentMarkA = 0;
   std::string ZoneEntryText;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
-  Arr<int, 0, 2> LineChangeMarks{};
-  Arr<int, 0, 2> DrawPlayMarks{};  // elements 1 and 2 of the DrawPlay table
   PlayerInts OnIceMarkB{};
   Arr<int, 0, 100> LineShooterSlot{};  // rebound shooter named on a play-text line
 
