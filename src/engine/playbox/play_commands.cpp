@@ -1,6 +1,7 @@
 // Play calls of the game screen's panels and the central offence call.
 #include "engine/playbox/play_commands.h"
 
+#include <array>
 #include <cctype>
 
 #include "engine/playbox/command_support.h"
@@ -28,6 +29,10 @@ using namespace resolution;
 
 namespace commands {
 using namespace resolution;
+
+// The ShortHandCommand(1..3) captions never change; the call word is taken
+// from them as from the offence captions.
+constexpr std::array<const char*, 4> kShortHandCaptions{"", "1-Clear", "2-Safe", "3-Aggressive"};
 
 bool Client() { return league::Program().InternetClient == "Y"sv; }
 
@@ -293,7 +298,7 @@ void OffenseCommandClicked() {
   if (option > 0) {
     std::string caption;
     if (shortHandShown && option <= 3)
-      caption = g.ShortHandCaptions(option);
+      caption = kShortHandCaptions[static_cast<std::size_t>(option)];
     else if (!shortHandShown && option <= 4)
       caption = g.OffenseCaptions(option);
     const std::string word = CallWordOf(caption);

@@ -11,10 +11,9 @@ namespace engine {
 
 struct CommandState {
   // --- the option buttons as the engine reads them ---
-  // OffenseCommand(1..4) and ShortHandCommand(1..3) captions; the call word
+  // OffenseCommand(1..4) captions, which change with the faceoff; the call word
   // is taken from them ("2-Aggressive" gives "AGGRESSIVE").
   Arr<std::string, 0, 4> OffenseCaptions{{"", "1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"}};
-  Arr<std::string, 0, 3> ShortHandCaptions{{"", "1-Clear", "2-Safe", "3-Aggressive"}};
   // --- pass list ---
   int PrevCarrierPosition = 0;  // PlayStep as a pass-list call began
   int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
