@@ -191,8 +191,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // whistle called it; then when the demo league's goalies came with their
   // own minors and sportsmanship, and its skaters with the sportsmanship of
   // their real penalty counts; then when the shot commentary's bad-angle
-  // mark was cleared as every play starts.
-  EXPECT_EQ(all, "3/24/25 9/50/29 3 1; 6/44/8 2/30/6 3 1; 2/25/14 7/34/16 3 1; 6/34/2 5/36/8 3 1; ");
+  // mark was cleared as every play starts; then when the play after a draw
+  // in its own zone told no breakout.
+  EXPECT_EQ(all, "4/37/11 3/32/11 3 1; 5/42/12 4/32/24 3 1; 4/34/6 5/40/6 4 1; 3/44/12 5/40/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -36,6 +36,8 @@ struct Wires : engine::PlayRecordPort, engine::PlayObserver {
   int postHits = 0, postHitIcings = 0;
   int fightPlays = 0, fightsMarked = 0, quietPlaysMarked = 0;
   int badAngleShots = 0, badAngleChances = 0, otherShots = 0, otherChances = 0;
+  int ownZoneDraws = 0, ownZoneBreakouts = 0, faceoffWordsKept = 0, faceoffPlays = 0;
+  bool afterOwnZoneDraw = false;
   std::int32_t fightsBefore = 0;
   int chancesBefore = 0;
 
@@ -67,6 +69,11 @@ struct Wires : engine::PlayRecordPort, engine::PlayObserver {
       ++postHits;
       postHitIcings += g.IcingCalled == 1 ? 1 : 0;
     }
+    if (afterOwnZoneDraw) {
+      ++ownZoneDraws;
+      ownZoneBreakouts += g.BreakoutDue == 1 ? 1 : 0;
+    }
+    faceoffWordsKept += g.LastFaceoffState.empty() ? 0 : 1;
     const bool fought = league::EngineCounters().FightCount > fightsBefore;
     fightPlays += fought ? 1 : 0;
     fightsMarked += fought && g.FightThisPlay == 1 ? 1 : 0;
@@ -80,6 +87,8 @@ struct Wires : engine::PlayRecordPort, engine::PlayObserver {
   void PlayStarting() override {
     const engine::GameState& g = Game();
     fightsBefore = league::EngineCounters().FightCount;
+    faceoffPlays += g.LastFaceoffState.starts_with("FACEOFF") ? 1 : 0;
+    afterOwnZoneDraw = g.LastFaceoffState == "FACEOFF-DEFENSE-" + std::to_string(g.OtherSide) + "-2";
     chancesBefore = g.ScoringChances[1] + g.ScoringChances[2];
     if (!lastRecovered || !g.IceState.starts_with("OFFENSE")) return;
     ++recoveryOffence;
@@ -126,6 +135,14 @@ TEST_F(StateWiresTest, PlayedGamesCarryEachMarkToItsReader) {
   EXPECT_GT(wires.recoveries, 0);
   EXPECT_GT(wires.recoveryOffence, 0);
   EXPECT_EQ(wires.recoveryRebuilt, 0);
+
+  // The play a faceoff starts knows the draw's situation; after a draw in the
+  // defending side's own zone it tells no breakout, and no word outlives
+  // its play.
+  EXPECT_GT(wires.faceoffPlays, 0);
+  EXPECT_GT(wires.ownZoneDraws, 0);
+  EXPECT_EQ(wires.ownZoneBreakouts, 0);
+  EXPECT_EQ(wires.faceoffWordsKept, 0);
 
   // A missed shot off the post is the resolver's post hit: it stops an icing.
   EXPECT_GT(wires.postHits, 0);

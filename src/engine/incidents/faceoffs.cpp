@@ -408,6 +408,8 @@ void RunFaceoff() {
   }
   g.PrevIceState = "FACEOFF";
   g.PlayStartIceState = g.IceState;
+  // The play after the draw tells no breakout out of its own zone's faceoff.
+  g.LastFaceoffState = g.IceState;
   g.ActorName.clear();
   g.ShooterSlot = 0;
   g.Assist1Slot = g.Assist2Slot = 0;
