@@ -93,6 +93,7 @@ struct FlowState {
   double EraPenaltyFactor = 1, EraShotsPerGame = 0;
   int PotentialPlay = 0;
   int OpenShotFlag = 0;
+  int BehindNetShotAllowed = 0;
 
   // --- commentary marks the flow owns ---
   int RemarkGuardFlag = 0, ShotPhraseFlag = 0;
@@ -166,8 +167,8 @@ struct FlowState {
   int PlayFlagG = 0, PlayFlagH = 0;  // no puck-carrier line this play
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
 
-  SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide
-  int ScrumKind = 0;            // 0 ordinary, 1 matching after a scrum, 2 fight
+  int PlayAttackSide = 1;  // PuckSide as the play starts
+  int PlayDefendSide = 2;
   int FightAtStoppage = 0;      // the fights of this call broke out after the whistle
 
   // --- shootout and penalty shot ---

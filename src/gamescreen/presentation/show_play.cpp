@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/commentary/video_steps.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/formations.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panels.h"
@@ -106,8 +107,8 @@ void PlacePanelLine(int n) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
   ViewState& v = View();
-  if (g.PbpLabelOffset < 0) g.PbpLabelOffset = 0;
-  int i = g.PbpLabelOffset + n - 1;
+  if (engine::ShownGame().PbpLabelOffset < 0) engine::ShownGame().PbpLabelOffset = 0;
+  int i = engine::ShownGame().PbpLabelOffset + n - 1;
   if (i > v.PbpVisibleLines) {
     for (int k = 0; k < v.PbpVisibleLines; ++k) {
       ui::Label &to = f.PbpLabel[k], &from = f.PbpLabel[k + 1];
@@ -142,7 +143,7 @@ void PlacePanelLine(int n) {
       penalty.Move(f.PlayCallLabel.Left(), f.PlayCallLabel.Top() - penalty.Height());
     penalty.SetVisible(true);
   }
-  if (g.PenaltyShotPending == 0 && g.PbpLabelOffset <= 1) penalty.SetVisible(false);
+  if (g.PenaltyShotPending == 0 && engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
   ui::Label& line = f.PbpLabel[i];
   long fore = kBlack, back = kWhite;
   const int side = g.PlayTextSide[n];
@@ -334,7 +335,7 @@ void ShowPlayOnScreen() {
   f.HidePicture.SetVisible(true);
 
   WritePanelHeader();
-  if (g.PbpLabelOffset == 0)
+  if (engine::ShownGame().PbpLabelOffset == 0)
     for (int k = 0; k <= kPbpRows; ++k) {
       f.PbpLabel[k].SetVisible(false);
       f.PbpIconLabel[k].SetVisible(false);
@@ -346,7 +347,7 @@ void ShowPlayOnScreen() {
   AppendPbpLog();
   f.SetMousePointer(ui::vbHourglass);
   f.KeyPressTimer.SetEnabled(false);
-  g.KeyWaiting = 0;
+  engine::ShownGame().KeyWaiting = 0;
   ui::Sleep(300);
   LayOutPanelLines();
 
@@ -372,11 +373,11 @@ void ShowPlayOnScreen() {
       g.OtherSide = other;
     }
     PlacePanelLine(n);
-    if (Horizontal() && Setup().TurnoverIcon == 1 && !g.PbpLineKinds[n].empty()) {
+    if (Horizontal() && Setup().TurnoverIcon == 1 && !engine::ShownGame().PbpLineKinds[n].empty()) {
       static const std::pair<const char*, const char*> banners[] = {
           {"T", "  Takeaway!  "}, {"G", "  Giveaway!  "}, {"H", "  Hit!  "}, {"S", "  Great Save!  "}};
       for (const auto& [kind, caption] : banners)
-        if (g.PbpLineKinds[n] == kind) f.TurnoverIcon.SetCaption(caption);
+        if (engine::ShownGame().PbpLineKinds[n] == kind) f.TurnoverIcon.SetCaption(caption);
       const int without = g.PlayFlagE == 2 ? 2 : 1;
       f.TurnoverIcon.SetForeColor(f.TeamLabel[without].ForeColor());
       f.TurnoverIcon.SetBackColor(f.TeamLabel[without].BackColor());
@@ -414,8 +415,8 @@ void ShowPlayOnScreen() {
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
   }
   if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
-  g.PbpLineKinds.Fill("");
-  g.PbpLineValues.Fill(0);
+  engine::ShownGame().PbpLineKinds.Fill("");
+  engine::ShownGame().PbpLineValues.Fill(0);
   OfferGoaliePenaltyServer();
 
   if (!AllSounds() && Setup().GoalSoundEffectsOnly == 0) {
@@ -429,7 +430,7 @@ void ShowPlayOnScreen() {
   f.ReplayList.AddItem(std::string(100, '-'));
   SpeakPlayCalls();
 
-  g.PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
+  engine::ShownGame().PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
   if (f.GoalLamp.Visible()) {
     ui::Sleep(1500);
     ui::DoEvents();

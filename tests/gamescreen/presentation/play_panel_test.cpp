@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/view_state.h"
@@ -62,13 +63,12 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.PbpStatLabel.Caption(), " Goal ");
   EXPECT_EQ(f.PbpStatLabel.BackColor(), 65280);
   EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
-  EXPECT_EQ(g.PbpLabelOffset, 0);      // no scrolling: the next play starts at the top
+  EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
   EXPECT_FALSE(View().ShowingPlay);
 }
 
 TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
-  engine::GameState& g = engine::Game();
   league::Settings().ProgramSetup.ScrollingPbp = 1;
   Play(40);
   ShowPlayOnScreen();
@@ -77,7 +77,7 @@ TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
   ASSERT_GT(last, 0);
   EXPECT_EQ(f.PbpLabel[last].Caption(), " line 40");
   EXPECT_EQ(f.PbpLabel[last - 1].Caption(), " line 39");
-  EXPECT_EQ(g.PbpLabelOffset, last + 1);
+  EXPECT_EQ(engine::ShownGame().PbpLabelOffset, last + 1);
 }
 
 }  // namespace
