@@ -57,11 +57,12 @@ int ThreeOnThreeFormation(int side) {
 }
 
 // A goal, a penalty, a stoppage that penalised both sides, or a late
-// faceoff: the game is saved so it can be resumed from here.
-void SaveAtTellingMoments() {
-  // An internet client's game is the host's, which keeps it.
-  if (league::Program().InternetClient == "Y") return;
+// faceoff: the game is saved so it can be resumed from here. `client`: the
+// play was shown as an internet client's (the game is the host's, which keeps
+// it), also when the connection was lost while it was shown.
+void SaveAtTellingMoments(bool client) {
   const engine::GameState& g = engine::Game();
+  if (client) return;
   const bool lateFaceoff = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds < 61;
   if (!(g.PlayResult == "GOAL" || g.PlayResult == "PENALTY" || g.ScrumKind == 2 || lateFaceoff)) return;
   league::HaltedGameInput in;
@@ -316,6 +317,8 @@ void ShowPlayOnScreen() {
     return;
   }
   v.ShowingPlay = true;
+  // The lines' waits let a lost connection clear the roles mid-play.
+  const bool client = program.InternetClient == "Y";
   StopSoundEffects();
   f.SetEnabled(false);
   f.PlayCallFrame.SetVisible(false);
@@ -454,7 +457,7 @@ void ShowPlayOnScreen() {
   // Still inside the play: the recap's "Continue" only lets the game go on.
   ShowPeriodRecapIfDue();
   v.ShowingPlay = false;
-  SaveAtTellingMoments();
+  SaveAtTellingMoments(client);
 }
 
 }  // namespace gamescreen
