@@ -456,6 +456,13 @@ std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::s
   return bytes;
 }
 
+// n bytes no two neighbouring records repeat.
+std::vector<Byte> PatternedBytes(std::size_t n) {
+  std::vector<Byte> bytes(n);
+  for (std::size_t k = 0; k < n; ++k) bytes[k] = static_cast<Byte>(k % 251);
+  return bytes;
+}
+
 // The batch's journal alone, replayed over the old file as a kill just
 // after the journal's sync leaves the folder, makes the file the batch made.
 void ExpectJournalAloneRemakes(const std::filesystem::path& path, std::size_t length, const std::vector<Byte>& old,
@@ -514,8 +521,7 @@ TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
   // alone does too.
   constexpr std::size_t L = 200;
   const auto path = leagueDir / "QVPLAYER";
-  std::vector<Byte> old(5 * L);
-  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 251);
+  const std::vector<Byte> old = PatternedBytes(5 * L);
   struct Case {
     const char* name;
     long record;
@@ -624,8 +630,7 @@ TEST_F(RecordFileTest, ChangedBytesPutTwiceInABatchGoToTheJournalAsTheirParts) {
   // record, and a replay of it alone makes the file the batch made.
   constexpr std::size_t L = 200;
   const auto path = leagueDir / "QVPLAYER";
-  std::vector<Byte> old(5 * L);
-  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 251);
+  const std::vector<Byte> old = PatternedBytes(5 * L);
   struct Case {
     const char* name;
     std::vector<std::size_t> first, second;  // bytes of record 2 flipped by each put
@@ -1218,8 +1223,7 @@ TEST_F(RecordFileTest, HeldWritesThatGrowJoinOrOverlapReadAsWritten) {
 
 TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWithIt) {
   const auto path = leagueDir / "1 Game.flm";
-  std::vector<Byte> film(200000);
-  for (std::size_t k = 0; k < film.size(); ++k) film[k] = static_cast<Byte>(k % 251);
+  const std::vector<Byte> film = PatternedBytes(200000);
   for (bool finish : {false, true}) {
     SCOPED_TRACE(finish ? "finished" : "dropped");
     {
