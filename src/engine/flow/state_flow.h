@@ -45,7 +45,7 @@ struct FlowState {
   SideInts FaceoffTable{};        // 1 once a play ran with the goalie pulled (alias EmptyNetThisPlay)
   SideInts ExtraAttackerState{};  // 0 in net, 1 pulled during play, 2 pulled at a faceoff
   SideInts GoalieSlot{};          // goalie of record, 0 = none
-  SideInts ShownSkaterCount{};  // read by the internet play-by-play message (not built yet)
+  SideInts ShownSkaterCount{};  // the play's skater counts; nothing reads them (the play-by-play message does not carry them)
   SideInts SkaterCountBefore{};   // skater counts just before the play resolution
   int PowerPlaySide = 0;
 
