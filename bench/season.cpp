@@ -22,8 +22,11 @@
 // player's replay against his real season by position, the posted games' own
 // signature (their goals without the shootout winners', shots, penalty
 // minutes and shootouts), and the posting's own time (wall and processor)
-// and bytes written a game beside the league folder's size. Both blocks of
-// rates use the same definitions.
+// and bytes written a game beside the league folder's size. Posting's
+// processor time is set against the engine's twice: the engine-only run's,
+// and that of the posted run's own games (its processor time less the
+// posting's), which the same machine load weighs on. Both blocks of rates
+// use the same definitions.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -269,7 +272,7 @@ bool PostFolderUsable(const fs::path& dir) {
 
 struct PostedRun {
   long games = 0, failed = 0;
-  double seconds = 0, postSeconds = 0, postCpuSeconds = 0;
+  double seconds = 0, cpuSeconds = 0, postSeconds = 0, postCpuSeconds = 0;  // cpuSeconds: the whole run's
   std::uint64_t bytes = 0, postBytes = 0;  // written by the record layer: in the run, in the postings
   app::PlayedSchedule played;
 };
@@ -326,9 +329,11 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, e
 
   PostedRun run;
   const auto start = std::chrono::steady_clock::now();
+  const double cpu = CpuSeconds();
   const std::uint64_t written = league::RecordFileBytesWritten();
   run.played = app::PlayAndPostSchedule(seed, maxGames);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.cpuSeconds = CpuSeconds() - cpu;
   run.bytes = league::RecordFileBytesWritten() - written;
   run.postBytes = timed.bytes;
   engine::SetPlayObserver(nullptr);
@@ -529,6 +534,7 @@ int main(int argc, char** argv) {
     Totals t;
     long checkedPlays = 0, shortPlays = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = CpuSeconds();
     // The schedule once, or round again until N games are played.
     for (int i = 1; i <= sked.ScheduleCount && (maxGames < 0 || t.games < maxGames); ++i) {
       const league::GameRecord& game = sked.Schedule[i];
@@ -557,6 +563,7 @@ int main(int argc, char** argv) {
     }
     engine::SetPlayObserver(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = CpuSeconds() - startCpu;
 
     const league::EraRecord& era = league::EraRow(league::Program().SeasonYear);
     const double teamGames = 2.0 * static_cast<double>(t.games);
@@ -600,16 +607,21 @@ int main(int argc, char** argv) {
                   posted.played.PenaltyMinutes, posted.played.ShootoutGames);
       if (census) std::printf("events of the posted season:\n%s", postedEvents.Report().c_str());
       const double perGame = posted.games > 0 ? 1000.0 / static_cast<double>(posted.games) : 0.0;
+      const double postCpu = posted.postCpuSeconds * perGame;
+      const double engineCpu = t.games > 0 ? 1000.0 * cpuSeconds / static_cast<double>(t.games) : 0.0;
+      // The posted run's games less their posting: measured in the same
+      // minutes as the posting, so a machine busy for a while weighs on both.
+      const double postedEngineCpu = (posted.cpuSeconds - posted.postCpuSeconds) * perGame;
       std::printf("posting alone %.2f ms a game (%.2f ms of it on the processor), %.1f KiB written a game; "
-                  "engine alone %.2f ms a game\n",
-                  posted.postSeconds * perGame, posted.postCpuSeconds * perGame,
+                  "engine alone %.2f ms a game (%.2f ms on the processor)\n",
+                  posted.postSeconds * perGame, postCpu,
                   static_cast<double>(posted.postBytes) * perGame / 1000.0 / 1024.0,
-                  t.games > 0 ? 1000.0 * seconds / static_cast<double>(t.games) : 0.0);
-      if (t.games > 0 && seconds > 0)
-        std::printf("posting's processor time over the engine's: %.2f; %ld journal flushes (groups of at most %d "
-                    "games)\n",
-                    posted.postCpuSeconds * perGame / (1000.0 * seconds / static_cast<double>(t.games)),
-                    posted.played.Groups, season::PostingGroup::MostGames);
+                  t.games > 0 ? 1000.0 * seconds / static_cast<double>(t.games) : 0.0, engineCpu);
+      if (engineCpu > 0 && postedEngineCpu > 0)
+        std::printf("posting's processor time over the engine's: %.2f (engine alone), %.2f (its games in the posted "
+                    "run, %.2f ms a game); %ld journal flushes (groups of at most %d games)\n",
+                    postCpu / engineCpu, postCpu / postedEngineCpu, postedEngineCpu, posted.played.Groups,
+                    season::PostingGroup::MostGames);
       const fs::path leagueDir = fs::absolute(postDir) / "Seasons" / "Demo League";
       std::printf("written in the posted run %.1f MiB (%.1f KiB a game); the league folder holds %.1f MiB\n",
                   static_cast<double>(posted.bytes) / (1024.0 * 1024.0),

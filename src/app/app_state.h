@@ -58,7 +58,7 @@ struct MainWindowState {
   // The folder of the program folder whose presence turns the maker's
   // season-data tool on (the developer button opens it only then).
   std::string DeveloperFolder = "SeasonDataTools";
-  // Stand-ins for links of parts not built yet (tests), by Link value.
+  // Test doubles for links, by Link value; a link without one opens its own window.
   std::map<int, std::function<void()>> LinkHandlers;
   // The zip service that unpacks the media packages; empty: none yet.
   std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> Unpacker;

@@ -24,6 +24,7 @@
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "exchange/league_exchange/address_book_window.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/league_exchange/coach_import_window.h"
@@ -180,7 +181,7 @@ void InstallRosterLinks(const std::string& leaderPicture) {
     const engine::GameState& g = engine::Game();
     return g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
   };
-  r.LocalSlot = [] { return engine::Game().LocalSlotA; };
+  r.LocalSlot = [] { return engine::ShownGame().LocalSlotA; };
   r.SetStartingGoalie = [](int side, int slot) { engine::Game().OnIce(6, side) = slot; };
   r.SelectUnitsForSituation = [](int side) { engine::SelectUnitsForSituation(side); };
   r.AutoLineChange = [](int side) { engine::AutoLineChange(side); };
@@ -847,7 +848,7 @@ std::unique_ptr<ui::Form> GameScreenInProgress() {
   if (!screen->LoadComplete()) return screen;
   // The game has been shown since its start: no roster, no lineups.
   p.GameScreenShown = "Y";
-  g.PregameLineupsShown = "Y";
+  engine::ShownGame().PregameLineupsShown = "Y";
   auto playTo = [&](const std::function<bool()>& stop) {
     for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
       if (g.PuckSide == 2 && g.PlayBoxShown == 1 && stop()) return;

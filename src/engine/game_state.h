@@ -1,7 +1,8 @@
 // The live game state: everything the engine, the play box and the game
 // screen share about the game in progress, as one copyable value (an
-// evaluate-only run works on a copy). The two team slots it plays with are
-// the team loader's (teams::Slots(), teams::Weights()).
+// evaluate-only run works on a copy, GameCopy in game_copy.h). The two team
+// slots it plays with are the team loader's (teams::Slots(), teams::Weights()).
+// The screen's own fields of the game are ScreenState (state_screen.h).
 //
 // Each part of the engine keeps its own fields in its own struct; GameState
 // joins them, so a field is reached as Game().IceState wherever it lives.
@@ -15,7 +16,6 @@
 #include "engine/playbox/state_commands.h"
 #include "engine/playbox/state_playbox.h"
 #include "engine/resolution/state_resolution.h"
-#include "engine/state_screen.h"
 #include "engine/state_types.h"
 
 namespace engine {
@@ -27,16 +27,16 @@ struct GameState : FlowState,
                    LineupState,
                    CommentaryState,
                    CommandState,
-                   VideoStepState,
-                   ScreenState {};
+                   VideoStepState {};
 
 // The game in progress. A plain global, so no call pays a first-use check;
 // no static object's start-up reads it. (Not constinit: its strings are not
 // constant-initialisable with every compiler and standard library.)
 inline GameState TheGame{};
 inline GameState& Game() { return TheGame; }
-// Puts the live game state back to its start value (InitNewGame resets the
-// game's fields itself, in its own order).
+// Puts the live game state and the screen's fields of the game back to their
+// start values, both at once (InitNewGame resets the game's fields itself, in
+// its own order).
 void ResetGameState();
 
 }  // namespace engine

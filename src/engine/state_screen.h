@@ -1,7 +1,8 @@
-// The game screen's fields that live with the game state: copies the
-// screen keeps of it and the screen's own per-game flags, reset with the
-// game (a new game, an evaluate-only copy). The engine may read them; it
-// never includes the screen. Part of GameState (game_state.h).
+// The game screen's per-game fields that the engine and the modules below
+// the screen reach: copies the screen keeps of the game and the screen's own
+// per-game flags. Not part of GameState: ResetGameState resets both, and an
+// evaluate-only run saves and restores both (GameCopy, game_copy.h). The
+// engine may read them; it never includes the screen.
 #pragma once
 
 #include <string>
@@ -57,5 +58,9 @@ struct ScreenState {
   // --- internet play ---
   int LocalSlotA = 0, LocalSlotB = 0;  // the side coached here
 };
+
+// The screen's fields of the game in progress (a plain global, as Game()).
+inline ScreenState TheShownGame{};
+inline ScreenState& ShownGame() { return TheShownGame; }
 
 }  // namespace engine

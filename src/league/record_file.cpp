@@ -286,8 +286,30 @@ struct HeldFile {
     for (; from != to; ++from) parts.erase(from->first);
   }
 
-  // changed: the only parts of a write onto no held bytes that differ from
-  // the file's.
+  // Adds the parts, shifted by at, to the sorted parts into: overlapping or
+  // touching ones become one.
+  static void JoinParts(std::vector<std::pair<std::uint32_t, std::uint32_t>>& into,
+                        const std::vector<std::pair<std::uint32_t, std::uint32_t>>& added, std::uint32_t at) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> all;
+    all.reserve(into.size() + added.size());
+    auto a = into.begin();
+    auto b = added.begin();
+    while (a != into.end() || b != added.end()) {
+      std::pair<std::uint32_t, std::uint32_t> next;
+      if (b == added.end() || (a != into.end() && a->first <= b->first + at))
+        next = *a++;
+      else
+        next = {b->first + at, b->second + at}, ++b;
+      if (!all.empty() && next.first <= all.back().second)
+        all.back().second = std::max(all.back().second, next.second);
+      else
+        all.push_back(next);
+    }
+    into = std::move(all);
+  }
+
+  // changed: the only parts of the write that differ from the bytes reads
+  // see now (in order, none overlapping).
   void Write(std::uint64_t off, const Byte* bytes, std::size_t n,
              std::vector<std::pair<std::uint32_t, std::uint32_t>>* changed = nullptr) {
     if (n == 0) return;
@@ -300,8 +322,18 @@ struct HeldFile {
     }
     if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
       // The usual case: a record written again where it was.
-      std::memcpy(first->second.data() + (off - first->first), bytes, n);
-      DropParts(first, std::next(first));
+      const auto at = static_cast<std::uint32_t>(off - first->first);
+      if (!changed) {
+        std::memcpy(first->second.data() + at, bytes, n);
+        DropParts(first, std::next(first));
+        return;
+      }
+      // Its bytes outside the changed parts are the held ones already: only
+      // the parts are copied, and the journal takes them with the write's
+      // own parts (a write without parts goes to it whole anyway).
+      for (const auto& [from, to] : *changed) std::memcpy(first->second.data() + at + from, bytes + from, to - from);
+      auto own = parts.find(first->first);
+      if (own != parts.end()) JoinParts(own->second, *changed, at);
       return;
     }
     auto last = first;
@@ -324,10 +356,17 @@ struct HeldFile {
         into.insert(into.end(), bytes + overlap, bytes + n);
         return;
       }
-      into.resize(static_cast<std::size_t>(to - from));
-      for (auto it = std::next(first); it != last; ++it)
-        std::copy(it->second.begin(), it->second.end(), into.begin() + static_cast<long>(it->first - from));
-      std::memcpy(into.data() + (off - from), bytes, n);
+      // The writes taken in start past its end and within the new bytes,
+      // only the last one perhaps ending past them: each byte is copied
+      // once, the new bytes past its end, then what that last one holds
+      // past theirs.
+      const std::size_t overlap = std::min(n, into.size() - at);
+      std::memcpy(into.data() + at, bytes, overlap);
+      into.reserve(static_cast<std::size_t>(to - from));
+      into.insert(into.end(), bytes + overlap, bytes + n);
+      const std::vector<Byte>& tail = std::prev(last)->second;
+      const std::uint64_t tailEnd = std::prev(last)->first + tail.size();
+      if (tailEnd > end) into.insert(into.end(), tail.end() - static_cast<long>(tailEnd - end), tail.end());
       writes.erase(std::next(first), last);
       return;
     }
@@ -579,6 +618,7 @@ struct WholeFile {
   std::uint32_t sum = 0;
   bool crc = true;  // sum is a CRC-32C ("ZZP3"), else a WideChecksum ("ZZP2")
   int fd = -1;      // the new file, kept open until it is synced
+  std::string key;  // PathKey of target: every open looks the batch's files up
   // The new file's sync (0 or the error number) and its folder's, run
   // beside the batch.
   std::future<int> synced, folderSynced;
@@ -586,6 +626,17 @@ struct WholeFile {
 std::vector<WholeFile>& WholeFiles() {
   static std::vector<WholeFile> files;
   return files;
+}
+
+// The batch's file saved whole as target, or null. Found by key: a group
+// holds dozens, and comparing paths costs more than comparing their keys.
+WholeFile* WholeFileOf(const std::filesystem::path& target) {
+  if (WholeFiles().empty()) return nullptr;
+  std::string scratch;
+  const std::string& key = PathKey(target, scratch);
+  for (WholeFile& file : WholeFiles())
+    if (file.key == key) return &file;
+  return nullptr;
 }
 // Saved whole at this size or more, a file is not copied into the journal.
 // Carried in it, a game's film would reach the disk twice (in the record,
@@ -1103,8 +1154,10 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  WholeFiles().push_back({target, size, 0, true, fd, {}, {}});  // the batch drops it from here
+  WholeFiles().push_back({target, size, 0, true, fd, {}, {}, {}});  // the batch drops it from here
   WholeFile& file = WholeFiles().back();
+  std::string scratch;
+  file.key = PathKey(target, scratch);
   if (groupOpen) {
     // A group puts all its new files on the disk at its end, with one sync.
     errno = 0;
@@ -1145,8 +1198,11 @@ void CloseNewFile(WholeFile& file) {
 // A file saved whole in the batch and then replaced, cut or dropped: its new
 // file goes.
 void DropWholeFile(const std::filesystem::path& target) {
+  if (WholeFiles().empty()) return;
+  std::string scratch;
+  const std::string& key = PathKey(target, scratch);
   std::erase_if(WholeFiles(), [&](WholeFile& file) {
-    if (file.target != target) return false;
+    if (file.key != key) return false;
     CloseNewFile(file);
     RemoveQuietly(NewFileOf(target));
     return true;
@@ -1156,8 +1212,7 @@ void DropWholeFile(const std::filesystem::path& target) {
 // A file saved whole in the batch and opened again in it: its bytes become
 // the file's held writes, which reads see.
 void HoldWholeFile(const std::filesystem::path& target) {
-  auto it = std::find_if(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == target; });
-  if (it == WholeFiles().end()) return;
+  if (WholeFileOf(target) == nullptr) return;
   Fd in(NewFileOf(target), O_RDONLY);
   errno = 0;
   if (!in.IsOpen()) throw FileError(Why("Cannot read", NewFileOf(target)));
@@ -1933,11 +1988,10 @@ bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length) {
     length = held->length;
     return true;
   }
-  for (const WholeFile& f : WholeFiles())
-    if (f.target == path) {
-      length = f.length;
-      return true;
-    }
+  if (const WholeFile* whole = WholeFileOf(path)) {
+    length = whole->length;
+    return true;
+  }
   std::error_code ec;
   const auto& pending = PendingReplacements();
   auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingReplacement& r) { return r.target == path; });
@@ -1949,15 +2003,12 @@ bool FileLengthSeen(const std::filesystem::path& path, std::uint64_t& length) {
 
 std::uint64_t HeldWriteStep(const std::filesystem::path& path) {
   const HeldFile* held = HeldOf(path);
-  if (held == nullptr ||
-      std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; }))
-    return 0;
+  if (held == nullptr || WholeFileOf(path) != nullptr) return 0;
   return held->lastStep;
 }
 
 bool HoldsWritesFor(const std::filesystem::path& path) {
-  return HeldOf(path) != nullptr ||
-         std::any_of(WholeFiles().begin(), WholeFiles().end(), [&](const WholeFile& f) { return f.target == path; });
+  return HeldOf(path) != nullptr || WholeFileOf(path) != nullptr;
 }
 
 FolderSyncBatch::FolderSyncBatch() : owner_(!batchOpen) {

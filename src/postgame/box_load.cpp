@@ -5,6 +5,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -345,11 +346,12 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
       }
 
   // Every stored line comes back, whatever the count says.
-  g.BoxTeamWord = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
-  g.PbpTextLines.clear();
+  engine::ShownGame().BoxTeamWord = std::clamp<int>(box.Sides[1].PbpTextLineCount, 0, 2 * BoxPbpLinesPerSide);
+  engine::ShownGame().PbpTextLines.clear();
   for (int k = 1; k <= 2 * BoxPbpLinesPerSide; ++k) {
     const int side = k <= BoxPbpLinesPerSide ? 1 : 2;
-    g.PbpTextLines.push_back(RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
+    engine::ShownGame().PbpTextLines.push_back(
+        RTrim(box.Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide].str()));
   }
   for (int side = 1; side <= 2; ++side) {
     const BoxTeamRecord& r = box.Sides[side];
@@ -449,7 +451,7 @@ bool ResumeHaltedGame(const std::string& name, std::string& error) {
   }
   // A play parked for its Continue has nothing to continue after a restart.
   if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";
-  g.ResumedGame = "Y";
+  engine::ShownGame().ResumedGame = "Y";
   return true;
 }
 

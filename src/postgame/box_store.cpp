@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
@@ -291,12 +292,13 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   }
 
   // The box-score play-by-play log, as the presentation built it.
-  const int pbp = std::min<int>({g.BoxTeamWord, 2 * BoxPbpLinesPerSide, static_cast<int>(g.PbpTextLines.size())});
+  const int pbp = std::min<int>({engine::ShownGame().BoxTeamWord, 2 * BoxPbpLinesPerSide,
+                                 static_cast<int>(engine::ShownGame().PbpTextLines.size())});
   box->Sides[1].PbpTextLineCount = static_cast<Integer>(pbp);
   for (int k = 1; k <= pbp; ++k) {
     int side = k <= BoxPbpLinesPerSide ? 1 : 2;
     box->Sides[side].PbpTextLinesStored[k - (side - 1) * BoxPbpLinesPerSide] =
-        g.PbpTextLines[static_cast<std::size_t>(k - 1)];
+        engine::ShownGame().PbpTextLines[static_cast<std::size_t>(k - 1)];
   }
   box->Sides[1].Marker99C = box->Sides[2].Marker99C = BoxMarker;
   return box;

@@ -68,7 +68,7 @@ std::string FreeBoxNameFrom(int n) {
     const std::string name = BoxNameOf(n);
     bool used = false;
     for (int i = 1; i <= sked.PlayedGamesCount && !used; ++i)
-      used = league::Trim(sked.PlayedGames[i].BoxFile.str()) == name;
+      used = league::TrimmedBlanksView(sked.PlayedGames[i].BoxFile.view()) == name;
     if (!used) return name;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "postgame/postgame_state.h"
@@ -24,11 +25,11 @@ std::vector<std::string> ScoringSummaryLines() {
 }
 
 std::vector<std::string> PlayByPlayLines() {
-  const engine::GameState& g = engine::Game();
   std::vector<std::string> lines{"Per  Time Team Zone " + Right(league::Trim(SideAbbrev(1)), 3) + "-" +
                                  SideAbbrev(2) + "  Play"};
-  const int count = std::clamp<int>(g.BoxTeamWord, 0, static_cast<int>(g.PbpTextLines.size()));
-  lines.insert(lines.end(), g.PbpTextLines.begin(), g.PbpTextLines.begin() + count);
+  const int count =
+      std::clamp<int>(engine::ShownGame().BoxTeamWord, 0, static_cast<int>(engine::ShownGame().PbpTextLines.size()));
+  lines.insert(lines.end(), engine::ShownGame().PbpTextLines.begin(), engine::ShownGame().PbpTextLines.begin() + count);
   return lines;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/incidents/incidents.h"
 #include "engine/resolution/resolution.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -148,9 +149,9 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     g.StartClicked = 1;
     if (!gamescreen::LoadGameScreen()) return false;
     // The activation starts nothing: the test drives the play box.
-    g.PlayFlagC = 1;
+    engine::ShownGame().PlayFlagC = 1;
     gamescreen::GameScreenForm().Show();
-    g.PlayFlagC = 0;
+    engine::ShownGame().PlayFlagC = 0;
     engine::SetScreenPort(&port);
     engine::StartGame();
     // Each watched play ends in the pause window; the screen calls the play
@@ -172,7 +173,7 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
     UndrawnPort undrawn;
     ASSERT_TRUE(PlayWatched(game, seed, undrawn));
     const std::string unseen = Result();
-    const int framesUnseen = Game().FilmFrameCount;
+    const int framesUnseen = engine::ShownGame().FilmFrameCount;
 
     EXPECT_EQ(recaps, 0);
 
@@ -181,10 +182,10 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
     EXPECT_GE(recaps, 2) << "after each period but the last";
     recaps = 0;
     EXPECT_EQ(Result(), unseen);
-    EXPECT_EQ(Game().FilmFrameCount, framesUnseen);
+    EXPECT_EQ(engine::ShownGame().FilmFrameCount, framesUnseen);
     // The plays were shown: lines in the panel and in the box-score log.
-    EXPECT_GT(Game().BoxTeamWord, 50);
-    EXPECT_GT(Game().ShownPlayCount, 50);
+    EXPECT_GT(engine::ShownGame().BoxTeamWord, 50);
+    EXPECT_GT(engine::ShownGame().ShownPlayCount, 50);
     EXPECT_FALSE(gamescreen::GameScreenForm().PbpLabel[0].Caption().empty());
   }
 }
@@ -192,8 +193,8 @@ TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
 TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {
   gamescreen::GameScreenPort screen;
   ASSERT_TRUE(PlayWatched(2, 4502u, screen));
-  engine::GameState& g = Game();
-  const std::vector<std::string> log(g.PbpTextLines.begin(), g.PbpTextLines.begin() + g.BoxTeamWord);
+  const std::vector<std::string> log(engine::ShownGame().PbpTextLines.begin(),
+                                     engine::ShownGame().PbpTextLines.begin() + engine::ShownGame().BoxTeamWord);
   ASSERT_GT(log.size(), 50u);
   ASSERT_LE(log.size(), 700u) << "the box holds 700 lines";
   ASSERT_TRUE(postgame::SaveBoxScore("BOX-EX.box"));
@@ -202,21 +203,22 @@ TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {
   ASSERT_TRUE(box.has_value()) << error;
   EXPECT_EQ(box->Sides[1].PbpTextLineCount, static_cast<int>(log.size()));
   // Loaded back into a cleared game, the log is the one shown.
-  g.PbpTextLines.clear();
-  g.BoxTeamWord = 0;
+  engine::ShownGame().PbpTextLines.clear();
+  engine::ShownGame().BoxTeamWord = 0;
   postgame::RestoreGameFromBox(*box, false);
-  ASSERT_EQ(g.BoxTeamWord, static_cast<int>(log.size()));
-  for (std::size_t k = 0; k < log.size(); ++k) EXPECT_EQ(g.PbpTextLines[k], league::RTrim(log[k].substr(0, 80))) << k;
+  ASSERT_EQ(engine::ShownGame().BoxTeamWord, static_cast<int>(log.size()));
+  for (std::size_t k = 0; k < log.size(); ++k)
+    EXPECT_EQ(engine::ShownGame().PbpTextLines[k], league::RTrim(log[k].substr(0, 80))) << k;
 }
 
 TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   const league::GameRecord& r = league::ScheduleTables().Schedule[2];
   league::SeedRandom(77);
   ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-  EXPECT_GT(Game().FilmFrameCount, 50);
-  EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(Game().FilmFrameCount));
+  EXPECT_GT(engine::ShownGame().FilmFrameCount, 50);
+  EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(engine::ShownGame().FilmFrameCount));
   // Nothing was shown: no box-score log lines.
-  EXPECT_EQ(Game().BoxTeamWord, 0);
+  EXPECT_EQ(engine::ShownGame().BoxTeamWord, 0);
 }
 
 // The watched game against the same game played by the season console's
@@ -235,7 +237,7 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
     setup.SoundOn = setup.DisplayShotVideo = c.soundAndVideo ? 1 : 0;
     gamescreen::GameScreenPort screen;
     ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
-    ASSERT_GT(Game().ShownPlayCount, 50);
+    ASSERT_GT(engine::ShownGame().ShownPlayCount, 50);
     const Outcome watched = EndOfGame();
 
     const league::GameRecord& r = league::ScheduleTables().Schedule[c.game];

@@ -102,7 +102,7 @@ TEST_F(GameOptionsTest, AZoomTargetSurvivesTheNewGameAndOffersTheStart) {
   auto& p = league::Program();
   p.GameInProgress = "Y";
   p.SideControl = {"C", "C", "C"};
-  GameSetup().InitNewGame = [] { engine::Game() = engine::GameState{}; };  // the new game starts afresh
+  GameSetup().InitNewGame = [] { engine::ResetGameState(); };  // the new game starts afresh
   WithWindow([&](QVGAMEsetup& w) {
     static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(0);
     w.ZoomOption[2].UserClick();

@@ -456,6 +456,13 @@ std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::s
   return bytes;
 }
 
+// n bytes no two neighbouring records repeat.
+std::vector<Byte> PatternedBytes(std::size_t n) {
+  std::vector<Byte> bytes(n);
+  for (std::size_t k = 0; k < n; ++k) bytes[k] = static_cast<Byte>(k % 251);
+  return bytes;
+}
+
 // The batch's journal alone, replayed over the old file as a kill just
 // after the journal's sync leaves the folder, makes the file the batch made.
 void ExpectJournalAloneRemakes(const std::filesystem::path& path, std::size_t length, const std::vector<Byte>& old,
@@ -514,8 +521,7 @@ TEST_F(RecordFileTest, ChangedBytesGoToTheJournalAloneAndReplayWhole) {
   // alone does too.
   constexpr std::size_t L = 200;
   const auto path = leagueDir / "QVPLAYER";
-  std::vector<Byte> old(5 * L);
-  for (std::size_t k = 0; k < old.size(); ++k) old[k] = static_cast<Byte>(k % 251);
+  const std::vector<Byte> old = PatternedBytes(5 * L);
   struct Case {
     const char* name;
     long record;
@@ -615,6 +621,55 @@ TEST_F(RecordFileTest, ChangedBytesMixedWithOtherWritesReplayAsMade) {
     const std::vector<Byte> made = ReadFileBytes(path);
     EXPECT_NE(made, old);
     ExpectJournalAloneRemakes(path, L, old, made, ReadFileBytes(leagueDir / "Folder.jnl~"));
+  }
+}
+
+TEST_F(RecordFileTest, ChangedBytesPutTwiceInABatchGoToTheJournalAsTheirParts) {
+  // A record changed twice in one batch (a team saved after each game of a
+  // group): the journal takes the parts of both changes, not the whole
+  // record, and a replay of it alone makes the file the batch made.
+  constexpr std::size_t L = 200;
+  const auto path = leagueDir / "QVPLAYER";
+  const std::vector<Byte> old = PatternedBytes(5 * L);
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> first, second;  // bytes of record 2 flipped by each put
+    std::vector<std::size_t> writes;         // lengths of the journal's writes
+  };
+  const Case cases[] = {
+      {"far apart", {40}, {150}, {8, 8}},
+      {"in the same word", {40}, {44}, {8}},
+      {"in words side by side", {40}, {48}, {16}},
+      {"a word apart", {10}, {30}, {8, 8}},
+      {"the first change put back", {40}, {40, 150}, {8, 8}},
+      {"the second inside a wider first", {0, 30}, {17}, {32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetWholeImages();
+    WriteFileBytes(path, old);
+    std::vector<Byte> expected = old;
+    {
+      FolderSyncBatch batch;
+      RecordFile f(path, L);
+      for (const auto* flips : {&c.first, &c.second}) {
+        std::vector<Byte> stored(L);
+        f.GetBytes(2, stored.data(), L);
+        std::vector<Byte> image = stored;
+        for (std::size_t at : *flips) image[at] ^= 0x5A;
+        f.PutChangedBytes(2, image.data(), stored.data(), L);
+        std::vector<Byte> seen(L);
+        f.GetBytes(2, seen.data(), L);
+        EXPECT_EQ(seen, image);
+        std::copy(image.begin(), image.end(), expected.begin() + L);
+      }
+      f.Close();
+      batch.Finish();
+    }
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+    EXPECT_EQ(journal.size(), JournalRecordBytes("QVPLAYER", c.writes));
+    ExpectJournalAloneRemakes(path, L, old, expected, journal);
   }
 }
 
@@ -1145,6 +1200,7 @@ TEST_F(RecordFileTest, HeldWritesThatGrowJoinOrOverlapReadAsWritten) {
       {5, 20, 4}, {3, 20, 5},              // a gap, then a write joining both sides
       {4, 7, 6},  {4, 20, 7}, {1, 3, 8},   // the gap filled, then inside a write
       {7, 10, 9}, {6, 20, 10},             // a write before one it then reaches
+      {8, 5, 11}, {9, 5, 12}, {7, 42, 13}, // a write over two, past the first, into the second
   };
   std::vector<Byte> expected;
   FolderSyncBatch batch;
@@ -1167,8 +1223,7 @@ TEST_F(RecordFileTest, HeldWritesThatGrowJoinOrOverlapReadAsWritten) {
 
 TEST_F(RecordFileTest, ALargeFileSavedWholeInABatchIsSeenByItsReadsAndDroppedWithIt) {
   const auto path = leagueDir / "1 Game.flm";
-  std::vector<Byte> film(200000);
-  for (std::size_t k = 0; k < film.size(); ++k) film[k] = static_cast<Byte>(k % 251);
+  const std::vector<Byte> film = PatternedBytes(200000);
   for (bool finish : {false, true}) {
     SCOPED_TRACE(finish ? "finished" : "dropped");
     {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -119,8 +120,8 @@ class PostingTest : public testing_support::ProgramTest {
     g.PenaltySummaryCount = 1;
     g.ScoringPlayText = {{}, {1, "15:00", "PMG", "EV", "GOAL", "scores", "1-0"}};
     g.PlayCount = 1;
-    g.PbpTextLines = {"first line", "second line"};
-    g.BoxTeamWord = 2;
+    engine::ShownGame().PbpTextLines = {"first line", "second line"};
+    engine::ShownGame().BoxTeamWord = 2;
   }
 };
 

@@ -27,6 +27,7 @@
 #include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_game.h"
@@ -513,8 +514,8 @@ TEST_F(DesktopUseQuickPauses, AWatchedComputerGameFromTheConsolePlaysToItsEnd) {
     if (!active || active->Name() != "QvGamescreen" || QApplication::activePopupWidget()) return;
     auto& w = static_cast<gamescreen::QvGamescreen&>(*active);
     // A game that stands still fails here instead of waiting for ever.
-    if (g.ShownPlayCount != shown) {
-      shown = g.ShownPlayCount;
+    if (engine::ShownGame().ShownPlayCount != shown) {
+      shown = engine::ShownGame().ShownPlayCount;
       idleTicks = 0;
     } else if (++idleTicks > 20000) {
       ADD_FAILURE() << "the watched game stands still at period " << g.Period << ", " << g.IceState;

@@ -26,6 +26,7 @@
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_by_play.h"
@@ -116,8 +117,7 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
   // be sent by the test) and no drawing on this screen.
   void AsHost(const std::function<void()>& step) {
     league::ProgramState& p = league::Program();
-    engine::GameState& g = engine::Game();
-    const int clientSlots[] = {g.LocalSlotA, g.LocalSlotB, p.RemoteSlot};
+    const int clientSlots[] = {engine::ShownGame().LocalSlotA, engine::ShownGame().LocalSlotB, p.RemoteSlot};
     // The host's coaches: its computer for its own side; the client's own
     // (both people's) stay the client's.
     const auto clientCoaches = p.SideControl;
@@ -125,7 +125,7 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     p.SideControl[static_cast<std::size_t>(3 - clientSide)] = "C";
     p.InternetHost = "Y";
     p.InternetClient = "N";
-    g.LocalSlotA = g.LocalSlotB = 3 - clientSide;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 3 - clientSide;
     p.RemoteSlot = clientSide;
     engine::InternetSenders senders;
     senders.SendPlayBox = [this] { box = exchange::PlayBoxPayload(); };
@@ -138,8 +138,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     exchange::InstallSessionWindows();
     p.InternetHost = "N";
     p.InternetClient = exchange::TheSession().CurrentRole() == Role::Client ? "Y" : "N";
-    g.LocalSlotA = clientSlots[0];
-    g.LocalSlotB = clientSlots[1];
+    engine::ShownGame().LocalSlotA = clientSlots[0];
+    engine::ShownGame().LocalSlotB = clientSlots[1];
     p.RemoteSlot = clientSlots[2];
     if (exchange::TheSession().CurrentRole() == Role::Client && p.GameInProgress == "Y") p.SideControl = clientCoaches;
   }
@@ -185,7 +185,7 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
     AsHost([&] {
       engine::PrepareNewGame(game.Team[1], game.Team[2], clientSide == 1 ? "H" : "C", clientSide == 2 ? "H" : "C");
       league::Program().RemoteSlot = clientSide;
-      engine::Game().LocalSlotA = engine::Game().LocalSlotB = 3 - clientSide;
+      engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 3 - clientSide;
       league::Program().GameInProgress = "Y";
       remote.OpponentReady = "N";
       exchange::SendGameSetup(remote);

@@ -18,6 +18,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
 #include "exchange/internet/setup_messages.h"
@@ -134,7 +135,7 @@ TEST_F(InternetGameTest, AGameCoachedFromAnotherProgramIsPlayedToItsEnd) {
   g.NoDisplay = 0;
   // The other computer coaches the home side.
   p.RemoteSlot = 2;
-  g.LocalSlotA = g.LocalSlotB = 1;
+  engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
   host.OpponentReady = "N";
   exchange::SendGameSetup(host);
   ASSERT_TRUE(PumpUntil([&] { return host.OpponentReady == "Y" || !host.Connected(); }));

@@ -29,6 +29,7 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_game.h"
@@ -279,7 +280,7 @@ TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
   ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
   ASSERT_NE(form, nullptr);
   auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
-  engine::Game().PregameLineupsShown = "N";
+  engine::ShownGame().PregameLineupsShown = "N";
   ui::Dispatch([&] { screen.DisplayStartingLineupPicture(); });
   Settle();
   ASSERT_TRUE(screen.StartingLineupPicture.Visible());

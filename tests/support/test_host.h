@@ -71,6 +71,8 @@ class TestHost : public ui::Host {
   // counts as a stall.
   std::deque<std::function<void()>> queuedEvents;
   std::function<void()> whileWaiting;
+  // Runs at every DoEvents: what arrives while the code lets events in.
+  std::function<void()> onDoEvents;
   int waits = 0;   // waits whose condition did not hold at once
   int stalls = 0;  // waits that ended with it still failing
 
@@ -106,7 +108,10 @@ class TestHost : public ui::Host {
   void FormDestroyed(ui::Form&) override {}
   void SetFocus(ui::Control& control) override { focus = &control; }
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
-  void DoEvents() override { ++doEvents; }
+  void DoEvents() override {
+    ++doEvents;
+    if (onDoEvents) onDoEvents();
+  }
   bool RunEventsUntil(const std::function<bool()>& done) override;
   void Beep() override { ++beeps; }
   bool ScreenSize(double& width, double& height) override {

@@ -3,6 +3,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
 #include "gamescreen/view_state.h"
@@ -63,10 +64,10 @@ void EngineGameLink::ClearGameTexts() {
   engine::GameState& g = engine::Game();
   g.GameOver = "N";
   g.GameStopFlag = "N";
-  g.PbpLabelOffset = 0;
+  engine::ShownGame().PbpLabelOffset = 0;
   postgame::Post().GameNoteText.clear();
   g.EjectionText.clear();
-  g.NoRinkPictures = 0;
+  engine::ShownGame().NoRinkPictures = 0;
   g.NoDisplay = 0;
   g.PendingAction = "NONE";
 }
@@ -94,7 +95,7 @@ bool EngineGameLink::LoadBoxScore(bool anyName, bool restore, HaltedGame& game) 
 void EngineGameLink::SendGameToClient() { exchange::SendGameSetup(exchange::TheSession()); }
 
 void EngineGameLink::MarkResumed() {
-  engine::Game().ResumedGame = "Y";
+  engine::ShownGame().ResumedGame = "Y";
   gamescreen::View().PregameRosterShown[1] = 1;
   gamescreen::View().PregameRosterShown[2] = 1;
 }

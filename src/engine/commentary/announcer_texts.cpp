@@ -1,6 +1,7 @@
 #include "engine/commentary/announcer_texts.h"
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/labels.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -134,8 +135,7 @@ void BuildGoalCall(bool assisted) {
 }
 
 void BuildPregameSpeech() {
-  GameState& g = Game();
-  if (g.StartingLineupsSpoken == "Y"sv) return;
+  if (ShownGame().StartingLineupsSpoken == "Y"sv) return;
   const league::TeamRecord* visitors = TeamOf(1);
   const league::TeamRecord* home = TeamOf(2);
   std::string text;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/commentary/phrase_table.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -230,11 +231,11 @@ void MarkLineSide(int side) { SetAtLast(Game().PlayTextSide, side); }
 void SetLineSound(int code) { SetAtLast(Game().StepSound, code); }
 void SetLineFlag(int code) { SetAtLast(Game().SlotFlagC, code); }
 
-void SetLineKind(const std::string& kind) { SetAtLast(Game().PbpLineKinds, kind); }
+void SetLineKind(const std::string& kind) { SetAtLast(ShownGame().PbpLineKinds, kind); }
 
 void SetLineBanner(const std::string& kind, int side) {
   SetLineKind(kind);
-  SetAtLast(Game().PbpLineValues, side);
+  SetAtLast(ShownGame().PbpLineValues, side);
 }
 
 void AppendSeparator() { AppendPlayLine(".."); }

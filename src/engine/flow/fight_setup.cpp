@@ -2,6 +2,7 @@
 // several pairs or a line brawl, and whether the goalies join in.
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_util.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/schedule_file.h"
 
@@ -144,7 +145,7 @@ void SetUpFight() {
 void DecideGoalieFight() {
   GameState& g = Game();
   g.GoalieFightFlag = 0;
-  if (!(g.SidePenaltyCount[1] < 1 || g.ResumedGame == "Y"sv) && g.SidePenaltyCount[2] > 0 &&
+  if (!(g.SidePenaltyCount[1] < 1 || ShownGame().ResumedGame == "Y"sv) && g.SidePenaltyCount[2] > 0 &&
       g.SidePenaltyCount[1] < g.SkatersOnIce[1] && g.SidePenaltyCount[2] < g.SkatersOnIce[2]) {
     int a = league::RandomInt(9);
     int b = league::RandomInt(9);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
@@ -31,7 +32,7 @@ std::string PlayDebugTraceText() {
   t += cr + "PlayResult: " + g.PlayResult;
   t += cr + "PlayStartedWithFaceoff:" + Num(g.PlayFromFaceoff == 1 ? 1 : 0);
   t += cr + "FaceoffWonInOpponentZone:" + Num(g.PlayFromFaceoff == 999 ? 1 : 0);
-  t += cr + cr + g.PlaySummaryLine + cr + cr;
+  t += cr + cr + ShownGame().PlaySummaryLine + cr + cr;
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int k = 1; k <= count; ++k) t += g.PlayText[k] + cr;
   t += cr + "New Playbox: " + g.IceState + cr;

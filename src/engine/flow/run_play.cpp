@@ -10,6 +10,7 @@
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
+#include "engine/game_copy.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineup_support.h"
 #include "engine/play_observer.h"
@@ -410,7 +411,7 @@ void RunPlay() {
 
 ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate) {
   // On a copy of the game and of the dice: an estimate changes nothing.
-  const GameState savedGame = Game();
+  const GameCopy savedGame;
   const league::DiceState savedDice = league::Dice();
   GameState& g = Game();
   g.PlayCall = call;
@@ -423,11 +424,11 @@ ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate) {
          g.ChartPass,    g.ChartGoal,           g.ChartSave,           g.ChartBlock,       g.ChartMiss,
          g.ChartClear,   g.ChartOffside,        g.ChartShot,           g.ChartTurnover,    g.ShotChance};
   } catch (...) {
-    Game() = savedGame;
+    savedGame.Restore();
     league::Dice() = savedDice;
     throw;
   }
-  Game() = savedGame;
+  savedGame.Restore();
   league::Dice() = savedDice;
   return w;
 }

@@ -9,6 +9,7 @@
 #include "engine/internet_calls.h"
 #include "engine/play_record_port.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -76,7 +77,7 @@ void ShowPlayResult() {
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
-  if (WordIs(g.ResumedGame, "Y")) return;
+  if (WordIs(ShownGame().ResumedGame, "Y")) return;
   // The client shows the play together with this computer.
   if (program.InternetHost == "Y"sv) SendPlayByPlay();
   g.SideFlagE[0] = 0;
@@ -85,7 +86,7 @@ void ShowPlayResult() {
   if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
   // A goal waives the delayed penalty: its call is not announced.
   if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
-  g.PlayFlagC = 0;
+  ShownGame().PlayFlagC = 0;
   g.PlayWordsD = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there
   if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv &&

@@ -45,7 +45,7 @@ struct FlowState {
   SideInts FaceoffTable{};        // 1 once a play ran with the goalie pulled (alias EmptyNetThisPlay)
   SideInts ExtraAttackerState{};  // 0 in net, 1 pulled during play, 2 pulled at a faceoff
   SideInts GoalieSlot{};          // goalie of record, 0 = none
-  SideInts ShownSkaterCount{};  // read by the internet play-by-play message (not built yet)
+  SideInts ShownSkaterCount{};  // the play's skater counts; nothing reads them (the play-by-play message does not carry them)
   SideInts SkaterCountBefore{};   // skater counts just before the play resolution
   int PowerPlaySide = 0;
 
@@ -92,6 +92,7 @@ struct FlowState {
   double EraPenaltyFactor = 1, EraShotsPerGame = 0;
   int PotentialPlay = 0;
   int OpenShotFlag = 0;
+  int BehindNetShotAllowed = 0;
 
   // --- texts of the event ---
   Arr<std::string, 0, 150> AnnouncerLines;  // sentence spoken with each play-text line
@@ -162,8 +163,8 @@ struct FlowState {
   int PlayFlagG = 0;  // no puck-carrier line this play
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
 
-  SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide
-  int ScrumKind = 0;            // 0 ordinary, 1 matching after a scrum, 2 fight
+  int PlayAttackSide = 1;  // PuckSide as the play starts
+  int PlayDefendSide = 2;
   int FightAtStoppage = 0;      // the fights of this call broke out after the whistle
 
   // --- shootout and penalty shot ---

@@ -6,6 +6,7 @@
 #include "engine/incidents/incidents.h"
 #include "engine/engine.h"
 #include "engine/incidents/penalty_steps.h"
+#include "engine/state_screen.h"
 
 using namespace std::string_view_literals;
 
@@ -48,7 +49,7 @@ std::string FighterAnnouncement(int side, int slot, int minutes) {
 
 void GoaliePenaltyLeadIn() {
   GameState& g = Game();
-  if (g.ActorName != g.PreviousActorName) AppendLine("to " + g.ActorName);
+  if (g.ActorName != ShownGame().PreviousActorName) AppendLine("to " + g.ActorName);
   const std::string& kind = g.GoaliePenaltyKind;
   if (kind == "SLASHING"sv || kind == "TRIPPING"sv || kind == "ROUGHING"sv) {
     g.PuckCarrierName = g.ActorName;

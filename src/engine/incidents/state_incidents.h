@@ -107,8 +107,8 @@ struct IncidentState {
 
   SideInts FaceoffsWon{};
 
-  // --- goalie penalty served by a skater ---
-  int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;
+  SideInts SidePenaltyCount{};  // alias PenaltySideFlag / PenalizedSide
+  int ScrumKind = 0;            // 0 ordinary, 1 matching after a scrum, 2 fight
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/lineups/lineup_support.h"
 #include "engine/lineups/lineups.h"
 #include "engine/engine.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/team_file.h"
@@ -339,7 +340,7 @@ void CpuCoachTurn() {
     } else {
       // The list operation plays to the row chosen: the coach's, not a row
       // the user chose earlier (nor none, which would leave the play unrun).
-      g.ChosenListRow = g.PassTargetResult;
+      ShownGame().ChosenListRow = g.PassTargetResult;
       PlayCallListDoubleClickCalled();
     }
   } else if (WordIs(state, "RUSH")) {

@@ -6,6 +6,7 @@
 
 #include "engine/lineups/lineup_support.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "ui/host.h"
@@ -106,7 +107,7 @@ QVQUICKSUB::QVQUICKSUB() : Form("QVQUICKSUB") {
 
 void QVQUICKSUB::Form_Activate() {
   GameState& g = Game();
-  g.PlayFlagC = 1;
+  ShownGame().PlayFlagC = 1;
   DisplayLogo();
   const auto& team = league::Teams().LeagueTeams[league::Program().CurrentTeam];
   TeamLabel.SetCaption(Trim(team.City.str()));
@@ -115,7 +116,7 @@ void QVQUICKSUB::Form_Activate() {
   SubLabel.SetForeColor(TeamLabel.ForeColor());
   SubLabel.SetBackColor(TeamLabel.BackColor());
   PullGoalieCheck.SetVisible(false);
-  if (g.QuickSubPosition == 6) {
+  if (ShownGame().QuickSubPosition == 6) {
     PullGoalieCheck.SetVisible(true);
     PullGoalieCheck.SetValue(g.PlaySideTable(Side()) == 1 ? 1 : 0);
   }
@@ -127,7 +128,7 @@ void QVQUICKSUB::Form_Activate() {
 void QVQUICKSUB::DisplaySubs() {
   GameState& g = Game();
   const int side = Side();
-  const int position = g.QuickSubPosition;
+  const int position = ShownGame().QuickSubPosition;
   if ((side != 1 && side != 2) || position < 1 || position > 6) return;
   if (position == 6) g.PlaySideTable(side) = PullGoalieCheck.Value() == 1 ? 1 : 0;
   PlayerList.SetEnabled(true);
@@ -202,7 +203,7 @@ void QVQUICKSUB::PlayerList_DblClick() {
   // A double-click with no row selected does nothing.
   if (index < 0 || index >= static_cast<int>(slots_.size())) return;
   GameState& g = Game();
-  g.OnIce(g.QuickSubPosition, Side()) = slots_[static_cast<std::size_t>(index)];
+  g.OnIce(ShownGame().QuickSubPosition, Side()) = slots_[static_cast<std::size_t>(index)];
   DetectLineChange();
   if (g.NoDisplay == 0) DisplayGameLines();
   Hide();
@@ -211,7 +212,7 @@ void QVQUICKSUB::PlayerList_DblClick() {
 void QVQUICKSUB::OKCommand_Click() {
   GameState& g = Game();
   const int side = Side();
-  if (g.QuickSubPosition == 6) {
+  if (ShownGame().QuickSubPosition == 6) {
     const bool goalieIn = PlaysGoal(Player(side, g.OnIce(6, side)));
     const char* message = nullptr;
     if (PullGoalieCheck.Value() == 1 && goalieIn) message = "You Must Select An Extra Attacker!";
@@ -227,8 +228,8 @@ void QVQUICKSUB::OKCommand_Click() {
 void QVQUICKSUB::Command1_Click() {
   GameState& g = Game();
   const int side = Side();
-  g.PlaySideTable(side) = g.QuickSubSavedEmptyNet(side);
-  g.OnIce(6, side) = g.QuickSubSavedGoalie(side);
+  g.PlaySideTable(side) = ShownGame().QuickSubSavedEmptyNet(side);
+  g.OnIce(6, side) = ShownGame().QuickSubSavedGoalie(side);
   Hide();
 }
 

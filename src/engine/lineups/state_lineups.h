@@ -96,9 +96,6 @@ struct LineupState {
   SideInts StrategyOptionA{}, StrategyOptionB{}, StrategyOptionC{}, StrategyOptionD{},
       StrategyOptionE{};
   SideInts SideWordsA{};  // forecheckers sent 0..3
-  // 0 special-teams option chosen for the play (alias CommandOptionIndex),
-  // 1 a fresh play box is due
-  Arr<int, 0, 1> SideFlagE{};
 
   // Fields the lineups and the computer coach add below.
   Arr<int, 0, 51> ShadowState{};  // by roster slot: 0 none, 1 target off the ice, 2 on it
@@ -112,6 +109,10 @@ struct LineupState {
   CoachPanels CoachPanel;
   std::string ShownPlayCall;                 // breakout call the play-by-play shows
   int PassTargetResult = 0;                  // ice position to play to, -99 plain pass
+  std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
+
+  // --- goalie penalty served by a skater ---
+  int GoaliePenaltyPending = 0, GoaliePenaltySide = 0, GoaliePenaltyServer = 0;
 
 };
 

@@ -3,6 +3,7 @@
 // twice in a row, unless the league's rules forbid it.
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_steps.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -65,7 +66,7 @@ void ComputerDecisionRule() {
   if (pending) decides = 1;
   if (decider == "C"sv) decides = 1;
   if (pending || g.NoDisplay == 1) decides = 1;
-  if (g.RebuildBoxOnly == 1) decides = 0;
+  if (engine::ShownGame().RebuildBoxOnly == 1) decides = 0;
   g.ComputerDecides = decides;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/flow/flow_util.h"
 #include "engine/game_state.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/record.h"
@@ -75,19 +76,19 @@ void FindIceDisplay() {
   const bool offensive = g.IceState == "OFFENSE-ZONE"sv || g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "RUSH"sv;
   for (int k = 1; k <= 5; ++k) {
     g.AttackerSpot[k] = d.DisplayFlags[k];
-    g.IcePositionX(puck, k) = d.AttackX[k];
-    g.IcePositionY(puck, k) = d.AttackY[k];
-    g.IcePositionX(other, k) = d.DefendX[k];
-    g.IcePositionY(other, k) = d.DefendY[k];
+    ShownGame().IcePositionX(puck, k) = d.AttackX[k];
+    ShownGame().IcePositionY(puck, k) = d.AttackY[k];
+    ShownGame().IcePositionX(other, k) = d.DefendX[k];
+    ShownGame().IcePositionY(other, k) = d.DefendY[k];
     if (offensive && k == g.BlockerPosition) {
-      g.IcePositionY(other, k) = 0.15 + 0.1 * league::RandomDraw();
+      ShownGame().IcePositionY(other, k) = 0.15 + 0.1 * league::RandomDraw();
       const double across = league::RandomDraw();
-      g.IcePositionX(other, k) = (league::RandomInt(2) == 1 ? 0.40 : 0.25) + 0.15 * across;
+      ShownGame().IcePositionX(other, k) = (league::RandomInt(2) == 1 ? 0.40 : 0.25) + 0.15 * across;
     }
   }
   if (g.IceState == "OFFENSE-ZONE"sv)
     for (int k = 4; k <= 5; ++k)
-      if (g.IcePositionY(puck, k) > 0.4) g.IcePositionY(puck, k) = 0.55;
+      if (ShownGame().IcePositionY(puck, k) > 0.4) ShownGame().IcePositionY(puck, k) = 0.55;
   SetOffensivePositions();
   ShowShooterCallList();
 }

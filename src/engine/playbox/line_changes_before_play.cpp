@@ -15,6 +15,7 @@
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "engine/side_rows.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 
@@ -109,7 +110,7 @@ void ShowTurnIndicator() {
   const auto& program = league::Program();
   panel.TurnIndicatorVisible = 1;
   bool green = (program.InternetClient == "Y"sv && program.RemoteSlot == g.PuckSide) ||
-               (program.InternetHost == "Y"sv && g.LocalSlotA == g.PuckSide);
+               (program.InternetHost == "Y"sv && ShownGame().LocalSlotA == g.PuckSide);
   panel.TurnIndicatorGreen = green ? 1 : 0;
   panel.HidePicture = 0;
   if (!green) {
@@ -239,7 +240,7 @@ void LineChangesBeforePlay() {
   if (Displayed()) Screen().Refresh();
   g.TurnSide = g.PuckSide;
   const auto& program = league::Program();
-  if (program.InternetHost == "Y"sv && g.TurnSide != g.LocalSlotA) g.Panel.HidePicture = 1;
+  if (program.InternetHost == "Y"sv && g.TurnSide != ShownGame().LocalSlotA) g.Panel.HidePicture = 1;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
   }

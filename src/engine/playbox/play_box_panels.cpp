@@ -3,12 +3,14 @@
 // Game().Panel; the game screen draws them.
 #include <cmath>
 
+#include "engine/game_copy.h"
 #include "engine/internet_calls.h"
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -26,7 +28,7 @@ bool LineChangeMade() { return G().LineChangeState == "LINE-CHANGE-MADE"sv; }
 int DecisionPicture() {
   GameState& g = G();
   int shown = league::Program().SideControl.at(static_cast<std::size_t>(g.PuckSide)) == "H"sv ? 1 : 0;
-  if (g.LocalSlotB >= 1 && g.LocalSlotB != g.PuckSide) shown = 0;
+  if (ShownGame().LocalSlotB >= 1 && ShownGame().LocalSlotB != g.PuckSide) shown = 0;
   return shown;
 }
 
@@ -222,7 +224,7 @@ void ShowShooterBox() {
 // built on a copy of the game: the game and its dice stay exactly as they were.
 int ShotOnGoalEstimate() {
   GameState& g = G();
-  const GameState saved = g;
+  const GameCopy saved;
   const league::DiceState savedDice = league::Dice();
   g.SkipShooterList = 1;
   g.EstimateRun = 1;
@@ -232,11 +234,11 @@ int ShotOnGoalEstimate() {
     Links().RunPlay();
     onGoal = G().ChartGoal + G().ChartSave;
   } catch (...) {
-    G() = saved;
+    saved.Restore();
     league::Dice() = savedDice;
     throw;
   }
-  G() = saved;
+  saved.Restore();
   league::Dice() = savedDice;
   return static_cast<int>(onGoal);
 }

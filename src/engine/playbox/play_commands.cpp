@@ -14,6 +14,7 @@
 #include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -218,7 +219,7 @@ bool OffenseShotAllowed() {
 
 bool PlayCallListChosen() {
   GameState& g = Game();
-  const int row = g.ChosenListRow;
+  const int row = ShownGame().ChosenListRow;
   if (row < 1 || row > 6) return false;
   ClearDrawPlay();
   league::Program().OkFlag = 1;
@@ -237,7 +238,7 @@ bool PlayCallListChosen() {
 
 void PlayCallListDoubleClickCalled() {
   GameState& g = Game();
-  const int row = g.ChosenListRow;
+  const int row = ShownGame().ChosenListRow;
   if (row < 1 || row > 6 || !IsSide(g.PuckSide)) return;  // a row from the wire out of range
   g.PrevCarrierPosition = g.PlayStep;
   g.PrevCarrierSlot = g.ShooterSlot;
@@ -287,7 +288,7 @@ void OffenseCommandClicked() {
   GameState& g = Game();
   auto& prog = league::Program();
   if (!IsSide(g.PuckSide)) return;
-  g.PlayFlagC = 0;
+  ShownGame().PlayFlagC = 0;
   const int option = g.SideFlagE[0];
   prog.SideSlot = g.PuckSide;
   teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
@@ -388,7 +389,7 @@ void ContinueRoutine() {
       if (g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1) p.BalancedPicture = 0;
       if (g.PlaySideTable(opponent) == 1) {
         p.PowerPlayPicture = p.ShortHandPicture = 0;
-        const int local = g.LocalSlotB;
+        const int local = ShownGame().LocalSlotB;
         p.EmptyNetPicture = prog.SideControl.at(static_cast<std::size_t>(side)) == "H"sv && !(local >= 1 && local != side);
       }
       if (g.PlaySideTable(side) == 1) {

@@ -1,6 +1,7 @@
 #include "engine/playbox/play_keys.h"
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 
 using namespace std::string_view_literals;
 
@@ -49,8 +50,8 @@ PlayKeyCommands OptionKey(char key, int options, K command, int plus = 0) {
 
 PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown) {
   GameState& g = Game();
-  if (g.KeyWaiting == 0) return {};
-  g.KeyWaiting = 0;
+  if (ShownGame().KeyWaiting == 0) return {};
+  ShownGame().KeyWaiting = 0;
   if (!listEnabled) return {};
   if (clickToShootShown) return One(K::DismissClickToShoot);
   const PlayBoxPanel& p = g.Panel;

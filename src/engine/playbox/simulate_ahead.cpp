@@ -6,6 +6,7 @@
 #include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/program_state.h"
 
 using namespace std::string_view_literals;
@@ -49,7 +50,7 @@ void ZoomMenuChosen(int item) {
   GameState& g = Game();
   auto& prog = league::Program();
   if (item < 0 || item >= ZoomTargetCount) return;
-  if (g.LocalSlotB >= 1 && g.LocalSlotB != g.TurnSide) return;
+  if (ShownGame().LocalSlotB >= 1 && ShownGame().LocalSlotB != g.TurnSide) return;
   const std::string& caption = ZoomCaption(item);
   g.PendingAction = caption;
   prog.OkFlag = ZoomTargetValid(caption) ? 1 : 0;

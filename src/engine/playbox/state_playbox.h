@@ -118,10 +118,9 @@ struct PlayBoxState {
 
   // 1 while the host redraws after the client's play call: the home side's
   // pending faceoff lineup is shown then.
-  int RevealLineupFlag = 0;  // written by the internet host's receiver (not built yet)
+  int RevealLineupFlag = 0;  // 1 during the host's refresh on a received play call; that refresh is not made, so it stays 0
 
   SideInts SideFlagD{};         // 1 = the side iced the puck: no line change
-  std::string LineChangeState;  // "LINE-CHANGE-MADE" or ""
   // (side, assignment 0..5): opposing slot to shadow / own shadowing player.
   Arr2<int, 0, 2, 0, 5> ShadowOffenseSlot{}, ShadowDefenseSlot{};
 
@@ -133,6 +132,9 @@ struct PlayBoxState {
   int GameWordA = 0;               // saved ice display in use, 0 none
   int PendingIceDisplay = 0;       // display a loaded box file hands back for the next choice
   std::string DisplayChoiceState;  // IceState the saved display was chosen for
+  // 0 special-teams option chosen for the play (alias CommandOptionIndex),
+  // 1 a fresh play box is due
+  Arr<int, 0, 1> SideFlagE{};
 };
 
 }  // namespace engine

@@ -36,7 +36,6 @@ struct ResolutionState {
   std::string PrevSaveFollowUp;  // the previous play's save follow-up (alias ReboundResult)
   int IcingCalled = 0;
   std::string ClearDestination;  // where a clear ends (alias ClearOutcome)
-  int BehindNetShotAllowed = 0;
 
   PeriodInts SideTableD{};   // blocked shots (side, period)
   PlayerInts SaveStreak{};   // (side, slot) goalie's saves since the last goal against in this game
@@ -146,8 +145,6 @@ struct ResolutionState {
   std::string RandomDefenderName;    // skater of OtherSide PickRandomSkaterName picked (alias BreakoutSkaterName)
   std::string PlayZoneLetter = "N";  // zone of the play: "D", "N" or "O"
 
-  int PlayAttackSide = 1;  // PuckSide as the play starts
-  int PlayDefendSide = 2;
   int CarrierSide = 0;  // input of PickPuckCarrier (aliases LoosePuckSide, PossessionSide)
   std::string TurnoverKind;
   std::string OddManRush;  // "1-0", "2-1", "3-1", "3-2"

@@ -1,5 +1,6 @@
 #include "exchange/internet/play_box.h"
 
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void Layout(IO& io) {
     io.U8(110 + k, g.ShooterStars[k]);
   }
   io.Text(117, 10, g.Manpower);
-  io.U8(127, g.IceQuality);
+  io.U8(127, engine::ShownGame().IceQuality);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
       const int e = PlayerAt(s, slot);
@@ -100,8 +101,8 @@ void Layout(IO& io) {
       io.U8(1528 + 6 * (s - 1) + (k - 1), g.OnIce(k, s));
       io.U8(2791 + 6 * (s - 1) + (k - 1), g.PlayBoxOnIce(k, s));
       io.U8(2803 + 6 * (s - 1) + (k - 1), g.PrevOnIce(k, s));
-      io.F64(2152 + 8 * (6 * (s - 1) + (k - 1)), g.IcePositionX(s, k));
-      io.F64(2248 + 8 * (6 * (s - 1) + (k - 1)), g.IcePositionY(s, k));
+      io.F64(2152 + 8 * (6 * (s - 1) + (k - 1)), engine::ShownGame().IcePositionX(s, k));
+      io.F64(2248 + 8 * (6 * (s - 1) + (k - 1)), engine::ShownGame().IcePositionY(s, k));
     }
     io.U8(1539 + s, g.PlaySideTable[s]);
     io.U8(1541 + s, g.FaceoffTable[s]);
@@ -267,7 +268,7 @@ void SetClientPlayBox() {
   }
   if (panel.ShortHandPicture || panel.BalancedPicture || panel.PowerPlayPicture)
     panel.ContinueEnabled = panel.ContinueGreen = 0;
-  const int opponent = g.LocalSlotB == 1 ? 2 : 1;
+  const int opponent = engine::ShownGame().LocalSlotB == 1 ? 2 : 1;
   if (g.PlaySideTable[opponent] == 0) {
     panel.EmptyNetPicture = 0;
   } else if (g.PlaySideTable[opponent] == 1 && panel.ShortHandPicture) {

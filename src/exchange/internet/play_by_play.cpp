@@ -5,6 +5,7 @@
 #include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/wire_fields.h"
@@ -70,8 +71,8 @@ void Layout(IO& io, int count, int after) {
     // Tables of entries 0..50 like the video's: entry k sits k bytes in.
     io.U8(kSideValuesAt + k, g.SideValueB[k]);
     io.Text(kSideCodesAt + k, 1, g.PbpSideCodes[k]);
-    io.Text(13470 + k, 1, g.PbpLineKinds[k]);
-    io.U8(13521 + k, g.PbpLineValues[k]);
+    io.Text(13470 + k, 1, engine::ShownGame().PbpLineKinds[k]);
+    io.U8(13521 + k, engine::ShownGame().PbpLineValues[k]);
   }
   std::string* calls[] = {&g.SpokenTimeText, &g.PenaltyAnnouncement, &g.GoalieChangeSpeech, &g.SpokenSummaryText};
   for (int k = 0; k < 4; ++k) io.Text(kAnnouncerAt + kAnnouncerWidth * k, kAnnouncerWidth, *calls[k]);

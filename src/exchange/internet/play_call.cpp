@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
 #include "engine/playbox/play_commands.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/session.h"
@@ -117,7 +118,7 @@ void CarryOut(const std::string& word) {
     // At a faceoff the shot waits for the draw, whichever side the host
     // coaches: the game goes on as after the same command made here.
     if (g.IceState.starts_with("FACEOFF")) {
-      g.PreviousActorName = g.ActorName;
+      engine::ShownGame().PreviousActorName = g.ActorName;
       return engine::ContinueRoutine();
     }
     return engine::RunPlay();
@@ -127,7 +128,7 @@ void CarryOut(const std::string& word) {
     return engine::RunPlay();
   if (word == "ADVANCE") {
     g.PlayCall = "ADVANCE";
-    g.PreviousActorName = g.ActorName;
+    engine::ShownGame().PreviousActorName = g.ActorName;
     if (g.IceState.starts_with("FACEOFF")) return engine::ContinueRoutine();
     return engine::RunPlay();
   }

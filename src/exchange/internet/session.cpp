@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_by_play.h"
 #include "exchange/internet/play_call.h"
@@ -107,7 +108,7 @@ void Session::InstallBuiltIns() {
     p.InternetClient = "N";
     p.InternetHost = "N";
     p.RemoteSlot = 0;
-    engine::Game().LocalSlotA = 0;
+    engine::ShownGame().LocalSlotA = 0;
     return true;
   });
 }
@@ -207,8 +208,8 @@ void Session::ClearRoles() {
   p.RemoteSlot = 0;
   // A game in hand, finished on this computer, still marks its schedule entry.
   if (p.GameInProgress != "Y") p.GameBoxFlag = "N";
-  engine::Game().LocalSlotA = 0;
-  engine::Game().LocalSlotB = 0;
+  engine::ShownGame().LocalSlotA = 0;
+  engine::ShownGame().LocalSlotB = 0;
   role_ = Role::None;
   RestoreLentRecords();
   OpponentReady = "N";

@@ -5,6 +5,7 @@
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_by_play.h"
@@ -197,7 +198,7 @@ QVINTCHOOSETEAM::QVINTCHOOSETEAM() : Form("QVINTCHOOSETEAM") {
 
 void QVINTCHOOSETEAM::Form_Activate() {
   league::ProgramState& p = league::Program();
-  engine::Game().LocalSlotA = 0;
+  engine::ShownGame().LocalSlotA = 0;
   p.RemoteSlot = 0;
   for (int side = 1; side <= 2; ++side) {
     const int team = p.GameTeam[static_cast<std::size_t>(side)];
@@ -216,8 +217,8 @@ void QVINTCHOOSETEAM::TeamCommand_Click(int side) {
   league::Program().RemoteSlot = side;
   // The opponent's side has a coach of its own: the other computer's user.
   league::Program().SideControl[static_cast<std::size_t>(side)] = "H";
-  g.LocalSlotA = side == 1 ? 2 : 1;
-  g.LocalSlotB = g.LocalSlotA;
+  engine::ShownGame().LocalSlotA = side == 1 ? 2 : 1;
+  engine::ShownGame().LocalSlotB = engine::ShownGame().LocalSlotA;
   g.TurnSide = 2;
   Hide();
 }

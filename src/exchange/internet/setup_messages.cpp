@@ -11,6 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_box_steps.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "league/game_plan.h"
@@ -87,7 +88,7 @@ std::string GameDataPayload() {
     Put<std::int16_t>(out, 435 + 2 * (side - 1), static_cast<std::int16_t>(Team(side)));
   }
   out[2] = static_cast<char>(p.RemoteSlot);
-  out[3] = static_cast<char>(g.LocalSlotA);
+  out[3] = static_cast<char>(engine::ShownGame().LocalSlotA);
   out[4] = static_cast<char>(p.TodayMonth);
   out[5] = static_cast<char>(p.SelectedMonth);
   out[6] = static_cast<char>(p.TodayDay);
@@ -197,10 +198,10 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   p.GameInProgress = "Y";
   p.GameTeam[1] = teams[1];
   p.GameTeam[2] = teams[2];
-  g.LocalSlotA = localA;
+  engine::ShownGame().LocalSlotA = localA;
   p.RemoteSlot = remote;
   g.PuckSide = puck;
-  g.LocalSlotB = remote;
+  engine::ShownGame().LocalSlotB = remote;
   p.InternetClient = "Y";
   p.TodayMonth = U8(in, 4);
   p.SelectedMonth = U8(in, 5);

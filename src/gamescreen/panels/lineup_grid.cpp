@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/rink/rink_scene.h"
@@ -194,9 +195,9 @@ bool HomeLineupMasked() {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& p = league::Program();
   int other = g.PuckSide == 1 ? 2 : 1;
-  return g.IceState.rfind("FACEOFF", 0) == 0 && g.PuckSide == 1 && g.PlayWordsD == 0 &&
-         g.RevealLineupFlag != 1 &&
-         (p.SideControl[static_cast<std::size_t>(other)] == "C" || p.RemoteSlot == 2 || g.LocalSlotA == 2);
+  return g.IceState.rfind("FACEOFF", 0) == 0 && g.PuckSide == 1 && g.PlayWordsD == 0 && g.RevealLineupFlag != 1 &&
+         (p.SideControl[static_cast<std::size_t>(other)] == "C" || p.RemoteSlot == 2 ||
+          engine::ShownGame().LocalSlotA == 2);
 }
 
 void FillTeamLineupGrid(LineupGrids& grids) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/flow/flow.h"
+#include "engine/game_copy.h"
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panel_text.h"
@@ -70,13 +71,13 @@ league::Arr<AnalysisOption, 1, 4> AnalysisOptions() {
 AnalysisColumn EvaluateAnalysisCall(const std::string& call) {
   // The run reads and leaves the whole game: it works on the live state
   // and puts back a copy of it and of the dice however it ends.
-  const engine::GameState saved = engine::Game();
+  const engine::GameCopy saved;
   const league::DiceState savedDice = league::Dice();
   struct Restore {
-    const engine::GameState& game;
+    const engine::GameCopy& game;
     const league::DiceState& dice;
     ~Restore() {
-      engine::Game() = game;
+      game.Restore();
       league::Dice() = dice;
     }
   } restore{saved, savedDice};

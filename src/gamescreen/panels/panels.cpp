@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/panels/panel_text.h"
@@ -135,7 +136,7 @@ void ShowCoachSettings() {
   const int S = g.PuckSide == 1 ? 1 : 2, O = Opponent(S);
   if (prog.SideControl[static_cast<std::size_t>(S)] == "C") return;
   if (prog.InternetHost == "Y" && S == prog.RemoteSlot) return;
-  if (prog.InternetClient == "Y" && S == g.LocalSlotA) return;
+  if (prog.InternetClient == "Y" && S == engine::ShownGame().LocalSlotA) return;
   if (g.StrategyOptionC[S] <= 0 || !f.Visible()) return;
   ViewState& v = View();
   v.CoachPanelSide = S;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
@@ -39,10 +40,10 @@ const postgame::FilmFrame& BlankFrame() {
 postgame::FilmFrame* NextFrame() {
   engine::GameState& g = engine::Game();
   auto& film = postgame::Post().GameFilm;
-  if (g.FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
-  ++g.FilmFrameCount;
+  if (engine::ShownGame().FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
+  ++engine::ShownGame().FilmFrameCount;
   // The count restarts with every game: frames of an earlier game go.
-  const auto count = static_cast<std::size_t>(g.FilmFrameCount);
+  const auto count = static_cast<std::size_t>(engine::ShownGame().FilmFrameCount);
   // A frame added is blank already; one kept from an earlier game is cleared.
   // Added by push_back: a resize with a value copies the frame twice.
   const bool kept = film.size() >= count;
@@ -113,7 +114,7 @@ void BuildPlaySummaryLine() {
     const std::string_view line = TrimmedView(g.PlayText[n]);
     if (line.size() >= 2) kept[count++] = line;
   }
-  std::string& text = g.PlaySummaryLine;
+  std::string& text = engine::ShownGame().PlaySummaryLine;
   text.clear();
   for (int k = count - 1; k >= 0; --k) text.append(kept[k]).append(" / ");
 }
@@ -134,18 +135,18 @@ void AppendPbpLines() {
   static_assert(blanks.size() == kHead);
   const int count = ShortLineCount();
   for (int k = 1; k <= count; ++k) {
-    if (g.BoxTeamWord >= MaxPbpTextLines) break;
-    const int m = ++g.BoxTeamWord;
+    if (engine::ShownGame().BoxTeamWord >= MaxPbpTextLines) break;
+    const int m = ++engine::ShownGame().BoxTeamWord;
     std::string_view head = blanks;
     if (k == 1) {
       head = prefix;
       if (m >= 2) {
-        const std::string_view before = g.PbpTextLines[static_cast<std::size_t>(m - 2)];
+        const std::string_view before = engine::ShownGame().PbpTextLines[static_cast<std::size_t>(m - 2)];
         if (before.substr(0, 10) == prefix.substr(0, 10)) head = blanks;
       }
     }
-    g.PbpTextLines.resize(static_cast<std::size_t>(m));
-    std::string& line = g.PbpTextLines.back();
+    engine::ShownGame().PbpTextLines.resize(static_cast<std::size_t>(m));
+    std::string& line = engine::ShownGame().PbpTextLines.back();
     line.assign(head).append("   ").append(ShortLineView(k));
   }
   g.EventLineText.clear();
@@ -153,7 +154,7 @@ void AppendPbpLines() {
 
 void AppendPbpLog() {
   AppendPbpLines();
-  ++engine::Game().ShownPlayCount;
+  ++engine::ShownGame().ShownPlayCount;
 }
 
 }  // namespace gamescreen

@@ -1,7 +1,8 @@
 // Recording of a shown play: the game film (postgame's GameFilm, frame
-// count in Game().FilmFrameCount), the one-line summary for the debug trace,
-// and the box-score play-by-play log (Game().PbpTextLines).
+// count in engine::ShownGame().FilmFrameCount), the one-line summary for the debug trace,
+// and the box-score play-by-play log (engine::ShownGame().PbpTextLines).
 #pragma once
+#include "engine/state_screen.h"
 
 #include <string>
 

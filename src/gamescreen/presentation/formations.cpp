@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/screen_dice.h"
 
 namespace gamescreen {
@@ -103,7 +104,7 @@ bool ShownInFormation(int side, int position, int puckSide, const engine::SideIn
 void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& fm) {
   engine::GameState& g = engine::Game();
   for (int side = 1; side <= 2; ++side)
-    for (int k = 1; k <= 5; ++k) g.IcePositionY(side, k) = 2.0;
+    for (int k = 1; k <= 5; ++k) engine::ShownGame().IcePositionY(side, k) = 2.0;
   const double w = fm.w, h = fm.h;
   const double c = 0.5 - w / 2, gap = w + 0.01, R = 0.87 - gap;
   const bool centre = iceState.rfind("FACEOFF-CENTER", 0) == 0;
@@ -159,8 +160,8 @@ void PlaceFaceoffDisplay(const std::string& iceState, const FaceoffMetrics& fm) 
     const int wb = taker == 3 ? 2 : 3;
     const std::array<int, 5> at{taker, wa, wb, 4, 5};
     for (int r = 0; r < 5; ++r) {
-      g.IcePositionX(side, at[static_cast<std::size_t>(r)]) = s[static_cast<std::size_t>(r)][0];
-      g.IcePositionY(side, at[static_cast<std::size_t>(r)]) = s[static_cast<std::size_t>(r)][1];
+      engine::ShownGame().IcePositionX(side, at[static_cast<std::size_t>(r)]) = s[static_cast<std::size_t>(r)][0];
+      engine::ShownGame().IcePositionY(side, at[static_cast<std::size_t>(r)]) = s[static_cast<std::size_t>(r)][1];
     }
   }
 }
@@ -171,7 +172,8 @@ void PlaceRushFormation(bool vertical, double w) {
   const int other = g.OtherSide;
   if (vertical)
     for (int side = 1; side <= 2; ++side)
-      for (int k = 1; k <= 5; ++k) g.IcePositionX(side, k) = g.IcePositionY(side, k) = 2.0;
+      for (int k = 1; k <= 5; ++k)
+        engine::ShownGame().IcePositionX(side, k) = engine::ShownGame().IcePositionY(side, k) = 2.0;
   const double c = 0.5 - w / 2;
   static const std::array<double, 6> attackX{0, -0.3, 0, 0.3, -0.25, 0.25};
   const bool sidesKnown = (puck == 1 || puck == 2) && (other == 1 || other == 2);
@@ -179,31 +181,31 @@ void PlaceRushFormation(bool vertical, double w) {
     for (int k = 1; k <= 5; ++k) {
       const bool rushing = g.SlotFlagA[k] == 1;
       if (!rushing && vertical) continue;
-      g.IcePositionX(puck, k) = c + attackX[static_cast<std::size_t>(k)];
-      g.IcePositionY(puck, k) = (rushing ? 0.63 : 1.1) + (k >= 4 ? 0.15 : 0.0);
+      engine::ShownGame().IcePositionX(puck, k) = c + attackX[static_cast<std::size_t>(k)];
+      engine::ShownGame().IcePositionY(puck, k) = (rushing ? 0.63 : 1.1) + (k >= 4 ? 0.15 : 0.0);
     }
     for (int k = 4; k <= 5; ++k) {
       const bool back = g.SlotFlagB[k] == 1;
       if (back) {
-        g.IcePositionX(other, k) = c + (k == 4 ? -0.2 : 0.2);
-        g.IcePositionY(other, k) = 0.35;
+        engine::ShownGame().IcePositionX(other, k) = c + (k == 4 ? -0.2 : 0.2);
+        engine::ShownGame().IcePositionY(other, k) = 0.35;
       } else if (!vertical) {
-        g.IcePositionX(other, k) = c + (k == 4 ? -0.25 : 0.25);
-        g.IcePositionY(other, k) = 0.95;
+        engine::ShownGame().IcePositionX(other, k) = c + (k == 4 ? -0.25 : 0.25);
+        engine::ShownGame().IcePositionY(other, k) = 0.95;
       }
     }
     if (!vertical)
       for (int k = 1; k <= 3; ++k) {
-        g.IcePositionX(other, k) = c + (k == 1 ? -0.4 : k == 2 ? 0.0 : 0.4);
-        g.IcePositionY(other, k) = 0.9;
+        engine::ShownGame().IcePositionX(other, k) = c + (k == 1 ? -0.4 : k == 2 ? 0.0 : 0.4);
+        engine::ShownGame().IcePositionY(other, k) = 0.9;
       }
   }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 5; ++k) {
       const double r1 = ScreenDraw(), r2 = ScreenDraw();
-      g.IcePositionX(side, k) += 0.07 * r1 - 0.07 * r2;
+      engine::ShownGame().IcePositionX(side, k) += 0.07 * r1 - 0.07 * r2;
       const double r3 = ScreenDraw(), r4 = ScreenDraw();
-      g.IcePositionY(side, k) += 0.07 * r3 - 0.07 * r4;
+      engine::ShownGame().IcePositionY(side, k) += 0.07 * r3 - 0.07 * r4;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
@@ -60,10 +61,10 @@ bool AutoPlayPauseDue() {
     if (goals >= 1 && GameGoals(side, scorer) >= goals) hold = true;
   }
   const int lateMinutes = r.LastPeriodTimeRemaining;
-  if (g.Period >= regulation && g.LatePeriodPauseTaken == 0 && lateMinutes >= 1 && g.ClockSeconds > 0 &&
-      g.ClockSeconds / 60 <= lateMinutes && margin <= r.LastPeriodScoreWithin) {
+  if (g.Period >= regulation && engine::ShownGame().LatePeriodPauseTaken == 0 && lateMinutes >= 1 &&
+      g.ClockSeconds > 0 && g.ClockSeconds / 60 <= lateMinutes && margin <= r.LastPeriodScoreWithin) {
     hold = true;
-    g.LatePeriodPauseTaken = 1;
+    engine::ShownGame().LatePeriodPauseTaken = 1;
   }
   if (g.PlayResult == "PENALTY" && g.SkatersOnIce[1] != g.SkatersOnIce[2] && r.PauseOnPowerPlay == 1) hold = true;
   if (r.PauseOnFight == 1 && g.FightThisPlay == 1) hold = true;
@@ -97,7 +98,7 @@ void ListPlayOnConsole(season::QVAUTOPLAY& console) {
   const auto& control = league::Program().SideControl;
   if (control[1] != "C" || control[2] != "C" || g.PlayTextCount <= 1) return;
   // A game's first play opens a fresh list, so no play of the game is lost.
-  if (g.NowPlayingShown == 0) console.PBPlist.Clear();
+  if (engine::ShownGame().NowPlayingShown == 0) console.PBPlist.Clear();
   const int count = std::min(g.PlayTextCount, 100);
   for (int n = 1; n <= count; ++n) console.PBPlist.AddItem(g.PlayText[n]);
   console.PBPlist.AddItem(std::string(99, '-'));
@@ -110,8 +111,8 @@ void RefreshNowPlaying(season::QVAUTOPLAY& console) {
   ui::Label* names[3] = {nullptr, &console.TeamLabel1, &console.TeamLabel2};
   ui::Label* scores[3] = {nullptr, &console.ScoreLabel1, &console.ScoreLabel2};
   const int regulation = league::Rules().RegulationPeriods;
-  if (g.NowPlayingShown == 0) {
-    g.NowPlayingShown = 1;
+  if (engine::ShownGame().NowPlayingShown == 0) {
+    engine::ShownGame().NowPlayingShown = 1;
     for (int side = 1; side <= 2; ++side) {
       const league::TeamRecord* t = TeamOf(side);
       for (ui::Label* l : {names[side], scores[side]}) {

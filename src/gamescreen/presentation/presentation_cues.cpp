@@ -6,6 +6,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -75,7 +76,7 @@ void OfferGoaliePenaltyServer() {
   if (g.GoaliePenaltyPending != 1 || (side != 1 && side != 2) || g.NoDisplay == 1 || g.PendingAction != "NONE")
     return;
   if (league::Program().SideControl.at(static_cast<std::size_t>(side)) != "H") return;
-  if (g.LocalSlotB != 0 && g.LocalSlotB != side) return;
+  if (engine::ShownGame().LocalSlotB != 0 && engine::ShownGame().LocalSlotB != side) return;
   engine::QvGoaliePenaltyServer server;
   server.Show(ui::vbModal);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/commentary/video_steps.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/formations.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panels.h"
@@ -56,11 +57,12 @@ int ThreeOnThreeFormation(int side) {
 }
 
 // A goal, a penalty, a stoppage that penalised both sides, or a late
-// faceoff: the game is saved so it can be resumed from here.
-void SaveAtTellingMoments() {
-  // An internet client's game is the host's, which keeps it.
-  if (league::Program().InternetClient == "Y") return;
+// faceoff: the game is saved so it can be resumed from here. `client`: the
+// play was shown as an internet client's (the game is the host's, which keeps
+// it), also when the connection was lost while it was shown.
+void SaveAtTellingMoments(bool client) {
   const engine::GameState& g = engine::Game();
+  if (client) return;
   const bool lateFaceoff = g.IceState.rfind("FACEOFF", 0) == 0 && g.ClockSeconds < 61;
   if (!(g.PlayResult == "GOAL" || g.PlayResult == "PENALTY" || g.ScrumKind == 2 || lateFaceoff)) return;
   league::HaltedGameInput in;
@@ -106,8 +108,8 @@ void PlacePanelLine(int n) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
   ViewState& v = View();
-  if (g.PbpLabelOffset < 0) g.PbpLabelOffset = 0;
-  int i = g.PbpLabelOffset + n - 1;
+  if (engine::ShownGame().PbpLabelOffset < 0) engine::ShownGame().PbpLabelOffset = 0;
+  int i = engine::ShownGame().PbpLabelOffset + n - 1;
   if (i > v.PbpVisibleLines) {
     for (int k = 0; k < v.PbpVisibleLines; ++k) {
       ui::Label &to = f.PbpLabel[k], &from = f.PbpLabel[k + 1];
@@ -142,7 +144,7 @@ void PlacePanelLine(int n) {
       penalty.Move(f.PlayCallLabel.Left(), f.PlayCallLabel.Top() - penalty.Height());
     penalty.SetVisible(true);
   }
-  if (g.PbpLabelOffset <= 1) penalty.SetVisible(false);
+  if (engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
   ui::Label& line = f.PbpLabel[i];
   long fore = kBlack, back = kWhite;
   const int side = g.PlayTextSide[n];
@@ -315,6 +317,8 @@ void ShowPlayOnScreen() {
     return;
   }
   v.ShowingPlay = true;
+  // The lines' waits let a lost connection clear the roles mid-play.
+  const bool client = program.InternetClient == "Y";
   StopSoundEffects();
   f.SetEnabled(false);
   f.PlayCallFrame.SetVisible(false);
@@ -334,7 +338,7 @@ void ShowPlayOnScreen() {
   f.HidePicture.SetVisible(true);
 
   WritePanelHeader();
-  if (g.PbpLabelOffset == 0)
+  if (engine::ShownGame().PbpLabelOffset == 0)
     for (int k = 0; k <= kPbpRows; ++k) {
       f.PbpLabel[k].SetVisible(false);
       f.PbpIconLabel[k].SetVisible(false);
@@ -346,7 +350,7 @@ void ShowPlayOnScreen() {
   AppendPbpLog();
   f.SetMousePointer(ui::vbHourglass);
   f.KeyPressTimer.SetEnabled(false);
-  g.KeyWaiting = 0;
+  engine::ShownGame().KeyWaiting = 0;
   ui::Sleep(300);
   LayOutPanelLines();
 
@@ -372,11 +376,11 @@ void ShowPlayOnScreen() {
       g.OtherSide = other;
     }
     PlacePanelLine(n);
-    if (Horizontal() && Setup().TurnoverIcon == 1 && !g.PbpLineKinds[n].empty()) {
+    if (Horizontal() && Setup().TurnoverIcon == 1 && !engine::ShownGame().PbpLineKinds[n].empty()) {
       static const std::pair<const char*, const char*> banners[] = {
           {"T", "  Takeaway!  "}, {"G", "  Giveaway!  "}, {"H", "  Hit!  "}, {"S", "  Great Save!  "}};
       for (const auto& [kind, caption] : banners)
-        if (g.PbpLineKinds[n] == kind) f.TurnoverIcon.SetCaption(caption);
+        if (engine::ShownGame().PbpLineKinds[n] == kind) f.TurnoverIcon.SetCaption(caption);
       const int without = g.PlayFlagE == 2 ? 2 : 1;
       f.TurnoverIcon.SetForeColor(f.TeamLabel[without].ForeColor());
       f.TurnoverIcon.SetBackColor(f.TeamLabel[without].BackColor());
@@ -414,8 +418,8 @@ void ShowPlayOnScreen() {
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
   }
   if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
-  g.PbpLineKinds.Fill("");
-  g.PbpLineValues.Fill(0);
+  engine::ShownGame().PbpLineKinds.Fill("");
+  engine::ShownGame().PbpLineValues.Fill(0);
   OfferGoaliePenaltyServer();
 
   if (!AllSounds() && Setup().GoalSoundEffectsOnly == 0) {
@@ -429,7 +433,7 @@ void ShowPlayOnScreen() {
   f.ReplayList.AddItem(std::string(100, '-'));
   SpeakPlayCalls();
 
-  g.PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
+  engine::ShownGame().PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
   if (f.GoalLamp.Visible()) {
     ui::Sleep(1500);
     ui::DoEvents();
@@ -453,7 +457,7 @@ void ShowPlayOnScreen() {
   // Still inside the play: the recap's "Continue" only lets the game go on.
   ShowPeriodRecapIfDue();
   v.ShowingPlay = false;
-  SaveAtTellingMoments();
+  SaveAtTellingMoments(client);
 }
 
 }  // namespace gamescreen

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/play_panel_texts.h"
@@ -184,7 +185,7 @@ std::string HorizontalRinkName(const std::string& name) {
 
 void LoadRinkPicture() {
   engine::GameState& g = engine::Game();
-  if (g.NoDisplay == 1 || g.NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
+  if (g.NoDisplay == 1 || engine::ShownGame().NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
   if (!GameScreenExists()) return;
   ui::Image& ice = GameScreenForm().IceImage;
   // The default rink, shipped into the rink folder; a team's own rink
@@ -201,7 +202,7 @@ void LoadRinkPicture() {
     const std::string file = MediaFile(league::Program().RinkFolder, name);
     if (!file.empty()) ice.SetPicture(file);
   }
-  g.NoRinkPictures = 1;
+  engine::ShownGame().NoRinkPictures = 1;
 }
 
 std::string GameScreenTitle() {
@@ -346,7 +347,7 @@ void RefreshGameScreen() {
   QvGamescreen& f = GameScreenForm();
   if (!f.Visible()) return;
   ShowMenus(f);
-  const bool onIceOnly = g.PlayFlagC == 1;
+  const bool onIceOnly = engine::ShownGame().PlayFlagC == 1;
   if (!onIceOnly) {
     ShowScoreTicker();
     if (p.InternetClient != "Y" && g.PendingAction != "NONE" && p.GameScreenShown == "Y") return;

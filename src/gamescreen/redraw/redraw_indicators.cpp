@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/redraw/redraw_sections.h"
@@ -44,7 +45,8 @@ void ShowFaceoffEmptyNetPanels(QvGamescreen& f, int puck, int other) {
     if (league::Program().SideControl.at(static_cast<std::size_t>(puck)) == "H")
       f.EmptyNetPlayCallPicture.SetVisible(true);
     // In an internet game only the program coaching the puck side offers them.
-    if (g.LocalSlotB >= 1 && g.LocalSlotB != puck) f.EmptyNetPlayCallPicture.SetVisible(false);
+    if (engine::ShownGame().LocalSlotB >= 1 && engine::ShownGame().LocalSlotB != puck)
+      f.EmptyNetPlayCallPicture.SetVisible(false);
   }
   if (g.PlaySideTable[puck] == 1) {
     f.PowerPlayPlayCallPicture.SetVisible(true);
@@ -154,7 +156,7 @@ void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides) {
     f.LineChangeLabel.SetCaption("Line Changes");
     f.LineChangeLabel.SetVisible(true);
   }
-  f.IceQualityLabel.SetCaption("Ice:" + SignedNumber(g.IceQuality));
+  f.IceQualityLabel.SetCaption("Ice:" + SignedNumber(engine::ShownGame().IceQuality));
 
   // At a faceoff the puck side is asked for its lines. The lines to cancel
   // back to are the engine's copy of the play box (PlayBoxOnIce), taken once

@@ -5,6 +5,7 @@
 // they use is the screen's own (screen_dice.h).
 #pragma once
 
+#include "engine/state_screen.h"
 #include "gamescreen/rink/rink_scene.h"
 
 namespace gamescreen {
@@ -14,7 +15,7 @@ namespace gamescreen {
 void SnapMarkerToGrid(const RinkScene& scene);
 
 // Lamp, goalies and the formation of the situation on the horizontal rink,
-// then the puck at a faceoff. Does nothing while Game().HoldMarkers is 1.
+// then the puck at a faceoff. Does nothing while engine::ShownGame().HoldMarkers is 1.
 // Leaves CenterX, ZoneLine, MarkerWidth, GoalieMarkerLeft/Top and the
 // faceoff point in View(). Returns false when it did nothing.
 bool PlaceMarkersHorizontal(RinkScene& scene);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/screen_dice.h"
@@ -313,8 +314,8 @@ void PlaceLockedLayout(RinkScene& scene, ViewState& v) {
 
 // The engine's own tables: the display pickers and the faceoff and rush
 // layouts write them there.
-FormationTable& FormationX() { return engine::Game().IcePositionX; }
-FormationTable& FormationY() { return engine::Game().IcePositionY; }
+FormationTable& FormationX() { return engine::ShownGame().IcePositionX; }
+FormationTable& FormationY() { return engine::ShownGame().IcePositionY; }
 
 SideColours MarkerColours(int side) {
   SideColours c;
@@ -351,7 +352,7 @@ void ColorIceMarkers(RinkScene& scene) {
 bool PlaceMarkersHorizontal(RinkScene& scene) {
   engine::GameState& g = engine::Game();
   ViewState& v = View();
-  if (g.HoldMarkers == 1) return false;
+  if (engine::ShownGame().HoldMarkers == 1) return false;
   const std::string state = g.IceState;
   if (state == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
   v.MarkerGrid.Fill(0);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/view_state.h"
 
@@ -20,7 +21,7 @@ bool IsOneOf(const std::string& s, std::initializer_list<const char*> words) {
 void PlaceMarkersVertical(RinkScene& scene) {
   const engine::GameState& g = engine::Game();
   ViewState& v = View();
-  if (g.HoldMarkers == 1) return;
+  if (engine::ShownGame().HoldMarkers == 1) return;
   if (g.IceState == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
   for (int k = 1; k <= 12; ++k) {
     scene.Frames[k].Visible = false;

@@ -5,6 +5,7 @@
 
 #include "engine/commentary/video_steps.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/shot_video.h"
 #include "gamescreen/view_state.h"
@@ -52,14 +53,13 @@ int VideoDelayIndex(int n) {
 
 bool WaitForShotClick() {
   QvGamescreen& f = GameScreenForm();
-  engine::GameState& g = engine::Game();
   f.SetMousePointer(ui::vbDefault);
   f.SetEnabled(true);
   EnablePlayControls(f, false);
   PlacePrompt(f, View().LastPbpLabel);
   // Any key answers too: the key gate opens for it, and the key list takes
   // the keys.
-  g.KeyWaiting = 1;
+  engine::ShownGame().KeyWaiting = 1;
   f.FocusPlayList();
   ui::RunEventsUntil([&f] { return !GameScreenExists() || !f.Visible() || !f.ClickToShootCommand.Visible(); });
   if (!GameScreenExists() || !f.Visible()) return false;
@@ -68,7 +68,7 @@ bool WaitForShotClick() {
   // The key that answered restarted the key timer; no key counts again
   // until the play is over.
   f.KeyPressTimer.SetEnabled(false);
-  g.KeyWaiting = 0;
+  engine::ShownGame().KeyWaiting = 0;
   f.SetMousePointer(ui::vbHourglass);
   f.SetEnabled(true);
   return true;

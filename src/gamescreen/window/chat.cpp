@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -21,7 +22,7 @@ std::string Padded(std::string text, std::size_t width) {
 // The side this computer coaches: its own in an internet game, else the
 // side a person coaches (the home side when both or neither are).
 int ChatSide() {
-  const int local = engine::Game().LocalSlotB;
+  const int local = engine::ShownGame().LocalSlotB;
   if (IsSide(local)) return local;
   const league::ProgramState& p = league::Program();
   return p.SideControl[1] == "H" && p.SideControl[2] != "H" ? 1 : 2;

@@ -2,6 +2,7 @@
 // side the panel shows. They write only to that side, and only while it is
 // coached on this computer.
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
@@ -18,7 +19,7 @@ int PanelSide() {
   const int side = View().CoachPanelSide;
   if (!IsSide(side)) return 0;
   if (league::Program().SideControl.at(static_cast<std::size_t>(side)) != "H") return 0;
-  const int local = Game().LocalSlotB;
+  const int local = engine::ShownGame().LocalSlotB;
   if (local >= 1 && local != side) return 0;
   return side;
 }

@@ -1,5 +1,6 @@
 #include "gamescreen/window/display_units.h"
 
+#include "engine/game_copy.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineup_support.h"
 #include "engine/lineups/lineups.h"
@@ -25,7 +26,7 @@ DisplayUnits PrepareDisplayUnits(int side) {
   const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(side == 1 ? 2 : 1);
   // The work runs on the live tables, on the screen's dice, and the game's
   // state is put back after: nothing of the game changes.
-  const engine::GameState kept = g;
+  const engine::GameCopy kept;
   try {
     ScreenDice dice;
     engine::SelectUnitsForSituation(side);
@@ -50,7 +51,7 @@ DisplayUnits PrepareDisplayUnits(int side) {
   } catch (const std::exception&) {
     // A table that cannot be worked out shows as the game holds it.
   }
-  g = kept;
+  kept.Restore();
   // The current strength's units are the ones the game will use.
   int first = 0, last = 0;
   engine::lineup::StrengthGroup(own, opp, 4, g.LineRebuildFlag == 1, first, last);

@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
@@ -85,11 +86,10 @@ void QvGamescreen::LineupTab_Click() {
              shortHand = ShortHandPlayCallPicture.Visible(), penaltyShot = PenaltyShotPlayCallPicture.Visible();
   if (PuckShape.Left() <= 100) PuckShape.SetLeft(-100);
   if (PuckShape.Top() <= 100) PuckShape.SetTop(-100);
-  GameState& g = Game();
-  g.HoldMarkers = 1;
+  engine::ShownGame().HoldMarkers = 1;
   const double left = std::round(PuckShape.Left()), top = std::round(PuckShape.Top());
   RefreshGameScreen();
-  g.HoldMarkers = 0;
+  engine::ShownGame().HoldMarkers = 0;
   PuckShape.Move(left, top);
   BalancedPlayCallPicture.SetVisible(balanced);
   PowerPlayPlayCallPicture.SetVisible(powerPlay);

@@ -9,6 +9,7 @@
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/gamesetup_state.h"
 
@@ -74,7 +75,7 @@ bool QvGamescreen::ActivateOnce() {
   league::ProgramState& p = league::Program();
   // The auto-play console and the game end wait no longer.
   season::Season().NowPlayingHold = 0;
-  if (g.PlayFlagC == 1) return false;
+  if (engine::ShownGame().PlayFlagC == 1) return false;
   if (Visible()) {
     IceImage.SetVisible(true);
     if (Width() > 500 && Height() > 500) LineupTab.SetTabHeight(LineupTab.Height() * 300 / 2694);
@@ -104,7 +105,7 @@ bool QvGamescreen::ActivateOnce() {
     IcePicture.SetScaleHeight(IcePicture.Height());
     IcePicture.SetScaleWidth(IcePicture.Width());
   }
-  if (g.PlayFlagC == 1) return false;
+  if (engine::ShownGame().PlayFlagC == 1) return false;
   if (p.GameScreenShown != "Y") {
     if (g.NoDisplay == 0) engine::DisplayGameLines();
     if (p.InternetHost != "Y" && p.InternetClient != "Y") {
@@ -127,14 +128,15 @@ bool QvGamescreen::ActivateOnce() {
       }
     }
   }
-  g.ResumedGame = "N";
+  engine::ShownGame().ResumedGame = "N";
   const bool atStart = g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
-  if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart && g.PregameLineupsShown != "Y")
+  if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart &&
+      engine::ShownGame().PregameLineupsShown != "Y")
     DisplayStartingLineupPicture();
   else
     StartingLineupPicture.SetVisible(false);
   // A screen opened with no game under way runs nothing.
-  if (p.GameScreenShown != "Y" && g.PlayFlagC != 1 && p.GameInProgress == "Y") {
+  if (p.GameScreenShown != "Y" && engine::ShownGame().PlayFlagC != 1 && p.GameInProgress == "Y") {
     RunStep([&] {
       engine::SetPlayBox();
       p.SideSlot = g.PuckSide;
@@ -167,7 +169,6 @@ void QvGamescreen::FocusPlayList() {
 }
 
 void QvGamescreen::ResetClosedGame() {
-  GameState& g = Game();
   league::ProgramState& p = league::Program();
   View().ClosedGameResetDue = false;
   p.GameInProgress = "N";
@@ -175,10 +176,10 @@ void QvGamescreen::ResetClosedGame() {
     league::LoadSetup();
     league::LoadTeams();
   }
-  g.KeyWaiting = 0;
+  engine::ShownGame().KeyWaiting = 0;
   p.RemoteSlot = 0;
-  g.LocalSlotA = 0;
-  g.LocalSlotB = 0;
+  engine::ShownGame().LocalSlotA = 0;
+  engine::ShownGame().LocalSlotB = 0;
   p.InternetClient = "N";
   p.InternetHost = "N";
   p.GameBoxFlag = "N";

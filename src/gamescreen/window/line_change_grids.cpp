@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
@@ -37,10 +38,9 @@ bool Faceoff() { return Game().IceState.starts_with("FACEOFF"); }
 
 // A redraw at a faceoff builds no new play box.
 void RefreshWithoutPlayBox() {
-  GameState& g = Game();
-  g.PlayFlagC = 1;
+  engine::ShownGame().PlayFlagC = 1;
   RefreshGameScreen();
-  g.PlayFlagC = 0;
+  engine::ShownGame().PlayFlagC = 0;
 }
 
 }  // namespace
@@ -133,9 +133,9 @@ void QvGamescreen::ChangeLines(bool header, bool forwards) {
     if (!IcingAllows()) return;
     p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
     if (g.OnIce(position, side) == 0) return;
-    g.QuickSubPosition = position;
-    g.QuickSubSavedEmptyNet(side) = g.PlaySideTable(side);
-    g.QuickSubSavedGoalie(side) = g.OnIce(6, side);
+    engine::ShownGame().QuickSubPosition = position;
+    engine::ShownGame().QuickSubSavedEmptyNet(side) = g.PlaySideTable(side);
+    engine::ShownGame().QuickSubSavedGoalie(side) = g.OnIce(6, side);
     ShowQuickSub();
     engine::DetectLineChange();
     engine::ShowPendingLineChange();
@@ -144,7 +144,7 @@ void QvGamescreen::ChangeLines(bool header, bool forwards) {
     if (Faceoff()) RefreshWithoutPlayBox();
     RefreshIcePlayers();
     ShowLinesPanel();
-    g.PlayFlagC = 0;  // the substitution is handled
+    engine::ShownGame().PlayFlagC = 0;  // the substitution is handled
     return;
   }
 

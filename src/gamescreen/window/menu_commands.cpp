@@ -1,6 +1,7 @@
 // The game screen's menus and auxiliary commands: rosters, options, reports,
 // simulate ahead, chat, manuals, replay and the goal music cut-off.
 #include <filesystem>
+#include "engine/state_screen.h"
 #include "ui/form_registry.h"
 
 #include "engine/game_state.h"
@@ -133,7 +134,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
       const int side = g.PuckSide;
       p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
       p.SideSlot = side;
-      g.PlayFlagC = 1;
+      engine::ShownGame().PlayFlagC = 1;
       if (p.SideControl.at(static_cast<std::size_t>(side)) == "C") {
         ui::Beep();
         return;
@@ -144,7 +145,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
       ShowCoachSettings();
       if (g.IceState.starts_with("FACEOFF")) {
         RefreshGameScreen();
-        g.PlayFlagC = 0;
+        engine::ShownGame().PlayFlagC = 0;
       }
       g.PuckSide = side;
       break;

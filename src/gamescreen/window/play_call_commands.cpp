@@ -14,6 +14,7 @@
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/redraw/redraw.h"
@@ -84,13 +85,15 @@ bool CoachedHere() {
   const league::ProgramState& p = league::Program();
   const GameState& g = Game();
   if (Client()) return p.RemoteSlot == g.PuckSide;
-  if (Host()) return g.LocalSlotA == g.PuckSide;
+  if (Host()) return engine::ShownGame().LocalSlotA == g.PuckSide;
   return true;
 }
 
 }  // namespace
 
-bool QvGamescreen::TurnGuard() const { return ControlShape.FillColor() == ui::vbRed && Game().LocalSlotB >= 1; }
+bool QvGamescreen::TurnGuard() const {
+  return ControlShape.FillColor() == ui::vbRed && engine::ShownGame().LocalSlotB >= 1;
+}
 
 bool QvGamescreen::PauseGuard() const { return PauseCommand.Visible(); }
 
@@ -117,7 +120,7 @@ void QvGamescreen::EmptyNetShootCommandCalled() {
     if (!LineupValid()) return;
     g.PlayCall = "SHOOT";
     if (Client()) return SendWord("SHOOT");
-    g.PreviousActorName = g.ActorName;
+    engine::ShownGame().PreviousActorName = g.ActorName;
     if (Faceoff()) {
       engine::ContinueRoutine();
       EmptyNetPlayCallPicture.SetVisible(false);
@@ -138,7 +141,7 @@ void QvGamescreen::EmptyNetAdvanceCommandCalled() {
     }
     g.PlayCall = "ADVANCE";
     if (Client()) return SendWord("ADVANCE");
-    g.PreviousActorName = g.ActorName;
+    engine::ShownGame().PreviousActorName = g.ActorName;
     if (Faceoff())
       engine::ContinueRoutine();
     else
@@ -152,7 +155,7 @@ void QvGamescreen::EmptyNetClearCommandCalled() {
     if (!LineupValid()) return;
     g.PlayCall = "CLEAR";
     if (Client()) return SendWord("CLEAR");
-    g.PreviousActorName = g.ActorName;
+    engine::ShownGame().PreviousActorName = g.ActorName;
     if (Faceoff())
       engine::ContinueRoutine();
     else
@@ -332,7 +335,7 @@ void QvGamescreen::PlayCallList_DblClick() {
   // A double-click on a list with nothing selected picks nothing.
   const int row = PlayCallList.ListIndex();
   if (row < 0 || row >= Game().ShooterListCount) return;
-  Game().ChosenListRow = row + 1;
+  engine::ShownGame().ChosenListRow = row + 1;
   PlayCallListChosen();
 }
 void QvGamescreen::OffenseCommand_Click(int index) {
@@ -392,22 +395,22 @@ bool QvGamescreen::PregameCeremony() {
   GameState& g = Game();
   const league::ProgramState& p = league::Program();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  if (setup.DisplayPregameLineups == 1 && NotStarted() && g.PregameLineupsShown != "Y")
+  if (setup.DisplayPregameLineups == 1 && NotStarted() && engine::ShownGame().PregameLineupsShown != "Y")
     DisplayStartingLineupPicture();
   else
     StartingLineupPicture.SetVisible(false);
-  if (TeamOf(1).Anthem == TeamOf(2).Anthem) g.AnthemPlayed(1) = 1;
+  if (TeamOf(1).Anthem == TeamOf(2).Anthem) engine::ShownGame().AnthemPlayed(1) = 1;
   const bool homeTurn = p.SideSlot == 2 || (p.SideSlot == 1 && p.SideControl.at(2) == "C");
-  if (DisplayOn() && g.AnthemPlayed(2) != 1 && setup.Anthems == 1 && g.IceState.starts_with("FACE") && NotStarted() &&
-      g.OnIce(6, 1) >= 1 && g.OnIce(6, 2) >= 1 && homeTurn) {
-    const int side = g.AnthemPlayed(1) == 1 ? 2 : 1;
-    g.AnthemPlayed(side) = 1;
+  if (DisplayOn() && engine::ShownGame().AnthemPlayed(2) != 1 && setup.Anthems == 1 && g.IceState.starts_with("FACE") &&
+      NotStarted() && g.OnIce(6, 1) >= 1 && g.OnIce(6, 2) >= 1 && homeTurn) {
+    const int side = engine::ShownGame().AnthemPlayed(1) == 1 ? 2 : 1;
+    engine::ShownGame().AnthemPlayed(side) = 1;
     g.StepSound(1) = 81 + TeamOf(side).Anthem;
     engine::Screen().PlaySound(g.StepSound(1));
     return true;
   }
   if (g.PendingAction == "NONE" && DisplayOn() && setup.NarratorStartingLineups == 1 && setup.NarratorOn == 1 &&
-      g.StartingLineupsSpoken != "Y" && NotStarted() && homeTurn) {
+      engine::ShownGame().StartingLineupsSpoken != "Y" && NotStarted() && homeTurn) {
     StopSoundEffects();
     PbpHeader.SetBackColor(ui::vbBlack);
     PbpHeader.SetForeColor(ui::vbWhite);
@@ -415,7 +418,7 @@ bool QvGamescreen::PregameCeremony() {
     ui::TheHost().RefreshForm(*this);
     engine::BuildPregameSpeech();
     std::string speech = p.MessageText;
-    g.StartingLineupsSpoken = "Y";
+    engine::ShownGame().StartingLineupsSpoken = "Y";
     if (speech.size() >= 21) {
       // Pending speech is dropped; the lineups are spoken to the end.
       View().SpeakFlags = 2;
@@ -510,21 +513,20 @@ void QvGamescreen::SetupCommand_Click() {
   gamesetup::ShowGameOptions();
   RefreshIcePlayers();
   const league::ProgramState& p = league::Program();
-  GameState& g = Game();
-  if (!(p.SideControl.at(1) == "C" && p.SideControl.at(2) == "C")) g.RebuildBoxOnly = 1;
+  if (!(p.SideControl.at(1) == "C" && p.SideControl.at(2) == "C")) engine::ShownGame().RebuildBoxOnly = 1;
   RunStep([] { engine::SetPlayBox(); });
-  g.RebuildBoxOnly = 0;
+  engine::ShownGame().RebuildBoxOnly = 0;
 }
 
 // --- The keyboard: a key counts at most twice a second.
 
-void QvGamescreen::KeyPressTimer_Timer() { Game().KeyWaiting = 1; }
+void QvGamescreen::KeyPressTimer_Timer() { engine::ShownGame().KeyWaiting = 1; }
 
 void QvGamescreen::KeyPressList_KeyPress(int& keyAscii) {
   const GameState& g = Game();
   if (g.NoDisplay == 1 || g.PendingAction != "NONE" || TurnGuard() || MousePointer() == ui::vbHourglass) return;
   const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(keyAscii)));
-  const bool waiting = g.KeyWaiting == 1;
+  const bool waiting = engine::ShownGame().KeyWaiting == 1;
   const engine::PlayKeyCommands commands =
       engine::HandlePlayKey(typed, KeyPressList.Enabled(), ClickToShootCommand.Visible());
   if (waiting) {
@@ -554,7 +556,7 @@ void QvGamescreen::KeyPressList_KeyPress(int& keyAscii) {
       case K::PassSafe: PassSafeCommandCalled(); break;
       case K::LineOption: OffenseCommandClicked(); break;
       case K::PlayCallListChosen:
-        Game().ChosenListRow = Game().PlayListChoice;
+        engine::ShownGame().ChosenListRow = Game().PlayListChoice;
         PlayCallListChosen();
         break;
       case K::OffenseShoot: OffensePlayCallShootCommandCalled(); break;
@@ -595,10 +597,10 @@ void QvGamescreen::PullGoalieCommand_Click() {
                "Invalid Choice!");
     return;
   }
-  g.QuickSubPosition = 6;
+  engine::ShownGame().QuickSubPosition = 6;
   const int emptyBefore = g.PlaySideTable(side);
-  g.QuickSubSavedEmptyNet(side) = emptyBefore;
-  g.QuickSubSavedGoalie(side) = g.OnIce(6, side);
+  engine::ShownGame().QuickSubSavedEmptyNet(side) = emptyBefore;
+  engine::ShownGame().QuickSubSavedGoalie(side) = g.OnIce(6, side);
   const std::string iceState = g.IceState;
   ShowQuickSub();
   RefreshGameScreen();
@@ -616,7 +618,7 @@ void QvGamescreen::PullGoalieCommand_Click() {
     PowerPlayCommand[1].SetCaption("Continue");
     PowerPlayCommand[2].SetVisible(false);
   }
-  g.PlayFlagC = 0;  // the substitution is handled
+  engine::ShownGame().PlayFlagC = 0;  // the substitution is handled
 }
 
 // A marker on the rink: the deciding side changes the player at that
@@ -650,9 +652,9 @@ void QvGamescreen::oLab_Click(int index) {
   league::ProgramState& p = league::Program();
   p.SideSlot = side;
   p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
-  g.QuickSubPosition = position;
-  g.QuickSubSavedEmptyNet(side) = g.PlaySideTable(side);
-  g.QuickSubSavedGoalie(side) = g.OnIce(6, side);
+  engine::ShownGame().QuickSubPosition = position;
+  engine::ShownGame().QuickSubSavedEmptyNet(side) = g.PlaySideTable(side);
+  engine::ShownGame().QuickSubSavedGoalie(side) = g.OnIce(6, side);
   const std::string iceState = g.IceState;
   ShowQuickSub();
   engine::DetectLineChange();
@@ -660,9 +662,9 @@ void QvGamescreen::oLab_Click(int index) {
   if (DisplayOn()) engine::DisplayGameLines();
   engine::ApplyGamePlanAdjustments();
   if (faceoff) {
-    g.PlayFlagC = 1;
+    engine::ShownGame().PlayFlagC = 1;
     RefreshGameScreen();
-    g.PlayFlagC = 0;
+    engine::ShownGame().PlayFlagC = 0;
   }
   RefreshIcePlayers();
   g.PuckSide = side;
@@ -670,7 +672,7 @@ void QvGamescreen::oLab_Click(int index) {
   ShowLinesPanel();
   // The substitution is handled: the window's mark goes, so the screen's
   // next activation and redraw are whole again.
-  g.PlayFlagC = 0;
+  engine::ShownGame().PlayFlagC = 0;
 }
 
 // "CPU Change": after icing it only says why lines cannot change.

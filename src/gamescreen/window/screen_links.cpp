@@ -6,6 +6,7 @@
 
 #include "engine/game_state.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
@@ -18,7 +19,7 @@ namespace {
 
 // In an internet game a side's windows open only on its own computer.
 bool LocalSide(int side) {
-  const int local = engine::Game().LocalSlotB;
+  const int local = engine::ShownGame().LocalSlotB;
   return local == 0 || local == side;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
@@ -98,7 +99,7 @@ std::string DefaultPhotoName(const league::PlayerRecord& p) {
 void QvGamescreen::DisplayStartingLineupPicture() {
   engine::GameState& g = Game();
   league::ProgramState& prog = league::Program();
-  if (g.PregameLineupsShown == "Y" || g.OnIce(6, 1) == 0 || g.OnIce(6, 2) == 0) return;
+  if (engine::ShownGame().PregameLineupsShown == "Y" || g.OnIce(6, 1) == 0 || g.OnIce(6, 2) == 0) return;
   if (g.OnIce(1, 2) == 0 || (prog.PlayoffGame == "Y" && g.OnIce(1, 1) == 0)) {
     engine::AutoLineChange(1);
     engine::AutoLineChange(2);
@@ -177,7 +178,7 @@ void QvGamescreen::DisplayStartingLineupPicture() {
   StartingFrame[1].SetVisible(true);
   StartingFrame[0].SetVisible(true);
   StartingLineupPicture.SetVisible(true);
-  g.PregameLineupsShown = "Y";
+  engine::ShownGame().PregameLineupsShown = "Y";
 }
 
 }  // namespace gamescreen

@@ -99,40 +99,44 @@ void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
 }
 
 // A player record to write: its number and its whole slot as stored (read
-// into bytes only when the stored images lack it), its packed record laid
-// over a copy of the slot once it is known to differ.
+// into bytes only when the stored images lack it), and its packed record
+// once it is known to differ.
 struct PlayerSlot {
   long number = 0;
   int slot = 0;
   const league::Byte* stored = nullptr;
   std::vector<league::Byte> bytes;
+  std::vector<league::Byte> image;
 };
 
 // Writes the changed records (in number order), neighbours in one write. Each run covers
 // whole slots (the bytes past a record's image as stored) and ends with
 // its last record's image, so the file grows as record-by-record writes
-// would make it. Where the run's stored bytes are known, a posting writes
-// only the parts that changed (a game changes a few dozen bytes of each).
+// would make it. A posting writes only the parts that changed (a game
+// changes a few dozen bytes of each).
 void PutPlayerRuns(league::RecordFile& players, std::vector<PlayerSlot>& changed, std::size_t imageSize) {
   std::vector<league::Byte> run, stored;
   for (std::size_t first = 0; first < changed.size();) {
     std::size_t last = first;
     while (last + 1 < changed.size() && changed[last + 1].number == changed[last].number + 1) ++last;
     run.clear();
-    stored.clear();
-    bool known = true;
+    // The run's stored bytes, read in one piece when they lie so.
+    bool together = true;
     for (std::size_t k = first; k <= last; ++k) {
-      const auto& b = changed[k].bytes;
-      const auto end = static_cast<long>(k == last ? imageSize : b.size());
-      run.insert(run.end(), b.begin(), b.begin() + end);
-      // A slot read into bytes has had its image laid over its stored bytes.
-      known = known && changed[k].stored != b.data();
-      if (known) stored.insert(stored.end(), changed[k].stored, changed[k].stored + end);
+      const PlayerSlot& p = changed[k];
+      run.insert(run.end(), p.image.begin(), p.image.end());
+      if (k < last) run.insert(run.end(), p.stored + imageSize, p.stored + league::PlayerRecordLength);
+      together = together && (k == first || p.stored == changed[k - 1].stored + league::PlayerRecordLength);
     }
-    if (known)
-      players.PutChangedBytes(changed[first].number, run.data(), stored.data(), run.size());
-    else
-      players.PutBytes(changed[first].number, run.data(), run.size());
+    const league::Byte* was = changed[first].stored;
+    if (!together) {
+      stored.clear();
+      for (std::size_t k = first; k <= last; ++k)
+        stored.insert(stored.end(), changed[k].stored,
+                      changed[k].stored + (k == last ? imageSize : league::PlayerRecordLength));
+      was = stored.data();
+    }
+    players.PutChangedBytes(changed[first].number, run.data(), was, run.size());
     first = last + 1;
   }
 }
@@ -188,8 +192,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
     league::PackInto(SlotPlayer(sideSlot, toWrite[k].slot), image);
     PlayerSlot& w = toWrite[k];
     if (std::equal(image.begin(), image.end(), w.stored)) continue;
-    if (w.bytes.empty()) w.bytes.assign(w.stored, w.stored + league::PlayerRecordLength);
-    std::copy(image.begin(), image.end(), w.bytes.begin());
+    w.image.swap(image);
     changed.push_back(std::move(w));
   }
 

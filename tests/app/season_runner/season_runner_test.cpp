@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
 #include "league/setup_file.h"
@@ -147,7 +148,7 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
     ASSERT_TRUE(screen.PauseCommand.Visible());
     // Nothing is played before Start.
     EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
-    EXPECT_EQ(g.ShownPlayCount, 0);
+    EXPECT_EQ(engine::ShownGame().ShownPlayCount, 0);
     for (int k = 0; k < 3 && screen.PauseCommand.Caption() != "Pause"; ++k) screen.PauseCommand.UserClick();
     EXPECT_EQ(g.StartClicked, 1);
     for (int k = 0; k < 5000 && g.GameOver != "Y"; ++k) {
@@ -159,9 +160,9 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
         // A window shown modally over the screen holds the game until it closes.
         ui::Form over("ZZWindowOver");
         host.modalScripts["ZZWindowOver"] = [&](ui::Form& f) {
-          const int plays = g.ShownPlayCount;
+          const int plays = engine::ShownGame().ShownPlayCount;
           host.FireTimer(screen.PauseWindowTimer);
-          EXPECT_EQ(g.ShownPlayCount, plays);
+          EXPECT_EQ(engine::ShownGame().ShownPlayCount, plays);
           EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
           f.Hide();
         };
@@ -172,12 +173,12 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
         // Paused: the moment's end plays nothing until Continue.
         screen.PauseCommand.UserClick();
         ASSERT_EQ(screen.PauseCommand.Caption(), "Continue");
-        const int plays = g.ShownPlayCount;
+        const int plays = engine::ShownGame().ShownPlayCount;
         host.FireTimer(screen.PauseWindowTimer);
-        EXPECT_EQ(g.ShownPlayCount, plays);
+        EXPECT_EQ(engine::ShownGame().ShownPlayCount, plays);
         EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
         screen.PauseCommand.UserClick();
-        EXPECT_GT(g.ShownPlayCount, plays);
+        EXPECT_GT(engine::ShownGame().ShownPlayCount, plays);
         ++held;
         continue;
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/flow/flow_fixture.h"
+#include "engine/state_screen.h"
 #include "league/labels.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ TEST_F(AnnouncerTextsTest, ThePregameSpeechWelcomesAndReadsBothLineups) {
       ",  Eli Moor ,  , and now for  the home  Harbor Gulls ,  and,   ,  , number 17 ,  Ari Tamm ,  and in goal  ,"
       "  , number 30 ,  Fin Gale , ");
 
-  g.StartingLineupsSpoken = "Y";
+  ShownGame().StartingLineupsSpoken = "Y";
   league::Program().MessageText = "kept";
   BuildPregameSpeech();
   EXPECT_EQ(league::Program().MessageText, "kept") << "once a game";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
+#include "engine/state_screen.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
@@ -34,8 +35,8 @@ TEST_F(HitLinesTest, CarrierNamedThenCheckedIntoTheBoardsAndThePuckChangesHands)
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(g.PlayTextSide[2], 2);
   EXPECT_EQ(g.PlayTextSide[3], 2);
-  EXPECT_EQ(g.PbpLineKinds[2], "H");
-  EXPECT_EQ(g.PbpLineValues[2], 1);
+  EXPECT_EQ(ShownGame().PbpLineKinds[2], "H");
+  EXPECT_EQ(ShownGame().PbpLineValues[2], 1);
   EXPECT_EQ(g.PbpLineZones[2], "O");
   EXPECT_EQ(g.HitDescribed, 1);
   EXPECT_EQ(g.PlayFlagA, "N");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
+#include "engine/state_screen.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
 
@@ -87,7 +88,7 @@ TEST_F(SaveLinesTest, AcrobaticSaveRaisesTheGreatSaveBanner) {
   DescribeShotAndSave();
   EXPECT_EQ(Lines(), (Strings{"Rask with an acrobatic save!!"}));
   EXPECT_EQ(g.AcrobaticSave, 1);
-  EXPECT_EQ(g.PbpLineKinds[1], "S");
+  EXPECT_EQ(ShownGame().PbpLineKinds[1], "S");
 }
 
 TEST_F(SaveLinesTest, SaveAtAnEmptyNetIsOnlyLogged) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
+#include "engine/state_screen.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -96,8 +97,8 @@ TEST_F(DescribeTurnoverTest, TakeawayCarriesTheBanner) {
   DescribeTurnover();
   EXPECT_EQ(Lines(), (Strings{"stolen by Dahl"}));
   EXPECT_EQ(Log(), "takeaway by Dahl in the neutral zone");
-  EXPECT_EQ(g.PbpLineKinds[1], "T");
-  EXPECT_EQ(g.PbpLineValues[1], 1);
+  EXPECT_EQ(ShownGame().PbpLineKinds[1], "T");
+  EXPECT_EQ(ShownGame().PbpLineValues[1], 1);
   EXPECT_EQ(g.PbpLineZones[1], "O");
   EXPECT_EQ(g.PlayTextSide[1], 2);
   EXPECT_EQ(g.LastNamedPlayer, "Dahl");
@@ -113,7 +114,7 @@ TEST_F(DescribeTurnoverTest, GiveawayAndLostPuck) {
   }
   EXPECT_EQ(Lines(), (Strings{"Kaare passes to Tarvo", "in trouble", "Tarvo lost the puck"}));
   EXPECT_EQ(Log(), "giveaway by Tarvo in the Osprey zone");
-  EXPECT_EQ(g.PbpLineKinds[3], "G");
+  EXPECT_EQ(ShownGame().PbpLineKinds[3], "G");
   EXPECT_EQ(g.PlayTextSide[2], 1);
   EXPECT_EQ(g.PlayTextSide[3], 2);
 

@@ -1,4 +1,5 @@
 #include "engine/flow/flow.h"
+#include "engine/state_screen.h"
 #include "flow_fixture.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ TEST_F(FightSetupTest, ThreeAsideBrawlHasThreeFighters) {
 
 TEST_F(FightSetupTest, GoaliesNeverFightInAResumedGame) {
   GameState& g = Game();
-  g.ResumedGame = "Y";
+  ShownGame().ResumedGame = "Y";
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     Fight(seed);
     EXPECT_EQ(g.GoalieFightFlag, 0) << seed;

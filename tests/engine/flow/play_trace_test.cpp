@@ -4,6 +4,7 @@
 
 #include "engine/flow/play_trace.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "support/fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST_F(PlayTraceTest, TextAndSwitch) {
   engine::GameState& g = engine::Game();
   g.ClockSeconds = 1200;
   g.PlayResult = "SAVE";
-  g.PlaySummaryLine = "a / ";
+  engine::ShownGame().PlaySummaryLine = "a / ";
   g.IceState = "OFFENSE-ZONE";
   g.SkatersOnIce = {0, 5, 4};
   const std::string text = engine::PlayDebugTraceText();

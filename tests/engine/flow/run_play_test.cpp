@@ -1,4 +1,5 @@
 #include "engine/flow/flow.h"
+#include "engine/state_screen.h"
 #include "flow_fixture.h"
 #include "league/game_plan.h"
 
@@ -201,6 +202,29 @@ TEST_F(RunPlayTest, EstimateLeavesTheGameAndTheDiceAsTheyWere) {
   EXPECT_EQ(g.EstimateRun, 0);
   EXPECT_EQ(g.RunPlayDepth, 0);
   EXPECT_EQ(league::RandomDraw(), next);
+}
+
+// An estimate leaves the screen's fields of the game as the screen holds
+// them: the run neither clears them nor leaves anything of its own there.
+TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {
+  ScreenState& s = ShownGame();
+  s.PbpTextLines = {"", "1 19:40 VIS  N  faceoff"};
+  s.FilmFrameCount = 3;
+  s.ShownPlayCount = 3;
+  s.IcePositionX(1, 2) = 0.35;
+  s.PlayFlagC = 1;
+  s.KeyWaiting = 1;
+  s.PreviousActorName = "Abel";
+  league::SeedRandom(11);
+  EvaluatePlayCall("SHOOT", true);
+  EvaluatePlayCall("BALANCED", false);
+  EXPECT_EQ(s.PbpTextLines, (std::vector<std::string>{"", "1 19:40 VIS  N  faceoff"}));
+  EXPECT_EQ(s.FilmFrameCount, 3);
+  EXPECT_EQ(s.ShownPlayCount, 3);
+  EXPECT_EQ(s.IcePositionX(1, 2), 0.35);
+  EXPECT_EQ(s.PlayFlagC, 1);
+  EXPECT_EQ(s.KeyWaiting, 1);
+  EXPECT_EQ(s.PreviousActorName, "Abel");
 }
 
 }  // namespace

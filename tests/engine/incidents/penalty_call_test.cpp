@@ -2,6 +2,7 @@
 
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/incident_fixture.h"
+#include "engine/state_screen.h"
 
 namespace engine::testing {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(PenaltyCallTest, GoaliesDelayOfGameServedByASkater) {
   GameState& g = Game();
   g.GoaliePenalty = 1;
   g.GoaliePenaltyKind = "DELAY";
-  g.ActorName = g.PreviousActorName = "Abel";
+  g.ActorName = engine::ShownGame().PreviousActorName = "Abel";
   MarkOffender(2, 1);
   ScriptedRandom dice(kGoaliesDelayOfGame);
   CallPenalty();
@@ -210,7 +211,7 @@ TEST_F(PenaltyCallTest, APresetCallIsTheGoaliesOwnAndNamesItsServer) {
   GameState& g = Game();
   g.PresetPenalty = 1;
   g.PresetPenaltyName = "DELAY";
-  g.ActorName = g.PreviousActorName = "Abel";
+  g.ActorName = engine::ShownGame().PreviousActorName = "Abel";
   MarkOffender(2, 1);
   ScriptedRandom dice(kGoaliesDelayOfGame);
   CallPenalty();

@@ -5,6 +5,7 @@
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
 #include "engine/lineups/quick_sub_window.h"
+#include "engine/state_screen.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "lineup_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(LineupDialogsTest, QuickSubRowsShowRatingsUnlessHidden) {
 
 TEST_F(LineupDialogsTest, QuickSubListsFitsFirstAndPutsThePickOn) {
   GameState& g = Game();
-  g.QuickSubPosition = 1;  // left wing
+  ShownGame().QuickSubPosition = 1;  // left wing
   P(1, 10).PositionFlags[1] = 0;
   g.InjuryState(1, 2) = 1;        // hurt: not listed
   g.PenaltySeconds(1, 3) = 60;    // in the box: not listed
@@ -79,14 +80,14 @@ TEST_F(LineupDialogsTest, QuickSubListsFitsFirstAndPutsThePickOn) {
   }
   EXPECT_EQ(g.OnIce(1, 1), 4);
   EXPECT_EQ(form.Caption(), "Sub for LW First Last1");
-  EXPECT_EQ(g.PlayFlagC, 1);
+  EXPECT_EQ(ShownGame().PlayFlagC, 1);
 }
 
 TEST_F(LineupDialogsTest, QuickSubPullGoalieChecksAndCancel) {
   GameState& g = Game();
-  g.QuickSubPosition = 6;
-  g.QuickSubSavedEmptyNet(1) = 0;
-  g.QuickSubSavedGoalie(1) = 20;
+  ShownGame().QuickSubPosition = 6;
+  ShownGame().QuickSubSavedEmptyNet(1) = 0;
+  ShownGame().QuickSubSavedGoalie(1) = 20;
   QVQUICKSUB form;
   host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) {
     EXPECT_EQ(P(1, form.ListedSlots().front()).PositionFlags[5], 1);  // goalies only

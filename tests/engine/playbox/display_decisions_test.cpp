@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "engine/playbox/display_decisions.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "support/fixture.h"
@@ -67,8 +68,8 @@ TEST_F(DisplayDecisionsTest, ManpowerZoneAndCarrierDecideTheDisplay) {
   }
   EXPECT_EQ(g.GameWordA, 3);
   EXPECT_EQ(g.PlayStep, 4);  // the carrier comes from the display
-  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 2), 0.2);
-  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 3), 0.15);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 2), 0.2);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(2, 3), 0.15);
 
   // At three on three a display carrier on position 5 becomes 4.
   Display(3, "DEFENSE", "3-3", 5, 1);
@@ -94,8 +95,8 @@ TEST_F(DisplayDecisionsTest, OffensiveDisplayMustMatchTheCarriersSpotAndAPending
   EXPECT_EQ(g.GameWordA, 2);
   EXPECT_EQ(g.PlayStep, 3);  // the offensive zone keeps its carrier
   // Attacking defencemen deep in the zone stand at the point.
-  EXPECT_DOUBLE_EQ(g.IcePositionY(1, 4), 0.55);
-  EXPECT_DOUBLE_EQ(g.IcePositionY(1, 5), 0.3);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(1, 4), 0.55);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(1, 5), 0.3);
   g.PendingIceDisplay = 1;
   {
     league::ScriptedRandom dice({0.9f}, true);

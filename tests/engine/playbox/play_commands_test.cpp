@@ -6,6 +6,7 @@
 #include "engine/lineups/lineup_fixture.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
@@ -45,7 +46,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   g().AttackerSpot(3) = 4;
   g().ShooterStars(3) = 3;
 
-  g().ChosenListRow = 2;  // his own row: he shoots, no die
+  ShownGame().ChosenListRow = 2;  // his own row: he shoots, no die
   {
     league::ScriptedRandom dice{};
     EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));
@@ -54,7 +55,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   EXPECT_EQ(g().PlayCall, "PLAY-SHOOT");
   EXPECT_EQ(g().Assist1Slot, g().OnIce(4, 1));
 
-  g().ChosenListRow = 3;  // band 3: 90 in 100 pass and shoot
+  ShownGame().ChosenListRow = 3;  // band 3: 90 in 100 pass and shoot
   {
     league::ScriptedRandom dice{0.895f};  // 90
     EXPECT_TRUE(StartsPlay(PlayCallListDoubleClickCalled));
@@ -65,7 +66,7 @@ TEST_F(CommandsTest, PassListShotByTheCarrierOrATeammateMovesTheAssistChain) {
   EXPECT_EQ(g().Assist1Slot, g().OnIce(2, 1));
   EXPECT_EQ(g().Assist2Slot, g().OnIce(4, 1));
 
-  g().ChosenListRow = 2;  // roll 91: a plain pass, the carrier stays
+  ShownGame().ChosenListRow = 2;  // roll 91: a plain pass, the carrier stays
   g().AttackerSpot(2) = 3;
   g().ShooterStars(2) = 3;
   {
@@ -83,7 +84,7 @@ TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
   for (const Case& c : cases) {
     g().SkatersOnIce(1) = c.own;
     g().SkatersOnIce(2) = c.other;
-    g().ChosenListRow = c.row;
+    ShownGame().ChosenListRow = c.row;
     if (c.row <= 6) g().AttackerSpot(c.row) = c.spot;
     g().PlayStep = c.row;
     bool taken = !c.taken;

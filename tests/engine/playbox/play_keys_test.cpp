@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "play_box_fixture.h"
 
 namespace engine::testing {
@@ -9,7 +10,7 @@ namespace {
 using K = PlayKeyCommand;
 
 PlayKeyCommands Key(char key) {
-  Game().KeyWaiting = 1;  // a timer tick came in
+  engine::ShownGame().KeyWaiting = 1;  // a timer tick came in
   return HandlePlayKey(key, true, false);
 }
 
@@ -33,7 +34,7 @@ TEST_F(PlayBoxTest, KeysRunTheCommandOfThePanelOnShow) {
   EXPECT_EQ(Key('\r').first, K::ComputerCall);
 
   EXPECT_EQ(HandlePlayKey('1', true, true).first, K::None);  // gate still closed
-  Game().KeyWaiting = 1;
+  engine::ShownGame().KeyWaiting = 1;
   EXPECT_EQ(HandlePlayKey('1', true, true).first, K::DismissClickToShoot);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_by_play.h"
@@ -87,7 +88,7 @@ class ClientGameTest : public testing_support::GeneratedLeagueTest {
     league::SeedRandom(52);
     engine::StartGame();
     p.RemoteSlot = 2;
-    g.LocalSlotA = 1;
+    engine::ShownGame().LocalSlotA = 1;
     league::Teams().LeagueTeams[home].City = "Peerton";
     peerForecheck = 3;
     league::GamePlans(home).Forecheck = static_cast<league::Integer>(peerForecheck);
@@ -105,7 +106,7 @@ class ClientGameTest : public testing_support::GeneratedLeagueTest {
     league::GamePlans(home).Forecheck = 5;
     league::GamePlans(home).DzAggressiveness = 3;
     league::SaveGamePlan(home);
-    engine::Game() = engine::GameState{};
+    engine::ResetGameState();
     p.GameInProgress = "N";
     p.RemoteSlot = 0;
     return out;

@@ -10,6 +10,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/session.h"
@@ -92,7 +93,7 @@ class HostClosedGameTest : public testing_support::GeneratedLeagueTest {
     p.InternetHost = "Y";
     p.RemoteSlot = 2;
     engine::GameState& g = engine::Game();
-    g.LocalSlotA = g.LocalSlotB = 1;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
     g.NoDisplay = 0;
     league::SeedRandom(52);
     engine::StartGame();
@@ -131,7 +132,7 @@ TEST_F(HostClosedGameTest, ClosingTheScreenMidGameEndsTheCallAndTheHostMayHostAg
   EXPECT_EQ(TheSession().CurrentRole(), Role::None);
   EXPECT_EQ(p.InternetHost, "N");
   EXPECT_EQ(p.RemoteSlot, 0);
-  EXPECT_EQ(g.LocalSlotA, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 0);
   // The client finds the end of the call; no game's end was claimed.
   EXPECT_TRUE(peerClosed);
   EXPECT_EQ(std::count(peerGot.begin(), peerGot.end(), "GAMEDONE"), 0);

@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
@@ -77,7 +78,7 @@ TEST_F(HostedGameTest, SetUpReachesTheClientAndTheGameEndReleasesIt) {
   p.InternetClient = "N";
   p.GameTeam = {0, game.Team[1], game.Team[2]};
   p.RemoteSlot = 2;
-  engine::Game().LocalSlotA = 1;
+  engine::ShownGame().LocalSlotA = 1;
   const std::vector<league::Byte> team = league::Pack(league::Teams().LeagueTeams[game.Team[2]]);
   const std::vector<league::Byte> player = league::Pack(teams::Slots().GamePlayers(2, 1));
   host.OpponentReady = "N";

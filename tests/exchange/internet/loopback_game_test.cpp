@@ -14,6 +14,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/playbox/play_commands.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_call.h"
@@ -88,7 +89,7 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
     p.InternetHost = "Y";
     p.RemoteSlot = 2;
     engine::GameState& g = engine::Game();
-    g.LocalSlotA = g.LocalSlotB = 1;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
     g.NoDisplay = 0;
     league::SeedRandom(52);
     lastBox.clear();

@@ -2,6 +2,7 @@
 // and the box goes over the loopback; the client's copy of the box, taken
 // into the game state, gives back the same state. Both ends share this one
 // program's state, so the client's receiver is caught and run by hand.
+#include "engine/state_screen.h"
 #include "exchange/internet/play_box.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ class PlayBoxTest : public testing_support::GeneratedLeagueTest {
     p.InternetHost = "Y";
     p.InternetClient = "N";
     p.RemoteSlot = 2;
-    engine::Game().LocalSlotA = engine::Game().LocalSlotB = 1;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
     engine::Game().NoDisplay = 0;
     league::SeedRandom(52);
     engine::StartGame();

@@ -3,6 +3,7 @@
 // client takes the play into its game and answers. Both ends share this
 // one program's state, so the client's receiver is caught in the game and
 // run afterwards.
+#include "engine/state_screen.h"
 #include "exchange/internet/play_by_play.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(PlayByPlayTest, TheClientTakesThePlayAndAnswers) {
   // A play under way in the middle of the game.
   const std::string play = plays[plays.size() / 2];
   engine::GameState& g = engine::Game();
-  g = engine::GameState{};
+  engine::ResetGameState();
   g.PuckSide = 2;
   g.IceState = "CLIENT-OWN";
   TheSession().PbpReceivedFlag = 0;
@@ -151,7 +152,7 @@ TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
 
   // A shot of three lines as the host has it, shown by the client.
   engine::GameState& g = engine::Game();
-  g = engine::GameState{};
+  engine::ResetGameState();
   g.PlayTextCount = 3;
   for (int k = 1; k <= 3; ++k) g.PlayText[k] = "line " + std::to_string(k);
   g.StepRecorded[2] = 1;
@@ -171,7 +172,7 @@ TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
   const std::string play = PlayByPlayPayload();
   ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
 
-  g = engine::GameState{};
+  engine::ResetGameState();
   g.NoDisplay = 0;
   league::Program().InternetHost = "N";
   league::Program().InternetClient = "Y";
@@ -287,8 +288,9 @@ const LayoutField kLayout[] = {
     {"PlayerTableB 2,7", 13323, false, 25, [](G& g) -> int& { return g.PlayerTableB(2, 7); }, nullptr},
     {"PlayWordC", 13367, false, 1, [](G& g) -> int& { return g.PlayWordC; }, nullptr},
     {"FaceoffCueLines 7", 13375, false, 1, [](G& g) -> int& { return g.FaceoffCueLines[7]; }, nullptr},
-    {"PbpLineKinds 7", 13477, false, 'S', nullptr, [](G& g) -> std::string& { return g.PbpLineKinds[7]; }},
-    {"PbpLineValues 7", 13528, false, 2, [](G& g) -> int& { return g.PbpLineValues[7]; }, nullptr},
+    {"PbpLineKinds 7", 13477, false, 'S', nullptr,
+     [](G&) -> std::string& { return engine::ShownGame().PbpLineKinds[7]; }},
+    {"PbpLineValues 7", 13528, false, 2, [](G&) -> int& { return engine::ShownGame().PbpLineValues[7]; }, nullptr},
     {"line word 7", 13588, false, 'A', nullptr, [](G& g) -> std::string& { return g.AnnouncerLines[7]; }},
     {"PrevOnIce 3,2", 21, true, 26, [](G& g) -> int& { return g.PrevOnIce(3, 2); }, nullptr},
     {"PlayFlagE", 27, true, 2, [](G& g) -> int& { return g.PlayFlagE; }, nullptr},
@@ -305,7 +307,7 @@ struct SeenState : engine::ScreenPort {
 
 TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   engine::GameState& g = engine::Game();
-  g = engine::GameState{};
+  engine::ResetGameState();
   const std::string word = "A pass to the point";
   for (const LayoutField& f : kLayout) {
     if (f.number) f.number(g) = f.value;
@@ -333,7 +335,7 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   EXPECT_FLOAT_EQ(level, 0.625F);
 
   // The client reads each field back from its place.
-  g = engine::GameState{};
+  engine::ResetGameState();
   g.NoDisplay = 0;
   league::Program().InternetHost = "N";
   league::Program().InternetClient = "Y";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/play_call.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
@@ -37,7 +38,7 @@ class HostSessionTest : public ::testing::Test {
   void SetUp() override {
     platform::SetNetService(&net);
     league::Program() = league::ProgramState{};
-    engine::Game() = engine::GameState{};
+    engine::ResetGameState();
     session = std::make_unique<Session>();
     session->Hooks.Lost = [this](const std::string& why) { lost.push_back(why); };
     session->Hooks.Ringing = [this](const std::string& peer) { ringingFrom = peer; };
@@ -71,7 +72,7 @@ class HostSessionTest : public ::testing::Test {
     league::Program().GameInProgress = "Y";
     league::Program().RemoteSlot = 2;
     engine::GameState& g = engine::Game();
-    g.LocalSlotA = 1;
+    engine::ShownGame().LocalSlotA = 1;
     g.TurnSide = turnSide;
     for (int slot = 1; slot <= 8; ++slot) teams::Slots().GamePlayers(2, slot).LastName = "Skater";
     for (int k = 1; k <= 6; ++k) g.OnIce(k, 2) = k;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "league/program_state.h"
@@ -31,7 +32,7 @@ class SessionWindowsTest : public ::testing::Test {
     platform::SetNetService(&net);
     platform::SetAddressOpener(&opener);
     league::Program() = league::ProgramState{};
-    engine::Game() = engine::GameState{};
+    engine::ResetGameState();
     SessionWindowLinks().Port = 0;
     SessionWindowLinks().RolesChanged = [this] { ++rolesChanged; };
     InstallSessionWindows();
@@ -100,8 +101,8 @@ TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
   host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) { static_cast<QVINTCHOOSETEAM&>(f).TeamCommand[2].UserClick(); };
   chooser.Show(ui::vbModal);
   EXPECT_EQ(league::Program().RemoteSlot, 2);
-  EXPECT_EQ(engine::Game().LocalSlotA, 1);
-  EXPECT_EQ(engine::Game().LocalSlotB, 1);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 1);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 1);
   EXPECT_EQ(engine::Game().TurnSide, 2);
 }
 

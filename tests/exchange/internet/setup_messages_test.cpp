@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "league/game_plan.h"
@@ -40,7 +41,7 @@ class SetupMessagesTest : public ::testing::Test {
   }
   static void Reset() {
     league::Program() = league::ProgramState{};
-    engine::Game() = engine::GameState{};
+    engine::ResetGameState();
     teams::ResetTeamSlots();
     league::Teams().LeagueTeams[5] = league::TeamRecord{};
     league::Teams().LeagueTeams[270] = league::TeamRecord{};
@@ -56,7 +57,7 @@ class SetupMessagesTest : public ::testing::Test {
     engine::GameState& g = engine::Game();
     p.GameTeam = {0, 5, 270};
     p.RemoteSlot = 2;
-    g.LocalSlotA = 1;
+    engine::ShownGame().LocalSlotA = 1;
     p.TodayMonth = 3;
     p.SelectedMonth = 4;
     p.TodayDay = 17;
@@ -109,8 +110,8 @@ TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
   EXPECT_EQ(p.GameTeam[1], 5);
   EXPECT_EQ(p.GameTeam[2], 270);  // above 255: carried whole
   EXPECT_EQ(p.RemoteSlot, 2);
-  EXPECT_EQ(g.LocalSlotA, 1);
-  EXPECT_EQ(g.LocalSlotB, 2);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 1);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 2);
   EXPECT_EQ(p.TodayDay, 17);
   EXPECT_EQ(p.TodayYear, 2026);
   EXPECT_EQ(p.SelectedMonth, 4);

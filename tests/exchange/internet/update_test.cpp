@@ -110,7 +110,7 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   const std::string star = postgame::Post().StarNames[1];
 
   // The client's state before: a game under way, nothing of the host's.
-  engine::Game() = engine::GameState{};
+  engine::ResetGameState();
   engine::Game().GameOver = "N";
   teams::Slots().GamePlayers(1, 1).SeasonStats[3] = league::StatLine{};
   postgame::Post().StarNames[1].clear();

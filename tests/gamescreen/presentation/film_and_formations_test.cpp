@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/film_recording.h"
 #include "gamescreen/presentation/formations.h"
 #include "league/dice.h"
@@ -38,10 +39,9 @@ class FilmTest : public testing_support::ProgramTest {
 };
 
 TEST_F(FilmTest, EveryLineIsFilmedAndEachFrameCountsWhatItHolds) {
-  engine::GameState& g = engine::Game();
   Play(31);
   RecordFilmFrames();
-  ASSERT_EQ(g.FilmFrameCount, 2);
+  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 2);
   EXPECT_EQ(Frame(1).LineCount, 30);
   EXPECT_EQ(Frame(1).Line[1].str().substr(0, 6), "line 1");
   EXPECT_EQ(Frame(1).TeamName[1].str(), "Harbor Town    ");
@@ -54,7 +54,7 @@ TEST_F(FilmTest, EveryLineIsFilmedAndEachFrameCountsWhatItHolds) {
 
   Play(60);
   RecordFilmFrames();
-  ASSERT_EQ(g.FilmFrameCount, 4);
+  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 4);
   EXPECT_EQ(Frame(3).LineCount, 30);
   EXPECT_EQ(Frame(4).LineCount, 30);
   EXPECT_EQ(Frame(4).Line[30].str().substr(0, 7), "line 60");
@@ -62,12 +62,11 @@ TEST_F(FilmTest, EveryLineIsFilmedAndEachFrameCountsWhatItHolds) {
 }
 
 TEST_F(FilmTest, AFullFilmKeepsItsFramesAndANewGameStartsAnew) {
-  engine::GameState& g = engine::Game();
   Play(2);
   for (int k = 0; k < postgame::MaxFilmFrames + 5; ++k) RecordFilmFrames();
-  EXPECT_EQ(g.FilmFrameCount, postgame::MaxFilmFrames);
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, postgame::MaxFilmFrames);
   EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(postgame::MaxFilmFrames));
-  g.FilmFrameCount = 0;  // a new game
+  engine::ShownGame().FilmFrameCount = 0;  // a new game
   RecordFilmFrames();
   EXPECT_EQ(postgame::Post().GameFilm.size(), 1u);
 }
@@ -115,8 +114,8 @@ TEST_F(FilmTest, ANewGamesFramesHoldNothingOfTheLastGames) {
   }
   RecordFilmFrames();
   RecordFilmFrames();
-  ASSERT_EQ(g.FilmFrameCount, 4);
-  g.FilmFrameCount = 0;  // a new game
+  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 4);
+  engine::ShownGame().FilmFrameCount = 0;  // a new game
   Play(2);
   RecordFilmFrames();
   RecordFilmFrames();
@@ -142,10 +141,10 @@ TEST_F(FilmTest, SummaryLineKeepsTheLastFiveLinesOfTwoCharactersOrMore) {
   g.PlayText[2] = "bb";
   g.PlayText[3] = " cc ";
   BuildPlaySummaryLine();
-  EXPECT_EQ(g.PlaySummaryLine, "bb / cc / ");
+  EXPECT_EQ(engine::ShownGame().PlaySummaryLine, "bb / cc / ");
   Play(9);
   BuildPlaySummaryLine();
-  EXPECT_EQ(g.PlaySummaryLine, "line 5 / line 6 / line 7 / line 8 / line 9 / ");
+  EXPECT_EQ(engine::ShownGame().PlaySummaryLine, "line 5 / line 6 / line 7 / line 8 / line 9 / ");
 }
 
 TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
@@ -160,18 +159,18 @@ TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   play("1 19:40 O HAR  0-0", {"a shot"});
   play("1 19:40 O HAR  0-0", {"rebound", "saved"});
   play("1 19:10 D LAK  0-0", {"cleared"});
-  ASSERT_EQ(g.BoxTeamWord, 4);
-  EXPECT_EQ(g.PbpTextLines[0], "1 19:40 O HAR  0-0" + std::string(8, ' ') + "   a shot");
+  ASSERT_EQ(engine::ShownGame().BoxTeamWord, 4);
+  EXPECT_EQ(engine::ShownGame().PbpTextLines[0], "1 19:40 O HAR  0-0" + std::string(8, ' ') + "   a shot");
   // The entry above starts with the same event: no prefix again.
-  EXPECT_EQ(g.PbpTextLines[1], std::string(26, ' ') + "   rebound");
-  EXPECT_EQ(g.PbpTextLines[2], std::string(26, ' ') + "   saved");
-  EXPECT_EQ(g.PbpTextLines[3].substr(0, 10), "1 19:10 D ");
-  EXPECT_EQ(g.ShownPlayCount, 3);
+  EXPECT_EQ(engine::ShownGame().PbpTextLines[1], std::string(26, ' ') + "   rebound");
+  EXPECT_EQ(engine::ShownGame().PbpTextLines[2], std::string(26, ' ') + "   saved");
+  EXPECT_EQ(engine::ShownGame().PbpTextLines[3].substr(0, 10), "1 19:10 D ");
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 3);
   EXPECT_TRUE(g.EventLineText.empty());
   // A full log keeps what it has.
   for (int k = 0; k < 600; ++k) play("2 10:00 N HAR  1-0", {"x", "y"});
-  EXPECT_EQ(g.BoxTeamWord, MaxPbpTextLines);
-  EXPECT_EQ(g.PbpTextLines.size(), static_cast<std::size_t>(MaxPbpTextLines));
+  EXPECT_EQ(engine::ShownGame().BoxTeamWord, MaxPbpTextLines);
+  EXPECT_EQ(engine::ShownGame().PbpTextLines.size(), static_cast<std::size_t>(MaxPbpTextLines));
 }
 
 // The event text is padded with 20 blanks and cut at 26: a text under six
@@ -186,14 +185,14 @@ TEST_F(FilmTest, LogLineHeadIsTheEventPaddedByTwentyAndCutAt26) {
       {"1 19:40 O HAR  0-0 EXTRA WORDS", "1 19:40 O HAR  0-0 EXTRA W"},
   };
   for (const auto& c : cases) {
-    g.BoxTeamWord = 0;
+    engine::ShownGame().BoxTeamWord = 0;
     g.EventLineText = c.event;
     g.PbpLines = {"", "shot", "wide"};
     g.PbpLineCount = 2;
     AppendPbpLog();
-    ASSERT_EQ(g.BoxTeamWord, 2) << c.event;
-    EXPECT_EQ(g.PbpTextLines[0], c.head + "   shot") << c.event;
-    EXPECT_EQ(g.PbpTextLines[1], std::string(26, ' ') + "   wide") << c.event;
+    ASSERT_EQ(engine::ShownGame().BoxTeamWord, 2) << c.event;
+    EXPECT_EQ(engine::ShownGame().PbpTextLines[0], c.head + "   shot") << c.event;
+    EXPECT_EQ(engine::ShownGame().PbpTextLines[1], std::string(26, ' ') + "   wide") << c.event;
   }
 }
 
@@ -249,24 +248,24 @@ TEST_F(FaceoffDisplayTest, TakerStandsInTheCircleAndTheLaneMovesTheNeutralDot) {
   m.h = 0.04;
   PlaceFaceoffDisplay("FACEOFF-CENTER-1", m);
   const double c = 0.45, gap = 0.11;
-  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 1), c);        // side 1's taker on position 1
-  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 2), c - gap);  // position 2 takes the first winger's place
-  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 3), c);
-  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 2), c - gap);  // position 2 takes the second winger's place
-  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 4), 0.66 + 0.02);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 1), c);        // side 1's taker on position 1
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 2), c - gap);  // position 2 takes the first winger's place
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(2, 3), c);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(2, 2), c - gap);  // position 2 takes the second winger's place
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(2, 4), 0.66 + 0.02);
 
   g.PlayLane = 1;
   g.SideWordsB[0] = 2;  // a deflection count from a box file is no lane
   PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
-  const double across = g.IcePositionX(2, 3);
-  EXPECT_DOUBLE_EQ(g.IcePositionY(2, 3), 0.04 + 0.62 + 0.02);  // picture at the top, K = 0
+  const double across = engine::ShownGame().IcePositionX(2, 3);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(2, 3), 0.04 + 0.62 + 0.02);  // picture at the top, K = 0
   g.PlayLane = 2;
   PlaceFaceoffDisplay("FACEOFF-NEUTRAL-1-1", m);
-  EXPECT_DOUBLE_EQ(g.IcePositionX(2, 3), across - 0.51);
-  g.IcePositionX(1, 6) = 0.7;
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(2, 3), across - 0.51);
+  engine::ShownGame().IcePositionX(1, 6) = 0.7;
   PlaceFaceoffDisplay("FACEOFF-DEFENSE-2-1", m);
-  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 6), 0.7);  // goalies are never placed here
-  EXPECT_DOUBLE_EQ(g.IcePositionX(1, 3), 0.45);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 6), 0.7);  // goalies are never placed here
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 3), 0.45);
 }
 
 TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep) {
@@ -277,15 +276,15 @@ TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep)
   g.SlotFlagB = {0, 0, 0, 0, 1, 0, 0};
   const auto gameDice = league::Dice().engine;
   PlaceRushFormation(true, 0.1);
-  EXPECT_NEAR(g.IcePositionY(1, 1), 0.63, 0.07);
-  EXPECT_NEAR(g.IcePositionX(1, 1), 0.45 - 0.3, 0.07);
-  EXPECT_NEAR(g.IcePositionY(2, 4), 0.35, 0.07);
-  EXPECT_NEAR(g.IcePositionY(1, 3), 2.0, 0.07);  // not in the rush: parked on the vertical rink
-  EXPECT_NEAR(g.IcePositionY(2, 1), 2.0, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(1, 1), 0.63, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionX(1, 1), 0.45 - 0.3, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(2, 4), 0.35, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(1, 3), 2.0, 0.07);  // not in the rush: parked on the vertical rink
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(2, 1), 2.0, 0.07);
   PlaceRushFormation(false, 0.1);
-  EXPECT_NEAR(g.IcePositionY(1, 3), 1.1, 0.07);
-  EXPECT_NEAR(g.IcePositionY(2, 1), 0.9, 0.07);
-  EXPECT_NEAR(g.IcePositionY(2, 5), 0.95, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(1, 3), 1.1, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(2, 1), 0.9, 0.07);
+  EXPECT_NEAR(engine::ShownGame().IcePositionY(2, 5), 0.95, 0.07);
   // The shake is the screen's own: the game's dice are where they were.
   EXPECT_TRUE(league::Dice().engine == gameDice);
 }

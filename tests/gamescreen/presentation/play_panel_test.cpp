@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/view_state.h"
+#include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -62,13 +64,12 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.PbpStatLabel.Caption(), " Goal ");
   EXPECT_EQ(f.PbpStatLabel.BackColor(), 65280);
   EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
-  EXPECT_EQ(g.PbpLabelOffset, 0);      // no scrolling: the next play starts at the top
+  EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
   EXPECT_FALSE(View().ShowingPlay);
 }
 
 TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
-  engine::GameState& g = engine::Game();
   league::Settings().ProgramSetup.ScrollingPbp = 1;
   Play(40);
   ShowPlayOnScreen();
@@ -77,7 +78,42 @@ TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
   ASSERT_GT(last, 0);
   EXPECT_EQ(f.PbpLabel[last].Caption(), " line 40");
   EXPECT_EQ(f.PbpLabel[last - 1].Caption(), " line 39");
-  EXPECT_EQ(g.PbpLabelOffset, last + 1);
+  EXPECT_EQ(engine::ShownGame().PbpLabelOffset, last + 1);
+}
+
+// A goal is a moment the game is saved at, unless the play is an internet
+// client's: that game is the host's. The connection may be lost while the
+// play's lines are shown (the session then clears the roles); the play was
+// still the client's.
+TEST_F(PlayPanelTest, AGoalShownSavesTheGameUnlessItIsAClientsPlay) {
+  struct Boxes : league::BoxScoreWriter {
+    std::vector<std::string> saved;
+    void WriteBoxScoreText() override {}
+    void SaveBoxScore(const std::string& name) override { saved.push_back(name); }
+  };
+  struct Row {
+    const char* what;
+    bool client, lostMidPlay, saved;
+  };
+  for (const Row& row : {Row{"local game", false, false, true}, Row{"client", true, false, false},
+                         Row{"client, connection lost mid-play", true, true, false}}) {
+    SCOPED_TRACE(row.what);
+    engine::GameState& g = engine::Game();
+    Play(3);
+    g.PlayResult = "GOAL";
+    g.PendingAction = "NONE";
+    g.NoDisplay = 0;
+    league::ProgramState& p = league::Program();
+    p.InternetClient = row.client ? "Y" : "N";
+    if (row.lostMidPlay) host.onDoEvents = [&p] { p.InternetClient = "N"; };
+    Boxes boxes;
+    league::SetBoxScoreWriter(&boxes);
+    ShowPlayOnScreen();
+    host.onDoEvents = nullptr;
+    league::SetBoxScoreWriter(nullptr);
+    EXPECT_EQ(boxes.saved.size(), row.saved ? 1u : 0u);
+    if (row.lostMidPlay) EXPECT_EQ(p.InternetClient, "N");  // the loss came while the lines were shown
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/presentation_cues.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/redraw_sections.h"
@@ -251,11 +252,11 @@ TEST_F(RedrawSectionsTest, FaceoffWithAPulledGoalie) {
   for (const ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
     EXPECT_FALSE(panel->Visible()) << panel->Name();
   // Coached from the home side's program, the calls are not offered here.
-  g.LocalSlotB = 2;
+  engine::ShownGame().LocalSlotB = 2;
   RefreshGameScreen();
   EXPECT_FALSE(f.EmptyNetPlayCallPicture.Visible());
 
-  g.LocalSlotB = 0;
+  engine::ShownGame().LocalSlotB = 0;
   g.PlaySideTable = {0, 1, 0};
   RefreshGameScreen();
   EXPECT_TRUE(f.PowerPlayPlayCallPicture.Visible());
@@ -268,7 +269,7 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
   g.LineChangeState = "LINE-CHANGE-MADE";
-  g.IceQuality = 7;
+  engine::ShownGame().IceQuality = 7;
   RefreshGameScreen();
   EXPECT_TRUE(f.LineChangeLabel.Visible());
   EXPECT_EQ(f.LineChangeLabel.Caption(), "Line Changes");
@@ -499,13 +500,13 @@ TEST_F(PresentationCuesTest, GoaliePenaltyServerAskedOfItsOwnCoachOnly) {
                         Case{"C", 0, "NONE", 0}, Case{"H", 0, "End 2nd Period", 0}}) {
     asked = 0;
     p.SideControl[2] = c.control;
-    g.LocalSlotB = c.localSide;
+    engine::ShownGame().LocalSlotB = c.localSide;
     g.PendingAction = c.pending;
     OfferGoaliePenaltyServer();
     EXPECT_EQ(asked, c.asked) << c.control << c.localSide << c.pending;
   }
   g.PendingAction = "NONE";
-  g.LocalSlotB = 0;
+  engine::ShownGame().LocalSlotB = 0;
   g.GoaliePenaltyPending = 0;
   asked = 0;
   OfferGoaliePenaltyServer();

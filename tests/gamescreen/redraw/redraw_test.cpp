@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/screen_geometry.h"
@@ -186,16 +187,16 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   league::Teams().LeagueTeams[9].VerticalRinkFile = "Harbor.jpg";
   LoadRinkPicture();
   EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "Harbor-h.jpg").string());
-  EXPECT_EQ(engine::Game().NoRinkPictures, 1);
+  EXPECT_EQ(engine::ShownGame().NoRinkPictures, 1);
   // A name from outside the folder shows the default rink; the game goes on.
   testing_support::WriteFileBytes(rinks / "VZ Rink-h.bmp", {1, 2, 3});
   league::Teams().LeagueTeams[9].VerticalRinkFile = "..\\..\\Harbor.jpg";
-  engine::Game().NoRinkPictures = 0;
+  engine::ShownGame().NoRinkPictures = 0;
   LoadRinkPicture();
   EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "VZ Rink-h.bmp").string());
   // Without the default rink the picture stays empty.
   fs::remove(rinks / "VZ Rink-h.bmp");
-  engine::Game().NoRinkPictures = 0;
+  engine::ShownGame().NoRinkPictures = 0;
   LoadRinkPicture();
   EXPECT_EQ(GameScreenForm().IceImage.Picture(), "");
 }

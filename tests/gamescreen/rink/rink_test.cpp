@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/view_state.h"
@@ -74,13 +75,13 @@ TEST_F(RinkTest, FaceoffVariantsAndTaker) {
 
 TEST_F(RinkTest, HeldMarkersAndLockedLayout) {
   g.IceState = "FACEOFF-CENTER-1";
-  g.HoldMarkers = 1;
+  engine::ShownGame().HoldMarkers = 1;
   RinkScene s = Scene();
   s.Lamp.Left = 77;
   EXPECT_FALSE(PlaceMarkersHorizontal(s));
   EXPECT_DOUBLE_EQ(s.Lamp.Left, 77);
 
-  g.HoldMarkers = 0;
+  engine::ShownGame().HoldMarkers = 0;
   league::Settings().ProgramSetup.FixedPlayerDisplayLocations = 1;
   for (const char* state : {"OFFENSE-ZONE", "FACEOFF-DEFENSE-1-1"}) {
     g.IceState = state;
@@ -246,9 +247,10 @@ TEST_F(RinkTest, ZonePlayStandsWhereTheEnginesFormationPutsIt) {
     g.OtherSide = 3 - c.puckSide;
     g.Period = c.period;
     for (int side = 1; side <= 2; ++side)
-      for (int k = 1; k <= 6; ++k) g.IcePositionX(side, k) = g.IcePositionY(side, k) = 0;
-    g.IcePositionX(c.puckSide, 1) = c.across;
-    g.IcePositionY(c.puckSide, 1) = c.along;
+      for (int k = 1; k <= 6; ++k)
+        engine::ShownGame().IcePositionX(side, k) = engine::ShownGame().IcePositionY(side, k) = 0;
+    engine::ShownGame().IcePositionX(c.puckSide, 1) = c.across;
+    engine::ShownGame().IcePositionY(c.puckSide, 1) = c.along;
     RinkScene s = Scene();
     PlaceMarkersHorizontal(s);
     const Place& m = s.Markers[MarkerOf(c.puckSide, 1)];

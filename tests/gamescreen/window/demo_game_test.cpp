@@ -17,6 +17,7 @@
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/window/shown_game.h"
@@ -166,7 +167,7 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
                                   << w.PauseCommand.Visible() << " pending " << g.PendingAction << " running "
                                   << gamescreen::View().CommandRunning << " showing " << gamescreen::View().ShowingPlay
                                   << " anim " << gamescreen::View().Animating << " stop " << g.StopRequest << "/"
-                                  << g.GameStopFlag << " flagC " << g.PlayFlagC;
+                                  << g.GameStopFlag << " flagC " << engine::ShownGame().PlayFlagC;
     }
     ASSERT_TRUE(g.GameOver == "Y" || until()) << "no end after " << limit << " decisions at " << Course();
   }
@@ -283,13 +284,13 @@ TEST_F(DemoGameTest, UserCoachesAGameToItsEnd) {
       EXPECT_GT(g.OnIce(6, 2), 0);
       EXPECT_NE(g.OnIce(6, 2), g.GoalieSlot(2));
       EXPECT_EQ(g.IceState, state);
-      EXPECT_EQ(g.PlayFlagC, 0);
+      EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
     }
     // The user thinks again: the goalie goes back before the play.
     w.PullGoalieCommand.UserClick();
     EXPECT_EQ(g.PlaySideTable(2), 0);
     EXPECT_EQ(g.OnIce(6, 2), g.GoalieSlot(2));
-    EXPECT_EQ(g.PlayFlagC, 0);
+    EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
 
     // Tied when regulation runs out: the shootout, as the clock starts it.
     g.Goals(1) = g.Goals(2);
@@ -391,7 +392,7 @@ TEST_F(StartedGameTest, TheQuickSubWindowsMarkGoesOnceTheSubstitutionIsHandled) 
     int shown = 0;
     host.modalScripts["QVQUICKSUB"] = [&](ui::Form& f) {
       ++shown;
-      EXPECT_EQ(Game().PlayFlagC, 1);
+      EXPECT_EQ(engine::ShownGame().PlayFlagC, 1);
       static_cast<engine::QVQUICKSUB&>(f).Command1.UserClick();
     };
     const int clockBefore = g.ClockSeconds;
@@ -405,7 +406,7 @@ TEST_F(StartedGameTest, TheQuickSubWindowsMarkGoesOnceTheSubstitutionIsHandled) 
       case Goalie: screen->PullGoalieCommand.UserClick(); break;
     }
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(g.PlayFlagC, 0);
+    EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
     EXPECT_EQ(g.ClockSeconds, clockBefore);  // no play ran to clear it
     host.modalScripts.erase("QVQUICKSUB");
     screen->Hide();
@@ -689,13 +690,13 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   EXPECT_EQ(g.IceState, state);
   screen->PauseCommand.SetVisible(false);
   // In an internet game the other computer's turn blocks the clicks.
-  g.LocalSlotB = 1;
+  engine::ShownGame().LocalSlotB = 1;
   screen->ControlShape.SetFillColor(ui::vbRed);
   screen->OffenseCommand[1].UserClick();
   EXPECT_EQ(g.IceState, state);
   EXPECT_EQ(g.PuckSide, puckSide);
   // Outside internet play the colour of the marker blocks nothing.
-  g.LocalSlotB = 0;
+  engine::ShownGame().LocalSlotB = 0;
   screen->OffenseCommand[1].UserClick();
   EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
 }
@@ -725,13 +726,13 @@ TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary
   OpenAtFirstDecision(6);  // a seed whose first two periods hold a goal
   GameState& g = Game();
   league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
-  ASSERT_EQ(g.BoxTeamWord, 0);
+  ASSERT_EQ(engine::ShownGame().BoxTeamWord, 0);
   screen->ZoomMenu[7].UserClick();  // "End 2nd Period"
   ASSERT_EQ(g.PendingAction, "NONE");
   ASSERT_EQ(g.Period, 3) << Course();
   // Two periods of plays, nearly all of them zoomed past, each of one line
   // at least in the game's play-by-play.
-  EXPECT_GE(g.BoxTeamWord, 80);
+  EXPECT_GE(engine::ShownGame().BoxTeamWord, 80);
   ASSERT_GT(g.Goals(1) + g.Goals(2), 0) << "no goal to show";
   for (int side = 1; side <= 2; ++side) {
     const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());

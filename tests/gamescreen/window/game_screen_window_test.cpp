@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/line_slots.h"
 #include "gamescreen/window/starting_lineup.h"
@@ -202,10 +203,10 @@ TEST_F(CoachPanelTest, ChangesAreStoredOnlyForTheSideCoachedHere) {
   EXPECT_EQ(Game().ZoneEntry(2), 5);
   EXPECT_EQ(Game().ZoneEntry(1), 0);
   // An internet opponent's side, or a side the computer coaches, is never written.
-  Game().LocalSlotB = 1;
+  engine::ShownGame().LocalSlotB = 1;
   w.OffenseZoneScroll.UserChange(2);
   EXPECT_EQ(Game().ZoneEntry(2), 5);
-  Game().LocalSlotB = 0;
+  engine::ShownGame().LocalSlotB = 0;
   league::Program().SideControl[2] = "C";
   w.DefDepthScroll.UserChange(1);
   EXPECT_EQ(Game().StrategyOptionC(2), 0);

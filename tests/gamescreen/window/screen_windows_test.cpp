@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/chat.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -271,7 +272,7 @@ TEST_F(ScreenWindowsTest, ALocalChatLineIsOnlyListedAndAnInternetOneIsSent) {
   senders.SendChatMessage = [&](const std::string& line) { sent.push_back(line); };
   engine::SetInternetSenders(senders);
   league::Program().InternetHost = "Y";
-  engine::Game().LocalSlotB = 1;
+  engine::ShownGame().LocalSlotB = 1;
   screen.ChatSendText.SetText("hi");
   screen.SendCommand.UserClick();
   engine::SetInternetSenders({});
@@ -336,11 +337,11 @@ TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   grid.SetTextMatrix(4, 1, "---");
   for (const int row : {0, 3, 4}) grid.UserClickCell(row, 1);
   EXPECT_TRUE(opened.empty()) << "header, nobody there, empty position";
-  engine::Game().LocalSlotB = 2;  // an internet game: the other side's card stays closed
+  engine::ShownGame().LocalSlotB = 2;  // an internet game: the other side's card stays closed
   grid.SetTextMatrix(4, 1, "Player");
   grid.UserClickCell(4, 1);
   EXPECT_TRUE(opened.empty());
-  engine::Game().LocalSlotB = 0;
+  engine::ShownGame().LocalSlotB = 0;
   grid.UserClickCell(4, 1);
   players::SetPlayerCardWindow({});
   EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD side 1 slot 8"}));

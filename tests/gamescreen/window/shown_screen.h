@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 
 namespace testing_support {
 
 inline void ShowGameScreenQuietly() {
   ASSERT_TRUE(gamescreen::LoadGameScreen());
-  engine::Game().PlayFlagC = 1;
+  engine::ShownGame().PlayFlagC = 1;
   gamescreen::GameScreenForm().Show();
-  engine::Game().PlayFlagC = 0;
+  engine::ShownGame().PlayFlagC = 0;
 }
 
 }  // namespace testing_support

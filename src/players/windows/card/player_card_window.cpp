@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -686,7 +687,7 @@ void QVPLAYERCARD::ShowPlayingTime() {
   const league::ProgramState& program = league::Program();
   bool estimated = context_.Opener == CardOpener::Roster;
   if (program.InternetClient == "Y" && side != program.RemoteSlot) estimated = false;
-  if (program.InternetHost == "Y" && side != engine::Game().LocalSlotA) estimated = false;
+  if (program.InternetHost == "Y" && side != engine::ShownGame().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,
                                                 teams::Slots().Scratched(side, slot) == 1, estimated));
   RealToiLabel.SetCaption(players::RealToiLabel(p));
