@@ -36,6 +36,8 @@ constexpr long MaxPassesPerCall = 200000;
 }
 }  // namespace
 
+bool PlayBoxPassPending() { return loopRunning && passRequested; }
+
 void SetPlayBox() {
   using namespace playbox;
   if (loopRunning) {

@@ -460,7 +460,12 @@ void ContinueRoutine() {
     RunPlay();
     break;
   }
-  if (prog.InternetHost == "Y"sv) SendPlayBox();
+  // The client gets the box of its next decision. After a play run from
+  // inside the game loop (the computer's call) that box is still to be
+  // built, by the pass the play asked for or by the outer play, and is sent
+  // as it is built: the state between the play and it (a new period's
+  // strength not yet counted, say) is no box.
+  if (prog.InternetHost == "Y"sv && !PlayBoxPassPending() && g.PlayBoxDue != 1) SendPlayBox();
 }
 
 void CPUcommandCalled() {

@@ -20,6 +20,9 @@ namespace engine {
 // made while the loop runs (RunPlay's call at the end of a computer play)
 // only asks the running loop for the next pass.
 void SetPlayBox();
+// True while the running loop owes the next pass: the play just run asked
+// for it, and the box that pass builds is the next one to show or send.
+bool PlayBoxPassPending();
 // The play box's scoreboard captions (" city goals ") for the score now: a
 // zoom ends with the score its unshown plays made.
 void RefreshTeamLabelCaptions();

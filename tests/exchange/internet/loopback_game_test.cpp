@@ -4,16 +4,20 @@
 // game moves on under those calls to its end and every box of the client's
 // turn shows the host's game as it stands. A faceoff decided from the other
 // end goes on as the same command made here; a call the engine cannot carry
-// out hands the decision back.
+// out hands the decision back. A play the host's computer runs from its own
+// turn sends the box that follows it, not the state on the way there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/playbox/play_commands.h"
+#include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
@@ -22,6 +26,7 @@
 #include "exchange/internet/session_windows.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
@@ -59,6 +64,7 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
       if (m->Type == "PLAYBYPLAY") peer->Send(Frame("CLIENT-RECEIVED-PBP") + Frame("CLIENT-VIEWED-PBP"));
       if (m->Type != "PLAYBOX") continue;
       ++boxes;
+      received.push_back(m->Payload);
       // A box of the client's turn shows the host's game as it waits for it
       // (the computer's own turns go on at once).
       const bool clientsTurn = static_cast<unsigned char>(m->Payload[56]) == 2;
@@ -106,6 +112,7 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
   bool answering = true;
   int calls = 0, stale = 0, boxes = 0;
   std::string lost, lastBox;
+  std::vector<std::string> received;
 };
 
 TEST_F(LoopbackGameTest, CallsFromTheOtherEndPlayTheHostsGameToItsEnd) {
@@ -162,6 +169,49 @@ TEST_F(LoopbackGameTest, ACallTheEngineRefusesHandsTheDecisionBack) {
   EXPECT_EQ(boxes, before + 1);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-2");
   EXPECT_EQ(g.TurnSide, 2);
+}
+
+// The home side changed lines in the neutral zone and the visitors' computer
+// continues the parked play two seconds from the end of the first period,
+// both sides a man short with majors that outlast it. Every box the client
+// gets reads the strength its skaters and pulled goalies make, and the
+// second period opens at four on four, as the host plays it.
+TEST_F(LoopbackGameTest, APlayTheHostsComputerRunsSendsTheBoxThatFollowsIt) {
+  answering = false;
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  ASSERT_EQ(g.Period, 1);
+  for (int side = 1; side <= 2; ++side) {
+    const int wing = g.OnIce(2, side);
+    ASSERT_GE(wing, 1);
+    g.InPenaltyBox(side, wing) = 1;
+    g.PenaltySeconds(side, wing) = 300;
+    g.PenaltyKind(side, wing) = 2;
+  }
+  g.HeldIceState = "NEUTRAL-ZONE";
+  g.HeldPlayCall = "SKATE/PASS";
+  g.HeldPuckSide = 2;
+  g.IceState = "CONTINUE-BOX";
+  g.ClockSeconds = 2;
+  received.clear();
+  engine::SetPlayBox();
+  PumpUntil([&] { return g.Period == 2 && !received.empty() && g.TurnSide == 2; });
+  ASSERT_TRUE(TheSession().Connected()) << lost;
+  ASSERT_EQ(g.Period, 2) << g.IceState << ", " << g.ClockSeconds << " s left";
+  ASSERT_FALSE(received.empty());
+  auto byte = [](const std::string& box, int at) { return static_cast<int>(static_cast<unsigned char>(box[at])); };
+  int secondPeriod = 0;
+  for (const std::string& box : received) {
+    const std::string manpower = league::Trim(box.substr(117, 10));
+    const std::string counted = std::to_string(byte(box, 103) + byte(box, 1540)) + "-" +
+                                std::to_string(byte(box, 104) + byte(box, 1541));
+    EXPECT_EQ(manpower, counted) << "period " << byte(box, 57) << ", " << league::Trim(box.substr(0, 40));
+    if (byte(box, 57) == 2) {
+      ++secondPeriod;
+      EXPECT_EQ(manpower, "4-4");
+    }
+  }
+  EXPECT_GE(secondPeriod, 1);
 }
 
 }  // namespace
