@@ -264,6 +264,11 @@ void CpuCoachTurn() {
   prog.SideSlot = g.PuckSide;
   const int opponent = Other(g.PuckSide);
   const std::string& state = g.IceState;
+  // A shot waits for the opponent's human only at this screen: on an
+  // internet host the other computer's coach sees the attempt in its play
+  // and has no continue of the host's to press.
+  const bool opponentWatchesHere = prog.SideControl.at(static_cast<std::size_t>(opponent)) == "H"sv &&
+                                   !(prog.InternetHost == "Y"sv && prog.RemoteSlot == opponent);
   // The coach's panel is set alike shown or not: the play calls read it.
   auto lineChangeLabel = [&] {
     if (WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) g.LineChangeLabelCaption = "Line Changes";
@@ -348,12 +353,12 @@ void CpuCoachTurn() {
     RunPlay();
   } else if (WordIs(state, "SHOOTOUT")) {
     PickPenaltyShooter();
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE"))
+    if (!opponentWatchesHere || !WordIs(g.PendingAction, "NONE"))
       ShootoutCommandClicked();
     else
       continuePanel("Continue Shootout");
   } else if (WordIs(state, "PENALTY-SHOT")) {
-    if (prog.SideControl.at(static_cast<std::size_t>(opponent)) != "H"sv || !WordIs(g.PendingAction, "NONE")) {
+    if (!opponentWatchesHere || !WordIs(g.PendingAction, "NONE")) {
       PenaltyShotCommandClicked();
     } else {
       continuePanel("Penalty Shot");

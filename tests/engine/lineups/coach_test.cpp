@@ -348,6 +348,25 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   CpuCoachTurn();
   EXPECT_EQ(g().CoachPanel.ShootoutContinue, 1);
   EXPECT_EQ(g().CoachPanel.ShootoutContinueCaption, "Port Merrow\rPenalty Shot");
+
+  // On an internet host whose human opponent coaches from the other
+  // computer, which has no continue of this screen to press, the shot and
+  // a shootout attempt are taken at once.
+  league::Program().InternetHost = "Y";
+  league::Program().RemoteSlot = 2;
+  for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
+    SCOPED_TRACE(state);
+    g().CoachPanel.ShootoutContinue = 0;
+    g().PuckSide = 1;
+    g().IceState = state;
+    g().PlayResult = "X";
+    CpuCoachTurn();
+    EXPECT_EQ(g().CoachPanel.ShootoutContinue, 0);
+    // The attempt ran (the penalty shot of this fixture has no shooter).
+    if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
+  }
+  league::Program().InternetHost = "N";
+  league::Program().RemoteSlot = 0;
 }
 
 }  // namespace
