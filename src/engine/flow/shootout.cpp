@@ -162,6 +162,8 @@ void ShootoutCommandClicked() {
     g.PuckSide = 1;
     g.ShootoutRound = std::min(g.ShootoutRound + 1, 50);
   }
+  // The side that shot defends the next attempt: the box names it so.
+  g.OtherSide = Other(g.PuckSide);
   g.NextShooterSide = g.PuckSide;
   SetPlayBox();
   if (g.NoDisplay != 1) Screen().Refresh();

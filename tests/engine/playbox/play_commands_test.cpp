@@ -191,6 +191,25 @@ TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
   EXPECT_EQ(league::Trim(screen.heard.substr(call)), "time of the goal  6 minutes  25 seconds");
 }
 
+// An attempt that leaves the shootout open hands it to the other side,
+// which the side that shot now defends.
+TEST_F(CommandsTest, AnOpenShootoutGoesOnWithTheOtherSideShooting) {
+  league::Rules().Shootout = 1;  // 3 shooters
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  g().IceState = "SHOOTOUT";
+  g().PuckSide = 1;
+  g().OtherSide = 2;
+  g().ShooterSlot = g().OnIce(1, 1);
+  g().ShootoutRound = 1;
+  g().PlayCount = 0;
+  league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, 0.9985f}, true);  // a miss in the first round
+  ShootoutCommandClicked();
+  ASSERT_EQ(g().GameOver, "N");
+  EXPECT_EQ(g().PuckSide, 2);
+  EXPECT_EQ(g().OtherSide, 1);
+  EXPECT_EQ(g().NextShooterSide, 2);
+}
+
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
   g().ShooterSlot = 0;
   ShootoutCommandClicked();
