@@ -199,14 +199,17 @@ TEST_F(LoopbackGameTest, APlayTheHostsComputerRunsSendsTheBoxThatFollowsIt) {
   ASSERT_TRUE(TheSession().Connected()) << lost;
   ASSERT_EQ(g.Period, 2) << g.IceState << ", " << g.ClockSeconds << " s left";
   ASSERT_FALSE(received.empty());
+  // Payload places: the period, the skaters on the ice (visitors, home),
+  // the manpower text and the pulled-goalie marks, PlaySideTable (visitors, home).
+  constexpr int kPeriod = 57, kSkaters = 103, kManpower = 117, kManpowerLength = 10, kGoaliePulled = 1540;
   auto byte = [](const std::string& box, int at) { return static_cast<int>(static_cast<unsigned char>(box[at])); };
   int secondPeriod = 0;
   for (const std::string& box : received) {
-    const std::string manpower = league::Trim(box.substr(117, 10));
-    const std::string counted = std::to_string(byte(box, 103) + byte(box, 1540)) + "-" +
-                                std::to_string(byte(box, 104) + byte(box, 1541));
-    EXPECT_EQ(manpower, counted) << "period " << byte(box, 57) << ", " << league::Trim(box.substr(0, 40));
-    if (byte(box, 57) == 2) {
+    const std::string manpower = league::Trim(box.substr(kManpower, kManpowerLength));
+    const std::string counted = std::to_string(byte(box, kSkaters) + byte(box, kGoaliePulled)) + "-" +
+                                std::to_string(byte(box, kSkaters + 1) + byte(box, kGoaliePulled + 1));
+    EXPECT_EQ(manpower, counted) << "period " << byte(box, kPeriod) << ", " << league::Trim(box.substr(0, 40));
+    if (byte(box, kPeriod) == 2) {
       ++secondPeriod;
       EXPECT_EQ(manpower, "4-4");
     }
