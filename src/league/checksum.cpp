@@ -95,75 +95,6 @@ __attribute__((target("sse4.2"))) std::uint32_t UpdateByInstruction(std::uint32_
   return UpdateOneStream(joined, data + 3 * lane, n - 3 * lane);
 }
 
-// The bytes of parts in order, eight at a time: a word that runs over the
-// end of a part takes the rest from the next.
-class PartWords {
- public:
-  // From byte at of the parts.
-  PartWords(const std::span<const Byte>* part, std::size_t at) : part_(part) {
-    while (at >= part_->size() && at != 0) at -= (part_++)->size();
-    p_ = part_->data() + at;
-    left_ = part_->size() - at;
-  }
-  std::uint64_t Next() {
-    std::uint64_t word;
-    if (left_ >= 8) {
-      std::memcpy(&word, p_, 8);
-      p_ += 8;
-      left_ -= 8;
-      return word;
-    }
-    Byte bytes[8];
-    for (Byte& b : bytes) {
-      while (left_ == 0) {
-        ++part_;
-        p_ = part_->data();
-        left_ = part_->size();
-      }
-      b = *p_++;
-      --left_;
-    }
-    std::memcpy(&word, bytes, 8);
-    return word;
-  }
-
- private:
-  const std::span<const Byte>* part_;
-  const Byte* p_;
-  std::size_t left_;
-};
-
-// As UpdateByInstruction, over parts: three streams of words, then the rest
-// part by part.
-__attribute__((target("sse4.2"))) std::uint32_t UpdatePartsByInstruction(std::uint32_t crc,
-                                                                          std::span<const std::span<const Byte>> parts,
-                                                                          std::size_t n) {
-  std::size_t lane = 0;
-  if (n >= kThreeStreamsFrom) {
-    lane = (n / 3) & ~std::size_t{7};
-    PartWords a(parts.data(), 0), b(parts.data(), lane), c(parts.data(), 2 * lane);
-    std::uint64_t ca = crc, cb = 0, cc = 0;
-    for (std::size_t i = 0; i < lane; i += 8) {
-      ca = _mm_crc32_u64(ca, a.Next());
-      cb = _mm_crc32_u64(cb, b.Next());
-      cc = _mm_crc32_u64(cc, c.Next());
-    }
-    const std::uint32_t shift = ShiftFor(lane);
-    crc = MultiplyModP(shift, static_cast<std::uint32_t>(ca)) ^ static_cast<std::uint32_t>(cb);
-    crc = MultiplyModP(shift, crc) ^ static_cast<std::uint32_t>(cc);
-  }
-  std::size_t skip = 3 * lane;  // bytes the streams took
-  for (const std::span<const Byte>& part : parts) {
-    if (skip >= part.size()) {
-      skip -= part.size();
-      continue;
-    }
-    crc = UpdateOneStream(crc, part.data() + skip, part.size() - skip);
-    skip = 0;
-  }
-  return crc;
-}
-
 bool HasInstruction() {
   static const bool has = __builtin_cpu_supports("sse4.2");
   return has;
@@ -179,17 +110,6 @@ std::uint32_t Crc32cMore(std::uint32_t crc, const Byte* data, std::size_t n) {
   if (HasInstruction()) return ~UpdateByInstruction(~crc, data, n);
 #endif
   return ~UpdateByTable(~crc, data, n);
-}
-
-std::uint32_t Crc32cMore(std::uint32_t crc, std::span<const std::span<const Byte>> parts) {
-  std::size_t n = 0;
-  for (const std::span<const Byte>& part : parts) n += part.size();
-#if defined(__x86_64__)
-  if (HasInstruction()) return ~UpdatePartsByInstruction(~crc, parts, n);
-#endif
-  crc = ~crc;
-  for (const std::span<const Byte>& part : parts) crc = UpdateByTable(crc, part.data(), part.size());
-  return ~crc;
 }
 
 std::uint32_t Crc32cByTable(const Byte* data, std::size_t n) { return ~UpdateByTable(~0u, data, n); }

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "league/record.h"
 
@@ -15,9 +14,6 @@ std::uint32_t Crc32c(const Byte* data, std::size_t n);
 // The CRC-32C of bytes that follow those whose CRC-32C is crc: a record
 // checked in pieces, Crc32cMore(Crc32c(a), b) = Crc32c(a then b).
 std::uint32_t Crc32cMore(std::uint32_t crc, const Byte* data, std::size_t n);
-// Crc32cMore over parts one after the other, as over their bytes joined:
-// a file written from where its pieces lie, never gathered into one run.
-std::uint32_t Crc32cMore(std::uint32_t crc, std::span<const std::span<const Byte>> parts);
 // The same by table only: what a processor without the instruction gets.
 std::uint32_t Crc32cByTable(const Byte* data, std::size_t n);
 

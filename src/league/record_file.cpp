@@ -1132,37 +1132,21 @@ void StartSync(std::future<int>& synced, SyncThread& thread, std::function<int()
   }
 }
 
-// The parts one after the other to the new file from its start, in as few
-// calls as the system takes; false on an error (errno).
-bool WriteAllAt(int fd, std::span<const std::span<const Byte>> parts) {
-  std::vector<iovec> left;
-  left.reserve(parts.size());
-  for (const std::span<const Byte>& part : parts)
-    if (!part.empty()) left.push_back({const_cast<Byte*>(part.data()), part.size()});
-  off_t off = 0;
-  for (std::size_t first = 0; first < left.size();) {
-    const int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
-    const ssize_t put = ::pwritev(fd, left.data() + first, count, off);
+// All size bytes to the new file from its start; false on an error (errno).
+bool WriteAllAt(int fd, const Byte* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
-    off += put;
+    done += static_cast<std::size_t>(put);
     bytesWritten += static_cast<std::uint64_t>(put);
-    for (auto rest = static_cast<std::size_t>(put); rest > 0;) {
-      iovec& part = left[first];
-      const std::size_t taken = std::min(rest, part.iov_len);
-      part.iov_base = static_cast<Byte*>(part.iov_base) + taken;
-      part.iov_len -= taken;
-      rest -= taken;
-      if (part.iov_len == 0) ++first;
-    }
   }
   return true;
 }
 
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
-void WriteNewFile(const std::filesystem::path& target, std::span<const std::span<const Byte>> parts,
-                  std::size_t size) {
+void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
   const std::filesystem::path temp = NewFileOf(target);
   FileStep(temp);
   FolderEntryChange made(temp);
@@ -1177,8 +1161,8 @@ void WriteNewFile(const std::filesystem::path& target, std::span<const std::span
   if (groupOpen) {
     // A group puts all its new files on the disk at its end, with one sync.
     errno = 0;
-    if (!WriteAllAt(fd, parts)) throw FileError(Why("Cannot write", temp));
-    file.sum = Crc32cMore(0, parts);
+    if (!WriteAllAt(fd, data, size)) throw FileError(Why("Cannot write", temp));
+    file.sum = Crc32c(data, size);
     return;
   }
   // The disk takes the new name, then the bytes, each on a thread of its
@@ -1190,7 +1174,7 @@ void WriteNewFile(const std::filesystem::path& target, std::span<const std::span
     return 0;
   });
   errno = 0;
-  if (!WriteAllAt(fd, parts)) throw FileError(Why("Cannot write", temp));
+  if (!WriteAllAt(fd, data, size)) throw FileError(Why("Cannot write", temp));
   // The thread has a descriptor of its own: dropping the file never pulls
   // one from under it.
   const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -1203,7 +1187,7 @@ void WriteNewFile(const std::filesystem::path& target, std::span<const std::span
     if (!file.synced.valid()) ::close(own);
   }
   // Worked out while the disk takes the bytes.
-  file.sum = Crc32cMore(0, parts);
+  file.sum = Crc32c(data, size);
 }
 
 void CloseNewFile(WholeFile& file) {
@@ -1764,13 +1748,6 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, std::size_t size) {
-  const std::span<const Byte> whole(data, size);
-  WriteFileAtomically(target, std::span(&whole, 1));
-}
-
-void WriteFileAtomically(const std::filesystem::path& target, std::span<const std::span<const Byte>> parts) {
-  std::size_t size = 0;
-  for (const std::span<const Byte>& part : parts) size += part.size();
   if (batchOpen) {
     // The whole file goes through the journal with the batch's other
     // writes, with no sync or rename of its own.
@@ -1784,15 +1761,9 @@ void WriteFileAtomically(const std::filesystem::path& target, std::span<const st
       // file, which the journal's record names.
       Held().erase(target);
       ForgetNote(target);
-      WriteNewFile(target, parts, size);
+      WriteNewFile(target, data, size);
       return;
     }
-    std::vector<Byte> joined;
-    if (parts.size() > 1) {
-      joined.reserve(size);
-      for (const std::span<const Byte>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-    }
-    const Byte* data = parts.size() > 1 ? joined.data() : parts.empty() ? nullptr : parts.front().data();
     std::error_code ec;
     const std::uintmax_t length = std::filesystem::file_size(target, ec);
     HeldFile& file = Hold(target, ec ? 0 : length);
@@ -1809,11 +1780,8 @@ void WriteFileAtomically(const std::filesystem::path& target, std::span<const st
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) throw FileError(Why("Cannot write", temp));
   made.Done(true);
-  // An empty part writes nothing: its data may be a null pointer.
-  bool written = true;
-  for (const std::span<const Byte>& part : parts)
-    written = written && (part.empty() || std::fwrite(part.data(), 1, part.size(), out) == part.size());
-  written = written && SyncStream(out);
+  // An empty file writes nothing: its data may be a null pointer.
+  const bool written = (size == 0 || std::fwrite(data, 1, size, out) == size) && SyncStream(out);
   if (written) bytesWritten += size;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {

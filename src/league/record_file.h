@@ -7,7 +7,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,9 +133,6 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
 // The same for any bytes: within a batch, held as the file's writes, so the
 // journal's one sync stands for it.
 void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, std::size_t size);
-// The same for bytes given as parts one after the other (records packed in
-// place, the zeros of their slots' gaps): written from where they lie.
-void WriteFileAtomically(const std::filesystem::path& target, std::span<const std::span<const Byte>> parts);
 
 // Whole-file saves of record files a game rewrites every time (schedule,
 // record book) at the cost of the records that changed. The image of each

@@ -1,12 +1,10 @@
 #include "postgame/game_film.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -52,25 +50,21 @@ std::string FilmFileNameOfGame() {
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
-  // The file ends with the last frame's image.
+  // The frames packed in place into one image, written in one write. The
+  // file ends with the last frame's image.
   const std::size_t packed = league::PackedSize<FilmFrame>();
   if (packed > FilmRecordLength) throw std::logic_error("film frame longer than its record");
-  for (FilmFrame& frame : frames) frame.Version = FilmVersion;
-  // Each frame's image lies in the frame itself as a few stretches (its
-  // packed copies): the file is written from there, each frame's stretches
-  // then the zeros of its slot's gap, with no image gathered first.
-  const std::vector<league::detail::CopyRun>& runs = league::detail::CopyRuns<FilmFrame>();
-  if (runs.empty()) throw std::logic_error("film frame without a layout of its own");
-  static constexpr std::array<league::Byte, FilmRecordLength> kZeros{};
-  std::vector<std::span<const league::Byte>> parts;
-  parts.reserve(frames.size() * (runs.size() + 1));
+  // Each byte written once: the frame, then the zeros of its slot's gap.
+  const std::size_t size = frames.empty() ? 0 : (frames.size() - 1) * FilmRecordLength + packed;
+  const auto all = std::make_unique_for_overwrite<league::Byte[]>(size);
   for (std::size_t k = 0; k < frames.size(); ++k) {
-    const auto* frame = reinterpret_cast<const league::Byte*>(&frames[k]);
-    for (const league::detail::CopyRun& r : runs) parts.emplace_back(frame + r.memory, r.length);
-    if (k + 1 < frames.size()) parts.emplace_back(kZeros.data(), FilmRecordLength - packed);
+    frames[k].Version = FilmVersion;
+    league::Byte* at = all.get() + k * FilmRecordLength;
+    league::PackTo(frames[k], at);
+    if (k + 1 < frames.size()) std::memset(at + packed, 0, FilmRecordLength - packed);
   }
   // Within a posting it rides the posting's journal: no sync or rename of its own.
-  league::WriteFileAtomically(league::LeagueFile(name), parts);
+  league::WriteFileAtomically(league::LeagueFile(name), all.get(), size);
 }
 
 std::vector<FilmFrame> ReadGameFilm(const std::string& name) {
