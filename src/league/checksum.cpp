@@ -4,6 +4,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
+#include <immintrin.h>
 #include <nmmintrin.h>
 #endif
 
@@ -99,6 +100,65 @@ bool HasInstruction() {
   static const bool has = __builtin_cpu_supports("sse4.2");
   return has;
 }
+
+// Past this many bytes, where the processor multiplies carry-less on wide
+// registers, the bytes are folded 256 at a time instead: four lanes of 64
+// bytes, each carried over the 256 bytes that follow it (a multiply by
+// x^2048), joined at the end and finished by the instruction.
+constexpr std::size_t kFoldFrom = 1024;
+
+bool HasFolding() {
+  static const bool has = HasInstruction() && __builtin_cpu_supports("avx512f") &&
+                          __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("pclmul");
+  return has;
+}
+
+// The pair that carries 16 bytes over the bits bits that follow them: its
+// first 8 bytes by x^(bits+32), its last by x^(bits-32), each as the
+// multiply takes it (bit-reflected, one place up).
+__m128i FoldPair(std::size_t bits) {
+  const auto high = static_cast<long long>(std::uint64_t{ShiftFor((bits + 32) / 8)} << 1);
+  const auto low = static_cast<long long>(std::uint64_t{ShiftFor((bits - 32) / 8)} << 1);
+  return _mm_set_epi64x(low, high);
+}
+
+__attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.2"))) __m512i Fold(__m512i x, __m512i pair, __m512i next) {
+  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, pair, 0x00), _mm512_clmulepi64_epi128(x, pair, 0x11),
+                                   next, 0x96);
+}
+
+__attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.2"))) std::uint32_t UpdateByFolding(std::uint32_t crc,
+                                                                                         const Byte* data,
+                                                                                         std::size_t n) {
+  static const __m128i over2048 = FoldPair(2048), over512 = FoldPair(512), over128 = FoldPair(128);
+  const __m512i far = _mm512_broadcast_i32x4(over2048);
+  __m512i x0 = _mm512_loadu_si512(data), x1 = _mm512_loadu_si512(data + 64);
+  __m512i x2 = _mm512_loadu_si512(data + 128), x3 = _mm512_loadu_si512(data + 192);
+  // The remainder so far enters with the first bytes.
+  x0 = _mm512_xor_si512(x0, _mm512_inserti32x4(_mm512_setzero_si512(), _mm_cvtsi32_si128(static_cast<int>(crc)), 0));
+  data += 256;
+  n -= 256;
+  for (; n >= 256; data += 256, n -= 256) {
+    x0 = Fold(x0, far, _mm512_loadu_si512(data));
+    x1 = Fold(x1, far, _mm512_loadu_si512(data + 64));
+    x2 = Fold(x2, far, _mm512_loadu_si512(data + 128));
+    x3 = Fold(x3, far, _mm512_loadu_si512(data + 192));
+  }
+  const __m512i near = _mm512_broadcast_i32x4(over512);
+  x3 = Fold(Fold(Fold(x0, near, x1), near, x2), near, x3);
+  __m128i a = _mm512_extracti32x4_epi32(x3, 0);
+  for (int lane : {1, 2, 3}) {
+    const __m128i next = lane == 1 ? _mm512_extracti32x4_epi32(x3, 1)
+                         : lane == 2 ? _mm512_extracti32x4_epi32(x3, 2)
+                                     : _mm512_extracti32x4_epi32(x3, 3);
+    a = _mm_ternarylogic_epi64(_mm_clmulepi64_si128(a, over128, 0x00), _mm_clmulepi64_si128(a, over128, 0x11), next, 0x96);
+  }
+  // The 16 bytes left stand for all folded so far: their remainder is its.
+  std::uint64_t c = _mm_crc32_u64(0, static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)));
+  c = _mm_crc32_u64(c, static_cast<std::uint64_t>(_mm_extract_epi64(a, 1)));
+  return UpdateOneStream(static_cast<std::uint32_t>(c), data, n);
+}
 #endif
 
 }  // namespace
@@ -107,6 +167,7 @@ std::uint32_t Crc32c(const Byte* data, std::size_t n) { return Crc32cMore(0, dat
 
 std::uint32_t Crc32cMore(std::uint32_t crc, const Byte* data, std::size_t n) {
 #if defined(__x86_64__)
+  if (n >= kFoldFrom && HasFolding()) return ~UpdateByFolding(~crc, data, n);
   if (HasInstruction()) return ~UpdateByInstruction(~crc, data, n);
 #endif
   return ~UpdateByTable(~crc, data, n);

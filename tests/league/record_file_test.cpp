@@ -1312,9 +1312,11 @@ TEST(JournalChecksums, MatchTheirKnownValues) {
   std::vector<Byte> bytes(100003);
   for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<Byte>(k * 131 + (k >> 9));
   EXPECT_EQ(WideChecksum(bytes.data(), bytes.size()), 0x9A9B393Cu);
-  // The processor's instruction (three streams for long runs) agrees with
-  // the table at every length, aligned or not.
-  for (std::size_t n : {1u, 7u, 8u, 9u, 8191u, 8192u, 8193u, 24577u, 100003u})
+  // The processor's instruction (three streams for long runs, or 256-byte
+  // folds where it multiplies wide) agrees with the table at every length,
+  // aligned or not, whatever is left past the last fold.
+  for (std::size_t n : {1u, 7u, 8u, 9u, 1023u, 1024u, 1025u, 1031u, 1279u, 1280u, 1535u, 8191u, 8192u, 8193u, 24577u,
+                        100003u})
     for (std::size_t from : {0u, 3u}) {
       SCOPED_TRACE(std::to_string(n) + " bytes from " + std::to_string(from));
       const std::size_t count = std::min(n, bytes.size() - from);
