@@ -1160,9 +1160,11 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   file.key = PathKey(target, scratch);
   if (groupOpen) {
     // A group puts all its new files on the disk at its end, with one sync.
+    // The sum first, while the bytes just made are still near: the write
+    // pushes them out.
+    file.sum = Crc32c(data, size);
     errno = 0;
     if (!WriteAllAt(fd, data, size)) throw FileError(Why("Cannot write", temp));
-    file.sum = Crc32c(data, size);
     return;
   }
   // The disk takes the new name, then the bytes, each on a thread of its
