@@ -117,13 +117,15 @@ bool HasFolding() {
 // The pair that carries 16 bytes over the bits bits that follow them: its
 // first 8 bytes by x^(bits+32), its last by x^(bits-32), each as the
 // multiply takes it (bit-reflected, one place up).
-__m128i FoldPair(std::size_t bits) {
-  const auto high = static_cast<long long>(std::uint64_t{ShiftFor((bits + 32) / 8)} << 1);
-  const auto low = static_cast<long long>(std::uint64_t{ShiftFor((bits - 32) / 8)} << 1);
-  return _mm_set_epi64x(low, high);
-}
+struct FoldPair {
+  long long first, last;
+  explicit FoldPair(std::size_t bits)
+      : first(static_cast<long long>(std::uint64_t{ShiftFor((bits + 32) / 8)} << 1)),
+        last(static_cast<long long>(std::uint64_t{ShiftFor((bits - 32) / 8)} << 1)) {}
+};
 
-__attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.2"))) __m512i Fold(__m512i x, __m512i pair, __m512i next) {
+// x carried over the 64 bytes' distance pair was made for, onto next.
+__attribute__((target("avx512f,vpclmulqdq"))) __m512i Fold(__m512i x, __m512i pair, __m512i next) {
   return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, pair, 0x00), _mm512_clmulepi64_epi128(x, pair, 0x11),
                                    next, 0x96);
 }
@@ -131,8 +133,9 @@ __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.2"))) __m512i Fold(__m512i
 __attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.2"))) std::uint32_t UpdateByFolding(std::uint32_t crc,
                                                                                          const Byte* data,
                                                                                          std::size_t n) {
-  static const __m128i over2048 = FoldPair(2048), over512 = FoldPair(512), over128 = FoldPair(128);
-  const __m512i far = _mm512_broadcast_i32x4(over2048);
+  static const FoldPair over2048(2048), over512(512), over128(128);
+  const __m512i far = _mm512_set_epi64(over2048.last, over2048.first, over2048.last, over2048.first, over2048.last,
+                                       over2048.first, over2048.last, over2048.first);
   __m512i x0 = _mm512_loadu_si512(data), x1 = _mm512_loadu_si512(data + 64);
   __m512i x2 = _mm512_loadu_si512(data + 128), x3 = _mm512_loadu_si512(data + 192);
   // The remainder so far enters with the first bytes.
@@ -145,15 +148,17 @@ __attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.2"))) std::uint32
     x2 = Fold(x2, far, _mm512_loadu_si512(data + 128));
     x3 = Fold(x3, far, _mm512_loadu_si512(data + 192));
   }
-  const __m512i near = _mm512_broadcast_i32x4(over512);
+  const __m512i near = _mm512_set_epi64(over512.last, over512.first, over512.last, over512.first, over512.last,
+                                        over512.first, over512.last, over512.first);
   x3 = Fold(Fold(Fold(x0, near, x1), near, x2), near, x3);
-  __m128i a = _mm512_extracti32x4_epi32(x3, 0);
-  for (int lane : {1, 2, 3}) {
-    const __m128i next = lane == 1 ? _mm512_extracti32x4_epi32(x3, 1)
-                         : lane == 2 ? _mm512_extracti32x4_epi32(x3, 2)
-                                     : _mm512_extracti32x4_epi32(x3, 3);
-    a = _mm_ternarylogic_epi64(_mm_clmulepi64_si128(a, over128, 0x00), _mm_clmulepi64_si128(a, over128, 0x11), next, 0x96);
-  }
+  // Its four 16-byte lanes, each carried over the next.
+  Byte lanes[64];
+  _mm512_storeu_si512(lanes, x3);
+  const __m128i pair = _mm_set_epi64x(over128.last, over128.first);
+  __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes));
+  for (int lane = 1; lane < 4; ++lane)
+    a = _mm_ternarylogic_epi64(_mm_clmulepi64_si128(a, pair, 0x00), _mm_clmulepi64_si128(a, pair, 0x11),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + 16 * lane)), 0x96);
   // The 16 bytes left stand for all folded so far: their remainder is its.
   std::uint64_t c = _mm_crc32_u64(0, static_cast<std::uint64_t>(_mm_cvtsi128_si64(a)));
   c = _mm_crc32_u64(c, static_cast<std::uint64_t>(_mm_extract_epi64(a, 1)));
