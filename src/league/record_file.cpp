@@ -1612,9 +1612,6 @@ constexpr std::size_t kEqualRunThatParts = 32;
 // Set true to read the bytes a caller says are stored and compare them.
 constexpr bool kCheckStoredBytes = false;
 
-// Bytes compared at once while they are equal (a multiple of 32).
-constexpr std::size_t kEqualSkip = 64;
-
 void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored, std::size_t count) {
   if (!file_) throw std::logic_error("record file not open");
   const std::uint64_t start = SlotOffset(n);
@@ -1646,10 +1643,6 @@ void RecordFile::PutChangedBytes(long n, const void* buffer, const void* stored,
     last = w + 1;
   };
   for (std::size_t block = 0; block < count; block += 32) {
-    // Equal stretches are passed over by the library's compare, the fastest
-    // the processor has: a few dozen changed bytes in thousands.
-    while (count - block >= kEqualSkip && std::memcmp(now + block, was + block, kEqualSkip) == 0) block += kEqualSkip;
-    if (block >= count) break;
     const std::size_t w0 = block / 8;
     if (count - block >= 32) {
       const std::uint64_t d[4] = {word(now, w0) ^ word(was, w0), word(now, w0 + 1) ^ word(was, w0 + 1),
