@@ -27,13 +27,9 @@
 // Cost. A save follows every game, so records whose stored bytes are the
 // new ones already (the plan, the players who sat out) are not written, and
 // changed players with neighbouring numbers go out in one write: a record
-// is still old or new at any stop. Within a posting group the records a
-// save read or wrote are kept for the next save of the team, as long as
-// the files show no other change (KeptRecords).
+// is still old or new at any stop.
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "league/game_plan.h"
@@ -66,100 +62,25 @@ void CopyLinesBack(int team, int side) {
   }
 }
 
-// A file's records as the saves here last read or wrote them. They are
-// trusted while the file's last held write is still the last one a save
-// here made and the file on the disk is as it was when that save began: a
-// posting group holds a whole run's saves, so a team saved again within it
-// is neither read back nor compared with the file. Any other write, the
-// group's end or a change from outside leaves nothing trusted.
-class KeptRecords {
- public:
-  // perChunk: records kept side by side (neighbours are written together).
-  explicit KeptRecords(long perChunk) : perChunk_(perChunk) {}
-
-  // Before a save reads the file (open): drops what is kept unless proven.
-  void Check(const league::RecordFile& file) {
-    league::FileStamp now;
-    const bool stamped = league::StampOf(file.Path(), now);
-    const bool trusted = heldStep_ != 0 && stamped && now == disk_ && file.Path() == path_ &&
-                         file.RecordLength() == length_ && league::HeldWriteStep(path_) == heldStep_;
-    if (!trusted) {
-      if (file.RecordLength() != length_) chunks_.clear();
-      std::fill(known_.begin(), known_.end(), 0);
-      path_ = file.Path();
-      length_ = file.RecordLength();
-    }
-    disk_ = now;
-    stamped_ = stamped;
-    heldStep_ = 0;  // until Settle: a save stopped on the way leaves nothing trusted
-  }
-  // After the save's writes: what is kept now reads as the file.
-  void Settle() { heldStep_ = stamped_ ? league::HeldWriteStep(path_) : 0; }
-
-  bool Known(long n) const { return static_cast<std::size_t>(n) < known_.size() && known_[static_cast<std::size_t>(n)]; }
-  // Record n's slot (the file's record length), its bytes unset until read.
-  league::Byte* Slot(long n) {
-    const auto chunk = static_cast<std::size_t>((n - 1) / perChunk_);
-    if (chunk >= chunks_.size()) chunks_.resize(chunk + 1);
-    if (!chunks_[chunk]) chunks_[chunk].reset(new league::Byte[static_cast<std::size_t>(perChunk_) * length_]);
-    return chunks_[chunk].get() + static_cast<std::size_t>((n - 1) % perChunk_) * length_;
-  }
-  // Record n's slot as the file holds it, read when not kept.
-  league::Byte* Read(league::RecordFile& file, long n) {
-    league::Byte* slot = Slot(n);
-    if (!Known(n)) {
-      file.GetBytes(n, slot, length_);
-      SetKnown(n);
-    }
-    return slot;
-  }
-  void SetKnown(long n) {
-    if (static_cast<std::size_t>(n) >= known_.size()) known_.resize(static_cast<std::size_t>(n) + 1, 0);
-    known_[static_cast<std::size_t>(n)] = 1;
-  }
-
- private:
-  long perChunk_;
-  std::filesystem::path path_;
-  std::size_t length_ = 0;
-  std::uint64_t heldStep_ = 0;  // HeldWriteStep after the last save (0: nothing trusted)
-  league::FileStamp disk_;
-  bool stamped_ = false;
-  std::vector<std::unique_ptr<league::Byte[]>> chunks_;
-  std::vector<char> known_;  // by record number
-};
-
-KeptRecords& KeptPlayers() {
-  static KeptRecords kept(64);
-  return kept;
-}
-
-KeptRecords& KeptPlans() {
-  static KeptRecords kept(1);
-  return kept;
-}
-
-// Writes the plan as record n, only the blocks of it whose stored bytes
-// differ (neighbouring ones in one write), through a batch of its own or
-// the posting's: the record is old or new at any stop.
-void PutChangedPlan(league::RecordFile& file, long n, const league::GamePlan& plan, KeptRecords& kept) {
+// Writes rec as record n, only the blocks of it whose stored bytes differ
+// (neighbouring ones in one write), through a batch of its own or the
+// posting's: the record is old or new at any stop.
+template <class R>
+void PutChangedBytes(league::RecordFile& file, long n, const R& rec) {
   constexpr std::size_t kBlock = 64;
-  // Kept from save to save: the plan is large, and packing fills every
-  // byte, so it is not cleared again.
-  static std::vector<league::Byte> image;
-  league::PackInto(plan, image);
-  if (image.size() > file.RecordLength()) throw std::logic_error("record image longer than its slot");
-  league::Byte* stored = kept.Read(file, n);
-  if (std::memcmp(stored, image.data(), image.size()) == 0) return;
+  // Kept from save to save: the plan is large, and packing and reading each
+  // fill every byte, so neither buffer is cleared again.
+  static std::vector<league::Byte> image, stored;
+  league::PackInto(rec, image);
+  stored.resize(image.size());
+  file.GetBytes(n, stored.data(), stored.size());
+  if (stored == image) return;
   // A record the file does not hold whole yet is written whole, as it grows
   // the file to the record's end.
-  if (file.Length() < static_cast<std::uint64_t>(n - 1) * file.RecordLength() + image.size()) {
-    file.PutBytes(n, image.data(), image.size());
-    std::memcpy(stored, image.data(), image.size());
-    return;
-  }
+  if (file.Length() < static_cast<std::uint64_t>(n - 1) * file.RecordLength() + image.size())
+    return file.PutBytes(n, image.data(), image.size());
   auto differs = [&](std::size_t at) {
-    return std::memcmp(image.data() + at, stored + at, std::min(kBlock, image.size() - at)) != 0;
+    return std::memcmp(image.data() + at, stored.data() + at, std::min(kBlock, image.size() - at)) != 0;
   };
   league::FolderSyncBatch batch;
   // The same file by bytes, for writes within the record.
@@ -175,15 +96,16 @@ void PutChangedPlan(league::RecordFile& file, long n, const league::GamePlan& pl
   }
   bytes.Close();
   batch.Finish();
-  std::memcpy(stored, image.data(), image.size());
 }
 
-// A player record to write: its number, its whole slot as stored (kept),
-// and its packed record once it is known to differ.
+// A player record to write: its number and its whole slot as stored (read
+// into bytes only when the stored images lack it), and its packed record
+// once it is known to differ.
 struct PlayerSlot {
   long number = 0;
   int slot = 0;
-  league::Byte* stored = nullptr;
+  const league::Byte* stored = nullptr;
+  std::vector<league::Byte> bytes;
   std::vector<league::Byte> image;
 };
 
@@ -227,10 +149,6 @@ void SaveTeam(int currentTeam, int sideSlot) {
   league::RecordFile teams(league::LeagueFile(league::TeamsFileName), league::TeamRecordLength);
   league::RecordFile plans(league::LeagueFile(league::GamePlanFileName), league::GamePlanRecordLength);
   league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  KeptRecords& keptPlans = KeptPlans();
-  KeptRecords& keptPlayers = KeptPlayers();
-  keptPlans.Check(plans);
-  keptPlayers.Check(players);
 
   if (league::Program().GameInProgress != "Y"sv) CopyLinesBack(currentTeam, sideSlot);
 
@@ -238,20 +156,11 @@ void SaveTeam(int currentTeam, int sideSlot) {
   if (imageSize > league::PlayerRecordLength) throw std::logic_error("record image longer than its slot");
   std::vector<PlayerSlot> toWrite;
   std::vector<int> toClear;
-  std::vector<long> unknown;
-  for (int i = 1; i <= 50; ++i) {
-    const long n = SlotPlayer(sideSlot, i).PlayerNumber;
-    if (team.RosterPlayers[i] > 0 && league::IsPlayerNumber(n) && !keptPlayers.Known(n)) unknown.push_back(n);
-  }
-  if (!unknown.empty()) {
-    // The roster's records not kept, as stored, neighbours in one read.
-    league::StoredPlayerImages storedImages(players, unknown);
-    for (long n : unknown)
-      if (!keptPlayers.Known(n)) {
-        storedImages.GetSlot(n, keptPlayers.Slot(n));
-        keptPlayers.SetKnown(n);
-      }
-  }
+  std::vector<long> numbers;
+  for (int i = 1; i <= 50; ++i)
+    if (team.RosterPlayers[i] > 0) numbers.push_back(SlotPlayer(sideSlot, i).PlayerNumber);
+  // The roster's records as stored, neighbours in one read.
+  league::StoredPlayerImages storedImages(players, std::move(numbers));
   for (int i = 1; i <= 50; ++i) {
     if (team.RosterPlayers[i] <= 0) continue;
     const PlayerRecord& p = SlotPlayer(sideSlot, i);
@@ -260,7 +169,12 @@ void SaveTeam(int currentTeam, int sideSlot) {
       continue;
     }
     if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
-    PlayerSlot stored{p.PlayerNumber, i, keptPlayers.Slot(p.PlayerNumber), {}};
+    PlayerSlot stored{p.PlayerNumber, i, storedImages.SlotOf(p.PlayerNumber), {}};
+    if (stored.stored == nullptr) {
+      stored.bytes.resize(league::PlayerRecordLength);
+      storedImages.GetSlot(stored.number, stored.bytes.data());
+      stored.stored = stored.bytes.data();  // a moved vector keeps its buffer
+    }
     // PlayerNumber, TeamCode: little-endian Integers at the record's head.
     const auto storedCode = static_cast<league::Integer>(stored.stored[2] | stored.stored[3] << 8);
     const bool write = p.TeamCode == currentTeam
@@ -284,13 +198,10 @@ void SaveTeam(int currentTeam, int sideSlot) {
 
   teams.Put(currentTeam, team);
   teams.Flush();
-  PutChangedPlan(plans, currentTeam, league::GamePlans(currentTeam), keptPlans);
+  PutChangedBytes(plans, currentTeam, league::GamePlans(currentTeam));
   plans.Flush();
   PutPlayerRuns(players, changed, imageSize);
   players.Flush();
-  for (const PlayerSlot& p : changed) std::copy(p.image.begin(), p.image.end(), p.stored);
-  keptPlans.Settle();
-  keptPlayers.Settle();
   for (int i : toClear) team.RosterPlayers[i] = 0;
 }
 
