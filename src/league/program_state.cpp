@@ -45,7 +45,12 @@ struct FolderListing {
   timespec modified{};
   std::unordered_map<std::string, std::vector<std::string>> byLower;  // spellings in listed order
   bool checked = false;  // its identity checked while listings are trusted
+  std::uint64_t version = 0;  // of this listing (none two alike)
+  // When an entry's spellings last changed since, by its lower-case name.
+  std::unordered_map<std::string, std::uint64_t> changed;
 };
+
+std::uint64_t listingVersions = 0;
 
 bool trusted = false;  // TrustFolderListings
 
@@ -76,6 +81,7 @@ const FolderListing* ListingOf(const std::filesystem::path& folder) {
   FolderListing now;
   if (!StampFolder(folder, now)) return nullptr;
   now.checked = trusted;
+  now.version = ++listingVersions;
   if (it != Listings().end() && SameStamp(it->second, now)) {
     it->second.checked = trusted;
     return &it->second;
@@ -117,9 +123,42 @@ std::filesystem::path Joined(const std::filesystem::path& folder, const std::str
   return joined;
 }
 
+// A name as resolved while listings are trusted: it stands while the
+// listing that answered is kept and the spellings of its entry unchanged.
+struct ResolvedName {
+  std::filesystem::path path;
+  std::string folder;  // the listing's
+  std::string lower;   // the entry's
+  std::uint64_t version = 0;  // the listing's
+  std::uint64_t seen = 0;     // listingVersions then
+};
+
+// By folder, then name: a posting resolves the same few dozen names game
+// after game.
+std::unordered_map<std::string, std::unordered_map<std::string, ResolvedName>>& Resolved() {
+  static std::unordered_map<std::string, std::unordered_map<std::string, ResolvedName>> resolved;
+  return resolved;
+}
+std::size_t resolvedCount = 0;
+constexpr std::size_t kMostResolved = 4096;  // names of games' own files come and go
+
 }  // namespace
 
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
+  if (trusted) {
+    auto names = Resolved().find(folder.native());
+    if (names != Resolved().end()) {
+      auto kept = names->second.find(name);
+      if (kept != names->second.end()) {
+        const ResolvedName& r = kept->second;
+        auto listing = Listings().find(r.folder);
+        if (listing != Listings().end() && listing->second.checked && listing->second.version == r.version) {
+          auto changed = listing->second.changed.find(r.lower);
+          if (changed == listing->second.changed.end() || changed->second <= r.seen) return r.path;
+        }
+      }
+    }
+  }
   std::filesystem::path direct = Joined(folder, name);
   if (trusted) {
     // The listing answers without a look at the file itself.
@@ -127,11 +166,19 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, const std
     const FolderListing* listing = ListingOf(parent);
     if (!listing) return direct;
     const std::string leaf = direct.filename().string();
-    auto found = listing->byLower.find(LowerCase(leaf));
-    if (found == listing->byLower.end() ||
-        std::find(found->second.begin(), found->second.end(), leaf) != found->second.end())
-      return direct;
-    return parent / found->second.front();
+    std::string lower = LowerCase(leaf);
+    auto found = listing->byLower.find(lower);
+    if (found != listing->byLower.end() &&
+        std::find(found->second.begin(), found->second.end(), leaf) == found->second.end())
+      direct = parent / found->second.front();
+    if (resolvedCount >= kMostResolved) {
+      Resolved().clear();
+      resolvedCount = 0;
+    }
+    ResolvedName& kept = Resolved()[folder.native()][name];
+    if (kept.version == 0) ++resolvedCount;
+    kept = ResolvedName{direct, parent.native(), std::move(lower), listing->version, listingVersions};
+    return direct;
   }
   std::error_code ec;
   if (std::filesystem::exists(direct, ec)) return direct;
@@ -164,6 +211,12 @@ void Enter(FolderListing& listing, const std::string& leaf, bool present) {
   if (present && at == spellings.end()) spellings.push_back(leaf);
   if (!present && at != spellings.end()) spellings.erase(at);
   if (spellings.empty()) listing.byLower.erase(LowerCase(leaf));
+  if (listing.changed.size() >= kMostResolved) {
+    // Names resolved in it are looked up again.
+    listing.changed.clear();
+    listing.version = ++listingVersions;
+  }
+  listing.changed[LowerCase(leaf)] = ++listingVersions;
 }
 }  // namespace
 

@@ -356,6 +356,35 @@ TEST_F(RecordFileTest, WithinABatchTheListingIsCheckedOnceAndFollowsTheStore) {
   EXPECT_EQ(resolved("sked.skd"), "Sked.Skd");
 }
 
+TEST_F(RecordFileTest, ANameResolvedAgainFollowsTheChangesOfItsFolder) {
+  // The same names looked up again and again, as a posting does, with the
+  // folder changed in between: by the store within a batch, by other means
+  // between batches, and in a folder below.
+  auto resolved = [&](const std::string& name) { return ResolveName(leagueDir, name).filename().string(); };
+  std::filesystem::create_directory(leagueDir / "Sub");
+  {
+    FolderSyncBatch batch;
+    EXPECT_EQ(resolved("BOX3.BOX"), "BOX3.BOX");
+    EXPECT_EQ(resolved("Sub/PLAN"), "PLAN");
+    { RecordFile(leagueDir / "box3.box", 10).PutBytes(1, "x", 1); }
+    EXPECT_EQ(resolved("BOX3.BOX"), "box3.box");
+    EXPECT_EQ(resolved("BOX3.BOX"), "box3.box");
+    EXPECT_EQ(resolved("Sub/PLAN"), "PLAN");
+    batch.Finish();
+  }
+  std::filesystem::rename(leagueDir / "box3.box", leagueDir / "Box3.BOX");
+  WriteFileBytes(leagueDir / "Sub" / "plan", {1});
+  {
+    FolderSyncBatch batch;
+    EXPECT_EQ(resolved("BOX3.BOX"), "Box3.BOX");
+    EXPECT_EQ(resolved("Sub/PLAN"), "plan");
+    EXPECT_EQ(resolved("Sub/PLAN"), "plan");
+    batch.Finish();
+  }
+  std::filesystem::remove(leagueDir / "Sub" / "plan");
+  EXPECT_EQ(resolved("Sub/PLAN"), "PLAN");
+}
+
 TEST_F(RecordFileTest, UnopenableFileIsAFileError) {
   EXPECT_THROW(RecordFile(root / "no-such-folder" / "X", 10), FileError);
 }
