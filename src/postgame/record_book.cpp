@@ -57,13 +57,17 @@ const std::map<std::string, ValueOf>& Categories() {
 }
 
 
+using league::RecordBookRecords;
+using Touched = std::vector<std::pair<int, int>>;
+
 // A named category: its value, found by its name once rather than per
-// player, and where each set's fifth entry lives (read as it stands each
-// time: an entry made for one player raises the bar for the next).
+// player, and where each set's list lives in a book (its fifth entry read
+// as it stands each time: an entry made for one player raises the bar for
+// the next).
 struct Filled {
   int category;
   ValueOf valueOf;
-  const league::Integer* fifth[2];  // sets 2 and 3
+  std::size_t at[2];  // sets 2 and 3
   bool operator==(const Filled&) const = default;
 };
 
@@ -74,7 +78,7 @@ std::vector<Filled> BuildFilled(const league::RecordBookTables& books) {
     if (names[category].empty()) continue;
     auto it = Categories().find(league::UpperCase(names[category]));
     filled.push_back({category, it == Categories().end() ? nullptr : it->second,
-                      {&books.RecordBook(category, 2).RecordValues[5], &books.RecordBook(category, 3).RecordValues[5]}});
+                      {RecordBookRecords::Index(category, 2), RecordBookRecords::Index(category, 3)}});
   }
   return filled;
 }
@@ -108,19 +112,9 @@ void SwapPlaces(RecordBookRecord& r, int a, int b) {
   std::swap(r.RecordDates[a], r.RecordDates[b]);
 }
 
-void RunBook(const std::string& folder) {
-  league::Program().RecordsFolder = folder;
-  league::LoadRecords();
-  CheckPlayerGameRecords();
-  league::SaveRecords();
-}
-
-}  // namespace
-
-void CheckRecordCategory(int side, int slot, int category, int set, int value) {
+void EnterRecord(RecordBookRecord& r, int side, int slot, int set, int value) {
   const league::ProgramState& prog = league::Program();
   const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
-  RecordBookRecord& r = league::RecordBooks().RecordBook(category, set);
   const std::string year = std::to_string(prog.TodayYear);
   auto fill = [&](int place, const std::string& date) {
     r.RecordValues[place] = Clamp<league::Integer>(value);
@@ -152,7 +146,9 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
       if (r.RecordValues[i] < r.RecordValues[j]) SwapPlaces(r, i, j);
 }
 
-void CheckPlayerGameRecords() {
+// CheckPlayerGameRecords into book, the (category, set) of each list
+// entered into put in touched.
+void CheckGameRecordsInto(RecordBookRecords& book, Touched& touched) {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
   const std::vector<Filled>& filled = FilledCategories(league::RecordBooks());
@@ -163,16 +159,46 @@ void CheckPlayerGameRecords() {
       for (int set = 2; set <= 3; ++set) {
         for (const Filled& f : filled) {
           const int value = f.valueOf ? f.valueOf(pl, set) : 0;
-          if (value > *f.fifth[set - 2]) CheckRecordCategory(side, slot, f.category, set, value);
+          RecordBookRecord& r = book.items[f.at[set - 2]];
+          if (value <= r.RecordValues[5]) continue;
+          EnterRecord(r, side, slot, set, value);
+          touched.emplace_back(f.category, set);
         }
       }
     }
   }
 }
 
+void RunBook(const std::string& folder) {
+  league::Program().RecordsFolder = folder;
+  league::LoadRecords();
+  Touched touched;
+  CheckGameRecordsInto(league::RecordBooks().RecordBook, touched);
+  league::SaveRecords(touched);
+}
+
+}  // namespace
+
+void CheckRecordCategory(int side, int slot, int category, int set, int value) {
+  EnterRecord(league::RecordBooks().RecordBook(category, set), side, slot, set, value);
+}
+
+void CheckPlayerGameRecords() {
+  Touched touched;
+  CheckGameRecordsInto(league::RecordBooks().RecordBook, touched);
+}
+
 void UpdateRecordBooks() {
-  RunBook(league::Program().LeagueFolder);
-  if (league::Rules().AllTimeRecordBook == 1) RunBook(league::Program().DataRoot);
+  const league::ProgramState& prog = league::Program();
+  if (league::Rules().AllTimeRecordBook != 1) {
+    RunBook(prog.LeagueFolder);
+    return;
+  }
+  // The all-time book is loaded into the table next: the league's, when
+  // kept, is changed where it is kept rather than copied into the table.
+  league::Program().RecordsFolder = prog.LeagueFolder;
+  if (!league::ChangeKeptRecords(CheckGameRecordsInto)) RunBook(prog.LeagueFolder);
+  RunBook(prog.DataRoot);
 }
 
 }  // namespace postgame
