@@ -2114,8 +2114,18 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
       before = &read;
     }
     changed.clear();
-    for (std::size_t off = 0; off < image.size(); off += recordLength)
-      if (differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    // Runs of records alike (most of them: a game changes one or two) are
+    // passed over a few kilobytes at a time.
+    const std::size_t run = std::max<std::size_t>(1, 4096 / recordLength) * recordLength;
+    for (std::size_t off = 0; off < image.size();) {
+      const std::size_t n = std::min(run, image.size() - off);
+      if (off + n <= before->size() && std::memcmp(before->data() + off, image.data() + off, n) == 0) {
+        off += n;
+        continue;
+      }
+      for (const std::size_t end = off + n; off < end; off += recordLength)
+        if (differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    }
     if (!asSeen) break;
     // The changed records on the disk must still be as last seen.
     std::vector<Byte> onDisk;

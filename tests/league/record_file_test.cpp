@@ -823,6 +823,29 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
   }
 }
 
+// An image of many kilobytes: records changed far apart, next to each
+// other, at the end (the last one cut short) or behind the save, each found.
+TEST_F(RecordFileTest, LargeWholeImageSavesFindEachChangedRecord) {
+  const auto path = leagueDir / "Sked.skd";
+  const std::vector<Byte> first(300 * 40 - 15, 1);
+  for (const std::vector<std::size_t>& changes :
+       std::vector<std::vector<std::size_t>>{{0}, {4100}, {4079, 4080}, {200, 8000, 11984}, {}}) {
+    for (bool behind : {false, true}) {
+      ForgetWholeImages();
+      std::filesystem::remove(path);
+      SaveWholeImage(path, 40, first);
+      if (behind) {
+        Byte b = 9;
+        RecordFile(path, 40).PutBytes(250, &b, 1);
+      }
+      std::vector<Byte> next = first;
+      for (std::size_t at : changes) next[at] = 2;
+      SaveWholeImage(path, 40, next);
+      EXPECT_EQ(ReadFileBytes(path), next) << changes.size() << " changes, behind " << behind;
+    }
+  }
+}
+
 TEST_F(RecordFileTest, AStopAtAnyStepOfASaveLeavesTheOldFileOrTheNew) {
   // Each case stops the save at one write, sync or rename; the program then
   // starts again (nothing remembered) and opens the file: it is the old
