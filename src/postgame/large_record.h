@@ -60,10 +60,14 @@ class KeptLargeRecord {
  public:
   // Record n of file, as the file holds it, to change and Put.
   R& Get(league::RecordFile& file, long n) {
+    // The disk's stamp before the read: held writes leave the disk as it is.
     league::FileStamp disk;
+    const bool stamped = league::StampOf(file.Path(), disk);
     const bool kept = record_ && heldStep_ != 0 && n == n_ && file.Path() == path_ &&
-                      heldStep_ == league::HeldWriteStep(path_) && league::StampOf(path_, disk) && disk == disk_;
+                      heldStep_ == league::HeldWriteStep(path_) && stamped && disk == disk_;
     heldStep_ = 0;  // changed from here on, until Put
+    stamped_ = stamped;
+    disk_ = disk;
     if (!kept) {
       if (!record_) record_ = NewLargeRecord<R>();
       GetLargeRecord(file, n, *record_, stored_);
@@ -80,8 +84,9 @@ class KeptLargeRecord {
     if (stored_.size() != image.size()) throw std::logic_error("stored image of another record");
     file.PutChangedBytes(n_, image.data(), stored_.data(), image.size());
     stored_.swap(image);
+    // Held, the write left the disk as Get found it.
     const std::uint64_t step = league::HeldWriteStep(path_);
-    if (step != 0 && league::StampOf(path_, disk_)) heldStep_ = step;
+    if (step != 0 && stamped_) heldStep_ = step;
   }
 
  private:
@@ -90,6 +95,7 @@ class KeptLargeRecord {
   std::filesystem::path path_;
   long n_ = 0;
   std::uint64_t heldStep_ = 0;  // 0: the record is not known to be the file's
+  bool stamped_ = false;
   league::FileStamp disk_;
 };
 
