@@ -22,40 +22,69 @@ namespace {
 using league::RecordBookRecord;
 using league::StatLine;
 
-using ValueOf = int (*)(const league::PlayerRecord&, int set);
-
-// Player categories a game fills, by their names in capitals; every other
-// category gives 0 and never receives an entry from a game.
-const std::map<std::string, ValueOf>& Categories() {
-  static const std::map<std::string, ValueOf> table = {
-      {"GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Goals); }},
-      {"ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Assists); }},
-      {"SHOTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShotsOnGoal); }},
-      {"POINTS", [](const league::PlayerRecord& p, int s) { return p.SeasonStats[s].Goals + p.SeasonStats[s].Assists; }},
-      {"PIM", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PenaltyMinutes); }},
-      {"PLUS/MINUS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PlusMinus); }},
-      {"FACEOFFS WON", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsWon); }},
-      {"FACEOFFS LOST", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsLost); }},
-      {"HITS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Hits); }},
-      {"BLOCKS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].BlockedShots); }},
-      {"TAKEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Takeaways); }},
-      {"MISSED NET", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].MissedShots); }},
-      {"SHIFTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Shifts); }},
-      {"GIVEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Giveaways); }},
-      {"POWER PLAY GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayGoals); }},
-      {"POWER PLAY ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayAssists); }},
-      {"SHORTHAND GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedGoals); }},
-      {"SHORTHAND ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedAssists); }},
-      {"FIGHTS", [](const league::PlayerRecord& p, int s) { return int(p.Fights[s]); }},
-      {"TOTAL PENALTIES", [](const league::PlayerRecord& p, int s) { return p.MinorPenalties[s] + p.MajorPenalties[s]; }},
-      {"MINOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MinorPenalties[s]); }},
-      {"MAJOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MajorPenalties[s]); }},
-      {"SAVES", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Saves); }},
-      {"GOALS ALLOWED", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].GoalsAgainst); }},
+// Player categories a game fills, by their names in capitals, each with its
+// place among a player's values (GameValues); every other category gives 0
+// and never receives an entry from a game.
+constexpr int kGameValues = 24;
+const std::map<std::string, int>& Categories() {
+  static const std::map<std::string, int> table = {
+      {"GOALS", 0},
+      {"ASSISTS", 1},
+      {"SHOTS", 2},
+      {"POINTS", 3},
+      {"PIM", 4},
+      {"PLUS/MINUS", 5},
+      {"FACEOFFS WON", 6},
+      {"FACEOFFS LOST", 7},
+      {"HITS", 8},
+      {"BLOCKS", 9},
+      {"TAKEAWAYS", 10},
+      {"MISSED NET", 11},
+      {"SHIFTS", 12},
+      {"GIVEAWAYS", 13},
+      {"POWER PLAY GOALS", 14},
+      {"POWER PLAY ASSISTS", 15},
+      {"SHORTHAND GOALS", 16},
+      {"SHORTHAND ASSISTS", 17},
+      {"FIGHTS", 18},
+      {"TOTAL PENALTIES", 19},
+      {"MINOR PENALTIES", 20},
+      {"MAJOR PENALTIES", 21},
+      {"SAVES", 22},
+      {"GOALS ALLOWED", 23},
   };
   return table;
 }
 
+// A player's values of set s in the order of Categories(), read at once:
+// each of them is checked against every list.
+void GameValues(const league::PlayerRecord& p, int s, int (&v)[kGameValues]) {
+  const StatLine& st = p.SeasonStats[s];
+  v[0] = int(st.Goals);
+  v[1] = int(st.Assists);
+  v[2] = int(st.ShotsOnGoal);
+  v[3] = st.Goals + st.Assists;
+  v[4] = int(st.PenaltyMinutes);
+  v[5] = int(st.PlusMinus);
+  v[6] = int(st.FaceoffsWon);
+  v[7] = int(st.FaceoffsLost);
+  v[8] = int(st.Hits);
+  v[9] = int(st.BlockedShots);
+  v[10] = int(st.Takeaways);
+  v[11] = int(st.MissedShots);
+  v[12] = int(st.Shifts);
+  v[13] = int(st.Giveaways);
+  v[14] = int(st.PowerPlayGoals);
+  v[15] = int(st.PowerPlayAssists);
+  v[16] = int(st.ShortHandedGoals);
+  v[17] = int(st.ShortHandedAssists);
+  v[18] = int(p.Fights[s]);
+  v[19] = p.MinorPenalties[s] + p.MajorPenalties[s];
+  v[20] = int(p.MinorPenalties[s]);
+  v[21] = int(p.MajorPenalties[s]);
+  v[22] = int(st.Saves);
+  v[23] = int(st.GoalsAgainst);
+}
 
 using league::RecordBookRecords;
 using Touched = std::vector<std::pair<int, int>>;
@@ -66,7 +95,7 @@ using Touched = std::vector<std::pair<int, int>>;
 // the next).
 struct Filled {
   int category;
-  ValueOf valueOf;
+  int value;  // place in GameValues, or -1: none
   std::size_t at[2];  // sets 2 and 3
   bool operator==(const Filled&) const = default;
 };
@@ -77,7 +106,7 @@ std::vector<Filled> BuildFilled(const league::RecordBookTables& books) {
   for (int category = 1; category <= 300; ++category) {
     if (names[category].empty()) continue;
     auto it = Categories().find(league::UpperCase(names[category]));
-    filled.push_back({category, it == Categories().end() ? nullptr : it->second,
+    filled.push_back({category, it == Categories().end() ? -1 : it->second,
                       {RecordBookRecords::Index(category, 2), RecordBookRecords::Index(category, 3)}});
   }
   return filled;
@@ -157,8 +186,10 @@ void CheckGameRecordsInto(RecordBookRecords& book, Touched& touched) {
       const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (engine::Game().TimeOnIce(side, slot) == 0 || pl.TeamCode != prog.GameTeam[side]) continue;
       for (int set = 2; set <= 3; ++set) {
+        int values[kGameValues];
+        GameValues(pl, set, values);
         for (const Filled& f : filled) {
-          const int value = f.valueOf ? f.valueOf(pl, set) : 0;
+          const int value = f.value >= 0 ? values[f.value] : 0;
           RecordBookRecord& r = book.items[f.at[set - 2]];
           if (value <= r.RecordValues[5]) continue;
           EnterRecord(r, side, slot, set, value);
