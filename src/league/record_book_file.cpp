@@ -134,13 +134,20 @@ bool HeldAsSaved(const std::filesystem::path& path, const SavedBook& book) {
 
 // The two books a game loads in turn share most records: only the ones
 // that differ are copied into the table.
+// Runs of records alike are passed over a few kilobytes at a time: a
+// table loaded with the book it last held differs in none.
 void CopyChangedRecords(const BookRecords& from, BookRecords& to) {
-  for (int slot = 1; slot <= 400; ++slot)
-    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
-      const RecordBookRecord& r = from(slot, kind);
-      RecordBookRecord& into = to(slot, kind);
-      if (std::memcmp(&r, &into, sizeof r) != 0) into = r;
+  constexpr std::size_t kRun = 16;
+  for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
+    // Slots 1..400 of a kind lie side by side (slot 0 is not used).
+    const std::size_t begin = BookRecords::Index(1, kind), end = BookRecords::Index(400, kind) + 1;
+    for (std::size_t first = begin; first < end; first += kRun) {
+      const std::size_t n = std::min(kRun, end - first);
+      if (std::memcmp(&from.items[first], &to.items[first], n * sizeof(RecordBookRecord)) == 0) continue;
+      for (std::size_t k = first; k < first + n; ++k)
+        if (std::memcmp(&from.items[k], &to.items[k], sizeof(RecordBookRecord)) != 0) to.items[k] = from.items[k];
     }
+  }
 }
 
 std::map<std::filesystem::path, SavedBook>& SavedBooks() {
