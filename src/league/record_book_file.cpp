@@ -132,10 +132,9 @@ bool HeldAsSaved(const std::filesystem::path& path, const SavedBook& book) {
          StampOf(path, disk) && disk == book.heldDisk;
 }
 
-// The two books a game loads in turn share most records: only the ones
-// that differ are copied into the table.
-// Runs of records alike are passed over a few kilobytes at a time: a
-// table loaded with the book it last held differs in none.
+// Only the records that differ are copied into the table, runs of records
+// alike passed over a few kilobytes at a time: a table loaded with the book
+// it last held differs in none.
 void CopyChangedRecords(const BookRecords& from, BookRecords& to) {
   constexpr std::size_t kRun = 16;
   for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {

@@ -22,68 +22,95 @@ namespace {
 using league::RecordBookRecord;
 using league::StatLine;
 
-// Player categories a game fills, by their names in capitals, each with its
-// place among a player's values (GameValues); every other category gives 0
-// and never receives an entry from a game.
-constexpr int kGameValues = 24;
-const std::map<std::string, int>& Categories() {
-  static const std::map<std::string, int> table = {
-      {"GOALS", 0},
-      {"ASSISTS", 1},
-      {"SHOTS", 2},
-      {"POINTS", 3},
-      {"PIM", 4},
-      {"PLUS/MINUS", 5},
-      {"FACEOFFS WON", 6},
-      {"FACEOFFS LOST", 7},
-      {"HITS", 8},
-      {"BLOCKS", 9},
-      {"TAKEAWAYS", 10},
-      {"MISSED NET", 11},
-      {"SHIFTS", 12},
-      {"GIVEAWAYS", 13},
-      {"POWER PLAY GOALS", 14},
-      {"POWER PLAY ASSISTS", 15},
-      {"SHORTHAND GOALS", 16},
-      {"SHORTHAND ASSISTS", 17},
-      {"FIGHTS", 18},
-      {"TOTAL PENALTIES", 19},
-      {"MINOR PENALTIES", 20},
-      {"MAJOR PENALTIES", 21},
-      {"SAVES", 22},
-      {"GOALS ALLOWED", 23},
+// A player's values the lists are checked with (GameValues).
+enum GameValue {
+  kGoals,
+  kAssists,
+  kShots,
+  kPoints,
+  kPim,
+  kPlusMinus,
+  kFaceoffsWon,
+  kFaceoffsLost,
+  kHits,
+  kBlocks,
+  kTakeaways,
+  kMissedNet,
+  kShifts,
+  kGiveaways,
+  kPowerPlayGoals,
+  kPowerPlayAssists,
+  kShorthandGoals,
+  kShorthandAssists,
+  kFights,
+  kTotalPenalties,
+  kMinorPenalties,
+  kMajorPenalties,
+  kSaves,
+  kGoalsAllowed,
+  kGameValues
+};
+
+// Player categories a game fills, by their names in capitals; every other
+// category gives 0 and never receives an entry from a game.
+const std::map<std::string, GameValue>& Categories() {
+  static const std::map<std::string, GameValue> table = {
+      {"GOALS", kGoals},
+      {"ASSISTS", kAssists},
+      {"SHOTS", kShots},
+      {"POINTS", kPoints},
+      {"PIM", kPim},
+      {"PLUS/MINUS", kPlusMinus},
+      {"FACEOFFS WON", kFaceoffsWon},
+      {"FACEOFFS LOST", kFaceoffsLost},
+      {"HITS", kHits},
+      {"BLOCKS", kBlocks},
+      {"TAKEAWAYS", kTakeaways},
+      {"MISSED NET", kMissedNet},
+      {"SHIFTS", kShifts},
+      {"GIVEAWAYS", kGiveaways},
+      {"POWER PLAY GOALS", kPowerPlayGoals},
+      {"POWER PLAY ASSISTS", kPowerPlayAssists},
+      {"SHORTHAND GOALS", kShorthandGoals},
+      {"SHORTHAND ASSISTS", kShorthandAssists},
+      {"FIGHTS", kFights},
+      {"TOTAL PENALTIES", kTotalPenalties},
+      {"MINOR PENALTIES", kMinorPenalties},
+      {"MAJOR PENALTIES", kMajorPenalties},
+      {"SAVES", kSaves},
+      {"GOALS ALLOWED", kGoalsAllowed},
   };
   return table;
 }
 
-// A player's values of set s in the order of Categories(), read at once:
-// each of them is checked against every list.
+// A player's values of set s, read at once: each is checked against lists
+// of both books.
 void GameValues(const league::PlayerRecord& p, int s, int (&v)[kGameValues]) {
   const StatLine& st = p.SeasonStats[s];
-  v[0] = int(st.Goals);
-  v[1] = int(st.Assists);
-  v[2] = int(st.ShotsOnGoal);
-  v[3] = st.Goals + st.Assists;
-  v[4] = int(st.PenaltyMinutes);
-  v[5] = int(st.PlusMinus);
-  v[6] = int(st.FaceoffsWon);
-  v[7] = int(st.FaceoffsLost);
-  v[8] = int(st.Hits);
-  v[9] = int(st.BlockedShots);
-  v[10] = int(st.Takeaways);
-  v[11] = int(st.MissedShots);
-  v[12] = int(st.Shifts);
-  v[13] = int(st.Giveaways);
-  v[14] = int(st.PowerPlayGoals);
-  v[15] = int(st.PowerPlayAssists);
-  v[16] = int(st.ShortHandedGoals);
-  v[17] = int(st.ShortHandedAssists);
-  v[18] = int(p.Fights[s]);
-  v[19] = p.MinorPenalties[s] + p.MajorPenalties[s];
-  v[20] = int(p.MinorPenalties[s]);
-  v[21] = int(p.MajorPenalties[s]);
-  v[22] = int(st.Saves);
-  v[23] = int(st.GoalsAgainst);
+  v[kGoals] = int(st.Goals);
+  v[kAssists] = int(st.Assists);
+  v[kShots] = int(st.ShotsOnGoal);
+  v[kPoints] = st.Goals + st.Assists;
+  v[kPim] = int(st.PenaltyMinutes);
+  v[kPlusMinus] = int(st.PlusMinus);
+  v[kFaceoffsWon] = int(st.FaceoffsWon);
+  v[kFaceoffsLost] = int(st.FaceoffsLost);
+  v[kHits] = int(st.Hits);
+  v[kBlocks] = int(st.BlockedShots);
+  v[kTakeaways] = int(st.Takeaways);
+  v[kMissedNet] = int(st.MissedShots);
+  v[kShifts] = int(st.Shifts);
+  v[kGiveaways] = int(st.Giveaways);
+  v[kPowerPlayGoals] = int(st.PowerPlayGoals);
+  v[kPowerPlayAssists] = int(st.PowerPlayAssists);
+  v[kShorthandGoals] = int(st.ShortHandedGoals);
+  v[kShorthandAssists] = int(st.ShortHandedAssists);
+  v[kFights] = int(p.Fights[s]);
+  v[kTotalPenalties] = p.MinorPenalties[s] + p.MajorPenalties[s];
+  v[kMinorPenalties] = int(p.MinorPenalties[s]);
+  v[kMajorPenalties] = int(p.MajorPenalties[s]);
+  v[kSaves] = int(st.Saves);
+  v[kGoalsAllowed] = int(st.GoalsAgainst);
 }
 
 using league::RecordBookRecords;
